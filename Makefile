@@ -1,0 +1,31 @@
+# StoreDesk: `make run` starts the program on the demo company; `make test` runs every test.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+BUILD_TYPE ?= RelWithDebInfo
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/src/storedesk
+
+# The database tests run on SQLite and on the local PostgreSQL server, which this starts.
+test: build
+	@pg="$$(scripts/test-postgres.sh)"; \
+	STOREDESK_TEST_PG="$$pg" STOREDESK_REQUIRE_PG=1 QT_QPA_PLATFORM=offscreen \
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	@pg="$$(scripts/test-postgres.sh)"; \
+	for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && STOREDESK_TEST_PG="$$pg" "$$b"; done
+
+clean:
+	rm -rf $(BUILD_DIR)

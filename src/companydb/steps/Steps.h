@@ -1,0 +1,12 @@
+#pragma once
+// Each area of the program keeps its tables' steps in its own file here; ModelCompany.cpp
+// puts the lists in build order. Add a new area's list there with one line.
+
+#include "companydb/SchemaStep.h"
+
+namespace companydb::steps {
+
+SchemaSteps core();       // settings, users, user log, company, voucher types, account groups, ledgers, ...
+SchemaSteps catalogue();  // the catalogue database SDStartup
+
+}  // namespace companydb::steps

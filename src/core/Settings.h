@@ -1,0 +1,29 @@
+#pragma once
+// The two settings stores of a company database.
+//  - tblAppSettings: company-wide key/value settings. A read of a missing or empty key gives
+//    the caller's default and stores nothing.
+//  - tblSettings: settings of one computer (keyed by key and computer name). A read of a
+//    missing key stores the default for this computer and returns it.
+// Keys compare without regard to case.
+
+#include "core/db/Db.h"
+
+#include <QString>
+
+namespace mdlMain {
+
+// Read (blnWrite false): the stored value, or ValueName when missing or empty.
+// Write (blnWrite true): stores ValueName under KeyName; returns "".
+QString AppSetting(const QString& KeyName, bool blnWrite, const QString& ValueName);
+QString AppSetting(sd::Db& db, const QString& KeyName, bool blnWrite, const QString& ValueName);
+
+// Per-computer setting of this computer (AppState.gstrSystemName). A write keeps 800 characters.
+QString SystemSetting(const QString& KeyName, bool blnWrite, const QString& ValueName);
+QString SystemSetting(sd::Db& db, const QString& KeyName, bool blnWrite, const QString& ValueName);
+
+// Creates tblAppSettings when it is missing.
+void CreateAppSettings(sd::Db& db);
+
+inline constexpr int kSystemSettingMaxLength = 800;
+
+}  // namespace mdlMain

@@ -1,0 +1,158 @@
+#pragma once
+// One connection to a StoreDesk database, on SQLite (embedded) or PostgreSQL (shared server).
+// Every engine difference of the program lives here and in Dialect.cpp: callers write one
+// SQL text with '?' placeholders and bind every user value.
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace sd {
+
+enum class Engine { SQLite, PostgreSQL };
+
+using Params = QVariantList;
+
+// A failed statement. The program tells kinds apart by the engine's error code, never by
+// its message text.
+class DbError : public std::runtime_error {
+public:
+    enum class Kind { Other, UniqueViolation, Connection, Busy, ReadOnly, NotADatabase };
+    DbError(Kind kind, const QString& message, const QString& nativeCode = {}, const QString& sql = {});
+    Kind kind() const { return kind_; }
+    bool isUniqueViolation() const { return kind_ == Kind::UniqueViolation; }
+    bool isConnection() const { return kind_ == Kind::Connection; }
+    bool isBusy() const { return kind_ == Kind::Busy; }
+    QString message() const { return message_; }
+    QString nativeCode() const { return nativeCode_; }
+    QString sql() const { return sql_; }
+
+private:
+    Kind kind_;
+    QString message_, nativeCode_, sql_;
+};
+
+// One result row. Column names match without regard to case (PostgreSQL folds them to lower case).
+class Row {
+public:
+    Row() = default;
+    explicit Row(QSqlRecord rec) : rec_(std::move(rec)) {}
+    int count() const { return rec_.count(); }
+    QString name(int i) const { return rec_.fieldName(i); }
+    bool has(const QString& col) const { return rec_.indexOf(col) >= 0; }
+    QVariant value(int i) const { return rec_.value(i); }
+    QVariant value(const QString& col) const;  // throws DbError when the column is missing
+    bool isNull(const QString& col) const { return value(col).isNull(); }
+    QString text(const QString& col) const;    // Null as ""
+    double num(const QString& col) const;      // Null or text as 0 (Val)
+    qint64 id(const QString& col) const { return static_cast<qint64>(num(col)); }
+    int integer(const QString& col) const { return static_cast<int>(num(col)); }
+    QDate date(const QString& col) const;      // invalid when Null
+    QDateTime dateTime(const QString& col) const;
+    const QSqlRecord& record() const { return rec_; }
+
+private:
+    QSqlRecord rec_;
+};
+
+struct ConnectionConfig {
+    Engine engine = Engine::SQLite;
+    // SQLite: the database file. PostgreSQL: a libpq connection string without a password
+    // (libpq takes it from PGPASSWORD or ~/.pgpass) and the schema that holds the database.
+    QString sqliteFile;
+    QString pgConnInfo;
+    QString pgSchema;
+    bool readOnly = false;
+    QString displayName() const;
+};
+
+class Db {
+public:
+    // Opens and checks the connection; throws DbError with a message naming the problem.
+    static std::unique_ptr<Db> open(const ConnectionConfig& cfg);
+    // Makes a new, empty database (SQLite file or PostgreSQL schema) and opens it; throws
+    // DbError when it exists already.
+    static std::unique_ptr<Db> create(const ConnectionConfig& cfg);
+    static bool exists(const ConnectionConfig& cfg);
+    // Removes the database with everything in it. Only for databases the program made itself.
+    static void drop(const ConnectionConfig& cfg);
+    ~Db();
+    Db(const Db&) = delete;
+    Db& operator=(const Db&) = delete;
+
+    Engine engine() const { return cfg_.engine; }
+    bool isSQLite() const { return cfg_.engine == Engine::SQLite; }
+    bool isPostgres() const { return cfg_.engine == Engine::PostgreSQL; }
+    const ConnectionConfig& config() const { return cfg_; }
+    QString connectionName() const { return name_; }
+    QSqlDatabase handle() const;
+
+    // Statements. Rows are read into memory and the statement is finished before returning.
+    int exec(const QString& sql, const Params& params = {});
+    QVector<Row> rows(const QString& sql, const Params& params = {});
+    std::optional<Row> first(const QString& sql, const Params& params = {});
+    QVariant scalar(const QString& sql, const Params& params = {});  // first column of first row, or null
+    // Streams rows to fn without holding them all; fn returns false to stop.
+    void each(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn);
+    // Inserts and returns the identity value given to column idColumn.
+    qint64 insertReturningId(const QString& sql, const Params& params, const QString& idColumn);
+    // Runs a DDL text after expanding the type words of Dialect.h.
+    void execDdl(const QString& ddl);
+
+    // Transactions. begin() on SQLite takes the write lock at once, so numbers drawn inside
+    // the transaction cannot be drawn by another connection until it ends.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return depth_ > 0; }
+
+    // Serialises number drawing for one table among all connections until the transaction ends.
+    void lockTable(const QString& table);
+
+    bool tableExists(const QString& table);
+    bool columnExists(const QString& table, const QString& column);
+    void reopen();
+
+private:
+    explicit Db(ConnectionConfig cfg);
+    QSqlQuery& prepared(const QString& sql);
+    QSqlQuery& run(const QString& sql, const Params& params);
+    [[noreturn]] void fail(const QSqlError& err, const QString& sql) const;
+    void connect();
+
+    ConnectionConfig cfg_;
+    QString name_;
+    int depth_ = 0;
+    QHash<QString, QSqlQuery*> cache_;
+    std::unique_ptr<QSqlQuery> direct_;
+    friend class Transaction;
+};
+
+// A unit of work: commits when commit() is called, rolls back when it goes out of scope
+// otherwise. Nested units join the outer one; the outer one commits for all.
+class Transaction {
+public:
+    explicit Transaction(Db& db);
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Db& db_;
+    bool done_ = false;
+};
+
+QString dbTypeName(Engine e);
+
+}  // namespace sd

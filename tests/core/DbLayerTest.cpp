@@ -1,0 +1,146 @@
+#include "core/Ids.h"
+#include "core/db/Dialect.h"
+#include "support/TestEnv.h"
+
+#include <QThread>
+#include <atomic>
+#include <set>
+
+using namespace sd;
+
+class DbLayerTest : public sdtest::DbTest {};
+SD_DB_TEST_SUITE(DbLayerTest);
+
+TEST_P(DbLayerTest, TextComparesWithoutCaseInEqualsLikeAndOrder)
+{
+    db().execDdl("CREATE TABLE tT (Name {TEXT}, Amt {FLOAT})");
+    for (const char* n : {"Cash", "bank", "Card", "apple"})
+        db().exec("INSERT INTO tT (Name, Amt) VALUES (?, 1)", {n});
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tT WHERE Name = 'CASH'").toInt(), 1);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tT WHERE Name = ?", {"cash"}).toInt(), 1);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tT WHERE Name LIKE ?", {"CA%"}).toInt(), 2);
+    QStringList order;
+    for (const Row& r : db().rows("SELECT Name FROM tT ORDER BY Name"))
+        order << r.text("name");
+    EXPECT_EQ(order, QStringList({"apple", "bank", "Card", "Cash"}));
+}
+
+TEST_P(DbLayerTest, DatesAreStoredAsDatesAndRangesSelectByDate)
+{
+    db().execDdl("CREATE TABLE tD (D {DATE}, T {DATETIME})");
+    for (const QDate& d : {QDate(2026, 3, 31), QDate(2026, 4, 1), QDate(2026, 4, 30), QDate(2026, 5, 1)})
+        db().exec("INSERT INTO tD (D, T) VALUES (?, ?)", {d, QDateTime(d, QTime(10, 30))});
+    const auto rows = db().rows("SELECT D, T FROM tD WHERE D BETWEEN ? AND ? ORDER BY D",
+                                {QDate(2026, 4, 1), QDate(2026, 4, 30)});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].date("D"), QDate(2026, 4, 1));
+    EXPECT_EQ(rows[1].date("d"), QDate(2026, 4, 30));
+    EXPECT_EQ(rows[1].dateTime("T"), QDateTime(QDate(2026, 4, 30), QTime(10, 30)));
+    // The stored form is a date, not a "dd/MMM/yyyy" text: the server's own date order works.
+    EXPECT_EQ(db().scalar("SELECT MAX(D) FROM tD").toString().left(10), "2026-05-01");
+}
+
+TEST_P(DbLayerTest, UniqueViolationIsToldByCodeOnBothEngines)
+{
+    db().execDdl("CREATE TABLE tU (ID {INT} NOT NULL PRIMARY KEY, Code {TEXT}, CONSTRAINT IX_tU UNIQUE (Code))");
+    db().exec("INSERT INTO tU VALUES (1, 'A1')");
+    try {
+        db().exec("INSERT INTO tU VALUES (2, 'a1')");  // same code in other case
+        FAIL() << "duplicate accepted";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
+    }
+    try {
+        db().exec("INSERT INTO tU VALUES (1, 'B')");
+        FAIL() << "duplicate key accepted";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isUniqueViolation());
+    }
+    try {
+        db().exec("INSERT INTO tNoSuchTable VALUES (1)");
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_FALSE(e.isUniqueViolation());
+    }
+}
+
+TEST_P(DbLayerTest, UnitOfWorkCommitsAllOrNothing)
+{
+    db().execDdl("CREATE TABLE tW (ID {INT})");
+    {
+        Transaction tx(db());
+        db().exec("INSERT INTO tW VALUES (1)");
+    }  // not committed
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tW").toInt(), 0);
+    {
+        Transaction outer(db());
+        db().exec("INSERT INTO tW VALUES (2)");
+        {
+            Transaction inner(db());
+            db().exec("INSERT INTO tW VALUES (3)");
+            inner.commit();  // joins the outer unit
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tW").toInt(), 2);
+    // An inner unit that fails takes the whole voucher with it: the outer commit cannot succeed.
+    try {
+        Transaction outer(db());
+        db().exec("INSERT INTO tW VALUES (4)");
+        { Transaction inner(db()); }
+        outer.commit();
+        FAIL() << "outer commit after a failed inner unit";
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tW").toInt(), 2);
+    EXPECT_FALSE(db().inTransaction());
+}
+
+TEST_P(DbLayerTest, GetNextIdIsMaxPlusOneWithOptionalCondition)
+{
+    db().execDdl("CREATE TABLE tN (ID {INT}, Kind {TEXT})");
+    EXPECT_EQ(mdlControlManager::GetNextID(db(), "tN", "ID"), 1);
+    db().exec("INSERT INTO tN VALUES (7, 'A')");
+    db().exec("INSERT INTO tN VALUES (3, 'B')");
+    EXPECT_EQ(mdlControlManager::GetNextID(db(), "tN", "ID"), 8);
+    EXPECT_EQ(mdlControlManager::GetNextID(db(), "tN", "ID", "Kind = ?", {"b"}), 4);
+    EXPECT_EQ(mdlControlManager::GetNextID(db(), "tN", "ID", "Kind = ?", {"none"}), 1);
+    EXPECT_THROW(mdlControlManager::GetNextID(db(), "tN; DROP TABLE tN", "ID"), DbError);
+}
+
+// Two computers saving at the same moment draw their numbers under the table lock.
+TEST_P(DbLayerTest, TwoConnectionsNeverDrawTheSameId)
+{
+    db().execDdl("CREATE TABLE tV (InvID {INT} NOT NULL PRIMARY KEY, Who {INT})");
+    constexpr int kPerClient = 40;
+    std::atomic<int> failures{0};
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int client = 0; client < 2; ++client) {
+        threads.emplace_back(QThread::create([&, client] {
+            try {
+                auto conn = scratch().openAnother();
+                for (int i = 0; i < kPerClient; ++i) {
+                    Transaction tx(*conn);
+                    const qint64 id = mdlControlManager::GetNextID(*conn, "tV", "InvID");
+                    QThread::usleep(200);  // widen the window between reading and writing
+                    conn->exec("INSERT INTO tV (InvID, Who) VALUES (?, ?)", {id, client});
+                    tx.commit();
+                }
+            } catch (const DbError& e) {
+                ++failures;
+                ADD_FAILURE() << e.message().toStdString();
+            }
+        }));
+        threads.back()->start();
+    }
+    for (auto& t : threads)
+        t->wait();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(DISTINCT InvID) FROM tV").toInt(), 2 * kPerClient);
+    EXPECT_EQ(db().scalar("SELECT MAX(InvID) FROM tV").toInt(), 2 * kPerClient);
+}
+
+TEST_P(DbLayerTest, RoundOfFloatsWorksOnBothEngines)
+{
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT ROUND(CAST(? AS DOUBLE PRECISION), 2)", {2.345678}).toDouble(), 2.35);
+}

@@ -1,0 +1,160 @@
+#include "support/TestEnv.h"
+
+#include "companydb/Companies.h"
+#include "core/AppState.h"
+#include "core/db/Connections.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+namespace sdtest {
+
+MessageRecorder::MessageRecorder()
+{
+    previous_ = sd::setMessageSink([this](const sd::Message& m) {
+        messages.push_back(m);
+        if (!answers.empty()) {
+            const sd::MsgResult r = answers.front();
+            answers.pop_front();
+            return r;
+        }
+        switch (m.buttons) {
+        case sd::MsgButtons::YesNo:
+        case sd::MsgButtons::YesNoCancel: return sd::MsgResult::Yes;
+        case sd::MsgButtons::AbortRetryIgnore: return sd::MsgResult::Abort;
+        case sd::MsgButtons::RetryCancel: return sd::MsgResult::Retry;
+        default: return sd::MsgResult::Ok;
+        }
+    });
+}
+
+MessageRecorder::~MessageRecorder() { sd::setMessageSink(std::move(previous_)); }
+
+bool MessageRecorder::saw(const QString& textPart) const
+{
+    for (const auto& m : messages)
+        if (m.text.contains(textPart))
+            return true;
+    return false;
+}
+
+QString MessageRecorder::last() const { return messages.empty() ? QString() : messages.back().text; }
+
+QString pgConnInfo()
+{
+    const QString env = qEnvironmentVariable("STOREDESK_TEST_PG");
+    return env.isEmpty() ? QStringLiteral("host=/var/run/postgresql dbname=storedesk_test") : env;
+}
+
+bool pgRequired() { return qEnvironmentVariable("STOREDESK_REQUIRE_PG") == QLatin1String("1"); }
+
+bool pgAvailable(QString* why)
+{
+    static int known = -1;
+    static QString reason;
+    if (known < 0) {
+        try {
+            sd::ConnectionConfig c;
+            c.engine = sd::Engine::PostgreSQL;
+            c.pgConnInfo = pgConnInfo();
+            c.pgSchema = QStringLiteral("public");
+            auto db = sd::Db::open(c);
+            known = 1;
+        } catch (const sd::DbError& e) {
+            known = 0;
+            reason = e.message();
+        }
+    }
+    if (why)
+        *why = reason;
+    return known == 1;
+}
+
+namespace {
+QString uniqueName()
+{
+    static QAtomicInt n;
+    return QStringLiteral("t_%1_%2_%3")
+        .arg(QCoreApplication::applicationPid())
+        .arg(n.fetchAndAddOrdered(1))
+        .arg(QRandomGenerator::global()->bounded(1000000));
+}
+}  // namespace
+
+ScratchDb::ScratchDb(sd::Engine engine, bool asCompany)
+{
+    cfg_.engine = engine;
+    if (engine == sd::Engine::SQLite) {
+        dir_ = std::make_unique<QTemporaryDir>();
+        cfg_.sqliteFile = dir_->path() + QStringLiteral("/company.db");
+    } else {
+        cfg_.pgConnInfo = pgConnInfo();
+        cfg_.pgSchema = uniqueName();
+    }
+    db_ = sd::Db::create(cfg_);
+    if (asCompany) {
+        companydb::NewCompany c;
+        c.code = QStringLiteral("TESTCO");
+        c.name = QStringLiteral("Test Company");
+        c.fyStart = QDate(2026, 4, 1);
+        // One transaction for all steps keeps a fresh server database quick to make.
+        sd::Transaction tx(*db_);
+        companydb::InitialiseCompany(*db_, c);
+        tx.commit();
+    }
+}
+
+ScratchDb::~ScratchDb()
+{
+    db_.reset();
+    try {
+        sd::Db::drop(cfg_);
+    } catch (const sd::DbError&) {
+    }
+}
+
+std::unique_ptr<sd::Db> ScratchDb::openAnother() const { return sd::Db::open(cfg_); }
+
+void resetAppState()
+{
+    AppState = AppStateRecord{};
+    AppState.gstrSystemName = QStringLiteral("TESTPC");
+    AppState.gstrUserID = QStringLiteral("1");
+    AppState.gstrUserName = QStringLiteral("ADMIN");
+    AppState.gblnAdminUser = true;
+    AppState.gstrCompanyCode = QStringLiteral("TESTCO");
+    AppState.gstrCompanyName = QStringLiteral("Test Company");
+    AppState.gdtAppDate = QDate(2026, 6, 15);
+    AppState.gdtFYStart = QDate(2026, 4, 1);
+    AppState.gdtFYEnd = QDate(2027, 3, 31);
+    gstrDatabaseName = QStringLiteral("TESTCO");
+    AppState.gstrAppExeName = gstrDatabaseName;
+    gblnLakhsCrores = true;
+}
+
+void DbTest::SetUp()
+{
+    SD_REQUIRE_ENGINE(GetParam());
+    resetAppState();
+    msgs_ = std::make_unique<MessageRecorder>();
+    scratch_ = std::make_unique<ScratchDb>(GetParam());
+    // The test's database is gcnCompany, for the routines that use the login's connection.
+    sd::setCompanyConnection(scratch_->take());
+}
+
+sd::Db& DbTest::db() { return sd::gcnCompany(); }
+
+void DbTest::TearDown()
+{
+    sd::setCompanyConnection(nullptr);
+    scratch_.reset();
+    msgs_.reset();
+}
+
+std::string engineName(const ::testing::TestParamInfo<sd::Engine>& info)
+{
+    return info.param == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+}  // namespace sdtest

@@ -1,0 +1,94 @@
+#pragma once
+// What every test program shares: a private data folder, recorded message boxes, and fresh
+// company databases on SQLite and on PostgreSQL.
+
+#include "core/Messages.h"
+#include "core/db/Db.h"
+
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace sd {
+inline void PrintTo(Engine e, std::ostream* os) { *os << (e == Engine::SQLite ? "SQLite" : "PostgreSQL"); }
+}  // namespace sd
+
+namespace sdtest {
+
+// Records every message box and answers from a script (then with the first button).
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    std::vector<sd::Message> messages;
+    std::deque<sd::MsgResult> answers;
+    bool saw(const QString& textPart) const;
+    QString last() const;
+    void clear() { messages.clear(); }
+
+private:
+    sd::MessageSink previous_;
+};
+
+// The PostgreSQL server of the tests: STOREDESK_TEST_PG, else the local socket's storedesk_test.
+QString pgConnInfo();
+// True when the server answers; otherwise why not.
+bool pgAvailable(QString* why = nullptr);
+// With STOREDESK_REQUIRE_PG=1 (as `make test` sets) a missing server fails the tests instead of skipping them.
+bool pgRequired();
+
+// A throw-away database: a SQLite file in a temporary folder, or a schema on the server.
+class ScratchDb {
+public:
+    explicit ScratchDb(sd::Engine engine, bool asCompany = true);
+    ~ScratchDb();
+    sd::Db& db() { return *db_; }
+    std::unique_ptr<sd::Db> take() { return std::move(db_); }  // the scratch keeps dropping it at the end
+    const sd::ConnectionConfig& config() const { return cfg_; }
+    std::unique_ptr<sd::Db> openAnother() const;
+
+private:
+    sd::ConnectionConfig cfg_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<sd::Db> db_;
+};
+
+// Sets AppState to a known login: user ADMIN on computer TESTPC, working date 15-Jun-2026,
+// financial year 1-Apr-2026 to 31-Mar-2027, two decimals.
+void resetAppState();
+
+// A test that runs once per engine on a fresh company database, which is gcnCompany.
+class DbTest : public ::testing::TestWithParam<sd::Engine> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    sd::Db& db();  // gcnCompany
+    ScratchDb& scratch() { return *scratch_; }
+    MessageRecorder& msgs() { return *msgs_; }
+    bool isPostgres() const { return GetParam() == sd::Engine::PostgreSQL; }
+
+private:
+    std::unique_ptr<ScratchDb> scratch_;
+    std::unique_ptr<MessageRecorder> msgs_;
+};
+
+std::string engineName(const ::testing::TestParamInfo<sd::Engine>& info);
+
+}  // namespace sdtest
+
+#define SD_DB_TEST_SUITE(Suite)                                                                                   \
+    INSTANTIATE_TEST_SUITE_P(Db, Suite, ::testing::Values(sd::Engine::SQLite, sd::Engine::PostgreSQL),             \
+                             sdtest::engineName)
+
+// Skips (or fails, when the server is required) a test that needs PostgreSQL.
+#define SD_REQUIRE_ENGINE(engine)                                                                                  \
+    do {                                                                                                           \
+        QString why_;                                                                                              \
+        if ((engine) == sd::Engine::PostgreSQL && !sdtest::pgAvailable(&why_)) {                                   \
+            if (sdtest::pgRequired())                                                                              \
+                FAIL() << "PostgreSQL is required but unreachable: " << why_.toStdString();                        \
+            GTEST_SKIP() << "PostgreSQL unreachable: " << why_.toStdString();                                     \
+        }                                                                                                          \
+    } while (0)
