@@ -1,8 +1,8 @@
 // StoreDesk start-up: the data folder, the database server, the catalogue and the first window.
 #include "companydb/Companies.h"
-#include "core/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "core/AppState.h"
-#include "core/Messages.h"
+#include "platform/Messages.h"
 #include "core/db/Connections.h"
 #include "platform/MessageBoxSink.h"
 

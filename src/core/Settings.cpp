@@ -1,7 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/AppState.h"
-#include "core/Messages.h"
+#include "platform/Messages.h"
 #include "core/db/Connections.h"
 
 namespace mdlMain {

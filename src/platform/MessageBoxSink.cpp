@@ -1,6 +1,6 @@
 #include "platform/MessageBoxSink.h"
 
-#include "core/Messages.h"
+#include "platform/Messages.h"
 
 #include <QApplication>
 #include <QMessageBox>

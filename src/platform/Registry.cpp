@@ -1,6 +1,6 @@
 #include "platform/Registry.h"
 
-#include "core/AppPaths.h"
+#include "platform/AppPaths.h"
 
 #include <QRegularExpression>
 #include <QSettings>

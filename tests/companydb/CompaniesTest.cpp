@@ -1,5 +1,5 @@
 #include "companydb/Companies.h"
-#include "core/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "core/db/ServerConfig.h"
 #include "support/TestEnv.h"
 

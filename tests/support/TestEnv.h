@@ -2,7 +2,7 @@
 // What every test program shares: a private data folder, recorded message boxes, and fresh
 // company databases on SQLite and on PostgreSQL.
 
-#include "core/Messages.h"
+#include "platform/Messages.h"
 #include "core/db/Db.h"
 
 #include <QTemporaryDir>

@@ -7,6 +7,11 @@
 namespace companydb::steps {
 
 SchemaSteps core();       // settings, users, user log, company, voucher types, account groups, ledgers, ...
-SchemaSteps catalogue();  // the catalogue database SDStartup
+SchemaSteps books();      // stock, postings, ageing, extra accounts, customer points
+SchemaSteps masters();    // items, group items, price lists, ledgers' and groups' widening
+SchemaSteps shell();      // main window, launcher, pickers
+SchemaSteps sales();      // sales bills
+
+SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 
 }  // namespace companydb::steps

@@ -1,6 +1,6 @@
 #include "core/db/ServerConfig.h"
 
-#include "core/AppPaths.h"
+#include "platform/AppPaths.h"
 
 #include <QFile>
 #include <QFileInfo>

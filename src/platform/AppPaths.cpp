@@ -1,4 +1,4 @@
-#include "core/AppPaths.h"
+#include "platform/AppPaths.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,0 +1,11 @@
+// Tables of sales bills.
+#include "companydb/steps/Steps.h"
+
+namespace companydb::steps {
+
+SchemaSteps sales()
+{
+    return {};
+}
+
+}  // namespace companydb::steps
