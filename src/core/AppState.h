@@ -10,6 +10,8 @@ struct AppStateRecord {
     QString gstrServerName;      // the database server as shown in the status bar
     QString gstrCompanyCode;
     QString gstrCompanyName;
+    QString gstrCompanyAddress;
+    QString gstrCompanyState;    // upper case
     QString gstrAppExeName;      // registry application name of the company: its database name
     QString gstrSystemName;      // this computer's name
     QString gstrUserID;
@@ -18,7 +20,9 @@ struct AppStateRecord {
     bool gblnAdminUser = false;
     bool gblnIsServer = true;
     QString gstrInstallType = QStringLiteral("SERVER");
-    int gintIdleMinutes = 0;
+    int gintIdleMinutes = 0;     // minutes without input before the session expires; 0 off
+    QString gstrConnectionString;  // the company connection as text, never with a password
+    QString gstrDbPassword;        // always empty: database passwords stay with libpq (~/.pgpass)
 
     // Dates
     QDate gdtAppDate;
@@ -42,6 +46,7 @@ struct AppStateRecord {
     bool gblnBatchCode = false;
     bool gblnMultiBatchRates = false;
     bool gblnExpiry = false;
+    bool gblnExpiryDateWise = false;
     bool gblnShowItemCombined = false;
     bool gblnItemsPreloaded = false;
     bool gblnHideProfit = false;
@@ -59,6 +64,22 @@ struct AppStateRecord {
     QString gstrMajorCurrency = QStringLiteral("Rupees");
     QString gstrMinorCurrency = QStringLiteral("Paise");
     bool gblnArabCurrency = false;
+
+    // Transaction transformation between two companies
+    QString gstrDestCompany;
+    QString gstrSourceCompany;
+    QString gstrSwitchCompanyKey;
+
+    // Look of the windows
+    QString gstrFontName;             // empty: the system's font
+    int gintFontSize = 0;             // 0: the system's size
+    bool gblnFontBold = false;
+    QString gstrForeColor;            // colours as "#rrggbb"; empty: the system's
+    QString gstrFocusBackColor = QStringLiteral("#ffffc0");
+    QString gstrFocusForeColor = QStringLiteral("#000000");
+    QString gstrGridBackColor;
+    QString gstrGridHeaderColor;
+    int gintCaseRule = 0;             // casing of FocusTo(..., blnApplyCase): 1 lower, 2 upper, 3 proper
 };
 
 // The record itself; single-threaded like the rest of the user interface.

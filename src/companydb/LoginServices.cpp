@@ -1,0 +1,23 @@
+#include "companydb/LoginServices.h"
+
+#include "companydb/Companies.h"
+#include "core/users/Login.h"
+
+namespace companydb {
+
+void InstallLoginServices()
+{
+    mdlLogin::CompanyServices s;
+    s.firstRun = [](const sd::ServerConfig& server) { EnsureFirstRun(server); };
+    s.openCatalogue = [](const sd::ServerConfig& server) { return OpenCatalogue(server, false); };
+    s.listCompanies = [](sd::Db& catalogue) {
+        QVector<mdlLogin::CompanyEntry> out;
+        for (const CompanyInfo& c : ListCompanies(catalogue))
+            out.push_back({c.code, c.name});
+        return out;
+    };
+    s.openCompany = [](const sd::ServerConfig& server, const QString& code) { return OpenCompany(server, code); };
+    mdlLogin::setCompanyServices(std::move(s));
+}
+
+}  // namespace companydb

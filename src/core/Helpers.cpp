@@ -1,0 +1,183 @@
+#include "core/Helpers.h"
+
+#include "core/db/Connections.h"
+#include "platform/Messages.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace mdlMain {
+
+QVariant GetFieldValue(sd::Db& db, const QString& Table, const QString& FieldExpr, const QString& Tail, const sd::Params& params)
+{
+    try {
+        const auto r = db.first(QStringLiteral("SELECT %1 AS Field1 FROM %2 %3").arg(FieldExpr, Table, Tail), params);
+        if (!r || r->value(0).isNull())
+            return QString();
+        return r->value(0);
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return QString();
+    }
+}
+
+QVariant GetFieldValue(const QString& Table, const QString& FieldExpr, const QString& Tail, const sd::Params& params)
+{
+    try {
+        return GetFieldValue(sd::gcnCompany(), Table, FieldExpr, Tail, params);
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return QString();
+    }
+}
+
+QString GetConnectionItem(const QString& ConnectionString, const QString& Replacement)
+{
+    QStringList items = ConnectionString.split(u';');
+    for (QString& item : items) {
+        const qsizetype eq = item.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        const QString name = item.left(eq).trimmed().toUpper();
+        if (name != u"INITIAL CATALOG" && name != u"DATA SOURCE")
+            continue;
+        if (Replacement.isEmpty())
+            return item.mid(eq + 1).trimmed();
+        item = item.left(eq + 1) + Replacement;
+        return items.join(u';');
+    }
+    if (Replacement.isEmpty())
+        sd::ShowError(QStringLiteral("The connection text names no database."));
+    return QString();
+}
+
+double GetTaxExclusiveAmount(double Amount, double TaxPer, double CessPer)
+{
+    return Amount / (1.0 + TaxPer / 100.0 + TaxPer * CessPer / 10000.0);
+}
+
+double RoundTo(double value, int decimals)
+{
+    const double f = std::pow(10.0, decimals);
+    const double scaled = std::fabs(value) * f;
+    return std::copysign(std::floor(scaled + 0.5 + 1e-9), value) / f;
+}
+
+QString FormatNumber(double value, const QString& format)
+{
+    const qsizetype dot = format.indexOf(u'.');
+    const int decimals = dot < 0 ? 0 : static_cast<int>(format.size() - dot - 1);
+    const double r = RoundTo(value, decimals);
+    return QString::number(r == 0 ? 0.0 : r, 'f', decimals);
+}
+
+QString RoundAmount(double Amount, int Mode, double RoundTo_, int Decimals, int FallbackMode)
+{
+    if (Amount == 0)
+        return QStringLiteral("0");
+    if (Mode == 5)
+        return RoundAmount(Amount, FallbackMode, 0.5, 2, 0);
+    const double step = RoundTo_ == 0 ? 0.5 : std::fabs(RoundTo_);
+    const double q = std::fabs(Amount) / step;
+    double n = q;
+    switch (Mode) {
+    case 1: n = std::floor(q + 0.5 + 1e-9); break;
+    case 2: n = std::ceil(q - 1e-9); break;
+    case 3: n = std::floor(q + 1e-9); break;
+    default: return FormatNumber(Amount, QStringLiteral("#0.") + QString(qMax(0, Decimals), u'0'));
+    }
+    const double v = std::copysign(n * step, Amount);
+    return QString::number(RoundTo(v, qMax(0, Decimals)), 'f', qMax(0, Decimals));
+}
+
+QString FormatAmountGrouped(double Amount, const QString& Format)
+{
+    const QString plain = FormatNumber(std::fabs(Amount), Format);
+    const qsizetype dot = plain.indexOf(u'.');
+    QString whole = dot < 0 ? plain : plain.left(dot);
+    const QString fraction = dot < 0 ? QString() : plain.mid(dot);
+    QString grouped;
+    if (whole.size() > 3) {
+        grouped = whole.right(3);
+        whole.chop(3);
+        while (whole.size() > 2) {
+            grouped.prepend(whole.right(2) + u',');
+            whole.chop(2);
+        }
+        grouped.prepend(whole + u',');
+    } else {
+        grouped = whole;
+    }
+    return (Amount < 0 && RoundTo(Amount, 6) != 0 ? QStringLiteral("(-)") : QString()) + grouped + fraction;
+}
+
+namespace {
+QString alignLine(const QString& line, int width, int align, bool pad)
+{
+    QString s = line.left(width);
+    const int shortfall = width - static_cast<int>(s.size());
+    if (shortfall <= 0)
+        return s;
+    if (align == 4)
+        return QString(shortfall, u' ') + s;
+    if (align == 2) {
+        const int left = static_cast<int>(std::nearbyint(shortfall / 2.0));  // half to even
+        return (QString(left, u' ') + s).leftJustified(width, u' ').left(width);
+    }
+    return pad ? s.leftJustified(width, u' ') : s;
+}
+}  // namespace
+
+QString AlignTextLines(const QString& Text, int Width, int Align, bool blnDoubleWidth)
+{
+    if (blnDoubleWidth)
+        Width /= 2;
+    QString t = Text;
+    t.remove(u'\n');
+    const QStringList lines = t.split(u'\r');
+    const QString prefix = blnDoubleWidth ? QStringLiteral("\x1b\x0e") : QString();
+    if (lines.size() == 1)
+        return prefix + alignLine(lines[0], Width, Align, true);
+    QStringList out;
+    for (const QString& l : lines)
+        out << prefix + alignLine(l, Width, Align, false);
+    return out.join(QStringLiteral("\r\n"));
+}
+
+QString ParseWeighingBarcode(const QString& Barcode, double& Qty, double& Rate, const QString& Pattern, double& Factor)
+{
+    const QStringList parts = Pattern.split(u',');
+    if (parts.size() < 4)
+        return QString();
+    if (!parts[0].contains(u'/')) {
+        sd::MsgBox(QStringLiteral("Old Weighing machine format detected. please change to new with qty Field also"),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        return QString();
+    }
+    int lengths[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype eq = parts[i + 1].indexOf(u'=');
+        if (eq < 0) {
+            sd::ShowError(QStringLiteral("The weighing-scale barcode pattern \"%1\" is not valid.").arg(Pattern));
+            return QString();
+        }
+        lengths[i] = qMax(0, parts[i + 1].mid(eq + 1).trimmed().toInt());
+    }
+    const QString weightPrefix = parts[0].section(u'/', 0, 0).trimmed().toUpper();
+    const QString qtyPrefix = parts[0].section(u'/', 1, 1).trimmed().toUpper();
+    const QString head = Barcode.left(weightPrefix.size()).toUpper();
+    const bool isWeight = !weightPrefix.isEmpty() && head == weightPrefix;
+    const bool isQty = !qtyPrefix.isEmpty() && Barcode.left(qtyPrefix.size()).toUpper() == qtyPrefix;
+    if (!isWeight && !isQty)
+        return Barcode;
+    const int start = static_cast<int>(isWeight ? weightPrefix.size() : qtyPrefix.size());
+    const QString code = Barcode.mid(start, lengths[0]);
+    if (Factor == 0)
+        Factor = 1000;
+    const double weight = Barcode.mid(start + lengths[0], lengths[1]).toDouble();
+    Qty = isQty && !isWeight ? weight : weight / Factor;
+    Rate = Barcode.mid(start + lengths[0] + lengths[1], lengths[2]).toDouble();
+    return code;
+}
+
+}  // namespace mdlMain

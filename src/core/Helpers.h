@@ -1,0 +1,45 @@
+#pragma once
+// Small shared routines of every window that know no widget: one-value lookups, amounts,
+// text lines for pole displays and weighing-scale barcodes.
+
+#include "core/db/Db.h"
+
+namespace mdlMain {
+
+// "SELECT FieldExpr AS Field1 FROM Table Tail" on gcnCompany with Tail's '?' bound from params:
+// Field1 of the first row; an empty text when there is no row or the value is Null. An error
+// shows its text and gives the empty text. FieldExpr and Table are the program's own texts.
+QVariant GetFieldValue(const QString& Table, const QString& FieldExpr, const QString& Tail = QString(),
+                       const sd::Params& params = {});
+QVariant GetFieldValue(sd::Db& db, const QString& Table, const QString& FieldExpr, const QString& Tail = QString(),
+                       const sd::Params& params = {});
+
+// The value of the first "Initial Catalog" or "Data Source" item of a connection string (with
+// a Replacement, the string with that item's value replaced).
+QString GetConnectionItem(const QString& ConnectionString, const QString& Replacement = QString());
+
+// Amount / (1 + TaxPer/100 + TaxPer * CessPer/10000).
+double GetTaxExclusiveAmount(double Amount, double TaxPer, double CessPer);
+
+// The amount rounded by Mode (1 normal, 2 upward, 3 downward) to a multiple of RoundTo (0 is
+// 0.5), written with Decimals decimals; Mode 5 takes FallbackMode with 2 decimals and 0.50;
+// any other mode only formats. A zero amount gives "0".
+QString RoundAmount(double Amount, int Mode, double RoundTo, int Decimals, int FallbackMode = 0);
+// Rounds half away from zero to decimals places (money figures).
+double RoundTo(double value, int decimals);
+// Formats with the "#0.00" style format of AppState (the number of zeros after the point).
+QString FormatNumber(double value, const QString& format);
+// Integer part grouped 12,34,567.89; a negative amount as "(-)" + its absolute value.
+QString FormatAmountGrouped(double Amount, const QString& Format);
+
+// Each CR-separated line (LF removed) cut to Width; Align 2 centred, 3 left, 4 right. One line
+// is padded to Width; several are joined by CR LF (left-aligned ones cut, not padded).
+// blnDoubleWidth halves Width and puts ESC SO before each line.
+QString AlignTextLines(const QString& Text, int Width, int Align, bool blnDoubleWidth = false);
+
+// Splits a weighing-scale label by Pattern ("222/111,Bcode=4,Weight=5,Rate=6"): returns the item
+// code with Qty (weight / Factor unless the label has the quantity prefix) and Rate; a label
+// without either prefix comes back unchanged; a bad pattern gives "" (with its message).
+QString ParseWeighingBarcode(const QString& Barcode, double& Qty, double& Rate, const QString& Pattern, double& Factor);
+
+}  // namespace mdlMain

@@ -1,0 +1,94 @@
+#pragma once
+// The key, focus and list routines that every window wires on its controls. Windows are Qt
+// widgets: text boxes are QLineEdit (or QPlainTextEdit for several lines), combo boxes
+// QComboBox, list boxes QListWidget, list views QTreeWidget and grids QTableWidget. The item
+// data of an entry is its Qt::UserRole value; the key of a list-view row is the UserRole of
+// its column 0; a grid's column and row data are the UserRole of its header items. A window's
+// Tag is the dynamic property "Tag".
+
+#include "core/db/Db.h"
+
+#include <QColor>
+#include <QDate>
+#include <functional>
+
+class QWidget;
+class QComboBox;
+class QListWidget;
+class QTreeWidget;
+class QTableWidget;
+class QPlainTextEdit;
+
+namespace mdlControlManager {
+
+// Twips of the original layouts become pixels at this rate.
+inline constexpr int kTwipsPerPixel = 15;
+
+// The focus look: true gives the focus colours of AppState, selects the text and drops an
+// enabled combo down (when dropDown); false restores the normal look (with blnApplyCase the
+// text is cased by the company's rule: 1 lower, 2 upper, 3 proper).
+void FocusTo(QWidget* Control, bool blnGotFocus, bool blnApplyCase = false, bool dropDown = true);
+
+// Enter alone moves the focus to the next control, Shift+Enter to the previous one (as Tab and
+// Shift+Tab); true when the key was Enter. from: the control that has the key (default: the focus).
+bool ChangeFocus(int KeyCode, Qt::KeyboardModifiers Shift, QWidget* from = nullptr);
+// The same for combo boxes: Enter on typed text with nothing chosen first chooses the first
+// entry that begins with it.
+bool ComboChangeFocus(QComboBox* Combo, int KeyCode, Qt::KeyboardModifiers Shift);
+// Enter adds a line until MaxLines; Enter on an empty last line or past the limit moves on;
+// Shift+Enter moves back. True when the key was handled.
+bool MultilineEnter(int KeyCode, Qt::KeyboardModifiers Shift, QPlainTextEdit* TextBox, int MaxLines);
+
+// Wires Enter/Shift+Enter (ChangeFocus, ComboChangeFocus) and the focus look on every entry
+// control of a window (multi-line boxes keep their Enter).
+void WireEntryControls(QWidget* window);
+
+// Key filters on a key's character code (8 is Backspace, 13 Enter): the key, or 0 when refused.
+void AllowNumericKey(int& KeyAscii, QWidget* Control, bool blnNoDecimal = false);
+void AllowLetterKey(int& KeyAscii, QWidget* Control);
+using KeyFilter = std::function<void(int& KeyAscii, QWidget* Control)>;
+// Runs filter on every typed character of the control and drops the refused ones.
+void InstallKeyFilter(QWidget* Control, KeyFilter filter);
+
+// Type-ahead over an editable combo's list; returns the key still to pass (0 when handled).
+int AutoCompleteCombo(QComboBox* Combo, int KeyAscii);
+
+// Chooses the entry whose item data equals ID (absolute values); false and no change when none does.
+bool SelectComboItem(QComboBox* List, qint64 ID);
+bool SelectComboItem(QListWidget* List, qint64 ID);
+
+// "Please enter " + the control's name without its three-letter prefix for an empty text box or
+// a combo with nothing chosen (focus put there); false for other kinds of control.
+bool CheckMandatory(QWidget* Control);
+
+// Dresses a window from AppState: font, colours, grids, date pickers "dd/MMM/yyyy" (the one named
+// DTPVCHDATE limited to the financial year). An invalid BackColor takes gstrFormBackColor.
+void ApplyWindowStyle(QWidget* Form, const QColor& BackColor = QColor());
+
+// Visible columns rescaled in proportion to fill the grid's width less 400 twips.
+void FitGridColumns(QTableWidget* Grid);
+void FitGridColumns(QTreeWidget* Grid);
+
+// Fills a combo, list box, list view or grid from SQL on gcnCompany (params bound to '?').
+void FillControl(QWidget* Control, const QString& SQL, bool blnProgress = false, bool blnAppend = false,
+                 bool blnCheck = false, const QString& KeyField = QString(), const QString& RefID = QStringLiteral("0"),
+                 const sd::Params& params = {});
+
+// Read: the item data of the ticked entries joined by ","; Set: ticks all (IDs blank) or the
+// ids in list order; returns "".
+QString GetCheckedList(QListWidget* ListBox, bool blnSet = false, const QString& IDs = QString());
+
+void CopyGrid(QTableWidget* Source, QTableWidget* Target, bool blnWithFormat);
+
+// Sorts a list view by a column as dates, numbers or text; a second click reverses.
+void SortListView(QTreeWidget* ListView, int ColumnIndex);
+
+// Trailing blanks, CR and LF removed (and one leading CR or LF with blnLeadingBreak).
+void TrimControlText(QWidget* Control, bool blnLeadingBreak = false);
+
+}  // namespace mdlControlManager
+
+namespace mdlGridPrint {
+// On the right button every entry takes the tick of the current entry.
+void ToggleListCheck(Qt::MouseButton Button, QListWidget* List);
+}  // namespace mdlGridPrint

@@ -1,0 +1,99 @@
+#include "core/users/Login.h"
+
+#include "core/AppState.h"
+#include "core/CompanySettings.h"
+#include "core/db/Connections.h"
+#include "core/users/Permission.h"
+#include "core/users/Users.h"
+
+namespace mdlLogin {
+
+namespace {
+CompanyServices& servicesSlot()
+{
+    static CompanyServices s;
+    return s;
+}
+
+void setUser(const mdlUsers::UserRecord& u)
+{
+    AppState.gstrUserID = QString::number(u.id);
+    AppState.gstrUserName = u.userName;
+    AppState.gstrUserRights = u.rights;
+    AppState.gblnAdminUser = u.admin;
+}
+}  // namespace
+
+void setCompanyServices(CompanyServices services) { servicesSlot() = std::move(services); }
+const CompanyServices& companyServices() { return servicesSlot(); }
+
+bool Login(const sd::ServerConfig& server, const LoginRequest& request, QString* message)
+{
+    if (request.companyCode.trimmed().isEmpty()) {
+        *message = QStringLiteral("Please select a company");
+        return false;
+    }
+    if (request.userName.trimmed().isEmpty()) {
+        *message = QStringLiteral("Please enter User Name");
+        return false;
+    }
+    std::unique_ptr<sd::Db> db;
+    try {
+        // Opening brings the company's tables up to date.
+        if (!servicesSlot().openCompany)
+            throw sd::DbError(sd::DbError::Kind::Other, QStringLiteral("The program cannot open companies."));
+        db = servicesSlot().openCompany(server, request.companyCode);
+    } catch (const sd::DbError& e) {
+        *message = QStringLiteral("The company %1 could not be opened.\n%2").arg(request.companyCode, e.message());
+        return false;
+    }
+    try {
+        const mdlUsers::LoginCheck check = mdlUsers::CheckUserPassword(*db, request.userName, request.password);
+        if (!check.ok) {
+            *message = check.message;
+            return false;
+        }
+        sd::setCompanyConnection(std::move(db));
+        gstrDatabaseName = request.companyCode;
+        AppState.gstrCompanyCode = request.companyCode;
+        AppState.gstrCompanyName = request.companyName;
+        AppState.gstrAppExeName = request.companyCode;
+        AppState.gstrServerName = server.serverDisplayName();
+        AppState.gstrInstallType = server.installType;
+        AppState.gblnIsServer = server.installType.compare(QLatin1String("SERVER"), Qt::CaseInsensitive) == 0;
+        AppState.gdtAppDate = request.workingDate.isValid() ? request.workingDate : QDate::currentDate();
+        setUser(check.user);
+        mdlMain::LogUserAction(0, QStringLiteral("Login"), QStringLiteral("frmLogin"));
+        mdlMain::LoadCompanySettings(sd::gcnCompany());
+        mdlMain::GetSourceDestCompany(sd::gcnCompany());
+        return true;
+    } catch (const sd::DbError& e) {
+        *message = e.message();
+        return false;
+    }
+}
+
+bool Relogin(const QString& userName, const QString& password, QString* message)
+{
+    try {
+        const mdlUsers::LoginCheck check = mdlUsers::CheckUserPassword(sd::gcnCompany(), userName, password);
+        if (!check.ok) {
+            *message = check.message;
+            return false;
+        }
+        setUser(check.user);
+        mdlMain::LogUserAction(0, QStringLiteral("Login"), QStringLiteral("frmInterimPwd"));
+        return true;
+    } catch (const sd::DbError& e) {
+        *message = e.message();
+        return false;
+    }
+}
+
+void Logout()
+{
+    if (sd::hasCompanyConnection())
+        mdlMain::LogUserAction(7, QStringLiteral("Logout"), QStringLiteral("frmMDIMain"));
+}
+
+}  // namespace mdlLogin

@@ -1,0 +1,50 @@
+#pragma once
+// The login of a user into a company: the company database opened and brought up to date,
+// the password checked, the login row written and AppState loaded. Nothing of the previous
+// login changes unless the new one succeeds.
+
+#include "core/db/ServerConfig.h"
+
+#include "core/db/Db.h"
+
+#include <QDate>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+namespace mdlLogin {
+
+// What the login needs of the company databases, which live in a higher library: the
+// program (and the tests) fill it before the first login.
+struct CompanyEntry {
+    QString code;
+    QString name;
+};
+struct CompanyServices {
+    std::function<void(const sd::ServerConfig&)> firstRun;                             // catalogue and demo company
+    std::function<std::unique_ptr<sd::Db>(const sd::ServerConfig&)> openCatalogue;
+    std::function<QVector<CompanyEntry>(sd::Db& catalogue)> listCompanies;
+    std::function<std::unique_ptr<sd::Db>(const sd::ServerConfig&, const QString& code)> openCompany;  // and bring it up to date
+};
+void setCompanyServices(CompanyServices services);
+const CompanyServices& companyServices();
+
+struct LoginRequest {
+    QString companyCode;   // the company's database name
+    QString companyName;
+    QString userName;
+    QString password;
+    QDate workingDate;     // invalid: today
+};
+
+// True when logged in; otherwise message says why (and nothing was changed or written).
+bool Login(const sd::ServerConfig& server, const LoginRequest& request, QString* message);
+
+// A log-in again on the open company (expired session or a change of user): the password
+// checked, AppState's user fields set and a login row written.
+bool Relogin(const QString& userName, const QString& password, QString* message);
+
+// The logout row of the current user.
+void Logout();
+
+}  // namespace mdlLogin
