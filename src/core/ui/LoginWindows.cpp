@@ -1,0 +1,305 @@
+#include "core/ui/LoginWindows.h"
+
+#include "core/AppState.h"
+#include "core/db/Connections.h"
+#include "core/ui/Controls.h"
+#include "core/users/Users.h"
+#include "platform/AppPaths.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton* button(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(true);
+    return b;
+}
+template <typename W>
+W* named(W* w, const char* name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+}  // namespace
+
+// ---- frmSplash -------------------------------------------------------------------------
+
+frmSplash::frmSplash(int milliseconds, QWidget* parent) : QDialog(parent, Qt::SplashScreen)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    auto* lay = new QVBoxLayout(this);
+    auto* title = new QLabel(QStringLiteral("<h1>StoreDesk 6.3</h1><p>Retail, pharmacy and distribution</p>"), this);
+    title->setAlignment(Qt::AlignCenter);
+    lay->addWidget(title);
+    resize(420, 220);
+    const QString help = sd::paths::home() + QStringLiteral("/Help/StoreDesk6.3.chm");
+    if (QFile::exists(help))
+        qApp->setProperty("HelpFile", help);
+    QTimer::singleShot(milliseconds, this, &QDialog::accept);
+}
+
+// ---- frmServerName ---------------------------------------------------------------------
+
+frmServerName::frmServerName(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmServerName"));
+    setWindowTitle(QStringLiteral("Database Server"));
+    auto* form = new QFormLayout(this);
+    optSQLite = named(new QRadioButton(QStringLiteral("SQLite (this computer)"), this), "optSQLite");
+    optPostgreSQL = named(new QRadioButton(QStringLiteral("PostgreSQL server"), this), "optPostgreSQL");
+    txtDataFolder = named(new QLineEdit(this), "txtDataFolder");
+    txtServer = named(new QLineEdit(this), "txtServer");
+    txtServer->setPlaceholderText(QStringLiteral("host=shopserver dbname=storedesk user=counter1"));
+    cboInstallType = named(new QComboBox(this), "cboInstallType");
+    cboInstallType->addItems({QStringLiteral("SERVER"), QStringLiteral("CLIENT")});
+    form->addRow(optSQLite);
+    form->addRow(QStringLiteral("Data folder:"), txtDataFolder);
+    form->addRow(optPostgreSQL);
+    form->addRow(QStringLiteral("Connection:"), txtServer);
+    form->addRow(QStringLiteral("Installation:"), cboInstallType);
+    form->addRow(new QLabel(QStringLiteral("The database password is never kept here: use ~/.pgpass or PGPASSWORD."), this));
+    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(cmdOK);
+    row->addWidget(cmdCancel);
+    form->addRow(row);
+    connect(cmdOK, &QPushButton::clicked, this, &frmServerName::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    sd::ServerConfig cur;
+    QString why;
+    if (sd::ServerConfig::load(cur, &why) != sd::ServerConfig::Status::Ok)
+        cur = sd::ServerConfig{};
+    (cur.engine == sd::Engine::SQLite ? optSQLite : optPostgreSQL)->setChecked(true);
+    txtDataFolder->setText(cur.dataFolder);
+    txtServer->setText(cur.pgConnInfo);
+    cboInstallType->setCurrentIndex(cur.installType.compare(QLatin1String("CLIENT"), Qt::CaseInsensitive) == 0 ? 1 : 0);
+    mdlControlManager::ApplyWindowStyle(this);
+    mdlControlManager::WireEntryControls(this);
+}
+
+sd::ServerConfig frmServerName::config() const
+{
+    sd::ServerConfig c;
+    c.engine = optPostgreSQL->isChecked() ? sd::Engine::PostgreSQL : sd::Engine::SQLite;
+    c.dataFolder = txtDataFolder->text().trimmed();
+    c.pgConnInfo = txtServer->text().trimmed();
+    c.installType = cboInstallType->currentText();
+    return c;
+}
+
+void frmServerName::accept()
+{
+    const sd::ServerConfig c = config();
+    if (c.engine == sd::Engine::PostgreSQL && c.pgConnInfo.isEmpty()) {
+        sd::ShowWarning(QStringLiteral("Please enter the connection of the PostgreSQL server."));
+        txtServer->setFocus();
+        return;
+    }
+    if (c.passwordInConnInfo()) {
+        sd::ShowWarning(QStringLiteral("Do not write the password into the connection: keep it in ~/.pgpass or PGPASSWORD."));
+        txtServer->setFocus();
+        return;
+    }
+    QString why;
+    if (!c.save(&why)) {
+        sd::ShowError(why);
+        return;
+    }
+    if (blnShowREstartMessageonok)
+        sd::ShowInfo(QStringLiteral("The database server is changed. Please restart StoreDesk."));
+    QDialog::accept();
+}
+
+// ---- frmLogin --------------------------------------------------------------------------
+
+frmLogin::frmLogin(const sd::ServerConfig& server, const QVector<mdlLogin::CompanyEntry>& companies, QWidget* parent)
+    : QDialog(parent), server_(server), companies_(companies)
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("StoreDesk 6.3 - Login"));
+    auto* form = new QFormLayout(this);
+    cboCompany = named(new QComboBox(this), "cboCompany");
+    for (const auto& c : companies)
+        cboCompany->addItem(c.name + QStringLiteral(" (") + c.code + u')', c.code);
+    txtUserName = named(new QLineEdit(this), "txtUserName");
+    txtPassword = named(new QLineEdit(this), "txtPassword");
+    txtPassword->setEchoMode(QLineEdit::Password);
+    dtpDate = named(new QDateEdit(QDate::currentDate(), this), "dtpDate");
+    dtpDate->setCalendarPopup(true);
+    form->addRow(QStringLiteral("&Company:"), cboCompany);
+    form->addRow(QStringLiteral("&User Name:"), txtUserName);
+    form->addRow(QStringLiteral("&Password:"), txtPassword);
+    form->addRow(QStringLiteral("&Date:"), dtpDate);
+    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdCancel->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(cmdOK);
+    row->addWidget(cmdCancel);
+    form->addRow(row);
+    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(cboCompany, txtUserName);
+    setTabOrder(txtUserName, txtPassword);
+    setTabOrder(txtPassword, dtpDate);
+    setTabOrder(dtpDate, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+    mdlControlManager::ApplyWindowStyle(this);
+    mdlControlManager::WireEntryControls(this);
+    (companies.size() == 1 ? static_cast<QWidget*>(txtUserName) : cboCompany)->setFocus();
+}
+
+void frmLogin::accept()
+{
+    mdlLogin::LoginRequest req;
+    const int i = cboCompany->currentIndex();
+    if (i < 0) {
+        sd::ShowWarning(QStringLiteral("Please select a company"));
+        cboCompany->setFocus();
+        return;
+    }
+    req.companyCode = cboCompany->itemData(i).toString();
+    req.companyName = companies_.value(i).name;
+    req.userName = txtUserName->text().trimmed();
+    req.password = txtPassword->text();
+    req.workingDate = dtpDate->date();
+    if (req.userName.isEmpty()) {
+        mdlControlManager::CheckMandatory(txtUserName);
+        return;
+    }
+    QString message;
+    if (!mdlLogin::Login(server_, req, &message)) {
+        sd::ShowWarning(message);
+        txtPassword->clear();
+        txtPassword->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+// ---- frmPassword -----------------------------------------------------------------------
+
+frmPassword::frmPassword(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPassword"));
+    setWindowTitle(QStringLiteral("Password"));
+    auto* form = new QFormLayout(this);
+    txtUserName = named(new QComboBox(this), "txtUserName");
+    txtUserName->setEditable(true);
+    TXTPASSWORD = named(new QLineEdit(this), "TXTPASSWORD");
+    TXTPASSWORD->setEchoMode(QLineEdit::Password);
+    try {
+        txtUserName->addItems(mdlUsers::ListUserNames(sd::gcnCompany()));
+    } catch (const sd::DbError&) {
+    }
+    txtUserName->setEditText(AppState.gstrUserName);
+    form->addRow(QStringLiteral("User Name:"), txtUserName);
+    form->addRow(QStringLiteral("Password:"), TXTPASSWORD);
+    CmdOk = button(this, QStringLiteral("CmdOk"), QStringLiteral("&OK"));
+    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdCancel->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(CmdOk);
+    row->addWidget(cmdCancel);
+    form->addRow(row);
+    connect(CmdOk, &QPushButton::clicked, this, [this] {
+        bool ok = false;
+        try {
+            const auto user = mdlUsers::FindUser(sd::gcnCompany(), txtUserName->currentText());
+            ok = user && mdlUsers::PasswordMatches(sd::gcnCompany(), *user, TXTPASSWORD->text());
+        } catch (const sd::DbError& e) {
+            sd::ShowError(e.message());
+        }
+        CmdOk->setProperty("Tag", ok ? QStringLiteral("1") : QStringLiteral("0"));
+        QDialog::accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        CmdOk->setProperty("Tag", QString());
+        QDialog::reject();
+    });
+    mdlControlManager::ApplyWindowStyle(this);
+    mdlControlManager::WireEntryControls(this);
+    TXTPASSWORD->setFocus();
+}
+
+// ---- frmInterimPwd ---------------------------------------------------------------------
+
+frmInterimPwd::frmInterimPwd(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmInterimPwd"));
+    auto* form = new QFormLayout(this);
+    lblCaption = named(new QLabel(this), "lblCaption");
+    txtUserName = named(new QLineEdit(this), "txtUserName");
+    txtPassword = named(new QLineEdit(this), "txtPassword");
+    txtPassword->setEchoMode(QLineEdit::Password);
+    form->addRow(lblCaption);
+    form->addRow(QStringLiteral("User Name:"), txtUserName);
+    form->addRow(QStringLiteral("Password:"), txtPassword);
+    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdCancel->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(cmdOK);
+    row->addWidget(cmdCancel);
+    form->addRow(row);
+    connect(cmdOK, &QPushButton::clicked, this, &frmInterimPwd::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmInterimPwd::reject);
+    mdlControlManager::ApplyWindowStyle(this);
+    mdlControlManager::WireEntryControls(this);
+    txtUserName->setFocus();
+}
+
+void frmInterimPwd::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    lblCaption->setText(caption);
+    cmdCancel->setVisible(ShowType != u"SESSIONEXPIRED");
+}
+
+void frmInterimPwd::accept()
+{
+    if (txtUserName->text().trimmed().isEmpty()) {
+        mdlControlManager::CheckMandatory(txtUserName);
+        return;
+    }
+    if (ShowType == u"SESSIONEXPIRED") {
+        QString message;
+        if (!mdlLogin::Relogin(txtUserName->text().trimmed(), txtPassword->text(), &message)) {
+            sd::ShowWarning(message);
+            txtPassword->clear();
+            txtPassword->setFocus();
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+void frmInterimPwd::reject()
+{
+    // An expired session is left only by logging in again.
+    if (ShowType == u"SESSIONEXPIRED")
+        return;
+    QDialog::reject();
+}
+
+bool frmPassword::matched() const { return CmdOk->property("Tag").toInt() != 0; }

@@ -1,0 +1,85 @@
+#pragma once
+// The windows of start-up and log-in: the splash, the database server window, the login, the
+// password prompt and the interim log-in of an expired session or another user's authorisation.
+
+#include "core/db/ServerConfig.h"
+#include "core/users/Login.h"
+
+#include <QDialog>
+#include <QVector>
+
+class QLineEdit;
+class QComboBox;
+class QDateEdit;
+class QPushButton;
+class QRadioButton;
+class QLabel;
+
+class frmSplash : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSplash(int milliseconds = 5000, QWidget* parent = nullptr);
+};
+
+class frmServerName : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmServerName(QWidget* parent = nullptr);
+    bool blnShowREstartMessageonok = false;
+    QRadioButton* optSQLite;
+    QRadioButton* optPostgreSQL;
+    QLineEdit* txtDataFolder;
+    QLineEdit* txtServer;       // libpq connection text, never a password
+    QComboBox* cboInstallType;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+    sd::ServerConfig config() const;
+    void accept() override;
+};
+
+class frmLogin : public QDialog {
+    Q_OBJECT
+public:
+    frmLogin(const sd::ServerConfig& server, const QVector<mdlLogin::CompanyEntry>& companies, QWidget* parent = nullptr);
+    QComboBox* cboCompany;
+    QLineEdit* txtUserName;
+    QLineEdit* txtPassword;
+    QDateEdit* dtpDate;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+    void accept() override;
+
+private:
+    sd::ServerConfig server_;
+    QVector<mdlLogin::CompanyEntry> companies_;
+};
+
+// OK sets the property "Tag" of CmdOk to "1" when the password is the user's, else "0", and
+// hides the window; Cancel leaves it empty.
+class frmPassword : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPassword(QWidget* parent = nullptr);
+    QComboBox* txtUserName;
+    QLineEdit* TXTPASSWORD;
+    QPushButton* CmdOk;
+    QPushButton* cmdCancel;
+    bool matched() const;
+};
+
+// ShowType "SESSIONEXPIRED": logs a user in again and cannot be left otherwise. Any other
+// ShowType only collects a user name and password (authorisation by another user).
+class frmInterimPwd : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmInterimPwd(QWidget* parent = nullptr);
+    QString ShowType;
+    QLabel* lblCaption;
+    QLineEdit* txtUserName;
+    QLineEdit* txtPassword;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+    void setCaption(const QString& caption);
+    void accept() override;
+    void reject() override;
+};

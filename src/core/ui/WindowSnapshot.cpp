@@ -1,0 +1,202 @@
+#include "core/ui/WindowSnapshot.h"
+
+#include "core/AppState.h"
+#include "core/ui/Controls.h"
+#include "platform/AppPaths.h"
+#include "platform/Messages.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTableWidget>
+
+namespace mdlGridPrint {
+
+namespace {
+const QString kSep = QStringLiteral("<<");
+
+bool isTextBox(QWidget* w)
+{
+    if (qobject_cast<QPlainTextEdit*>(w))
+        return true;
+    auto* e = qobject_cast<QLineEdit*>(w);
+    return e && !qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+}
+
+QString textOf(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    return static_cast<QPlainTextEdit*>(w)->toPlainText();
+}
+
+QString record(const QString& name, const QString& a, const QString& b)
+{
+    return name.toUpper() + kSep + a + kSep + b + kSep + QStringLiteral("==##");
+}
+
+QString gridRows(QTableWidget* g)
+{
+    QString out;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        const QTableWidgetItem* h = g->verticalHeaderItem(r);
+        out += (h ? h->data(Qt::UserRole).toString() : QString()) + QStringLiteral("||");
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const QTableWidgetItem* it = g->item(r, c);
+            out += (it ? it->text() : QString()) + QStringLiteral("||");
+        }
+        out += QStringLiteral("//");
+    }
+    return out;
+}
+
+void restoreGrid(QTableWidget* g, const QString& rowsText)
+{
+    QStringList rows = rowsText.split(QStringLiteral("//"));
+    if (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+    g->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        QStringList cells = rows[r].split(QStringLiteral("||"));
+        if (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        if (cells.isEmpty())
+            continue;
+        auto* h = new QTableWidgetItem(QString::number(r + 1));
+        h->setData(Qt::UserRole, cells.first());
+        g->setVerticalHeaderItem(r, h);
+        if (g->columnCount() < cells.size() - 1)
+            g->setColumnCount(static_cast<int>(cells.size() - 1));
+        for (int c = 1; c < cells.size(); ++c) {
+            if (QTableWidgetItem* it = g->item(r, c - 1))
+                it->setText(cells[c]);
+            else
+                g->setItem(r, c - 1, new QTableWidgetItem(cells[c]));
+        }
+    }
+}
+}  // namespace
+
+QString SerializeWindow(QWidget* Form)
+{
+    if (!Form)
+        return QString();
+    QString out;
+    for (QWidget* w : Form->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        if (isTextBox(w)) {
+            out += record(name, w->property("Tag").toString(), textOf(w));
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            const int i = c->currentIndex();
+            const QString id = i >= 0 && c->itemData(i).isValid() ? c->itemData(i).toString() : QStringLiteral("-1");
+            out += record(name, id, c->currentText());
+        } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+            const QListWidgetItem* it = l->currentItem();
+            out += record(name, it && it->data(Qt::UserRole).isValid() ? it->data(Qt::UserRole).toString() : QStringLiteral("-1"),
+                          it ? it->text() : QString());
+        } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+            const QString v = QString::number(static_cast<int>(k->checkState()) == 2 ? 1 : static_cast<int>(k->checkState()) == 1 ? 2 : 0);
+            out += record(name, v, v);
+        } else if (auto* g = qobject_cast<QTableWidget*>(w)) {
+            out += record(name, g->property("Tag").toString(), gridRows(g));
+        }
+    }
+    return out;
+}
+
+void RestoreWindow(const QString& Text, QWidget* Form)
+{
+    if (!Form)
+        return;
+    for (const QString& rec : Text.split(QStringLiteral("##"), Qt::SkipEmptyParts)) {
+        const QStringList parts = rec.split(kSep);
+        if (parts.size() < 3)
+            continue;
+        const QString name = parts[0];
+        const QString first = parts[1];
+        // The grid's rows may hold "<<" no more than any other text; the second value runs to the end mark.
+        QString second = parts.mid(2).join(kSep);
+        if (second.endsWith(kSep + QStringLiteral("==")))
+            second.chop(kSep.size() + 2);
+        QWidget* w = nullptr;
+        for (QWidget* c : Form->findChildren<QWidget*>())
+            if (c->objectName().compare(name, Qt::CaseInsensitive) == 0) {
+                w = c;
+                break;
+            }
+        if (!w)
+            continue;
+        if (isTextBox(w)) {
+            w->setProperty("Tag", first);
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->setText(second);
+            else
+                static_cast<QPlainTextEdit*>(w)->setPlainText(second);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (first == u"-1" || !mdlControlManager::SelectComboItem(c, first.toLongLong())) {
+                const int i = c->findText(second, Qt::MatchFixedString);
+                if (i >= 0)
+                    c->setCurrentIndex(i);
+                else if (c->isEditable())
+                    c->setEditText(second);
+                else
+                    c->setCurrentIndex(-1);
+            }
+        } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+            if (first != u"-1")
+                mdlControlManager::SelectComboItem(l, first.toLongLong());
+        } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+            const int v = first.toInt();
+            k->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        } else if (auto* g = qobject_cast<QTableWidget*>(w)) {
+            g->setProperty("Tag", first);
+            restoreGrid(g, second);
+        }
+    }
+}
+
+namespace {
+// A name part of a file name: no folder separators or parent references from outside input.
+QString safePart(QString s)
+{
+    for (QChar& c : s)
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32)
+            c = u'_';
+    s.replace(QStringLiteral(".."), QStringLiteral("_"));
+    return s;
+}
+}  // namespace
+
+QString ExportWindowFile(QWidget* Form, const QString& Name1, const QString& Name2)
+{
+    const QString folder = sd::paths::temp() + u'/' + safePart(gstrDatabaseName);
+    if (!QDir().mkpath(folder)) {
+        sd::ShowError(QStringLiteral("The folder %1 could not be made.").arg(folder));
+        return QString();
+    }
+    const QString path = folder + u'/' + safePart(Name2) + u'_' + safePart(Name1) + QStringLiteral(".tra");
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(SerializeWindow(Form).toUtf8()) < 0 || !f.commit()) {
+        sd::ShowError(QStringLiteral("The file %1 could not be written: %2").arg(path, f.errorString()));
+        return QString();
+    }
+    return path;
+}
+
+void ImportWindowFile(const QString& FileName, QWidget* Form)
+{
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    RestoreWindow(QString::fromUtf8(f.readAll()), Form);
+}
+
+}  // namespace mdlGridPrint
