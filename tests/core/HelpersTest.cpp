@@ -1,0 +1,98 @@
+#include "CoreFixture.h"
+
+#include "core/Helpers.h"
+
+using namespace mdlMain;
+
+TEST(HelpersTest, RoundAmountByMode)
+{
+    struct Case {
+        double amount;
+        int mode;
+        double to;
+        int decimals;
+        int fallback;
+        const char* want;
+    } cases[] = {
+        {123.24, 1, 0.5, 2, 0, "123.00"}, {123.25, 1, 0.5, 2, 0, "123.50"}, {123.26, 1, 0, 2, 0, "123.50"},
+        {123.01, 2, 1, 2, 0, "124.00"},   {123.00, 2, 1, 2, 0, "123.00"},   {123.99, 3, 1, 0, 0, "123"},
+        {-10.26, 1, 0.5, 2, 0, "-10.50"}, {123.30, 5, 5, 0, 2, "123.50"},  {0, 1, 0.5, 2, 0, "0"},
+        {10.255, 0, 0.5, 2, 0, "10.26"},  {1.1, 2, 0.05, 2, 0, "1.10"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundAmount(c.amount, c.mode, c.to, c.decimals, c.fallback), c.want) << c.amount << " mode " << c.mode;
+}
+
+TEST(HelpersTest, TaxExclusiveAmountAndGroupedFormat)
+{
+    EXPECT_NEAR(GetTaxExclusiveAmount(112, 12, 0), 100, 1e-9);
+    EXPECT_NEAR(GetTaxExclusiveAmount(113.2, 12, 10), 100, 1e-9);
+    EXPECT_EQ(FormatAmountGrouped(1234567.891, "#0.00"), "12,34,567.89");
+    EXPECT_EQ(FormatAmountGrouped(-999.5, "#0.00"), "(-)999.50");
+    EXPECT_EQ(FormatAmountGrouped(12345678, "#0"), "1,23,45,678");
+}
+
+TEST(HelpersTest, AlignTextLinesForThePoleDisplay)
+{
+    EXPECT_EQ(AlignTextLines("TOTAL", 10, 3), "TOTAL     ");
+    EXPECT_EQ(AlignTextLines("TOTAL", 10, 4), "     TOTAL");
+    EXPECT_EQ(AlignTextLines("TOTAL", 10, 2), "  TOTAL   ");
+    EXPECT_EQ(AlignTextLines("A LONG LINE OF TEXT", 6, 3), "A LONG");
+    EXPECT_EQ(AlignTextLines("AB\r\nCD", 4, 4), "  AB\r\n  CD");
+    EXPECT_EQ(AlignTextLines("AB\rCD", 4, 3), "AB\r\nCD") << "left-aligned lines of several are cut, not padded";
+    EXPECT_EQ(AlignTextLines("AB", 8, 3, true), QString("\x1b\x0e") + "AB  ");
+}
+
+TEST(HelpersTest, ConnectionItem)
+{
+    EXPECT_EQ(GetConnectionItem("Provider=x;Initial Catalog=SDDemo63;Data Source=srv"), "SDDemo63");
+    EXPECT_EQ(GetConnectionItem("data source = srv ;x=1"), "srv");
+    EXPECT_EQ(GetConnectionItem("Data Source=srv;Initial Catalog=A", "B"), "Data Source=B;Initial Catalog=A");
+}
+
+TEST(HelpersTest, WeighingBarcodes)
+{
+    sdtest::MessageRecorder msgs;
+    const QString pattern = "22/23,Bcode=4,Weight=5,Rate=6";
+    struct Case {
+        const char* label;
+        double factor;
+        const char* code;
+        double qty;
+        double rate;
+    } cases[] = {
+        {"22123401250000450", 0, "1234", 1.25, 450},
+        {"23123400003000450", 0, "1234", 3, 450},   // quantity prefix: no division
+        {"22123401250000450", 100, "1234", 12.5, 450},
+        {"8901234567890", 0, "8901234567890", -1, -1},  // not a scale label
+    };
+    for (const Case& c : cases) {
+        double qty = -1, rate = -1, factor = c.factor;
+        EXPECT_EQ(ParseWeighingBarcode(c.label, qty, rate, pattern, factor), c.code);
+        EXPECT_DOUBLE_EQ(qty, c.qty) << c.label;
+        EXPECT_DOUBLE_EQ(rate, c.rate) << c.label;
+    }
+    double qty = -1, rate = -1, factor = 0;
+    ParseWeighingBarcode("22123401250000450", qty, rate, pattern, factor);
+    EXPECT_EQ(factor, 1000) << "a factor of 0 becomes 1000";
+    EXPECT_EQ(ParseWeighingBarcode("221234", qty, rate, "22,Bcode=4", factor), "");
+    EXPECT_TRUE(msgs.messages.empty());
+    EXPECT_EQ(ParseWeighingBarcode("221234", qty, rate, "22,Bcode=4,Weight=5,Rate=6", factor), "");
+    EXPECT_EQ(msgs.last(), "Old Weighing machine format detected. please change to new with qty Field also");
+    EXPECT_EQ(ParseWeighingBarcode("221234", qty, rate, "22/23,Bcode4,Weight=5,Rate=6", factor), "");
+    EXPECT_EQ(msgs.messages.size(), 2u);
+}
+
+class FieldValueTest : public CoreDbTest {};
+SD_DB_TEST_SUITE(FieldValueTest);
+
+TEST_P(FieldValueTest, OneValueWithBoundParameters)
+{
+    EXPECT_EQ(GetFieldValue("tblLedger", "LName", "WHERE LID = ?", {3}).toString(), "CASH");
+    EXPECT_EQ(GetFieldValue("tblLedger", "LName", "WHERE LAliasName = ?", {"x' OR '1'='1"}).toString(), "");
+    EXPECT_EQ(GetFieldValue("tblLedger", "Phone", "WHERE LID = ?", {3}).toString(), "") << "Null reads as empty";
+    EXPECT_TRUE(msgs().messages.empty());
+    EXPECT_EQ(GetFieldValue("tblNoSuchTable", "x", "").toString(), "");
+    EXPECT_EQ(msgs().messages.size(), 1u);
+    EXPECT_EQ(msgs().messages.back().icon, sd::MsgIcon::Exclamation);
+}
