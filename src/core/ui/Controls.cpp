@@ -28,12 +28,29 @@ namespace mdlControlManager {
 namespace {
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// The next (previous) control in tab order, as Tab (Shift+Tab) would reach it. A date edit takes
+// Tab for its own sections, so the chain is walked rather than a key sent.
 void sendTab(QWidget* w, bool forward)
 {
     if (!w)
         return;
-    QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
-    QApplication::sendEvent(w, &tab);
+    while (w->parentWidget() && (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+        w = w->parentWidget();
+    QWidget* win = w->window();
+    QWidget* cur = w;
+    for (int guard = 0; guard < 10000; ++guard) {
+        cur = forward ? cur->nextInFocusChain() : cur->previousInFocusChain();
+        if (!cur || cur == w)
+            return;
+        if (cur->window() != win || !(cur->focusPolicy() & Qt::TabFocus) || !cur->isEnabled() || !cur->isVisibleTo(win) ||
+            cur->focusProxy())
+            continue;
+        QWidget* p = cur->parentWidget();
+        if (p && (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p)))
+            continue;  // the part of a composite control
+        cur->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
 }
 
 QString caseText(const QString& s, int rule)
@@ -88,6 +105,8 @@ public:
                 return false;
             if (QComboBox* c = comboOf(w))
                 return ComboChangeFocus(c, k->key(), k->modifiers());
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+                w = spin;  // the spin box's own line edit
             return ChangeFocus(k->key(), k->modifiers(), w);
         }
         if (ev->type() == QEvent::FocusIn && !comboOf(w)) {
@@ -183,8 +202,7 @@ void WireEntryControls(QWidget* window)
         if (qobject_cast<QPlainTextEdit*>(w))
             continue;
         const bool entry = qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
-                           qobject_cast<QAbstractSpinBox*>(w) ||
-                           (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()));
+                           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w);
         if (entry)
             w->installEventFilter(wiring);
     }
