@@ -180,4 +180,23 @@ QString ParseWeighingBarcode(const QString& Barcode, double& Qty, double& Rate, 
     return code;
 }
 
+namespace {
+QString& shortDateSlot()
+{
+    static QString f = QString::fromLatin1(kShortDateFormat);
+    return f;
+}
+}  // namespace
+
+bool SetShortDateFormat(const QString& Format)
+{
+    const QDate probe(2026, 12, 31);
+    if (Format.trimmed().isEmpty() || QDate::fromString(probe.toString(Format), Format) != probe)
+        return false;
+    shortDateSlot() = Format;
+    return true;
+}
+
+QString ShortDateFormat() { return shortDateSlot(); }
+
 }  // namespace mdlMain

@@ -42,4 +42,11 @@ QString AlignTextLines(const QString& Text, int Width, int Align, bool blnDouble
 // without either prefix comes back unchanged; a bad pattern gives "" (with its message).
 QString ParseWeighingBarcode(const QString& Barcode, double& Qty, double& Rate, const QString& Pattern, double& Factor);
 
+// The program's short date format, "dd-MMM-yyyy" from start-up on (the program keeps its own
+// rather than changing the computer's). A format that does not read back its own dates, the
+// empty text among them, is refused and changes nothing.
+bool SetShortDateFormat(const QString& Format);
+QString ShortDateFormat();
+inline constexpr const char* kShortDateFormat = "dd-MMM-yyyy";
+
 }  // namespace mdlMain

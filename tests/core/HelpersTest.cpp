@@ -1,6 +1,9 @@
 #include "CoreFixture.h"
 
 #include "core/Helpers.h"
+#include "core/ui/Controls.h"
+
+#include <QWidget>
 
 using namespace mdlMain;
 
@@ -95,4 +98,17 @@ TEST_P(FieldValueTest, OneValueWithBoundParameters)
     EXPECT_EQ(GetFieldValue("tblNoSuchTable", "x", "").toString(), "");
     EXPECT_EQ(msgs().messages.size(), 1u);
     EXPECT_EQ(msgs().messages.back().icon, sd::MsgIcon::Exclamation);
+}
+
+TEST(HelpersTest, ShortDateFormatRefusesFormatsThatCannotBeRead)
+{
+    EXPECT_EQ(ShortDateFormat(), "dd-MMM-yyyy");
+    EXPECT_FALSE(SetShortDateFormat(""));
+    EXPECT_FALSE(SetShortDateFormat("xx"));
+    EXPECT_EQ(ShortDateFormat(), "dd-MMM-yyyy");
+    EXPECT_TRUE(SetShortDateFormat("dd/MM/yyyy"));
+    EXPECT_EQ(ShortDateFormat(), "dd/MM/yyyy");
+    QWidget w;
+    mdlControlManager::ApplyWindowStyle(&w);
+    EXPECT_EQ(ShortDateFormat(), "dd-MMM-yyyy") << "every window's styling puts it back";
 }

@@ -1,6 +1,7 @@
 #include "core/ui/Controls.h"
 
 #include "core/AppState.h"
+#include "core/Helpers.h"
 #include "core/db/Connections.h"
 #include "core/ui/frmInitialize.h"
 #include "platform/Messages.h"
@@ -327,6 +328,8 @@ void ApplyWindowStyle(QWidget* Form, const QColor& BackColor)
 {
     if (!Form)
         return;
+    if (mdlMain::ShortDateFormat() != QLatin1String(mdlMain::kShortDateFormat))
+        mdlMain::SetShortDateFormat(QString::fromLatin1(mdlMain::kShortDateFormat));
     QFont f = Form->font();
     if (!AppState.gstrFontName.isEmpty())
         f.setFamily(AppState.gstrFontName);
