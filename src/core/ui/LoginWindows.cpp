@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WindowParts.h"
 #include "core/users/Users.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
@@ -20,21 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-QPushButton* button(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(true);
-    return b;
-}
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-}  // namespace
+using sdui::button;
+using sdui::named;
 
 // ---- frmSplash -------------------------------------------------------------------------
 
@@ -72,13 +60,9 @@ frmServerName::frmServerName(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Connection:"), txtServer);
     form->addRow(QStringLiteral("Installation:"), cboInstallType);
     form->addRow(new QLabel(QStringLiteral("The database password is never kept here: use ~/.pgpass or PGPASSWORD."), this));
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(cmdOK);
-    row->addWidget(cmdCancel);
-    form->addRow(row);
+    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"));
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"));
+    form->addRow(sdui::buttonRow({cmdOK, cmdCancel}));
     connect(cmdOK, &QPushButton::clicked, this, &frmServerName::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -139,22 +123,16 @@ frmLogin::frmLogin(const sd::ServerConfig& server, const QVector<mdlLogin::Compa
     for (const auto& c : companies)
         cboCompany->addItem(c.name + QStringLiteral(" (") + c.code + u')', c.code);
     txtUserName = named(new QLineEdit(this), "txtUserName");
-    txtPassword = named(new QLineEdit(this), "txtPassword");
-    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword = sdui::passwordBox(this, "txtPassword");
     dtpDate = named(new QDateEdit(QDate::currentDate(), this), "dtpDate");
     dtpDate->setCalendarPopup(true);
     form->addRow(QStringLiteral("&Company:"), cboCompany);
     form->addRow(QStringLiteral("&User Name:"), txtUserName);
     form->addRow(QStringLiteral("&Password:"), txtPassword);
     form->addRow(QStringLiteral("&Date:"), dtpDate);
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    cmdCancel->setAutoDefault(false);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(cmdOK);
-    row->addWidget(cmdCancel);
-    form->addRow(row);
+    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"));
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), false);
+    form->addRow(sdui::buttonRow({cmdOK, cmdCancel}));
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(cboCompany, txtUserName);
@@ -204,8 +182,7 @@ frmPassword::frmPassword(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout(this);
     txtUserName = named(new QComboBox(this), "txtUserName");
     txtUserName->setEditable(true);
-    TXTPASSWORD = named(new QLineEdit(this), "TXTPASSWORD");
-    TXTPASSWORD->setEchoMode(QLineEdit::Password);
+    TXTPASSWORD = sdui::passwordBox(this, "TXTPASSWORD");
     try {
         txtUserName->addItems(mdlUsers::ListUserNames(sd::gcnCompany()));
     } catch (const sd::DbError&) {
@@ -213,14 +190,9 @@ frmPassword::frmPassword(QWidget* parent) : QDialog(parent)
     txtUserName->setEditText(AppState.gstrUserName);
     form->addRow(QStringLiteral("User Name:"), txtUserName);
     form->addRow(QStringLiteral("Password:"), TXTPASSWORD);
-    CmdOk = button(this, QStringLiteral("CmdOk"), QStringLiteral("&OK"));
-    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    cmdCancel->setAutoDefault(false);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(CmdOk);
-    row->addWidget(cmdCancel);
-    form->addRow(row);
+    CmdOk = button(this, "CmdOk", QStringLiteral("&OK"));
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), false);
+    form->addRow(sdui::buttonRow({CmdOk, cmdCancel}));
     connect(CmdOk, &QPushButton::clicked, this, [this] {
         bool ok = false;
         try {
@@ -249,19 +221,13 @@ frmInterimPwd::frmInterimPwd(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout(this);
     lblCaption = named(new QLabel(this), "lblCaption");
     txtUserName = named(new QLineEdit(this), "txtUserName");
-    txtPassword = named(new QLineEdit(this), "txtPassword");
-    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword = sdui::passwordBox(this, "txtPassword");
     form->addRow(lblCaption);
     form->addRow(QStringLiteral("User Name:"), txtUserName);
     form->addRow(QStringLiteral("Password:"), txtPassword);
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    cmdCancel->setAutoDefault(false);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(cmdOK);
-    row->addWidget(cmdCancel);
-    form->addRow(row);
+    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"));
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), false);
+    form->addRow(sdui::buttonRow({cmdOK, cmdCancel}));
     connect(cmdOK, &QPushButton::clicked, this, &frmInterimPwd::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &frmInterimPwd::reject);
     mdlControlManager::ApplyWindowStyle(this);

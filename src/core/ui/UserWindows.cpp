@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WindowParts.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
 #include "core/users/Users.h"
@@ -39,19 +40,10 @@ void RegisterRightsKey(const QString& key)
 QStringList KnownRightsKeys() { return keySlot(); }
 }  // namespace mdlRights
 
+using sdui::button;
+using sdui::named;
+
 namespace {
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = named(new QPushButton(text, parent), name);
-    b->setAutoDefault(true);
-    return b;
-}
 const char* const kFlagNames[] = {"New", "Edit", "Delete", "Cancel", "Open", "Print", "Date", "Current day", "Day restriction"};
 }  // namespace
 
@@ -65,10 +57,8 @@ frmUsers::frmUsers(QWidget* parent) : QWidget(parent)
     txtUserName = named(new QLineEdit(this), "txtUserName");
     txtFullName = named(new QLineEdit(this), "txtFullName");
     cboGroup = named(new QComboBox(this), "cboGroup");
-    txtPassword = named(new QLineEdit(this), "txtPassword");
-    txtConfirm = named(new QLineEdit(this), "txtConfirm");
-    txtPassword->setEchoMode(QLineEdit::Password);
-    txtConfirm->setEchoMode(QLineEdit::Password);
+    txtPassword = sdui::passwordBox(this, "txtPassword");
+    txtConfirm = sdui::passwordBox(this, "txtConfirm");
     chkBlocked = named(new QCheckBox(QStringLiteral("Blocked"), this), "chkBlocked");
     chkChangePwd = named(new QCheckBox(QStringLiteral("Change password at next log-in"), this), "chkChangePwd");
     form->addRow(QStringLiteral("User Name:"), txtUserName);
@@ -80,11 +70,7 @@ frmUsers::frmUsers(QWidget* parent) : QWidget(parent)
     form->addRow(chkChangePwd);
     cmdSave = button(this, "cmdSave", QStringLiteral("&Save [F5]"));
     cmdClose = button(this, "cmdClose", QStringLiteral("&Close"));
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(cmdSave);
-    row->addWidget(cmdClose);
-    form->addRow(row);
+    form->addRow(sdui::buttonRow({cmdSave, cmdClose}));
     connect(cmdSave, &QPushButton::clicked, this, &frmUsers::Save);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_F5), this, [this] { Save(); });
@@ -211,12 +197,7 @@ frmUserGroups::frmUserGroups(QWidget* parent) : QWidget(parent)
     cmdNew = button(this, "cmdNew", QStringLiteral("&New"));
     cmdSave = button(this, "cmdSave", QStringLiteral("&Save [F5]"));
     cmdClose = button(this, "cmdClose", QStringLiteral("&Close"));
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(cmdNew);
-    row->addWidget(cmdSave);
-    row->addWidget(cmdClose);
-    right->addLayout(row);
+    right->addLayout(sdui::buttonRow({cmdNew, cmdSave, cmdClose}));
     outer->addLayout(right, 3);
     resize(900, 520);
     connect(cmdNew, &QPushButton::clicked, this, [this] { LoadWindow(0, false); });
@@ -357,23 +338,16 @@ frmUserPasswordChange::frmUserPasswordChange(QWidget* parent) : QDialog(parent)
     txtUserName = named(new QLineEdit(AppState.gstrUserName, this), "txtUserName");
     txtUserName->setReadOnly(true);
     txtUserName->setFocusPolicy(Qt::NoFocus);
-    txtOldPassword = named(new QLineEdit(this), "txtOldPassword");
-    txtNewPassword = named(new QLineEdit(this), "txtNewPassword");
-    txtConfirm = named(new QLineEdit(this), "txtConfirm");
-    for (QLineEdit* e : {txtOldPassword, txtNewPassword, txtConfirm})
-        e->setEchoMode(QLineEdit::Password);
+    txtOldPassword = sdui::passwordBox(this, "txtOldPassword");
+    txtNewPassword = sdui::passwordBox(this, "txtNewPassword");
+    txtConfirm = sdui::passwordBox(this, "txtConfirm");
     form->addRow(QStringLiteral("User Name:"), txtUserName);
     form->addRow(QStringLiteral("Old Password:"), txtOldPassword);
     form->addRow(QStringLiteral("New Password:"), txtNewPassword);
     form->addRow(QStringLiteral("Confirm:"), txtConfirm);
     cmdOK = button(this, "cmdOK", QStringLiteral("&OK"));
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"));
-    cmdCancel->setAutoDefault(false);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(cmdOK);
-    row->addWidget(cmdCancel);
-    form->addRow(row);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), false);
+    form->addRow(sdui::buttonRow({cmdOK, cmdCancel}));
     connect(cmdOK, &QPushButton::clicked, this, &frmUserPasswordChange::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     mdlControlManager::ApplyWindowStyle(this);
