@@ -5,10 +5,14 @@
 #include "core/ui/LoginWindows.h"
 #include "core/ui/Startup.h"
 #include "core/ui/UserWindows.h"
+#include "core/ui/frmInitialize.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -185,15 +189,18 @@ TEST_P(WindowsTest, ExpiredSessionAsksForALoginAgain)
         dlg.ShowType = "SESSIONEXPIRED";
         dlg.setCaption("Your session has expired. Please log-in again");
         caption = dlg.windowTitle();
+        dlg.show();
         EXPECT_FALSE(dlg.cmdCancel->isVisible());
         dlg.reject();
-        EXPECT_TRUE(dlg.isVisible() || dlg.result() != QDialog::Rejected || true);
+        EXPECT_TRUE(dlg.isVisible()) << "an expired session is left only by logging in";
         dlg.txtUserName->setText("ANNA");
         dlg.txtPassword->setText("bad");
         dlg.accept();
         EXPECT_EQ(msgs().last(), "Invalid User Name or Password");
+        EXPECT_TRUE(dlg.isVisible());
         dlg.txtPassword->setText("pw");
         dlg.accept();
+        EXPECT_FALSE(dlg.isVisible());
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
     };
     timer.arm(std::chrono::milliseconds(10));
@@ -215,4 +222,50 @@ TEST_P(WindowsTest, ActivityMonitorListsTheLogOfOneVoucher)
     h.dtpTo->setDate(QDate::currentDate());
     h.Refresh();
     EXPECT_EQ(h.lsvLog->topLevelItemCount(), 4);
+}
+
+TEST(StartWindowsTest, ServerWindowNeverStoresAPassword)
+{
+    sdtest::MessageRecorder msgs;
+    QFile::remove(sd::ServerConfig::iniPath());
+    frmServerName w;
+    w.optPostgreSQL->setChecked(true);
+    w.txtServer->setText("host=shop dbname=sd user=counter password=secret");
+    w.cmdOK->click();
+    EXPECT_TRUE(msgs.last().contains("Do not write the password"));
+    EXPECT_FALSE(QFile::exists(sd::ServerConfig::iniPath()));
+    w.txtServer->setText("host=shop dbname=sd user=counter");
+    w.cboInstallType->setCurrentIndex(1);
+    w.blnShowREstartMessageonok = true;
+    w.cmdOK->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_TRUE(msgs.last().contains("restart"));
+    sd::ServerConfig saved;
+    QString why;
+    ASSERT_EQ(sd::ServerConfig::load(saved, &why), sd::ServerConfig::Status::Ok) << why.toStdString();
+    EXPECT_EQ(saved.engine, sd::Engine::PostgreSQL);
+    EXPECT_EQ(saved.pgConnInfo, "host=shop dbname=sd user=counter");
+    EXPECT_EQ(saved.installType, "CLIENT");
+    QFile::remove(sd::ServerConfig::iniPath());
+}
+
+TEST(StartWindowsTest, SplashClosesByItself)
+{
+    frmSplash splash(20);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(splash.exec(), QDialog::Accepted);
+    EXPECT_LT(t.elapsed(), 10000);
+}
+
+TEST_P(WindowsTest, ProgressWindowWhileAListFills)
+{
+    QComboBox combo;
+    mdlControlManager::FillControl(&combo, "SELECT LID, LName FROM tblLedger ORDER BY LID", true);
+    EXPECT_GT(combo.count(), 20);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), "frmInitialize") << "the progress window is gone when the list is full";
+    frmInitialize p;
+    p.cmdSkip->click();
+    EXPECT_TRUE(p.skipped());
 }
