@@ -49,6 +49,7 @@ public:
     Options options;
     std::function<Editors(int)> editorsFor;  // set by Attach
     QSet<QObject*> watched;                  // editors whose keys Attach routes here
+    QObject* router = nullptr;
 };
 
 GridState* state(QTableWidget* grid)
@@ -148,6 +149,18 @@ void enter(QTableWidget* grid, GridState* s, const Editors& editors)
         le->selectAll();
 }
 
+// Writes the editor's text into its cell and goes on editing there.
+void commit(QTableWidget* grid, GridState* s)
+{
+    if (!s->editor || s->row < 0 || s->row >= grid->rowCount() || s->col < 0 || s->col >= grid->columnCount())
+        return;
+    const QString now = detail::editorText(s->editor);
+    if (now == s->loaded)
+        return;
+    setCellText(grid, s->row, s->col, now);
+    s->original = s->loaded = now;
+}
+
 // Moves the current cell; the grid's cell-change handling then places the next editor.
 void moveTo(QTableWidget* grid, GridState* s, int row, int col, const Editors& editors)
 {
@@ -238,7 +251,9 @@ void removeRow(QTableWidget* grid, GridState* s, int row, int col, const Editors
             delete grid->takeItem(row, c);
         grid->setCurrentCell(row, col);
     }
-    if (!s->editor && grid->currentRow() >= 0)
+    // An editor placed while the row was going points at the old row numbers: place it afresh.
+    leave(grid, s, false);
+    if (grid->currentRow() >= 0)
         enter(grid, s, s->editorsFor ? s->editorsFor(grid->currentRow()) : editors);
 }
 
@@ -276,6 +291,10 @@ public:
                     && grid_->currentRow() >= 0 && !s->editor)
                     enter(grid_, s, s->editorsFor(grid_->currentRow()));
             } else if (ev->type() == QEvent::KeyPress) {
+                // A key the editor left unused must not move the grid behind the editor's back.
+                QWidget* f = grid_->window()->focusWidget();
+                if (s->editor && s->editor->isVisible() && f && (f == s->editor || s->editor->isAncestorOf(f)))
+                    return true;
                 auto* ke = static_cast<QKeyEvent*>(ev);
                 if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && grid_->currentRow() >= 0)
                     return EditorKeyDown(grid_, ke, 1, s->editorsFor(grid_->currentRow()));
@@ -297,7 +316,7 @@ void watchEditor(QTableWidget* grid, GridState* s, QWidget* ed)
 {
     if (!ed || s->watched.contains(ed))
         return;
-    auto* router = grid->findChild<KeyRouter*>(QString(), Qt::FindDirectChildrenOnly);
+    QObject* router = s->router;
     if (!router)
         return;
     s->watched.insert(ed);
@@ -355,10 +374,8 @@ bool EditorKeyDown(QTableWidget* grid, int& KeyCode, int& Shift, int mode, const
     case Qt::Key_Enter:
         if (alt || ctrl)
             return false;
-        if (shift)
-            previous(grid, s, row, col, editors);
-        else
-            next(grid, s, row, col, editors);
+        if (!(shift ? previous(grid, s, row, col, editors) : next(grid, s, row, col, editors)))
+            commit(grid, s);
         return true;
     case Qt::Key_Delete:
         if (!alt || !s->options.allowRemoveRow)
@@ -371,7 +388,8 @@ bool EditorKeyDown(QTableWidget* grid, int& KeyCode, int& Shift, int mode, const
     case Qt::Key_Right:
         if (!(alt && !ctrl) && !(Shift == 0 && plainArrowMoves(s, KeyCode)))
             return false;
-        step(grid, s, row, col, KeyCode, editors);
+        if (!step(grid, s, row, col, KeyCode, editors))
+            commit(grid, s);
         return true;
     default:
         return false;
@@ -397,6 +415,7 @@ void Attach(QTableWidget* grid, std::function<Editors(int row)> editorsFor)
     if (!first)
         return;
     auto* router = new KeyRouter(grid);
+    s->router = router;
     grid->installEventFilter(router);
     QObject::connect(grid, &QTableWidget::currentCellChanged, s, [grid, s](int row, int, int, int) {
         leave(grid, s, true);
