@@ -64,7 +64,26 @@ QString localPath(const QString& path)
 {
     const QString p = path.trimmed();
     const bool windows = p.contains(u'\\') || (p.size() >= 2 && p.at(1) == u':');
-    return windows ? sd::paths::mapWindowsPath(p) : p;
+    if (!windows)
+        return p;
+    // Windows names ignore case ("\reSOURCES\x.txt"): take the folder or file that exists.
+    const QString home = QDir::cleanPath(sd::paths::home());
+    const QString mapped = QDir::cleanPath(sd::paths::mapWindowsPath(p));
+    QString result = home;
+    for (const QString& part : mapped.mid(home.size()).split(u'/', Qt::SkipEmptyParts)) {
+        QDir dir(result);
+        QString name = part;
+        if (!dir.exists(part)) {
+            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            for (const QString& e : entries)
+                if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                    name = e;
+                    break;
+                }
+        }
+        result += u'/' + name;
+    }
+    return result;
 }
 
 }  // namespace sd::textfile
