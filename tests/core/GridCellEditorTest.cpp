@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleValidator>
@@ -279,6 +280,62 @@ TEST(GridCellEditorTest, WindowsWiringTheirOwnCellEventsGetTheSameEditing)
     EXPECT_FALSE(GridEditHelper::EditorKeyDown(grid, other, shift, 1, eds)) << "typing is left to the editor";
 }
 
+TEST(GridCellEditorTest, TheGridItselfTakesNoTypingAndGettingTheFocusShowsTheEditor)
+{
+    GridWindow w("-t");
+    w.setCell(0, 0, "ITEM");
+    w.grid->setCurrentCell(0, 0);
+    QTest::keyClicks(w.grid, "zz");
+    EXPECT_EQ(w.cell(0, 0), "ITEM") << "a column without editor cannot be typed into";
+    QTest::keyClick(w.grid, Qt::Key_Return);
+    EXPECT_EQ(w.at(), QPoint(0, 1)) << "Enter on the grid goes to the next editable cell";
+    EXPECT_EQ(w.shown(), w.txt);
+
+    // Each cell entry gives the editor the focus afresh, so the window's got-focus handler runs.
+    GridWindow v("-tt");
+    QApplication::setActiveWindow(&v.window);
+    if (!QTest::qWaitForWindowActive(&v.window))
+        GTEST_SKIP() << "no active window on this platform";
+    int focusIns = 0;
+    struct Counter : QObject {
+        int* n;
+        explicit Counter(int* c) : n(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusIn)
+                ++*n;
+            return false;
+        }
+    } counter(&focusIns);
+    v.txt->installEventFilter(&counter);
+    v.grid->setCurrentCell(0, 1);
+    EXPECT_TRUE(v.txt->hasFocus());
+    v.key(Qt::Key_Return);
+    EXPECT_EQ(v.at(), QPoint(0, 2));
+    EXPECT_EQ(focusIns, 2);
+    // Leaving to a control outside the grid and coming back by Tab shows the editor again.
+    QLineEdit outside(&v.window);
+    outside.show();
+    outside.setFocus();
+    EXPECT_FALSE(v.txt->hasFocus());
+    v.grid->setCurrentCell(1, 0);
+    v.grid->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(v.shown(), nullptr) << "column 0 has no editor";
+    v.grid->setCurrentCell(1, 1);
+    EXPECT_TRUE(v.txt->hasFocus());
+}
+
+TEST(GridCellEditorTest, AComboEditorCompletesWhatIsTyped)
+{
+    GridWindow w("-c");
+    w.grid->setCurrentCell(0, 1);
+    w.type("sal");
+    EXPECT_EQ(w.cbo->lineEdit()->text(), "Sales Account");
+    EXPECT_EQ(w.cbo->lineEdit()->selectedText(), "es Account");
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(w.cell(0, 1), "Sales Account");
+}
+
 class GridComboTest : public ::testing::Test {
 protected:
     GridComboTest()
@@ -297,10 +354,10 @@ TEST_F(GridComboTest, TypingCompletesFromTheListAndSelectsTheRest)
     QTest::keyClicks(combo.lineEdit(), "sundry c");
     GridCellEditor::ComboKeyUp(&combo, Qt::Key_C);
     EXPECT_EQ(combo.currentIndex(), 1);
-    EXPECT_EQ(combo.lineEdit()->text(), "sundry creditors");
+    EXPECT_EQ(combo.lineEdit()->text(), "Sundry Creditors");
     EXPECT_EQ(combo.lineEdit()->selectedText(), "reditors");
     GridCellEditor::ComboKeyUp(&combo, Qt::Key_Backspace);
-    EXPECT_EQ(combo.lineEdit()->text(), "sundry creditors") << "Backspace completes nothing";
+    EXPECT_EQ(combo.lineEdit()->text(), "Sundry Creditors") << "Backspace completes nothing";
 }
 
 TEST_F(GridComboTest, CheckKeepsTheFocusOnATextThatIsNoEntry)

@@ -25,6 +25,8 @@ public:
     explicit GridState(QTableWidget* grid) : QObject(grid), grid_(grid)
     {
         setObjectName(QStringLiteral("sdGridCellEditorState"));
+        // The grid is never typed into itself; only the floated editors take text.
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         auto follow = [this] { place(); };
         connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
         connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
@@ -301,9 +303,15 @@ public:
             }
             return false;
         }
-        if (ev->type() == QEvent::KeyPress && s->editor && s->row >= 0
-            && (obj == s->editor || s->editor->isAncestorOf(qobject_cast<QWidget*>(obj)))) {
+        const bool fromEditor = s->editor && s->row >= 0
+            && (obj == s->editor || s->editor->isAncestorOf(qobject_cast<QWidget*>(obj)));
+        if (fromEditor && ev->type() == QEvent::KeyPress)
             return EditorKeyDown(grid_, static_cast<QKeyEvent*>(ev), 1, s->editorsFor(s->row));
+        if (fromEditor && ev->type() == QEvent::KeyRelease) {
+            if (auto* cb = qobject_cast<QComboBox*>(s->editor.data())) {
+                auto* ke = static_cast<QKeyEvent*>(ev);
+                ComboKeyUp(cb, ke->key(), ShiftState(ke->modifiers()));
+            }
         }
         return false;
     }

@@ -28,8 +28,8 @@ void ComboKeyUp(QComboBox* combo, int KeyCode, int Shift)
     const QString entry = combo->itemText(i);
     if (combo->currentIndex() != i)
         combo->setCurrentIndex(i);
-    // Keep what was typed and offer the rest of the entry, selected for overtyping.
-    le->setText(typed + entry.mid(typed.size()));
+    // The entry as it is spelt, the part not yet typed selected for overtyping.
+    le->setText(entry);
     le->setSelection(typed.size(), entry.size() - typed.size());
 }
 
