@@ -116,7 +116,7 @@ void leave(QTableWidget* grid, GridState* s, bool writeBack)
         setCellText(grid, row, col, now == s->loaded ? s->original : now);
     }
     // Hand the focus to the grid first, so hiding the editor does not push it to another control.
-    QWidget* f = QApplication::focusWidget();
+    QWidget* f = grid->window()->focusWidget();
     if (f && (f == ed || ed->isAncestorOf(f)))
         grid->setFocus(Qt::OtherFocusReason);
     ed->hide();
