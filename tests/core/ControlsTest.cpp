@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 
 #include "core/ui/Controls.h"
+#include "platform/Screen.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -191,7 +192,7 @@ TEST(ControlsTest, GridsFitCopyAndListsSort)
     grid.setColumnWidth(1, 0);
     grid.setColumnWidth(2, 300);
     FitGridColumns(&grid);
-    const int avail = grid.viewport()->width() - 400 / kTwipsPerPixel;
+    const int avail = grid.viewport()->width() - sd::screen::TwipsToPixels(400);
     EXPECT_NEAR(grid.columnWidth(0) + grid.columnWidth(2), avail, 2);
     EXPECT_NEAR(grid.columnWidth(2), 3 * grid.columnWidth(0), 3);
     EXPECT_EQ(grid.columnWidth(1), 0) << "hidden columns stay hidden";

@@ -5,6 +5,7 @@
 #include "core/db/Connections.h"
 #include "core/ui/frmInitialize.h"
 #include "platform/Messages.h"
+#include "platform/Screen.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -119,7 +120,6 @@ public:
     }
 };
 
-int numberOfTwips(int twips) { return twips / kTwipsPerPixel; }
 }  // namespace
 
 void FocusTo(QWidget* Control, bool blnGotFocus, bool blnApplyCase, bool dropDown)
@@ -386,7 +386,7 @@ void FitGridColumns(QTableWidget* Grid)
 {
     if (!Grid)
         return;
-    fit(Grid->columnCount(), Grid->viewport()->width() - numberOfTwips(400), [&](int c) { return Grid->columnWidth(c); },
+    fit(Grid->columnCount(), Grid->viewport()->width() - sd::screen::TwipsToPixels(400), [&](int c) { return Grid->columnWidth(c); },
         [&](int c, int w) { Grid->setColumnWidth(c, w); }, [&](int c) { return Grid->isColumnHidden(c) || Grid->columnWidth(c) == 0; });
 }
 
@@ -394,7 +394,7 @@ void FitGridColumns(QTreeWidget* Grid)
 {
     if (!Grid)
         return;
-    fit(Grid->columnCount(), Grid->viewport()->width() - numberOfTwips(400), [&](int c) { return Grid->columnWidth(c); },
+    fit(Grid->columnCount(), Grid->viewport()->width() - sd::screen::TwipsToPixels(400), [&](int c) { return Grid->columnWidth(c); },
         [&](int c, int w) { Grid->setColumnWidth(c, w); }, [&](int c) { return Grid->isColumnHidden(c) || Grid->columnWidth(c) == 0; });
 }
 
@@ -471,7 +471,7 @@ void FillControl(QWidget* Control, const QString& SQL, bool blnProgress, bool bl
                 view->setColumnCount(static_cast<int>(headers.size()));
                 view->setHeaderLabels(headers);
                 for (int c = 0; c < headers.size(); ++c)
-                    view->setColumnWidth(c, numberOfTwips(2000));
+                    view->setColumnWidth(c, sd::screen::TwipsToPixels(2000));
             }
             if (!blnAppend)
                 view->clear();

@@ -21,9 +21,6 @@ class QPlainTextEdit;
 
 namespace mdlControlManager {
 
-// Twips of the original layouts become pixels at this rate.
-inline constexpr int kTwipsPerPixel = 15;
-
 // The focus look: true gives the focus colours of AppState, selects the text and drops an
 // enabled combo down (when dropDown); false restores the normal look (with blnApplyCase the
 // text is cased by the company's rule: 1 lower, 2 upper, 3 proper).
