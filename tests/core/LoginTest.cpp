@@ -121,3 +121,18 @@ TEST_P(LoginTest, ReloginOfAnExpiredSessionChecksThePasswordAndLogs)
     EXPECT_FALSE(AppState.gblnAdminUser);
     EXPECT_EQ(logRows("FormName = ?", {"frmInterimPwd"}), 1);
 }
+
+TEST_P(LoginTest, ACompanyThatFailsToLoadLeavesThePreviousLoginWhole)
+{
+    const qint64 group = addGroup("COUNTER", "SALES=110011100;");
+    addUser("ANNA", "pw", group);
+    db().exec("DROP TABLE tblCompanyMaster");
+    sd::Db* before = &sd::gcnCompany();
+    AppState.gstrUserName = "PREVIOUS";
+    QString message;
+    EXPECT_FALSE(login(request("ANNA", "pw"), &message));
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(&sd::gcnCompany(), before);
+    EXPECT_EQ(AppState.gstrUserName, "PREVIOUS");
+    EXPECT_EQ(logRows(), 0);
+}

@@ -82,3 +82,17 @@ TEST(SnapshotTest, TraFilesLiveInTheCompanysTempFolder)
     EXPECT_FALSE(odd.contains(".."));
     EXPECT_TRUE(msgs.messages.empty());
 }
+
+TEST(SnapshotTest, PasswordBoxesStayOutOfSnapshots)
+{
+    Window a;
+    auto* txtPassword = new QLineEdit(&a.w);
+    txtPassword->setObjectName("txtPassword");
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setText("hunter2");
+    const QString text = mdlGridPrint::SerializeWindow(&a.w);
+    EXPECT_FALSE(text.contains("hunter2"));
+    EXPECT_FALSE(text.contains("TXTPASSWORD"));
+    mdlGridPrint::RestoreWindow("TXTPASSWORD<<<<typed<<==##", &a.w);
+    EXPECT_EQ(txtPassword->text(), "hunter2");
+}

@@ -144,24 +144,17 @@ bool frmUsers::Save()
             u.groupId = cboGroup->currentData().toLongLong();
             u.active = !chkBlocked->isChecked();
             u.changePwdOnLogon = chkChangePwd->isChecked();
-            // The snapshot leaves the password boxes out of the log.
-            txtPassword->setObjectName(QString());
-            txtConfirm->setObjectName(QString());
             id_ = mdlUsers::SaveUser(sd::gcnCompany(), u, txtPassword->text());
             editMode_ = true;
             mdlMain::UserLogEntry e{QStringLiteral("USER"), QStringLiteral("frmUsers"), oldData_,
                                     QStringLiteral("User : %1, Group : %2").arg(u.userName, cboGroup->currentText()),
                                     mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(id_)};
-            txtPassword->setObjectName(QStringLiteral("txtPassword"));
-            txtConfirm->setObjectName(QStringLiteral("txtConfirm"));
             txtPassword->clear();
             txtConfirm->clear();
             sd::ShowInfo(QStringLiteral("Saved"));
             return e;
         });
     } catch (const sd::DbError& e) {
-        txtPassword->setObjectName(QStringLiteral("txtPassword"));
-        txtConfirm->setObjectName(QStringLiteral("txtConfirm"));
         sd::ShowError(e.isUniqueViolation() ? QStringLiteral("The user name %1 is in use already.").arg(txtUserName->text().trimmed())
                                             : e.message());
         return false;

@@ -29,6 +29,13 @@ bool isTextBox(QWidget* w)
     return e && !qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
 }
 
+// Password boxes never go into a snapshot: snapshots are logged and written to files.
+bool isSecret(QWidget* w)
+{
+    auto* e = qobject_cast<QLineEdit*>(w);
+    return e && e->echoMode() != QLineEdit::Normal;
+}
+
 QString textOf(QWidget* w)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -90,7 +97,7 @@ QString SerializeWindow(QWidget* Form)
     QString out;
     for (QWidget* w : Form->findChildren<QWidget*>()) {
         const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || isSecret(w))
             continue;
         if (isTextBox(w)) {
             out += record(name, w->property("Tag").toString(), textOf(w));
@@ -132,7 +139,7 @@ void RestoreWindow(const QString& Text, QWidget* Form)
                 w = c;
                 break;
             }
-        if (!w)
+        if (!w || isSecret(w))
             continue;
         if (isTextBox(w)) {
             w->setProperty("Tag", first);

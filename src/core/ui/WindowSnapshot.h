@@ -5,7 +5,7 @@
 //   NAME<<first<<second<<==
 // text box: its Tag and text; combo or list: the selected entry's item data ("-1" for none)
 // and its text; check box: its value twice (0, 1, 2); grid: its Tag and its rows, each row its
-// row data and its cells, each followed by "||", the row followed by "//".
+// row data and its cells, each followed by "||", the row followed by "//". Password boxes are left out.
 
 #include <QString>
 

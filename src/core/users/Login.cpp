@@ -47,13 +47,25 @@ bool Login(const sd::ServerConfig& server, const LoginRequest& request, QString*
         *message = QStringLiteral("The company %1 could not be opened.\n%2").arg(request.companyCode, e.message());
         return false;
     }
+    mdlUsers::LoginCheck check;
     try {
-        const mdlUsers::LoginCheck check = mdlUsers::CheckUserPassword(*db, request.userName, request.password);
-        if (!check.ok) {
-            *message = check.message;
-            return false;
-        }
-        sd::setCompanyConnection(std::move(db));
+        check = mdlUsers::CheckUserPassword(*db, request.userName, request.password);
+    } catch (const sd::DbError& e) {
+        *message = e.message();
+        return false;
+    }
+    if (!check.ok) {
+        *message = check.message;
+        return false;
+    }
+    // The previous login stays whole until the new one has loaded.
+    const AppStateRecord savedState = AppState;
+    const QString savedDatabase = gstrDatabaseName;
+    const bool savedLakhs = gblnLakhsCrores;
+    const QString savedBack = gstrFormBackColor;
+    std::unique_ptr<sd::Db> previous = sd::takeCompanyConnection();
+    sd::setCompanyConnection(std::move(db));
+    try {
         gstrDatabaseName = request.companyCode;
         AppState.gstrCompanyCode = request.companyCode;
         AppState.gstrCompanyName = request.companyName;
@@ -63,14 +75,19 @@ bool Login(const sd::ServerConfig& server, const LoginRequest& request, QString*
         AppState.gblnIsServer = server.installType.compare(QLatin1String("SERVER"), Qt::CaseInsensitive) == 0;
         AppState.gdtAppDate = request.workingDate.isValid() ? request.workingDate : QDate::currentDate();
         setUser(check.user);
-        mdlMain::LogUserAction(0, QStringLiteral("Login"), QStringLiteral("frmLogin"));
         mdlMain::LoadCompanySettings(sd::gcnCompany());
         mdlMain::GetSourceDestCompany(sd::gcnCompany());
-        return true;
     } catch (const sd::DbError& e) {
+        sd::setCompanyConnection(std::move(previous));
+        AppState = savedState;
+        gstrDatabaseName = savedDatabase;
+        gblnLakhsCrores = savedLakhs;
+        gstrFormBackColor = savedBack;
         *message = e.message();
         return false;
     }
+    mdlMain::LogUserAction(0, QStringLiteral("Login"), QStringLiteral("frmLogin"));
+    return true;
 }
 
 bool Relogin(const QString& userName, const QString& password, QString* message)

@@ -52,6 +52,12 @@ void LogUserAction(int ActionType, const QString& Action, const QString& FormNam
                    const QString& NewData = QString(), const QString& RecreateNew = QString(),
                    const QString& RecreateOld = QString(), const QString& RefID = QStringLiteral("0"));
 
+inline void LogUserAction(int ActionType, const QString& Action, const QString& FormName, const QString& OldData,
+                          const QString& NewData, const QString& RecreateNew, const QString& RecreateOld, qint64 RefID)
+{
+    LogUserAction(ActionType, Action, FormName, OldData, NewData, RecreateNew, RecreateOld, QString::number(RefID));
+}
+
 struct UserLogEntry {
     QString Action;
     QString FormName;
