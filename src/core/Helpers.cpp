@@ -3,6 +3,8 @@
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <cmath>
 
@@ -200,3 +202,13 @@ bool SetShortDateFormat(const QString& Format)
 QString ShortDateFormat() { return shortDateSlot(); }
 
 }  // namespace mdlMain
+
+namespace mCommon {
+void DeleteFileIfExists(const QString& Path)
+{
+    if (!QFileInfo::exists(Path))
+        return;
+    QFile::setPermissions(Path, QFile::permissions(Path) | QFileDevice::WriteOwner);
+    QFile::remove(Path);
+}
+}  // namespace mCommon

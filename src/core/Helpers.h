@@ -50,3 +50,8 @@ QString ShortDateFormat();
 inline constexpr const char* kShortDateFormat = "dd-MMM-yyyy";
 
 }  // namespace mdlMain
+
+namespace mCommon {
+// Deletes the file when it exists, read-only or not; nothing otherwise.
+void DeleteFileIfExists(const QString& Path);
+}  // namespace mCommon

@@ -3,6 +3,8 @@
 #include "core/Helpers.h"
 #include "core/ui/Controls.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 using namespace mdlMain;
@@ -111,4 +113,17 @@ TEST(HelpersTest, ShortDateFormatRefusesFormatsThatCannotBeRead)
     QWidget w;
     mdlControlManager::ApplyWindowStyle(&w);
     EXPECT_EQ(ShortDateFormat(), "dd-MMM-yyyy") << "every window's styling puts it back";
+}
+
+TEST(HelpersTest, DeleteFileIfExistsAlsoTakesReadOnlyFiles)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.tra");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    mCommon::DeleteFileIfExists(path);
+    EXPECT_FALSE(QFile::exists(path));
+    mCommon::DeleteFileIfExists(path);  // nothing there: nothing happens
 }

@@ -6,6 +6,9 @@
 #include "core/ui/Startup.h"
 #include "core/ui/UserWindows.h"
 #include "core/ui/frmInitialize.h"
+#include "core/ui/frmLanguage.h"
+
+#include <QPlainTextEdit>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -268,4 +271,15 @@ TEST_P(WindowsTest, ProgressWindowWhileAListFills)
     frmInitialize p;
     p.cmdSkip->click();
     EXPECT_TRUE(p.skipped());
+}
+
+TEST(StartWindowsTest, LanguageEditorHandsBackItsResult)
+{
+    frmLanguage w;
+    w.txtResult->setPlainText("ബാർ സോപ്പ്");
+    w.cmdOK->click();
+    EXPECT_EQ(w.tag(), "ബാർ സോപ്പ്");
+    EXPECT_FALSE(w.isVisible());
+    w.cmdClose->click();
+    EXPECT_EQ(w.tag(), "NILL");
 }
