@@ -22,23 +22,6 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-namespace mdlRights {
-namespace {
-QStringList& keySlot()
-{
-    static QStringList keys{QStringLiteral("User"), QStringLiteral("User Group"), QStringLiteral("Change Password"),
-                            QStringLiteral("Activity Monitor"), QStringLiteral("VoucherType"), QStringLiteral("Item"),
-                            QStringLiteral("Ledger"), QStringLiteral("Settings"), QStringLiteral("Restore Database")};
-    return keys;
-}
-}  // namespace
-void RegisterRightsKey(const QString& key)
-{
-    if (!keySlot().contains(key, Qt::CaseInsensitive))
-        keySlot() << key;
-}
-QStringList KnownRightsKeys() { return keySlot(); }
-}  // namespace mdlRights
 
 using sdui::button;
 using sdui::named;

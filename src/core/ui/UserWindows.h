@@ -89,9 +89,3 @@ public:
     QPushButton* cmdRefresh;
 };
 using frmHistory = frmUserActivityMonitor;
-
-namespace mdlRights {
-// Window keys offered by the group window besides the voucher types; areas add theirs.
-void RegisterRightsKey(const QString& key);
-QStringList KnownRightsKeys();
-}  // namespace mdlRights

@@ -87,4 +87,19 @@ QString RefusalMessage(int action, bool missingKey)
     }
 }
 
+namespace {
+QStringList& keySlot()
+{
+    static QStringList keys{QStringLiteral("User"), QStringLiteral("User Group"), QStringLiteral("Change Password"),
+                            QStringLiteral("Activity Monitor"), QStringLiteral("VoucherType"), QStringLiteral("Item"),
+                            QStringLiteral("Ledger"), QStringLiteral("Settings"), QStringLiteral("Restore Database")};
+    return keys;
+}
+}  // namespace
+void RegisterRightsKey(const QString& key)
+{
+    if (!keySlot().contains(key, Qt::CaseInsensitive))
+        keySlot() << key;
+}
+QStringList KnownRightsKeys() { return keySlot(); }
 }  // namespace mdlRights

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace mdlRights {
 
@@ -29,5 +30,9 @@ Decision Decide(const QString& rights, int action, const QString& formKey, const
 
 // The refusal message of an action.
 QString RefusalMessage(int action, bool missingKey);
+
+// Window keys offered by the group window besides the voucher types; each area adds its own.
+void RegisterRightsKey(const QString& key);
+QStringList KnownRightsKeys();
 
 }  // namespace mdlRights
