@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the core's windows are built from.
+// Building blocks of the core's windows.
 
 #include <QBoxLayout>
 #include <QLineEdit>
