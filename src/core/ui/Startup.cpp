@@ -144,7 +144,7 @@ int Main(int argc, char** argv, const mdlLogin::CompanyServices& services)
     AppState.gstrSystemName = QSysInfo::machineHostName();
 
     {
-        frmSplash splash(qEnvironmentVariableIsSet("STOREDESK_NO_SPLASH") ? 0 : 5000);
+        frmSplash splash(5000);
         splash.exec();
     }
 
