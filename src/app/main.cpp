@@ -1,5 +1,4 @@
 // StoreDesk start-up: the data folder, the database server, the first run, the login and the main window.
-#include "companydb/Companies.h"
 #include "companydb/LoginServices.h"
 #include "core/ui/Startup.h"
 
