@@ -127,18 +127,24 @@ void FillVchTypeClass(sd::Db& db, int VchTypeID, VchTypeClass& rec)
         rec.StaffIDS = r.text(QStringLiteral("StaffIDS"));
         if (rec.StaffIDS.size() > 100)
             rec.StaffIDS.clear();
-        rec.DEFMOPID = r.integer(QStringLiteral("DEFMOPID"));
-        rec.BLNLOCKMOP = r.integer(QStringLiteral("BLNLOCKMOP")) != 0;
-        rec.DEFTAXMODEID = r.integer(QStringLiteral("DEFTAXMODEID"));
-        rec.BLNLOCKTAXMODE = r.integer(QStringLiteral("BLNLOCKTAXMODE")) != 0;
-        rec.DEFAGENTID = r.integer(QStringLiteral("DEFAGENTID"));
-        rec.BLNLOCKAGENT = r.integer(QStringLiteral("BLNLOCKAGENT")) != 0;
-        rec.DEFPRICELISTID = r.integer(QStringLiteral("DEFPRICELISTID"));
-        rec.BLNLOCKPRICELIST = r.integer(QStringLiteral("BLNLOCKPRICELIST")) != 0;
-        rec.DEFSALESMANID = r.integer(QStringLiteral("DEFSALESMANID"));
-        rec.BLNLOCKSALESMAN = r.integer(QStringLiteral("BLNLOCKSALESMAN")) != 0;
-        rec.DEFPRINTID = r.integer(QStringLiteral("DEFPRINTID"));
-        rec.BLNLOCKPRINT = r.integer(QStringLiteral("BLNLOCKPRINT")) != 0;
+        struct DefaultLock {
+            const char* name;
+            int VchTypeClass::*def;
+            bool VchTypeClass::*lock;
+        };
+        static const DefaultLock pairs[] = {
+            {"MOPID", &VchTypeClass::DEFMOPID, &VchTypeClass::BLNLOCKMOP},
+            {"TAXMODEID", &VchTypeClass::DEFTAXMODEID, &VchTypeClass::BLNLOCKTAXMODE},
+            {"AGENTID", &VchTypeClass::DEFAGENTID, &VchTypeClass::BLNLOCKAGENT},
+            {"PRICELISTID", &VchTypeClass::DEFPRICELISTID, &VchTypeClass::BLNLOCKPRICELIST},
+            {"SALESMANID", &VchTypeClass::DEFSALESMANID, &VchTypeClass::BLNLOCKSALESMAN},
+            {"PRINTID", &VchTypeClass::DEFPRINTID, &VchTypeClass::BLNLOCKPRINT},
+        };
+        for (const DefaultLock& p : pairs) {
+            const QString name = QString::fromLatin1(p.name);
+            rec.*p.def = r.integer(QStringLiteral("DEF") + name);
+            rec.*p.lock = r.integer(QStringLiteral("BLNLOCK") + name.chopped(2)) != 0;
+        }
         rec.CreditGroupIDs = r.text(QStringLiteral("CreditGroupIDs"));
         rec.DebitGroupIDs = r.text(QStringLiteral("DebitGroupIDs"));
         rec.Colwidthstr = (QStringLiteral("0;") + textOr(r, QStringLiteral("Colwidthstr"), QStringLiteral("0"))).split(u';');

@@ -59,11 +59,16 @@ TEST_P(VchTypeClassTest, ColumnWidthsStaffAndNumberingRules)
     db().exec("UPDATE tblVchType SET Colwidthstr = '1200;800;', StaffIDS = ?, numberingCode = -1 WHERE VchTypeID = 2",
               {QString(101, u'1')});
     db().exec("UPDATE tblVchType SET StaffIDS = ? WHERE VchTypeID = 3", {QString(100, u'2')});
+    db().exec("UPDATE tblVchType SET DEFSALESMANID = 4, BLNLOCKSALESMAN = 1, DEFPRINTID = 2 WHERE VchTypeID = 2");
     VchTypeClass rec;
     mdlStock::FillVchTypeClass(db(), 2, rec);
     EXPECT_EQ(rec.Colwidthstr, QStringList({"0", "1200", "800", ""}));
     EXPECT_EQ(rec.StaffIDS, "");
     EXPECT_EQ(rec.numberingCode, 0);
+    EXPECT_EQ(rec.DEFSALESMANID, 4);
+    EXPECT_TRUE(rec.BLNLOCKSALESMAN);
+    EXPECT_EQ(rec.DEFPRINTID, 2);
+    EXPECT_FALSE(rec.BLNLOCKPRINT);
     mdlStock::FillVchTypeClass(db(), 3, rec);
     EXPECT_EQ(rec.Colwidthstr, QStringList({"0", "0"}));
     EXPECT_EQ(rec.StaffIDS.size(), 100);
