@@ -43,6 +43,10 @@ qint64 NextBatchNumber(sd::Db& db);
 // A date typed in a grid ("dd/MMM/yyyy", "dd-MMM-yyyy", "dd/MM/yyyy", ISO); invalid when it is none.
 QDate ParseLineDate(const QString& text);
 
+// Sets the company setting DATACHANGED to "1" so the next valuation recalculates; every
+// posting does it.
+void MarkStockChanged(sd::Db& db);
+
 // Called after a receipt changed an item's last rates, so an open item picker can patch its row.
 using PickerRatesHook = std::function<void(qint64 ItemID, double PRate, double SRate, double MRP)>;
 void SetPickerRatesHook(PickerRatesHook hook);

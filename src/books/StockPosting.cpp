@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Ids.h"
+#include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
 
@@ -220,6 +221,13 @@ qint64 NextBatchNumber(sd::Db& db)
     return mdlControlManager::GetNextID(db, QStringLiteral("tblStock"), QStringLiteral("batchID"), QStringLiteral("batchID > 0"));
 }
 
+void MarkStockChanged(sd::Db& db)
+{
+    // Written only when it changes, so saves on several computers do not queue on the setting's row.
+    if (mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), false, QString()) != QLatin1String("1"))
+        mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), true, QStringLiteral("1"));
+}
+
 void SetPickerRatesHook(PickerRatesHook hook)
 {
     pickerHook() = std::move(hook);
@@ -262,6 +270,7 @@ void PostStockEntry(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, 
                     {Line.ItemID, VchType, RefID, AdnlRefID});
     }
 
+    MarkStockChanged(db);
     if (Mode == StockRemove) {
         removeVoucher(db, VchType, RefID, AdnlRefID);
         return;

@@ -90,6 +90,10 @@ TEST_P(CostingTest, ValuationRecalculatesOnlyWhenSomethingChanged)
     EXPECT_TRUE(mdlStock::CalcStockValuationRates(db(), 3, asOn, false));  // another criterion
     EXPECT_DOUBLE_EQ(db().scalar("SELECT TempRate FROM tblItemMaster WHERE ItemID = 1").toDouble(), 8);
     EXPECT_TRUE(mdlStock::CalcStockValuationRates(db(), 3, asOn, true));   // forced
+    EXPECT_FALSE(mdlStock::CalcStockValuationRates(db(), 3, asOn, false));
+    move(2, 2, 1, 1, 5, QDate(2026, 5, 4));  // any posting marks the data changed
+    EXPECT_EQ(mdlMain::AppSetting(db(), "DATACHANGED", false, ""), "1");
+    EXPECT_TRUE(mdlStock::CalcStockValuationRates(db(), 3, asOn, false));
 }
 
 TEST_P(CostingTest, WithBatchCodesTheRateIsTheStockWeightedPurchaseRate)
