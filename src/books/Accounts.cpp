@@ -26,14 +26,17 @@ qint64 PostAccounts(sd::Db& db, const QString& VchType, const QDate& TrDate, qin
     }
     const qint64 trId = mdlControlManager::GetNextID(db, QStringLiteral("tblVoucher"), QStringLiteral("TrID"),
                                                      QStringLiteral("TrType = ?"), {VchType});
-    const QString sql = QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, "
-                                       "AmountD, AmountC, UserNarration, SortOrder, SalesManID, Optional) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)");
-    const qint64 mainId = db.insertReturningId(sql,
-                                               {trId, VchType, TrDate, DrLID, CrLID, Particulars, VchNo, Amount, 0.0,
-                                                narration, SalesManID, Optional},
-                                               QStringLiteral("MainID"));
-    db.exec(sql, {trId, VchType, TrDate, CrLID, DrLID, Particulars, VchNo, 0.0, Amount, narration, SalesManID, Optional});
+    // Both rows of the pair in one statement; the first row's MainID is the smaller one.
+    const sd::Params row1{trId, VchType, TrDate, DrLID, CrLID, Particulars, VchNo, Amount, 0.0, narration, SalesManID, Optional};
+    const sd::Params row2{trId, VchType, TrDate, CrLID, DrLID, Particulars, VchNo, 0.0, Amount, narration, SalesManID, Optional};
+    const auto ids = db.rows(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, "
+                                            "AmountD, AmountC, UserNarration, SortOrder, SalesManID, Optional) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?), (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?) "
+                                            "RETURNING MainID"),
+                             row1 + row2);
+    qint64 mainId = 0;
+    for (const sd::Row& r : ids)
+        mainId = mainId == 0 ? r.id("MainID") : std::min(mainId, r.id("MainID"));
     return mainId;
 }
 

@@ -144,7 +144,8 @@ bool CalcStockValuationRates(sd::Db& db, int Criterion, const QDate& AsOnDate, b
     if (sd::registry::GetSetting(app, sec, QStringLiteral("ItemratesDate")) != date.toString(Qt::ISODate) ||
         sd::registry::GetSetting(app, sec, QStringLiteral("ItemratesCtiteria")) != QString::number(Criterion))
         recalc = true;
-    if (mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), false, QStringLiteral("0")) == QLatin1String("1")) {
+    // A company without the setting yet counts as changed.
+    if (mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), false, QStringLiteral("1")) == QLatin1String("1")) {
         mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), true, QStringLiteral("0"));
         recalc = true;
     }

@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "core/Ids.h"
-#include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
 
@@ -224,8 +223,8 @@ qint64 NextBatchNumber(sd::Db& db)
 void MarkStockChanged(sd::Db& db)
 {
     // Written only when it changes, so saves on several computers do not queue on the setting's row.
-    if (mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), false, QString()) != QLatin1String("1"))
-        mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), true, QStringLiteral("1"));
+    db.exec(QStringLiteral("UPDATE tblAppSettings SET ValueName = '1' WHERE KeyName = 'DATACHANGED' "
+                           "AND (ValueName IS NULL OR ValueName <> '1')"));
 }
 
 void SetPickerRatesHook(PickerRatesHook hook)

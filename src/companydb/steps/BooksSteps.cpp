@@ -123,7 +123,8 @@ SchemaSteps books()
           "s.Active AS active, i.BlnExpiry, i.Expirydays, i.BlnTaxONMRP, i.PSTPER, i.GstPer, i.CstPer, i.RateInclusive, "
           "i.RateInclusivePurchase, i.ScheduleNo, i.ItemCessPer, i.sRatePer, i.MRPPer, i.sRatePerOnMRP, i.BLNbOARDrATE, "
           "i.mfgBarcode, i.IntLocal, i.ActiveStatus FROM tblStock s INNER JOIN tblItemMaster i ON i.ItemID = s.ItemID "
-          "WHERE COALESCE(i.ProductTypeID, 0) = 0"},
+          "WHERE COALESCE(i.ProductTypeID, 0) = 0",
+          "INSERT INTO tblAppSettings (KeyName, ValueName) VALUES ('DATACHANGED', '1')"},
          createStockTriggers},
 
         {"books.003 journal",
