@@ -3,9 +3,153 @@
 
 namespace companydb::steps {
 
+namespace {
+
+QString slot(const QString& column, int i)
+{
+    return i == 0 ? column : column + QString::number(i);
+}
+
+// A bill row with its ten settlement slotCols, and the view with one row per slot.
+void createAgeingTables(sd::Db& db)
+{
+    QStringList slotCols;
+    QStringList views;
+    for (int i = 0; i < 10; ++i) {
+        slotCols << QStringLiteral("%1 {FLOAT} DEFAULT 0, %2 {INT}, %3 {TEXT}, %4 {INT} DEFAULT 0, %5 {DATE}")
+                     .arg(slot("SA", i), slot("SInvID", i), slot("SInvNo", i), slot("SBvchTypeID", i), slot("SDate", i));
+        views << QStringLiteral("SELECT AgeingID, %1 AS SDate, %2 AS InvNo, %3 AS SA, %4 AS SbVchtypeID, %5 AS SlotNo "
+                                "FROM tblAgeingSettlement")
+                     .arg(slot("SDate", i), slot("SInvNo", i), slot("SA", i), slot("SBvchTypeID", i))
+                     .arg(i);
+    }
+    db.execDdl(QStringLiteral("CREATE TABLE tblAgeingSettlement (AgeingID {IDENTITY}, InvNo {TEXT}, InvID {INT}, "
+                              "VchTypeID {INT}, BIllAmount {FLOAT} DEFAULT 0, LedgerID {INT}, InvDate {DATE}, CCID {INT}, "
+                              "BlnCustomer {INT} DEFAULT 1, %1, CONSTRAINT IX_tblAgeingSettlement_Bill UNIQUE (VchTypeID, InvID))")
+                   .arg(slotCols.join(QStringLiteral(", "))));
+    db.execDdl(QStringLiteral("CREATE INDEX IX_tblAgeingSettlement_Ledger ON tblAgeingSettlement (LedgerID)"));
+    db.execDdl(QStringLiteral("CREATE VIEW vwBillWiseAgeing AS ") + views.join(QStringLiteral(" UNION ALL ")));
+}
+
+}  // namespace
+
+void createStockTriggers(sd::Db& db)
+{
+    const QStringList names = {"Trig_StockDelete", "Trig_StockInsert", "Trig_StockUpdate"};
+    if (db.isSQLite()) {
+        for (const QString& n : names)
+            db.execDdl(QStringLiteral("DROP TRIGGER IF EXISTS ") + n);
+        // Each movement moves its own batch's quantity, rounded as the quantity column keeps it.
+        const QString add = QStringLiteral(
+            "UPDATE tblStock SET Qty = ROUND(COALESCE(Qty, 0) + %1(COALESCE(%2.QtyIN, 0) - COALESCE(%2.QtyOut, 0)), 5) "
+            "WHERE ItemID = %2.ItemID AND BatchUnique = %2.BatchUnique;");
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_StockInsert AFTER INSERT ON tblStockHistory BEGIN %1 END")
+                       .arg(add.arg(QStringLiteral("+"), QStringLiteral("NEW"))));
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_StockDelete AFTER DELETE ON tblStockHistory BEGIN %1 END")
+                       .arg(add.arg(QStringLiteral("-"), QStringLiteral("OLD"))));
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_StockUpdate AFTER UPDATE OF QtyIN, QtyOut, ItemID, BatchUnique "
+                                  "ON tblStockHistory BEGIN %1 %2 END")
+                       .arg(add.arg(QStringLiteral("-"), QStringLiteral("OLD")), add.arg(QStringLiteral("+"), QStringLiteral("NEW"))));
+        db.execDdl(QStringLiteral("UPDATE tblStock SET Qty = COALESCE((SELECT ROUND(SUM(h.QtyIN - h.QtyOut), 5) "
+                                  "FROM tblStockHistory h WHERE h.ItemID = tblStock.ItemID "
+                                  "AND h.BatchUnique = tblStock.BatchUnique), 0)"));
+        return;
+    }
+    for (const QString& n : names)
+        db.execDdl(QStringLiteral("DROP TRIGGER IF EXISTS %1 ON tblStockHistory").arg(n));
+    const QString add = QStringLiteral(
+        "UPDATE tblStock SET Qty = ROUND(CAST(COALESCE(Qty, 0) %1 (COALESCE(%2.QtyIN, 0) - COALESCE(%2.QtyOut, 0)) "
+        "AS NUMERIC), 5) WHERE ItemID = %2.ItemID AND BatchUnique = %2.BatchUnique;");
+    db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION fnStockQty() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                              "IF TG_OP IN ('UPDATE', 'DELETE') THEN %1 END IF; "
+                              "IF TG_OP IN ('UPDATE', 'INSERT') THEN %2 END IF; RETURN NULL; END $$")
+                   .arg(add.arg(QStringLiteral("-"), QStringLiteral("OLD")), add.arg(QStringLiteral("+"), QStringLiteral("NEW"))));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_StockInsert AFTER INSERT ON tblStockHistory FOR EACH ROW "
+                              "EXECUTE FUNCTION fnStockQty()"));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_StockDelete AFTER DELETE ON tblStockHistory FOR EACH ROW "
+                              "EXECUTE FUNCTION fnStockQty()"));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_StockUpdate AFTER UPDATE OF QtyIN, QtyOut, ItemID, BatchUnique "
+                              "ON tblStockHistory FOR EACH ROW EXECUTE FUNCTION fnStockQty()"));
+    db.execDdl(QStringLiteral("UPDATE tblStock SET Qty = COALESCE((SELECT ROUND(CAST(SUM(h.QtyIN - h.QtyOut) AS NUMERIC), 5) "
+                              "FROM tblStockHistory h WHERE h.ItemID = tblStock.ItemID "
+                              "AND h.BatchUnique = tblStock.BatchUnique), 0)"));
+}
+
 SchemaSteps books()
 {
-    return {};
+    return {
+        {"books.001 items read by the books",
+         {"CREATE TABLE tblItemMaster (ItemID {INT} NOT NULL PRIMARY KEY, ItemCode {TEXT}, ItemName {TEXT}, Unit {TEXT}, "
+          "Prate {FLOAT} DEFAULT 0, Srate {FLOAT} DEFAULT 0, MRP {FLOAT} DEFAULT 0, LCrate {FLOAT} DEFAULT 0, "
+          "TempRate {FLOAT}, ROL {FLOAT} DEFAULT 0, DiscPer {FLOAT} DEFAULT 0, AgentCommPer {FLOAT} DEFAULT 0, "
+          "GstPer {FLOAT} DEFAULT 0, CstPer {FLOAT} DEFAULT 0, PSTPER {FLOAT} DEFAULT 0, ItemCessPer {FLOAT} DEFAULT 0, "
+          "RateInclusive {INT} DEFAULT 0, RateInclusivePurchase {INT} DEFAULT 0, ScheduleNo {TEXT}, "
+          "BlnTaxONMRP {INT} DEFAULT 0, BlnExpiry {INT} DEFAULT 0, Expirydays {INT} DEFAULT 0, sRatePer {FLOAT} DEFAULT 0, "
+          "MRPPer {FLOAT} DEFAULT 0, sRatePerOnMRP {FLOAT} DEFAULT 0, BLNbOARDrATE {INT} DEFAULT 0, mfgBarcode {TEXT}, "
+          "ProductTypeID {INT} DEFAULT 0, IntLocal {INT} DEFAULT 0, ActiveStatus {INT} DEFAULT 1, CategoryID {INT} DEFAULT 0, "
+          "CONSTRAINT IX_tblItemMaster_Code UNIQUE (ItemCode))"}},
+
+        {"books.002 stock",
+         {"CREATE TABLE tblStock (StockID {IDENTITY}, ItemID {INT} NOT NULL, BAtch {TEXT}, BatchCode {TEXT}, batchID {INT}, "
+          "pRate {FLOAT} DEFAULT 0, SRate {FLOAT} DEFAULT 0, Mrp {FLOAT} DEFAULT 0, Crate {FLOAT} DEFAULT 0, PTR {FLOAT}, "
+          "Active {INT} DEFAULT 1, ExpiryDateDt {DATE}, MfgDateDt {DATE}, ExpiryDate {TEXT}, MfgDate {TEXT}, "
+          "BatchUnique {TEXT} NOT NULL, LastEnteredVchtype {TEXT}, LastEnteredVchNo {TEXT}, Qty {FLOAT} DEFAULT 0, "
+          "GuidStock {GUID}, CONSTRAINT IX_tblStock_BatchUnique UNIQUE (BatchUnique))",
+          "CREATE INDEX IX_tblStock_Item ON tblStock (ItemID, BatchCode)",
+          "CREATE INDEX IX_tblStock_Code ON tblStock (BatchCode)",
+          "CREATE TABLE tblStockHistory (StockHisId {INT} NOT NULL PRIMARY KEY, VchDate {DATE}, VchType {TEXT}, RefId {INT}, "
+          "AdnlRefID {TEXT}, ItemID {INT}, QtyIN {FLOAT} DEFAULT 0, QtyOut {FLOAT} DEFAULT 0, BAtch {TEXT}, "
+          "PvalueIN {FLOAT} DEFAULT 0, PvalueOut {FLOAT} DEFAULT 0, SValueIN {FLOAT} DEFAULT 0, SValueOut {FLOAT} DEFAULT 0, "
+          "MrpValueIN {FLOAT} DEFAULT 0, MrpValueOut {FLOAT} DEFAULT 0, FreeQtyIn {FLOAT} DEFAULT 0, "
+          "FreeQtyOut {FLOAT} DEFAULT 0, BatchCode {TEXT}, Prate {FLOAT} DEFAULT 0, Srate {FLOAT} DEFAULT 0, "
+          "MRP {FLOAT} DEFAULT 0, blnDamaged {INT} DEFAULT 0, BatchUnique {TEXT}, Expirydate {DATE}, PTRValueIn {FLOAT}, "
+          "PTRValueOut {FLOAT}, VchTypeID {INT}, ID {INT}, GuidstockHistory {GUID})",
+          "CREATE INDEX IX_tblStockHistory_Vch ON tblStockHistory (VchType, RefId)",
+          "CREATE INDEX IX_tblStockHistory_Batch ON tblStockHistory (ItemID, BatchUnique)",
+          "CREATE INDEX IX_tblStockHistory_Date ON tblStockHistory (ItemID, VchDate)",
+          "CREATE TABLE tblItemRates (AutoID {IDENTITY}, ItemID {INT}, Vchdate {DATE}, VchType {TEXT}, RefID {INT}, "
+          "Qty {FLOAT} DEFAULT 0, QtyUsed {FLOAT} DEFAULT 0, QtyBalance {FLOAT} DEFAULT 0, Prate {FLOAT} DEFAULT 0, "
+          "Crate {FLOAT} DEFAULT 0, SRate {FLOAT} DEFAULT 0, MRP {FLOAT} DEFAULT 0, AvarageRate {FLOAT} DEFAULT 0, "
+          "MyGuid {GUID})",
+          "CREATE INDEX IX_tblItemRates_Item ON tblItemRates (ItemID, Vchdate)",
+          "CREATE INDEX IX_tblItemRates_Vch ON tblItemRates (VchType, RefID)",
+          "CREATE TABLE tblStockHistorySerialNo (ID {IDENTITY}, StkHisID {INT}, VchType {TEXT}, RefId {INT}, "
+          "SerialNo {TEXT}, QtyIN {FLOAT} DEFAULT 0, QtyOut {FLOAT} DEFAULT 0, ItemID {INT})",
+          "CREATE INDEX IX_tblStockHistorySerialNo_Vch ON tblStockHistorySerialNo (VchType, RefId)",
+          "CREATE INDEX IX_tblStockHistorySerialNo_No ON tblStockHistorySerialNo (SerialNo)",
+          "CREATE VIEW vwStockQty AS SELECT s.StockID, s.ItemID, i.ItemCode, i.ItemName, i.Unit, i.ROL, i.DiscPer, "
+          "i.AgentCommPer, s.BAtch, s.BatchCode, s.BatchUnique, s.batchID, s.Qty AS QOH, s.pRate AS Prate, "
+          "s.SRate AS Srate, s.Mrp AS MRP, s.Crate AS CRate, s.ExpiryDateDt AS ExpiryDate, s.MfgDateDt AS MfgDate, "
+          "s.Active AS active, i.BlnExpiry, i.Expirydays, i.BlnTaxONMRP, i.PSTPER, i.GstPer, i.CstPer, i.RateInclusive, "
+          "i.RateInclusivePurchase, i.ScheduleNo, i.ItemCessPer, i.sRatePer, i.MRPPer, i.sRatePerOnMRP, i.BLNbOARDrATE, "
+          "i.mfgBarcode, i.IntLocal, i.ActiveStatus FROM tblStock s INNER JOIN tblItemMaster i ON i.ItemID = s.ItemID "
+          "WHERE COALESCE(i.ProductTypeID, 0) = 0"},
+         createStockTriggers},
+
+        {"books.003 journal",
+         {"CREATE TABLE tblVoucher (MainID {IDENTITY}, TrID {INT} NOT NULL, TrType {TEXT} NOT NULL, TrDate {DATE}, "
+          "DrLID {INT}, CrLID {INT}, Particulars {TEXT}, Narration {TEXT}, AmountD {FLOAT} DEFAULT 0, "
+          "AmountC {FLOAT} DEFAULT 0, UserNarration {TEXT} DEFAULT '', SortOrder {INT} DEFAULT 1, SalesManID {INT}, "
+          "Optional {INT} DEFAULT 0, Reconciled {INT} DEFAULT 0, ReconcileDate {DATE}, VchTypeID {INT}, CCID {INT}, "
+          "GuidVoucher {GUID})",
+          "CREATE INDEX IX_tblVoucher_Vch ON tblVoucher (TrType, Particulars)",
+          "CREATE INDEX IX_tblVoucher_Particulars ON tblVoucher (Particulars)",
+          "CREATE INDEX IX_tblVoucher_TrID ON tblVoucher (TrType, TrID)",
+          "CREATE INDEX IX_tblVoucher_Ledger ON tblVoucher (DrLID, TrDate)",
+          "CREATE INDEX IX_tblVoucher_Contra ON tblVoucher (CrLID, TrDate)",
+          "CREATE INDEX IX_tblVoucher_Date ON tblVoucher (TrDate, Particulars, Narration)"}},
+
+        {"books.004 bill-wise ageing", {}, createAgeingTables},
+
+        {"books.005 extra accounts and customer points",
+         {"CREATE TABLE tblExtraAccounts (AccID {INT} NOT NULL PRIMARY KEY, LedgerID {INT}, ApplyOn {TEXT}, AddSub {TEXT}, "
+          "BaseValue {TEXT}, Percentage {FLOAT} DEFAULT 0, Amount {FLOAT} DEFAULT 0, VchType {TEXT}, InvID {INT})",
+          "CREATE INDEX IX_tblExtraAccounts_Vch ON tblExtraAccounts (VchType, InvID)",
+          "CREATE TABLE tblCCardLedger (ID {IDENTITY}, CustomerCardID {INT}, InvID {INT}, DrPoint {FLOAT} DEFAULT 0, "
+          "CrPoint {FLOAT} DEFAULT 0, CustomerID {INT}, InvDate {DATE}, VchType {TEXT}, MyGuid {GUID})",
+          "CREATE INDEX IX_tblCCardLedger_Customer ON tblCCardLedger (CustomerID)",
+          "CREATE INDEX IX_tblCCardLedger_Vch ON tblCCardLedger (VchType, InvID)"}},
+    };
 }
 
 }  // namespace companydb::steps

@@ -14,4 +14,8 @@ SchemaSteps sales();      // sales bills
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 
+// (Re)creates the triggers that keep tblStock.Qty equal to the sum of its batch's movements,
+// then recomputes every batch's quantity.
+void createStockTriggers(sd::Db& db);
+
 }  // namespace companydb::steps

@@ -1,0 +1,145 @@
+#include "books/Accounts.h"
+
+#include "core/AppState.h"
+#include "core/Ids.h"
+#include "core/db/Connections.h"
+#include "platform/Messages.h"
+
+#include <cmath>
+
+namespace mdlAccounts {
+
+qint64 PostAccounts(sd::Db& db, const QString& VchType, const QDate& TrDate, qint64 DrLID, qint64 CrLID,
+                    const QString& Particulars, const QString& VchNo, double Amount, const QString& UserNarration,
+                    qint64 SalesManID, int Optional)
+{
+    // Amounts are kept as currency: four decimals.
+    Amount = std::round(Amount * 10000.0) / 10000.0;
+    if (Amount == 0)
+        return 0;
+    const QString narration = UserNarration.size() >= 200 ? UserNarration.left(199) : UserNarration;
+    if (SalesManID == 0)
+        SalesManID = 1;
+    if (Amount < 0) {
+        std::swap(DrLID, CrLID);
+        Amount = -Amount;
+    }
+    const qint64 trId = mdlControlManager::GetNextID(db, QStringLiteral("tblVoucher"), QStringLiteral("TrID"),
+                                                     QStringLiteral("TrType = ?"), {VchType});
+    const QString sql = QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, "
+                                       "AmountD, AmountC, UserNarration, SortOrder, SalesManID, Optional) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)");
+    const qint64 mainId = db.insertReturningId(sql,
+                                               {trId, VchType, TrDate, DrLID, CrLID, Particulars, VchNo, Amount, 0.0,
+                                                narration, SalesManID, Optional},
+                                               QStringLiteral("MainID"));
+    db.exec(sql, {trId, VchType, TrDate, CrLID, DrLID, Particulars, VchNo, 0.0, Amount, narration, SalesManID, Optional});
+    return mainId;
+}
+
+qint64 PostAccounts(const QString& VchType, const QDate& TrDate, qint64 DrLID, qint64 CrLID, const QString& Particulars,
+                    const QString& VchNo, double Amount, const QString& UserNarration, qint64 SalesManID, int Optional)
+{
+    return PostAccounts(sd::gcnCompany(), VchType, TrDate, DrLID, CrLID, Particulars, VchNo, Amount, UserNarration,
+                        SalesManID, Optional);
+}
+
+void DeleteAccounts(sd::Db& db, const QString& TrType, const QString& Particulars)
+{
+    QString joined = TrType;
+    joined.remove(u' ');
+    db.exec(QStringLiteral("DELETE FROM tblVoucher WHERE Particulars = ? AND (TrType = ? OR TrType = ? "
+                           "OR UPPER(REPLACE(TrType, ' ', '')) = UPPER(?))"),
+            {Particulars, TrType, joined, joined});
+}
+
+void DeleteAccounts(const QString& TrType, const QString& Particulars)
+{
+    DeleteAccounts(sd::gcnCompany(), TrType, Particulars);
+}
+
+double LedgerBalance(sd::Db& db, qint64 LID, const QDate& AsOnDate)
+{
+    QString sql = QStringLiteral("SELECT COALESCE(SUM(AmountD - AmountC), 0) FROM tblVoucher WHERE DrLID = ? AND Optional = 0");
+    sd::Params p{LID};
+    if (AsOnDate.isValid()) {
+        sql += QStringLiteral(" AND TrDate <= ?");
+        p << AsOnDate;
+    }
+    return db.scalar(sql, p).toDouble();
+}
+
+QString GetLedgerBalanceOn(sd::Db& db, qint64 LID, const QDate& AsOnDate)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT SUM(AmountD - AmountC) FROM tblVoucher WHERE Optional = 0 AND CrLID = ? "
+                                                "AND DrLID IN (SELECT LID FROM tblLedger) AND TrDate <= ?"),
+                                 {LID, AsOnDate});
+    if (v.isNull())
+        return QStringLiteral("0.00");
+    const double sum = v.toDouble();
+    return QString::number(std::fabs(sum), 'f', AppState.gintAmountDecimals) + QStringLiteral("  ") +
+           (sum < 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"));
+}
+
+qint64 GetVchNumber(QString& VchNo, const QString& Prefix)
+{
+    if (!Prefix.isEmpty()) {
+        QString out;
+        int pos = 0;
+        int removed = 0;
+        while (removed < Prefix.size()) {
+            const int at = VchNo.indexOf(Prefix, pos);
+            if (at < 0)
+                break;
+            out += VchNo.mid(pos, at - pos);
+            pos = at + Prefix.size();
+            ++removed;
+        }
+        VchNo = out + VchNo.mid(pos);
+    }
+    QString digits;
+    for (QChar c : std::as_const(VchNo))
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    while (digits.size() > 1 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    if (digits.isEmpty() || digits.size() > 10)
+        return 0;
+    const qint64 v = digits.toLongLong();
+    return v >= 2147483647LL ? 0 : v;
+}
+
+qint64 GetVchNumber(const QString& VchNo, const QString& Prefix)
+{
+    QString copy = VchNo;
+    return GetVchNumber(copy, Prefix);
+}
+
+QString GetLedgerName(sd::Db& db, qint64 LID)
+{
+    return db.scalar(QStringLiteral("SELECT LName FROM tblLedger WHERE LID = ?"), {LID}).toString().toUpper();
+}
+
+qint64 GetVoucherMainID(sd::Db& db, const QString& TrType, const QString& Particulars)
+{
+    return db.scalar(QStringLiteral("SELECT MIN(MainID) FROM tblVoucher WHERE TrType = ? AND Particulars = ?"),
+                     {TrType, Particulars})
+        .toLongLong();
+}
+
+bool CheckDupAliasName(sd::Db& db, const QString& AliasName)
+{
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM tblLedger WHERE LAliasName = ?"), {AliasName.trimmed()}).isValid())
+        return false;
+    sd::ShowInfo(QStringLiteral("This code is already assigned for another one please choose another aliasname to continue"));
+    return true;
+}
+
+bool CheckPeriodDate(const QDate& d)
+{
+    if (d < AppState.gdtFYStart || d > AppState.gdtFYEnd)
+        sd::ShowInfo(QStringLiteral("The transaction date must be between the accounting period,Please check the date"));
+    return true;
+}
+
+}  // namespace mdlAccounts

@@ -1,0 +1,89 @@
+#pragma once
+// Ledger posting, bill-wise ageing, extra accounts and customer points. Every routine runs in
+// the caller's save transaction and throws on failure (sd::DbError or books::BooksError), so the
+// caller rolls the whole voucher back and shows one message.
+//
+// The journal tblVoucher holds two mirrored rows per amount. A ledger's debit balance is the
+// sum of AmountD - AmountC over the rows whose DrLID is the ledger, leaving Optional = 1 rows out.
+
+#include "books/BooksError.h"
+
+#include <QDate>
+#include <QVector>
+#include <optional>
+
+namespace mdlAccounts {
+
+// Writes Amount from DrLID to CrLID as two rows under TrID = the next number of VchType.
+// A negative amount swaps the ledgers; 0 writes nothing and returns 0. UserNarration keeps 199
+// characters; SalesManID 0 is stored as 1. Returns the MainID of the first row written.
+qint64 PostAccounts(sd::Db& db, const QString& VchType, const QDate& TrDate, qint64 DrLID, qint64 CrLID,
+                    const QString& Particulars, const QString& VchNo, double Amount, const QString& UserNarration = {},
+                    qint64 SalesManID = 0, int Optional = 0);
+qint64 PostAccounts(const QString& VchType, const QDate& TrDate, qint64 DrLID, qint64 CrLID, const QString& Particulars,
+                    const QString& VchNo, double Amount, const QString& UserNarration = {}, qint64 SalesManID = 0,
+                    int Optional = 0);
+
+// Removes every journal row of the voucher (TrType, Particulars), the type also matched with
+// its blanks removed ("Sales Return" and "SalesReturn").
+void DeleteAccounts(sd::Db& db, const QString& TrType, const QString& Particulars);
+void DeleteAccounts(const QString& TrType, const QString& Particulars);
+
+// Debit balance of a ledger (Optional = 0 rows, up to AsOnDate when valid).
+double LedgerBalance(sd::Db& db, qint64 LID, const QDate& AsOnDate = {});
+// The balance as shown: "0.00" without rows, else the amount, two blanks and "Dr" or "Cr".
+QString GetLedgerBalanceOn(sd::Db& db, qint64 LID, const QDate& AsOnDate);
+
+// The numeric part of a voucher number: the prefix removed, then every non-digit; 0 when
+// nothing is left or the value is 2147483647 or more. The first form writes the number without
+// its prefix back.
+qint64 GetVchNumber(QString& VchNo, const QString& Prefix);
+qint64 GetVchNumber(const QString& VchNo, const QString& Prefix);
+
+QString GetLedgerName(sd::Db& db, qint64 LID);          // upper case; "" when there is none
+qint64 GetVoucherMainID(sd::Db& db, const QString& TrType, const QString& Particulars);  // 0 when none
+bool CheckDupAliasName(sd::Db& db, const QString& AliasName);  // true (after a message) when taken
+bool CheckPeriodDate(const QDate& d);                          // always true; tells when outside the year
+
+// Bill-wise ageing; every routine does nothing while gblnBillwiseAgeing is off.
+void SaveAgeingBill(sd::Db& db, const QString& VchNo, qint64 InvID, int VchTypeID, double BillAmount, bool blnDelete,
+                    qint64 LedgerID, const QDate& InvDate, int CCID, bool blnCustomer);
+// Records a settlement in the slot the voucher already holds, else the first free slot; returns
+// the slot (0..9). Throws when all ten slots hold other vouchers.
+int SettleBill(sd::Db& db, qint64 AgeingID, qint64 SInvID, int SBVchTypeID, double Amount, const QString& SInvNo,
+               const QDate& SDate);
+// Empties the slots the voucher (InvID, VchTypeID) filled: in the bills listed in AgeingIDs
+// ("12,15,"), or in every bill when the list is empty.
+void ClearSettlements(sd::Db& db, const QString& AgeingIDs, qint64 InvID, int VchTypeID);
+// Pending amount of a bill: its amount less its ten slots.
+double PendingAmount(sd::Db& db, qint64 AgeingID);
+
+// One row of a voucher's extra-accounts grid (row data = LedgerID; columns 1 to 6).
+struct ExtraAccountLine {
+    qint64 LedgerID = 0;
+    QString LedgerName;
+    QString ApplyOn;
+    QString BaseValue;
+    QString AddSub;
+    double Percentage = 0;
+    double Amount = 0;
+};
+
+// Replaces the voucher's tblExtraAccounts rows and posts each amount between its ledger and the
+// party. PartyLID 0 takes FallbackLID, else the first line's ledger (written back). blnReverse
+// (sales): "-" debits the line's ledger; otherwise "+" debits it.
+void SaveExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID, const QVector<ExtraAccountLine>& Lines,
+                       qint64& PartyLID, qint64 FallbackLID, const QDate& VchDate, const QString& VchNo,
+                       qint64 SalesManID, bool blnReverse);
+QVector<ExtraAccountLine> LoadExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID);
+// The extra accounts of the type's last voucher, with base value and amount 0, for a new voucher.
+QVector<ExtraAccountLine> LoadLastExtraAccounts(sd::Db& db, const QString& VchType);
+
+// Points earned (blnDr) or settled on a bill; Points 0 computes BillAmount x PointPercent / 100
+// to two decimals. Returns the points (written only when above 0); empty when both are 0.
+std::optional<double> PostCustomerPoints(sd::Db& db, qint64 CustomerID, qint64 CustomerCardID, bool blnDr, qint64 InvID,
+                                         const QDate& InvDate, double BillAmount, double PointPercent,
+                                         const QString& VchType, double Points);
+double CustomerPointBalance(sd::Db& db, qint64 CustomerID);
+
+}  // namespace mdlAccounts

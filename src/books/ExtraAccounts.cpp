@@ -1,0 +1,106 @@
+#include "books/Accounts.h"
+
+#include "core/Ids.h"
+
+#include <cmath>
+
+namespace mdlAccounts {
+
+namespace {
+
+ExtraAccountLine lineOf(sd::Db& db, const sd::Row& r)
+{
+    ExtraAccountLine l;
+    l.LedgerID = r.id("LedgerID");
+    l.LedgerName = GetLedgerName(db, l.LedgerID);
+    l.ApplyOn = r.text("ApplyOn").trimmed();
+    if (l.ApplyOn.isEmpty())
+        l.ApplyOn = QStringLiteral("<Custom>");
+    l.BaseValue = r.text("BaseValue").trimmed();
+    l.AddSub = r.text("AddSub").trimmed();
+    if (l.AddSub.isEmpty())
+        l.AddSub = QStringLiteral("+");
+    l.Percentage = r.num("Percentage");
+    l.Amount = r.num("Amount");
+    return l;
+}
+
+}  // namespace
+
+void SaveExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID, const QVector<ExtraAccountLine>& Lines,
+                       qint64& PartyLID, qint64 FallbackLID, const QDate& VchDate, const QString& VchNo,
+                       qint64 SalesManID, bool blnReverse)
+{
+    db.exec(QStringLiteral("DELETE FROM tblExtraAccounts WHERE VchType = ? AND InvID = ?"), {VchType, InvID});
+    if (PartyLID == 0)
+        PartyLID = FallbackLID;
+    for (const ExtraAccountLine& l : Lines) {
+        if (PartyLID == 0)
+            PartyLID = l.LedgerID;
+        if (l.LedgerID <= 0 || !(l.Amount > 0))
+            continue;
+        // Posting a charge against its own ledger would change nothing in the books and hide the
+        // missing party: the voucher is refused instead of saved half-right.
+        if (l.LedgerID == PartyLID)
+            throw books::BooksError(QStringLiteral("Ledgers nullified"));
+        const qint64 accId = mdlControlManager::GetNextID(db, QStringLiteral("tblExtraAccounts"), QStringLiteral("AccID"));
+        db.exec(QStringLiteral("INSERT INTO tblExtraAccounts (AccID, LedgerID, ApplyOn, AddSub, BaseValue, Percentage, Amount, "
+                               "VchType, InvID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {accId, l.LedgerID, l.ApplyOn, l.AddSub, QString::number(l.BaseValue.trimmed().toDouble()), l.Percentage,
+                 l.Amount, VchType, InvID});
+        const bool lineDebited = blnReverse ? l.AddSub == QLatin1String("-") : l.AddSub == QLatin1String("+");
+        PostAccounts(db, VchType, VchDate, lineDebited ? l.LedgerID : PartyLID, lineDebited ? PartyLID : l.LedgerID,
+                     QString::number(InvID), VchNo, l.Amount, QString(), SalesManID, 0);
+    }
+}
+
+QVector<ExtraAccountLine> LoadExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID)
+{
+    QVector<ExtraAccountLine> out;
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT * FROM tblExtraAccounts WHERE InvID = ? AND VchType = ? ORDER BY AccID"),
+                                    {InvID, VchType}))
+        if (r.num("Amount") > 0)
+            out.push_back(lineOf(db, r));
+    return out;
+}
+
+QVector<ExtraAccountLine> LoadLastExtraAccounts(sd::Db& db, const QString& VchType)
+{
+    QVector<ExtraAccountLine> out;
+    const QVariant last = db.scalar(QStringLiteral("SELECT MAX(InvID) FROM tblExtraAccounts WHERE VchType = ?"), {VchType});
+    if (last.isNull())
+        return out;
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT * FROM tblExtraAccounts WHERE InvID = ? AND VchType = ? ORDER BY AccID"),
+                                    {last, VchType})) {
+        ExtraAccountLine l = lineOf(db, r);
+        l.BaseValue = QStringLiteral("0");
+        l.Amount = 0;
+        out.push_back(l);
+    }
+    return out;
+}
+
+std::optional<double> PostCustomerPoints(sd::Db& db, qint64 CustomerID, qint64 CustomerCardID, bool blnDr, qint64 InvID,
+                                         const QDate& InvDate, double BillAmount, double PointPercent,
+                                         const QString& VchType, double Points)
+{
+    if (Points == 0) {
+        if (PointPercent == 0)
+            return std::nullopt;
+        Points = std::round(BillAmount * PointPercent) / 100.0;
+    }
+    if (Points > 0)
+        db.exec(QStringLiteral("INSERT INTO tblCCardLedger (CustomerCardID, InvID, DrPoint, CrPoint, CustomerID, InvDate, VchType) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {CustomerCardID, InvID, blnDr ? Points : 0.0, blnDr ? 0.0 : Points, CustomerID, InvDate, VchType});
+    return Points;
+}
+
+double CustomerPointBalance(sd::Db& db, qint64 CustomerID)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(SUM(DrPoint - CrPoint), 0) FROM tblCCardLedger WHERE CustomerID = ?"),
+                     {CustomerID})
+        .toDouble();
+}
+
+}  // namespace mdlAccounts

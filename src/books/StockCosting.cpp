@@ -1,0 +1,298 @@
+#include "books/Stock.h"
+
+#include "companydb/steps/Steps.h"
+#include "core/AppState.h"
+#include "core/Settings.h"
+#include "core/db/Connections.h"
+#include "platform/Registry.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace mdlStock {
+
+namespace {
+
+struct Layer {
+    qint64 autoId;
+    double qty;
+};
+
+// The layer average of the item's layers still in stock: {rate, quantity}.
+std::pair<double, double> layerAverage(sd::Db& db, qint64 ItemID, const QString& rateColumn)
+{
+    const auto r = db.first(QStringLiteral("SELECT SUM(%1 * QtyBalance) / SUM(QtyBalance) AS AverageRate, SUM(QtyBalance) AS Qty "
+                                           "FROM tblItemRates WHERE ItemID = ? HAVING SUM(QtyBalance) <> 0")
+                                .arg(rateColumn),
+                            {ItemID});
+    if (!r)
+        return {0, 0};
+    return {r->num("AverageRate"), r->num("Qty")};
+}
+
+void setTempRateFromLayers(sd::Db& db, const QString& rateColumn, const QDate& upTo)
+{
+    const QString dateCond = upTo.isValid() ? QStringLiteral("r.Vchdate <= ? AND ") : QString();
+    sd::Params p;
+    if (upTo.isValid())
+        p << upTo;
+    db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = (SELECT SUM(r.%1 * r.QtyBalance) / SUM(r.QtyBalance) "
+                           "FROM tblItemRates r WHERE %2r.ItemID = tblItemMaster.ItemID HAVING SUM(r.QtyBalance) <> 0)")
+                .arg(rateColumn, dateCond),
+            p);
+    db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = Prate WHERE TempRate = 0 OR TempRate IS NULL"));
+}
+
+bool tablesExist(sd::Db& db, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        if (!db.tableExists(QString::fromLatin1(n)))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+double CalcFIFORate(sd::Db& db, qint64 ItemID, int Criterion, double QOH, const QDate& VchDate, double& SRate, double& MRP)
+{
+    Q_UNUSED(Criterion);  // the result is the cost-rate average whatever the criterion
+    if (ItemID == 0)
+        return 0;
+    const QString layerSql = QStringLiteral("SELECT AutoID, Qty, QtyBalance, SRate, MRP FROM tblItemRates WHERE ItemID = ? "
+                                            "AND Vchdate <= ? ORDER BY Vchdate, VchType, RefID, AutoID");
+    QVector<sd::Row> rows = db.rows(layerSql, {ItemID, VchDate});
+    for (int tries = 0; rows.isEmpty() && tries < 3; ++tries) {
+        db.exec(QStringLiteral("INSERT INTO tblItemRates (ItemID, Vchdate, VchType, RefID, Qty, QtyUsed, QtyBalance, Prate, "
+                               "Crate, SRate, MRP, AvarageRate) SELECT ItemID, ?, 'Opening', 0, 0, 0, 0, Prate, Prate, Srate, "
+                               "MRP, 0 FROM tblItemMaster WHERE ItemID = ?"),
+                {VchDate, ItemID});
+        rows = db.rows(layerSql, {ItemID, VchDate});
+    }
+    if (rows.isEmpty())
+        return 0;
+
+    QVector<Layer> layers;
+    for (const sd::Row& r : rows) {
+        layers.push_back({r.id("AutoID"), r.num("Qty")});
+        if ((SRate == 0 || MRP == 0) && r.num("QtyBalance") > 0) {
+            if (SRate == 0)
+                SRate = r.num("SRate");
+            if (MRP == 0)
+                MRP = r.num("MRP");
+        }
+    }
+
+    const QString setBalance = QStringLiteral("UPDATE tblItemRates SET QtyBalance = ? WHERE AutoID = ?");
+    if (QOH <= 0) {
+        db.exec(QStringLiteral("UPDATE tblItemRates SET QtyBalance = 0 WHERE ItemID = ?"), {ItemID});
+        db.exec(setBalance, {QOH, layers.last().autoId});
+    } else {
+        QVector<double> issues;
+        for (const sd::Row& r : db.rows(QStringLiteral("SELECT QtyOut FROM tblStockHistory WHERE QtyOut > 0 AND ItemID = ? "
+                                                       "AND VchDate <= ? ORDER BY VchDate, VchType, PvalueOut, RefId"),
+                                        {ItemID, VchDate}))
+            issues.push_back(r.num("QtyOut"));
+        // Oldest layer first: whole issues are taken until the layer is used up; the excess of the
+        // last issue taken carries to the next layer (and shows as a negative balance on the last).
+        int next = 0;
+        double carry = 0;
+        for (int i = 0; i < layers.size(); ++i) {
+            double consumed = carry;
+            carry = 0;
+            while (consumed < layers[i].qty && next < issues.size())
+                consumed += issues[next++];
+            double balance = 0;
+            if (consumed <= layers[i].qty)
+                balance = layers[i].qty - consumed;
+            else
+                carry = consumed - layers[i].qty;
+            if (i == layers.size() - 1 && carry > 0)
+                balance = -carry;
+            db.exec(setBalance, {balance, layers[i].autoId});
+        }
+    }
+    const auto [rate, qty] = layerAverage(db, ItemID, QStringLiteral("Crate"));
+    return qty > 0 ? rate : 0;
+}
+
+bool CalcStockValuationRates(sd::Db& db, int Criterion, const QDate& AsOnDate, bool blnForce)
+{
+    const QDate date = AsOnDate.isValid() ? AsOnDate : AppState.gdtAppDate;
+    sd::Transaction tx(db);
+    if (AppState.gblnBatchCode) {
+        db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = (SELECT COALESCE(SUM(v.QOH * v.Prate) / SUM(v.QOH), 0) "
+                               "FROM vwStockQty v WHERE v.ItemID = tblItemMaster.ItemID GROUP BY v.ItemID HAVING SUM(v.QOH) <> 0)"));
+        db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = (SELECT AVG(s.pRate) FROM tblStock s "
+                               "WHERE s.ItemID = tblItemMaster.ItemID) WHERE TempRate IS NULL"));
+        db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = Prate WHERE TempRate = 0 OR TempRate IS NULL"));
+        tx.commit();
+        return true;
+    }
+
+    const QString app = AppState.gstrAppExeName;
+    const QString sec = QStringLiteral("Settings");
+    auto stamp = [&] {
+        sd::registry::SaveSetting(app, sec, QStringLiteral("ItemratesTime"), QDateTime::currentDateTime().toString(Qt::ISODate));
+        sd::registry::SaveSetting(app, sec, QStringLiteral("ItemratesCtiteria"), QString::number(Criterion));
+        sd::registry::SaveSetting(app, sec, QStringLiteral("ItemratesDate"), date.toString(Qt::ISODate));
+    };
+    bool recalc = blnForce;
+    if (sd::registry::GetSetting(app, sec, QStringLiteral("ItemratesTime")).isEmpty()) {
+        stamp();
+        recalc = true;  // nothing was ever computed on this computer
+    }
+    if (sd::registry::GetSetting(app, sec, QStringLiteral("ItemratesDate")) != date.toString(Qt::ISODate) ||
+        sd::registry::GetSetting(app, sec, QStringLiteral("ItemratesCtiteria")) != QString::number(Criterion))
+        recalc = true;
+    if (mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), false, QStringLiteral("0")) == QLatin1String("1")) {
+        mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), true, QStringLiteral("0"));
+        recalc = true;
+    }
+    if (!recalc) {
+        tx.commit();
+        return false;
+    }
+    stamp();
+
+    if (Criterion == 1 || Criterion == 2) {
+        db.exec(QStringLiteral("UPDATE tblItemRates SET QtyBalance = Qty"));
+        for (const sd::Row& r : db.rows(QStringLiteral("SELECT ItemID, COALESCE(SUM(QtyIN - QtyOut), 0) AS QOH FROM tblStockHistory "
+                                                       "WHERE VchDate <= ? GROUP BY ItemID ORDER BY ItemID"),
+                                        {date})) {
+            double s = 0, m = 0;
+            CalcFIFORate(db, r.id("ItemID"), Criterion, r.num("QOH"), date, s, m);
+        }
+    }
+    switch (Criterion) {
+    case 0:
+        db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = Prate"));
+        break;
+    case 1:
+        setTempRateFromLayers(db, QStringLiteral("Prate"), date);
+        break;
+    case 2:
+        setTempRateFromLayers(db, QStringLiteral("Crate"), date);
+        break;
+    case 3:
+        db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = Srate"));
+        break;
+    case 4:
+        db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = MRP"));
+        break;
+    default:
+        break;
+    }
+    tx.commit();
+    return true;
+}
+
+double GetItemCostRate(sd::Db& db, StockItemClass& Line, bool blnUpdateAll)
+{
+    Line.RateList = QStringList();
+    for (int i = 0; i <= 100; ++i)
+        Line.RateList << QString();
+    struct Lot {
+        double qty;
+        QVariant cost;
+        double prate, srate, mrp;
+    };
+    auto lotOf = [](const sd::Row& r) {
+        return Lot{r.num("PQty"), r.value("CostRate"), r.num("Prate"), r.num("Srate"), r.num("MRP")};
+    };
+    auto take = [&](const Lot& lot) {
+        if (!lot.cost.isNull())
+            Line.PRate = lot.cost.toDouble();
+        Line.SRate = lot.srate;
+        Line.MRP = lot.mrp;
+    };
+    const bool havePurchases = tablesExist(db, {"tblPurchase", "tblPurchaseItem"});
+
+    if (Line.Qty > 0) {
+        QVector<Lot> lots;
+        if (havePurchases)
+            for (const sd::Row& r : db.rows(QStringLiteral("SELECT SUM(pi.Qty) AS PQty, pi.CostRate, pi.Prate, pi.Srate, pi.MRP, "
+                                                           "p.InvDate, p.InvID FROM tblPurchaseItem pi INNER JOIN tblPurchase p "
+                                                           "ON pi.InvID = p.InvID WHERE pi.ItemID = ? GROUP BY pi.Prate, "
+                                                           "pi.Srate, pi.MRP, p.InvDate, p.InvID, pi.CostRate "
+                                                           "ORDER BY p.InvDate DESC, p.InvID DESC"),
+                                            {Line.ItemID}))
+                lots.push_back(lotOf(r));
+        if (lots.isEmpty() && tablesExist(db, {"tblStockJournal", "tblStockJournalDetail"}))
+            for (const sd::Row& r : db.rows(QStringLiteral("SELECT SUM(d.QtyIN + d.QtyOut) AS PQty, d.Prate AS CostRate, d.Prate, "
+                                                           "d.SRate AS Srate, d.MRP, j.VchDate, j.VchID FROM tblStockJournalDetail d "
+                                                           "INNER JOIN tblStockJournal j ON d.VchID = j.VchID WHERE "
+                                                           "j.VchType = 'Receipt Note' AND d.ItemID = ? GROUP BY d.Prate, d.SRate, "
+                                                           "d.MRP, j.VchDate, j.VchID ORDER BY j.VchDate DESC, j.VchID DESC"),
+                                            {Line.ItemID}))
+                lots.push_back(lotOf(r));
+        if (lots.isEmpty())
+            if (auto r = db.first(QStringLiteral("SELECT 0 AS PQty, Prate AS CostRate, Prate, Srate, MRP FROM tblItemMaster "
+                                                 "WHERE ItemID = ?"),
+                                  {Line.ItemID}))
+                lots.push_back(lotOf(*r));
+        double rest = Line.Qty;
+        int n = 0;
+        for (const Lot& lot : lots) {
+            if (n > 100)
+                break;  // the list holds 101 lines
+            const double q = std::min(rest, lot.qty);
+            Line.RateList[n++] = QStringLiteral("%1\t%2\t%3\t%4\t%5")
+                                     .arg(q)
+                                     .arg(lot.cost.isNull() ? lot.prate : lot.cost.toDouble())
+                                     .arg(lot.prate)
+                                     .arg(lot.srate)
+                                     .arg(lot.mrp);
+            if (rest <= lot.qty) {
+                take(lot);
+                break;
+            }
+            rest -= lot.qty;
+        }
+    } else {
+        std::optional<sd::Row> r;
+        if (havePurchases)
+            r = db.first(QStringLiteral("SELECT pi.Prate, pi.Srate, pi.MRP, pi.CostRate, 0 AS PQty FROM tblPurchaseItem pi "
+                                        "INNER JOIN tblPurchase p ON pi.InvID = p.InvID WHERE pi.ItemID = ? "
+                                        "ORDER BY p.InvDate DESC LIMIT 1"),
+                         {Line.ItemID});
+        if (!r)
+            r = db.first(QStringLiteral("SELECT Prate, Srate, MRP, Prate AS CostRate, 0 AS PQty FROM tblItemMaster WHERE ItemID = ?"),
+                         {Line.ItemID});
+        if (r)
+            take(lotOf(*r));
+    }
+
+    if (!blnUpdateAll)
+        return 0;
+    sd::Transaction tx(db);
+    setTempRateFromLayers(db, QStringLiteral("Crate"), QDate());
+    const auto [rate, qty] = layerAverage(db, Line.ItemID, QStringLiteral("Crate"));
+    tx.commit();
+    Line.CRate = qty != 0 ? rate : 0;
+    return Line.CRate;
+}
+
+void CreateStockTriggers(sd::Db& db)
+{
+    companydb::steps::createStockTriggers(db);
+}
+
+int DaysInMonth(const QDate& d)
+{
+    if (!d.isValid())
+        return 0;
+    // The same day number one month later; a day the next month lacks runs over into the month after.
+    const QDate first = QDate(d.year(), d.month(), 1).addMonths(1);
+    const QDate later = first.addDays(d.day() - 1);
+    return static_cast<int>(d.daysTo(later));
+}
+
+bool HasNoSymbols(const QString& Text)
+{
+    for (QChar c : QStringLiteral("~@#$%^&*()-=/"))
+        if (Text.contains(c))
+            return false;
+    return true;
+}
+
+}  // namespace mdlStock
