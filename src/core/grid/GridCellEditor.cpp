@@ -1,0 +1,428 @@
+#include "core/grid/GridCellEditor.h"
+
+#include "core/AppState.h"
+#include "core/grid/EditorText.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSet>
+#include <QTableWidget>
+
+namespace GridCellEditor {
+
+namespace {
+
+// What the component remembers of one grid; a child of the grid, so it goes with it.
+class GridState : public QObject {
+public:
+    explicit GridState(QTableWidget* grid) : QObject(grid), grid_(grid)
+    {
+        setObjectName(QStringLiteral("sdGridCellEditorState"));
+        auto follow = [this] { place(); };
+        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, follow);
+        connect(grid->verticalHeader(), &QHeaderView::sectionResized, this, follow);
+    }
+
+    void place()
+    {
+        if (!editor || row < 0 || col < 0)
+            return;
+        const QRect r = grid_->visualRect(grid_->model()->index(row, col));
+        editor->setGeometry(r);
+    }
+
+    QTableWidget* grid_;
+    QPointer<QWidget> editor;
+    int row = -1;
+    int col = -1;
+    QString original;  // the cell's text when the editor came
+    QString loaded;    // the editor's text right after loading it
+    Options options;
+    std::function<Editors(int)> editorsFor;  // set by Attach
+    QSet<QObject*> watched;                  // editors whose keys Attach routes here
+    QObject* router = nullptr;
+};
+
+GridState* state(QTableWidget* grid)
+{
+    auto* s = grid->findChild<GridState*>(QStringLiteral("sdGridCellEditorState"), Qt::FindDirectChildrenOnly);
+    return s ? s : new GridState(grid);
+}
+
+QString cellText(QTableWidget* grid, int row, int col)
+{
+    const QTableWidgetItem* it = grid->item(row, col);
+    return it ? it->text() : QString();
+}
+
+void setCellText(QTableWidget* grid, int row, int col, const QString& text)
+{
+    QTableWidgetItem* it = grid->item(row, col);
+    if (!it) {
+        if (text.isEmpty())
+            return;
+        it = new QTableWidgetItem;
+        grid->setItem(row, col, it);
+    }
+    if (it->text() != text)
+        it->setText(text);
+}
+
+bool editable(QTableWidget* grid, const Editors& editors, int col)
+{
+    return col >= 0 && col < editors.size() && editors.at(col) && !grid->isColumnHidden(col);
+}
+
+int firstEditable(QTableWidget* grid, const Editors& editors)
+{
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (editable(grid, editors, c))
+            return c;
+    return -1;
+}
+
+int lastEditable(QTableWidget* grid, const Editors& editors)
+{
+    for (int c = grid->columnCount() - 1; c >= 0; --c)
+        if (editable(grid, editors, c))
+            return c;
+    return -1;
+}
+
+// Writes the shown editor back into its cell and hides it; an editor left untouched keeps
+// the cell's text exactly as it was (no reformatting of dates or numbers by merely passing).
+void leave(QTableWidget* grid, GridState* s, bool writeBack)
+{
+    QPointer<QWidget> ed = s->editor;
+    if (!ed)
+        return;
+    const int row = s->row;
+    const int col = s->col;
+    s->editor = nullptr;
+    s->row = s->col = -1;
+    if (writeBack && row >= 0 && row < grid->rowCount() && col >= 0 && col < grid->columnCount()) {
+        const QString now = detail::editorText(ed);
+        setCellText(grid, row, col, now == s->loaded ? s->original : now);
+    }
+    // Hand the focus to the grid first, so hiding the editor does not push it to another control.
+    QWidget* f = QApplication::focusWidget();
+    if (f && (f == ed || ed->isAncestorOf(f)))
+        grid->setFocus(Qt::OtherFocusReason);
+    ed->hide();
+}
+
+void enter(QTableWidget* grid, GridState* s, const Editors& editors)
+{
+    const int row = grid->currentRow();
+    const int col = grid->currentColumn();
+    QWidget* ed = (row >= 0 && editable(grid, editors, col)) ? editors.at(col) : nullptr;
+    if (s->editor && s->editor == ed && s->row == row && s->col == col && ed->isVisible()) {
+        ed->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    leave(grid, s, true);
+    if (!ed)
+        return;
+    if (ed->parentWidget() != grid->viewport())
+        ed->setParent(grid->viewport());
+    grid->scrollTo(grid->model()->index(row, col));
+    s->editor = ed;
+    s->row = row;
+    s->col = col;
+    s->original = cellText(grid, row, col);
+    detail::setEditorText(ed, s->original);
+    s->loaded = detail::editorText(ed);
+    s->place();
+    ed->show();
+    ed->raise();
+    ed->setFocus(Qt::OtherFocusReason);  // the window's got-focus handler runs
+    if (auto* le = qobject_cast<QLineEdit*>(ed))
+        le->selectAll();
+}
+
+// Writes the editor's text into its cell and goes on editing there.
+void commit(QTableWidget* grid, GridState* s)
+{
+    if (!s->editor || s->row < 0 || s->row >= grid->rowCount() || s->col < 0 || s->col >= grid->columnCount())
+        return;
+    const QString now = detail::editorText(s->editor);
+    if (now == s->loaded)
+        return;
+    setCellText(grid, s->row, s->col, now);
+    s->original = s->loaded = now;
+}
+
+// Moves the current cell; the grid's cell-change handling then places the next editor.
+void moveTo(QTableWidget* grid, GridState* s, int row, int col, const Editors& editors)
+{
+    leave(grid, s, true);
+    if (row != grid->currentRow() || col != grid->currentColumn())
+        grid->setCurrentCell(row, col);
+    if (!s->editor && s->editorsFor)
+        enter(grid, s, s->editorsFor(row));
+    Q_UNUSED(editors);
+}
+
+bool next(QTableWidget* grid, GridState* s, int row, int col, const Editors& editors)
+{
+    for (int c = col + 1; c < grid->columnCount(); ++c)
+        if (editable(grid, editors, c)) {
+            moveTo(grid, s, row, c, editors);
+            return true;
+        }
+    const int first = firstEditable(grid, editors);
+    if (first < 0)
+        return false;
+    if (row + 1 >= grid->rowCount()) {
+        if (!s->options.addRowAtEnd)
+            return false;
+        leave(grid, s, true);
+        grid->insertRow(grid->rowCount());
+    }
+    moveTo(grid, s, row + 1, first, editors);
+    return true;
+}
+
+bool previous(QTableWidget* grid, GridState* s, int row, int col, const Editors& editors)
+{
+    for (int c = col - 1; c >= 0; --c)
+        if (editable(grid, editors, c)) {
+            moveTo(grid, s, row, c, editors);
+            return true;
+        }
+    const int last = lastEditable(grid, editors);
+    if (row <= 0 || last < 0)
+        return false;
+    moveTo(grid, s, row - 1, last, editors);
+    return true;
+}
+
+bool step(QTableWidget* grid, GridState* s, int row, int col, int key, const Editors& editors)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        if (row <= 0)
+            return false;
+        moveTo(grid, s, row - 1, col, editors);
+        return true;
+    case Qt::Key_Down:
+        if (row + 1 >= grid->rowCount()) {
+            if (!s->options.addRowAtEnd)
+                return false;
+            leave(grid, s, true);
+            grid->insertRow(grid->rowCount());
+        }
+        moveTo(grid, s, row + 1, col, editors);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int d = key == Qt::Key_Left ? -1 : 1;
+        for (int c = col + d; c >= 0 && c < grid->columnCount(); c += d)
+            if (!grid->isColumnHidden(c)) {
+                moveTo(grid, s, row, c, editors);
+                return true;
+            }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void removeRow(QTableWidget* grid, GridState* s, int row, int col, const Editors& editors)
+{
+    leave(grid, s, false);
+    if (row < 0 || row >= grid->rowCount())
+        return;
+    if (grid->rowCount() > 1) {
+        grid->removeRow(row);
+    } else {
+        // The only line is emptied rather than removed, so the grid stays editable.
+        for (int c = 0; c < grid->columnCount(); ++c)
+            delete grid->takeItem(row, c);
+        grid->setCurrentCell(row, col);
+    }
+    // An editor placed while the row was going points at the old row numbers: place it afresh.
+    leave(grid, s, false);
+    if (grid->currentRow() >= 0)
+        enter(grid, s, s->editorsFor ? s->editorsFor(grid->currentRow()) : editors);
+}
+
+// Without Alt, an arrow moves only where the window asked for it, and then not inside a
+// text box's text or a list/date editor that uses the arrows itself.
+bool plainArrowMoves(GridState* s, int key)
+{
+    if (!s->options.plainArrowsMove || !s->editor)
+        return false;
+    auto* le = qobject_cast<QLineEdit*>(s->editor.data());
+    if (!le)
+        return false;
+    if (key == Qt::Key_Up || key == Qt::Key_Down)
+        return true;
+    if (le->hasSelectedText() && le->selectedText() != le->text())
+        return false;
+    if (key == Qt::Key_Left)
+        return le->cursorPosition() == 0 || le->selectedText() == le->text();
+    return le->cursorPosition() == le->text().size() || le->selectedText() == le->text();
+}
+
+class KeyRouter : public QObject {
+public:
+    KeyRouter(QTableWidget* grid) : QObject(grid), grid_(grid) {}
+
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        GridState* s = state(grid_);
+        if (!s->editorsFor)
+            return false;
+        if (obj == grid_) {
+            if (ev->type() == QEvent::FocusIn) {
+                auto* fe = static_cast<QFocusEvent*>(ev);
+                if (fe->reason() != Qt::BacktabFocusReason && fe->reason() != Qt::OtherFocusReason
+                    && grid_->currentRow() >= 0 && !s->editor)
+                    enter(grid_, s, s->editorsFor(grid_->currentRow()));
+            } else if (ev->type() == QEvent::KeyPress) {
+                // A key the editor left unused must not move the grid behind the editor's back.
+                QWidget* f = grid_->window()->focusWidget();
+                if (s->editor && s->editor->isVisible() && f && (f == s->editor || s->editor->isAncestorOf(f)))
+                    return true;
+                auto* ke = static_cast<QKeyEvent*>(ev);
+                if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && grid_->currentRow() >= 0)
+                    return EditorKeyDown(grid_, ke, 1, s->editorsFor(grid_->currentRow()));
+            }
+            return false;
+        }
+        if (ev->type() == QEvent::KeyPress && s->editor && s->row >= 0
+            && (obj == s->editor || s->editor->isAncestorOf(qobject_cast<QWidget*>(obj)))) {
+            return EditorKeyDown(grid_, static_cast<QKeyEvent*>(ev), 1, s->editorsFor(s->row));
+        }
+        return false;
+    }
+
+private:
+    QTableWidget* grid_;
+};
+
+void watchEditor(QTableWidget* grid, GridState* s, QWidget* ed)
+{
+    if (!ed || s->watched.contains(ed))
+        return;
+    QObject* router = s->router;
+    if (!router)
+        return;
+    s->watched.insert(ed);
+    ed->installEventFilter(router);
+    for (QWidget* child : ed->findChildren<QWidget*>())
+        child->installEventFilter(router);
+}
+
+}  // namespace
+
+int ShiftState(Qt::KeyboardModifiers mods)
+{
+    int s = 0;
+    if (mods & Qt::ShiftModifier)
+        s |= kShift;
+    if (mods & Qt::ControlModifier)
+        s |= kCtrl;
+    if (mods & Qt::AltModifier)
+        s |= kAlt;
+    return s;
+}
+
+void SetOptions(QTableWidget* grid, const Options& options) { state(grid)->options = options; }
+Options GetOptions(QTableWidget* grid) { return state(grid)->options; }
+
+void MoveEditor(QTableWidget* grid, int mode, const Editors& editors)
+{
+    if (!grid)
+        return;
+    GridState* s = state(grid);
+    if (mode == EnterCell) {
+        enter(grid, s, editors);
+        if (s->editorsFor)
+            watchEditor(grid, s, s->editor);
+    } else {
+        leave(grid, s, true);
+    }
+}
+
+bool EditorKeyDown(QTableWidget* grid, int& KeyCode, int& Shift, int mode, const Editors& editors)
+{
+    Q_UNUSED(mode);  // the windows pass 1 (or the edited column); the cell is known here
+    if (!grid)
+        return false;
+    GridState* s = state(grid);
+    const int row = s->editor ? s->row : grid->currentRow();
+    const int col = s->editor ? s->col : grid->currentColumn();
+    if (row < 0 || col < 0)
+        return false;
+    const bool shift = Shift & kShift;
+    const bool alt = Shift & kAlt;
+    const bool ctrl = Shift & kCtrl;
+    switch (KeyCode) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (alt || ctrl)
+            return false;
+        if (!(shift ? previous(grid, s, row, col, editors) : next(grid, s, row, col, editors)))
+            commit(grid, s);
+        return true;
+    case Qt::Key_Delete:
+        if (!alt || !s->options.allowRemoveRow)
+            return false;
+        removeRow(grid, s, row, col, editors);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (!(alt && !ctrl) && !(Shift == 0 && plainArrowMoves(s, KeyCode)))
+            return false;
+        if (!step(grid, s, row, col, KeyCode, editors))
+            commit(grid, s);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EditorKeyDown(QTableWidget* grid, QKeyEvent* event, int mode, const Editors& editors)
+{
+    int key = event->key();
+    int shift = ShiftState(event->modifiers());
+    return EditorKeyDown(grid, key, shift, mode, editors);
+}
+
+int EditingRow(QTableWidget* grid) { return state(grid)->editor ? state(grid)->row : -1; }
+int EditingColumn(QTableWidget* grid) { return state(grid)->editor ? state(grid)->col : -1; }
+QWidget* ShownEditor(QTableWidget* grid) { return state(grid)->editor; }
+
+void Attach(QTableWidget* grid, std::function<Editors(int row)> editorsFor)
+{
+    GridState* s = state(grid);
+    const bool first = !s->editorsFor;
+    s->editorsFor = std::move(editorsFor);
+    if (!first)
+        return;
+    auto* router = new KeyRouter(grid);
+    s->router = router;
+    grid->installEventFilter(router);
+    QObject::connect(grid, &QTableWidget::currentCellChanged, s, [grid, s](int row, int, int, int) {
+        leave(grid, s, true);
+        if (row >= 0)
+            MoveEditor(grid, EnterCell, s->editorsFor(row));
+    });
+    grid->setToolTip(kKeyHelp);
+}
+
+}  // namespace GridCellEditor

@@ -1,0 +1,100 @@
+#pragma once
+// In-place editing of item-view grids, shared by every window with an editable grid.
+//
+// A window keeps an editor list, one entry per grid column (nullptr: the column is not edited),
+// and calls MoveEditor on entering (mode 1) and leaving (mode 2) a cell, and EditorKeyDown from
+// the key-down of its editor controls. The editor control is floated over the current cell with
+// the cell's text; leaving writes its text back. Editors may be a QLineEdit (text or numeric),
+// QComboBox, QDateEdit/QDateTimeEdit, QSpinBox/QDoubleSpinBox or a checkable button.
+// One editor may serve several columns; the list may differ from row to row.
+//
+// The same operations go by the names the windows use (CellEditor, CellEvent, ComboValidate,
+// GridLayout); `GridEditHelper::` reaches them too.
+
+#include <QList>
+#include <QString>
+#include <Qt>
+#include <functional>
+
+class QAbstractItemView;
+class QComboBox;
+class QKeyEvent;
+class QTableWidget;
+class QWidget;
+
+namespace GridCellEditor {
+
+using Editors = QList<QWidget*>;
+
+enum Mode { EnterCell = 1, LeaveCell = 2 };
+
+// Shift state as the windows pass it: 1 Shift, 2 Ctrl, 4 Alt.
+enum ShiftMask { kShift = 1, kCtrl = 2, kAlt = 4 };
+int ShiftState(Qt::KeyboardModifiers mods);
+
+// The grids' tooltip.
+inline const QString kKeyHelp = QStringLiteral(
+    "Enter -  Move Forward | Shift+Enter - Move Backward |  Alt+Del - Remove | Alt + ArrowKeys - Navigate");
+
+// Per-grid choices; the defaults suit the voucher grids.
+struct Options {
+    bool addRowAtEnd = true;        // Enter (or Alt+Down) past the last row adds an empty line
+    bool plainArrowsMove = false;   // Up/Down, and Left/Right at the text's edge, move without Alt
+    bool allowRemoveRow = true;     // Alt+Delete removes the current line
+};
+void SetOptions(QTableWidget* grid, const Options& options);
+Options GetOptions(QTableWidget* grid);
+
+// Mode 1: the current column's editor is placed over the current cell with the cell's text,
+// shown and focused (no editor for an empty entry; a previous editor stays hidden).
+// Mode 2: the shown editor's text goes back into the cell it covered and the editor is hidden.
+void MoveEditor(QTableWidget* grid, int mode, const Editors& editors);
+inline void CellEditor(QTableWidget* grid, int mode, const Editors& editors) { MoveEditor(grid, mode, editors); }
+inline void CellEvent(QTableWidget* grid, int mode, const Editors& editors) { MoveEditor(grid, mode, editors); }
+
+// A key pressed in an editor (key code Qt::Key_*, shift state as ShiftMask). Enter: next
+// editable cell (on to the next line); Shift+Enter: previous one; Alt+arrow: one cell that
+// way; Alt+Delete: removes the current line. The cell is written back before any move.
+// KeyCode and Shift are left as they came, so callers can react to Alt+Delete afterwards.
+// Returns true when the key was used.
+bool EditorKeyDown(QTableWidget* grid, int& KeyCode, int& Shift, int mode, const Editors& editors);
+bool EditorKeyDown(QTableWidget* grid, QKeyEvent* event, int mode, const Editors& editors);
+
+// The cell being edited by the shown editor (row -1 when none).
+int EditingRow(QTableWidget* grid);
+int EditingColumn(QTableWidget* grid);
+QWidget* ShownEditor(QTableWidget* grid);
+
+// Wires a grid for the windows that need nothing special: cell changes and focus call
+// MoveEditor, Enter on the grid moves to the next editable cell, and the editors' keys go to
+// EditorKeyDown. editorsFor is asked for the list of the current row on every call.
+void Attach(QTableWidget* grid, std::function<Editors(int row)> editorsFor);
+
+// Type-ahead in an editable combo: completes the typed text from the first entry that begins
+// with it and selects the completed part for overtyping.
+void ComboKeyUp(QComboBox* combo, int KeyCode, int Shift = 0);
+
+// Selects the entry whose text equals Text (the combo's own text when Text is empty),
+// ignoring case and outer blanks. Returns true when no entry matches, i.e. the focus must stay;
+// then Message, when given, is shown. An empty box passes and clears the choice.
+bool CheckComboLeave(QComboBox* combo, const QString& Message = QString(), const QString& Text = QString(),
+                     const QString& Title = QString());
+inline void ComboValidate(QComboBox* combo, const QString& Message, const QString& Title, bool& Cancel)
+{
+    Cancel = CheckComboLeave(combo, Message, QString(), Title);
+}
+
+// Column widths of a grid or list view kept per user under the application name and key:
+// blnSave true stores the current widths, false restores stored ones (nothing when none).
+// Hidden columns stay hidden.
+void ColumnLayout(const QString& AppName, QAbstractItemView* view, const QString& LayoutKey, bool blnSave);
+inline void GridLayout(const QString& AppName, QAbstractItemView* view, const QString& LayoutKey, bool blnSave)
+{
+    ColumnLayout(AppName, view, LayoutKey, blnSave);
+}
+// Restores the widths now and stores them whenever the user resizes a column.
+void RememberColumnLayout(const QString& AppName, QAbstractItemView* view, const QString& LayoutKey);
+
+}  // namespace GridCellEditor
+
+namespace GridEditHelper = GridCellEditor;
