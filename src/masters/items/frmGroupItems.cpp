@@ -94,7 +94,14 @@ frmGroupItems::frmGroupItems(QWidget* parent) : QWidget(parent)
         return GridCellEditor::Editors{nullptr, cbo, nullptr, txtfloat, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     });
     txtItemCode->installEventFilter(this);
-    cbo->installEventFilter(this);
+    // The grid editor watches its boxes once it first shows them; the window's own filter is put
+    // in front again after that, so it sees the code's Enter and the window keys first.
+    connect(msgGroupItems, &QTableWidget::currentCellChanged, this, [this] {
+        for (QLineEdit* e : {cbo, txtfloat}) {
+            e->removeEventFilter(this);
+            e->installEventFilter(this);
+        }
+    });
 }
 
 bool frmGroupItems::LoadWindow(bool edit, qint64 id)
@@ -224,6 +231,11 @@ bool frmGroupItems::eventFilter(QObject* o, QEvent* e)
     if (e->type() != QEvent::KeyPress)
         return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_F5 || k->key() == Qt::Key_F8) {
+        // The grid's editors keep their keys; the window's keys still reach the window.
+        keyPressEvent(k);
+        return true;
+    }
     const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier;
     if (o == txtItemCode && enter) {
         if (!chooseGroupItem())

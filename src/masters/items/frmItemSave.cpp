@@ -128,6 +128,10 @@ bool frmItem::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (o == txtfloat && k->key() == Qt::Key_F5) {
+            keyPressEvent(k);
+            return true;
+        }
         if (o == txtfloat && enter) {
             floatKey(k->key(), k->modifiers());
             return true;
