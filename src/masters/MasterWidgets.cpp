@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -18,6 +19,18 @@ namespace masters::ui {
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
     return named(new QPushButton(caption, parent), name);
+}
+
+QHBoxLayout* saveCloseRow(QWidget* window, const QString& saveCaption, QPushButton*& save, QPushButton*& close)
+{
+    save = button(window, "cmdSave", saveCaption);
+    close = button(window, "cmdClose", QStringLiteral("&Close"));
+    QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(save);
+    row->addWidget(close);
+    return row;
 }
 
 void numericBox(QLineEdit* box, bool blnMinus)

@@ -10,6 +10,7 @@ class QLineEdit;
 class QLabel;
 class QGridLayout;
 class QPushButton;
+class QHBoxLayout;
 
 namespace masters::ui {
 
@@ -21,6 +22,8 @@ W* named(W* obj, const char* name)
     return obj;
 }
 QPushButton* button(QWidget* parent, const char* name, const QString& caption);
+// The Save and Close buttons at the right of one row; Close closes the window.
+QHBoxLayout* saveCloseRow(QWidget* window, const QString& saveCaption, QPushButton*& save, QPushButton*& close);
 // Digits, one point and Backspace only (AllowNumericKey); with blnMinus a leading "-" too.
 void numericBox(QLineEdit* box, bool blnMinus = false);
 // Shows picture bytes stretched in the label; false (label emptied) when they are no picture.

@@ -342,6 +342,24 @@ TEST_P(MasterWindowsTest, RegistryOpensTheWindows)
     EXPECT_FALSE(msgs().messages.empty());
 }
 
+TEST_P(MasterWindowsTest, ServiceItemTypedInAnotherWindowLandsInItsCombo)
+{
+    masters::registerWindows();
+    QComboBox serviceItems;
+    QWidget* opened = sd::openRegisteredWindow(
+        {"frmItem", QString(), false, 0,
+         {{"ObjCtl", QVariant::fromValue<QObject*>(&serviceItems)}, {"ItemName", "Repair"}, {"ItemClass", "SERVICE"}}});
+    auto* w = qobject_cast<frmItem*>(opened);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->txtPrate->isEnabled());  // a service carries no purchase rate
+    w->txtItemCode->setText("REP");
+    ASSERT_TRUE(w->Save());
+    EXPECT_EQ(serviceItems.currentText(), "Repair");
+    EXPECT_EQ(serviceItems.currentData().toLongLong(), 1);
+    EXPECT_EQ(db().scalar("SELECT ProductType FROM tblItemMaster WHERE ItemID = 1").toString(), "SERVICE");
+    EXPECT_EQ(db().scalar("SELECT ProductTypeID FROM tblItemMaster WHERE ItemID = 1").toInt(), 3);
+}
+
 SD_DB_TEST_SUITE(MasterWindowsTest);
 
 }  // namespace

@@ -32,15 +32,8 @@ frmAccountGroup::frmAccountGroup(QWidget* parent) : QWidget(parent)
     form->addRow(QStringLiteral("&Base Group:"), cboAccountGroup);
     form->addRow(QStringLiteral("&AccountGroup:"), txtAccgroup);
     form->addRow(chkMaintainBudget);
-    cmdSave = ui::button(this, "cmdSave", QStringLiteral("&Save[F5]"));
-    cmdClose = ui::button(this, "cmdClose", QStringLiteral("&Close"));
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(cmdSave);
-    row->addWidget(cmdClose);
-    form->addRow(row);
+    form->addRow(ui::saveCloseRow(this, QStringLiteral("&Save[F5]"), cmdSave, cmdClose));
     connect(cmdSave, &QPushButton::clicked, this, &frmAccountGroup::Save);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     try {
         mdlControlManager::FillControl(cboAccountGroup, QStringLiteral("SELECT AccountGroupID, Nature FROM tblAccountGroup "
                                                                        "WHERE AccountGroupID < 10 ORDER BY AccountGroup"));

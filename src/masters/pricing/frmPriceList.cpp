@@ -57,15 +57,8 @@ frmPriceList::frmPriceList(QWidget* parent) : QWidget(parent)
     form->addRow(lblServCharge, txtServCharge);
     chkShowAsDiscount = named(new QCheckBox(QStringLiteral("Show As Discount"), this), "chkShowAsDiscount");
     form->addRow(chkShowAsDiscount);
-    cmdSave = ui::button(this, "cmdSave", QStringLiteral("&Save [F5]"));
-    cmdClose = ui::button(this, "cmdClose", QStringLiteral("&Close"));
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(cmdSave);
-    row->addWidget(cmdClose);
-    form->addRow(row);
+    form->addRow(ui::saveCloseRow(this, QStringLiteral("&Save [F5]"), cmdSave, cmdClose));
     connect(cmdSave, &QPushButton::clicked, this, &frmPriceList::Save);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(optPercentage, &QRadioButton::toggled, this, &frmPriceList::applyRules);
     connect(cboCalculationType, &QComboBox::currentIndexChanged, this, &frmPriceList::applyRules);
     chkActivate->setChecked(true);
