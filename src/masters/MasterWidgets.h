@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the master windows share: named controls with their captions, numeric boxes,
+// Small helpers the master windows share: named controls with their captions, numeric boxes,
 // the picture box and the camera hand-over.
 
 #include <QByteArray>

@@ -135,6 +135,20 @@ TEST_P(ItemEngineTest, EmptyPriceListCellWritesNoRow)
     rates[2].Cell.clear();
     ItemEngine::Save(db(), i, true, rates, {});
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblPricelist WHERE ItemID = ?", {i.ItemID}), 0);
+    // A rate under a list the window does not show (deactivated) outlives the item's save.
+    QVector<ItemPriceRate> shown;
+    for (ItemPriceRate& r : rates) {
+        if (r.List.PLID == p1)
+            r.Cell = "9";
+        else
+            shown.append(r);
+    }
+    ItemEngine::Save(db(), i, true, rates, {});
+    PriceListRecord off = *PriceListEngine::Load(db(), p1);
+    off.Active = false;
+    PriceListEngine::Save(db(), off, true);
+    ItemEngine::Save(db(), i, true, shown, {});
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT PLSrate FROM tblPricelist WHERE ItemID = ? AND PLID = ?", {i.ItemID, p1}).toDouble(), 9);
 }
 
 TEST_P(ItemEngineTest, PictureIsStoredWithTheItemAndTooLargeIsRefused)

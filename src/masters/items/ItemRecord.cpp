@@ -271,7 +271,8 @@ qint64 Save(sd::Db& db, ItemRecord& Item, bool blnEditMode, const QVector<ItemPr
         if (stored)
             Item.ProductGroupIDs = stored->text(QStringLiteral("ProductGroupIDs"));
         db.exec(QStringLiteral("DELETE FROM tblItemMaster WHERE ItemID = ?"), {Item.ItemID});
-        db.exec(QStringLiteral("DELETE FROM tblPricelist WHERE ItemID = ?"), {Item.ItemID});
+        for (const ItemPriceRate& r : Rates)
+            db.exec(QStringLiteral("DELETE FROM tblPricelist WHERE ItemID = ? AND PLID = ?"), {Item.ItemID, r.List.PLID});
     }
     insertItem(db, Item);
     insertRates(db, Item, Rates);

@@ -124,13 +124,14 @@ std::optional<ItemCheckFailure> Check(const ItemRecord& Item, const ItemPicture&
 // Replaces the item row, its price-list rates, its picture, its zero-quantity opening rows and
 // its barcode batch in one transaction of its own. A new item (or an edited one without id)
 // takes its id inside the transaction; PLUNo 0 takes the next number. An edited item keeps
-// the raw-material list stored now (the group item window may have saved one meanwhile).
+// the raw-material list stored now (the group item window may have saved one meanwhile), and
+// its rates under lists the window does not show (inactive lists, "MRP=AUTO").
 // Returns the item id. Throws sd::DbError (a unique violation: the code is taken) or
 // books::BooksError; nothing is written then.
 qint64 Save(sd::Db& db, ItemRecord& Item, bool blnEditMode, const QVector<ItemPriceRate>& Rates,
             const ItemPicture& Picture);
 
-// The picker row text: eighteen pieces joined by "£".
+// The picker row text: eighteen fields joined by "£".
 QString ItemListRowText(const ItemRecord& Item);
 
 }  // namespace ItemEngine

@@ -193,6 +193,15 @@ void frmLedger::Clear()
     } catch (const sd::DbError& e) {
         sd::ShowInfo(e.message());
     }
+    try {
+        // Lists of other windows show the alias followed by this text.
+        sd::Db& db = sd::gcnCompany();
+        db.exec(QStringLiteral("UPDATE tblLedger SET DummyLName = CAST(? AS TEXT) || LName WHERE LAliasName <> LName"),
+                {QStringLiteral("\u00a0-\u00a0")});
+        db.exec(QStringLiteral("UPDATE tblLedger SET DummyLName = '' WHERE DummyLName IS NULL"));
+    } catch (const sd::DbError&) {
+        // a busy table leaves the texts as they are until the next time
+    }
     cboCustomerCard->insertItem(0, QStringLiteral("<None>"), 0);
     cboCustomerCard->setCurrentIndex(0);
     cboSMSScheme->insertItem(0, QStringLiteral("<No SMS Alerts>"), 0);
