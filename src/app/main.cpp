@@ -2,6 +2,7 @@
 #include "companydb/Companies.h"
 #include "companydb/LoginServices.h"
 #include "core/ui/Startup.h"
+
 #include "masters/Windows.h"
 
 int main(int argc, char** argv)
