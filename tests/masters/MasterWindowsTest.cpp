@@ -228,6 +228,28 @@ TEST_P(MasterWindowsTest, CustomerWithOpeningFromTheKeyboard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'Opening'"), 2);
 }
 
+TEST_P(MasterWindowsTest, LedgerViewGroupMustComeFromTheList)
+{
+    frmLedger w;
+    ASSERT_TRUE(w.LoadWindow(0, false, frmLedger::LedgerView));
+    show(w);
+    w.txtLedgerName->setText("RENT");
+    w.txtAliasName->setText("RENT");
+    w.cboAccountGroup->setFocus();
+    type("NO SUCH GROUP");
+    key(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(msgs().saw("Select Account Group from the list"));
+    EXPECT_EQ(focus(), w.cboAccountGroup);
+    w.cboAccountGroup->setEditText("InDirect Expense");
+    key(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(w.cboAccountGroup->currentData().toLongLong(), 9);
+    key(Qt::Key_F5);
+    EXPECT_EQ(db().scalar("SELECT AccountGroupID FROM tblLedger WHERE LAliasName = 'RENT'").toInt(), 9);
+    EXPECT_EQ(db().scalar("SELECT GroupName FROM tblLedger WHERE LAliasName = 'RENT'").toString(), "InDirect Expense");
+}
+
 TEST_P(MasterWindowsTest, AgentLedgerCannotBeSaved)
 {
     db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, TargetAmt) VALUES (300, 'AG', 'AG', 3, -333)");

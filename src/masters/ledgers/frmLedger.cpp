@@ -5,6 +5,7 @@
 #include "core/Ids.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
+#include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DataNotifier.h"
 #include "core/ui/WindowRegistry.h"
@@ -429,6 +430,9 @@ bool frmLedger::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (mdlControlManager::MultilineEnter(k->key(), k->modifiers(), txtAddress, 4))
             return true;
+    } else if (o == cboAccountGroup && e->type() == QEvent::FocusOut && cboAccountGroup->isEnabled() &&
+               GridCellEditor::CheckComboLeave(cboAccountGroup, QStringLiteral("Select Account Group from the list"))) {
+        QTimer::singleShot(0, cboAccountGroup, [this] { cboAccountGroup->setFocus(); });
     } else if (o == cboAccountGroup && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
         // A new group made now lands in this combo.
         auto* w = new frmAccountGroup;
