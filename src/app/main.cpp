@@ -2,8 +2,11 @@
 #include "companydb/LoginServices.h"
 #include "core/ui/Startup.h"
 
+#include "masters/Windows.h"
+
 int main(int argc, char** argv)
 {
     companydb::InstallLoginServices();
+    masters::registerWindows();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

@@ -1,0 +1,11 @@
+#include "core/ui/DataNotifier.h"
+
+namespace sd {
+
+DataNotifier& DataNotifier::instance()
+{
+    static DataNotifier notifier;
+    return notifier;
+}
+
+}  // namespace sd

@@ -1,0 +1,27 @@
+#include "core/ui/WindowRegistry.h"
+
+#include <QHash>
+
+namespace sd {
+
+namespace {
+QHash<QString, WindowOpener>& openers()
+{
+    static QHash<QString, WindowOpener> map;
+    return map;
+}
+}  // namespace
+
+void registerWindow(const QString& windowClass, WindowOpener opener) { openers().insert(windowClass, std::move(opener)); }
+
+bool isWindowRegistered(const QString& windowClass) { return openers().contains(windowClass); }
+
+QWidget* openRegisteredWindow(const OpenRequest& request)
+{
+    const auto it = openers().constFind(request.windowClass);
+    return it == openers().constEnd() ? nullptr : (*it)(request);
+}
+
+QStringList registeredWindows() { return openers().keys(); }
+
+}  // namespace sd

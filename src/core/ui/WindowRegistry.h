@@ -1,0 +1,33 @@
+#pragma once
+// How the launcher reaches windows of areas built above it: each area registers an opener per
+// window class ("frmItem", "frmLedger", "frmEasySales", ...) at start-up; the launcher looks the
+// class up and shows what the opener returns inside the main window.
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+class QWidget;
+
+namespace sd {
+
+struct OpenRequest {
+    QString windowClass;  // "frmEasySales"
+    QString vchType;      // voucher windows: the voucher type's name (a user type's own name)
+    bool editMode = false;
+    qint64 id = 0;        // record or voucher id to open, 0 for new
+    QVariantMap options;  // anything further a window's LoadWindow takes
+};
+
+// Makes (or finds) the window, runs its LoadWindow (rights first) and SetWindow, and returns the
+// window to show, or nullptr when LoadWindow said no (the opener has told the user why).
+using WindowOpener = std::function<QWidget*(const OpenRequest&)>;
+
+void registerWindow(const QString& windowClass, WindowOpener opener);
+bool isWindowRegistered(const QString& windowClass);
+// nullptr when the class is not registered or its LoadWindow refused.
+QWidget* openRegisteredWindow(const OpenRequest& request);
+QStringList registeredWindows();
+
+}  // namespace sd
