@@ -1,4 +1,5 @@
 // The item window: its controls, loading a record and the rate rules.
+#include "platform/Screen.h"
 #include "masters/items/frmItem.h"
 
 #include "core/AppState.h"
@@ -380,7 +381,7 @@ void frmItem::buildPriceGrid()
     auto* label = new QTableWidgetItem(QStringLiteral("Amt/%"));
     msgPricelist->setItem(0, 0, label);
     msgPricelist->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
-    msgPricelist->setColumnWidth(0, 500 / mdlControlManager::kTwipsPerPixel);
+    msgPricelist->setColumnWidth(0, sd::screen::TwipsToPixels(500));
     for (int i = 0; i < lists_.size(); ++i) {
         auto* h = new QTableWidgetItem(lists_[i].heading());
         h->setData(Qt::UserRole, lists_[i].PLID);
