@@ -414,7 +414,8 @@ void SalesSave::failure(const QString& description, bool uniqueViolation)
 void SalesSave::write()
 {
     // 29, 30
-    const qint64 autoNum = mdlAccounts::GetVchNumber(b_.VchNo, vch_.Prefix);
+    const QString vchNo = b_.VchNo;  // the number stays as shown, prefix included
+    const qint64 autoNum = mdlAccounts::GetVchNumber(vchNo, vch_.Prefix);
     // 31
     insertBill(autoNum);
     // 32
