@@ -103,8 +103,11 @@ void ItemGrid::ensureEntryRow()
 
 bool ItemGrid::rowEmpty(int r) const
 {
-    for (int c = 1; c < kGridCols; ++c)
-        if (!text(r, c).trimmed().isEmpty())
+    // The calculation writes zeros into every row; what the user typed or a fill wrote decides.
+    if (rowData(r) != 0)
+        return false;
+    for (int c : {colItemCode, colBatchCode, colSerialNo, int(colItemName), int(colQty), int(colFree), int(colRate)})
+        if (val(text(r, c)) != 0 || (c != colQty && c != colFree && c != colRate && !text(r, c).trimmed().isEmpty()))
             return false;
     return true;
 }

@@ -48,7 +48,7 @@ public:
     void addRow();              // a new empty last row
     void removeRow(int r);      // keeps at least header and one row
     void ensureEntryRow();      // the last row empty: add one when a line was typed into it
-    bool rowEmpty(int r) const; // columns 1 .. 46 all blank
+    bool rowEmpty(int r) const; // no item and nothing typed in the entry columns
 
 private:
     QVector<QStringList> cells_;
