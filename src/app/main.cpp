@@ -2,9 +2,11 @@
 #include "companydb/Companies.h"
 #include "companydb/LoginServices.h"
 #include "core/ui/Startup.h"
+#include "sales/window/frmEasySales.h"
 
 int main(int argc, char** argv)
 {
     companydb::InstallLoginServices();
+    sales::registerWindows();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }
