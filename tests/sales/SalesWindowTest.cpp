@@ -146,3 +146,20 @@ TEST_P(SalesWindowTest, CreditBillToTheGeneralCustomerStaysOnTheWindow)
     f5();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE LedgerId = 200 AND MOP = 'Credit'"), 1);
 }
+
+TEST_P(SalesWindowTest, AltDeleteRemovesTheLineFromTheBill)
+{
+    typeCell("A1");
+    typeCell("2");
+    enter();
+    typeCell("B2");
+    typeCell("3");
+    w->grid()->setCurrentCell(0, sales::colQty);
+    QTest::keyClick(editor(), Qt::Key_Delete, Qt::AltModifier);
+    EXPECT_EQ(w->bill().msg.lineCount(), 1);
+    EXPECT_EQ(w->bill().msg.text(1, sales::colItemName), "B2 name");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "150.00");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 20);
+}

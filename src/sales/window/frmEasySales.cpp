@@ -100,6 +100,22 @@ void frmEasySales::buildControls()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d*\\.?\\d*$")), txtFloatNum));
     GridCellEditor::Attach(msg_, [this](int row) { return editorsFor(row); });
     connect(msg_, &QTableWidget::cellChanged, this, &frmEasySales::onCellChanged);
+    // Lines removed (Alt+Delete) or added by the grid's keys go into the bill as well.
+    connect(msg_->model(), &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        if (mblnSyncing)
+            return;
+        for (int vr = last; vr >= first; --vr)
+            bill_.msg.removeRow(vr + 1);
+        bill_.msg.ensureEntryRow();
+        CalcAmounts();
+    });
+    connect(msg_->model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (mblnSyncing)
+            return;
+        Q_UNUSED(first);
+        while (bill_.msg.rows() < last + 2)
+            bill_.msg.addRow();
+    });
 
     auto* totals = new QGridLayout;
     auto label = [this](const char* name) {
