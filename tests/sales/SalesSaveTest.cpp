@@ -241,3 +241,90 @@ TEST_P(SalesSaveTest, DetailedPostingsPostRoundOff)
     EXPECT_NEAR(journalImbalance(), 0, 1e-9);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(AmountD - AmountC) FROM tblVoucher WHERE DrLID = 3").toDouble(), 10);
 }
+
+TEST_P(SalesSaveTest, SaveAsCopyLeavesTheLoadedBillAndTakesANewNumber)
+{
+    type("B2", "2");
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    bill = sales::SalesBill();
+    ASSERT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(1));
+    vch.blnEditMode = true;
+    bill.SaveAs = true;
+    bill.msg.setText(1, sales::colQty, "5");
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_TRUE(msgs().saw("You have opted 'SaveAs' feature. Do you want to Create a copy of this Bill."));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 2);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales WHERE InvId = 1").toDouble(), 100);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales WHERE InvId = 2").toDouble(), 250);
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = 2").toString(), "2");
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 13);
+}
+
+TEST_P(SalesSaveTest, UpdateWithoutThePrefixAsksAndNoLeavesTheBill)
+{
+    type("B2", "2");
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    const int postings = count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE Particulars = '1'");
+    ASSERT_GT(postings, 0);
+    db().exec("UPDATE tblVchType SET Prefix = 'S-' WHERE VchTypeID = 1");
+    mdlStock::FillVchTypeClass(db(), 1, vch);
+    bill = sales::SalesBill();
+    ASSERT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(1));
+    vch.blnEditMode = true;
+    bill.msg.setText(1, sales::colQty, "7");
+    msgs().answers.push_back(sd::MsgResult::No);
+    EXPECT_EQ(save(), SalesSave::Result::Stopped);
+    EXPECT_TRUE(msgs().saw("You have changed prefix."));
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales WHERE InvId = 1").toDouble(), 100);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem WHERE InvID = 1"), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 18);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE Particulars = '1'"), postings);
+}
+
+TEST_P(SalesSaveTest, DuplicateLinesAreSummedWhenTheTypeAsks)
+{
+    vch.BLNSUMMARISESALES = true;
+    type("B2", "2");
+    type("B2", "3");
+    type("A1", "1");
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 2);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblSalesItem WHERE ItemId = 2").toDouble(), 5);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 15);
+}
+
+TEST_P(SalesSaveTest, ExtraAccountsAndQuickReceiptArePosted)
+{
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (210, 'FREIGHT', 'FREIGHT', 22)");
+    vch.blnExtraAccounts = true;
+    type("B2", "2");  // 100.00
+    mdlAccounts::ExtraAccountLine freight;
+    freight.LedgerID = 210;
+    freight.LedgerName = "FREIGHT";
+    freight.ApplyOn = "SalesValue";
+    freight.AddSub = "+";
+    freight.Percentage = 10;
+    bill.Accounts = {freight};
+    bill.PartyID = 200;
+    bill.Party = "PARTY A";
+    bill.QuickCashReceipt = 50;
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales").toDouble(), 110);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Accounts FROM tblSales").toDouble(), 10);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblExtraAccounts WHERE InvID = 1 AND LedgerID = 210"), 1);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(AmountC) FROM tblVoucher WHERE DrLID = 210").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(AmountD) FROM tblVoucher WHERE DrLID = 3 AND UserNarration = 'QuickReceipt'")
+                         .toDouble(),
+                     50);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+    // A line without a ledger is dropped and the save stops for a look.
+    newBill();
+    type("B2", "1");
+    mdlAccounts::ExtraAccountLine blank;
+    blank.Percentage = 5;
+    bill.Accounts = {blank};
+    EXPECT_EQ(save(), SalesSave::Result::Stopped);
+    EXPECT_TRUE(msgs().saw("Accounts details changed. please confirm it."));
+    EXPECT_TRUE(bill.Accounts.isEmpty());
+}

@@ -3,6 +3,7 @@
 // the payment panel, the discount and charge boxes and the totals the calculation writes. The
 // window binds its controls to one of these; the calculation, the save and the load work on it.
 
+#include "books/Accounts.h"
 #include "books/VchTypeClass.h"
 #include "sales/engine/SalesGrid.h"
 
@@ -63,6 +64,8 @@ struct SalesBill {
     double CashDiscPer = 0, CashDisc = 0, SpecialDiscPer = 0, SpecialDisc = 0, AddnlDiscPer = 0, AddnlDisc = 0;
     double ServChargePer = 0, ServiceCharge = 0;
     double AccountsBalance = 0;
+    // Extra-accounts lines (ledger = row data, apply-on base, base value, sign, percentage, amount).
+    QVector<mdlAccounts::ExtraAccountLine> Accounts;
     double RoundOff = 0;
     double ServiceTax = 0, ServiceDetails = 0, Cess = 0, AstAmt = 0;
     double UsRate = 0;

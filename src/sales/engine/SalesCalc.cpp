@@ -128,8 +128,7 @@ void SalesCalc::CalcAmounts()
     b_.ItemDisc = b_.TaxableAmt = b_.NTaxableAmt = b_.TaxAmount = b_.CessOnTax = b_.NetAmt = 0;
     b_.SaleAmt = 0;
     b_.AgentTag = 0;
-    if (!vch_.blnExtraAccounts)
-        b_.AccountsBalance = 0;
+    b_.AccountsBalance = 0;
 
     // 6. second pass
     for (int r = 1; r <= last; ++r) {
@@ -210,7 +209,11 @@ void SalesCalc::CalcAmounts()
     }
     b_.SaleAmtTag = saleBase;
 
-    // 8. extra accounts are computed by their own grid before this point; the balance stands.
+    // 8. extra accounts
+    if (vch_.blnExtraAccounts) {
+        FillAccountsTags();
+        CalcAccounts();
+    }
     // 10. sale amount
     b_.SaleAmt = amt(net + other + coolie + b_.ServiceCharge - b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc +
                      b_.AccountsBalance);
@@ -294,6 +297,45 @@ void SalesCalc::CalcAmounts()
 
     // 19.
     b_.CoolieVisible = b_.Coolie > 0;
+}
+
+void SalesCalc::FillAccountsTags()
+{
+    for (auto& a : b_.Accounts) {
+        const QString on = a.ApplyOn.trimmed();
+        if (on == u"Taxable")
+            a.BaseValue = fmtAmt(b_.TaxableAmt);
+        else if (on == u"Tax")
+            a.BaseValue = fmtAmt(b_.TaxAmount);
+        else if (on == u"SalesValue")
+            a.BaseValue = fmtAmt(b_.SaleAmtTag);
+        else if (on == u"DiscountAmount")
+            a.BaseValue = fmtAmt(b_.DiscountAmt);
+        else if (on == u"Cess")
+            a.BaseValue = fmtAmt(b_.CessOnTax);
+    }
+}
+
+void SalesCalc::CalcAccounts()
+{
+    double add = 0, minus = 0;
+    for (auto& a : b_.Accounts) {
+        const double base = val(a.BaseValue), pct = a.Percentage;
+        if (base + pct != 0) {
+            const QString sign = a.AddSub.trimmed();
+            if (sign == u"+ +")
+                a.Amount = amt(base + base * pct / 100);
+            else if (sign == u"- -")
+                a.Amount = amt(base - base * pct / 100);
+            else
+                a.Amount = amt(base * pct / 100);
+        }
+        if (a.AddSub.trimmed() == u"-")
+            minus += a.Amount;
+        else
+            add += a.Amount;
+    }
+    b_.AccountsBalance = amt(add - minus);
 }
 
 QString SalesCalc::GetTaxSplitString(const ItemGrid& msg)

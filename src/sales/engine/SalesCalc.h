@@ -23,6 +23,9 @@ public:
     void CalcAmounts();
     // Taxable, tax and cess per distinct positive tax percentage, one line each.
     static QString GetTaxSplitString(const ItemGrid& msg);
+    // Bases of the extra-accounts lines from the totals, then their amounts and net.
+    void FillAccountsTags();
+    void CalcAccounts();
 
 private:
     double effectiveRate(int r) const;

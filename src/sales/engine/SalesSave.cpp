@@ -192,7 +192,19 @@ bool SalesSave::lineChecks()
     }
     // 14
     if (vch_.blnExtraAccounts) {
-        // The extra-accounts lines are kept clean by their own entry; nothing to remove here.
+        bool removed = false;
+        for (int i = b_.Accounts.size() - 1; i >= 0; --i)
+            if (b_.Accounts[i].LedgerID < 1 || b_.Accounts[i].LedgerName.trimmed().isEmpty()) {
+                b_.Accounts.removeAt(i);
+                removed = true;
+            }
+        if (removed) {
+            sd::MsgBox(QStringLiteral("Accounts details changed. please confirm it."));
+            SalesCalc calc(b_, vch_);
+            calc.CalcAccounts();
+            calc.CalcAmounts();
+            return false;
+        }
     }
     // 15
     if (!mblnSupressBeginTrans) {
@@ -213,7 +225,9 @@ bool SalesSave::lineChecks()
             }
         }
     }
-    // 16: duplicate lines are summed for the stock check below.
+    // 16: duplicate lines merged when the type asks; the stock check sums the rest by batch.
+    if (vch_.BLNSUMMARISESALES)
+        summariseItems(g);
     if (!stockChecks())
         return false;
     // 18
@@ -325,6 +339,32 @@ bool SalesSave::stockChecks()
         focusHint.clear();
     }
     return true;
+}
+
+void SalesSave::summariseItems(ItemGrid& g)
+{
+    const int last = g.rows() - 2;
+    for (int i = 1; i <= last; ++i) {
+        if (g.rowData(i) <= 0 || g.text(i, colItemName) == u"DELETE")
+            continue;
+        for (int j = i + 1; j <= last; ++j) {
+            if (g.text(j, colItemName).trimmed() != g.text(i, colItemName).trimmed() ||
+                g.num(j, colMRP) != g.num(i, colMRP) || g.num(j, colRate) != g.num(i, colRate) ||
+                g.num(j, colItemDiscPer) != g.num(i, colItemDiscPer) || g.num(j, colQty) <= 0)
+                continue;
+            for (int c : {int(colQty), int(colFree), int(colItemDiscAmt), int(colBillDiscount), int(colTaxAmt),
+                          int(colTaxableAmt), int(colNetAmt), int(colCessAmt)})
+                g.setText(i, c, money::plain(g.num(i, c) + g.num(j, c)));
+            g.setText(i, colTaxPer, money::plain(g.num(i, colTaxPer)));
+            g.setText(j, colItemName, QStringLiteral("DELETE"));
+            g.setText(j, colQty, QStringLiteral("0"));
+        }
+    }
+    for (int r = last; r >= 1; --r)
+        if (g.text(r, colItemName) == u"DELETE")
+            g.removeRow(r);
+    for (int r = 1; r < g.rows() - 1; ++r)
+        g.setText(r, colSlNo, QString::number(r));
 }
 
 SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
@@ -665,7 +705,7 @@ void SalesSave::post()
                                     0, true);
     // 38
     if (vch_.blnExtraAccounts)
-        mdlAccounts::SaveExtraAccounts(db_, vt, b_.InvID, {}, D, 0, d, no, sm, true);
+        mdlAccounts::SaveExtraAccounts(db_, vt, b_.InvID, b_.Accounts, D, 0, d, no, sm, true);
     // 39
     if (AppState.gblnAgent && (b_.AgentID > 0 || vch_.BLNSALESSTAFF)) {
         const qint64 agent = std::abs(b_.AgentID);

@@ -35,6 +35,9 @@ public:
     static void DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly);
 
     // The debit balance of a ledger up to AsOnDate, leaving out one voucher's rows.
+    // Merges lines of one item name, MRP, rate and item discount into the first of them.
+    static void summariseItems(ItemGrid& g);
+
     static double GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsOnDate, const QString& ExcludeVchNo,
                                    const QString& ExcludeVchType);
 
