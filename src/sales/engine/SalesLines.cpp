@@ -29,6 +29,36 @@ QString rowText(const std::optional<sd::Row>& row, const char* col)
 }
 }  // namespace
 
+void SalesLines::setTax(int r, double gstPer, double cstPer)
+{
+    ItemGrid& g = b_.msg;
+    switch (b_.TaxModeIdx) {
+    case TaxNone:
+        g.setText(r, colTaxPer, QStringLiteral("0"));
+        g.setText(r, colTaxAmt, QStringLiteral("0"));
+        break;
+    case TaxVAT:
+    case TaxOnMRP: g.setText(r, colTaxPer, money::plain(gstPer)); break;
+    case TaxCST: g.setText(r, colTaxPer, money::plain(cstPer)); break;
+    default: break;  // "CST C Form" keeps the percentage the line has
+    }
+}
+
+void SalesLines::setCess(int r, bool applies, double itemCessPer)
+{
+    ItemGrid& g = b_.msg;
+    QString cess = QStringLiteral("0");
+    if (applies && g.num(r, colBlnCessOnTax) == 1) {
+        if (AppState.gintCessMode == 1)
+            cess = money::plain(itemCessPer);
+        else if (AppState.gintCessMode == 2)
+            cess = money::plain(AppState.gdblCessPer);
+        else if (AppState.gintCessMode != 0)
+            cess = g.text(r, colCessPer);
+    }
+    g.setText(r, colCessPer, cess);
+}
+
 bool SalesLines::FillRowFromPicker(int r)
 {
     if (gcolSelectedItem.isEmpty())
@@ -50,16 +80,7 @@ bool SalesLines::FillRowFromPicker(int r)
             g.setText(r, colItemDiscPer, money::plain(rowNum(master, "DiscPer")));
         g.setText(r, colMaxDiscPer, money::plain(rowNum(master, "MaxDiscPer")));
         g.setRowData(r, itemId);
-        switch (b_.TaxModeIdx) {
-        case TaxNone:
-            g.setText(r, colTaxPer, QStringLiteral("0"));
-            g.setText(r, colTaxAmt, QStringLiteral("0"));
-            break;
-        case TaxVAT:
-        case TaxOnMRP: g.setText(r, colTaxPer, money::plain(pickNum(QStringLiteral("GstPer")))); break;
-        case TaxCST: g.setText(r, colTaxPer, money::plain(rowNum(master, "CstPer"))); break;
-        default: break;
-        }
+        setTax(r, pickNum(QStringLiteral("GstPer")), rowNum(master, "CstPer"));
         g.setText(r, colCoolie, money::plain(rowNum(master, "Coolie")));
         const QString scheme = rowText(master, "Schemedetails");
         g.setText(r, colSchemeDetails, scheme == u"0" ? QString() : scheme);
@@ -76,16 +97,7 @@ bool SalesLines::FillRowFromPicker(int r)
         g.setText(r, colProductTypeID, money::plain(rowNum(master, "ProductTypeID")));
         const bool taxOnMrp = b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP;
         g.setText(r, colBlnCessOnTax, taxOnMrp ? money::plain(rowNum(master, "BlnTaxONMRP")) : QStringLiteral("0"));
-        QString cess = QStringLiteral("0");
-        if (g.num(r, colBlnCessOnTax) == 1) {
-            if (AppState.gintCessMode == 1)
-                cess = money::plain(rowNum(master, "ItemCessPer"));
-            else if (AppState.gintCessMode == 2)
-                cess = money::plain(AppState.gdblCessPer);
-            else if (AppState.gintCessMode != 0)
-                cess = g.text(r, colCessPer);
-        }
-        g.setText(r, colCessPer, cess);
+        setCess(r, true, rowNum(master, "ItemCessPer"));
         if (g.text(r, colQty).trimmed().isEmpty())
             g.setText(r, colQty, money::fmtQty(1));
     }
@@ -197,16 +209,7 @@ bool SalesLines::FillBatchDetails(int r, bool blnFromCbo)
         g.setText(r, colRate, fmtAmt(b_.PriceListText == u"MRP=AUTO" ? s.num(QStringLiteral("MRP"))
                                                                      : s.num(QStringLiteral("Srate"))));
         g.setRowData(r, s.id(QStringLiteral("ItemID")));
-        switch (b_.TaxModeIdx) {
-        case TaxNone:
-            g.setText(r, colTaxPer, QStringLiteral("0"));
-            g.setText(r, colTaxAmt, QStringLiteral("0"));
-            break;
-        case TaxVAT:
-        case TaxOnMRP: g.setText(r, colTaxPer, money::plain(s.num(QStringLiteral("GstPer")))); break;
-        case TaxCST: g.setText(r, colTaxPer, money::plain(s.num(QStringLiteral("CstPer")))); break;
-        default: break;
-        }
+        setTax(r, s.num(QStringLiteral("GstPer")), s.num(QStringLiteral("CstPer")));
         g.setText(r, colRateInclusive, s.num(QStringLiteral("RateInclusive")) == 1 ? QStringLiteral("YES")
                                                                                    : QStringLiteral("NO"));
         if (!s.isNull(QStringLiteral("ScheduleNo")))
@@ -228,15 +231,7 @@ bool SalesLines::FillBatchDetails(int r, bool blnFromCbo)
                                           "disparities in stock "),
                            sd::MsgButtons::Ok, sd::MsgIcon::Critical);
         }
-        const bool vat = b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP;
-        QString cess = QStringLiteral("0");
-        if (g.num(r, colBlnCessOnTax) == 1 && vat) {
-            if (AppState.gintCessMode == 1)
-                cess = money::plain(s.num(QStringLiteral("ItemCessPer")));
-            else if (AppState.gintCessMode == 2)
-                cess = money::plain(AppState.gdblCessPer);
-        }
-        g.setText(r, colCessPer, cess);
+        setCess(r, b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP, s.num(QStringLiteral("ItemCessPer")));
     }
     g.ensureEntryRow();
     SalesCalc(b_, vch_).CalcAmounts();

@@ -29,6 +29,8 @@ public:
 
 private:
     void clearLine(int r, bool listB);
+    void setTax(int r, double gstPer, double cstPer);     // tax % by the bill's tax mode
+    void setCess(int r, bool applies, double itemCessPer); // cess % by the company's cess mode
     sd::Db& db_;
     SalesBill& b_;
     const VchTypeClass& vch_;

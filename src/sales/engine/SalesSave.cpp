@@ -382,6 +382,11 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
     const qint64 oldInvID = b_.InvID;
     const QString oldVchNo = b_.VchNo;
     const bool oldEditMode = vch_.blnEditMode;
+    auto restore = [&] {
+        b_.InvID = oldInvID;
+        b_.VchNo = oldVchNo;
+        vch_.blnEditMode = oldEditMode;
+    };
 
     std::unique_ptr<sd::Transaction> tx;
     try {
@@ -425,17 +430,13 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         if (tx)
             tx->commit();
     } catch (const sd::DbError& e) {
-        tx.reset();
-        b_.InvID = oldInvID;
-        b_.VchNo = oldVchNo;
-        vch_.blnEditMode = oldEditMode;
+        tx.reset();  // rolls back
+        restore();
         failure(e.message(), e.isUniqueViolation());
         return Result::Failed;
     } catch (const std::exception& e) {
         tx.reset();
-        b_.InvID = oldInvID;
-        b_.VchNo = oldVchNo;
-        vch_.blnEditMode = oldEditMode;
+        restore();
         failure(QString::fromLocal8Bit(e.what()), false);
         return Result::Failed;
     }
