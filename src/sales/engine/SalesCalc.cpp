@@ -72,7 +72,6 @@ void SalesCalc::CalcAmounts()
     b_.MRPValue = 0;
     b_.MRPValueTag = 0;
     b_.Coolie = 0;
-    bool anyCoolieRate = false;
 
     // 2. first pass
     double sumAmount = 0, mrpNoTax = 0, mrpValue = 0;
@@ -98,15 +97,12 @@ void SalesCalc::CalcAmounts()
                     (qty + free);
         mrpValue += g.num(r, colMRP) * qty;
         const double coolieRate = g.num(r, colCoolie);
-        if (coolieRate != 0) {
-            anyCoolieRate = true;
+        if (coolieRate != 0)
             g.setWidth(colCoolie, 1000);
-        }
         b_.Coolie = amt(b_.Coolie + (qty + free) * coolieRate);
         if (!vch_.BLNCOOLIE)
             b_.Coolie = 0;
     }
-    Q_UNUSED(anyCoolieRate);
 
     // 3.
     b_.Amount = amt(sumAmount);

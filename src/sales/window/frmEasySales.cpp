@@ -9,6 +9,7 @@
 #include "core/users/Permission.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
+#include "platform/Registry.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
 
@@ -165,10 +166,12 @@ void frmEasySales::buildControls()
     totals->addWidget(txtTaxAmount, 1, 3);
     totals->addWidget(new QLabel(QStringLiteral("Net"), this), 1, 4);
     totals->addWidget(txtNetAmt, 1, 5);
-    totals->addWidget(new QLabel(AppState.gstrAppExeName.isEmpty() ? QStringLiteral("RoundOff(+/-)")
-                                                                   : QStringLiteral("RoundOff(+/-)"),
-                                 this),
-                      1, 6);
+    auto* lblRoundOff = new QLabel(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+                                                             QStringLiteral("RoundOffCaption"),
+                                                             QStringLiteral("RoundOff(+/-)")),
+                                   this);
+    lblRoundOff->setObjectName(QStringLiteral("lblRoundOff"));
+    totals->addWidget(lblRoundOff, 1, 6);
     totals->addWidget(txtRoundOff, 1, 7);
     totals->addWidget(new QLabel(QStringLiteral("Narration"), this), 2, 0);
     totals->addWidget(txtNarration, 2, 1, 1, 3);
