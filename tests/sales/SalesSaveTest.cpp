@@ -328,3 +328,26 @@ TEST_P(SalesSaveTest, ExtraAccountsAndQuickReceiptArePosted)
     EXPECT_TRUE(msgs().saw("Accounts details changed. please confirm it."));
     EXPECT_TRUE(bill.Accounts.isEmpty());
 }
+
+TEST_P(SalesSaveTest, TwoCountersOfferingTheSameEditableNumberBothSave)
+{
+    vch.numberingCode = 1;
+    // Both counters were offered number 1; the first saves it, the second gets the next.
+    sales::SalesBill second;
+    newBill();
+    bill.ProposedVchNo = "1";
+    type("B2", "1");
+    second = bill;
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    bill = second;
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_EQ(bill.VchNo, "2");
+    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvNo) FROM tblSales"), 2);
+    // A number typed by hand stays as typed.
+    newBill();
+    bill.ProposedVchNo = "3";
+    bill.VchNo = "77";
+    type("B2", "1");
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = 3").toString(), "77");
+}

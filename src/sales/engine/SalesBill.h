@@ -24,6 +24,7 @@ struct SalesBill {
 
     // Identity
     QString VchNo;               // txtVchNo text
+    QString ProposedVchNo;       // the number a new bill was offered; still unchanged at the save, it is drawn afresh
     qint64 InvID = 0;            // txtVchNo tag; 0 for a new bill
     qint64 LoadedAutoNum = 0;    // running number of the loaded bill
     bool VchNoEnabled = false;

@@ -423,12 +423,15 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             b_.InvID = mdlControlManager::GetNextID(db_, QStringLiteral("tblSales"), QStringLiteral("InvId"));
             const qint64 next = mdlControlManager::GetNextID(db_, QStringLiteral("tblSales"), QStringLiteral("AutoNum"),
                                                              QStringLiteral("VchType = ?"), {vch_.VchType});
-            if (vch_.numberingCode < 1)
+            // An editable number left as offered is drawn again: another counter may have taken it meanwhile.
+            if (vch_.numberingCode < 1 ||
+                (vch_.numberingCode == 1 && !b_.ProposedVchNo.isEmpty() && b_.VchNo == b_.ProposedVchNo))
                 b_.VchNo = vch_.Prefix + QString::number(next);
         }
         write();
         if (tx)
             tx->commit();
+        b_.ProposedVchNo.clear();
     } catch (const sd::DbError& e) {
         tx.reset();  // rolls back
         restore();
@@ -439,6 +442,14 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         restore();
         failure(QString::fromLocal8Bit(e.what()), false);
         return Result::Failed;
+    }
+    // Links to the documents the bill came from, written once the bill is safe.
+    if (b_.ServiceRefID > 0 && !mblnSupressBeginTrans) {
+        try {
+            db_.exec(QStringLiteral("UPDATE tblService SET SalesRefID = ? WHERE VchID = ?"), {b_.InvID, b_.ServiceRefID});
+        } catch (const sd::DbError& e) {
+            sd::ShowWarning(e.message());
+        }
     }
     return Result::Saved;
 }

@@ -382,6 +382,7 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
         bill_.VchNo = vch_.Prefix + QString::number(mdlControlManager::GetNextID(
                                         *db_, QStringLiteral("tblSales"), QStringLiteral("AutoNum"),
                                         QStringLiteral("VchType = ?"), {vch_.VchType}));
+    bill_.ProposedVchNo = bill_.VchNo;
     vch_.blnEditMode = false;
     gcolSelectedItem.clear();
     gcolSelectedParty.clear();
