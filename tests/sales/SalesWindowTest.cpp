@@ -2,6 +2,9 @@
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
+#include "platform/AppPaths.h"
+
+#include <QFile>
 #include "sales/window/frmEasySales.h"
 
 #include <QApplication>
@@ -162,4 +165,19 @@ TEST_P(SalesWindowTest, AltDeleteRemovesTheLineFromTheBill)
     f5();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 1);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 20);
+}
+
+TEST_P(SalesWindowTest, UnsavedBillFileIsOfferedAndNoDeletesIt)
+{
+    const QString file = sd::paths::home() + "/" + gstrDatabaseName + "_Sales.tra";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0||//");
+    }
+    msgs().answers.push_back(sd::MsgResult::No);
+    frmEasySales other;
+    ASSERT_TRUE(other.LoadWindow("Sales"));
+    EXPECT_TRUE(msgs().saw("an un saved bill is present. Do you want to load it now"));
+    EXPECT_FALSE(QFile::exists(file));
 }

@@ -214,6 +214,8 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         if (k->key() == Qt::Key_Control && bill_.InvID > 0 && vch_.blnEditMode)
             cmdSave->setText(QStringLiteral("SaveAs [F5]"));
     }
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control)
+        cmdSave->setText(vch_.blnEditMode ? QStringLiteral("Update [F5]") : QStringLiteral("Save [F5]"));
     if (watched == txtParty && event->type() == QEvent::FocusIn)
         takePickedParty();
     if (watched == txtParty && event->type() == QEvent::FocusOut && !mblnSyncing) {
