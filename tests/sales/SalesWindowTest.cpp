@@ -181,3 +181,27 @@ TEST_P(SalesWindowTest, UnsavedBillFileIsOfferedAndNoDeletesIt)
     EXPECT_TRUE(msgs().saw("an un saved bill is present. Do you want to load it now"));
     EXPECT_FALSE(QFile::exists(file));
 }
+
+TEST_P(SalesWindowTest, EverySalesKindAndAUserTypeSaveFromTheKeyboard)
+{
+    db().exec("INSERT INTO tblVchType (VchTypeID, VchType, ParentID, Description, numberingCode, Prefix, GeneralSettings, "
+              "IntAccountsPosting, IntStockPosting, ActiveStatus) VALUES (2001, 'Counter A', 'Sales', 'Front counter', 0, "
+              "'CA/', '', 1, 1, 1)");
+    const char* kinds[] = {"Petty Sales", "Quotation", "Sales Cash", "Sales Credit", "Estimate", "Sales Advanced",
+                           "Counter A"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        delete w;
+        w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", kind}));
+        ASSERT_TRUE(w);
+        w->show();
+        w->grid()->setCurrentCell(0, 1);
+        typeCell("B2");
+        typeCell("1");
+        f5();
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE VchType = ?", {QString(kind)}), 1);
+    }
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE VchType = 'Counter A'").toString(), "CA/1");
+    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvId) FROM tblSales"), 7);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}
