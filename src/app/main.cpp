@@ -1,12 +1,13 @@
 // StoreDesk start-up: the data folder, the database server, the first run, the login and the main window.
 #include "companydb/LoginServices.h"
 #include "core/ui/Startup.h"
-
 #include "masters/Windows.h"
+#include "sales/window/frmEasySales.h"
 
 int main(int argc, char** argv)
 {
     companydb::InstallLoginServices();
     masters::registerWindows();
+    sales::registerWindows();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

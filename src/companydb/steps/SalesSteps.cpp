@@ -5,7 +5,52 @@ namespace companydb::steps {
 
 SchemaSteps sales()
 {
-    return {};
+    return {
+        // InvId is the bill across every sales kind and (VchType, InvNo) the number shown within a type:
+        // both keyed, so two counters that ever drew the same number fail loudly instead of duplicating.
+        {"sales.001 sales bills",
+         {"CREATE TABLE tblSales (InvId {INT} NOT NULL PRIMARY KEY, InvNo {TEXT} NOT NULL, AutoNum {INT} DEFAULT 0, "
+          "InvDate {DATE}, VchType {TEXT} NOT NULL, MOP {TEXT}, LedgerId {INT} DEFAULT 0, Party {TEXT}, "
+          "Discount {FLOAT} DEFAULT 0, PriceListID {INT} DEFAULT 0, TaxType {TEXT}, TaxAmt {FLOAT} DEFAULT 0, "
+          "Astamt {FLOAT} DEFAULT 0, GrossAmt {FLOAT} DEFAULT 0, NetAmount {FLOAT} DEFAULT 0, SaleAmount {FLOAT} DEFAULT 0, "
+          "BillAmt {FLOAT} DEFAULT 0, Card {FLOAT} DEFAULT 0, OtherExpense {FLOAT} DEFAULT 0, ComputerName {TEXT}, "
+          "SalesMan {TEXT}, Taxable {FLOAT} DEFAULT 0, NonTaxable {FLOAT} DEFAULT 0, UsConversion {FLOAT} DEFAULT 0, "
+          "UsAmount {FLOAT} DEFAULT 0, WRate {TEXT}, OrderInfo {TEXT}, DespatchInfo {TEXT}, "
+          "ItemDiscountTotal {FLOAT} DEFAULT 0, UserNarration {TEXT}, SalesManID {INT} DEFAULT 0, "
+          "Cancelled {INT} DEFAULT 0, ServiceTax {FLOAT} DEFAULT 0, Cess {FLOAT} DEFAULT 0, ServiceRefID {INT} DEFAULT 0, "
+          "ServiceAmt {FLOAT} DEFAULT 0, RoundOFF {FLOAT} DEFAULT 0, deliveryNoteNo {TEXT}, terms {TEXT}, "
+          "PLID {INT} DEFAULT 0, OutStandingAmt {TEXT}, ReceiptAmt {TEXT}, ReceiptID {INT} DEFAULT 0, "
+          "CessOnTax {FLOAT} DEFAULT 0, DiscPer {FLOAT} DEFAULT 0, CustDiscPer {FLOAT} DEFAULT 0, AgentID {INT} DEFAULT 0, "
+          "UserID {INT} DEFAULT 0, Accounts {FLOAT} DEFAULT 0, NoteIDs {TEXT}, MRPValue {FLOAT} DEFAULT 0, EnqIds {TEXT}, "
+          "SortNUmber {INT} DEFAULT 0, CashDiscount {FLOAT} DEFAULT 0, DPerType_ManualCalc_Customer {INT} DEFAULT 0, "
+          "CardLedgerID {INT} DEFAULT 0, CustomerCardID {INT} DEFAULT 0, SettledPoints {FLOAT} DEFAULT 0, "
+          "CostValuePR {FLOAT} DEFAULT 0, SaleValuePR {FLOAT} DEFAULT 0, ProfitPer {FLOAT} DEFAULT 0, "
+          "coolieAmt {FLOAT} DEFAULT 0, CashPaid {FLOAT} DEFAULT 0, CardPaid {FLOAT} DEFAULT 0, CreditCardDetails {TEXT}, "
+          "CouponLID {FLOAT} DEFAULT 0, CouponDenominations {TEXT}, CouponAmt {FLOAT} DEFAULT 0, PrevPoints {FLOAT}, "
+          "BillTime {DATETIME}, ServChargeper {FLOAT} DEFAULT 0, ServChargeAmt {FLOAT} DEFAULT 0, "
+          "CashDiscPer {FLOAT} DEFAULT 0, QuickcashReceipt {FLOAT} DEFAULT 0, vchtypeID {INT} DEFAULT 0, "
+          "SpecialDiscPer {FLOAT} DEFAULT 0, SpecialDisc {FLOAT} DEFAULT 0, AddnlDiscPer {FLOAT} DEFAULT 0, "
+          "AddnlDisc {FLOAT} DEFAULT 0, BillProfit {FLOAT} DEFAULT 0, AgentCommAmt {FLOAT} DEFAULT 0, "
+          "GuidSale {GUID}, AgeingIDs {TEXT}, CouponNos {FLOAT}, CreditCardAmt {FLOAT} DEFAULT 0, "
+          "CreditCardNo {TEXT} DEFAULT '', DrCrNote {FLOAT}, ReindexedBillNos {TEXT}, "
+          "CONSTRAINT IX_tblSales_Number UNIQUE (VchType, InvNo))",
+          "CREATE INDEX IX_tblSales_InvDate_ClIndex ON tblSales (InvDate, InvId, InvNo)",
+          "CREATE INDEX IX_tblSales_AutoNum ON tblSales (VchType, AutoNum)",
+          "CREATE TABLE tblSalesItem (GuidSaleItem {GUID} NOT NULL PRIMARY KEY, slno {INT} DEFAULT 0, InvID {INT} NOT NULL, "
+          "ItemId {INT}, Qty {FLOAT} DEFAULT 0, rate {FLOAT} DEFAULT 0, Batch {TEXT}, TaxPer {FLOAT} DEFAULT 0, "
+          "TaxAmount {FLOAT} DEFAULT 0, AstAmount {FLOAT} DEFAULT 0, Amount {FLOAT} DEFAULT 0, Conversion {FLOAT} DEFAULT 1, "
+          "Discount {FLOAT} DEFAULT 0, mrp {FLOAT} DEFAULT 0, Prate {FLOAT} DEFAULT 0, HSerialNos {TEXT}, SerialNos {TEXT}, "
+          "ScheduleNo {TEXT}, RateInclusive {INT} DEFAULT 0, BatchCode {TEXT}, ItemDiscount {FLOAT} DEFAULT 0, "
+          "ItemDiscountPer {FLOAT} DEFAULT 0, Free {FLOAT} DEFAULT 0, iTaxableAmount {FLOAT} DEFAULT 0, "
+          "BLNTaxOnMRP {INT} DEFAULT 0, ICessOnTax {FLOAT} DEFAULT 0, SRateTaxExclusive {FLOAT} DEFAULT 0, "
+          "iNetAmt {FLOAT} DEFAULT 0, iCessPer {FLOAT} DEFAULT 0, iAgentCommPer {FLOAT} DEFAULT 0, "
+          "iAgentCommAmt {FLOAT} DEFAULT 0, IPRate {FLOAT} DEFAULT 0, iCostValuePR {FLOAT} DEFAULT 0, "
+          "iSaleValuePR {FLOAT} DEFAULT 0, Icoolie {FLOAT} DEFAULT 0, iRateDiscount {FLOAT} DEFAULT 0, "
+          "iRateDiscPer {FLOAT} DEFAULT 0, ExpiryDate {TEXT}, MfgDate {TEXT}, BlnExpiry {INT} DEFAULT 0, "
+          "OriginalMRP {FLOAT} DEFAULT 0, PTR {FLOAT})",
+          "CREATE INDEX IX_tblSalesItem_Inv ON tblSalesItem (InvID, slno)",
+          "CREATE INDEX IX_tblSalesItem_Item ON tblSalesItem (ItemId)"}},
+    };
 }
 
 }  // namespace companydb::steps

@@ -1,0 +1,103 @@
+#pragma once
+// Everything the sales window shows of one bill, without a widget: the item grid, the header,
+// the payment panel, the discount and charge boxes and the totals the calculation writes. The
+// window binds its controls to one of these; the calculation, the save and the load work on it.
+
+#include "books/Accounts.h"
+#include "books/VchTypeClass.h"
+#include "sales/engine/SalesGrid.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace sales {
+
+enum Mop { MopCash = 0, MopCredit = 1, MopCard = 2, MopMixed = 3 };
+enum TaxMode { TaxNone = 0, TaxVAT = 1, TaxCST = 2, TaxOnMRP = 3, TaxCSTCForm = 4 };
+QString mopText(int mop);         // "Cash", "Credit", "Card", "Mixed"
+QString taxModeText(int mode);    // "<None>", "VAT", "CST", "TaxOnMRP", "CST C Form"
+int taxModeOfText(const QString& t);  // -1 when unknown ("KGST" is VAT)
+
+struct SalesBill {
+    ItemGrid msg;
+
+    // Identity
+    QString VchNo;               // txtVchNo text
+    QString ProposedVchNo;       // the number a new bill was offered; still unchanged at the save, it is drawn afresh
+    qint64 InvID = 0;            // txtVchNo tag; 0 for a new bill
+    qint64 LoadedAutoNum = 0;    // running number of the loaded bill
+    bool VchNoEnabled = false;
+    QDate VchDate;
+    QDate LoadedDate;            // dtpVchDate tooltip: the date the bill had when loaded
+    QString BillTime;            // "h:mm AP"; empty or "12:00 AM" takes the time of the save
+    bool SaveAs = false;         // the save button reads "SaveAs [F5]"
+
+    // Party and payment
+    int MOP = MopCash;
+    qint64 PartyID = 100;        // txtParty tag
+    QString Party;
+    QString PartyAddress;
+    int TaxModeIdx = TaxNone;
+    qint64 CardBankID = 0;       // lblCardBank tag
+    double CashPaid = 0, CardPaid = 0, CouponAmt = 0;
+    qint64 CouponLID = 0;
+    // Card panel: holder name, number, bank, expiry, security code. Only the last four digits of
+    // the number are ever stored; the security code is never stored (see CardDetailsForStorage).
+    QString CardDet[5];
+    QString Denomination[4], CouponNos[4];
+    double QuickCashReceipt = 0;
+
+    // Staff, lists
+    qint64 SalesManID = 0;
+    QString SalesMan;
+    qint64 AgentID = 0;          // item data of cboAgent (may be negative)
+    qint64 PriceListID = 0;      // item data of cboPriceList
+    QString PriceListText;
+
+    // Discounts and charges (entered, or derived by the calculation)
+    double DiscPer = 0, DiscPerTag = 0, DiscountAmt = 0;
+    bool DiscPerEnabled = true, DiscAmtEnabled = true;
+    QString lblDiscount = QStringLiteral("Invoice Discount:");
+    double OtherExp = 0;
+    qint64 OtherExpenseLID = 0;  // lblOtherExpense tag
+    double Coolie = 0;
+    double CashDiscPer = 0, CashDisc = 0, SpecialDiscPer = 0, SpecialDisc = 0, AddnlDiscPer = 0, AddnlDisc = 0;
+    double ServChargePer = 0, ServiceCharge = 0;
+    double AccountsBalance = 0;
+    // Extra-accounts lines (ledger = row data, apply-on base, base value, sign, percentage, amount).
+    QVector<mdlAccounts::ExtraAccountLine> Accounts;
+    double RoundOff = 0;
+    double ServiceTax = 0, ServiceDetails = 0, Cess = 0, AstAmt = 0;
+    double UsRate = 0;
+    bool BlnCessIncl = false;
+
+    // Texts
+    QString Narration, Order, Despatch, DeliveryNote, Terms;
+    QString OutStanding, ReceiptAmt;
+    qint64 ReceiptID = 0, ServiceRefID = 0;
+    QString NoteIDs, EnqIds;
+    qint64 CustomerCardID = 0;
+    double PointsPercent = 0;    // lblCustomerPoints tag
+    QString PointsEarned;
+    double PointSettlement = 0;
+    double PrevPoints = 0;
+    bool Cancelled = false;
+
+    // Totals written by the calculation
+    double GrossAmount = 0, TotQty = 0, Amount = 0, ItemDisc = 0, TaxableAmt = 0, NTaxableAmt = 0, TaxAmount = 0,
+           CessOnTax = 0, NetAmt = 0, SaleAmt = 0, SaleAmtTag = 0, Sales = 0, Balance = 0, UsAmt = 0, MRPValue = 0,
+           MRPValueTag = 0, AgentTag = 0, CostValuePr = 0, SaleValuePR = 0, ProfitAmt = 0, ProfitPer = 0,
+           ProfitAfterDiscount = 0;
+    bool CoolieVisible = false;
+    QString TaxSplit;
+    QStringList ProfitRows;      // msgprofit rows 1..12 as "caption\tvalue"
+
+    void clear();                // a new empty bill (keeps the grid layout and header)
+    // The card texts as stored: holder, "XXXX" + the last four digits of the number, bank, expiry,
+    // and an empty security code, each followed by "|".
+    QString CardDetailsForStorage() const;
+    QString CouponDenominationsText() const;
+};
+
+}  // namespace sales

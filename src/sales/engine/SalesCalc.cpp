@@ -1,0 +1,359 @@
+#include "sales/engine/SalesCalc.h"
+
+#include "core/AppState.h"
+#include "core/Helpers.h"
+
+#include <QMap>
+#include <cmath>
+
+namespace sales {
+
+namespace money {
+namespace {
+int decimalsOf(const QString& format)
+{
+    const qsizetype dot = format.indexOf(u'.');
+    return dot < 0 ? 0 : static_cast<int>(format.size() - dot - 1);
+}
+}  // namespace
+double amt(double v)
+{
+    return mdlMain::RoundTo(v, decimalsOf(AppState.gstrAmountFormat));
+}
+QString fmtAmt(double v) { return mdlMain::FormatNumber(v, AppState.gstrAmountFormat); }
+QString fmtQty(double v) { return mdlMain::FormatNumber(v, AppState.gstrQtyFormat); }
+QString fmtRate(double v) { return mdlMain::FormatNumber(v, AppState.gstrRateFormat); }
+QString plain(double v)
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("0");
+    return QString::number(v, 'g', 15);
+}
+}  // namespace money
+
+using money::amt;
+using money::fmtAmt;
+
+namespace {
+double safeDiv(double a, double b)
+{
+    return b == 0 ? 0 : a / b;
+}
+}  // namespace
+
+double SalesCalc::effectiveRate(int r) const
+{
+    const ItemGrid& g = b_.msg;
+    const double qty = g.num(r, colQty);
+    const double rate = g.num(r, colRate);
+    if (qty == 0)
+        return rate * (1 - g.num(r, colRateDiscPer) / 100);
+    const double gross = qty * rate;
+    return (gross - g.num(r, colRateDiscount)) / qty;
+}
+
+double SalesCalc::taxExclusiveRate(int r, double effRate) const
+{
+    const ItemGrid& g = b_.msg;
+    if (g.text(r, colRateInclusive).trimmed().toUpper() == u"YES")
+        return mdlMain::GetTaxExclusiveAmount(effRate, g.num(r, colTaxPer), b_.BlnCessIncl ? g.num(r, colCessPer) : 0);
+    return effRate;
+}
+
+void SalesCalc::CalcAmounts()
+{
+    ItemGrid& g = b_.msg;
+    const int last = g.rows() - 1;
+
+    // 1. reset
+    b_.GrossAmount = 0;
+    b_.TotQty = 0;
+    b_.SaleAmt = 0;
+    b_.MRPValue = 0;
+    b_.MRPValueTag = 0;
+    b_.Coolie = 0;
+
+    // 2. first pass
+    double sumAmount = 0, mrpNoTax = 0, mrpValue = 0;
+    for (int r = 1; r <= last; ++r) {
+        const double qty = g.num(r, colQty);
+        const double free = g.num(r, colFree);
+        double gross = qty * g.num(r, colRate);
+        g.setText(r, colRateDiscount, fmtAmt(gross * g.num(r, colRateDiscPer) / 100));
+        const double eff = effectiveRate(r);
+        const double excl = taxExclusiveRate(r, eff);
+        g.setText(r, colSlNo, QString::number(r));
+        gross = excl * qty;
+        b_.GrossAmount = amt(b_.GrossAmount + gross);
+        if (g.num(r, colItemDiscPer) == 0 && g.num(r, colItemDiscAmt) > 0 && gross > 0)
+            g.setText(r, colItemDiscPer, fmtAmt(g.num(r, colItemDiscAmt) / gross * 100));
+        if (vch_.DiscountMode == 1 || vch_.DiscountMode == 2)
+            g.setText(r, colItemDiscAmt, fmtAmt(gross * g.num(r, colItemDiscPer) / 100));
+        g.setText(r, colAmount, fmtAmt(gross - g.num(r, colItemDiscAmt)));
+        sumAmount += g.num(r, colAmount);
+        if (qty > 0)
+            b_.TotQty = val(money::fmtQty(b_.TotQty + qty));
+        mrpNoTax += mdlMain::GetTaxExclusiveAmount(g.num(r, colMRP), g.num(r, colTaxPer), g.num(r, colCessPer)) *
+                    (qty + free);
+        mrpValue += g.num(r, colMRP) * qty;
+        const double coolieRate = g.num(r, colCoolie);
+        if (coolieRate != 0)
+            g.setWidth(colCoolie, 1000);
+        b_.Coolie = amt(b_.Coolie + (qty + free) * coolieRate);
+        if (!vch_.BLNCOOLIE)
+            b_.Coolie = 0;
+    }
+
+    // 3.
+    b_.Amount = amt(sumAmount);
+    b_.MRPValueTag = amt(mrpNoTax);
+    b_.MRPValue = amt(mrpValue);
+
+    // 4. invoice discount
+    const double base = b_.Amount;
+    if (b_.DiscPer > 0 && b_.DiscPerEnabled)
+        b_.DiscountAmt = amt(base * b_.DiscPer / 100);
+    if (!(b_.DiscPerEnabled && b_.DiscAmtEnabled)) {
+        if (!b_.DiscPerEnabled && base > 0)
+            b_.DiscPer = amt(b_.DiscountAmt / base * 100);
+        else if (!b_.DiscAmtEnabled)
+            b_.DiscountAmt = amt(base * b_.DiscPer / 100);
+    }
+
+    // 5. reset
+    b_.ItemDisc = b_.TaxableAmt = b_.NTaxableAmt = b_.TaxAmount = b_.CessOnTax = b_.NetAmt = 0;
+    b_.SaleAmt = 0;
+    b_.AgentTag = 0;
+    b_.AccountsBalance = 0;
+
+    // 6. second pass
+    for (int r = 1; r <= last; ++r) {
+        const double qty = g.num(r, colQty);
+        const double free = g.num(r, colFree);
+        const double gross = qty * g.num(r, colRate);
+        g.setText(r, colRateDiscount, fmtAmt(gross * g.num(r, colRateDiscPer) / 100));
+        const double eff = effectiveRate(r);
+        g.setText(r, colBillDiscount, QStringLiteral("0"));
+        if (b_.Amount > 0)
+            g.setText(r, colBillDiscount, fmtAmt(b_.DiscountAmt / b_.Amount * g.num(r, colAmount)));
+        g.setText(r, colTaxableAmt, fmtAmt(g.num(r, colAmount) - g.num(r, colBillDiscount)));
+        const double taxPer = g.num(r, colTaxPer);
+        if (b_.TaxModeIdx == TaxOnMRP)
+            g.setText(r, colTaxAmt,
+                      fmtAmt(mdlMain::GetTaxExclusiveAmount(g.num(r, colMRP), taxPer, g.num(r, colCessPer)) * qty *
+                             taxPer / 100));
+        else
+            g.setText(r, colTaxAmt, fmtAmt(g.num(r, colTaxableAmt) * taxPer / 100));
+        if (vch_.BLNFREETAX) {
+            double extra = 0;
+            if (qty > 0)
+                extra = g.num(r, colTaxAmt) / qty * free;
+            else if (qty == 0 && free > 0)
+                extra = taxExclusiveRate(r, eff) * free * taxPer / 100;
+            g.setText(r, colTaxAmt, fmtAmt(g.num(r, colTaxAmt) + amt(extra)));
+        }
+        g.setText(r, colCessAmt, fmtAmt(g.num(r, colTaxAmt) * g.num(r, colCessPer) / 100));
+        g.setText(r, colNetAmt, fmtAmt(g.num(r, colTaxAmt) + g.num(r, colTaxableAmt) + g.num(r, colCessAmt)));
+        if (vch_.BLNSALESSTAFF) {
+            g.setText(r, colAgentCommAmt, fmtAmt(g.num(r, colNetAmt) * g.num(r, colAgentCommPer) / 100));
+            b_.AgentTag += g.num(r, colAgentCommAmt);
+        } else {
+            g.setText(r, colAgentCommAmt, QStringLiteral("0"));
+        }
+        b_.ItemDisc += g.num(r, colItemDiscAmt);
+        if (g.num(r, colTaxAmt) == 0)
+            b_.NTaxableAmt = amt(b_.NTaxableAmt + g.num(r, colTaxableAmt));
+        else
+            b_.TaxableAmt = amt(b_.TaxableAmt + g.num(r, colTaxableAmt));
+        g.setText(r, colSaleRate, QStringLiteral("0"));
+        if (qty != 0) {
+            switch (AppState.gintAdvancedCostRate) {
+            case 0:
+            case -1: g.setText(r, colSaleRate, money::plain(g.num(r, colTaxableAmt) / qty)); break;
+            case 1:
+            case 2:
+                g.setText(r, colSaleRate, money::plain((g.num(r, colTaxableAmt) + g.num(r, colTaxAmt)) / qty));
+                break;
+            case 3: g.setText(r, colSaleRate, fmtAmt(safeDiv(eff * qty, qty + free))); break;
+            default: break;
+            }
+        }
+        b_.TaxAmount = amt(b_.TaxAmount + g.num(r, colTaxAmt));
+        b_.CessOnTax = amt(b_.CessOnTax + g.num(r, colCessAmt));
+        b_.NetAmt = amt(b_.NetAmt + g.num(r, colNetAmt));
+    }
+    b_.ItemDisc = amt(b_.ItemDisc);
+
+    // 7. bill discounts and charges
+    const double net = b_.NetAmt, other = b_.OtherExp, coolie = b_.Coolie;
+    double saleBase = amt(net + other + coolie);
+    b_.SaleAmtTag = saleBase;
+    if (b_.CashDiscPer > 0)
+        b_.CashDisc = amt(saleBase * b_.CashDiscPer / 100);
+    saleBase = amt(net + other + coolie - b_.CashDisc);
+    if (b_.SpecialDiscPer > 0)
+        b_.SpecialDisc = amt(saleBase * b_.SpecialDiscPer / 100);
+    saleBase = amt(net + other + coolie - b_.CashDisc - b_.SpecialDisc);
+    if (b_.AddnlDiscPer > 0)
+        b_.AddnlDisc = amt(saleBase * b_.AddnlDiscPer / 100);
+    saleBase = amt(net + other + coolie - b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc);
+    if (b_.ServChargePer > 0) {
+        b_.ServiceCharge = saleBase * b_.ServChargePer / 100;
+        saleBase = amt(net + other + b_.ServiceCharge + coolie - b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc);
+    } else {
+        b_.ServiceCharge = 0;
+    }
+    b_.SaleAmtTag = saleBase;
+
+    // 8. extra accounts
+    if (vch_.blnExtraAccounts) {
+        FillAccountsTags();
+        CalcAccounts();
+    }
+    // 10. sale amount
+    b_.SaleAmt = amt(net + other + coolie + b_.ServiceCharge - b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc +
+                     b_.AccountsBalance);
+
+    // 11. round-off
+    if (vch_.RoundOffMode != 0 && vch_.RoundOffMode != 4) {
+        b_.RoundOff = 0;
+        const double rounded =
+            val(mdlMain::RoundAmount(b_.SaleAmt, static_cast<int>(vch_.RoundOffMode), vch_.RoundOffBlock, 2, 0));
+        b_.Sales = rounded;
+        b_.RoundOff = amt(rounded - b_.SaleAmt);
+    }
+
+    // 12. bill-level share in the sale rate
+    if (AppState.gintAdvancedCostRate == 1 || AppState.gintAdvancedCostRate == 3) {
+        const double adj = other + b_.RoundOff - b_.SpecialDisc - b_.AddnlDisc - b_.CashDisc + b_.AccountsBalance +
+                           b_.CessOnTax;
+        for (int r = 1; r <= last; ++r) {
+            if (g.num(r, colNetAmt) * b_.SaleAmt > 0) {
+                const double q = g.num(r, colQty) + g.num(r, colFree);
+                const double add = safeDiv(safeDiv(adj, b_.Amount) * g.num(r, colAmount), q);
+                g.setText(r, colSaleRate, fmtAmt(g.num(r, colSaleRate) + add));
+            }
+        }
+    }
+
+    // 13. cost and sale values
+    b_.CostValuePr = 0;
+    b_.SaleValuePR = 0;
+    for (int r = 1; r <= last; ++r) {
+        const double qty = g.num(r, colQty);
+        g.setText(r, colCostValue, fmtAmt((qty + g.num(r, colFree)) * g.num(r, colCostRate)));
+        g.setText(r, colSaleValue, fmtAmt(qty * g.num(r, colSaleRate)));
+        b_.CostValuePr += g.num(r, colCostValue);
+        b_.SaleValuePR += qty * g.num(r, colSaleRate);
+    }
+    b_.CostValuePr = amt(b_.CostValuePr);
+    b_.SaleValuePR = amt(b_.SaleValuePR);
+
+    // 14. profit panel
+    const double cost = b_.CostValuePr, sale = b_.SaleValuePR;
+    b_.ProfitAmt = amt(sale - cost);
+    if (cost != 0)
+        b_.ProfitPer = amt(b_.ProfitAmt / cost * 100);
+    auto pct = [&](double p) { return cost == 0 ? QString() : fmtAmt(p / cost * 100); };
+    const double withTax = sale + b_.TaxAmount;
+    const double afterDisc = b_.SaleAmt - b_.TaxAmount - cost;
+    b_.ProfitRows = {QStringLiteral("C Value  of Goods \t") + fmtAmt(cost),
+                     QStringLiteral("Sale Value  of Goods \t") + fmtAmt(sale),
+                     QStringLiteral("Profit Amount \t") + fmtAmt(sale - cost),
+                     QStringLiteral("Profit % \t") + pct(sale - cost),
+                     QStringLiteral("Tax Collected \t") + fmtAmt(b_.TaxAmount),
+                     QStringLiteral("profit including SalesTax \t"),
+                     QStringLiteral("Sale Value  of Goods With tax \t") + fmtAmt(withTax),
+                     QStringLiteral("Profit Amount \t") + fmtAmt(withTax - cost),
+                     QStringLiteral("Profit % \t") + pct(withTax - cost),
+                     QStringLiteral("Profit After Discount Excl tax\t"),
+                     QStringLiteral("Profit Amount \t") + fmtAmt(afterDisc),
+                     QStringLiteral("Profit % \t") + pct(afterDisc)};
+    b_.ProfitAfterDiscount = amt(afterDisc);
+
+    // 15. bill amount
+    b_.Balance = amt(b_.SaleAmt + b_.RoundOff + b_.ServiceTax + b_.ServiceDetails + b_.Cess);
+
+    // 16, 17
+    b_.TaxSplit = GetTaxSplitString(g);
+    b_.UsAmt = b_.UsRate > 0 ? amt(b_.Balance / b_.UsRate) : 0;
+
+    // 18. invoice-discount boxes
+    if (b_.DiscPerTag > 0) {
+        b_.lblDiscount = QStringLiteral("Customer Discount:");
+        b_.DiscPerEnabled = true;
+        b_.DiscAmtEnabled = false;
+    } else {
+        b_.lblDiscount = QStringLiteral("Invoice Discount:");
+    }
+    if (b_.DiscPer == 0 && b_.DiscountAmt == 0) {
+        b_.DiscPerEnabled = true;
+        b_.DiscAmtEnabled = true;
+    }
+
+    // 19.
+    b_.CoolieVisible = b_.Coolie > 0;
+}
+
+void SalesCalc::FillAccountsTags()
+{
+    for (auto& a : b_.Accounts) {
+        const QString on = a.ApplyOn.trimmed();
+        if (on == u"Taxable")
+            a.BaseValue = fmtAmt(b_.TaxableAmt);
+        else if (on == u"Tax")
+            a.BaseValue = fmtAmt(b_.TaxAmount);
+        else if (on == u"SalesValue")
+            a.BaseValue = fmtAmt(b_.SaleAmtTag);
+        else if (on == u"DiscountAmount")
+            a.BaseValue = fmtAmt(b_.DiscountAmt);
+        else if (on == u"Cess")
+            a.BaseValue = fmtAmt(b_.CessOnTax);
+    }
+}
+
+void SalesCalc::CalcAccounts()
+{
+    double add = 0, minus = 0;
+    for (auto& a : b_.Accounts) {
+        const double base = val(a.BaseValue), pct = a.Percentage;
+        if (base + pct != 0) {
+            const QString sign = a.AddSub.trimmed();
+            if (sign == u"+ +")
+                a.Amount = amt(base + base * pct / 100);
+            else if (sign == u"- -")
+                a.Amount = amt(base - base * pct / 100);
+            else
+                a.Amount = amt(base * pct / 100);
+        }
+        if (a.AddSub.trimmed() == u"-")
+            minus += a.Amount;
+        else
+            add += a.Amount;
+    }
+    b_.AccountsBalance = amt(add - minus);
+}
+
+QString SalesCalc::GetTaxSplitString(const ItemGrid& msg)
+{
+    struct Split {
+        double taxable = 0, tax = 0, cess = 0;
+    };
+    QMap<double, Split> byPer;
+    for (int r = 1; r < msg.rows(); ++r) {
+        const double per = msg.num(r, colTaxPer);
+        if (per <= 0)
+            continue;
+        Split& s = byPer[per];
+        s.taxable += msg.num(r, colTaxableAmt);
+        s.tax += msg.num(r, colTaxAmt);
+        s.cess += msg.num(r, colCessAmt);
+    }
+    QStringList lines;
+    for (auto it = byPer.cbegin(); it != byPer.cend(); ++it)
+        lines << QStringLiteral("%1% : Taxable %2  Tax %3  Cess %4")
+                     .arg(fmtAmt(it.key()), fmtAmt(it->taxable), fmtAmt(it->tax), fmtAmt(it->cess));
+    return lines.join(u'\n');
+}
+
+}  // namespace sales

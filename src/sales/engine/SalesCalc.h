@@ -1,0 +1,37 @@
+#pragma once
+// The bill calculation: every line of the item grid and the bill totals, from the grid and the
+// discount and charge boxes. Each written amount is rounded to the company's amount decimals
+// before a later step reads it, as the window keeps its figures as formatted text.
+
+#include "sales/engine/SalesBill.h"
+
+namespace sales {
+
+// One money helper: amounts round half away from zero to the company's amount decimals.
+namespace money {
+double amt(double v);          // rounded to the amount decimals
+QString fmtAmt(double v);      // gstrAmountFormat
+QString fmtQty(double v);      // gstrQtyFormat
+QString fmtRate(double v);     // gstrRateFormat
+QString plain(double v);       // unrounded, as text
+}  // namespace money
+
+class SalesCalc {
+public:
+    SalesCalc(SalesBill& bill, const VchTypeClass& vch) : b_(bill), vch_(vch) {}
+    // Recomputes every line and every total of the bill.
+    void CalcAmounts();
+    // Taxable, tax and cess per distinct positive tax percentage, one line each.
+    static QString GetTaxSplitString(const ItemGrid& msg);
+    // Bases of the extra-accounts lines from the totals, then their amounts and net.
+    void FillAccountsTags();
+    void CalcAccounts();
+
+private:
+    double effectiveRate(int r) const;
+    double taxExclusiveRate(int r, double effRate) const;
+    SalesBill& b_;
+    const VchTypeClass& vch_;
+};
+
+}  // namespace sales

@@ -1,0 +1,59 @@
+#pragma once
+// The item grid of a sales bill as the window and the engine share it: 47 text columns, row 0
+// the captions, bill lines in rows 1 .. rows()-2, the last row the empty entry row; each row's
+// data is its item id. Amounts stay text, as typed and as the calculation writes them back.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace sales {
+
+inline constexpr int kGridCols = 47;
+
+// Fixed column positions; item code, batch and serial number move with the voucher type
+// (ItemGrid::colItemCode etc.).
+enum Col {
+    colSlNo = 0, colItemName = 4, colMRP = 5, colQty = 6, colFree = 7, colRate = 8, colRateDiscPer = 9,
+    colRateDiscount = 10, colItemDiscPer = 11, colItemDiscAmt = 12, colAmount = 13, colBillDiscount = 14,
+    colTaxPer = 15, colTaxableAmt = 16, colTaxAmt = 17, colCessAmt = 18, colCessPer = 19, colFreeTaxAmt = 20,
+    colNetAmt = 21, colRateInclusive = 22, colScheduleNo = 23, colCostRate = 24, colHSerialNos = 25, colUnit = 26,
+    colDescription = 27, colSaleRate = 28, colProductTypeID = 29, colBlnCessOnTax = 30, colBatchKey = 31,
+    colSchemeDetails = 32, colAgentCommPer = 33, colAgentCommAmt = 34, colBatchCodePart = 35, colPRate = 36,
+    colCostValue = 37, colSaleValue = 38, colCoolie = 39, colROL = 40, colExpiry = 42, colMfgDate = 43,
+    colIsExpiryApplicable = 44, colMaxDiscPer = 45, colOriginalMRP = 46
+};
+
+// The numeric value a text begins with ("12.5kg" 12.5, "" and "abc" 0).
+double val(const QString& text);
+
+class ItemGrid {
+public:
+    ItemGrid();
+    // Column positions: batch code as barcode puts batch 1, serial 2, item code 3.
+    int colItemCode = 1, colBatchCode = 2, colSerialNo = 3;
+    void setLayout(bool batchCodeAsBarcode);
+
+    int rows() const { return cells_.size(); }
+    int lineCount() const { return qMax(0, rows() - 2); }  // rows 1 .. rows()-2
+    QString text(int r, int c) const;
+    double num(int r, int c) const { return val(text(r, c)); }
+    void setText(int r, int c, const QString& t);
+    qint64 rowData(int r) const { return r >= 0 && r < data_.size() ? data_[r] : 0; }
+    void setRowData(int r, qint64 id);
+    int width(int c) const { return widths_.value(c); }
+    void setWidth(int c, int twips) { if (c >= 0 && c < kGridCols) widths_[c] = twips; }
+
+    void clearLines();          // header and one empty row
+    void addRow();              // a new empty last row
+    void removeRow(int r);      // keeps at least header and one row
+    void ensureEntryRow();      // the last row empty: add one when a line was typed into it
+    bool rowEmpty(int r) const; // no item and nothing typed in the entry columns
+
+private:
+    QVector<QStringList> cells_;
+    QVector<qint64> data_;
+    QVector<int> widths_;
+};
+
+}  // namespace sales

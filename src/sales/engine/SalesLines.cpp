@@ -1,0 +1,417 @@
+#include "sales/engine/SalesLines.h"
+
+#include "books/Accounts.h"
+#include "books/Stock.h"
+#include "core/AppState.h"
+#include "core/KeyedCollection.h"
+#include "platform/Messages.h"
+#include "platform/Tray.h"
+#include "sales/engine/SalesCalc.h"
+
+#include <QLocale>
+
+namespace sales {
+
+using money::fmtAmt;
+
+namespace {
+double pickNum(const QString& key)
+{
+    return val(gcolSelectedItem.text(key));
+}
+double rowNum(const std::optional<sd::Row>& row, const char* col)
+{
+    return row && row->has(QString::fromLatin1(col)) ? row->num(QString::fromLatin1(col)) : 0;
+}
+QString rowText(const std::optional<sd::Row>& row, const char* col)
+{
+    return row && row->has(QString::fromLatin1(col)) ? row->text(QString::fromLatin1(col)) : QString();
+}
+}  // namespace
+
+void SalesLines::setTax(int r, double gstPer, double cstPer)
+{
+    ItemGrid& g = b_.msg;
+    switch (b_.TaxModeIdx) {
+    case TaxNone:
+        g.setText(r, colTaxPer, QStringLiteral("0"));
+        g.setText(r, colTaxAmt, QStringLiteral("0"));
+        break;
+    case TaxVAT:
+    case TaxOnMRP: g.setText(r, colTaxPer, money::plain(gstPer)); break;
+    case TaxCST: g.setText(r, colTaxPer, money::plain(cstPer)); break;
+    default: break;  // "CST C Form" keeps the percentage the line has
+    }
+}
+
+void SalesLines::setCess(int r, bool applies, double itemCessPer)
+{
+    ItemGrid& g = b_.msg;
+    QString cess = QStringLiteral("0");
+    if (applies && g.num(r, colBlnCessOnTax) == 1) {
+        if (AppState.gintCessMode == 1)
+            cess = money::plain(itemCessPer);
+        else if (AppState.gintCessMode == 2)
+            cess = money::plain(AppState.gdblCessPer);
+        else if (AppState.gintCessMode != 0)
+            cess = g.text(r, colCessPer);
+    }
+    g.setText(r, colCessPer, cess);
+}
+
+bool SalesLines::FillRowFromPicker(int r)
+{
+    if (gcolSelectedItem.isEmpty())
+        return false;
+    ItemGrid& g = b_.msg;
+    const qint64 itemId = static_cast<qint64>(pickNum(QStringLiteral("ItemID")));
+    const auto master = db_.first(QStringLiteral("SELECT * FROM tblItemMaster WHERE ItemID = ?"), {itemId});
+    if (master) {
+        g.setText(r, colItemName, gcolSelectedItem.text(QStringLiteral("ItemName")));
+        g.setText(r, g.colItemCode, gcolSelectedItem.text(QStringLiteral("ItemCode")));
+        g.setText(r, colROL, money::plain(rowNum(master, "ROL")));
+        g.setText(r, colRate, fmtAmt(pickNum(QStringLiteral("SRate"))));
+        g.setText(r, colPRate, fmtAmt(pickNum(QStringLiteral("PRate"))));
+        g.setText(r, colMRP, fmtAmt(pickNum(QStringLiteral("MRP"))));
+        g.setText(r, colOriginalMRP, fmtAmt(pickNum(QStringLiteral("MRP"))));
+        g.setText(r, colAgentCommPer, money::plain(rowNum(master, "AgentCommPer")));
+        g.setText(r, colIsExpiryApplicable, money::plain(rowNum(master, "BlnExpiry")));
+        if (g.width(colItemDiscPer) > 0)
+            g.setText(r, colItemDiscPer, money::plain(rowNum(master, "DiscPer")));
+        g.setText(r, colMaxDiscPer, money::plain(rowNum(master, "MaxDiscPer")));
+        g.setRowData(r, itemId);
+        setTax(r, pickNum(QStringLiteral("GstPer")), rowNum(master, "CstPer"));
+        g.setText(r, colCoolie, money::plain(rowNum(master, "Coolie")));
+        const QString scheme = rowText(master, "Schemedetails");
+        g.setText(r, colSchemeDetails, scheme == u"0" ? QString() : scheme);
+        g.setText(r, colRateInclusive, rowNum(master, "RateInclusive") == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
+        g.setText(r, colScheduleNo, rowText(master, "ScheduleNo"));
+        if (master->has(QStringLiteral("LCrate"))) {
+            if (master->isNull(QStringLiteral("LCrate")))
+                g.setText(r, colCostRate, fmtAmt(pickNum(QStringLiteral("PRate"))));
+            else if (rowNum(master, "LCrate") > 0)
+                g.setText(r, colCostRate, fmtAmt(rowNum(master, "LCrate")));
+        }
+        g.setText(r, colUnit, rowText(master, "Unit"));
+        g.setText(r, colDescription, rowText(master, "Description"));
+        g.setText(r, colProductTypeID, money::plain(rowNum(master, "ProductTypeID")));
+        const bool taxOnMrp = b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP;
+        g.setText(r, colBlnCessOnTax, taxOnMrp ? money::plain(rowNum(master, "BlnTaxONMRP")) : QStringLiteral("0"));
+        setCess(r, true, rowNum(master, "ItemCessPer"));
+        if (g.text(r, colQty).trimmed().isEmpty())
+            g.setText(r, colQty, money::fmtQty(1));
+    }
+    gcolSelectedItem.clear();
+    g.ensureEntryRow();
+    SalesCalc(b_, vch_).CalcAmounts();
+    return master.has_value();
+}
+
+bool SalesLines::FillRowFromItemCode(int r, const QString& code)
+{
+    const QString c = code.trimmed();
+    if (c.isEmpty())
+        return false;
+    const auto item = db_.first(QStringLiteral("SELECT * FROM tblItemMaster WHERE ItemCode = ? AND "
+                                               "COALESCE(ActiveStatus, 1) = 1"),
+                                {c});
+    if (!item) {
+        sd::MsgBox(QStringLiteral("The item code ") + c + QStringLiteral(" is not found."), sd::MsgButtons::Ok,
+                   sd::MsgIcon::Exclamation);
+        return false;
+    }
+    const qint64 id = item->id(QStringLiteral("ItemID"));
+    const double qoh =
+        db_.scalar(QStringLiteral("SELECT COALESCE(SUM(QtyIN) - SUM(QtyOut), 0) FROM tblStockHistory WHERE ItemID = ?"),
+                   {id})
+            .toDouble();
+    gcolSelectedItem.clear();
+    gcolSelectedItem.set(QStringLiteral("ItemID"), id);
+    gcolSelectedItem.set(QStringLiteral("ItemCode"), item->text(QStringLiteral("ItemCode")));
+    gcolSelectedItem.set(QStringLiteral("ItemName"), item->text(QStringLiteral("ItemName")));
+    gcolSelectedItem.set(QStringLiteral("SRate"), item->num(QStringLiteral("Srate")));
+    gcolSelectedItem.set(QStringLiteral("PRate"), item->num(QStringLiteral("Prate")));
+    gcolSelectedItem.set(QStringLiteral("MRP"), item->num(QStringLiteral("MRP")));
+    gcolSelectedItem.set(QStringLiteral("GstPer"), item->num(QStringLiteral("GstPer")));
+    gcolSelectedItem.set(QStringLiteral("QOH"), qoh);
+    return FillRowFromPicker(r);
+}
+
+void SalesLines::clearLine(int r, bool listB)
+{
+    ItemGrid& g = b_.msg;
+    QList<int> cols{colItemName, colMRP, colOriginalMRP, colQty, colFree, colRate, colTaxPer, colTaxAmt, colTaxableAmt,
+                    colRateInclusive, colCessAmt, colScheduleNo, colCostRate, colBatchKey, colAgentCommPer};
+    if (listB) {
+        cols << g.colItemCode;
+        for (int c : cols)
+            g.setText(r, c, QString());
+        g.setText(r, colCessPer, QStringLiteral("0"));
+    } else {
+        cols << colItemDiscPer << colItemDiscAmt << colCessPer << colExpiry << colMfgDate << colUnit << colPRate;
+        for (int c : cols)
+            g.setText(r, c, QString());
+        g.setText(r, colIsExpiryApplicable, QStringLiteral("0"));
+        g.setText(r, colMaxDiscPer, QStringLiteral("0"));
+    }
+}
+
+bool SalesLines::FillBatchDetails(int r, bool blnFromCbo)
+{
+    ItemGrid& g = b_.msg;
+    const QString cell = g.text(r, g.colBatchCode).trimmed();
+    if (!blnFromCbo && cell.isEmpty())
+        clearLine(r, false);
+    const QString key = cell;
+    g.setText(r, colBatchCodePart, mdlStock::GetBatchCode(key));
+    if (!g.text(r, colBatchKey).trimmed().isEmpty() && g.text(r, colBatchKey).trimmed() == cell)
+        return true;
+    const QString filter = vch_.BlnShowBatchWithNegativeQty ? QString() : QStringLiteral(" AND QOH > 0");
+    QVector<sd::Row> rows;
+    if (blnFromCbo) {
+        rows = db_.rows(QStringLiteral("SELECT * FROM vwStockQty WHERE active = 1 AND ItemID = ?"), {g.rowData(r)});
+    } else {
+        const QString col = key.contains(u'@') ? QStringLiteral("BatchUnique") : QStringLiteral("BatchCode");
+        const QString base = QStringLiteral("SELECT * FROM vwStockQty WHERE active = 1 AND %1 = ?").arg(col);
+        rows = db_.rows(base + filter + QStringLiteral(" ORDER BY MRP DESC"), {key});
+        if (rows.isEmpty())
+            rows = db_.rows(base + QStringLiteral(" ORDER BY MRP DESC"), {key});
+    }
+    g.setText(r, colBatchKey, QString());
+    if (rows.isEmpty()) {
+        if (!blnFromCbo)
+            clearLine(r, true);
+        SalesCalc(b_, vch_).CalcAmounts();
+        return false;
+    }
+    for (int other = 1; other < g.rows(); ++other)
+        if (other != r && g.text(other, g.colBatchCode).toUpper() == cell) {
+            Module2::ShowTrayInfo(QStringLiteral("Item Repeated. "),
+                                  QStringLiteral(" The item [") + g.text(other, colItemName) +
+                                      QStringLiteral("] is already entered at ") + QString::number(other) +
+                                      QStringLiteral(" position "));
+            break;
+        }
+    for (const sd::Row& s : rows) {
+        g.setText(r, colItemName, s.text(QStringLiteral("ItemName")));
+        g.setText(r, g.colItemCode, s.text(QStringLiteral("ItemCode")));
+        g.setText(r, colROL, money::plain(s.num(QStringLiteral("ROL"))));
+        if (g.width(colItemDiscPer) > 0)
+            g.setText(r, colItemDiscPer, money::plain(s.num(QStringLiteral("DiscPer"))));
+        g.setText(r, colUnit, s.text(QStringLiteral("Unit")));
+        g.setText(r, colPRate, money::plain(s.num(QStringLiteral("Prate"))));
+        g.setText(r, colAgentCommPer, money::plain(s.num(QStringLiteral("AgentCommPer"))));
+        g.setText(r, colBatchKey, cell);
+        if (!vch_.blnEditMode || g.num(r, colQty) == 0)
+            g.setText(r, colQty, money::fmtQty(1));
+        g.setText(r, colMRP, fmtAmt(s.num(QStringLiteral("MRP"))));
+        g.setText(r, colOriginalMRP, fmtAmt(s.num(QStringLiteral("MRP"))));
+        g.setText(r, colRate, fmtAmt(b_.PriceListText == u"MRP=AUTO" ? s.num(QStringLiteral("MRP"))
+                                                                     : s.num(QStringLiteral("Srate"))));
+        g.setRowData(r, s.id(QStringLiteral("ItemID")));
+        setTax(r, s.num(QStringLiteral("GstPer")), s.num(QStringLiteral("CstPer")));
+        g.setText(r, colRateInclusive, s.num(QStringLiteral("RateInclusive")) == 1 ? QStringLiteral("YES")
+                                                                                   : QStringLiteral("NO"));
+        if (!s.isNull(QStringLiteral("ScheduleNo")))
+            g.setText(r, colScheduleNo, s.text(QStringLiteral("ScheduleNo")));
+        g.setText(r, colCostRate, fmtAmt(s.num(QStringLiteral("CRate"))));
+        g.setText(r, colBlnCessOnTax, s.isNull(QStringLiteral("BlnTaxONMRP")) ? QStringLiteral("0") : QStringLiteral("1"));
+        g.setText(r, colIsExpiryApplicable, money::plain(s.num(QStringLiteral("BlnExpiry"))));
+        if (s.num(QStringLiteral("BlnExpiry")) == 1 && AppState.gblnExpiry) {
+            const QDate exp = s.date(QStringLiteral("ExpiryDate"));
+            const QDate mfg = s.date(QStringLiteral("MfgDate"));
+            g.setText(r, colExpiry, exp.isValid() ? exp.toString(QStringLiteral("dd/MMM/yyyy")) : QString());
+            g.setText(r, colMfgDate, mfg.isValid() ? mfg.toString(QStringLiteral("dd/MMM/yyyy")) : QString());
+            if (exp.isValid() && exp < b_.VchDate)
+                Module2::ShowTrayInfo(QStringLiteral("Expired Item."),
+                                      QStringLiteral(" The item ") + g.text(r, colItemName) + QStringLiteral("  Batch ") +
+                                          cell + QStringLiteral(" is Expired on ") + g.text(r, colExpiry));
+            else if (!exp.isValid())
+                sd::MsgBox(QStringLiteral("Wrong Expiry date/ No expirydate Detected. please remove this to avoid "
+                                          "disparities in stock "),
+                           sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        }
+        setCess(r, b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP, s.num(QStringLiteral("ItemCessPer")));
+    }
+    g.ensureEntryRow();
+    SalesCalc(b_, vch_).CalcAmounts();
+    return true;
+}
+
+QString SalesLines::partyAddress(qint64 lid)
+{
+    return db_.scalar(QStringLiteral("SELECT Address FROM tblLedger WHERE LID = ?"), {lid}).toString();
+}
+
+bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
+{
+    const auto s = db_.first(QStringLiteral("SELECT * FROM tblSales WHERE InvId = ?"), {InvID});
+    if (!s) {
+        sd::MsgBox(QStringLiteral("The voucher you are trying to edit Could not be located"), sd::MsgButtons::Ok,
+                   sd::MsgIcon::Critical);
+        return false;
+    }
+    b_.clear();
+    b_.VchNo = s->text(QStringLiteral("InvNo"));
+    b_.InvID = s->id(QStringLiteral("InvId"));
+    b_.LoadedAutoNum = s->id(QStringLiteral("AutoNum"));
+    b_.VchDate = s->date(QStringLiteral("InvDate"));
+    b_.LoadedDate = b_.VchDate;
+    const QDateTime bt = s->dateTime(QStringLiteral("BillTime"));
+    b_.BillTime = QLocale::c().toString(bt.isValid() ? bt.time() : QTime::currentTime(), QStringLiteral("hh:mm AP"));
+    const QString mop = s->text(QStringLiteral("MOP")).toUpper();
+    for (int i = 0; i < 4; ++i)
+        if (mop == mopText(i).toUpper())
+            b_.MOP = i;
+    b_.CardBankID = s->id(QStringLiteral("CardLedgerID"));
+    b_.CashPaid = s->num(QStringLiteral("CashPaid"));
+    b_.CardPaid = s->num(QStringLiteral("CardPaid"));
+    b_.ServChargePer = s->num(QStringLiteral("ServChargeper"));
+    b_.ServiceCharge = s->num(QStringLiteral("ServChargeAmt"));
+    b_.CouponLID = s->id(QStringLiteral("CouponLID"));
+    const QStringList den = s->text(QStringLiteral("CouponDenominations")).split(u'/');
+    for (int k = 0; k < 4 && den.size() >= 2 && k < den.size(); ++k) {
+        const QStringList parts = den[k].split(u'|');
+        if (parts.size() >= 2) {
+            b_.Denomination[k] = parts[0];
+            b_.CouponNos[k] = parts[1];
+        }
+    }
+    b_.CouponAmt = s->num(QStringLiteral("CouponAmt"));
+    const QStringList card = s->text(QStringLiteral("CreditCardDetails")).split(u'|');
+    if (card.size() >= 5)
+        for (int k = 0; k < 5; ++k)
+            b_.CardDet[k] = card[k];
+    b_.PrevPoints = s->num(QStringLiteral("PrevPoints"));
+    b_.Cancelled = s->integer(QStringLiteral("Cancelled")) == 1;
+    if (b_.Cancelled)
+        Module2::ShowBalloon(QStringLiteral("This is a cancelled Sales."));
+    b_.PriceListID = s->id(QStringLiteral("PLID"));
+    const int tm = taxModeOfText(s->text(QStringLiteral("TaxType")));
+    if (tm >= 0)
+        b_.TaxModeIdx = tm;
+    b_.CustomerCardID = s->id(QStringLiteral("CustomerCardID"));
+    b_.PartyID = s->id(QStringLiteral("LedgerId"));
+    b_.Party = s->text(QStringLiteral("Party"));
+    b_.PartyAddress = partyAddress(b_.PartyID);
+    b_.TaxAmount = s->num(QStringLiteral("TaxAmt"));
+    b_.AstAmt = s->num(QStringLiteral("Astamt"));
+    b_.OtherExp = s->num(QStringLiteral("OtherExpense"));
+    b_.UsRate = s->num(QStringLiteral("UsConversion"));
+    b_.Narration = s->text(QStringLiteral("UserNarration"));
+    b_.PointSettlement = s->num(QStringLiteral("SettledPoints"));
+    b_.Order = s->text(QStringLiteral("OrderInfo"));
+    b_.Despatch = s->text(QStringLiteral("DespatchInfo"));
+    b_.ServiceTax = s->num(QStringLiteral("ServiceTax"));
+    b_.Cess = s->num(QStringLiteral("Cess"));
+    b_.ServiceDetails = s->num(QStringLiteral("ServiceAmt"));
+    b_.RoundOff = s->num(QStringLiteral("RoundOFF"));
+    b_.DeliveryNote = s->text(QStringLiteral("deliveryNoteNo"));
+    b_.Terms = s->text(QStringLiteral("terms"));
+    b_.ReceiptAmt = s->text(QStringLiteral("ReceiptAmt"));
+    b_.OutStanding = s->text(QStringLiteral("OutStandingAmt"));
+    b_.ReceiptID = s->id(QStringLiteral("ReceiptID"));
+    b_.ServiceRefID = s->id(QStringLiteral("ServiceRefID"));
+    b_.SpecialDiscPer = s->num(QStringLiteral("SpecialDiscPer"));
+    b_.SpecialDisc = s->num(QStringLiteral("SpecialDisc"));
+    b_.AddnlDiscPer = s->num(QStringLiteral("AddnlDiscPer"));
+    b_.AddnlDisc = s->num(QStringLiteral("AddnlDisc"));
+    b_.CashDiscPer = s->num(QStringLiteral("CashDiscPer"));
+    b_.CashDisc = s->num(QStringLiteral("CashDiscount"));
+    b_.QuickCashReceipt = s->num(QStringLiteral("QuickcashReceipt"));
+    b_.DiscPer = s->num(QStringLiteral("DiscPer"));
+    b_.DiscPerTag = s->num(QStringLiteral("CustDiscPer"));
+    const int dp = s->integer(QStringLiteral("DPerType_ManualCalc_Customer"));
+    if (dp == 0 || dp == 2) {
+        b_.DiscPerEnabled = true;
+        b_.DiscAmtEnabled = false;
+    } else if (dp == 1) {
+        b_.DiscPerEnabled = false;
+        b_.DiscAmtEnabled = true;
+    }
+    b_.DiscountAmt = s->num(QStringLiteral("Discount"));
+    b_.AgentID = s->id(QStringLiteral("AgentID"));
+    b_.SalesManID = s->id(QStringLiteral("SalesManID"));
+    b_.SalesMan = s->text(QStringLiteral("SalesMan"));
+    b_.Coolie = s->num(QStringLiteral("coolieAmt"));
+    b_.NoteIDs = s->text(QStringLiteral("NoteIDs"));
+    b_.EnqIds = s->text(QStringLiteral("EnqIds"));
+
+    // Lines
+    ItemGrid& g = b_.msg;
+    g.clearLines();
+    const auto lines = db_.rows(QStringLiteral("SELECT l.*, i.ItemCode AS MItemCode, i.ItemName AS MItemName, "
+                                               "i.Unit AS MUnit, i.ProductTypeID AS MProductTypeID FROM tblSalesItem l "
+                                               "LEFT JOIN tblItemMaster i ON i.ItemID = l.ItemId WHERE l.InvID = ? "
+                                               "ORDER BY l.slno"),
+                                {InvID});
+    int n = 0;
+    for (const sd::Row& l : lines) {
+        const int r = g.rows() - 1;
+        ++n;
+        g.setText(r, colSlNo, QString::number(n));
+        if (AppState.gblnBatchCode) {
+            g.setText(r, g.colBatchCode, l.text(QStringLiteral("Batch")));
+            g.setText(r, colBatchKey, l.text(QStringLiteral("Batch")));
+            g.setText(r, colBatchCodePart,
+                      mdlStock::GetBatchCode(vch_.blnEnableWeighingmachine ? l.text(QStringLiteral("BatchCode"))
+                                                                           : l.text(QStringLiteral("Batch"))));
+        }
+        g.setText(r, colItemName, l.text(QStringLiteral("MItemName")));
+        const QString code = l.text(QStringLiteral("MItemCode"));
+        g.setText(r, g.colItemCode, code.isEmpty() ? QStringLiteral("0") : code);
+        const QString hs = l.text(QStringLiteral("HSerialNos"));
+        if (!hs.isEmpty()) {
+            QString shown = hs;
+            g.setText(r, g.colSerialNo, shown.replace(QChar(0x00E6), QStringLiteral(" : ")));
+        }
+        g.setText(r, colMRP, fmtAmt(l.num(QStringLiteral("mrp"))));
+        g.setText(r, colOriginalMRP, fmtAmt(l.isNull(QStringLiteral("OriginalMRP")) ? l.num(QStringLiteral("mrp"))
+                                                                                   : l.num(QStringLiteral("OriginalMRP"))));
+        g.setText(r, colQty, money::fmtQty(l.num(QStringLiteral("Qty"))));
+        if (!l.isNull(QStringLiteral("Free")))
+            g.setText(r, colFree, money::fmtQty(l.num(QStringLiteral("Free"))));
+        g.setText(r, colRate, fmtAmt(l.num(QStringLiteral("rate"))));
+        g.setText(r, colRateDiscPer, l.text(QStringLiteral("iRateDiscPer")));
+        g.setText(r, colRateDiscount, l.text(QStringLiteral("iRateDiscount")));
+        g.setText(r, colItemDiscPer, fmtAmt(l.num(QStringLiteral("ItemDiscountPer"))));
+        g.setText(r, colItemDiscAmt, fmtAmt(l.num(QStringLiteral("ItemDiscount"))));
+        g.setText(r, colBillDiscount, money::plain(l.num(QStringLiteral("Discount"))));
+        g.setText(r, colTaxPer, fmtAmt(l.num(QStringLiteral("TaxPer"))));
+        g.setText(r, colTaxableAmt, fmtAmt(l.num(QStringLiteral("Amount"))));
+        g.setText(r, colTaxAmt, fmtAmt(l.num(QStringLiteral("TaxAmount"))));
+        g.setText(r, colCessAmt, money::plain(l.num(QStringLiteral("ICessOnTax"))));
+        g.setText(r, colCessPer, money::plain(l.num(QStringLiteral("iCessPer"))));
+        g.setText(r, colNetAmt, fmtAmt(l.num(QStringLiteral("iNetAmt"))));
+        g.setText(r, colRateInclusive, l.integer(QStringLiteral("RateInclusive")) ? QStringLiteral("YES") : QStringLiteral("NO"));
+        g.setText(r, colScheduleNo, l.text(QStringLiteral("ScheduleNo")));
+        g.setText(r, colCostRate, fmtAmt(l.num(QStringLiteral("Prate"))));
+        QString hsn = hs.isEmpty() ? QStringLiteral("0") : hs;
+        g.setText(r, colHSerialNos, hsn.replace(u':', QChar(0x00E6)));
+        g.setText(r, colUnit, l.text(QStringLiteral("MUnit")));
+        g.setText(r, colSaleRate, l.text(QStringLiteral("SRateTaxExclusive")));
+        g.setText(r, colProductTypeID, money::plain(l.num(QStringLiteral("MProductTypeID"))));
+        g.setText(r, colBlnCessOnTax, money::plain(l.num(QStringLiteral("BLNTaxOnMRP"))));
+        g.setText(r, colAgentCommPer, money::plain(l.num(QStringLiteral("iAgentCommPer"))));
+        g.setText(r, colAgentCommAmt, money::plain(l.num(QStringLiteral("iAgentCommAmt"))));
+        g.setText(r, colPRate, money::plain(l.num(QStringLiteral("IPRate"))));
+        g.setText(r, colCoolie, fmtAmt(l.num(QStringLiteral("Icoolie"))));
+        g.setText(r, colCostValue, money::plain(l.num(QStringLiteral("iCostValuePR"))));
+        g.setText(r, colSaleValue, money::plain(l.num(QStringLiteral("iSaleValuePR"))));
+        g.setText(r, colIsExpiryApplicable, money::plain(l.num(QStringLiteral("BlnExpiry"))));
+        if (l.num(QStringLiteral("BlnExpiry")) != 0) {
+            g.setText(r, colExpiry, l.text(QStringLiteral("ExpiryDate")));
+            g.setText(r, colMfgDate, l.text(QStringLiteral("MfgDate")));
+        }
+        g.setRowData(r, l.id(QStringLiteral("ItemId")));
+        if (SelItemID && *SelItemID > 0 && *SelItemID == l.id(QStringLiteral("ItemId")))
+            *SelItemID = -r;
+        g.addRow();
+    }
+    SalesCalc(b_, vch_).CalcAmounts();
+    b_.DiscountAmt = s->num(QStringLiteral("Discount"));
+    b_.VchNoEnabled = true;
+    return true;
+}
+
+}  // namespace sales

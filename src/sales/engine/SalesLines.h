@@ -1,0 +1,39 @@
+#pragma once
+// Filling bill lines: from the item picker's hand-back (gcolSelectedItem), from an item code
+// typed into the item cell, and from a batch typed or scanned into the batch cell; and reading
+// a saved bill back into the window's state.
+
+#include "sales/engine/SalesBill.h"
+
+namespace sales {
+
+class SalesLines {
+public:
+    SalesLines(sd::Db& db, SalesBill& bill, const VchTypeClass& vch) : db_(db), b_(bill), vch_(vch) {}
+
+    // Fills row r from gcolSelectedItem (keys ItemID, ItemCode, ItemName, SRate, PRate, MRP, GstPer,
+    // QOH, ...) and the item master; empties the collection. False when the collection is empty.
+    bool FillRowFromPicker(int r);
+    // Looks the typed code up in the item master (batch codes off) and fills row r as the picker
+    // would. False (after a message) when no active item has the code.
+    bool FillRowFromItemCode(int r, const QString& code);
+    // Fills row r from the batch text in its batch cell (the batch code, or a full batch key with
+    // "@"). False when no batch matches: the line is cleared and the bill recomputed.
+    bool FillBatchDetails(int r, bool blnFromCbo = false);
+
+    // Reads saved bill InvID into the bill; false (after the message) when it is not there.
+    bool LoadBill(qint64 InvID, qint64* SelItemID = nullptr);
+
+    // Ledger name of a party for display; empty when none.
+    QString partyAddress(qint64 lid);
+
+private:
+    void clearLine(int r, bool listB);
+    void setTax(int r, double gstPer, double cstPer);     // tax % by the bill's tax mode
+    void setCess(int r, bool applies, double itemCessPer); // cess % by the company's cess mode
+    sd::Db& db_;
+    SalesBill& b_;
+    const VchTypeClass& vch_;
+};
+
+}  // namespace sales

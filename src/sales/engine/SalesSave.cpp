@@ -1,0 +1,754 @@
+#include "sales/engine/SalesSave.h"
+
+#include "books/Stock.h"
+#include "core/AmountInWords.h"
+#include "core/AppState.h"
+#include "core/Helpers.h"
+#include "core/Ids.h"
+#include "core/users/Permission.h"
+#include "platform/Messages.h"
+#include "platform/Tray.h"
+#include "sales/engine/SalesCalc.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+
+namespace sales {
+
+namespace {
+constexpr double kMaxBill = 999999999;
+constexpr qint64 kMaxNumber = 2147483647;
+
+QTime parseBillTime(const QString& t)
+{
+    for (const char* f : {"h:mm AP", "hh:mm AP", "h:m AP", "h:mm ap", "hh:mm:ss"}) {
+        const QTime tm = QLocale::c().toTime(t.trimmed(), QString::fromLatin1(f));
+        if (tm.isValid())
+            return tm;
+    }
+    return QTime();
+}
+
+void insertRow(sd::Db& db, const QString& table, const QList<QPair<const char*, QVariant>>& cols)
+{
+    QStringList names, marks;
+    sd::Params values;
+    for (const auto& c : cols) {
+        names << QString::fromLatin1(c.first);
+        marks << QStringLiteral("?");
+        values << c.second;
+    }
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
+}
+}  // namespace
+
+double SalesSave::GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsOnDate, const QString& ExcludeVchNo,
+                                   const QString& ExcludeVchType)
+{
+    QString sql = QStringLiteral("SELECT COALESCE(SUM(AmountD), 0) - COALESCE(SUM(AmountC), 0) FROM tblVoucher "
+                                 "WHERE Optional = 0 AND DrLID = ? AND TrDate <= ?");
+    sd::Params p{LedgerID, AsOnDate};
+    if (!ExcludeVchNo.isEmpty()) {
+        sql += QStringLiteral(" AND NOT (Particulars = ? AND TrType = ?)");
+        p << ExcludeVchNo << ExcludeVchType;
+    }
+    return db.scalar(sql, p).toDouble();
+}
+
+void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly)
+{
+    if (blnCancelOnly) {
+        db.exec(QStringLiteral("UPDATE tblSales SET Cancelled = 1 WHERE InvId = ?"), {InvID});
+        db.exec(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
+    } else {
+        db.exec(QStringLiteral("DELETE FROM tblSalesItem WHERE InvID = ?"), {InvID});
+        db.exec(QStringLiteral("DELETE FROM tblSales WHERE InvId = ?"), {InvID});
+        db.exec(QStringLiteral("DELETE FROM tblCashDesk WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
+        db.exec(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
+    }
+    if (!vch.blnFromDeliveryNote) {
+        StockItemClass none;
+        mdlStock::PostStockEntry(db, vch.VchType, mdlStock::StockRemove, InvID, QString(), none, QDate(), false, false,
+                                 false, false);
+    }
+}
+
+bool SalesSave::checks()
+{
+    // 1-3
+    if (vch_.VchType.isEmpty())
+        mdlStock::FillVchTypeClass(db_, vch_.VchTypeID, vch_);
+    if (!b_.LoadedDate.isValid())
+        b_.LoadedDate = b_.VchDate;
+    if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
+                                            b_.LoadedDate))
+        return false;
+    // 4, 5
+    if ((b_.MOP == MopCard || b_.MOP == MopMixed) && b_.CardBankID == 0) {
+        sd::MsgBox(QStringLiteral("Please Select bank ledger for card "), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return false;
+    }
+    if (b_.QuickCashReceipt > 0 && b_.MOP == MopCash && b_.PartyID < 101) {
+        sd::MsgBox(QStringLiteral("Please choose party account to post Quick receipt"), sd::MsgButtons::Ok,
+                   sd::MsgIcon::Critical);
+        return false;
+    }
+    // 6
+    SalesCalc(b_, vch_).CalcAmounts();
+    // 8
+    if (b_.VchNo.trimmed().isEmpty()) {
+        sd::MsgBox(QStringLiteral("Please enter the VoucherNumber"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        focusHint = QStringLiteral("txtVchNo");
+        return false;
+    }
+    // 10, 11
+    if (b_.Balance > kMaxBill) {
+        sd::MsgBox(QStringLiteral("unable to process values above  ") +
+                       AmountInWords::ToWords(kMaxBill, true, QString(), QString()) +
+                       QStringLiteral(" . please split the bill to two bills."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        return false;
+    }
+    if (vch_.BLNREJECTZEROVALUEVOUCHER && b_.Balance == 0) {
+        sd::MsgBox(QStringLiteral("Zero value voucher can't be saved"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return false;
+    }
+    // 12
+    if (b_.MOP == MopCredit) {
+        if (b_.PartyID <= 101) {
+            sd::MsgBox(QStringLiteral(".Sales Credit can't be done to One time customer. Create a party account and "
+                                      "select a party for the credit sale"),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Information);
+            if (openPartyPicker)
+                openPartyPicker();
+            return false;
+        }
+    } else if (b_.PartyID == 0) {
+        sd::MsgBox(QStringLiteral("Select the Party Properly"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        focusHint = QStringLiteral("txtParty");
+        return false;
+    }
+    return lineChecks();
+}
+
+bool SalesSave::lineChecks()
+{
+    ItemGrid& g = b_.msg;
+    // 13
+    for (int r = g.rows() - 2; r >= 1; --r) {
+        const QString expiry = g.text(r, colExpiry).trimmed();
+        const QDate exp = mdlStock::ParseLineDate(expiry);
+        if (g.num(r, colIsExpiryApplicable) == 1 && exp.isValid() && !vch_.BLNIGNOREEXPIRY && AppState.gblnBatchCode &&
+            AppState.gblnExpiry && exp < b_.VchDate) {
+            sd::MsgBox(QStringLiteral(" The item ") + g.text(r, colItemName) + QStringLiteral("  Batch ") +
+                           g.text(r, g.colBatchCode) + QStringLiteral(" is Expired on ") + expiry +
+                           QStringLiteral(" Expired Items cant be sold"),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+            return false;
+        }
+        if (vch_.BLNREJECTZEROVALUEITEMENTRY &&
+            (g.num(r, colQty) + g.num(r, colFree) == 0 || g.num(r, colRate) == 0 ||
+             g.num(r, colNetAmt) + g.num(r, colAmount) == 0)) {
+            if (!sd::AskYesNo(QStringLiteral("Some Required fields of the item are missing. Do you want to continue any way"))) {
+                focusHint = QStringLiteral("msg");
+                focusRow = r;
+                focusCol = 1;
+                return false;
+            }
+        }
+        const bool invalid = g.rowEmpty(r) || (AppState.gblnBatchCode && g.text(r, 1).trimmed().isEmpty() &&
+                                               g.num(r, colNetAmt) == 0);
+        if (invalid) {
+            if (g.rowData(r) == 0) {
+                g.removeRow(r);
+                continue;
+            }
+            if (sd::MsgBox(QStringLiteral("This row Seems invalid ") + QString::number(r) +
+                               QStringLiteral(" Do you want to remove the row"),
+                           sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes) {
+                g.removeRow(r);
+                continue;
+            }
+            if (g.text(r, g.colBatchCode).trimmed().isEmpty()) {
+                sd::MsgBox(QStringLiteral("Please Remove the Item ") + g.text(r, g.colItemCode) +
+                               QStringLiteral(" (Alt+DEL) and try again."),
+                           sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+                focusHint = QStringLiteral("msg");
+                focusRow = r;
+                focusCol = colQty;
+                return false;
+            }
+        }
+        if (AppState.gblnBatchCode && g.num(r, colNetAmt) + g.num(r, colFree) > 0 &&
+            g.text(r, g.colBatchCode).trimmed().isEmpty()) {
+            sd::MsgBox(QStringLiteral("Please Select or Enter a valid BarCode to proceed"), sd::MsgButtons::Ok,
+                       sd::MsgIcon::Critical);
+            focusHint = QStringLiteral("msg");
+            focusRow = r;
+            focusCol = g.colBatchCode;
+            return false;
+        }
+    }
+    // 14
+    if (vch_.blnExtraAccounts) {
+        bool removed = false;
+        for (int i = b_.Accounts.size() - 1; i >= 0; --i)
+            if (b_.Accounts[i].LedgerID < 1 || b_.Accounts[i].LedgerName.trimmed().isEmpty()) {
+                b_.Accounts.removeAt(i);
+                removed = true;
+            }
+        if (removed) {
+            sd::MsgBox(QStringLiteral("Accounts details changed. please confirm it."));
+            SalesCalc calc(b_, vch_);
+            calc.CalcAccounts();
+            calc.CalcAmounts();
+            return false;
+        }
+    }
+    // 15
+    if (!mblnSupressBeginTrans) {
+        for (int r = g.rows() - 2; r >= 1; --r) {
+            bool wrong = g.rowData(r) <= 0;
+            if (!wrong && AppState.gblnBatchCode) {
+                const QString code = mdlStock::GetBatchCode(g.text(r, colBatchCodePart));
+                wrong = !db_.first(QStringLiteral("SELECT ItemID FROM tblStock WHERE ItemID = ? AND BatchCode = ?"),
+                                   {g.rowData(r), code})
+                             .has_value();
+            }
+            if (wrong) {
+                sd::MsgBox(QStringLiteral("This Item ") + g.text(r, g.colItemCode) +
+                               QStringLiteral(" seems wrong . removing it automatically"),
+                           sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+                g.removeRow(r);
+                r = g.rows() - 1;  // start again from the last line
+            }
+        }
+    }
+    // 16: duplicate lines merged when the type asks; the stock check sums the rest by batch.
+    if (vch_.BLNSUMMARISESALES)
+        summariseItems(g);
+    if (!stockChecks())
+        return false;
+    // 18
+    if (g.rows() <= 2) {
+        Module2::ShowBalloon(QStringLiteral("Please enter items to save the voucher"));
+        focusHint = QStringLiteral("msg");
+        focusRow = 1;
+        focusCol = 1;
+        return false;
+    }
+    if (b_.NetAmt == 0)
+        Module2::ShowBalloon(QStringLiteral("its a zero value sales."));
+    // 19
+    SalesCalc(b_, vch_).CalcAmounts();
+    // 20
+    if (b_.MOP > MopCash && vch_.CreditLImit > 0 && b_.PartyID > 101) {
+        const double limit =
+            db_.scalar(QStringLiteral("SELECT TargetAmt FROM tblLedger WHERE LID = ?"), {b_.PartyID}).toDouble();
+        if (limit > 0) {
+            const double balance = GetLedgerBalance(db_, b_.PartyID, AppState.gdtAppDate, QString::number(b_.InvID),
+                                                    vch_.VchType);
+            if (limit < b_.Balance + balance) {
+                if (vch_.CreditLImit == 1) {
+                    if (!sd::AskYesNo(QStringLiteral("The customer exceeds the credit limit ") + money::plain(limit) +
+                                      QStringLiteral(". Are you sure to continue any way.")))
+                        return false;
+                } else {
+                    sd::MsgBox(QStringLiteral("The customer exceeds the credit limit. the bill can't be processed"),
+                               sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+                    return false;
+                }
+            }
+        }
+    }
+    // 21, 22
+    if (b_.MOP != MopCard && b_.MOP != MopMixed)
+        b_.CardBankID = 0;
+    QString digits;
+    for (QChar ch : b_.VchNo)
+        if (ch.isDigit())
+            digits += ch;
+    if (!digits.isEmpty() && digits.toDouble() > kMaxNumber) {
+        sd::MsgBox(QStringLiteral("Value ") + b_.VchNo + QStringLiteral(" is an abnormal value. Unable to proceed"),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
+bool SalesSave::stockChecks()
+{
+    if (vch_.NegativeBalance <= 0 || vch_.blnFromDeliveryNote || vch_.blnEditMode || !vch_.IntStockPosting)
+        return true;
+    const ItemGrid& g = b_.msg;
+    // Lines of one item and batch are summed before they are compared with the stock.
+    struct Sum {
+        qint64 item;
+        QString key, code;
+        double qty;
+        int row;
+    };
+    QVector<Sum> sums;
+    for (int r = 1; r <= g.rows() - 2; ++r) {
+        if (g.num(r, colProductTypeID) != 0 || g.rowData(r) <= 0)
+            continue;
+        QString key = g.text(r, colBatchCodePart).trimmed();
+        if (key.isEmpty())
+            key = mdlStock::GetBatchCode(g.text(r, g.colBatchCode));
+        if (AppState.gblnMultiBatchRates) {
+            key += u'@' + mdlMain::FormatNumber(g.num(r, colMRP), QStringLiteral("#0.00"));
+            const QDate exp = mdlStock::ParseLineDate(g.text(r, colExpiry));
+            if (g.num(r, colIsExpiryApplicable) == 1 && exp.isValid())
+                key += u'@' + exp.toString(QStringLiteral("ddMMyy"));
+        }
+        const double q = g.num(r, colQty) + g.num(r, colFree);
+        bool found = false;
+        for (Sum& s : sums)
+            if (s.item == g.rowData(r) && (!AppState.gblnBatchCode || s.key == key)) {
+                s.qty += q;
+                found = true;
+            }
+        if (!found)
+            sums.append({g.rowData(r), key, g.text(r, g.colItemCode), q, r});
+    }
+    for (int i = sums.size() - 1; i >= 0; --i) {
+        const Sum& s = sums[i];
+        QString sql = QStringLiteral("SELECT COALESCE(SUM(QtyIN) - SUM(QtyOut), 0) FROM tblStockHistory WHERE ItemID = ?");
+        sd::Params p{s.item};
+        if (AppState.gblnBatchCode) {
+            sql += QStringLiteral(" AND BatchUnique = ?");
+            p << s.key;
+        }
+        const double qoh = db_.scalar(sql, p).toDouble();
+        if (s.qty <= qoh)
+            continue;
+        const QString head = QStringLiteral("The Actual Qty on hand is ") + money::plain(qoh) +
+                             QStringLiteral("\r\n The Entered Qty is ") + money::plain(s.qty) + QStringLiteral("\r\n");
+        focusHint = QStringLiteral("msg");
+        focusRow = s.row;
+        focusCol = 1;
+        if (vch_.NegativeBalance == 2) {
+            sd::MsgBox(head + s.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgButtons::Ok,
+                       sd::MsgIcon::Critical);
+            return false;
+        }
+        if (sd::MsgBox(head + QStringLiteral("PROCEED"), sd::MsgButtons::YesNo, sd::MsgIcon::Question, s.code) !=
+            sd::MsgResult::Yes)
+            return false;
+        focusHint.clear();
+    }
+    return true;
+}
+
+void SalesSave::summariseItems(ItemGrid& g)
+{
+    const int last = g.rows() - 2;
+    for (int i = 1; i <= last; ++i) {
+        if (g.rowData(i) <= 0 || g.text(i, colItemName) == u"DELETE")
+            continue;
+        for (int j = i + 1; j <= last; ++j) {
+            if (g.text(j, colItemName).trimmed() != g.text(i, colItemName).trimmed() ||
+                g.num(j, colMRP) != g.num(i, colMRP) || g.num(j, colRate) != g.num(i, colRate) ||
+                g.num(j, colItemDiscPer) != g.num(i, colItemDiscPer) || g.num(j, colQty) <= 0)
+                continue;
+            for (int c : {int(colQty), int(colFree), int(colItemDiscAmt), int(colBillDiscount), int(colTaxAmt),
+                          int(colTaxableAmt), int(colNetAmt), int(colCessAmt)})
+                g.setText(i, c, money::plain(g.num(i, c) + g.num(j, c)));
+            g.setText(i, colTaxPer, money::plain(g.num(i, colTaxPer)));
+            g.setText(j, colItemName, QStringLiteral("DELETE"));
+            g.setText(j, colQty, QStringLiteral("0"));
+        }
+    }
+    for (int r = last; r >= 1; --r)
+        if (g.text(r, colItemName) == u"DELETE")
+            g.removeRow(r);
+    for (int r = 1; r < g.rows() - 1; ++r)
+        g.setText(r, colSlNo, QString::number(r));
+}
+
+SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
+{
+    Q_UNUSED(blnWithConvert);
+    focusHint.clear();
+    if (!checks())
+        return Result::Stopped;
+
+    // 23
+    if (b_.BillTime.trimmed().isEmpty() || b_.BillTime.trimmed() == u"12:00 AM")
+        b_.BillTime = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
+
+    // Identity as it was, so a failed save leaves the bill on screen exactly as entered.
+    const qint64 oldInvID = b_.InvID;
+    const QString oldVchNo = b_.VchNo;
+    const bool oldEditMode = vch_.blnEditMode;
+    auto restore = [&] {
+        b_.InvID = oldInvID;
+        b_.VchNo = oldVchNo;
+        vch_.blnEditMode = oldEditMode;
+    };
+
+    std::unique_ptr<sd::Transaction> tx;
+    try {
+        if (!mblnSupressBeginTrans)
+            tx = std::make_unique<sd::Transaction>(db_);
+        // 25
+        if (b_.SaveAs && vch_.blnEditMode &&
+            sd::AskYesNo(QStringLiteral("You have opted 'SaveAs' feature. Do you want to Create a copy of this Bill.")))
+            vch_.blnEditMode = false;
+        // Both numbers are drawn under the tblSales lock, held until the commit or rollback.
+        db_.lockTable(QStringLiteral("tblSales"));
+        if (vch_.blnEditMode) {
+            // 26
+            if (b_.LoadedAutoNum >= kMaxNumber)
+                sd::MsgBox(QStringLiteral("Value ") + QString::number(b_.LoadedAutoNum) +
+                               QStringLiteral(" is an abnormal value. changing InvNo to default value"),
+                           sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+            DeleteTrans(db_, vch_, b_.InvID, false);
+            mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
+            if (b_.MOP != MopCredit)
+                mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID,
+                                            b_.VchDate, 0, true);
+            // 28
+            if (!vch_.Prefix.isEmpty() && !b_.VchNo.contains(vch_.Prefix) &&
+                sd::MsgBox(QStringLiteral("You have changed prefix. ignore this warning if you have changed it "
+                                          "deliberately and press YES to continue."),
+                           sd::MsgButtons::YesNo, sd::MsgIcon::Critical) != sd::MsgResult::Yes) {
+                if (!mblnSupressBeginTrans)
+                    tx.reset();  // rolls back
+                return Result::Stopped;
+            }
+        } else {
+            // 27
+            b_.InvID = mdlControlManager::GetNextID(db_, QStringLiteral("tblSales"), QStringLiteral("InvId"));
+            const qint64 next = mdlControlManager::GetNextID(db_, QStringLiteral("tblSales"), QStringLiteral("AutoNum"),
+                                                             QStringLiteral("VchType = ?"), {vch_.VchType});
+            // An editable number left as offered is drawn again: another counter may have taken it meanwhile.
+            if (vch_.numberingCode < 1 ||
+                (vch_.numberingCode == 1 && !b_.ProposedVchNo.isEmpty() && b_.VchNo == b_.ProposedVchNo))
+                b_.VchNo = vch_.Prefix + QString::number(next);
+        }
+        write();
+        if (tx)
+            tx->commit();
+        b_.ProposedVchNo.clear();
+    } catch (const sd::DbError& e) {
+        tx.reset();  // rolls back
+        restore();
+        failure(e.message(), e.isUniqueViolation());
+        return Result::Failed;
+    } catch (const std::exception& e) {
+        tx.reset();
+        restore();
+        failure(QString::fromLocal8Bit(e.what()), false);
+        return Result::Failed;
+    }
+    // Links to the documents the bill came from, written once the bill is safe.
+    if (b_.ServiceRefID > 0 && !mblnSupressBeginTrans) {
+        try {
+            db_.exec(QStringLiteral("UPDATE tblService SET SalesRefID = ? WHERE VchID = ?"), {b_.InvID, b_.ServiceRefID});
+        } catch (const sd::DbError& e) {
+            sd::ShowWarning(e.message());
+        }
+    }
+    return Result::Saved;
+}
+
+void SalesSave::failure(const QString& description, bool uniqueViolation)
+{
+    if (uniqueViolation)
+        sd::MsgBox(QStringLiteral("Database server is busy. Please save again to  proceed\r\n") + description,
+                   sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    else
+        sd::MsgBox(description, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+}
+
+void SalesSave::write()
+{
+    // 29, 30
+    const QString vchNo = b_.VchNo;  // the number stays as shown, prefix included
+    const qint64 autoNum = mdlAccounts::GetVchNumber(vchNo, vch_.Prefix);
+    // 31
+    insertBill(autoNum);
+    // 32
+    ItemGrid& g = b_.msg;
+    for (int r = 1; r <= g.rows() - 2; ++r) {
+        if (!vch_.blnFromDeliveryNote && g.rowData(r) > 0) {
+            if (g.text(r, colBatchCodePart).trimmed().isEmpty())
+                g.setText(r, colBatchCodePart, mdlStock::GetBatchCode(g.text(r, g.colBatchCode)));
+            StockItemClass line;
+            line.ItemID = g.rowData(r);
+            line.SRate = g.num(r, colRate);
+            line.Qty = g.num(r, colQty) + g.num(r, colFree);
+            line.FreeQty = g.num(r, colFree);
+            line.MRP = g.num(r, colOriginalMRP);
+            line.VchNo = b_.VchNo;
+            line.PRate = line.CRate = g.num(r, colCostRate);
+            line.ExpiryDate = g.text(r, colExpiry);
+            line.BlnExpiry = g.num(r, colIsExpiryApplicable) == 1;
+            line.SerialNos = g.text(r, colHSerialNos).split(QChar(0x00E6));
+            line.BatchCode = (vch_.blnEnableWeighingmachine ? g.text(r, colBatchCodePart) : g.text(r, g.colBatchCode)).trimmed();
+            if (!AppState.gblnBatchCode && line.BatchCode.isEmpty())
+                line.BatchCode.clear();
+            if (vch_.IntStockPosting)
+                mdlStock::PostStockEntry(db_, vch_.VchType, mdlStock::StockOut, b_.InvID, QString(), line, b_.VchDate,
+                                         true, false, false, false);
+        }
+        g.setText(r, colHSerialNos, g.text(r, g.colSerialNo).trimmed());
+        insertLine(r);
+    }
+    if (afterLinesHook)
+        afterLinesHook();
+    if (vch_.IntAccountsPosting > 0)
+        post();
+    // 42
+    const auto earned = mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, true, b_.InvID, b_.VchDate,
+                                                        b_.Balance, b_.PointsPercent, vch_.VchType, 0);
+    b_.PointsEarned = earned ? money::plain(*earned) : QString();
+    if (b_.PointSettlement != 0)
+        mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance, 100,
+                                        vch_.VchType, b_.PointSettlement);
+}
+
+void SalesSave::insertBill(qint64 autoNum)
+{
+    const int dpType = b_.DiscAmtEnabled && b_.DiscPerEnabled ? 3 : (b_.DiscAmtEnabled ? 1 : 0);
+    const QTime tm = parseBillTime(b_.BillTime);
+    const QDateTime billTime(b_.VchDate, tm.isValid() ? tm : QTime(0, 0));
+    insertRow(db_, QStringLiteral("tblSales"),
+              {{"InvId", b_.InvID},
+               {"InvNo", b_.VchNo},
+               {"AutoNum", autoNum},
+               {"InvDate", b_.VchDate},
+               {"VchType", vch_.VchType},
+               {"MOP", mopText(b_.MOP)},
+               {"LedgerId", b_.PartyID},
+               {"Party", b_.Party},
+               {"Discount", b_.DiscountAmt},
+               {"PriceListID", 0},
+               {"TaxType", taxModeText(b_.TaxModeIdx)},
+               {"TaxAmt", b_.TaxAmount},
+               {"Astamt", b_.AstAmt},
+               {"GrossAmt", b_.GrossAmount},
+               {"NetAmount", b_.NetAmt},
+               {"SaleAmount", b_.SaleAmt},
+               {"BillAmt", b_.Balance},
+               {"Card", 0},
+               {"OtherExpense", b_.OtherExp},
+               {"ComputerName", AppState.gstrSystemName},
+               {"SalesMan", b_.SalesMan},
+               {"Taxable", b_.TaxableAmt},
+               {"NonTaxable", b_.NTaxableAmt},
+               {"UsConversion", b_.UsRate},
+               {"UsAmount", b_.UsAmt},
+               {"WRate", QStringLiteral("WRATE")},
+               {"OrderInfo", b_.Order},
+               {"DespatchInfo", b_.Despatch},
+               {"ItemDiscountTotal", b_.ItemDisc},
+               {"UserNarration", b_.Narration},
+               {"SalesManID", b_.SalesManID},
+               {"Cancelled", 0},
+               {"ServiceTax", b_.ServiceTax},
+               {"Cess", b_.Cess},
+               {"ServiceRefID", b_.ServiceRefID},
+               {"ServiceAmt", b_.ServiceDetails},
+               {"RoundOFF", b_.RoundOff},
+               {"deliveryNoteNo", b_.DeliveryNote},
+               {"terms", b_.Terms},
+               {"PLID", b_.PriceListID},
+               {"OutStandingAmt", b_.OutStanding},
+               {"ReceiptAmt", b_.ReceiptAmt},
+               {"ReceiptID", b_.ReceiptID},
+               {"CessOnTax", b_.CessOnTax},
+               {"DiscPer", b_.DiscPer},
+               {"CustDiscPer", b_.DiscPerTag},
+               {"AgentID", std::abs(b_.AgentID)},
+               {"UserID", val(AppState.gstrUserID)},
+               {"Accounts", b_.AccountsBalance},
+               {"NoteIDs", b_.NoteIDs},
+               {"MRPValue", b_.MRPValueTag},
+               {"EnqIds", b_.EnqIds},
+               {"SortNUmber", autoNum},
+               {"CashDiscount", b_.CashDisc},
+               {"DPerType_ManualCalc_Customer", dpType},
+               {"CardLedgerID", b_.CardBankID},
+               {"CustomerCardID", b_.CustomerCardID},
+               {"SettledPoints", b_.PointSettlement},
+               {"CostValuePR", b_.CostValuePr},
+               {"SaleValuePR", b_.SaleValuePR},
+               {"ProfitPer", b_.ProfitPer},
+               {"coolieAmt", b_.Coolie},
+               {"CashPaid", b_.CashPaid},
+               {"CardPaid", b_.CardPaid},
+               {"CreditCardDetails", b_.CardDetailsForStorage()},
+               {"CouponLID", b_.CouponLID},
+               {"CouponDenominations", b_.CouponDenominationsText()},
+               {"CouponAmt", b_.CouponAmt},
+               {"PrevPoints", b_.PrevPoints},
+               {"BillTime", billTime},
+               {"ServChargeper", b_.ServChargePer},
+               {"ServChargeAmt", b_.ServiceCharge},
+               {"CashDiscPer", b_.CashDiscPer},
+               {"QuickcashReceipt", b_.QuickCashReceipt},
+               {"vchtypeID", vch_.VchTypeID},
+               {"SpecialDiscPer", b_.SpecialDiscPer},
+               {"SpecialDisc", b_.SpecialDisc},
+               {"AddnlDiscPer", b_.AddnlDiscPer},
+               {"AddnlDisc", b_.AddnlDisc},
+               {"BillProfit", b_.ProfitAfterDiscount}});
+}
+
+void SalesSave::insertLine(int r)
+{
+    const ItemGrid& g = b_.msg;
+    const QString serial = g.text(r, g.colSerialNo).trimmed();
+    QString serialLines = serial;
+    serialLines.replace(QChar(0x00E6), QStringLiteral("\r\n"));
+    insertRow(db_, QStringLiteral("tblSalesItem"),
+              {{"slno", g.num(r, colSlNo)},
+               {"InvID", b_.InvID},
+               {"ItemId", g.rowData(r)},
+               {"Qty", g.num(r, colQty)},
+               {"rate", g.num(r, colRate)},
+               {"Batch", g.text(r, g.colBatchCode)},
+               {"TaxPer", g.num(r, colTaxPer)},
+               {"TaxAmount", g.num(r, colTaxAmt)},
+               {"AstAmount", g.num(r, colCessAmt)},
+               {"Amount", g.num(r, colTaxableAmt)},
+               {"Conversion", 1},
+               {"Discount", g.num(r, colBillDiscount)},
+               {"mrp", g.num(r, colMRP)},
+               {"Prate", money::amt(g.num(r, colCostRate))},
+               {"HSerialNos", serial},
+               {"SerialNos", serialLines},
+               {"ScheduleNo", g.text(r, colScheduleNo)},
+               {"RateInclusive", g.text(r, colRateInclusive).trimmed().toUpper() == u"YES" ? 1 : 0},
+               {"BatchCode", g.text(r, colBatchCodePart)},
+               {"ItemDiscount", g.num(r, colItemDiscAmt)},
+               {"ItemDiscountPer", g.num(r, colItemDiscPer)},
+               {"Free", g.num(r, colFree)},
+               {"iTaxableAmount", g.num(r, colTaxableAmt)},
+               {"BLNTaxOnMRP", g.num(r, colBlnCessOnTax)},
+               {"ICessOnTax", g.num(r, colCessAmt)},
+               {"SRateTaxExclusive", money::amt(g.num(r, colSaleRate))},
+               {"iNetAmt", g.num(r, colNetAmt)},
+               {"iCessPer", g.num(r, colCessPer)},
+               {"iAgentCommPer", g.num(r, colAgentCommPer)},
+               {"iAgentCommAmt", g.num(r, colAgentCommAmt)},
+               {"IPRate", g.num(r, colPRate)},
+               {"iCostValuePR", g.num(r, colCostValue)},
+               {"iSaleValuePR", g.num(r, colSaleValue)},
+               {"Icoolie", g.num(r, colCoolie)},
+               {"iRateDiscount", g.num(r, colRateDiscount)},
+               {"iRateDiscPer", g.num(r, colRateDiscPer)},
+               {"ExpiryDate", g.text(r, colExpiry)},
+               {"MfgDate", g.text(r, colMfgDate)},
+               {"BlnExpiry", g.num(r, colIsExpiryApplicable)},
+               {"OriginalMRP", g.num(r, colOriginalMRP)}});
+}
+
+void SalesSave::post()
+{
+    // 34
+    qint64 D = 0;
+    switch (b_.MOP) {
+    case MopCredit: D = b_.PartyID; break;
+    case MopCash: D = 3; break;
+    case MopCard:
+        D = b_.CardBankID;
+        if (D == 0)
+            sd::MsgBox(QStringLiteral("failed to get Bank ledger"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        break;
+    default: D = b_.PartyID; break;
+    }
+    if (D == 0)
+        throw books::BooksError(QStringLiteral("failed to get Bank ledger"));
+    const qint64 T = (b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP) ? 35 : 36;
+    // 35
+    auto cur = [](double v) { return mdlMain::RoundTo(v, 4); };
+    const double tax = cur(b_.TaxAmount + b_.CessOnTax);
+    const double service = b_.Cess + b_.ServiceTax + b_.ServiceDetails;
+    double salesAmt = b_.Balance - service -
+                      (b_.TaxAmount + b_.CessOnTax + b_.AstAmt + b_.Coolie + b_.OtherExp + b_.AccountsBalance);
+    if (vch_.IntAccountsPosting == 2)
+        salesAmt = b_.Balance - service -
+                   (b_.TaxAmount + b_.CessOnTax + b_.AstAmt + b_.Coolie + b_.OtherExp + b_.AccountsBalance -
+                    b_.CashDisc + b_.RoundOff);
+    salesAmt = cur(salesAmt);
+    // 36
+    const QString vt = vch_.VchType, part = QString::number(b_.InvID), no = b_.VchNo, narr = b_.Narration;
+    const QDate d = b_.VchDate;
+    const qint64 sm = b_.SalesManID;
+    auto postAcc = [&](qint64 dr, qint64 cr, double amount, const QString& un) {
+        return mdlAccounts::PostAccounts(db_, vt, d, dr, cr, part, no, amount, un, sm, 0);
+    };
+    if (b_.OtherExpenseLID == 0)
+        b_.OtherExpenseLID = 23;
+    if (b_.OtherExp > 0)
+        postAcc(D, b_.OtherExpenseLID, b_.OtherExp, narr);
+    else if (b_.OtherExp < 0)
+        postAcc(b_.OtherExpenseLID, D, -b_.OtherExp, narr);
+    if (b_.Coolie > 0)
+        postAcc(D, 22, b_.Coolie, QStringLiteral("Being Coolie posted "));
+    else if (b_.Coolie < 0)
+        postAcc(22, D, -b_.Coolie, QStringLiteral("Being Coolie posted "));
+    if (salesAmt > 0)
+        postAcc(D, 1, salesAmt, narr);
+    else
+        postAcc(1, D, -salesAmt, narr);
+    if (tax > 0)
+        postAcc(D, T, tax, narr);
+    else
+        postAcc(T, D, -tax, narr);
+    if (vch_.IntAccountsPosting == 2) {
+        if (b_.RoundOff > 0)
+            postAcc(D, 51, b_.RoundOff, QStringLiteral("Being Round off posted "));
+        else if (b_.RoundOff < 0)
+            postAcc(51, D, -b_.RoundOff, QStringLiteral("Being round off posted "));
+        const double disc = b_.CashDisc + b_.SpecialDisc + b_.AddnlDisc;
+        if (disc < 0)
+            postAcc(D, 52, -disc, QStringLiteral("Being Cash discount posted "));
+        else if (disc > 0)
+            postAcc(52, D, disc, QStringLiteral("Being Cash discount posted "));
+    }
+    // 37
+    if (AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
+        mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, false, b_.PartyID, b_.VchDate,
+                                    0, true);
+    // 38
+    if (vch_.blnExtraAccounts)
+        mdlAccounts::SaveExtraAccounts(db_, vt, b_.InvID, b_.Accounts, D, 0, d, no, sm, true);
+    // 39
+    if (AppState.gblnAgent && (b_.AgentID > 0 || vch_.BLNSALESSTAFF)) {
+        const qint64 agent = std::abs(b_.AgentID);
+        double commission = 0;
+        if (vch_.BLNSALESSTAFF)
+            commission = b_.AgentTag;
+        else
+            commission = b_.Balance *
+                         db_.scalar(QStringLiteral("SELECT Commission FROM tblAgent WHERE AgentID = ?"), {agent}).toDouble() /
+                         100;
+        if (commission != 0 && agent > 100) {
+            postAcc(44, agent, commission, narr);
+            db_.exec(QStringLiteral("UPDATE tblSales SET AgentCommAmt = ? WHERE InvId = ?"), {commission, b_.InvID});
+        }
+    }
+    // 40
+    if (b_.MOP == MopMixed) {
+        auto must = [&](qint64 dr, double amount) {
+            if (amount > 0 && postAcc(dr, D, amount, narr) == 0)
+                throw books::BooksError(QStringLiteral("The mixed payment could not be posted."));
+        };
+        must(3, b_.CashPaid);
+        must(b_.CardBankID, b_.CardPaid);
+        must(b_.CouponLID, b_.CouponAmt);
+    }
+    // 41
+    if (b_.QuickCashReceipt > 0) {
+        D = b_.PartyID;
+        if (postAcc(3, b_.PartyID, b_.QuickCashReceipt, QStringLiteral("QuickReceipt")) == 0)
+            throw books::BooksError(QStringLiteral("The quick receipt could not be posted."));
+    }
+}
+
+}  // namespace sales

@@ -1,0 +1,59 @@
+#pragma once
+// Saving a sales bill: the checks in their order, then the bill, its lines, stock movements,
+// postings, ageing, extra accounts, agent commission and points in one transaction. An edited
+// bill is first removed (rows, movements, postings) and written again under its own id and
+// number. The bill id and the running number are drawn under the tblSales lock; the keys on
+// tblSales make any collision fail and roll back instead of writing a duplicate.
+
+#include "books/Accounts.h"
+#include "sales/engine/SalesBill.h"
+
+#include <functional>
+
+namespace sales {
+
+class SalesSave {
+public:
+    enum class Result { Saved, Stopped, Failed };
+
+    SalesSave(sd::Db& db, SalesBill& bill, VchTypeClass& vch) : db_(db), b_(bill), vch_(vch) {}
+
+    // The caller holds the transaction (maintenance tools); no begin, commit or rollback here.
+    bool mblnSupressBeginTrans = false;
+    // Opens the party picker for customers (the credit-bill refusal); set by the window.
+    std::function<void()> openPartyPicker;
+    // Runs after the lines are written, before the postings (tests force a failure through it).
+    std::function<void()> afterLinesHook;
+    // What stopped the save: the control the window should focus ("txtVchNo", "txtParty", "msg").
+    QString focusHint;
+    int focusRow = 0, focusCol = 0;
+
+    Result SaveupdateTrans(bool blnWithConvert = false);
+
+    // Removes a saved bill's rows, cash-desk and card-point rows and, unless it came from delivery
+    // notes, its stock movements; cancel-only keeps the row and sets Cancelled. Throws on failure.
+    static void DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly);
+
+    // The debit balance of a ledger up to AsOnDate, leaving out one voucher's rows.
+    // Merges lines of one item name, MRP, rate and item discount into the first of them.
+    static void summariseItems(ItemGrid& g);
+
+    static double GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsOnDate, const QString& ExcludeVchNo,
+                                   const QString& ExcludeVchType);
+
+private:
+    bool checks();
+    bool lineChecks();
+    bool stockChecks();
+    void write();
+    void insertBill(qint64 autoNum);
+    void insertLine(int r);
+    void post();
+    void failure(const QString& description, bool uniqueViolation);
+
+    sd::Db& db_;
+    SalesBill& b_;
+    VchTypeClass& vch_;
+};
+
+}  // namespace sales

@@ -1,0 +1,404 @@
+#include "sales/window/frmEasySales.h"
+
+#include "books/Stock.h"
+#include "core/AppState.h"
+#include "core/KeyedCollection.h"
+#include "core/Ids.h"
+#include "core/db/Connections.h"
+#include "core/grid/GridCellEditor.h"
+#include "core/users/Permission.h"
+#include "platform/AppPaths.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "sales/engine/SalesCalc.h"
+#include "sales/engine/SalesLines.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleValidator>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace sales;
+
+namespace {
+int px(int twips)
+{
+    return twips / 15;
+}
+QString unsavedBillFile(const QString& vchType)
+{
+    return sd::paths::home() + u'/' + gstrDatabaseName + u'_' + vchType + QStringLiteral(".tra");
+}
+}  // namespace
+
+int frmEasySales::kindId(const QString& VchType)
+{
+    return VchKind::IdOfName(VchType);
+}
+
+frmEasySales::frmEasySales(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmEasySales"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+}
+
+frmEasySales::~frmEasySales() = default;
+
+void frmEasySales::buildControls()
+{
+    auto* top = new QGridLayout;
+    txtVchNo = new QLineEdit(this);
+    txtVchNo->setObjectName(QStringLiteral("txtVchNo"));
+    dtpVchDate = new QDateEdit(this);
+    dtpVchDate->setObjectName(QStringLiteral("dtpVchDate"));
+    dtpVchDate->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
+    cboMOP = new QComboBox(this);
+    cboMOP->setObjectName(QStringLiteral("cboMOP"));
+    cboMOP->addItems({QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Card"), QStringLiteral("Mixed")});
+    cboTaxMode = new QComboBox(this);
+    cboTaxMode->setObjectName(QStringLiteral("cboTaxMode"));
+    for (int i = 0; i < 5; ++i)
+        cboTaxMode->addItem(taxModeText(i));
+    txtParty = new QLineEdit(this);
+    txtParty->setObjectName(QStringLiteral("txtParty"));
+    txtPartyAddress = new QLabel(this);
+    txtPartyAddress->setObjectName(QStringLiteral("txtPartyAddress"));
+    top->addWidget(new QLabel(QStringLiteral("Bill No"), this), 0, 0);
+    top->addWidget(txtVchNo, 0, 1);
+    top->addWidget(new QLabel(QStringLiteral("Date"), this), 0, 2);
+    top->addWidget(dtpVchDate, 0, 3);
+    top->addWidget(new QLabel(QStringLiteral("Mode of Payment"), this), 0, 4);
+    top->addWidget(cboMOP, 0, 5);
+    top->addWidget(new QLabel(QStringLiteral("Tax Mode"), this), 0, 6);
+    top->addWidget(cboTaxMode, 0, 7);
+    top->addWidget(new QLabel(QStringLiteral("Party"), this), 1, 0);
+    top->addWidget(txtParty, 1, 1, 1, 3);
+    top->addWidget(txtPartyAddress, 1, 4, 1, 4);
+
+    msg_ = new QTableWidget(1, kGridCols, this);
+    msg_->setObjectName(QStringLiteral("msg"));
+    msg_->verticalHeader()->hide();
+    msg_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msg_->setToolTip(GridCellEditor::kKeyHelp);
+    txtFloat = new QLineEdit(msg_->viewport());
+    txtFloat->setObjectName(QStringLiteral("cbo"));
+    txtFloat->hide();
+    txtFloatNum = new QLineEdit(msg_->viewport());
+    txtFloatNum->setObjectName(QStringLiteral("txtFloat"));
+    txtFloatNum->hide();
+    txtFloatNum->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d*\\.?\\d*$")), txtFloatNum));
+    GridCellEditor::Attach(msg_, [this](int row) { return editorsFor(row); });
+    connect(msg_, &QTableWidget::cellChanged, this, &frmEasySales::onCellChanged);
+    // Lines removed (Alt+Delete) or added by the grid's keys go into the bill as well.
+    connect(msg_->model(), &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        if (mblnSyncing)
+            return;
+        for (int vr = last; vr >= first; --vr)
+            bill_.msg.removeRow(vr + 1);
+        bill_.msg.ensureEntryRow();
+        CalcAmounts();
+    });
+    connect(msg_->model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (mblnSyncing)
+            return;
+        Q_UNUSED(first);
+        while (bill_.msg.rows() < last + 2)
+            bill_.msg.addRow();
+    });
+
+    auto* totals = new QGridLayout;
+    auto label = [this](const char* name) {
+        auto* l = new QLabel(QStringLiteral("0"), this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    auto box = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setValidator(new QDoubleValidator(e));
+        e->setAlignment(Qt::AlignRight);
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            readControls();
+            CalcAmounts();
+        });
+        return e;
+    };
+    lblDiscount = new QLabel(QStringLiteral("Invoice Discount:"), this);
+    txtDiscPer = box("txtDiscPer");
+    txtDiscountAmt = box("txtDiscountAmt");
+    txtOtherExp = box("txtOtherExp");
+    txtNarration = new QLineEdit(this);
+    txtNarration->setObjectName(QStringLiteral("txtNarration"));
+    txtGrossAmount = label("txtGrossAmount");
+    txtTaxAmount = label("txtTaxAmount");
+    txtNetAmt = label("txtNetAmt");
+    txtRoundOff = label("txtRoundOff");
+    txtBalance = label("txtBalance");
+    QFont big = txtBalance->font();
+    big.setPointSize(big.pointSize() * 2);
+    big.setBold(true);
+    txtBalance->setFont(big);
+    lblTaxSplit = new QLabel(this);
+    lblTaxSplit->setObjectName(QStringLiteral("lblTaxSplit"));
+    lblLastbill = new QLabel(this);
+    lblLastbill->setObjectName(QStringLiteral("lblLastbill"));
+    totals->addWidget(lblDiscount, 0, 0);
+    totals->addWidget(txtDiscPer, 0, 1);
+    totals->addWidget(txtDiscountAmt, 0, 2);
+    totals->addWidget(new QLabel(QStringLiteral("Other Exp"), this), 0, 3);
+    totals->addWidget(txtOtherExp, 0, 4);
+    totals->addWidget(new QLabel(QStringLiteral("Gross"), this), 1, 0);
+    totals->addWidget(txtGrossAmount, 1, 1);
+    totals->addWidget(new QLabel(QStringLiteral("Tax"), this), 1, 2);
+    totals->addWidget(txtTaxAmount, 1, 3);
+    totals->addWidget(new QLabel(QStringLiteral("Net"), this), 1, 4);
+    totals->addWidget(txtNetAmt, 1, 5);
+    auto* lblRoundOff = new QLabel(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+                                                             QStringLiteral("RoundOffCaption"),
+                                                             QStringLiteral("RoundOff(+/-)")),
+                                   this);
+    lblRoundOff->setObjectName(QStringLiteral("lblRoundOff"));
+    totals->addWidget(lblRoundOff, 1, 6);
+    totals->addWidget(txtRoundOff, 1, 7);
+    totals->addWidget(new QLabel(QStringLiteral("Narration"), this), 2, 0);
+    totals->addWidget(txtNarration, 2, 1, 1, 3);
+    totals->addWidget(txtBalance, 2, 5, 1, 3);
+    totals->addWidget(lblTaxSplit, 3, 0, 1, 4);
+    totals->addWidget(lblLastbill, 3, 4, 1, 4);
+
+    auto* buttons = new QHBoxLayout;
+    cmdSave = new QPushButton(QStringLiteral("Save [F5]"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdPrint = new QPushButton(QStringLiteral("Print [F6]"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setEnabled(false);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdPrint);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { SaveupdateTrans(false); });
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    lay->addWidget(msg_, 1);
+    lay->addLayout(totals);
+    lay->addLayout(buttons);
+    resize(1000, 600);
+    // Function keys act at window level before the focused control (and the grid's editors) sees them.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+bool frmEasySales::numericColumn(int col) const
+{
+    return col == colQty || col == colFree || col == colRate || col == colRateDiscPer || col == colItemDiscPer ||
+           col == colItemDiscAmt;
+}
+
+QList<QWidget*> frmEasySales::editorsFor(int) const
+{
+    QList<QWidget*> eds;
+    for (int c = 0; c < kGridCols; ++c) {
+        QWidget* e = nullptr;
+        if (msg_->columnWidth(c) > 0 && !msg_->isColumnHidden(c)) {
+            if (c == bill_.msg.colItemCode || c == bill_.msg.colBatchCode)
+                e = txtFloat;
+            else if (numericColumn(c))
+                e = txtFloatNum;
+        }
+        eds << e;
+    }
+    return eds;
+}
+
+void frmEasySales::applyGridLayout()
+{
+    ItemGrid& g = bill_.msg;
+    g.setLayout(vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode);
+    const QString incl = AppState.gintAdvancedCostRate != 0 ? QStringLiteral(" INCL") : QStringLiteral(" EXCL");
+    QStringList caps;
+    for (int c = 0; c < kGridCols; ++c)
+        caps << QString();
+    caps[g.colBatchCode] = QStringLiteral("Batch Code");
+    caps[g.colSerialNo] = QStringLiteral("Serial Number");
+    caps[g.colItemCode] = QStringLiteral("Item Code");
+    const QList<QPair<int, const char*>> fixed = {
+        {4, "Item Name"},     {5, "MRP"},           {6, "Qty"},            {7, "Free"},
+        {8, "Rate"},          {9, "RateDisc%"},     {10, "Rate Discount"}, {11, "Item Disc%"},
+        {12, "Item Disc Amount"}, {13, "Amount"},   {14, "Bill Discount"}, {15, "Tax %"},
+        {16, "Taxable Amount"}, {17, "Tax Amount"}, {18, "CessAmt onTax"}, {19, "Cess %"},
+        {20, "Free TaxAmt"},  {21, "Net Amount"},   {25, "HSerialNos"},    {26, "unit"},
+        {27, "Description"},  {29, "cProductTypeID"}, {30, "CBlnCessOntax"}, {33, "Agent Comm%"},
+        {34, "Agent CommAmt"}, {36, "PRate"},       {37, "CostValue"},     {38, "SaleValue"},
+        {42, "Expiry"},       {43, "MfgDate"},      {44, "IsExpiryApplicabile"}, {46, "OriginalMRP"}};
+    for (const auto& f : fixed)
+        caps[f.first] = QString::fromLatin1(f.second);
+    caps[24] = QStringLiteral("CostRate") + incl;
+    caps[28] = QStringLiteral("SaleRate") + incl;
+    for (int c = 0; c < kGridCols; ++c)
+        g.setText(0, c, caps[c]);
+    msg_->setHorizontalHeaderLabels(caps);
+
+    for (int c = 0; c < kGridCols; ++c)
+        g.setWidth(c, 0);
+    const bool tax = AppState.gblnTaxEnabled, cess = tax && AppState.gintCessMode != 0;
+    g.setWidth(0, 600);
+    g.setWidth(g.colBatchCode, AppState.gblnBatchCode ? 1500 : 0);
+    g.setWidth(g.colSerialNo, AppState.gintSerialNoMode > 0 ? 1500 : 0);
+    g.setWidth(g.colItemCode, 2000);
+    g.setWidth(colItemName, 2500);
+    g.setWidth(colMRP, 1000);
+    g.setWidth(colQty, 500);
+    g.setWidth(colFree, vch_.BLNFREE ? 500 : 0);
+    g.setWidth(colRate, 500);
+    g.setWidth(colRateDiscPer, vch_.BlnrateDiscount ? 800 : 0);
+    g.setWidth(colRateDiscount, vch_.BlnrateDiscount ? 1200 : 0);
+    g.setWidth(colAmount, 1000);
+    g.setWidth(colTaxPer, tax ? 500 : 0);
+    g.setWidth(colTaxableAmt, 1000);
+    g.setWidth(colTaxAmt, tax ? 1000 : 0);
+    g.setWidth(colCessAmt, cess ? 1000 : 0);
+    g.setWidth(colCessPer, cess ? 500 : 0);
+    g.setWidth(colNetAmt, 1500);
+    g.setWidth(colAgentCommPer, vch_.BLNSALESSTAFF ? 1000 : 0);
+    g.setWidth(colAgentCommAmt, vch_.BLNSALESSTAFF ? 1000 : 0);
+    const int dm = vch_.DiscountMode;
+    const bool discRight = mdlControlManager::CheckPermission(mdlRights::Open, QStringLiteral("AllowDiscountInSales"), true);
+    g.setWidth(colItemDiscPer, discRight && (dm == 1 || dm == 2) ? 1000 : 0);
+    g.setWidth(colItemDiscAmt, discRight && (dm == 1 || dm == 2 || dm == 3) ? 1000 : 0);
+    g.setWidth(colBillDiscount, discRight && (dm == 0 || dm == 2 || dm == 3) ? 1000 : 0);
+    lblDiscount->setVisible(discRight && dm != 4);
+    txtDiscPer->setVisible(discRight && dm != 4);
+    txtDiscountAmt->setVisible(discRight && dm != 4);
+    for (int c = 0; c < kGridCols; ++c) {
+        msg_->setColumnWidth(c, px(g.width(c)));
+        msg_->setColumnHidden(c, g.width(c) == 0);
+    }
+    // The user's own widths, kept per voucher type.
+    GridCellEditor::RememberColumnLayout(AppState.gstrAppExeName, msg_, mstrVchType + QStringLiteral("MSGWidthSettings"));
+}
+
+void frmEasySales::SetWindow(const QString& VchType)
+{
+    mstrVchType = VchType;
+    const int id = kindId(VchType);
+    if (id > 0)
+        vch_.VchTypeID = id;
+    if (!vch_.blnFound)
+        mdlStock::FillVchTypeClass(*db_, vch_.VchTypeID, vch_);
+    setWindowTitle(vch_.VchType + u'(' + vch_.Description + u')');
+    if (!vch_.blnEditMode) {
+        bill_.VchDate = AppState.gdtAppDate;
+        bill_.TaxModeIdx = qBound(0, vch_.DEFTAXMODEID, 4);
+    }
+    bill_.BlnCessIncl = false;
+    applyGridLayout();
+    showBill();
+}
+
+bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString&,
+                              bool blnSupressUserPermission, qint64 SelItemID, bool bLNsUPRESSbEGINTRANS)
+{
+    db_ = &sd::gcnCompany();
+    vch_.blnFromDeliveryNote = false;
+    mblnSupressBeginTrans = bLNsUPRESSbEGINTRANS;
+    mstrVchType = VchType;
+    const int id = kindId(VchType);
+    if (id > 0) {
+        vch_.VchTypeID = id;
+    } else {
+        // A user type: its own row by name.
+        const auto v = db_->scalar(QStringLiteral("SELECT VchTypeID FROM tblVchType WHERE VchType = ?"), {VchType});
+        vch_.VchTypeID = v.toInt();
+    }
+    if (!blnSupressUserPermission && !mdlControlManager::CheckPermission(mdlRights::Open, VchType, false))
+        return false;
+    cmdSave->setText(QStringLiteral("Save [F5]"));
+    vch_.blnEditMode = blnEditMode;
+    if (!blnEditMode) {
+        if (!vch_.blnFound)
+            mdlStock::FillVchTypeClass(*db_, vch_.VchTypeID, vch_);
+        if (vch_.VchType.isEmpty()) {
+            sd::ShowError(QStringLiteral("The voucher type ") + VchType + QStringLiteral(" is not found."));
+            return false;
+        }
+        newEntry(false);
+        cmdPrint->setEnabled(false);
+        const QString file = unsavedBillFile(VchType);
+        if (QFile::exists(file)) {
+            if (sd::AskYesNo(QStringLiteral("an un saved bill is present. Do you want to load it now")))
+                CalcAmounts();
+            else
+                QFile::remove(file);
+        }
+        return true;
+    }
+    mdlStock::FillVchTypeClass(*db_, vch_.VchTypeID, vch_);
+    vch_.blnEditMode = true;
+    applyGridLayout();
+    cmdPrint->setEnabled(true);
+    cmdSave->setText(QStringLiteral("Update [F5].."));
+    qint64 sel = SelItemID;
+    if (!SalesLines(*db_, bill_, vch_).LoadBill(RefID, &sel))
+        return false;
+    vch_.blnFound = false;
+    vch_.strOldLogText = QStringLiteral("VchNo : ") + bill_.VchNo + QStringLiteral(",Party : ") + bill_.Party +
+                         QStringLiteral(" , Date : ") + bill_.VchDate.toString(QStringLiteral("dd/MMM/yyyy")) +
+                         QStringLiteral(" , BillAmt : ") + money::fmtAmt(bill_.Balance);
+    showBill();
+    if (sel < 0)
+        msg_->setCurrentCell(static_cast<int>(-sel) - 1, 1);
+    return true;
+}
+
+void frmEasySales::newEntry(bool blnFromDeliveryNote)
+{
+    Q_UNUSED(blnFromDeliveryNote);
+    // Whatever an editor still holds belongs to the bill that is going.
+    mblnSyncing = true;
+    GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
+    msg_->setCurrentCell(-1, -1);
+    mblnSyncing = false;
+    bill_.clear();
+    bill_.VchDate = AppState.gdtAppDate;
+    bill_.PartyID = 100;
+    bill_.Party.clear();
+    bill_.MOP = qBound(0, vch_.DEFMOPID, 3);
+    bill_.TaxModeIdx = qBound(0, vch_.DEFTAXMODEID, 4);
+    bill_.VchNoEnabled = vch_.numberingCode == 1 || vch_.numberingCode == 2;
+    if (vch_.numberingCode <= 1 && db_)
+        bill_.VchNo = vch_.Prefix + QString::number(mdlControlManager::GetNextID(
+                                        *db_, QStringLiteral("tblSales"), QStringLiteral("AutoNum"),
+                                        QStringLiteral("VchType = ?"), {vch_.VchType}));
+    bill_.ProposedVchNo = bill_.VchNo;
+    vch_.blnEditMode = false;
+    gcolSelectedItem.clear();
+    gcolSelectedParty.clear();
+    cmdSave->setText(QStringLiteral("Save [F5]"));
+    CalcAmounts();
+    msg_->setCurrentCell(0, bill_.msg.colItemCode);
+    showBill();
+}
+
+void frmEasySales::CalcAmounts()
+{
+    SalesCalc(bill_, vch_).CalcAmounts();
+    showBill();
+}
+
+QString frmEasySales::lastBillText() const
+{
+    return lblLastbill->text();
+}

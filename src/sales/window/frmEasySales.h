@@ -1,0 +1,97 @@
+#pragma once
+// The sales window: one bill of a sales voucher type, typed from the keyboard. Item code, Enter,
+// quantity, Enter ... F5 saves and a new bill starts. The window is a thin view over
+// sales::SalesBill; the calculation, the line fills, the load and the save are the engine's.
+
+#include "sales/engine/SalesBill.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace sd {
+class Db;
+}
+
+class frmEasySales : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmEasySales(QWidget* parent = nullptr);
+    ~frmEasySales() override;
+
+    // Opens the window on a new bill (blnEditMode false) or on saved bill RefID. False when the
+    // user may not open the type or the bill is not there (the user has been told).
+    bool LoadWindow(const QString& VchType, bool blnEditMode = false, qint64 RefID = 0, const QString& AdnlRefNO = {},
+                    bool blnSupressUserPermission = false, qint64 SelItemID = 0, bool bLNsUPRESSbEGINTRANS = false);
+    // Sets the window up for the type: caption, grid captions, widths and column positions.
+    void SetWindow(const QString& VchType);
+    void newEntry(bool blnFromDeliveryNote = false);
+    void CalcAmounts();
+    // F5: true when the bill was saved (a new bill is then on the window).
+    bool SaveupdateTrans(bool blnWithConvert = false);
+
+    sales::SalesBill& bill() { return bill_; }
+    VchTypeClass& vchType() { return vch_; }
+    QTableWidget* grid() const { return msg_; }
+    QString lastBillText() const;
+    // The voucher-type id a kind name maps to (0 for a user type's own name).
+    static int kindId(const QString& VchType);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void applyGridLayout();
+    void showBill();             // bill -> controls
+    void readControls();         // controls -> bill
+    void showRow(int modelRow);
+    void showTotals();
+    void onCellChanged(int viewRow, int col);
+    void takePickedParty();
+    QList<QWidget*> editorsFor(int viewRow) const;
+    bool numericColumn(int col) const;
+
+    sd::Db* db_ = nullptr;
+    sales::SalesBill bill_;
+    VchTypeClass vch_;
+    bool mblnSupressBeginTrans = false;
+    bool mblnSyncing = false;
+    QString mstrVchType;
+
+    QLineEdit* txtVchNo = nullptr;
+    QDateEdit* dtpVchDate = nullptr;
+    QComboBox* cboMOP = nullptr;
+    QComboBox* cboTaxMode = nullptr;
+    QLineEdit* txtParty = nullptr;
+    QLabel* txtPartyAddress = nullptr;
+    QTableWidget* msg_ = nullptr;
+    QLineEdit* txtFloat = nullptr;    // the grid's text editor
+    QLineEdit* txtFloatNum = nullptr; // the grid's numeric editor
+    QLineEdit* txtDiscPer = nullptr;
+    QLineEdit* txtDiscountAmt = nullptr;
+    QLineEdit* txtOtherExp = nullptr;
+    QLineEdit* txtNarration = nullptr;
+    QLabel* lblDiscount = nullptr;
+    QLabel* txtGrossAmount = nullptr;
+    QLabel* txtTaxAmount = nullptr;
+    QLabel* txtNetAmt = nullptr;
+    QLabel* txtRoundOff = nullptr;
+    QLabel* txtBalance = nullptr;
+    QLabel* lblTaxSplit = nullptr;
+    QLabel* lblLastbill = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdPrint = nullptr;
+};
+
+namespace sales {
+// Registers frmEasySales with the launcher.
+void registerWindows();
+}  // namespace sales

@@ -1,0 +1,207 @@
+#include "SalesFixture.h"
+
+#include "core/grid/GridCellEditor.h"
+#include "core/ui/WindowRegistry.h"
+#include "platform/AppPaths.h"
+
+#include <QFile>
+#include "sales/window/frmEasySales.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace salestest;
+
+class SalesWindowTest : public SalesDbTest {
+protected:
+    void SetUp() override
+    {
+        SalesDbTest::SetUp();
+        if (IsSkipped())
+            return;
+        sales::registerWindows();
+        w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+        ASSERT_TRUE(w);
+        w->show();
+        w->grid()->setCurrentCell(0, 1);
+    }
+    void TearDown() override
+    {
+        delete w;
+        SalesDbTest::TearDown();
+    }
+    QWidget* editor() const { return GridCellEditor::ShownEditor(w->grid()); }
+    void typeCell(const QString& text)
+    {
+        auto* e = qobject_cast<QLineEdit*>(editor());
+        ASSERT_TRUE(e) << "an editor is shown";
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    void enter() { QTest::keyClick(editor(), Qt::Key_Return); }
+    void f5() { QTest::keyClick(editor() ? editor() : static_cast<QWidget*>(w), Qt::Key_F5); }
+    QPoint at() const { return {w->grid()->currentRow(), w->grid()->currentColumn()}; }
+    frmEasySales* w = nullptr;
+};
+SD_DB_TEST_SUITE(SalesWindowTest);
+
+TEST_P(SalesWindowTest, TwoItemsFromTheKeyboardAndF5SavesAndStartsANewBill)
+{
+    EXPECT_EQ(w->windowTitle(), "Sales(Sales)");
+    EXPECT_EQ(w->grid()->horizontalHeaderItem(sales::colItemName)->text(), "Item Name");
+    typeCell("A1");
+    EXPECT_EQ(at(), QPoint(0, sales::colQty));
+    typeCell("2");
+    EXPECT_EQ(at(), QPoint(0, sales::colRate));
+    enter();
+    EXPECT_EQ(at(), QPoint(1, 1));
+    typeCell("B2");
+    typeCell("3");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "350.00");  // tax mode <None> by default
+    f5();
+
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 2);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 18);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 17);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmEasySales'"), 1);
+    // A new bill is on the window with the next number.
+    EXPECT_EQ(w->bill().msg.lineCount(), 0);
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtVchNo")->text(), "2");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "0.00");
+    EXPECT_TRUE(w->lastBillText().startsWith("Prev InvNo : 1, Prev Bill Amount : 350.00"));
+}
+
+TEST_P(SalesWindowTest, ReopenedBillShowsAsSavedAndUpdatesInPlace)
+{
+    typeCell("A1");
+    typeCell("2");
+    enter();
+    typeCell("B2");
+    typeCell("3");
+    f5();
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales", true, 1}));
+    ASSERT_TRUE(w);
+    w->show();
+    EXPECT_EQ(w->findChild<QPushButton*>("cmdSave")->text(), "Update [F5]..");
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtVchNo")->text(), "1");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "350.00");
+    EXPECT_EQ(w->grid()->item(0, sales::colItemName)->text(), "A1 name");
+    // Change the second line's quantity to 1 and save again.
+    w->grid()->setCurrentCell(1, sales::colQty);
+    typeCell("1");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem WHERE InvID = 1"), 2);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales").toDouble(), 250);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 19);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}
+
+TEST_P(SalesWindowTest, BadGridInputGivesAMessageNotACrash)
+{
+    typeCell("NOSUCH");
+    EXPECT_TRUE(msgs().saw("The item code NOSUCH is not found."));
+    EXPECT_EQ(w->bill().msg.rowData(1), 0);
+    w->grid()->setCurrentCell(0, 1);
+    typeCell("A1");
+    // Letters never reach a number cell; a negative rate is refused.
+    auto* e = qobject_cast<QLineEdit*>(editor());
+    ASSERT_TRUE(e);
+    e->selectAll();
+    QTest::keyClicks(e, "abc");
+    EXPECT_TRUE(e->text().isEmpty() || e->text() == "1.00");
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w->bill().msg.num(1, sales::colQty), 1);
+    w->grid()->setCurrentCell(0, sales::colRate);
+    typeCell("-5");
+    EXPECT_TRUE(msgs().saw("Negative values are not allowed here."));
+    EXPECT_DOUBLE_EQ(w->bill().msg.num(1, sales::colRate), 100);
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales").toDouble(), 100);
+}
+
+TEST_P(SalesWindowTest, CreditBillToTheGeneralCustomerStaysOnTheWindow)
+{
+    typeCell("A1");
+    w->findChild<QComboBox*>("cboMOP")->setCurrentIndex(sales::MopCredit);
+    f5();
+    EXPECT_TRUE(msgs().saw(".Sales Credit can't be done to One time customer."));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+    EXPECT_EQ(w->bill().msg.lineCount(), 1);
+    // A party handed back by the picker takes the bill.
+    gcolSelectedParty.set("LID", 200);
+    gcolSelectedParty.set("LName", "PARTY A");
+    auto* party = w->findChild<QLineEdit*>("txtParty");
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(party, &in);
+    EXPECT_EQ(party->text(), "PARTY A");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE LedgerId = 200 AND MOP = 'Credit'"), 1);
+}
+
+TEST_P(SalesWindowTest, AltDeleteRemovesTheLineFromTheBill)
+{
+    typeCell("A1");
+    typeCell("2");
+    enter();
+    typeCell("B2");
+    typeCell("3");
+    w->grid()->setCurrentCell(0, sales::colQty);
+    QTest::keyClick(editor(), Qt::Key_Delete, Qt::AltModifier);
+    EXPECT_EQ(w->bill().msg.lineCount(), 1);
+    EXPECT_EQ(w->bill().msg.text(1, sales::colItemName), "B2 name");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "150.00");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 20);
+}
+
+TEST_P(SalesWindowTest, UnsavedBillFileIsOfferedAndNoDeletesIt)
+{
+    const QString file = sd::paths::home() + "/" + gstrDatabaseName + "_Sales.tra";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0||//");
+    }
+    msgs().answers.push_back(sd::MsgResult::No);
+    frmEasySales other;
+    ASSERT_TRUE(other.LoadWindow("Sales"));
+    EXPECT_TRUE(msgs().saw("an un saved bill is present. Do you want to load it now"));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_P(SalesWindowTest, EverySalesKindAndAUserTypeSaveFromTheKeyboard)
+{
+    db().exec("INSERT INTO tblVchType (VchTypeID, VchType, ParentID, Description, numberingCode, Prefix, GeneralSettings, "
+              "IntAccountsPosting, IntStockPosting, ActiveStatus) VALUES (2001, 'Counter A', 'Sales', 'Front counter', 0, "
+              "'CA/', '', 1, 1, 1)");
+    const char* kinds[] = {"Petty Sales", "Quotation", "Sales Cash", "Sales Credit", "Estimate", "Sales Advanced",
+                           "Counter A"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        delete w;
+        w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", kind}));
+        ASSERT_TRUE(w);
+        w->show();
+        w->grid()->setCurrentCell(0, 1);
+        typeCell("B2");
+        typeCell("1");
+        f5();
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE VchType = ?", {QString(kind)}), 1);
+    }
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE VchType = 'Counter A'").toString(), "CA/1");
+    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvId) FROM tblSales"), 7);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}
