@@ -2,9 +2,11 @@
 #include "companydb/Companies.h"
 #include "companydb/LoginServices.h"
 #include "core/ui/Startup.h"
+#include "shell/mainwindow/frmMDIMain.h"
 
 int main(int argc, char** argv)
 {
     companydb::InstallLoginServices();
+    shell::registerShell();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }
