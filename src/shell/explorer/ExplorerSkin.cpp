@@ -126,7 +126,7 @@ frmExplorer::frmExplorer(QWidget* parent) : QWidget(parent)
     main->addStretch(1);
     main->addLayout(centre);
     main->addStretch(1);
-    main->addWidget(fraSummary);
+    main->addWidget(fraSummary, 0, Qt::AlignTop);
 
     cmdResize = new QToolButton(this);
     cmdResize->setObjectName(QStringLiteral("cmdResize"));

@@ -206,11 +206,11 @@ struct Button {
 };
 const Button kButtons[] = {
     {"ItemView", "Items", "ItemView", QStyle::SP_FileIcon},
-    {"SupplierView", "Suppliers", "SupplierView", QStyle::SP_DirIcon},
+    {"SupplierView", "Supplier", "SupplierView", QStyle::SP_DirIcon},
     {"EditWindow", "Edit", "EditWindow", QStyle::SP_FileDialogDetailedView},
     {"QalSearch", "Search", "Search", QStyle::SP_FileDialogContentsView},
     {"SMSSender", "SMS", "SMS", QStyle::SP_MessageBoxInformation},
-    {"AttendanceRegister", "Attendance", "Attendance", QStyle::SP_DialogYesButton},
+    {"AttendanceRegister", "Attend.", "Attendance", QStyle::SP_DialogYesButton},
     {"StockHistory", "Stock", "StockHistory", QStyle::SP_FileDialogListView},
     {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
     {"Sales", "Sales", "Sales", QStyle::SP_FileDialogNewFolder},
@@ -222,8 +222,8 @@ const Button kButtons[] = {
     {"SalesReturn", "S.Return", "Sales Return", QStyle::SP_ArrowBack},
     {"Purchase Return", "P.Return", "Purchase Return", QStyle::SP_ArrowForward},
     {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {"TrialBalance", "Trial Bal.", "TrialBalance", QStyle::SP_FileDialogInfoView},
-    {"DayBook", "Day Book", "DayBook", QStyle::SP_FileDialogStart},
+    {"TrialBalance", "Trial Bal", "TrialBalance", QStyle::SP_FileDialogInfoView},
+    {"Day Book", "DayBook", "DayBook", QStyle::SP_FileDialogStart},
     {"SalesReports", "Sales Rpt", "SalesReports", QStyle::SP_FileDialogEnd},
     {"StockReports", "Stock Rpt", "StockReports", QStyle::SP_FileDialogToParent},
     {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
@@ -279,7 +279,11 @@ void frmMDIMain::buildToolbar()
     tblMain = new QToolBar(QStringLiteral("Toolbar"), this);
     tblMain->setObjectName(QStringLiteral("tblMain"));
     tblMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tblMain->setIconSize(QSize(22, 22));
+    tblMain->setIconSize(QSize(20, 20));
+    QFont small = tblMain->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    tblMain->setFont(small);
+    tblMain->setStyleSheet(QStringLiteral("QToolBar{spacing:0px;} QToolButton{padding:0px 2px;margin:0px;}"));
     tblMain->setMovable(true);
     for (const Button& b : kButtons) {
         if (!b.key) {

@@ -233,6 +233,15 @@ QMdiSubWindow* frmMDIMain::showChild(QWidget* w)
     return sub;
 }
 
+void frmMDIMain::fitToolbar()
+{
+    // Captions under the pictures while they fit across the window; pictures alone otherwise.
+    const bool horizontal = toolBarArea(tblMain) == Qt::TopToolBarArea || toolBarArea(tblMain) == Qt::BottomToolBarArea;
+    tblMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    if (horizontal && tblMain->sizeHint().width() > width())
+        tblMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
 void frmMDIMain::showExplorer()
 {
     if (!explorerSub_)
@@ -345,6 +354,15 @@ bool frmMDIMain::exitProgram()
 
 bool frmMDIMain::eventFilter(QObject* obj, QEvent* ev)
 {
+    if (obj == mdiArea->viewport() && ev->type() == QEvent::Resize && explorer_ && explorer_->sizeMode() != QLatin1String("SMALL")) {
+        // The full-size Explorer follows the work area.
+        QTimer::singleShot(0, this, [this] {
+            if (explorerSub_ && explorerSub_->isVisible())
+                explorer_->ResizeWindow(explorer_->sizeMode());
+        });
+    }
+    if (obj == mdiArea->viewport() && ev->type() == QEvent::Resize)
+        fitToolbar();
     if (obj == mdiArea->viewport() && ev->type() == QEvent::MouseButtonDblClick) {
         chooseWallpaper();
         return true;

@@ -67,6 +67,7 @@ private:
     void saveToolbarState();
     bool exitProgram();  // the Yes answer
     void showExplorer();
+    void fitToolbar();
 
     frmExplorer* explorer_ = nullptr;
     QPointer<QMdiSubWindow> explorerSub_;
