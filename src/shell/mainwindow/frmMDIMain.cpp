@@ -131,6 +131,7 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
     });
     Module2::SetStatusMessageHook([this](const QString& text) { statusBar()->showMessage(text, 10000); });
     resize(1280, 800);
+    setWindowState(Qt::WindowMaximized);
     ShowTansactionView();
 }
 
