@@ -330,6 +330,16 @@ void frmExplorer::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     placeResizeButton();
+    fitListHeight();
+}
+
+void frmExplorer::fitListHeight()
+{
+    // Whole rows only: as many as the window holds, no more than the list has.
+    const int row = qMax(lsvExplorer->sizeHintForRow(0), fontMetrics().height() + 8);
+    const int room = qMax(5, (height() - 190) / row);
+    const int rows = qBound(5, lsvExplorer->topLevelItemCount(), room);
+    lsvExplorer->setFixedHeight(rows * row + 2 * lsvExplorer->frameWidth() + 2);
 }
 
 void frmExplorer::placeResizeButton()

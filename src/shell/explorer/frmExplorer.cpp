@@ -81,6 +81,7 @@ void frmExplorer::FillExplorerList(const shell::ExplorerList& list, int intSelec
         lsvExplorer->setCurrentItem(sel);
         lsvExplorer->scrollToItem(sel);
     }
+    fitListHeight();
     fillTiles(list);
 }
 

@@ -78,6 +78,7 @@ private:
     QString wallpaperKey() const;
     void applySkinLook();
     void placeResizeButton();
+    void fitListHeight();
 
     shell::ExplorerLists lists_;
     QString title_;

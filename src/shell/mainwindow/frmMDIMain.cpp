@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -131,6 +132,8 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
     });
     Module2::SetStatusMessageHook([this](const QString& text) { statusBar()->showMessage(text, 10000); });
     resize(1280, 800);
+    if (QScreen* s = screen())
+        setGeometry(s->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     ShowTansactionView();
 }
