@@ -16,7 +16,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 class MainWindowTest : public sdtest::DbTest {
 protected:
@@ -203,4 +205,41 @@ TEST_P(MainWindowTest, LogoutAsksFirst)
     msgs().answers.push_back(sd::MsgResult::Yes);
     main_->RunCommand(QStringLiteral("Logout"));
     EXPECT_EQ(logins_, 1);
+}
+
+TEST_P(MainWindowTest, EscapeClosesTheActiveReportPreviewOnly)
+{
+    auto* other = new QWidget;
+    other->setObjectName(QStringLiteral("frmSalesReport"));
+    main_->showChild(other);
+    QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(main_->mdiArea->subWindowList().size(), 2);
+
+    auto* preview = new QWidget;
+    preview->setObjectName(QStringLiteral("rptDayBook"));
+    preview->setFocusPolicy(Qt::StrongFocus);
+    main_->showChild(preview);
+    QTest::keyClick(preview, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main_->mdiArea->subWindowList().size(), 2);
+    EXPECT_EQ(main_->mdiArea->subWindowList().last()->widget()->objectName(), QStringLiteral("frmSalesReport"));
+}
+
+TEST_P(MainWindowTest, ExplorerSizeTogglesAndIsRemembered)
+{
+    sd::registry::DeleteSetting(QApplication::applicationName(), QStringLiteral("Settings"), QStringLiteral("ERPExplorerSize"));
+    frmExplorer& ex = *main_->explorer();
+    QApplication::processEvents();
+    ex.ScreenSet();
+    QApplication::processEvents();
+    EXPECT_EQ(ex.sizeMode(), QStringLiteral("FULL"));
+    EXPECT_EQ(ex.parentWidget()->size(), main_->mdiArea->viewport()->size());
+    QTest::mousePress(ex.cmdResize, Qt::LeftButton);
+    QTest::mouseRelease(ex.cmdResize, Qt::LeftButton);
+    EXPECT_EQ(ex.sizeMode(), QStringLiteral("SMALL"));
+    EXPECT_EQ(ex.parentWidget()->size(), QSize(936, 622).boundedTo(main_->mdiArea->viewport()->size()));
+    msgs().answers.push_back(sd::MsgResult::No);
+    main_->close();
+    EXPECT_EQ(sd::registry::GetSetting(QApplication::applicationName(), QStringLiteral("Settings"), QStringLiteral("ERPExplorerSize")),
+              QStringLiteral("SMALL"));
 }

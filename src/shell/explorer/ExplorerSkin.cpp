@@ -349,10 +349,15 @@ void frmExplorer::placeResizeButton()
     cmdResize->raise();
 }
 
-void frmExplorer::closeEvent(QCloseEvent* e)
+void frmExplorer::SaveSize()
 {
     sd::registry::SaveSetting(QApplication::applicationName(), QStringLiteral("Settings"), QStringLiteral("ERPExplorerSize"),
                               sizeMode());
+}
+
+void frmExplorer::closeEvent(QCloseEvent* e)
+{
+    SaveSize();
     QWidget::closeEvent(e);
 }
 

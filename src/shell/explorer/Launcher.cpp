@@ -52,7 +52,7 @@ QVariantMap opt(std::initializer_list<std::pair<QString, QVariant>> list)
 // A stock-journal voucher: the window's mode and caption go with the request.
 Row stockJournal(const QString& key, const QString& right, int mode, const QString& caption, const QString& vchType)
 {
-    return win({key}, "Transactions", New, right, caption, QStringLiteral("frmStockJournal"),
+    return win({key}, "Transactions", New, right, right, QStringLiteral("frmStockJournal"),
                opt({{"WinMode", mode}, {"Caption", caption}, {"NewInstance", true}}), vchType);
 }
 
@@ -263,7 +263,7 @@ std::optional<LaunchTarget> FindLaunchTarget(const ResolvedKey& k, const QDate& 
         t.group = QString::fromLatin1(row.group);
         t.right = row.right;
         t.rightKey = fill(row.rightKey, k);
-        t.title = fill(row.title, k);
+        t.title = row.title == QLatin1String("$K") && !k.vchTypeName.isEmpty() ? k.vchTypeName : fill(row.title, k);
         t.opensWithoutNew = row.opensWithoutNew;
         if (row.kind == LaunchKind::Command)
             t.command = row.target;

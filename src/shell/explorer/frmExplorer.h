@@ -42,6 +42,7 @@ public:
     void RunSkinCommand(const QString& command);
     void ShowTansactionView();
     void RefreshDaySummary();
+    void SaveSize();  // "ERPExplorerSize", written when the Explorer or the main window closes
 
     const shell::ExplorerLists& lists() const { return lists_; }
     QStringList shownEntries() const;

@@ -29,6 +29,9 @@ sd::WindowOpener single()
 void registerShell()
 {
     mdlMain::setMainWindowFactory([] { return new frmMDIMain; });
+    // Rights the launcher checks that no window of its own offers to the group window.
+    for (const char* key : {"Backup Database", "Restore Database", "Command Window"})
+        mdlRights::RegisterRightsKey(QString::fromLatin1(key));
     sd::registerWindow(QStringLiteral("frmDisplayPeriod"), single<frmDisplayPeriod>());
     sd::registerWindow(QStringLiteral("frmVersionHistory"), single<frmVersionHistory>());
     sd::registerWindow(QStringLiteral("frmUserGroups"), single<frmUserGroups>());

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
@@ -100,6 +101,7 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
                    (AppState.gstrCompanyName.isEmpty() ? QString() : QStringLiteral(" - ") + AppState.gstrCompanyName));
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setFrameShape(QFrame::NoFrame);
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setBackground(QColor(70, 90, 110));
@@ -127,10 +129,12 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
     explorer_->ScreenSet();
 
     mdlMain::setCompanySettingsLoadedHook([this] {
+        explorer_->InitExplorer();
         ApplyExplorerVisibility();
         ShowTansactionView();
     });
     Module2::SetStatusMessageHook([this](const QString& text) { statusBar()->showMessage(text, 10000); });
+    qApp->installEventFilter(this);
     resize(1280, 800);
     if (QScreen* s = screen())
         setGeometry(s->availableGeometry());
@@ -140,6 +144,7 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
 
 frmMDIMain::~frmMDIMain()
 {
+    qApp->removeEventFilter(this);
     mdlMain::setCompanySettingsLoadedHook({});
     Module2::SetStatusMessageHook({});
 }
@@ -289,6 +294,7 @@ void frmMDIMain::saveToolbarState()
 void frmMDIMain::closeEvent(QCloseEvent* e)
 {
     saveToolbarState();
+    explorer_->SaveSize();
     Module2::RemoveTrayIcon();
     if (ending_) {
         e->accept();
@@ -358,6 +364,16 @@ bool frmMDIMain::exitProgram()
 
 bool frmMDIMain::eventFilter(QObject* obj, QEvent* ev)
 {
+    // Escape closes the active report preview, once per press and never while a dialog is open.
+    if (ev->type() == QEvent::KeyPress && obj->isWidgetType() && static_cast<QWidget*>(obj)->window() == this) {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        QMdiSubWindow* sub = mdiArea->activeSubWindow();
+        if (k->key() == Qt::Key_Escape && !k->isAutoRepeat() && !QApplication::activeModalWidget() && sub && sub->widget() &&
+            sub->widget()->objectName().left(3).toUpper() == QLatin1String("RPT")) {
+            sub->close();
+            return true;
+        }
+    }
     if (obj == mdiArea->viewport() && ev->type() == QEvent::Resize && explorer_ && explorer_->sizeMode() != QLatin1String("SMALL")) {
         // The full-size Explorer follows the work area.
         QTimer::singleShot(0, this, [this] {
