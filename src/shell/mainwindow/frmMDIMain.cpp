@@ -45,6 +45,12 @@ frmMDIMain::ProgramEnd& endSlot()
     return e;
 }
 
+QPointer<frmMDIMain>& current()
+{
+    static QPointer<frmMDIMain> w;
+    return w;
+}
+
 bool defaultLogin(QWidget* parent)
 {
     QVector<mdlLogin::CompanyEntry> companies;
@@ -80,6 +86,16 @@ int posOf(Qt::ToolBarArea area)
 
 }  // namespace
 
+frmMDIMain* frmMDIMain::instance() { return current(); }
+
+void shell::RebuildExplorer()
+{
+    if (frmMDIMain* m = frmMDIMain::instance()) {
+        m->explorer()->InitExplorer();
+        m->ApplyExplorerVisibility();
+    }
+}
+
 frmMDIMain::LoginPrompt frmMDIMain::setLoginPrompt(LoginPrompt prompt)
 {
     LoginPrompt old = std::move(loginSlot());
@@ -97,6 +113,7 @@ frmMDIMain::ProgramEnd frmMDIMain::setProgramEnd(ProgramEnd end)
 frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMDIMain"));
+    current() = this;
     setWindowTitle(QStringLiteral("StoreDesk 6.3") +
                    (AppState.gstrCompanyName.isEmpty() ? QString() : QStringLiteral(" - ") + AppState.gstrCompanyName));
     mdiArea = new QMdiArea(this);

@@ -20,6 +20,8 @@ class frmMDIMain : public QMainWindow {
 public:
     explicit frmMDIMain(QWidget* parent = nullptr);
     ~frmMDIMain() override;
+    // The open main window, or nullptr (other windows read its menu visibility and status bar).
+    static frmMDIMain* instance();
 
     QMdiArea* mdiArea;
     QToolBar* tblMain;
@@ -80,4 +82,6 @@ private:
 namespace shell {
 // Makes frmMDIMain the program's main window and registers the shell's own windows.
 void registerShell();
+// After a voucher type is saved or settings applied: the Explorer's lists and the menus again.
+void RebuildExplorer();
 }  // namespace shell
