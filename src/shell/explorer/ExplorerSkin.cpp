@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "shell/mainwindow/SiblingPrograms.h"
+#include "shell/mainwindow/Wallpaper.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -369,19 +370,7 @@ void frmExplorer::mouseDoubleClickEvent(QMouseEvent* e)
 
 void frmExplorer::chooseWallpaper()
 {
-    const QString current = sd::registry::GetSetting(QStringLiteral("SD632014"), QStringLiteral("Settings"), wallpaperKey(),
-                                                     QStringLiteral("StoreDesk.jpg"));
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Choose StoreDesk Background"), QDir(sd::paths::graphics()).filePath(QFileInfo(current).fileName()),
-        QStringLiteral("JPEG Files Format (*.jpg *.jpeg);;Bitmap Files (*.bmp);;Graphics Interchange Format (*.gif)"));
-    QPixmap pic;
-    if (!file.isEmpty() && pic.load(file)) {
-        wallpaper_ = pic;
-        sd::registry::SaveSetting(QStringLiteral("SD632014"), QStringLiteral("Settings"), wallpaperKey(), file);
-    } else {
-        wallpaper_ = QPixmap();
-        sd::registry::SaveSetting(QStringLiteral("SD632014"), QStringLiteral("Settings"), wallpaperKey(), QString());
-    }
+    wallpaper_ = shell::ChooseWallpaper(this, QStringLiteral("SD632014"), wallpaperKey());
     update();
 }
 

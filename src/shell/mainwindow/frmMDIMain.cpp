@@ -13,6 +13,7 @@
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/Closing.h"
 #include "shell/mainwindow/SiblingPrograms.h"
+#include "shell/mainwindow/Wallpaper.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -222,19 +223,11 @@ void frmMDIMain::loadWallpaper()
 
 void frmMDIMain::chooseWallpaper()
 {
-    const QString current = sd::registry::GetSetting(QStringLiteral("SD2011"), kSettings, QStringLiteral("MDiWallpaper"),
-                                                     QStringLiteral("StoreDesk.jpg"));
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Choose StoreDesk Background"), QDir(sd::paths::graphics()).filePath(QFileInfo(current).fileName()),
-        QStringLiteral("JPEG Files Format (*.jpg *.jpeg);;Bitmap Files (*.bmp);;Graphics Interchange Format (*.gif)"));
-    QPixmap pic;
-    if (!file.isEmpty() && pic.load(file)) {
-        mdiArea->setBackground(QBrush(pic.scaled(mdiArea->viewport()->size(), Qt::KeepAspectRatioByExpanding)));
-        sd::registry::SaveSetting(QStringLiteral("SD2011"), kSettings, QStringLiteral("MDiWallpaper"), file);
-    } else {
+    const QPixmap pic = shell::ChooseWallpaper(this, QStringLiteral("SD2011"), QStringLiteral("MDiWallpaper"));
+    if (pic.isNull())
         mdiArea->setBackground(QColor(70, 90, 110));
-        sd::registry::SaveSetting(QStringLiteral("SD2011"), kSettings, QStringLiteral("MDiWallpaper"), QString());
-    }
+    else
+        mdiArea->setBackground(QBrush(pic.scaled(mdiArea->viewport()->size(), Qt::KeepAspectRatioByExpanding)));
 }
 
 void frmMDIMain::ShowTansactionView()
