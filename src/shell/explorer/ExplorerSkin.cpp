@@ -161,42 +161,31 @@ void frmExplorer::buildSkinPanel()
     auto* heading = new QLabel(QStringLiteral("StoreDesk"));
     heading->setObjectName(QStringLiteral("lblSkinTitle"));
     v->addWidget(heading);
-    auto* grid = new QGridLayout;
-    grid->setSpacing(6);
-    int n = 0;
-    for (const SkinButton& b : kSkinButtons) {
-        auto* btn = new QToolButton;
-        btn->setObjectName(QStringLiteral("cmdSkin") + QString::fromLatin1(b.command));
-        btn->setText(QString::fromLatin1(b.caption));
-        btn->setIcon(style()->standardIcon(b.icon));
-        btn->setIconSize(QSize(28, 28));
-        btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        btn->setMinimumSize(92, 64);
-        btn->setFocusPolicy(Qt::NoFocus);
-        const QString command = QString::fromLatin1(b.command);
-        connect(btn, &QToolButton::clicked, this, [this, command] { RunSkinCommand(command); });
-        grid->addWidget(btn, n / 2, n % 2);
-        ++n;
-    }
-    v->addLayout(grid);
+    // Two columns of buttons, each running one artwork command.
+    auto addButtons = [this, v](const auto& buttons, const char* prefix, bool large) {
+        auto* grid = new QGridLayout;
+        grid->setSpacing(large ? 6 : 4);
+        int n = 0;
+        for (const SkinButton& b : buttons) {
+            auto* btn = new QToolButton;
+            const QString command = QString::fromLatin1(b.command);
+            btn->setObjectName(QString::fromLatin1(prefix) + command);
+            btn->setText(QString::fromLatin1(b.caption));
+            btn->setIcon(style()->standardIcon(b.icon));
+            btn->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+            if (large)
+                btn->setIconSize(QSize(28, 28));
+            btn->setMinimumSize(92, large ? 64 : 0);
+            btn->setFocusPolicy(Qt::NoFocus);
+            connect(btn, &QToolButton::clicked, this, [this, command] { RunSkinCommand(command); });
+            grid->addWidget(btn, n / 2, n % 2);
+            ++n;
+        }
+        v->addLayout(grid);
+    };
+    addButtons(kSkinButtons, "cmdSkin", true);
     v->addStretch(1);
-    auto* nav = new QGridLayout;
-    nav->setSpacing(4);
-    n = 0;
-    for (const SkinButton& b : kNavButtons) {
-        auto* btn = new QToolButton;
-        btn->setObjectName(QStringLiteral("cmdNav") + QString::fromLatin1(b.command));
-        btn->setText(QString::fromLatin1(b.caption));
-        btn->setIcon(style()->standardIcon(b.icon));
-        btn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        btn->setMinimumWidth(92);
-        btn->setFocusPolicy(Qt::NoFocus);
-        const QString command = QString::fromLatin1(b.command);
-        connect(btn, &QToolButton::clicked, this, [this, command] { RunSkinCommand(command); });
-        nav->addWidget(btn, n / 2, n % 2);
-        ++n;
-    }
-    v->addLayout(nav);
+    addButtons(kNavButtons, "cmdNav", false);
 }
 
 void frmExplorer::buildSummaryPanel()
