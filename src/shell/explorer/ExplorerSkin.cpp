@@ -303,13 +303,13 @@ void frmExplorer::ResizeWindow(const QString& mode)
     QWidget* frame = sub ? static_cast<QWidget*>(sub) : this;
     const QSize work = area ? area->viewport()->size() : QSize(1280, 800);
     if (mode == QLatin1String("SMALL")) {
-        if (sub)
+        if (sub && (sub->windowFlags() & Qt::FramelessWindowHint))
             sub->setWindowFlags(Qt::SubWindow);
         const QSize s(qMin(kSmallWidth, work.width()), qMin(kSmallHeight, work.height()));
         frame->setGeometry((work.width() - s.width()) / 2, (work.height() - s.height()) / 2, s.width(), s.height());
     } else {
         // Full size fills the work area without a frame, as the home screen under the other windows.
-        if (sub)
+        if (sub && !(sub->windowFlags() & Qt::FramelessWindowHint))
             sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
         frame->setGeometry(0, 0, work.width(), work.height());
     }

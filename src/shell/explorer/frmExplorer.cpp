@@ -129,7 +129,7 @@ void frmExplorer::FillListBox(bool bForward, bool bNew, const QString& strSelTex
         }
         if (target->kind == shell::LaunchKind::Nothing || (!bNew && !target->opensWithoutNew))
             return;
-        // A window that is not part of this version is named before any right is asked for.
+        // A window this version lacks is named before any right is asked for.
         if (target->kind == shell::LaunchKind::Window && !sd::isWindowRegistered(target->request.windowClass)) {
             sd::ShowInfo(shell::NotAvailableMessage(target->title));
             return;
