@@ -304,3 +304,22 @@ TEST_P(ExplorerTest, TilesSixToARowWithSkinOne)
     ex().FillListBox(true, true, QStringLiteral("Analysis"));
     EXPECT_FALSE(ex().msgMetro->isVisibleTo(&ex()));
 }
+
+TEST_P(ExplorerTest, MenuAndToolbarHandKeysToTheLauncher)
+{
+    SalesDouble sales;
+    main_->menuEntry(QStringLiteral("Sales Cash..."))->trigger();
+    main_->menuEntry(QStringLiteral("&Estimate"))->trigger();
+    ASSERT_EQ(sales.requests.size(), 2u);
+    EXPECT_EQ(sales.requests[0].vchType, QStringLiteral("SalesCash"));
+    EXPECT_EQ(sales.requests[1].vchType, QStringLiteral("Estimate"));
+    main_->findChild<QAction*>(QStringLiteral("tblSales"))->trigger();
+    ASSERT_EQ(sales.requests.size(), 3u);
+    EXPECT_EQ(sales.requests[2].vchType, QStringLiteral("Sales"));
+
+    // "Exit" closes the main window, asking first, even when passed going back.
+    msgs().answers.push_back(sd::MsgResult::No);
+    ex().FillListBox(false, true, QStringLiteral("Exit"));
+    EXPECT_TRUE(msgs().saw(QStringLiteral("Do you Want to Exit StoreDesk")));
+    EXPECT_TRUE(main_->isVisible());
+}
