@@ -3,10 +3,12 @@
 #include "core/ui/Startup.h"
 #include "masters/Windows.h"
 #include "sales/window/frmEasySales.h"
+#include "shell/mainwindow/frmMDIMain.h"
 
 int main(int argc, char** argv)
 {
     companydb::InstallLoginServices();
+    shell::registerShell();
     masters::registerWindows();
     sales::registerWindows();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());

@@ -1,0 +1,116 @@
+#include "shell/explorer/DaySummary.h"
+
+#include "core/Helpers.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+struct Query {
+    const char* table;
+    const char* sql;     // two '?': the day and the day after (a date-time column counts the whole day)
+    const char* prefix;  // nullptr: no day-end line
+};
+
+// Sales and purchase kinds summed are fixed; user types and counter bills are not counted.
+const Query kQueries[kDayFigureCount] = {
+    {"tblVoucher", "SELECT SUM(AmountD - AmountC) AS Amount FROM tblVoucher WHERE DrLID = 3 AND TrDate < ?", "OPCash "},
+    {"tblSales",
+     "SELECT SUM(SaleAmount) AS Amount FROM tblSales WHERE MOP = 'CASH' AND VchType IN ('Sales', 'PettySales', 'Petty Sales') "
+     "AND cancelled = 0 AND InvDate >= ? AND InvDate < ?",
+     ""},
+    {"tblSales",
+     "SELECT SUM(SaleAmount) AS Amount FROM tblSales WHERE MOP <> 'CASH' AND VchType IN ('Sales', 'PettySales', 'Petty Sales') "
+     "AND cancelled = 0 AND InvDate >= ? AND InvDate < ?",
+     "CRS "},
+    {"tblPurchase",
+     "SELECT SUM(BillAmount) AS Amount FROM tblPurchase WHERE MOP = 'CASH' AND VchType IN ('Purchase', 'Local Purchase', "
+     "'Purchase Cash', 'Purchase Credit') AND StockDate >= ? AND StockDate < ?",
+     "CHP "},
+    {"tblPurchase",
+     "SELECT SUM(BillAmount) AS Amount FROM tblPurchase WHERE MOP <> 'CASH' AND VchType IN ('Purchase', 'Local Purchase', "
+     "'Purchase Cash', 'Purchase Credit') AND StockDate >= ? AND StockDate < ?",
+     "CRP "},
+    {"tblStockJournal",
+     "SELECT SUM(NetAmount) AS Amount FROM tblStockJournal WHERE MOP = 'CASH' AND VchType IN ('Purchase Return') "
+     "AND VchDate >= ? AND VchDate < ?",
+     nullptr},
+    {"tblStockJournal",
+     "SELECT SUM(NetAmount) AS Amount FROM tblStockJournal WHERE MOP = 'CASH' AND VchType IN ('Sales Return') "
+     "AND VchDate >= ? AND VchDate < ?",
+     nullptr},
+    {"tblVoucher",
+     "SELECT SUM(AmountD - AmountC) AS Amount FROM tblVoucher WHERE DrLID = 3 AND TrType IN ('Receipt', 'Payment', "
+     "'Journal', 'Contra', 'Debit Note', 'Credit Note') AND AmountD > 0 AND TrDate >= ? AND TrDate < ?",
+     "RCPT "},
+    {"tblVoucher",
+     "SELECT SUM(AmountD - AmountC) AS Amount FROM tblVoucher WHERE CrLID = 3 AND TrType IN ('Receipt', 'Payment', "
+     "'Journal', 'Contra', 'Debit Note', 'Credit Note') AND AmountD > 0 AND TrDate >= ? AND TrDate < ?",
+     "PMT "},
+    {"tblService", "SELECT SUM(NetAmount) AS Amount FROM tblService WHERE MOP = 'CASH' AND VchDate >= ? AND VchDate < ?", nullptr},
+};
+
+// The number at the start of a label's text; an empty text counts 0.
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?\\d*\\.?\\d+"));
+    const auto m = re.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+}
+
+QString plainNumber(double v)
+{
+    v = mdlMain::RoundTo(v, 6);
+    if (v == 0)
+        v = 0;  // no "-0"
+    return QString::number(v, 'g', 15);
+}
+
+}  // namespace
+
+QString DayFigureCaption(int figure)
+{
+    static const char* captions[kDayFigureCount] = {"Opening Cash",         "Cash Sales",        "Credit Sales",
+                                                    "Cash Purchase",        "Credit Purchase",   "Purchase Return Cash",
+                                                    "Sales Return Cash",    "Cash in (Receipts)", "Cash Out (Payments)",
+                                                    "Service Receipt"};
+    return figure >= 0 && figure < kDayFigureCount ? QString::fromLatin1(captions[figure]) : QString();
+}
+
+DaySummary ComputeDaySummary(sd::Db& db, const QDate& day, const QString& amountFormat,
+                             const std::function<void(const QString&)>& onError)
+{
+    DaySummary s;
+    for (int f = 0; f < kDayFigureCount; ++f) {
+        const Query& q = kQueries[f];
+        try {
+            if (db.tableExists(QString::fromLatin1(q.table))) {
+                const QString sql = QString::fromLatin1(q.sql);
+                const sd::Params params = sql.count(QLatin1Char('?')) == 1 ? sd::Params{day} : sd::Params{day, day.addDays(1)};
+                const QVariant v = db.scalar(sql, params);
+                if (v.isValid() && !v.isNull())
+                    s.figures[f] = v.toDouble();
+            }
+        } catch (const sd::DbError& e) {
+            if (onError)
+                onError(e.message());
+        }
+        if (s.figures[f])
+            s.texts[f] = mdlMain::FormatNumber(*s.figures[f], amountFormat);
+        if (q.prefix)
+            s.dayEndText += QStringLiteral("\r\n") + QString::fromLatin1(q.prefix) + s.texts[f];
+    }
+    auto val = [&](int f) { return leadingNumber(s.texts[f]); };
+    const double daily = val(CashSales) + val(ServiceReceipt) + val(PurchaseReturnCash) + val(CashIn) -
+                         (val(CashOut) + val(SalesReturnCash) + val(CashPurchase));
+    s.dailyCashBalance = plainNumber(daily);
+    const double total = val(OpeningCash) + leadingNumber(s.dailyCashBalance);
+    s.totalCashBalance = plainNumber(total);
+    s.dayEndText += QStringLiteral("\r\nNCB ") + mdlMain::FormatNumber(leadingNumber(s.totalCashBalance), amountFormat);
+    return s;
+}
+
+}  // namespace shell

@@ -1,0 +1,57 @@
+// The shell's main window for start-up, and openers of the windows the launcher reaches in the
+// shell and the core.
+#include "core/ui/Startup.h"
+#include "core/ui/UserWindows.h"
+#include "core/ui/WindowRegistry.h"
+#include "shell/mainwindow/ShellWindows.h"
+#include "shell/mainwindow/frmMDIMain.h"
+
+#include <QPointer>
+
+namespace shell {
+
+namespace {
+
+// A single-instance window: the open one comes to the front, else a new one.
+template <class W>
+sd::WindowOpener single()
+{
+    return [](const sd::OpenRequest&) -> QWidget* {
+        static QPointer<W> w;
+        if (!w)
+            w = new W;
+        return w;
+    };
+}
+
+}  // namespace
+
+void registerShell()
+{
+    mdlMain::setMainWindowFactory([] { return new frmMDIMain; });
+    // Rights the launcher checks that no window of its own offers to the group window.
+    for (const char* key : {"Backup Database", "Restore Database", "Command Window"})
+        mdlRights::RegisterRightsKey(QString::fromLatin1(key));
+    sd::registerWindow(QStringLiteral("frmDisplayPeriod"), single<frmDisplayPeriod>());
+    sd::registerWindow(QStringLiteral("frmVersionHistory"), single<frmVersionHistory>());
+    sd::registerWindow(QStringLiteral("frmUserGroups"), single<frmUserGroups>());
+    sd::registerWindow(QStringLiteral("frmUserActivityMonitor"), single<frmUserActivityMonitor>());
+    sd::registerWindow(QStringLiteral("frmUsers"), [](const sd::OpenRequest& r) -> QWidget* {
+        static QPointer<frmUsers> w;
+        if (!w)
+            w = new frmUsers;
+        if (!w->LoadWindow(r.id, r.editMode)) {
+            delete w;
+            return nullptr;
+        }
+        return w;
+    });
+    // The password change is modal: it is done when the opener returns.
+    sd::registerWindow(QStringLiteral("frmUserPasswordChange"), [](const sd::OpenRequest&) -> QWidget* {
+        frmUserPasswordChange dlg;
+        dlg.exec();
+        return nullptr;
+    });
+}
+
+}  // namespace shell

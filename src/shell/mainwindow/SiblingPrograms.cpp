@@ -1,0 +1,58 @@
+#include "shell/mainwindow/SiblingPrograms.h"
+
+#include "core/Settings.h"
+#include "core/db/Connections.h"
+#include "platform/Messages.h"
+
+#include <QProcess>
+
+namespace shell::siblings {
+
+namespace {
+Starter& starterSlot()
+{
+    static Starter s;
+    return s;
+}
+}  // namespace
+
+QString ProgramOf(const QString& settingKey)
+{
+    if (!sd::hasCompanyConnection())
+        return {};
+    try {
+        return mdlMain::SystemSetting(settingKey, false, QString()).trimmed();
+    } catch (const sd::DbError&) {
+        return {};
+    }
+}
+
+bool Start(const QString& settingKey, const QString& what, const QStringList& args, bool quiet)
+{
+    const QString program = ProgramOf(settingKey);
+    if (program.isEmpty()) {
+        if (!quiet)
+            sd::ShowInfo(QStringLiteral("No %1 program is set up on this computer.\nSet its path in the setting \"%2\".")
+                             .arg(what, settingKey));
+        return false;
+    }
+    const bool started = starterSlot() ? starterSlot()(program, args) : QProcess::startDetached(program, args);
+    if (!started)
+        sd::ShowWarning(QStringLiteral("The %1 program could not be started:\n%2").arg(what, program));
+    return started;
+}
+
+Starter setStarter(Starter starter)
+{
+    Starter old = std::move(starterSlot());
+    starterSlot() = std::move(starter);
+    return old;
+}
+
+QString BackupToolArgument(const QString& server, bool backup, const QString& database)
+{
+    return server + QStringLiteral("<>") + (backup ? QStringLiteral("1") : QStringLiteral("0")) + QStringLiteral("<>") +
+           database + QStringLiteral("<>1");
+}
+
+}  // namespace shell::siblings

@@ -1,0 +1,428 @@
+#include "shell/mainwindow/frmMDIMain.h"
+
+#include "core/AppState.h"
+#include "core/CompanySettings.h"
+#include "core/db/Connections.h"
+#include "core/ui/LoginWindows.h"
+#include "core/users/Permission.h"
+#include "platform/AppPaths.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "platform/TextFile.h"
+#include "platform/Tray.h"
+#include "shell/explorer/frmExplorer.h"
+#include "shell/mainwindow/Closing.h"
+#include "shell/mainwindow/SiblingPrograms.h"
+#include "shell/mainwindow/Wallpaper.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kToolbarApp = QStringLiteral("StoreDesk63");
+const QString kSettings = QStringLiteral("Settings");
+
+frmMDIMain::LoginPrompt& loginSlot()
+{
+    static frmMDIMain::LoginPrompt p;
+    return p;
+}
+frmMDIMain::ProgramEnd& endSlot()
+{
+    static frmMDIMain::ProgramEnd e;
+    return e;
+}
+
+QPointer<frmMDIMain>& current()
+{
+    static QPointer<frmMDIMain> w;
+    return w;
+}
+
+bool defaultLogin(QWidget* parent)
+{
+    QVector<mdlLogin::CompanyEntry> companies;
+    try {
+        if (mdlLogin::companyServices().listCompanies && sd::hasStartupConnection())
+            companies = mdlLogin::companyServices().listCompanies(sd::gcnStartup());
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+    frmLogin login(sd::currentServer(), companies, parent);
+    return login.exec() == QDialog::Accepted;
+}
+
+Qt::ToolBarArea areaOf(int pos)
+{
+    switch (pos) {
+    case 2: return Qt::BottomToolBarArea;
+    case 3: return Qt::LeftToolBarArea;
+    case 4: return Qt::RightToolBarArea;
+    default: return Qt::TopToolBarArea;
+    }
+}
+
+int posOf(Qt::ToolBarArea area)
+{
+    switch (area) {
+    case Qt::BottomToolBarArea: return 2;
+    case Qt::LeftToolBarArea: return 3;
+    case Qt::RightToolBarArea: return 4;
+    default: return 1;
+    }
+}
+
+}  // namespace
+
+frmMDIMain* frmMDIMain::instance() { return current(); }
+
+void shell::RebuildExplorer()
+{
+    if (frmMDIMain* m = frmMDIMain::instance()) {
+        m->explorer()->InitExplorer();
+        m->ApplyExplorerVisibility();
+    }
+}
+
+frmMDIMain::LoginPrompt frmMDIMain::setLoginPrompt(LoginPrompt prompt)
+{
+    LoginPrompt old = std::move(loginSlot());
+    loginSlot() = std::move(prompt);
+    return old;
+}
+
+frmMDIMain::ProgramEnd frmMDIMain::setProgramEnd(ProgramEnd end)
+{
+    ProgramEnd old = std::move(endSlot());
+    endSlot() = std::move(end);
+    return old;
+}
+
+frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMDIMain"));
+    current() = this;
+    setWindowTitle(QStringLiteral("StoreDesk 6.3") +
+                   (AppState.gstrCompanyName.isEmpty() ? QString() : QStringLiteral(" - ") + AppState.gstrCompanyName));
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setFrameShape(QFrame::NoFrame);
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setBackground(QColor(70, 90, 110));
+    mdiArea->viewport()->installEventFilter(this);
+    setCentralWidget(mdiArea);
+
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    loadWallpaper();
+
+    // Toolbar: hidden, then shown as the user left it.
+    tblMain->hide();
+    const int pos = sd::registry::GetSetting(kToolbarApp, kSettings, QStringLiteral("ToolBarPos"), QStringLiteral("1")).toInt();
+    addToolBar(areaOf(pos), tblMain);
+    tblMain->setVisible(sd::registry::GetSetting(kToolbarApp, kSettings, QStringLiteral("ToolBar"), QStringLiteral("1")).toInt() == 1);
+
+    explorer_ = new frmExplorer;
+    explorer_->showWindow = [this](QWidget* w) { showChild(w); };
+    explorer_->runCommand = [this](const QString& c) { RunCommand(c); };
+    explorerSub_ = mdiArea->addSubWindow(explorer_);
+    explorerSub_->setAttribute(Qt::WA_DeleteOnClose, false);
+    explorerSub_->setWindowIcon(QIcon());
+    ApplyExplorerVisibility();
+    explorer_->ScreenSet();
+
+    mdlMain::setCompanySettingsLoadedHook([this] {
+        explorer_->InitExplorer();
+        ApplyExplorerVisibility();
+        ShowTansactionView();
+    });
+    Module2::SetStatusMessageHook([this](const QString& text) { statusBar()->showMessage(text, 10000); });
+    qApp->installEventFilter(this);
+    resize(1280, 800);
+    if (QScreen* s = screen())
+        setGeometry(s->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+    ShowTansactionView();
+}
+
+frmMDIMain::~frmMDIMain()
+{
+    qApp->removeEventFilter(this);
+    mdlMain::setCompanySettingsLoadedHook({});
+    Module2::SetStatusMessageHook({});
+}
+
+void frmMDIMain::buildStatusBar()
+{
+    auto* bar = statusBar();
+    bar->setObjectName(QStringLiteral("stbMain"));
+    static const int widths[] = {0, 8, 14, 50, 20, 8};
+    for (int i = 0; i < 6; ++i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("stbPanel%1").arg(i + 1));
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(40);
+        stbPanels[i] = l;
+        if (i == 0) {
+            l->setText(QStringLiteral("User:"));
+            l->hide();
+            continue;
+        }
+        bar->addWidget(l, widths[i]);
+    }
+    stbPanels[3]->setProperty("Key", QStringLiteral("SD"));
+    stbPanels[3]->setText(QStringLiteral("StoreDesk 6.3 - retail, pharmacy and distribution accounts"));
+    stbPanels[5]->setProperty("Key", QStringLiteral("InstType"));
+    stbPanels[4]->setText(mdlSalesPrint::ReadWriteTextFile(sd::paths::resources() + QStringLiteral("/ServerName.ini"), true).trimmed());
+    for (QLabel* l : stbPanels)
+        l->installEventFilter(this);
+    RefreshStatusBar();
+}
+
+void frmMDIMain::RefreshStatusBar()
+{
+    stbPanels[1]->setText(AppState.gstrUserName);
+    stbPanels[2]->setText(AppState.gstrCompanyName.isEmpty() ? gstrDatabaseName : AppState.gstrCompanyName);
+    if (!AppState.gstrServerName.isEmpty())
+        stbPanels[4]->setText(AppState.gstrServerName);
+    stbPanels[5]->setText(AppState.gstrInstallType);
+    for (QLabel* l : stbPanels)
+        l->setToolTip(l->text());
+}
+
+void frmMDIMain::loadWallpaper()
+{
+    QString path = sd::registry::GetSetting(QStringLiteral("SD2011"), kSettings, QStringLiteral("MDiWallpaper"),
+                                            sd::paths::graphics() + QStringLiteral("/StoreDesk.jpg"));
+    const QString explorerPath =
+        sd::registry::GetSetting(QStringLiteral("SD632014"), kSettings, QStringLiteral("EXPLORERWALLPAPER"),
+                                 sd::paths::graphics() + QStringLiteral("/SD63Explorer.jpg"));
+    if (QFileInfo::exists(explorerPath))
+        path = explorerPath;
+    QPixmap pic;
+    if (!path.isEmpty() && QFileInfo::exists(path) && pic.load(path))
+        mdiArea->setBackground(QBrush(pic.scaled(mdiArea->viewport()->size().expandedTo(QSize(800, 600)),
+                                                 Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+}
+
+void frmMDIMain::chooseWallpaper()
+{
+    const QPixmap pic = shell::ChooseWallpaper(this, QStringLiteral("SD2011"), QStringLiteral("MDiWallpaper"));
+    if (pic.isNull())
+        mdiArea->setBackground(QColor(70, 90, 110));
+    else
+        mdiArea->setBackground(QBrush(pic.scaled(mdiArea->viewport()->size(), Qt::KeepAspectRatioByExpanding)));
+}
+
+void frmMDIMain::ShowTansactionView()
+{
+    mdiArea->setBackground(QColor(70, 90, 110));
+    if (explorer_)
+        explorer_->ShowTansactionView();
+}
+
+QMdiSubWindow* frmMDIMain::showChild(QWidget* w)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (!sub || sub->mdiArea() != mdiArea) {
+        sub = mdiArea->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->adjustSize();
+    }
+    sub->showNormal();
+    sub->show();
+    mdiArea->setActiveSubWindow(sub);
+    w->setFocus();
+    return sub;
+}
+
+void frmMDIMain::fitToolbar()
+{
+    // Captions under the pictures while they fit across the window; pictures alone otherwise.
+    const bool horizontal = toolBarArea(tblMain) == Qt::TopToolBarArea || toolBarArea(tblMain) == Qt::BottomToolBarArea;
+    tblMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    if (horizontal && tblMain->sizeHint().width() > width())
+        tblMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void frmMDIMain::showExplorer()
+{
+    if (!explorerSub_)
+        return;
+    explorerSub_->show();
+    explorer_->ResizeWindow(explorer_->sizeMode());
+    mdiArea->setActiveSubWindow(explorerSub_);
+    explorer_->lsvExplorer->setFocus();
+}
+
+void frmMDIMain::CloseAllWindows()
+{
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (sub != explorerSub_)
+            sub->close();
+    showExplorer();
+}
+
+void frmMDIMain::Logout()
+{
+    if (sd::MsgBox(QStringLiteral(" This will end your session."), sd::MsgButtons::YesNo, sd::MsgIcon::Question) !=
+        sd::MsgResult::Yes)
+        return;
+    CloseAllWindows();
+    const LoginPrompt& prompt = loginSlot();
+    if (prompt ? prompt(this) : defaultLogin(this)) {
+        RefreshStatusBar();
+        explorer_->InitExplorer();
+        ApplyExplorerVisibility();
+        explorer_->ScreenSet();
+        ShowTansactionView();
+    }
+}
+
+void frmMDIMain::saveToolbarState()
+{
+    sd::registry::SaveSetting(kToolbarApp, kSettings, QStringLiteral("ToolBar"), tblMain->isVisibleTo(this) ? QStringLiteral("1") : QStringLiteral("0"));
+    sd::registry::SaveSetting(kToolbarApp, kSettings, QStringLiteral("ToolBarPos"), QString::number(posOf(toolBarArea(tblMain))));
+}
+
+void frmMDIMain::closeEvent(QCloseEvent* e)
+{
+    saveToolbarState();
+    explorer_->SaveSize();
+    Module2::RemoveTrayIcon();
+    if (ending_) {
+        e->accept();
+        return;
+    }
+    const sd::MsgResult answer = sd::MsgBox(shell::ExitQuestionText(), sd::MsgButtons::YesNoCancel, sd::MsgIcon::Question,
+                                            QString::fromLatin1(shell::kExitQuestionTitle));
+    // Whatever the answer, the catalogue learns the company's latest voucher date.
+    try {
+        if (sd::hasCompanyConnection() && sd::hasStartupConnection())
+            shell::UpdateLastEntryDate(sd::gcnCompany(), sd::gcnStartup(), gstrDatabaseName);
+    } catch (const sd::DbError&) {
+    }
+    switch (answer) {
+    case sd::MsgResult::Yes:
+        exitProgram();
+        e->accept();
+        return;
+    case sd::MsgResult::Cancel: {
+        e->ignore();
+        const LoginPrompt& prompt = loginSlot();
+        if (prompt ? prompt(this) : defaultLogin(this)) {
+            RefreshStatusBar();
+            explorer_->InitExplorer();
+            ApplyExplorerVisibility();
+            ShowTansactionView();
+        }
+        return;
+    }
+    default:
+        e->ignore();
+        showExplorer();
+        return;
+    }
+}
+
+bool frmMDIMain::exitProgram()
+{
+    ending_ = true;
+    try {
+        if (sd::hasCompanyConnection() && shell::AutoBackupOnExit(sd::gcnCompany()))
+            shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupTool), QStringLiteral("backup"),
+                                   {shell::siblings::BackupToolArgument(AppState.gstrServerName, true, gstrDatabaseName)}, true);
+    } catch (const sd::DbError&) {
+    }
+    try {
+        if (sd::hasCompanyConnection())
+            mdlMain::LogUserAction(7, QStringLiteral("frmMDIMain"), QStringLiteral("frmMDIMain"), QStringLiteral("USER"),
+                                   QStringLiteral("User Logged out"), QStringLiteral("User Logged out"), QString(),
+                                   QStringLiteral("0"));
+    } catch (const sd::DbError&) {
+    }
+    try {
+        if (sd::hasCompanyConnection()) {
+            if (sd::gcnCompany().inTransaction())
+                sd::gcnCompany().rollback();
+            sd::takeCompanyConnection().reset();
+        }
+    } catch (const sd::DbError&) {
+    }
+    if (endSlot())
+        endSlot()();
+    else
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return true;
+}
+
+bool frmMDIMain::eventFilter(QObject* obj, QEvent* ev)
+{
+    // Escape closes the active report preview, once per press and never while a dialog is open.
+    if (ev->type() == QEvent::KeyPress && obj->isWidgetType() && static_cast<QWidget*>(obj)->window() == this) {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        QMdiSubWindow* sub = mdiArea->activeSubWindow();
+        if (k->key() == Qt::Key_Escape && !k->isAutoRepeat() && !QApplication::activeModalWidget() && sub && sub->widget() &&
+            sub->widget()->objectName().left(3).toUpper() == QLatin1String("RPT")) {
+            sub->close();
+            return true;
+        }
+    }
+    if (obj == mdiArea->viewport() && ev->type() == QEvent::Resize && explorer_ && explorer_->sizeMode() != QLatin1String("SMALL")) {
+        // The full-size Explorer follows the work area.
+        QTimer::singleShot(0, this, [this] {
+            if (explorerSub_ && explorerSub_->isVisible())
+                explorer_->ResizeWindow(explorer_->sizeMode());
+        });
+    }
+    if (obj == mdiArea->viewport() && ev->type() == QEvent::Resize)
+        fitToolbar();
+    if (obj == mdiArea->viewport() && ev->type() == QEvent::MouseButtonDblClick) {
+        chooseWallpaper();
+        return true;
+    }
+    if (obj == tblMain && ev->type() == QEvent::MouseButtonDblClick) {
+        // Round the window: top, bottom, right, left.
+        static const QHash<int, Qt::ToolBarArea> next = {{Qt::TopToolBarArea, Qt::BottomToolBarArea},
+                                                         {Qt::BottomToolBarArea, Qt::RightToolBarArea},
+                                                         {Qt::RightToolBarArea, Qt::LeftToolBarArea},
+                                                         {Qt::LeftToolBarArea, Qt::TopToolBarArea}};
+        const auto it = next.constFind(toolBarArea(tblMain));
+        if (it != next.constEnd()) {
+            removeToolBar(tblMain);
+            addToolBar(*it, tblMain);
+            tblMain->show();
+        }
+        return true;
+    }
+    if (ev->type() == QEvent::MouseButtonPress) {
+        if (obj == stbPanels[4]) {
+            if (sd::MsgBox(QStringLiteral("Do you want to change database server"), sd::MsgButtons::YesNo, sd::MsgIcon::Question) ==
+                sd::MsgResult::Yes) {
+                auto* dlg = new frmServerName(this);
+                dlg->setAttribute(Qt::WA_DeleteOnClose);
+                dlg->blnShowREstartMessageonok = true;
+                dlg->show();
+                dlg->activateWindow();
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(obj, ev);
+}

@@ -1,0 +1,245 @@
+// Closing the main window, its toolbar settings, the date period dialog and transparency.
+#include "core/AppState.h"
+#include "core/Settings.h"
+#include "core/db/Connections.h"
+#include "platform/Registry.h"
+#include "shell/explorer/frmExplorer.h"
+#include "shell/mainwindow/Closing.h"
+#include "shell/mainwindow/ShellWindows.h"
+#include "shell/mainwindow/SiblingPrograms.h"
+#include "shell/mainwindow/frmMDIMain.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+class MainWindowTest : public sdtest::DbTest {
+protected:
+    void SetUp() override
+    {
+        sdtest::DbTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        // The catalogue of companies with this company's row.
+        catalogue_ = std::make_unique<sdtest::ScratchDb>(GetParam(), false);
+        catalogue_->db().execDdl(QStringLiteral("CREATE TABLE tblCompany (CompanyID {INT} NOT NULL PRIMARY KEY, CompanyCode {TEXT} NOT NULL, "
+                                                "CompanyName {TEXT}, ApplicationID {INT} DEFAULT 31, active {INT} DEFAULT 1, "
+                                                "LASTENTRYDATE {DATETIME})"));
+        catalogue_->db().exec(QStringLiteral("INSERT INTO tblCompany (CompanyID, CompanyCode, CompanyName) VALUES (1, 'TESTCO', 'Test')"));
+        sd::setStartupConnection(catalogue_->take());
+        prevLogin_ = frmMDIMain::setLoginPrompt([this](QWidget*) {
+            ++logins_;
+            return false;
+        });
+        prevEnd_ = frmMDIMain::setProgramEnd([this] { ++ends_; });
+        prevStarter_ = shell::siblings::setStarter([this](const QString& p, const QStringList& a) {
+            started_.push_back(QStringList{p} + a);
+            return true;
+        });
+        main_ = std::make_unique<frmMDIMain>();
+        main_->show();
+    }
+    void TearDown() override
+    {
+        main_.reset();
+        frmMDIMain::setLoginPrompt(prevLogin_);
+        frmMDIMain::setProgramEnd(prevEnd_);
+        shell::siblings::setStarter(prevStarter_);
+        sd::setStartupConnection(nullptr);
+        catalogue_.reset();
+        sdtest::DbTest::TearDown();
+    }
+    QVariant lastEntry() { return sd::gcnStartup().scalar(QStringLiteral("SELECT LASTENTRYDATE FROM tblCompany WHERE CompanyCode = 'TESTCO'")); }
+    void voucher(const QDate& d)
+    {
+        db().exec(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, AmountD, AmountC) VALUES (1, 'Sales', ?, 3, 1, 10, 0)"),
+                  {d});
+    }
+
+    std::unique_ptr<sdtest::ScratchDb> catalogue_;
+    std::unique_ptr<frmMDIMain> main_;
+    frmMDIMain::LoginPrompt prevLogin_;
+    frmMDIMain::ProgramEnd prevEnd_;
+    shell::siblings::Starter prevStarter_;
+    std::vector<QStringList> started_;
+    int logins_ = 0, ends_ = 0;
+};
+SD_DB_TEST_SUITE(MainWindowTest);
+
+TEST_P(MainWindowTest, ExitQuestionAndNoStaysButRecordsTheLastEntryDate)
+{
+    voucher(QDate(2026, 6, 12));
+    main_->tblMain->hide();
+    msgs().answers.push_back(sd::MsgResult::No);
+    EXPECT_FALSE(main_->close());
+    ASSERT_EQ(msgs().messages.size(), 1u);
+    const sd::Message& m = msgs().messages[0];
+    EXPECT_EQ(m.text, QStringLiteral("Do you Want to Exit StoreDesk\r\n \r\nClick [Yes] to exit \r\n \r\n[Cancel] to change login \r\n \r\n"
+                                     "[No] to stay with the application"));
+    EXPECT_EQ(m.buttons, sd::MsgButtons::YesNoCancel);
+    EXPECT_EQ(m.icon, sd::MsgIcon::Question);
+    EXPECT_EQ(m.title, QStringLiteral("SD2011"));
+    EXPECT_TRUE(main_->isVisible());
+    EXPECT_EQ(lastEntry().toDate(), QDate(2026, 6, 12));
+    EXPECT_EQ(sd::registry::GetSetting(QStringLiteral("StoreDesk63"), QStringLiteral("Settings"), QStringLiteral("ToolBar")), QStringLiteral("0"));
+    EXPECT_EQ(sd::registry::GetSetting(QStringLiteral("StoreDesk63"), QStringLiteral("Settings"), QStringLiteral("ToolBarPos")), QStringLiteral("1"));
+    EXPECT_EQ(logins_, 0);
+    EXPECT_EQ(ends_, 0);
+    EXPECT_TRUE(sd::hasCompanyConnection());
+}
+
+TEST_P(MainWindowTest, CancelShowsTheLoginAndStays)
+{
+    main_->addToolBar(Qt::LeftToolBarArea, main_->tblMain);
+    msgs().answers.push_back(sd::MsgResult::Cancel);
+    EXPECT_FALSE(main_->close());
+    EXPECT_EQ(logins_, 1);
+    EXPECT_TRUE(main_->isVisible());
+    EXPECT_TRUE(lastEntry().isNull());  // no vouchers yet
+    EXPECT_EQ(sd::registry::GetSetting(QStringLiteral("StoreDesk63"), QStringLiteral("Settings"), QStringLiteral("ToolBarPos")), QStringLiteral("3"));
+}
+
+TEST_P(MainWindowTest, YesLogsOutReleasesTheCompanyAndEnds)
+{
+    voucher(QDate(2026, 5, 2));
+    AppState.gstrServerName = QStringLiteral("SHOPSERVER");
+    mdlMain::SystemSetting(db(), QString::fromLatin1(shell::siblings::kBackupTool), true, QStringLiteral("/opt/sd/backupmgr"));
+    mdlMain::AppSetting(db(), QStringLiteral("BLNAUTOBACKUP"), true, QStringLiteral("1"));
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    EXPECT_TRUE(main_->close());
+    EXPECT_EQ(ends_, 1);
+    EXPECT_FALSE(sd::hasCompanyConnection());
+    EXPECT_EQ(lastEntry().toDate(), QDate(2026, 5, 2));
+    ASSERT_EQ(started_.size(), 1u);
+    EXPECT_EQ(started_[0], (QStringList{"/opt/sd/backupmgr", "SHOPSERVER<>1<>TESTCO<>1"}));
+
+    auto again = scratch().openAnother();
+    const auto row = again->first(QStringLiteral("SELECT Action, OldData, NewData, FormName FROM tblUserLog ORDER BY ID DESC LIMIT 1"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text(QStringLiteral("FormName")), QStringLiteral("frmMDIMain"));
+    EXPECT_EQ(row->text(QStringLiteral("OldData")), QStringLiteral("USER"));
+    EXPECT_EQ(row->text(QStringLiteral("NewData")), QStringLiteral("User Logged out"));
+    sd::setCompanyConnection(std::move(again));
+}
+
+TEST_P(MainWindowTest, NoAutoBackupWhenTheCompanyDoesNotAsk)
+{
+    mdlMain::SystemSetting(db(), QString::fromLatin1(shell::siblings::kBackupTool), true, QStringLiteral("/opt/sd/backupmgr"));
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    EXPECT_TRUE(main_->close());
+    EXPECT_TRUE(started_.empty());
+    sd::setCompanyConnection(scratch().openAnother());
+}
+
+TEST_P(MainWindowTest, LastEntryDateWithoutAVoucherTable)
+{
+    db().execDdl(QStringLiteral("DROP TABLE tblVoucher"));
+    sd::gcnStartup().exec(QStringLiteral("UPDATE tblCompany SET LASTENTRYDATE = ?"), {QDateTime(QDate(2020, 1, 1), QTime(0, 0))});
+    shell::UpdateLastEntryDate(db(), sd::gcnStartup(), QStringLiteral("TESTCO"));
+    EXPECT_TRUE(lastEntry().isNull());
+}
+
+TEST_P(MainWindowTest, DatePeriodDialogStoresThePeriodAndOnlyAnAdminChangesTheDate)
+{
+    sd::registry::DeleteSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("ReportPeriod"));
+    AppState.gblnAdminUser = false;
+    {
+        frmDisplayPeriod dlg;
+        EXPECT_EQ(dlg.cboPeriod->currentText(), QStringLiteral("Current Date"));
+        EXPECT_FALSE(dlg.dtpAppDate->isVisibleTo(&dlg));
+        dlg.dtpAppDate->setDate(QDate(2026, 6, 20));
+        dlg.cboPeriod->setCurrentIndex(2);
+        dlg.cmdApply->click();
+        dlg.cmdApply->click();
+        EXPECT_EQ(AppState.gdtAppDate, QDate(2026, 6, 15));
+    }
+    EXPECT_EQ(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("ReportPeriod")), QStringLiteral("2"));
+    AppState.gblnAdminUser = true;
+    frmDisplayPeriod dlg;
+    EXPECT_EQ(dlg.cboPeriod->currentText(), QStringLiteral("Current Financial Year"));
+    EXPECT_TRUE(dlg.dtpAppDate->isVisibleTo(&dlg));
+    dlg.dtpAppDate->setDate(QDate(2026, 6, 20));
+    dlg.cmdApply->click();
+    EXPECT_EQ(AppState.gdtAppDate, QDate(2026, 6, 20));
+}
+
+TEST_P(MainWindowTest, TransparencyAlternatesAfterTheFirstUse)
+{
+    main_->RunCommand(QStringLiteral("Transaparent"));
+    EXPECT_EQ(main_->opacityByte(), 190);
+    main_->RunCommand(QStringLiteral("Transaparent"));
+    EXPECT_EQ(main_->opacityByte(), 255);
+    main_->RunCommand(QStringLiteral("Transaparent"));
+    EXPECT_EQ(main_->opacityByte(), 190);
+}
+
+TEST_P(MainWindowTest, CloseAllLeavesTheExplorerAndFastPrintNeedsAReport)
+{
+    auto* a = new QWidget;
+    auto* b = new QWidget;
+    main_->showChild(a);
+    main_->showChild(b);
+    EXPECT_EQ(main_->mdiArea->subWindowList().size(), 3);
+    main_->RunCommand(QStringLiteral("FastPrint"));
+    EXPECT_EQ(msgs().last(), QStringLiteral("Please activate a valid report"));
+    main_->CloseAllWindows();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(main_->mdiArea->subWindowList().size(), 1);
+    EXPECT_EQ(main_->mdiArea->subWindowList().first()->widget(), main_->explorer());
+}
+
+TEST_P(MainWindowTest, LogoutAsksFirst)
+{
+    msgs().answers.push_back(sd::MsgResult::No);
+    main_->RunCommand(QStringLiteral("Logout"));
+    EXPECT_EQ(msgs().last(), QStringLiteral(" This will end your session."));
+    EXPECT_EQ(logins_, 0);
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    main_->RunCommand(QStringLiteral("Logout"));
+    EXPECT_EQ(logins_, 1);
+}
+
+TEST_P(MainWindowTest, EscapeClosesTheActiveReportPreviewOnly)
+{
+    auto* other = new QWidget;
+    other->setObjectName(QStringLiteral("frmSalesReport"));
+    main_->showChild(other);
+    QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(main_->mdiArea->subWindowList().size(), 2);
+
+    auto* preview = new QWidget;
+    preview->setObjectName(QStringLiteral("rptDayBook"));
+    preview->setFocusPolicy(Qt::StrongFocus);
+    main_->showChild(preview);
+    QTest::keyClick(preview, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main_->mdiArea->subWindowList().size(), 2);
+    EXPECT_EQ(main_->mdiArea->subWindowList().last()->widget()->objectName(), QStringLiteral("frmSalesReport"));
+}
+
+TEST_P(MainWindowTest, ExplorerSizeTogglesAndIsRemembered)
+{
+    sd::registry::DeleteSetting(QApplication::applicationName(), QStringLiteral("Settings"), QStringLiteral("ERPExplorerSize"));
+    frmExplorer& ex = *main_->explorer();
+    QApplication::processEvents();
+    ex.ScreenSet();
+    QApplication::processEvents();
+    EXPECT_EQ(ex.sizeMode(), QStringLiteral("FULL"));
+    EXPECT_EQ(ex.parentWidget()->size(), main_->mdiArea->viewport()->size());
+    QTest::mousePress(ex.cmdResize, Qt::LeftButton);
+    QTest::mouseRelease(ex.cmdResize, Qt::LeftButton);
+    EXPECT_EQ(ex.sizeMode(), QStringLiteral("SMALL"));
+    EXPECT_EQ(ex.parentWidget()->size(), QSize(936, 622).boundedTo(main_->mdiArea->viewport()->size()));
+    msgs().answers.push_back(sd::MsgResult::No);
+    main_->close();
+    EXPECT_EQ(sd::registry::GetSetting(QApplication::applicationName(), QStringLiteral("Settings"), QStringLiteral("ERPExplorerSize")),
+              QStringLiteral("SMALL"));
+}
