@@ -73,7 +73,7 @@ void registerWindows()
     });
     sd::registerWindow(QStringLiteral("frmLedger"), [](const sd::OpenRequest& r) -> QWidget* {
         frmLedger* w = instance<frmLedger>(true);
-        if (!w->LoadWindow(r.id, r.editMode, r.options.value(QStringLiteral("view"), 0).toInt()))
+        if (!w->LoadWindow(r.id, r.editMode, r.options.value(QStringLiteral("View"), r.options.value(QStringLiteral("view"), 0)).toInt()))
             return refused(w);
         w->CtlPassed = comboOption(r, "CtlPassed");
         w->mblnUnloadafterwork = r.options.value(QStringLiteral("UnloadAfterWork"), false).toBool();

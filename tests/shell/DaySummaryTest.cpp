@@ -6,17 +6,13 @@ using namespace shell;
 
 class DaySummaryTest : public sdtest::DbTest {
 protected:
-    // The sales table as far as the panel reads it (the sales window makes the real one).
-    void makeSales()
-    {
-        if (!db().tableExists(QStringLiteral("tblSales")))
-            db().execDdl(QStringLiteral("CREATE TABLE tblSales (InvID {INT} NOT NULL PRIMARY KEY, InvDate {DATE}, VchType {TEXT}, "
-                                        "MOP {TEXT}, SaleAmount {FLOAT}, cancelled {INT} DEFAULT 0)"));
-    }
+    // The sales table is the company's own; an empty day before and after its rows exist.
+    void makeSales() { ASSERT_TRUE(db().tableExists(QStringLiteral("tblSales"))); }
     void sale(int id, const QDate& d, const QString& type, const QVariant& mop, double amount, int cancelled = 0)
     {
-        db().exec(QStringLiteral("INSERT INTO tblSales (InvID, InvDate, VchType, MOP, SaleAmount, cancelled) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {id, d, type, mop, amount, cancelled});
+        db().exec(QStringLiteral("INSERT INTO tblSales (InvID, InvNo, InvDate, VchType, MOP, SaleAmount, cancelled) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {id, QString::number(id), d, type, mop, amount, cancelled});
     }
     void cash(int trId, const QDate& d, const QString& type, int dr, int cr, double amount)
     {
@@ -29,7 +25,7 @@ SD_DB_TEST_SUITE(DaySummaryTest);
 
 TEST_P(DaySummaryTest, EmptyDayShowsEmptyValuesAndZeroBalances)
 {
-    // Without tblSales (made later by the sales window) the figures are simply empty.
+    // A day without sales shows empty figures.
     for (bool withSales : {false, true}) {
         if (withSales)
             makeSales();

@@ -291,12 +291,14 @@ namespace sales {
 void registerWindows()
 {
     sd::registerWindow(QStringLiteral("frmEasySales"), [](const sd::OpenRequest& req) -> QWidget* {
+        // The launcher keys a user type by its name without blanks; the stored name finds its row.
+        const QString vchType = req.options.value(QStringLiteral("VchTypeName"), req.vchType).toString();
         auto* w = new frmEasySales;
-        if (!w->LoadWindow(req.vchType, req.editMode, req.id)) {
+        if (!w->LoadWindow(vchType, req.editMode, req.id)) {
             delete w;
             return nullptr;
         }
-        w->SetWindow(req.vchType);
+        w->SetWindow(vchType);
         return w;
     });
 }

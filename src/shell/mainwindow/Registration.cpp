@@ -1,6 +1,7 @@
 // The shell's main window for start-up, and openers of the windows the launcher reaches in the
 // shell and the core.
 #include "core/ui/Startup.h"
+#include "core/users/Rights.h"
 #include "core/ui/UserWindows.h"
 #include "core/ui/WindowRegistry.h"
 #include "shell/mainwindow/ShellWindows.h"
