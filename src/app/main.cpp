@@ -1,13 +1,16 @@
 // StoreDesk start-up: the data folder, the database server, the first run, the login and the main window.
+#include "companydb/Companies.h"
 #include "companydb/LoginServices.h"
 #include "core/ui/Startup.h"
 #include "masters/Windows.h"
+#include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
 
 int main(int argc, char** argv)
 {
     companydb::InstallLoginServices();
+    companydb::setDemoDataHook(sales::demo::SeedDemoCompany);
     shell::registerShell();
     masters::registerWindows();
     sales::registerWindows();

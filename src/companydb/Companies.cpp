@@ -97,6 +97,16 @@ void SetLastEntryDate(sd::Db& catalogue, const QString& code, const QDateTime& l
                    {lastEntry.isValid() ? QVariant(lastEntry) : QVariant(), code});
 }
 
+namespace {
+std::function<void(sd::Db&)>& demoDataHook()
+{
+    static std::function<void(sd::Db&)> hook;
+    return hook;
+}
+}  // namespace
+
+void setDemoDataHook(std::function<void(sd::Db&)> hook) { demoDataHook() = std::move(hook); }
+
 void EnsureFirstRun(const sd::ServerConfig& server)
 {
     std::unique_ptr<sd::Db> catalogue = OpenCatalogue(server, true);
@@ -107,6 +117,10 @@ void EnsureFirstRun(const sd::ServerConfig& server)
         demo.name = QStringLiteral("StoreDesk Demo Company");
         demo.address = QStringLiteral("12 Market Road");
         CreateCompany(server, *catalogue, demo);
+        if (demoDataHook()) {
+            std::unique_ptr<sd::Db> db = sd::Db::open(server.company(demo.code));
+            demoDataHook()(*db);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 namespace companydb {
@@ -48,8 +49,10 @@ std::unique_ptr<sd::Db> OpenCompany(const sd::ServerConfig& server, const QStrin
 // Records the company's latest voucher date in the catalogue.
 void SetLastEntryDate(sd::Db& catalogue, const QString& code, const QDateTime& lastEntry);
 
-// First run on the server computer: the catalogue, then the demo company when no company exists.
+// First run on the server computer: the catalogue, then the demo company when no company exists,
+// filled by the demo-data hook (set by the program; areas above this library know the records).
 void EnsureFirstRun(const sd::ServerConfig& server);
+void setDemoDataHook(std::function<void(sd::Db&)> hook);
 
 QDate defaultFinancialYearStart(const QDate& today);
 
