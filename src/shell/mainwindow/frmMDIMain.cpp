@@ -241,14 +241,30 @@ QMdiSubWindow* frmMDIMain::showChild(QWidget* w)
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (!sub || sub->mdiArea() != mdiArea) {
+        // A window that sized itself keeps its size; others take the size they ask for.
+        const bool sized = w->testAttribute(Qt::WA_Resized);
+        const QSize wanted = w->size();
         sub = mdiArea->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->adjustSize();
+        if (sized)
+            sub->resize(sub->size() - w->size() + wanted);
     }
     sub->showNormal();
     sub->show();
     mdiArea->setActiveSubWindow(sub);
-    w->setFocus();
+    // The keyboard goes to the control the window chose, else its first control that takes focus.
+    QWidget* target = w->focusWidget();
+    if (!target || !w->isAncestorOf(target)) {
+        target = nullptr;
+        for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
+            if (w->isAncestorOf(c) && c->isVisibleTo(w) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) {
+                target = c;
+                break;
+            }
+        }
+    }
+    (target ? target : w)->setFocus(Qt::ActiveWindowFocusReason);
     return sub;
 }
 
