@@ -1,0 +1,39 @@
+#include "shell/pickers/PickerSql.h"
+
+#include <QStringList>
+
+namespace pickers {
+
+QString LikeEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 4);
+    for (QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+QList<qint64> ParseIdList(const QString& ids)
+{
+    QList<qint64> out;
+    for (const QString& piece : ids.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 v = piece.trimmed().toLongLong(&ok);
+        if (ok)
+            out << v;
+    }
+    return out;
+}
+
+QString Placeholders(int n)
+{
+    QStringList q;
+    for (int i = 0; i < n; ++i)
+        q << QStringLiteral("?");
+    return q.join(u',');
+}
+
+}  // namespace pickers

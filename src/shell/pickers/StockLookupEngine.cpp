@@ -1,0 +1,130 @@
+#include "shell/pickers/StockLookupEngine.h"
+
+#include "core/Helpers.h"
+#include "shell/pickers/PickerSql.h"
+
+namespace pickers {
+
+StockSearchText ParseStockSearch(const QString& input)
+{
+    StockSearchText out;
+    QString text = input;
+    if (!text.isEmpty() && text.back().isDigit() && text.contains(u' ')) {
+        const QString last = text.section(u' ', -1);
+        bool ok = false;
+        const double v = last.toDouble(&ok);
+        if (ok) {
+            out.mrpTerm = QString::number(v, 'g', 15);
+            text.replace(u' ' + out.mrpTerm, QString());
+        }
+    }
+    text.remove(u' ');
+    out.pattern = LikeEscape(text).replace(u'*', u'%');
+    return out;
+}
+
+QVector<StockRow> SearchStock(sd::Db& db, const QString& text, int mode, bool showStock)
+{
+    const StockSearchText s = ParseStockSearch(text);
+    const QString lead = mode == 0 ? QStringLiteral("%") : QString();
+    QString mrpCond;
+    sd::Params mrpParams;
+    if (!s.mrpTerm.isEmpty()) {
+        mrpCond = QStringLiteral(" AND CAST(%1 AS TEXT) LIKE ?") + kEscape;
+        mrpParams << LikeAnywhere(s.mrpTerm);
+    }
+    const QString batchCond = QStringLiteral(" AND UPPER(BatchCode) LIKE UPPER(?)") + kEscape;
+    const QString itemCond = QStringLiteral(" AND (UPPER(REPLACE(ItemCode, ' ', '')) LIKE UPPER(?)%1 "
+                                            "OR UPPER(REPLACE(ItemName, ' ', '')) LIKE UPPER(?)%1)")
+                                 .arg(kEscape);
+    const QString itemPattern = lead + s.pattern + u'%';
+    const QString batchPattern = s.pattern + u'%';
+
+    QString from, order, mrpCol;
+    if (showStock) {
+        from = QStringLiteral("SELECT ItemID, ItemCode, ItemName, BatchUnique, MRP, Srate, Prate, QOH FROM vwStockQty "
+                              "WHERE active = 1");
+        order = QStringLiteral(" ORDER BY ItemCode ASC, QOH DESC LIMIT 20");
+        mrpCol = QStringLiteral("MRP");
+    } else {
+        from = QStringLiteral("SELECT i.ItemID, i.ItemCode, i.ItemName, s.BatchUnique, s.Mrp AS MRP, s.SRate AS Srate, "
+                              "s.pRate AS Prate FROM tblItemMaster i INNER JOIN tblStock s ON s.ItemID = i.ItemID "
+                              "WHERE s.Active = 1 AND i.ActiveStatus = 1");
+        order = QStringLiteral(" ORDER BY i.ItemCode LIMIT 20");
+        mrpCol = QStringLiteral("s.Mrp");
+    }
+    auto run = [&](const QString& cond, const sd::Params& params) {
+        QVector<StockRow> out;
+        db.each(from + cond + (mrpCond.isEmpty() ? QString() : mrpCond.arg(mrpCol)) + order, params + mrpParams, [&](const sd::Row& r) {
+            StockRow row;
+            row.itemId = r.id("ItemID");
+            row.code = r.text("ItemCode");
+            row.name = r.text("ItemName");
+            row.batchUnique = r.text("BatchUnique");
+            row.mrp = r.num("MRP");
+            row.srate = r.num("Srate");
+            row.prate = r.num("Prate");
+            if (showStock && !r.isNull("QOH"))
+                row.qoh = r.num("QOH");
+            out.append(row);
+            return true;
+        });
+        return out;
+    };
+    QVector<StockRow> rows = run(batchCond, {batchPattern});
+    if (rows.isEmpty())
+        rows = run(itemCond, {itemPattern, itemPattern});
+    return rows;
+}
+
+std::optional<double> BatchQty(sd::Db& db, const QString& batchUnique)
+{
+    const auto r = db.first(QStringLiteral("SELECT COUNT(*) AS N, SUM(QtyIN) - SUM(QtyOut) AS Balance FROM tblStockHistory "
+                                           "WHERE BatchUnique = ?"),
+                            {batchUnique.trimmed()});
+    if (!r || r->num("N") == 0)
+        return std::nullopt;
+    return r->num("Balance");
+}
+
+int ActiveItemCount(sd::Db& db)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblItemMaster WHERE ActiveStatus = 1")).toInt();
+}
+
+QVector<ItemEntry> ActiveItems(sd::Db& db, qint64 categoryId)
+{
+    QVector<ItemEntry> out;
+    QString sql = QStringLiteral("SELECT ItemID, ItemName, ItemCode FROM tblItemMaster WHERE ActiveStatus = 1");
+    sd::Params params;
+    if (categoryId >= 0) {
+        sql += QStringLiteral(" AND CategoryID = ?");
+        params << categoryId;
+    }
+    db.each(sql + QStringLiteral(" ORDER BY ItemName"), params, [&](const sd::Row& r) {
+        out.append({r.id("ItemID"), r.text("ItemName"), r.text("ItemCode")});
+        return true;
+    });
+    return out;
+}
+
+QVector<BatchEntry> ItemBatches(sd::Db& db, qint64 itemId)
+{
+    QVector<BatchEntry> out;
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT StockID, BatchCode FROM tblStock WHERE ItemID = ? ORDER BY BatchCode"),
+                                    {itemId}))
+        out.append({r.id("StockID"), r.text("BatchCode")});
+    return out;
+}
+
+QString BatchRateText(sd::Db& db, const QString& batchCode)
+{
+    const auto r = db.first(QStringLiteral("SELECT QOH, Srate, MRP FROM vwStockQty WHERE BatchCode = ?"), {batchCode.trimmed()});
+    if (!r)
+        return {};
+    return QStringLiteral("Qty : %1   , SRate : %2             MRP : %3")
+        .arg(QString::number(r->num("QOH"), 'g', 15), mdlMain::FormatNumber(r->num("Srate"), "#0.00"),
+             mdlMain::FormatNumber(r->num("MRP"), "#0.00"));
+}
+
+}  // namespace pickers
