@@ -66,6 +66,12 @@ bool frmSubWindow::exists()
     return gInstance != nullptr;
 }
 
+void frmSubWindow::destroy()
+{
+    delete gInstance;
+    gInstance = nullptr;
+}
+
 frmSubWindow::frmSubWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmSubWindow"));

@@ -36,6 +36,8 @@ public:
     static frmSubWindow& instance();
     // Whether instance() has been made (the main window's close empties the Tag only then).
     static bool exists();
+    // Unloads the window for good (the program's end, a fresh start in tests).
+    static void destroy();
 
     // Public properties set by the callers.
     QPointer<QWidget> FocusControl;
