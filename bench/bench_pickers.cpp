@@ -56,6 +56,10 @@ sd::Db* company(sd::Engine engine)
         c.db = &c.scratch->db();
         fill(*c.db);
     }
+    // The item texts are read once per login; keystrokes are measured after that.
+    pickers::ItemFilter any;
+    any.code = QStringLiteral("I");
+    pickers::ItemSearchIndex::instance().search(*c.db, any, 1);
     return c.db;
 }
 

@@ -41,6 +41,10 @@ SchemaSteps shell()
              db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblItemMaster_Name ON tblItemMaster (ItemName)"));
              db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblItemMaster_Category ON tblItemMaster (CategoryID, ItemName)"));
              db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblLedger_Name ON tblLedger (LName)"));
+             if (db.isPostgres())
+                 db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblStock_CodePrefix ON tblStock "
+                                           "(LOWER(CAST(BatchCode AS TEXT)) text_pattern_ops)"));
+             db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblLedger_GroupAlias ON tblLedger (GroupName, LAliasName)"));
          }},
     };
 }

@@ -11,6 +11,45 @@ namespace {
 const QString kIndexColumns =
     QStringLiteral("SELECT ItemID, ItemCode, ItemName, Manufacturer, MRP, ProductTypeID FROM tblItemMaster WHERE ActiveStatus = 1");
 
+// The literal pieces between the unescaped % of a LIKE pattern, upper-cased.
+QStringList likePieces(const QString& pattern)
+{
+    QStringList pieces{QString()};
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'\\' && i + 1 < pattern.size())
+            pieces.last() += pattern.at(++i);
+        else if (c == u'%')
+            pieces << QString();
+        else
+            pieces.last() += c;
+    }
+    for (QString& p : pieces)
+        p = p.toUpper();
+    return pieces;
+}
+
+bool likeMatch(const QString& text, const QStringList& pieces, bool anchored)
+{
+    qsizetype at = 0;
+    for (int i = 0; i < pieces.size(); ++i) {
+        const QString& p = pieces.at(i);
+        if (p.isEmpty())
+            continue;
+        if (i == 0 && anchored) {
+            if (!text.startsWith(p))
+                return false;
+            at = p.size();
+            continue;
+        }
+        const qsizetype found = text.indexOf(p, at);
+        if (found < 0)
+            return false;
+        at = found + p.size();
+    }
+    return true;
+}
+
 bool lessEntry(const QString& a, qint64 ida, const QString& b, qint64 idb)
 {
     const int c = a.compare(b);
@@ -33,6 +72,8 @@ ItemSearchIndex::Entry ItemSearchIndex::entryFrom(const sd::Row& r)
     e.code = e.sortKey;
     e.code.remove(u' ');
     e.name = r.text("ItemName").toUpper();
+    e.nameKey = e.name;
+    e.nameKey.remove(u' ');
     e.manufacturer = r.text("Manufacturer").toUpper();
     e.mrp = QString::number(r.num("MRP"), 'g', 15);
     return e;
@@ -87,6 +128,17 @@ void ItemSearchIndex::patch(sd::Db& db, qint64 itemId)
     if (const auto r = db.first(kIndexColumns + QStringLiteral(" AND ItemID = ?"), {itemId}))
         insertSorted(entryFrom(*r));
     maxId_ = std::max(maxId_, itemId);
+}
+
+QList<qint64> ItemSearchIndex::matchCodeOrName(sd::Db& db, const QString& likePattern, bool anchored)
+{
+    ensure(db);
+    const QStringList pieces = likePieces(likePattern);
+    QList<qint64> out;
+    for (const Entry& e : entries_)
+        if (likeMatch(e.code, pieces, anchored) || likeMatch(e.nameKey, pieces, anchored))
+            out << e.id;
+    return out;
 }
 
 QList<qint64> ItemSearchIndex::search(sd::Db& db, const ItemFilter& f, int limit)

@@ -24,6 +24,9 @@ public:
     // Re-reads one item (a save); an inactive or deleted item leaves the index.
     void patch(sd::Db& db, qint64 itemId);
     void invalidate() { connection_.clear(); }
+    // Ids, in code order, of the items whose code or name (blanks removed) matches a LIKE
+    // pattern with % wild cards and \ escapes (a trailing % is implied); anchored: from the start.
+    QList<qint64> matchCodeOrName(sd::Db& db, const QString& likePattern, bool anchored);
     int size() const { return static_cast<int>(entries_.size()); }
 
 private:
@@ -33,6 +36,7 @@ private:
         QString sortKey;   // code upper-cased, for the order
         QString code;      // upper-cased, blanks removed
         QString name, manufacturer, mrp;
+        QString nameKey;   // name upper-cased, blanks removed
     };
     static Entry entryFrom(const sd::Row& r);
     void ensure(sd::Db& db);

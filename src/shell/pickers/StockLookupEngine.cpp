@@ -1,6 +1,7 @@
 #include "shell/pickers/StockLookupEngine.h"
 
 #include "core/Helpers.h"
+#include "shell/pickers/ItemSearchIndex.h"
 #include "shell/pickers/PickerSql.h"
 
 namespace pickers {
@@ -26,55 +27,63 @@ StockSearchText ParseStockSearch(const QString& input)
 QVector<StockRow> SearchStock(sd::Db& db, const QString& text, int mode, bool showStock)
 {
     const StockSearchText s = ParseStockSearch(text);
-    const QString lead = mode == 0 ? QStringLiteral("%") : QString();
-    QString mrpCond;
-    sd::Params mrpParams;
-    if (!s.mrpTerm.isEmpty()) {
-        mrpCond = QStringLiteral(" AND CAST(%1 AS TEXT) LIKE ?") + kEscape;
-        mrpParams << LikeAnywhere(s.mrpTerm);
-    }
-    const QString batchCond = QStringLiteral(" AND UPPER(BatchCode) LIKE UPPER(?)") + kEscape;
-    const QString itemCond = QStringLiteral(" AND (UPPER(REPLACE(ItemCode, ' ', '')) LIKE UPPER(?)%1 "
-                                            "OR UPPER(REPLACE(ItemName, ' ', '')) LIKE UPPER(?)%1)")
-                                 .arg(kEscape);
-    const QString itemPattern = lead + s.pattern + u'%';
-    const QString batchPattern = s.pattern + u'%';
-
     QString from, order, mrpCol;
     if (showStock) {
         from = QStringLiteral("SELECT ItemID, ItemCode, ItemName, BatchUnique, MRP, Srate, Prate, QOH FROM vwStockQty "
                               "WHERE active = 1");
-        order = QStringLiteral(" ORDER BY ItemCode ASC, QOH DESC LIMIT 20");
+        order = QStringLiteral(" ORDER BY ItemCode ASC, QOH DESC LIMIT ?");
         mrpCol = QStringLiteral("MRP");
     } else {
         from = QStringLiteral("SELECT i.ItemID, i.ItemCode, i.ItemName, s.BatchUnique, s.Mrp AS MRP, s.SRate AS Srate, "
                               "s.pRate AS Prate FROM tblItemMaster i INNER JOIN tblStock s ON s.ItemID = i.ItemID "
                               "WHERE s.Active = 1 AND i.ActiveStatus = 1");
-        order = QStringLiteral(" ORDER BY i.ItemCode LIMIT 20");
+        order = QStringLiteral(" ORDER BY i.ItemCode LIMIT ?");
         mrpCol = QStringLiteral("s.Mrp");
     }
+    QString mrpCond;
+    sd::Params mrpParams;
+    if (!s.mrpTerm.isEmpty()) {
+        mrpCond = QStringLiteral(" AND CAST(%1 AS TEXT) LIKE ?").arg(mrpCol) + kEscape;
+        mrpParams << LikeAnywhere(s.mrpTerm);
+    }
+    QVector<StockRow> out;
     auto run = [&](const QString& cond, const sd::Params& params) {
-        QVector<StockRow> out;
-        db.each(from + cond + (mrpCond.isEmpty() ? QString() : mrpCond.arg(mrpCol)) + order, params + mrpParams, [&](const sd::Row& r) {
-            StockRow row;
-            row.itemId = r.id("ItemID");
-            row.code = r.text("ItemCode");
-            row.name = r.text("ItemName");
-            row.batchUnique = r.text("BatchUnique");
-            row.mrp = r.num("MRP");
-            row.srate = r.num("Srate");
-            row.prate = r.num("Prate");
-            if (showStock && !r.isNull("QOH"))
-                row.qoh = r.num("QOH");
-            out.append(row);
-            return true;
-        });
-        return out;
+        db.each(from + cond + mrpCond + order, params + mrpParams + sd::Params{kStockLookupRows - out.size()},
+                [&](const sd::Row& r) {
+                    StockRow row;
+                    row.itemId = r.id("ItemID");
+                    row.code = r.text("ItemCode");
+                    row.name = r.text("ItemName");
+                    row.batchUnique = r.text("BatchUnique");
+                    row.mrp = r.num("MRP");
+                    row.srate = r.num("Srate");
+                    row.prate = r.num("Prate");
+                    if (showStock && !r.isNull("QOH"))
+                        row.qoh = r.num("QOH");
+                    out.append(row);
+                    return true;
+                });
     };
-    QVector<StockRow> rows = run(batchCond, {batchPattern});
-    if (rows.isEmpty())
-        rows = run(itemCond, {itemPattern, itemPattern});
-    return rows;
+    // Batch codes match from their start, through an index: SQLite's case-blind column serves
+    // LIKE directly, PostgreSQL has an index on the lower-cased code for prefix patterns.
+    const QString batchCond = db.isPostgres() ? QStringLiteral(" AND LOWER(CAST(BatchCode AS TEXT)) LIKE LOWER(?)")
+                                              : QStringLiteral(" AND BatchCode LIKE ?");
+    run(batchCond + kEscape, {s.pattern + u'%'});
+    if (!out.isEmpty())
+        return out;
+    // Item codes and names, blanks ignored: matched in memory in code order, then their batches
+    // read a slice of items at a time until the page is full.
+    const QList<qint64> ids = ItemSearchIndex::instance().matchCodeOrName(db, s.pattern, mode != 0);
+    const QString idCol = showStock ? QStringLiteral("ItemID") : QStringLiteral("i.ItemID");
+    int chunk = 200;
+    for (int at = 0; at < ids.size() && out.size() < kStockLookupRows; at += chunk, chunk = qMin(chunk * 2, 5000)) {
+        const QList<qint64> part = ids.mid(at, chunk);
+        sd::Params params;
+        for (qint64 id : part)
+            params << id;
+        run(QStringLiteral(" AND %1 IN (%2)").arg(idCol, Placeholders(part.size())), params);
+    }
+    return out;
 }
 
 std::optional<double> BatchQty(sd::Db& db, const QString& batchUnique)

@@ -25,7 +25,8 @@ struct StockRow {
 };
 
 // Mode 0 searches item codes and names anywhere, 1 and 2 from their start; batches always
-// from their start. At most 20 rows; with showStock from vwStockQty with the quantity.
+// from their start. At most 20 rows; with showStock from vwStockQty with the quantity. Only
+// active items are searched by code and name.
 QVector<StockRow> SearchStock(sd::Db& db, const QString& text, int mode, bool showStock);
 
 // Quantity of one batch from its movements; nullopt when it has none.
@@ -48,5 +49,6 @@ QVector<BatchEntry> ItemBatches(sd::Db& db, qint64 itemId);
 QString BatchRateText(sd::Db& db, const QString& batchCode);
 
 inline constexpr int kBatchChooserItemLimit = 15000;
+inline constexpr int kStockLookupRows = 20;
 
 }  // namespace pickers
