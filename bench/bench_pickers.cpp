@@ -7,8 +7,11 @@
 #include "shell/pickers/ItemSearchIndex.h"
 #include "shell/pickers/PartyPickerEngine.h"
 #include "shell/pickers/StockLookupEngine.h"
+#include "shell/pickers/frmSubWindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -21,8 +24,15 @@ constexpr int kParties = 20000;
 // One filled company per engine, made on first use.
 struct Company {
     std::unique_ptr<sdtest::ScratchDb> scratch;
+    std::unique_ptr<sd::Db> owned;  // lent to gcnCompany while a window is measured
     sd::Db* db = nullptr;
 };
+
+Company& companyOf(sd::Engine engine)
+{
+    static std::map<sd::Engine, Company> companies;
+    return companies[engine];
+}
 
 void fill(sd::Db& db)
 {
@@ -49,11 +59,11 @@ void fill(sd::Db& db)
 
 sd::Db* company(sd::Engine engine)
 {
-    static std::map<sd::Engine, Company> companies;
-    auto& c = companies[engine];
+    auto& c = companyOf(engine);
     if (!c.db) {
         c.scratch = std::make_unique<sdtest::ScratchDb>(engine);
-        c.db = &c.scratch->db();
+        c.owned = c.scratch->take();
+        c.db = c.owned.get();
         fill(*c.db);
     }
     // The item texts are read once per login; keystrokes are measured after that.
@@ -72,20 +82,6 @@ bool ready(benchmark::State& state, sd::Engine engine)
     return true;
 }
 
-void itemFilter(benchmark::State& state, sd::Engine engine, pickers::ItemFilter f)
-{
-    if (!ready(state, engine))
-        return;
-    sd::Db& db = *company(engine);
-    qint64 rows = 0;
-    for (auto _ : state) {
-        const auto r = pickers::FilterItems(db, f);
-        rows = r.size();
-        benchmark::DoNotOptimize(r);
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-}
-
 void indexLoad(benchmark::State& state, sd::Engine engine)
 {
     if (!ready(state, engine))
@@ -96,32 +92,59 @@ void indexLoad(benchmark::State& state, sd::Engine engine)
     state.counters["items"] = pickers::ItemSearchIndex::instance().size();
 }
 
-void partyFilter(benchmark::State& state, sd::Engine engine, pickers::PartyFilter f)
+// Runs one search per iteration and reports the rows it brought.
+template <typename Search>
+void measure(benchmark::State& state, sd::Engine engine, Search search)
 {
     if (!ready(state, engine))
         return;
     sd::Db& db = *company(engine);
     qint64 rows = 0;
     for (auto _ : state) {
-        const auto r = pickers::FilterLedgers(db, f);
+        const auto r = search(db);
         rows = r.size();
         benchmark::DoNotOptimize(r);
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+void itemFilter(benchmark::State& state, sd::Engine engine, pickers::ItemFilter f)
+{
+    measure(state, engine, [&](sd::Db& db) { return pickers::FilterItems(db, f); });
+}
+
+void partyFilter(benchmark::State& state, sd::Engine engine, pickers::PartyFilter f)
+{
+    measure(state, engine, [&](sd::Db& db) { return pickers::FilterLedgers(db, f); });
+}
+
 void stockSearch(benchmark::State& state, sd::Engine engine, QString text, int mode)
+{
+    measure(state, engine, [&](sd::Db& db) { return pickers::SearchStock(db, text, mode, true); });
+}
+
+// The whole keystroke in the item picker window: the code box's search delay fires, the
+// filter runs and the list is refilled.
+void pickerKeystroke(benchmark::State& state, sd::Engine engine, QString code)
 {
     if (!ready(state, engine))
         return;
-    sd::Db& db = *company(engine);
-    qint64 rows = 0;
+    company(engine);
+    Company& c = companyOf(engine);
+    sd::setCompanyConnection(std::move(c.owned));
+    auto& w = frmSubWindow::instance();
+    w.show();
     for (auto _ : state) {
-        const auto r = pickers::SearchStock(db, text, mode, true);
-        rows = r.size();
-        benchmark::DoNotOptimize(r);
+        {
+            const QSignalBlocker block(w.txtItem);
+            w.txtItem->setText(code);
+        }
+        w.FilterItems(true, 100, QString(), QString(), QString());
+        benchmark::DoNotOptimize(w.lsvGlobalList->topLevelItemCount());
     }
-    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["rows"] = w.lsvGlobalList->topLevelItemCount() + w.lsvLocal->topLevelItemCount();
+    w.hide();
+    c.owned = sd::takeCompanyConnection();
 }
 
 void registerAll()
@@ -166,6 +189,13 @@ void registerAll()
         stock("batch", QStringLiteral("B1234"), 0);
         stock("item_anywhere_mrp", QStringLiteral("PASTE 50"), 0);
         stock("item_starting", QStringLiteral("TOOTH"), 1);
+
+        auto keystroke = [&](const std::string& name, QString code) {
+            benchmark::RegisterBenchmark(("ItemPickerKeystroke/" + e + name).c_str(), pickerKeystroke, engine, code)
+                ->Unit(benchmark::kMillisecond);
+        };
+        keystroke("code_common", QStringLiteral("IC1"));
+        keystroke("code_rare", QStringLiteral("IC19999"));
     }
 }
 
@@ -175,11 +205,14 @@ int main(int argc, char** argv)
 {
     QTemporaryDir home;
     qputenv("STOREDESK_HOME", home.path().toUtf8());
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     sdtest::resetAppState();
     registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    frmSubWindow::destroy();
     return 0;
 }

@@ -75,7 +75,8 @@ QVector<StockRow> SearchStock(sd::Db& db, const QString& text, int mode, bool sh
     // read a slice of items at a time until the page is full.
     const QList<qint64> ids = ItemSearchIndex::instance().matchCodeOrName(db, s.pattern, mode != 0);
     const QString idCol = showStock ? QStringLiteral("ItemID") : QStringLiteral("i.ItemID");
-    int chunk = 200;
+    // An MRP term passes few batches, so start with a bigger slice.
+    int chunk = s.mrpTerm.isEmpty() ? 200 : 2000;
     for (int at = 0; at < ids.size() && out.size() < kStockLookupRows; at += chunk, chunk = qMin(chunk * 2, 5000)) {
         const QList<qint64> part = ids.mid(at, chunk);
         sd::Params params;

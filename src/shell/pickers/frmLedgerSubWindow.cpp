@@ -10,6 +10,7 @@
 #include "core/ui/WindowRegistry.h"
 #include "platform/Messages.h"
 #include "platform/Screen.h"
+#include "shell/pickers/PickerWidgets.h"
 #include "shell/pickers/frmSummary.h"
 
 #include <QApplication>
@@ -108,13 +109,7 @@ frmLedgerSubWindow::frmLedgerSubWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     lblBalance->setObjectName(QStringLiteral("lblBalance"));
     root->addWidget(lblBalance);
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
+    auto button = [&](const char* name, const char* caption) { return AddButton(this, buttons, name, caption); };
     CmdOk = button("CmdOk", "&Ok");
     cmdClose = button("cmdClose", "&Close");
     cmdRefresh = button("cmdRefresh", "Refresh [F8]");
@@ -123,13 +118,8 @@ frmLedgerSubWindow::frmLedgerSubWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     xpButton1 = button("xpButton1", "Statement [F6]");
     cmdCustCard = button("cmdCustCard", "Cust Card [F2]");
     root->addLayout(buttons);
-    fraPointerTop = new QFrame(this);
-    fraPointer = new QFrame(this);
-    for (QFrame* f : {fraPointerTop, fraPointer}) {
-        f->setFixedHeight(2);
-        f->setStyleSheet(QStringLiteral("background: red"));
-        f->hide();
-    }
+    fraPointerTop = MakePointerFrame(this);
+    fraPointer = MakePointerFrame(this);
 
     connect(CmdOk, &QPushButton::clicked, this, &frmLedgerSubWindow::CmdOk_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmLedgerSubWindow::cmdClose_Click);
@@ -160,9 +150,7 @@ frmLedgerSubWindow::frmLedgerSubWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     }
     mdlControlManager::ApplyWindowStyle(this);
     resize(9000 / kTw, 6000 / kTw);
-    const int w = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaWidth());
-    const int h = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaHeight());
-    move(qMax(0, (w - width()) / 2), qMax(0, (h - height()) / 2));
+    CentreInWorkArea(this);
 }
 
 void frmLedgerSubWindow::OpenFor(QWidget* focusControl, const QString& callerKey, bool blnSupplier)
@@ -361,21 +349,7 @@ void frmLedgerSubWindow::itemClick(QTreeWidgetItem* row)
 
 void frmLedgerSubWindow::SelectionInListView(QTreeWidget* list)
 {
-    QTreeWidgetItem* row = list ? list->currentItem() : nullptr;
-    if (!row || !list->isVisible()) {
-        fraPointer->hide();
-        fraPointerTop->hide();
-        return;
-    }
-    const QRect r = list->visualItemRect(row);
-    const QPoint origin = list->viewport()->mapTo(this, QPoint(0, 0));
-    const int width = list->width() - (list->topLevelItemCount() >= 14 ? 250 / kTw : 0);
-    fraPointerTop->setGeometry(list->x(), origin.y() + r.top(), width, 2);
-    fraPointer->setGeometry(list->x(), origin.y() + r.bottom(), width, 2);
-    fraPointerTop->show();
-    fraPointer->show();
-    fraPointerTop->raise();
-    fraPointer->raise();
+    PlacePointer(this, list, fraPointerTop, fraPointer);
 }
 
 // ---- Ok, Close ----
@@ -458,7 +432,7 @@ void frmLedgerSubWindow::openLedger(bool isNew)
     if (!isNew && !list->currentItem())
         return;
     const bool supplier = list == lsvGlobalList;
-    sd::OpenRequest req{QStringLiteral("frmLedger")};
+    sd::OpenRequest req = pickers::Request(QStringLiteral("frmLedger"));
     req.editMode = !isNew;
     req.id = isNew ? 0 : list->currentItem()->data(0, Qt::UserRole).toString().chopped(3).toLongLong();
     req.options.insert(QStringLiteral("View"), supplier ? QStringLiteral("Supplier") : QStringLiteral("Customer"));
@@ -466,10 +440,7 @@ void frmLedgerSubWindow::openLedger(bool isNew)
         req.options.insert(QStringLiteral("AccountGroupID"), 11);
     req.options.insert(QStringLiteral("LockGroup"), supplier);
     req.options.insert(QStringLiteral("mblnUnloadafterwork"), isNew);
-    if (QWidget* w = sd::openRegisteredWindow(req)) {
-        w->show();
-        w->activateWindow();
-    }
+    ShowOpened(sd::openRegisteredWindow(req));
 }
 
 void frmLedgerSubWindow::statement()
@@ -478,16 +449,13 @@ void frmLedgerSubWindow::statement()
     QTreeWidgetItem* row = list->currentItem();
     if (list->topLevelItemCount() == 0 || !row)
         return;
-    sd::OpenRequest req{QStringLiteral("frmAccDisplay")};
+    sd::OpenRequest req = pickers::Request(QStringLiteral("frmAccDisplay"));
     req.id = row->data(0, Qt::UserRole).toString().chopped(3).toLongLong();
     req.options.insert(QStringLiteral("FillLedger"), true);
     req.options.insert(QStringLiteral("FromDate"), AppState.gdtAppDate.addMonths(-1));
     req.options.insert(QStringLiteral("ToDate"), AppState.gdtAppDate);
     req.options.insert(QStringLiteral("Title"), row->text(0));
-    if (QWidget* w = sd::openRegisteredWindow(req)) {
-        w->show();
-        w->activateWindow();
-    }
+    ShowOpened(sd::openRegisteredWindow(req));
 }
 
 void frmLedgerSubWindow::customerCard()
@@ -579,14 +547,12 @@ bool frmLedgerSubWindow::eventFilter(QObject* watched, QEvent* event)
 
 void frmLedgerSubWindow::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        mDragFrom = e->globalPosition().toPoint() - frameGeometry().topLeft();
+    DragPress(this, e, mDragFrom);
     QWidget::mousePressEvent(e);
 }
 
 void frmLedgerSubWindow::mouseMoveEvent(QMouseEvent* e)
 {
-    if (e->buttons() & Qt::LeftButton)
-        move(e->globalPosition().toPoint() - mDragFrom);
+    DragMove(this, e, mDragFrom);
     QWidget::mouseMoveEvent(e);
 }

@@ -13,6 +13,7 @@
 #include "platform/Registry.h"
 #include "platform/Screen.h"
 #include "shell/pickers/ItemSearchIndex.h"
+#include "shell/pickers/PickerWidgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -176,13 +177,7 @@ void frmSubWindow::buildUi()
     root->addWidget(msgPricelist);
 
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
+    auto button = [&](const char* name, const char* caption) { return AddButton(this, buttons, name, caption); };
     CmdOK = button("CmdOK", "Ok");
     cmdClose = button("cmdClose", "Close");
     cmdNew = button("cmdNew", "New F3");
@@ -195,14 +190,8 @@ void frmSubWindow::buildUi()
     cmdHistory = button("cmdHistory", "History");
     root->addLayout(buttons);
 
-    fraPointerTop = new QFrame(this);
-    fraPointer = new QFrame(this);
-    for (QFrame* f : {fraPointerTop, fraPointer}) {
-        f->setFrameShape(QFrame::HLine);
-        f->setFixedHeight(2);
-        f->setStyleSheet(QStringLiteral("background: red"));
-        f->hide();
-    }
+    fraPointerTop = MakePointerFrame(this);
+    fraPointer = MakePointerFrame(this);
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(false);
 
@@ -279,9 +268,7 @@ void frmSubWindow::OpenFor(QWidget* focusControl, const QString& layoutKey, cons
 void frmSubWindow::ShowMe(int)
 {
     if (!isVisible()) {
-        const int w = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaWidth());
-        const int h = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaHeight());
-        move(qMax(0, (w - width()) / 2), qMax(0, (h - height()) / 2 + 1000 / kTw));
+        CentreInWorkArea(this, 0, 1000);
     }
     show();
     raise();
@@ -545,21 +532,7 @@ void frmSubWindow::showDetails(QTreeWidgetItem* row)
 
 void frmSubWindow::SelectionInListView(QTreeWidget* list)
 {
-    QTreeWidgetItem* row = list ? list->currentItem() : nullptr;
-    if (!row || !list->isVisible()) {
-        fraPointer->hide();
-        fraPointerTop->hide();
-        return;
-    }
-    const QRect r = list->visualItemRect(row);
-    const QPoint origin = list->viewport()->mapTo(this, QPoint(0, 0));
-    const int width = list->width() - (list->topLevelItemCount() >= 14 ? 250 / kTw : 0);
-    fraPointerTop->setGeometry(list->x(), origin.y() + r.top(), width, 2);
-    fraPointer->setGeometry(list->x(), origin.y() + r.bottom(), width, 2);
-    fraPointerTop->raise();
-    fraPointer->raise();
-    fraPointerTop->show();
-    fraPointer->show();
+    PlacePointer(this, list, fraPointerTop, fraPointer);
 }
 
 // ---- column widths ----

@@ -8,6 +8,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Messages.h"
+#include "shell/pickers/PickerWidgets.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -379,16 +380,13 @@ void frmSubWindow::purchaseDetails()
 
 void frmSubWindow::newItem(bool linked)
 {
-    sd::OpenRequest req{QStringLiteral("frmItem")};
+    sd::OpenRequest req = pickers::Request(QStringLiteral("frmItem"));
     req.options.insert(QStringLiteral("blnISNEw"), true);
     if (linked) {
         req.options.insert(QStringLiteral("ObjCtl"), QVariant::fromValue<QObject*>(cmdClose));
         req.options.insert(QStringLiteral("Kind"), lsvLocal->isVisible() ? QStringLiteral("Local") : QStringLiteral("Default"));
     }
-    if (QWidget* w = sd::openRegisteredWindow(req)) {
-        w->show();
-        w->activateWindow();
-    }
+    ShowOpened(sd::openRegisteredWindow(req));
 }
 
 void frmSubWindow::editItem()
@@ -396,13 +394,10 @@ void frmSubWindow::editItem()
     QTreeWidgetItem* row = visibleList()->currentItem();
     if (!row)
         return;
-    sd::OpenRequest req{QStringLiteral("frmItem")};
+    sd::OpenRequest req = pickers::Request(QStringLiteral("frmItem"));
     req.editMode = true;
     req.id = IdFromKey(row->data(0, Qt::UserRole).toString());
-    if (QWidget* w = sd::openRegisteredWindow(req)) {
-        w->show();
-        w->activateWindow();
-    }
+    ShowOpened(sd::openRegisteredWindow(req));
 }
 
 void frmSubWindow::showHistory()
@@ -410,16 +405,13 @@ void frmSubWindow::showHistory()
     QTreeWidgetItem* row = visibleList()->currentItem();
     if (!row)
         return;
-    sd::OpenRequest req{QStringLiteral("frmStockHistory")};
+    sd::OpenRequest req = pickers::Request(QStringLiteral("frmStockHistory"));
     req.id = IdFromKey(row->data(0, Qt::UserRole).toString());
     req.options.insert(QStringLiteral("mblnChequeRegister"), false);
     req.options.insert(QStringLiteral("ItemCode"), row->text(0));
     req.options.insert(QStringLiteral("FromDate"), AppState.gdtAppDate.addMonths(-1));
     req.options.insert(QStringLiteral("Show"), true);
-    if (QWidget* w = sd::openRegisteredWindow(req)) {
-        w->show();
-        w->activateWindow();
-    }
+    ShowOpened(sd::openRegisteredWindow(req));
 }
 
 // ---- window ----
@@ -435,14 +427,12 @@ void frmSubWindow::showEvent(QShowEvent* event)
 
 void frmSubWindow::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        mDragFrom = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    DragPress(this, event, mDragFrom);
     QWidget::mousePressEvent(event);
 }
 
 void frmSubWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
-        move(event->globalPosition().toPoint() - mDragFrom);
+    DragMove(this, event, mDragFrom);
     QWidget::mouseMoveEvent(event);
 }

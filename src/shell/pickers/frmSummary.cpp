@@ -5,7 +5,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Messages.h"
-#include "platform/Screen.h"
+#include "shell/pickers/PickerWidgets.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -72,7 +72,7 @@ frmSummary::frmSummary(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(cmdEmail, &QPushButton::clicked, this, [this] {
         if (msgdetails->rowCount() > 3 && msgdetails->item(3, 1))
             msgdetails->item(3, 1)->setText(QString());
-        sd::OpenRequest req{QStringLiteral("SendReportEmail")};
+        sd::OpenRequest req = pickers::Request(QStringLiteral("SendReportEmail"));
         req.options.insert(QStringLiteral("Grid"), QVariant::fromValue<QObject*>(msgdetails));
         req.options.insert(QStringLiteral("Title"), lblDetails[0]->text());
         req.options.insert(QStringLiteral("ReportKind"), QStringLiteral("CustomerInfo"));
@@ -81,10 +81,7 @@ frmSummary::frmSummary(QWidget* parent) : QWidget(parent, Qt::Window)
     });
     mdlControlManager::ApplyWindowStyle(this);
     resize(700, 600);
-    const int w = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaWidth());
-    const int h = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaHeight());
-    move(qMax(0, (w - width()) / 2 + 1000 / mdlControlManager::kTwipsPerPixel),
-         qMax(0, (h - height()) / 2 - 950 / mdlControlManager::kTwipsPerPixel));
+    pickers::CentreInWorkArea(this, 1000, -950);
 }
 
 void frmSummary::Stylegrid(QTableWidget* grid, int StartColum, int row, int EndColum, const QString& CellBackcolor, bool BlnBold,
@@ -181,23 +178,17 @@ void frmSummary::ShowLedgerPicture(qint64 ledgerId)
 
 void frmSummary::editLedger()
 {
-    sd::OpenRequest req{QStringLiteral("frmLedger")};
+    sd::OpenRequest req = pickers::Request(QStringLiteral("frmLedger"));
     req.editMode = true;
     req.id = lblDetails[0]->property("Tag").toLongLong();
     req.options.insert(QStringLiteral("View"), QStringLiteral("Supplier"));
     req.options.insert(QStringLiteral("LockGroup"), true);
-    if (QWidget* w = sd::openRegisteredWindow(req)) {
-        w->show();
-        w->activateWindow();
-    }
+    pickers::ShowOpened(sd::openRegisteredWindow(req));
 }
 
 void frmSummary::sendSms()
 {
-    sd::OpenRequest req{QStringLiteral("frmSmsSender")};
+    sd::OpenRequest req = pickers::Request(QStringLiteral("frmSmsSender"));
     req.options.insert(QStringLiteral("txtmobileNUmbers"), lblDetails[4]->text());
-    if (QWidget* w = sd::openRegisteredWindow(req)) {
-        w->show();
-        w->activateWindow();
-    }
+    pickers::ShowOpened(sd::openRegisteredWindow(req));
 }
