@@ -1,11 +1,14 @@
 #include "shell/pickers/PickerWidgets.h"
 
 #include "core/ui/Controls.h"
+#include "core/ui/frmInitialize.h"
 #include "platform/Screen.h"
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -81,6 +84,22 @@ void ShowOpened(QWidget* w)
         return;
     w->show();
     w->activateWindow();
+}
+
+LoadProgress::LoadProgress(int count, const QString& what) : window_(std::make_unique<frmInitialize>())
+{
+    window_->lblCAption->setText(QStringLiteral("Loading %1 %2. Please wait....").arg(count).arg(what));
+    if (count > 0)
+        window_->prg->setRange(0, count);
+    window_->show();
+}
+
+LoadProgress::~LoadProgress() = default;
+
+void LoadProgress::advance(int done)
+{
+    if (done % 500 == 0 || done == window_->prg->maximum())
+        window_->step(done);
 }
 
 }  // namespace pickers

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <memory>
 
 class QBoxLayout;
 class QFrame;
@@ -13,6 +14,7 @@ class QMouseEvent;
 class QPushButton;
 class QTreeWidget;
 class QWidget;
+class frmInitialize;
 
 namespace pickers {
 
@@ -36,5 +38,16 @@ sd::OpenRequest Request(const QString& windowClass);
 
 // Shows and activates a window that a registered opener returned (nothing for nullptr).
 void ShowOpened(QWidget* w);
+
+// The progress window of a full load: "Loading <count> <what>. Please wait....".
+class LoadProgress {
+public:
+    LoadProgress(int count, const QString& what);
+    ~LoadProgress();
+    void advance(int done);  // repaints now and then, not per row
+
+private:
+    std::unique_ptr<frmInitialize> window_;
+};
 
 }  // namespace pickers

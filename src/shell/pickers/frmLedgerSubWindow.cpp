@@ -211,8 +211,11 @@ void frmLedgerSubWindow::cmdRefresh_Click()
         const QVector<PartyRow> rows = LoadParties(sd::gcnCompany(), !AppState.gblnItemsPreloaded);
         lsvSupList->clear();
         lsvGlobalList->clear();
-        for (const PartyRow& r : rows)
-            addRow(r);
+        LoadProgress progress(rows.size(), QStringLiteral("Ledgers"));
+        for (int i = 0; i < rows.size(); ++i) {
+            addRow(rows[i]);
+            progress.advance(i + 1);
+        }
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
     }

@@ -400,8 +400,13 @@ void frmSubWindow::cmdREfresh_Click()
         ClearLists();
         mlngShownItemID = 0;
         cmdRefresh->setEnabled(false);
-        for (const ItemRow& r : rows)
-            addRow(r);
+        {
+            LoadProgress progress(rows.size(), QStringLiteral("Items"));
+            for (int i = 0; i < rows.size(); ++i) {
+                addRow(rows[i]);
+                progress.advance(i + 1);
+            }
+        }
         SetVisibleList(blnLocal);
         cmdRefresh->setEnabled(true);
     } catch (const sd::DbError& e) {
