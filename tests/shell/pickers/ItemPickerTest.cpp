@@ -311,6 +311,26 @@ TEST_P(ItemPickerTest, NameModeShowsNamesAndCloseIsRefusedWhileKeyed)
     EXPECT_TRUE(picker().isVisible());
 }
 
+TEST_P(ItemPickerTest, PreloadedListsSearchByNameThroughTheDatabase)
+{
+    AppState.gblnItemsPreloaded = true;
+    item(1, "ZZ1", "APPLE");
+    item(2, "AA2", "BAN'ANA", 1, 1, 1, 0, 0, "50% MAKER");
+    item(3, "AB3", "BANDAGE", 1, 1, 1, 0, 0, "500 MAKER");
+    picker().cmdREfresh_Click();
+    EXPECT_EQ(picker().lsvGlobalList->topLevelItemCount(), 3);
+    open("");
+    QTest::keyClicks(picker().txtItemName, "BAN'");
+    ASSERT_TRUE(picker().lsvGlobalList->currentItem());
+    EXPECT_EQ(picker().lsvGlobalList->currentItem()->text(0), "AA2");
+    EXPECT_EQ(pickers::FindFirstItem(db(), "", "", "50%", "", false), 2);
+    EXPECT_EQ(pickers::FindFirstItem(db(), "a", "", "", "", false), 2);  // by code, without case
+    EXPECT_EQ(pickers::FindFirstItem(db(), "", "NDA", "", "", true), 3);
+    EXPECT_EQ(pickers::FindFirstItem(db(), "", "NDA", "", "", false), 0);
+    QTest::keyClick(picker().txtItemName, Qt::Key_Return);
+    EXPECT_EQ(gcolSelectedItem.text("ItemName"), "BAN'ANA");
+}
+
 SD_DB_TEST_SUITE(ItemPickerTest);
 
 }  // namespace

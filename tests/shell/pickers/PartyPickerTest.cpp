@@ -109,6 +109,20 @@ TEST_P(PartyPickerTest, SearchThatFindsNothingKeepsTheListsAndOkWithoutRowChange
     EXPECT_EQ(box->text(), "typed before");
 }
 
+TEST_P(PartyPickerTest, PreloadedFieldSearchSelectsTheFirstMatch)
+{
+    AppState.gblnItemsPreloaded = true;
+    picker().cmdRefresh_Click();
+    picker().OpenFor(box, "Purchase", true);
+    QTest::keyClicks(picker().txtAddress, "canal");
+    ASSERT_TRUE(picker().lsvGlobalList->currentItem());
+    EXPECT_EQ(picker().lsvGlobalList->currentItem()->text(0), "ABC");
+    EXPECT_TRUE(picker().fieldSearchMode());
+    picker().txtAddress->clear();
+    QTest::keyClicks(picker().txtPhone, "9811");
+    EXPECT_EQ(picker().lsvGlobalList->currentItem()->text(0), "ACME");
+}
+
 TEST_P(PartyPickerTest, PercentAndUnderscoreMatchThemselves)
 {
     party(400, "C50%", "Fifty Percent", 10);
