@@ -218,11 +218,11 @@ int ExistingItemRow(const QString& strItems, qint64 itemId)
 {
     if (!ContainsItem(strItems, itemId))
         return -1;
-    const QStringList pieces = strItems.split(u':');
+    const QStringList entries = strItems.split(u':');
     int found = -1;
-    for (int i = 0; i < pieces.size() - 1; ++i) {
+    for (int i = 0; i < entries.size() - 1; ++i) {
         bool ok = false;
-        if (pieces.at(i).trimmed().toLongLong(&ok) == itemId && ok)
+        if (entries.at(i).trimmed().toLongLong(&ok) == itemId && ok)
             found = i - 1;
     }
     return found;

@@ -66,7 +66,7 @@ QVector<PriceListColumn> PriceLists(sd::Db& db);
 // The item's rate under each price list (by PLID); service-charge lists only when asked.
 QHash<qint64, double> ItemPriceRates(sd::Db& db, qint64 itemId, bool includeServiceCharge);
 
-// Where a chosen item already stands in the caller's ":12:40:7:" list: the grid row (piece
+// Where a chosen item already stands in the caller's ":12:40:7:" list: the grid row (entry
 // index - 1) of the last match, or -1 when the id is not there.
 int ExistingItemRow(const QString& strItems, qint64 itemId);
 bool ContainsItem(const QString& strItems, qint64 itemId);

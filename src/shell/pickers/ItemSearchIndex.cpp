@@ -11,29 +11,29 @@ namespace {
 const QString kIndexColumns =
     QStringLiteral("SELECT ItemID, ItemCode, ItemName, Manufacturer, MRP, ProductTypeID FROM tblItemMaster WHERE ActiveStatus = 1");
 
-// The literal pieces between the unescaped % of a LIKE pattern, upper-cased.
+// The literal fragments between the unescaped % of a LIKE pattern, upper-cased.
 QStringList likePieces(const QString& pattern)
 {
-    QStringList pieces{QString()};
+    QStringList fragments{QString()};
     for (int i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern.at(i);
         if (c == u'\\' && i + 1 < pattern.size())
-            pieces.last() += pattern.at(++i);
+            fragments.last() += pattern.at(++i);
         else if (c == u'%')
-            pieces << QString();
+            fragments << QString();
         else
-            pieces.last() += c;
+            fragments.last() += c;
     }
-    for (QString& p : pieces)
+    for (QString& p : fragments)
         p = p.toUpper();
-    return pieces;
+    return fragments;
 }
 
-bool likeMatch(const QString& text, const QStringList& pieces, bool anchored)
+bool likeMatch(const QString& text, const QStringList& fragments, bool anchored)
 {
     qsizetype at = 0;
-    for (int i = 0; i < pieces.size(); ++i) {
-        const QString& p = pieces.at(i);
+    for (int i = 0; i < fragments.size(); ++i) {
+        const QString& p = fragments.at(i);
         if (p.isEmpty())
             continue;
         if (i == 0 && anchored) {
@@ -133,10 +133,10 @@ void ItemSearchIndex::patch(sd::Db& db, qint64 itemId)
 QList<qint64> ItemSearchIndex::matchCodeOrName(sd::Db& db, const QString& likePattern, bool anchored)
 {
     ensure(db);
-    const QStringList pieces = likePieces(likePattern);
+    const QStringList fragments = likePieces(likePattern);
     QList<qint64> out;
     for (const Entry& e : entries_)
-        if (likeMatch(e.code, pieces, anchored) || likeMatch(e.nameKey, pieces, anchored))
+        if (likeMatch(e.code, fragments, anchored) || likeMatch(e.nameKey, fragments, anchored))
             out << e.id;
     return out;
 }

@@ -19,9 +19,9 @@ QString LikeEscape(const QString& text)
 QList<qint64> ParseIdList(const QString& ids)
 {
     QList<qint64> out;
-    for (const QString& piece : ids.split(u',', Qt::SkipEmptyParts)) {
+    for (const QString& entry : ids.split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
-        const qint64 v = piece.trimmed().toLongLong(&ok);
+        const qint64 v = entry.trimmed().toLongLong(&ok);
         if (ok)
             out << v;
     }

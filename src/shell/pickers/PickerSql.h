@@ -14,7 +14,7 @@ inline QString LikeAnywhere(const QString& text) { return u'%' + LikeEscape(text
 inline QString LikeStarting(const QString& text) { return LikeEscape(text) + u'%'; }
 inline const QString kEscape = QStringLiteral(" ESCAPE '\\'");
 
-// A comma-separated id list ("1,3") as numbers; pieces that are not whole numbers are dropped.
+// A comma-separated id list ("1,3") as numbers; entries that are not whole numbers are dropped.
 QList<qint64> ParseIdList(const QString& ids);
 // "?,?,?" for n values.
 QString Placeholders(int n);

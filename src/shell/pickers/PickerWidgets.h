@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the picker windows share: the selection pointer, dragging a window by its
+// Small helpers the picker windows share: the selection pointer, dragging a window by its
 // background, centring in the work area, buttons and showing a window opened by key.
 
 #include "core/ui/WindowRegistry.h"

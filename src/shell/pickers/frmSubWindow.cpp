@@ -565,12 +565,12 @@ void frmSubWindow::MemGridListColPos(const QString& appName, QAbstractItemView* 
     const QString v = sd::registry::GetSetting(appName, section, view->objectName());
     if (v.isEmpty())
         return;
-    const QStringList pieces = v.split(u':');
+    const QStringList fields = v.split(u':');
     for (int c = 0; c < n; ++c) {
-        if (c + 1 >= pieces.size())
-            return;  // fewer pieces than columns: the rest stay
+        if (c + 1 >= fields.size())
+            return;  // fewer fields than columns: the rest stay
         bool ok = false;
-        const int w = pieces.at(c + 1).toInt(&ok) / kTw;
+        const int w = fields.at(c + 1).toInt(&ok) / kTw;
         if (!ok)
             return;
         if (list) {
