@@ -138,7 +138,7 @@ QVector<ItemRow> ReadItems(sd::Db& db, const QList<qint64>& ids)
         sd::Params params;
         for (qint64 id : part)
             params << id;
-        db.each(QStringLiteral("SELECT %1 FROM tblItemMaster i WHERE i.ItemID IN (%2)").arg(kItemColumns, Placeholders(part.size())),
+        db.each(QStringLiteral("SELECT %1 FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND i.ItemID IN (%2)").arg(kItemColumns, Placeholders(part.size())),
                 params, [&](const sd::Row& r) {
                     ItemRow it = itemFrom(r);
                     byId.insert(it.itemId, it);
