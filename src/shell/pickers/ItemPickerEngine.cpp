@@ -256,7 +256,8 @@ RateStep SwitchRates(const QVector<qint64>& columnPlids, int position, qint64 cu
 PurchaseDetails ReadPurchaseDetails(sd::Db& db, qint64 itemId)
 {
     PurchaseDetails d;
-    if (db.tableExists(QStringLiteral("tblSales")) && db.tableExists(QStringLiteral("tblSalesItem"))) {
+    const bool haveSales = db.tableExists(QStringLiteral("tblSales")) && db.tableExists(QStringLiteral("tblSalesItem"));
+    if (haveSales) {
         QStringList lines;
         for (const sd::Row& r : db.rows(QStringLiteral(
                  "SELECT s.InvDate, s.Party, si.Rate, si.Qty FROM tblSales s INNER JOIN tblSalesItem si "
@@ -273,9 +274,11 @@ PurchaseDetails ReadPurchaseDetails(sd::Db& db, qint64 itemId)
     }
     if (!db.tableExists(QStringLiteral("tblPurchase")) || !db.tableExists(QStringLiteral("tblPurchaseItem")))
         return d;
-    const auto avg = db.first(QStringLiteral("SELECT AVG(pi.Prate) AS Prate, (SELECT AVG(si.Rate) FROM tblSalesItem si "
-                                             "WHERE si.ItemID = pi.ItemID) AS Srate FROM tblPurchaseItem pi "
-                                             "WHERE pi.ItemID = ? GROUP BY pi.ItemID"),
+    const QString salesAvg = haveSales ? QStringLiteral("(SELECT AVG(si.Rate) FROM tblSalesItem si WHERE si.ItemID = pi.ItemID)")
+                                       : QStringLiteral("NULL");
+    const auto avg = db.first(QStringLiteral("SELECT AVG(pi.Prate) AS Prate, %1 AS Srate FROM tblPurchaseItem pi "
+                                             "WHERE pi.ItemID = ? GROUP BY pi.ItemID")
+                                  .arg(salesAvg),
                               {itemId});
     if (avg)
         d.averagesText = QStringLiteral("Average Sales Rate = %1\n Average Purchase Rate= %2")

@@ -7,6 +7,7 @@
 #include "shell/pickers/frmSubWindow.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -309,6 +310,30 @@ TEST_P(ItemPickerTest, NameModeShowsNamesAndCloseIsRefusedWhileKeyed)
     EXPECT_EQ(picker().txtItem->text(), "BANANA");
     picker().close();
     EXPECT_TRUE(picker().isVisible());
+}
+
+TEST_P(ItemPickerTest, PurchaseDetailsShowTaxInclusiveRatesAndAverages)
+{
+    db().execDdl("CREATE TABLE IF NOT EXISTS tblPurchase (InvID {INT}, InvNo {TEXT}, InvDate {DATE}, VchType {TEXT}, LedgerID {INT})");
+    db().execDdl("CREATE TABLE IF NOT EXISTS tblPurchaseItem (InvID {INT}, ItemID {INT}, Prate {FLOAT}, CostRate {FLOAT}, "
+                 "Qty {FLOAT}, BatchCode {TEXT}, TaxPer {FLOAT})");
+    item(1, "PD1", "PURCHASED");
+    party(200, "SUPP", "Supplier", 11);
+    db().exec("INSERT INTO tblPurchase VALUES (1, 'P1', ?, 'Purchase', 200)", {QDate(2026, 5, 1)});
+    db().exec("INSERT INTO tblPurchaseItem VALUES (1, 1, 100, 100, 2, 'B1', 5), (1, 1, 80, 80, 1, 'B2', 0)");
+    open("PD");
+    QTest::keyClick(picker().txtItem, Qt::Key_F11);
+    ASSERT_TRUE(picker().FraPurchaseDet->isVisibleTo(&picker()));
+    QTableWidget* g = picker().msgPurchaseDetails;
+    ASSERT_EQ(g->rowCount(), 2);
+    QStringList inc;
+    for (int r = 0; r < 2; ++r)
+        inc << g->item(r, 10)->text();
+    inc.sort();
+    EXPECT_EQ(inc, (QStringList{"105.00", "80.00"}));
+    EXPECT_TRUE(picker().txtPurchaseRates->text().contains("Average Purchase Rate= 90.00")) << picker().txtPurchaseRates->text().toStdString();
+    QTest::keyClick(picker().txtItem, Qt::Key_F11);
+    EXPECT_FALSE(picker().FraPurchaseDet->isVisibleTo(&picker()));
 }
 
 TEST_P(ItemPickerTest, PreloadedListsSearchByNameThroughTheDatabase)
