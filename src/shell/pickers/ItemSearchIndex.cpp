@@ -4,6 +4,7 @@
 #include "shell/pickers/PickerSql.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace pickers {
 
@@ -90,6 +91,7 @@ void ItemSearchIndex::reload(sd::Db& db)
     });
     std::sort(entries_.begin(), entries_.end(),
               [](const Entry& a, const Entry& b) { return lessEntry(a.sortKey, a.id, b.sortKey, b.id); });
+    stale_ = true;
     const QVariant top = db.scalar(QStringLiteral("SELECT MAX(ItemID) FROM tblItemMaster"));
     maxId_ = std::max(maxId_, top.toLongLong());
     connection_ = db.connectionName();
@@ -117,6 +119,7 @@ void ItemSearchIndex::insertSorted(Entry e)
     auto at = std::lower_bound(entries_.begin(), entries_.end(), e,
                                [](const Entry& a, const Entry& b) { return lessEntry(a.sortKey, a.id, b.sortKey, b.id); });
     entries_.insert(at, std::move(e));
+    stale_ = true;
 }
 
 void ItemSearchIndex::patch(sd::Db& db, qint64 itemId)
@@ -125,19 +128,83 @@ void ItemSearchIndex::patch(sd::Db& db, qint64 itemId)
         return;  // loaded afresh on the next search anyway
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == itemId; }),
                    entries_.end());
+    stale_ = true;
     if (const auto r = db.first(kIndexColumns + QStringLiteral(" AND ItemID = ?"), {itemId}))
         insertSorted(entryFrom(*r));
     maxId_ = std::max(maxId_, itemId);
 }
 
+void ItemSearchIndex::buildHaystacks()
+{
+    auto build = [&](Haystack& h, QString Entry::*field) {
+        qsizetype size = 0;
+        for (const Entry& e : entries_)
+            size += (e.*field).size() + 1;
+        h.text.clear();
+        h.text.reserve(size);
+        h.starts.clear();
+        h.starts.reserve(entries_.size());
+        for (const Entry& e : entries_) {
+            h.text += u'\n';
+            h.starts.push_back(h.text.size());
+            h.text += e.*field;
+        }
+    };
+    build(codes_, &Entry::code);
+    build(names_, &Entry::name);
+    build(nameKeys_, &Entry::nameKey);
+    stale_ = false;
+}
+
+std::vector<int> ItemSearchIndex::scan(const Haystack& hay, const QString& needle, bool atStart, int maxCount) const
+{
+    std::vector<int> out;
+    const QString what = atStart ? u'\n' + needle : needle;
+    qsizetype from = 0;
+    while (maxCount < 0 || static_cast<int>(out.size()) < maxCount) {
+        const qsizetype at = hay.text.indexOf(what, from);
+        if (at < 0)
+            break;
+        const qsizetype textAt = atStart ? at + 1 : at;
+        // The entry whose text holds the match; a needle has no line break, so it stays inside one.
+        const auto it = std::upper_bound(hay.starts.begin(), hay.starts.end(), textAt);
+        const int index = static_cast<int>(it - hay.starts.begin()) - 1;
+        out.push_back(index);
+        from = index + 1 < static_cast<int>(hay.starts.size()) ? hay.starts[index + 1] - 1 : hay.text.size();
+    }
+    return out;
+}
+
 QList<qint64> ItemSearchIndex::matchCodeOrName(sd::Db& db, const QString& likePattern, bool anchored)
 {
     ensure(db);
+    if (stale_)
+        buildHaystacks();
     const QStringList fragments = likePieces(likePattern);
+    // The first literal fragment narrows the entries; the whole pattern then decides.
+    QString first;
+    bool firstAnchored = anchored;
+    for (int i = 0; i < fragments.size() && first.isEmpty(); ++i) {
+        first = fragments.at(i);
+        if (i > 0)
+            firstAnchored = false;
+    }
+    std::vector<int> candidates;
+    if (first.isEmpty()) {
+        candidates.resize(entries_.size());
+        for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
+            candidates[i] = i;
+    } else {
+        const std::vector<int> a = scan(codes_, first, firstAnchored);
+        const std::vector<int> b = scan(nameKeys_, first, firstAnchored);
+        std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(candidates));
+    }
     QList<qint64> out;
-    for (const Entry& e : entries_)
+    for (int i : candidates) {
+        const Entry& e = entries_[i];
         if (likeMatch(e.code, fragments, anchored) || likeMatch(e.nameKey, fragments, anchored))
             out << e.id;
+    }
     return out;
 }
 
@@ -156,8 +223,23 @@ QList<qint64> ItemSearchIndex::search(sd::Db& db, const ItemFilter& f, int limit
         if (classes.isEmpty())
             return {};
     }
+    if (stale_)
+        buildHaystacks();
+    // The code or the name narrows the entries through its haystack; the rest is checked per entry.
+    std::vector<int> candidates;
+    if (!code.isEmpty() || !name.isEmpty()) {
+        // With nothing else to check, the first `limit` found are the answer.
+        const bool alone = (code.isEmpty() || name.isEmpty()) && manufacturer.isEmpty() && mrp.isEmpty() && !byClass;
+        candidates = code.isEmpty() ? scan(names_, name, false, alone ? limit : -1)
+                                    : scan(codes_, code, false, alone ? limit : -1);
+    } else {
+        candidates.resize(entries_.size());
+        for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
+            candidates[i] = i;
+    }
     QList<qint64> out;
-    for (const Entry& e : entries_) {
+    for (int i : candidates) {
+        const Entry& e = entries_[i];
         if (!code.isEmpty() && !e.code.contains(code))
             continue;
         if (!name.isEmpty() && !e.name.contains(name))

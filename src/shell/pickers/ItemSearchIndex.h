@@ -42,7 +42,19 @@ private:
     void ensure(sd::Db& db);
     void topUp(sd::Db& db);
     void insertSorted(Entry e);
+    // One field of every entry joined by '\n' (each entry preceded by one), so a search is one
+    // scan over contiguous memory; starts[i] is where entry i's text begins.
+    struct Haystack {
+        QString text;
+        std::vector<qsizetype> starts;
+    };
+    void buildHaystacks();
+    // Indexes of the entries whose field contains the needle (atStart: begins with it), ascending;
+    // at most maxCount when that is not negative.
+    std::vector<int> scan(const Haystack& hay, const QString& needle, bool atStart, int maxCount = -1) const;
 
+    Haystack codes_, names_, nameKeys_;
+    bool stale_ = true;
     QString connection_;
     std::vector<Entry> entries_;
     qint64 maxId_ = 0;
