@@ -214,5 +214,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     frmSubWindow::destroy();
+    for (auto engine : {sd::Engine::SQLite, sd::Engine::PostgreSQL}) {
+        companyOf(engine).owned.reset();  // before the application object goes
+        companyOf(engine).scratch.reset();
+    }
     return 0;
 }

@@ -136,9 +136,8 @@ QVector<ItemRow> ReadItems(sd::Db& db, const QList<qint64>& ids)
     for (int at = 0; at < ids.size(); at += kChunk) {
         const QList<qint64> part = ids.mid(at, kChunk);
         sd::Params params;
-        for (qint64 id : part)
-            params << id;
-        db.each(QStringLiteral("SELECT %1 FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND i.ItemID IN (%2)").arg(kItemColumns, Placeholders(part.size())),
+        const QString inList = IdListCondition(db, QStringLiteral("i.ItemID"), part, params);
+        db.each(QStringLiteral("SELECT %1 FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND %2").arg(kItemColumns, inList),
                 params, [&](const sd::Row& r) {
                     ItemRow it = itemFrom(r);
                     byId.insert(it.itemId, it);

@@ -199,10 +199,12 @@ QList<qint64> ItemSearchIndex::matchCodeOrName(sd::Db& db, const QString& likePa
         const std::vector<int> b = scan(nameKeys_, first, firstAnchored);
         std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(candidates));
     }
+    // One literal fragment: the haystack has decided already.
+    const bool decided = fragments.size() - fragments.count(QString()) == 1;
     QList<qint64> out;
     for (int i : candidates) {
         const Entry& e = entries_[i];
-        if (likeMatch(e.code, fragments, anchored) || likeMatch(e.nameKey, fragments, anchored))
+        if (decided || likeMatch(e.code, fragments, anchored) || likeMatch(e.nameKey, fragments, anchored))
             out << e.id;
     }
     return out;

@@ -2,6 +2,8 @@
 // Search texts of the pickers go into LIKE patterns as bound values; these make the user's
 // own %, _ and \ match themselves (every LIKE of the pickers says ESCAPE '\').
 
+#include "core/db/Db.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -18,5 +20,9 @@ inline const QString kEscape = QStringLiteral(" ESCAPE '\\'");
 QList<qint64> ParseIdList(const QString& ids);
 // "?,?,?" for n values.
 QString Placeholders(int n);
+
+// "column IN (the ids)" with the whole list bound as one value, however long it is (binding
+// thousands of separate values costs more than the search itself).
+QString IdListCondition(const sd::Db& db, const QString& column, const QList<qint64>& ids, sd::Params& params);
 
 }  // namespace pickers

@@ -4,6 +4,9 @@
 #include "shell/pickers/ItemSearchIndex.h"
 #include "shell/pickers/PickerSql.h"
 
+#include <QHash>
+#include <algorithm>
+
 namespace pickers {
 
 StockSearchText ParseStockSearch(const QString& input)
@@ -47,8 +50,10 @@ QVector<StockRow> SearchStock(sd::Db& db, const QString& text, int mode, bool sh
         mrpParams << LikeAnywhere(s.mrpTerm);
     }
     QVector<StockRow> out;
-    auto run = [&](const QString& cond, const sd::Params& params) {
-        db.each(from + cond + mrpCond + order, params + mrpParams + sd::Params{kStockLookupRows - out.size()},
+    // ordered: the database sorts and limits; otherwise every row of the slice comes back.
+    auto run = [&](const QString& cond, const sd::Params& params, bool ordered) {
+        db.each(from + cond + mrpCond + (ordered ? order : QString()),
+                params + mrpParams + (ordered ? sd::Params{kStockLookupRows - out.size()} : sd::Params{}),
                 [&](const sd::Row& r) {
                     StockRow row;
                     row.itemId = r.id("ItemID");
@@ -68,7 +73,7 @@ QVector<StockRow> SearchStock(sd::Db& db, const QString& text, int mode, bool sh
     // LIKE directly, PostgreSQL has an index on the lower-cased code for prefix patterns.
     const QString batchCond = db.isPostgres() ? QStringLiteral(" AND LOWER(CAST(BatchCode AS TEXT)) LIKE LOWER(?)")
                                               : QStringLiteral(" AND BatchCode LIKE ?");
-    run(batchCond + kEscape, {s.pattern + u'%'});
+    run(batchCond + kEscape, {s.pattern + u'%'}, true);
     if (!out.isEmpty())
         return out;
     // Item codes and names, blanks ignored: matched in memory in code order, then their batches
@@ -80,9 +85,22 @@ QVector<StockRow> SearchStock(sd::Db& db, const QString& text, int mode, bool sh
     for (int at = 0; at < ids.size() && out.size() < kStockLookupRows; at += chunk, chunk = qMin(chunk * 2, 5000)) {
         const QList<qint64> part = ids.mid(at, chunk);
         sd::Params params;
+        QHash<qint64, int> rank;
         for (qint64 id : part)
-            params << id;
-        run(QStringLiteral(" AND %1 IN (%2)").arg(idCol, Placeholders(part.size())), params);
+            rank.insert(id, rank.size());
+        const QString inList = IdListCondition(db, idCol, part, params);
+        // Unsorted, so the database looks the slice's batches up by item instead of walking
+        // every item in code order; the slice is already in code order.
+        const int before = out.size();
+        run(QStringLiteral(" AND ") + inList, params, false);
+        std::stable_sort(out.begin() + before, out.end(), [&](const StockRow& a, const StockRow& b) {
+            const int ra = rank.value(a.itemId), rb = rank.value(b.itemId);
+            if (ra != rb)
+                return ra < rb;
+            return showStock && a.qoh.value_or(0) > b.qoh.value_or(0);
+        });
+        if (out.size() > kStockLookupRows)
+            out.resize(kStockLookupRows);
     }
     return out;
 }
