@@ -1,0 +1,302 @@
+#include "shell/pickers/ItemPickerEngine.h"
+
+#include "core/Helpers.h"
+#include "shell/pickers/ItemSearchIndex.h"
+#include "shell/pickers/PickerSql.h"
+
+namespace pickers {
+
+namespace {
+
+const QString kItemColumns = QStringLiteral(
+    "i.ItemID, i.ItemCode, i.ItemName, i.Unit, i.Prate, i.Srate, i.IntLocal, i.MRP, i.ProductTypeID, i.GstPer, "
+    "i.Rack, i.Description, i.RateInclusive, i.ScheduleNo, i.PSTPER, i.MRPPer, i.ProductGroupIDs, i.BlnTaxONMRP");
+
+QString numText(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+QString textOr(const sd::Row& r, const QString& col, const QString& nullValue)
+{
+    return r.isNull(col) ? nullValue : r.text(col);
+}
+
+QString numOr(const sd::Row& r, const QString& col, const QString& nullValue)
+{
+    return r.isNull(col) ? nullValue : numText(r.num(col));
+}
+
+ItemRow itemFrom(const sd::Row& r)
+{
+    ItemRow it;
+    it.itemId = r.id("ItemID");
+    it.code = r.text("ItemCode");
+    it.name = textOr(r, "ItemName", "0");
+    it.taxOnMrp = numOr(r, "BlnTaxONMRP", "0");
+    it.unit = textOr(r, "Unit", "1");
+    it.prate = r.num("Prate");
+    it.srate = r.num("Srate");
+    it.mrp = r.num("MRP");
+    it.productTypeId = numOr(r, "ProductTypeID", "");
+    it.gstPer = numOr(r, "GstPer", "");
+    it.rack = r.text("Rack");
+    it.description = r.text("Description");
+    it.rateInclusive = r.num("RateInclusive") != 0;
+    it.scheduleNo = r.text("ScheduleNo");
+    it.pstPer = numOr(r, "PSTPER", "0");
+    it.mrpPer = numOr(r, "MRPPer", "0");
+    it.productGroupIds = textOr(r, "ProductGroupIDs", "0");
+    it.local = r.num("IntLocal") != 0;
+    return it;
+}
+
+QVector<ItemRow> readItems(sd::Db& db, const QString& sql, const sd::Params& params)
+{
+    QVector<ItemRow> out;
+    db.each(sql, params, [&](const sd::Row& r) {
+        out.append(itemFrom(r));
+        return true;
+    });
+    return out;
+}
+
+}  // namespace
+
+const QStringList& ItemSubItemKeys()
+{
+    static const QStringList keys = {"ItemName", "TaxOnMRP", "UNIT", "PRATE", "SRATE", "MRP", "ProductTypeID", "GSTPEr",
+                                     "Rack", "Description", "RateInclusive", "ScheduleNo", "PSTPER", "MRPPer",
+                                     "ProductGroupIDs", "PRATEHIDDEN"};
+    return keys;
+}
+
+QStringList ItemSubItems(const ItemRow& r, bool hideProfit, const QString& amountFormat)
+{
+    return {r.name,
+            r.taxOnMrp,
+            r.unit,
+            hideProfit ? QStringLiteral("$$$$$") : numText(r.prate),
+            mdlMain::FormatNumber(r.srate, amountFormat),
+            mdlMain::FormatNumber(r.mrp, amountFormat),
+            r.productTypeId,
+            r.gstPer,
+            r.rack,
+            r.description,
+            r.rateInclusive ? QStringLiteral("Yes") : QStringLiteral("No"),
+            r.scheduleNo,
+            r.pstPer,
+            r.mrpPer,
+            r.productGroupIds,
+            numText(r.prate)};
+}
+
+qint64 IdFromKey(const QString& key)
+{
+    int n = 0;
+    while (n < key.size() && key.at(n).isDigit())
+        ++n;
+    return key.left(n).toLongLong();
+}
+
+QVector<ItemRow> LoadItems(sd::Db& db, bool top10)
+{
+    return readItems(db,
+                     QStringLiteral("SELECT %1 FROM tblItemMaster i WHERE i.ActiveStatus = 1 ORDER BY i.ItemCode%2")
+                         .arg(kItemColumns, top10 ? QStringLiteral(" LIMIT 10") : QString()),
+                     {});
+}
+
+std::optional<ItemRow> ReadItem(sd::Db& db, qint64 itemId)
+{
+    const auto r = db.first(QStringLiteral("SELECT %1, i.ActiveStatus FROM tblItemMaster i WHERE i.ItemID = ?").arg(kItemColumns),
+                            {itemId});
+    if (!r || r->num("ActiveStatus") != 1)
+        return std::nullopt;
+    return itemFrom(*r);
+}
+
+bool ItemFilter::isBlank() const
+{
+    return (code + name + manufacturer + mrp).trimmed().isEmpty();
+}
+
+QVector<ItemRow> FilterItems(sd::Db& db, const ItemFilter& f)
+{
+    if (f.isBlank())
+        return {};
+    const QList<qint64> ids = ItemSearchIndex::instance().search(db, f, f.loadAll ? -1 : f.top);
+    return ReadItems(db, ids);
+}
+
+QVector<ItemRow> ReadItems(sd::Db& db, const QList<qint64>& ids)
+{
+    QHash<qint64, ItemRow> byId;
+    constexpr int kChunk = 500;
+    for (int at = 0; at < ids.size(); at += kChunk) {
+        const QList<qint64> part = ids.mid(at, kChunk);
+        sd::Params params;
+        const QString inList = IdListCondition(db, QStringLiteral("i.ItemID"), part, params);
+        db.each(QStringLiteral("SELECT %1 FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND %2").arg(kItemColumns, inList),
+                params, [&](const sd::Row& r) {
+                    ItemRow it = itemFrom(r);
+                    byId.insert(it.itemId, it);
+                    return true;
+                });
+    }
+    QVector<ItemRow> out;
+    out.reserve(ids.size());
+    for (qint64 id : ids)
+        if (byId.contains(id))
+            out.append(byId.value(id));
+    return out;
+}
+
+qint64 FindFirstItem(sd::Db& db, const QString& code, const QString& name, const QString& manufacturer,
+                     const QString& mrp, bool searchAnywhere)
+{
+    QString where = QStringLiteral("ActiveStatus = 1");
+    sd::Params params;
+    auto add = [&](const QString& cond, const QString& pattern) {
+        where += cond + kEscape;
+        params << pattern;
+    };
+    const QString c = code.trimmed();
+    if (!c.isEmpty())
+        add(QStringLiteral(" AND ItemCode LIKE ?"), searchAnywhere ? LikeAnywhere(c) : LikeStarting(c));
+    if (!name.isEmpty())
+        add(QStringLiteral(" AND UPPER(ItemName) LIKE UPPER(?)"), searchAnywhere ? LikeAnywhere(name) : LikeStarting(name));
+    if (!manufacturer.isEmpty())
+        add(QStringLiteral(" AND UPPER(Manufacturer) LIKE UPPER(?)"), LikeAnywhere(manufacturer));
+    if (!mrp.isEmpty())
+        add(QStringLiteral(" AND CAST(MRP AS TEXT) LIKE ?"), LikeAnywhere(mrp));
+    if (params.isEmpty())
+        return 0;
+    const QVariant v = db.scalar(QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE %1 ORDER BY ItemCode LIMIT 1").arg(where),
+                                 params);
+    return v.isNull() ? 0 : v.toLongLong();
+}
+
+double QtyOnHand(sd::Db& db, qint64 itemId)
+{
+    return db.scalar(QStringLiteral("SELECT SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE ItemID = ?"), {itemId})
+        .toDouble();
+}
+
+QVector<PriceListColumn> PriceLists(sd::Db& db)
+{
+    QVector<PriceListColumn> out;
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT PLID, MIN(PriceList) AS PriceList FROM tblPriceList "
+                                                   "WHERE ActiveStatus = 1 AND PLID > 0 GROUP BY PLID ORDER BY MIN(PriceList), PLID")))
+        out.append({r.id("PLID"), r.text("PriceList")});
+    return out;
+}
+
+QHash<qint64, double> ItemPriceRates(sd::Db& db, qint64 itemId, bool includeServiceCharge)
+{
+    QHash<qint64, double> out;
+    QString sql = QStringLiteral(
+        "SELECT p.PLID, p.blnPercentage, p.SrPercent, p.PLSrate, i.Srate AS ItemSrate FROM tblPriceList p "
+        "INNER JOIN tblItemMaster i ON p.ItemID = i.ItemID WHERE i.ItemID = ?");
+    if (!includeServiceCharge)
+        sql += QStringLiteral(" AND COALESCE(p.CalculationType, '') <> 'As Service charge' AND p.PLID > 0");
+    for (const sd::Row& r : db.rows(sql + QStringLiteral(" ORDER BY p.PriceList"), {itemId})) {
+        const double base = r.num("ItemSrate");
+        out.insert(r.id("PLID"), r.num("blnPercentage") != 0 ? base + base * r.num("SrPercent") / 100 : r.num("PLSrate"));
+    }
+    return out;
+}
+
+bool ContainsItem(const QString& strItems, qint64 itemId)
+{
+    return !strItems.trimmed().isEmpty() &&
+           strItems.contains(u':' + QString::number(itemId) + u':', Qt::CaseInsensitive);
+}
+
+int ExistingItemRow(const QString& strItems, qint64 itemId)
+{
+    if (!ContainsItem(strItems, itemId))
+        return -1;
+    const QStringList entries = strItems.split(u':');
+    int found = -1;
+    for (int i = 0; i < entries.size() - 1; ++i) {
+        bool ok = false;
+        if (entries.at(i).trimmed().toLongLong(&ok) == itemId && ok)
+            found = i - 1;
+    }
+    return found;
+}
+
+RateStep SwitchRates(const QVector<qint64>& columnPlids, int position, qint64 currentPlid)
+{
+    RateStep s;
+    if (position > 0) {
+        const int at = columnPlids.indexOf(currentPlid);
+        if (at >= 0)
+            position = at;
+    }
+    if (position < 0) {
+        position = 0;
+    } else {
+        position += 1;  // the grid goes to the old position first, then one on
+    }
+    if (position >= columnPlids.size()) {
+        s.position = -1;
+        s.plid = 0;
+        s.column = -1;
+    } else {
+        s.position = position;
+        s.plid = columnPlids.at(position);
+        s.column = position;
+    }
+    return s;
+}
+
+PurchaseDetails ReadPurchaseDetails(sd::Db& db, qint64 itemId)
+{
+    PurchaseDetails d;
+    const bool haveSales = db.tableExists(QStringLiteral("tblSales")) && db.tableExists(QStringLiteral("tblSalesItem"));
+    if (haveSales) {
+        QStringList lines;
+        for (const sd::Row& r : db.rows(QStringLiteral(
+                 "SELECT s.InvDate, s.Party, si.Rate, si.Qty FROM tblSales s INNER JOIN tblSalesItem si "
+                 "ON s.InvID = si.InvID WHERE si.ItemID = ? ORDER BY s.InvDate DESC LIMIT 10"),
+                 {itemId})) {
+            const QString date = r.isNull("InvDate") ? QStringLiteral("0") : r.date("InvDate").toString(QStringLiteral("dd-MMM-yyyy"));
+            const QString party = r.isNull("Party") ? QStringLiteral("0") : r.text("Party");
+            lines << QStringList{date, party, QStringLiteral("Rate : ") + numText(r.num("Rate")),
+                                 QStringLiteral("Qty : ") + numText(r.num("Qty"))}
+                         .join(u'\t');
+        }
+        if (!lines.isEmpty())
+            d.salesText = QStringLiteral("SALES DETAILS\n") + lines.join(u'\r');
+    }
+    if (!db.tableExists(QStringLiteral("tblPurchase")) || !db.tableExists(QStringLiteral("tblPurchaseItem")))
+        return d;
+    const QString salesAvg = haveSales ? QStringLiteral("(SELECT AVG(si.Rate) FROM tblSalesItem si WHERE si.ItemID = pi.ItemID)")
+                                       : QStringLiteral("NULL");
+    const auto avg = db.first(QStringLiteral("SELECT AVG(pi.Prate) AS Prate, %1 AS Srate FROM tblPurchaseItem pi "
+                                             "WHERE pi.ItemID = ? GROUP BY pi.ItemID")
+                                  .arg(salesAvg),
+                              {itemId});
+    if (avg)
+        d.averagesText = QStringLiteral("Average Sales Rate = %1\n Average Purchase Rate= %2")
+                             .arg(mdlMain::FormatNumber(avg->num("Srate"), "#0.00"), mdlMain::FormatNumber(avg->num("Prate"), "#0.00"));
+    for (const sd::Row& r : db.rows(QStringLiteral(
+             "SELECT l.LAliasName AS Supplier, p.InvDate, p.InvNo, p.VchType, i.RateInclusivePurchase, i.ItemName, "
+             "pi.Prate, pi.CostRate, pi.Qty, pi.BatchCode, pi.TaxPer FROM tblPurchase p "
+             "INNER JOIN tblPurchaseItem pi ON p.InvID = pi.InvID INNER JOIN tblItemMaster i ON pi.ItemID = i.ItemID "
+             "INNER JOIN tblLedger l ON p.LedgerID = l.LID WHERE i.ItemID = ? ORDER BY p.InvDate DESC"),
+             {itemId})) {
+        const double prate = r.num("Prate");
+        const QString inc = r.num("RateInclusivePurchase") == 0
+                                ? mdlMain::FormatNumber(prate + prate * r.num("TaxPer") / 100, "#0.00")
+                                : numText(prate);
+        d.purchaseRows.append({r.text("Supplier"), r.date("InvDate").toString(QStringLiteral("dd-MMM-yyyy")), r.text("InvNo"),
+                               r.text("VchType"), r.text("ItemName"), r.text("BatchCode"), numText(prate),
+                               numText(r.num("CostRate")), numText(r.num("Qty")), numText(r.num("TaxPer")), inc});
+    }
+    return d;
+}
+
+}  // namespace pickers

@@ -1,0 +1,105 @@
+#include "shell/pickers/PickerWidgets.h"
+
+#include "core/ui/Controls.h"
+#include "core/ui/frmInitialize.h"
+#include "platform/Screen.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace pickers {
+
+QFrame* MakePointerFrame(QWidget* host)
+{
+    auto* f = new QFrame(host);
+    f->setFixedHeight(2);
+    f->setStyleSheet(QStringLiteral("background: red"));
+    f->hide();
+    return f;
+}
+
+void PlacePointer(QWidget* host, QTreeWidget* list, QFrame* top, QFrame* bottom)
+{
+    QTreeWidgetItem* row = list ? list->currentItem() : nullptr;
+    if (!row || !list->isVisible()) {
+        top->hide();
+        bottom->hide();
+        return;
+    }
+    const QRect r = list->visualItemRect(row);
+    const QPoint origin = list->viewport()->mapTo(host, QPoint(0, 0));
+    const int width = list->width() - (list->topLevelItemCount() >= 14 ? 250 / mdlControlManager::kTwipsPerPixel : 0);
+    top->setGeometry(list->x(), origin.y() + r.top(), width, 2);
+    bottom->setGeometry(list->x(), origin.y() + r.bottom(), width, 2);
+    for (QFrame* f : {top, bottom}) {
+        f->show();
+        f->raise();
+    }
+}
+
+QPushButton* AddButton(QWidget* host, QBoxLayout* row, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption), host);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    row->addWidget(b);
+    return b;
+}
+
+void CentreInWorkArea(QWidget* w, int dxTwips, int dyTwips)
+{
+    const int width = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaWidth());
+    const int height = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaHeight());
+    const int tw = mdlControlManager::kTwipsPerPixel;
+    w->move(qMax(0, (width - w->width()) / 2 + dxTwips / tw), qMax(0, (height - w->height()) / 2 + dyTwips / tw));
+}
+
+void DragPress(QWidget* w, QMouseEvent* e, QPoint& from)
+{
+    if (e->button() == Qt::LeftButton)
+        from = e->globalPosition().toPoint() - w->frameGeometry().topLeft();
+}
+
+void DragMove(QWidget* w, QMouseEvent* e, const QPoint& from)
+{
+    if (e->buttons() & Qt::LeftButton)
+        w->move(e->globalPosition().toPoint() - from);
+}
+
+sd::OpenRequest Request(const QString& windowClass)
+{
+    sd::OpenRequest req;
+    req.windowClass = windowClass;
+    return req;
+}
+
+void ShowOpened(QWidget* w)
+{
+    if (!w)
+        return;
+    w->show();
+    w->activateWindow();
+}
+
+LoadProgress::LoadProgress(int count, const QString& what) : window_(std::make_unique<frmInitialize>())
+{
+    window_->lblCAption->setText(QStringLiteral("Loading %1 %2. Please wait....").arg(count).arg(what));
+    if (count > 0)
+        window_->prg->setRange(0, count);
+    window_->show();
+}
+
+LoadProgress::~LoadProgress() = default;
+
+void LoadProgress::advance(int done)
+{
+    if (done % 500 == 0 || done == window_->prg->maximum())
+        window_->step(done);
+}
+
+}  // namespace pickers

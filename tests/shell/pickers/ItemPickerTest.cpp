@@ -1,0 +1,361 @@
+// The item picker: search and filter, hand-back, duplicate lines, hidden profit, price lists.
+#include "PickerFixture.h"
+
+#include "core/ui/DataNotifier.h"
+#include "shell/pickers/ItemPickerEngine.h"
+#include "shell/pickers/PickerSql.h"
+#include "shell/pickers/frmSubWindow.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+using namespace pickertest;
+
+namespace {
+
+class ItemPickerTest : public PickerTest {
+protected:
+    void SetUp() override
+    {
+        PickerTest::SetUp();
+        frmSubWindow::destroy();
+        caller = std::make_unique<QWidget>();
+        cell = new QLineEdit(caller.get());
+        caller->show();
+    }
+    void TearDown() override
+    {
+        frmSubWindow::destroy();
+        caller.reset();
+        PickerTest::TearDown();
+    }
+    frmSubWindow& picker() { return frmSubWindow::instance(); }
+    // Opens the picker as a voucher window does and waits for the search delay.
+    void open(const QString& typed, const QString& strItems = QString(), bool local = false)
+    {
+        picker().OpenFor(cell, "Sales", typed, local, QString(), strItems);
+        QTest::qWait(450);
+    }
+    void typeCode(const QString& text)
+    {
+        QTest::keyClicks(picker().txtItem, text);
+        QTest::qWait(450);
+    }
+    QStringList codes(QTreeWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            out << list->topLevelItem(i)->text(0);
+        return out;
+    }
+    std::unique_ptr<QWidget> caller;
+    QLineEdit* cell = nullptr;
+};
+
+TEST(ItemPickerRules, DuplicateLinePositionAndKeys)
+{
+    EXPECT_EQ(pickers::ExistingItemRow(":0:12:40:12:", 12), 3);  // the last line with the item
+    EXPECT_EQ(pickers::ExistingItemRow(":112:", 12), -1);         // matched between colons only
+    EXPECT_FALSE(pickers::ContainsItem(":112:", 12));
+    EXPECT_EQ(pickers::ExistingItemRow("", 12), -1);
+    EXPECT_EQ(pickers::IdFromKey("123Key"), 123);
+    EXPECT_EQ(pickers::LikeEscape("50%_a\\b"), "50\\%\\_a\\\\b");
+}
+
+TEST(ItemPickerRules, F5StepsThroughPriceListsThenNone)
+{
+    const QVector<qint64> cols = {1, 2, 3};  // A, B, C
+    int pos = 0;
+    qint64 cur = 0;
+    QList<qint64> seen;
+    for (int i = 0; i < 4; ++i) {
+        const auto s = pickers::SwitchRates(cols, pos, cur);
+        pos = s.position;
+        cur = s.plid;
+        seen << cur;
+    }
+    EXPECT_EQ(seen, (QList<qint64>{2, 3, 0, 1}));
+}
+
+TEST_P(ItemPickerTest, ChoosingAnItemAlreadyOnTheBillAsksAndPointsAtItsLastLine)
+{
+    item(12, "SOAP12", "SOAP");
+    item(40, "TEA40", "TEA");
+    msgs().answers.push_back(sd::MsgResult::No);
+    open("SOAP", ":0:12:40:12:");
+    ASSERT_EQ(picker().lsvGlobalList->topLevelItemCount(), 1);
+    QTest::keyClick(picker().txtItem, Qt::Key_Return);
+    EXPECT_TRUE(msgs().saw("Item is already added to the list"));
+    EXPECT_EQ(cell->property("Tag").toInt(), 3);
+    EXPECT_EQ(gcolSelectedItem.value("itemid").toLongLong(), 12);
+    EXPECT_FALSE(picker().isVisible());
+    EXPECT_TRUE(picker().STRITEMS.isEmpty());
+}
+
+TEST_P(ItemPickerTest, AnIdInsideAnotherIdIsNoDuplicate)
+{
+    item(12, "SOAP12", "SOAP");
+    open("SOAP", ":112:");
+    QTest::keyClick(picker().txtItem, Qt::Key_Return);
+    EXPECT_TRUE(msgs().messages.empty());
+    EXPECT_EQ(cell->property("Tag").toInt(), 0);
+    EXPECT_EQ(gcolSelectedItem.text("ItemCode"), "SOAP12");
+}
+
+TEST_P(ItemPickerTest, ChoiceHandsBackEveryKey)
+{
+    item(7, "RICE7", "RICE BAG", 40, 45.5, 50);
+    batch(7, "B1", 50, 12);
+    open("RICE");
+    QTest::keyClick(picker().txtItem, Qt::Key_Down);
+    QTest::keyClick(picker().txtItem, Qt::Key_Return);
+    const auto& c = gcolSelectedItem;
+    EXPECT_EQ(c.count(), 19);
+    EXPECT_EQ(c.text("Srate"), "45.50");
+    EXPECT_EQ(c.text("prate"), "40");
+    EXPECT_EQ(c.text("MRP"), "50.00");
+    EXPECT_EQ(c.text("SRateSLECT"), "-1");
+    EXPECT_EQ(c.value("QOH").toDouble(), 12);
+    EXPECT_EQ(c.value("IntLocal").toInt(), 0);
+    EXPECT_EQ(c.text("RateInclusive"), "No");
+    EXPECT_EQ(c.text("ProductGroupIDs"), "0");
+}
+
+TEST_P(ItemPickerTest, HiddenProfitMasksTheListButNotTheResult)
+{
+    AppState.gblnHideProfit = true;
+    item(1, "LOC1", "LOCAL ITEM", 33.25, 40, 45, 1);
+    open("LOC", QString(), true);
+    QTreeWidget* local = picker().lsvLocal;
+    ASSERT_EQ(local->topLevelItemCount(), 1);
+    EXPECT_EQ(local->topLevelItem(0)->text(4), "$$$$$");
+    QTest::keyClick(picker().txtItem, Qt::Key_F11);
+    EXPECT_TRUE(msgs().saw("Userpermission denied"));
+    QTest::keyClick(picker().txtItem, Qt::Key_F12);  // the filter shows the default list; F12 the local one
+    ASSERT_TRUE(local->isVisibleTo(&picker()));
+    QTest::keyClick(picker().txtItem, Qt::Key_Return);
+    EXPECT_EQ(gcolSelectedItem.text("PRate"), "33.25");
+    EXPECT_EQ(gcolSelectedItem.value("IntLocal").toInt(), 1);
+}
+
+TEST_P(ItemPickerTest, CombinedListsPutLocalItemsInTheDefaultList)
+{
+    AppState.gblnShowItemCombined = true;
+    item(1, "LOC1", "LOCAL ITEM", 10, 12, 15, 1);
+    open("LOC");
+    EXPECT_EQ(picker().lsvGlobalList->topLevelItemCount(), 1);
+    EXPECT_EQ(picker().lsvLocal->topLevelItemCount(), 0);
+    QTest::keyClick(picker().txtItem, Qt::Key_Return);
+    EXPECT_EQ(gcolSelectedItem.value("IntLocal").toInt(), 0);
+}
+
+TEST_P(ItemPickerTest, FilterThatFindsNothingKeepsTheRows)
+{
+    item(1, "AB 12X", "FIRST");
+    item(2, "ZAB12", "SECOND");
+    item(3, "AB13", "THIRD");
+    open("AB 12");
+    EXPECT_EQ(codes(picker().lsvGlobalList), (QStringList{"AB 12X", "ZAB12"}));
+    typeCode("QQ");
+    EXPECT_EQ(picker().lblHelp->text(), "No Items Found Matching search criteria");
+    EXPECT_EQ(picker().lsvGlobalList->topLevelItemCount(), 2);
+}
+
+TEST_P(ItemPickerTest, QuotesAndPercentFindWhatTheySay)
+{
+    item(1, "O'NEIL", "IRISH TEA");
+    item(2, "S50P", "50% OFF SOAP");
+    item(3, "S500", "500 SOAP");
+    item(4, "S5X0", "5X0 SOAP");
+    open("O'N");
+    EXPECT_EQ(codes(picker().lsvGlobalList), QStringList{"O'NEIL"});
+    picker().txtItem->clear();
+    QTest::keyClicks(picker().txtItemName, "50%");
+    EXPECT_EQ(codes(picker().lsvGlobalList), QStringList{"S50P"});
+    picker().txtItemName->clear();
+    pickers::ItemFilter f;
+    f.name = "5_0";
+    EXPECT_TRUE(pickers::FilterItems(db(), f).isEmpty());  // _ is no wild card
+}
+
+TEST_P(ItemPickerTest, ClassListLimitsTheFilter)
+{
+    item(1, "SV1", "SERVICE", 0, 0, 0, 0, 3);
+    item(2, "SV2", "STOCK", 0, 0, 0, 0, 0);
+    picker().OpenFor(cell, "Sales", "SV", false, "0,1");
+    QTest::qWait(450);
+    EXPECT_EQ(codes(picker().lsvGlobalList), QStringList{"SV2"});
+    pickers::ItemFilter f;
+    f.code = "SV";
+    f.classIds = "0, 1); DELETE FROM tblItemMaster; --";
+    EXPECT_EQ(pickers::FilterItems(db(), f).size(), 1);  // the text piece is dropped, 0 kept
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblItemMaster").toInt(), 2);
+}
+
+TEST_P(ItemPickerTest, ArrowKeysMoveAndStopAtTheEnds)
+{
+    item(1, "K1", "ONE");
+    item(2, "K2", "TWO");
+    open("K");
+    QTreeWidget* l = picker().lsvGlobalList;
+    QTest::keyClick(picker().txtItem, Qt::Key_Down);
+    EXPECT_EQ(l->currentItem()->text(0), "K2");
+    EXPECT_EQ(picker().txtItem->text(), "K2");
+    QTest::keyClick(picker().txtItem, Qt::Key_Down);
+    EXPECT_EQ(l->currentItem()->text(0), "K2");  // stays on the last row
+    QTest::keyClick(picker().txtItem, Qt::Key_Up);
+    EXPECT_EQ(l->currentItem()->text(0), "K1");
+}
+
+TEST_P(ItemPickerTest, EscapeLeavesTheCollectionAndEmptyListChoosesNothing)
+{
+    gcolSelectedItem.set("ItemID", 99);
+    open("");
+    QTest::keyClick(picker().txtItem, Qt::Key_Escape);
+    EXPECT_FALSE(picker().isVisible());
+    EXPECT_EQ(gcolSelectedItem.value("ItemID").toInt(), 99);
+
+    gcolSelectedItem.clear();
+    open("");
+    QTest::keyClick(picker().txtItem, Qt::Key_Return);
+    EXPECT_TRUE(picker().isVisible());
+    EXPECT_TRUE(gcolSelectedItem.isEmpty());
+}
+
+TEST_P(ItemPickerTest, PriceListsCycleWithF5AndRateIsHandedBack)
+{
+    item(1, "PL1", "PRICED", 10, 20, 25);
+    priceList(1, "A", 1, 21);
+    priceList(2, "B", 1, 22);
+    priceList(3, "C", 1, 23);
+    picker().FillPriceLists();
+    open("PL");
+    QList<qint64> seen;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(picker().txtItem, Qt::Key_F5);
+        seen << picker().MIntPlID;
+    }
+    EXPECT_EQ(seen, (QList<qint64>{2, 3, 0, 1}));
+    QTest::keyClick(picker().txtItem, Qt::Key_Return);
+    EXPECT_EQ(gcolSelectedItem.text("SRateSLECT"), "21.00");
+}
+
+TEST_P(ItemPickerTest, ServiceChargeListsShowOnlyForLocalItems)
+{
+    item(1, "G1", "DEFAULT ITEM", 10, 20, 25, 0);
+    item(2, "L1", "LOCAL ITEM", 10, 20, 25, 1);
+    priceList(5, "SERV", 1, 30, "As Service charge");
+    priceList(5, "SERV", 2, 31, "As Service charge");
+    EXPECT_TRUE(pickers::ItemPriceRates(db(), 1, false).isEmpty());
+    EXPECT_EQ(pickers::ItemPriceRates(db(), 2, true).value(5), 31);
+}
+
+TEST_P(ItemPickerTest, SavedAndOtherComputersItemsAreFoundAtOnce)
+{
+    item(1, "NEW1", "FIRST");
+    open("NEW");
+    EXPECT_EQ(picker().lsvGlobalList->topLevelItemCount(), 1);
+    // Renamed in the item window: the save's notice patches list and search.
+    db().exec("UPDATE tblItemMaster SET ItemCode = 'OLDX1', ItemName = 'RENAMED' WHERE ItemID = 1");
+    emit sd::DataNotifier::instance().itemSaved(1);
+    EXPECT_EQ(picker().FindRow(1)->text(1), "RENAMED");
+    pickers::ItemFilter f;
+    f.code = "OLDX";
+    EXPECT_EQ(pickers::FilterItems(db(), f).size(), 1);
+    // Added on another computer: found by the next search.
+    item(2, "NEW2", "SECOND");
+    f.code = "NEW2";
+    EXPECT_EQ(pickers::FilterItems(db(), f).size(), 1);
+}
+
+TEST_P(ItemPickerTest, ColumnWidthsAreRememberedPerLayoutKey)
+{
+    item(1, "W1", "WIDTH");
+    open("W");
+    picker().lsvGlobalList->setColumnWidth(1, 300);
+    QTest::keyClick(picker().txtItem, Qt::Key_Escape);
+    picker().lsvGlobalList->setColumnWidth(1, 50);
+    picker().FixColwidth();
+    EXPECT_EQ(picker().lsvGlobalList->columnWidth(1), 300);
+}
+
+TEST_P(ItemPickerTest, ReloadShowsTheListAskedFor)
+{
+    item(1, "R1", "DEFAULT");
+    item(2, "R2", "LOCAL", 1, 1, 1, 1);
+    picker().blnLocal = true;
+    picker().cmdREfresh_Click();
+    EXPECT_TRUE(picker().lsvLocal->isVisibleTo(&picker()));
+    EXPECT_FALSE(picker().lsvGlobalList->isVisibleTo(&picker()));
+    EXPECT_EQ(picker().lsvLocal->topLevelItemCount(), 1);
+}
+
+TEST_P(ItemPickerTest, NameModeShowsNamesAndCloseIsRefusedWhileKeyed)
+{
+    item(1, "ZZ1", "APPLE");
+    item(2, "AA2", "BANANA");
+    open("");
+    QTest::keyClicks(picker().txtItemName, "A");
+    QTest::keyClick(picker().txtItem, Qt::Key_F2);
+    EXPECT_TRUE(picker().nameMode());
+    ASSERT_EQ(picker().lsvGlobalList->topLevelItemCount(), 2);
+    EXPECT_EQ(picker().lsvGlobalList->topLevelItem(0)->text(1), "APPLE");
+    QTest::keyClick(picker().txtItem, Qt::Key_Down);
+    EXPECT_EQ(picker().txtItem->text(), "BANANA");
+    picker().close();
+    EXPECT_TRUE(picker().isVisible());
+}
+
+TEST_P(ItemPickerTest, PurchaseDetailsShowTaxInclusiveRatesAndAverages)
+{
+    db().execDdl("CREATE TABLE IF NOT EXISTS tblPurchase (InvID {INT}, InvNo {TEXT}, InvDate {DATE}, VchType {TEXT}, LedgerID {INT})");
+    db().execDdl("CREATE TABLE IF NOT EXISTS tblPurchaseItem (InvID {INT}, ItemID {INT}, Prate {FLOAT}, CostRate {FLOAT}, "
+                 "Qty {FLOAT}, BatchCode {TEXT}, TaxPer {FLOAT})");
+    item(1, "PD1", "PURCHASED");
+    party(200, "SUPP", "Supplier", 11);
+    db().exec("INSERT INTO tblPurchase VALUES (1, 'P1', ?, 'Purchase', 200)", {QDate(2026, 5, 1)});
+    db().exec("INSERT INTO tblPurchaseItem VALUES (1, 1, 100, 100, 2, 'B1', 5), (1, 1, 80, 80, 1, 'B2', 0)");
+    open("PD");
+    QTest::keyClick(picker().txtItem, Qt::Key_F11);
+    ASSERT_TRUE(picker().FraPurchaseDet->isVisibleTo(&picker()));
+    QTableWidget* g = picker().msgPurchaseDetails;
+    ASSERT_EQ(g->rowCount(), 2);
+    QStringList inc;
+    for (int r = 0; r < 2; ++r)
+        inc << g->item(r, 10)->text();
+    inc.sort();
+    EXPECT_EQ(inc, (QStringList{"105.00", "80.00"}));
+    EXPECT_TRUE(picker().txtPurchaseRates->text().contains("Average Purchase Rate= 90.00")) << picker().txtPurchaseRates->text().toStdString();
+    QTest::keyClick(picker().txtItem, Qt::Key_F11);
+    EXPECT_FALSE(picker().FraPurchaseDet->isVisibleTo(&picker()));
+}
+
+TEST_P(ItemPickerTest, PreloadedListsSearchByNameThroughTheDatabase)
+{
+    AppState.gblnItemsPreloaded = true;
+    item(1, "ZZ1", "APPLE");
+    item(2, "AA2", "BAN'ANA", 1, 1, 1, 0, 0, "50% MAKER");
+    item(3, "AB3", "BANDAGE", 1, 1, 1, 0, 0, "500 MAKER");
+    picker().cmdREfresh_Click();
+    EXPECT_EQ(picker().lsvGlobalList->topLevelItemCount(), 3);
+    open("");
+    QTest::keyClicks(picker().txtItemName, "BAN'");
+    ASSERT_TRUE(picker().lsvGlobalList->currentItem());
+    EXPECT_EQ(picker().lsvGlobalList->currentItem()->text(0), "AA2");
+    EXPECT_EQ(pickers::FindFirstItem(db(), "", "", "50%", "", false), 2);
+    EXPECT_EQ(pickers::FindFirstItem(db(), "a", "", "", "", false), 2);  // by code, without case
+    EXPECT_EQ(pickers::FindFirstItem(db(), "", "NDA", "", "", true), 3);
+    EXPECT_EQ(pickers::FindFirstItem(db(), "", "NDA", "", "", false), 0);
+    QTest::keyClick(picker().txtItemName, Qt::Key_Return);
+    EXPECT_EQ(gcolSelectedItem.text("ItemName"), "BAN'ANA");
+}
+
+SD_DB_TEST_SUITE(ItemPickerTest);
+
+}  // namespace
