@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace sd::screen {
@@ -13,6 +14,8 @@ double TwipsPerPixel()
     const double dpi = s ? s->logicalDotsPerInch() : 96.0;
     return 1440.0 / (dpi > 0 ? dpi : 96.0);
 }
+
+int TwipsPerPixelInt() { return std::max(1, int(std::lround(TwipsPerPixel()))); }
 
 int TwipsToPixels(double twips) { return int(std::lround(twips / TwipsPerPixel())); }
 

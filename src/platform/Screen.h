@@ -9,6 +9,8 @@ namespace sd::screen {
 
 // Twips per pixel on the primary screen (15 at 96 dpi).
 double TwipsPerPixel();
+// The same rounded to whole pixels, for layouts given in twips.
+int TwipsPerPixelInt();
 int TwipsToPixels(double twips);
 double PixelsToTwips(int pixels);
 

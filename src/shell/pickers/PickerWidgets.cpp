@@ -33,7 +33,7 @@ void PlacePointer(QWidget* host, QTreeWidget* list, QFrame* top, QFrame* bottom)
     }
     const QRect r = list->visualItemRect(row);
     const QPoint origin = list->viewport()->mapTo(host, QPoint(0, 0));
-    const int width = list->width() - (list->topLevelItemCount() >= 14 ? 250 / mdlControlManager::kTwipsPerPixel : 0);
+    const int width = list->width() - (list->topLevelItemCount() >= 14 ? 250 / sd::screen::TwipsPerPixelInt() : 0);
     top->setGeometry(list->x(), origin.y() + r.top(), width, 2);
     bottom->setGeometry(list->x(), origin.y() + r.bottom(), width, 2);
     for (QFrame* f : {top, bottom}) {
@@ -55,7 +55,7 @@ void CentreInWorkArea(QWidget* w, int dxTwips, int dyTwips)
 {
     const int width = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaWidth());
     const int height = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaHeight());
-    const int tw = mdlControlManager::kTwipsPerPixel;
+    const int tw = sd::screen::TwipsPerPixelInt();
     w->move(qMax(0, (width - w->width()) / 2 + dxTwips / tw), qMax(0, (height - w->height()) / 2 + dyTwips / tw));
 }
 

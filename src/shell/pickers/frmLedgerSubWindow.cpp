@@ -28,7 +28,7 @@
 using namespace pickers;
 
 namespace {
-constexpr int kTw = mdlControlManager::kTwipsPerPixel;
+int kTw() { return sd::screen::TwipsPerPixelInt(); }
 frmLedgerSubWindow* gParty = nullptr;
 
 void setHeaders(QTreeWidget* l, const QList<QPair<const char*, int>>& cols)
@@ -45,7 +45,7 @@ void setHeaders(QTreeWidget* l, const QList<QPair<const char*, int>>& cols)
         const int tw = i < cols.size() ? cols[i].second : 0;
         l->setColumnHidden(i, tw == 0);
         if (tw > 0)
-            l->setColumnWidth(i, tw / kTw);
+            l->setColumnWidth(i, tw / kTw());
     }
 }
 }  // namespace
@@ -149,7 +149,7 @@ frmLedgerSubWindow::frmLedgerSubWindow(QWidget* parent) : QWidget(parent, Qt::Wi
         b->installEventFilter(this);
     }
     mdlControlManager::ApplyWindowStyle(this);
-    resize(9000 / kTw, 6000 / kTw);
+    resize(9000 / kTw(), 6000 / kTw());
     CentreInWorkArea(this);
 }
 
@@ -171,7 +171,7 @@ void frmLedgerSubWindow::OpenFor(QWidget* focusControl, const QString& callerKey
 void frmLedgerSubWindow::ShowMe(int topval)
 {
     if (topval >= 0)
-        move(x(), topval / kTw);
+        move(x(), topval / kTw());
     show();
     raise();
     restoreLayout();

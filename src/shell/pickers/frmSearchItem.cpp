@@ -1,4 +1,5 @@
 #include "shell/pickers/frmSearchItem.h"
+#include "platform/Screen.h"
 
 #include "core/AppState.h"
 #include "core/Helpers.h"
@@ -359,7 +360,7 @@ void frmSearchItem2::ShowSubwindow(const QString& SearchStr, int, bool)
         msgItemSub->setColumnHidden(5, true);
         msgItemSub->setColumnHidden(6, !stock);
         if (stock)
-            msgItemSub->setColumnWidth(6, 1000 / mdlControlManager::kTwipsPerPixel);
+            msgItemSub->setColumnWidth(6, 1000 / sd::screen::TwipsPerPixelInt());
         mdlControlManager::FitGridColumns(msgItemSub);
         msgItemSub->setCurrentCell(0, 0);
     } catch (const sd::DbError& e) {

@@ -33,7 +33,7 @@
 using namespace pickers;
 
 namespace {
-constexpr int kTw = mdlControlManager::kTwipsPerPixel;
+int kTw() { return sd::screen::TwipsPerPixelInt(); }
 frmSubWindow* gInstance = nullptr;
 const int kSubItemsRole = Qt::UserRole + 1;
 
@@ -81,7 +81,7 @@ frmSubWindow::frmSubWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
     wireSignals();
     mdlControlManager::ApplyWindowStyle(this);
     // Load: centred in the work area, 1000 twips lower.
-    resize(9000 / kTw, 5955 / kTw);
+    resize(9000 / kTw(), 5955 / kTw());
     ChkloadAll->setVisible(!AppState.gblnItemsPreloaded);
 }
 
@@ -127,7 +127,7 @@ void frmSubWindow::buildUi()
             captions << QString::fromLatin1(c.caption);
         l->setHeaderLabels(captions);
         for (int i = 0; i < 12; ++i) {
-            l->setColumnWidth(i, kColumns[i].twips / kTw);
+            l->setColumnWidth(i, kColumns[i].twips / kTw());
             l->setColumnHidden(i, kColumns[i].twips == 0);
             if (kColumns[i].right)
                 l->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
@@ -558,7 +558,7 @@ void frmSubWindow::MemGridListColPos(const QString& appName, QAbstractItemView* 
     if (BlnSave) {
         QString v;
         for (int c = 0; c < n; ++c)
-            v += u':' + QString::number(widthOf(c) * kTw);
+            v += u':' + QString::number(widthOf(c) * kTw());
         sd::registry::SaveSetting(appName, section, view->objectName(), v);
         return;
     }
@@ -570,7 +570,7 @@ void frmSubWindow::MemGridListColPos(const QString& appName, QAbstractItemView* 
         if (c + 1 >= fields.size())
             return;  // fewer fields than columns: the rest stay
         bool ok = false;
-        const int w = fields.at(c + 1).toInt(&ok) / kTw;
+        const int w = fields.at(c + 1).toInt(&ok) / kTw();
         if (!ok)
             return;
         if (list) {

@@ -1,6 +1,7 @@
 // The item picker's search boxes, filter, name mode, price-list rates, purchase details and the
 // item master / stock history links.
 #include "shell/pickers/frmSubWindow.h"
+#include "platform/Screen.h"
 
 #include "core/AppState.h"
 #include "core/Helpers.h"
@@ -23,7 +24,7 @@
 using namespace pickers;
 
 namespace {
-constexpr int kTw = mdlControlManager::kTwipsPerPixel;
+int kTw() { return sd::screen::TwipsPerPixelInt(); }
 const QString kNothingFound = QStringLiteral("No Items Found Matching search criteria");
 
 QTreeWidgetItem* firstWithPrefix(QTreeWidget* list, const QString& text)
@@ -247,7 +248,7 @@ void frmSubWindow::applyWindowHeight()
     const int opt = AppState.gintPriceListOptions;
     cmdPricelistRates->setVisible(opt >= 0);
     msgPricelist->setVisible(opt >= 0 && msgPricelist->columnCount() > 0);
-    resize(width(), (opt > 0 ? 6690 : 5955) / kTw);
+    resize(width(), (opt > 0 ? 6690 : 5955) / kTw());
     if (opt >= 0 && msgPricelist->rowCount() > 1)
         msgPricelist->setRowHidden(1, opt == 2);
 }
@@ -263,7 +264,7 @@ void frmSubWindow::FillPriceLists()
         msgPricelist->clear();
         msgPricelist->setRowCount(2);
         msgPricelist->setColumnCount(lists.size());
-        const int w = lists.isEmpty() ? 0 : qRound((msgPricelist->width() - 200.0 / kTw) / lists.size());
+        const int w = lists.isEmpty() ? 0 : qRound((msgPricelist->width() - 200.0 / kTw()) / lists.size());
         for (int c = 0; c < lists.size(); ++c) {
             auto* head = new QTableWidgetItem(lists[c].name);
             head->setData(Qt::UserRole, lists[c].plid);

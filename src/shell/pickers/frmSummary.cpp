@@ -1,4 +1,5 @@
 #include "shell/pickers/frmSummary.h"
+#include "platform/Screen.h"
 
 #include "core/AppState.h"
 #include "core/db/Connections.h"
@@ -147,7 +148,7 @@ void frmSummary::FillCustomerDetails(qint64 ledgerId)
             QFont f = msgdetails->item(r, 1)->font();
             f.setPointSize(8);
             msgdetails->item(r, 1)->setFont(f);
-            msgdetails->setRowHeight(r, 200 / mdlControlManager::kTwipsPerPixel);
+            msgdetails->setRowHeight(r, 200 / sd::screen::TwipsPerPixelInt());
             break;
         }
         default: break;

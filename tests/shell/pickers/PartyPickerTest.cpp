@@ -183,8 +183,6 @@ protected:
     void SetUp() override
     {
         PickerTest::SetUp();
-        db().execDdl("CREATE TABLE IF NOT EXISTS tblSales (InvID {INT}, InvNo {TEXT}, InvDate {DATE}, LedgerID {INT}, "
-                     "BillAmt {FLOAT}, BillProfit {FLOAT}, MOP {TEXT}, Party {TEXT})");
         party(300, "CUST1", "First Customer", 10, "Main Street");
         party(310, "SALESAC", "Sales Account", 11);
         party(311, "TAXAC", "Tax Account", 11);
@@ -208,8 +206,8 @@ TEST_P(CustomerCardTest, NoSalesSaysSoAndCloses)
 
 TEST_P(CustomerCardTest, VoucherAgainstTwoLedgersIsOneLineAndEqualTotalsCloseAtZeroCr)
 {
-    db().exec("INSERT INTO tblSales (InvID, InvNo, InvDate, LedgerID, BillAmt, BillProfit, MOP) VALUES "
-              "(1, '1', ?, 300, 118, 20, 'CASH')",
+    db().exec("INSERT INTO tblSales (InvID, InvNo, VchType, InvDate, LedgerID, BillAmt, BillProfit, MOP) VALUES "
+              "(1, '1', 'Sales', ?, 300, 118, 20, 'CASH')",
               {QDate(2026, 5, 2)});
     post(1, "Sales", QDate(2026, 5, 2), 310, 100, 0, "1", "first bill");
     post(1, "Sales", QDate(2026, 5, 2), 311, 18, 0, "1");

@@ -148,7 +148,7 @@ TEST_P(StockLookupTest, BatchChooserOffersNoneForAnItemWithoutBatches)
 
 TEST_P(StockLookupTest, ManyItemsAskForTheCategoryFirst)
 {
-    db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (1, 'GENERAL')");
+    db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (2, 'MANY')");
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, ActiveStatus, CategoryID) "
               "WITH RECURSIVE n(x) AS (SELECT 100 UNION ALL SELECT x + 1 FROM n WHERE x < 15096) "
               "SELECT x, 'M' || CAST(x AS TEXT), 'MANY ' || CAST(x AS TEXT), 1, 2 FROM n");
