@@ -7,6 +7,8 @@
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/SiblingPrograms.h"
 #include "shell/mainwindow/frmMDIMain.h"
+#include "shell/pickers/frmLedgerSubWindow.h"
+#include "shell/pickers/frmSubWindow.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
@@ -322,4 +324,16 @@ TEST_P(ExplorerTest, MenuAndToolbarHandKeysToTheLauncher)
     ex().FillListBox(false, true, QStringLiteral("Exit"));
     EXPECT_TRUE(msgs().saw(QStringLiteral("Do you Want to Exit StoreDesk")));
     EXPECT_TRUE(main_->isVisible());
+}
+
+TEST_P(ExplorerTest, ItemAndCustomerViewsShowThePickersAsBrowsers)
+{
+    ex().FillListBox(true, true, QStringLiteral("Item View"));
+    EXPECT_TRUE(frmSubWindow::instance().isVisible());
+    EXPECT_EQ(frmSubWindow::instance().FocusControl, nullptr);
+    ex().FillListBox(true, true, QStringLiteral("Customer View"));
+    EXPECT_TRUE(frmLedgerSubWindow::instance().isVisible());
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    frmSubWindow::destroy();
+    frmLedgerSubWindow::destroy();
 }

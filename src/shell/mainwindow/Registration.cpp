@@ -6,6 +6,8 @@
 #include "core/ui/WindowRegistry.h"
 #include "shell/mainwindow/ShellWindows.h"
 #include "shell/mainwindow/frmMDIMain.h"
+#include "shell/pickers/frmLedgerSubWindow.h"
+#include "shell/pickers/frmSubWindow.h"
 
 #include <QPointer>
 
@@ -34,6 +36,16 @@ void registerShell()
     for (const char* key : {"Backup Database", "Restore Database", "Command Window"})
         mdlRights::RegisterRightsKey(QString::fromLatin1(key));
     sd::registerWindow(QStringLiteral("frmDisplayPeriod"), single<frmDisplayPeriod>());
+    // The pickers as browsers: they show themselves and hand nothing back.
+    sd::registerWindow(QStringLiteral("frmSubWindow"), [](const sd::OpenRequest&) -> QWidget* {
+        frmSubWindow::instance().OpenFor(nullptr, QStringLiteral("ItemView"), QString());
+        return nullptr;
+    });
+    sd::registerWindow(QStringLiteral("frmLedgerSubWindow"), [](const sd::OpenRequest& r) -> QWidget* {
+        frmLedgerSubWindow::instance().OpenFor(nullptr, QStringLiteral("Sales"),
+                                               r.options.value(QStringLiteral("Suppliers")).toBool());
+        return nullptr;
+    });
     sd::registerWindow(QStringLiteral("frmVersionHistory"), single<frmVersionHistory>());
     sd::registerWindow(QStringLiteral("frmUserGroups"), single<frmUserGroups>());
     sd::registerWindow(QStringLiteral("frmUserActivityMonitor"), single<frmUserActivityMonitor>());
