@@ -45,6 +45,15 @@ protected:
         QTest::keyClick(e, Qt::Key_Return);
     }
     void enter() { QTest::keyClick(editor(), Qt::Key_Return); }
+    // An item code and its quantity; Enter passes the MRP cell where the type lets MRP be edited.
+    void typeItem(const QString& code, const QString& qty)
+    {
+        typeCell(code);
+        if (at().y() == sales::colMRP)
+            enter();
+        ASSERT_EQ(at().y(), sales::colQty);
+        typeCell(qty);
+    }
     void f5() { QTest::keyClick(editor() ? editor() : static_cast<QWidget*>(w), Qt::Key_F5); }
     QPoint at() const { return {w->grid()->currentRow(), w->grid()->currentColumn()}; }
     frmEasySales* w = nullptr;
@@ -56,13 +65,14 @@ TEST_P(SalesWindowTest, TwoItemsFromTheKeyboardAndF5SavesAndStartsANewBill)
     EXPECT_EQ(w->windowTitle(), "Sales(Sales)");
     EXPECT_EQ(w->grid()->horizontalHeaderItem(sales::colItemName)->text(), "Item Name");
     typeCell("A1");
+    EXPECT_EQ(at(), QPoint(0, sales::colMRP));  // the type lets MRP be edited
+    enter();
     EXPECT_EQ(at(), QPoint(0, sales::colQty));
     typeCell("2");
     EXPECT_EQ(at(), QPoint(0, sales::colRate));
     enter();
     EXPECT_EQ(at(), QPoint(1, 1));
-    typeCell("B2");
-    typeCell("3");
+    typeItem("B2", "3");
     EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "350.00");  // tax mode <None> by default
     f5();
 
@@ -81,11 +91,9 @@ TEST_P(SalesWindowTest, TwoItemsFromTheKeyboardAndF5SavesAndStartsANewBill)
 
 TEST_P(SalesWindowTest, ReopenedBillShowsAsSavedAndUpdatesInPlace)
 {
-    typeCell("A1");
-    typeCell("2");
+    typeItem("A1", "2");
     enter();
-    typeCell("B2");
-    typeCell("3");
+    typeItem("B2", "3");
     f5();
     ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
     delete w;
@@ -114,6 +122,7 @@ TEST_P(SalesWindowTest, BadGridInputGivesAMessageNotACrash)
     EXPECT_EQ(w->bill().msg.rowData(1), 0);
     w->grid()->setCurrentCell(0, 1);
     typeCell("A1");
+    enter();  // past the MRP
     // Letters never reach a number cell; a negative rate is refused.
     auto* e = qobject_cast<QLineEdit*>(editor());
     ASSERT_TRUE(e);
@@ -152,11 +161,9 @@ TEST_P(SalesWindowTest, CreditBillToTheGeneralCustomerStaysOnTheWindow)
 
 TEST_P(SalesWindowTest, AltDeleteRemovesTheLineFromTheBill)
 {
-    typeCell("A1");
-    typeCell("2");
+    typeItem("A1", "2");
     enter();
-    typeCell("B2");
-    typeCell("3");
+    typeItem("B2", "3");
     w->grid()->setCurrentCell(0, sales::colQty);
     QTest::keyClick(editor(), Qt::Key_Delete, Qt::AltModifier);
     EXPECT_EQ(w->bill().msg.lineCount(), 1);
@@ -196,8 +203,7 @@ TEST_P(SalesWindowTest, EverySalesKindAndAUserTypeSaveFromTheKeyboard)
         ASSERT_TRUE(w);
         w->show();
         w->grid()->setCurrentCell(0, 1);
-        typeCell("B2");
-        typeCell("1");
+        typeItem("B2", "1");
         f5();
         EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE VchType = ?", {QString(kind)}), 1);
     }

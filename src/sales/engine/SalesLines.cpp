@@ -357,12 +357,43 @@ bool SalesLines::applyPriceListToLine(int r, double pickedSRate, bool fromPicker
     return false;
 }
 
+int SalesLines::OfferBatches(int r)
+{
+    const QString filter = vch_.BlnShowBatchWithNegativeQty ? QString() : QStringLiteral(" AND QOH > 0");
+    b_.BatchChoices.clear();
+    for (const sd::Row& s : db_.rows(QStringLiteral("SELECT * FROM vwStockQty WHERE active = 1 AND ItemID = ?") + filter +
+                                         QStringLiteral(" ORDER BY MRP DESC"),
+                                     {b_.msg.rowData(r)})) {
+        BatchChoice c;
+        c.SRate = s.num(QStringLiteral("Srate"));
+        c.MRP = s.num(QStringLiteral("MRP"));
+        c.CRate = s.num(QStringLiteral("CRate"));
+        c.PRate = s.num(QStringLiteral("Prate"));
+        c.QOH = s.num(QStringLiteral("QOH"));
+        const QDate exp = s.date(QStringLiteral("ExpiryDate"));
+        c.Expiry = exp.isValid() ? exp.toString(QStringLiteral("dd/MMM/yyyy")) : QString();
+        c.BatchUnique = s.text(QStringLiteral("BatchUnique"));
+        c.ItemID = s.id(QStringLiteral("ItemID"));
+        b_.BatchChoices.push_back(c);
+    }
+    b_.BatchChoicesShow = b_.BatchChoices.size() > 1;
+    return b_.BatchChoices.size();
+}
+
 bool SalesLines::PickBatchChoice(int r, int idx)
 {
     if (idx < 0 || idx >= b_.BatchChoices.size())
         return false;
     ItemGrid& g = b_.msg;
     const BatchChoice c = b_.BatchChoices[idx];
+    const QString key = g.text(r, colBatchKey).trimmed();
+    if (key.isEmpty() || key != g.text(r, g.colBatchCode).trimmed()) {
+        // Offered for an item typed by its code: the chosen batch fills the line.
+        g.setText(r, g.colBatchCode, c.BatchUnique);
+        b_.BatchChoices.clear();
+        b_.BatchChoicesShow = false;
+        return FillBatchDetails(r, false);
+    }
     g.setText(r, colRate, fmtAmt(c.SRate));
     g.setText(r, colMRP, fmtAmt(c.MRP));
     g.setText(r, colOriginalMRP, fmtAmt(c.MRP));

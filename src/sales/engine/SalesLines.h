@@ -21,6 +21,9 @@ public:
     // "@"). False when no batch matches: the line is cleared and the bill recomputed.
     bool FillBatchDetails(int r, bool blnFromCbo = false);
 
+    // The item's batches in stock (highest MRP first) as the batch choice list of row r; it waits
+    // to be shown when there is more than one. Returns the number offered.
+    int OfferBatches(int r);
     // The batch choice list: entry idx's rates go into row r, the chosen price list re-prices it,
     // and the batch fill confirms the line. False when idx is no entry.
     bool PickBatchChoice(int r, int idx);

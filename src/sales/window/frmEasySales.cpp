@@ -12,6 +12,7 @@
 #include "platform/Registry.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
+#include "sales/engine/SalesLists.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace sales;
@@ -85,6 +87,40 @@ void frmEasySales::buildControls()
     top->addWidget(new QLabel(QStringLiteral("Party"), this), 1, 0);
     top->addWidget(txtParty, 1, 1, 1, 3);
     top->addWidget(txtPartyAddress, 1, 4, 1, 4);
+    auto combo = [this](const char* name) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(name));
+        return c;
+    };
+    cboSalesMan = combo("cboSalesMan");
+    cboAgent = combo("cboAgent");
+    cboPriceList = combo("cboPriceList");
+    lblAgent = new QLabel(QStringLiteral("Agent"), this);
+    lblPriceList = new QLabel(QStringLiteral("Price List"), this);
+    top->addWidget(new QLabel(QStringLiteral("SalesMan"), this), 2, 0);
+    top->addWidget(cboSalesMan, 2, 1);
+    top->addWidget(lblAgent, 2, 2);
+    top->addWidget(cboAgent, 2, 3);
+    top->addWidget(lblPriceList, 2, 4);
+    top->addWidget(cboPriceList, 2, 5);
+    // Only the user's own choice re-prices or re-taxes the lines, not a value set by code.
+    connect(cboPriceList, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+        if (mblnSyncing)
+            return;
+        readControls();
+        SalesLines(*db_, bill_, vch_).GetPriceListRate(0);
+        showBill();
+    });
+    connect(cboTaxMode, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+        if (mblnSyncing)
+            return;
+        readControls();
+        if (bill_.NetAmt > 0 &&
+            sd::AskYesNo(QStringLiteral("Do you want to change tax percentages automatically. it may affect your bill amount")))
+            ChangeTaxPercentages();
+        else
+            CalcAmounts();
+    });
 
     msg_ = new QTableWidget(1, kGridCols, this);
     msg_->setObjectName(QStringLiteral("msg"));
@@ -100,6 +136,38 @@ void frmEasySales::buildControls()
     txtFloatNum->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d*\\.?\\d*$")), txtFloatNum));
     GridCellEditor::Attach(msg_, [this](int row) { return editorsFor(row); });
+    msgItemSub = new QTableWidget(0, 7, this);
+    msgItemSub->setObjectName(QStringLiteral("msgItemSub"));
+    msgItemSub->setHorizontalHeaderLabels({QStringLiteral("SRate"), QStringLiteral("MRP"), QString(), QString(),
+                                           QStringLiteral("Qty"), QStringLiteral("ExpiryDate"), QString()});
+    msgItemSub->verticalHeader()->hide();
+    msgItemSub->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msgItemSub->setSelectionBehavior(QAbstractItemView::SelectRows);
+    msgItemSub->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int c : {2, 3, 6})
+        msgItemSub->setColumnHidden(c, true);
+    msgItemSub->hide();
+    connect(msgItemSub, &QTableWidget::cellClicked, this, [this](int, int) { pickBatchChoice(); });
+    // Right button: the default widths, when the user wants them back.
+    msg_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(msg_, &QWidget::customContextMenuRequested, this, [this](const QPoint&) {
+        if (sd::AskYesNo(QStringLiteral("Do you want to restore columwidth to default")))
+            restoreDefaultWidths();
+    });
+    connect(msg_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+        if (mblnSyncing || row < 0)
+            return;
+        lblSchemeDetails->setText(bill_.msg.text(row + 1, colSchemeDetails));
+        // Moving on past an empty line leaves the item grid.
+        if (col == 1 && row >= 1) {
+            bool empty = true;
+            for (int c = 1; c <= 8; ++c)
+                if (!bill_.msg.text(row, c).trimmed().isEmpty())
+                    empty = false;
+            if (empty)
+                QTimer::singleShot(0, txtNarration, [this] { txtNarration->setFocus(); });
+        }
+    });
     connect(msg_, &QTableWidget::cellChanged, this, &frmEasySales::onCellChanged);
     // Lines removed (Alt+Delete) or added by the grid's keys go into the bill as well.
     connect(msg_->model(), &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
@@ -155,6 +223,12 @@ void frmEasySales::buildControls()
     lblTaxSplit->setObjectName(QStringLiteral("lblTaxSplit"));
     lblLastbill = new QLabel(this);
     lblLastbill->setObjectName(QStringLiteral("lblLastbill"));
+    lblQOH = new QLabel(this);
+    lblQOH->setObjectName(QStringLiteral("lblQOH"));
+    lblSchemeDetails = new QLabel(this);
+    lblSchemeDetails->setObjectName(QStringLiteral("lblSchemeDetails"));
+    totals->addWidget(lblQOH, 4, 0, 1, 2);
+    totals->addWidget(lblSchemeDetails, 4, 2, 1, 4);
     totals->addWidget(lblDiscount, 0, 0);
     totals->addWidget(txtDiscPer, 0, 1);
     totals->addWidget(txtDiscountAmt, 0, 2);
@@ -203,8 +277,18 @@ void frmEasySales::buildControls()
 
 bool frmEasySales::numericColumn(int col) const
 {
-    return col == colQty || col == colFree || col == colRate || col == colRateDiscPer || col == colItemDiscPer ||
-           col == colItemDiscAmt;
+    // The number columns that take the number editor under this voucher type.
+    switch (col) {
+    case colMRP: return vch_.BLNEDITMRP;
+    case colQty:
+    case colRateDiscPer:
+    case colRateDiscount:
+    case colItemDiscPer: return true;
+    case colFree: return vch_.BLNFREE;
+    case colRate: return vch_.BLNEDITSRATE;
+    case colItemDiscAmt: return vch_.DiscountMode != 1;
+    default: return false;
+    }
 }
 
 QList<QWidget*> frmEasySales::editorsFor(int) const
@@ -304,8 +388,67 @@ void frmEasySales::SetWindow(const QString& VchType)
         bill_.TaxModeIdx = qBound(0, vch_.DEFTAXMODEID, 4);
     }
     bill_.BlnCessIncl = false;
+    cmdREfresh();
+    if (vch_.blnEditMode)
+        SalesLists::SelectSaved(*db_, bill_);  // the refill must not change a saved bill's staff
+    lblAgent->setVisible(AppState.gblnAgent);
+    cboAgent->setVisible(AppState.gblnAgent);
+    lblPriceList->setVisible(vch_.BLNPRICELLIST);
+    cboPriceList->setVisible(vch_.BLNPRICELLIST);
     applyGridLayout();
+    if (!vch_.blnEditMode)
+        SalesLines(*db_, bill_, vch_).GetPriceListRate(0);
     showBill();
+}
+
+void frmEasySales::cmdREfresh()
+{
+    readControls();
+    SalesLists::Refresh(*db_, bill_, vch_);
+    if (!vch_.blnEditMode) {  // a loaded bill keeps its own mode of payment and tax mode
+        bill_.MOP = qBound(0, vch_.DEFMOPID, 3);
+        bill_.TaxModeIdx = AppState.gblnTaxEnabled ? qBound(0, vch_.DEFTAXMODEID, 4) : 0;
+    }
+    cboTaxMode->setEnabled(!vch_.BLNLOCKTAXMODE);
+    cboMOP->setEnabled(!vch_.BLNLOCKMOP);
+    dtpVchDate->setEnabled(!vch_.BLNDisableDateEditing);
+    showBill();
+}
+
+void frmEasySales::ChangeTaxPercentages()
+{
+    readControls();
+    SalesLines(*db_, bill_, vch_).ChangeTaxPercentages();
+    showBill();
+}
+
+void frmEasySales::showLists()
+{
+    const std::pair<QComboBox*, const PickList*> lists[] = {
+        {cboSalesMan, &bill_.SalesMen}, {cboAgent, &bill_.Agents}, {cboPriceList, &bill_.PriceLists}};
+    for (const auto& [combo, list] : lists) {
+        bool same = combo->count() == list->items.size();
+        for (int i = 0; same && i < combo->count(); ++i)
+            same = combo->itemData(i).toLongLong() == list->items[i].id && combo->itemText(i) == list->items[i].text;
+        if (!same) {
+            combo->clear();
+            for (const ListEntry& e : list->items)
+                combo->addItem(e.text, e.id);
+        }
+        combo->setCurrentIndex(list->chosen() ? list->index : -1);
+        combo->setEnabled(list->enabled);
+    }
+}
+
+void frmEasySales::readLists()
+{
+    bill_.SalesMen.index = cboSalesMan->currentIndex();
+    bill_.Agents.index = cboAgent->currentIndex();
+    bill_.PriceLists.index = cboPriceList->currentIndex();
+    if (bill_.PriceLists.chosen()) {
+        bill_.PriceListID = bill_.PriceLists.id();
+        bill_.PriceListText = bill_.PriceLists.text();
+    }
 }
 
 bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString&,
@@ -330,6 +473,8 @@ bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
     if (!blnEditMode) {
         if (!vch_.blnFound)
             mdlStock::FillVchTypeClass(*db_, vch_.VchTypeID, vch_);
+        if (!bill_.ListsLoaded)
+            SalesLists::Refresh(*db_, bill_, vch_);
         if (vch_.VchType.isEmpty()) {
             sd::ShowError(QStringLiteral("The voucher type ") + VchType + QStringLiteral(" is not found."));
             return false;
@@ -350,9 +495,12 @@ bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
     applyGridLayout();
     cmdPrint->setEnabled(true);
     cmdSave->setText(QStringLiteral("Update [F5].."));
+    if (!bill_.ListsLoaded)
+        SalesLists::Refresh(*db_, bill_, vch_);
     qint64 sel = SelItemID;
     if (!SalesLines(*db_, bill_, vch_).LoadBill(RefID, &sel))
         return false;
+    SalesLists::SelectSaved(*db_, bill_);
     vch_.blnFound = false;
     vch_.strOldLogText = QStringLiteral("VchNo : ") + bill_.VchNo + QStringLiteral(",Party : ") + bill_.Party +
                          QStringLiteral(" , Date : ") + bill_.VchDate.toString(QStringLiteral("dd/MMM/yyyy")) +
@@ -383,6 +531,10 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
                                         *db_, QStringLiteral("tblSales"), QStringLiteral("AutoNum"),
                                         QStringLiteral("VchType = ?"), {vch_.VchType}));
     bill_.ProposedVchNo = bill_.VchNo;
+    SalesLists::ApplyDefaults(bill_, vch_,
+                              sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+                                                       QStringLiteral("SalesMan") + vch_.VchType, QStringLiteral("0"))
+                                  .toLongLong());
     vch_.blnEditMode = false;
     gcolSelectedItem.clear();
     gcolSelectedParty.clear();

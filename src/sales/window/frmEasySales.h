@@ -33,6 +33,10 @@ public:
     void SetWindow(const QString& VchType);
     void newEntry(bool blnFromDeliveryNote = false);
     void CalcAmounts();
+    // F8: the salesman, agent and price lists filled again with the type's defaults and locks.
+    void cmdREfresh();
+    // Re-reads the lines' tax and cess % for the chosen tax mode (asked when the mode is changed).
+    void ChangeTaxPercentages();
     // F5: true when the bill was saved (a new bill is then on the window).
     bool SaveupdateTrans(bool blnWithConvert = false);
 
@@ -58,6 +62,11 @@ private:
     void takePickedParty();
     QList<QWidget*> editorsFor(int viewRow) const;
     bool numericColumn(int col) const;
+    void showLists();
+    void readLists();
+    void showBatchChoices(int modelRow);
+    void pickBatchChoice();
+    void restoreDefaultWidths();
 
     sd::Db* db_ = nullptr;
     sales::SalesBill bill_;
@@ -70,6 +79,15 @@ private:
     QDateEdit* dtpVchDate = nullptr;
     QComboBox* cboMOP = nullptr;
     QComboBox* cboTaxMode = nullptr;
+    QComboBox* cboSalesMan = nullptr;
+    QComboBox* cboAgent = nullptr;
+    QComboBox* cboPriceList = nullptr;
+    QLabel* lblAgent = nullptr;
+    QLabel* lblPriceList = nullptr;
+    QLabel* lblQOH = nullptr;
+    QLabel* lblSchemeDetails = nullptr;
+    QTableWidget* msgItemSub = nullptr;  // the batch choice list beside the item cell
+    int mintChoiceRow = 0;               // the bill line the choice list serves
     QLineEdit* txtParty = nullptr;
     QLabel* txtPartyAddress = nullptr;
     QTableWidget* msg_ = nullptr;

@@ -23,6 +23,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QBrush>
+#include <QTimer>
+#include <QColor>
 
 using namespace sales;
 
@@ -77,6 +80,8 @@ void frmEasySales::showBill()
     txtParty->setText(bill_.Party);
     txtPartyAddress->setText(bill_.PartyAddress);
     txtNarration->setText(bill_.Narration);
+    showLists();
+    lblQOH->setText(bill_.QOHText);
     txtOtherExp->setText(bill_.OtherExp == 0 ? QString() : money::fmtAmt(bill_.OtherExp));
     const int viewRows = bill_.msg.rows() - 1;
     if (msg_->rowCount() != viewRows)
@@ -96,6 +101,7 @@ void frmEasySales::readControls()
     bill_.Party = txtParty->text();
     bill_.Narration = txtNarration->text();
     bill_.OtherExp = val(txtOtherExp->text());
+    readLists();
     const double per = val(txtDiscPer->text());
     const double amt = val(txtDiscountAmt->text());
     if (txtDiscPer->hasFocus() || per != bill_.DiscPer) {
@@ -144,13 +150,16 @@ void frmEasySales::onCellChanged(int viewRow, int col)
             return;
         }
         if (AppState.gblnBatchCode && g.text(r, g.colBatchCode).isEmpty()) {
-            // One batch in stock fills the line at once; several wait for the batch cell.
-            const auto batches = db_->rows(QStringLiteral("SELECT BatchCode FROM vwStockQty WHERE active = 1 AND "
-                                                          "ItemID = ? AND QOH > 0"),
-                                           {g.rowData(r)});
-            if (batches.size() == 1) {
-                g.setText(r, g.colBatchCode, batches.first().text(QStringLiteral("BatchCode")));
-                lines.FillBatchDetails(r);
+            // One batch in stock fills the line at once; several are offered in the choice list.
+            const int n = lines.OfferBatches(r);
+            if (n == 1) {
+                lines.PickBatchChoice(r, 0);
+            } else if (n > 1) {
+                g.ensureEntryRow();
+                readControls();
+                CalcAmounts();
+                showBatchChoices(r);
+                return;
             }
         }
     } else if (col == g.colBatchCode && AppState.gblnBatchCode) {
@@ -158,38 +167,93 @@ void frmEasySales::onCellChanged(int viewRow, int col)
         if (!lines.FillBatchDetails(r) && !typed.isEmpty())
             sd::MsgBox(QStringLiteral("The batch ") + typed + QStringLiteral(" is not found."), sd::MsgButtons::Ok,
                        sd::MsgIcon::Exclamation);
+        if (bill_.BatchChoicesShow) {
+            readControls();
+            CalcAmounts();
+            showBatchChoices(r);
+            return;
+        }
     } else if (numericColumn(col)) {
-        static const QRegularExpression number(QStringLiteral("^[-+]?\\d*\\.?\\d*$"));
-        if (!typed.isEmpty() && (!number.match(typed).hasMatch() || typed == u"-" || typed == u".")) {
-            sd::MsgBox(QStringLiteral("Please enter a number."), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        if (!lines.NumberTyped(r, col, typed)) {
             restore();
             return;
         }
-        double v = val(typed);
-        if (v < 0 && !(col == colQty && vch_.BlnNegativeQtyRequired)) {
-            sd::MsgBox(QStringLiteral("Negative values are not allowed here."), sd::MsgButtons::Ok,
-                       sd::MsgIcon::Exclamation);
-            restore();
-            return;
-        }
-        if ((col == colRateDiscPer || col == colItemDiscPer) && v > 100)
-            v = 100;
-        QString text = typed;
-        if (v == 100 && val(typed) > 100)
-            text = QStringLiteral("100");
-        g.setText(r, col, text);
-        if (col == colItemDiscAmt)
-            g.setText(r, colItemDiscPer, QStringLiteral("0"));
-        if (col == colRate && g.num(r, colPRate) > v)
-            Module2::ShowBalloon(QStringLiteral("Please check rates of this Item . This item is selling on loss. ignore "
-                                                "if u are already aware of it. ") +
-                                 g.text(r, colPRate));
+        // A rate below the cost rate is marked.
+        if (QTableWidgetItem* rate = msg_->item(viewRow, colRate))
+            rate->setBackground(g.num(r, colRate) < g.num(r, colCostRate) ? QBrush(QColor(99, 191, 226)) : QBrush());
     } else {
         g.setText(r, col, typed);
     }
     g.ensureEntryRow();
     readControls();
     CalcAmounts();
+}
+
+void frmEasySales::showBatchChoices(int r)
+{
+    mintChoiceRow = r;
+    const bool was = mblnSyncing;
+    mblnSyncing = true;
+    msgItemSub->setRowCount(bill_.BatchChoices.size());
+    for (int i = 0; i < bill_.BatchChoices.size(); ++i) {
+        const BatchChoice& c = bill_.BatchChoices[i];
+        const QString cells[] = {money::fmtAmt(c.SRate), money::fmtAmt(c.MRP), money::plain(c.CRate),
+                                 money::plain(c.PRate), money::plain(c.QOH), c.Expiry, c.BatchUnique};
+        for (int k = 0; k < 7; ++k)
+            msgItemSub->setItem(i, k, new QTableWidgetItem(cells[k]));
+    }
+    msgItemSub->setColumnHidden(5, !AppState.gblnExpiry);
+    // Below the line's cell, or above it far down the grid.
+    const QRect cell = msg_->visualItemRect(msg_->item(r - 1, bill_.msg.colItemCode) ? msg_->item(r - 1, bill_.msg.colItemCode)
+                                                                                        : msg_->item(r - 1, colItemName));
+    QPoint at = msg_->viewport()->mapTo(this, cell.bottomRight());
+    msgItemSub->resize(420, 30 + 24 * qMin<int>(6, bill_.BatchChoices.size()));
+    if (r > 9)
+        at.ry() -= cell.height() + msgItemSub->height();
+    msgItemSub->move(at + QPoint(1, 0));
+    msgItemSub->raise();
+    msgItemSub->show();
+    msgItemSub->setCurrentCell(0, 0);
+    mblnSyncing = was;
+    // After the grid's editor has moved on from the cell that was committed.
+    QTimer::singleShot(0, msgItemSub, [this] {
+        if (msgItemSub->isVisible())
+            msgItemSub->setFocus();
+    });
+}
+
+void frmEasySales::pickBatchChoice()
+{
+    const int idx = msgItemSub->currentRow();
+    msgItemSub->hide();
+    SalesLines(*db_, bill_, vch_).PickBatchChoice(mintChoiceRow, idx);
+    bill_.BatchChoicesShow = false;
+    showBill();
+    msg_->setFocus();
+    msg_->setCurrentCell(mintChoiceRow - 1, colQty);
+}
+
+void frmEasySales::restoreDefaultWidths()
+{
+    ItemGrid& g = bill_.msg;
+    const int dm = vch_.DiscountMode;
+    const bool tax = AppState.gblnTaxEnabled, cess = tax && AppState.gintCessMode != 0;
+    const QList<QPair<int, int>> widths = {
+        {0, 400}, {g.colSerialNo, AppState.gintSerialNoMode > 0 ? 1500 : 0}, {g.colItemCode, 2000}, {colItemName, 2500},
+        {g.colBatchCode, AppState.gblnBatchCode ? 1000 : 0}, {colMRP, 1000}, {colQty, 500},
+        {colFree, vch_.BLNFREE ? 500 : 0}, {colRate, 500}, {colRateDiscPer, vch_.BlnrateDiscount ? 500 : 0},
+        {colRateDiscount, vch_.BlnrateDiscount ? 1000 : 0}, {colItemDiscPer, dm > 0 && dm != 4 ? 500 : 0},
+        {colItemDiscAmt, dm > 0 && dm != 4 ? 1000 : 0}, {colAmount, 1000}, {colBillDiscount, dm == 4 ? 0 : 1000},
+        {colTaxPer, tax ? 500 : 0}, {colTaxAmt, tax ? 1000 : 0}, {colCessAmt, cess ? 1000 : 0},
+        {colCessPer, cess ? 500 : 0}, {colTaxableAmt, 1000}, {colNetAmt, 1500}};
+    for (int c : {20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 39, 40, 42, 43, 44, 46})
+        g.setWidth(c, 0);
+    for (const auto& [c, w] : widths)
+        g.setWidth(c, w);
+    for (int c = 0; c < kGridCols; ++c) {
+        msg_->setColumnWidth(c, g.width(c) / 15);
+        msg_->setColumnHidden(c, g.width(c) == 0);
+    }
 }
 
 void frmEasySales::takePickedParty()
@@ -209,6 +273,22 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_F5) {
             SaveupdateTrans(k->modifiers() & Qt::ShiftModifier);
+            return true;
+        }
+        if (k->key() == Qt::Key_F8) {
+            cmdREfresh();
+            return true;
+        }
+        if (watched == msgItemSub && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            pickBatchChoice();
+            return true;
+        }
+        if (watched == msgItemSub && k->key() == Qt::Key_Escape) {
+            // The line keeps the batch it was filled with.
+            msgItemSub->hide();
+            bill_.BatchChoicesShow = false;
+            msg_->setFocus();
+            msg_->setCurrentCell(mintChoiceRow - 1, colQty);
             return true;
         }
         if (k->key() == Qt::Key_Control && bill_.InvID > 0 && vch_.blnEditMode)
