@@ -215,6 +215,10 @@ bool SalesLines::FillBatchDetails(int r, bool blnFromCbo)
                                       QStringLiteral(" position "));
             break;
         }
+    if (b_.PriceLists.chosen()) {
+        b_.PriceListID = b_.PriceLists.id();
+        b_.PriceListText = b_.PriceLists.text();
+    }
     // Highest MRP first: the line ends with the lowest-MRP batch, every batch with stock is offered.
     for (const sd::Row& s : rows) {
         g.setText(r, colItemName, s.text(QStringLiteral("ItemName")));
