@@ -211,3 +211,89 @@ TEST_P(SalesWindowTest, EverySalesKindAndAUserTypeSaveFromTheKeyboard)
     EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvId) FROM tblSales"), 7);
     EXPECT_NEAR(journalImbalance(), 0, 1e-9);
 }
+
+TEST_P(SalesWindowTest, SeveralBatchesAreOfferedAndEnterPicksOne)
+{
+    AppState.gblnBatchCode = true;
+    AppState.gblnMultiBatchRates = true;
+    for (const auto& [mrp, ref] : {std::pair{120.0, 930}, std::pair{100.0, 931}}) {
+        sd::Transaction tx(db());
+        StockItemClass l;
+        l.ItemID = 2;
+        l.BatchCode = "BX";
+        l.Qty = 5;
+        l.PRate = l.CRate = 20;
+        l.SRate = mrp - 10;
+        l.MRP = mrp;
+        l.VchNo = "P";
+        mdlStock::PostStockEntry(db(), "Purchase", mdlStock::StockIn, ref, QString(), l, QDate(2026, 6, 1), true,
+                                 false, false, false);
+        tx.commit();
+    }
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(w);
+    w->show();
+    w->grid()->setCurrentCell(0, 1);
+    typeCell("B2");
+    QTest::qWait(0);
+    auto* list = w->findChild<QTableWidget*>("msgItemSub");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->rowCount(), 3);  // highest MRP first
+    EXPECT_EQ(list->item(0, 1)->text(), "120.00");
+    EXPECT_EQ(list->item(1, 1)->text(), "100.00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->grid()->item(0, sales::colMRP)->text(), "100.00");
+    EXPECT_EQ(w->grid()->item(0, sales::colRate)->text(), "90.00");
+    EXPECT_EQ(at(), QPoint(0, sales::colQty));
+    typeCell("2");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchUnique = 'BX@100.00'").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchUnique = 'BX@120.00'").toDouble(), 5);
+}
+
+TEST_P(SalesWindowTest, F8RefillsTheSalesmenAndTheChosenOneIsStored)
+{
+    db().exec("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, active) VALUES (5, 'ANU', 1)");
+    auto* salesman = w->findChild<QComboBox*>("cboSalesMan");
+    EXPECT_EQ(salesman->count(), 1);
+    QTest::keyClick(w->grid(), Qt::Key_F8);
+    ASSERT_EQ(salesman->count(), 2);
+    EXPECT_EQ(salesman->itemText(0), "ANU");
+    EXPECT_EQ(salesman->currentIndex(), -1);  // no default: the save would take the first
+    salesman->setFocus();
+    QTest::keyClick(salesman, Qt::Key_Down);
+    QTest::keyClick(salesman, Qt::Key_Down);
+    EXPECT_EQ(salesman->currentText(), "GENERAL");
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(0, 1);
+    typeItem("B2", "1");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE SalesManID = 1 AND SalesMan = 'GENERAL'"), 1);
+    // The choice is remembered for the type's next bills, in this window and a new one.
+    EXPECT_EQ(salesman->currentText(), "GENERAL");
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboSalesMan")->currentText(), "GENERAL");
+}
+
+TEST_P(SalesWindowTest, ChangingTheTaxModeAsksAndRetaxesTheLines)
+{
+    typeItem("A1", "1");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "100.00");
+    auto* taxMode = w->findChild<QComboBox*>("cboTaxMode");
+    taxMode->setFocus();
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    QTest::keyClick(taxMode, Qt::Key_Down);
+    EXPECT_EQ(taxMode->currentText(), "VAT");
+    EXPECT_TRUE(msgs().saw("Do you want to change tax percentages automatically. it may affect your bill amount"));
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "118.00");
+    // No keeps the lines' percentages.
+    msgs().answers.push_back(sd::MsgResult::No);
+    QTest::keyClick(taxMode, Qt::Key_Up);
+    EXPECT_EQ(w->grid()->item(0, sales::colTaxPer)->text(), "18");
+}

@@ -103,6 +103,13 @@ void frmEasySales::buildControls()
     top->addWidget(cboAgent, 2, 3);
     top->addWidget(lblPriceList, 2, 4);
     top->addWidget(cboPriceList, 2, 5);
+    // The salesman the user chooses is remembered for the next bills of the type on this computer.
+    connect(cboSalesMan, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+        if (mblnSyncing || i < 0)
+            return;
+        sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+                                  QStringLiteral("SalesMan") + vch_.VchType, cboSalesMan->itemData(i).toString());
+    });
     // Only the user's own choice re-prices or re-taxes the lines, not a value set by code.
     connect(cboPriceList, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
         if (mblnSyncing)
@@ -389,8 +396,11 @@ void frmEasySales::SetWindow(const QString& VchType)
     }
     bill_.BlnCessIncl = false;
     cmdREfresh();
+    // The refill must not change a saved bill's staff, nor a new bill's remembered salesman.
     if (vch_.blnEditMode)
-        SalesLists::SelectSaved(*db_, bill_);  // the refill must not change a saved bill's staff
+        SalesLists::SelectSaved(*db_, bill_);
+    else
+        SalesLists::ApplyDefaults(bill_, vch_, rememberedSalesMan());
     lblAgent->setVisible(AppState.gblnAgent);
     cboAgent->setVisible(AppState.gblnAgent);
     lblPriceList->setVisible(vch_.BLNPRICELLIST);
@@ -531,10 +541,7 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
                                         *db_, QStringLiteral("tblSales"), QStringLiteral("AutoNum"),
                                         QStringLiteral("VchType = ?"), {vch_.VchType}));
     bill_.ProposedVchNo = bill_.VchNo;
-    SalesLists::ApplyDefaults(bill_, vch_,
-                              sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
-                                                       QStringLiteral("SalesMan") + vch_.VchType, QStringLiteral("0"))
-                                  .toLongLong());
+    SalesLists::ApplyDefaults(bill_, vch_, rememberedSalesMan());
     vch_.blnEditMode = false;
     gcolSelectedItem.clear();
     gcolSelectedParty.clear();
@@ -548,6 +555,13 @@ void frmEasySales::CalcAmounts()
 {
     SalesCalc(bill_, vch_).CalcAmounts();
     showBill();
+}
+
+qint64 frmEasySales::rememberedSalesMan() const
+{
+    return sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+                                    QStringLiteral("SalesMan") + vch_.VchType, QStringLiteral("0"))
+        .toLongLong();
 }
 
 QString frmEasySales::lastBillText() const

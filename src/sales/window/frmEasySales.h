@@ -66,6 +66,8 @@ private:
     void readLists();
     void showBatchChoices(int modelRow);
     void pickBatchChoice();
+    void dropEditor();
+    qint64 rememberedSalesMan() const;
     void restoreDefaultWidths();
 
     sd::Db* db_ = nullptr;

@@ -226,11 +226,22 @@ void frmEasySales::pickBatchChoice()
 {
     const int idx = msgItemSub->currentRow();
     msgItemSub->hide();
+    dropEditor();
     SalesLines(*db_, bill_, vch_).PickBatchChoice(mintChoiceRow, idx);
     bill_.BatchChoicesShow = false;
     showBill();
     msg_->setFocus();
     msg_->setCurrentCell(mintChoiceRow - 1, colQty);
+}
+
+void frmEasySales::dropEditor()
+{
+    // The editor still open on the grid holds the text from before the choice: it is not written back.
+    const bool was = mblnSyncing;
+    mblnSyncing = true;
+    GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
+    msg_->setCurrentCell(-1, -1);
+    mblnSyncing = was;
 }
 
 void frmEasySales::restoreDefaultWidths()
@@ -287,6 +298,8 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
             // The line keeps the batch it was filled with.
             msgItemSub->hide();
             bill_.BatchChoicesShow = false;
+            dropEditor();
+            showBill();
             msg_->setFocus();
             msg_->setCurrentCell(mintChoiceRow - 1, colQty);
             return true;
