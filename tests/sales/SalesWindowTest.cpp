@@ -297,3 +297,30 @@ TEST_P(SalesWindowTest, ChangingTheTaxModeAsksAndRetaxesTheLines)
     QTest::keyClick(taxMode, Qt::Key_Up);
     EXPECT_EQ(w->grid()->item(0, sales::colTaxPer)->text(), "18");
 }
+
+TEST_P(SalesWindowTest, ShiftCtrlOffersTheWidthButtonAndTheFileWidthsComeBack)
+{
+    auto* star = w->findChild<QPushButton*>("cmdSaveColWidth");
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    QTest::keyClick(w->grid(), Qt::Key_W, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(msgs().saw("Do you want to proceed with colum width adjustment of Item table (Item Grid)"));
+    ASSERT_TRUE(star->isVisible());
+    w->grid()->setColumnWidth(sales::colItemName, 300);
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    QTest::mouseClick(star, Qt::LeftButton);
+    EXPECT_TRUE(msgs().saw("Saved colm width details to file."));
+    EXPECT_FALSE(star->isVisible());
+    const QString file = sd::paths::resources() + "/SalesMSGWidthSettings.txt";
+    ASSERT_TRUE(QFile::exists(file));
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->grid()->columnWidth(sales::colItemName), 300);
+    QFile::remove(file);
+    // Any other key hides the button again.
+    w->show();
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    QTest::keyClick(w->grid(), Qt::Key_W, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(w->grid(), Qt::Key_A);
+    EXPECT_FALSE(w->findChild<QPushButton*>("cmdSaveColWidth")->isVisible());
+}

@@ -12,10 +12,13 @@
 #include "platform/Registry.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
+#include "sales/engine/SalesColumnWidths.h"
 #include "sales/engine/SalesLists.h"
+#include "platform/TextFile.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QDoubleValidator>
 #include <QFile>
 #include <QGridLayout>
@@ -266,6 +269,11 @@ void frmEasySales::buildControls()
     cmdPrint = new QPushButton(QStringLiteral("Print [F6]"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setEnabled(false);
+    cmdSaveColWidth = new QPushButton(QStringLiteral("*"), this);
+    cmdSaveColWidth->setObjectName(QStringLiteral("cmdSaveColWidth"));
+    cmdSaveColWidth->hide();
+    connect(cmdSaveColWidth, &QPushButton::clicked, this, [this] { cmdSaveColWidthClick(); });
+    buttons->addWidget(cmdSaveColWidth);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdPrint);
@@ -373,12 +381,46 @@ void frmEasySales::applyGridLayout()
     lblDiscount->setVisible(discRight && dm != 4);
     txtDiscPer->setVisible(discRight && dm != 4);
     txtDiscountAmt->setVisible(discRight && dm != 4);
-    for (int c = 0; c < kGridCols; ++c) {
-        msg_->setColumnWidth(c, px(g.width(c)));
-        msg_->setColumnHidden(c, g.width(c) == 0);
-    }
+    showGridWidths();
     // The user's own widths, kept per voucher type.
     GridCellEditor::RememberColumnLayout(AppState.gstrAppExeName, msg_, mstrVchType + QStringLiteral("MSGWidthSettings"));
+    SetMsgColwdithsfromFile(mstrVchType);
+}
+
+void frmEasySales::showGridWidths()
+{
+    for (int c = 0; c < kGridCols; ++c) {
+        msg_->setColumnWidth(c, px(bill_.msg.width(c)));
+        msg_->setColumnHidden(c, bill_.msg.width(c) == 0);
+    }
+}
+
+void frmEasySales::SetMsgColwdithsfromFile(const QString& VchType)
+{
+    QString error;
+    const bool whole =
+        ColumnWidths::Apply(bill_.msg, mdlSalesPrint::ReadWriteTextFile(ColumnWidths::FilePath(VchType), true), &error);
+    showGridWidths();
+    if (!whole)
+        sd::MsgBox(error, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+}
+
+void frmEasySales::cmdSaveColWidthClick()
+{
+    if (!sd::AskYesNo(QStringLiteral("Do you want to save colum widths of Item Gird (Item Table)")))
+        return;
+    for (int c = 1; c < kGridCols; ++c)
+        bill_.msg.setWidth(c, msg_->isColumnHidden(c) ? 0 : msg_->columnWidth(c) * 15);
+    if (!ColumnWidths::Save(bill_.msg, mstrVchType)) {
+        sd::MsgBox(QStringLiteral("The column widths could not be written to ") + ColumnWidths::FilePath(mstrVchType),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return;
+    }
+    sd::MsgBox(QStringLiteral("Saved colm width details to file. You can manualy edit colum widths by editing this file "
+                              "name ") +
+                   QDir::toNativeSeparators(ColumnWidths::FilePath(mstrVchType)),
+               sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    cmdSaveColWidth->hide();
 }
 
 void frmEasySales::SetWindow(const QString& VchType)

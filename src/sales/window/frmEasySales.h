@@ -31,6 +31,8 @@ public:
                     bool blnSupressUserPermission = false, qint64 SelItemID = 0, bool bLNsUPRESSbEGINTRANS = false);
     // Sets the window up for the type: caption, grid captions, widths and column positions.
     void SetWindow(const QString& VchType);
+    // Applies the type's saved column widths (the width file) to the item grid.
+    void SetMsgColwdithsfromFile(const QString& VchType);
     void newEntry(bool blnFromDeliveryNote = false);
     void CalcAmounts();
     // F8: the salesman, agent and price lists filled again with the type's defaults and locks.
@@ -69,6 +71,8 @@ private:
     void dropEditor();
     qint64 rememberedSalesMan() const;
     void restoreDefaultWidths();
+    void showGridWidths();
+    void cmdSaveColWidthClick();
 
     sd::Db* db_ = nullptr;
     sales::SalesBill bill_;
@@ -109,6 +113,7 @@ private:
     QLabel* lblLastbill = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdSaveColWidth = nullptr;  // "*": saves the item table's widths to the type's file
 };
 
 namespace sales {

@@ -261,10 +261,7 @@ void frmEasySales::restoreDefaultWidths()
         g.setWidth(c, 0);
     for (const auto& [c, w] : widths)
         g.setWidth(c, w);
-    for (int c = 0; c < kGridCols; ++c) {
-        msg_->setColumnWidth(c, g.width(c) / 15);
-        msg_->setColumnHidden(c, g.width(c) == 0);
-    }
+    showGridWidths();
 }
 
 void frmEasySales::takePickedParty()
@@ -286,6 +283,20 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
             SaveupdateTrans(k->modifiers() & Qt::ShiftModifier);
             return true;
         }
+        // Shift and Ctrl held with any key: the item table's widths may be adjusted and saved.
+        if ((k->modifiers() & Qt::ShiftModifier) && (k->modifiers() & Qt::ControlModifier)) {
+            if (sd::AskYesNo(QStringLiteral("Do you want to proceed with colum width adjustment of Item table (Item Grid)"))) {
+                cmdSaveColWidth->show();
+                sd::MsgBox(QStringLiteral("Adjust grid colum widths as required and click button '*' located right top "
+                                          "of grid."),
+                           sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            } else {
+                cmdSaveColWidth->hide();
+            }
+            return true;
+        }
+        if (cmdSaveColWidth->isVisible() && k->key() != Qt::Key_Shift && k->key() != Qt::Key_Control)
+            cmdSaveColWidth->hide();
         if (k->key() == Qt::Key_F8) {
             cmdREfresh();
             return true;
