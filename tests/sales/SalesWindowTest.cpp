@@ -324,3 +324,56 @@ TEST_P(SalesWindowTest, ShiftCtrlOffersTheWidthButtonAndTheFileWidthsComeBack)
     QTest::keyClick(w->grid(), Qt::Key_A);
     EXPECT_FALSE(w->findChild<QPushButton*>("cmdSaveColWidth")->isVisible());
 }
+
+TEST_P(SalesWindowTest, PickersChoiceFillsTheLineWhenTheItemCellGetsTheFocus)
+{
+    auto pick = [] {
+        gcolSelectedItem.clear();
+        gcolSelectedItem.set("ItemID", 2);
+        gcolSelectedItem.set("ItemCode", "B2");
+        gcolSelectedItem.set("ItemName", "B2 name");
+        gcolSelectedItem.set("SRate", 45);
+        gcolSelectedItem.set("PRate", 25);
+        gcolSelectedItem.set("MRP", 60);
+        gcolSelectedItem.set("GstPer", 0);
+        gcolSelectedItem.set("QOH", 20);
+    };
+    pick();
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(editor(), &in);
+    QTest::qWait(0);
+    EXPECT_TRUE(gcolSelectedItem.isEmpty());
+    EXPECT_EQ(w->grid()->item(0, sales::colItemName)->text(), "B2 name");
+    EXPECT_EQ(w->grid()->item(0, sales::colRate)->text(), "45.00");
+    EXPECT_EQ(at(), QPoint(0, sales::colMRP));  // moved on as after Enter
+    enter();
+    typeCell("2");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "90.00");
+    // The picker sent back to an item already on line 1: that line is filled again.
+    enter();
+    ASSERT_EQ(at(), QPoint(1, 1));
+    typeItem("A1", "1");
+    w->grid()->setCurrentCell(1, 1);
+    pick();
+    gcolSelectedItem.set("SRate", 40);
+    editor()->setProperty("Tag", 1);
+    QApplication::sendEvent(editor(), &in);
+    QTest::qWait(0);
+    EXPECT_EQ(w->bill().msg.text(1, sales::colRate), "40.00");
+    EXPECT_EQ(w->bill().msg.text(2, sales::colItemName), "A1 name");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem WHERE ItemId = 2 AND Qty = 2 AND rate = 40"), 1);
+}
+
+TEST_P(SalesWindowTest, NumberCellsRefuseAMinusQuantityAndExtraDecimals)
+{
+    typeItem("A1", "1");
+    w->grid()->setCurrentCell(0, sales::colQty);
+    auto* e = qobject_cast<QLineEdit*>(editor());
+    ASSERT_TRUE(e);
+    e->selectAll();
+    QTest::keyClicks(e, "-1.2345");
+    EXPECT_EQ(e->text(), "1.23");  // no minus without negative quantities, quantity decimals
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w->bill().msg.num(1, sales::colQty), 1.23);
+}

@@ -4,8 +4,10 @@
 #include "core/AppState.h"
 #include "core/KeyedCollection.h"
 #include "core/Ids.h"
+#include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
@@ -164,7 +166,18 @@ void frmEasySales::buildControls()
         if (sd::AskYesNo(QStringLiteral("Do you want to restore columwidth to default")))
             restoreDefaultWidths();
     });
+    connect(msg_, &QTableWidget::cellClicked, this, [this](int, int) { msg_->setColumnHidden(colDescription, true); });
+    // A double click on the item name opens the item master.
+    connect(msg_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        if (col != colItemName || bill_.msg.rowData(row + 1) <= 0)
+            return;
+        if (QWidget* item = sd::openRegisteredWindow({QStringLiteral("frmItem"), QString(), true, bill_.msg.rowData(row + 1)})) {
+            item->show();
+            item->setFocus();
+        }
+    });
     connect(msg_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+        setNumberDecimals(col);
         if (mblnSyncing || row < 0)
             return;
         lblSchemeDetails->setText(bill_.msg.text(row + 1, colSchemeDetails));
@@ -242,7 +255,9 @@ void frmEasySales::buildControls()
     totals->addWidget(lblDiscount, 0, 0);
     totals->addWidget(txtDiscPer, 0, 1);
     totals->addWidget(txtDiscountAmt, 0, 2);
-    totals->addWidget(new QLabel(QStringLiteral("Other Exp"), this), 0, 3);
+    lblOtherExpense = new QLabel(QStringLiteral("Other Expense:"), this);
+    lblOtherExpense->setObjectName(QStringLiteral("lblOtherExpense"));
+    totals->addWidget(lblOtherExpense, 0, 3);
     totals->addWidget(txtOtherExp, 0, 4);
     totals->addWidget(new QLabel(QStringLiteral("Gross"), this), 1, 0);
     totals->addWidget(txtGrossAmount, 1, 1);
@@ -378,6 +393,7 @@ void frmEasySales::applyGridLayout()
     g.setWidth(colItemDiscPer, discRight && (dm == 1 || dm == 2) ? 1000 : 0);
     g.setWidth(colItemDiscAmt, discRight && (dm == 1 || dm == 2 || dm == 3) ? 1000 : 0);
     g.setWidth(colBillDiscount, discRight && (dm == 0 || dm == 2 || dm == 3) ? 1000 : 0);
+    txtOtherExp->setEnabled(discRight && dm != 4);
     lblDiscount->setVisible(discRight && dm != 4);
     txtDiscPer->setVisible(discRight && dm != 4);
     txtDiscountAmt->setVisible(discRight && dm != 4);
@@ -447,6 +463,17 @@ void frmEasySales::SetWindow(const QString& VchType)
     cboAgent->setVisible(AppState.gblnAgent);
     lblPriceList->setVisible(vch_.BLNPRICELLIST);
     cboPriceList->setVisible(vch_.BLNPRICELLIST);
+    // Other expense: its ledger from the company setting (23 when none), shown by the type.
+    const qint64 other = static_cast<qint64>(
+        val(mdlMain::AppSetting(*db_, QStringLiteral("OtherExpense"), false, QStringLiteral("0"))));
+    mlngOtherExpenseLID = other == 0 ? 23 : other;
+    const QString alias = db_->scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"),
+                                      {mlngOtherExpenseLID})
+                              .toString()
+                              .left(15);
+    lblOtherExpense->setText(alias.trimmed().isEmpty() ? QStringLiteral("Other Expense:") : alias);
+    lblOtherExpense->setVisible(vch_.BLNOTHEREXPENSE);
+    txtOtherExp->setVisible(vch_.BLNOTHEREXPENSE);
     applyGridLayout();
     if (!vch_.blnEditMode)
         SalesLines(*db_, bill_, vch_).GetPriceListRate(0);

@@ -73,6 +73,8 @@ private:
     void restoreDefaultWidths();
     void showGridWidths();
     void cmdSaveColWidthClick();
+    void takePickedItem();
+    void setNumberDecimals(int col);
 
     sd::Db* db_ = nullptr;
     sales::SalesBill bill_;
@@ -91,6 +93,8 @@ private:
     QLabel* lblAgent = nullptr;
     QLabel* lblPriceList = nullptr;
     QLabel* lblQOH = nullptr;
+    QLabel* lblOtherExpense = nullptr;  // Tag: the other-expense ledger
+    qint64 mlngOtherExpenseLID = 23;
     QLabel* lblSchemeDetails = nullptr;
     QTableWidget* msgItemSub = nullptr;  // the batch choice list beside the item cell
     int mintChoiceRow = 0;               // the bill line the choice list serves

@@ -22,12 +22,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QCoreApplication>
 #include <QTableWidget>
 #include <QBrush>
 #include <QTimer>
 #include <QColor>
 
 using namespace sales;
+
+namespace {
+void postEnter(QWidget* w)
+{
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+}
+}  // namespace
 
 void frmEasySales::showRow(int r)
 {
@@ -101,6 +111,7 @@ void frmEasySales::readControls()
     bill_.Party = txtParty->text();
     bill_.Narration = txtNarration->text();
     bill_.OtherExp = val(txtOtherExp->text());
+    bill_.OtherExpenseLID = mlngOtherExpenseLID;
     readLists();
     const double per = val(txtDiscPer->text());
     const double amt = val(txtDiscountAmt->text());
@@ -264,6 +275,41 @@ void frmEasySales::restoreDefaultWidths()
     showGridWidths();
 }
 
+void frmEasySales::setNumberDecimals(int col)
+{
+    // Quantities take the quantity decimals, every other number the amount decimals.
+    const int decimals = col == colQty || col == colFree ? AppState.gintQtyDecimals : AppState.gintAmountDecimals;
+    const QString neg = col == colQty && !vch_.BlnNegativeQtyRequired ? QString() : QStringLiteral("-?");
+    const QRegularExpression re(QStringLiteral("^") + neg + QStringLiteral("\\d*\\.?\\d{0,%1}$").arg(decimals));
+    if (auto* v = qobject_cast<const QRegularExpressionValidator*>(txtFloatNum->validator()))
+        const_cast<QRegularExpressionValidator*>(v)->setRegularExpression(re);
+    else
+        txtFloatNum->setValidator(new QRegularExpressionValidator(re, txtFloatNum));
+}
+
+void frmEasySales::takePickedItem()
+{
+    // The picker's choice fills the line (or the line the picker named in the editor's Tag) and
+    // the cell moves on as if Enter was typed.
+    if (gcolSelectedItem.isEmpty() || (vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode))
+        return;
+    const int tagRow = txtFloat->property("Tag").toInt();
+    txtFloat->setProperty("Tag", QVariant());
+    if (tagRow > 0 && tagRow < bill_.msg.rows())
+        msg_->setCurrentCell(tagRow - 1, bill_.msg.colItemCode);
+    const int r = qMax(0, msg_->currentRow()) + 1;
+    while (bill_.msg.rows() <= r)
+        bill_.msg.addRow();
+    const QString code = gcolSelectedItem.text(QStringLiteral("ItemCode"));
+    readControls();
+    SalesLines(*db_, bill_, vch_).FillRowFromPicker(r);
+    msg_->setToolTip(QStringLiteral("Click Alt to focus to QtyColumn , Ctrl/ Space To Search Item"));
+    showBill();
+    txtFloat->setText(bill_.msg.text(r, bill_.msg.colItemCode).isEmpty() ? code
+                                                                          : bill_.msg.text(r, bill_.msg.colItemCode));
+    postEnter(txtFloat);  // handled after this focus change is done
+}
+
 void frmEasySales::takePickedParty()
 {
     if (gcolSelectedParty.isEmpty())
@@ -322,6 +368,8 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         cmdSave->setText(vch_.blnEditMode ? QStringLiteral("Update [F5]") : QStringLiteral("Save [F5]"));
     if (watched == txtParty && event->type() == QEvent::FocusIn)
         takePickedParty();
+    if (watched == txtFloat && event->type() == QEvent::FocusIn && !mblnSyncing)
+        takePickedItem();
     if (watched == txtParty && event->type() == QEvent::FocusOut && !mblnSyncing) {
         // A typed name that is no ledger is a one-time customer.
         const QString name = txtParty->text().trimmed();
