@@ -251,3 +251,26 @@ TEST_P(SalesListsTest, TypedNumbersDeriveAndCapTheirPercentages)
         EXPECT_EQ(bill.msg.text(1, colItemDiscPer), c.per) << c.incl;
     }
 }
+
+TEST_P(SalesListsTest, SavedBillKeepsItsPriceListAndStaffWhenLoadedAgain)
+{
+    staff();
+    vch.BLNPRICELLIST = true;
+    priceList(2, "FIXED", 2, 0, 44, 0, "");
+    SalesLists::Refresh(db(), bill, vch);
+    bill.PriceLists.select(2);
+    bill.SalesMen.select(6);
+    bill.Agents.select(150);
+    type("B2", "1");
+    EXPECT_EQ(bill.msg.text(1, colRate), "44.00");
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    // The list is no longer offered; the bill still shows it.
+    db().exec("UPDATE tblPricelist SET ActiveStatus = 0 WHERE PLID = 2");
+    SalesLists::Refresh(db(), bill, vch);
+    bill.SalesMen.select(5);
+    ASSERT_TRUE(lines().LoadBill(1));
+    SalesLists::SelectSaved(db(), bill);
+    EXPECT_EQ(bill.PriceLists.text(), "FIXED");
+    EXPECT_EQ(bill.SalesMen.text(), "ANU");
+    EXPECT_EQ(bill.Agents.text(), "ZED");
+}

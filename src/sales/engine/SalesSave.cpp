@@ -498,6 +498,13 @@ void SalesSave::write()
     // 29, 30
     const QString vchNo = b_.VchNo;  // the number stays as shown, prefix included
     const qint64 autoNum = mdlAccounts::GetVchNumber(vchNo, vch_.Prefix);
+    if (b_.ListsLoaded && !b_.PriceLists.chosen()) {
+        if (b_.PriceLists.items.isEmpty())
+            b_.PriceLists.items.push_back({0, QStringLiteral("NONE")});
+        b_.PriceLists.select(vch_.DEFPRICELISTID);
+        b_.PriceListID = b_.PriceLists.id();
+        b_.PriceListText = b_.PriceLists.text();
+    }
     // 31
     insertBill(autoNum);
     // 32
