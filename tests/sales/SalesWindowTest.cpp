@@ -377,3 +377,30 @@ TEST_P(SalesWindowTest, NumberCellsRefuseAMinusQuantityAndExtraDecimals)
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(w->bill().msg.num(1, sales::colQty), 1.23);
 }
+
+TEST_P(SalesWindowTest, RoundOffIsTypedOnlyUnderManualRoundOff)
+{
+    for (int mode : {0, 1, 4}) {
+        SCOPED_TRACE(mode);
+        db().exec("UPDATE tblVchType SET RoundOffMode = ?, RoundOffBlock = 1 WHERE VchTypeID = 1", {mode});
+        delete w;
+        w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+        ASSERT_TRUE(w);
+        w->show();
+        auto* box = w->findChild<QLineEdit*>("txtRoundOff");
+        EXPECT_EQ(box->isVisible(), mode != 0);
+        EXPECT_EQ(box->isEnabled(), mode == 4);
+        if (mode != 4)
+            continue;
+        w->grid()->setCurrentCell(0, 1);
+        typeItem("A1", "1");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "-0.5");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "99.50");
+        f5();
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT RoundOFF FROM tblSales").toDouble(), -0.5);
+        EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+    }
+}

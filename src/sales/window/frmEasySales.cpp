@@ -236,7 +236,7 @@ void frmEasySales::buildControls()
     txtGrossAmount = label("txtGrossAmount");
     txtTaxAmount = label("txtTaxAmount");
     txtNetAmt = label("txtNetAmt");
-    txtRoundOff = label("txtRoundOff");
+    txtRoundOff = box("txtRoundOff");
     txtBalance = label("txtBalance");
     QFont big = txtBalance->font();
     big.setPointSize(big.pointSize() * 2);
@@ -265,7 +265,7 @@ void frmEasySales::buildControls()
     totals->addWidget(txtTaxAmount, 1, 3);
     totals->addWidget(new QLabel(QStringLiteral("Net"), this), 1, 4);
     totals->addWidget(txtNetAmt, 1, 5);
-    auto* lblRoundOff = new QLabel(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+    lblRoundOff = new QLabel(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
                                                              QStringLiteral("RoundOffCaption"),
                                                              QStringLiteral("RoundOff(+/-)")),
                                    this);
@@ -473,6 +473,11 @@ void frmEasySales::SetWindow(const QString& VchType)
                               .left(15);
     lblOtherExpense->setText(alias.trimmed().isEmpty() ? QStringLiteral("Other Expense:") : alias);
     lblOtherExpense->setVisible(vch_.BLNOTHEREXPENSE);
+    // Round-off: typed under mode 4, shown locked under 1 to 3, hidden without round-off.
+    txtRoundOff->setEnabled(vch_.RoundOffMode == 4);
+    txtRoundOff->setReadOnly(vch_.RoundOffMode != 4);
+    txtRoundOff->setVisible(vch_.RoundOffMode != 0);
+    lblRoundOff->setVisible(vch_.RoundOffMode != 0);
     txtOtherExp->setVisible(vch_.BLNOTHEREXPENSE);
     applyGridLayout();
     if (!vch_.blnEditMode)

@@ -111,7 +111,8 @@ private:
     QLabel* txtGrossAmount = nullptr;
     QLabel* txtTaxAmount = nullptr;
     QLabel* txtNetAmt = nullptr;
-    QLabel* txtRoundOff = nullptr;
+    QLineEdit* txtRoundOff = nullptr;  // typed only under round-off mode 4
+    QLabel* lblRoundOff = nullptr;
     QLabel* txtBalance = nullptr;
     QLabel* lblTaxSplit = nullptr;
     QLabel* lblLastbill = nullptr;

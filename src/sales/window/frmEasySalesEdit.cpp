@@ -64,7 +64,8 @@ void frmEasySales::showTotals()
     txtGrossAmount->setText(money::fmtAmt(bill_.GrossAmount));
     txtTaxAmount->setText(money::fmtAmt(bill_.TaxAmount));
     txtNetAmt->setText(money::fmtAmt(bill_.NetAmt));
-    txtRoundOff->setText(money::fmtAmt(bill_.RoundOff));
+    if (!txtRoundOff->hasFocus())
+        txtRoundOff->setText(money::fmtAmt(bill_.RoundOff));
     txtBalance->setText(money::fmtAmt(bill_.Balance));
     lblTaxSplit->setText(bill_.TaxSplit);
     lblDiscount->setText(bill_.lblDiscount);
@@ -112,6 +113,8 @@ void frmEasySales::readControls()
     bill_.Narration = txtNarration->text();
     bill_.OtherExp = val(txtOtherExp->text());
     bill_.OtherExpenseLID = mlngOtherExpenseLID;
+    if (vch_.RoundOffMode == 4)
+        bill_.RoundOff = val(txtRoundOff->text());
     readLists();
     const double per = val(txtDiscPer->text());
     const double amt = val(txtDiscountAmt->text());
