@@ -404,3 +404,36 @@ TEST_P(SalesWindowTest, RoundOffIsTypedOnlyUnderManualRoundOff)
         EXPECT_NEAR(journalImbalance(), 0, 1e-9);
     }
 }
+
+TEST_P(SalesWindowTest, CashDiscountBoxFollowsTheTypeAndDiscountMode)
+{
+    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BLNCASHDISCOUNT;', DiscountMode = 1 "
+              "WHERE VchTypeID = 1");
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(w);
+    w->show();
+    auto* per = w->findChild<QLineEdit*>("txtCashDiscPer");
+    ASSERT_TRUE(per->isVisible());
+    EXPECT_TRUE(w->findChild<QLineEdit*>("txtCashDisc")->isEnabled());
+    w->grid()->setCurrentCell(0, 1);
+    typeItem("A1", "1");
+    per->setFocus();
+    QTest::keyClicks(per, "10");
+    QTest::keyClick(per, Qt::Key_Return);
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtCashDisc")->text(), "10.00");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "90.00");
+    f5();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT CashDiscount FROM tblSales").toDouble(), 10);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+
+    // Mode 4 takes the invoice and cash discounts away.
+    db().exec("UPDATE tblVchType SET DiscountMode = 4 WHERE VchTypeID = 1");
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(w);
+    w->show();
+    EXPECT_FALSE(w->findChild<QLineEdit*>("txtCashDisc")->isEnabled());
+    EXPECT_FALSE(w->findChild<QLineEdit*>("txtOtherExp")->isEnabled());
+    EXPECT_FALSE(w->findChild<QLineEdit*>("txtDiscPer")->isVisible());
+}

@@ -231,6 +231,15 @@ void frmEasySales::buildControls()
     txtDiscPer = box("txtDiscPer");
     txtDiscountAmt = box("txtDiscountAmt");
     txtOtherExp = box("txtOtherExp");
+    txtCashDiscPer = box("txtCashDiscPer");
+    txtCashDisc = box("txtCashDisc");
+    txtSpecialDiscPer = box("txtSpecialDiscPer");
+    txtSpecialDisc = box("txtSpecialDisc");
+    txtAddnlDiscPer = box("txtAddnlDiscPer");
+    txtAddnlDisc = box("txtAddnlDisc");
+    lblCashDisc = new QLabel(QStringLiteral("Cash Disc %"), this);
+    lblSpecialDisc = new QLabel(QStringLiteral("Special Disc %"), this);
+    lblAddnlDisc = new QLabel(QStringLiteral("Addnl Disc %"), this);
     txtNarration = new QLineEdit(this);
     txtNarration->setObjectName(QStringLiteral("txtNarration"));
     txtGrossAmount = label("txtGrossAmount");
@@ -250,6 +259,15 @@ void frmEasySales::buildControls()
     lblQOH->setObjectName(QStringLiteral("lblQOH"));
     lblSchemeDetails = new QLabel(this);
     lblSchemeDetails->setObjectName(QStringLiteral("lblSchemeDetails"));
+    totals->addWidget(lblCashDisc, 5, 0);
+    totals->addWidget(txtCashDiscPer, 5, 1);
+    totals->addWidget(txtCashDisc, 5, 2);
+    totals->addWidget(lblSpecialDisc, 5, 3);
+    totals->addWidget(txtSpecialDiscPer, 5, 4);
+    totals->addWidget(txtSpecialDisc, 5, 5);
+    totals->addWidget(lblAddnlDisc, 6, 0);
+    totals->addWidget(txtAddnlDiscPer, 6, 1);
+    totals->addWidget(txtAddnlDisc, 6, 2);
     totals->addWidget(lblQOH, 4, 0, 1, 2);
     totals->addWidget(lblSchemeDetails, 4, 2, 1, 4);
     totals->addWidget(lblDiscount, 0, 0);
@@ -394,6 +412,25 @@ void frmEasySales::applyGridLayout()
     g.setWidth(colItemDiscAmt, discRight && (dm == 1 || dm == 2 || dm == 3) ? 1000 : 0);
     g.setWidth(colBillDiscount, discRight && (dm == 0 || dm == 2 || dm == 3) ? 1000 : 0);
     txtOtherExp->setEnabled(discRight && dm != 4);
+    // Cash discount: by the mode (unchanged under mode 0); special and additional: off under mode 4.
+    if (dm >= 1 && dm <= 3)
+        txtCashDisc->setEnabled(true);
+    if (dm == 4 || !discRight)
+        txtCashDisc->setEnabled(false);
+    if (dm == 4) {
+        txtSpecialDisc->setEnabled(false);
+        txtAddnlDisc->setEnabled(false);
+    } else if (dm >= 0 && dm <= 3) {
+        txtSpecialDisc->setEnabled(true);
+        txtAddnlDisc->setEnabled(true);
+    }
+    const std::pair<bool, QList<QWidget*>> shown[] = {
+        {vch_.BLNCASHDISCOUNT, {lblCashDisc, txtCashDiscPer, txtCashDisc}},
+        {vch_.BLNSPECIALDISCOUNT, {lblSpecialDisc, txtSpecialDiscPer, txtSpecialDisc}},
+        {vch_.BLNADDITIONALDISCOUNT, {lblAddnlDisc, txtAddnlDiscPer, txtAddnlDisc}}};
+    for (const auto& [on, widgets] : shown)
+        for (QWidget* wdg : widgets)
+            wdg->setVisible(on);
     lblDiscount->setVisible(discRight && dm != 4);
     txtDiscPer->setVisible(discRight && dm != 4);
     txtDiscountAmt->setVisible(discRight && dm != 4);

@@ -106,6 +106,10 @@ private:
     QLineEdit* txtDiscPer = nullptr;
     QLineEdit* txtDiscountAmt = nullptr;
     QLineEdit* txtOtherExp = nullptr;
+    // Cash, special and additional discounts: percentage and amount boxes with their captions.
+    QLineEdit *txtCashDiscPer = nullptr, *txtCashDisc = nullptr, *txtSpecialDiscPer = nullptr,
+              *txtSpecialDisc = nullptr, *txtAddnlDiscPer = nullptr, *txtAddnlDisc = nullptr;
+    QLabel *lblCashDisc = nullptr, *lblSpecialDisc = nullptr, *lblAddnlDisc = nullptr;
     QLineEdit* txtNarration = nullptr;
     QLabel* lblDiscount = nullptr;
     QLabel* txtGrossAmount = nullptr;

@@ -73,6 +73,13 @@ void frmEasySales::showTotals()
         txtDiscPer->setText(bill_.DiscPer == 0 ? QString() : money::fmtAmt(bill_.DiscPer));
     if (!txtDiscountAmt->hasFocus())
         txtDiscountAmt->setText(bill_.DiscountAmt == 0 ? QString() : money::fmtAmt(bill_.DiscountAmt));
+    const std::pair<QLineEdit*, double> derived[] = {
+        {txtCashDiscPer, bill_.CashDiscPer},     {txtCashDisc, bill_.CashDisc},
+        {txtSpecialDiscPer, bill_.SpecialDiscPer}, {txtSpecialDisc, bill_.SpecialDisc},
+        {txtAddnlDiscPer, bill_.AddnlDiscPer},   {txtAddnlDisc, bill_.AddnlDisc}};
+    for (const auto& [box, value] : derived)
+        if (!box->hasFocus())
+            box->setText(value == 0 ? QString() : money::fmtAmt(value));
     txtDiscPer->setEnabled(bill_.DiscPerEnabled);
     txtDiscountAmt->setEnabled(bill_.DiscAmtEnabled);
 }
@@ -113,6 +120,12 @@ void frmEasySales::readControls()
     bill_.Narration = txtNarration->text();
     bill_.OtherExp = val(txtOtherExp->text());
     bill_.OtherExpenseLID = mlngOtherExpenseLID;
+    bill_.CashDiscPer = val(txtCashDiscPer->text());
+    bill_.CashDisc = val(txtCashDisc->text());
+    bill_.SpecialDiscPer = val(txtSpecialDiscPer->text());
+    bill_.SpecialDisc = val(txtSpecialDisc->text());
+    bill_.AddnlDiscPer = val(txtAddnlDiscPer->text());
+    bill_.AddnlDisc = val(txtAddnlDisc->text());
     if (vch_.RoundOffMode == 4)
         bill_.RoundOff = val(txtRoundOff->text());
     readLists();
