@@ -437,3 +437,41 @@ TEST_P(SalesWindowTest, CashDiscountBoxFollowsTheTypeAndDiscountMode)
     EXPECT_FALSE(w->findChild<QLineEdit*>("txtOtherExp")->isEnabled());
     EXPECT_FALSE(w->findChild<QLineEdit*>("txtDiscPer")->isVisible());
 }
+
+TEST_P(SalesWindowTest, ScannedBatchCodesMoveDownAndAltReturnsToTheQuantity)
+{
+    AppState.gblnBatchCode = true;
+    for (const auto& [item, code, ref] : {std::tuple{1, "SC1", 940}, std::tuple{2, "SC2", 941}}) {
+        sd::Transaction tx(db());
+        StockItemClass l;
+        l.ItemID = item;
+        l.BatchCode = code;
+        l.Qty = 10;
+        l.PRate = l.CRate = 5;
+        l.SRate = 10;
+        l.MRP = 12;
+        l.VchNo = "P";
+        mdlStock::PostStockEntry(db(), "Purchase", mdlStock::StockIn, ref, QString(), l, QDate(2026, 6, 1), true,
+                                 false, false, false);
+        tx.commit();
+    }
+    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BlnUseBatchCodeasBarCode;blnFocustoNextRow;' "
+              "WHERE VchTypeID = 1");
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(w);
+    w->show();
+    EXPECT_EQ(w->grid()->horizontalHeaderItem(1)->text(), "Batch Code");
+    EXPECT_EQ(at(), QPoint(0, 1));
+    typeCell("SC1");
+    EXPECT_EQ(at(), QPoint(1, 1));
+    typeCell("SC2");
+    EXPECT_EQ(at(), QPoint(2, 1));
+    QTest::keyClick(editor(), Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(at(), QPoint(1, sales::colQty));
+    typeCell("3");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 2);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchCode = 'SC1'").toDouble(), 9);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchCode = 'SC2'").toDouble(), 7);
+}

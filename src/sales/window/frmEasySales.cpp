@@ -177,6 +177,8 @@ void frmEasySales::buildControls()
         }
     });
     connect(msg_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+        // The window sees the item cell's keys before the grid's key handling does.
+        txtFloat->installEventFilter(this);
         setNumberDecimals(col);
         if (mblnSyncing || row < 0)
             return;
@@ -345,7 +347,8 @@ QList<QWidget*> frmEasySales::editorsFor(int) const
     for (int c = 0; c < kGridCols; ++c) {
         QWidget* e = nullptr;
         if (msg_->columnWidth(c) > 0 && !msg_->isColumnHidden(c)) {
-            if (c == bill_.msg.colItemCode || c == bill_.msg.colBatchCode)
+            const bool barcode = vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode;
+            if ((c == bill_.msg.colItemCode && !barcode) || c == bill_.msg.colBatchCode)
                 e = txtFloat;
             else if (numericColumn(c))
                 e = txtFloatNum;
@@ -520,6 +523,16 @@ void frmEasySales::SetWindow(const QString& VchType)
     if (!vch_.blnEditMode)
         SalesLines(*db_, bill_, vch_).GetPriceListRate(0);
     showBill();
+    if (!vch_.blnEditMode) {
+        // The key column may have moved with the type's layout: enter it afresh.
+        dropEditor();
+        msg_->setCurrentCell(0, keyColumn());
+    }
+}
+
+int frmEasySales::keyColumn() const
+{
+    return vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode ? bill_.msg.colBatchCode : bill_.msg.colItemCode;
 }
 
 void frmEasySales::cmdREfresh()
@@ -658,7 +671,7 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
     gcolSelectedParty.clear();
     cmdSave->setText(QStringLiteral("Save [F5]"));
     CalcAmounts();
-    msg_->setCurrentCell(0, bill_.msg.colItemCode);
+    msg_->setCurrentCell(0, keyColumn());
     showBill();
 }
 

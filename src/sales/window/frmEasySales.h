@@ -70,6 +70,7 @@ private:
     void pickBatchChoice();
     void dropEditor();
     qint64 rememberedSalesMan() const;
+    int keyColumn() const;  // the item cell: item code, or batch code used as barcode
     void restoreDefaultWidths();
     void showGridWidths();
     void cmdSaveColWidthClick();

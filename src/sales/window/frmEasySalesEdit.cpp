@@ -386,6 +386,26 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         takePickedParty();
     if (watched == txtFloat && event->type() == QEvent::FocusIn && !mblnSyncing)
         takePickedItem();
+    const bool barcode = vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode;
+    if (watched == txtFloat && event->type() == QEvent::KeyPress && AppState.gblnBatchCode &&
+        msg_->currentColumn() == (barcode ? bill_.msg.colBatchCode : bill_.msg.colItemCode)) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const int row = msg_->currentRow();
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier && barcode &&
+            vch_.blnFocustoNextRow) {
+            // A scanned code moves down to the same column of the next line.
+            GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(row));
+            if (row + 1 < msg_->rowCount())
+                msg_->setCurrentCell(row + 1, bill_.msg.colBatchCode);
+            return true;
+        }
+        if (k->key() == Qt::Key_Alt && row > 0) {
+            // Alt from a scanned code returns to the quantity of the line just filled.
+            GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(row));
+            msg_->setCurrentCell(row - 1, colQty);
+            return true;
+        }
+    }
     if (watched == txtParty && event->type() == QEvent::FocusOut && !mblnSyncing) {
         // A typed name that is no ledger is a one-time customer.
         const QString name = txtParty->text().trimmed();
@@ -450,7 +470,7 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     vch_.strOldWindowData.clear();
     newEntry(false);
     cmdPrint->setEnabled(false);
-    msg_->setCurrentCell(0, bill_.msg.colItemCode);
+    msg_->setCurrentCell(0, keyColumn());
     return true;
 }
 
