@@ -8,21 +8,9 @@ using namespace sales;
 class SalesListsTest : public SalesDbTest {
 protected:
     SalesLines lines() { return SalesLines(db(), bill, vch); }
-    // A batch of item 2 received under code, MRP and sale rate.
     void batch(const QString& code, double mrp, double srate, double qty, qint64 ref)
     {
-        sd::Transaction tx(db());
-        StockItemClass l;
-        l.ItemID = 2;
-        l.BatchCode = code;
-        l.Qty = qty;
-        l.PRate = l.CRate = 20;
-        l.SRate = srate;
-        l.MRP = mrp;
-        l.VchNo = "P" + QString::number(ref);
-        mdlStock::PostStockEntry(db(), "Purchase", mdlStock::StockIn, ref, QString(), l, QDate(2026, 6, 1), true,
-                                 false, false, false);
-        tx.commit();
+        receiveBatch(db(), 2, code, qty, srate, mrp, ref);
     }
     void priceList(qint64 plid, const QString& name, qint64 item, int percentage, double plsrate, double per,
                    const QString& calc, int asDiscount = 0, double servCharge = 0)

@@ -216,20 +216,8 @@ TEST_P(SalesWindowTest, SeveralBatchesAreOfferedAndEnterPicksOne)
 {
     AppState.gblnBatchCode = true;
     AppState.gblnMultiBatchRates = true;
-    for (const auto& [mrp, ref] : {std::pair{120.0, 930}, std::pair{100.0, 931}}) {
-        sd::Transaction tx(db());
-        StockItemClass l;
-        l.ItemID = 2;
-        l.BatchCode = "BX";
-        l.Qty = 5;
-        l.PRate = l.CRate = 20;
-        l.SRate = mrp - 10;
-        l.MRP = mrp;
-        l.VchNo = "P";
-        mdlStock::PostStockEntry(db(), "Purchase", mdlStock::StockIn, ref, QString(), l, QDate(2026, 6, 1), true,
-                                 false, false, false);
-        tx.commit();
-    }
+    receiveBatch(db(), 2, "BX", 5, 110, 120, 930);
+    receiveBatch(db(), 2, "BX", 5, 90, 100, 931);
     delete w;
     w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
     ASSERT_TRUE(w);
@@ -327,17 +315,7 @@ TEST_P(SalesWindowTest, ShiftCtrlOffersTheWidthButtonAndTheFileWidthsComeBack)
 
 TEST_P(SalesWindowTest, PickersChoiceFillsTheLineWhenTheItemCellGetsTheFocus)
 {
-    auto pick = [] {
-        gcolSelectedItem.clear();
-        gcolSelectedItem.set("ItemID", 2);
-        gcolSelectedItem.set("ItemCode", "B2");
-        gcolSelectedItem.set("ItemName", "B2 name");
-        gcolSelectedItem.set("SRate", 45);
-        gcolSelectedItem.set("PRate", 25);
-        gcolSelectedItem.set("MRP", 60);
-        gcolSelectedItem.set("GstPer", 0);
-        gcolSelectedItem.set("QOH", 20);
-    };
+    auto pick = [] { pickItem(2, "B2", 45, 25, 60, 0); };
     pick();
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(editor(), &in);
@@ -441,20 +419,8 @@ TEST_P(SalesWindowTest, CashDiscountBoxFollowsTheTypeAndDiscountMode)
 TEST_P(SalesWindowTest, ScannedBatchCodesMoveDownAndAltReturnsToTheQuantity)
 {
     AppState.gblnBatchCode = true;
-    for (const auto& [item, code, ref] : {std::tuple{1, "SC1", 940}, std::tuple{2, "SC2", 941}}) {
-        sd::Transaction tx(db());
-        StockItemClass l;
-        l.ItemID = item;
-        l.BatchCode = code;
-        l.Qty = 10;
-        l.PRate = l.CRate = 5;
-        l.SRate = 10;
-        l.MRP = 12;
-        l.VchNo = "P";
-        mdlStock::PostStockEntry(db(), "Purchase", mdlStock::StockIn, ref, QString(), l, QDate(2026, 6, 1), true,
-                                 false, false, false);
-        tx.commit();
-    }
+    receiveBatch(db(), 1, "SC1", 10, 10, 12, 940);
+    receiveBatch(db(), 2, "SC2", 10, 10, 12, 941);
     db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BlnUseBatchCodeasBarCode;blnFocustoNextRow;' "
               "WHERE VchTypeID = 1");
     delete w;

@@ -19,7 +19,22 @@ namespace sales {
 using money::fmtAmt;
 
 namespace {
-QString masters_mrpAuto()
+// One stock row of vwStockQty as an entry of the batch choice list.
+BatchChoice choiceOf(const sd::Row& s)
+{
+    BatchChoice c;
+    c.SRate = s.num(QStringLiteral("Srate"));
+    c.MRP = s.num(QStringLiteral("MRP"));
+    c.CRate = s.num(QStringLiteral("CRate"));
+    c.PRate = s.num(QStringLiteral("Prate"));
+    c.QOH = s.num(QStringLiteral("QOH"));
+    const QDate exp = s.date(QStringLiteral("ExpiryDate"));
+    c.Expiry = exp.isValid() ? exp.toString(QStringLiteral("dd/MMM/yyyy")) : QString();
+    c.BatchUnique = s.text(QStringLiteral("BatchUnique"));
+    c.ItemID = s.id(QStringLiteral("ItemID"));
+    return c;
+}
+QString mrpAutoList()
 {
     return QStringLiteral("MRP=AUTO");
 }
@@ -235,7 +250,7 @@ bool SalesLines::FillBatchDetails(int r, bool blnFromCbo)
             g.setText(r, colQty, money::fmtQty(1));
         g.setText(r, colMRP, fmtAmt(s.num(QStringLiteral("MRP"))));
         g.setText(r, colOriginalMRP, fmtAmt(s.num(QStringLiteral("MRP"))));
-        g.setText(r, colRate, fmtAmt(b_.PriceListText == masters_mrpAuto() ? s.num(QStringLiteral("MRP"))
+        g.setText(r, colRate, fmtAmt(b_.PriceListText == mrpAutoList() ? s.num(QStringLiteral("MRP"))
                                                                             : s.num(QStringLiteral("Srate"))));
         g.setRowData(r, s.id(QStringLiteral("ItemID")));
         setTax(r, s.num(QStringLiteral("GstPer")), s.num(QStringLiteral("CstPer")));
@@ -261,17 +276,7 @@ bool SalesLines::FillBatchDetails(int r, bool blnFromCbo)
                            sd::MsgButtons::Ok, sd::MsgIcon::Critical);
         }
         if (vch_.BlnShowZeroStockMRP || s.num(QStringLiteral("QOH")) != 0) {
-            BatchChoice c;
-            c.SRate = s.num(QStringLiteral("Srate"));
-            c.MRP = s.num(QStringLiteral("MRP"));
-            c.CRate = s.num(QStringLiteral("CRate"));
-            c.PRate = s.num(QStringLiteral("Prate"));
-            c.QOH = s.num(QStringLiteral("QOH"));
-            const QDate exp = s.date(QStringLiteral("ExpiryDate"));
-            c.Expiry = exp.isValid() ? exp.toString(QStringLiteral("dd/MMM/yyyy")) : QString();
-            c.BatchUnique = s.text(QStringLiteral("BatchUnique"));
-            c.ItemID = s.id(QStringLiteral("ItemID"));
-            b_.BatchChoices.push_back(c);
+            b_.BatchChoices.push_back(choiceOf(s));
         }
         setCess(r, b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP, s.num(QStringLiteral("ItemCessPer")));
         if (applyPriceListToLine(r, 0, false)) {
@@ -324,7 +329,7 @@ bool SalesLines::applyPriceListToLine(int r, double pickedSRate, bool fromPicker
         else
             takeServiceCharge();
     }
-    if (name == masters_mrpAuto()) {
+    if (name == mrpAutoList()) {
         if (fromPicker)
             g.setText(r, colRate, money::fmtRate(g.num(r, colMRP)));
         return false;
@@ -368,17 +373,7 @@ int SalesLines::OfferBatches(int r)
     for (const sd::Row& s : db_.rows(QStringLiteral("SELECT * FROM vwStockQty WHERE active = 1 AND ItemID = ?") + filter +
                                          QStringLiteral(" ORDER BY MRP DESC"),
                                      {b_.msg.rowData(r)})) {
-        BatchChoice c;
-        c.SRate = s.num(QStringLiteral("Srate"));
-        c.MRP = s.num(QStringLiteral("MRP"));
-        c.CRate = s.num(QStringLiteral("CRate"));
-        c.PRate = s.num(QStringLiteral("Prate"));
-        c.QOH = s.num(QStringLiteral("QOH"));
-        const QDate exp = s.date(QStringLiteral("ExpiryDate"));
-        c.Expiry = exp.isValid() ? exp.toString(QStringLiteral("dd/MMM/yyyy")) : QString();
-        c.BatchUnique = s.text(QStringLiteral("BatchUnique"));
-        c.ItemID = s.id(QStringLiteral("ItemID"));
-        b_.BatchChoices.push_back(c);
+        b_.BatchChoices.push_back(choiceOf(s));
     }
     b_.BatchChoicesShow = b_.BatchChoices.size() > 1;
     return b_.BatchChoices.size();
@@ -459,7 +454,7 @@ void SalesLines::GetPriceListRate(int Row)
         return;
     const int first = Row > 0 ? Row : 1, last = Row > 0 ? Row : g.rows() - 1;
     for (int r = first; r <= last && r < g.rows(); ++r) {
-        if (b_.PriceListText == masters_mrpAuto()) {
+        if (b_.PriceListText == mrpAutoList()) {
             if (g.rowData(r) > 0)
                 g.setText(r, colRate, g.text(r, colMRP));
             continue;
