@@ -262,3 +262,30 @@ TEST_P(SalesListsTest, SavedBillKeepsItsPriceListAndStaffWhenLoadedAgain)
     EXPECT_EQ(bill.SalesMen.text(), "ANU");
     EXPECT_EQ(bill.Agents.text(), "ZED");
 }
+
+TEST_P(SalesListsTest, PrintSchemeListsGetTheFixedChoicesAndTheRememberedOne)
+{
+    vch.VchType = "Counter X";  // a type without schemes
+    SalesLists::RefreshPrintSchemes(db(), bill, vch, -1, -1);
+    ASSERT_EQ(bill.InvSchemes.items.size(), 2);
+    EXPECT_EQ(bill.InvSchemes.items[0].text, "WINDOWS PRINT");
+    EXPECT_EQ(bill.InvSchemes.items[1].id, 1);  // "DOS PRINT" is text mode
+    ASSERT_EQ(bill.InvSchemes2.items.size(), 3);
+    EXPECT_EQ(bill.InvSchemes2.items[0].text, "NONE");
+    EXPECT_EQ(bill.InvSchemes.index, 0);
+    EXPECT_EQ(bill.InvSchemes2.index, 0);
+
+    // One scheme of the type: the fixed choices follow it.
+    db().exec("INSERT INTO tblPrintScheme (SchemeName, VchType, BlnDoS) VALUES ('A5 BILL', 'Counter X', 1)");
+    vch.DEFPRINTID = -1;
+    vch.BLNLOCKPRINT = true;
+    SalesLists::RefreshPrintSchemes(db(), bill, vch, 2, 1);
+    ASSERT_EQ(bill.InvSchemes.items.size(), 3);
+    EXPECT_EQ(bill.InvSchemes.items[0].text, "A5 BILL");
+    EXPECT_EQ(bill.InvSchemes.text(), "DOS PRINT");  // the position used last here
+    EXPECT_EQ(bill.InvSchemes2.text(), "WINDOWS PRINT");
+    EXPECT_FALSE(bill.InvSchemes.enabled);
+    vch.DEFPRINTID = 0;
+    SalesLists::RefreshPrintSchemes(db(), bill, vch, 2, 0);
+    EXPECT_EQ(bill.InvSchemes.text(), "A5 BILL");
+}

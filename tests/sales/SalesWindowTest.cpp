@@ -441,3 +441,21 @@ TEST_P(SalesWindowTest, ScannedBatchCodesMoveDownAndAltReturnsToTheQuantity)
     EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchCode = 'SC1'").toDouble(), 9);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchCode = 'SC2'").toDouble(), 7);
 }
+
+TEST_P(SalesWindowTest, LastPrintSchemeIsRestoredWhenTheTypeAsksForIt)
+{
+    db().exec("UPDATE tblVchType SET DEFPRINTID = -1 WHERE VchTypeID = 1");
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(w);
+    auto* scheme = w->findChild<QComboBox*>("cboInvScheme");
+    ASSERT_EQ(scheme->count(), 4);  // the type's own schemes
+    EXPECT_EQ(w->findChild<QComboBox*>("cboInvScheme2")->itemText(0), "NONE");
+    scheme->setCurrentIndex(2);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->close();
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboInvScheme")->currentText(), "WHOLESALE -FAST");
+}

@@ -41,13 +41,16 @@ void SalesBill::clear()
 {
     ItemGrid grid = msg;
     grid.clearLines();
-    const PickList agents = Agents, salesMen = SalesMen, priceLists = PriceLists;
+    const PickList agents = Agents, salesMen = SalesMen, priceLists = PriceLists, schemes = InvSchemes,
+                   schemes2 = InvSchemes2;
     const bool loaded = ListsLoaded;
     *this = SalesBill();
     msg = grid;
     Agents = agents;
     SalesMen = salesMen;
     PriceLists = priceLists;
+    InvSchemes = schemes;
+    InvSchemes2 = schemes2;
     ListsLoaded = loaded;
 }
 

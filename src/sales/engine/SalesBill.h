@@ -48,6 +48,7 @@ struct SalesBill {
     ItemGrid msg;
     // The window's lists (filled by SalesLists::Refresh; kept by clear()).
     PickList Agents, SalesMen, PriceLists;
+    PickList InvSchemes, InvSchemes2;  // print schemes; the id is the text-mode flag (1 text, 0 graphical)
     bool ListsLoaded = false;
     // The batch choice list of the current line and whether it waits to be shown ("SHOW").
     QVector<BatchChoice> BatchChoices;

@@ -66,6 +66,33 @@ void Refresh(sd::Db& db, SalesBill& b, const VchTypeClass& vch)
     b.SalesMen.enabled = !vch.BLNLOCKSALESMAN;
 }
 
+void RefreshPrintSchemes(sd::Db& db, SalesBill& b, const VchTypeClass& vch, int savedIndex, int savedIndex2)
+{
+    const QString sql = QStringLiteral("SELECT DISTINCT BlnDoS AS id, SchemeName AS txt FROM tblPrintScheme "
+                                       "WHERE VchType = ? ORDER BY SchemeName");
+    PickList& first = b.InvSchemes;
+    const int current = first.index;
+    first.items = entries(db, sql, {vch.VchType});
+    first.index = -1;
+    if (first.items.size() <= 1) {
+        first.items.push_back({0, QStringLiteral("WINDOWS PRINT")});
+        first.items.push_back({1, QStringLiteral("DOS PRINT")});
+    }
+    PickList& second = b.InvSchemes2;
+    second.items = entries(db, sql, {vch.VchType + u'2'});
+    second.index = -1;
+    if (second.items.size() <= 1) {
+        second.items.push_back({0, QStringLiteral("NONE")});
+        second.items.push_back({0, QStringLiteral("WINDOWS PRINT")});
+        second.items.push_back({1, QStringLiteral("DOS PRINT")});
+    }
+    // A negative default restores the scheme last used here; otherwise the type's own.
+    const int wanted = vch.DEFPRINTID < 0 ? (savedIndex >= 0 ? savedIndex : current) : vch.DEFPRINTID;
+    first.index = wanted >= 0 && wanted < first.items.size() ? wanted : 0;
+    second.index = savedIndex2 >= 0 && savedIndex2 < second.items.size() ? savedIndex2 : 0;
+    first.enabled = !vch.BLNLOCKPRINT;
+}
+
 void ApplyDefaults(SalesBill& b, const VchTypeClass& vch, qint64 rememberedSalesMan)
 {
     if (b.Agents.items.isEmpty())

@@ -18,6 +18,7 @@
 #include "sales/engine/SalesLists.h"
 #include "platform/TextFile.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -100,6 +101,8 @@ void frmEasySales::buildControls()
     cboSalesMan = combo("cboSalesMan");
     cboAgent = combo("cboAgent");
     cboPriceList = combo("cboPriceList");
+    cboInvScheme = combo("cboInvScheme");
+    cboInvScheme2 = combo("cboInvScheme2");
     lblAgent = new QLabel(QStringLiteral("Agent"), this);
     lblPriceList = new QLabel(QStringLiteral("Price List"), this);
     top->addWidget(new QLabel(QStringLiteral("SalesMan"), this), 2, 0);
@@ -108,6 +111,9 @@ void frmEasySales::buildControls()
     top->addWidget(cboAgent, 2, 3);
     top->addWidget(lblPriceList, 2, 4);
     top->addWidget(cboPriceList, 2, 5);
+    top->addWidget(new QLabel(QStringLiteral("Print"), this), 2, 6);
+    top->addWidget(cboInvScheme, 2, 7);
+    top->addWidget(cboInvScheme2, 2, 8);
     // The salesman the user chooses is remembered for the next bills of the type on this computer.
     connect(cboSalesMan, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
         if (mblnSyncing || i < 0)
@@ -539,6 +545,11 @@ void frmEasySales::cmdREfresh()
 {
     readControls();
     SalesLists::Refresh(*db_, bill_, vch_);
+    const QString section = QStringLiteral("Settings\\") + vch_.VchType;
+    SalesLists::RefreshPrintSchemes(
+        *db_, bill_, vch_,
+        sd::registry::GetSetting(AppState.gstrAppExeName, section, QStringLiteral("cboInvScheme"), QStringLiteral("-1")).toInt(),
+        sd::registry::GetSetting(AppState.gstrAppExeName, section, QStringLiteral("cboInvScheme2"), QStringLiteral("0")).toInt());
     if (!vch_.blnEditMode) {  // a loaded bill keeps its own mode of payment and tax mode
         bill_.MOP = qBound(0, vch_.DEFMOPID, 3);
         bill_.TaxModeIdx = AppState.gblnTaxEnabled ? qBound(0, vch_.DEFTAXMODEID, 4) : 0;
@@ -559,7 +570,8 @@ void frmEasySales::ChangeTaxPercentages()
 void frmEasySales::showLists()
 {
     const std::pair<QComboBox*, const PickList*> lists[] = {
-        {cboSalesMan, &bill_.SalesMen}, {cboAgent, &bill_.Agents}, {cboPriceList, &bill_.PriceLists}};
+        {cboSalesMan, &bill_.SalesMen},     {cboAgent, &bill_.Agents},          {cboPriceList, &bill_.PriceLists},
+        {cboInvScheme, &bill_.InvSchemes}, {cboInvScheme2, &bill_.InvSchemes2}};
     for (const auto& [combo, list] : lists) {
         bool same = combo->count() == list->items.size();
         for (int i = 0; same && i < combo->count(); ++i)
@@ -579,6 +591,8 @@ void frmEasySales::readLists()
     bill_.SalesMen.index = cboSalesMan->currentIndex();
     bill_.Agents.index = cboAgent->currentIndex();
     bill_.PriceLists.index = cboPriceList->currentIndex();
+    bill_.InvSchemes.index = cboInvScheme->currentIndex();
+    bill_.InvSchemes2.index = cboInvScheme2->currentIndex();
     if (bill_.PriceLists.chosen()) {
         bill_.PriceListID = bill_.PriceLists.id();
         bill_.PriceListText = bill_.PriceLists.text();
@@ -679,6 +693,15 @@ void frmEasySales::CalcAmounts()
 {
     SalesCalc(bill_, vch_).CalcAmounts();
     showBill();
+}
+
+void frmEasySales::closeEvent(QCloseEvent* e)
+{
+    // The scheme used last on this computer, for types that restore it.
+    if (!vch_.VchType.isEmpty())
+        sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + vch_.VchType,
+                                  QStringLiteral("cboInvScheme"), QString::number(cboInvScheme->currentIndex()));
+    QWidget::closeEvent(e);
 }
 
 qint64 frmEasySales::rememberedSalesMan() const

@@ -51,6 +51,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -91,6 +92,8 @@ private:
     QComboBox* cboSalesMan = nullptr;
     QComboBox* cboAgent = nullptr;
     QComboBox* cboPriceList = nullptr;
+    QComboBox* cboInvScheme = nullptr;
+    QComboBox* cboInvScheme2 = nullptr;
     QLabel* lblAgent = nullptr;
     QLabel* lblPriceList = nullptr;
     QLabel* lblQOH = nullptr;
