@@ -459,3 +459,20 @@ TEST_P(SalesWindowTest, LastPrintSchemeIsRestoredWhenTheTypeAsksForIt)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->findChild<QComboBox*>("cboInvScheme")->currentText(), "WHOLESALE -FAST");
 }
+
+TEST_P(SalesWindowTest, TotalsFollowEveryKeystrokeInANumberCell)
+{
+    typeItem("A1", "1");
+    w->grid()->setCurrentCell(0, sales::colQty);
+    auto* e = qobject_cast<QLineEdit*>(editor());
+    ASSERT_TRUE(e);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_3);
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "300.00");
+    QTest::keyClick(e, Qt::Key_5);
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "3500.00");
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w->bill().msg.num(1, sales::colQty), 3);
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "300.00");
+}

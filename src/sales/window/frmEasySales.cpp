@@ -154,6 +154,7 @@ void frmEasySales::buildControls()
     txtFloatNum->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d*\\.?\\d*$")), txtFloatNum));
     GridCellEditor::Attach(msg_, [this](int row) { return editorsFor(row); });
+    connect(txtFloatNum, &QLineEdit::textEdited, this, &frmEasySales::previewTyped);
     msgItemSub = new QTableWidget(0, 7, this);
     msgItemSub->setObjectName(QStringLiteral("msgItemSub"));
     msgItemSub->setHorizontalHeaderLabels({QStringLiteral("SRate"), QStringLiteral("MRP"), QString(), QString(),

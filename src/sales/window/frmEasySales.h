@@ -61,6 +61,7 @@ private:
     void readControls();         // controls -> bill
     void showRow(int modelRow);
     void showTotals();
+    void previewTyped(const QString& text);
     void onCellChanged(int viewRow, int col);
     void takePickedParty();
     QList<QWidget*> editorsFor(int viewRow) const;

@@ -59,6 +59,22 @@ void frmEasySales::showRow(int r)
     }
 }
 
+void frmEasySales::previewTyped(const QString& text)
+{
+    // Every keystroke in a number cell shows the bill it would give; the line itself is written
+    // (and checked) when the cell is left.
+    const int vr = msg_->currentRow(), col = msg_->currentColumn();
+    if (vr < 0 || !numericColumn(col) || vr + 1 >= bill_.msg.rows())
+        return;
+    SalesBill preview = bill_;
+    preview.msg.setText(vr + 1, col, text);
+    SalesCalc(preview, vch_).CalcAmounts();
+    txtGrossAmount->setText(money::fmtAmt(preview.GrossAmount));
+    txtTaxAmount->setText(money::fmtAmt(preview.TaxAmount));
+    txtNetAmt->setText(money::fmtAmt(preview.NetAmt));
+    txtBalance->setText(money::fmtAmt(preview.Balance));
+}
+
 void frmEasySales::showTotals()
 {
     txtGrossAmount->setText(money::fmtAmt(bill_.GrossAmount));
