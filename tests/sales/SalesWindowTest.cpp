@@ -476,3 +476,18 @@ TEST_P(SalesWindowTest, TotalsFollowEveryKeystrokeInANumberCell)
     EXPECT_DOUBLE_EQ(w->bill().msg.num(1, sales::colQty), 3);
     EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "300.00");
 }
+
+TEST_P(SalesWindowTest, MovingOnPastAnEmptyLineLeavesTheGridForTheNarration)
+{
+    typeItem("A1", "1");
+    enter();  // past the rate
+    ASSERT_EQ(at(), QPoint(1, 1));
+    for (int i = 0; i < 6 && at().x() == 1; ++i)
+        enter();
+    QTest::qWait(0);
+    EXPECT_EQ(QApplication::focusWidget(), w->findChild<QLineEdit*>("txtNarration"));
+    // The empty line left behind is dropped silently by the save.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 1);
+    EXPECT_FALSE(msgs().saw("This row Seems invalid"));
+}
