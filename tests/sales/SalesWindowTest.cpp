@@ -56,6 +56,14 @@ protected:
     }
     void f5() { QTest::keyClick(editor() ? editor() : static_cast<QWidget*>(w), Qt::Key_F5); }
     QPoint at() const { return {w->grid()->currentRow(), w->grid()->currentColumn()}; }
+    // A fresh Sales window, as the launcher opens it (after settings changed under the test).
+    void reopen()
+    {
+        delete w;
+        w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+        ASSERT_TRUE(w);
+        w->show();
+    }
     frmEasySales* w = nullptr;
 };
 SD_DB_TEST_SUITE(SalesWindowTest);
@@ -218,10 +226,7 @@ TEST_P(SalesWindowTest, SeveralBatchesAreOfferedAndEnterPicksOne)
     AppState.gblnMultiBatchRates = true;
     receiveBatch(db(), 2, "BX", 5, 110, 120, 930);
     receiveBatch(db(), 2, "BX", 5, 90, 100, 931);
-    delete w;
-    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
-    ASSERT_TRUE(w);
-    w->show();
+    reopen();
     w->grid()->setCurrentCell(0, 1);
     typeCell("B2");
     QTest::qWait(0);
@@ -361,10 +366,7 @@ TEST_P(SalesWindowTest, RoundOffIsTypedOnlyUnderManualRoundOff)
     for (int mode : {0, 1, 4}) {
         SCOPED_TRACE(mode);
         db().exec("UPDATE tblVchType SET RoundOffMode = ?, RoundOffBlock = 1 WHERE VchTypeID = 1", {mode});
-        delete w;
-        w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
-        ASSERT_TRUE(w);
-        w->show();
+        reopen();
         auto* box = w->findChild<QLineEdit*>("txtRoundOff");
         EXPECT_EQ(box->isVisible(), mode != 0);
         EXPECT_EQ(box->isEnabled(), mode == 4);
@@ -387,10 +389,7 @@ TEST_P(SalesWindowTest, CashDiscountBoxFollowsTheTypeAndDiscountMode)
 {
     db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BLNCASHDISCOUNT;', DiscountMode = 1 "
               "WHERE VchTypeID = 1");
-    delete w;
-    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
-    ASSERT_TRUE(w);
-    w->show();
+    reopen();
     auto* per = w->findChild<QLineEdit*>("txtCashDiscPer");
     ASSERT_TRUE(per->isVisible());
     EXPECT_TRUE(w->findChild<QLineEdit*>("txtCashDisc")->isEnabled());
@@ -407,10 +406,7 @@ TEST_P(SalesWindowTest, CashDiscountBoxFollowsTheTypeAndDiscountMode)
 
     // Mode 4 takes the invoice and cash discounts away.
     db().exec("UPDATE tblVchType SET DiscountMode = 4 WHERE VchTypeID = 1");
-    delete w;
-    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
-    ASSERT_TRUE(w);
-    w->show();
+    reopen();
     EXPECT_FALSE(w->findChild<QLineEdit*>("txtCashDisc")->isEnabled());
     EXPECT_FALSE(w->findChild<QLineEdit*>("txtOtherExp")->isEnabled());
     EXPECT_FALSE(w->findChild<QLineEdit*>("txtDiscPer")->isVisible());
@@ -423,10 +419,7 @@ TEST_P(SalesWindowTest, ScannedBatchCodesMoveDownAndAltReturnsToTheQuantity)
     receiveBatch(db(), 2, "SC2", 10, 10, 12, 941);
     db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BlnUseBatchCodeasBarCode;blnFocustoNextRow;' "
               "WHERE VchTypeID = 1");
-    delete w;
-    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
-    ASSERT_TRUE(w);
-    w->show();
+    reopen();
     EXPECT_EQ(w->grid()->horizontalHeaderItem(1)->text(), "Batch Code");
     EXPECT_EQ(at(), QPoint(0, 1));
     typeCell("SC1");
