@@ -178,3 +178,35 @@ TEST_F(SalesCalcTest, CustomerDiscountDisablesTheAmountBox)
     EXPECT_FALSE(b.DiscAmtEnabled);
     EXPECT_DOUBLE_EQ(b.DiscountAmt, 5);
 }
+
+#include "platform/AppPaths.h"
+#include "sales/engine/SalesColumnWidths.h"
+
+TEST(SalesColumnWidths, FileKeepsWidthsByPositionAndAShortFileStops)
+{
+    sales::ItemGrid g;
+    g.setText(0, 1, "Item Code");
+    g.setWidth(1, 2000);
+    g.setWidth(4, 2500);
+    const QString text = sales::ColumnWidths::Format(g);
+    EXPECT_TRUE(text.startsWith("2000=Item Code\r0=\r0=\r2500=\r"));
+    EXPECT_EQ(text.count('\r'), sales::kGridCols - 1);
+
+    sales::ItemGrid other;
+    other.setWidth(1, 77);
+    EXPECT_TRUE(sales::ColumnWidths::Apply(other, ""));  // no file: nothing changes
+    EXPECT_EQ(other.width(1), 77);
+    ASSERT_TRUE(sales::ColumnWidths::Apply(other, text));
+    EXPECT_EQ(other.width(1), 2000);
+    EXPECT_EQ(other.width(4), 2500);
+    // Only the leading number counts; a short file stops where its lines end.
+    QString error;
+    EXPECT_FALSE(sales::ColumnWidths::Apply(other, "900 twips=Batch\r1200=x", &error));
+    EXPECT_EQ(other.width(1), 900);
+    EXPECT_EQ(other.width(2), 1200);
+    EXPECT_EQ(other.width(4), 2500);
+    EXPECT_FALSE(error.isEmpty());
+    // A user type's name never leads the file out of the folder.
+    const QString path = sales::ColumnWidths::FilePath("../../etc/x");
+    EXPECT_EQ(path, sd::paths::resources() + "/etcxMSGWidthSettings.txt");
+}

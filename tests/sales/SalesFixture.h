@@ -33,6 +33,37 @@ inline void receive(sd::Db& db, qint64 item, double qty, qint64 ref = 900)
     tx.commit();
 }
 
+// A batch of an item received by purchase ref: code, quantity, sale rate and MRP (cost 20).
+inline void receiveBatch(sd::Db& db, qint64 item, const QString& code, double qty, double srate, double mrp, qint64 ref)
+{
+    sd::Transaction tx(db);
+    StockItemClass l;
+    l.ItemID = item;
+    l.BatchCode = code;
+    l.Qty = qty;
+    l.PRate = l.CRate = 20;
+    l.SRate = srate;
+    l.MRP = mrp;
+    l.VchNo = "P" + QString::number(ref);
+    mdlStock::PostStockEntry(db, "Purchase", mdlStock::StockIn, ref, QString(), l, QDate(2026, 6, 1), true, false,
+                             false, false);
+    tx.commit();
+}
+
+// The item picker's hand-back for one item.
+inline void pickItem(qint64 id, const QString& code, double srate, double prate, double mrp, double gst, double qoh = 20)
+{
+    gcolSelectedItem.clear();
+    gcolSelectedItem.set("ItemID", id);
+    gcolSelectedItem.set("ItemCode", code);
+    gcolSelectedItem.set("ItemName", code + " name");
+    gcolSelectedItem.set("SRate", srate);
+    gcolSelectedItem.set("PRate", prate);
+    gcolSelectedItem.set("MRP", mrp);
+    gcolSelectedItem.set("GstPer", gst);
+    gcolSelectedItem.set("QOH", qoh);
+}
+
 inline double onHand(sd::Db& db, qint64 item)
 {
     return db.scalar("SELECT COALESCE(SUM(QtyIN) - SUM(QtyOut), 0) FROM tblStockHistory WHERE ItemID = ?", {item})

@@ -11,15 +11,7 @@ SD_DB_TEST_SUITE(SalesLinesTest);
 
 TEST_P(SalesLinesTest, RowFillFromThePickersHandBack)
 {
-    gcolSelectedItem.clear();
-    gcolSelectedItem.set("ItemID", 1);
-    gcolSelectedItem.set("ItemCode", "A1");
-    gcolSelectedItem.set("ItemName", "A1 name");
-    gcolSelectedItem.set("SRate", 118);
-    gcolSelectedItem.set("PRate", 50);
-    gcolSelectedItem.set("MRP", 130);
-    gcolSelectedItem.set("GstPer", 18);
-    gcolSelectedItem.set("QOH", 20);
+    pickItem(1, "A1", 118, 50, 130, 18);
     ASSERT_TRUE(lines().FillRowFromPicker(1));
     EXPECT_TRUE(gcolSelectedItem.isEmpty());
     EXPECT_EQ(bill.msg.rowData(1), 1);

@@ -45,8 +45,25 @@ protected:
         QTest::keyClick(e, Qt::Key_Return);
     }
     void enter() { QTest::keyClick(editor(), Qt::Key_Return); }
+    // An item code and its quantity; Enter passes the MRP cell where the type lets MRP be edited.
+    void typeItem(const QString& code, const QString& qty)
+    {
+        typeCell(code);
+        if (at().y() == sales::colMRP)
+            enter();
+        ASSERT_EQ(at().y(), sales::colQty);
+        typeCell(qty);
+    }
     void f5() { QTest::keyClick(editor() ? editor() : static_cast<QWidget*>(w), Qt::Key_F5); }
     QPoint at() const { return {w->grid()->currentRow(), w->grid()->currentColumn()}; }
+    // A fresh Sales window, as the launcher opens it (after settings changed under the test).
+    void reopen()
+    {
+        delete w;
+        w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+        ASSERT_TRUE(w);
+        w->show();
+    }
     frmEasySales* w = nullptr;
 };
 SD_DB_TEST_SUITE(SalesWindowTest);
@@ -56,13 +73,14 @@ TEST_P(SalesWindowTest, TwoItemsFromTheKeyboardAndF5SavesAndStartsANewBill)
     EXPECT_EQ(w->windowTitle(), "Sales(Sales)");
     EXPECT_EQ(w->grid()->horizontalHeaderItem(sales::colItemName)->text(), "Item Name");
     typeCell("A1");
+    EXPECT_EQ(at(), QPoint(0, sales::colMRP));  // the type lets MRP be edited
+    enter();
     EXPECT_EQ(at(), QPoint(0, sales::colQty));
     typeCell("2");
     EXPECT_EQ(at(), QPoint(0, sales::colRate));
     enter();
     EXPECT_EQ(at(), QPoint(1, 1));
-    typeCell("B2");
-    typeCell("3");
+    typeItem("B2", "3");
     EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "350.00");  // tax mode <None> by default
     f5();
 
@@ -81,11 +99,9 @@ TEST_P(SalesWindowTest, TwoItemsFromTheKeyboardAndF5SavesAndStartsANewBill)
 
 TEST_P(SalesWindowTest, ReopenedBillShowsAsSavedAndUpdatesInPlace)
 {
-    typeCell("A1");
-    typeCell("2");
+    typeItem("A1", "2");
     enter();
-    typeCell("B2");
-    typeCell("3");
+    typeItem("B2", "3");
     f5();
     ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
     delete w;
@@ -114,6 +130,7 @@ TEST_P(SalesWindowTest, BadGridInputGivesAMessageNotACrash)
     EXPECT_EQ(w->bill().msg.rowData(1), 0);
     w->grid()->setCurrentCell(0, 1);
     typeCell("A1");
+    enter();  // past the MRP
     // Letters never reach a number cell; a negative rate is refused.
     auto* e = qobject_cast<QLineEdit*>(editor());
     ASSERT_TRUE(e);
@@ -152,11 +169,9 @@ TEST_P(SalesWindowTest, CreditBillToTheGeneralCustomerStaysOnTheWindow)
 
 TEST_P(SalesWindowTest, AltDeleteRemovesTheLineFromTheBill)
 {
-    typeCell("A1");
-    typeCell("2");
+    typeItem("A1", "2");
     enter();
-    typeCell("B2");
-    typeCell("3");
+    typeItem("B2", "3");
     w->grid()->setCurrentCell(0, sales::colQty);
     QTest::keyClick(editor(), Qt::Key_Delete, Qt::AltModifier);
     EXPECT_EQ(w->bill().msg.lineCount(), 1);
@@ -196,12 +211,276 @@ TEST_P(SalesWindowTest, EverySalesKindAndAUserTypeSaveFromTheKeyboard)
         ASSERT_TRUE(w);
         w->show();
         w->grid()->setCurrentCell(0, 1);
-        typeCell("B2");
-        typeCell("1");
+        typeItem("B2", "1");
         f5();
         EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE VchType = ?", {QString(kind)}), 1);
     }
     EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE VchType = 'Counter A'").toString(), "CA/1");
     EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvId) FROM tblSales"), 7);
     EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}
+
+TEST_P(SalesWindowTest, SeveralBatchesAreOfferedAndEnterPicksOne)
+{
+    AppState.gblnBatchCode = true;
+    AppState.gblnMultiBatchRates = true;
+    receiveBatch(db(), 2, "BX", 5, 110, 120, 930);
+    receiveBatch(db(), 2, "BX", 5, 90, 100, 931);
+    reopen();
+    w->grid()->setCurrentCell(0, 1);
+    typeCell("B2");
+    QTest::qWait(0);
+    auto* list = w->findChild<QTableWidget*>("msgItemSub");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->rowCount(), 3);  // highest MRP first
+    EXPECT_EQ(list->item(0, 1)->text(), "120.00");
+    EXPECT_EQ(list->item(1, 1)->text(), "100.00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->grid()->item(0, sales::colMRP)->text(), "100.00");
+    EXPECT_EQ(w->grid()->item(0, sales::colRate)->text(), "90.00");
+    EXPECT_EQ(at(), QPoint(0, sales::colQty));
+    typeCell("2");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchUnique = 'BX@100.00'").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchUnique = 'BX@120.00'").toDouble(), 5);
+}
+
+TEST_P(SalesWindowTest, F8RefillsTheSalesmenAndTheChosenOneIsStored)
+{
+    db().exec("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, active) VALUES (5, 'ANU', 1)");
+    auto* salesman = w->findChild<QComboBox*>("cboSalesMan");
+    EXPECT_EQ(salesman->count(), 1);
+    QTest::keyClick(w->grid(), Qt::Key_F8);
+    ASSERT_EQ(salesman->count(), 2);
+    EXPECT_EQ(salesman->itemText(0), "ANU");
+    EXPECT_EQ(salesman->currentIndex(), -1);  // no default: the save would take the first
+    salesman->setFocus();
+    QTest::keyClick(salesman, Qt::Key_Down);
+    QTest::keyClick(salesman, Qt::Key_Down);
+    EXPECT_EQ(salesman->currentText(), "GENERAL");
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(0, 1);
+    typeItem("B2", "1");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE SalesManID = 1 AND SalesMan = 'GENERAL'"), 1);
+    // The choice is remembered for the type's next bills, in this window and a new one.
+    EXPECT_EQ(salesman->currentText(), "GENERAL");
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboSalesMan")->currentText(), "GENERAL");
+}
+
+TEST_P(SalesWindowTest, ChangingTheTaxModeAsksAndRetaxesTheLines)
+{
+    typeItem("A1", "1");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "100.00");
+    auto* taxMode = w->findChild<QComboBox*>("cboTaxMode");
+    taxMode->setFocus();
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    QTest::keyClick(taxMode, Qt::Key_Down);
+    EXPECT_EQ(taxMode->currentText(), "VAT");
+    EXPECT_TRUE(msgs().saw("Do you want to change tax percentages automatically. it may affect your bill amount"));
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "118.00");
+    // No keeps the lines' percentages.
+    msgs().answers.push_back(sd::MsgResult::No);
+    QTest::keyClick(taxMode, Qt::Key_Up);
+    EXPECT_EQ(w->grid()->item(0, sales::colTaxPer)->text(), "18");
+}
+
+TEST_P(SalesWindowTest, ShiftCtrlOffersTheWidthButtonAndTheFileWidthsComeBack)
+{
+    auto* star = w->findChild<QPushButton*>("cmdSaveColWidth");
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    QTest::keyClick(w->grid(), Qt::Key_W, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(msgs().saw("Do you want to proceed with colum width adjustment of Item table (Item Grid)"));
+    ASSERT_TRUE(star->isVisible());
+    w->grid()->setColumnWidth(sales::colItemName, 300);
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    QTest::mouseClick(star, Qt::LeftButton);
+    EXPECT_TRUE(msgs().saw("Saved colm width details to file."));
+    EXPECT_FALSE(star->isVisible());
+    const QString file = sd::paths::resources() + "/SalesMSGWidthSettings.txt";
+    ASSERT_TRUE(QFile::exists(file));
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->grid()->columnWidth(sales::colItemName), 300);
+    QFile::remove(file);
+    // Any other key hides the button again.
+    w->show();
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    QTest::keyClick(w->grid(), Qt::Key_W, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(w->grid(), Qt::Key_A);
+    EXPECT_FALSE(w->findChild<QPushButton*>("cmdSaveColWidth")->isVisible());
+}
+
+TEST_P(SalesWindowTest, PickersChoiceFillsTheLineWhenTheItemCellGetsTheFocus)
+{
+    auto pick = [] { pickItem(2, "B2", 45, 25, 60, 0); };
+    pick();
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(editor(), &in);
+    QTest::qWait(0);
+    EXPECT_TRUE(gcolSelectedItem.isEmpty());
+    EXPECT_EQ(w->grid()->item(0, sales::colItemName)->text(), "B2 name");
+    EXPECT_EQ(w->grid()->item(0, sales::colRate)->text(), "45.00");
+    EXPECT_EQ(at(), QPoint(0, sales::colMRP));  // moved on as after Enter
+    enter();
+    typeCell("2");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "90.00");
+    // The picker sent back to an item already on line 1: that line is filled again.
+    enter();
+    ASSERT_EQ(at(), QPoint(1, 1));
+    typeItem("A1", "1");
+    w->grid()->setCurrentCell(1, 1);
+    pick();
+    gcolSelectedItem.set("SRate", 40);
+    editor()->setProperty("Tag", 1);
+    QApplication::sendEvent(editor(), &in);
+    QTest::qWait(0);
+    EXPECT_EQ(w->bill().msg.text(1, sales::colRate), "40.00");
+    EXPECT_EQ(w->bill().msg.text(2, sales::colItemName), "A1 name");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem WHERE ItemId = 2 AND Qty = 2 AND rate = 40"), 1);
+}
+
+TEST_P(SalesWindowTest, NumberCellsRefuseAMinusQuantityAndExtraDecimals)
+{
+    typeItem("A1", "1");
+    w->grid()->setCurrentCell(0, sales::colQty);
+    auto* e = qobject_cast<QLineEdit*>(editor());
+    ASSERT_TRUE(e);
+    e->selectAll();
+    QTest::keyClicks(e, "-1.2345");
+    EXPECT_EQ(e->text(), "1.23");  // no minus without negative quantities, quantity decimals
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w->bill().msg.num(1, sales::colQty), 1.23);
+}
+
+TEST_P(SalesWindowTest, RoundOffIsTypedOnlyUnderManualRoundOff)
+{
+    for (int mode : {0, 1, 4}) {
+        SCOPED_TRACE(mode);
+        db().exec("UPDATE tblVchType SET RoundOffMode = ?, RoundOffBlock = 1 WHERE VchTypeID = 1", {mode});
+        reopen();
+        auto* box = w->findChild<QLineEdit*>("txtRoundOff");
+        EXPECT_EQ(box->isVisible(), mode != 0);
+        EXPECT_EQ(box->isEnabled(), mode == 4);
+        if (mode != 4)
+            continue;
+        w->grid()->setCurrentCell(0, 1);
+        typeItem("A1", "1");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "-0.5");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "99.50");
+        f5();
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT RoundOFF FROM tblSales").toDouble(), -0.5);
+        EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+    }
+}
+
+TEST_P(SalesWindowTest, CashDiscountBoxFollowsTheTypeAndDiscountMode)
+{
+    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BLNCASHDISCOUNT;', DiscountMode = 1 "
+              "WHERE VchTypeID = 1");
+    reopen();
+    auto* per = w->findChild<QLineEdit*>("txtCashDiscPer");
+    ASSERT_TRUE(per->isVisible());
+    EXPECT_TRUE(w->findChild<QLineEdit*>("txtCashDisc")->isEnabled());
+    w->grid()->setCurrentCell(0, 1);
+    typeItem("A1", "1");
+    per->setFocus();
+    QTest::keyClicks(per, "10");
+    QTest::keyClick(per, Qt::Key_Return);
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtCashDisc")->text(), "10.00");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "90.00");
+    f5();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT CashDiscount FROM tblSales").toDouble(), 10);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+
+    // Mode 4 takes the invoice and cash discounts away.
+    db().exec("UPDATE tblVchType SET DiscountMode = 4 WHERE VchTypeID = 1");
+    reopen();
+    EXPECT_FALSE(w->findChild<QLineEdit*>("txtCashDisc")->isEnabled());
+    EXPECT_FALSE(w->findChild<QLineEdit*>("txtOtherExp")->isEnabled());
+    EXPECT_FALSE(w->findChild<QLineEdit*>("txtDiscPer")->isVisible());
+}
+
+TEST_P(SalesWindowTest, ScannedBatchCodesMoveDownAndAltReturnsToTheQuantity)
+{
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 1, "SC1", 10, 10, 12, 940);
+    receiveBatch(db(), 2, "SC2", 10, 10, 12, 941);
+    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BlnUseBatchCodeasBarCode;blnFocustoNextRow;' "
+              "WHERE VchTypeID = 1");
+    reopen();
+    EXPECT_EQ(w->grid()->horizontalHeaderItem(1)->text(), "Batch Code");
+    EXPECT_EQ(at(), QPoint(0, 1));
+    typeCell("SC1");
+    EXPECT_EQ(at(), QPoint(1, 1));
+    typeCell("SC2");
+    EXPECT_EQ(at(), QPoint(2, 1));
+    QTest::keyClick(editor(), Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(at(), QPoint(1, sales::colQty));
+    typeCell("3");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 2);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchCode = 'SC1'").toDouble(), 9);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchCode = 'SC2'").toDouble(), 7);
+}
+
+TEST_P(SalesWindowTest, LastPrintSchemeIsRestoredWhenTheTypeAsksForIt)
+{
+    db().exec("UPDATE tblVchType SET DEFPRINTID = -1 WHERE VchTypeID = 1");
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(w);
+    auto* scheme = w->findChild<QComboBox*>("cboInvScheme");
+    ASSERT_EQ(scheme->count(), 4);  // the type's own schemes
+    EXPECT_EQ(w->findChild<QComboBox*>("cboInvScheme2")->itemText(0), "NONE");
+    scheme->setCurrentIndex(2);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->close();
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboInvScheme")->currentText(), "WHOLESALE -FAST");
+}
+
+TEST_P(SalesWindowTest, TotalsFollowEveryKeystrokeInANumberCell)
+{
+    typeItem("A1", "1");
+    w->grid()->setCurrentCell(0, sales::colQty);
+    auto* e = qobject_cast<QLineEdit*>(editor());
+    ASSERT_TRUE(e);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_3);
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "300.00");
+    QTest::keyClick(e, Qt::Key_5);
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "3500.00");
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w->bill().msg.num(1, sales::colQty), 3);
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "300.00");
+}
+
+TEST_P(SalesWindowTest, MovingOnPastAnEmptyLineLeavesTheGridForTheNarration)
+{
+    typeItem("A1", "1");
+    enter();  // past the rate
+    ASSERT_EQ(at(), QPoint(1, 1));
+    for (int i = 0; i < 6 && at().x() == 1; ++i)
+        enter();
+    QTest::qWait(0);
+    EXPECT_EQ(QApplication::focusWidget(), w->findChild<QLineEdit*>("txtNarration"));
+    // The empty line left behind is dropped silently by the save.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 1);
+    EXPECT_FALSE(msgs().saw("This row Seems invalid"));
 }

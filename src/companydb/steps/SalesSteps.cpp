@@ -50,6 +50,12 @@ SchemaSteps sales()
           "OriginalMRP {FLOAT} DEFAULT 0, PTR {FLOAT})",
           "CREATE INDEX IX_tblSalesItem_Inv ON tblSalesItem (InvID, slno)",
           "CREATE INDEX IX_tblSalesItem_Item ON tblSalesItem (ItemId)"}},
+
+        // A bill names its salesman; a company without staff gets the general one (id 1) so the
+        // counter can bill from the first day.
+        {"sales.002 general salesman",
+         {"INSERT INTO tblEmployeeMaster (EmpID, EmpCode, EmpName, active) SELECT 1, 'GENERAL', 'GENERAL', 1 "
+          "WHERE NOT EXISTS (SELECT 1 FROM tblEmployeeMaster)"}},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "sales/engine/SalesBill.h"
 
+#include <cstdlib>
+
 namespace sales {
 
 QString mopText(int mop)
@@ -25,12 +27,31 @@ int taxModeOfText(const QString& t)
     return -1;
 }
 
+bool PickList::select(qint64 id)
+{
+    for (int i = 0; i < items.size(); ++i)
+        if (std::llabs(items[i].id) == std::llabs(id)) {
+            index = i;
+            return true;
+        }
+    return false;
+}
+
 void SalesBill::clear()
 {
     ItemGrid grid = msg;
     grid.clearLines();
+    const PickList agents = Agents, salesMen = SalesMen, priceLists = PriceLists, schemes = InvSchemes,
+                   schemes2 = InvSchemes2;
+    const bool loaded = ListsLoaded;
     *this = SalesBill();
     msg = grid;
+    Agents = agents;
+    SalesMen = salesMen;
+    PriceLists = priceLists;
+    InvSchemes = schemes;
+    InvSchemes2 = schemes2;
+    ListsLoaded = loaded;
 }
 
 QString SalesBill::CardDetailsForStorage() const

@@ -19,8 +19,41 @@ QString mopText(int mop);         // "Cash", "Credit", "Card", "Mixed"
 QString taxModeText(int mode);    // "<None>", "VAT", "CST", "TaxOnMRP", "CST C Form"
 int taxModeOfText(const QString& t);  // -1 when unknown ("KGST" is VAT)
 
+// One entry of a list box: the id behind it (item data) and its text.
+struct ListEntry {
+    qint64 id = 0;
+    QString text;
+};
+
+// A combo's entries, the chosen one (-1 none) and whether the user may change it.
+struct PickList {
+    QVector<ListEntry> items;
+    int index = -1;
+    bool enabled = true;
+    // Chooses the entry whose id equals id in absolute value; false and no change when none does.
+    bool select(qint64 id);
+    bool chosen() const { return index >= 0 && index < items.size(); }
+    qint64 id() const { return chosen() ? items[index].id : 0; }
+    QString text() const { return chosen() ? items[index].text : QString(); }
+};
+
+// One batch offered in the batch choice list beside the item cell.
+struct BatchChoice {
+    double SRate = 0, MRP = 0, CRate = 0, PRate = 0, QOH = 0;
+    QString Expiry, BatchUnique;
+    qint64 ItemID = 0;
+};
+
 struct SalesBill {
     ItemGrid msg;
+    // The window's lists (filled by SalesLists::Refresh; kept by clear()).
+    PickList Agents, SalesMen, PriceLists;
+    PickList InvSchemes, InvSchemes2;  // print schemes; the id is the text-mode flag (1 text, 0 graphical)
+    bool ListsLoaded = false;
+    // The batch choice list of the current line and whether it waits to be shown ("SHOW").
+    QVector<BatchChoice> BatchChoices;
+    bool BatchChoicesShow = false;
+    QString QOHText;             // lblQOH
 
     // Identity
     QString VchNo;               // txtVchNo text

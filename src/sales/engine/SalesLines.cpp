@@ -4,17 +4,40 @@
 #include "books/Stock.h"
 #include "core/AppState.h"
 #include "core/KeyedCollection.h"
+#include "core/Helpers.h"
+#include "core/Settings.h"
 #include "platform/Messages.h"
 #include "platform/Tray.h"
 #include "sales/engine/SalesCalc.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
 
 namespace sales {
 
 using money::fmtAmt;
 
 namespace {
+// One stock row of vwStockQty as an entry of the batch choice list.
+BatchChoice choiceOf(const sd::Row& s)
+{
+    BatchChoice c;
+    c.SRate = s.num(QStringLiteral("Srate"));
+    c.MRP = s.num(QStringLiteral("MRP"));
+    c.CRate = s.num(QStringLiteral("CRate"));
+    c.PRate = s.num(QStringLiteral("Prate"));
+    c.QOH = s.num(QStringLiteral("QOH"));
+    const QDate exp = s.date(QStringLiteral("ExpiryDate"));
+    c.Expiry = exp.isValid() ? exp.toString(QStringLiteral("dd/MMM/yyyy")) : QString();
+    c.BatchUnique = s.text(QStringLiteral("BatchUnique"));
+    c.ItemID = s.id(QStringLiteral("ItemID"));
+    return c;
+}
+QString mrpAutoList()
+{
+    return QStringLiteral("MRP=AUTO");
+}
 double pickNum(const QString& key)
 {
     return val(gcolSelectedItem.text(key));
@@ -40,7 +63,13 @@ void SalesLines::setTax(int r, double gstPer, double cstPer)
     case TaxVAT:
     case TaxOnMRP: g.setText(r, colTaxPer, money::plain(gstPer)); break;
     case TaxCST: g.setText(r, colTaxPer, money::plain(cstPer)); break;
-    default: break;  // "CST C Form" keeps the percentage the line has
+    case TaxCSTCForm:
+        // The company's C-form rate for items that carry CST; others keep their percentage.
+        if (cstPer > 0)
+            g.setText(r, colTaxPer,
+                      money::plain(val(mdlMain::AppSetting(db_, QStringLiteral("DBLCFORMCST"), false, QStringLiteral("0")))));
+        break;
+    default: break;
     }
 }
 
@@ -65,8 +94,14 @@ bool SalesLines::FillRowFromPicker(int r)
         return false;
     ItemGrid& g = b_.msg;
     const qint64 itemId = static_cast<qint64>(pickNum(QStringLiteral("ItemID")));
+    if (FillGroupMembers(r, itemId))
+        return true;
     const auto master = db_.first(QStringLiteral("SELECT * FROM tblItemMaster WHERE ItemID = ?"), {itemId});
+    const double pickedSRate = gcolSelectedItem.contains(QStringLiteral("SRateSLECT"))
+                                   ? pickNum(QStringLiteral("SRateSLECT"))
+                                   : 0;
     if (master) {
+        b_.QOHText = QStringLiteral("Qty : ") + gcolSelectedItem.text(QStringLiteral("QOH"));
         g.setText(r, colItemName, gcolSelectedItem.text(QStringLiteral("ItemName")));
         g.setText(r, g.colItemCode, gcolSelectedItem.text(QStringLiteral("ItemCode")));
         g.setText(r, colROL, money::plain(rowNum(master, "ROL")));
@@ -101,6 +136,7 @@ bool SalesLines::FillRowFromPicker(int r)
         if (g.text(r, colQty).trimmed().isEmpty())
             g.setText(r, colQty, money::fmtQty(1));
     }
+    applyPriceListToLine(r, pickedSRate, true);
     gcolSelectedItem.clear();
     g.ensureEntryRow();
     SalesCalc(b_, vch_).CalcAmounts();
@@ -178,6 +214,8 @@ bool SalesLines::FillBatchDetails(int r, bool blnFromCbo)
             rows = db_.rows(base + QStringLiteral(" ORDER BY MRP DESC"), {key});
     }
     g.setText(r, colBatchKey, QString());
+    b_.BatchChoices.clear();
+    b_.BatchChoicesShow = false;
     if (rows.isEmpty()) {
         if (!blnFromCbo)
             clearLine(r, true);
@@ -185,13 +223,18 @@ bool SalesLines::FillBatchDetails(int r, bool blnFromCbo)
         return false;
     }
     for (int other = 1; other < g.rows(); ++other)
-        if (other != r && g.text(other, g.colBatchCode).toUpper() == cell) {
+        if (other != r && g.text(other, g.colBatchCode).toUpper() == cell.toUpper()) {
             Module2::ShowTrayInfo(QStringLiteral("Item Repeated. "),
                                   QStringLiteral(" The item [") + g.text(other, colItemName) +
                                       QStringLiteral("] is already entered at ") + QString::number(other) +
                                       QStringLiteral(" position "));
             break;
         }
+    if (b_.PriceLists.chosen()) {
+        b_.PriceListID = b_.PriceLists.id();
+        b_.PriceListText = b_.PriceLists.text();
+    }
+    // Highest MRP first: the line ends with the lowest-MRP batch, every batch with stock is offered.
     for (const sd::Row& s : rows) {
         g.setText(r, colItemName, s.text(QStringLiteral("ItemName")));
         g.setText(r, g.colItemCode, s.text(QStringLiteral("ItemCode")));
@@ -202,12 +245,13 @@ bool SalesLines::FillBatchDetails(int r, bool blnFromCbo)
         g.setText(r, colPRate, money::plain(s.num(QStringLiteral("Prate"))));
         g.setText(r, colAgentCommPer, money::plain(s.num(QStringLiteral("AgentCommPer"))));
         g.setText(r, colBatchKey, cell);
+        b_.QOHText = QStringLiteral("QtyOnHand=") + money::plain(s.num(QStringLiteral("QOH")));
         if (!vch_.blnEditMode || g.num(r, colQty) == 0)
             g.setText(r, colQty, money::fmtQty(1));
         g.setText(r, colMRP, fmtAmt(s.num(QStringLiteral("MRP"))));
         g.setText(r, colOriginalMRP, fmtAmt(s.num(QStringLiteral("MRP"))));
-        g.setText(r, colRate, fmtAmt(b_.PriceListText == u"MRP=AUTO" ? s.num(QStringLiteral("MRP"))
-                                                                     : s.num(QStringLiteral("Srate"))));
+        g.setText(r, colRate, fmtAmt(b_.PriceListText == mrpAutoList() ? s.num(QStringLiteral("MRP"))
+                                                                            : s.num(QStringLiteral("Srate"))));
         g.setRowData(r, s.id(QStringLiteral("ItemID")));
         setTax(r, s.num(QStringLiteral("GstPer")), s.num(QStringLiteral("CstPer")));
         g.setText(r, colRateInclusive, s.num(QStringLiteral("RateInclusive")) == 1 ? QStringLiteral("YES")
@@ -231,8 +275,351 @@ bool SalesLines::FillBatchDetails(int r, bool blnFromCbo)
                                           "disparities in stock "),
                            sd::MsgButtons::Ok, sd::MsgIcon::Critical);
         }
+        if (vch_.BlnShowZeroStockMRP || s.num(QStringLiteral("QOH")) != 0) {
+            b_.BatchChoices.push_back(choiceOf(s));
+        }
         setCess(r, b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP, s.num(QStringLiteral("ItemCessPer")));
+        if (applyPriceListToLine(r, 0, false)) {
+            // A service-charge list took the bill's charge: the other batches are not visited.
+            b_.BatchChoices.clear();
+            g.ensureEntryRow();
+            return true;
+        }
     }
+    b_.BatchChoicesShow = b_.BatchChoices.size() > 1 && !blnFromCbo;
+    g.ensureEntryRow();
+    SalesCalc(b_, vch_).CalcAmounts();
+    return true;
+}
+
+namespace {
+QString upper(const sd::Row& row, const char* col)
+{
+    return row.text(QString::fromLatin1(col)).trimmed().toUpper();
+}
+}  // namespace
+
+bool SalesLines::applyPriceListToLine(int r, double pickedSRate, bool fromPicker)
+{
+    ItemGrid& g = b_.msg;
+    if (b_.PriceLists.index < 1)
+        b_.PriceLists.select(vch_.DEFPRICELISTID);
+    if (b_.PriceLists.chosen()) {
+        b_.PriceListID = b_.PriceLists.id();
+        b_.PriceListText = b_.PriceLists.text();
+    }
+    if (!vch_.BLNPRICELLIST || b_.PriceListID < 1)
+        return false;
+    const QString name = b_.PriceListText;
+    const bool servCharge = name.contains(QStringLiteral("-ServCharge"));
+    auto takeServiceCharge = [&] {
+        if (!servCharge || b_.ServChargePer != 0)
+            return false;
+        const auto general =
+            db_.first(QStringLiteral("SELECT * FROM tblPricelist WHERE PLID = ? AND ItemID = 0"), {b_.PriceListID});
+        if (!general)
+            return false;
+        b_.ServChargePer = general->num(QStringLiteral("ServChargePer"));
+        SalesCalc(b_, vch_).CalcAmounts();
+        return true;
+    };
+    if (fromPicker) {
+        if (!servCharge)
+            b_.ServChargePer = 0;
+        else
+            takeServiceCharge();
+    }
+    if (name == mrpAutoList()) {
+        if (fromPicker)
+            g.setText(r, colRate, money::fmtRate(g.num(r, colMRP)));
+        return false;
+    }
+    const auto pl = db_.first(QStringLiteral("SELECT * FROM tblPricelist WHERE PLID = ? AND ItemID = ?"),
+                              {b_.PriceListID, g.rowData(r)});
+    if (!pl)
+        return !fromPicker && takeServiceCharge();
+    if (pl->integer(QStringLiteral("blnPercentage")) == 0) {
+        g.setText(r, colRate, money::fmtRate(pl->num(QStringLiteral("PLSrate"))));
+        return false;
+    }
+    if (fromPicker && gcolSelectedItem.contains(QStringLiteral("PLID")) &&
+        static_cast<qint64>(pickNum(QStringLiteral("PLID"))) != b_.PriceListID) {
+        // The picker priced the item under another list: its chosen rate stands.
+        g.setText(r, colRate, money::fmtRate(pickedSRate));
+        return false;
+    }
+    const double per = pl->num(QStringLiteral("SrPercent"));
+    const double rate = g.num(r, colRate);
+    if (pl->integer(QStringLiteral("BlnShowAsDiscount")) == 1) {
+        g.setText(r, colRate, money::fmtRate(rate));
+        g.setText(r, colItemDiscPer, money::fmtRate(std::abs(per)));
+        if (g.width(colItemDiscPer) == 0)
+            g.setWidth(colItemDiscPer, 1000);
+    } else {
+        const double base = upper(*pl, "CalculationType") == u"BASEDONSRATE" ? rate : g.num(r, colPRate);
+        g.setText(r, colRate, money::fmtRate(base + base * per / 100));
+        if (!fromPicker)
+            g.setText(r, colMRP, money::plain(g.num(r, colMRP) + g.num(r, colMRP) * per / 100));
+    }
+    if (!fromPicker)
+        g.setText(r, colOriginalMRP, g.text(r, colMRP));
+    return false;
+}
+
+int SalesLines::OfferBatches(int r)
+{
+    const QString filter = vch_.BlnShowBatchWithNegativeQty ? QString() : QStringLiteral(" AND QOH > 0");
+    b_.BatchChoices.clear();
+    for (const sd::Row& s : db_.rows(QStringLiteral("SELECT * FROM vwStockQty WHERE active = 1 AND ItemID = ?") + filter +
+                                         QStringLiteral(" ORDER BY MRP DESC"),
+                                     {b_.msg.rowData(r)})) {
+        b_.BatchChoices.push_back(choiceOf(s));
+    }
+    b_.BatchChoicesShow = b_.BatchChoices.size() > 1;
+    return b_.BatchChoices.size();
+}
+
+bool SalesLines::PickBatchChoice(int r, int idx)
+{
+    if (idx < 0 || idx >= b_.BatchChoices.size())
+        return false;
+    ItemGrid& g = b_.msg;
+    const BatchChoice c = b_.BatchChoices[idx];
+    const QString key = g.text(r, colBatchKey).trimmed();
+    if (key.isEmpty() || key != g.text(r, g.colBatchCode).trimmed()) {
+        // Offered for an item typed by its code: the chosen batch fills the line.
+        g.setText(r, g.colBatchCode, c.BatchUnique);
+        b_.BatchChoices.clear();
+        b_.BatchChoicesShow = false;
+        return FillBatchDetails(r, false);
+    }
+    g.setText(r, colRate, fmtAmt(c.SRate));
+    g.setText(r, colMRP, fmtAmt(c.MRP));
+    g.setText(r, colOriginalMRP, fmtAmt(c.MRP));
+    g.setText(r, colCostRate, money::plain(c.CRate));
+    g.setText(r, colPRate, money::plain(c.PRate));
+    g.setText(r, colExpiry, c.Expiry);
+    if (b_.PriceLists.index > 0)
+        GetPriceListRate(r);
+    if (FillBatchDetails(r, false)) {
+        b_.BatchChoicesShow = false;
+        b_.BatchChoices.clear();
+    }
+    SalesCalc(b_, vch_).CalcAmounts();
+    return true;
+}
+
+double SalesLines::baseSaleRate(int r, bool withMrp, bool secondTry)
+{
+    ItemGrid& g = b_.msg;
+    const qint64 item = g.rowData(r);
+    std::optional<sd::Row> row;
+    if (AppState.gblnBatchCode) {
+        QString sql = QStringLiteral("SELECT Srate FROM tblStock WHERE BatchCode = ? AND ItemID = ?");
+        sd::Params p{g.text(r, g.colBatchCode).trimmed(), item};
+        if (AppState.gblnMultiBatchRates) {
+            sql += QStringLiteral(" AND ROUND(MRP, 2) = ROUND(CAST(? AS DOUBLE PRECISION), 2)");
+            p << g.num(r, colMRP);
+        }
+        row = db_.first(sql, p);
+        if (!row && secondTry)
+            row = db_.first(QStringLiteral("SELECT Srate FROM tblItemMaster WHERE ItemID = ?"), {item});
+    } else {
+        row = db_.first(QStringLiteral("SELECT Srate FROM tblItemMaster WHERE ItemID = ?"), {item});
+    }
+    Q_UNUSED(withMrp);
+    if (!row)
+        return secondTry ? -1 : 0;
+    return row->num(QStringLiteral("Srate"));
+}
+
+void SalesLines::GetPriceListRate(int Row)
+{
+    if (!b_.PriceLists.chosen())
+        return;
+    b_.PriceListID = b_.PriceLists.id();
+    b_.PriceListText = b_.PriceLists.text();
+    const qint64 plid = b_.PriceListID;
+    ItemGrid& g = b_.msg;
+    if (!b_.PriceListText.contains(QStringLiteral("-ServCharge")) || b_.ServChargePer != 0) {
+        b_.ServChargePer = 0;
+        SalesCalc(b_, vch_).CalcAmounts();
+    } else if (const auto general =
+                   db_.first(QStringLiteral("SELECT * FROM tblPricelist WHERE PLID = ? AND ItemID = 0"), {plid})) {
+        b_.ServChargePer = general->num(QStringLiteral("ServChargePer"));
+        SalesCalc(b_, vch_).CalcAmounts();
+        return;
+    }
+    if (!vch_.BLNPRICELISTAUTOCHANGE)
+        return;
+    const int first = Row > 0 ? Row : 1, last = Row > 0 ? Row : g.rows() - 1;
+    for (int r = first; r <= last && r < g.rows(); ++r) {
+        if (b_.PriceListText == mrpAutoList()) {
+            if (g.rowData(r) > 0)
+                g.setText(r, colRate, g.text(r, colMRP));
+            continue;
+        }
+        if (g.rowData(r) <= 0)
+            continue;
+        const auto pl = db_.first(QStringLiteral("SELECT * FROM tblPricelist WHERE PLID = ? AND ItemID = ?"),
+                                  {plid, g.rowData(r)});
+        if (!pl) {
+            const double base = baseSaleRate(r, true, true);
+            if (base >= 0)
+                g.setText(r, colRate, money::plain(base));
+        } else if (pl->integer(QStringLiteral("blnPercentage")) == 0) {
+            g.setText(r, colRate, money::fmtRate(pl->num(QStringLiteral("PLSrate"))));
+        } else {
+            const double base = baseSaleRate(r, true, false);
+            const double per = pl->num(QStringLiteral("SrPercent"));
+            if (pl->integer(QStringLiteral("BlnShowAsDiscount")) == 1) {
+                g.setText(r, colRate, money::fmtRate(base));
+                g.setText(r, colItemDiscPer, money::fmtRate(std::abs(per)));
+                if (g.width(colItemDiscPer) == 0)
+                    g.setWidth(colItemDiscPer, 1000);
+            } else if (upper(*pl, "CalculationType") == u"BASEDONSRATE") {
+                g.setText(r, colRate, money::fmtRate(base + base * per / 100));
+            } else {
+                g.setText(r, colRate, money::fmtRate(g.num(r, colPRate) + g.num(r, colPRate) * per / 100));
+            }
+        }
+    }
+    SalesCalc(b_, vch_).CalcAmounts();
+}
+
+void SalesLines::ChangeTaxPercentages()
+{
+    ItemGrid& g = b_.msg;
+    for (int r = 1; r < g.rows(); ++r) {
+        if (b_.TaxModeIdx == TaxNone) {
+            g.setText(r, colTaxPer, QStringLiteral("0"));
+            continue;
+        }
+        const auto it = db_.first(QStringLiteral("SELECT GstPer, CstPer, ItemCessPer, BlnTaxONMRP FROM tblItemMaster "
+                                                 "WHERE ItemID = ?"),
+                                  {g.rowData(r)});
+        if (!it)
+            continue;
+        if (b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP) {
+            g.setText(r, colTaxPer, money::plain(it->num(QStringLiteral("GstPer"))));
+            g.setText(r, colBlnCessOnTax, money::plain(it->num(QStringLiteral("BlnTaxONMRP"))));
+            QString cess = QStringLiteral("0");
+            if (g.num(r, colBlnCessOnTax) == 1) {
+                if (AppState.gintCessMode == 1)
+                    cess = money::plain(it->num(QStringLiteral("ItemCessPer")));
+                else if (AppState.gintCessMode == 2)
+                    cess = money::plain(AppState.gdblCessPer);
+            }
+            g.setText(r, colCessPer, cess);
+        } else {
+            g.setText(r, colTaxPer, money::plain(it->num(QStringLiteral("CstPer"))));
+            g.setText(r, colBlnCessOnTax, QStringLiteral("0"));
+            g.setText(r, colCessPer, QStringLiteral("0"));
+        }
+    }
+    SalesCalc(b_, vch_).CalcAmounts();
+}
+
+bool SalesLines::NumberTyped(int r, int col, const QString& typed)
+{
+    ItemGrid& g = b_.msg;
+    static const QRegularExpression number(QStringLiteral("^[-+]?\\d*\\.?\\d*$"));
+    const QString t = typed.trimmed();
+    if (!t.isEmpty() && (!number.match(t).hasMatch() || t == u"-" || t == u"." || t == u"+")) {
+        sd::MsgBox(QStringLiteral("Please enter a number."), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return false;
+    }
+    double v = val(t);
+    if (v < 0 && !(col == colQty && vch_.BlnNegativeQtyRequired)) {
+        sd::MsgBox(QStringLiteral("Negative values are not allowed here."), sd::MsgButtons::Ok,
+                   sd::MsgIcon::Exclamation);
+        return false;
+    }
+    QString text = t;
+    if (col == colRateDiscPer || col == colItemDiscPer) {
+        const double maxDisc = g.num(r, colMaxDiscPer);
+        if (maxDisc > 0 && maxDisc <= v) {
+            v = maxDisc;
+            text = money::plain(maxDisc);
+        }
+        if (v > 100)
+            text = QStringLiteral("100");
+    }
+    g.setText(r, col, text);
+    const double qty = g.num(r, colQty), rate = g.num(r, colRate);
+    if (col == colRateDiscount && qty != 0 && rate != 0)
+        g.setText(r, colRateDiscPer, fmtAmt(g.num(r, colRateDiscount) / (qty * rate) * 100));
+    if (col == colItemDiscAmt) {
+        double base = rate;
+        if (g.text(r, colRateInclusive).toUpper() == u"YES")
+            base = mdlMain::GetTaxExclusiveAmount(rate, g.num(r, colTaxPer), b_.BlnCessIncl ? g.num(r, colCessPer) : 0);
+        if (base != 0 && qty != 0)
+            g.setText(r, colItemDiscPer, fmtAmt(g.num(r, colItemDiscAmt) / (base * qty) * 100));
+    }
+    if (col == colRate && g.num(r, colPRate) > v)
+        Module2::ShowBalloon(QStringLiteral("Please check rates of this Item . This item is selling on loss. ignore "
+                                            "if u are already aware of it. ") +
+                             g.text(r, colPRate));
+    g.ensureEntryRow();
+    SalesCalc(b_, vch_).CalcAmounts();
+    return true;
+}
+
+void SalesLines::fillItemDetails(int r, qint64 itemId)
+{
+    ItemGrid& g = b_.msg;
+    const auto it = db_.first(QStringLiteral("SELECT * FROM tblItemMaster WHERE ItemID = ?"), {itemId});
+    if (it) {
+        g.setRowData(r, itemId);
+        g.setText(r, colSlNo, QString::number(r));
+        g.setText(r, g.colItemCode, it->text(QStringLiteral("ItemCode")));
+        g.setText(r, colRate, money::plain(it->num(QStringLiteral("Srate"))));
+        g.setText(r, colPRate, money::plain(it->num(QStringLiteral("Prate"))));
+        g.setText(r, colMRP, money::plain(it->num(QStringLiteral("MRP"))));
+        g.setText(r, colOriginalMRP, money::plain(it->num(QStringLiteral("MRP"))));
+        g.setText(r, colItemName, it->text(QStringLiteral("ItemName")));
+        setTax(r, it->num(QStringLiteral("GstPer")), it->num(QStringLiteral("CstPer")));
+        g.setText(r, colRateInclusive, it->num(QStringLiteral("RateInclusive")) == 1 ? QStringLiteral("Yes")
+                                                                                     : QStringLiteral("No"));
+        g.setText(r, colScheduleNo, it->text(QStringLiteral("ScheduleNo")));
+        g.setText(r, colUnit, it->text(QStringLiteral("Unit")));
+        g.setText(r, colDescription, it->isNull(QStringLiteral("Description")) ? QStringLiteral("0")
+                                                                               : it->text(QStringLiteral("Description")));
+        g.setText(r, colROL, money::plain(it->num(QStringLiteral("ROL"))));
+        g.setText(r, colBlnCessOnTax, money::plain(it->num(QStringLiteral("BlnTaxONMRP"))));
+        g.setText(r, colIsExpiryApplicable, money::plain(it->num(QStringLiteral("BlnExpiry"))));
+        g.setText(r, colMaxDiscPer, money::plain(it->num(QStringLiteral("MaxDiscPer"))));
+        setCess(r, true, it->num(QStringLiteral("ItemCessPer")));
+    }
+    // Cost rate: the purchase rate (purchase lines are not kept in this database).
+    g.setText(r, colCostRate, money::plain(g.num(r, colPRate)));
+    g.setText(r, g.colBatchCode, QString());
+    g.setText(r, colBatchKey, QString());
+}
+
+bool SalesLines::FillGroupMembers(int r, qint64 itemId)
+{
+    if (!vch_.blnFillRawMaterials)
+        return false;
+    const QString list =
+        db_.scalar(QStringLiteral("SELECT ProductGroupIDs FROM tblItemMaster WHERE ItemID = ?"), {itemId}).toString();
+    // Members as "ItemID" + "\u00e5" + "qty", each followed by "\u00a3".
+    const QStringList pieces = list.split(QChar(0x00A3));
+    if (pieces.size() <= 1)
+        return false;
+    ItemGrid& g = b_.msg;
+    int row = r;
+    for (int k = 0; k + 1 < pieces.size(); ++k) {
+        const QStringList part = pieces[k].split(QChar(0x00E5));
+        const qint64 member = part.value(0).trimmed().toLongLong();
+        if (member <= 0)
+            continue;
+        g.addRow();
+        fillItemDetails(row, member);
+        g.setText(row, colQty, part.value(1).trimmed());
+        ++row;
+    }
+    gcolSelectedItem.clear();
     g.ensureEntryRow();
     SalesCalc(b_, vch_).CalcAmounts();
     return true;

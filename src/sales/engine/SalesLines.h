@@ -21,6 +21,24 @@ public:
     // "@"). False when no batch matches: the line is cleared and the bill recomputed.
     bool FillBatchDetails(int r, bool blnFromCbo = false);
 
+    // The item's batches in stock (highest MRP first) as the batch choice list of row r; it waits
+    // to be shown when there is more than one. Returns the number offered.
+    int OfferBatches(int r);
+    // The batch choice list: entry idx's rates go into row r, the chosen price list re-prices it,
+    // and the batch fill confirms the line. False when idx is no entry.
+    bool PickBatchChoice(int r, int idx);
+    // Re-prices row Row (every row when 0) by the chosen price list, then recomputes the bill.
+    void GetPriceListRate(int Row);
+    // Re-reads the tax and cess % of every line from the item master for the bill's tax mode.
+    void ChangeTaxPercentages();
+    // A number typed into a line's cell, checked and written with what it derives (rate discount
+    // and item discount %, the item's maximum discount, 100 % caps). False (after a message) when
+    // the text is refused; the cell is then unchanged.
+    bool NumberTyped(int r, int col, const QString& text);
+    // A group item's members as lines from row r on (picked from gcolSelectedItem); false when the
+    // item is no group or the type does not expand groups.
+    bool FillGroupMembers(int r, qint64 itemId);
+
     // Reads saved bill InvID into the bill; false (after the message) when it is not there.
     bool LoadBill(qint64 InvID, qint64* SelItemID = nullptr);
 
@@ -31,6 +49,11 @@ private:
     void clearLine(int r, bool listB);
     void setTax(int r, double gstPer, double cstPer);     // tax % by the bill's tax mode
     void setCess(int r, bool applies, double itemCessPer); // cess % by the company's cess mode
+    // The chosen price list on a freshly filled line; true when a service-charge list took the
+    // bill's service charge instead (the fill then ends).
+    bool applyPriceListToLine(int r, double pickedSRate, bool fromPicker);
+    double baseSaleRate(int r, bool withMrp, bool secondTry);
+    void fillItemDetails(int r, qint64 itemId);
     sd::Db& db_;
     SalesBill& b_;
     const VchTypeClass& vch_;

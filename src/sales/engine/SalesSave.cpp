@@ -96,11 +96,41 @@ bool SalesSave::checks()
     }
     // 6
     SalesCalc(b_, vch_).CalcAmounts();
+    // 7: the window's agent list (callers without lists keep the ids they set)
+    if (b_.ListsLoaded) {
+        PickList& a = b_.Agents;
+        if (a.items.isEmpty()) {
+            a.items.push_back({0, QStringLiteral("<NONE>")});
+            a.index = 0;
+        } else if (!a.chosen()) {
+            a.index = 0;
+        }
+        if (!a.chosen()) {
+            sd::MsgBox(QStringLiteral("Please Select agent"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+            return false;
+        }
+        b_.AgentID = a.id();
+    }
     // 8
     if (b_.VchNo.trimmed().isEmpty()) {
         sd::MsgBox(QStringLiteral("Please enter the VoucherNumber"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         focusHint = QStringLiteral("txtVchNo");
         return false;
+    }
+    // 9
+    if (b_.ListsLoaded) {
+        PickList& s = b_.SalesMen;
+        if (!s.chosen()) {
+            if (s.items.isEmpty()) {
+                sd::MsgBox(QStringLiteral("Please select a salesman"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+                return false;
+            }
+            s.index = 0;
+        }
+        b_.SalesManID = s.id();
+        b_.SalesMan = s.text();
+        b_.PriceListID = b_.PriceLists.id();
+        b_.PriceListText = b_.PriceLists.text();
     }
     // 10, 11
     if (b_.Balance > kMaxBill) {
@@ -468,6 +498,13 @@ void SalesSave::write()
     // 29, 30
     const QString vchNo = b_.VchNo;  // the number stays as shown, prefix included
     const qint64 autoNum = mdlAccounts::GetVchNumber(vchNo, vch_.Prefix);
+    if (b_.ListsLoaded && !b_.PriceLists.chosen()) {
+        if (b_.PriceLists.items.isEmpty())
+            b_.PriceLists.items.push_back({0, QStringLiteral("NONE")});
+        b_.PriceLists.select(vch_.DEFPRICELISTID);
+        b_.PriceListID = b_.PriceLists.id();
+        b_.PriceListText = b_.PriceLists.text();
+    }
     // 31
     insertBill(autoNum);
     // 32

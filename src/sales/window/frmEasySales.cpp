@@ -4,17 +4,24 @@
 #include "core/AppState.h"
 #include "core/KeyedCollection.h"
 #include "core/Ids.h"
+#include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
+#include "sales/engine/SalesColumnWidths.h"
+#include "sales/engine/SalesLists.h"
+#include "platform/TextFile.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QDoubleValidator>
 #include <QFile>
 #include <QGridLayout>
@@ -26,6 +33,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace sales;
@@ -85,6 +93,52 @@ void frmEasySales::buildControls()
     top->addWidget(new QLabel(QStringLiteral("Party"), this), 1, 0);
     top->addWidget(txtParty, 1, 1, 1, 3);
     top->addWidget(txtPartyAddress, 1, 4, 1, 4);
+    auto combo = [this](const char* name) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(name));
+        return c;
+    };
+    cboSalesMan = combo("cboSalesMan");
+    cboAgent = combo("cboAgent");
+    cboPriceList = combo("cboPriceList");
+    cboInvScheme = combo("cboInvScheme");
+    cboInvScheme2 = combo("cboInvScheme2");
+    lblAgent = new QLabel(QStringLiteral("Agent"), this);
+    lblPriceList = new QLabel(QStringLiteral("Price List"), this);
+    top->addWidget(new QLabel(QStringLiteral("SalesMan"), this), 2, 0);
+    top->addWidget(cboSalesMan, 2, 1);
+    top->addWidget(lblAgent, 2, 2);
+    top->addWidget(cboAgent, 2, 3);
+    top->addWidget(lblPriceList, 2, 4);
+    top->addWidget(cboPriceList, 2, 5);
+    top->addWidget(new QLabel(QStringLiteral("Print"), this), 2, 6);
+    top->addWidget(cboInvScheme, 2, 7);
+    top->addWidget(cboInvScheme2, 2, 8);
+    // The salesman the user chooses is remembered for the next bills of the type on this computer.
+    connect(cboSalesMan, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+        if (mblnSyncing || i < 0)
+            return;
+        sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+                                  QStringLiteral("SalesMan") + vch_.VchType, cboSalesMan->itemData(i).toString());
+    });
+    // Only the user's own choice re-prices or re-taxes the lines, not a value set by code.
+    connect(cboPriceList, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+        if (mblnSyncing)
+            return;
+        readControls();
+        SalesLines(*db_, bill_, vch_).GetPriceListRate(0);
+        showBill();
+    });
+    connect(cboTaxMode, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+        if (mblnSyncing)
+            return;
+        readControls();
+        if (bill_.NetAmt > 0 &&
+            sd::AskYesNo(QStringLiteral("Do you want to change tax percentages automatically. it may affect your bill amount")))
+            ChangeTaxPercentages();
+        else
+            CalcAmounts();
+    });
 
     msg_ = new QTableWidget(1, kGridCols, this);
     msg_->setObjectName(QStringLiteral("msg"));
@@ -100,6 +154,52 @@ void frmEasySales::buildControls()
     txtFloatNum->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d*\\.?\\d*$")), txtFloatNum));
     GridCellEditor::Attach(msg_, [this](int row) { return editorsFor(row); });
+    connect(txtFloatNum, &QLineEdit::textEdited, this, &frmEasySales::previewTyped);
+    msgItemSub = new QTableWidget(0, 7, this);
+    msgItemSub->setObjectName(QStringLiteral("msgItemSub"));
+    msgItemSub->setHorizontalHeaderLabels({QStringLiteral("SRate"), QStringLiteral("MRP"), QString(), QString(),
+                                           QStringLiteral("Qty"), QStringLiteral("ExpiryDate"), QString()});
+    msgItemSub->verticalHeader()->hide();
+    msgItemSub->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msgItemSub->setSelectionBehavior(QAbstractItemView::SelectRows);
+    msgItemSub->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int c : {2, 3, 6})
+        msgItemSub->setColumnHidden(c, true);
+    msgItemSub->hide();
+    connect(msgItemSub, &QTableWidget::cellClicked, this, [this](int, int) { pickBatchChoice(); });
+    // Right button: the default widths, when the user wants them back.
+    msg_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(msg_, &QWidget::customContextMenuRequested, this, [this](const QPoint&) {
+        if (sd::AskYesNo(QStringLiteral("Do you want to restore columwidth to default")))
+            restoreDefaultWidths();
+    });
+    connect(msg_, &QTableWidget::cellClicked, this, [this](int, int) { msg_->setColumnHidden(colDescription, true); });
+    // A double click on the item name opens the item master.
+    connect(msg_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        if (col != colItemName || bill_.msg.rowData(row + 1) <= 0)
+            return;
+        if (QWidget* item = sd::openRegisteredWindow({QStringLiteral("frmItem"), QString(), true, bill_.msg.rowData(row + 1)})) {
+            item->show();
+            item->setFocus();
+        }
+    });
+    connect(msg_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+        // The window sees the item cell's keys before the grid's key handling does.
+        txtFloat->installEventFilter(this);
+        setNumberDecimals(col);
+        if (mblnSyncing || row < 0)
+            return;
+        lblSchemeDetails->setText(bill_.msg.text(row + 1, colSchemeDetails));
+        // Moving on past an empty line leaves the item grid.
+        if (col == 1 && row >= 1) {
+            bool empty = true;
+            for (int c = 1; c <= 8; ++c)
+                if (!bill_.msg.text(row, c).trimmed().isEmpty())
+                    empty = false;
+            if (empty)
+                QTimer::singleShot(0, txtNarration, [this] { txtNarration->setFocus(); });
+        }
+    });
     connect(msg_, &QTableWidget::cellChanged, this, &frmEasySales::onCellChanged);
     // Lines removed (Alt+Delete) or added by the grid's keys go into the bill as well.
     connect(msg_->model(), &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
@@ -140,12 +240,21 @@ void frmEasySales::buildControls()
     txtDiscPer = box("txtDiscPer");
     txtDiscountAmt = box("txtDiscountAmt");
     txtOtherExp = box("txtOtherExp");
+    txtCashDiscPer = box("txtCashDiscPer");
+    txtCashDisc = box("txtCashDisc");
+    txtSpecialDiscPer = box("txtSpecialDiscPer");
+    txtSpecialDisc = box("txtSpecialDisc");
+    txtAddnlDiscPer = box("txtAddnlDiscPer");
+    txtAddnlDisc = box("txtAddnlDisc");
+    lblCashDisc = new QLabel(QStringLiteral("Cash Disc %"), this);
+    lblSpecialDisc = new QLabel(QStringLiteral("Special Disc %"), this);
+    lblAddnlDisc = new QLabel(QStringLiteral("Addnl Disc %"), this);
     txtNarration = new QLineEdit(this);
     txtNarration->setObjectName(QStringLiteral("txtNarration"));
     txtGrossAmount = label("txtGrossAmount");
     txtTaxAmount = label("txtTaxAmount");
     txtNetAmt = label("txtNetAmt");
-    txtRoundOff = label("txtRoundOff");
+    txtRoundOff = box("txtRoundOff");
     txtBalance = label("txtBalance");
     QFont big = txtBalance->font();
     big.setPointSize(big.pointSize() * 2);
@@ -155,10 +264,27 @@ void frmEasySales::buildControls()
     lblTaxSplit->setObjectName(QStringLiteral("lblTaxSplit"));
     lblLastbill = new QLabel(this);
     lblLastbill->setObjectName(QStringLiteral("lblLastbill"));
+    lblQOH = new QLabel(this);
+    lblQOH->setObjectName(QStringLiteral("lblQOH"));
+    lblSchemeDetails = new QLabel(this);
+    lblSchemeDetails->setObjectName(QStringLiteral("lblSchemeDetails"));
+    totals->addWidget(lblCashDisc, 5, 0);
+    totals->addWidget(txtCashDiscPer, 5, 1);
+    totals->addWidget(txtCashDisc, 5, 2);
+    totals->addWidget(lblSpecialDisc, 5, 3);
+    totals->addWidget(txtSpecialDiscPer, 5, 4);
+    totals->addWidget(txtSpecialDisc, 5, 5);
+    totals->addWidget(lblAddnlDisc, 6, 0);
+    totals->addWidget(txtAddnlDiscPer, 6, 1);
+    totals->addWidget(txtAddnlDisc, 6, 2);
+    totals->addWidget(lblQOH, 4, 0, 1, 2);
+    totals->addWidget(lblSchemeDetails, 4, 2, 1, 4);
     totals->addWidget(lblDiscount, 0, 0);
     totals->addWidget(txtDiscPer, 0, 1);
     totals->addWidget(txtDiscountAmt, 0, 2);
-    totals->addWidget(new QLabel(QStringLiteral("Other Exp"), this), 0, 3);
+    lblOtherExpense = new QLabel(QStringLiteral("Other Expense:"), this);
+    lblOtherExpense->setObjectName(QStringLiteral("lblOtherExpense"));
+    totals->addWidget(lblOtherExpense, 0, 3);
     totals->addWidget(txtOtherExp, 0, 4);
     totals->addWidget(new QLabel(QStringLiteral("Gross"), this), 1, 0);
     totals->addWidget(txtGrossAmount, 1, 1);
@@ -166,7 +292,7 @@ void frmEasySales::buildControls()
     totals->addWidget(txtTaxAmount, 1, 3);
     totals->addWidget(new QLabel(QStringLiteral("Net"), this), 1, 4);
     totals->addWidget(txtNetAmt, 1, 5);
-    auto* lblRoundOff = new QLabel(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+    lblRoundOff = new QLabel(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
                                                              QStringLiteral("RoundOffCaption"),
                                                              QStringLiteral("RoundOff(+/-)")),
                                    this);
@@ -185,6 +311,11 @@ void frmEasySales::buildControls()
     cmdPrint = new QPushButton(QStringLiteral("Print [F6]"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setEnabled(false);
+    cmdSaveColWidth = new QPushButton(QStringLiteral("*"), this);
+    cmdSaveColWidth->setObjectName(QStringLiteral("cmdSaveColWidth"));
+    cmdSaveColWidth->hide();
+    connect(cmdSaveColWidth, &QPushButton::clicked, this, [this] { cmdSaveColWidthClick(); });
+    buttons->addWidget(cmdSaveColWidth);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdPrint);
@@ -203,8 +334,18 @@ void frmEasySales::buildControls()
 
 bool frmEasySales::numericColumn(int col) const
 {
-    return col == colQty || col == colFree || col == colRate || col == colRateDiscPer || col == colItemDiscPer ||
-           col == colItemDiscAmt;
+    // The number columns that take the number editor under this voucher type.
+    switch (col) {
+    case colMRP: return vch_.BLNEDITMRP;
+    case colQty:
+    case colRateDiscPer:
+    case colRateDiscount:
+    case colItemDiscPer: return true;
+    case colFree: return vch_.BLNFREE;
+    case colRate: return vch_.BLNEDITSRATE;
+    case colItemDiscAmt: return vch_.DiscountMode != 1;
+    default: return false;
+    }
 }
 
 QList<QWidget*> frmEasySales::editorsFor(int) const
@@ -213,7 +354,8 @@ QList<QWidget*> frmEasySales::editorsFor(int) const
     for (int c = 0; c < kGridCols; ++c) {
         QWidget* e = nullptr;
         if (msg_->columnWidth(c) > 0 && !msg_->isColumnHidden(c)) {
-            if (c == bill_.msg.colItemCode || c == bill_.msg.colBatchCode)
+            const bool barcode = vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode;
+            if ((c == bill_.msg.colItemCode && !barcode) || c == bill_.msg.colBatchCode)
                 e = txtFloat;
             else if (numericColumn(c))
                 e = txtFloatNum;
@@ -279,15 +421,69 @@ void frmEasySales::applyGridLayout()
     g.setWidth(colItemDiscPer, discRight && (dm == 1 || dm == 2) ? 1000 : 0);
     g.setWidth(colItemDiscAmt, discRight && (dm == 1 || dm == 2 || dm == 3) ? 1000 : 0);
     g.setWidth(colBillDiscount, discRight && (dm == 0 || dm == 2 || dm == 3) ? 1000 : 0);
+    txtOtherExp->setEnabled(discRight && dm != 4);
+    // Cash discount: by the mode (unchanged under mode 0); special and additional: off under mode 4.
+    if (dm >= 1 && dm <= 3)
+        txtCashDisc->setEnabled(true);
+    if (dm == 4 || !discRight)
+        txtCashDisc->setEnabled(false);
+    if (dm == 4) {
+        txtSpecialDisc->setEnabled(false);
+        txtAddnlDisc->setEnabled(false);
+    } else if (dm >= 0 && dm <= 3) {
+        txtSpecialDisc->setEnabled(true);
+        txtAddnlDisc->setEnabled(true);
+    }
+    const std::pair<bool, QList<QWidget*>> shown[] = {
+        {vch_.BLNCASHDISCOUNT, {lblCashDisc, txtCashDiscPer, txtCashDisc}},
+        {vch_.BLNSPECIALDISCOUNT, {lblSpecialDisc, txtSpecialDiscPer, txtSpecialDisc}},
+        {vch_.BLNADDITIONALDISCOUNT, {lblAddnlDisc, txtAddnlDiscPer, txtAddnlDisc}}};
+    for (const auto& [on, widgets] : shown)
+        for (QWidget* wdg : widgets)
+            wdg->setVisible(on);
     lblDiscount->setVisible(discRight && dm != 4);
     txtDiscPer->setVisible(discRight && dm != 4);
     txtDiscountAmt->setVisible(discRight && dm != 4);
-    for (int c = 0; c < kGridCols; ++c) {
-        msg_->setColumnWidth(c, px(g.width(c)));
-        msg_->setColumnHidden(c, g.width(c) == 0);
-    }
+    showGridWidths();
     // The user's own widths, kept per voucher type.
     GridCellEditor::RememberColumnLayout(AppState.gstrAppExeName, msg_, mstrVchType + QStringLiteral("MSGWidthSettings"));
+    SetMsgColwdithsfromFile(mstrVchType);
+}
+
+void frmEasySales::showGridWidths()
+{
+    for (int c = 0; c < kGridCols; ++c) {
+        msg_->setColumnWidth(c, px(bill_.msg.width(c)));
+        msg_->setColumnHidden(c, bill_.msg.width(c) == 0);
+    }
+}
+
+void frmEasySales::SetMsgColwdithsfromFile(const QString& VchType)
+{
+    QString error;
+    const bool whole =
+        ColumnWidths::Apply(bill_.msg, mdlSalesPrint::ReadWriteTextFile(ColumnWidths::FilePath(VchType), true), &error);
+    showGridWidths();
+    if (!whole)
+        sd::MsgBox(error, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+}
+
+void frmEasySales::cmdSaveColWidthClick()
+{
+    if (!sd::AskYesNo(QStringLiteral("Do you want to save colum widths of Item Gird (Item Table)")))
+        return;
+    for (int c = 1; c < kGridCols; ++c)
+        bill_.msg.setWidth(c, msg_->isColumnHidden(c) ? 0 : msg_->columnWidth(c) * 15);
+    if (!ColumnWidths::Save(bill_.msg, mstrVchType)) {
+        sd::MsgBox(QStringLiteral("The column widths could not be written to ") + ColumnWidths::FilePath(mstrVchType),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return;
+    }
+    sd::MsgBox(QStringLiteral("Saved colm width details to file. You can manualy edit colum widths by editing this file "
+                              "name ") +
+                   QDir::toNativeSeparators(ColumnWidths::FilePath(mstrVchType)),
+               sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    cmdSaveColWidth->hide();
 }
 
 void frmEasySales::SetWindow(const QString& VchType)
@@ -304,8 +500,104 @@ void frmEasySales::SetWindow(const QString& VchType)
         bill_.TaxModeIdx = qBound(0, vch_.DEFTAXMODEID, 4);
     }
     bill_.BlnCessIncl = false;
+    cmdREfresh();
+    // The refill must not change a saved bill's staff, nor a new bill's remembered salesman.
+    if (vch_.blnEditMode)
+        SalesLists::SelectSaved(*db_, bill_);
+    else
+        SalesLists::ApplyDefaults(bill_, vch_, rememberedSalesMan());
+    lblAgent->setVisible(AppState.gblnAgent);
+    cboAgent->setVisible(AppState.gblnAgent);
+    lblPriceList->setVisible(vch_.BLNPRICELLIST);
+    cboPriceList->setVisible(vch_.BLNPRICELLIST);
+    // Other expense: its ledger from the company setting (23 when none), shown by the type.
+    const qint64 other = static_cast<qint64>(
+        val(mdlMain::AppSetting(*db_, QStringLiteral("OtherExpense"), false, QStringLiteral("0"))));
+    mlngOtherExpenseLID = other == 0 ? 23 : other;
+    const QString alias = db_->scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"),
+                                      {mlngOtherExpenseLID})
+                              .toString()
+                              .left(15);
+    lblOtherExpense->setText(alias.trimmed().isEmpty() ? QStringLiteral("Other Expense:") : alias);
+    lblOtherExpense->setVisible(vch_.BLNOTHEREXPENSE);
+    // Round-off: typed under mode 4, shown locked under 1 to 3, hidden without round-off.
+    txtRoundOff->setEnabled(vch_.RoundOffMode == 4);
+    txtRoundOff->setReadOnly(vch_.RoundOffMode != 4);
+    txtRoundOff->setVisible(vch_.RoundOffMode != 0);
+    lblRoundOff->setVisible(vch_.RoundOffMode != 0);
+    txtOtherExp->setVisible(vch_.BLNOTHEREXPENSE);
     applyGridLayout();
+    if (!vch_.blnEditMode)
+        SalesLines(*db_, bill_, vch_).GetPriceListRate(0);
     showBill();
+    if (!vch_.blnEditMode) {
+        // The key column may have moved with the type's layout: enter it afresh.
+        dropEditor();
+        msg_->setCurrentCell(0, keyColumn());
+    }
+}
+
+int frmEasySales::keyColumn() const
+{
+    return vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode ? bill_.msg.colBatchCode : bill_.msg.colItemCode;
+}
+
+void frmEasySales::cmdREfresh()
+{
+    readControls();
+    SalesLists::Refresh(*db_, bill_, vch_);
+    const QString section = QStringLiteral("Settings\\") + vch_.VchType;
+    SalesLists::RefreshPrintSchemes(
+        *db_, bill_, vch_,
+        sd::registry::GetSetting(AppState.gstrAppExeName, section, QStringLiteral("cboInvScheme"), QStringLiteral("-1")).toInt(),
+        sd::registry::GetSetting(AppState.gstrAppExeName, section, QStringLiteral("cboInvScheme2"), QStringLiteral("0")).toInt());
+    if (!vch_.blnEditMode) {  // a loaded bill keeps its own mode of payment and tax mode
+        bill_.MOP = qBound(0, vch_.DEFMOPID, 3);
+        bill_.TaxModeIdx = AppState.gblnTaxEnabled ? qBound(0, vch_.DEFTAXMODEID, 4) : 0;
+    }
+    cboTaxMode->setEnabled(!vch_.BLNLOCKTAXMODE);
+    cboMOP->setEnabled(!vch_.BLNLOCKMOP);
+    dtpVchDate->setEnabled(!vch_.BLNDisableDateEditing);
+    showBill();
+}
+
+void frmEasySales::ChangeTaxPercentages()
+{
+    readControls();
+    SalesLines(*db_, bill_, vch_).ChangeTaxPercentages();
+    showBill();
+}
+
+void frmEasySales::showLists()
+{
+    const std::pair<QComboBox*, const PickList*> lists[] = {
+        {cboSalesMan, &bill_.SalesMen},     {cboAgent, &bill_.Agents},          {cboPriceList, &bill_.PriceLists},
+        {cboInvScheme, &bill_.InvSchemes}, {cboInvScheme2, &bill_.InvSchemes2}};
+    for (const auto& [combo, list] : lists) {
+        bool same = combo->count() == list->items.size();
+        for (int i = 0; same && i < combo->count(); ++i)
+            same = combo->itemData(i).toLongLong() == list->items[i].id && combo->itemText(i) == list->items[i].text;
+        if (!same) {
+            combo->clear();
+            for (const ListEntry& e : list->items)
+                combo->addItem(e.text, e.id);
+        }
+        combo->setCurrentIndex(list->chosen() ? list->index : -1);
+        combo->setEnabled(list->enabled);
+    }
+}
+
+void frmEasySales::readLists()
+{
+    bill_.SalesMen.index = cboSalesMan->currentIndex();
+    bill_.Agents.index = cboAgent->currentIndex();
+    bill_.PriceLists.index = cboPriceList->currentIndex();
+    bill_.InvSchemes.index = cboInvScheme->currentIndex();
+    bill_.InvSchemes2.index = cboInvScheme2->currentIndex();
+    if (bill_.PriceLists.chosen()) {
+        bill_.PriceListID = bill_.PriceLists.id();
+        bill_.PriceListText = bill_.PriceLists.text();
+    }
 }
 
 bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString&,
@@ -330,6 +622,8 @@ bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
     if (!blnEditMode) {
         if (!vch_.blnFound)
             mdlStock::FillVchTypeClass(*db_, vch_.VchTypeID, vch_);
+        if (!bill_.ListsLoaded)
+            SalesLists::Refresh(*db_, bill_, vch_);
         if (vch_.VchType.isEmpty()) {
             sd::ShowError(QStringLiteral("The voucher type ") + VchType + QStringLiteral(" is not found."));
             return false;
@@ -350,9 +644,12 @@ bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
     applyGridLayout();
     cmdPrint->setEnabled(true);
     cmdSave->setText(QStringLiteral("Update [F5].."));
+    if (!bill_.ListsLoaded)
+        SalesLists::Refresh(*db_, bill_, vch_);
     qint64 sel = SelItemID;
     if (!SalesLines(*db_, bill_, vch_).LoadBill(RefID, &sel))
         return false;
+    SalesLists::SelectSaved(*db_, bill_);
     vch_.blnFound = false;
     vch_.strOldLogText = QStringLiteral("VchNo : ") + bill_.VchNo + QStringLiteral(",Party : ") + bill_.Party +
                          QStringLiteral(" , Date : ") + bill_.VchDate.toString(QStringLiteral("dd/MMM/yyyy")) +
@@ -383,12 +680,13 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
                                         *db_, QStringLiteral("tblSales"), QStringLiteral("AutoNum"),
                                         QStringLiteral("VchType = ?"), {vch_.VchType}));
     bill_.ProposedVchNo = bill_.VchNo;
+    SalesLists::ApplyDefaults(bill_, vch_, rememberedSalesMan());
     vch_.blnEditMode = false;
     gcolSelectedItem.clear();
     gcolSelectedParty.clear();
     cmdSave->setText(QStringLiteral("Save [F5]"));
     CalcAmounts();
-    msg_->setCurrentCell(0, bill_.msg.colItemCode);
+    msg_->setCurrentCell(0, keyColumn());
     showBill();
 }
 
@@ -396,6 +694,22 @@ void frmEasySales::CalcAmounts()
 {
     SalesCalc(bill_, vch_).CalcAmounts();
     showBill();
+}
+
+void frmEasySales::closeEvent(QCloseEvent* e)
+{
+    // The scheme used last on this computer, for types that restore it.
+    if (!vch_.VchType.isEmpty())
+        sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + vch_.VchType,
+                                  QStringLiteral("cboInvScheme"), QString::number(cboInvScheme->currentIndex()));
+    QWidget::closeEvent(e);
+}
+
+qint64 frmEasySales::rememberedSalesMan() const
+{
+    return sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+                                    QStringLiteral("SalesMan") + vch_.VchType, QStringLiteral("0"))
+        .toLongLong();
 }
 
 QString frmEasySales::lastBillText() const

@@ -31,8 +31,14 @@ public:
                     bool blnSupressUserPermission = false, qint64 SelItemID = 0, bool bLNsUPRESSbEGINTRANS = false);
     // Sets the window up for the type: caption, grid captions, widths and column positions.
     void SetWindow(const QString& VchType);
+    // Applies the type's saved column widths (the width file) to the item grid.
+    void SetMsgColwdithsfromFile(const QString& VchType);
     void newEntry(bool blnFromDeliveryNote = false);
     void CalcAmounts();
+    // F8: the salesman, agent and price lists filled again with the type's defaults and locks.
+    void cmdREfresh();
+    // Re-reads the lines' tax and cess % for the chosen tax mode (asked when the mode is changed).
+    void ChangeTaxPercentages();
     // F5: true when the bill was saved (a new bill is then on the window).
     bool SaveupdateTrans(bool blnWithConvert = false);
 
@@ -45,6 +51,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -54,10 +61,23 @@ private:
     void readControls();         // controls -> bill
     void showRow(int modelRow);
     void showTotals();
+    void previewTyped(const QString& text);
     void onCellChanged(int viewRow, int col);
     void takePickedParty();
     QList<QWidget*> editorsFor(int viewRow) const;
     bool numericColumn(int col) const;
+    void showLists();
+    void readLists();
+    void showBatchChoices(int modelRow);
+    void pickBatchChoice();
+    void dropEditor();
+    qint64 rememberedSalesMan() const;
+    int keyColumn() const;  // the item cell: item code, or batch code used as barcode
+    void restoreDefaultWidths();
+    void showGridWidths();
+    void cmdSaveColWidthClick();
+    void takePickedItem();
+    void setNumberDecimals(int col);
 
     sd::Db* db_ = nullptr;
     sales::SalesBill bill_;
@@ -70,6 +90,19 @@ private:
     QDateEdit* dtpVchDate = nullptr;
     QComboBox* cboMOP = nullptr;
     QComboBox* cboTaxMode = nullptr;
+    QComboBox* cboSalesMan = nullptr;
+    QComboBox* cboAgent = nullptr;
+    QComboBox* cboPriceList = nullptr;
+    QComboBox* cboInvScheme = nullptr;
+    QComboBox* cboInvScheme2 = nullptr;
+    QLabel* lblAgent = nullptr;
+    QLabel* lblPriceList = nullptr;
+    QLabel* lblQOH = nullptr;
+    QLabel* lblOtherExpense = nullptr;  // Tag: the other-expense ledger
+    qint64 mlngOtherExpenseLID = 23;
+    QLabel* lblSchemeDetails = nullptr;
+    QTableWidget* msgItemSub = nullptr;  // the batch choice list beside the item cell
+    int mintChoiceRow = 0;               // the bill line the choice list serves
     QLineEdit* txtParty = nullptr;
     QLabel* txtPartyAddress = nullptr;
     QTableWidget* msg_ = nullptr;
@@ -78,17 +111,23 @@ private:
     QLineEdit* txtDiscPer = nullptr;
     QLineEdit* txtDiscountAmt = nullptr;
     QLineEdit* txtOtherExp = nullptr;
+    // Cash, special and additional discounts: percentage and amount boxes with their captions.
+    QLineEdit *txtCashDiscPer = nullptr, *txtCashDisc = nullptr, *txtSpecialDiscPer = nullptr,
+              *txtSpecialDisc = nullptr, *txtAddnlDiscPer = nullptr, *txtAddnlDisc = nullptr;
+    QLabel *lblCashDisc = nullptr, *lblSpecialDisc = nullptr, *lblAddnlDisc = nullptr;
     QLineEdit* txtNarration = nullptr;
     QLabel* lblDiscount = nullptr;
     QLabel* txtGrossAmount = nullptr;
     QLabel* txtTaxAmount = nullptr;
     QLabel* txtNetAmt = nullptr;
-    QLabel* txtRoundOff = nullptr;
+    QLineEdit* txtRoundOff = nullptr;  // typed only under round-off mode 4
+    QLabel* lblRoundOff = nullptr;
     QLabel* txtBalance = nullptr;
     QLabel* lblTaxSplit = nullptr;
     QLabel* lblLastbill = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdSaveColWidth = nullptr;  // "*": saves the item table's widths to the type's file
 };
 
 namespace sales {

@@ -22,9 +22,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QCoreApplication>
 #include <QTableWidget>
+#include <QBrush>
+#include <QTimer>
+#include <QColor>
 
 using namespace sales;
+
+namespace {
+void postEnter(QWidget* w)
+{
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+}
+}  // namespace
 
 void frmEasySales::showRow(int r)
 {
@@ -46,12 +59,29 @@ void frmEasySales::showRow(int r)
     }
 }
 
+void frmEasySales::previewTyped(const QString& text)
+{
+    // Every keystroke in a number cell shows the bill it would give; the line itself is written
+    // (and checked) when the cell is left.
+    const int vr = msg_->currentRow(), col = msg_->currentColumn();
+    if (vr < 0 || !numericColumn(col) || vr + 1 >= bill_.msg.rows())
+        return;
+    SalesBill preview = bill_;
+    preview.msg.setText(vr + 1, col, text);
+    SalesCalc(preview, vch_).CalcAmounts();
+    txtGrossAmount->setText(money::fmtAmt(preview.GrossAmount));
+    txtTaxAmount->setText(money::fmtAmt(preview.TaxAmount));
+    txtNetAmt->setText(money::fmtAmt(preview.NetAmt));
+    txtBalance->setText(money::fmtAmt(preview.Balance));
+}
+
 void frmEasySales::showTotals()
 {
     txtGrossAmount->setText(money::fmtAmt(bill_.GrossAmount));
     txtTaxAmount->setText(money::fmtAmt(bill_.TaxAmount));
     txtNetAmt->setText(money::fmtAmt(bill_.NetAmt));
-    txtRoundOff->setText(money::fmtAmt(bill_.RoundOff));
+    if (!txtRoundOff->hasFocus())
+        txtRoundOff->setText(money::fmtAmt(bill_.RoundOff));
     txtBalance->setText(money::fmtAmt(bill_.Balance));
     lblTaxSplit->setText(bill_.TaxSplit);
     lblDiscount->setText(bill_.lblDiscount);
@@ -59,6 +89,13 @@ void frmEasySales::showTotals()
         txtDiscPer->setText(bill_.DiscPer == 0 ? QString() : money::fmtAmt(bill_.DiscPer));
     if (!txtDiscountAmt->hasFocus())
         txtDiscountAmt->setText(bill_.DiscountAmt == 0 ? QString() : money::fmtAmt(bill_.DiscountAmt));
+    const std::pair<QLineEdit*, double> derived[] = {
+        {txtCashDiscPer, bill_.CashDiscPer},     {txtCashDisc, bill_.CashDisc},
+        {txtSpecialDiscPer, bill_.SpecialDiscPer}, {txtSpecialDisc, bill_.SpecialDisc},
+        {txtAddnlDiscPer, bill_.AddnlDiscPer},   {txtAddnlDisc, bill_.AddnlDisc}};
+    for (const auto& [box, value] : derived)
+        if (!box->hasFocus())
+            box->setText(value == 0 ? QString() : money::fmtAmt(value));
     txtDiscPer->setEnabled(bill_.DiscPerEnabled);
     txtDiscountAmt->setEnabled(bill_.DiscAmtEnabled);
 }
@@ -77,6 +114,8 @@ void frmEasySales::showBill()
     txtParty->setText(bill_.Party);
     txtPartyAddress->setText(bill_.PartyAddress);
     txtNarration->setText(bill_.Narration);
+    showLists();
+    lblQOH->setText(bill_.QOHText);
     txtOtherExp->setText(bill_.OtherExp == 0 ? QString() : money::fmtAmt(bill_.OtherExp));
     const int viewRows = bill_.msg.rows() - 1;
     if (msg_->rowCount() != viewRows)
@@ -96,6 +135,16 @@ void frmEasySales::readControls()
     bill_.Party = txtParty->text();
     bill_.Narration = txtNarration->text();
     bill_.OtherExp = val(txtOtherExp->text());
+    bill_.OtherExpenseLID = mlngOtherExpenseLID;
+    bill_.CashDiscPer = val(txtCashDiscPer->text());
+    bill_.CashDisc = val(txtCashDisc->text());
+    bill_.SpecialDiscPer = val(txtSpecialDiscPer->text());
+    bill_.SpecialDisc = val(txtSpecialDisc->text());
+    bill_.AddnlDiscPer = val(txtAddnlDiscPer->text());
+    bill_.AddnlDisc = val(txtAddnlDisc->text());
+    if (vch_.RoundOffMode == 4)
+        bill_.RoundOff = val(txtRoundOff->text());
+    readLists();
     const double per = val(txtDiscPer->text());
     const double amt = val(txtDiscountAmt->text());
     if (txtDiscPer->hasFocus() || per != bill_.DiscPer) {
@@ -144,13 +193,16 @@ void frmEasySales::onCellChanged(int viewRow, int col)
             return;
         }
         if (AppState.gblnBatchCode && g.text(r, g.colBatchCode).isEmpty()) {
-            // One batch in stock fills the line at once; several wait for the batch cell.
-            const auto batches = db_->rows(QStringLiteral("SELECT BatchCode FROM vwStockQty WHERE active = 1 AND "
-                                                          "ItemID = ? AND QOH > 0"),
-                                           {g.rowData(r)});
-            if (batches.size() == 1) {
-                g.setText(r, g.colBatchCode, batches.first().text(QStringLiteral("BatchCode")));
-                lines.FillBatchDetails(r);
+            // One batch in stock fills the line at once; several are offered in the choice list.
+            const int n = lines.OfferBatches(r);
+            if (n == 1) {
+                lines.PickBatchChoice(r, 0);
+            } else if (n > 1) {
+                g.ensureEntryRow();
+                readControls();
+                CalcAmounts();
+                showBatchChoices(r);
+                return;
             }
         }
     } else if (col == g.colBatchCode && AppState.gblnBatchCode) {
@@ -158,38 +210,136 @@ void frmEasySales::onCellChanged(int viewRow, int col)
         if (!lines.FillBatchDetails(r) && !typed.isEmpty())
             sd::MsgBox(QStringLiteral("The batch ") + typed + QStringLiteral(" is not found."), sd::MsgButtons::Ok,
                        sd::MsgIcon::Exclamation);
+        if (bill_.BatchChoicesShow) {
+            readControls();
+            CalcAmounts();
+            showBatchChoices(r);
+            return;
+        }
     } else if (numericColumn(col)) {
-        static const QRegularExpression number(QStringLiteral("^[-+]?\\d*\\.?\\d*$"));
-        if (!typed.isEmpty() && (!number.match(typed).hasMatch() || typed == u"-" || typed == u".")) {
-            sd::MsgBox(QStringLiteral("Please enter a number."), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        if (!lines.NumberTyped(r, col, typed)) {
             restore();
             return;
         }
-        double v = val(typed);
-        if (v < 0 && !(col == colQty && vch_.BlnNegativeQtyRequired)) {
-            sd::MsgBox(QStringLiteral("Negative values are not allowed here."), sd::MsgButtons::Ok,
-                       sd::MsgIcon::Exclamation);
-            restore();
-            return;
-        }
-        if ((col == colRateDiscPer || col == colItemDiscPer) && v > 100)
-            v = 100;
-        QString text = typed;
-        if (v == 100 && val(typed) > 100)
-            text = QStringLiteral("100");
-        g.setText(r, col, text);
-        if (col == colItemDiscAmt)
-            g.setText(r, colItemDiscPer, QStringLiteral("0"));
-        if (col == colRate && g.num(r, colPRate) > v)
-            Module2::ShowBalloon(QStringLiteral("Please check rates of this Item . This item is selling on loss. ignore "
-                                                "if u are already aware of it. ") +
-                                 g.text(r, colPRate));
+        // A rate below the cost rate is marked.
+        if (QTableWidgetItem* rate = msg_->item(viewRow, colRate))
+            rate->setBackground(g.num(r, colRate) < g.num(r, colCostRate) ? QBrush(QColor(99, 191, 226)) : QBrush());
     } else {
         g.setText(r, col, typed);
     }
     g.ensureEntryRow();
     readControls();
     CalcAmounts();
+}
+
+void frmEasySales::showBatchChoices(int r)
+{
+    mintChoiceRow = r;
+    const bool was = mblnSyncing;
+    mblnSyncing = true;
+    msgItemSub->setRowCount(bill_.BatchChoices.size());
+    for (int i = 0; i < bill_.BatchChoices.size(); ++i) {
+        const BatchChoice& c = bill_.BatchChoices[i];
+        const QString cells[] = {money::fmtAmt(c.SRate), money::fmtAmt(c.MRP), money::plain(c.CRate),
+                                 money::plain(c.PRate), money::plain(c.QOH), c.Expiry, c.BatchUnique};
+        for (int k = 0; k < 7; ++k)
+            msgItemSub->setItem(i, k, new QTableWidgetItem(cells[k]));
+    }
+    msgItemSub->setColumnHidden(5, !AppState.gblnExpiry);
+    // Below the line's cell, or above it far down the grid.
+    const QRect cell = msg_->visualItemRect(msg_->item(r - 1, bill_.msg.colItemCode) ? msg_->item(r - 1, bill_.msg.colItemCode)
+                                                                                        : msg_->item(r - 1, colItemName));
+    QPoint at = msg_->viewport()->mapTo(this, cell.bottomRight());
+    msgItemSub->resize(420, 30 + 24 * qMin<int>(6, bill_.BatchChoices.size()));
+    if (r > 9)
+        at.ry() -= cell.height() + msgItemSub->height();
+    msgItemSub->move(at + QPoint(1, 0));
+    msgItemSub->raise();
+    msgItemSub->show();
+    msgItemSub->setCurrentCell(0, 0);
+    mblnSyncing = was;
+    // After the grid's editor has moved on from the cell that was committed.
+    QTimer::singleShot(0, msgItemSub, [this] {
+        if (msgItemSub->isVisible())
+            msgItemSub->setFocus();
+    });
+}
+
+void frmEasySales::pickBatchChoice()
+{
+    const int idx = msgItemSub->currentRow();
+    msgItemSub->hide();
+    dropEditor();
+    SalesLines(*db_, bill_, vch_).PickBatchChoice(mintChoiceRow, idx);
+    bill_.BatchChoicesShow = false;
+    showBill();
+    msg_->setFocus();
+    msg_->setCurrentCell(mintChoiceRow - 1, colQty);
+}
+
+void frmEasySales::dropEditor()
+{
+    // The editor still open on the grid holds the text from before the choice: it is not written back.
+    const bool was = mblnSyncing;
+    mblnSyncing = true;
+    GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
+    msg_->setCurrentCell(-1, -1);
+    mblnSyncing = was;
+}
+
+void frmEasySales::restoreDefaultWidths()
+{
+    ItemGrid& g = bill_.msg;
+    const int dm = vch_.DiscountMode;
+    const bool tax = AppState.gblnTaxEnabled, cess = tax && AppState.gintCessMode != 0;
+    const QList<QPair<int, int>> widths = {
+        {0, 400}, {g.colSerialNo, AppState.gintSerialNoMode > 0 ? 1500 : 0}, {g.colItemCode, 2000}, {colItemName, 2500},
+        {g.colBatchCode, AppState.gblnBatchCode ? 1000 : 0}, {colMRP, 1000}, {colQty, 500},
+        {colFree, vch_.BLNFREE ? 500 : 0}, {colRate, 500}, {colRateDiscPer, vch_.BlnrateDiscount ? 500 : 0},
+        {colRateDiscount, vch_.BlnrateDiscount ? 1000 : 0}, {colItemDiscPer, dm > 0 && dm != 4 ? 500 : 0},
+        {colItemDiscAmt, dm > 0 && dm != 4 ? 1000 : 0}, {colAmount, 1000}, {colBillDiscount, dm == 4 ? 0 : 1000},
+        {colTaxPer, tax ? 500 : 0}, {colTaxAmt, tax ? 1000 : 0}, {colCessAmt, cess ? 1000 : 0},
+        {colCessPer, cess ? 500 : 0}, {colTaxableAmt, 1000}, {colNetAmt, 1500}};
+    for (int c : {20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 39, 40, 42, 43, 44, 46})
+        g.setWidth(c, 0);
+    for (const auto& [c, w] : widths)
+        g.setWidth(c, w);
+    showGridWidths();
+}
+
+void frmEasySales::setNumberDecimals(int col)
+{
+    // Quantities take the quantity decimals, every other number the amount decimals.
+    const int decimals = col == colQty || col == colFree ? AppState.gintQtyDecimals : AppState.gintAmountDecimals;
+    const QString neg = col == colQty && !vch_.BlnNegativeQtyRequired ? QString() : QStringLiteral("-?");
+    const QRegularExpression re(QStringLiteral("^") + neg + QStringLiteral("\\d*\\.?\\d{0,%1}$").arg(decimals));
+    if (auto* v = qobject_cast<const QRegularExpressionValidator*>(txtFloatNum->validator()))
+        const_cast<QRegularExpressionValidator*>(v)->setRegularExpression(re);
+    else
+        txtFloatNum->setValidator(new QRegularExpressionValidator(re, txtFloatNum));
+}
+
+void frmEasySales::takePickedItem()
+{
+    // The picker's choice fills the line (or the line the picker named in the editor's Tag) and
+    // the cell moves on as if Enter was typed.
+    if (gcolSelectedItem.isEmpty() || (vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode))
+        return;
+    const int tagRow = txtFloat->property("Tag").toInt();
+    txtFloat->setProperty("Tag", QVariant());
+    if (tagRow > 0 && tagRow < bill_.msg.rows())
+        msg_->setCurrentCell(tagRow - 1, bill_.msg.colItemCode);
+    const int r = qMax(0, msg_->currentRow()) + 1;
+    while (bill_.msg.rows() <= r)
+        bill_.msg.addRow();
+    const QString code = gcolSelectedItem.text(QStringLiteral("ItemCode"));
+    readControls();
+    SalesLines(*db_, bill_, vch_).FillRowFromPicker(r);
+    msg_->setToolTip(QStringLiteral("Click Alt to focus to QtyColumn , Ctrl/ Space To Search Item"));
+    showBill();
+    txtFloat->setText(bill_.msg.text(r, bill_.msg.colItemCode).isEmpty() ? code
+                                                                          : bill_.msg.text(r, bill_.msg.colItemCode));
+    postEnter(txtFloat);  // handled after this focus change is done
 }
 
 void frmEasySales::takePickedParty()
@@ -211,6 +361,38 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
             SaveupdateTrans(k->modifiers() & Qt::ShiftModifier);
             return true;
         }
+        // Shift and Ctrl held with any key: the item table's widths may be adjusted and saved.
+        if ((k->modifiers() & Qt::ShiftModifier) && (k->modifiers() & Qt::ControlModifier)) {
+            if (sd::AskYesNo(QStringLiteral("Do you want to proceed with colum width adjustment of Item table (Item Grid)"))) {
+                cmdSaveColWidth->show();
+                sd::MsgBox(QStringLiteral("Adjust grid colum widths as required and click button '*' located right top "
+                                          "of grid."),
+                           sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            } else {
+                cmdSaveColWidth->hide();
+            }
+            return true;
+        }
+        if (cmdSaveColWidth->isVisible() && k->key() != Qt::Key_Shift && k->key() != Qt::Key_Control)
+            cmdSaveColWidth->hide();
+        if (k->key() == Qt::Key_F8) {
+            cmdREfresh();
+            return true;
+        }
+        if (watched == msgItemSub && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            pickBatchChoice();
+            return true;
+        }
+        if (watched == msgItemSub && k->key() == Qt::Key_Escape) {
+            // The line keeps the batch it was filled with.
+            msgItemSub->hide();
+            bill_.BatchChoicesShow = false;
+            dropEditor();
+            showBill();
+            msg_->setFocus();
+            msg_->setCurrentCell(mintChoiceRow - 1, colQty);
+            return true;
+        }
         if (k->key() == Qt::Key_Control && bill_.InvID > 0 && vch_.blnEditMode)
             cmdSave->setText(QStringLiteral("SaveAs [F5]"));
     }
@@ -218,6 +400,28 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         cmdSave->setText(vch_.blnEditMode ? QStringLiteral("Update [F5]") : QStringLiteral("Save [F5]"));
     if (watched == txtParty && event->type() == QEvent::FocusIn)
         takePickedParty();
+    if (watched == txtFloat && event->type() == QEvent::FocusIn && !mblnSyncing)
+        takePickedItem();
+    const bool barcode = vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode;
+    if (watched == txtFloat && event->type() == QEvent::KeyPress && AppState.gblnBatchCode &&
+        msg_->currentColumn() == (barcode ? bill_.msg.colBatchCode : bill_.msg.colItemCode)) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const int row = msg_->currentRow();
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier && barcode &&
+            vch_.blnFocustoNextRow) {
+            // A scanned code moves down to the same column of the next line.
+            GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(row));
+            if (row + 1 < msg_->rowCount())
+                msg_->setCurrentCell(row + 1, bill_.msg.colBatchCode);
+            return true;
+        }
+        if (k->key() == Qt::Key_Alt && row > 0) {
+            // Alt from a scanned code returns to the quantity of the line just filled.
+            GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(row));
+            msg_->setCurrentCell(row - 1, colQty);
+            return true;
+        }
+    }
     if (watched == txtParty && event->type() == QEvent::FocusOut && !mblnSyncing) {
         // A typed name that is no ledger is a one-time customer.
         const QString name = txtParty->text().trimmed();
@@ -282,7 +486,7 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     vch_.strOldWindowData.clear();
     newEntry(false);
     cmdPrint->setEnabled(false);
-    msg_->setCurrentCell(0, bill_.msg.colItemCode);
+    msg_->setCurrentCell(0, keyColumn());
     return true;
 }
 
