@@ -15,4 +15,5 @@ TEST_P(DemoDataTest, ItemsHaveOpeningStockAndCustomersAreListed)
     for (const auto& r : stock)
         EXPECT_DOUBLE_EQ(r.num("Qty"), 100.0) << r.text("ItemCode").toStdString();
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblLedger WHERE AccountGroupID = 10 AND LID > 101").toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT DEFTAXMODEID FROM tblVchType WHERE VchTypeID = 1").toInt(), 1);
 }

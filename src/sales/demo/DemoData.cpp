@@ -27,6 +27,8 @@ constexpr double kOpeningQty = 100;
 
 void SeedDemoCompany(sd::Db& db)
 {
+    // The demo shop bills with tax: its sales kinds default to "VAT".
+    db.exec(QStringLiteral("UPDATE tblVchType SET DEFTAXMODEID = 1 WHERE ParentID = 'Sales'"));
     const QDate fyStart = db.first(QStringLiteral("SELECT FYStartDate FROM tblCompanyMaster"))->date(QStringLiteral("FYStartDate"));
     for (const DemoItem& d : kItems) {
         masters::ItemRecord item;

@@ -452,8 +452,13 @@ void frmEasySales::applyGridLayout()
 
 void frmEasySales::showGridWidths()
 {
+    // A shown column is never narrower than its caption, whatever the stored width.
+    const QFontMetrics fm = msg_->horizontalHeader()->fontMetrics();
     for (int c = 0; c < kGridCols; ++c) {
-        msg_->setColumnWidth(c, px(bill_.msg.width(c)));
+        const int stored = px(bill_.msg.width(c));
+        const QTableWidgetItem* head = msg_->horizontalHeaderItem(c);
+        const int caption = head ? fm.horizontalAdvance(head->text()) + 14 : 0;
+        msg_->setColumnWidth(c, stored == 0 ? 0 : std::max(stored, caption));
         msg_->setColumnHidden(c, bill_.msg.width(c) == 0);
     }
 }
