@@ -452,13 +452,14 @@ void frmEasySales::applyGridLayout()
 
 void frmEasySales::showGridWidths()
 {
-    // A shown column is never narrower than its caption, whatever the stored width.
+    // A shown column is never narrower than its caption or an amount, whatever the stored width.
     const QFontMetrics fm = msg_->horizontalHeader()->fontMetrics();
+    const int amount = fm.horizontalAdvance(QStringLiteral("00000.00")) + 14;
     for (int c = 0; c < kGridCols; ++c) {
         const int stored = px(bill_.msg.width(c));
         const QTableWidgetItem* head = msg_->horizontalHeaderItem(c);
         const int caption = head ? fm.horizontalAdvance(head->text()) + 14 : 0;
-        msg_->setColumnWidth(c, stored == 0 ? 0 : std::max(stored, caption));
+        msg_->setColumnWidth(c, stored == 0 ? 0 : std::max({stored, caption, amount}));
         msg_->setColumnHidden(c, bill_.msg.width(c) == 0);
     }
 }
