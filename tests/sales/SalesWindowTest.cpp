@@ -25,6 +25,8 @@ protected:
         if (IsSkipped())
             return;
         sales::registerWindows();
+        // These tests type item codes into the cell: the typed search mode (the picker has its own tests).
+        db().exec("UPDATE tblVchType SET ItemSearchMode = 1");
         w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
         ASSERT_TRUE(w);
         w->show();
@@ -200,8 +202,8 @@ TEST_P(SalesWindowTest, UnsavedBillFileIsOfferedAndNoDeletesIt)
 TEST_P(SalesWindowTest, EverySalesKindAndAUserTypeSaveFromTheKeyboard)
 {
     db().exec("INSERT INTO tblVchType (VchTypeID, VchType, ParentID, Description, numberingCode, Prefix, GeneralSettings, "
-              "IntAccountsPosting, IntStockPosting, ActiveStatus) VALUES (2001, 'Counter A', 'Sales', 'Front counter', 0, "
-              "'CA/', '', 1, 1, 1)");
+              "IntAccountsPosting, IntStockPosting, ActiveStatus, ItemSearchMode) VALUES (2001, 'Counter A', 'Sales', "
+              "'Front counter', 0, 'CA/', '', 1, 1, 1, 1)");
     const char* kinds[] = {"Petty Sales", "Quotation", "Sales Cash", "Sales Credit", "Estimate", "Sales Advanced",
                            "Counter A"};
     for (const char* kind : kinds) {

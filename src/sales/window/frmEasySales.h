@@ -5,6 +5,7 @@
 
 #include "sales/engine/SalesBill.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -78,6 +79,11 @@ private:
     void cmdSaveColWidthClick();
     void takePickedItem();
     void setNumberDecimals(int col);
+    // A key in the item cell that opens the item picker, the stock lookup or the batch chooser
+    // (true: the key is used).
+    bool itemCellKey(QKeyEvent* k);
+    void openItemPicker(const QString& typed);
+    void openBatchWindow(bool stockLookup);
 
     sd::Db* db_ = nullptr;
     sales::SalesBill bill_;
@@ -103,6 +109,7 @@ private:
     QLabel* lblSchemeDetails = nullptr;
     QTableWidget* msgItemSub = nullptr;  // the batch choice list beside the item cell
     int mintChoiceRow = 0;               // the bill line the choice list serves
+    QPointer<QWidget> mBatchWindow;      // the stock lookup or batch chooser open for the item cell
     QLineEdit* txtParty = nullptr;
     QLabel* txtPartyAddress = nullptr;
     QTableWidget* msg_ = nullptr;

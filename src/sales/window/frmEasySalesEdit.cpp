@@ -403,6 +403,9 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtFloat && event->type() == QEvent::FocusIn && !mblnSyncing)
         takePickedItem();
     const bool barcode = vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode;
+    if (watched == txtFloat && event->type() == QEvent::KeyPress && msg_->currentColumn() == keyColumn() &&
+        itemCellKey(static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == txtFloat && event->type() == QEvent::KeyPress && AppState.gblnBatchCode &&
         msg_->currentColumn() == (barcode ? bill_.msg.colBatchCode : bill_.msg.colItemCode)) {
         auto* k = static_cast<QKeyEvent*>(event);

@@ -1,0 +1,78 @@
+// The sales window's item cell: which key opens the item picker, the stock lookup or the batch chooser.
+#include "sales/window/frmEasySales.h"
+
+#include "core/AppState.h"
+#include "shell/pickers/frmSearchItem.h"
+#include "shell/pickers/frmSubWindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace sales;
+
+namespace {
+bool letterOrDigit(const QString& t)
+{
+    if (t.size() != 1)
+        return false;
+    const QChar c = t.at(0);
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+}  // namespace
+
+void frmEasySales::openItemPicker(const QString& typed)
+{
+    // The ids of the lines from the header row on, so that a line the picker names is its grid row.
+    QString items = QStringLiteral(":");
+    for (int r = 0; r < bill_.msg.rows(); ++r)
+        items += QString::number(bill_.msg.rowData(r)) + u':';
+    readLists();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    frmSubWindow::instance().OpenFor(txtFloat, vch_.VchType, typed.toUpper(), vch_.blnShowLocalItems,
+                                     vch_.ItemClassIDS, items, bill_.PriceLists.id());
+    QApplication::restoreOverrideCursor();
+}
+
+void frmEasySales::openBatchWindow(bool stockLookup)
+{
+    // One window at a time for the cell: Ctrl and Ctrl+Q arrive as two keys.
+    if (mBatchWindow)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Each shows itself (not modal) with the focus in its first box.
+    mBatchWindow = stockLookup ? static_cast<QWidget*>(frmSearchItem2::Open(txtFloat, QStringLiteral("Sales")))
+                               : static_cast<QWidget*>(frmSearchItem::Open(txtFloat, QStringLiteral("Sales")));
+    QApplication::restoreOverrideCursor();
+}
+
+bool frmEasySales::itemCellKey(QKeyEvent* k)
+{
+    const bool barcode = vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode;
+    const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    if (vch_.ItemSearchMode == 1) {
+        // Typed search: Enter looks the text up (the cell's change does), Down opens the picker.
+        if (k->key() == Qt::Key_Down && mods == Qt::NoModifier) {
+            openItemPicker(QString());
+            return true;
+        }
+        return false;
+    }
+    if (barcode) {
+        if (k->key() == Qt::Key_Space && mods == Qt::NoModifier) {
+            openBatchWindow(true);
+            return true;
+        }
+        if (k->key() == Qt::Key_Control || (k->key() == Qt::Key_Q && mods == Qt::ControlModifier)) {
+            openBatchWindow(false);
+            return true;
+        }
+        return false;
+    }
+    if ((mods & ~Qt::ShiftModifier) == Qt::NoModifier && letterOrDigit(k->text())) {
+        openItemPicker(k->text());
+        return true;
+    }
+    return false;
+}

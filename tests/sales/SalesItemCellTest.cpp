@@ -1,0 +1,119 @@
+// The sales window's item cell: the keys that open the item picker, the stock lookup and the batch chooser.
+#include "SalesFixture.h"
+
+#include "core/grid/GridCellEditor.h"
+#include "core/ui/WindowRegistry.h"
+#include "sales/window/frmEasySales.h"
+#include "shell/pickers/frmSubWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace salestest;
+
+namespace {
+
+class SalesItemCellTest : public SalesDbTest {
+protected:
+    void SetUp() override
+    {
+        SalesDbTest::SetUp();
+        if (IsSkipped())
+            return;
+        frmSubWindow::destroy();
+        sales::registerWindows();
+    }
+    void TearDown() override
+    {
+        delete w;
+        QList<QPointer<QWidget>> lookups;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName().startsWith("frmSearchItem"))
+                lookups << t;
+        for (const QPointer<QWidget>& t : lookups)
+            delete t.data();
+        frmSubWindow::destroy();
+        SalesDbTest::TearDown();
+    }
+    void open(int searchMode)
+    {
+        db().exec("UPDATE tblVchType SET ItemSearchMode = ?", {searchMode});
+        w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        w->grid()->setCurrentCell(0, 1);
+    }
+    QLineEdit* cell() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
+    QWidget* topLevel(const QString& name) const
+    {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == name && t->isVisible())
+                return t;
+        return nullptr;
+    }
+    frmEasySales* w = nullptr;
+};
+SD_DB_TEST_SUITE(SalesItemCellTest);
+
+TEST_P(SalesItemCellTest, LetterOpensThePickerAndEnterFillsTheLine)
+{
+    open(0);
+    ASSERT_TRUE(cell());
+    QTest::keyClick(cell(), Qt::Key_Minus);  // punctuation is typed into the cell
+    EXPECT_EQ(cell()->text(), "-");
+    EXPECT_FALSE(frmSubWindow::exists() && frmSubWindow::instance().isVisible());
+    cell()->clear();
+    QTest::keyClick(cell(), Qt::Key_B);
+    frmSubWindow& p = frmSubWindow::instance();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(p.txtItem->text(), "B");  // upper-cased as the start of the search
+    EXPECT_TRUE(cell()->text().isEmpty());
+    EXPECT_EQ(p.STRITEMS, ":0:0:");
+    QTest::keyClicks(p.txtItem, "2");
+    QTest::qWait(450);
+    QTest::keyClick(p.txtItem, Qt::Key_Return);
+    QTest::qWait(0);
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_TRUE(gcolSelectedItem.isEmpty());
+    EXPECT_EQ(w->grid()->item(0, w->bill().msg.colItemCode)->text(), "B2");
+    EXPECT_EQ(w->grid()->item(0, sales::colItemName)->text(), "B2 name");
+    EXPECT_EQ(w->grid()->item(0, sales::colRate)->text(), "50.00");
+    EXPECT_EQ(w->bill().msg.rowData(1), 2);
+}
+
+TEST_P(SalesItemCellTest, TypedSearchModeTypesLettersAndDownOpensThePicker)
+{
+    open(1);
+    QTest::keyClicks(cell(), "a1");
+    EXPECT_EQ(cell()->text(), "a1");
+    EXPECT_FALSE(frmSubWindow::exists() && frmSubWindow::instance().isVisible());
+    cell()->clear();
+    QTest::keyClick(cell(), Qt::Key_Down);
+    ASSERT_TRUE(frmSubWindow::exists());
+    EXPECT_TRUE(frmSubWindow::instance().isVisible());
+    EXPECT_TRUE(frmSubWindow::instance().txtItem->text().isEmpty());
+}
+
+TEST_P(SalesItemCellTest, BarcodeCellSpaceOpensTheStockLookupAndCtrlQTheBatchChooser)
+{
+    AppState.gblnBatchCode = true;
+    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BlnUseBatchCodeasBarCode;'");
+    open(0);
+    w->grid()->setCurrentCell(0, w->bill().msg.colBatchCode);
+    ASSERT_TRUE(cell());
+    QTest::keyClick(cell(), Qt::Key_B);  // a code is typed, no picker
+    EXPECT_EQ(cell()->text(), "b");
+    EXPECT_FALSE(frmSubWindow::exists() && frmSubWindow::instance().isVisible());
+    QTest::keyClick(cell(), Qt::Key_Space);
+    EXPECT_TRUE(topLevel("frmSearchItem2"));
+    EXPECT_EQ(cell()->text(), "b");  // the key is refused
+    delete topLevel("frmSearchItem2");
+    QTest::keyClick(cell(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(topLevel("frmSearchItem"));
+}
+
+}  // namespace
