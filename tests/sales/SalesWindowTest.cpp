@@ -486,3 +486,20 @@ TEST_P(SalesWindowTest, MovingOnPastAnEmptyLineLeavesTheGridForTheNarration)
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 1);
     EXPECT_FALSE(msgs().saw("This row Seems invalid"));
 }
+
+TEST_P(SalesWindowTest, TypedNumberingKeepsTheLastNumberForTheNextBill)
+{
+    db().exec("UPDATE tblVchType SET numberingCode = 2 WHERE VchTypeID = 1");
+    reopen();
+    auto* no = w->findChild<QLineEdit*>("txtVchNo");
+    EXPECT_TRUE(no->text().isEmpty());  // no number is proposed
+    EXPECT_TRUE(no->isEnabled());
+    QTest::keyClicks(no, "T-7");
+    w->grid()->setCurrentCell(0, 1);
+    typeItem("A1", "1");
+    f5();
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales").toString(), "T-7");
+    EXPECT_EQ(w->bill().msg.lineCount(), 0);  // a new bill
+    EXPECT_EQ(no->text(), "T-7");
+    EXPECT_TRUE(no->isEnabled());
+}

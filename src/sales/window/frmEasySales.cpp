@@ -674,13 +674,16 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
     GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
     msg_->setCurrentCell(-1, -1);
     mblnSyncing = false;
+    // Typed numbering: the box keeps the last number for the user to overtype.
+    const QString keptNo = vch_.numberingCode >= 2 ? txtVchNo->text() : QString();
     bill_.clear();
+    bill_.VchNo = keptNo;
     bill_.VchDate = AppState.gdtAppDate;
     bill_.PartyID = 100;
     bill_.Party.clear();
     bill_.MOP = qBound(0, vch_.DEFMOPID, 3);
     bill_.TaxModeIdx = qBound(0, vch_.DEFTAXMODEID, 4);
-    bill_.VchNoEnabled = vch_.numberingCode == 1 || vch_.numberingCode == 2;
+    bill_.VchNoEnabled = vch_.numberingCode >= 1;
     if (vch_.numberingCode <= 1 && db_)
         bill_.VchNo = vch_.Prefix + QString::number(mdlControlManager::GetNextID(
                                         *db_, QStringLiteral("tblSales"), QStringLiteral("AutoNum"),
