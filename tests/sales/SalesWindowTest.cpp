@@ -503,3 +503,45 @@ TEST_P(SalesWindowTest, TypedNumberingKeepsTheLastNumberForTheNextBill)
     EXPECT_EQ(no->text(), "T-7");
     EXPECT_TRUE(no->isEnabled());
 }
+
+TEST_P(SalesWindowTest, BatchChoiceListWrapsThroughItsHeaderAndDeleteEmptiesTheLine)
+{
+    AppState.gblnBatchCode = true;
+    AppState.gblnMultiBatchRates = true;
+    receiveBatch(db(), 2, "BX", 5, 110, 120, 930);
+    receiveBatch(db(), 2, "BX", 5, 90, 100, 931);
+    reopen();
+    w->grid()->setCurrentCell(0, 1);
+    typeCell("B2");
+    QTest::qWait(0);
+    auto* list = w->findChild<QTableWidget*>("msgItemSub");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->rowCount(), 3);
+    auto key = [&](Qt::Key k) { QTest::keyClick(list, k); };
+    EXPECT_EQ(list->currentRow(), 0);
+    key(Qt::Key_Up);
+    EXPECT_EQ(list->currentRow(), -1);  // the header row
+    key(Qt::Key_Up);
+    EXPECT_EQ(list->currentRow(), 2);   // wrapped to the last row
+    key(Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 0);   // and from the last row back to the first
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);                // from the header row only to the first row
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(list->isVisible());
+    key(Qt::Key_Delete);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(at(), QPoint(0, 1));
+    auto* e = qobject_cast<QLineEdit*>(editor());
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->text().isEmpty());
+    EXPECT_EQ(w->bill().msg.rowData(1), 0);
+    EXPECT_EQ(w->bill().msg.lineCount(), 0);
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "0.00");
+    typeCell("A1");  // another code on the same line
+    w->grid()->setCurrentCell(0, sales::colQty);
+    typeCell("1");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem WHERE ItemId = 1"), 1);
+}

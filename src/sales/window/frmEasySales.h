@@ -71,6 +71,7 @@ private:
     void readLists();
     void showBatchChoices(int modelRow);
     void pickBatchChoice();
+    bool batchChoiceKey(QKeyEvent* k);  // moves and Delete in the batch choice list
     void dropEditor();
     qint64 rememberedSalesMan() const;
     int keyColumn() const;  // the item cell: item code, or batch code used as barcode

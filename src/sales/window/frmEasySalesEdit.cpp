@@ -277,6 +277,58 @@ void frmEasySales::pickBatchChoice()
     msg_->setCurrentCell(mintChoiceRow - 1, colQty);
 }
 
+bool frmEasySales::batchChoiceKey(QKeyEvent* k)
+{
+    // The list's header counts as a row: Up from the first choice reaches it, Up again wraps to the
+    // last choice, any other key from it goes to the first choice.
+    const int n = msgItemSub->rowCount(), cur = msgItemSub->currentRow();
+    if (k->key() == Qt::Key_Escape || n == 0)
+        return false;
+    auto go = [this](int row) {
+        if (row < 0) {
+            msgItemSub->clearSelection();
+            msgItemSub->setCurrentCell(-1, -1);
+        } else {
+            msgItemSub->setCurrentCell(row, 0);
+            msgItemSub->selectRow(row);
+        }
+    };
+    if (k->key() == Qt::Key_Delete) {
+        // The item is not wanted after all: the line is emptied for another code.
+        msgItemSub->hide();
+        bill_.BatchChoicesShow = false;
+        dropEditor();
+        readControls();
+        const int r = mintChoiceRow;
+        if (r > 0 && r < bill_.msg.rows()) {
+            for (int c = 1; c < kGridCols; ++c)
+                bill_.msg.setText(r, c, QString());
+            bill_.msg.setRowData(r, 0);
+            // It becomes the entry line again: no second empty line below it.
+            const int last = bill_.msg.rows() - 1;
+            if (r == last - 1 && bill_.msg.rowEmpty(last))
+                bill_.msg.removeRow(last);
+        }
+        CalcAmounts();
+        msg_->setFocus();
+        msg_->setCurrentCell(r - 1, keyColumn());
+        return true;
+    }
+    if (cur < 0 || cur >= n) {
+        go(k->key() == Qt::Key_Up ? n - 1 : 0);
+        return true;
+    }
+    if (k->key() == Qt::Key_Down) {
+        go(cur + 1 >= n ? 0 : cur + 1);
+        return true;
+    }
+    if (k->key() == Qt::Key_Up) {
+        go(cur - 1);
+        return true;
+    }
+    return false;
+}
+
 void frmEasySales::dropEditor()
 {
     // The editor still open on the grid holds the text from before the choice: it is not written back.
@@ -379,6 +431,8 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
             cmdREfresh();
             return true;
         }
+        if (watched == msgItemSub && batchChoiceKey(k))
+            return true;
         if (watched == msgItemSub && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
             pickBatchChoice();
             return true;
