@@ -66,6 +66,21 @@ protected:
         ASSERT_TRUE(w);
         w->show();
     }
+    // B2 with two batches besides its plain stock, typed into line 1: the choice list is shown.
+    QTableWidget* offerBatchesOfB2()
+    {
+        AppState.gblnBatchCode = true;
+        AppState.gblnMultiBatchRates = true;
+        receiveBatch(db(), 2, "BX", 5, 110, 120, 930);
+        receiveBatch(db(), 2, "BX", 5, 90, 100, 931);
+        reopen();
+        w->grid()->setCurrentCell(0, 1);
+        typeCell("B2");
+        QTest::qWait(0);
+        auto* list = w->findChild<QTableWidget*>("msgItemSub");
+        EXPECT_TRUE(list->isVisible());
+        return list;
+    }
     frmEasySales* w = nullptr;
 };
 SD_DB_TEST_SUITE(SalesWindowTest);
@@ -224,16 +239,8 @@ TEST_P(SalesWindowTest, EverySalesKindAndAUserTypeSaveFromTheKeyboard)
 
 TEST_P(SalesWindowTest, SeveralBatchesAreOfferedAndEnterPicksOne)
 {
-    AppState.gblnBatchCode = true;
-    AppState.gblnMultiBatchRates = true;
-    receiveBatch(db(), 2, "BX", 5, 110, 120, 930);
-    receiveBatch(db(), 2, "BX", 5, 90, 100, 931);
-    reopen();
-    w->grid()->setCurrentCell(0, 1);
-    typeCell("B2");
-    QTest::qWait(0);
-    auto* list = w->findChild<QTableWidget*>("msgItemSub");
-    ASSERT_TRUE(list->isVisible());
+    QTableWidget* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(list = offerBatchesOfB2());
     ASSERT_EQ(list->rowCount(), 3);  // highest MRP first
     EXPECT_EQ(list->item(0, 1)->text(), "120.00");
     EXPECT_EQ(list->item(1, 1)->text(), "100.00");
@@ -506,16 +513,8 @@ TEST_P(SalesWindowTest, TypedNumberingKeepsTheLastNumberForTheNextBill)
 
 TEST_P(SalesWindowTest, BatchChoiceListWrapsThroughItsHeaderAndDeleteEmptiesTheLine)
 {
-    AppState.gblnBatchCode = true;
-    AppState.gblnMultiBatchRates = true;
-    receiveBatch(db(), 2, "BX", 5, 110, 120, 930);
-    receiveBatch(db(), 2, "BX", 5, 90, 100, 931);
-    reopen();
-    w->grid()->setCurrentCell(0, 1);
-    typeCell("B2");
-    QTest::qWait(0);
-    auto* list = w->findChild<QTableWidget*>("msgItemSub");
-    ASSERT_TRUE(list->isVisible());
+    QTableWidget* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(list = offerBatchesOfB2());
     ASSERT_EQ(list->rowCount(), 3);
     auto key = [&](Qt::Key k) { QTest::keyClick(list, k); };
     EXPECT_EQ(list->currentRow(), 0);
