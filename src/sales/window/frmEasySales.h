@@ -83,6 +83,7 @@ private:
     // A key in the item cell that opens the item picker, the stock lookup or the batch chooser
     // (true: the key is used).
     bool itemCellKey(QKeyEvent* k);
+    bool itemCellRoad(QKeyEvent* k);
     void openItemPicker(const QString& typed);
     void openBatchWindow(bool stockLookup);
 

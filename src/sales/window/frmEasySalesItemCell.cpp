@@ -2,6 +2,8 @@
 #include "sales/window/frmEasySales.h"
 
 #include "core/AppState.h"
+#include "core/db/Db.h"
+#include "platform/Messages.h"
 #include "shell/pickers/frmSearchItem.h"
 #include "shell/pickers/frmSubWindow.h"
 
@@ -20,6 +22,11 @@ bool letterOrDigit(const QString& t)
     const QChar c = t.at(0);
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
 }
+// The hourglass while a window is prepared, reset however the preparation ends.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
 }  // namespace
 
 void frmEasySales::openItemPicker(const QString& typed)
@@ -29,10 +36,9 @@ void frmEasySales::openItemPicker(const QString& typed)
     for (int r = 0; r < bill_.msg.rows(); ++r)
         items += QString::number(bill_.msg.rowData(r)) + u':';
     readLists();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     frmSubWindow::instance().OpenFor(txtFloat, vch_.VchType, typed.toUpper(), vch_.blnShowLocalItems,
                                      vch_.ItemClassIDS, items, bill_.PriceLists.id());
-    QApplication::restoreOverrideCursor();
 }
 
 void frmEasySales::openBatchWindow(bool stockLookup)
@@ -40,14 +46,24 @@ void frmEasySales::openBatchWindow(bool stockLookup)
     // One window at a time for the cell: Ctrl and Ctrl+Q arrive as two keys.
     if (mBatchWindow)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     // Each shows itself (not modal) with the focus in its first box.
     mBatchWindow = stockLookup ? static_cast<QWidget*>(frmSearchItem2::Open(txtFloat, QStringLiteral("Sales")))
                                : static_cast<QWidget*>(frmSearchItem::Open(txtFloat, QStringLiteral("Sales")));
-    QApplication::restoreOverrideCursor();
 }
 
 bool frmEasySales::itemCellKey(QKeyEvent* k)
+{
+    // A window that cannot be prepared is told and the key is not typed into the cell.
+    try {
+        return itemCellRoad(k);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return true;
+    }
+}
+
+bool frmEasySales::itemCellRoad(QKeyEvent* k)
 {
     const bool barcode = vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode;
     const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
