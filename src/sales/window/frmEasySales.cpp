@@ -323,6 +323,10 @@ void frmEasySales::buildControls()
 
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
+    buildSearchPanel(lay);
+    buttons->insertWidget(1, CmdOptions);
+    totals->addWidget(new QLabel(QStringLiteral("US Rate"), this), 6, 3);
+    totals->addWidget(txtUsRate, 6, 4);
     lay->addWidget(msg_, 1);
     lay->addLayout(totals);
     lay->addLayout(buttons);
@@ -501,6 +505,7 @@ void frmEasySales::SetWindow(const QString& VchType)
     if (!vch_.blnFound)
         mdlStock::FillVchTypeClass(*db_, vch_.VchTypeID, vch_);
     setWindowTitle(vch_.VchType + u'(' + vch_.Description + u')');
+    applyTypeStyle();
     if (!vch_.blnEditMode) {
         bill_.VchDate = AppState.gdtAppDate;
         bill_.TaxModeIdx = qBound(0, vch_.DEFTAXMODEID, 4);

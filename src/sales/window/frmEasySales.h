@@ -10,6 +10,7 @@
 #include <memory>
 
 class QComboBox;
+class QLayout;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -53,10 +54,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
+    void buildSearchPanel(QLayout* into);
+    // The type's window, text and grid colours; the search panel and balance looks.
+    void applyTypeStyle();
+    void CmdOptionsClick();
     void applyGridLayout();
     void showBill();             // bill -> controls
     void readControls();         // controls -> bill
@@ -136,7 +142,14 @@ private:
     QLabel* lblLastbill = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdSaveColWidth = nullptr;  // "*": saves the item table's widths to the type's file
+    QPushButton* cmdSaveColWidth = nullptr;
+    QPushButton* CmdOptions = nullptr;       // the voucher type's settings
+    QLineEdit* txtUsRate = nullptr;          // dollar conversion rate kept on this computer
+    QWidget* fraSearch = nullptr;            // the search panel with its voucher-type list
+    QLabel* Label28 = nullptr;               // the search panel's title
+    QLabel* Label30 = nullptr;               // "X": closes the search panel
+    QComboBox* cboSalesVchType = nullptr;
+    QPointer<QWidget> mobjActiveControl;     // focus kept while the window is not active  // "*": saves the item table's widths to the type's file
 };
 
 namespace sales {
