@@ -155,6 +155,7 @@ void frmEasySales::buildControls()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d*\\.?\\d*$")), txtFloatNum));
     GridCellEditor::Attach(msg_, [this](int row) { return editorsFor(row); });
     connect(txtFloatNum, &QLineEdit::textEdited, this, &frmEasySales::previewTyped);
+    connect(txtFloat, &QLineEdit::textEdited, this, &frmEasySales::liveBatchLookup);
     msgItemSub = new QTableWidget(0, 7, this);
     msgItemSub->setObjectName(QStringLiteral("msgItemSub"));
     msgItemSub->setHorizontalHeaderLabels({QStringLiteral("SRate"), QStringLiteral("MRP"), QString(), QString(),

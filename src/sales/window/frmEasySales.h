@@ -91,6 +91,9 @@ private:
     bool itemCellKey(QKeyEvent* k);
     bool itemCellRoad(QKeyEvent* k);
     void openItemPicker(const QString& typed);
+    // The barcode cell looks its batch up on every change while it is typed.
+    void liveBatchLookup(const QString& text);
+    void scrollChoiceToTop(int row);
     void openBatchWindow(bool stockLookup);
 
     sd::Db* db_ = nullptr;
@@ -98,6 +101,7 @@ private:
     VchTypeClass vch_;
     bool mblnSupressBeginTrans = false;
     bool mblnSyncing = false;
+    bool mblnSkipItemSearch = false;  // the item cell is left by Down: its text is not looked up
     QString mstrVchType;
 
     QLineEdit* txtVchNo = nullptr;
