@@ -592,3 +592,31 @@ TEST_P(SalesWindowTest, TypeColoursUsRateAndOptionsButton)
         delete opened;
     }
 }
+
+TEST_P(SalesWindowTest, BatchChoiceOutOfSightComesToTheTopOfTheList)
+{
+    AppState.gblnBatchCode = true;
+    AppState.gblnMultiBatchRates = true;
+    for (int i = 0; i < 20; ++i)
+        receiveBatch(db(), 2, "BX", 5, 90 + i, 100 + i, 950 + i);
+    reopen();
+    w->grid()->setCurrentCell(0, 1);
+    typeCell("B2");
+    QTest::qWait(0);
+    auto* list = w->findChild<QTableWidget*>("msgItemSub");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GE(list->rowCount(), 20);
+    // Down until a choice wholly out of sight is reached: it comes to the top, not just into view.
+    bool broughtToTop = false;
+    for (int i = 0; i + 1 < list->rowCount() && !broughtToTop; ++i) {
+        const int next = list->currentRow() + 1;
+        const bool outOfSight = !list->viewport()->rect().intersects(list->visualItemRect(list->item(next, 0)));
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentRow(), next);
+        if (outOfSight) {
+            EXPECT_EQ(list->rowAt(0), next);
+            broughtToTop = true;
+        }
+    }
+    EXPECT_TRUE(broughtToTop);
+}

@@ -164,6 +164,7 @@ void frmEasySales::buildControls()
     msgItemSub->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgItemSub->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgItemSub->setSelectionMode(QAbstractItemView::SingleSelection);
+    msgItemSub->setAutoScroll(false);  // a choice out of sight is brought to the top instead
     for (int c : {2, 3, 6})
         msgItemSub->setColumnHidden(c, true);
     msgItemSub->hide();

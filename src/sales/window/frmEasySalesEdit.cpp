@@ -579,6 +579,6 @@ void frmEasySales::scrollChoiceToTop(int row)
     if (!it)
         return;
     const QRect shown = msgItemSub->visualItemRect(it);
-    if (!msgItemSub->viewport()->rect().contains(shown))
+    if (!msgItemSub->viewport()->rect().intersects(shown))
         msgItemSub->scrollToItem(it, QAbstractItemView::PositionAtTop);
 }
