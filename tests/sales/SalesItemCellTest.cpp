@@ -152,6 +152,13 @@ TEST_P(SalesItemCellTest, BarcodeCellLooksUpEveryChangeAndHoldsSeveralBatchesUnt
     QTest::keyClick(cell(), Qt::Key_Return);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->rowCount(), 2);
+    // A code that finds nothing is told at Enter and the cell keeps it.
+    QTest::keyClick(list, Qt::Key_Escape);
+    w->grid()->setCurrentCell(2, 1);
+    QTest::keyClicks(cell(), "ZZ");
+    QTest::keyClick(cell(), Qt::Key_Return);
+    EXPECT_TRUE(msgs().saw("The batch ZZ is not found."));
+    EXPECT_EQ(at(), QPoint(2, 1));
 }
 
 TEST_P(SalesItemCellTest, CtrlHeldLooksUpTheBarcodeTypedSoFar)

@@ -106,6 +106,14 @@ bool frmEasySales::itemCellRoad(QKeyEvent* k)
         return false;
     }
     if (barcode) {
+        const int r = msg_->currentRow() + 1;
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && r < bill_.msg.rows() &&
+            !txtFloat->text().trimmed().isEmpty() && bill_.msg.rowData(r) <= 0) {
+            // The code was looked up as it was typed and found nothing: say so and stay in the cell.
+            sd::MsgBox(QStringLiteral("The batch ") + txtFloat->text().trimmed() + QStringLiteral(" is not found."),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            return true;
+        }
         if (k->key() == Qt::Key_Space && mods == Qt::NoModifier) {
             openBatchWindow(true);
             return true;
