@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
+#include <QKeyEvent>
 #include <QTest>
+#include <QTreeWidget>
+#include <QLabel>
 
 using namespace salestest;
 
@@ -47,6 +50,7 @@ protected:
         QApplication::setActiveWindow(w);
         w->grid()->setCurrentCell(0, 1);
     }
+    QPoint at() const { return {w->grid()->currentRow(), w->grid()->currentColumn()}; }
     QLineEdit* cell() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
     QWidget* topLevel(const QString& name) const
     {
@@ -114,6 +118,93 @@ TEST_P(SalesItemCellTest, BarcodeCellSpaceOpensTheStockLookupAndCtrlQTheBatchCho
     delete topLevel("frmSearchItem2");
     QTest::keyClick(cell(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(topLevel("frmSearchItem"));
+}
+
+TEST_P(SalesItemCellTest, BarcodeCellLooksUpEveryChangeAndHoldsSeveralBatchesUntilEnter)
+{
+    AppState.gblnBatchCode = true;
+    AppState.gblnMultiBatchRates = true;
+    receiveBatch(db(), 1, "SC1", 10, 10, 12, 940);
+    receiveBatch(db(), 2, "BX", 5, 110, 120, 930);
+    receiveBatch(db(), 2, "BX", 5, 90, 100, 931);
+    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BlnUseBatchCodeasBarCode;'");
+    open(0);
+    ASSERT_TRUE(cell());
+    // Each keystroke looks the code up: the line is filled before Enter.
+    QTest::keyClicks(cell(), "SC");
+    EXPECT_EQ(w->bill().msg.rowData(1), 0);
+    QTest::keyClick(cell(), Qt::Key_1);
+    EXPECT_EQ(w->bill().msg.rowData(1), 1);
+    EXPECT_EQ(w->grid()->item(0, sales::colItemName)->text(), "A1 name");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "10.00");
+    // Down leaves the cell and enters it again without a second look-up or a message.
+    QTest::keyClick(cell(), Qt::Key_Down);
+    QTest::qWait(0);
+    EXPECT_EQ(at(), QPoint(0, 1));
+    EXPECT_EQ(w->bill().msg.rowData(1), 1);
+    EXPECT_TRUE(msgs().messages.empty());
+    w->grid()->setCurrentCell(1, 1);
+    // Two batches of the code: the choice waits for Enter, which only shows it.
+    auto* list = w->findChild<QTableWidget*>("msgItemSub");
+    QTest::keyClicks(cell(), "BX");
+    EXPECT_EQ(w->bill().msg.rowData(2), 2);
+    EXPECT_FALSE(list->isVisible());
+    QTest::keyClick(cell(), Qt::Key_Return);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->rowCount(), 2);
+    // A code that finds nothing is told at Enter and the cell keeps it.
+    QTest::keyClick(list, Qt::Key_Escape);
+    w->grid()->setCurrentCell(2, 1);
+    QTest::keyClicks(cell(), "ZZ");
+    QTest::keyClick(cell(), Qt::Key_Return);
+    EXPECT_TRUE(msgs().saw("The batch ZZ is not found."));
+    EXPECT_EQ(at(), QPoint(2, 1));
+}
+
+TEST_P(SalesItemCellTest, CtrlHeldLooksUpTheBarcodeTypedSoFar)
+{
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 1, "SC1", 10, 10, 12, 940);
+    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BlnUseBatchCodeasBarCode;'");
+    open(0);
+    ASSERT_TRUE(cell());
+    cell()->setText("SC1");  // put there without a change of its own (as a scanner's paste may)
+    EXPECT_EQ(w->bill().msg.rowData(1), 0);
+    // Ctrl alone opens the batch chooser: here it is already held when B comes.
+    QKeyEvent ctrlB(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier, "b");
+    QApplication::sendEvent(cell(), &ctrlB);
+    EXPECT_EQ(w->bill().msg.rowData(1), 1);
+    EXPECT_EQ(w->bill().msg.text(1, w->bill().msg.colBatchCode), "SC1");
+}
+
+TEST_P(SalesItemCellTest, DownPastAStrayCharacterLooksNothingUp)
+{
+    open(0);
+    ASSERT_TRUE(cell());
+    QTest::keyClick(cell(), Qt::Key_Minus);
+    QTest::keyClick(cell(), Qt::Key_Down);
+    QTest::qWait(0);
+    EXPECT_TRUE(msgs().messages.empty());
+    EXPECT_EQ(w->bill().msg.text(1, w->bill().msg.colItemCode), "");
+    EXPECT_EQ(w->bill().msg.lineCount(), 0);
+}
+
+TEST_P(SalesItemCellTest, PickerHidesThePurchaseRateFromUsersWhoMayNotSeeProfit)
+{
+    for (bool hide : {false, true}) {
+        AppState.gblnHideProfit = hide;
+        open(0);
+        QTest::keyClick(cell(), Qt::Key_B);
+        frmSubWindow& p = frmSubWindow::instance();
+        ASSERT_TRUE(p.isVisible());
+        auto* list = p.findChild<QTreeWidget*>("lsvGlobalList");
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->headerItem()->text(4), "PRate");
+        EXPECT_EQ(list->isColumnHidden(4), hide);
+        delete w;
+        w = nullptr;
+        frmSubWindow::destroy();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/AppPaths.h"
+#include "platform/Registry.h"
+
+#include <QPointer>
 
 #include <QFile>
 #include "sales/window/frmEasySales.h"
@@ -543,4 +546,77 @@ TEST_P(SalesWindowTest, BatchChoiceListWrapsThroughItsHeaderAndDeleteEmptiesTheL
     f5();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 1);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem WHERE ItemId = 1"), 1);
+}
+
+TEST_P(SalesWindowTest, TypeColoursUsRateAndOptionsButton)
+{
+    // Colours as the type keeps them: red in the low byte.
+    db().exec("UPDATE tblVchType SET windowColor = '255', GridColor = '65280', textcolor = '16711680' WHERE VchTypeID = 1");
+    sd::registry::SaveSetting(AppState.gstrAppExeName, "Settings", "UsConversion", "83.5");
+    sd::registry::SaveSetting(AppState.gstrAppExeName, "Settings", "BalanceInfo", "Prev InvNo : 7");
+    reopen();
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(w->grid()->palette().color(QPalette::Base), QColor(0, 255, 0));
+    EXPECT_EQ(w->grid()->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtUsRate")->text(), "83.5");
+    EXPECT_EQ(sd::registry::GetSetting(AppState.gstrAppExeName, "Settings", "BalanceInfo", "x"), "");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->font().pointSize(), 32);
+    auto* types = w->findChild<QComboBox*>("cboSalesVchType");
+    ASSERT_TRUE(types);
+    EXPECT_EQ(types->count(), db().scalar("SELECT COUNT(*) FROM tblVchType WHERE ParentID IN "
+                                          "('Sales','PettySales','SalesCash','SalesCredit','Estimate','Quotation')")
+                                  .toInt());
+    // A type without colours keeps the grid's own.
+    db().exec("UPDATE tblVchType SET GridColor = '0' WHERE VchTypeID = 1");
+    reopen();
+    EXPECT_NE(w->grid()->palette().color(QPalette::Base), QColor(0, 255, 0));
+
+    auto* options = w->findChild<QPushButton*>("CmdOptions");
+    ASSERT_TRUE(options);
+    if (!sd::isWindowRegistered("frmVoucherType")) {
+        QTest::mouseClick(options, Qt::LeftButton);
+        EXPECT_TRUE(msgs().saw("The voucher type settings cannot be opened here."));
+        static sd::OpenRequest seen;
+        static QPointer<QWidget> opened;
+        sd::registerWindow("frmVoucherType", [](const sd::OpenRequest& r) -> QWidget* {
+            seen = r;
+            opened = new QWidget;
+            return opened;
+        });
+        QTest::mouseClick(options, Qt::LeftButton);
+        EXPECT_TRUE(seen.editMode);
+        EXPECT_EQ(seen.id, 1);
+        EXPECT_EQ(seen.vchType, "Sales");
+        EXPECT_TRUE(opened && opened->isVisible());
+        delete opened;
+    }
+}
+
+TEST_P(SalesWindowTest, BatchChoiceOutOfSightComesToTheTopOfTheList)
+{
+    AppState.gblnBatchCode = true;
+    AppState.gblnMultiBatchRates = true;
+    for (int i = 0; i < 20; ++i)
+        receiveBatch(db(), 2, "BX", 5, 90 + i, 100 + i, 950 + i);
+    reopen();
+    w->grid()->setCurrentCell(0, 1);
+    typeCell("B2");
+    QTest::qWait(0);
+    auto* list = w->findChild<QTableWidget*>("msgItemSub");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GE(list->rowCount(), 20);
+    // Down until a choice wholly out of sight is reached: it comes to the top, not just into view.
+    bool broughtToTop = false;
+    for (int i = 0; i + 1 < list->rowCount() && !broughtToTop; ++i) {
+        const int next = list->currentRow() + 1;
+        const bool outOfSight = !list->viewport()->rect().intersects(list->visualItemRect(list->item(next, 0)));
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentRow(), next);
+        if (outOfSight) {
+            EXPECT_EQ(list->rowAt(0), next);
+            broughtToTop = true;
+        }
+    }
+    EXPECT_TRUE(broughtToTop);
 }

@@ -155,6 +155,7 @@ void frmEasySales::buildControls()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d*\\.?\\d*$")), txtFloatNum));
     GridCellEditor::Attach(msg_, [this](int row) { return editorsFor(row); });
     connect(txtFloatNum, &QLineEdit::textEdited, this, &frmEasySales::previewTyped);
+    connect(txtFloat, &QLineEdit::textEdited, this, &frmEasySales::liveBatchLookup);
     msgItemSub = new QTableWidget(0, 7, this);
     msgItemSub->setObjectName(QStringLiteral("msgItemSub"));
     msgItemSub->setHorizontalHeaderLabels({QStringLiteral("SRate"), QStringLiteral("MRP"), QString(), QString(),
@@ -163,6 +164,7 @@ void frmEasySales::buildControls()
     msgItemSub->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgItemSub->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgItemSub->setSelectionMode(QAbstractItemView::SingleSelection);
+    msgItemSub->setAutoScroll(false);  // a choice out of sight is brought to the top instead
     for (int c : {2, 3, 6})
         msgItemSub->setColumnHidden(c, true);
     msgItemSub->hide();
@@ -323,6 +325,10 @@ void frmEasySales::buildControls()
 
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
+    buildSearchPanel(lay);
+    buttons->insertWidget(1, CmdOptions);
+    totals->addWidget(new QLabel(QStringLiteral("US Rate"), this), 6, 3);
+    totals->addWidget(txtUsRate, 6, 4);
     lay->addWidget(msg_, 1);
     lay->addLayout(totals);
     lay->addLayout(buttons);
@@ -501,6 +507,7 @@ void frmEasySales::SetWindow(const QString& VchType)
     if (!vch_.blnFound)
         mdlStock::FillVchTypeClass(*db_, vch_.VchTypeID, vch_);
     setWindowTitle(vch_.VchType + u'(' + vch_.Description + u')');
+    applyTypeStyle();
     if (!vch_.blnEditMode) {
         bill_.VchDate = AppState.gdtAppDate;
         bill_.TaxModeIdx = qBound(0, vch_.DEFTAXMODEID, 4);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QComboBox;
+class QLayout;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -53,10 +54,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
+    void buildSearchPanel(QLayout* into);
+    // The type's window, text and grid colours; the search panel and balance looks.
+    void applyTypeStyle();
+    void CmdOptionsClick();
     void applyGridLayout();
     void showBill();             // bill -> controls
     void readControls();         // controls -> bill
@@ -85,6 +91,9 @@ private:
     bool itemCellKey(QKeyEvent* k);
     bool itemCellRoad(QKeyEvent* k);
     void openItemPicker(const QString& typed);
+    // The barcode cell looks its batch up on every change while it is typed.
+    void liveBatchLookup(const QString& text);
+    void scrollChoiceToTop(int row);
     void openBatchWindow(bool stockLookup);
 
     sd::Db* db_ = nullptr;
@@ -92,6 +101,7 @@ private:
     VchTypeClass vch_;
     bool mblnSupressBeginTrans = false;
     bool mblnSyncing = false;
+    bool mblnSkipItemSearch = false;  // the item cell is left by Down: its text is not looked up
     QString mstrVchType;
 
     QLineEdit* txtVchNo = nullptr;
@@ -136,7 +146,14 @@ private:
     QLabel* lblLastbill = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdSaveColWidth = nullptr;  // "*": saves the item table's widths to the type's file
+    QPushButton* cmdSaveColWidth = nullptr;
+    QPushButton* CmdOptions = nullptr;       // the voucher type's settings
+    QLineEdit* txtUsRate = nullptr;          // dollar conversion rate kept on this computer
+    QWidget* fraSearch = nullptr;            // the search panel with its voucher-type list
+    QLabel* Label28 = nullptr;               // the search panel's title
+    QLabel* Label30 = nullptr;               // "X": closes the search panel
+    QComboBox* cboSalesVchType = nullptr;
+    QPointer<QWidget> mobjActiveControl;     // focus kept while the window is not active  // "*": saves the item table's widths to the type's file
 };
 
 namespace sales {

@@ -181,6 +181,11 @@ void frmEasySales::onCellChanged(int viewRow, int col)
             it->setText(before);
         mblnSyncing = false;
     };
+    if (mblnSkipItemSearch && col == keyColumn()) {
+        // Left by Down: nothing is looked up, the line stays as it was.
+        restore();
+        return;
+    }
     if (col == g.colItemCode && !(vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode)) {
         if (typed.isEmpty()) {
             restore();
@@ -289,6 +294,7 @@ bool frmEasySales::batchChoiceKey(QKeyEvent* k)
             msgItemSub->clearSelection();
             msgItemSub->setCurrentCell(-1, -1);
         } else {
+            scrollChoiceToTop(row);
             msgItemSub->setCurrentCell(row, 0);
             msgItemSub->selectRow(row);
         }
@@ -565,3 +571,14 @@ void registerWindows()
 }
 
 }  // namespace sales
+
+void frmEasySales::scrollChoiceToTop(int row)
+{
+    // A choice out of sight comes to the top of the list.
+    QTableWidgetItem* it = msgItemSub->item(row, 0);
+    if (!it)
+        return;
+    const QRect shown = msgItemSub->visualItemRect(it);
+    if (!msgItemSub->viewport()->rect().intersects(shown))
+        msgItemSub->scrollToItem(it, QAbstractItemView::PositionAtTop);
+}

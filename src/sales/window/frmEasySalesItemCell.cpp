@@ -3,7 +3,9 @@
 
 #include "core/AppState.h"
 #include "core/db/Db.h"
+#include "core/grid/GridCellEditor.h"
 #include "platform/Messages.h"
+#include "sales/engine/SalesLines.h"
 #include "shell/pickers/frmSearchItem.h"
 #include "shell/pickers/frmSubWindow.h"
 
@@ -11,10 +13,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 using namespace sales;
 
 namespace {
+constexpr int kPickerPRateColumn = 4;  // "PRate" in the item picker's lists
 bool letterOrDigit(const QString& t)
 {
     if (t.size() != 1)
@@ -37,8 +41,14 @@ void frmEasySales::openItemPicker(const QString& typed)
         items += QString::number(bill_.msg.rowData(r)) + u':';
     readLists();
     const WaitCursor wait;
-    frmSubWindow::instance().OpenFor(txtFloat, vch_.VchType, typed.toUpper(), vch_.blnShowLocalItems,
-                                     vch_.ItemClassIDS, items, bill_.PriceLists.id());
+    frmSubWindow& picker = frmSubWindow::instance();
+    picker.OpenFor(txtFloat, vch_.VchType, typed.toUpper(), vch_.blnShowLocalItems, vch_.ItemClassIDS, items,
+                   bill_.PriceLists.id());
+    // Users whose group hides profit do not see purchase rates (a saved layout may have shown them).
+    for (QTreeWidget* list : picker.findChildren<QTreeWidget*>())
+        if (list->objectName() == QLatin1String("lsvGlobalList") || list->objectName() == QLatin1String("lsvLocal"))
+            if (AppState.gblnHideProfit)
+                list->setColumnHidden(kPickerPRateColumn, true);
 }
 
 void frmEasySales::openBatchWindow(bool stockLookup)
@@ -75,7 +85,35 @@ bool frmEasySales::itemCellRoad(QKeyEvent* k)
         }
         return false;
     }
+    if (bill_.BatchChoicesShow && !msgItemSub->isVisible() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        // The batch choices found while the code was typed wait for Enter.
+        showBatchChoices(msg_->currentRow() + 1);
+        return true;
+    }
+    if (k->key() == Qt::Key_Down && mods == Qt::NoModifier && msg_->currentColumn() == 1) {
+        // The cell is left and entered again without its text being looked up again; the key goes on.
+        const int row = msg_->currentRow();
+        mblnSkipItemSearch = true;
+        GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(row));
+        msg_->setCurrentCell(row, colQty);
+        msg_->setCurrentCell(row, 1);
+        mblnSkipItemSearch = false;
+        return false;
+    }
+    if (barcode && mods == Qt::ControlModifier && k->key() != Qt::Key_Control && k->key() != Qt::Key_Q) {
+        // Ctrl held: the code typed so far is looked up as it stands.
+        liveBatchLookup(txtFloat->text());
+        return false;
+    }
     if (barcode) {
+        const int r = msg_->currentRow() + 1;
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && r < bill_.msg.rows() &&
+            !txtFloat->text().trimmed().isEmpty() && bill_.msg.rowData(r) <= 0) {
+            // The code was looked up as it was typed and found nothing: say so and stay in the cell.
+            sd::MsgBox(QStringLiteral("The batch ") + txtFloat->text().trimmed() + QStringLiteral(" is not found."),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            return true;
+        }
         if (k->key() == Qt::Key_Space && mods == Qt::NoModifier) {
             openBatchWindow(true);
             return true;
@@ -91,4 +129,25 @@ bool frmEasySales::itemCellRoad(QKeyEvent* k)
         return true;
     }
     return false;
+}
+
+void frmEasySales::liveBatchLookup(const QString& text)
+{
+    const bool barcode = vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode;
+    const int r = msg_->currentRow() + 1;
+    if (!barcode || mblnSkipItemSearch || mblnSyncing || msg_->currentColumn() != 1 || r < 1 ||
+        QApplication::focusWidget() != txtFloat)
+        return;
+    while (bill_.msg.rows() <= r)
+        bill_.msg.addRow();
+    readControls();
+    bill_.msg.setText(r, bill_.msg.colBatchCode, text.trimmed());
+    try {
+        SalesLines(*db_, bill_, vch_).FillBatchDetails(r);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return;
+    }
+    // The line and totals follow the code; several batches wait for Enter (the cell keeps the editor).
+    showBill();
 }
