@@ -13,12 +13,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 using namespace sales;
 
 namespace {
-constexpr int kPickerPRateColumn = 4;  // "PRate" in the item picker's lists
 bool letterOrDigit(const QString& t)
 {
     if (t.size() != 1)
@@ -44,11 +42,6 @@ void frmEasySales::openItemPicker(const QString& typed)
     frmSubWindow& picker = frmSubWindow::instance();
     picker.OpenFor(txtFloat, vch_.VchType, typed.toUpper(), vch_.blnShowLocalItems, vch_.ItemClassIDS, items,
                    bill_.PriceLists.id());
-    // Users whose group hides profit do not see purchase rates (a saved layout may have shown them).
-    for (QTreeWidget* list : picker.findChildren<QTreeWidget*>())
-        if (list->objectName() == QLatin1String("lsvGlobalList") || list->objectName() == QLatin1String("lsvLocal"))
-            if (AppState.gblnHideProfit)
-                list->setColumnHidden(kPickerPRateColumn, true);
 }
 
 void frmEasySales::openBatchWindow(bool stockLookup)

@@ -589,6 +589,12 @@ void frmSubWindow::FixColwidth()
 {
     MemGridListColPos(AppState.gstrAppExeName, lsvGlobalList, lsvGlobalList->property("Tag").toString(), false);
     MemGridListColPos(AppState.gstrAppExeName, lsvLocal, lsvLocal->property("Tag").toString(), false);
+    // Users whose group hides profit never see the purchase-rate column, whatever a saved layout says.
+    if (AppState.gblnHideProfit)
+        for (QTreeWidget* list : {lsvGlobalList, lsvLocal})
+            for (int c = 0; c < list->columnCount(); ++c)
+                if (list->headerItem()->text(c) == QLatin1String("PRate"))
+                    list->setColumnHidden(c, true);
 }
 
 void frmSubWindow::lsvGlobalList_ColumnClick(int column)
