@@ -1,5 +1,6 @@
 // The shell's main window for start-up, and openers of the windows the launcher reaches in the
 // shell and the core.
+#include "books/Stock.h"
 #include "core/ui/Startup.h"
 #include "core/users/Rights.h"
 #include "core/ui/UserWindows.h"
@@ -36,6 +37,11 @@ void registerShell()
     for (const char* key : {"Backup Database", "Restore Database", "Command Window"})
         mdlRights::RegisterRightsKey(QString::fromLatin1(key));
     sd::registerWindow(QStringLiteral("frmDisplayPeriod"), single<frmDisplayPeriod>());
+    // New rates posted with a voucher reach an open item picker's rows at once.
+    mdlStock::SetPickerRatesHook([](qint64 itemId, double prate, double srate, double mrp) {
+        if (frmSubWindow::exists())
+            frmSubWindow::instance().UpdateItemRates(itemId, prate, srate, mrp);
+    });
     // The pickers as browsers: they show themselves and hand nothing back.
     sd::registerWindow(QStringLiteral("frmSubWindow"), [](const sd::OpenRequest&) -> QWidget* {
         frmSubWindow::instance().OpenFor(nullptr, QStringLiteral("ItemView"), QString());
