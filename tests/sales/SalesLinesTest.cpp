@@ -98,3 +98,78 @@ TEST_P(SalesLinesTest, LoadedBillKeepsItsSavedDiscountAndFindsTheChosenItem)
     EXPECT_EQ(bill.msg.lineCount(), 2);
     EXPECT_EQ(bill.msg.text(2, colQty), "2.00");
 }
+
+namespace {
+// A receipt of an item at its own cost, sale rate and MRP (a FIFO layer).
+void receiveAt(sd::Db& db, qint64 item, double qty, double cost, double srate, double mrp, qint64 ref, const QDate& d)
+{
+    sd::Transaction tx(db);
+    StockItemClass l;
+    l.ItemID = item;
+    l.Qty = qty;
+    l.PRate = l.CRate = cost;
+    l.SRate = srate;
+    l.MRP = mrp;
+    l.VchNo = "P" + QString::number(ref);
+    mdlStock::PostStockEntry(db, "Purchase", mdlStock::StockIn, ref, QString(), l, d, true, false, false, false);
+    tx.commit();
+}
+}  // namespace
+
+TEST_P(SalesLinesTest, FifoRatesPriceThePickedLineFromTheOldestLayerInStock)
+{
+    addItem(db(), 3, "C3", 40);
+    receiveAt(db(), 3, 5, 10, 30, 35, 910, QDate(2026, 5, 1));
+    receiveAt(db(), 3, 5, 20, 45, 50, 911, QDate(2026, 5, 2));
+    vch.BLNSHOWFIFORATES = true;
+    pickItem(3, "C3", 40, 20, 50, 0, 10);
+    ASSERT_TRUE(lines().FillRowFromPicker(1));
+    // Rate and MRP of the oldest layer with stock left; cost the layers' average.
+    EXPECT_DOUBLE_EQ(bill.msg.num(1, colRate), 30);
+    EXPECT_DOUBLE_EQ(bill.msg.num(1, colMRP), 35);
+    EXPECT_DOUBLE_EQ(bill.msg.num(1, colOriginalMRP), 35);
+    EXPECT_DOUBLE_EQ(bill.msg.num(1, colCostRate), 15);
+    EXPECT_TRUE(bill.FifoRatesShown);
+    ASSERT_GE(bill.FifoRateRows.size(), 2);
+    EXPECT_TRUE(bill.FifoRateRows.last().isEmpty());  // the list ends on its empty row
+    EXPECT_TRUE(bill.FifoRateRows.first().startsWith(QString::number(bill.FifoRateRows.size() - 1) + "\t"));
+
+    // Without the switch the picker's own rates stand.
+    vch.BLNSHOWFIFORATES = false;
+    bill.FifoRatesShown = false;
+    pickItem(3, "C3", 40, 20, 50, 0, 10);
+    ASSERT_TRUE(lines().FillRowFromPicker(2));
+    EXPECT_EQ(bill.msg.text(2, colRate), "40.00");
+    EXPECT_EQ(bill.msg.text(2, colMRP), "50.00");
+    EXPECT_FALSE(bill.FifoRatesShown);
+}
+
+TEST_P(SalesLinesTest, AFailingFillStepIsToldAndIgnoreGoesOnToTheNextStep)
+{
+    vch.BLNSHOWFIFORATES = true;
+    vch.BLNPRICELLIST = true;
+    bill.PriceLists.items = {{0, "<None>"}, {3, "MRP=AUTO"}};
+    bill.PriceLists.index = 1;
+    db().exec("ALTER TABLE tblItemRates RENAME TO tblItemRatesGone");  // the FIFO step cannot run
+    struct Case {
+        bool ignore;
+        const char* rate;  // the MRP when the price-list step still ran, else the picker's rate
+    } cases[] = {{true, "130.00"}, {false, "118.00"}};
+    int row = 1;
+    for (const Case& c : cases) {
+        QStringList told;
+        pickItem(1, "A1", 118, 50, 130, 18);
+        ASSERT_TRUE(lines().FillRowFromPicker(row, [&](const QString& m) {
+            told << m;
+            return c.ignore;
+        }));
+        EXPECT_EQ(told.size(), 1) << c.ignore;
+        EXPECT_EQ(bill.msg.text(row, colItemName), "A1 name");  // cells written before the failure stay
+        EXPECT_EQ(bill.msg.text(row, colRate), c.rate) << c.ignore;
+        EXPECT_TRUE(gcolSelectedItem.isEmpty());
+        ++row;
+    }
+    // Without a listener the failure reaches the caller.
+    pickItem(1, "A1", 118, 50, 130, 18);
+    EXPECT_ANY_THROW(lines().FillRowFromPicker(row));
+}

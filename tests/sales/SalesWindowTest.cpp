@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace salestest;
@@ -619,4 +622,85 @@ TEST_P(SalesWindowTest, BatchChoiceOutOfSightComesToTheTopOfTheList)
         }
     }
     EXPECT_TRUE(broughtToTop);
+}
+
+TEST_P(SalesWindowTest, TabsFollowTheTypeAndAFifoPickListsItsLayers)
+{
+    auto* tabs = w->findChild<QTabWidget*>("tabSales");
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 8);
+    EXPECT_EQ(tabs->tabText(2), "Fifo");
+    for (int t : {1, 2, 6})
+        EXPECT_FALSE(tabs->isTabVisible(t)) << t;
+    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'MblnShowCustomerRates;BLNSHOWFIFORATES;"
+              "blnExtraAccounts;' WHERE VchTypeID = 1");
+    reopen();
+    tabs = w->findChild<QTabWidget*>("tabSales");
+    for (int t : {1, 2, 6})
+        EXPECT_TRUE(tabs->isTabVisible(t)) << t;
+    EXPECT_EQ(tabs->currentIndex(), 0);
+
+    // A picked item under FIFO rates is priced from its oldest layer and its layers are listed.
+    w->grid()->setCurrentCell(0, 1);
+    pickItem(2, "B2", 45, 25, 60, 0, 20);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(editor(), &in);
+    QTest::qWait(0);
+    EXPECT_EQ(w->bill().msg.num(1, sales::colRate), 10);  // the receipt's sale rate, not the picker's 45
+    EXPECT_EQ(w->bill().msg.num(1, sales::colMRP), 12);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    auto* fifo = w->findChild<QTableWidget*>("msgFIFORates");
+    ASSERT_GE(fifo->rowCount(), 2);
+    EXPECT_EQ(fifo->item(0, 0)->text(), QString::number(fifo->rowCount() - 1));
+    EXPECT_TRUE(fifo->isColumnHidden(0) && fifo->isColumnHidden(2));
+    // A new bill starts on the first tab with an empty list.
+    enter();
+    typeCell("1");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(fifo->rowCount(), 1);
+}
+
+TEST_P(SalesWindowTest, OrderTabTextsAreSavedAndTheSearchPanelClosesOnX)
+{
+    auto* terms = w->findChild<QLineEdit*>("txtTermsOfDelivery");
+    ASSERT_TRUE(terms);
+    typeItem("A1", "1");
+    terms->setText("Door delivery, 2 days");
+    f5();
+    EXPECT_EQ(db().scalar("SELECT terms FROM tblSales").toString(), "Door delivery, 2 days");
+    EXPECT_TRUE(terms->text().isEmpty());  // the new bill
+
+    auto* panel = w->findChild<QWidget*>("fraSearch");
+    panel->show();
+    QTest::mouseClick(w->findChild<QLabel*>("Label30"), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_P(SalesWindowTest, WindowOpensAtTheWorkAreasTopLeftWithTheWidthButtonOnTheGridsCorner)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    delete w;
+    w = new frmEasySales;
+    ASSERT_TRUE(w->LoadWindow("Sales"));
+    w->SetWindow("Sales");
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    sub->move(120, 80);
+    sub->show();
+    QTest::qWait(0);
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    EXPECT_EQ(sub->size(), area.viewport()->size());
+    // Moved and resized by the user, the window goes back to its place.
+    sub->move(50, 40);
+    sub->resize(600, 500);
+    QTest::qWait(0);
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    auto* star = w->findChild<QPushButton*>("cmdSaveColWidth");
+    const QRect g = w->grid()->geometry();
+    EXPECT_EQ(star->geometry().right(), g.right());
+    EXPECT_EQ(star->geometry().top(), g.top());
+    w->setParent(nullptr);  // the fixture deletes the window
 }

@@ -54,6 +54,10 @@ struct SalesBill {
     QVector<BatchChoice> BatchChoices;
     bool BatchChoicesShow = false;
     QString QOHText;             // lblQOH
+    // The FIFO side list of the item last picked: rows below the header, top first, each
+    // "n\tqty\tcost\tprate\tsrate\tmrp", the last row empty. Shown while FifoRatesShown.
+    QStringList FifoRateRows{QString()};
+    bool FifoRatesShown = false;
 
     // Identity
     QString VchNo;               // txtVchNo text

@@ -88,19 +88,39 @@ void SalesLines::setCess(int r, bool applies, double itemCessPer)
     g.setText(r, colCessPer, cess);
 }
 
-bool SalesLines::FillRowFromPicker(int r)
+bool SalesLines::FillRowFromPicker(int r, const StepFailure& onFailure)
 {
     if (gcolSelectedItem.isEmpty())
         return false;
     ItemGrid& g = b_.msg;
     const qint64 itemId = static_cast<qint64>(pickNum(QStringLiteral("ItemID")));
-    if (FillGroupMembers(r, itemId))
-        return true;
-    const auto master = db_.first(QStringLiteral("SELECT * FROM tblItemMaster WHERE ItemID = ?"), {itemId});
     const double pickedSRate = gcolSelectedItem.contains(QStringLiteral("SRateSLECT"))
                                    ? pickNum(QStringLiteral("SRateSLECT"))
                                    : 0;
-    if (master) {
+    // Each step of the fill runs on its own: a failing step is told and the caller says whether
+    // the next ones still run (the cells written so far stay). Without a caller it is thrown.
+    bool stopped = false;
+    auto step = [&](const auto& work) {
+        if (stopped)
+            return;
+        try {
+            work();
+        } catch (const std::exception& e) {
+            const QString what = QString::fromUtf8(e.what());
+            if (!onFailure)
+                throw;
+            if (what.contains(QStringLiteral("argument"), Qt::CaseInsensitive) || !onFailure(what))
+                stopped = true;
+        }
+    };
+    bool grouped = false;
+    step([&] { grouped = FillGroupMembers(r, itemId); });
+    if (grouped)
+        return true;
+    std::optional<sd::Row> master;
+    step([&] { master = db_.first(QStringLiteral("SELECT * FROM tblItemMaster WHERE ItemID = ?"), {itemId}); });
+    if (master)
+        step([&] {
         b_.QOHText = QStringLiteral("Qty : ") + gcolSelectedItem.text(QStringLiteral("QOH"));
         g.setText(r, colItemName, gcolSelectedItem.text(QStringLiteral("ItemName")));
         g.setText(r, g.colItemCode, gcolSelectedItem.text(QStringLiteral("ItemCode")));
@@ -135,12 +155,53 @@ bool SalesLines::FillRowFromPicker(int r)
         setCess(r, true, rowNum(master, "ItemCessPer"));
         if (g.text(r, colQty).trimmed().isEmpty())
             g.setText(r, colQty, money::fmtQty(1));
-    }
-    applyPriceListToLine(r, pickedSRate, true);
+        });
+    if (vch_.BLNSHOWFIFORATES)
+        step([&] { fillFifoRates(r, itemId); });
+    step([&] { applyPriceListToLine(r, pickedSRate, true); });
     gcolSelectedItem.clear();
     g.ensureEntryRow();
     SalesCalc(b_, vch_).CalcAmounts();
     return master.has_value();
+}
+
+void SalesLines::fillFifoRates(int r, qint64 itemId)
+{
+    // The line is priced from the oldest cost layers that cover the stock on hand, and the
+    // layers are listed beside the bill, the newest lot at the bottom.
+    ItemGrid& g = b_.msg;
+    const double qoh = pickNum(QStringLiteral("QOH"));
+    double sRate = 0, mrp = 0;
+    const double cost = mdlStock::CalcFIFORate(db_, itemId, 3, qoh, b_.VchDate, sRate, mrp);
+    if (sRate == 0 || mrp == 0) {
+        // Balances stored before this run can all be 0 (layers never consumed yet): the rates
+        // then come from the oldest layer the run left in stock, never a rate of 0.
+        if (const auto layer = db_.first(QStringLiteral("SELECT SRate, MRP FROM tblItemRates WHERE ItemID = ? AND "
+                                                        "Vchdate <= ? AND QtyBalance > 0 ORDER BY Vchdate, VchType, "
+                                                        "RefID, AutoID LIMIT 1"),
+                                         {itemId, b_.VchDate})) {
+            if (sRate == 0)
+                sRate = layer->num(QStringLiteral("SRate"));
+            if (mrp == 0)
+                mrp = layer->num(QStringLiteral("MRP"));
+        }
+    }
+    g.setText(r, colMRP, money::plain(mrp));
+    g.setText(r, colOriginalMRP, money::plain(mrp));
+    g.setText(r, colCostRate, money::plain(cost));
+    g.setText(r, colRate, money::plain(sRate));
+    StockItemClass line;
+    line.ItemID = itemId;
+    line.Qty = qoh;
+    line.MRP = pickNum(QStringLiteral("MRP"));
+    line.SRate = pickNum(QStringLiteral("SRate"));
+    line.PRate = pickNum(QStringLiteral("PRate"));
+    mdlStock::GetItemCostRate(db_, line, false);
+    b_.FifoRateRows = QStringList{QString()};
+    for (const QString& l : std::as_const(line.RateList))
+        if (!l.trimmed().isEmpty())
+            b_.FifoRateRows.prepend(QString::number(b_.FifoRateRows.size()) + u'\t' + l);
+    b_.FifoRatesShown = true;
 }
 
 bool SalesLines::FillRowFromItemCode(int r, const QString& code)

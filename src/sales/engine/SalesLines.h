@@ -5,6 +5,8 @@
 
 #include "sales/engine/SalesBill.h"
 
+#include <functional>
+
 namespace sales {
 
 class SalesLines {
@@ -13,7 +15,10 @@ public:
 
     // Fills row r from gcolSelectedItem (keys ItemID, ItemCode, ItemName, SRate, PRate, MRP, GstPer,
     // QOH, ...) and the item master; empties the collection. False when the collection is empty.
-    bool FillRowFromPicker(int r);
+    // onFailure hears a step that failed and answers whether the fill goes on (true) or ends;
+    // without it the failure is thrown.
+    using StepFailure = std::function<bool(const QString& message)>;
+    bool FillRowFromPicker(int r, const StepFailure& onFailure = {});
     // Looks the typed code up in the item master (batch codes off) and fills row r as the picker
     // would. False (after a message) when no active item has the code.
     bool FillRowFromItemCode(int r, const QString& code);
@@ -54,6 +59,7 @@ private:
     bool applyPriceListToLine(int r, double pickedSRate, bool fromPicker);
     double baseSaleRate(int r, bool withMrp, bool secondTry);
     void fillItemDetails(int r, qint64 itemId);
+    void fillFifoRates(int r, qint64 itemId);  // the line priced from the cost layers, listed in FifoRateRows
     sd::Db& db_;
     SalesBill& b_;
     const VchTypeClass& vch_;

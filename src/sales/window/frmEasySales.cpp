@@ -317,7 +317,6 @@ void frmEasySales::buildControls()
     cmdSaveColWidth->setObjectName(QStringLiteral("cmdSaveColWidth"));
     cmdSaveColWidth->hide();
     connect(cmdSaveColWidth, &QPushButton::clicked, this, [this] { cmdSaveColWidthClick(); });
-    buttons->addWidget(cmdSaveColWidth);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdPrint);
@@ -326,11 +325,11 @@ void frmEasySales::buildControls()
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
     buildSearchPanel(lay);
-    buttons->insertWidget(1, CmdOptions);
+    buttons->insertWidget(0, CmdOptions);
     totals->addWidget(new QLabel(QStringLiteral("US Rate"), this), 6, 3);
     totals->addWidget(txtUsRate, 6, 4);
     lay->addWidget(msg_, 1);
-    lay->addLayout(totals);
+    lay->addWidget(buildTabs(totals));
     lay->addLayout(buttons);
     resize(1000, 600);
     // Function keys act at window level before the focused control (and the grid's editors) sees them.
@@ -540,6 +539,7 @@ void frmEasySales::SetWindow(const QString& VchType)
     lblRoundOff->setVisible(vch_.RoundOffMode != 0);
     txtOtherExp->setVisible(vch_.BLNOTHEREXPENSE);
     applyGridLayout();
+    applyTabs();
     if (!vch_.blnEditMode)
         SalesLines(*db_, bill_, vch_).GetPriceListRate(0);
     showBill();
@@ -701,6 +701,7 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
     gcolSelectedItem.clear();
     gcolSelectedParty.clear();
     cmdSave->setText(QStringLiteral("Save [F5]"));
+    tabSales->setCurrentIndex(TabGeneral);
     CalcAmounts();
     msg_->setCurrentCell(0, keyColumn());
     showBill();

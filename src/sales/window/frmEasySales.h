@@ -56,9 +56,20 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    enum Tab { TabGeneral, TabCustomerRates, TabFifo, TabAdvanced, TabOrder, TabPrint, TabAccounts, TabShortcuts };
     void buildControls();
+    // The tabbed panel under the grid; its first tab takes the totals layout.
+    QWidget* buildTabs(QLayout* general);
+    void applyTabs();       // tabs shown by the type's switches; the first tab current
+    void showSideGrids();   // FIFO layers and bill profit from the bill
+    void placeFloaters();   // column-width button and profit grid over the item grid
+    void placeAtWorkAreaTop(bool fill);
+    // A failing step of the picker's row fill: the box, and whether the fill goes on.
+    bool rowFillFailed(const QString& message);
     void buildSearchPanel(QLayout* into);
     // The type's window, text and grid colours; the search panel and balance looks.
     void applyTypeStyle();
@@ -153,7 +164,14 @@ private:
     QLabel* Label28 = nullptr;               // the search panel's title
     QLabel* Label30 = nullptr;               // "X": closes the search panel
     QComboBox* cboSalesVchType = nullptr;
-    QPointer<QWidget> mobjActiveControl;     // focus kept while the window is not active  // "*": saves the item table's widths to the type's file
+    QPointer<QWidget> mobjActiveControl;     // focus kept while the window is not active
+    class QTabWidget* tabSales = nullptr;
+    QTableWidget* msgMargin = nullptr;       // customer rates
+    QTableWidget* msgFIFORates = nullptr;    // cost layers of the item last picked
+    QTableWidget* msgprofit = nullptr;       // the bill's profit, over the item grid
+    QLineEdit* txtTermsOfDelivery = nullptr;
+    QLineEdit* txtDespatch = nullptr;
+    bool mblnPlaced = false;                 // sized to the work area once, at the first show
 };
 
 namespace sales {

@@ -123,6 +123,7 @@ void frmEasySales::showBill()
     for (int r = 1; r < bill_.msg.rows(); ++r)
         showRow(r);
     showTotals();
+    showSideGrids();
     mblnSyncing = was;
 }
 
@@ -134,6 +135,8 @@ void frmEasySales::readControls()
     bill_.TaxModeIdx = cboTaxMode->currentIndex();
     bill_.Party = txtParty->text();
     bill_.Narration = txtNarration->text();
+    bill_.Terms = txtTermsOfDelivery->text();
+    bill_.Despatch = txtDespatch->text();
     bill_.OtherExp = val(txtOtherExp->text());
     bill_.OtherExpenseLID = mlngOtherExpenseLID;
     bill_.CashDiscPer = val(txtCashDiscPer->text());
@@ -392,7 +395,7 @@ void frmEasySales::takePickedItem()
         bill_.msg.addRow();
     const QString code = gcolSelectedItem.text(QStringLiteral("ItemCode"));
     readControls();
-    SalesLines(*db_, bill_, vch_).FillRowFromPicker(r);
+    SalesLines(*db_, bill_, vch_).FillRowFromPicker(r, [this](const QString& m) { return rowFillFailed(m); });
     msg_->setToolTip(QStringLiteral("Click Alt to focus to QtyColumn , Ctrl/ Space To Search Item"));
     showBill();
     txtFloat->setText(bill_.msg.text(r, bill_.msg.colItemCode).isEmpty() ? code
@@ -411,8 +414,18 @@ void frmEasySales::takePickedParty()
     showBill();
 }
 
+bool frmEasySales::rowFillFailed(const QString& message)
+{
+    return sd::MsgBox(message, sd::MsgButtons::AbortRetryIgnore, sd::MsgIcon::Exclamation,
+                      QStringLiteral("cBO_GOTFOCUS_MOD")) == sd::MsgResult::Ignore;
+}
+
 bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Label30 && event->type() == QEvent::MouseButtonRelease) {
+        fraSearch->hide();  // "X"
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_F5) {

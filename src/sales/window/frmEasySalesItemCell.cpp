@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 using namespace sales;
 
@@ -57,12 +58,19 @@ void frmEasySales::openBatchWindow(bool stockLookup)
 
 bool frmEasySales::itemCellKey(QKeyEvent* k)
 {
-    // A window that cannot be prepared is told and the key is not typed into the cell.
+    // A key whose road fails leaves the picker on its first item, in sight, and the key goes on.
     try {
         return itemCellRoad(k);
-    } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-        return true;
+    } catch (const std::exception& e) {
+        if (frmSubWindow::exists() && frmSubWindow::instance().lsvGlobalList->topLevelItemCount() > 0) {
+            frmSubWindow& picker = frmSubWindow::instance();
+            picker.lsvGlobalList->setCurrentItem(picker.lsvGlobalList->topLevelItem(0));
+            picker.SetVisibleList(false);
+            picker.show();
+        } else {
+            sd::ShowWarning(QString::fromUtf8(e.what()));
+        }
+        return false;
     }
 }
 
