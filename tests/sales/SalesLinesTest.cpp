@@ -1,6 +1,10 @@
 #include "SalesFixture.h"
 
 #include "platform/Tray.h"
+#include "sales/window/frmEasySales.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
 
 using namespace salestest;
 using namespace sales;
@@ -193,15 +197,16 @@ struct TrayRecorder {
     Module2::StatusMessageHook previous;
 };
 
-// Every column of every row of a table except its GUID key, as text, in a stable order.
-QStringList tableRows(sd::Db& db, const QString& sql)
+// Every column of every row of a table except its GUID key and the columns named, as text, in a
+// stable order.
+QStringList tableRows(sd::Db& db, const QString& sql, const QStringList& without = {})
 {
     QStringList out;
     for (const sd::Row& r : db.rows(sql)) {
         QStringList cells;
         for (int i = 0; i < r.count(); ++i) {
             const QString name = r.name(i).toLower();
-            if (name.startsWith("guid"))
+            if (name.startsWith("guid") || name.endsWith("guid") || without.contains(name))
                 continue;
             const QVariant v = r.value(i);
             QString shown = v.isNull() ? QStringLiteral("<null>") : v.toString();
@@ -488,4 +493,87 @@ TEST_P(SalesBatchFillTest, LoadReadsOnlyThisTypesBillAndTellsACancelledOne)
     EXPECT_FALSE(SalesLines(db(), bill, other).LoadBill(1));
     EXPECT_TRUE(msgs().saw("The voucher you are trying to edit Could not be located"));
     EXPECT_EQ(msgs().messages[0].icon, sd::MsgIcon::Critical);
+}
+
+TEST_P(SalesBatchFillTest, LoadedCreditBillWithExtraAccountsPostsTheSameAgain)
+{
+    AppState.gblnBatchCode = false;
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (210, 'FREIGHT', 'FREIGHT', 22)");
+    vch.blnExtraAccounts = true;
+    type("B2", "2");
+    type("A1", "1");
+    mdlAccounts::ExtraAccountLine freight;
+    freight.LedgerID = 210;
+    freight.LedgerName = "FREIGHT";
+    freight.ApplyOn = "SalesValue";
+    freight.AddSub = "+";
+    freight.Percentage = 10;
+    bill.Accounts = {freight};
+    bill.MOP = MopCredit;
+    bill.PartyID = 200;
+    bill.Party = "PARTY A";
+    bill.DiscPer = 5;
+    bill.Order = "by phone";
+    bill.Terms = "30 days";
+    SalesCalc(bill, vch).CalcAmounts();
+    ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    const QString billSql = "SELECT * FROM tblSales ORDER BY InvId";
+    const QString lineSql = "SELECT * FROM tblSalesItem ORDER BY InvID, slno";
+    const QString postSql = "SELECT * FROM tblVoucher ORDER BY TrType, TrID, DrLID, CrLID, AmountD, AmountC, Narration";
+    const QString extraSql = "SELECT * FROM tblExtraAccounts ORDER BY InvID, LedgerID";
+    const QStringList bills = tableRows(db(), billSql), saved = tableRows(db(), lineSql),
+                      posts = tableRows(db(), postSql, {"mainid"}), extras = tableRows(db(), extraSql, {"accid"});
+    ASSERT_FALSE(extras.isEmpty());
+    ASSERT_FALSE(posts.isEmpty());
+
+    SalesBill fresh;
+    bill = fresh;
+    ASSERT_TRUE(lines().LoadBill(1));
+    vch.blnEditMode = true;
+    EXPECT_EQ(bill.MOP, MopCredit);
+    EXPECT_EQ(bill.PartyAddress, "Main road");
+    ASSERT_EQ(bill.Accounts.size(), 1);
+    EXPECT_DOUBLE_EQ(bill.AccountsBalance, db().scalar("SELECT Accounts FROM tblSales").toDouble());
+    ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    EXPECT_EQ(tableRows(db(), billSql), bills);
+    EXPECT_EQ(tableRows(db(), lineSql), saved);
+    EXPECT_EQ(tableRows(db(), postSql, {"mainid"}), posts);
+    EXPECT_EQ(tableRows(db(), extraSql, {"accid"}), extras);
+}
+
+TEST_P(SalesBatchFillTest, WindowKeepsTheBillAsReadForTheLogOfItsUpdate)
+{
+    AppState.gblnBatchCode = false;
+    type("A1", "2");
+    type("B2", "1");
+    bill.PartyID = 200;
+    bill.Party = "PARTY A";
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    const QString billAmt = money::fmtAmt(db().scalar("SELECT BillAmt FROM tblSales").toDouble());
+    auto w = std::make_unique<frmEasySales>();
+    // The cursor goes to the chosen item's first line.
+    ASSERT_TRUE(w->LoadWindow("Sales", true, 1, QString(), false, 2));
+    w->SetWindow("Sales");
+    EXPECT_EQ(w->grid()->currentRow(), 1);
+    EXPECT_EQ(w->grid()->currentColumn(), 1);
+    const QString asRead = "VchNo : 1,Party : PARTY A , Date : 15/Jun/2026 , BillAmt : " + billAmt;
+    EXPECT_EQ(w->vchType().strOldLogText, asRead);
+    const QString snapshot = w->vchType().strOldWindowData;
+    EXPECT_TRUE(snapshot.contains("TXTPARTY<<<<PARTY A<<")) << snapshot.left(200).toStdString();
+    EXPECT_TRUE(snapshot.contains("B2 name"));
+    // The update logs the bill as read beside the bill as saved.
+    w->grid()->setCurrentCell(1, colQty);
+    w->bill().msg.setText(2, colQty, "3");
+    ASSERT_TRUE(w->SaveupdateTrans());
+    const auto log = db().first("SELECT * FROM tblUserLog WHERE FormName = 'frmEasySales' ORDER BY ID DESC LIMIT 1");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->text("OldData"), asRead);
+    EXPECT_EQ(log->text("RECREATEDATAOLD"), snapshot);
+    EXPECT_NE(log->text("NewData"), asRead);
+
+    // A bill that is not there: told, and the window does not open.
+    auto missing = std::make_unique<frmEasySales>();
+    msgs().clear();
+    EXPECT_FALSE(missing->LoadWindow("Sales", true, 99));
+    EXPECT_TRUE(msgs().saw("The voucher you are trying to edit Could not be located"));
 }

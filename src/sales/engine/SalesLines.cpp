@@ -889,6 +889,9 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
             *SelItemID = -r;
         g.addRow();
     }
+    // The bill's extra accounts, so an update posts them again.
+    if (vch_.blnExtraAccounts)
+        b_.Accounts = mdlAccounts::LoadExtraAccounts(db_, vch_.VchType, b_.InvID);
     SalesCalc(b_, vch_).CalcAmounts();
     b_.DiscountAmt = s->num(QStringLiteral("Discount"));
     b_.VchNoEnabled = true;
