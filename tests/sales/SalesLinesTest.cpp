@@ -502,13 +502,7 @@ TEST_P(SalesBatchFillTest, LoadedCreditBillWithExtraAccountsPostsTheSameAgain)
     vch.blnExtraAccounts = true;
     type("B2", "2");
     type("A1", "1");
-    mdlAccounts::ExtraAccountLine freight;
-    freight.LedgerID = 210;
-    freight.LedgerName = "FREIGHT";
-    freight.ApplyOn = "SalesValue";
-    freight.AddSub = "+";
-    freight.Percentage = 10;
-    bill.Accounts = {freight};
+    bill.Accounts = {mdlAccounts::ExtraAccountLine{210, "FREIGHT", "SalesValue", QString(), "+", 10, 0}};
     bill.MOP = MopCredit;
     bill.PartyID = 200;
     bill.Party = "PARTY A";
