@@ -316,6 +316,19 @@ TEST_F(SalesCalcTest, LineCalculationTable)
     }
 }
 
+TEST_F(SalesCalcTest, FreeGoodsAloneTakeTheirOwnLinesRate)
+{
+    vch.BLNFREETAX = true;
+    addCells(b, {{colQty, "5"}, {colRate, "200"}, {colRateInclusive, "YES"}, {colTaxPer, "10"}});
+    addCells(b, {{colQty, "0"}, {colFree, "3"}, {colRate, "100"}, {colRateDiscPer, "10"}, {colTaxPer, "10"}});
+    calc();
+    EXPECT_EQ(b.msg.text(2, colTaxAmt), "27.00");  // 90 x 3 x 10 %, nothing of line 1
+    EXPECT_EQ(b.msg.text(1, colTaxAmt), "90.91");
+    EXPECT_DOUBLE_EQ(b.TaxAmount, 117.91);
+    EXPECT_DOUBLE_EQ(b.NTaxableAmt, 0);
+    EXPECT_DOUBLE_EQ(b.TaxableAmt, 909.09);
+}
+
 TEST_F(SalesCalcTest, AmountDecimalsDecideEveryRoundingPoint)
 {
     struct Case {
