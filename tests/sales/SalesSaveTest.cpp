@@ -585,3 +585,16 @@ TEST_P(SalesSaveTest, MixedPaymentSettlesThePartyAndAPartWithoutLedgerFails)
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE Particulars = '2'"), 0);
 }
+
+TEST_P(SalesSaveTest, AnErrorDuringTheChecksIsToldNotThrown)
+{
+    type("B2", "1");
+    bill.MOP = sales::MopCredit;
+    sales::SalesSave s(db(), bill, vch);
+    s.openPartyPicker = [] { throw sd::DbError(sd::DbError::Kind::Connection, "connection lost"); };
+    SalesSave::Result r = SalesSave::Result::Saved;
+    EXPECT_NO_THROW(r = s.SaveupdateTrans(false));
+    EXPECT_EQ(r, SalesSave::Result::Failed);
+    EXPECT_TRUE(msgs().saw("connection lost"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+}

@@ -404,8 +404,14 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
 {
     Q_UNUSED(blnWithConvert);
     focusHint.clear();
-    if (!checks())
-        return Result::Stopped;
+    // The checks read the database too: a lost connection there is told, never thrown at the window.
+    try {
+        if (!checks())
+            return Result::Stopped;
+    } catch (const sd::DbError& e) {
+        failure(e.message(), false);
+        return Result::Failed;
+    }
 
     // 23
     if (b_.BillTime.trimmed().isEmpty() || b_.BillTime.trimmed() == u"12:00 AM")
