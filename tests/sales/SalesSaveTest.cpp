@@ -3,7 +3,27 @@
 using namespace salestest;
 using sales::SalesSave;
 
-class SalesSaveTest : public SalesDbTest {};
+class SalesSaveTest : public SalesDbTest {
+protected:
+    // Bill-wise ageing and agents in use; agent 300 earns 2 % and is its own ledger.
+    void ageingAndAgent()
+    {
+        AppState.gblnBillwiseAgeing = true;
+        AppState.gblnAgent = true;
+        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (300, 'AGENT X', 'AGENT X', 20)");
+        db().exec("INSERT INTO tblAgent (AgentID, AgentCode, AgentName, Commission) VALUES (300, 'AX', 'AGENT X', 2)");
+    }
+    // A credit bill to PARTY A through agent 300, earning 1 % on customer card 7.
+    void creditToPartyWithAgentAndCard()
+    {
+        bill.MOP = sales::MopCredit;
+        bill.PartyID = 200;
+        bill.Party = "PARTY A";
+        bill.AgentID = 300;
+        bill.CustomerCardID = 7;
+        bill.PointsPercent = 1;
+    }
+};
 SD_DB_TEST_SUITE(SalesSaveTest);
 
 TEST_P(SalesSaveTest, CashBillWritesBillLinesStockAndBalancedPostings)
@@ -376,19 +396,11 @@ TEST_P(SalesSaveTest, DetailedPostingsDebitThePartyTheWholeBillWithEveryDiscount
 
 TEST_P(SalesSaveTest, WithoutPostingsStockAndPointsAreStillWritten)
 {
-    AppState.gblnBillwiseAgeing = true;
-    AppState.gblnAgent = true;
-    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (300, 'AGENT X', 'AGENT X', 20)");
-    db().exec("INSERT INTO tblAgent (AgentID, AgentCode, AgentName, Commission) VALUES (300, 'AX', 'AGENT X', 2)");
+    ageingAndAgent();
     vch.IntAccountsPosting = 0;
     vch.blnExtraAccounts = true;
     type("B2", "2");
-    bill.MOP = sales::MopCredit;
-    bill.PartyID = 200;
-    bill.Party = "PARTY A";
-    bill.AgentID = 300;
-    bill.CustomerCardID = 7;
-    bill.PointsPercent = 1;
+    creditToPartyWithAgentAndCard();
     mdlAccounts::ExtraAccountLine freight;
     freight.LedgerID = 3;
     freight.LedgerName = "CASH";
@@ -408,17 +420,9 @@ TEST_P(SalesSaveTest, WithoutPostingsStockAndPointsAreStillWritten)
 
 TEST_P(SalesSaveTest, EditRewritesAgeingCommissionAndPointsOnce)
 {
-    AppState.gblnBillwiseAgeing = true;
-    AppState.gblnAgent = true;
-    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (300, 'AGENT X', 'AGENT X', 20)");
-    db().exec("INSERT INTO tblAgent (AgentID, AgentCode, AgentName, Commission) VALUES (300, 'AX', 'AGENT X', 2)");
+    ageingAndAgent();
     auto credit = [this] {
-        bill.MOP = sales::MopCredit;
-        bill.PartyID = 200;
-        bill.Party = "PARTY A";
-        bill.AgentID = 300;
-        bill.CustomerCardID = 7;
-        bill.PointsPercent = 1;
+        creditToPartyWithAgentAndCard();
         bill.PointSettlement = 2;
     };
     type("B2", "2");  // 100.00
