@@ -602,3 +602,34 @@ TEST_P(SalesSaveTest, AnErrorDuringTheChecksIsToldNotThrown)
     EXPECT_TRUE(msgs().saw("connection lost"));
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
 }
+
+TEST_P(SalesSaveTest, StockCheckReadsTheBatchThePostingTakesFrom)
+{
+    AppState.gblnBatchCode = true;
+    AppState.gblnMultiBatchRates = true;
+    receiveBatch(db(), 1, "B1", 5, 10, 12, 950);
+    vch.NegativeBalance = 2;
+    auto line = [this](const char* qty) {
+        newBill();
+        bill.msg.setRowData(1, 1);
+        bill.msg.setText(1, bill.msg.colItemCode, "A1");
+        bill.msg.setText(1, bill.msg.colBatchCode, "B1");
+        bill.msg.setText(1, sales::colBatchCodePart, "B1");
+        bill.msg.setText(1, sales::colItemName, "A1 name");
+        bill.msg.setText(1, sales::colMRP, "15.00");  // changed on the line; the batch's MRP is 12
+        bill.msg.setText(1, sales::colOriginalMRP, "12.00");
+        bill.msg.setText(1, sales::colRate, "10");
+        bill.msg.setText(1, sales::colQty, qty);
+        bill.msg.addRow();
+    };
+    line("6");
+    EXPECT_EQ(save(), SalesSave::Result::Stopped);
+    EXPECT_TRUE(msgs().saw("The Actual Qty on hand is 5\r\n The Entered Qty is 6\r\nA1 Please correct Qty to proceed"))
+        << msgs().last().toStdString();
+    line("3");
+    ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE ItemID = 1 "
+                                 "AND BatchUnique = 'B1@12.00'")
+                         .toDouble(),
+                     2);
+}

@@ -326,15 +326,14 @@ bool SalesSave::stockChecks()
     for (int r = 1; r <= g.rows() - 2; ++r) {
         if (g.num(r, colProductTypeID) != 0 || g.rowData(r) <= 0)
             continue;
-        QString key = g.text(r, colBatchCodePart).trimmed();
-        if (key.isEmpty())
-            key = mdlStock::GetBatchCode(g.text(r, g.colBatchCode));
-        if (AppState.gblnMultiBatchRates) {
-            key += u'@' + mdlMain::FormatNumber(g.num(r, colMRP), QStringLiteral("#0.00"));
-            const QDate exp = mdlStock::ParseLineDate(g.text(r, colExpiry));
-            if (g.num(r, colIsExpiryApplicable) == 1 && exp.isValid())
-                key += u'@' + exp.toString(QStringLiteral("ddMMyy"));
-        }
+        QString code = g.text(r, colBatchCodePart).trimmed();
+        if (code.isEmpty())
+            code = mdlStock::GetBatchCode(g.text(r, g.colBatchCode));
+        // The batch the posting will take the goods from: keyed by the MRP the line was filled
+        // with, not by an MRP changed on the line afterwards.
+        const double mrp = g.num(r, colOriginalMRP) != 0 ? g.num(r, colOriginalMRP) : g.num(r, colMRP);
+        const QString key = mdlStock::BuildBatchUnique(code, mrp, g.num(r, colIsExpiryApplicable) == 1,
+                                                       g.text(r, colExpiry));
         const double q = g.num(r, colQty) + g.num(r, colFree);
         bool found = false;
         for (Sum& s : sums)
