@@ -633,3 +633,29 @@ TEST_P(SalesSaveTest, StockCheckReadsTheBatchThePostingTakesFrom)
                          .toDouble(),
                      2);
 }
+
+TEST_P(SalesSaveTest, RepeatedLinesAreCheckedTogetherAgainstTheStock)
+{
+    vch.NegativeBalance = 1;
+    type("A1", "15");
+    type("A1", "10");
+    msgs().answers.push_back(sd::MsgResult::No);
+    EXPECT_EQ(save(), SalesSave::Result::Stopped);
+    EXPECT_TRUE(msgs().saw("The Actual Qty on hand is 20\r\n The Entered Qty is 25\r\nPROCEED"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+    // Yes sells into negative stock.
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), -5);
+}
+
+TEST_P(SalesSaveTest, PunctuationInTheNumberLeavesItsDigits)
+{
+    db().exec("UPDATE tblVchType SET Prefix = 'S', numberingCode = 2 WHERE VchTypeID = 1");
+    mdlStock::FillVchTypeClass(db(), 1, vch);
+    type("B2", "1");
+    bill.VchNo = "S-12/3";
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales").toString(), "S-12/3");
+    EXPECT_EQ(db().scalar("SELECT AutoNum FROM tblSales").toLongLong(), 123);
+}
