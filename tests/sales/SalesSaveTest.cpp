@@ -1,3 +1,4 @@
+#include "core/users/Permission.h"
 #include "SalesFixture.h"
 
 using namespace salestest;
@@ -189,6 +190,28 @@ TEST_P(SalesSaveTest, FailureAfterTheLinesLeavesNoTrace)
     EXPECT_EQ(bill.msg.lineCount(), 2);
     EXPECT_EQ(save(), SalesSave::Result::Saved);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+}
+
+TEST_P(SalesSaveTest, TheLogRowCommitsWithTheBillOrNotAtAll)
+{
+    type("A1", "2");
+    auto saveLogged = [&](bool failLog) {
+        sales::SalesSave s(db(), bill, vch);
+        s.writeLogRow = [&] {
+            mdlMain::InsertUserLog(2, "Sales", "frmEasySales", QString(), "VchNo : " + bill.VchNo, QString(), QString(),
+                                   QString::number(bill.InvID));
+            if (failLog)
+                throw sd::DbError(sd::DbError::Kind::Other, "log failure");
+        };
+        return s.SaveupdateTrans(false);
+    };
+    EXPECT_EQ(saveLogged(true), SalesSave::Result::Failed);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmEasySales'"), 0);
+    EXPECT_EQ(saveLogged(false), SalesSave::Result::Saved);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmEasySales' AND RefID = ?",
+                    {QString::number(bill.InvID)}),
+              1);
 }
 
 TEST_P(SalesSaveTest, TakenNumberFailsWithBusyMessageAndRollsBack)

@@ -109,18 +109,24 @@ int ActionTypeOf(int rightsAction)
 void LogUserAction(int ActionType, const QString& Action, const QString& FormName, const QString& OldData,
                    const QString& NewData, const QString& RecreateNew, const QString& RecreateOld, const QString& RefID)
 {
-    if (FormName.isEmpty())
-        sd::MsgBox(QStringLiteral("PLease pass name of form"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
     try {
-        const QDateTime now = QDateTime::currentDateTime();
-        sd::gcnCompany().exec(
-            QStringLiteral("INSERT INTO tblUserLog (SystemName, LoginName, DateOf, Action, TimeOF, TypeofAction, OldData, NewData, "
-                           "RECREATEDATANEW, RECREATEDATAOLD, FormName, RefID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {AppState.gstrSystemName, AppState.gstrUserName, now.date(), Action.left(100), now, ActionTypeWord(ActionType),
-             OldData.left(500), NewData.left(500), RecreateNew, RecreateOld, FormName, RefID});
+        InsertUserLog(ActionType, Action, FormName, OldData, NewData, RecreateNew, RecreateOld, RefID);
     } catch (const sd::DbError& e) {
         sd::ShowError(e.message());
     }
+}
+
+void InsertUserLog(int ActionType, const QString& Action, const QString& FormName, const QString& OldData,
+                   const QString& NewData, const QString& RecreateNew, const QString& RecreateOld, const QString& RefID)
+{
+    if (FormName.isEmpty())
+        sd::MsgBox(QStringLiteral("PLease pass name of form"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+    const QDateTime now = QDateTime::currentDateTime();
+    sd::gcnCompany().exec(
+        QStringLiteral("INSERT INTO tblUserLog (SystemName, LoginName, DateOf, Action, TimeOF, TypeofAction, OldData, NewData, "
+                       "RECREATEDATANEW, RECREATEDATAOLD, FormName, RefID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {AppState.gstrSystemName, AppState.gstrUserName, now.date(), Action.left(100), now, ActionTypeWord(ActionType),
+         OldData.left(500), NewData.left(500), RecreateNew, RecreateOld, FormName, RefID});
 }
 
 }  // namespace mdlMain

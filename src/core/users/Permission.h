@@ -52,6 +52,11 @@ void LogUserAction(int ActionType, const QString& Action, const QString& FormNam
                    const QString& NewData = QString(), const QString& RecreateNew = QString(),
                    const QString& RecreateOld = QString(), const QString& RefID = QStringLiteral("0"));
 
+// The same row written inside the caller's unit of work: a failure throws sd::DbError so the
+// caller's save rolls back with it.
+void InsertUserLog(int ActionType, const QString& Action, const QString& FormName, const QString& OldData,
+                   const QString& NewData, const QString& RecreateNew, const QString& RecreateOld, const QString& RefID);
+
 inline void LogUserAction(int ActionType, const QString& Action, const QString& FormName, const QString& OldData,
                           const QString& NewData, const QString& RecreateNew, const QString& RecreateOld, qint64 RefID)
 {

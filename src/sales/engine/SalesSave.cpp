@@ -473,6 +473,8 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
                 b_.VchNo = vch_.Prefix + QString::number(next);
         }
         write();
+        if (writeLogRow)
+            writeLogRow();
         tx->commit();
         b_.ProposedVchNo.clear();
     } catch (const sd::DbError& e) {

@@ -25,6 +25,9 @@ public:
     std::function<void()> openPartyPicker;
     // Runs after the lines are written, before the postings (tests force a failure through it).
     std::function<void()> afterLinesHook;
+    // Writes the bill's user-log row inside the save's transaction (the bill's id and number are
+    // drawn by then); a failure there rolls the bill back with it. Set by the window.
+    std::function<void()> writeLogRow;
     // What stopped the save: the control the window should focus ("txtVchNo", "txtParty", "msg").
     QString focusHint;
     int focusRow = 0, focusCol = 0;
