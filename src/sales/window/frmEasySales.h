@@ -90,6 +90,9 @@ private:
     void pickBatchChoice();
     bool batchChoiceKey(QKeyEvent* k);  // moves and Delete in the batch choice list
     void dropEditor();
+    // Enter on the grid itself and the loss warning on Enter in the rate (true: the key is used).
+    bool gridEditorKey(QObject* watched, QKeyEvent* k);
+    bool itemCellArrow(QKeyEvent* k);  // the item cell's arrows move between cells
     qint64 rememberedSalesMan() const;
     int keyColumn() const;  // the item cell: item code, or batch code used as barcode
     void restoreDefaultWidths();
@@ -149,6 +152,7 @@ private:
     QLabel* lblDiscount = nullptr;
     QLabel* txtGrossAmount = nullptr;
     QLabel* txtTaxAmount = nullptr;
+    QLabel* lblTaxAmount = nullptr;
     QLabel* txtNetAmt = nullptr;
     QLineEdit* txtRoundOff = nullptr;  // typed only under round-off mode 4
     QLabel* lblRoundOff = nullptr;
