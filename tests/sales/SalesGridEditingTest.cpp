@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -239,6 +241,47 @@ TEST_P(SalesGridEditingTest, EverySavedBillOpensTheNextOneAfresh)
     EXPECT_FALSE(msgs().messages.empty());
     EXPECT_EQ(w->bill().msg.lineCount(), 0);
     EXPECT_EQ(w->bill().InvID, 0);
+}
+
+TEST_P(SalesGridEditingTest, NewBillTakesTheTypesDefaultsAndNumbering)
+{
+    db().exec("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, active) VALUES (7, 'RAVI', 1), (8, 'ANU', 1)");
+    db().exec("UPDATE tblVchType SET numberingCode = 1, Prefix = 'S/', DEFMOPID = 1, DEFSALESMANID = 99 "
+              "WHERE VchTypeID = 1");
+    // A default salesman who is not in the list leaves the one remembered on this computer.
+    sd::registry::SaveSetting(AppState.gstrAppExeName, "Settings", "SalesManSales", "8");
+    open();
+    auto* no = w->findChild<QLineEdit*>("txtVchNo");
+    auto* mop = w->findChild<QComboBox*>("cboMOP");
+    auto* salesman = w->findChild<QComboBox*>("cboSalesMan");
+    EXPECT_EQ(no->text(), "S/1");  // the prefix and the number, nothing between
+    EXPECT_TRUE(no->isEnabled());
+    EXPECT_EQ(mop->currentIndex(), 1);
+    EXPECT_EQ(salesman->currentData().toLongLong(), 8);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboAgent")->currentText(), "<NONE>");
+    EXPECT_EQ(w->findChild<QTabWidget*>("tabSales")->currentIndex(), 0);
+    EXPECT_EQ(w->findChild<QPushButton*>("cmdSave")->text(), "Save [F5]");
+    EXPECT_FALSE(w->findChild<QPushButton*>("cmdPrint")->isEnabled());
+    // The item cell has the focus: the cashier types at once.
+    EXPECT_EQ(QApplication::focusWidget(), GridCellEditor::ShownEditor(w->grid()));
+    EXPECT_EQ(at(), QPoint(0, 1));
+    go(0, 1);
+    mop->setCurrentIndex(0);
+    typeCell("A1");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    typeCell("1");
+    QTest::keyClick(editor(), Qt::Key_F5);
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE InvNo = 'S/1'"), 1);
+    EXPECT_EQ(no->text(), "S/2");
+    EXPECT_EQ(mop->currentIndex(), 1);
+    EXPECT_EQ(w->bill().PartyID, 100);
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "0.00");
+    // System numbering: proposed, not to be typed over.
+    db().exec("UPDATE tblVchType SET numberingCode = 0 WHERE VchTypeID = 1");
+    open();
+    no = w->findChild<QLineEdit*>("txtVchNo");
+    EXPECT_EQ(no->text(), "S/2");
+    EXPECT_FALSE(no->isEnabled());
 }
 
 SD_DB_TEST_SUITE(SalesGridEditingTest);
