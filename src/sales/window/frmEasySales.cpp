@@ -88,7 +88,8 @@ void frmEasySales::buildControls()
     top->addWidget(dtpVchDate, 0, 3);
     top->addWidget(new QLabel(QStringLiteral("Mode of Payment"), this), 0, 4);
     top->addWidget(cboMOP, 0, 5);
-    top->addWidget(new QLabel(QStringLiteral("Tax Mode"), this), 0, 6);
+    lblTaxMode = new QLabel(QStringLiteral("Tax Mode"), this);
+    top->addWidget(lblTaxMode, 0, 6);
     top->addWidget(cboTaxMode, 0, 7);
     top->addWidget(new QLabel(QStringLiteral("Party"), this), 1, 0);
     top->addWidget(txtParty, 1, 1, 1, 3);
@@ -534,6 +535,9 @@ void frmEasySales::SetWindow(const QString& VchType)
         SalesLists::ApplyDefaults(bill_, vch_, rememberedSalesMan());
     lblAgent->setVisible(AppState.gblnAgent);
     cboAgent->setVisible(AppState.gblnAgent);
+    // Without tax the tax mode is not asked (the bill stays on the first mode).
+    lblTaxMode->setVisible(AppState.gblnTaxEnabled);
+    cboTaxMode->setVisible(AppState.gblnTaxEnabled);
     lblPriceList->setVisible(vch_.BLNPRICELLIST);
     cboPriceList->setVisible(vch_.BLNPRICELLIST);
     // Other expense: its ledger from the company setting (23 when none), shown by the type.
@@ -711,7 +715,8 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
         bill_.PartyAddress = keptAddress;
     }
     bill_.MOP = qBound(0, vch_.DEFMOPID, 3);
-    bill_.TaxModeIdx = qBound(0, vch_.DEFTAXMODEID, 4);
+    // The tax mode box is hidden without tax: its default must not tax the bill behind the user's back.
+    bill_.TaxModeIdx = AppState.gblnTaxEnabled ? qBound(0, vch_.DEFTAXMODEID, 4) : 0;
     bill_.VchNoEnabled = vch_.numberingCode >= 1;
     if (vch_.numberingCode <= 1 && db_)
         bill_.VchNo = vch_.Prefix + QString::number(mdlControlManager::GetNextID(

@@ -128,6 +128,7 @@ private:
     QComboBox* cboInvScheme = nullptr;
     QComboBox* cboInvScheme2 = nullptr;
     QLabel* lblAgent = nullptr;
+    QLabel* lblTaxMode = nullptr;
     QLabel* lblPriceList = nullptr;
     QLabel* lblQOH = nullptr;
     QLabel* lblOtherExpense = nullptr;  // Tag: the other-expense ledger
