@@ -737,6 +737,12 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
     showBill();
 }
 
+void frmEasySales::setVchType(const QString& VchType, int VchTypeID)
+{
+    vch_.VchType = VchType;
+    vch_.VchTypeID = VchTypeID;
+}
+
 void frmEasySales::CalcAmounts()
 {
     SalesCalc(bill_, vch_).CalcAmounts();

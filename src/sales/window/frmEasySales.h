@@ -36,6 +36,10 @@ public:
     // Applies the type's saved column widths (the width file) to the item grid.
     void SetMsgColwdithsfromFile(const QString& VchType);
     void newEntry(bool blnFromDeliveryNote = false);
+    // For re-saving a loaded bill as another type: the type's name and id in the settings record.
+    void setVchType(const QString& VchType, int VchTypeID);
+    // Despite its name it sets edit mode on: the save then keeps the bill id and number put in.
+    void seteditmodeasfalse() { vch_.blnEditMode = true; }
     void CalcAmounts();
     // F8: the salesman, agent and price lists filled again with the type's defaults and locks.
     void cmdREfresh();

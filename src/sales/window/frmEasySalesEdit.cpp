@@ -544,7 +544,7 @@ bool frmEasySales::gridEditorKey(QObject* watched, QKeyEvent* k)
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (watched == msg_ && enter && !GridCellEditor::ShownEditor(msg_)) {
         // Enter on the grid itself: the first line's cell of the column is entered again.
-        const int col = qMax(0, msg_->currentColumn());
+        const int col = msg_->currentColumn() < 0 ? keyColumn() : msg_->currentColumn();
         if (msg_->currentRow() == 0 && msg_->currentColumn() == col)
             GridCellEditor::MoveEditor(msg_, GridCellEditor::EnterCell, editorsFor(0));
         else
