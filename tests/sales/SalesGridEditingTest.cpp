@@ -284,4 +284,50 @@ TEST_P(SalesGridEditingTest, NewBillTakesTheTypesDefaultsAndNumbering)
     EXPECT_FALSE(no->isEnabled());
 }
 
+TEST_P(SalesGridEditingTest, DiscountAmountsGiveTheirPercentagesAsTheyAreTyped)
+{
+    AppState.gblnTaxEnabled = true;
+    addItem(db(), 3, "C3", 118, 18, 1);  // rate includes tax
+    addItem(db(), 4, "D4", 118, 18, 0);
+    db().exec("UPDATE tblVchType SET DiscountMode = 2, DEFTAXMODEID = 1, "
+              "GeneralSettings = GeneralSettings || 'BlnrateDiscount;' WHERE VchTypeID = 1");
+    open();
+    auto typeLine = [&](int row, const QString& code, const QString& qty) {
+        go(row, 1);
+        typeCell(code);
+        QTest::keyClick(editor(), Qt::Key_Return);  // past the MRP
+        typeCell(qty);
+    };
+    typeLine(0, "B2", "2");
+    // A rate discount of 10 on 2 x 50 is 10 %, shown and totalled while it is typed.
+    go(0, sales::colRateDiscount);
+    QLineEdit* e = editor();
+    e->selectAll();
+    QTest::keyClicks(e, "10");
+    EXPECT_EQ(w->grid()->item(0, sales::colRateDiscPer)->text(), "10.00");
+    const QString live = balance();
+    EXPECT_EQ(live, "90.00");
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(w->bill().msg.text(1, sales::colRateDiscPer), "10.00");
+    EXPECT_EQ(balance(), live);
+    // An item discount amount works on the rate without its tax when the rate includes tax.
+    typeLine(1, "C3", "1");
+    typeLine(2, "D4", "1");
+    go(1, sales::colItemDiscAmt);
+    e = editor();
+    e->selectAll();
+    QTest::keyClicks(e, "11.8");
+    EXPECT_EQ(w->grid()->item(1, sales::colItemDiscPer)->text(), "11.80");
+    QTest::keyClick(e, Qt::Key_Return);
+    go(2, sales::colItemDiscAmt);
+    e = editor();
+    e->selectAll();
+    QTest::keyClicks(e, "11.8");
+    EXPECT_EQ(w->grid()->item(2, sales::colItemDiscPer)->text(), "10.00");
+    const QString live2 = balance();
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(w->bill().msg.text(3, sales::colItemDiscPer), "10.00");
+    EXPECT_EQ(balance(), live2);
+}
+
 SD_DB_TEST_SUITE(SalesGridEditingTest);

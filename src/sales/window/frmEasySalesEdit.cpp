@@ -87,8 +87,22 @@ void frmEasySales::previewTyped(const QString& text)
             rate->setBackground(val(typed) < bill_.msg.num(r, colCostRate) ? QBrush(QColor(99, 191, 226)) : QBrush());
     }
     SalesBill preview = bill_;
-    preview.msg.setText(r, col, typed);
-    SalesCalc(preview, vch_).CalcAmounts();
+    static const QRegularExpression whole(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
+    if ((col == colRateDiscount || col == colItemDiscAmt) && whole.match(typed.trimmed()).hasMatch()) {
+        // A discount amount gives its percentage, which the line's amounts follow: shown at once.
+        SalesLines(*db_, preview, vch_).NumberTyped(r, col, typed);  // a plain number: no message
+        const int per = col == colRateDiscount ? colRateDiscPer : colItemDiscPer;
+        const bool was = mblnSyncing;
+        mblnSyncing = true;
+        if (QTableWidgetItem* it = msg_->item(vr, per))
+            it->setText(preview.msg.text(r, per));
+        else
+            msg_->setItem(vr, per, new QTableWidgetItem(preview.msg.text(r, per)));
+        mblnSyncing = was;
+    } else {
+        preview.msg.setText(r, col, typed);
+        SalesCalc(preview, vch_).CalcAmounts();
+    }
     txtGrossAmount->setText(money::fmtAmt(preview.GrossAmount));
     txtTaxAmount->setText(money::fmtAmt(preview.TaxAmount));
     txtNetAmt->setText(money::fmtAmt(preview.NetAmt));
