@@ -270,8 +270,10 @@ TEST_P(SalesGridEditingTest, NewBillTakesTheTypesDefaultsAndNumbering)
     typeCell("A1");
     QTest::keyClick(editor(), Qt::Key_Return);
     typeCell("1");
+    w->grid()->setColumnHidden(sales::colCostRate, false);  // cost rates looked at during the bill
     QTest::keyClick(editor(), Qt::Key_F5);
     ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE InvNo = 'S/1'"), 1);
+    EXPECT_TRUE(w->grid()->isColumnHidden(sales::colCostRate));
     EXPECT_EQ(no->text(), "S/2");
     EXPECT_EQ(mop->currentIndex(), 1);
     EXPECT_EQ(w->bill().PartyID, 100);

@@ -729,6 +729,11 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
     gcolSelectedParty.clear();
     cmdSave->setText(QStringLiteral("Save [F5]"));
     txtParty->setReadOnly(false);
+    // Cost rates and descriptions are never left in sight for the next customer.
+    for (int c : {int(colDescription), int(colCostRate)}) {
+        bill_.msg.setWidth(c, 0);
+        msg_->setColumnHidden(c, true);
+    }
     txtTaxAmount->setVisible(AppState.gblnTaxEnabled);
     lblTaxAmount->setVisible(AppState.gblnTaxEnabled);
     tabSales->setCurrentIndex(TabGeneral);
