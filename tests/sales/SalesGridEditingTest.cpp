@@ -64,6 +64,25 @@ protected:
         QTest::keyClick(e, Qt::Key_Return);
     }
     QString balance() const { return w->findChild<QLabel*>("txtBalance")->text(); }
+    // An item code and its quantity into a line; Enter passes the MRP cell.
+    void typeLine(int row, const QString& code, const QString& qty)
+    {
+        go(row, 1);
+        typeCell(code);
+        QTest::keyClick(editor(), Qt::Key_Return);
+        typeCell(qty);
+    }
+    // Text typed over a cell's editor, without Enter.
+    QLineEdit* typeOver(int row, int col, const QString& text)
+    {
+        go(row, col);
+        QLineEdit* e = editor();
+        if (e) {
+            e->selectAll();
+            QTest::keyClicks(e, text);
+        }
+        return e;
+    }
 
     frmEasySales* w = nullptr;
     QStringList balloons;
@@ -75,37 +94,22 @@ TEST_P(SalesGridEditingTest, DiscountPercentIsCappedAsItIsTyped)
     db().exec("UPDATE tblVchType SET DiscountMode = 2 WHERE VchTypeID = 1");
     db().exec("UPDATE tblItemMaster SET MaxDiscPer = 20 WHERE ItemID = 2");
     open();
-    go(0, 1);
-    typeCell("A1");
-    QTest::keyClick(editor(), Qt::Key_Return);  // past the MRP
-    typeCell("2");
-    go(0, sales::colItemDiscPer);
-    QLineEdit* e = editor();
+    typeLine(0, "A1", "2");
+    QLineEdit* e = typeOver(0, sales::colItemDiscPer, "150");
     ASSERT_TRUE(e);
-    e->selectAll();
-    QTest::keyClicks(e, "150");
-    // Past 100 the box holds 100 at once, caret after it; a further digit changes nothing.
+    // Past 100 the box holds 100 at once, caret after it.
     EXPECT_EQ(e->text(), "100");
     EXPECT_EQ(e->cursorPosition(), 3);
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_EQ(w->bill().msg.text(1, sales::colItemDiscPer), "100");
     // The item's maximum discount: 25 becomes 20, 20 stays 20.
-    go(1, 1);
-    typeCell("B2");
-    QTest::keyClick(editor(), Qt::Key_Return);
-    typeCell("1");
-    go(1, sales::colItemDiscPer);
-    e = editor();
-    e->selectAll();
-    QTest::keyClicks(e, "25");
+    typeLine(1, "B2", "1");
+    e = typeOver(1, sales::colItemDiscPer, "25");
     EXPECT_EQ(e->text(), "20");
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(w->bill().msg.num(2, sales::colItemDiscPer), 20);
     EXPECT_EQ(balance(), "40.00");
-    go(1, sales::colItemDiscPer);
-    e = editor();
-    e->selectAll();
-    QTest::keyClicks(e, "20");
+    e = typeOver(1, sales::colItemDiscPer, "20");
     EXPECT_EQ(e->text(), "20");
     // Letters never reach a number cell.
     QTest::keyClicks(e, "x");
@@ -116,10 +120,7 @@ TEST_P(SalesGridEditingTest, EnterOnARateBelowThePurchaseRateWarnsAndMovesOn)
 {
     db().exec("UPDATE tblItemMaster SET Prate = 95, Srate = 90 WHERE ItemID = 2");
     open();
-    go(0, 1);
-    typeCell("B2");
-    QTest::keyClick(editor(), Qt::Key_Return);  // past the MRP
-    typeCell("1");
+    typeLine(0, "B2", "1");
     ASSERT_EQ(at(), QPoint(0, sales::colRate));
     QTest::keyClick(editor(), Qt::Key_Return);
     ASSERT_EQ(balloons.size(), 1);
@@ -127,11 +128,8 @@ TEST_P(SalesGridEditingTest, EnterOnARateBelowThePurchaseRateWarnsAndMovesOn)
                                        "are already aware of it. 95"));
     EXPECT_NE(at(), QPoint(0, sales::colRate));
     // A rate typed below the line's cost rate is marked as it is typed, and told once.
-    w->bill().msg.setText(1, sales::colCostRate, "5");
-    go(0, sales::colRate);
-    QLineEdit* e = editor();
-    e->selectAll();
-    QTest::keyClicks(e, "4");
+    w->bill().msg.setText(1, sales::colCostRate, "5");  // as a batch fill gives it
+    QLineEdit* e = typeOver(0, sales::colRate, "4");
     EXPECT_EQ(w->grid()->item(0, sales::colRate)->background().color(), QColor(99, 191, 226));
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_EQ(balloons.size(), 2);
@@ -146,10 +144,7 @@ TEST_P(SalesGridEditingTest, EnterOnARateBelowThePurchaseRateWarnsAndMovesOn)
 TEST_P(SalesGridEditingTest, ArrowsMoveTheCaretInsideANumberAndTheCellAtItsEdge)
 {
     open();
-    go(0, 1);
-    typeCell("A1");
-    QTest::keyClick(editor(), Qt::Key_Return);  // past the MRP
-    typeCell("12");
+    typeLine(0, "A1", "12");
     go(0, sales::colQty);
     QLineEdit* e = editor();
     e->setCursorPosition(1);
@@ -177,10 +172,7 @@ TEST_P(SalesGridEditingTest, ArrowsMoveTheCaretInsideANumberAndTheCellAtItsEdge)
 TEST_P(SalesGridEditingTest, EnterOnTheGridGoesBackToTheFirstLine)
 {
     open();
-    go(0, 1);
-    typeCell("A1");
-    QTest::keyClick(editor(), Qt::Key_Return);
-    typeCell("1");
+    typeLine(0, "A1", "1");
     go(1, sales::colItemName);  // no editor there
     ASSERT_EQ(editor(), nullptr);
     w->grid()->setFocus();
@@ -212,10 +204,7 @@ TEST_P(SalesGridEditingTest, EverySavedBillOpensTheNextOneAfresh)
     AppState.gstrUserRights = "SALES=111111111;";
     const auto previous = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
     open();
-    go(0, 1);
-    typeCell("A1");
-    QTest::keyClick(editor(), Qt::Key_Return);  // past the MRP
-    typeCell("1");
+    typeLine(0, "A1", "1");
     // The unsaved-bill file is asked about at the next bill's opening.
     const QString file = sd::paths::home() + "/" + gstrDatabaseName + "_Sales.tra";
     {
@@ -229,10 +218,7 @@ TEST_P(SalesGridEditingTest, EverySavedBillOpensTheNextOneAfresh)
     EXPECT_FALSE(QFile::exists(file));
     // The right to open the type is asked for each new bill; refused, the window still holds an
     // empty bill, never the saved one a second F5 would save again.
-    go(0, 1);
-    typeCell("A1");
-    QTest::keyClick(editor(), Qt::Key_Return);
-    typeCell("2");
+    typeLine(0, "A1", "2");
     AppState.gstrUserRights = "SALES=111101111;";
     msgs().messages.clear();
     QTest::keyClick(editor(), Qt::Key_F5);
@@ -294,18 +280,9 @@ TEST_P(SalesGridEditingTest, DiscountAmountsGiveTheirPercentagesAsTheyAreTyped)
     db().exec("UPDATE tblVchType SET DiscountMode = 2, DEFTAXMODEID = 1, "
               "GeneralSettings = GeneralSettings || 'BlnrateDiscount;' WHERE VchTypeID = 1");
     open();
-    auto typeLine = [&](int row, const QString& code, const QString& qty) {
-        go(row, 1);
-        typeCell(code);
-        QTest::keyClick(editor(), Qt::Key_Return);  // past the MRP
-        typeCell(qty);
-    };
     typeLine(0, "B2", "2");
     // A rate discount of 10 on 2 x 50 is 10 %, shown and totalled while it is typed.
-    go(0, sales::colRateDiscount);
-    QLineEdit* e = editor();
-    e->selectAll();
-    QTest::keyClicks(e, "10");
+    QLineEdit* e = typeOver(0, sales::colRateDiscount, "10");
     EXPECT_EQ(w->grid()->item(0, sales::colRateDiscPer)->text(), "10.00");
     const QString live = balance();
     EXPECT_EQ(live, "90.00");
@@ -315,16 +292,10 @@ TEST_P(SalesGridEditingTest, DiscountAmountsGiveTheirPercentagesAsTheyAreTyped)
     // An item discount amount works on the rate without its tax when the rate includes tax.
     typeLine(1, "C3", "1");
     typeLine(2, "D4", "1");
-    go(1, sales::colItemDiscAmt);
-    e = editor();
-    e->selectAll();
-    QTest::keyClicks(e, "11.8");
+    e = typeOver(1, sales::colItemDiscAmt, "11.8");
     EXPECT_EQ(w->grid()->item(1, sales::colItemDiscPer)->text(), "11.80");
     QTest::keyClick(e, Qt::Key_Return);
-    go(2, sales::colItemDiscAmt);
-    e = editor();
-    e->selectAll();
-    QTest::keyClicks(e, "11.8");
+    e = typeOver(2, sales::colItemDiscAmt, "11.8");
     EXPECT_EQ(w->grid()->item(2, sales::colItemDiscPer)->text(), "10.00");
     const QString live2 = balance();
     QTest::keyClick(e, Qt::Key_Return);
