@@ -2,6 +2,9 @@
 #include "sales/engine/SalesCalc.h"
 #include "support/TestEnv.h"
 
+#include <functional>
+#include <vector>
+
 using namespace sales;
 
 namespace {
@@ -177,6 +180,527 @@ TEST_F(SalesCalcTest, CustomerDiscountDisablesTheAmountBox)
     EXPECT_EQ(b.lblDiscount, "Customer Discount:");
     EXPECT_FALSE(b.DiscAmtEnabled);
     EXPECT_DOUBLE_EQ(b.DiscountAmt, 5);
+}
+
+namespace {
+
+// One bill line given as (column, text) pairs; the grid keeps its empty entry row below it.
+using Cells = std::vector<std::pair<int, const char*>>;
+
+void addCells(SalesBill& b, const Cells& cells)
+{
+    const int r = b.msg.rows() - 1;
+    for (const auto& [col, text] : cells)
+        b.msg.setText(r, col, text);
+    b.msg.setRowData(r, 1);
+    b.msg.addRow();
+}
+
+// No cell of the grid may ever show a figure that is no number.
+void expectNoBadFigures(const SalesBill& b)
+{
+    for (int r = 1; r < b.msg.rows(); ++r)
+        for (int c = 0; c < kGridCols; ++c) {
+            const QString t = b.msg.text(r, c).toLower();
+            EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << "row " << r << " col " << c << ": "
+                                                                  << t.toStdString();
+        }
+}
+
+}  // namespace
+
+// Each line alone on a bill: where it rounds and what it reads decide every written cell.
+TEST_F(SalesCalcTest, LineCalculationTable)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SalesBill&, VchTypeClass&)> setup;
+        Cells line;
+        Cells expect;
+    } cases[] = {
+        {"inclusive rate holding the cess too", [](SalesBill& b, VchTypeClass&) { b.BlnCessIncl = true; },
+         {{colQty, "1"}, {colRate, "119.80"}, {colRateInclusive, "YES"}, {colTaxPer, "18"}, {colCessPer, "10"}},
+         {{colAmount, "100.00"}, {colTaxAmt, "18.00"}, {colCessAmt, "1.80"}, {colNetAmt, "119.80"}}},
+        {"inclusive rate without the cess (the window's default)", nullptr,
+         {{colQty, "1"}, {colRate, "119.80"}, {colRateInclusive, "YES"}, {colTaxPer, "18"}, {colCessPer, "10"}},
+         {{colAmount, "101.53"}, {colTaxAmt, "18.28"}, {colCessAmt, "1.83"}, {colNetAmt, "121.64"}}},
+        {"cess is a percentage of the rounded tax", nullptr,
+         {{colQty, "2"}, {colRate, "50"}, {colRateInclusive, "NO"}, {colTaxPer, "12"}, {colCessPer, "5"}},
+         {{colTaxableAmt, "100.00"}, {colTaxAmt, "12.00"}, {colCessAmt, "0.60"}, {colNetAmt, "112.60"}}},
+        {"rate discount", nullptr,
+         {{colQty, "3"}, {colRate, "10"}, {colRateDiscPer, "10"}},
+         {{colRateDiscount, "3.00"}, {colAmount, "27.00"}, {colNetAmt, "27.00"}}},
+        {"rate discount is rounded before it comes off", nullptr,
+         {{colQty, "1"}, {colRate, "10"}, {colRateDiscPer, "0.45"}},
+         {{colRateDiscount, "0.05"}, {colAmount, "9.95"}}},
+        {"rate discount on a tax-inclusive rate", nullptr,
+         {{colQty, "2"}, {colRate, "118"}, {colRateInclusive, "YES"}, {colTaxPer, "18"}, {colRateDiscPer, "10"}},
+         {{colRateDiscount, "23.60"}, {colAmount, "180.00"}, {colTaxAmt, "32.40"}, {colNetAmt, "212.40"}}},
+        {"item discount amount of an inclusive line gives its percentage", nullptr,
+         {{colQty, "2"}, {colRate, "118"}, {colRateInclusive, "YES"}, {colTaxPer, "18"}, {colItemDiscAmt, "10"}},
+         {{colItemDiscPer, "5.00"}, {colAmount, "190.00"}, {colTaxAmt, "34.20"}, {colNetAmt, "224.20"}}},
+        {"mode 0 keeps the typed item discount amount", nullptr,
+         {{colQty, "3"}, {colRate, "100"}, {colItemDiscAmt, "10"}},
+         {{colItemDiscPer, "3.33"}, {colItemDiscAmt, "10"}, {colAmount, "290.00"}}},
+        {"mode 2 takes the amount again from the rounded percentage",
+         [](SalesBill&, VchTypeClass& v) { v.DiscountMode = 2; },
+         {{colQty, "3"}, {colRate, "100"}, {colItemDiscAmt, "10"}},
+         {{colItemDiscPer, "3.33"}, {colItemDiscAmt, "9.99"}, {colAmount, "290.01"}}},
+        {"free goods carry no tax without the voucher-type setting", nullptr,
+         {{colQty, "10"}, {colFree, "2"}, {colRate, "10"}, {colTaxPer, "18"}},
+         {{colTaxAmt, "18.00"}, {colNetAmt, "118.00"}}},
+        {"free goods alone are taxed at the line's rate after its rate discount",
+         [](SalesBill&, VchTypeClass& v) { v.BLNFREETAX = true; },
+         {{colQty, "0"}, {colFree, "3"}, {colRate, "100"}, {colRateDiscPer, "10"}, {colTaxPer, "10"}},
+         {{colTaxableAmt, "0.00"}, {colTaxAmt, "27.00"}, {colNetAmt, "27.00"}}},
+        {"free goods of an inclusive line alone are taxed on the rate without tax",
+         [](SalesBill&, VchTypeClass& v) { v.BLNFREETAX = true; },
+         {{colQty, "0"}, {colFree, "2"}, {colRate, "110"}, {colRateInclusive, "YES"}, {colTaxPer, "10"}},
+         {{colTaxAmt, "20.00"}}},
+        {"a returned line with free goods gets no free tax",
+         [](SalesBill&, VchTypeClass& v) { v.BLNFREETAX = true; },
+         {{colQty, "-2"}, {colFree, "1"}, {colRate, "10"}, {colTaxPer, "10"}},
+         {{colTaxAmt, "-2.00"}, {colNetAmt, "-22.00"}}},
+        {"tax on MRP ignores the discounted taxable amount",
+         [](SalesBill& b, VchTypeClass&) { b.TaxModeIdx = TaxOnMRP; },
+         {{colQty, "2"}, {colRate, "50"}, {colTaxPer, "10"}, {colMRP, "110"}, {colItemDiscAmt, "20"}},
+         {{colTaxableAmt, "80.00"}, {colTaxAmt, "20.00"}, {colNetAmt, "100.00"}}},
+        {"tax on MRP takes the MRP's cess out too",
+         [](SalesBill& b, VchTypeClass&) { b.TaxModeIdx = TaxOnMRP; },
+         {{colQty, "1"}, {colRate, "50"}, {colTaxPer, "10"}, {colCessPer, "20"}, {colMRP, "112"}},
+         {{colTaxAmt, "10.00"}, {colCessAmt, "2.00"}, {colNetAmt, "62.00"}}},
+        {"agent commission on the line's net",
+         [](SalesBill&, VchTypeClass& v) { v.BLNSALESSTAFF = true; },
+         {{colQty, "2"}, {colRate, "118"}, {colRateInclusive, "YES"}, {colTaxPer, "18"}, {colAgentCommPer, "2.5"}},
+         {{colAgentCommAmt, "5.90"}}},
+        {"no agent commission without sales staff", nullptr,
+         {{colQty, "2"}, {colRate, "118"}, {colAgentCommPer, "2.5"}, {colAgentCommAmt, "7"}},
+         {{colAgentCommAmt, "0"}}},
+        {"sale rate without tax, unrounded", nullptr,
+         {{colQty, "3"}, {colRate, "10"}, {colTaxPer, "10"}, {colItemDiscAmt, "1"}, {colCostRate, "6"}, {colFree, "1"}},
+         {{colSaleRate, "9.66666666666667"}, {colSaleValue, "29.00"}, {colCostValue, "24.00"}}},
+        {"sale rate with tax", [](SalesBill&, VchTypeClass&) { AppState.gintAdvancedCostRate = 2; },
+         {{colQty, "3"}, {colRate, "10"}, {colTaxPer, "10"}, {colItemDiscAmt, "1"}},
+         {{colSaleRate, "10.6333333333333"}, {colSaleValue, "31.90"}}},
+        {"sale rate spread over free goods", [](SalesBill&, VchTypeClass&) { AppState.gintAdvancedCostRate = 3; },
+         {{colQty, "3"}, {colFree, "1"}, {colRate, "10"}, {colTaxPer, "10"}},
+         {{colSaleRate, "7.50"}, {colSaleValue, "22.50"}}},
+        {"unknown cost-rate choice leaves no sale rate", [](SalesBill&, VchTypeClass&) { AppState.gintAdvancedCostRate = 5; },
+         {{colQty, "3"}, {colRate, "10"}},
+         {{colSaleRate, "0"}, {colSaleValue, "0.00"}}},
+        {"quantity and free summing to 0 leave the sale rate 0",
+         [](SalesBill&, VchTypeClass&) { AppState.gintAdvancedCostRate = 3; },
+         {{colQty, "2"}, {colFree, "-2"}, {colRate, "10"}},
+         {{colAmount, "20.00"}, {colSaleRate, "0.00"}}},
+        {"a tax of -100 % inside an inclusive rate computes to 0", nullptr,
+         {{colQty, "1"}, {colRate, "10"}, {colRateInclusive, "YES"}, {colTaxPer, "-100"}},
+         {{colAmount, "0.00"}, {colNetAmt, "0.00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdtest::resetAppState();
+        b = SalesBill();
+        vch = VchTypeClass();
+        if (c.setup)
+            c.setup(b, vch);
+        addCells(b, c.line);
+        calc();
+        for (const auto& [col, text] : c.expect)
+            EXPECT_EQ(b.msg.text(1, col), text) << "column " << col;
+        expectNoBadFigures(b);
+        // A second run on its own results changes nothing.
+        const ItemGrid once = b.msg;
+        calc();
+        for (int col = 0; col < kGridCols; ++col)
+            EXPECT_EQ(b.msg.text(1, col), once.text(1, col)) << "second run, column " << col;
+    }
+}
+
+TEST_F(SalesCalcTest, FreeGoodsAloneTakeTheirOwnLinesRate)
+{
+    vch.BLNFREETAX = true;
+    addCells(b, {{colQty, "5"}, {colRate, "200"}, {colRateInclusive, "YES"}, {colTaxPer, "10"}});
+    addCells(b, {{colQty, "0"}, {colFree, "3"}, {colRate, "100"}, {colRateDiscPer, "10"}, {colTaxPer, "10"}});
+    calc();
+    EXPECT_EQ(b.msg.text(2, colTaxAmt), "27.00");  // 90 x 3 x 10 %, nothing of line 1
+    EXPECT_EQ(b.msg.text(1, colTaxAmt), "90.91");
+    EXPECT_DOUBLE_EQ(b.TaxAmount, 117.91);
+    EXPECT_DOUBLE_EQ(b.NTaxableAmt, 0);
+    EXPECT_DOUBLE_EQ(b.TaxableAmt, 909.09);
+}
+
+TEST_F(SalesCalcTest, AmountDecimalsDecideEveryRoundingPoint)
+{
+    struct Case {
+        const char* format;
+        const char* amount;
+        const char* tax;
+        const char* net;
+        double balance;
+    } cases[] = {
+        {"#0.00", "10.13", "1.27", "11.40", 11.40},
+        {"#0.000", "10.126", "1.266", "11.392", 11.392},
+        {"#0", "10", "1", "11", 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        b = SalesBill();
+        AppState.gstrAmountFormat = c.format;
+        addCells(b, {{colQty, "1"}, {colRate, "10.126"}, {colTaxPer, "12.5"}});
+        calc();
+        EXPECT_EQ(b.msg.text(1, colAmount), c.amount);
+        EXPECT_EQ(b.msg.text(1, colTaxAmt), c.tax);
+        EXPECT_EQ(b.msg.text(1, colNetAmt), c.net);
+        EXPECT_DOUBLE_EQ(b.Balance, c.balance);
+    }
+}
+
+TEST_F(SalesCalcTest, BillTotalsOverSeveralLines)
+{
+    AppState.gstrQtyFormat = "#0.000";
+    addCells(b, {{colQty, "2"}, {colRate, "118"}, {colRateInclusive, "YES"}, {colTaxPer, "18"}, {colCessPer, "10"},
+                 {colMRP, "130"}, {colFree, "1"}, {colItemDiscAmt, "10"}});
+    addCells(b, {{colQty, "1.5"}, {colRate, "40"}, {colMRP, "45"}});
+    addCells(b, {{colQty, "-1"}, {colRate, "20"}, {colTaxPer, "5"}});
+    calc();
+    // Line 1: 200.00 gross, 10.00 off, 190.00 taxable, 34.20 tax, 3.42 cess.
+    EXPECT_EQ(b.msg.text(1, colNetAmt), "227.62");
+    EXPECT_DOUBLE_EQ(b.GrossAmount, 200 + 60 - 20);
+    EXPECT_DOUBLE_EQ(b.Amount, 190 + 60 - 20);
+    EXPECT_DOUBLE_EQ(b.ItemDisc, 10);
+    EXPECT_DOUBLE_EQ(b.TotQty, 3.5);  // the return is not counted, nor the free goods
+    EXPECT_DOUBLE_EQ(b.TaxableAmt, 190 - 20);
+    EXPECT_DOUBLE_EQ(b.NTaxableAmt, 60);
+    EXPECT_DOUBLE_EQ(b.TaxAmount, 34.20 - 1);
+    EXPECT_DOUBLE_EQ(b.CessOnTax, 3.42);
+    EXPECT_DOUBLE_EQ(b.NetAmt, 227.62 + 60 - 21);
+    EXPECT_DOUBLE_EQ(b.SaleAmt, b.NetAmt);
+    // MRP value: as shown (MRP x Qty) and without tax and cess (free goods included).
+    EXPECT_DOUBLE_EQ(b.MRPValue, 260 + 67.5);
+    EXPECT_DOUBLE_EQ(b.MRPValueTag, 325.54 + 67.5);  // 130 / 1.198 x 3 = 325.54
+    EXPECT_EQ(b.msg.text(3, colSlNo), "3");
+    EXPECT_EQ(b.msg.text(4, colSlNo), "4");  // the entry row is numbered and computes to zeros
+    EXPECT_EQ(b.msg.text(4, colNetAmt), "0.00");
+}
+
+TEST_F(SalesCalcTest, InvoiceDiscountBoxes)
+{
+    struct Case {
+        const char* name;
+        bool perEnabled, amtEnabled;
+        double per, amount;
+        const char* rate;  // one line without tax
+        double wantPer, wantAmount;
+    } cases[] = {
+        {"both open, percentage typed", true, true, 10, 0, "200", 10, 20},
+        {"both open, amount typed", true, true, 0, 15, "200", 0, 15},
+        {"amount typed, percentage follows", false, true, 0, 30, "200", 15, 30},
+        {"percentage typed, amount follows", true, false, 2.5, 99, "200", 2.5, 5},
+        {"percentage follows only on a positive base", false, true, 7, 30, "-200", 7, 30},
+        {"both closed on a return keep what they hold", false, false, 0, 20, "-100", 0, 20},
+        {"percentage rounded to the amount decimals", false, true, 0, 10, "300", 3.33, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        b = SalesBill();
+        addCells(b, {{colQty, "1"}, {colRate, c.rate}});
+        b.DiscPerEnabled = c.perEnabled;
+        b.DiscAmtEnabled = c.amtEnabled;
+        b.DiscPer = c.per;
+        b.DiscountAmt = c.amount;
+        calc();
+        EXPECT_DOUBLE_EQ(b.DiscPer, c.wantPer);
+        EXPECT_DOUBLE_EQ(b.DiscountAmt, c.wantAmount);
+    }
+}
+
+TEST_F(SalesCalcTest, InvoiceDiscountSharesAreRoundedOneByOne)
+{
+    for (const char* rate : {"100", "100", "100"})
+        addCells(b, {{colQty, "1"}, {colRate, rate}, {colTaxPer, "10"}});
+    b.DiscountAmt = 10;
+    b.DiscPerEnabled = false;
+    calc();
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(b.msg.text(r, colBillDiscount), "3.33");
+        EXPECT_EQ(b.msg.text(r, colTaxableAmt), "96.67");
+        EXPECT_EQ(b.msg.text(r, colTaxAmt), "9.67");
+    }
+    EXPECT_DOUBLE_EQ(b.TaxableAmt, 290.01);  // the shares need not add up to the discount
+    EXPECT_DOUBLE_EQ(b.NetAmt, 319.02);
+}
+
+TEST_F(SalesCalcTest, BillDiscountsAndChargesInOrder)
+{
+    struct Case {
+        const char* name;
+        double other, coolieRate, cashPer, cashAmt, specialPer, addnlPer, servPer;
+        double wantCash, wantSpecial, wantAddnl, wantServ, wantTag, wantSale;
+    } cases[] = {
+        {"cash, then special, then additional", 0, 0, 2, 0, 1, 0.5, 0, 20, 9.80, 4.85, 0, 965.35, 965.35},
+        {"other expense and coolie are in the cash discount's base", 50, 0.5, 2, 0, 0, 0, 0, 21.01, 0, 0, 0, 1029.49,
+         1029.49},
+        {"a typed cash amount stands", 0, 0, 0, 30, 10, 0, 0, 30, 97, 0, 0, 873, 873},
+        {"service charge on what is left after the discounts", 0, 0, 0, 30, 0, 0, 10, 30, 0, 0, 97, 1067, 1067},
+        {"a negative other expense lowers every base", -10, 0, 0, 0, 10, 0, 0, 0, 99, 0, 0, 891, 891},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        b = SalesBill();
+        vch = VchTypeClass();
+        vch.BLNCOOLIE = true;
+        addCells(b, {{colQty, "1"}, {colRate, "1000"}, {colCoolie, c.coolieRate == 0 ? "" : "0.5"}});
+        b.OtherExp = c.other;
+        b.CashDiscPer = c.cashPer;
+        b.CashDisc = c.cashAmt;
+        b.SpecialDiscPer = c.specialPer;
+        b.AddnlDiscPer = c.addnlPer;
+        b.ServChargePer = c.servPer;
+        b.ServiceCharge = 55;  // left from an earlier price list: no percentage clears it
+        calc();
+        EXPECT_DOUBLE_EQ(b.CashDisc, c.wantCash);
+        EXPECT_DOUBLE_EQ(b.SpecialDisc, c.wantSpecial);
+        EXPECT_DOUBLE_EQ(b.AddnlDisc, c.wantAddnl);
+        EXPECT_DOUBLE_EQ(b.ServiceCharge, c.wantServ);
+        EXPECT_DOUBLE_EQ(b.SaleAmtTag, c.wantTag);
+        EXPECT_DOUBLE_EQ(b.SaleAmt, c.wantSale);
+        EXPECT_DOUBLE_EQ(b.Balance, c.wantSale);
+    }
+}
+
+TEST_F(SalesCalcTest, ServiceChargeIsKeptUnrounded)
+{
+    addCells(b, {{colQty, "1"}, {colRate, "100.05"}});
+    b.ServChargePer = 10;
+    calc();
+    EXPECT_NEAR(b.ServiceCharge, 10.005, 1e-9);
+    EXPECT_DOUBLE_EQ(b.SaleAmt, b.SaleAmtTag);
+    EXPECT_NEAR(b.SaleAmt, 110.06, 1e-9);
+}
+
+TEST_F(SalesCalcTest, ClearedPercentageLeavesItsAmount)
+{
+    addCells(b, {{colQty, "1"}, {colRate, "1000"}});
+    b.CashDiscPer = 2;
+    calc();
+    b.CashDiscPer = 0;
+    b.msg.setText(1, colRate, "500");
+    calc();
+    EXPECT_DOUBLE_EQ(b.CashDisc, 20);  // now counts as typed
+    EXPECT_DOUBLE_EQ(b.SaleAmt, 480);
+}
+
+TEST_F(SalesCalcTest, CoolieFollowsTheVoucherType)
+{
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        b = SalesBill();
+        vch.BLNCOOLIE = on;
+        addCells(b, {{colQty, "2"}, {colFree, "1"}, {colRate, "100"}, {colCoolie, "1.5"}});
+        calc();
+        EXPECT_EQ(b.msg.width(colCoolie), 1000);
+        EXPECT_DOUBLE_EQ(b.Coolie, on ? 4.5 : 0);
+        EXPECT_EQ(b.CoolieVisible, on);
+        EXPECT_DOUBLE_EQ(b.Balance, on ? 204.5 : 200);
+    }
+}
+
+TEST_F(SalesCalcTest, RoundOffModesAndBlocks)
+{
+    struct Case {
+        int mode;
+        double block;
+        const char* rate;
+        double typed, roundOff, balance;
+    } cases[] = {
+        {1, 1, "10.49", 0, -0.49, 10},   {1, 1, "10.50", 0, 0.50, 11},     {1, 0, "10.30", 0, 0.20, 10.50},
+        {2, 0.5, "10.50", 0, 0, 10.50},  {2, 5, "101", 0, 4, 105},         {3, 5, "104.99", 0, -4.99, 100},
+        {1, 0.5, "-10.30", 0, -0.20, -10.50},  // a return rounds away from zero like a sale
+        {1, 0.5, "10.30", 7, 0.20, 10.50},     // a typed round-off is overwritten
+        {0, 0.5, "10.30", -0.30, -0.30, 10},   // mode 0 leaves the loaded round-off alone
+        {4, 0.5, "10.30", 0.70, 0.70, 11},     // manual: the typed round-off stands
+        {1, 0.5, "0", 0.40, 0, 0},             // nothing to round
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " / " + std::to_string(c.block) + " / " + c.rate);
+        b = SalesBill();
+        vch.RoundOffMode = c.mode;
+        vch.RoundOffBlock = c.block;
+        addCells(b, {{colQty, "1"}, {colRate, c.rate}});
+        b.RoundOff = c.typed;
+        calc();
+        EXPECT_NEAR(b.RoundOff, c.roundOff, 1e-9);
+        EXPECT_NEAR(b.Balance, c.balance, 1e-9);
+        if (c.mode >= 1 && c.mode <= 3)
+            EXPECT_NEAR(b.Sales, c.balance, 1e-9);
+    }
+}
+
+TEST_F(SalesCalcTest, BillAmountTakesServiceAndCurrency)
+{
+    addCells(b, {{colQty, "1"}, {colRate, "900"}});
+    b.ServiceTax = 12.5;
+    b.ServiceDetails = 80;
+    b.Cess = 7.5;
+    b.UsRate = 80;
+    calc();
+    EXPECT_DOUBLE_EQ(b.SaleAmt, 900);
+    EXPECT_DOUBLE_EQ(b.Balance, 1000);
+    EXPECT_DOUBLE_EQ(b.UsAmt, 12.5);
+    b.UsRate = 0;
+    calc();
+    EXPECT_DOUBLE_EQ(b.UsAmt, 0);
+}
+
+TEST_F(SalesCalcTest, ExtraAccountsJoinTheSaleAmount)
+{
+    vch.blnExtraAccounts = true;
+    addCells(b, {{colQty, "1"}, {colRate, "1000"}, {colTaxPer, "10"}});
+    b.CashDisc = 100;
+    auto line = [](const char* on, const char* base, const char* sign, double pct, double amount) {
+        mdlAccounts::ExtraAccountLine l;
+        l.LedgerID = 200;
+        l.ApplyOn = on;
+        l.BaseValue = base;
+        l.AddSub = sign;
+        l.Percentage = pct;
+        l.Amount = amount;
+        return l;
+    };
+    b.Accounts = {line("Taxable", "", "+", 2, 0), line("SalesValue", "", "-", 1, 0),
+                  line("<Custom>", "100", "+ +", 10, 0), line("<Custom>", "", "+", 0, 15)};
+    calc();
+    EXPECT_EQ(b.Accounts[0].BaseValue, "1000.00");
+    EXPECT_DOUBLE_EQ(b.Accounts[0].Amount, 20);
+    EXPECT_EQ(b.Accounts[1].BaseValue, "1000.00");  // the sale value after the cash discount
+    EXPECT_DOUBLE_EQ(b.Accounts[1].Amount, 10);
+    EXPECT_DOUBLE_EQ(b.Accounts[2].Amount, 110);
+    EXPECT_DOUBLE_EQ(b.Accounts[3].Amount, 15);  // typed by hand, no base: kept
+    EXPECT_DOUBLE_EQ(b.AccountsBalance, 20 - 10 + 110 + 15);
+    EXPECT_DOUBLE_EQ(b.SaleAmt, 1000 + 135);
+    EXPECT_DOUBLE_EQ(b.Balance, 1135);
+    // Without the setting the lines stay out of the bill.
+    vch.blnExtraAccounts = false;
+    calc();
+    EXPECT_DOUBLE_EQ(b.AccountsBalance, 0);
+    EXPECT_DOUBLE_EQ(b.SaleAmt, 1000);
+}
+
+TEST_F(SalesCalcTest, BillLevelShareInTheSaleRate)
+{
+    struct Case {
+        int costRate;
+        const char* rateA;
+        const char* rateB;
+        const char* rateC;
+        double saleValue;
+    } cases[] = {
+        {1, "118.00", "108.00", "50", 2 * 118 + 108 - 50},
+        {3, "108.00", "108.00", "50.00", 2 * 108 + 108 - 50},
+        {2, "110", "100", "50", 2 * 110 + 100 - 50},  // 2 spreads nothing
+        {0, "100", "100", "50", 2 * 100 + 100 - 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.costRate);
+        b = SalesBill();
+        AppState.gintAdvancedCostRate = c.costRate;
+        addCells(b, {{colQty, "2"}, {colRate, "100"}, {colTaxPer, "10"}});
+        addCells(b, {{colQty, "1"}, {colRate, "100"}});
+        addCells(b, {{colQty, "-1"}, {colRate, "50"}});  // a return: against the bill's sign, no share
+        b.OtherExp = 30;
+        b.CashDisc = 10;
+        calc();
+        // Adjustment 30 - 10 = 20 spread over Amount 250 by each line's Amount and quantity.
+        EXPECT_EQ(b.msg.text(1, colSaleRate), c.rateA);
+        EXPECT_EQ(b.msg.text(2, colSaleRate), c.rateB);
+        EXPECT_EQ(b.msg.text(3, colSaleRate), c.rateC);
+        EXPECT_DOUBLE_EQ(b.SaleValuePR, c.saleValue);
+    }
+}
+
+TEST_F(SalesCalcTest, BillLevelShareWithoutAnAmountBaseStaysANumber)
+{
+    AppState.gintAdvancedCostRate = 1;
+    addCells(b, {{colQty, "1"}, {colRate, "100"}});
+    addCells(b, {{colQty, "-1"}, {colRate, "100"}});
+    b.OtherExp = 50;
+    calc();
+    EXPECT_DOUBLE_EQ(b.Amount, 0);
+    EXPECT_DOUBLE_EQ(b.SaleAmt, 50);
+    EXPECT_EQ(b.msg.text(1, colSaleRate), "100.00");
+    expectNoBadFigures(b);
+}
+
+TEST_F(SalesCalcTest, ProfitPanelRows)
+{
+    addCells(b, {{colQty, "2"}, {colFree, "1"}, {colRate, "118"}, {colRateInclusive, "YES"}, {colTaxPer, "18"},
+                 {colCostRate, "50"}});
+    b.CashDisc = 10;
+    calc();
+    const QStringList want = {"C Value  of Goods \t150.00",
+                              "Sale Value  of Goods \t200.00",
+                              "Profit Amount \t50.00",
+                              "Profit % \t33.33",
+                              "Tax Collected \t36.00",
+                              "profit including SalesTax \t",
+                              "Sale Value  of Goods With tax \t236.00",
+                              "Profit Amount \t86.00",
+                              "Profit % \t57.33",
+                              "Profit After Discount Excl tax\t",
+                              "Profit Amount \t40.00",
+                              "Profit % \t26.67"};
+    EXPECT_EQ(b.ProfitRows, want);
+    EXPECT_DOUBLE_EQ(b.CostValuePr, 150);
+    EXPECT_DOUBLE_EQ(b.SaleValuePR, 200);
+    EXPECT_DOUBLE_EQ(b.ProfitAmt, 50);
+    EXPECT_DOUBLE_EQ(b.ProfitPer, 33.33);
+    EXPECT_DOUBLE_EQ(b.ProfitAfterDiscount, 40);
+    // The cost is taken off the line: no percentage is left behind for the save.
+    b.msg.setText(1, colCostRate, "");
+    calc();
+    EXPECT_DOUBLE_EQ(b.ProfitPer, 0);
+    EXPECT_DOUBLE_EQ(b.ProfitAmt, 200);
+    EXPECT_EQ(b.ProfitRows[3], "Profit % \t");
+    EXPECT_EQ(b.ProfitRows[11], "Profit % \t");
+}
+
+TEST_F(SalesCalcTest, TaxSplitByRateInOrderOfFirstUse)
+{
+    addCells(b, {{colQty, "1"}, {colRate, "100"}, {colTaxPer, "18"}, {colCessPer, "10"}});
+    addCells(b, {{colQty, "1"}, {colRate, "100"}, {colTaxPer, "5"}});
+    addCells(b, {{colQty, "1"}, {colRate, "100"}});
+    addCells(b, {{colQty, "2"}, {colRate, "100"}, {colTaxPer, "18"}});
+    addCells(b, {{colQty, "1"}, {colRate, "10"}, {colTaxPer, "12.5"}});
+    calc();
+    EXPECT_EQ(b.TaxSplit, "18 % Taxable : 300.00 Tax : 54.00\r\n"
+                          "5 % Taxable : 100.00 Tax : 5.00\r\n"
+                          "12.5 % Taxable : 10.00 Tax : 1.25\r\n");
+    b = SalesBill();
+    addCells(b, {{colQty, "1"}, {colRate, "100"}});
+    calc();
+    EXPECT_EQ(b.TaxSplit, "");
+}
+
+TEST_F(SalesCalcTest, DiscountBoxStates)
+{
+    addCells(b, {{colQty, "1"}, {colRate, "100"}});
+    b.DiscPerTag = 5;
+    b.DiscPer = 5;
+    calc();
+    EXPECT_EQ(b.lblDiscount, "Customer Discount:");
+    EXPECT_DOUBLE_EQ(b.DiscountAmt, 5);
+    EXPECT_TRUE(b.DiscPerEnabled);
+    EXPECT_FALSE(b.DiscAmtEnabled);
+    EXPECT_TRUE(b.DiscPerBold);
+    // The customer goes: both boxes open again once both are 0.
+    b.DiscPerTag = 0;
+    b.DiscPer = 0;
+    b.DiscountAmt = 0;
+    calc();
+    EXPECT_EQ(b.lblDiscount, "Invoice Discount:");
+    EXPECT_FALSE(b.DiscPerBold);
+    EXPECT_TRUE(b.DiscPerEnabled);
+    EXPECT_TRUE(b.DiscAmtEnabled);
 }
 
 #include "platform/AppPaths.h"

@@ -263,6 +263,53 @@ TEST_P(SalesListsTest, SavedBillKeepsItsPriceListAndStaffWhenLoadedAgain)
     EXPECT_EQ(bill.Agents.text(), "ZED");
 }
 
+TEST_P(SalesListsTest, LoadedBillKeepsStaffNoLongerOffered)
+{
+    staff();
+    vch.DEFSALESMANID = 5;
+    vch.DEFAGENTID = 150;
+    SalesLists::Refresh(db(), bill, vch);
+    bill.SalesMen.select(6);
+    bill.Agents.select(151);
+    type("B2", "1");
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    newBill();
+    bill.VchNo = "2";
+    bill.Agents.items.clear();  // a bill of the days before agents
+    bill.ListsLoaded = false;
+    bill.AgentID = 0;
+    bill.SalesManID = 5;
+    bill.SalesMan = "RAVI";
+    type("A1", "1");
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    // The salesman has left and the agent is gone; the lists offer others.
+    db().exec("UPDATE tblEmployeeMaster SET active = 0 WHERE EmpID = 6");
+    db().exec("DELETE FROM tblAgent WHERE AgentID = 151");
+    db().exec("INSERT INTO tblAgent (AgentID, AgentCode, blnPOstAccounts) VALUES (151, 'AMAL', 0)");
+    const QString rows = "SELECT InvId, SalesManID, SalesMan, AgentID FROM tblSales ORDER BY InvId";
+    QStringList before;
+    for (const sd::Row& r : db().rows(rows))
+        before << r.text("InvId") + "/" + r.text("SalesManID") + "/" + r.text("SalesMan") + "/" + r.text("AgentID");
+    ASSERT_EQ(before.size(), 2);
+    for (qint64 id : {1, 2}) {
+        SCOPED_TRACE(id);
+        SalesBill fresh;
+        bill = fresh;
+        SalesLists::Refresh(db(), bill, vch);
+        ASSERT_TRUE(lines().LoadBill(id));
+        SalesLists::SelectSaved(db(), bill);
+        vch.blnEditMode = true;
+        EXPECT_EQ(bill.SalesMen.id(), id == 1 ? 6 : 5);
+        EXPECT_EQ(std::abs(bill.Agents.id()), id == 1 ? 151 : 0);
+        ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    }
+    QStringList after;
+    for (const sd::Row& r : db().rows(rows))
+        after << r.text("InvId") + "/" + r.text("SalesManID") + "/" + r.text("SalesMan") + "/" + r.text("AgentID");
+    EXPECT_EQ(after.join(" ").toStdString(), before.join(" ").toStdString());
+    EXPECT_TRUE(before[0].startsWith("1/6/ANU/151")) << before[0].toStdString();
+}
+
 TEST_P(SalesListsTest, PrintSchemeListsGetTheFixedChoicesAndTheRememberedOne)
 {
     vch.VchType = "Counter X";  // a type without schemes

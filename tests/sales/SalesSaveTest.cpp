@@ -3,7 +3,27 @@
 using namespace salestest;
 using sales::SalesSave;
 
-class SalesSaveTest : public SalesDbTest {};
+class SalesSaveTest : public SalesDbTest {
+protected:
+    // Bill-wise ageing and agents in use; agent 300 earns 2 % and is its own ledger.
+    void ageingAndAgent()
+    {
+        AppState.gblnBillwiseAgeing = true;
+        AppState.gblnAgent = true;
+        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (300, 'AGENT X', 'AGENT X', 20)");
+        db().exec("INSERT INTO tblAgent (AgentID, AgentCode, AgentName, Commission) VALUES (300, 'AX', 'AGENT X', 2)");
+    }
+    // A credit bill to PARTY A through agent 300, earning 1 % on customer card 7.
+    void creditToPartyWithAgentAndCard()
+    {
+        bill.MOP = sales::MopCredit;
+        bill.PartyID = 200;
+        bill.Party = "PARTY A";
+        bill.AgentID = 300;
+        bill.CustomerCardID = 7;
+        bill.PointsPercent = 1;
+    }
+};
 SD_DB_TEST_SUITE(SalesSaveTest);
 
 TEST_P(SalesSaveTest, CashBillWritesBillLinesStockAndBalancedPostings)
@@ -350,4 +370,292 @@ TEST_P(SalesSaveTest, TwoCountersOfferingTheSameEditableNumberBothSave)
     type("B2", "1");
     ASSERT_EQ(save(), SalesSave::Result::Saved);
     EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = 3").toString(), "77");
+}
+
+TEST_P(SalesSaveTest, DetailedPostingsDebitThePartyTheWholeBillWithEveryDiscount)
+{
+    vch.IntAccountsPosting = 2;
+    vch.RoundOffMode = 0;
+    type("B2", "2");  // 100.00
+    bill.CashDiscPer = 10;     // 10.00
+    bill.SpecialDiscPer = 10;  // 9.00
+    bill.AddnlDiscPer = 10;    // 8.10
+    sales::SalesCalc(bill, vch).CalcAmounts();
+    ASSERT_DOUBLE_EQ(bill.Balance, 72.9);
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+    // The cash taken is what the cash ledger shows; sales at full value, the discounts on their ledger.
+    EXPECT_NEAR(db().scalar("SELECT SUM(AmountD - AmountC) FROM tblVoucher WHERE DrLID = 3").toDouble(), 72.9, 1e-9);
+    EXPECT_NEAR(db().scalar("SELECT SUM(AmountC - AmountD) FROM tblVoucher WHERE DrLID = 1").toDouble(), 100, 1e-9);
+    auto disc = db().first("SELECT AmountD, CrLID, UserNarration FROM tblVoucher WHERE DrLID = 52 AND AmountD > 0");
+    ASSERT_TRUE(disc);
+    EXPECT_NEAR(disc->num("AmountD"), 27.1, 1e-9);
+    EXPECT_EQ(disc->id("CrLID"), 3);
+    EXPECT_EQ(disc->text("UserNarration"), "Being Cash discount posted ");
+}
+
+TEST_P(SalesSaveTest, WithoutPostingsStockAndPointsAreStillWritten)
+{
+    ageingAndAgent();
+    vch.IntAccountsPosting = 0;
+    vch.blnExtraAccounts = true;
+    type("B2", "2");
+    creditToPartyWithAgentAndCard();
+    mdlAccounts::ExtraAccountLine freight;
+    freight.LedgerID = 3;
+    freight.LedgerName = "CASH";
+    freight.Percentage = 10;
+    freight.ApplyOn = "SalesValue";
+    freight.AddSub = "+";
+    bill.Accounts = {freight};
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblAgeingSettlement"), 0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblExtraAccounts"), 0);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT AgentCommAmt FROM tblSales").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 18);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT DrPoint FROM tblCCardLedger WHERE InvID = 1 AND CustomerCardID = 7").toDouble(),
+                     1.1);
+}
+
+TEST_P(SalesSaveTest, EditRewritesAgeingCommissionAndPointsOnce)
+{
+    ageingAndAgent();
+    auto credit = [this] {
+        creditToPartyWithAgentAndCard();
+        bill.PointSettlement = 2;
+    };
+    type("B2", "2");  // 100.00
+    credit();
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT AgentCommAmt FROM tblSales").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(AmountC) FROM tblVoucher WHERE DrLID = 300").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BIllAmount FROM tblAgeingSettlement WHERE InvID = 1").toDouble(), 100);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(DrPoint) - SUM(CrPoint) FROM tblCCardLedger").toDouble(), -1);
+
+    bill = sales::SalesBill();
+    ASSERT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(1));
+    vch.blnEditMode = true;
+    credit();
+    bill.msg.setText(1, sales::colQty, "6");  // 300.00
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_EQ(bill.InvID, 1);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT AgentCommAmt FROM tblSales WHERE InvId = 1").toDouble(), 6);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(AmountC) FROM tblVoucher WHERE DrLID = 300").toDouble(), 6);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblAgeingSettlement"), 1);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BIllAmount FROM tblAgeingSettlement WHERE InvID = 1").toDouble(), 300);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblCCardLedger"), 2);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(DrPoint) - SUM(CrPoint) FROM tblCCardLedger").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(AmountD - AmountC) FROM tblVoucher WHERE DrLID = 200").toDouble(), 300);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+
+    // Paid in cash on a later edit: the bill leaves the party's open bills.
+    bill = sales::SalesBill();
+    ASSERT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(1));
+    vch.blnEditMode = true;
+    bill.MOP = sales::MopCash;
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblAgeingSettlement"), 0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE DrLID = 200"), 0);
+}
+
+TEST_P(SalesSaveTest, SaveHeldByACallerJoinsItsTransaction)
+{
+    type("B2", "2");
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    db().exec("UPDATE tblVchType SET Prefix = 'S-' WHERE VchTypeID = 1");
+    mdlStock::FillVchTypeClass(db(), 1, vch);
+    auto reload = [this] {
+        bill = sales::SalesBill();
+        ASSERT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(1));
+        vch.blnEditMode = true;
+        bill.msg.setText(1, sales::colQty, "7");
+    };
+    auto held = [this](std::function<void()> hook = nullptr) {
+        sales::SalesSave s(db(), bill, vch);
+        s.mblnSupressBeginTrans = true;
+        s.afterLinesHook = std::move(hook);
+        return s.SaveupdateTrans(false);
+    };
+    {
+        // No to the prefix question leaves the caller's work and the bill as they were.
+        sd::Transaction outer(db());
+        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (400, 'KEPT', 'KEPT', 10)");
+        reload();
+        msgs().answers.push_back(sd::MsgResult::No);
+        EXPECT_EQ(held(), SalesSave::Result::Stopped);
+        outer.commit();
+    }
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblLedger WHERE LID = 400"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem WHERE InvID = 1"), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 18);
+    {
+        // A failure inside the save takes the caller's transaction down with it: no half bill can be committed.
+        sd::Transaction outer(db());
+        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (401, 'GONE', 'GONE', 10)");
+        reload();
+        msgs().answers.push_back(sd::MsgResult::Yes);
+        EXPECT_EQ(held([] { throw sd::DbError(sd::DbError::Kind::Other, "forced failure"); }), SalesSave::Result::Failed);
+        EXPECT_THROW(outer.commit(), sd::DbError);
+    }
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblLedger WHERE LID = 401"), 0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE InvId = 1"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem WHERE InvID = 1"), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 18);
+    EXPECT_GT(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE Particulars = '1'"), 0);
+    EXPECT_EQ(bill.InvID, 1);
+}
+
+TEST_P(SalesSaveTest, CopyUnderEditableNumberingTakesTheNextNumber)
+{
+    vch.numberingCode = 1;
+    type("B2", "2");
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    for (const char* number : {"1", "X9"}) {
+        bill = sales::SalesBill();
+        ASSERT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(1));
+        vch.blnEditMode = true;
+        bill.SaveAs = true;
+        bill.VchNo = number;  // still the loaded bill's number, or one typed for the copy
+        msgs().answers.push_back(sd::MsgResult::Yes);
+        ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    }
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = 1").toString(), "1");
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = 2").toString(), "2");
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = 3").toString(), "X9");
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 14);
+}
+
+TEST_P(SalesSaveTest, RunningNumberIgnoresDigitsOfThePrefix)
+{
+    db().exec("UPDATE tblVchType SET Prefix = '2026/', numberingCode = 2 WHERE VchTypeID = 1");
+    mdlStock::FillVchTypeClass(db(), 1, vch);
+    type("B2", "1");
+    bill.VchNo = "2026/1234567";
+    ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    EXPECT_EQ(db().scalar("SELECT AutoNum FROM tblSales").toLongLong(), 1234567);
+    EXPECT_EQ(db().scalar("SELECT SortNUmber FROM tblSales").toLongLong(), 1234567);
+    newBill();
+    type("B2", "1");
+    bill.VchNo = "2026/2147483648";
+    EXPECT_EQ(save(), SalesSave::Result::Stopped);
+    EXPECT_TRUE(msgs().saw("Value 2026/2147483648 is an abnormal value. Unable to proceed"));
+}
+
+TEST_P(SalesSaveTest, LinesKeepSerialNumbersFlagsAndTheCashBillNoCardBank)
+{
+    type("B2", "2");
+    bill.msg.setText(1, bill.msg.colSerialNo, " SN1 : SN2 ");
+    bill.msg.setText(1, sales::colHSerialNos, "SN1æSN2æ");
+    bill.msg.setText(1, sales::colRateInclusive, " yes ");
+    bill.msg.setText(1, sales::colScheduleNo, "H1'X");
+    bill.CardBankID = 300;  // chosen earlier, then the bill went back to cash
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    auto l = db().first("SELECT * FROM tblSalesItem WHERE InvID = 1");
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->text("HSerialNos"), "SN1 : SN2");
+    EXPECT_EQ(l->text("SerialNos"), "SN1 : SN2");
+    EXPECT_EQ(l->integer("RateInclusive"), 1);
+    EXPECT_EQ(l->text("ScheduleNo"), "H1'X");
+    EXPECT_DOUBLE_EQ(l->num("Conversion"), 1);
+    EXPECT_EQ(l->integer("slno"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistorySerialNo WHERE QtyOut = 1"), 2);
+    EXPECT_EQ(db().scalar("SELECT CardLedgerID FROM tblSales").toInt(), 0);
+    EXPECT_EQ(bill.CardBankID, 0);
+}
+
+TEST_P(SalesSaveTest, MixedPaymentSettlesThePartyAndAPartWithoutLedgerFails)
+{
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (300, 'HDB BANK', 'HDB BANK', 16)");
+    type("A1", "1");  // 118.00
+    bill.MOP = sales::MopMixed;
+    bill.CardBankID = 300;
+    bill.PartyID = 200;
+    bill.Party = "PARTY A";
+    bill.CashPaid = 50;
+    bill.CardPaid = 68;
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_NEAR(db().scalar("SELECT SUM(AmountD - AmountC) FROM tblVoucher WHERE DrLID = 200").toDouble(), 0, 1e-9);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(AmountD) FROM tblVoucher WHERE DrLID = 3").toDouble(), 50);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(AmountD) FROM tblVoucher WHERE DrLID = 300").toDouble(), 68);
+    // A coupon amount without its provider's ledger rolls the bill back.
+    newBill();
+    type("A1", "1");
+    bill.MOP = sales::MopMixed;
+    bill.CardBankID = 300;
+    bill.PartyID = 200;
+    bill.CouponAmt = 18;
+    EXPECT_EQ(save(), SalesSave::Result::Failed);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE Particulars = '2'"), 0);
+}
+
+TEST_P(SalesSaveTest, AnErrorDuringTheChecksIsToldNotThrown)
+{
+    type("B2", "1");
+    bill.MOP = sales::MopCredit;
+    sales::SalesSave s(db(), bill, vch);
+    s.openPartyPicker = [] { throw sd::DbError(sd::DbError::Kind::Connection, "connection lost"); };
+    SalesSave::Result r = SalesSave::Result::Saved;
+    EXPECT_NO_THROW(r = s.SaveupdateTrans(false));
+    EXPECT_EQ(r, SalesSave::Result::Failed);
+    EXPECT_TRUE(msgs().saw("connection lost"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+}
+
+TEST_P(SalesSaveTest, StockCheckReadsTheBatchThePostingTakesFrom)
+{
+    AppState.gblnBatchCode = true;
+    AppState.gblnMultiBatchRates = true;
+    receiveBatch(db(), 1, "B1", 5, 10, 12, 950);
+    vch.NegativeBalance = 2;
+    auto line = [this](const char* qty) {
+        newBill();
+        bill.msg.setRowData(1, 1);
+        bill.msg.setText(1, bill.msg.colItemCode, "A1");
+        bill.msg.setText(1, bill.msg.colBatchCode, "B1");
+        bill.msg.setText(1, sales::colBatchCodePart, "B1");
+        bill.msg.setText(1, sales::colItemName, "A1 name");
+        bill.msg.setText(1, sales::colMRP, "15.00");  // changed on the line; the batch's MRP is 12
+        bill.msg.setText(1, sales::colOriginalMRP, "12.00");
+        bill.msg.setText(1, sales::colRate, "10");
+        bill.msg.setText(1, sales::colQty, qty);
+        bill.msg.addRow();
+    };
+    line("6");
+    EXPECT_EQ(save(), SalesSave::Result::Stopped);
+    EXPECT_TRUE(msgs().saw("The Actual Qty on hand is 5\r\n The Entered Qty is 6\r\nA1 Please correct Qty to proceed"))
+        << msgs().last().toStdString();
+    line("3");
+    ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE ItemID = 1 "
+                                 "AND BatchUnique = 'B1@12.00'")
+                         .toDouble(),
+                     2);
+}
+
+TEST_P(SalesSaveTest, RepeatedLinesAreCheckedTogetherAgainstTheStock)
+{
+    vch.NegativeBalance = 1;
+    type("A1", "15");
+    type("A1", "10");
+    msgs().answers.push_back(sd::MsgResult::No);
+    EXPECT_EQ(save(), SalesSave::Result::Stopped);
+    EXPECT_TRUE(msgs().saw("The Actual Qty on hand is 20\r\n The Entered Qty is 25\r\nPROCEED"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+    // Yes sells into negative stock.
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), -5);
+}
+
+TEST_P(SalesSaveTest, PunctuationInTheNumberLeavesItsDigits)
+{
+    db().exec("UPDATE tblVchType SET Prefix = 'S', numberingCode = 2 WHERE VchTypeID = 1");
+    mdlStock::FillVchTypeClass(db(), 1, vch);
+    type("B2", "1");
+    bill.VchNo = "S-12/3";
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales").toString(), "S-12/3");
+    EXPECT_EQ(db().scalar("SELECT AutoNum FROM tblSales").toLongLong(), 123);
 }

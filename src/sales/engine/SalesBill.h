@@ -95,6 +95,7 @@ struct SalesBill {
     // Discounts and charges (entered, or derived by the calculation)
     double DiscPer = 0, DiscPerTag = 0, DiscountAmt = 0;
     bool DiscPerEnabled = true, DiscAmtEnabled = true;
+    bool DiscPerBold = false;    // txtDiscPer in bold with its alternate style: a customer discount applies
     QString lblDiscount = QStringLiteral("Invoice Discount:");
     double OtherExp = 0;
     qint64 OtherExpenseLID = 0;  // lblOtherExpense tag

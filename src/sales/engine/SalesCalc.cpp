@@ -3,7 +3,6 @@
 #include "core/AppState.h"
 #include "core/Helpers.h"
 
-#include <QMap>
 #include <cmath>
 
 namespace sales {
@@ -15,14 +14,17 @@ int decimalsOf(const QString& format)
     const qsizetype dot = format.indexOf(u'.');
     return dot < 0 ? 0 : static_cast<int>(format.size() - dot - 1);
 }
+// A figure that is no number (a tax of -100 % inside an inclusive rate) counts as 0 rather
+// than reaching a total or a saved column as "nan" or "inf".
+double finite(double v) { return std::isfinite(v) ? v : 0; }
 }  // namespace
 double amt(double v)
 {
-    return mdlMain::RoundTo(v, decimalsOf(AppState.gstrAmountFormat));
+    return mdlMain::RoundTo(finite(v), decimalsOf(AppState.gstrAmountFormat));
 }
-QString fmtAmt(double v) { return mdlMain::FormatNumber(v, AppState.gstrAmountFormat); }
-QString fmtQty(double v) { return mdlMain::FormatNumber(v, AppState.gstrQtyFormat); }
-QString fmtRate(double v) { return mdlMain::FormatNumber(v, AppState.gstrRateFormat); }
+QString fmtAmt(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrAmountFormat); }
+QString fmtQty(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrQtyFormat); }
+QString fmtRate(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrRateFormat); }
 QString plain(double v)
 {
     if (!std::isfinite(v))
@@ -114,10 +116,12 @@ void SalesCalc::CalcAmounts()
     if (b_.DiscPer > 0 && b_.DiscPerEnabled)
         b_.DiscountAmt = amt(base * b_.DiscPer / 100);
     if (!(b_.DiscPerEnabled && b_.DiscAmtEnabled)) {
-        if (!b_.DiscPerEnabled && base > 0)
-            b_.DiscPer = amt(b_.DiscountAmt / base * 100);
-        else if (!b_.DiscAmtEnabled)
+        if (!b_.DiscPerEnabled) {
+            if (base > 0)
+                b_.DiscPer = amt(b_.DiscountAmt / base * 100);
+        } else if (!b_.DiscAmtEnabled) {
             b_.DiscountAmt = amt(base * b_.DiscPer / 100);
+        }
     }
 
     // 5. reset
@@ -252,8 +256,9 @@ void SalesCalc::CalcAmounts()
     // 14. profit panel
     const double cost = b_.CostValuePr, sale = b_.SaleValuePR;
     b_.ProfitAmt = amt(sale - cost);
-    if (cost != 0)
-        b_.ProfitPer = amt(b_.ProfitAmt / cost * 100);
+    // Without a cost value there is no percentage; a figure left from an earlier state of the
+    // bill would be saved with it.
+    b_.ProfitPer = cost != 0 ? amt(b_.ProfitAmt / cost * 100) : 0;
     auto pct = [&](double p) { return cost == 0 ? QString() : fmtAmt(p / cost * 100); };
     const double withTax = sale + b_.TaxAmount;
     const double afterDisc = b_.SaleAmt - b_.TaxAmount - cost;
@@ -283,8 +288,10 @@ void SalesCalc::CalcAmounts()
         b_.lblDiscount = QStringLiteral("Customer Discount:");
         b_.DiscPerEnabled = true;
         b_.DiscAmtEnabled = false;
+        b_.DiscPerBold = true;
     } else {
         b_.lblDiscount = QStringLiteral("Invoice Discount:");
+        b_.DiscPerBold = false;
     }
     if (b_.DiscPer == 0 && b_.DiscountAmt == 0) {
         b_.DiscPerEnabled = true;
@@ -336,24 +343,25 @@ void SalesCalc::CalcAccounts()
 
 QString SalesCalc::GetTaxSplitString(const ItemGrid& msg)
 {
-    struct Split {
-        double taxable = 0, tax = 0, cess = 0;
-    };
-    QMap<double, Split> byPer;
+    // Rates in the order the lines first bring them; a line without tax is no rate.
+    QVector<double> rates;
     for (int r = 1; r < msg.rows(); ++r) {
         const double per = msg.num(r, colTaxPer);
-        if (per <= 0)
-            continue;
-        Split& s = byPer[per];
-        s.taxable += msg.num(r, colTaxableAmt);
-        s.tax += msg.num(r, colTaxAmt);
-        s.cess += msg.num(r, colCessAmt);
+        if (per > 0 && !rates.contains(per))
+            rates << per;
     }
-    QStringList lines;
-    for (auto it = byPer.cbegin(); it != byPer.cend(); ++it)
-        lines << QStringLiteral("%1% : Taxable %2  Tax %3  Cess %4")
-                     .arg(fmtAmt(it.key()), fmtAmt(it->taxable), fmtAmt(it->tax), fmtAmt(it->cess));
-    return lines.join(u'\n');
+    QString text;
+    for (const double per : rates) {
+        double taxable = 0, tax = 0;
+        for (int r = 1; r < msg.rows(); ++r)
+            if (msg.num(r, colTaxPer) == per) {
+                taxable += msg.num(r, colTaxableAmt);
+                tax += msg.num(r, colTaxAmt);
+            }
+        text += money::plain(per) + QStringLiteral(" % Taxable : ") + fmtAmt(taxable) + QStringLiteral(" Tax : ") +
+                fmtAmt(tax) + QStringLiteral("\r\n");
+    }
+    return text;
 }
 
 }  // namespace sales

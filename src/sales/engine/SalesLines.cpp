@@ -6,6 +6,7 @@
 #include "core/KeyedCollection.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
+#include "core/db/Db.h"
 #include "platform/Messages.h"
 #include "platform/Tray.h"
 #include "sales/engine/SalesCalc.h"
@@ -255,10 +256,31 @@ void SalesLines::clearLine(int r, bool listB)
 
 bool SalesLines::FillBatchDetails(int r, bool blnFromCbo)
 {
+    // A failing step ends the fill with its description; the cells written so far stay.
+    try {
+        return fillBatch(r, blnFromCbo);
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Information, QStringLiteral("fillbatchdetails"));
+    } catch (const std::exception& e) {
+        sd::MsgBox(QString::fromUtf8(e.what()), sd::MsgButtons::Ok, sd::MsgIcon::Information,
+                   QStringLiteral("fillbatchdetails"));
+    }
+    return false;
+}
+
+bool SalesLines::fillBatch(int r, bool blnFromCbo)
+{
     ItemGrid& g = b_.msg;
     const QString cell = g.text(r, g.colBatchCode).trimmed();
-    if (!blnFromCbo && cell.isEmpty())
+    if (!blnFromCbo && cell.isEmpty()) {
         clearLine(r, false);
+        // An emptied cell names no batch: looking up the empty code would fill the line with
+        // whatever item is kept without batch codes.
+        clearLine(r, true);
+        g.setText(r, colBatchCodePart, QString());
+        SalesCalc(b_, vch_).CalcAmounts();
+        return false;
+    }
     const QString key = cell;
     g.setText(r, colBatchCodePart, mdlStock::GetBatchCode(key));
     if (!g.text(r, colBatchKey).trimmed().isEmpty() && g.text(r, colBatchKey).trimmed() == cell)
@@ -285,9 +307,11 @@ bool SalesLines::FillBatchDetails(int r, bool blnFromCbo)
     }
     for (int other = 1; other < g.rows(); ++other)
         if (other != r && g.text(other, g.colBatchCode).toUpper() == cell.toUpper()) {
+            const QString lineNo = g.text(other, colSlNo).trimmed();
             Module2::ShowTrayInfo(QStringLiteral("Item Repeated. "),
                                   QStringLiteral(" The item [") + g.text(other, colItemName) +
-                                      QStringLiteral("] is already entered at ") + QString::number(other) +
+                                      QStringLiteral("] is already entered at ") +
+                                      (lineNo.isEmpty() ? QString::number(other) : lineNo) +
                                       QStringLiteral(" position "));
             break;
         }
@@ -693,7 +717,11 @@ QString SalesLines::partyAddress(qint64 lid)
 
 bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
 {
-    const auto s = db_.first(QStringLiteral("SELECT * FROM tblSales WHERE InvId = ?"), {InvID});
+    // The bill of this window's voucher type only: another type's bill with the id is not this one.
+    const auto s = vch_.VchType.isEmpty()
+                       ? db_.first(QStringLiteral("SELECT * FROM tblSales WHERE InvId = ?"), {InvID})
+                       : db_.first(QStringLiteral("SELECT * FROM tblSales WHERE VchType = ? AND InvId = ?"),
+                                   {vch_.VchType, InvID});
     if (!s) {
         sd::MsgBox(QStringLiteral("The voucher you are trying to edit Could not be located"), sd::MsgButtons::Ok,
                    sd::MsgIcon::Critical);
@@ -789,7 +817,8 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
     ItemGrid& g = b_.msg;
     g.clearLines();
     const auto lines = db_.rows(QStringLiteral("SELECT l.*, i.ItemCode AS MItemCode, i.ItemName AS MItemName, "
-                                               "i.Unit AS MUnit, i.ProductTypeID AS MProductTypeID FROM tblSalesItem l "
+                                               "i.Unit AS MUnit, i.ProductTypeID AS MProductTypeID, i.Description AS MDescription, "
+                                               "i.MaxDiscPer AS MMaxDiscPer FROM tblSalesItem l "
                                                "LEFT JOIN tblItemMaster i ON i.ItemID = l.ItemId WHERE l.InvID = ? "
                                                "ORDER BY l.slno"),
                                 {InvID});
@@ -811,7 +840,9 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
         const QString hs = l.text(QStringLiteral("HSerialNos"));
         if (!hs.isEmpty()) {
             QString shown = hs;
-            g.setText(r, g.colSerialNo, shown.replace(QChar(0x00E6), QStringLiteral(" : ")));
+            g.setText(r, g.colSerialNo, l.text(QStringLiteral("SerialNos")).isEmpty()
+                                            ? QStringLiteral("0")
+                                            : shown.replace(QChar(0x00E6), QStringLiteral(" : ")));
         }
         g.setText(r, colMRP, fmtAmt(l.num(QStringLiteral("mrp"))));
         g.setText(r, colOriginalMRP, fmtAmt(l.isNull(QStringLiteral("OriginalMRP")) ? l.num(QStringLiteral("mrp"))
@@ -837,6 +868,7 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
         QString hsn = hs.isEmpty() ? QStringLiteral("0") : hs;
         g.setText(r, colHSerialNos, hsn.replace(u':', QChar(0x00E6)));
         g.setText(r, colUnit, l.text(QStringLiteral("MUnit")));
+        g.setText(r, colDescription, l.text(QStringLiteral("MDescription")));
         g.setText(r, colSaleRate, l.text(QStringLiteral("SRateTaxExclusive")));
         g.setText(r, colProductTypeID, money::plain(l.num(QStringLiteral("MProductTypeID"))));
         g.setText(r, colBlnCessOnTax, money::plain(l.num(QStringLiteral("BLNTaxOnMRP"))));
@@ -847,6 +879,7 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
         g.setText(r, colCostValue, money::plain(l.num(QStringLiteral("iCostValuePR"))));
         g.setText(r, colSaleValue, money::plain(l.num(QStringLiteral("iSaleValuePR"))));
         g.setText(r, colIsExpiryApplicable, money::plain(l.num(QStringLiteral("BlnExpiry"))));
+        g.setText(r, colMaxDiscPer, money::plain(l.num(QStringLiteral("MMaxDiscPer"))));
         if (l.num(QStringLiteral("BlnExpiry")) != 0) {
             g.setText(r, colExpiry, l.text(QStringLiteral("ExpiryDate")));
             g.setText(r, colMfgDate, l.text(QStringLiteral("MfgDate")));
@@ -856,6 +889,9 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
             *SelItemID = -r;
         g.addRow();
     }
+    // The bill's extra accounts, so an update posts them again.
+    if (vch_.blnExtraAccounts)
+        b_.Accounts = mdlAccounts::LoadExtraAccounts(db_, vch_.VchType, b_.InvID);
     SalesCalc(b_, vch_).CalcAmounts();
     b_.DiscountAmt = s->num(QStringLiteral("Discount"));
     b_.VchNoEnabled = true;

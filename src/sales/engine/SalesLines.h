@@ -52,6 +52,7 @@ public:
 
 private:
     void clearLine(int r, bool listB);
+    bool fillBatch(int r, bool blnFromCbo);
     void setTax(int r, double gstPer, double cstPer);     // tax % by the bill's tax mode
     void setCess(int r, bool applies, double itemCessPer); // cess % by the company's cess mode
     // The chosen price list on a freshly filled line; true when a service-charge list took the

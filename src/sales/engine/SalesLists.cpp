@@ -2,6 +2,8 @@
 
 #include "core/db/Db.h"
 
+#include <cstdlib>
+
 namespace sales::SalesLists {
 
 namespace {
@@ -122,8 +124,25 @@ void SelectSaved(sd::Db& db, SalesBill& b)
         }
     }
     b.PriceListText = b.PriceLists.text();
-    b.Agents.select(b.AgentID);
-    b.SalesMen.select(b.SalesManID);
+    // The bill keeps its own agent and salesman even when they are no longer offered: an update
+    // would otherwise quietly hand the bill to whoever the list shows.
+    if (!b.Agents.select(b.AgentID)) {
+        const auto row = b.AgentID == 0
+                             ? std::nullopt
+                             : db.first(QStringLiteral("SELECT AgentID * CASE WHEN blnPOstAccounts = 0 THEN -1 ELSE 1 END "
+                                                       "AS id, AgentCode AS txt FROM tblAgent WHERE AgentID = ?"),
+                                        {std::abs(b.AgentID)});
+        if (b.AgentID == 0)
+            b.Agents.items.push_back({0, QStringLiteral("<NONE>")});
+        else if (row)
+            b.Agents.items.push_back({static_cast<qint64>(row->num(QStringLiteral("id"))), row->text(QStringLiteral("txt"))});
+        b.Agents.select(b.AgentID);
+    }
+    if (!b.SalesMen.select(b.SalesManID) && b.SalesManID != 0) {
+        const auto row = db.first(QStringLiteral("SELECT EmpCode FROM tblEmployeeMaster WHERE EmpID = ?"), {b.SalesManID});
+        b.SalesMen.items.push_back({b.SalesManID, row ? row->text(QStringLiteral("EmpCode")) : b.SalesMan});
+        b.SalesMen.select(b.SalesManID);
+    }
 }
 
 }  // namespace sales::SalesLists

@@ -295,9 +295,12 @@ bool SalesSave::lineChecks()
     // 21, 22
     if (b_.MOP != MopCard && b_.MOP != MopMixed)
         b_.CardBankID = 0;
-    QString digits;
-    for (QChar ch : b_.VchNo)
-        if (ch.isDigit())
+    // The running number is what is left once the prefix is gone: digits of the prefix do not count.
+    QString digits, rest = b_.VchNo;
+    if (!vch_.Prefix.isEmpty())
+        rest.remove(vch_.Prefix);
+    for (QChar ch : std::as_const(rest))
+        if (ch >= u'0' && ch <= u'9')
             digits += ch;
     if (!digits.isEmpty() && digits.toDouble() > kMaxNumber) {
         sd::MsgBox(QStringLiteral("Value ") + b_.VchNo + QStringLiteral(" is an abnormal value. Unable to proceed"),
@@ -323,15 +326,14 @@ bool SalesSave::stockChecks()
     for (int r = 1; r <= g.rows() - 2; ++r) {
         if (g.num(r, colProductTypeID) != 0 || g.rowData(r) <= 0)
             continue;
-        QString key = g.text(r, colBatchCodePart).trimmed();
-        if (key.isEmpty())
-            key = mdlStock::GetBatchCode(g.text(r, g.colBatchCode));
-        if (AppState.gblnMultiBatchRates) {
-            key += u'@' + mdlMain::FormatNumber(g.num(r, colMRP), QStringLiteral("#0.00"));
-            const QDate exp = mdlStock::ParseLineDate(g.text(r, colExpiry));
-            if (g.num(r, colIsExpiryApplicable) == 1 && exp.isValid())
-                key += u'@' + exp.toString(QStringLiteral("ddMMyy"));
-        }
+        QString code = g.text(r, colBatchCodePart).trimmed();
+        if (code.isEmpty())
+            code = mdlStock::GetBatchCode(g.text(r, g.colBatchCode));
+        // The batch the posting will take the goods from: keyed by the MRP the line was filled
+        // with, not by an MRP changed on the line afterwards.
+        const double mrp = g.num(r, colOriginalMRP) != 0 ? g.num(r, colOriginalMRP) : g.num(r, colMRP);
+        const QString key = mdlStock::BuildBatchUnique(code, mrp, g.num(r, colIsExpiryApplicable) == 1,
+                                                       g.text(r, colExpiry));
         const double q = g.num(r, colQty) + g.num(r, colFree);
         bool found = false;
         for (Sum& s : sums)
@@ -401,8 +403,14 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
 {
     Q_UNUSED(blnWithConvert);
     focusHint.clear();
-    if (!checks())
-        return Result::Stopped;
+    // The checks read the database too: a lost connection there is told, never thrown at the window.
+    try {
+        if (!checks())
+            return Result::Stopped;
+    } catch (const sd::DbError& e) {
+        failure(e.message(), false);
+        return Result::Failed;
+    }
 
     // 23
     if (b_.BillTime.trimmed().isEmpty() || b_.BillTime.trimmed() == u"12:00 AM")
@@ -418,49 +426,54 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         vch_.blnEditMode = oldEditMode;
     };
 
+    // 25, 26, 28: the questions come before anything is removed, so a No leaves the saved bill,
+    // and a caller's transaction, exactly as they were.
+    if (b_.SaveAs && vch_.blnEditMode &&
+        sd::AskYesNo(QStringLiteral("You have opted 'SaveAs' feature. Do you want to Create a copy of this Bill.")))
+        vch_.blnEditMode = false;
+    if (vch_.blnEditMode) {
+        if (b_.LoadedAutoNum >= kMaxNumber)
+            sd::MsgBox(QStringLiteral("Value ") + QString::number(b_.LoadedAutoNum) +
+                           QStringLiteral(" is an abnormal value. changing InvNo to default value"),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        if (!vch_.Prefix.isEmpty() && !b_.VchNo.contains(vch_.Prefix) &&
+            sd::MsgBox(QStringLiteral("You have changed prefix. ignore this warning if you have changed it "
+                                      "deliberately and press YES to continue."),
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Critical) != sd::MsgResult::Yes)
+            return Result::Stopped;
+    }
+    const bool copy = oldEditMode && !vch_.blnEditMode;
+
     std::unique_ptr<sd::Transaction> tx;
     try {
-        if (!mblnSupressBeginTrans)
-            tx = std::make_unique<sd::Transaction>(db_);
-        // 25
-        if (b_.SaveAs && vch_.blnEditMode &&
-            sd::AskYesNo(QStringLiteral("You have opted 'SaveAs' feature. Do you want to Create a copy of this Bill.")))
-            vch_.blnEditMode = false;
+        // A caller's transaction is joined: a failure here rolls it back too, so the caller can
+        // never commit half a bill.
+        tx = std::make_unique<sd::Transaction>(db_);
         // Both numbers are drawn under the tblSales lock, held until the commit or rollback.
         db_.lockTable(QStringLiteral("tblSales"));
         if (vch_.blnEditMode) {
             // 26
-            if (b_.LoadedAutoNum >= kMaxNumber)
-                sd::MsgBox(QStringLiteral("Value ") + QString::number(b_.LoadedAutoNum) +
-                               QStringLiteral(" is an abnormal value. changing InvNo to default value"),
-                           sd::MsgButtons::Ok, sd::MsgIcon::Critical);
             DeleteTrans(db_, vch_, b_.InvID, false);
             mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
             if (b_.MOP != MopCredit)
                 mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID,
                                             b_.VchDate, 0, true);
-            // 28
-            if (!vch_.Prefix.isEmpty() && !b_.VchNo.contains(vch_.Prefix) &&
-                sd::MsgBox(QStringLiteral("You have changed prefix. ignore this warning if you have changed it "
-                                          "deliberately and press YES to continue."),
-                           sd::MsgButtons::YesNo, sd::MsgIcon::Critical) != sd::MsgResult::Yes) {
-                if (!mblnSupressBeginTrans)
-                    tx.reset();  // rolls back
-                return Result::Stopped;
-            }
         } else {
             // 27
             b_.InvID = mdlControlManager::GetNextID(db_, QStringLiteral("tblSales"), QStringLiteral("InvId"));
             const qint64 next = mdlControlManager::GetNextID(db_, QStringLiteral("tblSales"), QStringLiteral("AutoNum"),
                                                              QStringLiteral("VchType = ?"), {vch_.VchType});
             // An editable number left as offered is drawn again: another counter may have taken it meanwhile.
+            // A copy still showing the loaded bill's number cannot keep it: that bill holds it.
             if (vch_.numberingCode < 1 ||
-                (vch_.numberingCode == 1 && !b_.ProposedVchNo.isEmpty() && b_.VchNo == b_.ProposedVchNo))
+                (vch_.numberingCode == 1 && !b_.ProposedVchNo.isEmpty() && b_.VchNo == b_.ProposedVchNo) ||
+                (copy && db_.first(QStringLiteral("SELECT 1 FROM tblSales WHERE InvId = ? AND VchType = ? AND InvNo = ?"),
+                                   {oldInvID, vch_.VchType, b_.VchNo})
+                             .has_value()))
                 b_.VchNo = vch_.Prefix + QString::number(next);
         }
         write();
-        if (tx)
-            tx->commit();
+        tx->commit();
         b_.ProposedVchNo.clear();
     } catch (const sd::DbError& e) {
         tx.reset();  // rolls back
@@ -525,8 +538,6 @@ void SalesSave::write()
             line.BlnExpiry = g.num(r, colIsExpiryApplicable) == 1;
             line.SerialNos = g.text(r, colHSerialNos).split(QChar(0x00E6));
             line.BatchCode = (vch_.blnEnableWeighingmachine ? g.text(r, colBatchCodePart) : g.text(r, g.colBatchCode)).trimmed();
-            if (!AppState.gblnBatchCode && line.BatchCode.isEmpty())
-                line.BatchCode.clear();
             if (vch_.IntStockPosting)
                 mdlStock::PostStockEntry(db_, vch_.VchType, mdlStock::StockOut, b_.InvID, QString(), line, b_.VchDate,
                                          true, false, false, false);
@@ -707,10 +718,12 @@ void SalesSave::post()
     const double service = b_.Cess + b_.ServiceTax + b_.ServiceDetails;
     double salesAmt = b_.Balance - service -
                       (b_.TaxAmount + b_.CessOnTax + b_.AstAmt + b_.Coolie + b_.OtherExp + b_.AccountsBalance);
+    // Detailed postings show every bill discount on its own ledger, so all three go back into the
+    // sales amount; the party is then debited the bill amount.
     if (vch_.IntAccountsPosting == 2)
         salesAmt = b_.Balance - service -
                    (b_.TaxAmount + b_.CessOnTax + b_.AstAmt + b_.Coolie + b_.OtherExp + b_.AccountsBalance -
-                    b_.CashDisc + b_.RoundOff);
+                    b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc + b_.RoundOff);
     salesAmt = cur(salesAmt);
     // 36
     const QString vt = vch_.VchType, part = QString::number(b_.InvID), no = b_.VchNo, narr = b_.Narration;
@@ -773,7 +786,8 @@ void SalesSave::post()
     // 40
     if (b_.MOP == MopMixed) {
         auto must = [&](qint64 dr, double amount) {
-            if (amount > 0 && postAcc(dr, D, amount, narr) == 0)
+            // A part without its ledger (card bank, coupon provider) would post to no account.
+            if (amount > 0 && (dr <= 0 || postAcc(dr, D, amount, narr) == 0))
                 throw books::BooksError(QStringLiteral("The mixed payment could not be posted."));
         };
         must(3, b_.CashPaid);

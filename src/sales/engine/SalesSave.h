@@ -18,7 +18,8 @@ public:
 
     SalesSave(sd::Db& db, SalesBill& bill, VchTypeClass& vch) : db_(db), b_(bill), vch_(vch) {}
 
-    // The caller holds the transaction (maintenance tools); no begin, commit or rollback here.
+    // The caller holds the transaction (maintenance tools): the save joins it, skips the item and
+    // batch sanity pass, and a failure rolls the caller's transaction back with the bill.
     bool mblnSupressBeginTrans = false;
     // Opens the party picker for customers (the credit-bill refusal); set by the window.
     std::function<void()> openPartyPicker;
@@ -34,10 +35,10 @@ public:
     // notes, its stock movements; cancel-only keeps the row and sets Cancelled. Throws on failure.
     static void DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly);
 
-    // The debit balance of a ledger up to AsOnDate, leaving out one voucher's rows.
     // Merges lines of one item name, MRP, rate and item discount into the first of them.
     static void summariseItems(ItemGrid& g);
 
+    // The debit balance of a ledger up to AsOnDate, leaving out one voucher's rows.
     static double GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsOnDate, const QString& ExcludeVchNo,
                                    const QString& ExcludeVchType);
 

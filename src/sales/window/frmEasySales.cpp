@@ -8,6 +8,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
+#include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
@@ -688,6 +689,8 @@ bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
                          QStringLiteral(" , Date : ") + bill_.VchDate.toString(QStringLiteral("dd/MMM/yyyy")) +
                          QStringLiteral(" , BillAmt : ") + money::fmtAmt(bill_.Balance);
     showBill();
+    // The bill as read, for the user log of its next save.
+    vch_.strOldWindowData = mdlGridPrint::SerializeWindow(this);
     if (sel < 0)
         msg_->setCurrentCell(static_cast<int>(-sel) - 1, 1);
     return true;
