@@ -89,7 +89,8 @@ void frmEasySales::buildControls()
     top->addWidget(dtpVchDate, 0, 3);
     top->addWidget(new QLabel(QStringLiteral("Mode of Payment"), this), 0, 4);
     top->addWidget(cboMOP, 0, 5);
-    top->addWidget(new QLabel(QStringLiteral("Tax Mode"), this), 0, 6);
+    lblTaxMode = new QLabel(QStringLiteral("Tax Mode"), this);
+    top->addWidget(lblTaxMode, 0, 6);
     top->addWidget(cboTaxMode, 0, 7);
     top->addWidget(new QLabel(QStringLiteral("Party"), this), 1, 0);
     top->addWidget(txtParty, 1, 1, 1, 3);
@@ -155,6 +156,12 @@ void frmEasySales::buildControls()
     txtFloatNum->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d*\\.?\\d*$")), txtFloatNum));
     GridCellEditor::Attach(msg_, [this](int row) { return editorsFor(row); });
+    // Arrows move the caret inside a number and go to the next cell at the text's edge.
+    GridCellEditor::Options gridKeys = GridCellEditor::GetOptions(msg_);
+    gridKeys.plainArrowsMove = true;
+    GridCellEditor::SetOptions(msg_, gridKeys);
+    msg_->setToolTip(GridCellEditor::kKeyHelp +
+                     QStringLiteral(" (Use Alt key from batch code to move  qty column)"));
     connect(txtFloatNum, &QLineEdit::textEdited, this, &frmEasySales::previewTyped);
     connect(txtFloat, &QLineEdit::textEdited, this, &frmEasySales::liveBatchLookup);
     msgItemSub = new QTableWidget(0, 7, this);
@@ -187,8 +194,9 @@ void frmEasySales::buildControls()
         }
     });
     connect(msg_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        // The window sees the item cell's keys before the grid's key handling does.
+        // The window sees the editors' keys before the grid's key handling does.
         txtFloat->installEventFilter(this);
+        txtFloatNum->installEventFilter(this);
         setNumberDecimals(col);
         if (mblnSyncing || row < 0)
             return;
@@ -291,7 +299,8 @@ void frmEasySales::buildControls()
     totals->addWidget(txtOtherExp, 0, 4);
     totals->addWidget(new QLabel(QStringLiteral("Gross"), this), 1, 0);
     totals->addWidget(txtGrossAmount, 1, 1);
-    totals->addWidget(new QLabel(QStringLiteral("Tax"), this), 1, 2);
+    lblTaxAmount = new QLabel(QStringLiteral("Tax"), this);
+    totals->addWidget(lblTaxAmount, 1, 2);
     totals->addWidget(txtTaxAmount, 1, 3);
     totals->addWidget(new QLabel(QStringLiteral("Net"), this), 1, 4);
     totals->addWidget(txtNetAmt, 1, 5);
@@ -424,9 +433,15 @@ void frmEasySales::applyGridLayout()
     g.setWidth(colAgentCommAmt, vch_.BLNSALESSTAFF ? 1000 : 0);
     const int dm = vch_.DiscountMode;
     const bool discRight = mdlControlManager::CheckPermission(mdlRights::Open, QStringLiteral("AllowDiscountInSales"), true);
-    g.setWidth(colItemDiscPer, discRight && (dm == 1 || dm == 2) ? 1000 : 0);
-    g.setWidth(colItemDiscAmt, discRight && (dm == 1 || dm == 2 || dm == 3) ? 1000 : 0);
-    g.setWidth(colBillDiscount, discRight && (dm == 0 || dm == 2 || dm == 3) ? 1000 : 0);
+    // Item and bill discount columns by the mode; a mode outside 0 to 4 shows the bill discount and
+    // the item discounts when it is above 0.
+    const bool known = dm >= 0 && dm <= 4;
+    const bool itemPer = known ? dm == 1 || dm == 2 : dm > 0;
+    const bool itemAmt = known ? dm == 1 || dm == 2 || dm == 3 : dm > 0;
+    const bool billDisc = known ? dm == 0 || dm == 2 || dm == 3 : true;
+    g.setWidth(colItemDiscPer, discRight && itemPer ? 1000 : 0);
+    g.setWidth(colItemDiscAmt, discRight && itemAmt ? 1000 : 0);
+    g.setWidth(colBillDiscount, discRight && billDisc ? 1000 : 0);
     txtOtherExp->setEnabled(discRight && dm != 4);
     // Cash discount: by the mode (unchanged under mode 0); special and additional: off under mode 4.
     if (dm >= 1 && dm <= 3)
@@ -521,6 +536,9 @@ void frmEasySales::SetWindow(const QString& VchType)
         SalesLists::ApplyDefaults(bill_, vch_, rememberedSalesMan());
     lblAgent->setVisible(AppState.gblnAgent);
     cboAgent->setVisible(AppState.gblnAgent);
+    // Without tax the tax mode is not asked (the bill stays on the first mode).
+    lblTaxMode->setVisible(AppState.gblnTaxEnabled);
+    cboTaxMode->setVisible(AppState.gblnTaxEnabled);
     lblPriceList->setVisible(vch_.BLNPRICELLIST);
     cboPriceList->setVisible(vch_.BLNPRICELLIST);
     // Other expense: its ledger from the company setting (23 when none), shown by the type.
@@ -633,6 +651,8 @@ bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
         return false;
     cmdSave->setText(QStringLiteral("Save [F5]"));
     vch_.blnEditMode = blnEditMode;
+    lblRoundOff->setText(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+                                                  QStringLiteral("RoundOffCaption"), QStringLiteral("RoundOff(+/-)")));
     if (!blnEditMode) {
         if (!vch_.blnFound)
             mdlStock::FillVchTypeClass(*db_, vch_.VchTypeID, vch_);
@@ -678,7 +698,6 @@ bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
 
 void frmEasySales::newEntry(bool blnFromDeliveryNote)
 {
-    Q_UNUSED(blnFromDeliveryNote);
     // Whatever an editor still holds belongs to the bill that is going.
     mblnSyncing = true;
     GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
@@ -686,13 +705,21 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
     mblnSyncing = false;
     // Typed numbering: the box keeps the last number for the user to overtype.
     const QString keptNo = vch_.numberingCode >= 2 ? txtVchNo->text() : QString();
+    // A bill built from delivery notes keeps their party.
+    const qint64 keptPartyID = bill_.PartyID;
+    const QString keptParty = bill_.Party, keptAddress = bill_.PartyAddress;
     bill_.clear();
     bill_.VchNo = keptNo;
     bill_.VchDate = AppState.gdtAppDate;
     bill_.PartyID = 100;
-    bill_.Party.clear();
+    if (blnFromDeliveryNote) {
+        bill_.PartyID = keptPartyID;
+        bill_.Party = keptParty;
+        bill_.PartyAddress = keptAddress;
+    }
     bill_.MOP = qBound(0, vch_.DEFMOPID, 3);
-    bill_.TaxModeIdx = qBound(0, vch_.DEFTAXMODEID, 4);
+    // The tax mode box is hidden without tax: its default must not tax the bill behind the user's back.
+    bill_.TaxModeIdx = AppState.gblnTaxEnabled ? qBound(0, vch_.DEFTAXMODEID, 4) : 0;
     bill_.VchNoEnabled = vch_.numberingCode >= 1;
     if (vch_.numberingCode <= 1 && db_)
         bill_.VchNo = vch_.Prefix + QString::number(mdlControlManager::GetNextID(
@@ -704,10 +731,24 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
     gcolSelectedItem.clear();
     gcolSelectedParty.clear();
     cmdSave->setText(QStringLiteral("Save [F5]"));
+    txtParty->setReadOnly(false);
+    // Cost rates and descriptions are never left in sight for the next customer.
+    for (int c : {int(colDescription), int(colCostRate)}) {
+        bill_.msg.setWidth(c, 0);
+        msg_->setColumnHidden(c, true);
+    }
+    txtTaxAmount->setVisible(AppState.gblnTaxEnabled);
+    lblTaxAmount->setVisible(AppState.gblnTaxEnabled);
     tabSales->setCurrentIndex(TabGeneral);
     CalcAmounts();
     msg_->setCurrentCell(0, keyColumn());
     showBill();
+}
+
+void frmEasySales::setVchType(const QString& VchType, int VchTypeID)
+{
+    vch_.VchType = VchType;
+    vch_.VchTypeID = VchTypeID;
 }
 
 void frmEasySales::CalcAmounts()

@@ -36,6 +36,10 @@ public:
     // Applies the type's saved column widths (the width file) to the item grid.
     void SetMsgColwdithsfromFile(const QString& VchType);
     void newEntry(bool blnFromDeliveryNote = false);
+    // For re-saving a loaded bill as another type: the type's name and id in the settings record.
+    void setVchType(const QString& VchType, int VchTypeID);
+    // Despite its name it sets edit mode on: the save then keeps the bill id and number put in.
+    void seteditmodeasfalse() { vch_.blnEditMode = true; }
     void CalcAmounts();
     // F8: the salesman, agent and price lists filled again with the type's defaults and locks.
     void cmdREfresh();
@@ -90,6 +94,9 @@ private:
     void pickBatchChoice();
     bool batchChoiceKey(QKeyEvent* k);  // moves and Delete in the batch choice list
     void dropEditor();
+    // Enter on the grid itself and the loss warning on Enter in the rate (true: the key is used).
+    bool gridEditorKey(QObject* watched, QKeyEvent* k);
+    bool itemCellArrow(QKeyEvent* k);  // the item cell's arrows move between cells
     qint64 rememberedSalesMan() const;
     int keyColumn() const;  // the item cell: item code, or batch code used as barcode
     void restoreDefaultWidths();
@@ -125,6 +132,7 @@ private:
     QComboBox* cboInvScheme = nullptr;
     QComboBox* cboInvScheme2 = nullptr;
     QLabel* lblAgent = nullptr;
+    QLabel* lblTaxMode = nullptr;
     QLabel* lblPriceList = nullptr;
     QLabel* lblQOH = nullptr;
     QLabel* lblOtherExpense = nullptr;  // Tag: the other-expense ledger
@@ -149,6 +157,7 @@ private:
     QLabel* lblDiscount = nullptr;
     QLabel* txtGrossAmount = nullptr;
     QLabel* txtTaxAmount = nullptr;
+    QLabel* lblTaxAmount = nullptr;
     QLabel* txtNetAmt = nullptr;
     QLineEdit* txtRoundOff = nullptr;  // typed only under round-off mode 4
     QLabel* lblRoundOff = nullptr;

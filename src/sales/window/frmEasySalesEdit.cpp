@@ -5,6 +5,7 @@
 #include "core/KeyedCollection.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
@@ -66,9 +67,42 @@ void frmEasySales::previewTyped(const QString& text)
     const int vr = msg_->currentRow(), col = msg_->currentColumn();
     if (vr < 0 || !numericColumn(col) || vr + 1 >= bill_.msg.rows())
         return;
+    const int r = vr + 1;
+    QString typed = text;
+    if (col == colRateDiscPer || col == colItemDiscPer) {
+        // A discount % never passes the item's maximum discount nor 100: the box shows the cap at once.
+        const double v = val(typed), maxDisc = bill_.msg.num(r, colMaxDiscPer);
+        if (maxDisc > 0 && maxDisc <= v)
+            typed = money::plain(maxDisc);
+        if (val(typed) > 100)
+            typed = QStringLiteral("100");
+        if (typed != text) {
+            txtFloatNum->setText(typed);
+            txtFloatNum->setCursorPosition(typed.size());
+        }
+    }
+    if (col == colRate) {
+        // A rate below the cost rate is marked while it is typed.
+        if (QTableWidgetItem* rate = msg_->item(vr, colRate))
+            rate->setBackground(val(typed) < bill_.msg.num(r, colCostRate) ? QBrush(QColor(99, 191, 226)) : QBrush());
+    }
     SalesBill preview = bill_;
-    preview.msg.setText(vr + 1, col, text);
-    SalesCalc(preview, vch_).CalcAmounts();
+    static const QRegularExpression whole(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
+    if ((col == colRateDiscount || col == colItemDiscAmt) && whole.match(typed.trimmed()).hasMatch()) {
+        // A discount amount gives its percentage, which the line's amounts follow: shown at once.
+        SalesLines(*db_, preview, vch_).NumberTyped(r, col, typed);  // a plain number: no message
+        const int per = col == colRateDiscount ? colRateDiscPer : colItemDiscPer;
+        const bool was = mblnSyncing;
+        mblnSyncing = true;
+        if (QTableWidgetItem* it = msg_->item(vr, per))
+            it->setText(preview.msg.text(r, per));
+        else
+            msg_->setItem(vr, per, new QTableWidgetItem(preview.msg.text(r, per)));
+        mblnSyncing = was;
+    } else {
+        preview.msg.setText(r, col, typed);
+        SalesCalc(preview, vch_).CalcAmounts();
+    }
     txtGrossAmount->setText(money::fmtAmt(preview.GrossAmount));
     txtTaxAmount->setText(money::fmtAmt(preview.TaxAmount));
     txtNetAmt->setText(money::fmtAmt(preview.NetAmt));
@@ -366,6 +400,7 @@ void frmEasySales::restoreDefaultWidths()
     for (const auto& [c, w] : widths)
         g.setWidth(c, w);
     showGridWidths();
+    mdlControlManager::FitGridColumns(msg_);
 }
 
 void frmEasySales::setNumberDecimals(int col)
@@ -471,6 +506,8 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control)
         cmdSave->setText(vch_.blnEditMode ? QStringLiteral("Update [F5]") : QStringLiteral("Save [F5]"));
+    if (event->type() == QEvent::KeyPress && gridEditorKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == txtParty && event->type() == QEvent::FocusIn)
         takePickedParty();
     if (watched == txtFloat && event->type() == QEvent::FocusIn && !mblnSyncing)
@@ -498,6 +535,8 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == txtFloat && event->type() == QEvent::KeyPress && itemCellArrow(static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == txtParty && event->type() == QEvent::FocusOut && !mblnSyncing) {
         // A typed name that is no ledger is a one-time customer.
         const QString name = txtParty->text().trimmed();
@@ -511,6 +550,47 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool frmEasySales::gridEditorKey(QObject* watched, QKeyEvent* k)
+{
+    const int key = k->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == msg_ && enter && !GridCellEditor::ShownEditor(msg_)) {
+        // Enter on the grid itself: the first line's cell of the column is entered again.
+        const int col = msg_->currentColumn() < 0 ? keyColumn() : msg_->currentColumn();
+        if (msg_->currentRow() == 0 && msg_->currentColumn() == col)
+            GridCellEditor::MoveEditor(msg_, GridCellEditor::EnterCell, editorsFor(0));
+        else
+            msg_->setCurrentCell(0, col);
+        return true;
+    }
+    if (watched == txtFloatNum && enter && msg_->currentColumn() == colRate) {
+        // The line sells below its purchase rate: told, and Enter still moves on. A rate typed
+        // just now is told by the line's own check when the cell takes it.
+        const int r = msg_->currentRow() + 1;
+        const QString typed = txtFloatNum->text().trimmed();
+        if (r > 0 && typed == bill_.msg.text(r, colRate).trimmed() && bill_.msg.num(r, colPRate) > val(typed))
+            Module2::ShowBalloon(QStringLiteral("Please check rates of this Item . This item is selling on loss. ignore "
+                                                "if u are already aware of it. ") +
+                                 bill_.msg.text(r, colPRate));
+        return false;
+    }
+    return false;
+}
+
+bool frmEasySales::itemCellArrow(QKeyEvent* k)
+{
+    const int key = k->key();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (!arrow || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || msg_->currentRow() < 0)
+        return false;
+    if (key == Qt::Key_Down)
+        return true;  // the item cell's own key (picker, or the cell entered again)
+    // In the item cell the other arrows move to the next cell, as Alt with the arrow does.
+    int code = key, shift = GridCellEditor::kAlt;
+    GridCellEditor::EditorKeyDown(msg_, code, shift, 1, editorsFor(msg_->currentRow()));
+    return true;
 }
 
 void frmEasySales::keyPressEvent(QKeyEvent* e)
@@ -561,6 +641,8 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     vch_.strOldLogText.clear();
     vch_.strOldWindowData.clear();
     newEntry(false);
+    // The next bill is opened as any new bill is: the right to open the type is asked again.
+    LoadWindow(mstrVchType.isEmpty() ? vch_.VchType : mstrVchType, false, 0, {}, false, 0, false);
     cmdPrint->setEnabled(false);
     msg_->setCurrentCell(0, keyColumn());
     return true;
