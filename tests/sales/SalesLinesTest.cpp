@@ -571,3 +571,29 @@ TEST_P(SalesBatchFillTest, WindowKeepsTheBillAsReadForTheLogOfItsUpdate)
     EXPECT_FALSE(missing->LoadWindow("Sales", true, 99));
     EXPECT_TRUE(msgs().saw("The voucher you are trying to edit Could not be located"));
 }
+
+TEST_P(SalesLinesTest, CostRateOfAPickedLineByLandedCost)
+{
+    // Landed cost 0 (every item before its first purchase): an empty cost cell takes the purchase
+    // rate and the bill stores it; a cost the line already has is kept.
+    pickItem(1, "A1", 118, 50, 130, 18);
+    ASSERT_TRUE(lines().FillRowFromPicker(1));
+    EXPECT_EQ(bill.msg.text(1, colCostRate), "50.00");
+    bill.msg.setText(1, colCostRate, "47.00");
+    pickItem(1, "A1", 118, 55, 130, 18);
+    ASSERT_TRUE(lines().FillRowFromPicker(1));
+    EXPECT_EQ(bill.msg.text(1, colCostRate), "47.00");
+    // A landed cost wins; none at all (null) gives the purchase rate.
+    db().exec("UPDATE tblItemMaster SET LCrate = 61 WHERE ItemID = 1");
+    pickItem(1, "A1", 118, 55, 130, 18);
+    ASSERT_TRUE(lines().FillRowFromPicker(1));
+    EXPECT_EQ(bill.msg.text(1, colCostRate), "61.00");
+    db().exec("UPDATE tblItemMaster SET LCrate = NULL WHERE ItemID = 1");
+    pickItem(1, "A1", 118, 55, 130, 18);
+    ASSERT_TRUE(lines().FillRowFromPicker(1));
+    EXPECT_EQ(bill.msg.text(1, colCostRate), "55.00");
+    bill.msg.setText(1, colQty, "2");
+    sales::SalesCalc(bill, vch).CalcAmounts();
+    ASSERT_EQ(sales::SalesSave(db(), bill, vch).SaveupdateTrans(false), sales::SalesSave::Result::Saved);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Prate FROM tblSalesItem").toDouble(), 55);
+}

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -703,4 +704,27 @@ TEST_P(SalesWindowTest, WindowOpensAtTheWorkAreasTopLeftWithTheWidthButtonOnTheG
     EXPECT_EQ(star->geometry().right(), g.right());
     EXPECT_EQ(star->geometry().top(), g.top());
     w->setParent(nullptr);  // the fixture deletes the window
+}
+
+TEST_P(SalesWindowTest, ABillFromBeforeTheYearKeepsItsDateAndTheLogRowCommitsWithTheUpdate)
+{
+    typeItem("A1", "2");
+    f5();
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmEasySales' AND RefID = '1'"), 1);
+    db().exec("UPDATE tblSales SET InvDate = ?", {QDate(2026, 3, 20)});
+    delete w;
+    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales", true, 1}));
+    ASSERT_TRUE(w);
+    w->show();
+    EXPECT_EQ(w->findChild<QDateEdit*>("dtpVchDate")->date(), QDate(2026, 3, 20));
+    EXPECT_EQ(w->bill().VchDate, QDate(2026, 3, 20));
+    w->grid()->setCurrentCell(0, sales::colQty);
+    typeCell("3");
+    EXPECT_EQ(w->bill().VchDate, QDate(2026, 3, 20));
+    f5();
+    EXPECT_EQ(db().scalar("SELECT InvDate FROM tblSales").toDate(), QDate(2026, 3, 20));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmEasySales' AND RefID = '1'"), 2);
+    EXPECT_TRUE(db().scalar("SELECT NewData FROM tblUserLog WHERE TypeofAction = 'Update'").toString().contains(
+        "Date : 20-Mar-2026"));
 }

@@ -143,7 +143,10 @@ bool SalesLines::FillRowFromPicker(int r, const StepFailure& onFailure)
         g.setText(r, colRateInclusive, rowNum(master, "RateInclusive") == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
         g.setText(r, colScheduleNo, rowText(master, "ScheduleNo"));
         if (master->has(QStringLiteral("LCrate"))) {
-            if (master->isNull(QStringLiteral("LCrate")))
+            // No landed cost (0) keeps a cost the line already has; an empty cell takes the
+            // purchase rate, or the bill would cost the goods at 0.
+            const bool empty = g.text(r, colCostRate).trimmed().isEmpty();
+            if (master->isNull(QStringLiteral("LCrate")) || (empty && rowNum(master, "LCrate") == 0))
                 g.setText(r, colCostRate, fmtAmt(pickNum(QStringLiteral("PRate"))));
             else if (rowNum(master, "LCrate") > 0)
                 g.setText(r, colCostRate, fmtAmt(rowNum(master, "LCrate")));

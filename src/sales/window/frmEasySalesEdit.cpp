@@ -140,9 +140,12 @@ void frmEasySales::showBill()
     mblnSyncing = true;
     txtVchNo->setText(bill_.VchNo);
     txtVchNo->setEnabled(bill_.VchNoEnabled);
-    dtpVchDate->setDate(bill_.VchDate.isValid() ? bill_.VchDate : AppState.gdtAppDate);
+    // The financial year bounds the date box, widened to a loaded bill's own date so that
+    // showing it never re-dates it.
+    const QDate shown = bill_.VchDate.isValid() ? bill_.VchDate : AppState.gdtAppDate;
     if (AppState.gdtFYStart.isValid())
-        dtpVchDate->setDateRange(AppState.gdtFYStart, AppState.gdtFYEnd);
+        dtpVchDate->setDateRange(qMin(AppState.gdtFYStart, shown), qMax(AppState.gdtFYEnd, shown));
+    dtpVchDate->setDate(shown);
     cboMOP->setCurrentIndex(bill_.MOP);
     cboTaxMode->setCurrentIndex(bill_.TaxModeIdx);
     txtParty->setText(bill_.Party);
@@ -312,7 +315,15 @@ void frmEasySales::pickBatchChoice()
     const int idx = msgItemSub->currentRow();
     msgItemSub->hide();
     dropEditor();
-    SalesLines(*db_, bill_, vch_).PickBatchChoice(mintChoiceRow, idx);
+    if (!SalesLines(*db_, bill_, vch_).PickBatchChoice(mintChoiceRow, idx)) {
+        // The batch could not be filled: the list stays for another choice while it has one.
+        showBill();
+        if (!bill_.BatchChoices.isEmpty()) {
+            msgItemSub->show();
+            msgItemSub->setFocus();
+            return;
+        }
+    }
     bill_.BatchChoicesShow = false;
     showBill();
     msg_->setFocus();
@@ -613,6 +624,16 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     const bool wasEdit = vch_.blnEditMode;
     SalesSave save(*db_, bill_, vch_);
     save.mblnSupressBeginTrans = mblnSupressBeginTrans;
+    // The log row commits with the bill: drawn number, party, date and amount as saved.
+    save.writeLogRow = [&] {
+        showBill();
+        const QString newLog = QStringLiteral("VchNo : ") + bill_.VchNo + QStringLiteral(",Party : ") + bill_.Party +
+                               QStringLiteral(" , Date : ") + bill_.VchDate.toString(QStringLiteral("dd-MMM-yyyy")) +
+                               QStringLiteral(" , BillAmt : ") + money::fmtAmt(bill_.Balance);
+        mdlMain::InsertUserLog(wasEdit && vch_.blnEditMode ? 1 : 2, vch_.VchType, QStringLiteral("frmEasySales"),
+                               vch_.strOldLogText, newLog, mdlGridPrint::SerializeWindow(this), vch_.strOldWindowData,
+                               QString::number(bill_.InvID));
+    };
     const auto result = save.SaveupdateTrans(blnWithConvert);
     showBill();
     if (result != SalesSave::Result::Saved) {
@@ -624,12 +645,6 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
             msg_->setCurrentCell(save.focusRow - 1, save.focusCol);
         return false;
     }
-    const QString newLog = QStringLiteral("VchNo : ") + bill_.VchNo + QStringLiteral(",Party : ") + bill_.Party +
-                           QStringLiteral(" , Date : ") + bill_.VchDate.toString(QStringLiteral("dd/MMM/yyyy")) +
-                           QStringLiteral(" , BillAmt : ") + money::fmtAmt(bill_.Balance);
-    mdlMain::LogUserAction(wasEdit && vch_.blnEditMode ? 1 : 2, vch_.VchType, QStringLiteral("frmEasySales"),
-                           vch_.strOldLogText, newLog, mdlGridPrint::SerializeWindow(this), vch_.strOldWindowData,
-                           QString::number(bill_.InvID));
     lblLastbill->setText(QStringLiteral("Prev InvNo : ") + bill_.VchNo + QStringLiteral(", Prev Bill Amount : ") +
                          money::fmtAmt(bill_.Balance));
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"),
