@@ -214,7 +214,18 @@ TEST_P(SalesSaveTest, TheLogRowCommitsWithTheBillOrNotAtAll)
               1);
 }
 
-TEST_P(SalesSaveTest, TakenNumberFailsWithBusyMessageAndRollsBack)
+TEST_P(SalesSaveTest, AnIdTakenByAnotherComputerAsksToSaveAgain)
+{
+    type("A1", "2");
+    const auto r = save([] { throw sd::DbError(sd::DbError::Kind::UniqueViolation, "PRIMARY KEY violated"); });
+    EXPECT_EQ(r, SalesSave::Result::Failed);
+    EXPECT_TRUE(msgs().saw("Database server is busy. Please save again to  proceed\r\nPRIMARY KEY violated"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistory WHERE VchType = 'Sales'"), 0);
+    EXPECT_EQ(save(), SalesSave::Result::Saved);
+}
+
+TEST_P(SalesSaveTest, TakenNumberIsToldAndRollsBack)
 {
     type("B2", "1");
     ASSERT_EQ(save(), SalesSave::Result::Saved);
@@ -224,7 +235,7 @@ TEST_P(SalesSaveTest, TakenNumberFailsWithBusyMessageAndRollsBack)
     bill.VchNo = "1";
     type("A1", "1");
     EXPECT_EQ(save(), SalesSave::Result::Failed);
-    EXPECT_TRUE(msgs().saw("Database server is busy. Please save again to  proceed"));
+    EXPECT_TRUE(msgs().saw("The bill number 1 is already used by another bill of this type. Please enter another number."));
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 1);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 20);

@@ -728,3 +728,28 @@ TEST_P(SalesWindowTest, ABillFromBeforeTheYearKeepsItsDateAndTheLogRowCommitsWit
     EXPECT_TRUE(db().scalar("SELECT NewData FROM tblUserLog WHERE TypeofAction = 'Update'").toString().contains(
         "Date : 20-Mar-2026"));
 }
+
+TEST_P(SalesWindowTest, ACustomerDiscountShowsInBoldAndTheTaxSplitBreaksIntoLines)
+{
+    typeItem("A1", "1");
+    enter();
+    typeItem("B2", "1");
+    auto* taxMode = w->findChild<QComboBox*>("cboTaxMode");
+    taxMode->setFocus();
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    QTest::keyClick(taxMode, Qt::Key_Down);  // VAT: A1 at 18 %, B2 at 0 %
+    auto* per = w->findChild<QLineEdit*>("txtDiscPer");
+    EXPECT_FALSE(per->font().bold());
+    w->bill().DiscPerTag = 5;
+    w->bill().DiscPer = 5;
+    w->CalcAmounts();
+    EXPECT_TRUE(per->font().bold());
+    EXPECT_EQ(w->findChild<QLabel*>("lblDiscount")->text(), "Customer Discount:");
+    const QString split = w->findChild<QLabel*>("lblTaxSplit")->text();
+    EXPECT_TRUE(split.startsWith("18 % Taxable : ")) << split.toStdString();
+    EXPECT_TRUE(split.endsWith('\n')) << split.toStdString();
+    EXPECT_FALSE(split.contains('\r'));
+    w->bill().DiscPerTag = 0;
+    w->CalcAmounts();
+    EXPECT_FALSE(per->font().bold());
+}

@@ -472,6 +472,18 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
                              .has_value()))
                 b_.VchNo = vch_.Prefix + QString::number(next);
         }
+        // A number typed by hand that another bill of the type holds: said plainly, as saving
+        // again would not help (checked under the lock, so no other counter slips in between).
+        if (db_.first(QStringLiteral("SELECT 1 FROM tblSales WHERE VchType = ? AND InvNo = ? AND InvId <> ?"),
+                      {vch_.VchType, b_.VchNo, b_.InvID})) {
+            tx.reset();
+            restore();
+            sd::MsgBox(QStringLiteral("The bill number ") + b_.VchNo +
+                           QStringLiteral(" is already used by another bill of this type. Please enter another number."),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            focusHint = QStringLiteral("txtVchNo");
+            return Result::Failed;
+        }
         write();
         if (writeLogRow)
             writeLogRow();

@@ -248,6 +248,7 @@ void frmEasySales::buildControls()
         return e;
     };
     lblDiscount = new QLabel(QStringLiteral("Invoice Discount:"), this);
+    lblDiscount->setObjectName(QStringLiteral("lblDiscount"));
     txtDiscPer = box("txtDiscPer");
     txtDiscountAmt = box("txtDiscountAmt");
     txtOtherExp = box("txtOtherExp");

@@ -117,7 +117,15 @@ void frmEasySales::showTotals()
     if (!txtRoundOff->hasFocus())
         txtRoundOff->setText(money::fmtAmt(bill_.RoundOff));
     txtBalance->setText(money::fmtAmt(bill_.Balance));
-    lblTaxSplit->setText(bill_.TaxSplit);
+    // Lines end CR LF as printed; the label breaks at LF only.
+    lblTaxSplit->setText(QString(bill_.TaxSplit).remove(u'\r'));
+    // A customer discount shows in bold on a highlighted box.
+    QFont discFont = txtDiscPer->font();
+    if (discFont.bold() != bill_.DiscPerBold) {
+        discFont.setBold(bill_.DiscPerBold);
+        txtDiscPer->setFont(discFont);
+        txtDiscPer->setStyleSheet(bill_.DiscPerBold ? QStringLiteral("background-color: rgb(255,255,192);") : QString());
+    }
     lblDiscount->setText(bill_.lblDiscount);
     if (!txtDiscPer->hasFocus())
         txtDiscPer->setText(bill_.DiscPer == 0 ? QString() : money::fmtAmt(bill_.DiscPer));
