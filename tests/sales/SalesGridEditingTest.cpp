@@ -1,6 +1,6 @@
 // The sales window's item grid from the keyboard: which cells take an editor, the moves, the live
 // checks of the number editor and the window's opening and new bill.
-#include "SalesFixture.h"
+#include "SalesWindowFixture.h"
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
@@ -23,46 +23,23 @@
 
 using namespace salestest;
 
-class SalesGridEditingTest : public SalesDbTest {
+class SalesGridEditingTest : public SalesWindowDbTest {
 protected:
     void SetUp() override
     {
-        SalesDbTest::SetUp();
+        SalesWindowDbTest::SetUp();
         if (IsSkipped())
             return;
-        sales::registerWindows();
-        db().exec("UPDATE tblVchType SET ItemSearchMode = 1");
         balloons.clear();
         previousHook = Module2::SetStatusMessageHook([this](const QString& t) { balloons << t; });
         Module2::SetTrayDisabled(true);
     }
     void TearDown() override
     {
-        delete w;
         Module2::SetStatusMessageHook(previousHook);
-        SalesDbTest::TearDown();
+        SalesWindowDbTest::TearDown();
     }
-    // The Sales window as the launcher opens it.
-    void open(const QString& type = "Sales")
-    {
-        delete w;
-        w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", type}));
-        ASSERT_TRUE(w);
-        w->show();
-        QApplication::setActiveWindow(w);
-        QTest::qWait(0);
-    }
-    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
-    QPoint at() const { return {w->grid()->currentRow(), w->grid()->currentColumn()}; }
     void go(int row, int col) { w->grid()->setCurrentCell(row, col); }
-    void typeCell(const QString& text)
-    {
-        QLineEdit* e = editor();
-        ASSERT_TRUE(e) << "an editor is shown";
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
-    }
     QString balance() const { return w->findChild<QLabel*>("txtBalance")->text(); }
     // An item code and its quantity into a line; Enter passes the MRP cell.
     void typeLine(int row, const QString& code, const QString& qty)
@@ -84,7 +61,6 @@ protected:
         return e;
     }
 
-    frmEasySales* w = nullptr;
     QStringList balloons;
     Module2::StatusMessageHook previousHook;
 };

@@ -1,4 +1,4 @@
-#include "SalesFixture.h"
+#include "SalesWindowFixture.h"
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
@@ -24,34 +24,15 @@
 
 using namespace salestest;
 
-class SalesWindowTest : public SalesDbTest {
+class SalesWindowTest : public SalesWindowDbTest {
 protected:
     void SetUp() override
     {
-        SalesDbTest::SetUp();
+        SalesWindowDbTest::SetUp();
         if (IsSkipped())
             return;
-        sales::registerWindows();
-        // These tests type item codes into the cell: the typed search mode (the picker has its own tests).
-        db().exec("UPDATE tblVchType SET ItemSearchMode = 1");
-        w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
-        ASSERT_TRUE(w);
-        w->show();
+        open();
         w->grid()->setCurrentCell(0, 1);
-    }
-    void TearDown() override
-    {
-        delete w;
-        SalesDbTest::TearDown();
-    }
-    QWidget* editor() const { return GridCellEditor::ShownEditor(w->grid()); }
-    void typeCell(const QString& text)
-    {
-        auto* e = qobject_cast<QLineEdit*>(editor());
-        ASSERT_TRUE(e) << "an editor is shown";
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
     }
     void enter() { QTest::keyClick(editor(), Qt::Key_Return); }
     // An item code and its quantity; Enter passes the MRP cell where the type lets MRP be edited.
@@ -63,16 +44,8 @@ protected:
         ASSERT_EQ(at().y(), sales::colQty);
         typeCell(qty);
     }
-    void f5() { QTest::keyClick(editor() ? editor() : static_cast<QWidget*>(w), Qt::Key_F5); }
-    QPoint at() const { return {w->grid()->currentRow(), w->grid()->currentColumn()}; }
-    // A fresh Sales window, as the launcher opens it (after settings changed under the test).
-    void reopen()
-    {
-        delete w;
-        w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
-        ASSERT_TRUE(w);
-        w->show();
-    }
+    void f5() { QTest::keyClick(editor() ? static_cast<QWidget*>(editor()) : w, Qt::Key_F5); }
+    void reopen() { open(); }
     // B2 with two batches besides its plain stock, typed into line 1: the choice list is shown.
     QTableWidget* offerBatchesOfB2()
     {
@@ -88,7 +61,6 @@ protected:
         EXPECT_TRUE(list->isVisible());
         return list;
     }
-    frmEasySales* w = nullptr;
 };
 SD_DB_TEST_SUITE(SalesWindowTest);
 
