@@ -4,6 +4,7 @@
 #include "core/ui/Controls.h"
 
 #include <QFile>
+#include <QDateEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -113,6 +114,29 @@ TEST(HelpersTest, ShortDateFormatRefusesFormatsThatCannotBeRead)
     QWidget w;
     mdlControlManager::ApplyWindowStyle(&w);
     EXPECT_EQ(ShortDateFormat(), "dd-MMM-yyyy") << "every window's styling puts it back";
+}
+
+TEST(HelpersTest, VoucherDateBoxKeepsTheYearButNeverRedatesAVoucher)
+{
+    const QDate fyStart = AppState.gdtFYStart, fyEnd = AppState.gdtFYEnd, today = AppState.gdtAppDate;
+    AppState.gdtFYStart = QDate(2026, 4, 1);
+    AppState.gdtFYEnd = QDate(2027, 3, 31);
+    AppState.gdtAppDate = QDate(2026, 6, 15);
+    QWidget w;
+    auto* box = new QDateEdit(&w);
+    box->setObjectName("dtpVchDate");
+    box->setDate(QDate(2026, 3, 20));  // a voucher of the year before, shown before the styling
+    mdlControlManager::ApplyWindowStyle(&w);
+    EXPECT_EQ(box->date(), QDate(2026, 3, 20));
+    EXPECT_EQ(box->maximumDate(), QDate(2027, 3, 31));
+    // A new voucher: the year's limits hold for what is typed.
+    mdlControlManager::SetVoucherDate(box, QDate(2026, 6, 15));
+    EXPECT_EQ(box->minimumDate(), QDate(2026, 4, 1));
+    box->setDate(QDate(2025, 1, 1));
+    EXPECT_EQ(box->date(), QDate(2026, 4, 1));
+    AppState.gdtFYStart = fyStart;
+    AppState.gdtFYEnd = fyEnd;
+    AppState.gdtAppDate = today;
 }
 
 TEST(HelpersTest, DeleteFileIfExistsAlsoTakesReadOnlyFiles)

@@ -324,6 +324,14 @@ bool CheckMandatory(QWidget* Control)
     return false;
 }
 
+void SetVoucherDate(QDateEdit* Box, const QDate& Date)
+{
+    const QDate shown = Date.isValid() ? Date : Box->date();
+    if (AppState.gdtFYStart.isValid() && AppState.gdtFYEnd.isValid())
+        Box->setDateRange(qMin(AppState.gdtFYStart, shown), qMax(AppState.gdtFYEnd, shown));
+    Box->setDate(shown);
+}
+
 void ApplyWindowStyle(QWidget* Form, const QColor& BackColor)
 {
     if (!Form)
@@ -348,7 +356,7 @@ void ApplyWindowStyle(QWidget* Form, const QColor& BackColor)
         d->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
         if (d->objectName().compare(QLatin1String("DTPVCHDATE"), Qt::CaseInsensitive) == 0 && AppState.gdtFYStart.isValid() &&
             AppState.gdtFYEnd.isValid()) {
-            d->setDateRange(AppState.gdtFYStart, AppState.gdtFYEnd);
+            SetVoucherDate(d);
             if (AppState.gdtAppDate > AppState.gdtFYEnd)
                 sd::ShowWarning(QStringLiteral("Current Date is higher than Financial Year Ending Date. Please Change financial "
                                                "years or proceed with End of Year from Accounts menu."));

@@ -14,6 +14,8 @@
 
 class QWidget;
 class QComboBox;
+class QDateEdit;
+class QDate;
 class QListWidget;
 class QTreeWidget;
 class QTableWidget;
@@ -61,6 +63,10 @@ bool CheckMandatory(QWidget* Control);
 // Dresses a window from AppState: font, colours, grids, date pickers "dd/MMM/yyyy" (the one named
 // DTPVCHDATE limited to the financial year). An invalid BackColor takes gstrFormBackColor.
 void ApplyWindowStyle(QWidget* Form, const QColor& BackColor = QColor());
+// Limits a voucher date box to the financial year and shows Date (its own date when invalid).
+// A date outside the year widens the limits to take it: a loaded voucher is never re-dated by
+// being shown.
+void SetVoucherDate(QDateEdit* Box, const QDate& Date = QDate());
 
 // Visible columns rescaled in proportion to fill the grid's width less 400 twips.
 void FitGridColumns(QTableWidget* Grid);

@@ -1,5 +1,7 @@
 #include "sales/engine/SalesBill.h"
 
+#include "sales/engine/SalesCalc.h"
+
 #include <cstdlib>
 
 namespace sales {
@@ -70,6 +72,12 @@ QString SalesBill::CouponDenominationsText() const
     for (int k = 0; k < 4; ++k)
         pairs << Denomination[k] + u'|' + CouponNos[k];
     return pairs.join(u'/');
+}
+
+QString SalesBill::LogSummary(const QString& dateFormat) const
+{
+    return QStringLiteral("VchNo : ") + VchNo + QStringLiteral(",Party : ") + Party + QStringLiteral(" , Date : ") +
+           VchDate.toString(dateFormat) + QStringLiteral(" , BillAmt : ") + money::fmtAmt(Balance);
 }
 
 }  // namespace sales

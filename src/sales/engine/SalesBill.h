@@ -136,6 +136,9 @@ struct SalesBill {
     // and an empty security code, each followed by "|".
     QString CardDetailsForStorage() const;
     QString CouponDenominationsText() const;
+    // The bill in the user log: "VchNo : n,Party : p , Date : d , BillAmt : a", the date in dateFormat
+    // (the bill as read keeps "dd/MMM/yyyy", the bill as saved the short date "dd-MMM-yyyy").
+    QString LogSummary(const QString& dateFormat) const;
 };
 
 }  // namespace sales

@@ -608,6 +608,13 @@ void SalesLines::ChangeTaxPercentages()
     SalesCalc(b_, vch_).CalcAmounts();
 }
 
+QString SalesLines::CappedDiscountPer(int r, const QString& typed) const
+{
+    const double maxDisc = b_.msg.num(r, colMaxDiscPer);
+    const QString capped = maxDisc > 0 && maxDisc <= val(typed) ? money::plain(maxDisc) : typed;
+    return val(capped) > 100 ? QStringLiteral("100") : capped;
+}
+
 bool SalesLines::NumberTyped(int r, int col, const QString& typed)
 {
     ItemGrid& g = b_.msg;
@@ -623,16 +630,8 @@ bool SalesLines::NumberTyped(int r, int col, const QString& typed)
                    sd::MsgIcon::Exclamation);
         return false;
     }
-    QString text = t;
-    if (col == colRateDiscPer || col == colItemDiscPer) {
-        const double maxDisc = g.num(r, colMaxDiscPer);
-        if (maxDisc > 0 && maxDisc <= v) {
-            v = maxDisc;
-            text = money::plain(maxDisc);
-        }
-        if (v > 100)
-            text = QStringLiteral("100");
-    }
+    const QString text = (col == colRateDiscPer || col == colItemDiscPer) ? CappedDiscountPer(r, t) : t;
+    v = val(text);
     g.setText(r, col, text);
     const double qty = g.num(r, colQty), rate = g.num(r, colRate);
     if (col == colRateDiscount && qty != 0 && rate != 0)

@@ -40,6 +40,8 @@ public:
     // and item discount %, the item's maximum discount, 100 % caps). False (after a message) when
     // the text is refused; the cell is then unchanged.
     bool NumberTyped(int r, int col, const QString& text);
+    // A discount % as the line takes it: never above the item's maximum discount nor 100.
+    QString CappedDiscountPer(int r, const QString& typed) const;
     // A group item's members as lines from row r on (picked from gcolSelectedItem); false when the
     // item is no group or the type does not expand groups.
     bool FillGroupMembers(int r, qint64 itemId);

@@ -686,9 +686,7 @@ bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
         return false;
     SalesLists::SelectSaved(*db_, bill_);
     vch_.blnFound = false;
-    vch_.strOldLogText = QStringLiteral("VchNo : ") + bill_.VchNo + QStringLiteral(",Party : ") + bill_.Party +
-                         QStringLiteral(" , Date : ") + bill_.VchDate.toString(QStringLiteral("dd/MMM/yyyy")) +
-                         QStringLiteral(" , BillAmt : ") + money::fmtAmt(bill_.Balance);
+    vch_.strOldLogText = bill_.LogSummary(QStringLiteral("dd/MMM/yyyy"));
     showBill();
     // The bill as read, for the user log of its next save.
     vch_.strOldWindowData = mdlGridPrint::SerializeWindow(this);

@@ -70,12 +70,8 @@ void frmEasySales::previewTyped(const QString& text)
     const int r = vr + 1;
     QString typed = text;
     if (col == colRateDiscPer || col == colItemDiscPer) {
-        // A discount % never passes the item's maximum discount nor 100: the box shows the cap at once.
-        const double v = val(typed), maxDisc = bill_.msg.num(r, colMaxDiscPer);
-        if (maxDisc > 0 && maxDisc <= v)
-            typed = money::plain(maxDisc);
-        if (val(typed) > 100)
-            typed = QStringLiteral("100");
+        // The box shows the cap at once.
+        typed = SalesLines(*db_, bill_, vch_).CappedDiscountPer(r, typed);
         if (typed != text) {
             txtFloatNum->setText(typed);
             txtFloatNum->setCursorPosition(typed.size());
@@ -148,12 +144,7 @@ void frmEasySales::showBill()
     mblnSyncing = true;
     txtVchNo->setText(bill_.VchNo);
     txtVchNo->setEnabled(bill_.VchNoEnabled);
-    // The financial year bounds the date box, widened to a loaded bill's own date so that
-    // showing it never re-dates it.
-    const QDate shown = bill_.VchDate.isValid() ? bill_.VchDate : AppState.gdtAppDate;
-    if (AppState.gdtFYStart.isValid())
-        dtpVchDate->setDateRange(qMin(AppState.gdtFYStart, shown), qMax(AppState.gdtFYEnd, shown));
-    dtpVchDate->setDate(shown);
+    mdlControlManager::SetVoucherDate(dtpVchDate, bill_.VchDate.isValid() ? bill_.VchDate : AppState.gdtAppDate);
     cboMOP->setCurrentIndex(bill_.MOP);
     cboTaxMode->setCurrentIndex(bill_.TaxModeIdx);
     txtParty->setText(bill_.Party);
@@ -635,11 +626,8 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     // The log row commits with the bill: drawn number, party, date and amount as saved.
     save.writeLogRow = [&] {
         showBill();
-        const QString newLog = QStringLiteral("VchNo : ") + bill_.VchNo + QStringLiteral(",Party : ") + bill_.Party +
-                               QStringLiteral(" , Date : ") + bill_.VchDate.toString(QStringLiteral("dd-MMM-yyyy")) +
-                               QStringLiteral(" , BillAmt : ") + money::fmtAmt(bill_.Balance);
         mdlMain::InsertUserLog(wasEdit && vch_.blnEditMode ? 1 : 2, vch_.VchType, QStringLiteral("frmEasySales"),
-                               vch_.strOldLogText, newLog, mdlGridPrint::SerializeWindow(this), vch_.strOldWindowData,
+                               vch_.strOldLogText, bill_.LogSummary(QStringLiteral("dd-MMM-yyyy")), mdlGridPrint::SerializeWindow(this), vch_.strOldWindowData,
                                QString::number(bill_.InvID));
     };
     const auto result = save.SaveupdateTrans(blnWithConvert);

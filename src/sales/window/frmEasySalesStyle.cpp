@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -70,13 +69,7 @@ void frmEasySales::buildSearchPanel(QLayout* into)
 
 void frmEasySales::applyTypeStyle()
 {
-    // The style bounds the date box by the financial year; a loaded bill from before it keeps its date.
-    const QDate keep = dtpVchDate->date();
     mdlControlManager::ApplyWindowStyle(this, typeColor(vch_.windowColor));
-    if (keep.isValid() && keep != dtpVchDate->date()) {
-        dtpVchDate->setDateRange(qMin(dtpVchDate->minimumDate(), keep), qMax(dtpVchDate->maximumDate(), keep));
-        dtpVchDate->setDate(keep);
-    }
     const QColor text = typeColor(vch_.textcolor);
     if (text.isValid())
         setColour(this, QPalette::WindowText, text);
