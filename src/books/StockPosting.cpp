@@ -1,6 +1,7 @@
 #include "books/Stock.h"
 
 #include "core/AppState.h"
+#include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
@@ -193,7 +194,7 @@ QString BuildBatchUnique(const QString& BatchCode, double MRP, bool BlnExpiry, c
 {
     if (!AppState.gblnMultiBatchRates)
         return BatchCode;
-    QString key = BatchCode + u'@' + QString::number(MRP, 'f', 2);
+    QString key = BatchCode + u'@' + mdlMain::NumberText(MRP, 2);
     if (BlnExpiry) {
         const QDate d = ParseLineDate(ExpiryDate);
         key += u'@' + (d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QString());

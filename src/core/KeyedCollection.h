@@ -2,6 +2,8 @@
 // A keyed collection whose keys match without regard to case, as the pickers hand their choice
 // back through (gcolSelectedItem, gcolSelectedParty).
 
+#include "core/Helpers.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -25,7 +27,13 @@ public:
         const QVariant* v = find(key);
         return v ? *v : QVariant();
     }
-    QString text(const QString& key) const { return value(key).toString(); }
+    // A number as the one number-to-text helper writes it (QVariant would give 100000 as "1e+05").
+    QString text(const QString& key) const
+    {
+        const QVariant v = value(key);
+        return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float ? mdlMain::NumberText(v.toDouble())
+                                                                                 : v.toString();
+    }
     int count() const { return entries_.size(); }
     bool isEmpty() const { return entries_.isEmpty(); }
     void clear() { entries_.clear(); }

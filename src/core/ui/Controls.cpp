@@ -324,6 +324,19 @@ bool CheckMandatory(QWidget* Control)
     return false;
 }
 
+bool CheckNumber(QLineEdit* Box)
+{
+    const QString t = Box->text().trimmed();
+    if (t.isEmpty() || mdlMain::ParseNumber(t))
+        return true;
+    sd::MsgBox(QStringLiteral("\"") + t + QStringLiteral("\" is not a number. Please enter ") + Box->objectName().mid(3) +
+                   QStringLiteral(" in digits, with a point for decimals (12.50)."),
+               sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    Box->setFocus();
+    Box->selectAll();
+    return false;
+}
+
 void SetVoucherDate(QDateEdit* Box, const QDate& Date)
 {
     const QDate shown = Date.isValid() ? Date : Box->date();
@@ -422,6 +435,8 @@ QString cellText(const QVariant& v, bool nullMark)
         return v.toDate().toString(QStringLiteral("dd/MMM/yyyy"));
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().toString(QStringLiteral("dd/MMM/yyyy hh:mm:ss"));
+    if (v.typeId() == QMetaType::Double)
+        return mdlMain::NumberText(v.toDouble());
     return v.toString();
 }
 }  // namespace

@@ -25,12 +25,7 @@ double amt(double v)
 QString fmtAmt(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrAmountFormat); }
 QString fmtQty(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrQtyFormat); }
 QString fmtRate(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrRateFormat); }
-QString plain(double v)
-{
-    if (!std::isfinite(v))
-        return QStringLiteral("0");
-    return QString::number(v, 'g', 15);
-}
+QString plain(double v) { return mdlMain::NumberText(v); }
 }  // namespace money
 
 using money::amt;

@@ -151,7 +151,7 @@ QString BatchRateText(sd::Db& db, const QString& batchCode)
     if (!r)
         return {};
     return QStringLiteral("Qty : %1   , SRate : %2             MRP : %3")
-        .arg(QString::number(r->num("QOH"), 'g', 15), mdlMain::FormatNumber(r->num("Srate"), "#0.00"),
+        .arg(mdlMain::NumberText(r->num("QOH")), mdlMain::FormatNumber(r->num("Srate"), "#0.00"),
              mdlMain::FormatNumber(r->num("MRP"), "#0.00"));
 }
 

@@ -336,7 +336,7 @@ void frmSubWindow::UpdateItemRates(qint64 itemId, double prate, double srate, do
         return;
     QStringList subs = it->data(0, kSubItemsRole).toStringList();
     const auto& keys = ItemSubItemKeys();
-    const QString p = QString::number(prate, 'g', 15);
+    const QString p = mdlMain::NumberText(prate);
     subs[keys.indexOf("PRATE")] = AppState.gblnHideProfit ? QStringLiteral("$$$$$") : p;
     subs[keys.indexOf("PRATEHIDDEN")] = p;
     subs[keys.indexOf("SRATE")] = mdlMain::FormatNumber(srate, AppState.gstrAmountFormat);
@@ -459,7 +459,7 @@ void frmSubWindow::cmdOK_Click()
     c.set("PSTPER", subItem(row, "PSTPER").trimmed());
     c.set("MRPPer", subItem(row, "MRPPer").trimmed());
     c.set("ProductGroupIDs", subItem(row, "ProductGroupIDs").trimmed());
-    c.set("QOH", lblQty->text().trimmed().toDouble());
+    c.set("QOH", mdlMain::ParseNumber(lblQty->text()).value_or(0));
     c.set("IntLocal", list == lsvLocal ? 1 : 0);
 
     if (mblnNameMode)
