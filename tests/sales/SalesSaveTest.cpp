@@ -1,6 +1,10 @@
 #include "core/users/Permission.h"
 #include "SalesFixture.h"
 
+#include <QThread>
+#include <atomic>
+#include <mutex>
+
 using namespace salestest;
 using sales::SalesSave;
 
@@ -681,6 +685,90 @@ TEST_P(SalesSaveTest, RepeatedLinesAreCheckedTogetherAgainstTheStock)
     msgs().answers.push_back(sd::MsgResult::Yes);
     ASSERT_EQ(save(), SalesSave::Result::Saved);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), -5);
+}
+
+TEST_P(SalesSaveTest, AnEditedBillIsCheckedWithItsOwnLinesBackInStock)
+{
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        db().exec("DELETE FROM tblStockHistory WHERE VchType = 'Sales'");
+        db().exec("DELETE FROM tblSales");
+        db().exec("DELETE FROM tblSalesItem");
+        newBill();
+        vch.NegativeBalance = mode;
+        type("B2", "18");
+        ASSERT_EQ(save(), SalesSave::Result::Saved);
+        auto edit = [&](const char* qty) {
+            bill = sales::SalesBill();
+            EXPECT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(1));
+            vch.blnEditMode = true;
+            bill.msg.setText(1, sales::colQty, qty);
+            msgs().clear();
+            msgs().answers.push_back(sd::MsgResult::No);  // a warning is declined
+            return save();
+        };
+        EXPECT_EQ(edit("20"), SalesSave::Result::Saved) << msgs().last().toStdString();
+        EXPECT_DOUBLE_EQ(onHand(db(), 2), 0);
+        EXPECT_EQ(edit("21"), SalesSave::Result::Stopped);
+        EXPECT_TRUE(msgs().saw("The Actual Qty on hand is 20\r\n The Entered Qty is 21\r\n"));
+        EXPECT_DOUBLE_EQ(onHand(db(), 2), 0) << "the saved bill stands as it was";
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblSalesItem").toDouble(), 20);
+    }
+}
+
+// Eight counters sell the same batch at once with negative stock refused: each bill is checked
+// against the stock the others have already taken, so exactly as many bills save as the stock holds.
+TEST_P(SalesSaveTest, EightCountersRefusingNegativeStockNeverTakeABatchBelowZero)
+{
+    vch.NegativeBalance = 2;
+    type("B2", "3");  // 20 on hand: six bills of 3 fit, the seventh would leave -1
+    const sales::SalesBill prepared = bill;
+    std::mutex lock;
+    int refused = 0;
+    QStringList others;
+    const sd::MessageSink recorder = sd::setMessageSink([&](const sd::Message& m) {
+        std::lock_guard<std::mutex> g(lock);
+        if (m.text.contains("Please correct Qty to proceed"))
+            ++refused;
+        else
+            others << m.text;
+        return sd::MsgResult::Ok;
+    });
+    constexpr int kCounters = 8, kBills = 3;
+    std::atomic<int> saved{0}, ready{0};
+    std::vector<std::unique_ptr<QThread>> counters;
+    for (int c = 0; c < kCounters; ++c) {
+        counters.emplace_back(QThread::create([&] {
+            ++ready;
+            while (ready.load() < kCounters) {  // all counters press F5 together
+            }
+            try {
+                auto conn = scratch().openAnother();
+                VchTypeClass type = vch;
+                for (int i = 0; i < kBills; ++i) {
+                    sales::SalesBill b = prepared;
+                    if (sales::SalesSave(*conn, b, type).SaveupdateTrans(false) == SalesSave::Result::Saved)
+                        ++saved;
+                }
+            } catch (const sd::DbError& e) {
+                std::lock_guard<std::mutex> g(lock);
+                others << e.message();
+            }
+        }));
+        counters.back()->start();
+    }
+    for (auto& t : counters)
+        t->wait();
+    sd::setMessageSink(recorder);
+    EXPECT_TRUE(others.isEmpty()) << others.join(" | ").toStdString();
+    EXPECT_EQ(saved.load(), 6);
+    EXPECT_EQ(refused, kCounters * kBills - 6);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 2);
+    EXPECT_GE(db().scalar("SELECT MIN(q) FROM (SELECT SUM(QtyIN) - SUM(QtyOut) AS q FROM tblStockHistory "
+                          "GROUP BY ItemID, BatchUnique) t")
+                  .toDouble(),
+              0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvNo) FROM tblSales"), 6);
 }
 
 TEST_P(SalesSaveTest, PunctuationInTheNumberLeavesItsDigits)

@@ -258,7 +258,7 @@ bool SalesSave::lineChecks()
     // 16: duplicate lines merged when the type asks; the stock check sums the rest by batch.
     if (vch_.BLNSUMMARISESALES)
         summariseItems(g);
-    if (!stockChecks())
+    if (!stockQuestions())
         return false;
     // 18
     if (g.rows() <= 2) {
@@ -310,10 +310,13 @@ bool SalesSave::lineChecks()
     return true;
 }
 
-bool SalesSave::stockChecks()
+bool SalesSave::stockChecked() const
 {
-    if (vch_.NegativeBalance <= 0 || vch_.blnFromDeliveryNote || vch_.blnEditMode || !vch_.IntStockPosting)
-        return true;
+    return vch_.NegativeBalance > 0 && !vch_.blnFromDeliveryNote && vch_.IntStockPosting;
+}
+
+QVector<SalesSave::StockShortfall> SalesSave::stockShortfalls()
+{
     const ItemGrid& g = b_.msg;
     // Lines of one item and batch are summed before they are compared with the stock.
     struct Sum {
@@ -344,6 +347,7 @@ bool SalesSave::stockChecks()
         if (!found)
             sums.append({g.rowData(r), key, g.text(r, g.colItemCode), q, r});
     }
+    QVector<StockShortfall> out;
     for (int i = sums.size() - 1; i >= 0; --i) {
         const Sum& s = sums[i];
         QString sql = QStringLiteral("SELECT COALESCE(SUM(QtyIN) - SUM(QtyOut), 0) FROM tblStockHistory WHERE ItemID = ?");
@@ -352,24 +356,33 @@ bool SalesSave::stockChecks()
             sql += QStringLiteral(" AND BatchUnique = ?");
             p << s.key;
         }
+        // An edited bill's own saved lines go back to the stock it is checked against.
+        if (vch_.blnEditMode && b_.InvID > 0) {
+            sql += QStringLiteral(" AND NOT (VchType = ? AND RefId = ?)");
+            p << vch_.VchType << b_.InvID;
+        }
         const double qoh = db_.scalar(sql, p).toDouble();
-        if (s.qty <= qoh)
-            continue;
-        const QString head = QStringLiteral("The Actual Qty on hand is ") + money::plain(qoh) +
-                             QStringLiteral("\r\n The Entered Qty is ") + money::plain(s.qty) + QStringLiteral("\r\n");
-        focusHint = QStringLiteral("msg");
-        focusRow = s.row;
-        focusCol = 1;
-        if (vch_.NegativeBalance == 2) {
-            sd::MsgBox(head + s.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgButtons::Ok,
-                       sd::MsgIcon::Critical);
+        if (s.qty > qoh)
+            out.append({s.row, s.code,
+                        QStringLiteral("The Actual Qty on hand is ") + money::plain(qoh) +
+                            QStringLiteral("\r\n The Entered Qty is ") + money::plain(s.qty) + QStringLiteral("\r\n")});
+    }
+    return out;
+}
+
+bool SalesSave::stockQuestions()
+{
+    // A type that only warns asks here, before the save takes its lock: nobody waits on an answer.
+    if (!stockChecked() || vch_.NegativeBalance != 1)
+        return true;
+    for (const StockShortfall& s : stockShortfalls())
+        if (sd::MsgBox(s.text + QStringLiteral("PROCEED"), sd::MsgButtons::YesNo, sd::MsgIcon::Question, s.code) !=
+            sd::MsgResult::Yes) {
+            focusHint = QStringLiteral("msg");
+            focusRow = s.row;
+            focusCol = 1;
             return false;
         }
-        if (sd::MsgBox(head + QStringLiteral("PROCEED"), sd::MsgButtons::YesNo, sd::MsgIcon::Question, s.code) !=
-            sd::MsgResult::Yes)
-            return false;
-        focusHint.clear();
-    }
     return true;
 }
 
@@ -471,6 +484,21 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
                                    {oldInvID, vch_.VchType, b_.VchNo})
                              .has_value()))
                 b_.VchNo = vch_.Prefix + QString::number(next);
+        }
+        // Refused stock is checked here, under the lock and with an edited bill's old lines taken
+        // out, so counters saving at once each see what the others took.
+        if (stockChecked() && vch_.NegativeBalance == 2) {
+            if (const auto shortfalls = stockShortfalls(); !shortfalls.isEmpty()) {
+                tx.reset();
+                restore();
+                const StockShortfall& s = shortfalls.first();
+                sd::MsgBox(s.text + s.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgButtons::Ok,
+                           sd::MsgIcon::Critical);
+                focusHint = QStringLiteral("msg");
+                focusRow = s.row;
+                focusCol = 1;
+                return Result::Stopped;
+            }
         }
         // A number typed by hand that another bill of the type holds: said plainly, as saving
         // again would not help (checked under the lock, so no other counter slips in between).

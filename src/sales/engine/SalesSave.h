@@ -48,7 +48,16 @@ public:
 private:
     bool checks();
     bool lineChecks();
-    bool stockChecks();
+    // Whether the type checks the stock on hand before a bill takes it.
+    bool stockChecked() const;
+    // The summed lines (last first) that need more than the stock on hand, with the text that
+    // tells each; an edited bill's own saved lines count as back in stock.
+    struct StockShortfall {
+        int row;
+        QString code, text;
+    };
+    QVector<StockShortfall> stockShortfalls();
+    bool stockQuestions();
     void write();
     void insertBill(qint64 autoNum);
     void insertLine(int r);
