@@ -160,6 +160,46 @@ TEST_P(SalesSaveTest, ChecksBeforeWritingStopInOrder)
     EXPECT_GT(msgs().last().size(), QString("unable to process values above   . please split").size() + 10);
 }
 
+TEST_P(SalesSaveTest, DiscountsAboveTheBillAndLinesOfMissingItemsAreRefused)
+{
+    struct Case {
+        std::function<void(sales::SalesBill&)> set;
+        const char* message;
+    } cases[] = {
+        {[](auto& b) { b.CashDisc = 80; }, "The discounts are more than the bill: it would come to -30.00."},
+        {[](auto& b) {
+             b.DiscPerEnabled = false;
+             b.DiscountAmt = 60;
+         },
+         "The discounts are more than the bill: it would come to -10.00."},
+        {[](auto& b) { b.msg.setText(1, sales::colItemDiscAmt, "70"); }, "The discount on line 1 (B2 name) is more than"},
+        {[](auto& b) { b.msg.setText(1, sales::colRateDiscPer, "120"); }, "The discount on line 1 (B2 name) is more than"},
+        {[](auto& b) { b.msg.setRowData(1, 99); }, "The item B2 on line 1 is no longer in the item master."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        newBill();
+        type("B2", "1");  // 50
+        c.set(bill);
+        msgs().clear();
+        EXPECT_EQ(save(), SalesSave::Result::Stopped);
+        EXPECT_TRUE(msgs().saw(c.message)) << msgs().last().toStdString();
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+        EXPECT_DOUBLE_EQ(onHand(db(), 2), 20);
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStock WHERE ItemID = 99"), 0);
+    }
+    // A return line may take the bill below zero; a discount as large as the bill leaves it at 0.
+    newBill();
+    vch.BlnNegativeQtyRequired = true;
+    type("B2", "-1");
+    EXPECT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    newBill();
+    type("B2", "1");
+    bill.CashDisc = 50;
+    EXPECT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales WHERE InvId = 2").toDouble(), 0);
+}
+
 TEST_P(SalesSaveTest, ExactLimitPassesTheSizeCheck)
 {
     bill.msg.setText(1, sales::colQty, "1");

@@ -12,6 +12,8 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace sales {
@@ -140,6 +142,8 @@ bool SalesSave::checks()
                    sd::MsgButtons::Ok, sd::MsgIcon::Critical);
         return false;
     }
+    if (!discountsWithinBill())
+        return false;
     if (vch_.BLNREJECTZEROVALUEVOUCHER && b_.Balance == 0) {
         sd::MsgBox(QStringLiteral("Zero value voucher can't be saved"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
@@ -236,6 +240,8 @@ bool SalesSave::lineChecks()
             return false;
         }
     }
+    if (!itemsExist())
+        return false;
     // 15
     if (!mblnSupressBeginTrans) {
         for (int r = g.rows() - 2; r >= 1; --r) {
@@ -307,6 +313,69 @@ bool SalesSave::lineChecks()
                    sd::MsgButtons::Ok, sd::MsgIcon::Critical);
         return false;
     }
+    return true;
+}
+
+bool SalesSave::discountsWithinBill()
+{
+    const ItemGrid& g = b_.msg;
+    bool returns = false;
+    for (int r = 1; r <= g.rows() - 2; ++r) {
+        const double qty = g.num(r, colQty);
+        returns = returns || qty < 0;
+        if (qty * g.num(r, colRate) > 0 && g.num(r, colAmount) < 0) {
+            sd::MsgBox(QStringLiteral("The discount on line ") + QString::number(r) + QStringLiteral(" (") +
+                           g.text(r, colItemName) +
+                           QStringLiteral(") is more than the line is worth. Please correct the discount to save."),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            focusHint = QStringLiteral("msg");
+            focusRow = r;
+            focusCol = 1;
+            return false;
+        }
+    }
+    // Goods sold for less than nothing: the sale would be posted negative while the stock goes
+    // out. A bill with return lines may come to less than zero.
+    const double lowest = std::min({b_.NetAmt, b_.SaleAmt, b_.Balance});
+    if (!returns && lowest < 0) {
+        sd::MsgBox(QStringLiteral("The discounts are more than the bill: it would come to ") + money::fmtAmt(lowest) +
+                       QStringLiteral(". Please correct the discounts to save."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool SalesSave::itemsExist()
+{
+    // A line whose item was deleted meanwhile is refused: its stock would be posted for no item.
+    ItemGrid& g = b_.msg;
+    QStringList marks;
+    sd::Params ids;
+    for (int r = 1; r <= g.rows() - 2; ++r)
+        if (g.rowData(r) > 0) {
+            marks << QStringLiteral("?");
+            ids << g.rowData(r);
+        }
+    if (ids.isEmpty())
+        return true;
+    QSet<qint64> known;
+    for (const sd::Row& row : db_.rows(QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)")
+                                           .arg(marks.join(u',')),
+                                       ids))
+        known.insert(row.id(QStringLiteral("ItemID")));
+    for (int r = 1; r <= g.rows() - 2; ++r)
+        if (g.rowData(r) > 0 && !known.contains(g.rowData(r))) {
+            sd::MsgBox(QStringLiteral("The item ") + g.text(r, g.colItemCode) + QStringLiteral(" on line ") +
+                           QString::number(r) +
+                           QStringLiteral(" is no longer in the item master. Please remove the line (Alt+DEL) and "
+                                          "enter the item again."),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            focusHint = QStringLiteral("msg");
+            focusRow = r;
+            focusCol = 1;
+            return false;
+        }
     return true;
 }
 

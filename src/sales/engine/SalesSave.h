@@ -48,6 +48,8 @@ public:
 private:
     bool checks();
     bool lineChecks();
+    bool discountsWithinBill();  // no line and no bill below zero by its discounts
+    bool itemsExist();           // every line's item is still in the item master
     // Whether the type checks the stock on hand before a bill takes it.
     bool stockChecked() const;
     // The summed lines (last first) that need more than the stock on hand, with the text that
