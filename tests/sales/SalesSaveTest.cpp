@@ -359,6 +359,32 @@ TEST_P(SalesSaveTest, SaveAsCopyLeavesTheLoadedBillAndTakesANewNumber)
     EXPECT_DOUBLE_EQ(onHand(db(), 2), 13);
 }
 
+TEST_P(SalesSaveTest, ACopyOfABillNeedsTheRightToCreateNotToEdit)
+{
+    type("B2", "2");
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    AppState.gblnAdminUser = false;
+    AppState.gstrUserName = "CLERK";
+    const auto previous = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
+    auto saveAs = [&](const char* rights) {
+        AppState.gstrUserRights = rights;
+        bill = sales::SalesBill();
+        EXPECT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(1));
+        vch.blnEditMode = true;
+        bill.SaveAs = true;
+        msgs().clear();
+        msgs().answers.push_back(sd::MsgResult::Yes);
+        return save();
+    };
+    EXPECT_EQ(saveAs("SALES=010011100;"), SalesSave::Result::Stopped);  // may edit, may not create
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    EXPECT_TRUE(vch.blnEditMode) << "the loaded bill stays on screen as loaded";
+    EXPECT_EQ(saveAs("SALES=100011100;"), SalesSave::Result::Saved);  // may create, may not edit
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 2);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales WHERE InvId = 1").toDouble(), 100);
+    mdlControlManager::setAuthorisePrompt(previous);
+}
+
 TEST_P(SalesSaveTest, UpdateWithoutThePrefixAsksAndNoLeavesTheBill)
 {
     type("B2", "2");

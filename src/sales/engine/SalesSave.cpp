@@ -84,7 +84,7 @@ bool SalesSave::checks()
     if (!b_.LoadedDate.isValid())
         b_.LoadedDate = b_.VchDate;
     if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
-                                            b_.LoadedDate))
+                                            vch_.blnEditMode ? b_.LoadedDate : b_.VchDate))
         return false;
     // 4, 5
     if ((b_.MOP == MopCard || b_.MOP == MopMixed) && b_.CardBankID == 0) {
@@ -485,19 +485,6 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
 {
     Q_UNUSED(blnWithConvert);
     focusHint.clear();
-    // The checks read the database too: a lost connection there is told, never thrown at the window.
-    try {
-        if (!checks())
-            return Result::Stopped;
-    } catch (const sd::DbError& e) {
-        failure(e.message(), false);
-        return Result::Failed;
-    }
-
-    // 23
-    if (b_.BillTime.trimmed().isEmpty() || b_.BillTime.trimmed() == u"12:00 AM")
-        b_.BillTime = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
-
     // Identity as it was, so a failed save leaves the bill on screen exactly as entered.
     const qint64 oldInvID = b_.InvID;
     const QString oldVchNo = b_.VchNo;
@@ -508,11 +495,29 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         vch_.blnEditMode = oldEditMode;
     };
 
-    // 25, 26, 28: the questions come before anything is removed, so a No leaves the saved bill,
-    // and a caller's transaction, exactly as they were.
+    // Save As is settled first: the right checked is the one for what the save finally does, and
+    // a copy of a bill is a new bill.
     if (b_.SaveAs && vch_.blnEditMode &&
         sd::AskYesNo(QStringLiteral("You have opted 'SaveAs' feature. Do you want to Create a copy of this Bill.")))
         vch_.blnEditMode = false;
+    // The checks read the database too: a lost connection there is told, never thrown at the window.
+    try {
+        if (!checks()) {
+            restore();
+            return Result::Stopped;
+        }
+    } catch (const sd::DbError& e) {
+        restore();
+        failure(e.message(), false);
+        return Result::Failed;
+    }
+
+    // A bill without a time takes the time of its save.
+    if (b_.BillTime.trimmed().isEmpty() || b_.BillTime.trimmed() == u"12:00 AM")
+        b_.BillTime = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
+
+    // The questions come before anything is removed, so a No leaves the saved bill, and a
+    // caller's transaction, exactly as they were.
     if (vch_.blnEditMode) {
         if (b_.LoadedAutoNum >= kMaxNumber)
             sd::MsgBox(QStringLiteral("Value ") + QString::number(b_.LoadedAutoNum) +
