@@ -129,6 +129,9 @@ TEST_P(SalesSaveTest, ChecksBeforeWritingStopInOrder)
         std::function<void(sales::SalesBill&, VchTypeClass&)> set;
         const char* message;
     } cases[] = {
+        {[](auto& b, auto&) { b.VchDate = QDate(2027, 4, 1); }, "The transaction date must be between the accounting period"},
+        {[](auto& b, auto&) { b.VchDate = QDate(2026, 3, 31); }, "The transaction date must be between the accounting period"},
+        {[](auto& b, auto&) { b.VchDate = QDate(); }, "The transaction date must be between the accounting period"},
         {[](auto& b, auto&) { b.MOP = sales::MopCard; }, "Please Select bank ledger for card "},
         {[](auto& b, auto&) { b.QuickCashReceipt = 10; }, "Please choose party account to post Quick receipt"},
         {[](auto& b, auto&) { b.VchNo = "  "; }, "Please enter the VoucherNumber"},

@@ -86,6 +86,16 @@ bool SalesSave::checks()
     if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
                                             vch_.blnEditMode ? b_.LoadedDate : b_.VchDate))
         return false;
+    // The date box keeps to the financial year; the save holds to it too. An edited bill may keep
+    // the date it was saved with.
+    const bool inYear = b_.VchDate.isValid() && !(AppState.gdtFYStart.isValid() && b_.VchDate < AppState.gdtFYStart) &&
+                        !(AppState.gdtFYEnd.isValid() && b_.VchDate > AppState.gdtFYEnd);
+    if (!inYear && !(vch_.blnEditMode && b_.VchDate == b_.LoadedDate)) {
+        sd::MsgBox(QStringLiteral("The transaction date must be between the accounting period,Please check the date"),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        focusHint = QStringLiteral("dtpVchDate");
+        return false;
+    }
     // 4, 5
     if ((b_.MOP == MopCard || b_.MOP == MopMixed) && b_.CardBankID == 0) {
         sd::MsgBox(QStringLiteral("Please Select bank ledger for card "), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);

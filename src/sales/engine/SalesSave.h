@@ -28,7 +28,8 @@ public:
     // Writes the bill's user-log row inside the save's transaction (the bill's id and number are
     // drawn by then); a failure there rolls the bill back with it. Set by the window.
     std::function<void()> writeLogRow;
-    // What stopped the save: the control the window should focus ("txtVchNo", "txtParty", "msg").
+    // What stopped the save: the control the window should focus ("txtVchNo", "txtParty",
+    // "dtpVchDate", "msg").
     QString focusHint;
     int focusRow = 0, focusCol = 0;
 

@@ -637,6 +637,8 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
             txtVchNo->setFocus();
         else if (save.focusHint == u"txtParty")
             txtParty->setFocus();
+        else if (save.focusHint == u"dtpVchDate")
+            dtpVchDate->setFocus();
         else if (save.focusHint == u"msg" && save.focusRow > 0)
             msg_->setCurrentCell(save.focusRow - 1, save.focusCol);
         return false;
