@@ -287,6 +287,17 @@ TEST_P(SalesSaveTest, TakenNumberIsToldAndRollsBack)
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 1);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 20);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE Particulars = '2'"), 0);
+    // Blanks around a typed number make no other number.
+    vch.numberingCode = 2;
+    for (const char* typed : {"12", "12 ", " 12", "\t12 "}) {
+        newBill();
+        bill.VchNo = typed;
+        type("A1", "1");
+        save();
+    }
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE InvNo LIKE '%12%'"), 1);
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = 2").toString(), "12");
+    EXPECT_TRUE(msgs().saw("The bill number 12 is already used by another bill of this type.")) << msgs().last().toStdString();
 }
 
 TEST_P(SalesSaveTest, CardNumberKeepsLastFourDigitsAndNoSecurityCode)

@@ -124,7 +124,9 @@ bool SalesSave::checks()
         b_.AgentID = a.id();
     }
     // 8
-    if (b_.VchNo.trimmed().isEmpty()) {
+    // Blanks around a typed number make no other number: "12 " is bill 12.
+    b_.VchNo = b_.VchNo.trimmed();
+    if (b_.VchNo.isEmpty()) {
         sd::MsgBox(QStringLiteral("Please enter the VoucherNumber"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         focusHint = QStringLiteral("txtVchNo");
         return false;
@@ -589,8 +591,9 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         if (db_.first(QStringLiteral("SELECT 1 FROM tblSales WHERE VchType = ? AND InvNo = ? AND InvId <> ?"),
                       {vch_.VchType, b_.VchNo, b_.InvID})) {
             tx.reset();
+            const QString taken = b_.VchNo;
             restore();
-            sd::MsgBox(QStringLiteral("The bill number ") + b_.VchNo +
+            sd::MsgBox(QStringLiteral("The bill number ") + taken +
                            QStringLiteral(" is already used by another bill of this type. Please enter another number."),
                        sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
             focusHint = QStringLiteral("txtVchNo");
