@@ -851,6 +851,32 @@ TEST_P(SalesSaveTest, EightCountersRefusingNegativeStockNeverTakeABatchBelowZero
     EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvNo) FROM tblSales"), 6);
 }
 
+TEST_P(SalesSaveTest, EstimatesAndQuotationsMoveNoStockAndPostNothing)
+{
+    struct Kind {
+        qint64 id;
+        bool posts;
+    } kinds[] = {{51, false}, {18, false}, {1, true}, {12, true}, {49, true}, {50, true}, {1006, true}};
+    for (const Kind& k : kinds) {
+        vch = VchTypeClass();
+        vch.VchTypeID = k.id;
+        mdlStock::FillVchTypeClass(db(), k.id, vch);
+        SCOPED_TRACE(vch.VchType.toStdString());
+        newBill();
+        type("B2", "2");
+        if (k.id == 50) {
+            bill.MOP = sales::MopCredit;
+            bill.PartyID = 200;
+        }
+        const double before = onHand(db(), 2);
+        ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE VchType = ?", {vch.VchType}), 1);
+        EXPECT_DOUBLE_EQ(onHand(db(), 2), before - (k.posts ? 2 : 0));
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE TrType = ?", {vch.VchType}) > 0, k.posts);
+    }
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}
+
 TEST_P(SalesSaveTest, PunctuationInTheNumberLeavesItsDigits)
 {
     db().exec("UPDATE tblVchType SET Prefix = 'S', numberingCode = 2 WHERE VchTypeID = 1");
