@@ -120,7 +120,7 @@ void SalesCalc::CalcAmounts()
     }
 
     // 5. reset
-    b_.ItemDisc = b_.TaxableAmt = b_.NTaxableAmt = b_.TaxAmount = b_.CessOnTax = b_.NetAmt = 0;
+    b_.ItemDisc = b_.TaxableAmt = b_.NTaxableAmt = b_.TaxAmount = b_.CessOnTax = b_.NetAmt = b_.LineDiscounts = 0;
     b_.SaleAmt = 0;
     b_.AgentTag = 0;
     b_.AccountsBalance = 0;
@@ -160,6 +160,7 @@ void SalesCalc::CalcAmounts()
             g.setText(r, colAgentCommAmt, QStringLiteral("0"));
         }
         b_.ItemDisc += g.num(r, colItemDiscAmt);
+        b_.LineDiscounts += g.num(r, colItemDiscAmt) + g.num(r, colBillDiscount);
         if (g.num(r, colTaxAmt) == 0)
             b_.NTaxableAmt = amt(b_.NTaxableAmt + g.num(r, colTaxableAmt));
         else
@@ -182,6 +183,7 @@ void SalesCalc::CalcAmounts()
         b_.NetAmt = amt(b_.NetAmt + g.num(r, colNetAmt));
     }
     b_.ItemDisc = amt(b_.ItemDisc);
+    b_.LineDiscounts = amt(b_.LineDiscounts);
 
     // 7. bill discounts and charges
     const double net = b_.NetAmt, other = b_.OtherExp, coolie = b_.Coolie;
