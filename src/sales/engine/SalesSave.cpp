@@ -78,7 +78,7 @@ void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, b
 
 bool SalesSave::checks()
 {
-    // 1-3
+    // The type as the save knows it, and the right for what it does.
     if (vch_.VchType.isEmpty())
         mdlStock::FillVchTypeClass(db_, vch_.VchTypeID, vch_);
     if (!b_.LoadedDate.isValid())
@@ -96,7 +96,7 @@ bool SalesSave::checks()
         focusHint = QStringLiteral("dtpVchDate");
         return false;
     }
-    // 4, 5
+    // A card part needs its bank; a quick receipt needs a party to come from.
     if ((b_.MOP == MopCard || b_.MOP == MopMixed) && b_.CardBankID == 0) {
         sd::MsgBox(QStringLiteral("Please Select bank ledger for card "), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
@@ -106,9 +106,8 @@ bool SalesSave::checks()
                    sd::MsgIcon::Critical);
         return false;
     }
-    // 6
     SalesCalc(b_, vch_).CalcAmounts();
-    // 7: the window's agent list (callers without lists keep the ids they set)
+    // The window's agent list (callers without lists keep the ids they set).
     if (b_.ListsLoaded) {
         PickList& a = b_.Agents;
         if (a.items.isEmpty()) {
@@ -123,7 +122,6 @@ bool SalesSave::checks()
         }
         b_.AgentID = a.id();
     }
-    // 8
     // Blanks around a typed number make no other number: "12 " is bill 12.
     b_.VchNo = b_.VchNo.trimmed();
     if (b_.VchNo.isEmpty()) {
@@ -131,7 +129,7 @@ bool SalesSave::checks()
         focusHint = QStringLiteral("txtVchNo");
         return false;
     }
-    // 9
+    // The salesman and price list chosen on the window.
     if (b_.ListsLoaded) {
         PickList& s = b_.SalesMen;
         if (!s.chosen()) {
@@ -146,7 +144,7 @@ bool SalesSave::checks()
         b_.PriceListID = b_.PriceLists.id();
         b_.PriceListText = b_.PriceLists.text();
     }
-    // 10, 11
+    // A bill the books cannot hold, a zero bill the type refuses.
     if (b_.Balance > kMaxBill) {
         sd::MsgBox(QStringLiteral("unable to process values above  ") +
                        AmountInWords::ToWords(kMaxBill, true, QString(), QString()) +
@@ -160,7 +158,7 @@ bool SalesSave::checks()
         sd::MsgBox(QStringLiteral("Zero value voucher can't be saved"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
     }
-    // 12
+    // Credit only to a party of the books; cash needs some party.
     if (b_.MOP == MopCredit) {
         if (b_.PartyID <= 101) {
             sd::MsgBox(QStringLiteral(".Sales Credit can't be done to One time customer. Create a party account and "
@@ -181,7 +179,7 @@ bool SalesSave::checks()
 bool SalesSave::lineChecks()
 {
     ItemGrid& g = b_.msg;
-    // 13
+    // Expired batches, zero lines the type refuses, rows that hold no line.
     for (int r = g.rows() - 2; r >= 1; --r) {
         const QString expiry = g.text(r, colExpiry).trimmed();
         const QDate exp = mdlStock::ParseLineDate(expiry);
@@ -236,7 +234,7 @@ bool SalesSave::lineChecks()
             return false;
         }
     }
-    // 14
+    // Extra-accounts lines without a ledger are dropped and shown for a second look.
     if (vch_.blnExtraAccounts) {
         bool removed = false;
         for (int i = b_.Accounts.size() - 1; i >= 0; --i)
@@ -254,7 +252,7 @@ bool SalesSave::lineChecks()
     }
     if (!itemsExist())
         return false;
-    // 15
+    // Lines without an item, or with a batch the stock does not know, are taken off the bill.
     if (!mblnSupressBeginTrans) {
         for (int r = g.rows() - 2; r >= 1; --r) {
             bool wrong = g.rowData(r) <= 0;
@@ -273,12 +271,12 @@ bool SalesSave::lineChecks()
             }
         }
     }
-    // 16: duplicate lines merged when the type asks; the stock check sums the rest by batch.
+    // Duplicate lines merged when the type asks; the stock check sums the rest by batch.
     if (vch_.BLNSUMMARISESALES)
         summariseItems(g);
     if (!stockQuestions())
         return false;
-    // 18
+    // A bill needs lines.
     if (g.rows() <= 2) {
         Module2::ShowBalloon(QStringLiteral("Please enter items to save the voucher"));
         focusHint = QStringLiteral("msg");
@@ -288,9 +286,8 @@ bool SalesSave::lineChecks()
     }
     if (b_.NetAmt == 0)
         Module2::ShowBalloon(QStringLiteral("its a zero value sales."));
-    // 19
     SalesCalc(b_, vch_).CalcAmounts();
-    // 20
+    // The party's credit limit.
     if (b_.MOP > MopCash && vch_.CreditLImit > 0 && b_.PartyID > 101) {
         const double limit =
             db_.scalar(QStringLiteral("SELECT TargetAmt FROM tblLedger WHERE LID = ?"), {b_.PartyID}).toDouble();
@@ -310,7 +307,7 @@ bool SalesSave::lineChecks()
             }
         }
     }
-    // 21, 22
+    // A card bank only for card parts; a running number the books can hold.
     if (b_.MOP != MopCard && b_.MOP != MopMixed)
         b_.CardBankID = 0;
     // The running number is what is left once the prefix is gone: digits of the prefix do not count.
@@ -551,14 +548,12 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         // Both numbers are drawn under the tblSales lock, held until the commit or rollback.
         db_.lockTable(QStringLiteral("tblSales"));
         if (vch_.blnEditMode) {
-            // 26
             DeleteTrans(db_, vch_, b_.InvID, false);
             mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
             if (b_.MOP != MopCredit)
                 mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID,
                                             b_.VchDate, 0, true);
         } else {
-            // 27
             b_.InvID = mdlControlManager::GetNextID(db_, QStringLiteral("tblSales"), QStringLiteral("InvId"));
             const qint64 next = mdlControlManager::GetNextID(db_, QStringLiteral("tblSales"), QStringLiteral("AutoNum"),
                                                              QStringLiteral("VchType = ?"), {vch_.VchType});
@@ -637,7 +632,6 @@ void SalesSave::failure(const QString& description, bool uniqueViolation)
 
 void SalesSave::write()
 {
-    // 29, 30
     const QString vchNo = b_.VchNo;  // the number stays as shown, prefix included
     const qint64 autoNum = mdlAccounts::GetVchNumber(vchNo, vch_.Prefix);
     if (b_.ListsLoaded && !b_.PriceLists.chosen()) {
@@ -647,9 +641,8 @@ void SalesSave::write()
         b_.PriceListID = b_.PriceLists.id();
         b_.PriceListText = b_.PriceLists.text();
     }
-    // 31
     insertBill(autoNum);
-    // 32
+    // Each line: its stock movement, then its row.
     ItemGrid& g = b_.msg;
     for (int r = 1; r <= g.rows() - 2; ++r) {
         if (!vch_.blnFromDeliveryNote && g.rowData(r) > 0) {
@@ -678,7 +671,7 @@ void SalesSave::write()
         afterLinesHook();
     if (vch_.IntAccountsPosting > 0)
         post();
-    // 42
+    // Customer points earned and settled.
     const auto earned = mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, true, b_.InvID, b_.VchDate,
                                                         b_.Balance, b_.PointsPercent, vch_.VchType, 0);
     b_.PointsEarned = earned ? money::plain(*earned) : QString();
@@ -826,7 +819,7 @@ void SalesSave::insertLine(int r)
 
 void SalesSave::post()
 {
-    // 34
+    // The side the bill is paid from: cash, the party, or the card's bank.
     qint64 D = 0;
     switch (b_.MOP) {
     case MopCredit: D = b_.PartyID; break;
@@ -841,7 +834,7 @@ void SalesSave::post()
     if (D == 0)
         throw books::BooksError(QStringLiteral("failed to get Bank ledger"));
     const qint64 T = (b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP) ? 35 : 36;
-    // 35
+    // Sales, tax and charges split out of the bill amount.
     auto cur = [](double v) { return mdlMain::RoundTo(v, 4); };
     const double tax = cur(b_.TaxAmount + b_.CessOnTax);
     const double service = b_.Cess + b_.ServiceTax + b_.ServiceDetails;
@@ -854,7 +847,6 @@ void SalesSave::post()
                    (b_.TaxAmount + b_.CessOnTax + b_.AstAmt + b_.Coolie + b_.OtherExp + b_.AccountsBalance -
                     b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc + b_.RoundOff);
     salesAmt = cur(salesAmt);
-    // 36
     const QString vt = vch_.VchType, part = QString::number(b_.InvID), no = b_.VchNo, narr = b_.Narration;
     const QDate d = b_.VchDate;
     const qint64 sm = b_.SalesManID;
@@ -890,14 +882,13 @@ void SalesSave::post()
         else if (disc > 0)
             postAcc(52, D, disc, QStringLiteral("Being Cash discount posted "));
     }
-    // 37
+    // A credit bill in the party's bill-wise ageing.
     if (AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
         mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, false, b_.PartyID, b_.VchDate,
                                     0, true);
-    // 38
     if (vch_.blnExtraAccounts)
         mdlAccounts::SaveExtraAccounts(db_, vt, b_.InvID, b_.Accounts, D, 0, d, no, sm, true);
-    // 39
+    // Agent commission.
     if (AppState.gblnAgent && (b_.AgentID > 0 || vch_.BLNSALESSTAFF)) {
         const qint64 agent = std::abs(b_.AgentID);
         double commission = 0;
@@ -912,7 +903,7 @@ void SalesSave::post()
             db_.exec(QStringLiteral("UPDATE tblSales SET AgentCommAmt = ? WHERE InvId = ?"), {commission, b_.InvID});
         }
     }
-    // 40
+    // Mixed payment: each part settles its share of the party's debit.
     if (b_.MOP == MopMixed) {
         auto must = [&](qint64 dr, double amount) {
             // A part without its ledger (card bank, coupon provider) would post to no account.
@@ -923,7 +914,7 @@ void SalesSave::post()
         must(b_.CardBankID, b_.CardPaid);
         must(b_.CouponLID, b_.CouponAmt);
     }
-    // 41
+    // A quick receipt against the party.
     if (b_.QuickCashReceipt > 0) {
         D = b_.PartyID;
         if (postAcc(3, b_.PartyID, b_.QuickCashReceipt, QStringLiteral("QuickReceipt")) == 0)
