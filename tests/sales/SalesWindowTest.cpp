@@ -139,6 +139,12 @@ TEST_P(SalesWindowTest, BadGridInputGivesAMessageNotACrash)
     typeCell("-5");
     EXPECT_TRUE(msgs().saw("Negative values are not allowed here."));
     EXPECT_DOUBLE_EQ(w->bill().msg.num(1, sales::colRate), 100);
+    // A discount box takes plain digits only: no exponent, no comma.
+    auto* discount = w->findChild<QLineEdit*>("txtDiscountAmt");
+    discount->setFocus();
+    QTest::keyClicks(discount, "1e2,0");
+    EXPECT_EQ(discount->text(), "120");
+    discount->clear();
     f5();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales").toDouble(), 100);

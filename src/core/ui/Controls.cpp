@@ -427,6 +427,12 @@ qint64 itemDataOf(const QVariant& v)
     return ok ? static_cast<qint64>(d) : 0;
 }
 
+// A value as text; a number never in exponent form.
+QString valueText(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Double ? mdlMain::NumberText(v.toDouble()) : v.toString();
+}
+
 QString cellText(const QVariant& v, bool nullMark)
 {
     if (v.isNull())
@@ -435,9 +441,7 @@ QString cellText(const QVariant& v, bool nullMark)
         return v.toDate().toString(QStringLiteral("dd/MMM/yyyy"));
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().toString(QStringLiteral("dd/MMM/yyyy hh:mm:ss"));
-    if (v.typeId() == QMetaType::Double)
-        return mdlMain::NumberText(v.toDouble());
-    return v.toString();
+    return valueText(v);
 }
 }  // namespace
 
@@ -476,9 +480,9 @@ void FillControl(QWidget* Control, const QString& SQL, bool blnProgress, bool bl
                     continue;
                 const qint64 data = itemDataOf(r.value(0));
                 if (combo) {
-                    combo->addItem(r.value(1).toString(), data);
+                    combo->addItem(valueText(r.value(1)), data);
                 } else {
-                    auto* it = new QListWidgetItem(r.value(1).toString(), list);
+                    auto* it = new QListWidgetItem(valueText(r.value(1)), list);
                     it->setData(Qt::UserRole, data);
                     if (checkList) {
                         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);

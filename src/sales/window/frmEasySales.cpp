@@ -24,6 +24,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleValidator>
+#include <QLocale>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -239,7 +240,13 @@ void frmEasySales::buildControls()
     auto box = [this](const char* name) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
-        e->setValidator(new QDoubleValidator(e));
+        // Only what the number parser reads: no "1e5", no "1,000", no "12,50".
+        auto* digits = new QDoubleValidator(e);
+        digits->setNotation(QDoubleValidator::StandardNotation);
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        digits->setLocale(c);
+        e->setValidator(digits);
         e->setAlignment(Qt::AlignRight);
         connect(e, &QLineEdit::editingFinished, this, [this] {
             readControls();
