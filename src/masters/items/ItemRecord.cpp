@@ -47,7 +47,7 @@ QString ProfitText(double Prate, double Srate)
 {
     if (Prate == 0)
         return QString();
-    return QString::number((Srate - Prate) / Prate * 100.0, 'f', 2) + QStringLiteral("%");
+    return mdlMain::NumberText((Srate - Prate) / Prate * 100.0, 2) + QStringLiteral("%");
 }
 
 double AddPercent(double Base, double Percent) { return Base + Base * Percent / 100.0; }

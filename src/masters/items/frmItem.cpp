@@ -4,7 +4,7 @@
 
 #include "core/AppState.h"
 #include "core/Helpers.h"
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 #include "core/Ids.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
