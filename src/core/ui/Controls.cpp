@@ -599,7 +599,7 @@ void CopyGrid(QTableWidget* Source, QTableWidget* Target, bool blnWithFormat)
             auto* t = new QTableWidgetItem(s->text());
             t->setData(Qt::UserRole, s->data(Qt::UserRole));
             if (blnWithFormat) {
-                t->setTextAlignment(s->textAlignment());
+                t->setTextAlignment(Qt::Alignment(s->textAlignment()));
                 t->setFont(s->font());
                 t->setBackground(s->background());
                 t->setForeground(s->foreground());
