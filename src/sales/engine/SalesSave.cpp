@@ -11,6 +11,7 @@
 #include "sales/engine/SalesCalc.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
@@ -425,21 +426,40 @@ QVector<SalesSave::StockShortfall> SalesSave::stockShortfalls()
         if (!found)
             sums.append({g.rowData(r), key, g.text(r, g.colItemCode), q, r});
     }
+    if (sums.isEmpty())
+        return {};
+    // The stock on hand of every item of the bill (by batch with batch codes) in one query, as
+    // the check runs while the save holds its lock.
+    const bool byBatch = AppState.gblnBatchCode;
+    QStringList marks;
+    sd::Params p;
+    QSet<qint64> items;
+    for (const Sum& s : sums)
+        if (!items.contains(s.item)) {
+            items.insert(s.item);
+            marks << QStringLiteral("?");
+            p << s.item;
+        }
+    QString sql = QStringLiteral("SELECT ItemID, %1 AS BatchKey, COALESCE(SUM(QtyIN), 0) - COALESCE(SUM(QtyOut), 0) AS QOH "
+                                 "FROM tblStockHistory WHERE ItemID IN (%2)")
+                      .arg(byBatch ? QStringLiteral("BatchUnique") : QStringLiteral("''"), marks.join(u','));
+    // An edited bill's own saved lines go back to the stock it is checked against.
+    if (vch_.blnEditMode && b_.InvID > 0) {
+        sql += QStringLiteral(" AND NOT (VchType = ? AND RefId = ?)");
+        p << vch_.VchType << b_.InvID;
+    }
+    sql += byBatch ? QStringLiteral(" GROUP BY ItemID, BatchUnique") : QStringLiteral(" GROUP BY ItemID");
+    // Batch keys compare without regard to case, as the database compares them.
+    auto keyOf = [byBatch](qint64 item, const QString& batch) {
+        return QString::number(item) + u'@' + (byBatch ? batch.toCaseFolded() : QString());
+    };
+    QHash<QString, double> onHand;
+    for (const sd::Row& r : db_.rows(sql, p))
+        onHand[keyOf(r.id(QStringLiteral("ItemID")), r.text(QStringLiteral("BatchKey")))] += r.num(QStringLiteral("QOH"));
     QVector<StockShortfall> out;
     for (int i = sums.size() - 1; i >= 0; --i) {
         const Sum& s = sums[i];
-        QString sql = QStringLiteral("SELECT COALESCE(SUM(QtyIN) - SUM(QtyOut), 0) FROM tblStockHistory WHERE ItemID = ?");
-        sd::Params p{s.item};
-        if (AppState.gblnBatchCode) {
-            sql += QStringLiteral(" AND BatchUnique = ?");
-            p << s.key;
-        }
-        // An edited bill's own saved lines go back to the stock it is checked against.
-        if (vch_.blnEditMode && b_.InvID > 0) {
-            sql += QStringLiteral(" AND NOT (VchType = ? AND RefId = ?)");
-            p << vch_.VchType << b_.InvID;
-        }
-        const double qoh = db_.scalar(sql, p).toDouble();
+        const double qoh = onHand.value(keyOf(s.item, s.key));
         if (s.qty > qoh)
             out.append({s.row, s.code,
                         QStringLiteral("The Actual Qty on hand is ") + money::plain(qoh) +
