@@ -20,6 +20,11 @@ QColor colorOf(const QString& stored)
     return QColor(static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF), static_cast<int>((n >> 16) & 0xFF));
 }
 
+QColor typeColorOf(const QString& stored)
+{
+    return stored.trimmed() == QLatin1String("0") ? QColor() : colorOf(stored);
+}
+
 QString storedColor(const QColor& c)
 {
     if (!c.isValid())

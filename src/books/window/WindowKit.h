@@ -19,6 +19,8 @@ namespace books::ui {
 // Colours are stored as the old colour numbers (red in the low byte); negative numbers are
 // system colours, which give an invalid colour (the window's own).
 QColor colorOf(const QString& stored);
+// A voucher type's window, grid or text colour: "0" and empty mean the program's own look.
+QColor typeColorOf(const QString& stored);
 QString storedColor(const QColor& c);
 // The colour a window paints a label it reports back into (the old 8421631).
 inline const QColor kReportedBack{0xFF, 0x80, 0x80};

@@ -62,7 +62,9 @@ frmAssetRegister::frmAssetRegister(QWidget* parent) : QWidget(parent)
     for (QPushButton* b : {cmdsave, cmdExcel, cmdclose})
         b->setAutoDefault(false);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("&Ledger:"), this));
+    auto* ledgerCaption = new QLabel(QStringLiteral("&Ledger:"), this);
+    ledgerCaption->setBuddy(cboLedger);
+    top->addWidget(ledgerCaption);
     top->addWidget(cboLedger, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -71,7 +73,9 @@ frmAssetRegister::frmAssetRegister(QWidget* parent) : QWidget(parent)
     buttons->addWidget(cmdclose);
     auto* v = new QVBoxLayout(this);
     v->addLayout(top);
-    v->addWidget(new QLabel(QStringLiteral("A&sset Details:"), this));
+    auto* gridCaption = new QLabel(QStringLiteral("A&sset Details:"), this);
+    gridCaption->setBuddy(msgAsset);
+    v->addWidget(gridCaption);
     v->addWidget(msgAsset, 1);
     v->addLayout(buttons);
     resize(900, 420);

@@ -56,6 +56,7 @@ frmBankReconciliation::frmBankReconciliation(QWidget* parent) : QWidget(parent)
     for (int c : {colTrID, colRef, colSpare})
         msgDetails->setColumnHidden(c, true);
     msgDetails->verticalHeader()->hide();
+    msgDetails->viewport()->installEventFilter(this);
     txtFloat = new QLineEdit(msgDetails->viewport());
     txtFloat->setObjectName(QStringLiteral("txtFloat"));
     txtFloat->setPlaceholderText(QStringLiteral("DD/MMM/YYYY"));
@@ -152,6 +153,14 @@ void frmBankReconciliation::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     fitColumns();
+}
+
+bool frmBankReconciliation::eventFilter(QObject* watched, QEvent* event)
+{
+    // The columns keep their shares of the grid's width as the grid changes size.
+    if (watched == msgDetails->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmBankReconciliation::FillLedger(qint64 LedgerID, const QDate& FromDate, const QDate& Todate)

@@ -53,9 +53,13 @@ frmBudget::frmBudget(QWidget* parent) : QWidget(parent)
     cmdSettings = new QPushButton(QStringLiteral("Show"), fraBudgetPeriod);
     cmdSettings->setObjectName(QStringLiteral("cmdSettings"));
     auto* period = new QHBoxLayout(fraBudgetPeriod);
-    period->addWidget(new QLabel(QStringLiteral("&From:"), fraBudgetPeriod));
+    auto* fromCaption = new QLabel(QStringLiteral("&From:"), fraBudgetPeriod);
+    fromCaption->setBuddy(dtpFrom);
+    auto* toCaption = new QLabel(QStringLiteral("&To:"), fraBudgetPeriod);
+    toCaption->setBuddy(dtpTo);
+    period->addWidget(fromCaption);
     period->addWidget(dtpFrom);
-    period->addWidget(new QLabel(QStringLiteral("&To:"), fraBudgetPeriod));
+    period->addWidget(toCaption);
     period->addWidget(dtpTo);
     period->addWidget(cmdSettings);
     fraBudgetPeriod->hide();

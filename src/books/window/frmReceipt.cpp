@@ -46,6 +46,14 @@ W* named(W* w, const char* name)
     return w;
 }
 
+// A caption whose "&" letter takes the focus to its box.
+QLabel* caption(const QString& text, QWidget* buddy)
+{
+    auto* l = new QLabel(text, buddy->parentWidget());
+    l->setBuddy(buddy);
+    return l;
+}
+
 QDateEdit* dateBox(QWidget* parent, const char* name)
 {
     auto* d = named(new QDateEdit(parent), name);
@@ -66,7 +74,7 @@ frmReceipt::frmReceipt(QWidget* parent) : QWidget(parent)
     keys_->watch(this);
     SSTab1->setCurrentIndex(0);
     lstBillNos->hide();
-    resize(760, 560);
+    resize(860, 600);
 }
 
 void frmReceipt::buildControls()
@@ -86,17 +94,17 @@ void frmReceipt::buildControls()
     cboLedger = named(new QComboBox(this), "cboLedger");
     cboLedger->setEditable(true);
     cboLedger->setInsertPolicy(QComboBox::NoInsert);
-    top->addWidget(new QLabel(QStringLiteral("&Date:"), this), 0, 0);
+    top->addWidget(caption(QStringLiteral("&Date:"), dtpVchDate), 0, 0);
     top->addWidget(dtpVchDate, 0, 1);
-    top->addWidget(new QLabel(QStringLiteral("&VchNo:"), this), 0, 2);
+    top->addWidget(caption(QStringLiteral("&VchNo:"), txtVchNo), 0, 2);
     auto* no = new QHBoxLayout;
     no->addWidget(txtVchNo, 1);
     no->addWidget(cmdUp);
     no->addWidget(cmdDown);
     top->addLayout(no, 0, 3);
-    top->addWidget(new QLabel(QStringLiteral("&Dr/Cr"), this), 1, 0);
+    top->addWidget(caption(QStringLiteral("&Dr/Cr"), cboDrCr), 1, 0);
     top->addWidget(cboDrCr, 1, 1);
-    top->addWidget(new QLabel(QStringLiteral("&Ledger:"), this), 1, 2);
+    top->addWidget(caption(QStringLiteral("&Ledger:"), cboLedger), 1, 2);
     top->addWidget(cboLedger, 1, 3);
     top->setColumnStretch(3, 1);
 
@@ -116,6 +124,7 @@ void frmReceipt::buildControls()
     cbo->hide();
     txtfloat = named(new QLineEdit(msg->viewport()), "txtfloat");
     txtfloat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), txtfloat));
+    txtfloat->setAlignment(Qt::AlignRight);
     txtfloat->hide();
     lblBalance = named(new QLabel(this), "lblBalance");
     txtBalance = named(new QLabel(QStringLiteral("0000"), this), "txtBalance");
@@ -127,9 +136,9 @@ void frmReceipt::buildControls()
     cboSalesMan = named(new QComboBox(this), "cboSalesMan");
     cboSalesMan->setEditable(true);
     cboSalesMan->setInsertPolicy(QComboBox::NoInsert);
-    lblRefNo = new QLabel(QStringLiteral("&Ref No[F2]:"), this);
     txtRefNo = named(new QLineEdit(this), "txtRefNo");
     txtNarration = named(new QLineEdit(this), "txtNarration");
+    lblRefNo = caption(QStringLiteral("&Ref No[F2]:"), txtRefNo);
 
     SSTab1 = named(new QTabWidget(this), "SSTab1");
     auto* general = new QWidget;
@@ -141,11 +150,11 @@ void frmReceipt::buildControls()
     totals->addWidget(txtBalance);
     g->addLayout(totals);
     auto* lower = new QGridLayout;
-    lower->addWidget(new QLabel(QStringLiteral("Sales&Man:"), this), 0, 0);
+    lower->addWidget(caption(QStringLiteral("Sales&Man:"), cboSalesMan), 0, 0);
     lower->addWidget(cboSalesMan, 0, 1);
     lower->addWidget(lblRefNo, 0, 2);
     lower->addWidget(txtRefNo, 0, 3);
-    lower->addWidget(new QLabel(QStringLiteral("&Narration:"), this), 1, 0);
+    lower->addWidget(caption(QStringLiteral("&Narration:"), txtNarration), 1, 0);
     lower->addWidget(txtNarration, 1, 1, 1, 3);
     g->addLayout(lower);
     SSTab1->addTab(general, QStringLiteral("General [F11]"));
@@ -221,15 +230,18 @@ void frmReceipt::buildControls()
 
     lstBillNos = named(new QListWidget(this), "lstBillNos");
 
-    auto* buttons = new QHBoxLayout;
+    auto* tools = new QHBoxLayout;
     for (QPushButton* b : {cmdSearch, cmdEditWindow, cmdImport, cmdExport, CmdSettings, cmdPRintSettings, cmdPrintCheque})
-        buttons->addWidget(b);
+        tools->addWidget(b);
+    tools->addStretch(1);
+    auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (QPushButton* b : {cmdSave, cmdPrint, cmdcancel, cmdREfresh, cmdClose})
         buttons->addWidget(b);
     auto* v = new QVBoxLayout(this);
     v->addWidget(SSTab1, 1);
     v->addWidget(fraPreview);
+    v->addLayout(tools);
     v->addLayout(buttons);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSaveClick(); });
@@ -287,7 +299,11 @@ void frmReceipt::wireGrid()
         ensureSpareRow();
         CalcTotal();
     });
-    connect(msg, &QTableWidget::cellChanged, this, [this](int, int) {
+    connect(msg, &QTableWidget::cellChanged, this, [this](int row, int col) {
+        if (col == 2)
+            if (QTableWidgetItem* it = msg->item(row, col);
+                it && it->textAlignment() != static_cast<int>(Qt::AlignRight | Qt::AlignVCenter))
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (!mblnLoading)
             ensureSpareRow();
     });
@@ -464,13 +480,13 @@ void frmReceipt::SetWindow()
             sd::ShowWarning(e.message());
         }
     }
-    mdlControlManager::ApplyWindowStyle(this, books::ui::colorOf(vch_.windowColor));
-    const QColor grid = books::ui::colorOf(vch_.GridColor);
-    if (grid.isValid() && vch_.GridColor != QLatin1String("0")) {
+    mdlControlManager::ApplyWindowStyle(this, books::ui::typeColorOf(vch_.windowColor));
+    const QColor grid = books::ui::typeColorOf(vch_.GridColor);
+    if (grid.isValid()) {
         QPalette p = msg->palette();
         p.setColor(QPalette::Base, grid);
-        const QColor text = books::ui::colorOf(vch_.textcolor);
-        if (text.isValid() && !vch_.textcolor.trimmed().isEmpty())
+        const QColor text = books::ui::typeColorOf(vch_.textcolor);
+        if (text.isValid())
             p.setColor(QPalette::Text, text);
         msg->setPalette(p);
     }

@@ -113,6 +113,7 @@ void frmVoucherType::buildControls()
     cboParentKind->addItems(ParentKinds());
     cboParentKind->setCurrentIndex(-1);
     lblParentKind = new QLabel(QStringLiteral("Under &Voucher:"), general);
+    lblParentKind->setBuddy(cboParentKind);
     cboNumberMode = named(new QComboBox(general), "cboNumberMode");
     cboNumberMode->addItems({"Automatic Locked", "Automatic Editable", "Custom"});
     chkActiveStatus = named(new QCheckBox(QStringLiteral("Deactive"), general), "chkActiveStatus");
@@ -121,7 +122,10 @@ void frmVoucherType::buildControls()
     lstSettings->installEventFilter(this);
     cmdERset = named(new QPushButton(QStringLiteral("Reset Bill No"), general), "cmdERset");
     cmdERset->setAutoDefault(false);
-    g->addWidget(new QLabel(QStringLiteral(" &VoucherType:"), general), 0, 0);
+    cmdERset->hide();  // offered with the Sales kinds' switches
+    auto* nameCaption = new QLabel(QStringLiteral(" &VoucherType:"), general);
+    nameCaption->setBuddy(txtVchType);
+    g->addWidget(nameCaption, 0, 0);
     g->addWidget(txtVchType, 0, 1);
     g->addWidget(lblParentKind, 0, 2);
     g->addWidget(cboParentKind, 0, 3);
@@ -133,7 +137,9 @@ void frmVoucherType::buildControls()
     g->addWidget(cboNumberMode, 2, 3);
     g->addWidget(chkActiveStatus, 3, 0);
     g->addWidget(cmdERset, 3, 3);
-    g->addWidget(new QLabel(QStringLiteral("&General Settings:"), general), 4, 0);
+    auto* settingsCaption = new QLabel(QStringLiteral("&General Settings:"), general);
+    settingsCaption->setBuddy(lstSettings);
+    g->addWidget(settingsCaption, 4, 0);
     g->addWidget(lstSettings, 5, 0, 1, 4);
     tabVoucherType->addTab(general, QStringLiteral("General"));
 
@@ -201,6 +207,7 @@ void frmVoucherType::buildControls()
                              QCheckBox*& lock, const char* lockName, int at) {
         label = new QLabel(caption, defaults);
         combo = named(new QComboBox(defaults), comboName);
+        label->setBuddy(combo);
         lock = named(new QCheckBox(QStringLiteral("Locked with Default"), defaults), lockName);
         d->addWidget(label, at, 0);
         d->addWidget(combo, at, 1);
@@ -418,8 +425,10 @@ bool frmVoucherType::LoadWindow(bool blnEditMode, qint64 RefID, bool)
         } catch (const sd::DbError& e) {
             sd::ShowWarning(e.message());
         }
-        if (!r)
+        if (!r) {
+            show();
             return true;
+        }
         rec_ = *r;
         txtDescription->setText(rec_.Description);
         txtVchType->setText(rec_.VchType);
@@ -437,8 +446,10 @@ bool frmVoucherType::LoadWindow(bool blnEditMode, qint64 RefID, bool)
         lstSettings->clear();
         cboItemSearch->setCurrentIndex(0);
         cboNumberMode->setCurrentIndex(0);
-        txtVchType->setFocus();
     }
+    show();
+    if (!blnEditMode)
+        txtVchType->setFocus();
     return true;
 }
 
@@ -492,7 +503,7 @@ void frmVoucherType::setColor(QLabel* label, const QString& stored)
 {
     label->setProperty("Stored", stored);
     QPalette p = label->palette();
-    const QColor c = books::ui::colorOf(stored);
+    const QColor c = books::ui::colorOf(stored.trimmed().isEmpty() ? QStringLiteral("16777215") : stored);
     p.setColor(QPalette::Window, c.isValid() ? c : palette().color(QPalette::Button));
     label->setPalette(p);
 }
