@@ -148,3 +148,16 @@ TEST_P(BillWiseTest, AVoucherThatWouldBillTwoPartiesIsRefused)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAgeingSettlement"), 0);
 }
+
+TEST_P(BillWiseTest, AFailureAtTheLastStepTakesTheLinesPostingsAndAgeingBack)
+{
+    VchTypeClass vch = type("Journal");
+    auto v = fresh(vch, 2, books::kDr, {{kSupplier, "900"}});
+    books::AccountsSave s(db(), v, vch);
+    s.writeLogRow = [](const books::AccountsVoucher&) { throw sd::DbError(sd::DbError::Kind::Other, "log full"); };
+    EXPECT_EQ(s.Save(), books::AccountsSave::Result::Failed);
+    EXPECT_TRUE(msgs().saw("log full"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblVoucher"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAgeingSettlement"), 0);
+}

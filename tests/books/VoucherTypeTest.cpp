@@ -150,29 +150,49 @@ protected:
 };
 SD_DB_TEST_SUITE(VoucherTypeWindowTest);
 
-TEST_P(VoucherTypeWindowTest, TickingShowFreeQtyReachesTheNextSalesWindow)
+TEST_P(VoucherTypeWindowTest, TickingShowFreeQtyFromTheSalesOptionsReachesTheNextSalesWindow)
 {
     db().exec("UPDATE tblVchType SET GeneralSettings = 'blnfree;BLNPRINTIMMEDIATELY;OTHERTOOLSWITCH;' WHERE VchTypeID = 1");
-    open(true, 1);
+    sales::registerWindows();
+    auto openSales = [] {
+        sd::OpenRequest r;
+        r.windowClass = "frmEasySales";
+        r.vchType = "Sales";
+        return QPointer<frmEasySales>(qobject_cast<frmEasySales*>(sd::openRegisteredWindow(r)));
+    };
+    auto optionsOf = [](frmEasySales* sale) {
+        sale->findChild<QPushButton*>("CmdOptions")->click();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<frmVoucherType*>(t); e && e->isVisible())
+                return QPointer<frmVoucherType>(e);
+        return QPointer<frmVoucherType>();
+    };
+    QPointer<frmEasySales> sale = openSales();
+    ASSERT_TRUE(sale);
+    w = optionsOf(sale);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->editMode());
     EXPECT_FALSE(w->txtVchType->isEnabled());
+    EXPECT_EQ(w->txtVchType->text(), "Sales");
     ASSERT_TRUE(setting("Show Free Qty "));
-    EXPECT_EQ(setting("Show Free Qty ")->checkState(), Qt::Checked);
+    EXPECT_EQ(setting("Show Free Qty ")->checkState(), Qt::Checked);  // stored as "blnfree;"
     setting("Show Free Qty ")->setCheckState(Qt::Unchecked);
     ASSERT_TRUE(w->cmdSaveClick());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(w);
     EXPECT_EQ(settings(1), "BLNPRINTIMMEDIATELY;OTHERTOOLSWITCH;");
     EXPECT_EQ(rebuilt, 1);
+    delete sale.data();
 
-    open(true, 1);
+    sale = openSales();
+    EXPECT_TRUE(sale->grid()->isColumnHidden(sales::colFree));
+    w = optionsOf(sale);
+    ASSERT_TRUE(w);
     setting("Show Free Qty ")->setCheckState(Qt::Checked);
     ASSERT_TRUE(w->cmdSaveClick());
-    EXPECT_TRUE(settings(1).contains("BLNFREE;"));
-    sales::registerWindows();
-    sd::OpenRequest r;
-    r.windowClass = "frmEasySales";
-    r.vchType = "Sales";
-    QPointer<frmEasySales> sale = qobject_cast<frmEasySales*>(sd::openRegisteredWindow(r));
+    EXPECT_EQ(settings(1), "BLNPRINTIMMEDIATELY;BLNFREE;OTHERTOOLSWITCH;");
+    delete sale.data();
+    sale = openSales();
     ASSERT_TRUE(sale);
     EXPECT_FALSE(sale->grid()->isColumnHidden(sales::colFree));
     delete sale.data();

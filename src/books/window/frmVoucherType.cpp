@@ -397,14 +397,30 @@ void frmVoucherType::LoadCustomisationDet(const QString& VchType, qint64)
 
 void frmVoucherType::showWidths()
 {
-    QVector<WidthRow> rows = offer_.widths;
-    ApplyWidthText(rows, rec_.Colwidthstr);
+    const QVector<WidthRow>& rows = offer_.widths;
     msgColwidth->setRowCount(rows.size());
     for (int r = 0; r < rows.size(); ++r) {
         books::ui::setCell(msgColwidth, r, 0, rows[r].caption);
         books::ui::setCell(msgColwidth, r, 1, rows[r].width);
     }
     msgColwidth->setColumnWidth(0, offer_.group == Group::CounterBilling ? 200 : 133);
+    ColwidthStrGrid(rec_.Colwidthstr);
+}
+
+QString frmVoucherType::ColwidthStrGrid(const QString& Text)
+{
+    QVector<WidthRow> rows;
+    for (int i = 0; i < msgColwidth->rowCount(); ++i)
+        rows.push_back({books::ui::cell(msgColwidth, i, 0), books::ui::cell(msgColwidth, i, 1)});
+    if (Text.trimmed().isEmpty())
+        return WidthText(rows);
+    ApplyWidthText(rows, Text);
+    msgColwidth->setRowCount(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        books::ui::setCell(msgColwidth, i, 0, rows[i].caption);
+        books::ui::setCell(msgColwidth, i, 1, rows[i].width);
+    }
+    return QString();
 }
 
 bool frmVoucherType::LoadWindow(bool blnEditMode, qint64 RefID, bool)
@@ -554,10 +570,7 @@ VoucherTypeRecord frmVoucherType::readRecord() const
     const int print = cboPrintScheme->currentIndex();
     r.DEFPRINTID = print < 0 ? 0 : (cboPrintScheme->itemData(print).toInt() < 0 ? -1 : print);
     r.BLNLOCKPRINT = chkLockPrintScheme->isChecked();
-    QVector<WidthRow> widths;
-    for (int i = 0; i < msgColwidth->rowCount(); ++i)
-        widths.push_back({books::ui::cell(msgColwidth, i, 0), books::ui::cell(msgColwidth, i, 1)});
-    r.Colwidthstr = WidthText(widths);
+    r.Colwidthstr = const_cast<frmVoucherType*>(this)->ColwidthStrGrid(QString());
     r.StaffIDS = tickedIds(LstSalesStaff);
     r.GridColor = shogridColor->property("Stored").toString();
     r.windowColor = windowColor->property("Stored").toString();

@@ -77,6 +77,9 @@ private:
     books::vchtype::VoucherTypeRecord readRecord() const;
     void setColor(QLabel* label, const QString& stored);
     void showWidths();
+    // With a text: its widths into the width grid's rows 1, 2, ... (rows added as needed), "";
+    // without: the width text of rows 1 to the last.
+    QString ColwidthStrGrid(const QString& Text);
     bool widthKey(int key, const QString& text);
 
     bool mblnEditMode = false;
