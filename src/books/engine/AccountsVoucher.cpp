@@ -120,7 +120,7 @@ QVector<qint64> IdList(const QString& commaList)
 
 QVector<ListEntry> Ledgers(sd::Db& db, const QString& groupIds)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT LID, LAliasName || '  ' || COALESCE(DummyLName, '') AS LAliasName "
+    QString sql = QStringLiteral("SELECT DISTINCT LID, TRIM(LAliasName || '  ' || COALESCE(DummyLName, '')) AS LAliasName "
                                  "FROM tblLedger WHERE LID NOT IN (45, 46, 47, 48)");
     sd::Params p;
     if (!groupIds.trimmed().isEmpty()) {
@@ -212,8 +212,8 @@ qint64 NextNumber(sd::Db& db, const QString& vchType)
 bool Load(sd::Db& db, const VchTypeClass& vch, const QString& kindArg, qint64 RefID, AccountsVoucher& v)
 {
     const auto rows = db.rows(
-        QStringLiteral("SELECT n.*, l.LAliasName || '  ' || COALESCE(l.DummyLName, '') AS LaliasName, "
-                       "lc.LAliasName || '  ' || COALESCE(lc.DummyLName, '') AS lAliasNamec "
+        QStringLiteral("SELECT n.*, TRIM(l.LAliasName || '  ' || COALESCE(l.DummyLName, '')) AS LaliasName, "
+                       "TRIM(lc.LAliasName || '  ' || COALESCE(lc.DummyLName, '')) AS lAliasNamec "
                        "FROM tblNotes n INNER JOIN tblLedger l ON l.LID = n.CrLid INNER JOIN tblLedger lc ON lc.LID = n.DrLid "
                        "WHERE n.VchId = ? ORDER BY n.ID"),
         {RefID});

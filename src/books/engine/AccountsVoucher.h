@@ -66,7 +66,7 @@ struct ListEntry {
 
 namespace AccountsLists {
 // Ledgers of the groups in a comma list ("16,17"; empty: every group); never 45 to 48. Text:
-// alias, two blanks, DummyLName.
+// alias, two blanks, DummyLName (the alias alone where there is no DummyLName).
 QVector<ListEntry> Ledgers(sd::Db& db, const QString& groupIds);
 QVector<ListEntry> Banks(sd::Db& db);     // banks typed in earlier vouchers
 QVector<ListEntry> SalesMen(sd::Db& db, const QString& staffIds);

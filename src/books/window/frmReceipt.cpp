@@ -29,6 +29,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -278,6 +279,19 @@ void frmReceipt::buildControls()
         QApplication::restoreOverrideCursor();
     });
     mdlControlManager::WireEntryControls(this);
+    cboLedger->installEventFilter(this);
+}
+
+bool frmReceipt::eventFilter(QObject* watched, QEvent* event)
+{
+    // The header ledger is one of the list: typed text that names none keeps the focus.
+    if (watched == cboLedger && event->type() == QEvent::FocusOut && !mblnLoading) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if ((why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason) &&
+            GridCellEditor::CheckComboLeave(cboLedger, QStringLiteral("Select The ledger from the list")))
+            QTimer::singleShot(0, cboLedger, [this] { cboLedger->setFocus(); });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QList<QWidget*> frmReceipt::editors() const { return {nullptr, cbo, txtfloat}; }
@@ -624,6 +638,10 @@ books::AccountsVoucher frmReceipt::voucher() const
     v.DrCr = cboDrCr->currentIndex();
     v.LedgerID = books::ui::chosenId(cboLedger);
     v.LedgerText = cboLedger->currentText();
+    // Text typed over the chosen entry names no ledger of the list.
+    if (cboLedger->currentIndex() >= 0 &&
+        cboLedger->currentText().trimmed() != cboLedger->itemText(cboLedger->currentIndex()).trimmed())
+        v.LedgerID = 0;
     v.SalesManID = books::ui::chosenId(cboSalesMan);
     v.RefNo = txtRefNo->text();
     v.Narration = txtNarration->text();
