@@ -33,6 +33,7 @@ public:
             return a;
         };
         s.chooseColor = [this](const QColor&) -> std::optional<QColor> { return color; };
+        s.chooseOpenFile = [this](const QString&) { return openFile; };
         s.openDocument = [this](const QString& path) {
             opened.push_back(path);
             return true;
@@ -43,6 +44,7 @@ public:
     std::deque<std::optional<QString>> inputs;
     std::vector<QString> prompts;
     std::optional<QColor> color;
+    std::optional<QString> openFile;
     std::vector<QString> opened;
 
 private:

@@ -251,3 +251,26 @@ TEST_P(AccountsWindowTest, PrintingGoesThroughThePrintServiceAndLogsWhatPrinted)
     EXPECT_TRUE(msgs().saw("Printing is not available"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserLog WHERE TypeofAction = ?", {mdlMain::ActionTypeWord(5)}), 1);
 }
+
+TEST_P(AccountsWindowTest, AnExportedVoucherComesBackToBeLookedAtNotSaved)
+{
+    VchTypeClass vch = type("Payment");
+    auto v = fresh(vch, kCash, books::kCr, {{kRent, "12"}, {kElectricity, "8"}});
+    ASSERT_EQ(save(v, vch), books::AccountsSave::Result::Saved);
+    open("Payment", true, v.VchID);
+    w->cmdExportClick();
+    ASSERT_TRUE(msgs().saw("File uploded to "));
+    const QString path = msgs().last().mid(QStringLiteral("File uploded to ").size());
+    EXPECT_TRUE(path.endsWith("Payment_1_" + QString::number(v.VchID) + ".tra"));
+
+    open("Payment");
+    script->openFile = path;
+    w->cmdImportClick();
+    EXPECT_EQ(w->txtBalance->text(), "20.00");
+    const auto shown = w->voucher();
+    ASSERT_EQ(shown.Lines.size(), 2);
+    EXPECT_EQ(shown.Lines[0].LedgerID, kRent);
+    EXPECT_FALSE(w->cmdSave->isEnabled());
+    QTest::keyClick(w->txtNarration, Qt::Key_F5);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT VchId) FROM tblNotes"), 1);
+}

@@ -64,16 +64,16 @@ void setCell(QTableWidget* g, int row, int col, const QString& text)
 
 qint64 rowData(const QTableWidget* g, int row)
 {
-    const QTableWidgetItem* it = g->item(row, 0);
+    const QTableWidgetItem* it = g->verticalHeaderItem(row);
     return it ? it->data(Qt::UserRole).toLongLong() : 0;
 }
 
 void setRowData(QTableWidget* g, int row, qint64 id)
 {
-    QTableWidgetItem* it = g->item(row, 0);
+    QTableWidgetItem* it = g->verticalHeaderItem(row);
     if (!it) {
-        it = new QTableWidgetItem;
-        g->setItem(row, 0, it);
+        it = new QTableWidgetItem(QString::number(row + 1));
+        g->setVerticalHeaderItem(row, it);
     }
     it->setData(Qt::UserRole, id);
 }

@@ -31,7 +31,8 @@ qint64 chosenId(const QComboBox* combo);  // 0 when nothing is chosen
 
 QString cell(const QTableWidget* g, int row, int col);
 void setCell(QTableWidget* g, int row, int col, const QString& text);
-qint64 rowData(const QTableWidget* g, int row);  // kept on the row's first cell
+// A row's data is kept on its header item, as window snapshots keep it.
+qint64 rowData(const QTableWidget* g, int row);
 void setRowData(QTableWidget* g, int row, qint64 id);
 
 // Sees every key of the window's controls before they do; handler returns true to consume.

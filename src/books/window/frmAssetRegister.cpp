@@ -139,7 +139,7 @@ void frmAssetRegister::loadLedger()
     loading_ = true;
     {
         const QSignalBlocker block(msgAsset);
-        msgAsset->clearContents();
+        msgAsset->setRowCount(0);
         msgAsset->setRowCount(assets.size() + 1);
         txtfloat->clear();
         for (int r = 0; r < assets.size(); ++r) {

@@ -185,7 +185,7 @@ void frmBankReconciliation::showRows()
     loading_ = true;
     {
         const QSignalBlocker block(msgDetails);
-        msgDetails->clearContents();
+        msgDetails->setRowCount(0);
         msgDetails->setRowCount(rows_.size());
         QFont bold = msgDetails->font();
         bold.setBold(true);

@@ -551,7 +551,7 @@ void frmReceipt::clearItem()
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
     {
         const QSignalBlocker block(msg);
-        msg->clearContents();
+        msg->setRowCount(0);
         msg->setRowCount(1);
     }
     mblnLoading = false;
@@ -615,7 +615,7 @@ void frmReceipt::showVoucher(const books::AccountsVoucher& v)
     if (v.ChequeDate.isValid())
         dtpChequeDate->setDate(v.ChequeDate);
     const QSignalBlocker block(msg);
-    msg->clearContents();
+    msg->setRowCount(0);
     msg->setRowCount(v.Lines.size() + 1);
     for (int r = 0; r < v.Lines.size(); ++r) {
         setCell(msg, r, 0, QString::number(r + 1));

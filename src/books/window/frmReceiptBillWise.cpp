@@ -184,7 +184,7 @@ void frmReceiptBillWise::showBills()
     loading_ = true;
     {
         const QSignalBlocker block(msg);
-        msg->clearContents();
+        msg->setRowCount(0);
         msg->setRowCount(bills_.size() + 1);
         for (int r = 0; r < bills_.size(); ++r) {
             const books::PendingBill& b = bills_[r];

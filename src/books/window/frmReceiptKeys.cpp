@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -48,6 +49,15 @@ bool frmReceipt::windowKey(QObject* watched, QKeyEvent* k)
     if (watched == lstBillNos && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
         lstBillNos->hide();
         txtVchNo->setFocus();
+        return true;
+    }
+    if (watched == SSTab1->tabBar() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        (SSTab1->currentIndex() == 0 ? static_cast<QWidget*>(dtpVchDate) : txtChequeNo)->setFocus();
+        return true;
+    }
+    if (watched == cboInvScheme && k->key() == Qt::Key_Insert) {
+        cboInvScheme->addItem(QStringLiteral("WINDOWS PRINT"), 0);
+        cboInvScheme->addItem(QStringLiteral("DOS PRINT"), 1);
         return true;
     }
     if (watched == txtNotes && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
