@@ -259,3 +259,30 @@ TEST_P(AccountsSaveTest, TwoCountersSavingAtOnceNeverShareAnIdOrNumber)
     EXPECT_EQ(count("SELECT COUNT(DISTINCT AutoNum) FROM tblNotes"), 2 * kEach + 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT VchId FROM tblNotes GROUP BY VchId HAVING COUNT(*) <> 2) x"), 0);
 }
+
+TEST_P(AccountsSaveTest, ALineNamesItsLedgerByListTextAliasOrPartOfTheAlias)
+{
+    addLedger(206, "RAVI TRADING", "RAVINDRA", 10);
+    struct Case {
+        const char* text;
+        qint64 ledger;
+        bool duplicates;
+    };
+    const Case cases[] = {
+        {"RENT", kRent, false},
+        {"rent  ", kRent, false},
+        {"RAVI  \u00a0-\u00a0RAVI KUMAR", kCustomer, false},
+        {"RAVI - anything after the dash", kCustomer, false},
+        {"ECTRIC", kElectricity, false},  // part of one alias
+        {"RAV", kCustomer, true},         // part of two: the first, and the user is told
+        {"%", 0, false},                  // a wildcard is a plain character here
+        {"_ENT", 0, false},
+        {"", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        msgs().clear();
+        EXPECT_EQ(books::AccountsEngine::getLedgerIDFromName(db(), QString::fromUtf8(c.text)), c.ledger);
+        EXPECT_EQ(msgs().saw("Duplicates LedgerNames found"), c.duplicates);
+    }
+}
