@@ -248,7 +248,7 @@ TEST_P(VoucherTypeWindowTest, ACancelledColourDialogKeepsTheColour)
     EXPECT_EQ(row->text("textcolor"), QString::number(255 * 65536));
 }
 
-TEST_P(VoucherTypeWindowTest, BillNumbersRestartOnlyWhereNoNumberWouldBeIssuedTwice)
+TEST_P(VoucherTypeWindowTest, BillNumbersRestartOnlyWhereNoNumberWouldBeGivenTwice)
 {
     for (int i = 1; i <= 2; ++i)
         db().exec("INSERT INTO tblSales (InvId, InvNo, AutoNum, VchType) VALUES (?, ?, ?, 'Sales')", {i, QString::number(i), i});

@@ -109,9 +109,9 @@ namespace AccountsLists {
 QVector<qint64> IdList(const QString& commaList)
 {
     QVector<qint64> out;
-    for (const QString& piece : commaList.split(u',')) {
+    for (const QString& part : commaList.split(u',')) {
         bool ok = false;
-        const qint64 id = piece.trimmed().toLongLong(&ok);
+        const qint64 id = part.trimmed().toLongLong(&ok);
         if (ok)
             out << id;
     }

@@ -74,7 +74,7 @@ QVector<ListEntry> PrintSchemes(sd::Db& db, const QString& vchType);   // id: 0 
 QVector<ListEntry> ChequeSchemes(sd::Db& db, const QString& vchType);
 QStringList ChequeStatuses(const QString& vchType);  // "<UNKNOWN>" first
 QString ChequeHelp(const QString& vchType);
-// A comma list of ids as numbers; pieces that are not whole numbers are left out.
+// A comma list of ids as numbers; parts that are not whole numbers are left out.
 QVector<qint64> IdList(const QString& commaList);
 }  // namespace AccountsLists
 

@@ -169,7 +169,7 @@ bool met(Cond c, const CompanySwitches& co, const QString& kind)
     return false;
 }
 
-QStringList pieces(const QString& settings)
+QStringList tokens(const QString& settings)
 {
     QStringList out;
     for (const QString& p : settings.split(u';')) {
@@ -349,7 +349,7 @@ Offer LoadCustomisationDet(const QString& kind, const CompanySwitches& co)
 QVector<bool> TickedRows(const QVector<SettingRow>& rows, const QString& generalSettings)
 {
     QSet<QString> stored;
-    for (const QString& p : pieces(generalSettings))
+    for (const QString& p : tokens(generalSettings))
         stored.insert(p.toUpper());
     QVector<bool> out(rows.size(), false);
     for (int i = 0; i < rows.size(); ++i)
@@ -369,7 +369,7 @@ QString BuildSettings(const QVector<SettingRow>& rows, const QVector<bool>& tick
             written.insert(up);
         }
     }
-    for (const QString& p : pieces(storedSettings)) {
+    for (const QString& p : tokens(storedSettings)) {
         const QString up = p.toUpper();
         if (offered.contains(up) || written.contains(up))
             continue;

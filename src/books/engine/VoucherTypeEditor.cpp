@@ -199,7 +199,7 @@ bool ResetBillNumbers(sd::Db& db, const QString& VchType, const QString& Prefix)
             if (!digits)
                 continue;
             sd::MsgBox(QStringLiteral("The bill numbers of %1 cannot be restarted: bill %2 already carries a number of the "
-                                      "present prefix \"%3\", and restarting would issue such numbers again. Give the "
+                                      "present prefix \"%3\", and restarting would hand out such numbers again. Give the "
                                       "voucher type a new prefix, save it, and restart the numbers then.")
                            .arg(VchType, no, Prefix),
                        sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);

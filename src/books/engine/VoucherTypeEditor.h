@@ -61,7 +61,7 @@ SaveResult SaveRecord(sd::Db& db, VoucherTypeRecord& rec, bool editMode, QString
 // Restarts the running bill numbers of a sales type (its bills' AutoNum set to 0) under the
 // bills' lock, after the Edit right on "VoucherType" is granted. Refused, with a message and
 // nothing changed, while bills of the type carry numbers of its present prefix: a restart would
-// issue them again. Logs the reset with the change.
+// hand them out again. Logs the reset with the change.
 bool ResetBillNumbers(sd::Db& db, const QString& VchType, const QString& Prefix);
 
 }  // namespace books::vchtype

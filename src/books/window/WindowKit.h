@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the books windows share: the stored colour numbers, combo filling from the
+// Small parts the books windows share: the stored colour numbers, combo filling from the
 // engines' lists, a grid cell's text and row data, and the key preview of a window.
 
 #include "books/engine/AccountsVoucher.h"
