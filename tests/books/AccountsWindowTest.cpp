@@ -274,3 +274,17 @@ TEST_P(AccountsWindowTest, AnExportedVoucherComesBackToBeLookedAtNotSaved)
     QTest::keyClick(w->txtNarration, Qt::Key_F5);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT VchId) FROM tblNotes"), 1);
 }
+
+TEST_P(AccountsWindowTest, WindowsNotBuiltYetAreSaidToBeUnavailable)
+{
+    open("Payment");
+    QTest::keyClick(w->txtNarration, Qt::Key_End);
+    ASSERT_EQ(editor(), w->cbo);
+    QTest::keyClicks(w->cbo->lineEdit(), "RENT");
+    QTest::keyClick(w->cbo->lineEdit(), Qt::Key_F9);
+    EXPECT_TRUE(msgs().saw("The Ledger Statement window is not available in this version."));
+    w->cmdSearch->click();
+    EXPECT_TRUE(msgs().saw("The Search window is not available in this version."));
+    w->cmdEditWindow->click();
+    EXPECT_TRUE(msgs().saw("The Edit Window window is not available in this version."));
+}
