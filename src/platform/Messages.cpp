@@ -38,10 +38,12 @@ MessageSink setMessageSink(MessageSink s)
 
 MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
-    Message m{text, buttons, icon, title.isEmpty() ? applicationTitle() : title};
+    // A box is never shown empty: a failure that brought no text of its own still says something.
+    const QString shown = text.trimmed().isEmpty() ? QStringLiteral("An error occurred that gave no description.") : text;
+    Message m{shown, buttons, icon, title.isEmpty() ? applicationTitle() : title};
     if (sink())
         return sink()(m);
-    qWarning().noquote() << "[" << m.title << "]" << text;
+    qWarning().noquote() << "[" << m.title << "]" << m.text;
     return firstButton(buttons);
 }
 
