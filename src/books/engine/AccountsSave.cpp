@@ -18,8 +18,6 @@ constexpr qint64 kMaxNumber = 2147483647;
 constexpr int kCustomers = 10, kSuppliers = 11;
 constexpr int kRowsPerInsert = 40;
 
-QString busyText() { return QStringLiteral("Database server is busy. Please save again to  proceed"); }
-
 }  // namespace
 
 LineParty PartyOfLine(qint64 drLID, qint64 crLID, const std::function<int(qint64)>& groupOf)
@@ -291,8 +289,16 @@ void AccountsSave::write()
 
 void AccountsSave::failure(const sd::DbError& e)
 {
-    if (e.isUniqueViolation() || e.isBusy())
-        sd::MsgBox(busyText() + QStringLiteral("\r\n") + e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    // Another computer held the lock past the wait: nothing was written, saving again will do.
+    if (e.isBusy())
+        sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    else if (e.isConnection())
+        sd::MsgBox(QStringLiteral("The voucher was not saved: the connection to the database server was lost. The voucher "
+                                  "is still on the screen; press F5 to save it again."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    else if (e.isUniqueViolation())
+        sd::MsgBox(sd::DbError::busyMessage() + QStringLiteral("\r\n") + e.message(), sd::MsgButtons::Ok,
+                   sd::MsgIcon::Information);
     else
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
 }

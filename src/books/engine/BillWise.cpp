@@ -139,9 +139,11 @@ Result SaveupdateTrans(sd::Db& db, const SettlingVoucher& v, const QVector<Pendi
         }
         tx.commit();
     } catch (const sd::DbError& e) {
-        if (e.isUniqueViolation() || e.isBusy())
-            sd::MsgBox(e.message() + QStringLiteral("\r\nDatabase server is busy. Please save again to  proceed"),
-                       sd::MsgButtons::Ok, sd::MsgIcon::Information);
+        if (e.isBusy())
+            sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+        else if (e.isUniqueViolation())
+            sd::MsgBox(e.message() + QStringLiteral("\r\n") + sd::DbError::busyMessage(), sd::MsgButtons::Ok,
+                       sd::MsgIcon::Information);
         else
             sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return Result::Failed;

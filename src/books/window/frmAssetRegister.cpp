@@ -105,7 +105,7 @@ frmAssetRegister::frmAssetRegister(QWidget* parent) : QWidget(parent)
     connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
     mdlControlManager::ApplyWindowStyle(this);
     try {
-        books::ui::fill(cboLedger, AssetLedgers(sd::gcnCompany()));
+        books::ui::fill(cboLedger, AssetLedgers(*db_));
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
     }
@@ -130,7 +130,7 @@ void frmAssetRegister::loadLedger()
     const qint64 ledger = books::ui::chosenId(cboLedger);
     QVector<QStringList> assets;
     try {
-        assets = Load(sd::gcnCompany(), ledger);
+        assets = Load(*db_, ledger);
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return;
@@ -166,7 +166,7 @@ bool frmAssetRegister::cmdsaveClick()
             c[col] = cell(msgAsset, r, col);
         rows.push_back(c);
     }
-    if (!Save(sd::gcnCompany(), ledger, cboLedger->currentText(), rows)) {
+    if (!Save(*db_, ledger, cboLedger->currentText(), rows)) {
         if (ledger <= 0)
             cboLedger->setFocus();
         return false;

@@ -2,6 +2,7 @@
 // The asset register: the physical assets behind a fixed-asset ledger, edited in a grid and
 // saved for the ledger as a whole.
 
+#include "core/db/Connections.h"
 #include "books/engine/AssetRegister.h"
 
 #include <QPointer>
@@ -31,6 +32,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    sd::CompanyDb db_;
     void ensureSpareRow();
     QPointer<QWidget> mobjActiveControl;
     bool loading_ = false;

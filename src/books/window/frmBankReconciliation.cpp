@@ -133,7 +133,7 @@ frmBankReconciliation::frmBankReconciliation(QWidget* parent) : QWidget(parent)
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
     try {
-        books::ui::fill(cboLedger, Banks(sd::gcnCompany()));
+        books::ui::fill(cboLedger, Banks(*db_));
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
     }
@@ -167,7 +167,7 @@ void frmBankReconciliation::FillLedger(qint64 LedgerID, const QDate& FromDate, c
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        rows_ = books::bankrec::FillLedger(sd::gcnCompany(), LedgerID, FromDate, Todate, cboSelection->currentIndex());
+        rows_ = books::bankrec::FillLedger(*db_, LedgerID, FromDate, Todate, cboSelection->currentIndex());
     } catch (const sd::DbError& e) {
         rows_.clear();
         QApplication::restoreOverrideCursor();
@@ -243,7 +243,7 @@ void frmBankReconciliation::cmdShowClick()
 int frmBankReconciliation::cmdSaveClick()
 {
     GridCellEditor::MoveEditor(msgDetails, GridCellEditor::LeaveCell, {});
-    const int n = Save(sd::gcnCompany(), rows_, cboLedger->currentText());
+    const int n = Save(*db_, rows_, cboLedger->currentText());
     if (n >= 0)
         sd::MsgBox(QStringLiteral("Reconciled ") + QString::number(n) + QStringLiteral(" Transactions "), sd::MsgButtons::Ok,
                    sd::MsgIcon::Exclamation);
@@ -263,7 +263,7 @@ void frmBankReconciliation::openLine(int row)
         return;
     std::optional<VoucherRef> v;
     try {
-        v = VoucherOfLine(sd::gcnCompany(), rows_[row].mainId);
+        v = VoucherOfLine(*db_, rows_[row].mainId);
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
         return;
@@ -302,9 +302,8 @@ void frmBankReconciliation::openLine(int row)
         bool accounts = books::AccountsKindId(v->trType) > 0;
         if (!accounts) {
             try {
-                const QString parent = sd::gcnCompany()
-                                           .scalar(QStringLiteral("SELECT ParentID FROM tblVchType WHERE VchType = ?"), {v->trType})
-                                           .toString();
+                const QString parent =
+                    db_->scalar(QStringLiteral("SELECT ParentID FROM tblVchType WHERE VchType = ?"), {v->trType}).toString();
                 accounts = books::AccountsKindId(parent) > 0;
             } catch (const sd::DbError&) {
             }

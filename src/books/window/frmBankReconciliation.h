@@ -2,6 +2,7 @@
 // Bank reconciliation: the postings of one bank for the year to the working date, one line per
 // voucher, with the date each cleared the bank typed in; saved onto the vouchers' journal rows.
 
+#include "core/db/Connections.h"
 #include "books/engine/BankReconciliation.h"
 
 #include <QWidget>
@@ -39,6 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    sd::CompanyDb db_;
     void showRows();
     void checkDate(int row);
     void fitColumns();

@@ -116,7 +116,7 @@ frmBudget::frmBudget(QWidget* parent) : QWidget(parent)
     dtpFrom->setDate(AppState.gdtFYStart);
     dtpTo->setDate(AppState.gdtFYEnd);
     try {
-        if (const auto p = books::budget::SavedPeriod(sd::gcnCompany())) {
+        if (const auto p = books::budget::SavedPeriod(*db_)) {
             dtpFrom->setDate(p->from);
             dtpTo->setDate(p->to);
         }
@@ -132,7 +132,7 @@ void frmBudget::BuildBudgetGrid(bool blnLoad)
     GridCellEditor::MoveEditor(msgBudget, GridCellEditor::LeaveCell, {});
     QVector<books::budget::BudgetGroup> groups;
     try {
-        groups = books::budget::BudgetGroups(sd::gcnCompany());
+        groups = books::budget::BudgetGroups(*db_);
     } catch (const sd::DbError&) {
         // No groups: an empty grid.
     }
@@ -164,11 +164,11 @@ void frmBudget::LoadWindow(bool blnAppend)
     QVector<books::budget::Cell> cells;
     try {
         if (!blnAppend)
-            if (const auto p = books::budget::SavedPeriod(sd::gcnCompany())) {
+            if (const auto p = books::budget::SavedPeriod(*db_)) {
                 dtpFrom->setDate(p->from);
                 dtpTo->setDate(p->to);
             }
-        cells = books::budget::SavedAmounts(sd::gcnCompany());
+        cells = books::budget::SavedAmounts(*db_);
     } catch (const sd::DbError&) {
         return;
     }
@@ -207,7 +207,7 @@ bool frmBudget::cmdSaveClick()
             cells.push_back({books::ui::rowData(msgBudget, r), months_[c - 1].month, months_[c - 1].year,
                              cell(msgBudget, r, c)});
     setEnabled(false);
-    const bool ok = books::budget::Save(sd::gcnCompany(), {dtpFrom->date(), dtpTo->date()}, cells);
+    const bool ok = books::budget::Save(*db_, {dtpFrom->date(), dtpTo->date()}, cells);
     setEnabled(true);
     return ok;
 }

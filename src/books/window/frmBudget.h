@@ -2,6 +2,7 @@
 // The budget window: an amount per budgeted account group (rows) and month (columns) over the
 // budget period. Opens on the saved budget's period; "Budget Period" and "Show" change it.
 
+#include "core/db/Connections.h"
 #include "books/engine/Budget.h"
 
 #include <QWidget>
@@ -39,5 +40,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    sd::CompanyDb db_;
     QVector<books::budget::Month> months_;
 };

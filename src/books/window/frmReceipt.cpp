@@ -341,7 +341,7 @@ void frmReceipt::lineLedgerChosen()
     const qint64 id = cbo->currentData().toLongLong();
     setRowData(msg, row, id);
     if (vch_.BLNSHOWLEDGERBALANCES)
-        lblBalance->setText(mdlAccounts::GetLedgerBalanceOn(sd::gcnCompany(), id, AppState.gdtAppDate));
+        lblBalance->setText(mdlAccounts::GetLedgerBalanceOn(*db_, id, AppState.gdtAppDate));
 }
 
 void frmReceipt::ensureSpareRow()
@@ -381,7 +381,7 @@ void frmReceipt::CalcTotal()
 qint64 frmReceipt::getLedgerIDFromName(const QString& LedgerName)
 {
     try {
-        return books::AccountsEngine::getLedgerIDFromName(sd::gcnCompany(), LedgerName);
+        return books::AccountsEngine::getLedgerIDFromName(*db_, LedgerName);
     } catch (const sd::DbError& e) {
         sd::ShowError(e.message());
         return 0;
@@ -391,7 +391,7 @@ qint64 frmReceipt::getLedgerIDFromName(const QString& LedgerName)
 bool frmReceipt::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString&,
                             bool blnSupressUserPermission, bool BlnfromSales)
 {
-    sd::Db& db = sd::gcnCompany();
+    sd::Db& db = *db_;
     mstrKind = VchType;
     try {
         const int kind = books::AccountsKindId(VchType);
@@ -489,7 +489,7 @@ void frmReceipt::SetWindow()
 {
     if (!vch_.blnFound) {
         try {
-            mdlStock::FillVchTypeClass(sd::gcnCompany(), vch_.VchTypeID, vch_);
+            mdlStock::FillVchTypeClass(*db_, vch_.VchTypeID, vch_);
         } catch (const sd::DbError& e) {
             sd::ShowWarning(e.message());
         }
@@ -518,7 +518,7 @@ void frmReceipt::SetWindow()
 
 void frmReceipt::cmdREfreshClick()
 {
-    sd::Db& db = sd::gcnCompany();
+    sd::Db& db = *db_;
     try {
         books::ui::fill(cboLedger, books::AccountsLists::Ledgers(db, vch_.DebitGroupIDs));
         books::ui::fill(cbo, books::AccountsLists::Ledgers(db, vch_.CreditGroupIDs));
@@ -682,7 +682,7 @@ void frmReceipt::ShowSettledBills(const QString& AgeingIDs, bool blnTell)
     if (ids.isEmpty())
         return;
     try {
-        const auto s = books::AccountsEngine::ShowSettledBills(sd::gcnCompany(), ids,
+        const auto s = books::AccountsEngine::ShowSettledBills(*db_, ids,
                                                                txtVchNo->property("Tag").toLongLong(), vch_.VchTypeID);
         if (s.bills == 0)
             return;

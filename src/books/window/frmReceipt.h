@@ -4,6 +4,7 @@
 // and amount) in the grid, the cheque details on the second tab. A thin view over
 // books::AccountsVoucher; loading, saving, deleting and the print data are the engine's.
 
+#include "core/db/Connections.h"
 #include "books/VchTypeClass.h"
 #include "books/engine/AccountsVoucher.h"
 
@@ -130,6 +131,7 @@ private:
     QString kindName() const { return mstrKind; }
 
     VchTypeClass vch_;
+    sd::CompanyDb db_;
     QString mstrKind;          // the name the window was opened with
     QString mstrLoadedVchNo;
     QString mstrAskedVchNo;    // the typed number last offered for loading

@@ -170,7 +170,7 @@ void frmReceiptBillWise::setVoucher(const books::SettlingVoucher& v, const QStri
 void frmReceiptBillWise::fillPendingBills(qint64 LedgerID, const QString& IDPassString)
 {
     try {
-        bills_ = books::BillWise::fillPendingBills(sd::gcnCompany(), LedgerID, IDPassString);
+        bills_ = books::BillWise::fillPendingBills(*db_, LedgerID, IDPassString);
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
     }
@@ -205,7 +205,7 @@ void frmReceiptBillWise::fillbilldetails(qint64 AgeingID)
 {
     msgSetDet->setRowCount(0);
     try {
-        for (const books::BillSettlement& s : books::BillWise::fillbilldetails(sd::gcnCompany(), AgeingID)) {
+        for (const books::BillSettlement& s : books::BillWise::fillbilldetails(*db_, AgeingID)) {
             const int r = msgSetDet->rowCount();
             msgSetDet->insertRow(r);
             setCell(msgSetDet, r, 0, s.SDate.toString(QStringLiteral("dd/MMM/yyyy")));
@@ -236,7 +236,7 @@ bool frmReceiptBillWise::SaveupdateTrans(bool)
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, {nullptr, txtfloat});
     for (int r = 0; r < bills_.size() && r < msg->rowCount(); ++r)
         bills_[r].Allocated = cell(msg, r, 1);
-    const auto result = books::BillWise::SaveupdateTrans(sd::gcnCompany(), voucher_, bills_, &saved_);
+    const auto result = books::BillWise::SaveupdateTrans(*db_, voucher_, bills_, &saved_);
     if (result == books::BillWise::Result::Saved || result == books::BillWise::Result::NoVoucher) {
         accept();
         return result == books::BillWise::Result::Saved;
@@ -270,8 +270,9 @@ void ShowBillWiseSettlement(const QString& VchNo, qint64 InvID, int VchTypeID, d
 {
     if (!AppState.gblnBillwiseAgeing || LedgerID == 0)
         return;
+    const sd::CompanyDb db_;
     try {
-        if (books::BillWise::OpenBillCount(sd::gcnCompany(), LedgerID) == 0)
+        if (books::BillWise::OpenBillCount(*db_, LedgerID) == 0)
             return;
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
@@ -295,8 +296,9 @@ void UpdateBillWise(bool blnSave, const QString& VchNo, qint64 InvID, int VchTyp
                     const QDate& InvDate, const QString& TableName, const QString& KeyColumn, int CCID)
 {
     if (blnSave) {
+        const sd::CompanyDb db_;
         try {
-            SaveAgeingBill(sd::gcnCompany(), VchNo, InvID, VchTypeID, BillAmount, false, LedgerID, InvDate, CCID, true);
+            SaveAgeingBill(*db_, VchNo, InvID, VchTypeID, BillAmount, false, LedgerID, InvDate, CCID, true);
         } catch (const sd::DbError& e) {
             sd::ShowWarning(e.message());
         }

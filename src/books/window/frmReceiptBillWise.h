@@ -3,6 +3,7 @@
 // each typed in the grid, and the settlements a bill already carries. Opened only through
 // mdlAccounts::ShowBillWiseSettlement.
 
+#include "core/db/Connections.h"
 #include "books/engine/BillWise.h"
 
 #include <QDialog>
@@ -47,6 +48,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    sd::CompanyDb db_;
     void showBills();
     books::SettlingVoucher voucher_;
     QVector<books::PendingBill> bills_;

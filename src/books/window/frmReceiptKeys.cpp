@@ -179,7 +179,7 @@ bool frmReceipt::ledgerComboKey(QComboBox* combo, QKeyEvent* k)
     default:
         if (combo == cbo && (k->modifiers() & Qt::ControlModifier) && chosen > 0) {
             try {
-                lblBalance->setText(mdlAccounts::GetLedgerBalanceOn(sd::gcnCompany(), chosen, AppState.gdtAppDate));
+                lblBalance->setText(mdlAccounts::GetLedgerBalanceOn(*db_, chosen, AppState.gdtAppDate));
             } catch (const sd::DbError& e) {
                 sd::ShowWarning(e.message());
             }
@@ -218,7 +218,7 @@ void frmReceipt::UpdownInvoices(bool blnUp)
     arrow->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        const qint64 id = books::AccountsEngine::UpdownInvoices(sd::gcnCompany(), vch_.VchType,
+        const qint64 id = books::AccountsEngine::UpdownInvoices(*db_, vch_.VchType,
                                                                 txtVchNo->property("Tag").toLongLong(), blnUp);
         LoadWindow(vch_.VchType, id > 0, id);
     } catch (const sd::DbError& e) {
@@ -241,7 +241,7 @@ void frmReceipt::showVoucherList()
     fresh->setData(Qt::UserRole, 0);
     try {
         for (const books::ListEntry& e :
-             books::AccountsEngine::VoucherList(sd::gcnCompany(), vch_.VchType, dtpVchDate->date())) {
+             books::AccountsEngine::VoucherList(*db_, vch_.VchType, dtpVchDate->date())) {
             auto* it = new QListWidgetItem(e.text, lstBillNos);
             it->setData(Qt::UserRole, e.id);
         }
@@ -265,7 +265,7 @@ void frmReceipt::checkTypedNumber()
         return;
     mstrAskedVchNo = typed;
     try {
-        const qint64 id = books::AccountsEngine::FindNumber(sd::gcnCompany(), vch_.VchType, txtVchNo->text().trimmed());
+        const qint64 id = books::AccountsEngine::FindNumber(*db_, vch_.VchType, txtVchNo->text().trimmed());
         if (id <= 0)
             return;
         if (sd::MsgBox(QStringLiteral("A ") + vch_.VchType + QStringLiteral(" with Similar Number Already Exists. Do you want to load that ") +

@@ -34,7 +34,7 @@ bool frmReceipt::cmdSaveClick()
     GridCellEditor::CheckComboLeave(cboLedger);
     books::AccountsVoucher v = voucher();
     const bool wasEdit = vch_.blnEditMode;
-    books::AccountsSave save(sd::gcnCompany(), v, vch_);
+    books::AccountsSave save(*db_, v, vch_);
     // The log row commits with the voucher, with the window as saved.
     save.writeLogRow = [&](const books::AccountsVoucher& saved) {
         txtVchNo->setText(saved.VchNo);
@@ -89,7 +89,7 @@ void frmReceipt::afterSave(const books::AccountsVoucher& saved, qint64 party, bo
         close();
         return;
     }
-    sd::Db& db = sd::gcnCompany();
+    sd::Db& db = *db_;
     if (AppState.gblnBillwiseAgeing) {
         if (!ownBill)
             mdlAccounts::ShowBillWiseSettlement(saved.VchNo, saved.VchID, vch_.VchTypeID, saved.Total(), party,
@@ -124,7 +124,7 @@ void frmReceipt::afterSave(const books::AccountsVoucher& saved, qint64 party, bo
 void frmReceipt::sendSms(const books::AccountsVoucher& saved)
 {
     try {
-        sd::Db& db = sd::gcnCompany();
+        sd::Db& db = *db_;
         QList<qint64> ids{saved.LedgerID};
         for (const books::AccountsLine& l : saved.Lines)
             ids << l.LedgerID;
@@ -162,7 +162,7 @@ void frmReceipt::cmdcancelClick()
         return;
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
     const books::AccountsVoucher v = voucher();
-    const auto result = books::AccountsSave::Delete(sd::gcnCompany(), v, vch_, [] {
+    const auto result = books::AccountsSave::Delete(*db_, v, vch_, [] {
         return sd::AskYesNo(QStringLiteral("Are you sure to delete this Voucher"));
     });
     if (result == books::AccountsSave::DeleteResult::Deleted || result == books::AccountsSave::DeleteResult::Declined)
@@ -177,7 +177,7 @@ void frmReceipt::cmdPrintClick()
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
     const books::AccountsVoucher v = voucher();
     try {
-        books::AccountsPrint::FillPrintData(sd::gcnCompany(), v, {windowTitle(), cboSalesMan->currentText()}, false);
+        books::AccountsPrint::FillPrintData(*db_, v, {windowTitle(), cboSalesMan->currentText()}, false);
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
         return;
@@ -207,7 +207,7 @@ void frmReceipt::cmdPreviewClick()
         return;
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
     try {
-        books::AccountsPrint::FillPrintData(sd::gcnCompany(), voucher(), {windowTitle(), cboSalesMan->currentText()}, true);
+        books::AccountsPrint::FillPrintData(*db_, voucher(), {windowTitle(), cboSalesMan->currentText()}, true);
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
         return;

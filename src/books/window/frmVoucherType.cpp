@@ -295,7 +295,7 @@ void frmVoucherType::buildControls()
 
 void frmVoucherType::fillDatabaseLists()
 {
-    sd::Db& db = sd::gcnCompany();
+    sd::Db& db = *db_;
     auto entries = [&db](const QString& sql) {
         QVector<books::ListEntry> out;
         try {
@@ -346,7 +346,7 @@ void frmVoucherType::LoadCustomisationDet(const QString& VchType, qint64)
     cboPrintScheme->clear();
     if (o.printSchemes) {
         try {
-            books::ui::fill(cboPrintScheme, PrintSchemesOf(sd::gcnCompany(), txtVchType->text()));
+            books::ui::fill(cboPrintScheme, PrintSchemesOf(*db_, txtVchType->text()));
         } catch (const sd::DbError& e) {
             sd::ShowWarning(e.message());
         }
@@ -437,7 +437,7 @@ bool frmVoucherType::LoadWindow(bool blnEditMode, qint64 RefID, bool)
         lblParentKind->hide();
         std::optional<VoucherTypeRecord> r;
         try {
-            r = LoadRecord(sd::gcnCompany(), static_cast<int>(RefID));
+            r = LoadRecord(*db_, static_cast<int>(RefID));
         } catch (const sd::DbError& e) {
             sd::ShowWarning(e.message());
         }
@@ -604,7 +604,7 @@ bool frmVoucherType::cmdSaveClick()
     VoucherTypeRecord r = readRecord();
     QString error;
     setEnabled(false);
-    const SaveResult result = SaveRecord(sd::gcnCompany(), r, mblnEditMode, &error);
+    const SaveResult result = SaveRecord(*db_, r, mblnEditMode, &error);
     setEnabled(true);
     if (result == SaveResult::NameTaken) {
         sd::MsgBox(QStringLiteral("This Name already exists, enter a new one."), sd::MsgButtons::Ok,
@@ -631,7 +631,7 @@ void frmVoucherType::cmdEResetClick()
 {
     if (!sd::AskYesNo(QStringLiteral("Do you want to re start bill number of this voucher")))
         return;
-    if (ResetBillNumbers(sd::gcnCompany(), rec_.VchType.isEmpty() ? txtVchType->text() : rec_.VchType, rec_.Prefix))
+    if (ResetBillNumbers(*db_, rec_.VchType.isEmpty() ? txtVchType->text() : rec_.VchType, rec_.Prefix))
         sd::ShowInfo(QStringLiteral("DONE"));
 }
 

@@ -3,6 +3,7 @@
 // widths its parent kind offers. Edit mode from the voucher windows' settings buttons; new mode
 // from the launcher, where the user picks the kind the new type comes under.
 
+#include "core/db/Connections.h"
 #include "books/engine/VoucherTypeCatalogue.h"
 #include "books/engine/VoucherTypeEditor.h"
 
@@ -71,6 +72,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    sd::CompanyDb db_;
     void buildControls();
     void fillDatabaseLists();
     void applyRecord(const books::vchtype::VoucherTypeRecord& r);
