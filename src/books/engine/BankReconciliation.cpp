@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace books::bankrec {
@@ -63,47 +64,89 @@ QVector<StatementRow> FillLedger(sd::Db& db, qint64 LedgerID, const QDate& FromD
     }
     static const char* const filters[] = {"", " AND v.Reconciled = 1", " AND COALESCE(v.Reconciled, 0) <> 1"};
     const QString filter = QString::fromLatin1(filters[qBound(0, criterion, 5) % 3]);
-    // Undated lines first either way, and a voucher's rows together so that they make one line.
-    const QString order = criterion >= 3 ? QStringLiteral("CASE WHEN v.ReconcileDate IS NULL THEN 0 ELSE 1 END, v.ReconcileDate")
-                                         : QStringLiteral("v.TrDate");
-    const QString sql =
-        QStringLiteral("SELECT v.ReconcileDate, v.MainID, l.LID, v.Particulars AS refno, l.LAliasName AS AliasName, v.TrType, "
-                       "v.Narration AS VchNo, v.SortOrder, v.TrDate, v.TrID, v.AmountC AS Credit, v.AmountD AS debit "
-                       "FROM tblVoucher v INNER JOIN tblLedger l ON v.DrLID = l.LID WHERE v.Optional = 0") +
-        filter +
-        QStringLiteral(" AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? AND v.TrType <> 'Opening' ORDER BY ") + order +
-        QStringLiteral(", v.TrType DESC, v.SortOrder, v.Particulars, v.MainID");
-    QString prevRef, prevType;
-    bool first = true;
+    struct Posting {
+        QDate reconciled, trDate;
+        qint64 mainId = 0;
+        QString ref, alias, type, vchNo, trId;
+        int sortOrder = 0;
+        double credit = 0, debit = 0;  // the bank debited, the bank credited
+    };
+    QVector<Posting> postings;
+    db.each(QStringLiteral("SELECT v.ReconcileDate, v.MainID, v.Particulars, l.LAliasName, v.TrType, v.Narration, "
+                           "v.SortOrder, v.TrDate, v.TrID, v.AmountC, v.AmountD FROM tblVoucher v INNER JOIN tblLedger l "
+                           "ON v.DrLID = l.LID WHERE v.Optional = 0") +
+                filter + QStringLiteral(" AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? AND v.TrType <> 'Opening'"),
+            {LedgerID, FromDate, ToDate}, [&](const sd::Row& r) {
+                auto date = [&r](int i) {
+                    const QVariant v = r.value(i);
+                    if (v.isNull())
+                        return QDate();
+                    if (v.typeId() == QMetaType::QDate)
+                        return v.toDate();
+                    if (v.typeId() == QMetaType::QDateTime)
+                        return v.toDateTime().date();
+                    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+                };
+                Posting p;
+                p.reconciled = date(0);
+                p.mainId = r.value(1).toLongLong();
+                p.ref = r.value(2).toString();
+                p.alias = r.value(3).toString();
+                p.type = r.value(4).toString();
+                p.vchNo = r.value(5).toString();
+                p.sortOrder = r.value(6).toInt();
+                p.trDate = date(7);
+                p.trId = r.value(8).toString();
+                p.credit = r.value(9).toDouble();
+                p.debit = r.value(10).toDouble();
+                postings.push_back(std::move(p));
+                return true;
+            });
+    // By voucher date, or undated first then by reconcile date; within a day the kinds in
+    // reverse order, and a voucher's rows together so that they make one line. Sorted here, so
+    // that both engines give the same order whatever their collations.
+    const bool byReconcile = criterion >= 3;
+    std::stable_sort(postings.begin(), postings.end(), [byReconcile](const Posting& a, const Posting& b) {
+        if (byReconcile) {
+            if (a.reconciled.isValid() != b.reconciled.isValid())
+                return !a.reconciled.isValid();
+            if (a.reconciled != b.reconciled)
+                return a.reconciled < b.reconciled;
+        } else if (a.trDate != b.trDate) {
+            return a.trDate < b.trDate;
+        }
+        if (const int t = a.type.compare(b.type, Qt::CaseInsensitive))
+            return t > 0;
+        if (a.sortOrder != b.sortOrder)
+            return a.sortOrder < b.sortOrder;
+        if (const int r = a.ref.compare(b.ref, Qt::CaseInsensitive))
+            return r < 0;
+        return a.mainId < b.mainId;
+    });
     StatementRow* line = nullptr;
     double d7 = 0, d8 = 0;  // the current line's bank debit and credit
-    db.each(sql, {LedgerID, FromDate, ToDate}, [&](const sd::Row& r) {
-        const QString ref = r.text(QStringLiteral("refno"));
-        const QString type = r.text(QStringLiteral("TrType"));
-        const double credit = r.num(QStringLiteral("Credit"));  // the bank debited
-        const double debit = r.num(QStringLiteral("debit"));    // the bank credited
-        const QString alias = r.text(QStringLiteral("AliasName"));
-        debitSum += credit;
-        creditSum += debit;
-        if (first || ref != prevRef || type != prevType) {
+    for (int i = 0; i < postings.size(); ++i) {
+        const Posting& p = postings[i];
+        debitSum += p.credit;
+        creditSum += p.debit;
+        if (i == 0 || p.ref != postings[i - 1].ref || p.type != postings[i - 1].type) {
             rows.push_back(StatementRow{});
             line = &rows.last();
-            line->mainId = r.id(QStringLiteral("MainID"));
-            const QDate rec = r.date(QStringLiteral("ReconcileDate"));
-            if (rec.isValid() && rec > QDate(1975, 1, 1))
-                line->cells[colReconcileDate] = shown(rec);
-            line->cells[colVchDate] = shown(r.date(QStringLiteral("TrDate")));
-            line->cells[colVchType] = type;
-            line->cells[colVchNo] = r.text(QStringLiteral("VchNo"));
-            line->cells[colTrID] = r.text(QStringLiteral("TrID"));
-            line->cells[colRef] = ref;
-            line->cells[colParticulars] = (debit <= 0 ? QStringLiteral("To ") : QStringLiteral("By ")) + alias;
-            d7 = credit;
-            d8 = debit;
+            line->mainId = p.mainId;
+            if (p.reconciled.isValid() && p.reconciled > QDate(1975, 1, 1))
+                line->cells[colReconcileDate] = shown(p.reconciled);
+            line->cells[colVchDate] = shown(p.trDate);
+            line->cells[colVchType] = p.type;
+            line->cells[colVchNo] = p.vchNo;
+            line->cells[colTrID] = p.trId;
+            line->cells[colRef] = p.ref;
+            line->cells[colParticulars] = (p.debit <= 0 ? QStringLiteral("To ") : QStringLiteral("By ")) + p.alias;
+            d7 = p.credit;
+            d8 = p.debit;
         } else {
-            line->cells[colParticulars] += u',' + alias;
-            d8 += debit;
-            d7 += credit;
+            line->cells[colParticulars] += u',' + p.alias;
+            d8 += p.debit;
+            d7 += p.credit;
             if (d7 > 0 && d7 < d8) {
                 d8 -= d7;
                 debitSum -= d7;
@@ -119,11 +162,7 @@ QVector<StatementRow> FillLedger(sd::Db& db, qint64 LedgerID, const QDate& FromD
         line->cells[colDebit] = fig::amount(d7);
         line->cells[colCredit] = fig::amount(d8);
         line->cells[colBalance] = runningBalance(debitSum, creditSum);
-        prevRef = ref;
-        prevType = type;
-        first = false;
-        return true;
-    });
+    }
     rows.push_back({});
     rows.push_back({});
     StatementRow totals;
