@@ -70,7 +70,7 @@ TEST_P(SalesConnectionTest, ACounterHeldInTheMiddleOfASaveLeavesTheOtherOneBusyN
     bill2.VchDate = AppState.gdtAppDate;
     bill2.VchNo = "1";
     bill2.PartyID = 100;
-    ASSERT_TRUE(sales::SalesLines(*counter2, bill2, vch2).FillRowFromItemCode(1, "B2"));
+    ASSERT_TRUE(sales::SalesLines(*counter2, bill2, vch2).FillItemInteli(1, "B2"));
 
     type("A1", "1");
     sales::SalesSave::Result second = sales::SalesSave::Result::Saved;

@@ -107,7 +107,7 @@ protected:
     void type(const QString& code, const QString& qty)
     {
         const int r = bill.msg.rows() - 1;
-        ASSERT_TRUE(sales::SalesLines(db(), bill, vch).FillRowFromItemCode(r, code));
+        ASSERT_TRUE(sales::SalesLines(db(), bill, vch).FillItemInteli(r, code));
         bill.msg.setText(r, sales::colQty, qty);
         sales::SalesCalc(bill, vch).CalcAmounts();
     }

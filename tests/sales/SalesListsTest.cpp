@@ -105,7 +105,7 @@ TEST_P(SalesListsTest, SeveralBatchesAreOfferedAndTheChosenOneIsSold)
     // An item typed by its code with several batches: the chosen batch fills the line.
     newBill();
     bill.VchNo = "2";
-    ASSERT_TRUE(lines().FillRowFromItemCode(1, "B2"));
+    ASSERT_TRUE(lines().FillItemInteli(1, "B2"));
     EXPECT_GE(lines().OfferBatches(1), 2);
     ASSERT_TRUE(lines().PickBatchChoice(1, 0));
     EXPECT_EQ(bill.msg.text(1, colMRP), "120.00");
@@ -123,6 +123,7 @@ TEST_P(SalesListsTest, PriceListsPriceTheFilledLine)
     priceList(2, "FIXED", 2, 0, 44, 0, "");
     priceList(3, "MRP=AUTO", 0, 0, 0, 0, "");
     SalesLists::Refresh(db(), bill, vch);
+    // The list's MRP is shown; the original MRP stays the batch's, which the goods go out of.
     struct Case {
         const char* list;
         const char* rate;
@@ -138,7 +139,7 @@ TEST_P(SalesListsTest, PriceListsPriceTheFilledLine)
         ASSERT_TRUE(lines().FillBatchDetails(1));
         EXPECT_EQ(bill.msg.text(1, colRate), c.rate);
         EXPECT_EQ(bill.msg.text(1, colMRP), c.mrp);
-        EXPECT_EQ(bill.msg.text(1, colOriginalMRP), c.mrp);
+        EXPECT_EQ(bill.msg.text(1, colOriginalMRP), "60.00");
     }
     // Changing the list re-prices the lines: no row for the item gives the batch's own rate.
     priceList(4, "OTHER", 1, 0, 99, 0, "");
@@ -168,7 +169,8 @@ TEST_P(SalesListsTest, GroupItemExpandsIntoItsMembers)
               "(9, 'KIT', 'Kit', 0, ?)",
               {QString("1") + QChar(0x00E5) + "2" + QChar(0x00A3) + "2" + QChar(0x00E5) + "3" + QChar(0x00A3)});
     vch.blnFillRawMaterials = true;
-    ASSERT_TRUE(lines().FillRowFromItemCode(1, "KIT"));
+    pickItem(9, "KIT", 0, 0, 0, 0);
+    ASSERT_TRUE(lines().FillRowFromPicker(1));
     ASSERT_EQ(bill.msg.lineCount(), 2);
     EXPECT_EQ(bill.msg.rowData(1), 1);
     EXPECT_EQ(bill.msg.text(1, colQty), "2");
@@ -183,7 +185,8 @@ TEST_P(SalesListsTest, GroupItemExpandsIntoItsMembers)
     // Without the switch the group item is one line.
     newBill();
     vch.blnFillRawMaterials = false;
-    ASSERT_TRUE(lines().FillRowFromItemCode(1, "KIT"));
+    pickItem(9, "KIT", 0, 0, 0, 0);
+    ASSERT_TRUE(lines().FillRowFromPicker(1));
     EXPECT_EQ(bill.msg.lineCount(), 1);
     EXPECT_EQ(bill.msg.rowData(1), 9);
 }

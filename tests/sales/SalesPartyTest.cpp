@@ -88,9 +88,12 @@ TEST_P(SalesPartyTest, ATypedNameIsOfferedTheCustomersWhoseNamesHoldIt)
     takeFocusBack();
     EXPECT_EQ(w->bill().PartyID, 210);
 
-    // A name no customer has stays a one-time customer's.
+    // The chosen customer's name cannot be typed over.
+    EXPECT_TRUE(party()->isReadOnly());
+
+    // On a new bill a name no customer has stays a one-time customer's.
     frmLedgerSubWindow::destroy();
-    QApplication::setActiveWindow(w);
+    open();
     party()->setFocus();
     party()->selectAll();
     QTest::keyClicks(party(), "Walk In");

@@ -89,7 +89,7 @@ TEST_P(SalesWindowTest, TwoItemsFromTheKeyboardAndF5SavesAndStartsANewBill)
     // A new bill is on the window with the next number.
     EXPECT_EQ(w->bill().msg.lineCount(), 0);
     EXPECT_EQ(w->findChild<QLineEdit*>("txtVchNo")->text(), "2");
-    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "0.00");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "STOREDESK 6.3");  // an empty bill
     EXPECT_TRUE(w->lastBillText().startsWith("Prev InvNo : 1, Prev Bill Amount : 350.00"));
 }
 
@@ -523,7 +523,7 @@ TEST_P(SalesWindowTest, BatchChoiceListWrapsThroughItsHeaderAndDeleteEmptiesTheL
     EXPECT_TRUE(e->text().isEmpty());
     EXPECT_EQ(w->bill().msg.rowData(1), 0);
     EXPECT_EQ(w->bill().msg.lineCount(), 0);
-    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "0.00");
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "STOREDESK 6.3");  // an empty bill
     typeCell("A1");  // another code on the same line
     w->grid()->setCurrentCell(0, sales::colQty);
     typeCell("1");

@@ -56,6 +56,31 @@ SchemaSteps sales()
         {"sales.002 general salesman",
          {"INSERT INTO tblEmployeeMaster (EmpID, EmpCode, EmpName, active) SELECT 1, 'GENERAL', 'GENERAL', 1 "
           "WHERE NOT EXISTS (SELECT 1 FROM tblEmployeeMaster)"}},
+
+        // Loyalty-card schemes the ledgers name, and the offers of stock batches: one row per buy
+        // batch of an offer, every row of an offer repeating its terms.
+        {"sales.003 customer card schemes and offers",
+         {"CREATE TABLE IF NOT EXISTS tblCustomerCard (CustomerCardID {INT} NOT NULL PRIMARY KEY, Customercard {TEXT}, "
+          "ValidFrom {DATE}, ValidTo {DATE}, SalesValue {FLOAT} DEFAULT 0, PointforSV {FLOAT} DEFAULT 0, "
+          "targetPoints {FLOAT} DEFAULT 0)",
+          "CREATE TABLE IF NOT EXISTS tblOffers (ID {IDENTITY}, OfferID {INT} NOT NULL, OfferName {TEXT}, StartDate {DATE}, "
+          "EndDate {DATE}, ItemID {INT}, BatchCode {TEXT}, MRP {FLOAT} DEFAULT 0, BUyQty {FLOAT} DEFAULT 0, "
+          "OfferQty {FLOAT} DEFAULT 0, RateDiscountPer {FLOAT} DEFAULT 0, FixedPrice {FLOAT} DEFAULT 0, OfferItems {TEXT})",
+          "CREATE INDEX IF NOT EXISTS IX_tblOffers_Batch ON tblOffers (ItemID, BatchCode)",
+          "CREATE INDEX IF NOT EXISTS IX_tblOffers_Offer ON tblOffers (OfferID)"}},
+
+        // The item cell's typed search finds codes and names by their start through an index:
+        // SQLite's case-blind columns serve that already, PostgreSQL needs the lower-cased text.
+        {"sales.004 item codes and names by their start",
+         {},
+         [](sd::Db& db) {
+             if (!db.isPostgres())
+                 return;
+             db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblItemMaster_CodePrefix ON tblItemMaster "
+                                       "(LOWER(CAST(ItemCode AS TEXT)) text_pattern_ops)"));
+             db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblItemMaster_NamePrefix ON tblItemMaster "
+                                       "(LOWER(CAST(ItemName AS TEXT)) text_pattern_ops)"));
+         }},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "masters/ledgers/frmLedger.h"
 
+#include "core/ui/LauncherHooks.h"
+
 #include "books/Accounts.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
@@ -9,6 +11,7 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DataNotifier.h"
+#include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
@@ -171,6 +174,7 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     mdlControlManager::WireEntryControls(this);
     txtAliasName->installEventFilter(this);
     cboAccountGroup->installEventFilter(this);
+    cboCustomerCard->installEventFilter(this);
     txtAddress->installEventFilter(this);
     ImgProduct->installEventFilter(this);
     Clear();
@@ -445,6 +449,12 @@ bool frmLedger::eventFilter(QObject* o, QEvent* e)
         w->ObjCtl = cboAccountGroup;
         w->newEntry();
         w->show();
+        return true;
+    } else if (o == cboCustomerCard && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
+        // A new card scheme made now lands in this list.
+        QVariantMap opts;
+        opts.insert(QStringLiteral("ObjCtl"), QVariant::fromValue<QObject*>(cboCustomerCard));
+        sd::launcher::OpenOrSay({QStringLiteral("frmCustomerpoints"), QStringLiteral("Customer Card Scheme"), {}, false, 0, opts});
         return true;
     } else if (o == ImgProduct && e->type() == QEvent::MouseButtonPress) {
         choosePictureFile(QFileDialog::getOpenFileName(

@@ -42,6 +42,7 @@ struct BatchChoice {
     double SRate = 0, MRP = 0, CRate = 0, PRate = 0, QOH = 0;
     QString Expiry, BatchUnique;
     qint64 ItemID = 0;
+    bool FromSearch = false;  // a match of the typed search (an item or a batch), not a batch of the line's item
 };
 
 struct SalesBill {
@@ -113,6 +114,20 @@ struct SalesBill {
     // Texts
     QString Narration, Order, Despatch, DeliveryNote, Terms;
     QString OutStanding, ReceiptAmt;
+    // The party as the party box shows it: locked while it holds a real party, the caption beside
+    // it naming the ledger a scanned code matched, the SMS scheme and mobile number of the ledger.
+    bool PartyLocked = false;
+    QString PartyCaption = QStringLiteral("Party [F12]:");
+    qint64 SMSSchID = 0;         // cboMOP tag
+    QString PartyMobile;         // txtPartyAddress tool tip
+    // Loyalty card of the party: the points balance and the scheme's target (lblPoints), the
+    // validity and figures of the scheme (lblCustomerPoints).
+    double PointsBalance = 0, TargetPoints = 0;
+    QString PointsCaption, CustomerPointsCaption;
+    bool PointsReached = false;  // the balance has reached the target: shown green
+    // Offers applied to the lines, and the lines as they were before (msgClone).
+    bool OffersApplied = false;
+    ItemGrid LinesBeforeOffers;
     qint64 ReceiptID = 0, ServiceRefID = 0;
     QString NoteIDs, EnqIds;
     qint64 CustomerCardID = 0;

@@ -20,7 +20,7 @@ enum Col {
     colNetAmt = 21, colRateInclusive = 22, colScheduleNo = 23, colCostRate = 24, colHSerialNos = 25, colUnit = 26,
     colDescription = 27, colSaleRate = 28, colProductTypeID = 29, colBlnCessOnTax = 30, colBatchKey = 31,
     colSchemeDetails = 32, colAgentCommPer = 33, colAgentCommAmt = 34, colBatchCodePart = 35, colPRate = 36,
-    colCostValue = 37, colSaleValue = 38, colCoolie = 39, colROL = 40, colExpiry = 42, colMfgDate = 43,
+    colCostValue = 37, colSaleValue = 38, colCoolie = 39, colROL = 40, colOfferLine = 41, colExpiry = 42, colMfgDate = 43,
     colIsExpiryApplicable = 44, colMaxDiscPer = 45, colOriginalMRP = 46
 };
 

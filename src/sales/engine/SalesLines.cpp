@@ -209,36 +209,6 @@ void SalesLines::fillFifoRates(int r, const ItemChoice& c)
     b_.FifoRatesShown = true;
 }
 
-bool SalesLines::FillRowFromItemCode(int r, const QString& code)
-{
-    const QString c = code.trimmed();
-    if (c.isEmpty())
-        return false;
-    const auto item = db_.first(QStringLiteral("SELECT * FROM tblItemMaster WHERE ItemCode = ? AND "
-                                               "COALESCE(ActiveStatus, 1) = 1"),
-                                {c});
-    if (!item) {
-        sd::MsgBox(QStringLiteral("The item code ") + c + QStringLiteral(" is not found."), sd::MsgButtons::Ok,
-                   sd::MsgIcon::Exclamation);
-        return false;
-    }
-    const qint64 id = item->id(QStringLiteral("ItemID"));
-    const double qoh =
-        db_.scalar(QStringLiteral("SELECT COALESCE(SUM(QtyIN) - SUM(QtyOut), 0) FROM tblStockHistory WHERE ItemID = ?"),
-                   {id})
-            .toDouble();
-    ItemChoice picked;
-    picked.ItemID = id;
-    picked.ItemCode = item->text(QStringLiteral("ItemCode"));
-    picked.ItemName = item->text(QStringLiteral("ItemName"));
-    picked.SRate = item->num(QStringLiteral("Srate"));
-    picked.PRate = item->num(QStringLiteral("Prate"));
-    picked.MRP = item->num(QStringLiteral("MRP"));
-    picked.GstPer = item->num(QStringLiteral("GstPer"));
-    picked.QOH = qoh;
-    return FillRowFromChoice(r, picked);
-}
-
 void SalesLines::clearLine(int r, bool listB)
 {
     ItemGrid& g = b_.msg;
@@ -309,16 +279,7 @@ bool SalesLines::fillBatch(int r, bool blnFromCbo)
         SalesCalc(b_, vch_).CalcAmounts();
         return false;
     }
-    for (int other = 1; other < g.rows(); ++other)
-        if (other != r && g.text(other, g.colBatchCode).toUpper() == cell.toUpper()) {
-            const QString lineNo = g.text(other, colSlNo).trimmed();
-            Module2::ShowTrayInfo(QStringLiteral("Item Repeated. "),
-                                  QStringLiteral(" The item [") + g.text(other, colItemName) +
-                                      QStringLiteral("] is already entered at ") +
-                                      (lineNo.isEmpty() ? QString::number(other) : lineNo) +
-                                      QStringLiteral(" position "));
-            break;
-        }
+    CheckRepeatedItem(r, cell);
     if (b_.PriceLists.chosen()) {
         b_.PriceListID = b_.PriceLists.id();
         b_.PriceListText = b_.PriceLists.text();
@@ -447,11 +408,11 @@ bool SalesLines::applyPriceListToLine(int r, const ItemChoice* picked)
     } else {
         const double base = upper(*pl, "CalculationType") == u"BASEDONSRATE" ? rate : g.num(r, colPRate);
         g.setText(r, colRate, money::fmtRate(base + base * per / 100));
+        // The list's MRP is what the line shows; the original MRP keeps naming the batch the
+        // goods go out of.
         if (!fromPicker)
             g.setText(r, colMRP, money::plain(g.num(r, colMRP) + g.num(r, colMRP) * per / 100));
     }
-    if (!fromPicker)
-        g.setText(r, colOriginalMRP, g.text(r, colMRP));
     return false;
 }
 
@@ -474,8 +435,28 @@ bool SalesLines::PickBatchChoice(int r, int idx)
         return false;
     ItemGrid& g = b_.msg;
     const BatchChoice c = b_.BatchChoices[idx];
+    if (c.FromSearch && c.BatchUnique.isEmpty()) {
+        // An item the typed search found: another item refills the line, and the line takes its rates.
+        if (c.ItemID > 0 && c.ItemID != g.rowData(r)) {
+            if (const auto m = db_.first(QStringLiteral("SELECT i.*, 0 AS QOH, i.Prate AS CRate FROM tblItemMaster i "
+                                                        "WHERE ItemID = ?"),
+                                         {c.ItemID}))
+                fillFromMatch(r, *m);
+        }
+        g.setText(r, colRate, fmtAmt(c.SRate));
+        g.setText(r, colMRP, fmtAmt(c.MRP));
+        g.setText(r, colOriginalMRP, fmtAmt(c.MRP));
+        g.setText(r, colCostRate, money::plain(c.CRate));
+        g.setText(r, colPRate, money::plain(c.PRate));
+        if (b_.PriceLists.index > 0)
+            GetPriceListRate(r);
+        b_.BatchChoices.clear();
+        b_.BatchChoicesShow = false;
+        SalesCalc(b_, vch_).CalcAmounts();
+        return true;
+    }
     const QString key = g.text(r, colBatchKey).trimmed();
-    if (key.isEmpty() || key != g.text(r, g.colBatchCode).trimmed()) {
+    if (key.isEmpty() || key != g.text(r, g.colBatchCode).trimmed() || (c.FromSearch && c.BatchUnique != key)) {
         // Offered for an item typed by its code: the chosen batch fills the line.
         g.setText(r, g.colBatchCode, c.BatchUnique);
         b_.BatchChoices.clear();
@@ -663,38 +644,6 @@ bool SalesLines::NumberTyped(int r, int col, const QString& typed)
     return true;
 }
 
-void SalesLines::fillItemDetails(int r, qint64 itemId)
-{
-    ItemGrid& g = b_.msg;
-    const auto it = db_.first(QStringLiteral("SELECT * FROM tblItemMaster WHERE ItemID = ?"), {itemId});
-    if (it) {
-        g.setRowData(r, itemId);
-        g.setText(r, colSlNo, QString::number(r));
-        g.setText(r, g.colItemCode, it->text(QStringLiteral("ItemCode")));
-        g.setText(r, colRate, money::plain(it->num(QStringLiteral("Srate"))));
-        g.setText(r, colPRate, money::plain(it->num(QStringLiteral("Prate"))));
-        g.setText(r, colMRP, money::plain(it->num(QStringLiteral("MRP"))));
-        g.setText(r, colOriginalMRP, money::plain(it->num(QStringLiteral("MRP"))));
-        g.setText(r, colItemName, it->text(QStringLiteral("ItemName")));
-        setTax(r, it->num(QStringLiteral("GstPer")), it->num(QStringLiteral("CstPer")));
-        g.setText(r, colRateInclusive, it->num(QStringLiteral("RateInclusive")) == 1 ? QStringLiteral("Yes")
-                                                                                     : QStringLiteral("No"));
-        g.setText(r, colScheduleNo, it->text(QStringLiteral("ScheduleNo")));
-        g.setText(r, colUnit, it->text(QStringLiteral("Unit")));
-        g.setText(r, colDescription, it->isNull(QStringLiteral("Description")) ? QStringLiteral("0")
-                                                                               : it->text(QStringLiteral("Description")));
-        g.setText(r, colROL, money::plain(it->num(QStringLiteral("ROL"))));
-        g.setText(r, colBlnCessOnTax, money::plain(it->num(QStringLiteral("BlnTaxONMRP"))));
-        g.setText(r, colIsExpiryApplicable, money::plain(it->num(QStringLiteral("BlnExpiry"))));
-        g.setText(r, colMaxDiscPer, money::plain(it->num(QStringLiteral("MaxDiscPer"))));
-        setCess(r, true, it->num(QStringLiteral("ItemCessPer")));
-    }
-    // Cost rate: the purchase rate (purchase lines are not kept in this database).
-    g.setText(r, colCostRate, money::plain(g.num(r, colPRate)));
-    g.setText(r, g.colBatchCode, QString());
-    g.setText(r, colBatchKey, QString());
-}
-
 bool SalesLines::FillGroupMembers(int r, qint64 itemId)
 {
     if (!vch_.blnFillRawMaterials)
@@ -713,7 +662,7 @@ bool SalesLines::FillGroupMembers(int r, qint64 itemId)
         if (member <= 0)
             continue;
         g.addRow();
-        fillItemDetails(row, member);
+        GetItemDetails(member, row, QString(), QString());
         g.setText(row, colQty, part.value(1).trimmed());
         ++row;
     }

@@ -21,9 +21,42 @@ public:
     // The same with the picker's choice, which it takes (gcolSelectedItem is empty after); false
     // when there is none.
     bool FillRowFromPicker(int r, const StepFailure& onFailure = {});
-    // Looks the typed code up in the item master (batch codes off) and fills row r as the picker
-    // would. False (after a message) when no active item has the code.
-    bool FillRowFromItemCode(int r, const QString& code);
+    // The typed search of the item cell: the text as an item code, an item name or a batch code,
+    // exactly, then as the start, then anywhere (several words: every word contained, then all
+    // but the last contained and the last as the MRP). Row r is emptied first and filled from the
+    // first match; the matches with stock (every match with BlnShowZeroStockMRP) are listed in
+    // BatchChoices, which waits to be shown when it holds more than one. False when nothing
+    // matched (the row is emptied) or a step failed (told under "fillbatchdetails").
+    bool FillItemInteli(int r, const QString& SearchText);
+    // Tells (tray) when another line holds the batch code; true when one does.
+    bool CheckRepeatedItem(int r, const QString& BatchCode);
+    // Items repeated on several lines are allowed: the save goes on.
+    static bool CheckDupIngrid(const ItemGrid&) { return true; }
+    // Fills row Row from the item master (group members, free items of offers). A blank batch
+    // code empties the batch cells and an MRP text that is no positive number is written as the
+    // MRP; otherwise both are left for the caller to place.
+    void GetItemDetails(qint64 ItemID, int Row, const QString& BatchCode, const QString& MRPText);
+    // The party's last eight bill lines of row r's item, newest first: the captions, then one
+    // row of texts per line.
+    QVector<QStringList> FillLastRates(int r);
+    // Cost and sale values of the lines and the profit against them and against the bill, as
+    // the four lines of the profit message.
+    QStringList GetExactProfit() const;
+    // What the customer saves against the MRP: Qty x (MRP - Rate) over the lines with an MRP.
+    static double GetSavings(const ItemGrid& msg);
+
+    // The batch combo of row r: the batch keys of its item, in stock for a new bill (all of them
+    // while a bill is edited or comes from delivery notes), by code and highest MRP first.
+    QStringList BatchKeys(int r);
+    // A batch key chosen in the combo fills the line's rates, MRP, cost and dates from the stock,
+    // tells an expired batch and applies the chosen price list. A key no longer in the stock
+    // changes only the batch cell.
+    void ChooseBatch(int r, const QString& key);
+    // Nothing chosen in the combo: the line's cost, MRP and original MRP are emptied.
+    void ClearBatchChoice(int r);
+    // Text typed into the batch combo that is no key of the list empties the line's MRP,
+    // quantity, rate, amounts and dates; a key of the list is chosen.
+    void BatchTyped(int r, const QString& text, const QStringList& keys);
     // Fills row r from the batch text in its batch cell (the batch code, or a full batch key with
     // "@"). False when no batch matches: the line is cleared and the bill recomputed.
     bool FillBatchDetails(int r, bool blnFromCbo = false);
@@ -67,7 +100,9 @@ private:
     // picked: the picker's choice the line was just filled from (null for other fills).
     bool applyPriceListToLine(int r, const ItemChoice* picked);
     double baseSaleRate(int r, bool withMrp, bool secondTry);
-    void fillItemDetails(int r, qint64 itemId);
+    // Fills row r from one match of the typed search (an item-master or a stock-view row).
+    bool fillFromMatch(int r, const sd::Row& m);
+    void clearForSearch(int r, bool noMatch);
     void fillFifoRates(int r, const ItemChoice& c);  // the line priced from the cost layers, listed in FifoRateRows
     sd::Db& db_;
     SalesBill& b_;

@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/Tray.h"
 #include "sales/engine/SalesCalc.h"
+#include "sales/engine/SerialText.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -638,6 +639,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             sd::ShowWarning(e.message());
         }
     }
+    linkReceipt();
     return Result::Saved;
 }
 
@@ -691,7 +693,7 @@ void SalesSave::write()
             line.PRate = line.CRate = g.num(r, colCostRate);
             line.ExpiryDate = g.text(r, colExpiry);
             line.BlnExpiry = g.num(r, colIsExpiryApplicable) == 1;
-            line.SerialNos = g.text(r, colHSerialNos).split(QChar(0x00E6));
+            line.SerialNos = SerialNosForPosting(g.text(r, colHSerialNos));
             line.BatchCode = (vch_.blnEnableWeighingmachine ? g.text(r, colBatchCodePart) : g.text(r, g.colBatchCode)).trimmed();
             if (vch_.IntStockPosting)
                 mdlStock::PostStockEntry(db_, vch_.VchType, mdlStock::StockOut, b_.InvID, QString(), line, b_.VchDate,
@@ -952,6 +954,18 @@ void SalesSave::post()
         D = b_.PartyID;
         if (postAcc(3, b_.PartyID, b_.QuickCashReceipt, QStringLiteral("QuickReceipt")) == 0)
             throw books::BooksError(QStringLiteral("The quick receipt could not be posted."));
+    }
+}
+
+void SalesSave::linkReceipt()
+{
+    // A receipt taken through the bill's receipt button belongs to the bill from now on.
+    if (b_.ReceiptID <= 0 || mblnSupressBeginTrans)
+        return;
+    try {
+        db_.exec(QStringLiteral("UPDATE tblNotes SET ConnectedSalesID = ? WHERE VchId = ?"), {b_.InvID, b_.ReceiptID});
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
     }
 }
 

@@ -65,6 +65,7 @@ private:
     void insertBill(qint64 autoNum);
     void insertLine(int r);
     void post();
+    void linkReceipt();
     void failure(const QString& description, bool uniqueViolation);
     void failure(const sd::DbError& e);
 

@@ -95,7 +95,6 @@ void frmEasySales::buildControls()
     lblTaxMode = new QLabel(QStringLiteral("Tax Mode"), this);
     top->addWidget(lblTaxMode, 0, 6);
     top->addWidget(cboTaxMode, 0, 7);
-    top->addWidget(new QLabel(QStringLiteral("Party [F12]:"), this), 1, 0);
     top->addWidget(txtParty, 1, 1, 1, 3);
     top->addWidget(txtPartyAddress, 1, 4, 1, 4);
     top->addWidget(lblOutStanding, 1, 8);
@@ -128,9 +127,15 @@ void frmEasySales::buildControls()
                                   QStringLiteral("SalesMan") + vch_.VchType, cboSalesMan->itemData(i).toString());
     });
     // Only the user's own choice re-prices or re-taxes the lines, not a value set by code.
-    connect(cboPriceList, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+    connect(cboPriceList, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
         if (mblnSyncing)
             return;
+        // The same list chosen again changes nothing.
+        const QVariant tag = cboPriceList->property("Tag");
+        const int applied = tag.isValid() && tag.toInt() != 0 ? tag.toInt() : -1;
+        if (i == applied)
+            return;
+        cboPriceList->setProperty("Tag", i);
         readControls();
         SalesLines(*db_, bill_, vch_).GetPriceListRate(0);
         showBill();
@@ -138,6 +143,7 @@ void frmEasySales::buildControls()
     connect(cboTaxMode, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
         if (mblnSyncing)
             return;
+        mblnBillChanged = true;
         readControls();
         if (bill_.NetAmt > 0 &&
             sd::AskYesNo(QStringLiteral("Do you want to change tax percentages automatically. it may affect your bill amount")))
@@ -159,6 +165,7 @@ void frmEasySales::buildControls()
     txtFloatNum->hide();
     txtFloatNum->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d*\\.?\\d*$")), txtFloatNum));
+    buildLineEditors();
     GridCellEditor::Attach(msg_, [this](int row) { return editorsFor(row); });
     // Arrows move the caret inside a number and go to the next cell at the text's edge.
     GridCellEditor::Options gridKeys = GridCellEditor::GetOptions(msg_);
@@ -199,11 +206,20 @@ void frmEasySales::buildControls()
     });
     connect(msg_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
         // The window sees the editors' keys before the grid's key handling does.
-        txtFloat->installEventFilter(this);
-        txtFloatNum->installEventFilter(this);
+        for (QWidget* e : {static_cast<QWidget*>(txtFloat), static_cast<QWidget*>(txtFloatNum),
+                           static_cast<QWidget*>(cboBatch), static_cast<QWidget*>(cboBatch->lineEdit()),
+                           static_cast<QWidget*>(txtSerialNo)})
+            e->installEventFilter(this);
         setNumberDecimals(col);
         if (mblnSyncing || row < 0)
             return;
+        if (bill_.OffersApplied) {
+            if (offersRevertAsked())
+                return;
+            GridCellEditor::MoveEditor(msg_, GridCellEditor::EnterCell, editorsFor(row));
+        }
+        if (vch_.MblnShowCustomerRates)
+            FillLastRates();
         lblSchemeDetails->setText(bill_.msg.text(row + 1, colSchemeDetails));
         // Moving on past an empty line leaves the item grid.
         if (col == 1 && row >= 1) {
@@ -345,8 +361,22 @@ void frmEasySales::buildControls()
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdPrint);
-    connect(cmdSave, &QPushButton::clicked, this, [this] { SaveupdateTrans(false); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] {
+        cmdSave->setEnabled(false);
+        SelectPaymentMode(false);
+        cmdSave->setEnabled(true);
+    });
 
+    buildCustomerControls(top);
+    buildBillFieldHandlers();
+    buildPaymentPanel();
+    top->addWidget(lblCardBank, 0, 8);
+    totals->addWidget(txtServChargeper, 6, 5);
+    totals->addWidget(txtUsAmt, 6, 6);
+    totals->addWidget(lblQuickcash, 7, 0);
+    totals->addWidget(txtQuickCashReceipt, 7, 1);
+    totals->addWidget(cmdReceipt, 7, 2);
+    totals->addWidget(lblReceipt, 7, 3);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
     buildSearchPanel(lay);
@@ -360,6 +390,7 @@ void frmEasySales::buildControls()
     // Function keys act at window level before the focused control (and the grid's editors) sees them.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
+    FraMixedPaymentMode->raise();
 }
 
 bool frmEasySales::numericColumn(int col) const
@@ -385,8 +416,14 @@ QList<QWidget*> frmEasySales::editorsFor(int) const
         QWidget* e = nullptr;
         if (msg_->columnWidth(c) > 0 && !msg_->isColumnHidden(c)) {
             const bool barcode = vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode;
-            if ((c == bill_.msg.colItemCode && !barcode) || c == bill_.msg.colBatchCode)
+            if (bill_.OffersApplied)
+                e = nullptr;  // lines changed by offers are edited once the offers are reverted
+            else if (c == bill_.msg.colBatchCode && AppState.gblnBatchCode && !barcode)
+                e = cboBatch;
+            else if ((c == bill_.msg.colItemCode && !barcode) || c == bill_.msg.colBatchCode)
                 e = txtFloat;
+            else if (c == bill_.msg.colSerialNo && AppState.gintSerialNoMode > 0)
+                e = txtSerialNo;
             else if (numericColumn(c))
                 e = txtFloatNum;
         }
@@ -572,6 +609,12 @@ void frmEasySales::SetWindow(const QString& VchType)
     txtRoundOff->setVisible(vch_.RoundOffMode != 0);
     lblRoundOff->setVisible(vch_.RoundOffMode != 0);
     txtOtherExp->setVisible(vch_.BLNOTHEREXPENSE);
+    cmdOffers->setVisible(AppState.gblnOffers);
+    lblPoints->setVisible(vch_.BLNCUSTOMERPOINTS);
+    lblCustomerPoints->setVisible(vch_.BLNCUSTOMERPOINTS);
+    txtQuickCashReceipt->setVisible(vch_.MblnShowQuickReceipt);
+    lblQuickcash->setVisible(vch_.MblnShowQuickReceipt);
+    txtRoundOffLabel->hide();
     applyGridLayout();
     applyTabs();
     if (!vch_.blnEditMode)
@@ -744,6 +787,26 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
     gcolSelectedParty.reset();
     cmdSave->setText(QStringLiteral("Save [F5]"));
     txtParty->setReadOnly(false);
+    // The payment panel, the linked receipt, the card bank and the offers start afresh.
+    FraMixedPaymentMode->hide();
+    for (QLineEdit* e : {txtCashPaid, txtCardPaid, txtCouponAmt, txtQuickCashReceipt})
+        e->clear();
+    for (int i = 0; i < 5; ++i)
+        txtCardDet[i]->clear();
+    for (int i = 0; i < 4; ++i) {
+        txtDenomination[i]->clear();
+        txtCouponNos[i]->clear();
+    }
+    lblCardType->clear();
+    lblCredit->setText(QStringLiteral("0"));
+    lblReceipt->clear();
+    lblReceipt->setProperty("Tag", 0);
+    lblReceipt->setAutoFillBackground(false);
+    lblCardBank->clear();
+    lblCardBank->setProperty("Tag", 0);
+    msgPartyList->hide();
+    setProperty("PartyAsked", false);
+    mblnBillChanged = false;
     // Cost rates and descriptions are never left in sight for the next customer.
     for (int c : {int(colDescription), int(colCostRate)}) {
         bill_.msg.setWidth(c, 0);

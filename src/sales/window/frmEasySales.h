@@ -11,6 +11,7 @@
 #include <memory>
 
 class QComboBox;
+class QFrame;
 class QLayout;
 class QDateEdit;
 class QLabel;
@@ -44,6 +45,22 @@ public:
     void ChangeTaxPercentages();
     // F5: true when the bill was saved (a new bill is then on the window).
     bool SaveupdateTrans(bool blnWithConvert = false);
+
+    // Item cell, search mode 1: the typed text looked up into the current line.
+    bool FillItemInteli(const QString& SearchText);
+    // Shift+F11: the bill's cost and sale values and profit in a message.
+    void GetExactProfit(bool blnWithMessage);
+    // The party's last rates of the current line's item in the customer-rates tab.
+    void FillLastRates();
+    // The card and mixed payment panel, or the save of a cash or credit bill (F5, Shift+F5).
+    void SelectPaymentMode(bool blnWithConvert);
+    void SaveMixedMode(bool blnWithConvert);
+    // The party chosen: its standing discount, SMS scheme and loyalty card.
+    void FillCustomerDiscount();
+    // The Offers button.
+    void cmdOffersClick();
+    // The receipt button: a receipt of the party taken through the accounts voucher window.
+    void cmdReceiptClick();
 
     sales::SalesBill& bill() { return bill_; }
     VchTypeClass& vchType() { return vch_; }
@@ -117,6 +134,41 @@ private:
     void liveBatchLookup(const QString& text);
     void scrollChoiceToTop(int row);
     void openBatchWindow(bool stockLookup);
+    // The editors of the batch and serial-number cells.
+    void buildLineEditors();
+    void batchComboEntered();
+    bool batchComboKey(QKeyEvent* k);
+    void batchComboTyped(const QString& text);
+    void batchComboChosen(int index);
+    bool serialBoxKey(QKeyEvent* k);
+    void serialBoxEntered();
+    // The bill fields: discount pair, round-off caption, currency rate.
+    void buildBillFieldHandlers();
+    void discPerEdited(const QString& text);
+    void discAmtEdited(const QString& text);
+    void editRoundOffCaption();
+    // The party box.
+    bool partyKey(QKeyEvent* k);
+    void partyEntered();
+    void partyEdited(const QString& text);
+    void showPartyList();
+    void takePartyFromList(int row);
+    void openNewCustomer();
+    void showParty();
+    // Points and offers.
+    void buildCustomerControls(class QGridLayout* into);
+    void lblPointsClick();
+    bool offersRevertAsked();
+    // The payment panel.
+    void buildPaymentPanel();
+    void showPaymentPanel();
+    void readPaymentPanel();
+    void panelAmountsChanged();
+    void couponsChanged();
+    void cardNumberLeft();
+    void maskCardNumber();
+    bool paymentKey(QKeyEvent* k);
+    void paintOfferLines();
 
     sd::CompanyDb db_;  // found afresh at each use: a reconnect never leaves the window a closed connection
     sales::SalesBill bill_;
@@ -143,6 +195,31 @@ private:
     qint64 mlngOtherExpenseLID = 23;
     QLabel* lblSchemeDetails = nullptr;
     QTableWidget* msgItemSub = nullptr;  // the batch choice list beside the item cell
+    QComboBox* cboBatch = nullptr;       // the batch cell's editor (batch codes not used as barcodes)
+    QLineEdit* txtSerialNo = nullptr;    // the serial-number cell's editor
+    QTableWidget* msgPartyList = nullptr;  // the smart customer search under the party box
+    QLabel* lblPArty = nullptr;
+    QLabel* txtServChargeper = nullptr;  // the bill's service-charge percent
+    QLabel* txtUsAmt = nullptr;          // the bill in the foreign currency
+    QLineEdit* txtRoundOffLabel = nullptr;  // edits the round-off caption
+    QPushButton* cmdOffers = nullptr;
+    QLabel* lblPoints = nullptr;           // the customer's points
+    QLabel* lblCustomerPoints = nullptr;   // the customer's card scheme
+    QLineEdit* txtQuickCashReceipt = nullptr;
+    QLabel* lblQuickcash = nullptr;
+    QPushButton* cmdReceipt = nullptr;
+    QLabel* lblReceipt = nullptr;          // the linked receipt: amount, its id as "Tag"
+    QLabel* lblCardBank = nullptr;
+    // The card and mixed payment panel.
+    QFrame* FraMixedPaymentMode = nullptr;
+    QLabel *lblMixedStatusBar = nullptr, *txtBIllAmtForMixed = nullptr, *lblCredit = nullptr, *lblCardType = nullptr;
+    QLineEdit *txtCashPaid = nullptr, *txtCardPaid = nullptr, *txtCouponAmt = nullptr;
+    QLineEdit* txtCardDet[5] = {};
+    QLineEdit* txtDenomination[4] = {};
+    QLineEdit* txtCouponNos[4] = {};
+    QComboBox *cboCardBanks = nullptr, *cboCoupons = nullptr;
+    QPushButton* cmdOKMixedMode = nullptr;
+    bool mblnBillChanged = false;
     int mintChoiceRow = 0;               // the bill line the choice list serves
     QPointer<QWidget> mBatchWindow;      // the stock lookup or batch chooser open for the item cell
     QLineEdit* txtParty = nullptr;

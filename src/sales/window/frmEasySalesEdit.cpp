@@ -9,15 +9,22 @@
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
+#include "core/users/Rights.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "platform/Tray.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
+#include "sales/engine/SalesParty.h"
+#include "sales/engine/SalesPayment.h"
 #include "sales/engine/SalesSave.h"
+#include "sales/engine/SerialText.h"
+#include "sales/window/frmCustomerpoints.h"
+#include "sales/window/frmOffers.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
@@ -118,7 +125,8 @@ void frmEasySales::showTotals()
     showFigures(bill_);
     if (!txtRoundOff->hasFocus())
         txtRoundOff->setText(money::fmtAmt(bill_.RoundOff));
-    txtBalance->setText(money::fmtAmt(bill_.Balance));
+    // An empty bill shows the product's name and version.
+    txtBalance->setText(bill_.Balance == 0 ? QStringLiteral("STOREDESK 6.3") : money::fmtAmt(bill_.Balance));
     // Lines end CR LF as printed; the label breaks at LF only.
     lblTaxSplit->setText(QString(bill_.TaxSplit).remove(u'\r'));
     // A customer discount shows in bold on a highlighted box.
@@ -153,10 +161,18 @@ void frmEasySales::showBill()
     mdlControlManager::SetVoucherDate(dtpVchDate, bill_.VchDate.isValid() ? bill_.VchDate : AppState.gdtAppDate);
     cboMOP->setCurrentIndex(bill_.MOP);
     cboTaxMode->setCurrentIndex(bill_.TaxModeIdx);
-    txtParty->setText(bill_.Party);
-    txtPartyAddress->setText(bill_.PartyAddress);
-    lblOutStanding->setText(bill_.OutStanding);
+    showParty();
     txtNarration->setText(bill_.Narration);
+    txtServChargeper->setText(money::plain(bill_.ServChargePer));
+    if (bill_.UsRate != 0)
+        txtUsAmt->setText(money::fmtAmt(bill_.UsAmt));
+    lblReceipt->setText(bill_.ReceiptAmt);
+    lblReceipt->setProperty("Tag", bill_.ReceiptID);
+    lblCardBank->setProperty("Tag", bill_.CardBankID);
+    if (bill_.CardBankID == 0)
+        lblCardBank->clear();
+    if (txtQuickCashReceipt && !txtQuickCashReceipt->hasFocus())
+        txtQuickCashReceipt->setText(bill_.QuickCashReceipt == 0 ? QString() : money::fmtAmt(bill_.QuickCashReceipt));
     showLists();
     lblQOH->setText(bill_.QOHText);
     txtOtherExp->setText(bill_.OtherExp == 0 ? QString() : money::fmtAmt(bill_.OtherExp));
@@ -165,6 +181,7 @@ void frmEasySales::showBill()
         msg_->setRowCount(viewRows);
     for (int r = 1; r < bill_.msg.rows(); ++r)
         showRow(r);
+    paintOfferLines();
     showTotals();
     showSideGrids();
     mblnSyncing = was;
@@ -190,13 +207,21 @@ void frmEasySales::readControls()
     bill_.AddnlDisc = val(txtAddnlDisc->text());
     if (vch_.RoundOffMode == 4)
         bill_.RoundOff = val(txtRoundOff->text());
+    bill_.UsRate = val(txtUsRate->text());
+    readPaymentPanel();
     readLists();
     const double per = val(txtDiscPer->text());
     const double amt = val(txtDiscountAmt->text());
-    if (txtDiscPer->hasFocus() || per != bill_.DiscPer) {
+    if (txtDiscountAmt->hasFocus()) {
+        // An amount typed: the percentage follows it, or goes with it when it is emptied.
+        bill_.DiscountAmt = amt;
+        bill_.DiscPerEnabled = amt == 0;
+        if (amt == 0)
+            bill_.DiscPer = 0;
+    } else if (txtDiscPer->hasFocus() || per != bill_.DiscPer) {
         bill_.DiscPer = per;
         bill_.DiscAmtEnabled = per == 0;
-    } else if (txtDiscountAmt->hasFocus() || amt != bill_.DiscountAmt) {
+    } else if (amt != bill_.DiscountAmt) {
         bill_.DiscountAmt = amt;
         bill_.DiscPerEnabled = amt == 0;
     }
@@ -238,9 +263,21 @@ void frmEasySales::onCellChanged(int viewRow, int col)
             return;
         }
         g.setText(r, col, typed);
-        if (!lines.FillRowFromItemCode(r, typed)) {
-            g.setText(r, col, before);
-            restore();
+        if (!lines.FillItemInteli(r, typed)) {
+            // Nothing found: the cashier is told and the line waits for another text.
+            mblnSyncing = true;
+            showBill();
+            mblnSyncing = false;
+            if (bill_.msg.rowData(r) == 0)
+                sd::MsgBox(QStringLiteral("The item code ") + typed + QStringLiteral(" is not found."), sd::MsgButtons::Ok,
+                           sd::MsgIcon::Exclamation);
+            return;
+        }
+        if (bill_.BatchChoicesShow) {
+            // Several matches with stock: the cashier chooses one.
+            readControls();
+            CalcAmounts();
+            showBatchChoices(r);
             return;
         }
         if (AppState.gblnBatchCode && g.text(r, g.colBatchCode).isEmpty()) {
@@ -256,6 +293,24 @@ void frmEasySales::onCellChanged(int viewRow, int col)
                 return;
             }
         }
+    } else if (col == g.colBatchCode && AppState.gblnBatchCode && !(vch_.BlnUseBatchCodeasBarCode)) {
+        // The batch combo chose or emptied the line as it was typed; a key typed whole is chosen here.
+        if (typed != g.text(r, colBatchKey).trimmed()) {
+            QStringList keys;
+            try {
+                keys = lines.BatchKeys(r);
+            } catch (const sd::DbError&) {
+            }
+            lines.BatchTyped(r, typed, keys);
+        }
+    } else if (col == g.colSerialNo && AppState.gintSerialNoMode == 2) {
+        // Numbers typed into the cell: kept as the line's serial numbers.
+        g.setText(r, col, typed);
+        QStringList numbers;
+        for (const QString& n : typed.split(u':'))
+            if (!n.trimmed().isEmpty())
+                numbers << n.trimmed();
+        g.setText(r, colHSerialNos, JoinSerialNos(numbers));
     } else if (col == g.colBatchCode && AppState.gblnBatchCode) {
         g.setText(r, col, typed);
         if (!lines.FillBatchDetails(r) && !typed.isEmpty())
@@ -455,21 +510,6 @@ void frmEasySales::takePickedItem()
     postEnter(txtFloat);  // handled after this focus change is done
 }
 
-void frmEasySales::takePickedParty()
-{
-    if (!gcolSelectedParty)
-        return;
-    const PartyChoice c = *gcolSelectedParty;
-    gcolSelectedParty.reset();
-    readControls();
-    try {
-        SalesLines(*db_, bill_, vch_).SetParty(c.LedgerID, c.Name);
-    } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-    }
-    showBill();
-}
-
 void frmEasySales::openPartyPicker()
 {
     if (vch_.blnFromDeliveryNote) {
@@ -520,10 +560,31 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         fraSearch->hide();  // "X"
         return true;
     }
+    if (watched == lblRoundOff && event->type() == QEvent::MouseButtonDblClick) {
+        editRoundOffCaption();
+        return true;
+    }
+    if (watched == lblPoints && event->type() == QEvent::MouseButtonRelease) {
+        lblPointsClick();
+        return true;
+    }
+    if (watched == lblReceipt && event->type() == QEvent::DynamicPropertyChange) {
+        // The receipt window reported the receipt it saved for this bill.
+        bill_.ReceiptID = lblReceipt->property("Tag").toLongLong();
+        bill_.ReceiptAmt = lblReceipt->text();
+    }
+    if (watched == txtCardPaid && event->type() == QEvent::FocusIn && val(txtCardPaid->text()) == 0) {
+        // The card takes what cash and coupons leave.
+        readPaymentPanel();
+        txtCardPaid->setText(money::fmtAmt(payment::CardRest(bill_)));
+        panelAmountsChanged();
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_F5) {
-            SaveupdateTrans(k->modifiers() & Qt::ShiftModifier);
+        if (paymentKey(k))
+            return true;
+        if (k->key() == Qt::Key_F11 && (k->modifiers() & Qt::ShiftModifier)) {
+            GetExactProfit(true);
             return true;
         }
         // Shift and Ctrl held with any key: the item table's widths may be adjusted and saved.
@@ -545,11 +606,21 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (k->key() == Qt::Key_F12 && txtParty->isVisible()) {
-            openPartyPicker();
+            if (vch_.BlnSmartSearchAssistantParty && !vch_.blnFromDeliveryNote) {
+                // The smart list drops down under the party box.
+                txtParty->setFocus();
+                if (msgPartyList->rowCount() > 0)
+                    showPartyList();
+            } else {
+                openPartyPicker();
+            }
             return true;
         }
-        if (watched == txtParty && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-            k->modifiers() == Qt::NoModifier && offerParties())
+        if (watched == txtParty && partyKey(k))
+            return true;
+        if (watched == cboBatch->lineEdit())
+            batchComboKey(k);
+        if (watched == txtSerialNo && serialBoxKey(k))
             return true;
         if (watched == msgItemSub && batchChoiceKey(k))
             return true;
@@ -575,7 +646,12 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && gridEditorKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == txtParty && event->type() == QEvent::FocusIn)
-        takePickedParty();
+        partyEntered();
+    if ((watched == cboBatch || watched == cboBatch->lineEdit()) && event->type() == QEvent::FocusIn &&
+        !mblnSyncing && msg_->currentColumn() == bill_.msg.colBatchCode)
+        batchComboEntered();
+    if (watched == txtSerialNo && event->type() == QEvent::FocusIn)
+        serialBoxEntered();
     if (watched == txtFloat && event->type() == QEvent::FocusIn && !mblnSyncing)
         takePickedItem();
     const bool barcode = vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode;
@@ -611,11 +687,16 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
                 const auto lid = db_->scalar(QStringLiteral("SELECT LID FROM tblLedger WHERE LAliasName = ? OR LName = ?"),
                                              {name, name});
                 SalesLines(*db_, bill_, vch_).SetParty(name.isEmpty() ? 100 : (lid.isValid() ? lid.toLongLong() : 101), name);
+                if (bill_.PartyID > 101)
+                    SalesCustomer(*db_, bill_, vch_).FillCustomerDiscount();
             } catch (const sd::DbError& e) {
                 sd::ShowWarning(e.message());
             }
-            txtPartyAddress->setText(bill_.PartyAddress);
-            lblOutStanding->setText(bill_.OutStanding);
+            const bool was = mblnSyncing;
+            mblnSyncing = true;
+            showParty();
+            showTotals();
+            mblnSyncing = was;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -664,10 +745,8 @@ bool frmEasySales::itemCellArrow(QKeyEvent* k)
 
 void frmEasySales::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_F5) {
-        SaveupdateTrans(e->modifiers() & Qt::ShiftModifier);
+    if (paymentKey(e))
         return;
-    }
     if (e->key() == Qt::Key_F12 && txtParty->isVisible()) {
         openPartyPicker();
         return;
@@ -682,6 +761,8 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     // The cell being typed goes into the bill first.
     GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
     readControls();
+    if (!SalesLines::CheckDupIngrid(bill_.msg))
+        return false;
     bill_.SaveAs = cmdSave->text().contains(QStringLiteral("SaveAs"));
     const bool wasEdit = vch_.blnEditMode;
     SalesSave save(*db_, bill_, vch_);
@@ -727,8 +808,38 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
 
 namespace sales {
 
+namespace {
+// One window of the class: the open one, else a new one.
+template <class W>
+W* single()
+{
+    static QPointer<W> w;
+    if (!w) {
+        w = new W;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return w;
+}
+}  // namespace
+
 void registerWindows()
 {
+    for (const char* key : {"CustomerCardScheme", "Offers"})
+        mdlRights::RegisterRightsKey(QString::fromLatin1(key));
+    sd::registerWindow(QStringLiteral("frmCustomerpoints"), [](const sd::OpenRequest& req) -> QWidget* {
+        auto* w = single<frmCustomerpoints>();
+        if (!w->LoadWindow(req.editMode, req.id)) {
+            w->close();
+            return nullptr;
+        }
+        w->ObjCtl = qobject_cast<QComboBox*>(req.options.value(QStringLiteral("ObjCtl")).value<QObject*>());
+        return w;
+    });
+    sd::registerWindow(QStringLiteral("frmOffers"), [](const sd::OpenRequest& req) -> QWidget* {
+        auto* w = single<frmOffers>();
+        w->LoadWindow(req.id, req.editMode);
+        return w;
+    });
     sd::registerWindow(QStringLiteral("frmEasySales"), [](const sd::OpenRequest& req) -> QWidget* {
         // The launcher keys a user type by its name without blanks; the stored name finds its row.
         const QString vchType = req.options.value(QStringLiteral("VchTypeName"), req.vchType).toString();

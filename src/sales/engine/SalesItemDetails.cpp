@@ -1,0 +1,126 @@
+// Item details for a line filled by id, the party's last rates, the bill's profit and savings.
+#include "sales/engine/SalesLines.h"
+
+#include "core/AppState.h"
+#include "core/Helpers.h"
+#include "core/db/Db.h"
+#include "sales/engine/SalesCalc.h"
+
+namespace sales {
+
+void SalesLines::GetItemDetails(qint64 ItemID, int Row, const QString& BatchCode, const QString& MRPText)
+{
+    ItemGrid& g = b_.msg;
+    const int r = Row;
+    // An item without a category row is still an item: its line is filled all the same.
+    const auto it = db_.first(QStringLiteral("SELECT i.BlnExpiry, i.ROL, i.BlnTaxONMRP, i.ItemCessPer, i.Description, "
+                                             "i.ItemCode, i.Unit, i.ItemName, i.MRP, i.Srate, i.Prate, c.Category, "
+                                             "i.Manufacturer, i.GstPer, i.CstPer, i.ScheduleNo, i.MaxDiscPer, "
+                                             "i.RateInclusive FROM tblItemMaster i LEFT JOIN tblCategories c "
+                                             "ON c.CategoryID = i.CategoryID WHERE i.ItemID = ?"),
+                              {ItemID});
+    double prate = 0;
+    if (it) {
+        prate = it->num(QStringLiteral("Prate"));
+        g.setRowData(r, ItemID);
+        g.setText(r, colSlNo, QString::number(r));
+        g.setText(r, g.colItemCode, it->text(QStringLiteral("ItemCode")));
+        g.setText(r, colRate, money::plain(it->num(QStringLiteral("Srate"))));
+        g.setText(r, colPRate, money::plain(prate));
+        g.setText(r, colMRP, money::plain(it->num(QStringLiteral("MRP"))));
+        g.setText(r, colOriginalMRP, money::plain(it->num(QStringLiteral("MRP"))));
+        g.setText(r, colItemName, it->text(QStringLiteral("ItemName")));
+        setTax(r, it->num(QStringLiteral("GstPer")), it->num(QStringLiteral("CstPer")));
+        g.setText(r, colRateInclusive, it->num(QStringLiteral("RateInclusive")) == 1 ? QStringLiteral("Yes")
+                                                                                     : QStringLiteral("No"));
+        g.setText(r, colScheduleNo, it->text(QStringLiteral("ScheduleNo")));
+        g.setText(r, colUnit, it->text(QStringLiteral("Unit")));
+        g.setText(r, colDescription, it->isNull(QStringLiteral("Description")) ? QStringLiteral("0")
+                                                                               : it->text(QStringLiteral("Description")));
+        g.setText(r, colROL, money::plain(it->num(QStringLiteral("ROL"))));
+        g.setText(r, colBlnCessOnTax, money::plain(it->num(QStringLiteral("BlnTaxONMRP"))));
+        g.setText(r, colIsExpiryApplicable, money::plain(it->num(QStringLiteral("BlnExpiry"))));
+        g.setText(r, colMaxDiscPer, money::plain(it->num(QStringLiteral("MaxDiscPer"))));
+        setCess(r, true, it->num(QStringLiteral("ItemCessPer")));
+    }
+    // Cost: the average cost of its purchases; an item never purchased here costs its purchase
+    // rate, not nothing.
+    double cost = prate;
+    if (db_.tableExists(QStringLiteral("tblPurchaseItem"))) {
+        const QVariant avg = db_.scalar(QStringLiteral("SELECT AVG(CostRate) FROM tblPurchaseItem WHERE ItemID = ?"), {ItemID});
+        if (!avg.isNull())
+            cost = avg.toDouble();
+    }
+    g.setText(r, colCostRate, money::plain(cost));
+    if (BatchCode.trimmed().isEmpty()) {
+        g.setText(r, g.colBatchCode, QString());
+        g.setText(r, colBatchKey, QString());
+    }
+    if (!(val(MRPText) > 0)) {
+        g.setText(r, colMRP, MRPText);
+        g.setText(r, colOriginalMRP, MRPText);
+    }
+}
+
+QVector<QStringList> SalesLines::FillLastRates(int r)
+{
+    QVector<QStringList> out{{QStringLiteral("InvID"), QStringLiteral("InvNo"), QStringLiteral("InvDate"),
+                              QStringLiteral("BatchCode"), QStringLiteral("Rate"), QStringLiteral("MRP"),
+                              QStringLiteral("ItemDiscountPer"), QStringLiteral("ItemDiscount"), QStringLiteral("Qty"),
+                              QStringLiteral("Free")}};
+    const qint64 item = b_.msg.rowData(r);
+    if (item <= 0)
+        return out;
+    // Every sales kind counts, cancelled bills too: what this party was charged before.
+    const auto rows = db_.rows(QStringLiteral("SELECT s.InvId, s.InvNo, s.InvDate, l.BatchCode, l.rate, l.mrp, "
+                                              "l.ItemDiscountPer, l.ItemDiscount, l.Qty, l.Free FROM tblSales s "
+                                              "INNER JOIN tblSalesItem l ON l.InvID = s.InvId WHERE l.ItemId = ? "
+                                              "AND s.LedgerId = ? ORDER BY s.InvDate DESC, s.InvId DESC, l.slno LIMIT 8"),
+                               {item, b_.PartyID});
+    for (const sd::Row& l : rows) {
+        const QDate d = l.date(QStringLiteral("InvDate"));
+        out << QStringList{QString::number(l.id(QStringLiteral("InvId"))), l.text(QStringLiteral("InvNo")),
+                           d.isValid() ? d.toString(QStringLiteral("dd/MMM/yyyy")) : QString(),
+                           l.text(QStringLiteral("BatchCode")), money::fmtAmt(l.num(QStringLiteral("rate"))),
+                           money::fmtAmt(l.num(QStringLiteral("mrp"))),
+                           money::plain(l.num(QStringLiteral("ItemDiscountPer"))),
+                           money::fmtAmt(l.num(QStringLiteral("ItemDiscount"))), money::fmtQty(l.num(QStringLiteral("Qty"))),
+                           money::fmtQty(l.num(QStringLiteral("Free")))};
+    }
+    return out;
+}
+
+QStringList SalesLines::GetExactProfit() const
+{
+    const ItemGrid& g = b_.msg;
+    double cost = 0, sale = 0;
+    for (int r = 1; r < g.rows(); ++r) {
+        const double qty = g.num(r, colQty), free = g.num(r, colFree);
+        if (qty + free <= 0)
+            continue;
+        cost += money::amt((qty + free) * g.num(r, colCostRate));
+        sale += money::amt(qty * g.num(r, colSaleRate));
+    }
+    const double bill = b_.Balance;
+    // Without a cost value the percentage is shown as 0, not left out with the message.
+    auto pct = [cost](double profit) { return money::fmtAmt(cost == 0 ? 0 : profit / cost * 100); };
+    return {QStringLiteral("CostValue of products : ") + money::fmtAmt(cost),
+            QStringLiteral("SaleValue of products : ") + money::fmtAmt(sale),
+            QStringLiteral("Profit (Cost Value Vs Sale Value) : ") + money::fmtAmt(sale - cost) + QStringLiteral(" (") +
+                pct(sale - cost) + QStringLiteral(")%"),
+            QStringLiteral("Profit (Cost Value Vs Bill Amount): ") + money::fmtAmt(bill - cost) + QStringLiteral(" (") +
+                pct(bill - cost) + QStringLiteral(")%")};
+}
+
+double SalesLines::GetSavings(const ItemGrid& msg)
+{
+    double saved = 0;
+    for (int r = 1; r < msg.rows() - 1; ++r) {
+        const double mrp = msg.num(r, colMRP);
+        if (mrp > 0)
+            saved += msg.num(r, colQty) * mrp - msg.num(r, colQty) * msg.num(r, colRate);
+    }
+    return saved;
+}
+
+}  // namespace sales

@@ -1,0 +1,53 @@
+#include "sales/engine/SerialText.h"
+
+namespace sales {
+
+QStringList SplitSerialNos(const QString& stored)
+{
+    QStringList pieces = stored.split(kSerialEnd);
+    pieces.removeLast();  // what follows the last mark
+    return pieces;
+}
+
+QString JoinSerialNos(const QStringList& numbers)
+{
+    QString out;
+    for (const QString& n : numbers)
+        out += n + kSerialEnd;
+    return out;
+}
+
+QString ShownSerialNos(const QString& stored)
+{
+    QString shown = stored;
+    return shown.replace(kSerialEnd, QStringLiteral(" : "));
+}
+
+QStringList SerialNosForPosting(const QString& stored)
+{
+    QStringList out;
+    for (QString n : stored.split(kSerialEnd)) {
+        n = n.trimmed();
+        if (n.size() > 2 && n.startsWith(u'[') && n.endsWith(u']'))
+            n = n.mid(1, n.size() - 2).trimmed();
+        out << n;
+    }
+    return out;
+}
+
+QString GetSerialNumbers(QString& strSerialNo, int IntChars)
+{
+    strSerialNo.replace(QStringLiteral(" :"), QStringLiteral(", "));
+    QString out;
+    if (IntChars <= 0 || strSerialNo.size() <= IntChars) {
+        out = strSerialNo;
+    } else {
+        for (qsizetype at = 0; at < strSerialNo.size(); at += IntChars)
+            out += u',' + strSerialNo.mid(at, IntChars).trimmed();
+    }
+    if (out.startsWith(QChar(0x00A3)))
+        out.remove(0, 1);
+    return out;
+}
+
+}  // namespace sales
