@@ -36,13 +36,14 @@ MessageSink setMessageSink(MessageSink s)
     return old;
 }
 
-MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                 std::optional<MsgResult> defaultButton)
 {
-    Message m{text, buttons, icon, title.isEmpty() ? applicationTitle() : title};
+    Message m{text, buttons, icon, title.isEmpty() ? applicationTitle() : title, defaultButton};
     if (sink())
         return sink()(m);
     qWarning().noquote() << "[" << m.title << "]" << text;
-    return firstButton(buttons);
+    return defaultButton.value_or(firstButton(buttons));
 }
 
 void ShowInfo(const QString& text, const QString& title) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information, title); }

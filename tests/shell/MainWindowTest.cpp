@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -209,10 +210,16 @@ TEST_P(MainWindowTest, LogoutAsksFirst)
 
 TEST_P(MainWindowTest, EscapeClosesTheActiveReportPreviewOnly)
 {
-    auto* other = new QWidget;
+    // Another window gets the key unchanged (this one uses it; one that does not is closed by it).
+    struct KeepsEscape : QWidget {
+        int escapes = 0;
+        void keyPressEvent(QKeyEvent* e) override { escapes += e->key() == Qt::Key_Escape; }
+    };
+    auto* other = new KeepsEscape;
     other->setObjectName(QStringLiteral("frmSalesReport"));
     main_->showChild(other);
     QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(other->escapes, 1);
     EXPECT_EQ(main_->mdiArea->subWindowList().size(), 2);
 
     auto* preview = new QWidget;

@@ -104,6 +104,11 @@ frmGroupItems::frmGroupItems(QWidget* parent) : QWidget(parent)
     });
 }
 
+frmGroupItems::~frmGroupItems()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 bool frmGroupItems::LoadWindow(bool edit, qint64 id)
 {
     blnEditMode = edit;

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -100,11 +101,23 @@ frmItem::frmItem(QWidget* parent) : QWidget(parent)
         w->installEventFilter(this);
 }
 
+frmItem::~frmItem()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 void frmItem::build()
 {
     auto* outer = new QVBoxLayout(this);
-    grid_ = new QGridLayout;
-    outer->addLayout(grid_);
+    // The fields scroll on a small screen; picture, lists and buttons stay in sight.
+    auto* scroll = named(new QScrollArea(this), "scrFields");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* fields = new QWidget(scroll);
+    grid_ = new QGridLayout(fields);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(fields);
+    outer->addWidget(scroll, 1);
     int row = 0, col = 0;
     auto add = [&](const QString& caption, QWidget* w, bool wide = false) {
         auto* l = new QLabel(caption, this);
@@ -122,7 +135,7 @@ void frmItem::build()
     txtItemName = named(new QLineEdit(this), "txtItemName");
     add(QStringLiteral("Ite&m Name:"), txtItemName, true);
     txtItemCode = named(new QLineEdit(this), "txtItemCode");
-    add(QStringLiteral("Ite&m Code:"), txtItemCode);
+    add(QStringLiteral("It&em Code:"), txtItemCode);
     cboProductTYpe = named(new QComboBox(this), "cboProductTYpe");
     cboProductTYpe->addItems(kItemClasses);
     add(QStringLiteral("I&tem Class:"), cboProductTYpe);
@@ -141,7 +154,7 @@ void frmItem::build()
     txtsRatePer = named(new QLineEdit(this), "txtsRatePer");
     add(QStringLiteral("SRate % on PRate:"), txtsRatePer);
     txtSRate = named(new QLineEdit(this), "txtSRate");
-    add(QStringLiteral("&SRate:"), txtSRate);
+    add(QStringLiteral("SR&ate:"), txtSRate);
     txtMrpPer = named(new QLineEdit(this), "txtMrpPer");
     add(QStringLiteral("MRP % on PRate:"), txtMrpPer);
     txtMRP = named(new QLineEdit(this), "txtMRP");
@@ -163,8 +176,8 @@ void frmItem::build()
     txtfloat->hide();
     auto* inclusive = new QHBoxLayout;
     inclusive->addWidget(new QLabel(QStringLiteral("Rate Inclusive of Tax:"), this));
-    chkRateInclusive = named(new QCheckBox(QStringLiteral("&Sales"), this), "chkRateInclusive");
-    chkRateInclusivePurchase = named(new QCheckBox(QStringLiteral("&Purchase"), this), "chkRateInclusivePurchase");
+    chkRateInclusive = named(new QCheckBox(QStringLiteral("Sales"), this), "chkRateInclusive");
+    chkRateInclusivePurchase = named(new QCheckBox(QStringLiteral("Purc&hase"), this), "chkRateInclusivePurchase");
     inclusive->addWidget(chkRateInclusive);
     inclusive->addWidget(chkRateInclusivePurchase);
     inclusive->addStretch();
@@ -172,16 +185,16 @@ void frmItem::build()
     txtGst = named(new QLineEdit(this), "txtGst");
     add(QStringLiteral("&VAT%:"), txtGst);
     txtCST = named(new QLineEdit(this), "txtCST");
-    add(QStringLiteral("&CST%:"), txtCST);
+    add(QStringLiteral("CST%:"), txtCST);
     txtPGST = named(new QLineEdit(this), "txtPGST");
     add(QStringLiteral("P&urc Tax%:"), txtPGST);
     txtCess = named(new QLineEdit(this), "txtCess");
-    add(QStringLiteral("&Cess%:"), txtCess);
-    chkCessOnTax = named(new QCheckBox(QStringLiteral("Cess&OnTax"), this), "chkCessOnTax");
+    add(QStringLiteral("Cess%:"), txtCess);
+    chkCessOnTax = named(new QCheckBox(QStringLiteral("CessOnTax"), this), "chkCessOnTax");
     grid_->addWidget(chkCessOnTax, row++, 1);
     cboTrType = named(new QComboBox(this), "cboTrType");
     cboTrType->addItems(kItemKinds);
-    add(QStringLiteral("Typ&e:"), cboTrType);
+    add(QStringLiteral("Type:"), cboTrType);
     cboBoardRateProduct = named(new QComboBox(this), "cboBoardRateProduct");
     cboBoardRateProduct->addItems(kProductTypes);
     add(QStringLiteral("Product Type:"), cboBoardRateProduct);
@@ -193,13 +206,13 @@ void frmItem::build()
     col = 1;
     add(QStringLiteral("Normal Expiry in Days:"), txtExpriyDays);
     txtOpeningStock = named(new QLineEdit(QStringLiteral("0"), this), "txtOpeningStock");
-    add(QStringLiteral("Op &Stock:"), txtOpeningStock);
+    add(QStringLiteral("Op Stock:"), txtOpeningStock);
     txtOpeningValue = named(new QLineEdit(QStringLiteral("0"), this), "txtOpeningValue");
     add(QStringLiteral("Value:"), txtOpeningValue);
     txtRol = named(new QLineEdit(this), "txtRol");
-    add(QStringLiteral("R&OL:"), txtRol);
+    add(QStringLiteral("RO&L:"), txtRol);
     txtMaxStock = named(new QLineEdit(this), "txtMaxStock");
-    add(QStringLiteral("&Maximum Stock :"), txtMaxStock);
+    add(QStringLiteral("Ma&ximum Stock :"), txtMaxStock);
     txtRAck = named(new QLineEdit(this), "txtRAck");
     add(QStringLiteral("Rac&k:"), txtRAck);
     txtSchemeDetails = named(new QLineEdit(this), "txtSchemeDetails");
@@ -209,7 +222,7 @@ void frmItem::build()
     add(QStringLiteral("&Description:"), txtDescription, true);
     cboCommodityCode = editableCombo(this, "cboCommodityCode");
     cboCommodityCode->lineEdit()->setMaxLength(100);
-    add(QStringLiteral("Commodit&y Code:"), cboCommodityCode);
+    add(QStringLiteral("Commodity Code:"), cboCommodityCode);
     cboScheduleNo = editableCombo(this, "cboScheduleNo");
     add(QStringLiteral("Schedule &No:"), cboScheduleNo);
     txtAgentComm = named(new QLineEdit(this), "txtAgentComm");
@@ -260,7 +273,7 @@ void frmItem::build()
     outer->addLayout(side);
 
     auto* buttons = new QHBoxLayout;
-    chkDeactivate = named(new QCheckBox(QStringLiteral("&Deactivate"), this), "chkDeactivate");
+    chkDeactivate = named(new QCheckBox(QStringLiteral("Deactivate"), this), "chkDeactivate");
     chkMemory = named(new QCheckBox(QStringLiteral("Mem&ory"), this), "chkMemory");
     cmdSave = ui::button(this, "cmdSave", QStringLiteral("&Save[F5]"));
     cmdClose = ui::button(this, "cmdClose", QStringLiteral("&Close"));

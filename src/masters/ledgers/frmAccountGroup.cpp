@@ -45,6 +45,11 @@ frmAccountGroup::frmAccountGroup(QWidget* parent) : QWidget(parent)
     mdlControlManager::WireEntryControls(this);
 }
 
+frmAccountGroup::~frmAccountGroup()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 bool frmAccountGroup::LoadWindow(bool blnEditMode, qint64 RefID)
 {
     MblnEditMode = blnEditMode;

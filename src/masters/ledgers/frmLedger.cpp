@@ -62,7 +62,9 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     opening->addWidget(txtOpeningBalance);
     opening->addWidget(optDebit);
     opening->addWidget(optCredit);
-    form->addRow(QStringLiteral("&Op Balance:"), opening);
+    auto* lblOpening = new QLabel(QStringLiteral("&Op Balance:"), this);
+    lblOpening->setBuddy(txtOpeningBalance);
+    form->addRow(lblOpening, opening);
     txtAddress = named(new QPlainTextEdit(this), "txtAddress");
     txtAddress->setMaximumHeight(70);
     txtAddress->setTabChangesFocus(true);
@@ -105,9 +107,11 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     ui::numericBox(txtcardopening);
     auto* card = new QHBoxLayout;
     card->addWidget(cboCustomerCard);
-    card->addWidget(new QLabel(QStringLiteral("&Opening:"), this));
+    auto* lblCardOpening = new QLabel(QStringLiteral("Opening:"), this);
+    card->addWidget(lblCardOpening);
     card->addWidget(txtcardopening);
-    auto* lblCard = new QLabel(QStringLiteral("&CustomerCard :"), this);
+    auto* lblCard = new QLabel(QStringLiteral("C&ustomerCard :"), this);
+    lblCard->setBuddy(cboCustomerCard);
     form->addRow(lblCard, card);
     txtNotes = named(new QLineEdit(this), "txtNotes");
     txtNotes->setMaxLength(2000);
@@ -163,7 +167,7 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     chkWelcome->setVisible(AppState.gblnSMS);
     const bool points = mdlMain::AppSetting(QStringLiteral("BLNCUSTOMERPOINTS"), false, QString()) == QStringLiteral("1");
     for (QWidget* w : {static_cast<QWidget*>(cboCustomerCard), static_cast<QWidget*>(txtcardopening),
-                       static_cast<QWidget*>(lblCard)})
+                       static_cast<QWidget*>(lblCard), static_cast<QWidget*>(lblCardOpening)})
         w->setVisible(points);
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
@@ -172,6 +176,11 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     txtAddress->installEventFilter(this);
     ImgProduct->installEventFilter(this);
     Clear();
+}
+
+frmLedger::~frmLedger()
+{
+    mdlControlManager::DetachWindowHandlers(this);
 }
 
 void frmLedger::Clear()

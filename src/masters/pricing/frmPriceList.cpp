@@ -49,7 +49,7 @@ frmPriceList::frmPriceList(QWidget* parent) : QWidget(parent)
     form->addRow(chkActivate);
     cboCalculationType = named(new QComboBox(this), "cboCalculationType");
     cboCalculationType->addItems(kCalculationTypes);
-    form->addRow(QStringLiteral("&CalculationType:"), cboCalculationType);
+    form->addRow(QStringLiteral("Ca&lculationType:"), cboCalculationType);
     lblServCharge = new QLabel(QStringLiteral("&ServCharge%:"), this);
     txtServCharge = named(new QLineEdit(this), "txtServCharge");
     ui::numericBox(txtServCharge);
@@ -67,6 +67,11 @@ frmPriceList::frmPriceList(QWidget* parent) : QWidget(parent)
     applyRules();
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
+}
+
+frmPriceList::~frmPriceList()
+{
+    mdlControlManager::DetachWindowHandlers(this);
 }
 
 void frmPriceList::applyRules()

@@ -66,6 +66,8 @@ protected:
 private:
     enum Tab { TabGeneral, TabCustomerRates, TabFifo, TabAdvanced, TabOrder, TabPrint, TabAccounts, TabShortcuts };
     void buildControls();
+    // A new bill with lines asks before it goes; true when the window may close.
+    bool confirmClose();
     // The tabbed panel under the grid; its first tab takes the totals layout.
     QWidget* buildTabs(QLayout* general);
     void applyTabs();       // tabs shown by the type's switches; the first tab current
