@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRadioButton>
 #include <QLabel>
@@ -24,6 +23,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 class WindowsTest : public CoreDbTest {
@@ -252,13 +252,29 @@ TEST(StartWindowsTest, ServerWindowNeverStoresAPassword)
     QFile::remove(sd::ServerConfig::iniPath());
 }
 
-TEST(StartWindowsTest, SplashClosesByItself)
+TEST(StartWindowsTest, SplashClosesByItselfAlsoOnABusyMachine)
 {
-    frmSplash splash(20);
-    QElapsedTimer t;
-    t.start();
+    // A busy machine does what is waiting while the splash is still being shown.
+    struct Busy : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show)
+                QCoreApplication::processEvents();
+            return false;
+        }
+    } busy;
+    frmSplash splash(0);
+    splash.installEventFilter(&busy);
+    // Never a wait without a limit: a wait still going on after this is ended and fails here.
+    bool hung = false;
+    QObject limit;
+    QTimer::singleShot(30000, &limit, [&] {
+        hung = true;
+        QCoreApplication::exit(1);
+    });
     EXPECT_EQ(splash.exec(), QDialog::Accepted);
-    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_FALSE(hung);
+    EXPECT_FALSE(splash.isVisible());
 }
 
 TEST_P(WindowsTest, ProgressWindowWhileAListFills)
