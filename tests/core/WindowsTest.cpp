@@ -26,6 +26,20 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+// A window test never waits without a limit: a wait still going on after it is ended, and the
+// test fails on `hit`.
+struct WaitLimit {
+    bool hit = false;
+    QObject owner;
+    WaitLimit()
+    {
+        QTimer::singleShot(30000, &owner, [this] {
+            hit = true;
+            QCoreApplication::exit(1);
+        });
+    }
+};
+
 class WindowsTest : public CoreDbTest {
 protected:
     QVector<mdlLogin::CompanyEntry> companies{{"TESTCO", "Test Company"}};
@@ -88,6 +102,20 @@ TEST_P(WindowsTest, WrongPasswordAndEmptyUserAreToldAndLogNothing)
     login.cmdOK->click();
     EXPECT_EQ(msgs().last(), "Please enter UserName");
     EXPECT_EQ(logRows(), 0);
+}
+
+TEST_P(WindowsTest, AnEmptyListOfCompaniesIsToldNotShown)
+{
+    sd::ServerConfig server;
+    server.dataFolder = "/srv/shop";
+    frmLogin login(server, {});
+    WaitLimit limit;
+    EXPECT_EQ(login.exec(), QDialog::Rejected);  // nothing to wait for
+    EXPECT_FALSE(limit.hit);
+    EXPECT_FALSE(login.isVisible());
+    ASSERT_EQ(msgs().messages.size(), 1u);
+    EXPECT_TRUE(msgs().last().startsWith("No company is listed on the database server (SQLite: /srv/shop"))
+        << msgs().last().toStdString();
 }
 
 TEST_P(WindowsTest, RightsStringsRoundTripThroughTheGroupWindow)
@@ -265,15 +293,9 @@ TEST(StartWindowsTest, SplashClosesByItselfAlsoOnABusyMachine)
     } busy;
     frmSplash splash(0);
     splash.installEventFilter(&busy);
-    // Never a wait without a limit: a wait still going on after this is ended and fails here.
-    bool hung = false;
-    QObject limit;
-    QTimer::singleShot(30000, &limit, [&] {
-        hung = true;
-        QCoreApplication::exit(1);
-    });
+    WaitLimit limit;
     EXPECT_EQ(splash.exec(), QDialog::Accepted);
-    EXPECT_FALSE(hung);
+    EXPECT_FALSE(limit.hit);
     EXPECT_FALSE(splash.isVisible());
 }
 

@@ -168,6 +168,18 @@ frmLogin::frmLogin(const sd::ServerConfig& server, const QVector<mdlLogin::Compa
     (companies.size() == 1 ? static_cast<QWidget*>(txtUserName) : cboCompany)->setFocus();
 }
 
+int frmLogin::exec()
+{
+    if (companies_.isEmpty()) {
+        sd::ShowWarning(QStringLiteral("No company is listed on the database server (%1). A company has to be created "
+                                       "or restored there before anyone can log in.")
+                            .arg(server_.serverDisplayName()));
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
+}
+
 void frmLogin::accept()
 {
     mdlLogin::LoginRequest req;

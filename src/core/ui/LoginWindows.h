@@ -58,6 +58,8 @@ public:
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
     void accept() override;
+    // Without any company to choose it says so instead of showing an empty list (Rejected).
+    int exec() override;
 
 private:
     sd::ServerConfig server_;
