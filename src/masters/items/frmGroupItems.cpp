@@ -307,6 +307,7 @@ bool frmGroupItems::Save()
     mdlMain::LogUserAction(blnEditMode ? 1 : 2, QStringLiteral("GroupItems"), QStringLiteral("frmGroupItems"), QString(),
                            QStringLiteral("ItemCode : ") + txtItemCode->text(), mdlGridPrint::SerializeWindow(this),
                            oldSnapshot_, QString::number(parent));
+    ui::TellSaved(QStringLiteral("The raw materials of ") + txtItemCode->text());
     if (blnEditMode)
         close();
     else

@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace masters;
 using masters::ui::named;
@@ -149,18 +150,23 @@ void frmItem::build()
     add(QStringLiteral("Regular Supplier:"), cboParty);
     txtUnit = named(new QLineEdit(this), "txtUnit");
     add(QStringLiteral("Un&it of Measure:"), txtUnit);
+    // Enter goes from the purchase rate to the sales rate and the MRP; the percentages that can
+    // make them come after.
+    if (col != 0)
+        ++row;
+    col = 0;
     txtPrate = named(new QLineEdit(this), "txtPrate");
     add(QStringLiteral("&PRate:"), txtPrate);
-    txtsRatePer = named(new QLineEdit(this), "txtsRatePer");
-    add(QStringLiteral("SRate % on PRate:"), txtsRatePer);
     txtSRate = named(new QLineEdit(this), "txtSRate");
     add(QStringLiteral("SR&ate:"), txtSRate);
-    txtMrpPer = named(new QLineEdit(this), "txtMrpPer");
-    add(QStringLiteral("MRP % on PRate:"), txtMrpPer);
     txtMRP = named(new QLineEdit(this), "txtMRP");
     add(QStringLiteral("M&RP"), txtMRP);
     txtsRatePerOnMRP = named(new QLineEdit(this), "txtsRatePerOnMRP");
     add(QStringLiteral("-%MRP"), txtsRatePerOnMRP);
+    txtsRatePer = named(new QLineEdit(this), "txtsRatePer");
+    add(QStringLiteral("SRate % on PRate:"), txtsRatePer);
+    txtMrpPer = named(new QLineEdit(this), "txtMrpPer");
+    add(QStringLiteral("MRP % on PRate:"), txtMrpPer);
     lblProfit = named(new QLabel(this), "lblProfit");
     lblProfit->setVisible(!AppState.gblnHideProfit);
     lblHelp = named(new QLabel(this), "lblHelp");
@@ -297,6 +303,9 @@ void frmItem::build()
     ui::numericBox(txtfloat, true);
     txtOpeningStock->setEnabled(false);
     txtOpeningValue->setEnabled(false);
+    // Shown here; entered with the opening-stock voucher.
+    for (QLineEdit* e : {txtOpeningStock, txtOpeningValue})
+        e->setToolTip(QStringLiteral("The opening stock is entered with the Opening Stock voucher (Transactions)."));
 
     connect(cmdSave, &QPushButton::clicked, this, &frmItem::Save);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -325,6 +334,10 @@ void frmItem::build()
     connect(txtMrpPer, &QLineEdit::textEdited, this, [this] { onRatePercent(txtMrpPer); });
     connect(txtsRatePerOnMRP, &QLineEdit::textEdited, this, &frmItem::onMrpMinus);
     connect(txtPrate, &QLineEdit::textEdited, this, &frmItem::onPrateTyped);
+    // A sales rate or MRP typed by hand is the rate: the percentage that made it no longer holds
+    // and must not make it again from the next purchase rate.
+    connect(txtSRate, &QLineEdit::textEdited, this, [this] { txtsRatePer->clear(); });
+    connect(txtMRP, &QLineEdit::textEdited, this, [this] { txtMrpPer->clear(); });
     for (QLineEdit* e : {txtGst, txtPGST, txtCST, txtCess})
         connect(e, &QLineEdit::textEdited, this, [e] {
             if (e->text().toDouble() >= 100)
@@ -558,8 +571,11 @@ void frmItem::showRecord(const ItemRecord& r)
     txtPrate->setText(shown(r.Prate));
     chkRateInclusive->setChecked(r.RateInclusive == 1);
     cboManufacturer->setEditText(r.Manufacturer);
-    txtsRatePer->setText(shown(r.SratePer));
-    txtMrpPer->setText(shown(r.MrpPer));
+    // A stored percentage that no longer gives the stored rate is not shown: it would change
+    // that rate at the next purchase rate typed.
+    const auto holds = [&r](double pct, double rate) { return pct != 0 && std::abs(ItemEngine::AddPercent(r.Prate, pct) - rate) < 0.005; };
+    txtsRatePer->setText(holds(r.SratePer, r.Srate) ? shown(r.SratePer) : QString());
+    txtMrpPer->setText(holds(r.MrpPer, r.MRP) ? shown(r.MrpPer) : QString());
     txtPGST->setText(shown(r.PstPer));
     cboTrType->setCurrentIndex(r.IntLocal == 1 ? 1 : 0);
     cboScheduleNo->setEditText(r.ScheduleNo);

@@ -382,6 +382,7 @@ bool frmLedger::Save()
     emit sd::DataNotifier::instance().ledgerSaved(l.LID);
     mdlMain::LogUserAction(editMode_ ? 1 : 2, windowTitle(), objectName(), QString(), QStringLiteral("LedgerName : ") + l.LName,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(l.LID));
+    ui::TellSaved(windowTitle().left(1) + windowTitle().mid(1).toLower() + u' ' + l.LAliasName);
     if (CtlPassed) {
         CtlPassed->addItem(l.LAliasName, l.LID);
         CtlPassed->setCurrentIndex(CtlPassed->count() - 1);
