@@ -5,6 +5,7 @@
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LoginWindows.h"
+#include "core/ui/frmOptions.h"
 #include "core/users/Permission.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
@@ -175,6 +176,23 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
     ApplyExplorerVisibility();
     explorer_->ScreenSet();
 
+    // The settings window offers the Explorer's entries and has it rebuilt after Apply.
+    frmOptions::setHooks({[this] { return explorer_->lists().favourites.shown(); },
+                          [this] {
+                              const auto& l = explorer_->lists();
+                              QStringList all;
+                              for (const shell::ExplorerList* list : {&l.settings, &l.masters, &l.transactions, &l.analysis,
+                                                                      &l.accounts, &l.reports, &l.userAdmin, &l.tools})
+                                  all << list->shown();
+                              return all;
+                          },
+                          [this](int skin) {
+                              explorer_->SkinID = skin;
+                              explorer_->InitExplorer();
+                              ApplyExplorerVisibility();
+                              explorer_->ScreenSet();
+                              explorer_->FillListBox(false, true, QString());
+                          }});
     mdlMain::setCompanySettingsLoadedHook([this] {
         explorer_->InitExplorer();
         ApplyExplorerVisibility();
@@ -196,6 +214,7 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
 
 frmMDIMain::~frmMDIMain()
 {
+    frmOptions::setHooks({});
     qApp->removeEventFilter(this);
     mdlMain::setCompanySettingsLoadedHook({});
     Module2::SetStatusMessageHook({});
