@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WindowParts.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -111,14 +111,10 @@ void frmItem::build()
 {
     auto* outer = new QVBoxLayout(this);
     // The fields scroll on a small screen; picture, lists and buttons stay in sight.
-    auto* scroll = named(new QScrollArea(this), "scrFields");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* fields = new QWidget(scroll);
+    auto* fields = new QWidget;
     grid_ = new QGridLayout(fields);
     grid_->setContentsMargins(0, 0, 0, 0);
-    scroll->setWidget(fields);
-    outer->addWidget(scroll, 1);
+    outer->addWidget(ui::named(new sdui::ScrollPart(fields, this), "scrFields"), 1);
     int row = 0, col = 0;
     auto add = [&](const QString& caption, QWidget* w, bool wide = false) {
         auto* l = new QLabel(caption, this);
@@ -265,6 +261,7 @@ void frmItem::build()
     ImgProduct->setFrameShape(QFrame::Box);
     lstSimilar = named(new QListWidget(this), "lstSimilar");
     lstSimilar->setFocusPolicy(Qt::NoFocus);
+    lstSimilar->setMaximumHeight(ImgProduct->height());
     lstSettings = named(new QListWidget(this), "lstSettings");
     lstSettings->setFocusPolicy(Qt::NoFocus);
     for (const QString& e : kFieldEntries) {

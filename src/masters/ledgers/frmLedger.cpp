@@ -7,6 +7,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WindowParts.h"
 #include "core/ui/DataNotifier.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace masters;
 using masters::ui::named;
@@ -43,9 +45,14 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmLedger"));
     setWindowTitle(QStringLiteral("LEDGER"));
-    auto* outer = new QHBoxLayout(this);
-    auto* form = new QFormLayout;
-    outer->addLayout(form);
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top, 1);
+    // The fields scroll on a small screen; the buttons stay in sight.
+    auto* fields = new QWidget;
+    auto* form = new QFormLayout(fields);
+    form->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(new sdui::ScrollPart(fields, this), 1);
     txtLedgerName = named(new QLineEdit(this), "txtLedgerName");
     txtAliasName = named(new QLineEdit(this), "txtAliasName");
     cboAccountGroup = named(new QComboBox(this), "cboAccountGroup");
@@ -130,12 +137,12 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     row->addStretch();
     row->addWidget(cmdSave);
     row->addWidget(cmdClose);
-    form->addRow(row);
+    outer->addLayout(row);
     ImgProduct = named(new QLabel(QStringLiteral("Click to add Image"), this), "ImgProduct");
     ImgProduct->setFixedSize(140, 140);
     ImgProduct->setAlignment(Qt::AlignCenter);
     ImgProduct->setFrameShape(QFrame::Box);
-    outer->addWidget(ImgProduct, 0, Qt::AlignTop);
+    top->addWidget(ImgProduct, 0, Qt::AlignTop);
 
     cameraTimer_ = new QTimer(this);
     cameraTimer_->setInterval(300);
