@@ -39,10 +39,12 @@ MessageSink setMessageSink(MessageSink s)
 MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
                  std::optional<MsgResult> defaultButton)
 {
-    Message m{text, buttons, icon, title.isEmpty() ? applicationTitle() : title, defaultButton};
+    // A box is never shown empty: a failure that brought no text of its own still says something.
+    const QString shown = text.trimmed().isEmpty() ? QStringLiteral("An error occurred that gave no description.") : text;
+    Message m{shown, buttons, icon, title.isEmpty() ? applicationTitle() : title, defaultButton};
     if (sink())
         return sink()(m);
-    qWarning().noquote() << "[" << m.title << "]" << text;
+    qWarning().noquote() << "[" << m.title << "]" << m.text;
     return defaultButton.value_or(firstButton(buttons));
 }
 

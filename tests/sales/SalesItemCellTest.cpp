@@ -83,7 +83,7 @@ TEST_P(SalesItemCellTest, LetterOpensThePickerAndEnterFillsTheLine)
     QTest::keyClick(p.txtItem, Qt::Key_Return);
     QTest::qWait(0);
     EXPECT_FALSE(p.isVisible());
-    EXPECT_TRUE(gcolSelectedItem.isEmpty());
+    EXPECT_FALSE(gcolSelectedItem);
     EXPECT_EQ(w->grid()->item(0, w->bill().msg.colItemCode)->text(), "B2");
     EXPECT_EQ(w->grid()->item(0, sales::colItemName)->text(), "B2 name");
     EXPECT_EQ(w->grid()->item(0, sales::colRate)->text(), "50.00");

@@ -174,7 +174,7 @@ TEST_P(SalesListsTest, GroupItemExpandsIntoItsMembers)
     EXPECT_EQ(bill.msg.text(1, colQty), "2");
     EXPECT_EQ(bill.msg.rowData(2), 2);
     EXPECT_EQ(bill.msg.text(2, colQty), "3");
-    EXPECT_TRUE(gcolSelectedItem.isEmpty());
+    EXPECT_FALSE(gcolSelectedItem);
     ASSERT_EQ(save(), SalesSave::Result::Saved);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 18);
     EXPECT_DOUBLE_EQ(onHand(db(), 2), 17);

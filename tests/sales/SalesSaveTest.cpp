@@ -633,7 +633,7 @@ TEST_P(SalesSaveTest, AnErrorDuringTheChecksIsToldNotThrown)
     SalesSave::Result r = SalesSave::Result::Saved;
     EXPECT_NO_THROW(r = s.SaveupdateTrans(false));
     EXPECT_EQ(r, SalesSave::Result::Failed);
-    EXPECT_TRUE(msgs().saw("connection lost"));
+    EXPECT_TRUE(msgs().saw("the connection to the database server was lost"));
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
 }
 

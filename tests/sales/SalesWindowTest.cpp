@@ -152,13 +152,15 @@ TEST_P(SalesWindowTest, CreditBillToTheGeneralCustomerStaysOnTheWindow)
     EXPECT_TRUE(msgs().saw(".Sales Credit can't be done to One time customer."));
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
     EXPECT_EQ(w->bill().msg.lineCount(), 1);
-    // A party handed back by the picker takes the bill.
-    gcolSelectedParty.set("LID", 200);
-    gcolSelectedParty.set("LName", "PARTY A");
-    auto* party = w->findChild<QLineEdit*>("txtParty");
-    QFocusEvent in(QEvent::FocusIn);
-    QApplication::sendEvent(party, &in);
-    EXPECT_EQ(party->text(), "PARTY A");
+    // The refusal opens the party picker on the customers; the one chosen there takes the bill.
+    frmLedgerSubWindow& picker = frmLedgerSubWindow::instance();
+    ASSERT_TRUE(picker.isVisible());
+    EXPECT_EQ(picker.shownList(), picker.lsvSupList);
+    QTest::keyClicks(picker.txtPartyName, "party");
+    QTest::keyClick(picker.txtPartyName, Qt::Key_Return);
+    EXPECT_FALSE(picker.isVisible());
+    takeFocusBack();
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtParty")->text(), "PARTY A");
     f5();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE LedgerId = 200 AND MOP = 'Credit'"), 1);
 }
@@ -313,7 +315,7 @@ TEST_P(SalesWindowTest, PickersChoiceFillsTheLineWhenTheItemCellGetsTheFocus)
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(editor(), &in);
     QTest::qWait(0);
-    EXPECT_TRUE(gcolSelectedItem.isEmpty());
+    EXPECT_FALSE(gcolSelectedItem);
     EXPECT_EQ(w->grid()->item(0, sales::colItemName)->text(), "B2 name");
     EXPECT_EQ(w->grid()->item(0, sales::colRate)->text(), "45.00");
     EXPECT_EQ(at(), QPoint(0, sales::colMRP));  // moved on as after Enter
@@ -326,7 +328,7 @@ TEST_P(SalesWindowTest, PickersChoiceFillsTheLineWhenTheItemCellGetsTheFocus)
     typeItem("A1", "1");
     w->grid()->setCurrentCell(1, 1);
     pick();
-    gcolSelectedItem.set("SRate", 40);
+    gcolSelectedItem->SRate = 40;
     editor()->setProperty("Tag", 1);
     QApplication::sendEvent(editor(), &in);
     QTest::qWait(0);

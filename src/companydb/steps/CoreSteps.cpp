@@ -320,6 +320,15 @@ SchemaSteps core()
           "Narration {TEXT}, ItemID {INT}, BatchCode {TEXT}, ExpiryDate {DATETIME}, Mfgdate {DATETIME}, MRP {FLOAT}, "
           "SRate {FLOAT}, PRate {FLOAT}, Qty {FLOAT}, NewbatchCode {TEXT}, NewExpirydate {DATETIME}, "
           "NewMfgDate {DATETIME}, NewMRP {FLOAT}, NewSRate {FLOAT}, NewPRate {FLOAT}, NewQty {FLOAT})"}},
+
+        // SQLite's text now compares without case in every script (the database layer's NOCASE):
+        // indexes built when only A to Z folded are put in the new order.
+        {"core.016 text order in every script",
+         {},
+         [](sd::Db& db) {
+             if (db.isSQLite())
+                 db.exec(QStringLiteral("REINDEX NOCASE"));
+         }},
     };
 }
 

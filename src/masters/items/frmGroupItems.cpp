@@ -1,6 +1,6 @@
 #include "masters/items/frmGroupItems.h"
 
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
@@ -87,7 +87,7 @@ frmGroupItems::frmGroupItems(QWidget* parent) : QWidget(parent)
     connect(cmdSave, &QPushButton::clicked, this, &frmGroupItems::Save);
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { LoadWindow(blnEditMode, lngItemID); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    gcolSelectedItem.clear();
+    gcolSelectedItem.reset();
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
     GridCellEditor::Attach(msgGroupItems, [this](int) {
@@ -189,11 +189,11 @@ QVector<GroupMember> frmGroupItems::members() const
 bool frmGroupItems::chooseGroupItem()
 {
     const QString typed = txtItemCode->text().trimmed();
-    if (!gcolSelectedItem.isEmpty()) {
-        txtItemCode->setText(gcolSelectedItem.text(QStringLiteral("ItemCode")));
-        txtItemName->setText(gcolSelectedItem.text(QStringLiteral("ItemName")));
-        txtItemCode->setProperty("Tag", gcolSelectedItem.text(QStringLiteral("ItemID")));
-        gcolSelectedItem.clear();
+    if (gcolSelectedItem) {
+        txtItemCode->setText(gcolSelectedItem->ItemCode);
+        txtItemName->setText(gcolSelectedItem->ItemName);
+        txtItemCode->setProperty("Tag", QString::number(gcolSelectedItem->ItemID));
+        gcolSelectedItem.reset();
         return true;
     }
     if (typed.isEmpty())

@@ -3,7 +3,7 @@
 
 #include "books/BooksError.h"
 #include "core/AppState.h"
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DataNotifier.h"
@@ -178,10 +178,10 @@ bool frmItem::eventFilter(QObject* o, QEvent* e)
         } else if (o == txtPGST && txtPGST->text().trimmed().isEmpty()) {
             txtPGST->setText(txtGst->text());
             txtPGST->selectAll();
-        } else if (o == cboParty && !gcolSelectedParty.isEmpty()) {
-            cboParty->setProperty("Tag", gcolSelectedParty.text(QStringLiteral("LedgerID")));
-            cboParty->setText(gcolSelectedParty.text(QStringLiteral("LedgerName")));
-            gcolSelectedParty.clear();
+        } else if (o == cboParty && gcolSelectedParty) {
+            cboParty->setProperty("Tag", QString::number(gcolSelectedParty->LedgerID));
+            cboParty->setText(gcolSelectedParty->Code);
+            gcolSelectedParty.reset();
         }
         static const QHash<QString, QString> help = {
             {"txtPrate", "Enter Purchase rate of this Item"},

@@ -408,7 +408,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         if (!checks())
             return Result::Stopped;
     } catch (const sd::DbError& e) {
-        failure(e.message(), false);
+        failure(e);
         return Result::Failed;
     }
 
@@ -492,7 +492,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
     } catch (const sd::DbError& e) {
         tx.reset();  // rolls back
         restore();
-        failure(e.message(), e.isUniqueViolation());
+        failure(e);
         return Result::Failed;
     } catch (const std::exception& e) {
         tx.reset();
@@ -514,10 +514,23 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
 void SalesSave::failure(const QString& description, bool uniqueViolation)
 {
     if (uniqueViolation)
-        sd::MsgBox(QStringLiteral("Database server is busy. Please save again to  proceed\r\n") + description,
-                   sd::MsgButtons::Ok, sd::MsgIcon::Information);
+        sd::MsgBox(sd::DbError::busyMessage() + QStringLiteral("\r\n") + description, sd::MsgButtons::Ok,
+                   sd::MsgIcon::Information);
     else
         sd::MsgBox(description, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+}
+
+void SalesSave::failure(const sd::DbError& e)
+{
+    // Another counter held the lock past the wait: nothing was written, saving again will do.
+    if (e.isBusy())
+        sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    else if (e.isConnection())
+        sd::MsgBox(QStringLiteral("The bill was not saved: the connection to the database server was lost. "
+                                  "The bill is still on the screen; press F5 to save it again."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    else
+        failure(e.message(), e.isUniqueViolation());
 }
 
 void SalesSave::write()

@@ -54,6 +54,7 @@ private:
     void insertLine(int r);
     void post();
     void failure(const QString& description, bool uniqueViolation);
+    void failure(const sd::DbError& e);
 
     sd::Db& db_;
     SalesBill& b_;

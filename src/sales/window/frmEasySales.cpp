@@ -2,7 +2,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 #include "core/Ids.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
@@ -91,6 +91,8 @@ void frmEasySales::buildControls()
     txtParty->setObjectName(QStringLiteral("txtParty"));
     txtPartyAddress = new QLabel(this);
     txtPartyAddress->setObjectName(QStringLiteral("txtPartyAddress"));
+    lblOutStanding = new QLabel(this);
+    lblOutStanding->setObjectName(QStringLiteral("lblOutStanding"));
     top->addWidget(new QLabel(QStringLiteral("Bill No"), this), 0, 0);
     top->addWidget(txtVchNo, 0, 1);
     top->addWidget(new QLabel(QStringLiteral("Date"), this), 0, 2);
@@ -100,9 +102,10 @@ void frmEasySales::buildControls()
     lblTaxMode = new QLabel(QStringLiteral("Tax Mode"), this);
     top->addWidget(lblTaxMode, 0, 6);
     top->addWidget(cboTaxMode, 0, 7);
-    top->addWidget(new QLabel(QStringLiteral("Party"), this), 1, 0);
+    top->addWidget(new QLabel(QStringLiteral("Party [F12]:"), this), 1, 0);
     top->addWidget(txtParty, 1, 1, 1, 3);
     top->addWidget(txtPartyAddress, 1, 4, 1, 4);
+    top->addWidget(lblOutStanding, 1, 8);
     auto combo = [this](const char* name) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(name));
@@ -654,7 +657,6 @@ void frmEasySales::readLists()
 bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString&,
                               bool blnSupressUserPermission, qint64 SelItemID, bool bLNsUPRESSbEGINTRANS)
 {
-    db_ = &sd::gcnCompany();
     vch_.blnFromDeliveryNote = false;
     mblnSupressBeginTrans = bLNsUPRESSbEGINTRANS;
     mstrVchType = VchType;
@@ -745,8 +747,8 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
     bill_.ProposedVchNo = bill_.VchNo;
     SalesLists::ApplyDefaults(bill_, vch_, rememberedSalesMan());
     vch_.blnEditMode = false;
-    gcolSelectedItem.clear();
-    gcolSelectedParty.clear();
+    gcolSelectedItem.reset();
+    gcolSelectedParty.reset();
     cmdSave->setText(QStringLiteral("Save [F5]"));
     txtParty->setReadOnly(false);
     // Cost rates and descriptions are never left in sight for the next customer.

@@ -3,6 +3,7 @@
 // quantity, Enter ... F5 saves and a new bill starts. The window is a thin view over
 // sales::SalesBill; the calculation, the line fills, the load and the save are the engine's.
 
+#include "core/db/Connections.h"
 #include "sales/engine/SalesBill.h"
 
 #include <QPointer>
@@ -16,10 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-
-namespace sd {
-class Db;
-}
 
 class frmEasySales : public QWidget {
     Q_OBJECT
@@ -90,6 +87,12 @@ private:
     void previewTyped(const QString& text);
     void onCellChanged(int viewRow, int col);
     void takePickedParty();
+    // F12 and a credit bill without a party: the party picker on the customers, searching the
+    // names for a name typed into the party box.
+    void openPartyPicker();
+    // Enter on a typed name that is no ledger's: the customers whose names hold it are offered in
+    // the picker (true); with none it stays a one-time customer's name.
+    bool offerParties();
     QList<QWidget*> editorsFor(int viewRow) const;
     bool numericColumn(int col) const;
     void showLists();
@@ -118,7 +121,7 @@ private:
     void scrollChoiceToTop(int row);
     void openBatchWindow(bool stockLookup);
 
-    sd::Db* db_ = nullptr;
+    sd::CompanyDb db_;  // found afresh at each use: a reconnect never leaves the window a closed connection
     sales::SalesBill bill_;
     VchTypeClass vch_;
     bool mblnSupressBeginTrans = false;
@@ -147,6 +150,7 @@ private:
     QPointer<QWidget> mBatchWindow;      // the stock lookup or batch chooser open for the item cell
     QLineEdit* txtParty = nullptr;
     QLabel* txtPartyAddress = nullptr;
+    QLabel* lblOutStanding = nullptr;  // the party's balance
     QTableWidget* msg_ = nullptr;
     QLineEdit* txtFloat = nullptr;    // the grid's text editor
     QLineEdit* txtFloatNum = nullptr; // the grid's numeric editor

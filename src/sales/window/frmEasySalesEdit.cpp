@@ -2,7 +2,7 @@
 #include "sales/window/frmEasySales.h"
 
 #include "core/AppState.h"
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
@@ -15,6 +15,7 @@
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
 #include "sales/engine/SalesSave.h"
+#include "shell/pickers/frmLedgerSubWindow.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -149,6 +150,7 @@ void frmEasySales::showBill()
     cboTaxMode->setCurrentIndex(bill_.TaxModeIdx);
     txtParty->setText(bill_.Party);
     txtPartyAddress->setText(bill_.PartyAddress);
+    lblOutStanding->setText(bill_.OutStanding);
     txtNarration->setText(bill_.Narration);
     showLists();
     lblQOH->setText(bill_.QOHText);
@@ -429,7 +431,7 @@ void frmEasySales::takePickedItem()
 {
     // The picker's choice fills the line (or the line the picker named in the editor's Tag) and
     // the cell moves on as if Enter was typed.
-    if (gcolSelectedItem.isEmpty() || (vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode))
+    if (!gcolSelectedItem || (vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode))
         return;
     const int tagRow = txtFloat->property("Tag").toInt();
     txtFloat->setProperty("Tag", QVariant());
@@ -438,7 +440,7 @@ void frmEasySales::takePickedItem()
     const int r = qMax(0, msg_->currentRow()) + 1;
     while (bill_.msg.rows() <= r)
         bill_.msg.addRow();
-    const QString code = gcolSelectedItem.text(QStringLiteral("ItemCode"));
+    const QString code = gcolSelectedItem->ItemCode;
     readControls();
     SalesLines(*db_, bill_, vch_).FillRowFromPicker(r, [this](const QString& m) { return rowFillFailed(m); });
     msg_->setToolTip(QStringLiteral("Click Alt to focus to QtyColumn , Ctrl/ Space To Search Item"));
@@ -450,13 +452,55 @@ void frmEasySales::takePickedItem()
 
 void frmEasySales::takePickedParty()
 {
-    if (gcolSelectedParty.isEmpty())
+    if (!gcolSelectedParty)
         return;
-    bill_.PartyID = static_cast<qint64>(val(gcolSelectedParty.text(QStringLiteral("LID"))));
-    bill_.Party = gcolSelectedParty.text(QStringLiteral("LName"));
-    bill_.PartyAddress = SalesLines(*db_, bill_, vch_).partyAddress(bill_.PartyID);
-    gcolSelectedParty.clear();
+    const PartyChoice c = *gcolSelectedParty;
+    gcolSelectedParty.reset();
+    readControls();
+    try {
+        SalesLines(*db_, bill_, vch_).SetParty(c.LedgerID, c.Name);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
     showBill();
+}
+
+void frmEasySales::openPartyPicker()
+{
+    if (vch_.blnFromDeliveryNote) {
+        Module2::ShowBalloon(QStringLiteral("This customer is associated with delivery notes. unable to change the customer."));
+        return;
+    }
+    // A name typed but not yet taken as the party is what the picker looks for.
+    const QString typed = txtParty->text().trimmed();
+    const bool search = !typed.isEmpty() && (bill_.PartyID <= 101 || typed != bill_.Party.trimmed());
+    txtParty->setFocus();
+    frmLedgerSubWindow& picker = frmLedgerSubWindow::instance();
+    picker.OpenFor(txtParty, QStringLiteral("Sales"), false);
+    if (search)
+        picker.txtPartyName->setText(typed);
+}
+
+bool frmEasySales::offerParties()
+{
+    const QString typed = txtParty->text().trimmed();
+    if (typed.isEmpty() || typed == bill_.Party.trimmed())
+        return false;
+    try {
+        if (db_->scalar(QStringLiteral("SELECT LID FROM tblLedger WHERE LAliasName = ? OR LName = ?"), {typed, typed})
+                .isValid())
+            return false;
+        pickers::PartyFilter f;
+        f.name = typed;
+        f.limit = 1;
+        if (pickers::FilterLedgers(*db_, f).isEmpty())
+            return false;
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return false;
+    }
+    openPartyPicker();
+    return true;
 }
 
 bool frmEasySales::rowFillFailed(const QString& message)
@@ -495,6 +539,13 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
             cmdREfresh();
             return true;
         }
+        if (k->key() == Qt::Key_F12 && txtParty->isVisible()) {
+            openPartyPicker();
+            return true;
+        }
+        if (watched == txtParty && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            k->modifiers() == Qt::NoModifier && offerParties())
+            return true;
         if (watched == msgItemSub && batchChoiceKey(k))
             return true;
         if (watched == msgItemSub && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
@@ -566,12 +617,15 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         // A typed name that is no ledger is a one-time customer.
         const QString name = txtParty->text().trimmed();
         if (name != bill_.Party.trimmed()) {
-            const auto lid = db_->scalar(QStringLiteral("SELECT LID FROM tblLedger WHERE LAliasName = ? OR LName = ?"),
-                                         {name, name});
-            bill_.Party = name;
-            bill_.PartyID = name.isEmpty() ? 100 : (lid.isValid() ? lid.toLongLong() : 101);
-            bill_.PartyAddress = SalesLines(*db_, bill_, vch_).partyAddress(bill_.PartyID);
+            try {
+                const auto lid = db_->scalar(QStringLiteral("SELECT LID FROM tblLedger WHERE LAliasName = ? OR LName = ?"),
+                                             {name, name});
+                SalesLines(*db_, bill_, vch_).SetParty(name.isEmpty() ? 100 : (lid.isValid() ? lid.toLongLong() : 101), name);
+            } catch (const sd::DbError& e) {
+                sd::ShowWarning(e.message());
+            }
             txtPartyAddress->setText(bill_.PartyAddress);
+            lblOutStanding->setText(bill_.OutStanding);
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -637,6 +691,10 @@ void frmEasySales::keyPressEvent(QKeyEvent* e)
         SaveupdateTrans(e->modifiers() & Qt::ShiftModifier);
         return;
     }
+    if (e->key() == Qt::Key_F12 && txtParty->isVisible()) {
+        openPartyPicker();
+        return;
+    }
     if (e->key() == Qt::Key_Control && bill_.InvID > 0 && vch_.blnEditMode)
         cmdSave->setText(QStringLiteral("SaveAs [F5]"));
     QWidget::keyPressEvent(e);
@@ -651,6 +709,7 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     const bool wasEdit = vch_.blnEditMode;
     SalesSave save(*db_, bill_, vch_);
     save.mblnSupressBeginTrans = mblnSupressBeginTrans;
+    save.openPartyPicker = [this] { openPartyPicker(); };
     // The log row commits with the bill: drawn number, party, date and amount as saved.
     save.writeLogRow = [&] {
         showBill();

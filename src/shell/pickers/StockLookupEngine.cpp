@@ -69,11 +69,16 @@ QVector<StockRow> SearchStock(sd::Db& db, const QString& text, int mode, bool sh
                     return true;
                 });
     };
-    // Batch codes match from their start, through an index: SQLite's case-blind column serves
-    // LIKE directly, PostgreSQL has an index on the lower-cased code for prefix patterns.
-    const QString batchCond = db.isPostgres() ? QStringLiteral(" AND LOWER(CAST(BatchCode AS TEXT)) LIKE LOWER(?)")
-                                              : QStringLiteral(" AND BatchCode LIKE ?");
-    run(batchCond + kEscape, {s.pattern + u'%'}, true);
+    // Batch codes match from their start, through an index: SQLite's case-blind column serves a
+    // range of it, PostgreSQL has an index on the lower-cased code for prefix patterns.
+    sd::Params batchParams;
+    if (db.isPostgres()) {
+        batchParams << s.pattern + u'%';
+        run(QStringLiteral(" AND LOWER(CAST(BatchCode AS TEXT)) LIKE LOWER(?)") + kEscape, batchParams, true);
+    } else {
+        run(QStringLiteral(" AND ") + db.likeCondition(QStringLiteral("BatchCode"), s.pattern + u'%', batchParams),
+            batchParams, true);
+    }
     if (!out.isEmpty())
         return out;
     // Item codes and names, blanks ignored: matched in memory in code order, then their batches
