@@ -1,6 +1,7 @@
 // Every window the launcher can open, inside the main window as a user meets it: it fits a
 // 1366x768 screen, no two of its keys clash, no caption shows a stray "&", Escape, Close and
 // Ctrl+F4 take the window with its frame, and it goes quietly whatever its boxes hold.
+#include "books/window/frmReceipt.h"
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/ui/WindowRegistry.h"
@@ -92,6 +93,7 @@ protected:
         AppState.gblnExpiry = true;
         AppState.gintCessMode = 1;
         shell::registerShell();
+        books::registerWindows();
         masters::registerWindows();
         sales::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
