@@ -71,14 +71,28 @@ TEST_P(SalesWindowClosingTest, ABillWithLinesAsksBeforeItGoesAndAnEmptyOrSavedOn
     EXPECT_TRUE(mdlSalesPrint::ReadWriteTextFile(sd::paths::home() + "/" + gstrDatabaseName + "ClosedSalesLog.txt", true)
                     .startsWith("Bill With amount 200.00 is closed "));
 
+    // Saved and closed with Shift+F5: the lines are in the books, nothing to ask.
+    open();
+    w->grid()->setCurrentCell(0, 1);
+    typeLine("A1", "1");
+    msgs().clear();
+    QPointer<frmEasySales> saved = w;
+    w = nullptr;
+    QTest::keyClick(saved, Qt::Key_F5, Qt::ShiftModifier);
+    QTest::qWait(0);
+    EXPECT_TRUE(saved.isNull() || !saved->isVisible());
+    EXPECT_FALSE(msgs().saw("You are in the middle of a transaction"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+
     // A saved bill reopened for editing is still in the books: it closes at once.
     open();
     w->grid()->setCurrentCell(0, 1);
     typeLine("A1", "2");
     QTest::keyClick(w, Qt::Key_F5);
-    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 2);
     delete w;
-    w = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales", true, 1}));
+    w = qobject_cast<frmEasySales*>(
+        sd::openRegisteredWindow({"frmEasySales", "Sales", true, db().scalar("SELECT MAX(InvID) FROM tblSales").toLongLong()}));
     ASSERT_TRUE(w);
     w->show();
     msgs().clear();

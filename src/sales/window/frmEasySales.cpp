@@ -782,7 +782,7 @@ bool frmEasySales::confirmClose()
     bool lines = false;
     for (int r = 1; r < bill_.msg.rows() && !lines; ++r)
         lines = bill_.msg.rowData(r) > 0;
-    if (vch_.blnEditMode || !lines)
+    if (vch_.blnEditMode || !lines || mblnSavedAndClosing)
         return true;
     if (sd::MsgBox(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"), sd::MsgButtons::YesNo,
                    sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)

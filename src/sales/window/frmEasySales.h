@@ -190,6 +190,7 @@ private:
     QLineEdit* txtDespatch = nullptr;
     bool mblnPlaced = false;                 // sized to the work area once, at the first show
     QList<QWidget*> mTabOrder;               // the stops of Tab; the item grid is one of them
+    bool mblnSavedAndClosing = false;        // Shift+F5 saved the bill and closes the window
 };
 
 namespace sales {

@@ -733,6 +733,7 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"),
                               lblLastbill->text());
     if (blnWithConvert) {
+        mblnSavedAndClosing = true;  // the lines on the window are in the books now
         close();
         return true;
     }
