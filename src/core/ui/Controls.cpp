@@ -391,6 +391,19 @@ bool CheckMandatory(QWidget* Control)
     return false;
 }
 
+bool CheckNumber(QLineEdit* Box)
+{
+    const QString t = Box->text().trimmed();
+    if (t.isEmpty() || mdlMain::ParseNumber(t))
+        return true;
+    sd::MsgBox(QStringLiteral("\"") + t + QStringLiteral("\" is not a number. Please enter ") + Box->objectName().mid(3) +
+                   QStringLiteral(" in digits, with a point for decimals (12.50)."),
+               sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    Box->setFocus();
+    Box->selectAll();
+    return false;
+}
+
 void SetVoucherDate(QDateEdit* Box, const QDate& Date)
 {
     const QDate shown = Date.isValid() ? Date : Box->date();
@@ -481,6 +494,12 @@ qint64 itemDataOf(const QVariant& v)
     return ok ? static_cast<qint64>(d) : 0;
 }
 
+// A value as text; a number never in exponent form.
+QString valueText(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Double ? mdlMain::NumberText(v.toDouble()) : v.toString();
+}
+
 QString cellText(const QVariant& v, bool nullMark)
 {
     if (v.isNull())
@@ -489,7 +508,7 @@ QString cellText(const QVariant& v, bool nullMark)
         return v.toDate().toString(QStringLiteral("dd/MMM/yyyy"));
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().toString(QStringLiteral("dd/MMM/yyyy hh:mm:ss"));
-    return v.toString();
+    return valueText(v);
 }
 }  // namespace
 
@@ -528,9 +547,9 @@ void FillControl(QWidget* Control, const QString& SQL, bool blnProgress, bool bl
                     continue;
                 const qint64 data = itemDataOf(r.value(0));
                 if (combo) {
-                    combo->addItem(r.value(1).toString(), data);
+                    combo->addItem(valueText(r.value(1)), data);
                 } else {
-                    auto* it = new QListWidgetItem(r.value(1).toString(), list);
+                    auto* it = new QListWidgetItem(valueText(r.value(1)), list);
                     it->setData(Qt::UserRole, data);
                     if (checkList) {
                         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);

@@ -15,6 +15,7 @@
 class QWidget;
 class QComboBox;
 class QDateEdit;
+class QLineEdit;
 class QDate;
 class QListWidget;
 class QTreeWidget;
@@ -70,6 +71,9 @@ bool SelectComboItem(QListWidget* List, qint64 ID);
 // "Please enter " + the control's name without its three-letter prefix for an empty text box or
 // a combo with nothing chosen (focus put there); false for other kinds of control.
 bool CheckMandatory(QWidget* Control);
+// True when the box is empty or holds a number (mdlMain::ParseNumber); otherwise says the text is
+// no number, puts the focus there and gives false ("NaN" or "12,50" would be stored as nothing).
+bool CheckNumber(QLineEdit* Box);
 
 // Dresses a window from AppState: font, colours, grids, date pickers "dd/MMM/yyyy" (the one named
 // DTPVCHDATE limited to the financial year). An invalid BackColor takes gstrFormBackColor.

@@ -3,6 +3,7 @@
 #include "masters/items/frmItem.h"
 
 #include "core/AppState.h"
+#include "core/Helpers.h"
 #include "core/PickerChoices.h"
 #include "core/Ids.h"
 #include "core/Settings.h"
@@ -44,8 +45,9 @@ const QStringList kFieldEntries = {"Category", "Manufacturer", "Color", "Size", 
                                    "Schedule No", "Agent Commission", "Colie Per Bag", "ROL", "Rack", "Description",
                                    "Scheme", "Language", "Regular Supplier", "Weighing Machine fields"};
 
-double val(const QLineEdit* e) { return e->text().trimmed().toDouble(); }
-QString plain(double v) { return QString::number(v, 'g', 12); }
+// A box that holds no number counts 0 here; Save refuses it before anything is stored.
+double val(const QLineEdit* e) { return mdlMain::ParseNumber(e->text()).value_or(0); }
+QString plain(double v) { return mdlMain::NumberText(v); }
 QString shown(double v) { return v == 0 ? QString() : plain(v); }
 
 QComboBox* editableCombo(QWidget* parent, const char* name)
@@ -337,7 +339,7 @@ void frmItem::build()
     connect(txtMRP, &QLineEdit::textEdited, this, [this] { txtMrpPer->clear(); });
     for (QLineEdit* e : {txtGst, txtPGST, txtCST, txtCess})
         connect(e, &QLineEdit::textEdited, this, [e] {
-            if (e->text().toDouble() >= 100)
+            if (val(e) >= 100)
                 e->clear();
         });
     connect(txtItemName, &QLineEdit::textEdited, this, [this] {
@@ -487,8 +489,8 @@ bool frmItem::LoadWindow(bool blnISNEw, qint64 RefID)
                         }
                 if (!AppState.gblnBatchCode) {
                     const auto s = ItemEngine::LoadOpeningStock(db, RefID);
-                    txtOpeningStock->setText(s.Found ? QString::number(s.Qty, 'f', AppState.gintQtyDecimals) : QStringLiteral("0"));
-                    txtOpeningValue->setText(s.Found && s.Value != 0 ? QString::number(s.Value, 'f', AppState.gintAmountDecimals)
+                    txtOpeningStock->setText(s.Found ? mdlMain::NumberText(s.Qty, AppState.gintQtyDecimals) : QStringLiteral("0"));
+                    txtOpeningValue->setText(s.Found && s.Value != 0 ? mdlMain::NumberText(s.Value, AppState.gintAmountDecimals)
                                                                      : QStringLiteral("0"));
                 }
                 ItemPicture p;
@@ -584,8 +586,8 @@ void frmItem::showRecord(const ItemRecord& r)
     txtCess->setText(shown(r.ItemCessPer));
     txtSchemeDetails->setText(r.Schemedetails);
     txtAgentComm->setText(plain(r.AgentCommPer));
-    txtCoolie->setText(QString::number(r.Coolie, 'f', AppState.gintAmountDecimals));
-    txtsRatePerOnMRP->setText(r.sRatePerOnMRP == 0 ? QString() : QString::number(r.sRatePerOnMRP, 'f', AppState.gintAmountDecimals));
+    txtCoolie->setText(mdlMain::NumberText(r.Coolie, AppState.gintAmountDecimals));
+    txtsRatePerOnMRP->setText(r.sRatePerOnMRP == 0 ? QString() : mdlMain::NumberText(r.sRatePerOnMRP, AppState.gintAmountDecimals));
     cboBoardRateProduct->setCurrentIndex(std::clamp(r.blnBoardRate, 0, 2));
     cboColor->setEditText(r.Color);
     cboSize->setEditText(r.Size);

@@ -2,6 +2,7 @@
 
 #include "books/Accounts.h"
 #include "core/AppState.h"
+#include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
@@ -38,7 +39,8 @@ using masters::ui::named;
 
 namespace {
 const char* const kViewKeys[] = {"Ledger", "Supplier", "Customer"};
-QString plain(double v) { return v == 0 ? QString() : QString::number(v, 'g', 12); }
+QString plain(double v) { return v == 0 ? QString() : mdlMain::NumberText(v); }
+double number(const QLineEdit* e) { return mdlMain::ParseNumber(e->text()).value_or(0); }
 }  // namespace
 
 frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
@@ -293,7 +295,7 @@ bool frmLedger::LoadWindow(qint64 LedgerID, bool blnEditMode, int INTLedgerView)
         mdlControlManager::SelectComboItem(cboAccountGroup, l->AccountGroupID);
         mdlControlManager::SelectComboItem(cboSMSScheme, l->SMSSchID);
         (l->Type == QStringLiteral("Dr") ? optDebit : optCredit)->setChecked(true);
-        txtOpeningBalance->setText(QString::number(l->OpBalance, 'f', AppState.gintAmountDecimals));
+        txtOpeningBalance->setText(mdlMain::NumberText(l->OpBalance, AppState.gintAmountDecimals));
         txtAddress->setPlainText(l->Address);
         txtcrdays->setText(plain(l->CreditDays));
         txtPhone->setText(l->Phone);
@@ -301,11 +303,11 @@ bool frmLedger::LoadWindow(qint64 LedgerID, bool blnEditMode, int INTLedgerView)
         txtEmail->setText(l->Email);
         txtMobileNo->setText(l->MobileNo);
         txtDiscPer->setText(plain(l->DiscPer));
-        txtCreditLimit->setText(QString::number(l->TargetAmt, 'g', 12));
-        txtInterestRates->setText(QString::number(l->InterestPer, 'g', 12));
+        txtCreditLimit->setText(mdlMain::NumberText(l->TargetAmt));
+        txtInterestRates->setText(mdlMain::NumberText(l->InterestPer));
         chkBank->setChecked(l->BlnBank == 1);
         chkActAsCouponLedger->setChecked(l->BlnCoupon == 1);
-        txtcardopening->setText(QString::number(l->openingpoint, 'g', 12));
+        txtcardopening->setText(mdlMain::NumberText(l->openingpoint));
         cmdSave->setEnabled(true);
         if (l->TargetAmt == LedgerEngine::kAgentMark) {
             sd::ShowWarning(QStringLiteral("modify agent ledger from Agent window"));
@@ -345,6 +347,9 @@ bool frmLedger::Save()
         return stop(txtAliasName, required, sd::MsgIcon::Information);
     if (cboAccountGroup->currentIndex() < 0 || cboAccountGroup->currentText() != cboAccountGroup->itemText(cboAccountGroup->currentIndex()))
         return stop(cboAccountGroup, required, sd::MsgIcon::Information);
+    for (QLineEdit* e : {txtOpeningBalance, txtcrdays, txtDiscPer, txtCreditLimit, txtInterestRates, txtcardopening})
+        if (!mdlControlManager::CheckNumber(e))
+            return false;
 
     LedgerRecord l;
     l.LID = editMode_ ? txtLedgerName->property("Tag").toLongLong() : 0;
@@ -353,23 +358,23 @@ bool frmLedger::Save()
     l.GroupName = cboAccountGroup->currentText();
     l.AccountGroupID = cboAccountGroup->currentData().toLongLong();
     l.Type = optCredit->isChecked() ? QStringLiteral("Cr") : QStringLiteral("Dr");
-    l.OpBalance = txtOpeningBalance->text().toDouble();
+    l.OpBalance = number(txtOpeningBalance);
     l.Address = txtAddress->toPlainText();
-    l.CreditDays = txtcrdays->text().toDouble();
+    l.CreditDays = number(txtcrdays);
     l.Phone = txtPhone->text();
     l.Fax = txtFax->text();
     l.Email = txtEmail->text();
     l.MobileNo = txtMobileNo->text();
-    l.DiscPer = txtDiscPer->text().toDouble();
+    l.DiscPer = number(txtDiscPer);
     l.Area = cboArea->currentText();
     l.Notes = txtNotes->text();
     l.SMSSchID = cboSMSScheme->currentData().toLongLong();
-    l.TargetAmt = txtCreditLimit->text().toDouble();
-    l.InterestPer = txtInterestRates->text().toDouble();
+    l.TargetAmt = number(txtCreditLimit);
+    l.InterestPer = number(txtInterestRates);
     l.BlnBank = chkBank->isChecked() ? 1 : 0;
     l.CustomerCardID = cboCustomerCard->currentData().toLongLong();
     l.BlnCoupon = chkActAsCouponLedger->isChecked() ? 1 : 0;
-    l.openingpoint = txtcardopening->text().toDouble();
+    l.openingpoint = number(txtcardopening);
     l.Picture = picture_;
     try {
         sd::Db& db = sd::gcnCompany();

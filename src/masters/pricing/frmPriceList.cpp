@@ -1,5 +1,6 @@
 #include "masters/pricing/frmPriceList.h"
 
+#include "core/Helpers.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DataNotifier.h"
@@ -117,7 +118,7 @@ bool frmPriceList::LoadWindow(bool blnEditMode, qint64 RefID)
         optFixedRates->setEnabled(!locked);
         (p->Percentage ? optPercentage : optFixedRates)->setChecked(true);
         chkActivate->setChecked(p->Active);
-        txtServCharge->setText(p->ServChargePer == 0 ? QString() : QString::number(p->ServChargePer, 'g', 12));
+        txtServCharge->setText(p->ServChargePer == 0 ? QString() : mdlMain::NumberText(p->ServChargePer));
         chkShowAsDiscount->setChecked(p->ShowAsDiscount);
         cboCalculationType->setCurrentIndex(std::max(0, int(kCalculationTypes.indexOf(p->CalculationType))));
         summary_ = QStringLiteral("PriceList Name: ") + p->PriceList + QStringLiteral(" with ") +
@@ -145,6 +146,8 @@ bool frmPriceList::Save()
         txtPriceList->setFocus();
         return false;
     }
+    if (!mdlControlManager::CheckNumber(txtServCharge))
+        return false;
     PriceListRecord p;
     p.PLID = MblnEditMode ? txtPriceList->property("Tag").toLongLong() : 0;
     p.PriceList = txtPriceList->text();
@@ -153,7 +156,7 @@ bool frmPriceList::Save()
     p.Description = txtDescription->text();
     p.CalculationType = cboCalculationType->currentText();
     p.ShowAsDiscount = chkShowAsDiscount->isChecked();
-    p.ServChargePer = txtServCharge->text().toDouble();
+    p.ServChargePer = mdlMain::ParseNumber(txtServCharge->text()).value_or(0);
     try {
         sd::Db& db = sd::gcnCompany();
         if (!MblnEditMode && PriceListEngine::NameExists(db, PriceListEngine::StoredName(p.PriceList, p.CalculationType))) {

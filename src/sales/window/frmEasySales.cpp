@@ -25,6 +25,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleValidator>
+#include <QLocale>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -250,7 +251,13 @@ void frmEasySales::buildControls()
     auto box = [this](const char* name) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
-        e->setValidator(new QDoubleValidator(e));
+        // Only what the number parser reads: no "1e5", no "1,000", no "12,50".
+        auto* digits = new QDoubleValidator(e);
+        digits->setNotation(QDoubleValidator::StandardNotation);
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        digits->setLocale(c);
+        e->setValidator(digits);
         e->setAlignment(Qt::AlignRight);
         connect(e, &QLineEdit::editingFinished, this, [this] {
             readControls();
@@ -275,6 +282,7 @@ void frmEasySales::buildControls()
     txtNarration = new QLineEdit(this);
     txtNarration->setObjectName(QStringLiteral("txtNarration"));
     txtGrossAmount = label("txtGrossAmount");
+    txtTotalDiscount = label("txtTotalDiscount");
     txtTaxAmount = label("txtTaxAmount");
     txtNetAmt = label("txtNetAmt");
     txtRoundOff = box("txtRoundOff");
@@ -309,23 +317,26 @@ void frmEasySales::buildControls()
     lblOtherExpense->setObjectName(QStringLiteral("lblOtherExpense"));
     totals->addWidget(lblOtherExpense, 0, 3);
     totals->addWidget(txtOtherExp, 0, 4);
+    // Gross less Discount plus Tax is the Net, left to right.
     totals->addWidget(new QLabel(QStringLiteral("Gross"), this), 1, 0);
     totals->addWidget(txtGrossAmount, 1, 1);
+    totals->addWidget(new QLabel(QStringLiteral("Discount"), this), 1, 2);
+    totals->addWidget(txtTotalDiscount, 1, 3);
     lblTaxAmount = new QLabel(QStringLiteral("Tax"), this);
-    totals->addWidget(lblTaxAmount, 1, 2);
-    totals->addWidget(txtTaxAmount, 1, 3);
-    totals->addWidget(new QLabel(QStringLiteral("Net"), this), 1, 4);
-    totals->addWidget(txtNetAmt, 1, 5);
+    totals->addWidget(lblTaxAmount, 1, 4);
+    totals->addWidget(txtTaxAmount, 1, 5);
+    totals->addWidget(new QLabel(QStringLiteral("Net"), this), 1, 6);
+    totals->addWidget(txtNetAmt, 1, 7);
     lblRoundOff = new QLabel(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
                                                              QStringLiteral("RoundOffCaption"),
                                                              QStringLiteral("RoundOff(+/-)")),
                                    this);
     lblRoundOff->setObjectName(QStringLiteral("lblRoundOff"));
-    totals->addWidget(lblRoundOff, 1, 6);
-    totals->addWidget(txtRoundOff, 1, 7);
+    totals->addWidget(lblRoundOff, 1, 8);
+    totals->addWidget(txtRoundOff, 1, 9);
     totals->addWidget(new QLabel(QStringLiteral("Narration"), this), 2, 0);
     totals->addWidget(txtNarration, 2, 1, 1, 3);
-    totals->addWidget(txtBalance, 2, 5, 1, 3);
+    totals->addWidget(txtBalance, 2, 5, 1, 5);
     totals->addWidget(lblTaxSplit, 3, 0, 1, 4);
     totals->addWidget(lblLastbill, 3, 4, 1, 4);
 

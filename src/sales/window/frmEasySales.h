@@ -84,6 +84,7 @@ private:
     void readControls();         // controls -> bill
     void showRow(int modelRow);
     void showTotals();
+    void showFigures(const sales::SalesBill& b);  // Gross, Discount, Tax and Net
     void previewTyped(const QString& text);
     void onCellChanged(int viewRow, int col);
     void takePickedParty();
@@ -164,6 +165,7 @@ private:
     QLineEdit* txtNarration = nullptr;
     QLabel* lblDiscount = nullptr;
     QLabel* txtGrossAmount = nullptr;
+    QLabel* txtTotalDiscount = nullptr;  // the lines' item and invoice discounts
     QLabel* txtTaxAmount = nullptr;
     QLabel* lblTaxAmount = nullptr;
     QLabel* txtNetAmt = nullptr;

@@ -100,17 +100,22 @@ void frmEasySales::previewTyped(const QString& text)
         preview.msg.setText(r, col, typed);
         SalesCalc(preview, vch_).CalcAmounts();
     }
-    txtGrossAmount->setText(money::fmtAmt(preview.GrossAmount));
-    txtTaxAmount->setText(money::fmtAmt(preview.TaxAmount));
-    txtNetAmt->setText(money::fmtAmt(preview.NetAmt));
+    showFigures(preview);
     txtBalance->setText(money::fmtAmt(preview.Balance));
+}
+
+void frmEasySales::showFigures(const SalesBill& b)
+{
+    // The cess on tax is shown with the tax, so that the four figures add up.
+    txtGrossAmount->setText(money::fmtAmt(b.GrossAmount));
+    txtTotalDiscount->setText(money::fmtAmt(b.LineDiscounts));
+    txtTaxAmount->setText(money::fmtAmt(money::amt(b.TaxAmount + b.CessOnTax)));
+    txtNetAmt->setText(money::fmtAmt(b.NetAmt));
 }
 
 void frmEasySales::showTotals()
 {
-    txtGrossAmount->setText(money::fmtAmt(bill_.GrossAmount));
-    txtTaxAmount->setText(money::fmtAmt(bill_.TaxAmount));
-    txtNetAmt->setText(money::fmtAmt(bill_.NetAmt));
+    showFigures(bill_);
     if (!txtRoundOff->hasFocus())
         txtRoundOff->setText(money::fmtAmt(bill_.RoundOff));
     txtBalance->setText(money::fmtAmt(bill_.Balance));
@@ -724,6 +729,8 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
             txtVchNo->setFocus();
         else if (save.focusHint == u"txtParty")
             txtParty->setFocus();
+        else if (save.focusHint == u"dtpVchDate")
+            dtpVchDate->setFocus();
         else if (save.focusHint == u"msg" && save.focusRow > 0)
             msg_->setCurrentCell(save.focusRow - 1, save.focusCol);
         return false;
