@@ -62,7 +62,7 @@ frmCustomerpoints::frmCustomerpoints(QWidget* parent) : QWidget(parent)
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     const std::pair<const char*, QWidget*> rows[] = {
         {"Card Name:", txtCardName},       {"&Valid From:", dtpFrom},
-        {"&Valid To:", dtpTo},             {"Sales Value :", txtSalesValue},
+        {"Valid &To:", dtpTo},             {"Sales Value :", txtSalesValue},
         {"Points per Sales Value :", txtPointsperSalesvalue}, {"Points to get Discount:", txtTargetpoints}};
     int r = 0;
     for (const auto& [caption, w] : rows) {
