@@ -64,3 +64,13 @@ TEST_P(SalesPaymentWindowTest, CardBillTakesTheWholeAmountAndKeepsOnlyTheLastFou
                           "(AmountD <> 0 OR AmountC <> 0) AND (COALESCE(DrLID, 0) = 0 OR COALESCE(CrLID, 0) = 0)"),
               0);
 }
+
+TEST_P(SalesPaymentWindowTest, UsRateShowsTheBillInDollarsAndRefusesLetters)
+{
+    auto* rate = child<QLineEdit>("txtUsRate");
+    rate->setFocus();
+    rate->selectAll();
+    QTest::keyClicks(rate, "2x0");
+    EXPECT_EQ(rate->text(), "20");
+    EXPECT_EQ(child<QLabel>("txtUsAmt")->text(), "10.00");  // 200.00 / 20
+}

@@ -15,6 +15,7 @@
 #include "shell/pickers/frmSerialNo.h"
 
 #include <QComboBox>
+#include <QDoubleValidator>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -234,6 +235,14 @@ void frmEasySales::buildBillFieldHandlers()
     connect(txtRoundOffLabel, &QLineEdit::editingFinished, txtRoundOffLabel, &QWidget::hide);
     txtUsAmt = new QLabel(this);
     txtUsAmt->setObjectName(QStringLiteral("txtUsAmt"));
+    txtUsRate = new QLineEdit(this);
+    txtUsRate->setObjectName(QStringLiteral("txtUsRate"));
+    auto* rateDigits = new QDoubleValidator(0, 1e9, 6, txtUsRate);
+    rateDigits->setNotation(QDoubleValidator::StandardNotation);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    rateDigits->setLocale(c);
+    txtUsRate->setValidator(rateDigits);
     connect(txtUsRate, &QLineEdit::textEdited, this, [this](const QString& t) {
         const double rate = val(t);
         readControls();

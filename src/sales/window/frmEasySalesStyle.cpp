@@ -63,8 +63,6 @@ void frmEasySales::buildSearchPanel(QLayout* into)
     CmdOptions = new QPushButton(QStringLiteral("Options"), this);
     CmdOptions->setObjectName(QStringLiteral("CmdOptions"));
     connect(CmdOptions, &QPushButton::clicked, this, [this] { CmdOptionsClick(); });
-    txtUsRate = new QLineEdit(this);
-    txtUsRate->setObjectName(QStringLiteral("txtUsRate"));
 }
 
 void frmEasySales::applyTypeStyle()
