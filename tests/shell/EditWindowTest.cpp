@@ -167,7 +167,7 @@ TEST_P(EditWindowTest, KindsNamedByEntriesGroupsAndVoucherNumbers)
     w->tbToolBar_ButtonClick("Refresh");
     EXPECT_EQ(w->model()->rowCount(), 4);
     // A group of the tree lists nothing; "Transactions" hides the list.
-    w->DisplayEditData(QString(50, u' ') + "Masters");
+    w->DisplayEditData("Masters");
     EXPECT_EQ(w->model()->rowCount(), 0);
     EXPECT_EQ(w->model()->columns().first().header, "InvNo");  // the headers stay
     w->DisplayEditData("Transactions");

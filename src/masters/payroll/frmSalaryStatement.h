@@ -32,6 +32,7 @@ public:
     QPointer<QWidget> preview;  // the pay slips last shown
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WorkArea.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
 #include "masters/MasterWidgets.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -233,4 +235,12 @@ void frmattendance::keyPressEvent(QKeyEvent* e)
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void frmattendance::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The window takes the whole work area when it is first shown there.
+    if (!e->spontaneous())
+        sd::ui::FillWorkArea(this);
 }

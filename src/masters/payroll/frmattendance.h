@@ -29,6 +29,7 @@ public:
     bool MblnEditMode = false;
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "core/db/Connections.h"
 #include "core/reports/ExportGrid.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WorkArea.h"
 #include "core/ui/DataNotifier.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/users/Permission.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -269,4 +271,12 @@ void frmBoardRateFixer::keyPressEvent(QKeyEvent* e)
     default:
         QWidget::keyPressEvent(e);
     }
+}
+
+void frmBoardRateFixer::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The window takes the whole work area when it is first shown there.
+    if (!e->spontaneous())
+        sd::ui::FillWorkArea(this);
 }

@@ -38,6 +38,7 @@ public:
     QLineEdit* txtFloat;
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "core/db/Connections.h"
 #include "core/reports/ExportGrid.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WorkArea.h"
 #include "core/ui/DataNotifier.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowSnapshot.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -328,4 +330,12 @@ void frmPriceListColumnar::keyPressEvent(QKeyEvent* e)
     default:
         QWidget::keyPressEvent(e);
     }
+}
+
+void frmPriceListColumnar::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The window takes the whole work area when it is first shown there.
+    if (!e->spontaneous())
+        sd::ui::FillWorkArea(this);
 }

@@ -545,16 +545,21 @@ QVector<RowRef> ListKeys(sd::Db& db, const ListPlan& plan, int sortColumn, bool 
     QString order = p.orderBy.isEmpty() ? keyOf(p) : p.orderBy;
     if (sortColumn >= 0 && sortColumn < p.columns.size())
         order = p.columns[sortColumn].expr + (descending ? QStringLiteral(" DESC, ") : QStringLiteral(", ")) + keyOf(p);
-    const QString sql = QStringLiteral("SELECT ") + keyOf(p) + QStringLiteral(" AS RowKey, ") + idOf(p) +
-                        QStringLiteral(" AS RecordID") + tail(p) + QStringLiteral(" ORDER BY ") + order;
+    // The record id is read only where it differs from the key (the lines of cash vouchers).
+    const bool ownId = !p.idExpr.isEmpty();
+    const QString sql = QStringLiteral("SELECT ") + keyOf(p) + QStringLiteral(" AS RowKey") +
+                        (ownId ? QStringLiteral(", ") + idOf(p) + QStringLiteral(" AS RecordID") : QString()) + tail(p) +
+                        QStringLiteral(" ORDER BY ") + order;
     QSet<qint64> seen;
     db.each(sql, p.params, [&](const sd::Row& r) {
         const qint64 key = static_cast<qint64>(r.value(0).toDouble());
         // A grouped list may name one key twice (one sheet saved under two dates): it is shown once.
-        if (!seen.contains(key)) {
+        if (!p.groupBy.isEmpty()) {
+            if (seen.contains(key))
+                return true;
             seen.insert(key);
-            out.push_back({key, static_cast<qint64>(r.value(1).toDouble())});
         }
+        out.push_back({key, ownId ? static_cast<qint64>(r.value(1).toDouble()) : key});
         return true;
     });
     return out;

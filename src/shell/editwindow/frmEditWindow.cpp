@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WorkArea.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -235,9 +237,11 @@ void frmEditWindow::AddForms()
         trvMain->clear();
         cboVchType->clear();
         auto group = [&](const QString& name) {
-            auto* node = new QTreeWidgetItem(trvMain, {QString(50, u' ') + name});
+            auto* node = new QTreeWidgetItem(trvMain, {name});
             node->setData(0, Qt::UserRole, name);
-            node->setForeground(0, palette().color(QPalette::ButtonText));
+            QFont bold = node->font(0);
+            bold.setBold(true);
+            node->setFont(0, bold);
             node->setBackground(0, palette().color(QPalette::Button));
             return node;
         };
@@ -271,9 +275,6 @@ void frmEditWindow::AddForms()
         g = group(QStringLiteral("User Admin"));
         for (const char* e : {"User Group", "User", "Change Password", "Activity Monitor"})
             entry(g, QString::fromLatin1(e), QString::fromLatin1(e));
-        QFont f = trvMain->font();
-        f.setBold(false);
-        trvMain->setFont(f);
         for (int i = 0; i < trvMain->topLevelItemCount() - 1; ++i)
             trvMain->topLevelItem(i)->setExpanded(true);
 
@@ -665,4 +666,12 @@ void frmEditWindow::closeEvent(QCloseEvent* e)
         return;
     }
     QWidget::closeEvent(e);
+}
+
+void frmEditWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The window takes the whole work area when it is first shown there.
+    if (!e->spontaneous())
+        sd::ui::FillWorkArea(this);
 }

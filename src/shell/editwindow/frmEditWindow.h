@@ -77,6 +77,7 @@ public:
     QString lastExport() const { return lastExport_; }
 
 protected:
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
 

@@ -6,6 +6,7 @@
 #include "core/print/PrintService.h"
 #include "core/reports/ExportGrid.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WorkArea.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +155,7 @@ frmSearch::frmSearch(QWidget* parent) : QWidget(parent)
     lsvMain->setUniformRowHeights(true);
     lsvMain->setAllColumnsShowFocus(true);
     lsvMain->header()->setSectionsClickable(true);
+    lsvMain->setHeaderLabels({QString()});
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdFind, cmdClear, cmdPrint, CmdEmail, cmdDelete, cmdExcel})
@@ -544,4 +547,12 @@ void frmSearch::closeEvent(QCloseEvent* e)
     for (int i = 0; i < lsvMain->topLevelItemCount(); ++i)
         lsvMain->topLevelItem(i)->setData(0, Qt::CheckStateRole, QVariant());
     QWidget::closeEvent(e);
+}
+
+void frmSearch::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The window takes the whole work area when it is first shown there.
+    if (!e->spontaneous())
+        sd::ui::FillWorkArea(this);
 }

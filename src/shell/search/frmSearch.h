@@ -49,6 +49,7 @@ public:
     QTreeWidget* lsvMain;
 
 protected:
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
 
