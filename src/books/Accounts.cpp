@@ -1,6 +1,7 @@
 #include "books/Accounts.h"
 
 #include "core/AppState.h"
+#include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
@@ -118,7 +119,7 @@ QString GetLedgerBalanceOn(sd::Db& db, qint64 LID, const QDate& AsOnDate)
     if (v.isNull())
         return QStringLiteral("0.00");
     const double sum = v.toDouble();
-    return QString::number(std::fabs(sum), 'f', AppState.gintAmountDecimals) + QStringLiteral("  ") +
+    return mdlMain::NumberText(std::fabs(sum), AppState.gintAmountDecimals) + QStringLiteral("  ") +
            (sum < 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"));
 }
 

@@ -139,6 +139,12 @@ TEST_P(SalesWindowTest, BadGridInputGivesAMessageNotACrash)
     typeCell("-5");
     EXPECT_TRUE(msgs().saw("Negative values are not allowed here."));
     EXPECT_DOUBLE_EQ(w->bill().msg.num(1, sales::colRate), 100);
+    // A discount box takes plain digits only: no exponent, no comma.
+    auto* discount = w->findChild<QLineEdit*>("txtDiscountAmt");
+    discount->setFocus();
+    QTest::keyClicks(discount, "1e2,0");
+    EXPECT_EQ(discount->text(), "120");
+    discount->clear();
     f5();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales").toDouble(), 100);
@@ -726,4 +732,24 @@ TEST_P(SalesWindowTest, ACustomerDiscountShowsInBoldAndTheTaxSplitBreaksIntoLine
     w->bill().DiscPerTag = 0;
     w->CalcAmounts();
     EXPECT_FALSE(per->font().bold());
+}
+
+TEST_P(SalesWindowTest, ItemsBillAtTheirExactPriceHoweverLargeOrSmall)
+{
+    // A shop that sells by the gram keeps four decimals.
+    AppState.gintAmountDecimals = AppState.gintRateDecimals = 4;
+    AppState.gstrAmountFormat = AppState.gstrRateFormat = "#0.0000";
+    reopen();
+    for (const double price : {0.0001, 0.5, 100000.0, 1e6, 12345678.9, 99999999.99}) {
+        db().exec("UPDATE tblItemMaster SET Srate = ?, MRP = ? WHERE ItemID = 2", {price, price});
+        w->grid()->setCurrentCell(0, 1);
+        typeItem("B2", "1");
+        f5();
+        const auto saved = db().first("SELECT s.BillAmt, l.rate FROM tblSales s JOIN tblSalesItem l ON l.InvID = s.InvId "
+                                      "ORDER BY s.InvId DESC LIMIT 1");
+        ASSERT_TRUE(saved) << price;
+        EXPECT_DOUBLE_EQ(saved->num("rate"), price);
+        EXPECT_DOUBLE_EQ(saved->num("BillAmt"), price);
+    }
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 6);
 }

@@ -17,12 +17,7 @@ QString fixed(double v, int decimals)
 
 QString plain(double v)
 {
-    if (!std::isfinite(v))
-        return QStringLiteral("0");
-    QString s = QString::number(v, 'f', 6);
-    while (s.contains(u'.') && (s.endsWith(u'0') || s.endsWith(u'.')))
-        s.chop(1);
-    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+    return mdlMain::NumberText(std::isfinite(v) ? mdlMain::RoundTo(v, 6) : 0);
 }
 
 double value(const QString& text)
@@ -31,22 +26,21 @@ double value(const QString& text)
     QString t = text;
     t.remove(u',');
     const auto m = lead.match(t);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+    return m.hasMatch() ? mdlMain::ParseNumber(m.captured(1)).value_or(0) : 0.0;
 }
 
 bool parse(const QString& text, double& out, bool blankIsZero)
 {
-    static const QRegularExpression whole(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
     QString t = text.trimmed();
     t.remove(u',');
     if (t.isEmpty()) {
         out = 0;
         return blankIsZero;
     }
-    if (!whole.match(t).hasMatch())
-        return false;
-    out = t.toDouble();
-    return std::isfinite(out);
+    const auto number = mdlMain::ParseNumber(t);
+    if (number)
+        out = *number;
+    return number.has_value();
 }
 
 }  // namespace books::fig

@@ -1,6 +1,7 @@
 #pragma once
-// Numbers as the books windows show and read them, in one place: amounts in the company's
-// format, fixed decimals, and the value of a typed cell. Never in exponent form.
+// Numbers as the books windows show and read them: amounts in the company's format, fixed
+// decimals, and the value of a typed cell, through the program's one number-to-text helper and
+// one parser (mdlMain::NumberText, mdlMain::ParseNumber). Never in exponent form.
 
 #include <QString>
 

@@ -329,6 +329,12 @@ SchemaSteps core()
              if (db.isSQLite())
                  db.exec(QStringLiteral("REINDEX NOCASE"));
          }},
+
+        // Each seeded kind posts what it is: an estimate, a quotation, an order or an enquiry is a
+        // paper for the customer and moves no goods and no money; accounts vouchers move no goods.
+        {"core.017 posting switches of the seeded voucher kinds",
+         {"UPDATE tblVchType SET IntStockPosting = 0, IntAccountsPosting = 0 WHERE VchTypeID IN (14, 15, 18, 47, 51)",
+          "UPDATE tblVchType SET IntStockPosting = 0 WHERE VchTypeID IN (7, 8, 9, 10, 45, 46, 80, 81, 82, 83, 84, 85, 86, 87)"}},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "core/db/Db.h"
 
+#include "core/Helpers.h"
 #include "core/db/Dialect.h"
 #include "core/db/SqliteText.h"
 
@@ -114,13 +115,9 @@ QString Row::text(const QString& col) const
         return {};
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().toString(Qt::ISODate);
-    if (v.typeId() == QMetaType::Double) {
-        // Whole numbers read back from float columns print without ".0", as the old server did.
-        const double d = v.toDouble();
-        if (d == static_cast<double>(static_cast<qint64>(d)))
-            return QString::number(static_cast<qint64>(d));
-        return QString::number(d, 'g', 15);
-    }
+    // Whole numbers read back from float columns print without ".0", as the old server did.
+    if (v.typeId() == QMetaType::Double)
+        return mdlMain::NumberText(v.toDouble());
     return v.toString();
 }
 

@@ -635,14 +635,24 @@ bool SalesLines::NumberTyped(int r, int col, const QString& typed)
     v = val(text);
     g.setText(r, col, text);
     const double qty = g.num(r, colQty), rate = g.num(r, colRate);
-    if (col == colRateDiscount && qty != 0 && rate != 0)
-        g.setText(r, colRateDiscPer, fmtAmt(g.num(r, colRateDiscount) / (qty * rate) * 100));
+    // A discount typed as an amount gives its percentage and takes the same caps (the item's
+    // maximum discount, 100 %): the amount comes down with it.
+    auto capAmount = [&](int perCol, double base) {
+        if (base == 0 || qty == 0)
+            return;
+        const double per = g.num(r, col) / (base * qty) * 100;
+        const double capped = val(CappedDiscountPer(r, money::plain(per)));
+        g.setText(r, perCol, fmtAmt(capped));
+        if (capped < per)
+            g.setText(r, col, fmtAmt(base * qty * capped / 100));
+    };
+    if (col == colRateDiscount)
+        capAmount(colRateDiscPer, rate);
     if (col == colItemDiscAmt) {
         double base = rate;
         if (g.text(r, colRateInclusive).toUpper() == u"YES")
             base = mdlMain::GetTaxExclusiveAmount(rate, g.num(r, colTaxPer), b_.BlnCessIncl ? g.num(r, colCessPer) : 0);
-        if (base != 0 && qty != 0)
-            g.setText(r, colItemDiscPer, fmtAmt(g.num(r, colItemDiscAmt) / (base * qty) * 100));
+        capAmount(colItemDiscPer, base);
     }
     if (col == colRate && g.num(r, colPRate) > v)
         Module2::ShowBalloon(QStringLiteral("Please check rates of this Item . This item is selling on loss. ignore "

@@ -5,6 +5,7 @@
 #include "core/ui/Startup.h"
 #include "core/users/Rights.h"
 #include "core/ui/UserWindows.h"
+#include "core/ui/frmOptions.h"
 #include "core/ui/WindowRegistry.h"
 #include "shell/editwindow/frmEditWindow.h"
 #include "shell/explorer/frmExplorer.h"
@@ -71,6 +72,13 @@ void registerShell()
         return nullptr;
     });
     sd::registerWindow(QStringLiteral("frmVersionHistory"), single<frmVersionHistory>());
+    sd::registerWindow(QStringLiteral("frmOptions"), [](const sd::OpenRequest&) -> QWidget* {
+        static QPointer<frmOptions> w;
+        if (!w)
+            w = new frmOptions;
+        w->LoadSettings();
+        return w;
+    });
     sd::registerWindow(QStringLiteral("frmUserGroups"), single<frmUserGroups>());
     sd::registerWindow(QStringLiteral("frmUserActivityMonitor"), single<frmUserActivityMonitor>());
     sd::registerWindow(QStringLiteral("frmUsers"), [](const sd::OpenRequest& r) -> QWidget* {

@@ -15,10 +15,10 @@ StockSearchText ParseStockSearch(const QString& input)
     QString text = input;
     if (!text.isEmpty() && text.back().isDigit() && text.contains(u' ')) {
         const QString last = text.section(u' ', -1);
-        bool ok = false;
-        const double v = last.toDouble(&ok);
-        if (ok) {
-            out.mrpTerm = QString::number(v, 'g', 15);
+        if (const auto v = mdlMain::ParseNumber(last)) {
+            out.mrpTerm = mdlMain::NumberText(*v);
+            // The word goes as it was typed ("150.00"), and so does every other " 150".
+            text.replace(u' ' + last, QString());
             text.replace(u' ' + out.mrpTerm, QString());
         }
     }
@@ -33,7 +33,7 @@ QVector<StockRow> SearchStock(sd::Db& db, const QString& text, int mode, bool sh
     QString from, order, mrpCol;
     if (showStock) {
         from = QStringLiteral("SELECT ItemID, ItemCode, ItemName, BatchUnique, MRP, Srate, Prate, QOH FROM vwStockQty "
-                              "WHERE active = 1");
+                              "WHERE active = 1 AND ActiveStatus = 1");
         order = QStringLiteral(" ORDER BY ItemCode ASC, QOH DESC LIMIT ?");
         mrpCol = QStringLiteral("MRP");
     } else {
@@ -156,7 +156,7 @@ QString BatchRateText(sd::Db& db, const QString& batchCode)
     if (!r)
         return {};
     return QStringLiteral("Qty : %1   , SRate : %2             MRP : %3")
-        .arg(QString::number(r->num("QOH"), 'g', 15), mdlMain::FormatNumber(r->num("Srate"), "#0.00"),
+        .arg(mdlMain::NumberText(r->num("QOH")), mdlMain::FormatNumber(r->num("Srate"), "#0.00"),
              mdlMain::FormatNumber(r->num("MRP"), "#0.00"));
 }
 

@@ -336,7 +336,7 @@ void frmSubWindow::UpdateItemRates(qint64 itemId, double prate, double srate, do
         return;
     QStringList subs = it->data(0, kSubItemsRole).toStringList();
     const auto& keys = ItemSubItemKeys();
-    const QString p = QString::number(prate, 'g', 15);
+    const QString p = mdlMain::NumberText(prate);
     subs[keys.indexOf("PRATE")] = AppState.gblnHideProfit ? QStringLiteral("$$$$$") : p;
     subs[keys.indexOf("PRATEHIDDEN")] = p;
     subs[keys.indexOf("SRATE")] = mdlMain::FormatNumber(srate, AppState.gstrAmountFormat);
@@ -438,7 +438,7 @@ void frmSubWindow::cmdOK_Click()
     showDetails(row);
     const qint64 id = IdFromKey(row->data(0, Qt::UserRole).toString());
     // The list's texts are the picker's own numbers; a blank one is 0.
-    auto number = [](const QString& text) { return text.trimmed().toDouble(); };
+    auto number = [](const QString& text) { return mdlMain::ParseNumber(text).value_or(0); };
     auto num = [&](const char* key) { return number(subItem(row, QString::fromLatin1(key))); };
     ItemChoice c;
     c.ItemID = id;
