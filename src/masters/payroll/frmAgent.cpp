@@ -71,6 +71,11 @@ frmAgent::frmAgent(QWidget* parent) : QWidget(parent)
     txtCode->installEventFilter(this);
 }
 
+frmAgent::~frmAgent()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 void frmAgent::applyLayout()
 {
     const bool agent = type_ == u"Agent", category = type_ == u"Category";

@@ -16,6 +16,7 @@ class frmAgent : public QWidget {
     Q_OBJECT
 public:
     explicit frmAgent(QWidget* parent = nullptr);
+    ~frmAgent() override;
     // A new record, or record RefID of the type; always true (the callers check the rights).
     bool LoadWindow(qint64 RefID, bool blnEditMode, const QString& MasterType);
     bool Save();

@@ -61,7 +61,7 @@ frmEmployee::frmEmployee(QWidget* parent) : QWidget(parent)
     txtempid->hide();
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Code:"), txtempcode);
+    form->addRow(QStringLiteral("C&ode:"), txtempcode);
     form->addRow(QStringLiteral("&Name:"), txtfname);
     form->addRow(QStringLiteral("Se&x:"), cbosex);
     form->addRow(QStringLiteral("&Maritial Status:"), cboMAritial);
@@ -69,8 +69,8 @@ frmEmployee::frmEmployee(QWidget* parent) : QWidget(parent)
     form->addRow(QStringLiteral("&Telephone:"), txtphone);
     form->addRow(QStringLiteral("&Email:"), txtemal);
     form->addRow(QStringLiteral("&Remarks:"), txtedn);
-    form->addRow(QStringLiteral("Tar&get Amt:"), txtTargetAmount);
-    form->addRow(QStringLiteral("C&ommission%:"), txtCommissionPer);
+    form->addRow(QStringLiteral("T&arget Amt:"), txtTargetAmount);
+    form->addRow(QStringLiteral("Comm&ission%:"), txtCommissionPer);
     form->addRow(chkDeactive);
     auto* pay = new QGroupBox(QStringLiteral("Pay Details"), this);
     auto* payForm = new QFormLayout(pay);
@@ -89,6 +89,11 @@ frmEmployee::frmEmployee(QWidget* parent) : QWidget(parent)
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
     chkDeactive->setChecked(true);
+}
+
+frmEmployee::~frmEmployee()
+{
+    mdlControlManager::DetachWindowHandlers(this);
 }
 
 void frmEmployee::fillLedgers()

@@ -15,6 +15,7 @@ class frmEmployee : public QWidget {
     Q_OBJECT
 public:
     explicit frmEmployee(QWidget* parent = nullptr);
+    ~frmEmployee() override;
     // A new employee (blnEditMode false) or employee EmployeeID; false when the right to open is
     // refused. Employee 1 is shown with Save off.
     bool LoadWindow(qint64 EmployeeID, bool blnEditMode);

@@ -124,6 +124,11 @@ frmSalaryStatement::frmSalaryStatement(QWidget* parent) : QWidget(parent)
     resize(1100, 600);
 }
 
+frmSalaryStatement::~frmSalaryStatement()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 QList<QWidget*> frmSalaryStatement::editors() const
 {
     return {nullptr, txtFloat, txtFloat, txtFloat, txtFloat, txtFloat, txtFloat, txtFloat, nullptr};

@@ -17,6 +17,7 @@ class frmSalaryStatement : public QWidget {
     Q_OBJECT
 public:
     explicit frmSalaryStatement(QWidget* parent = nullptr);
+    ~frmSalaryStatement() override;
     // The month of trdate: saved values where the month has a statement, unless blnRefreshNew.
     bool FillEmployeeDate(const QDate& trdate, bool blnRefreshNew);
     void CalcTotal();

@@ -113,6 +113,11 @@ frmattendance::frmattendance(QWidget* parent) : QWidget(parent)
     resize(1000, 600);
 }
 
+frmattendance::~frmattendance()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 QList<QWidget*> frmattendance::editors() const
 {
     return {nullptr, cbo, cbo, txtFloat, txtFloat, txtFloat, txtFloat, nullptr};

@@ -16,6 +16,7 @@ class frmattendance : public QWidget {
     Q_OBJECT
 public:
     explicit frmattendance(QWidget* parent = nullptr);
+    ~frmattendance() override;
     // Fills the grid for the date (the right to open the register first).
     bool FillEmployeeDate(const QDate& trdate);
     bool Save();

@@ -113,6 +113,11 @@ frmBoardRateFixer::frmBoardRateFixer(QWidget* parent) : QWidget(parent)
     resize(1000, 600);
 }
 
+frmBoardRateFixer::~frmBoardRateFixer()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 void frmBoardRateFixer::resetGrid()
 {
     msg->clear();

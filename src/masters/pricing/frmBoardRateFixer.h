@@ -21,6 +21,7 @@ class frmBoardRateFixer : public QWidget {
     Q_OBJECT
 public:
     explicit frmBoardRateFixer(QWidget* parent = nullptr);
+    ~frmBoardRateFixer() override;
     // The right to open the price lists, then the items listed; false when refused.
     bool LoadWindow(bool blnEditMode, qint64 RefID);
     void Fill();

@@ -106,6 +106,11 @@ frmPriceListColumnar::frmPriceListColumnar(QWidget* parent) : QWidget(parent)
     resize(1000, 600);
 }
 
+frmPriceListColumnar::~frmPriceListColumnar()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 void frmPriceListColumnar::criteriaChosen()
 {
     cboSelection->clear();

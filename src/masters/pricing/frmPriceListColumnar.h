@@ -21,6 +21,7 @@ class frmPriceListColumnar : public QWidget {
     Q_OBJECT
 public:
     explicit frmPriceListColumnar(QWidget* parent = nullptr);
+    ~frmPriceListColumnar() override;
     // False when the right to open the price lists is refused; the grid is emptied.
     bool LoadWindow(bool blnEditMode, qint64 RefID);
     void ShowItems();

@@ -223,6 +223,11 @@ frmEditWindow::frmEditWindow(QWidget* parent) : QWidget(parent)
     resize(1000, 620);
 }
 
+frmEditWindow::~frmEditWindow()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 QAction* frmEditWindow::action(const QString& key) const
 {
     for (QAction* a : tbToolBar->actions())

@@ -44,6 +44,7 @@ class frmEditWindow : public QWidget {
     Q_OBJECT
 public:
     explicit frmEditWindow(QWidget* parent = nullptr);
+    ~frmEditWindow() override;
 
     // Lists the records of a kind (the text of a tree entry, a combo entry or a window's kind).
     void DisplayEditData(const QString& strMenuText);

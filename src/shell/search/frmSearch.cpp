@@ -114,7 +114,7 @@ frmSearch::frmSearch(QWidget* parent) : QWidget(parent)
     lblTaxMode->setObjectName(QStringLiteral("lblTaxMode"));
     lblParty = new QLabel(QStringLiteral("Party:"), fraCriteria);
     lblParty->setObjectName(QStringLiteral("lblParty"));
-    lblMOP = new QLabel(QStringLiteral("MO&P:"), fraCriteria);
+    lblMOP = new QLabel(QStringLiteral("&MOP:"), fraCriteria);
     lblMOP->setObjectName(QStringLiteral("lblMOP"));
     lblMOP->setBuddy(cboMOPCriteria);
 
@@ -193,6 +193,11 @@ frmSearch::frmSearch(QWidget* parent) : QWidget(parent)
     buildTree();
     Clear();
     resize(1000, 620);
+}
+
+frmSearch::~frmSearch()
+{
+    mdlControlManager::DetachWindowHandlers(this);
 }
 
 void frmSearch::buildTree()
@@ -312,7 +317,7 @@ void frmSearch::treVchtype_NodeClick(QTreeWidgetItem* node)
                           QStringLiteral("Alternate Source")});
     } else {
         lblVch->setText(QStringLiteral("&Vch. No.:"));
-        lblMOP->setText(QStringLiteral("MO&P:"));
+        lblMOP->setText(QStringLiteral("&MOP:"));
         cboMOP->addItems({QStringLiteral("Cash"), QStringLiteral("Credit")});
     }
     cboMOP->setCurrentIndex(-1);

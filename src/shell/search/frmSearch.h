@@ -21,6 +21,7 @@ class frmSearch : public QWidget {
     Q_OBJECT
 public:
     explicit frmSearch(QWidget* parent = nullptr);
+    ~frmSearch() override;
 
     // Switches the criteria to the node's kind (a click on the root takes the first type).
     void treVchtype_NodeClick(QTreeWidgetItem* node);
