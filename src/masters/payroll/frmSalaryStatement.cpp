@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace masters;
 using masters::ui::RateGrid;
@@ -51,6 +52,12 @@ frmSalaryStatement::frmSalaryStatement(QWidget* parent) : QWidget(parent)
     msg->setSelectionMode(QAbstractItemView::SingleSelection);
     msg->setColumnHidden(kLedgerColumn, true);
     msg->setColumnWidth(0, 220);
+    // Every header reads in full ("LeaveDeductions" is wider than a default column).
+    for (int c = 1; c < msg->columnCount(); ++c) {
+        const int least = msg->columnWidth(c);
+        msg->resizeColumnToContents(c);
+        msg->setColumnWidth(c, std::max(least, msg->columnWidth(c)));
+    }
     txtFloat = named(new QLineEdit(msg->viewport()), "txtFloat");
     txtFloat->hide();
     mdlControlManager::InstallKeyFilter(txtFloat, [](int& key, QWidget* w) { mdlControlManager::AllowNumericKey(key, w); });

@@ -131,6 +131,12 @@ void frmPriceListColumnar::resetGrid()
 {
     msg->clear();
     msg->setColumnCount(kFixedColumns + static_cast<int>(lists_.size()));
+    // The headers stand before any item is shown, so the grid never shows bare column numbers.
+    QStringList headers = {QString(), QString(), QString(), QStringLiteral("Item MRP"), QStringLiteral("Item Srate"),
+                           QStringLiteral("Item CRate"), QStringLiteral("Item PRate")};
+    for (const auto& l : std::as_const(lists_))
+        headers << l.Header();
+    msg->setHorizontalHeaderLabels(headers);
     msg->setRowCount(1);
     RateGrid::setRowData(msg, 0, 0);
     rates_->hideEditor();
@@ -201,11 +207,6 @@ void frmPriceListColumnar::ShowItems()
         const QVector<PriceUpdater::ItemRow> items = PriceUpdater::Items(db, c, cboSelection->currentData(), lists_);
         const QHash<QPair<qint64, qint64>, double> keptLoaded = loaded_;
         resetGrid();
-        QStringList headers = {QString(), QString(), QString(), QStringLiteral("Item MRP"), QStringLiteral("Item Srate"),
-                               QStringLiteral("Item CRate"), QStringLiteral("Item PRate")};
-        for (const auto& l : std::as_const(lists_))
-            headers << l.Header();
-        msg->setHorizontalHeaderLabels(headers);
         for (int i = 0; i < lists_.size(); ++i)
             RateGrid::setColumnData(msg, kFixedColumns + i, lists_[i].PLID);
         // The cost rates are not shown to a group that hides profit.
