@@ -2,6 +2,7 @@
 // numbers and the card checks.
 #include "SalesFixture.h"
 
+#include "core/Settings.h"
 #include "sales/engine/CardSchemes.h"
 #include "sales/engine/OfferSchemes.h"
 #include "sales/engine/SalesOffers.h"
@@ -180,6 +181,30 @@ TEST_P(SalesEntryTest, OfferSaveRefusesNoOfferAndWritesOneRowPerCheckedBatch)
     ASSERT_TRUE(offers::Save(db(), s, buy, {}, true));
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOffers"), 2);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOffers WHERE OfferName = 'Edited' AND OfferID = ?", {s.OfferID}), 2);
+}
+
+TEST_P(SalesEntryTest, TaxModeChangeTakesEachItemsRateAndTheCFormRate)
+{
+    db().exec("UPDATE tblItemMaster SET GstPer = 12, CstPer = 2, ItemCessPer = 1, BlnTaxONMRP = 1 WHERE ItemID = 1");
+    db().exec("UPDATE tblItemMaster SET GstPer = 5, CstPer = 0 WHERE ItemID = 2");
+    mdlMain::AppSetting(db(), "DBLCFORMCST", true, "3");
+    type("A1", "1");
+    type("B2", "1");
+    struct Case {
+        TaxMode mode;
+        const char* a1;
+        const char* b2;
+    } cases[] = {{TaxCST, "2", "0"}, {TaxCSTCForm, "3", "0"}, {TaxVAT, "12", "5"}, {TaxNone, "0", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        bill.TaxModeIdx = c.mode;
+        lines().ChangeTaxPercentages();
+        EXPECT_EQ(bill.msg.text(1, colTaxPer), c.a1);
+        EXPECT_EQ(bill.msg.text(2, colTaxPer), c.b2);
+        if (c.mode == TaxCST || c.mode == TaxCSTCForm) {
+            EXPECT_EQ(bill.msg.num(1, colCessPer), 0);
+        }
+    }
 }
 
 TEST_P(SalesEntryTest, CardSchemesTakeIdsFromFiveAndRefuseNoNameOrNoSalesValue)

@@ -582,7 +582,8 @@ void SalesLines::ChangeTaxPercentages()
             }
             g.setText(r, colCessPer, cess);
         } else {
-            g.setText(r, colTaxPer, money::plain(it->num(QStringLiteral("CstPer"))));
+            // CST, or under a C form the company's C-form rate, as the item search gives it.
+            setTax(r, it->num(QStringLiteral("GstPer")), it->num(QStringLiteral("CstPer")));
             g.setText(r, colBlnCessOnTax, QStringLiteral("0"));
             g.setText(r, colCessPer, QStringLiteral("0"));
         }
