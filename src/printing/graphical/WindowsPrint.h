@@ -126,6 +126,8 @@ public:
     bool cmdSaveSchemeEnabled() const { return !txtSave.trimmed().isEmpty(); }
     // CtlPassed: the calling window's scheme list; told of names added and taken out.
     std::function<void(const QString&)> schemeAdded, schemeRemoved;
+    // The user's password asked before a restore (frmPassword); true when it matched.
+    std::function<bool()> passwordPrompt;
 
     // ---- rendering
     void cmdApply_Click();
@@ -177,6 +179,8 @@ public:
     // ---- mail and pictures
     void SendBillByEmail(const QString& emailID);
     bool SavePagesAsImages();
+    // The page pictures (JPEG files) one to an A4 page of pdfFile, titled voucher type and number.
+    bool CreatePDF(const QString& pdfFile, const QStringList& jpegs);
     QString mailPdfPath() const;     // the data folder + voucher type + bill number + ".pdf"
 
 private:
@@ -184,8 +188,8 @@ private:
                     qint64 IbColor, int iAlignMent, const QString& sFontName, double size, bool BlnBold,
                     bool BlnFooter, double leftInset, double rightInset);
     bool renderPages(PagedOutput* out);
-    void drawHeaderPass(int page, int pages);
-    bool drawFooterPass();
+    bool drawHeaderPass(int page, int pages);
+    void drawFooterPass();
     QRectF objectBox(const PrintObjectRecord& r) const;
     QString cellText(const QString& key, int line) const;
     QImage itemPicture(qint64 itemId);
@@ -194,11 +198,11 @@ private:
     bool mayChangeSchemes(bool silent = false) const;
     bool writeScheme(const QString& name, const QString& text);
     void applySettings(const QString& section);
-    void drawBlock(const QString& text, const PrintObjectRecord& r, qint64 fore);
     bool printCopies(const std::function<std::unique_ptr<PagedOutput>(int copy)>& open, bool oneDocument);
     QImage logo(const QString& path);
 
     sd::CompanyDb db_;
+    bool clipCells_ = false;
     QString caption_;
     QHash<qint64, QImage> pictures_;
     QHash<QString, QString> company_;
