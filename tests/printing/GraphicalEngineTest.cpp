@@ -238,3 +238,29 @@ TEST_P(GraphicalEngineTest, PdfButtonWritesAFileNamedSafelyFromTheBill)
     EXPECT_EQ(QFileInfo(w->lastPdf).fileName(), "Sales.._.._x_9.pdf");
     EXPECT_EQ(QFileInfo(w->lastPdf).absolutePath(), QDir(sd::paths::home()).filePath("PDF"));
 }
+
+TEST_P(GraphicalEngineTest, VariablesTakeTheirCaptionAndTheCompanysTaxNumbers)
+{
+    db().exec("DELETE FROM tblCompanyMaster");
+    db().exec("INSERT INTO tblCompanyMaster (CompanyID, CompanyName, Address, KGST, CST) VALUES (1, 'Sree', 'Kochi', "
+              "'32AB', 'C77')");
+    FillBill(2);
+    BillPrintRecord.QtyTotal = "4";
+    BillPrintRecord.FreeTotal = "1";
+    BillPrintRecord.InvNo = "42";
+    WindowsPrint w;
+    struct Case {
+        const char* key;
+        const char* caption;
+        const char* text;
+    } cases[] = {{"InvNo", "Bill No : ", "Bill No : 42"},
+                 {"QtyTotal", "Qty : ", "4"},
+                 {"Free+QtyTotal", "x", "5"},
+                 {"TIN No", "TIN : <DEFAULT>", "TIN : 32AB"},
+                 {"CompanyAddress", "<SampleAddress>", "<SampleAddress>"},
+                 {"Footer1", "TIN <TINNo> CST <CSTNo>", "TIN 32AB CST C77"},
+                 {"NoSuchKey", "caption", "caption"},
+                 {"TotalBSum", "x", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(w.GetVariableString(c.key, c.caption), c.text) << c.key;
+}
