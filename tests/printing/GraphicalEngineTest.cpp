@@ -264,3 +264,25 @@ TEST_P(GraphicalEngineTest, VariablesTakeTheirCaptionAndTheCompanysTaxNumbers)
     for (const Case& c : cases)
         EXPECT_EQ(w.GetVariableString(c.key, c.caption), c.text) << c.key;
 }
+
+TEST_P(GraphicalEngineTest, VariableBillsMoveFooterTextsUpToTheLastItemButNotTheBoxes)
+{
+    FillBill(3);
+    auto w = engine();
+    w->settings.chkVariable = true;
+    w->cmdApply_Click();
+    double amountTop = -1, lastItemTop = -1;
+    bool box1Stays = false;
+    for (const DrawOp& op : log) {
+        if (op.text == QStringLiteral("TOTAL : 60.00"))
+            amountTop = op.rect.top();
+        if (op.text == QStringLiteral("Item003 Soap"))
+            lastItemTop = op.rect.top();
+        if (op.kind == DrawOp::Box && qAbs(op.rect.top() - 4.3 * 1440) < 1)
+            box1Stays = true;
+    }
+    ASSERT_GT(amountTop, 0);
+    EXPECT_GT(amountTop, lastItemTop);
+    EXPECT_LT(amountTop, 4.54 * 1440);  // moved up from where the layout places it
+    EXPECT_TRUE(box1Stays);
+}
