@@ -195,3 +195,28 @@ TEST_P(SchemeStoreTest, DamagedTextsLoadWhatTheyCan)
     w->cmdApply_Click();  // renders without a crash
     EXPECT_EQ(w->pageCount(), 1);
 }
+
+TEST_P(SchemeStoreTest, WideningAColumnMovesTheColumnsAfterItAndItsTotal)
+{
+    auto w = open("WHOLESALE -WINDOWS");
+    w->loadPrintTemplate("WHOLESALE -WINDOWS", "Sales", true);
+    ASSERT_FALSE(w->msgResize.isEmpty());
+    auto column = [&](const QString& key) -> ResizeColumn& {
+        for (ResizeColumn& c : w->msgResize)
+            if (PrintObjectRecord(c.tag).text(fKey) == key)
+                return c;
+        throw std::runtime_error("no column");
+    };
+    EXPECT_EQ(column("Qty").width, 450);
+    w->chkResize = true;
+    column("Qty").width = 950;
+    w->ApplyColumnResize();
+    auto rec = [&](const char* key) { return PrintObjectRecord(w->trvPrint.node(w->trvPrint.indexOf(key)).tag); };
+    EXPECT_DOUBLE_EQ(rec("Qty").num(fWidth), 0.95);
+    EXPECT_DOUBLE_EQ(rec("QtyTotal").num(fLeft), rec("Qty").num(fLeft));
+    EXPECT_DOUBLE_EQ(rec("QtyTotal").num(fWidth), 0.95);
+    // Columns follow one another in tree order from 0.2 inch.
+    EXPECT_DOUBLE_EQ(rec("SlNo").num(fLeft), 0.2);
+    EXPECT_NEAR(rec("Qty").num(fLeft) + 0.95, rec("GrossVal").num(fLeft), 1e-9);
+    EXPECT_EQ(rec("Qty").fieldCount(), 15);  // written without the back colour
+}
