@@ -66,14 +66,12 @@ std::optional<QString> ChooseOpenFile(const QString& folder, const QString& filt
     return file;
 }
 
-std::optional<QString> ChooseSaveFile(const QString& folder, const QString& defaultName, const QString& filter,
-                                      const QString& title)
+std::optional<QString> ChooseSaveFile(const QString& start, const QString& filter, const QString& title)
 {
     if (sink().chooseSaveFile)
-        return sink().chooseSaveFile(folder, defaultName);
+        return sink().chooseSaveFile(start);
     if (!haveScreen())
         return std::nullopt;
-    const QString start = defaultName.isEmpty() ? folder : folder + QLatin1Char('/') + defaultName;
     const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(),
                                                       title.isEmpty() ? applicationTitle() : title, start, filter);
     if (file.isEmpty())
