@@ -150,7 +150,7 @@ TEST_P(SchemeStoreTest, ExportThenImportGivesTheSameRecords)
     const QString before = w->ComposeSchemeText();
     const QString file = QDir(sd::paths::resources()).filePath("wholesale.rtf");
     sd::DialogSink sink;
-    sink.chooseSaveFile = [&](const QString&, const QString&) { return std::optional<QString>(file); };
+    sink.chooseSaveFile = [&](const QString&) { return std::optional<QString>(file); };
     sink.chooseOpenFile = [&](const QString&) { return std::optional<QString>(file); };
     const sd::DialogSink old = sd::setDialogSink(sink);
     ASSERT_TRUE(w->cmdExport_Click());

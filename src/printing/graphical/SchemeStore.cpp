@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -372,7 +373,7 @@ void WindowsPrint::CheckScheme()
 bool WindowsPrint::cmdExport_Click()
 {
     const QString folder = sd::paths::ensureDir(sd::paths::resources());
-    const auto file = sd::ChooseSaveFile(folder, MstrSchemeName + QStringLiteral(".rtf"),
+    const auto file = sd::ChooseSaveFile(QDir(folder).filePath(MstrSchemeName + QStringLiteral(".rtf")),
                                          QStringLiteral("Print Settings Files (*.rtf);;All files (*)"));
     if (!file) {
         MsgBox(QStringLiteral("The action was cancelled"), MsgButtons::Ok, MsgIcon::Information);
