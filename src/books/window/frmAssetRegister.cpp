@@ -57,7 +57,7 @@ frmAssetRegister::frmAssetRegister(QWidget* parent) : QWidget(parent)
     cmdsave->setObjectName(QStringLiteral("cmdsave"));
     cmdExcel = new QPushButton(QStringLiteral("E&xcel"), this);
     cmdExcel->setObjectName(QStringLiteral("cmdExcel"));
-    cmdclose = new QPushButton(QStringLiteral("C&lose"), this);
+    cmdclose = new QPushButton(QStringLiteral("&Close"), this);
     cmdclose->setObjectName(QStringLiteral("cmdclose"));
     for (QPushButton* b : {cmdsave, cmdExcel, cmdclose})
         b->setAutoDefault(false);
@@ -109,6 +109,11 @@ frmAssetRegister::frmAssetRegister(QWidget* parent) : QWidget(parent)
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
     }
+}
+
+frmAssetRegister::~frmAssetRegister()
+{
+    mdlControlManager::DetachWindowHandlers(this);
 }
 
 void frmAssetRegister::ensureSpareRow()

@@ -17,6 +17,7 @@ class frmAssetRegister : public QWidget {
     Q_OBJECT
 public:
     explicit frmAssetRegister(QWidget* parent = nullptr);
+    ~frmAssetRegister() override;
 
     void loadLedger();      // the chosen ledger's assets into the grid
     bool cmdsaveClick();    // true when saved

@@ -140,6 +140,11 @@ frmBankReconciliation::frmBankReconciliation(QWidget* parent) : QWidget(parent)
     fitColumns();
 }
 
+frmBankReconciliation::~frmBankReconciliation()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 void frmBankReconciliation::fitColumns()
 {
     static const double fractions[kColumns] = {0.09, 0.09, 0.2, 0.09, 0.1, 0, 0, 0.1, 0.1, 0.13, 0};

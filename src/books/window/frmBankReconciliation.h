@@ -17,6 +17,7 @@ class frmBankReconciliation : public QWidget {
     Q_OBJECT
 public:
     explicit frmBankReconciliation(QWidget* parent = nullptr);
+    ~frmBankReconciliation() override;
 
     void FillLedger(qint64 LedgerID, const QDate& FromDate, const QDate& Todate);
     void CalcTotal();

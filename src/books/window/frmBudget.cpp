@@ -127,6 +127,11 @@ frmBudget::frmBudget(QWidget* parent) : QWidget(parent)
     LoadWindow(false);
 }
 
+frmBudget::~frmBudget()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 void frmBudget::BuildBudgetGrid(bool blnLoad)
 {
     GridCellEditor::MoveEditor(msgBudget, GridCellEditor::LeaveCell, {});

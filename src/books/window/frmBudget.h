@@ -17,6 +17,7 @@ class frmBudget : public QWidget {
     Q_OBJECT
 public:
     explicit frmBudget(QWidget* parent = nullptr);
+    ~frmBudget() override;
 
     // Reads the saved budget into the grid; blnAppend false also takes its period into the pickers.
     void LoadWindow(bool blnAppend);

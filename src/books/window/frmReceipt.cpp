@@ -78,6 +78,11 @@ frmReceipt::frmReceipt(QWidget* parent) : QWidget(parent)
     resize(860, 600);
 }
 
+frmReceipt::~frmReceipt()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 void frmReceipt::buildControls()
 {
     auto* top = new QGridLayout;
@@ -103,7 +108,7 @@ void frmReceipt::buildControls()
     no->addWidget(cmdUp);
     no->addWidget(cmdDown);
     top->addLayout(no, 0, 3);
-    top->addWidget(caption(QStringLiteral("&Dr/Cr"), cboDrCr), 1, 0);
+    top->addWidget(caption(QStringLiteral("Dr/Cr"), cboDrCr), 1, 0);
     top->addWidget(cboDrCr, 1, 1);
     top->addWidget(caption(QStringLiteral("&Ledger:"), cboLedger), 1, 2);
     top->addWidget(cboLedger, 1, 3);

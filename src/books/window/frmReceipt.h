@@ -33,6 +33,7 @@ class frmReceipt : public QWidget {
     Q_OBJECT
 public:
     explicit frmReceipt(QWidget* parent = nullptr);
+    ~frmReceipt() override;
 
     // Prepares the window for a kind (or a user type's name): a new voucher, or saved voucher
     // RefID (a new one when it is gone). False only when the right to open it is refused.

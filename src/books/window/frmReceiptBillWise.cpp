@@ -154,6 +154,11 @@ frmReceiptBillWise::frmReceiptBillWise(QWidget* parent) : QDialog(parent)
     mdlControlManager::ApplyWindowStyle(this);
 }
 
+frmReceiptBillWise::~frmReceiptBillWise()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 void frmReceiptBillWise::setVoucher(const books::SettlingVoucher& v, const QString& BillWiseDetails,
                                     const QString& IDPassString)
 {

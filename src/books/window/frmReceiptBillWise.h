@@ -19,6 +19,7 @@ class frmReceiptBillWise : public QDialog {
     Q_OBJECT
 public:
     explicit frmReceiptBillWise(QWidget* parent = nullptr);
+    ~frmReceiptBillWise() override;
 
     void setVoucher(const books::SettlingVoucher& v, const QString& BillWiseDetails, const QString& IDPassString);
     void fillPendingBills(qint64 LedgerID, const QString& IDPassString);

@@ -99,6 +99,11 @@ frmVoucherType::frmVoucherType(QWidget* parent) : QWidget(parent)
     fillDatabaseLists();
 }
 
+frmVoucherType::~frmVoucherType()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 void frmVoucherType::buildControls()
 {
     tabVoucherType = named(new QTabWidget(this), "tabVoucherType");
@@ -112,7 +117,7 @@ void frmVoucherType::buildControls()
     cboParentKind = named(new QComboBox(general), "cboParentKind");
     cboParentKind->addItems(ParentKinds());
     cboParentKind->setCurrentIndex(-1);
-    lblParentKind = new QLabel(QStringLiteral("Under &Voucher:"), general);
+    lblParentKind = new QLabel(QStringLiteral("&Under Voucher:"), general);
     lblParentKind->setBuddy(cboParentKind);
     cboNumberMode = named(new QComboBox(general), "cboNumberMode");
     cboNumberMode->addItems({"Automatic Locked", "Automatic Editable", "Custom"});

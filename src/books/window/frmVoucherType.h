@@ -24,6 +24,7 @@ class frmVoucherType : public QWidget {
     Q_OBJECT
 public:
     explicit frmVoucherType(QWidget* parent = nullptr);
+    ~frmVoucherType() override;
 
     // Fills the window for type RefID (edit) or a new type. False when the right to open the
     // editor is refused. BlnInherit has no effect.

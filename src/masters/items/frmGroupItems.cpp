@@ -104,6 +104,11 @@ frmGroupItems::frmGroupItems(QWidget* parent) : QWidget(parent)
     });
 }
 
+frmGroupItems::~frmGroupItems()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 bool frmGroupItems::LoadWindow(bool edit, qint64 id)
 {
     blnEditMode = edit;
@@ -302,6 +307,7 @@ bool frmGroupItems::Save()
     mdlMain::LogUserAction(blnEditMode ? 1 : 2, QStringLiteral("GroupItems"), QStringLiteral("frmGroupItems"), QString(),
                            QStringLiteral("ItemCode : ") + txtItemCode->text(), mdlGridPrint::SerializeWindow(this),
                            oldSnapshot_, QString::number(parent));
+    ui::TellSaved(QStringLiteral("The raw materials of ") + txtItemCode->text());
     if (blnEditMode)
         close();
     else

@@ -84,6 +84,7 @@ bool frmItem::Save()
     mdlMain::LogUserAction(editMode_ ? 1 : 2, windowTitle(), QStringLiteral("frmItem"), oldData_,
                            QStringLiteral(" ItemName : ") + r.ItemName + QStringLiteral(", ItemCode : ") + r.ItemCode,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(r.ItemID));
+    ui::TellSaved(QStringLiteral("Item ") + r.ItemCode + QStringLiteral(" (") + r.ItemName + u')');
     handBack(r.ItemID, r.ItemName);
     return true;
 }

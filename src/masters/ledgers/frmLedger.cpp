@@ -8,6 +8,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WindowParts.h"
 #include "core/ui/DataNotifier.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace masters;
 using masters::ui::named;
@@ -45,9 +47,14 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmLedger"));
     setWindowTitle(QStringLiteral("LEDGER"));
-    auto* outer = new QHBoxLayout(this);
-    auto* form = new QFormLayout;
-    outer->addLayout(form);
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top, 1);
+    // The fields scroll on a small screen; the buttons stay in sight.
+    auto* fields = new QWidget;
+    auto* form = new QFormLayout(fields);
+    form->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(new sdui::ScrollPart(fields, this), 1);
     txtLedgerName = named(new QLineEdit(this), "txtLedgerName");
     txtAliasName = named(new QLineEdit(this), "txtAliasName");
     cboAccountGroup = named(new QComboBox(this), "cboAccountGroup");
@@ -64,7 +71,9 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     opening->addWidget(txtOpeningBalance);
     opening->addWidget(optDebit);
     opening->addWidget(optCredit);
-    form->addRow(QStringLiteral("&Op Balance:"), opening);
+    auto* lblOpening = new QLabel(QStringLiteral("&Op Balance:"), this);
+    lblOpening->setBuddy(txtOpeningBalance);
+    form->addRow(lblOpening, opening);
     txtAddress = named(new QPlainTextEdit(this), "txtAddress");
     txtAddress->setMaximumHeight(70);
     txtAddress->setTabChangesFocus(true);
@@ -107,9 +116,11 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     ui::numericBox(txtcardopening);
     auto* card = new QHBoxLayout;
     card->addWidget(cboCustomerCard);
-    card->addWidget(new QLabel(QStringLiteral("&Opening:"), this));
+    auto* lblCardOpening = new QLabel(QStringLiteral("Opening:"), this);
+    card->addWidget(lblCardOpening);
     card->addWidget(txtcardopening);
-    auto* lblCard = new QLabel(QStringLiteral("&CustomerCard :"), this);
+    auto* lblCard = new QLabel(QStringLiteral("C&ustomerCard :"), this);
+    lblCard->setBuddy(cboCustomerCard);
     form->addRow(lblCard, card);
     txtNotes = named(new QLineEdit(this), "txtNotes");
     txtNotes->setMaxLength(2000);
@@ -128,12 +139,12 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     row->addStretch();
     row->addWidget(cmdSave);
     row->addWidget(cmdClose);
-    form->addRow(row);
+    outer->addLayout(row);
     ImgProduct = named(new QLabel(QStringLiteral("Click to add Image"), this), "ImgProduct");
     ImgProduct->setFixedSize(140, 140);
     ImgProduct->setAlignment(Qt::AlignCenter);
     ImgProduct->setFrameShape(QFrame::Box);
-    outer->addWidget(ImgProduct, 0, Qt::AlignTop);
+    top->addWidget(ImgProduct, 0, Qt::AlignTop);
 
     cameraTimer_ = new QTimer(this);
     cameraTimer_->setInterval(300);
@@ -165,7 +176,7 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     chkWelcome->setVisible(AppState.gblnSMS);
     const bool points = mdlMain::AppSetting(QStringLiteral("BLNCUSTOMERPOINTS"), false, QString()) == QStringLiteral("1");
     for (QWidget* w : {static_cast<QWidget*>(cboCustomerCard), static_cast<QWidget*>(txtcardopening),
-                       static_cast<QWidget*>(lblCard)})
+                       static_cast<QWidget*>(lblCard), static_cast<QWidget*>(lblCardOpening)})
         w->setVisible(points);
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
@@ -174,6 +185,11 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     txtAddress->installEventFilter(this);
     ImgProduct->installEventFilter(this);
     Clear();
+}
+
+frmLedger::~frmLedger()
+{
+    mdlControlManager::DetachWindowHandlers(this);
 }
 
 void frmLedger::Clear()
@@ -378,6 +394,7 @@ bool frmLedger::Save()
     emit sd::DataNotifier::instance().ledgerSaved(l.LID);
     mdlMain::LogUserAction(editMode_ ? 1 : 2, windowTitle(), objectName(), QString(), QStringLiteral("LedgerName : ") + l.LName,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(l.LID));
+    ui::TellSaved(windowTitle().left(1) + windowTitle().mid(1).toLower() + u' ' + l.LAliasName);
     if (CtlPassed) {
         CtlPassed->addItem(l.LAliasName, l.LID);
         CtlPassed->setCurrentIndex(CtlPassed->count() - 1);

@@ -50,7 +50,7 @@ frmPriceList::frmPriceList(QWidget* parent) : QWidget(parent)
     form->addRow(chkActivate);
     cboCalculationType = named(new QComboBox(this), "cboCalculationType");
     cboCalculationType->addItems(kCalculationTypes);
-    form->addRow(QStringLiteral("&CalculationType:"), cboCalculationType);
+    form->addRow(QStringLiteral("Ca&lculationType:"), cboCalculationType);
     lblServCharge = new QLabel(QStringLiteral("&ServCharge%:"), this);
     txtServCharge = named(new QLineEdit(this), "txtServCharge");
     ui::numericBox(txtServCharge);
@@ -68,6 +68,11 @@ frmPriceList::frmPriceList(QWidget* parent) : QWidget(parent)
     applyRules();
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
+}
+
+frmPriceList::~frmPriceList()
+{
+    mdlControlManager::DetachWindowHandlers(this);
 }
 
 void frmPriceList::applyRules()
@@ -168,6 +173,7 @@ bool frmPriceList::Save()
     mdlMain::LogUserAction(MblnEditMode ? 1 : 2, windowTitle(), objectName(), QStringLiteral("Price List"),
                            summary_.isEmpty() ? QStringLiteral("PriceList Name: ") + p.PriceList : summary_,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(p.PLID));
+    ui::TellSaved(QStringLiteral("Price list ") + p.PriceList.trimmed());
     if (CtlPassed) {
         CtlPassed->addItem(p.PriceList.trimmed(), p.PLID);
         CtlPassed->setCurrentIndex(CtlPassed->count() - 1);

@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
@@ -49,6 +50,10 @@ QString unsavedBillFile(const QString& vchType)
 {
     return sd::paths::home() + u'/' + gstrDatabaseName + u'_' + vchType + QStringLiteral(".tra");
 }
+QString closedBillLog()
+{
+    return sd::paths::home() + u'/' + gstrDatabaseName + QStringLiteral("ClosedSalesLog.txt");
+}
 }  // namespace
 
 int frmEasySales::kindId(const QString& VchType)
@@ -63,7 +68,10 @@ frmEasySales::frmEasySales(QWidget* parent) : QWidget(parent)
     buildControls();
 }
 
-frmEasySales::~frmEasySales() = default;
+frmEasySales::~frmEasySales()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
 
 void frmEasySales::buildControls()
 {
@@ -357,6 +365,16 @@ void frmEasySales::buildControls()
     lay->addWidget(buildTabs(totals));
     lay->addLayout(buttons);
     resize(1000, 600);
+    // Tab and Shift+Tab go through the header, past the item grid as one stop, to the amounts
+    // and the narration: the grid's own cells are walked with Enter and the arrows.
+    msg_->setTabKeyNavigation(false);
+    mTabOrder = {txtVchNo,       dtpVchDate,        cboMOP,        cboTaxMode,         txtParty,         cboSalesMan,
+                 cboAgent,       cboPriceList,      cboInvScheme,  cboInvScheme2,      msg_,             txtDiscPer,
+                 txtDiscountAmt, txtOtherExp,       txtCashDiscPer, txtCashDisc,       txtSpecialDiscPer, txtSpecialDisc,
+                 txtAddnlDiscPer, txtAddnlDisc,     txtRoundOff,   txtNarration,       txtUsRate,        cmdSave,
+                 cmdPrint,       CmdOptions};
+    for (int i = 1; i < mTabOrder.size(); ++i)
+        setTabOrder(mTabOrder[i - 1], mTabOrder[i]);
     // Function keys act at window level before the focused control (and the grid's editors) sees them.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -769,8 +787,31 @@ void frmEasySales::CalcAmounts()
     showBill();
 }
 
+bool frmEasySales::confirmClose()
+{
+    // A saved bill is still in the books; a new one with lines would be lost.
+    bool lines = false;
+    for (int r = 1; r < bill_.msg.rows() && !lines; ++r)
+        lines = bill_.msg.rowData(r) > 0;
+    if (vch_.blnEditMode || !lines || mblnSavedAndClosing)
+        return true;
+    if (sd::MsgBox(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"), sd::MsgButtons::YesNo,
+                   sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
+        return false;
+    mdlSalesPrint::ReadWriteTextFile(closedBillLog(), false,
+                                     QStringLiteral("Bill With amount ") + txtBalance->text() + QStringLiteral(" is closed ") +
+                                         QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")) +
+                                         QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy")));
+    return true;
+}
+
 void frmEasySales::closeEvent(QCloseEvent* e)
 {
+    // Every way out (Esc, the frame's button, Ctrl+F4, the program's end) asks here.
+    if (!confirmClose()) {
+        e->ignore();
+        return;
+    }
     // The scheme used last on this computer, for types that restore it.
     if (!vch_.VchType.isEmpty())
         sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + vch_.VchType,

@@ -6,6 +6,7 @@
 #include "core/users/Login.h"
 #include "core/users/Rights.h"
 #include "core/ui/UserWindows.h"
+#include "core/ui/frmOptions.h"
 #include "core/ui/WindowRegistry.h"
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/ShellWindows.h"
@@ -73,6 +74,13 @@ void registerShell()
         return nullptr;
     });
     sd::registerWindow(QStringLiteral("frmVersionHistory"), single<frmVersionHistory>());
+    sd::registerWindow(QStringLiteral("frmOptions"), [](const sd::OpenRequest&) -> QWidget* {
+        static QPointer<frmOptions> w;
+        if (!w)
+            w = new frmOptions;
+        w->LoadSettings();
+        return w;
+    });
     sd::registerWindow(QStringLiteral("frmUserGroups"), single<frmUserGroups>());
     sd::registerWindow(QStringLiteral("frmUserActivityMonitor"), single<frmUserActivityMonitor>());
     sd::registerWindow(QStringLiteral("frmUsers"), [](const sd::OpenRequest& r) -> QWidget* {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
@@ -36,16 +37,22 @@ protected:
         PickerTest::TearDown();
     }
     frmSubWindow& picker() { return frmSubWindow::instance(); }
+    // The search that runs once the typing pause is over has run (however slow the machine).
+    void searched()
+    {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !picker().Timer1->isActive(); }, 30000));
+    }
     // Opens the picker as a voucher window does and waits for the search delay.
     void open(const QString& typed, const QString& strItems = QString(), bool local = false)
     {
         picker().OpenFor(cell, "Sales", typed, local, QString(), strItems);
-        QTest::qWait(450);
+        searched();
     }
     void typeCode(const QString& text)
     {
         QTest::keyClicks(picker().txtItem, text);
-        QTest::qWait(450);
+        searched();
     }
     QStringList codes(QTreeWidget* list)
     {
@@ -197,7 +204,7 @@ TEST_P(ItemPickerTest, ClassListLimitsTheFilter)
     item(1, "SV1", "SERVICE", 0, 0, 0, 0, 3);
     item(2, "SV2", "STOCK", 0, 0, 0, 0, 0);
     picker().OpenFor(cell, "Sales", "SV", false, "0,1");
-    QTest::qWait(450);
+    searched();
     EXPECT_EQ(codes(picker().lsvGlobalList), QStringList{"SV2"});
     pickers::ItemFilter f;
     f.code = "SV";
