@@ -97,13 +97,15 @@ void ledgers(sd::Engine engine)
         db.exec(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, AmountD, "
                                "AmountC, Optional) ") +
                 kSeries.arg(kJournalPairs) +
-                QStringLiteral("SELECT x, 'Sales', ?, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, 1, "
+                QStringLiteral("SELECT x, 'Sales', CAST(? AS DATE), CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, 1, "
                                "CAST(x AS TEXT), CAST(x AS TEXT), 10, 0, 0 FROM n UNION ALL "
-                               "SELECT x, 'Sales', ?, 1, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, "
+                               "SELECT x, 'Sales', CAST(? AS DATE), 1, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, "
                                "CAST(x AS TEXT), CAST(x AS TEXT), 0, 10, 0 FROM n"),
                 {QDate(2026, 6, 1), QDate(2026, 6, 1)});
         tx.commit();
-        db.exec(QStringLiteral("ANALYZE"));
+        // As the server's own vacuum leaves a table some time after it was written: its index
+        // then answers without reading the table.
+        db.exec(db.isPostgres() ? QStringLiteral("VACUUM ANALYZE tblVoucher") : QStringLiteral("ANALYZE"));
     });
     const QDate on(2026, 6, 30);
     const int rows = db.scalar("SELECT COUNT(*) FROM tblVoucher").toInt();
@@ -125,13 +127,19 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
+    // SD_BENCH_ONLY=items or ledgers runs one half; SD_BENCH_ENGINE=sqlite or postgresql one engine.
+    const QByteArray only = qgetenv("SD_BENCH_ONLY").toLower(), engine = qgetenv("SD_BENCH_ENGINE").toLower();
     for (sd::Engine e : {sd::Engine::SQLite, sd::Engine::PostgreSQL}) {
+        if (!engine.isEmpty() && engine != (e == sd::Engine::SQLite ? "sqlite" : "postgresql"))
+            continue;
         if (e == sd::Engine::PostgreSQL && !sdtest::pgAvailable()) {
             std::printf("PostgreSQL is not running\n");
             continue;
         }
-        items(e);
-        ledgers(e);
+        if (only.isEmpty() || only == "items")
+            items(e);
+        if (only.isEmpty() || only == "ledgers")
+            ledgers(e);
     }
     return 0;
 }
