@@ -2,6 +2,7 @@
 
 #include "books/Stock.h"
 #include "core/users/Permission.h"
+#include "purchase/engine/PurchaseLookup.h"
 
 #include <QThread>
 #include <atomic>
@@ -303,4 +304,34 @@ TEST_P(PurchaseSaveTest, TwoConnectionsSavingAtOnceNeverShareANumber)
     EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT AutoNumber) FROM tblPurchase"), kComputers * kVouchers);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchaseItem"), kComputers * kVouchers);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), kComputers * kVouchers);
+}
+
+TEST_P(PurchaseSaveTest, LookupTakesTheExactBarcodeFirstAndNameWithMrpOnlyForANumber)
+{
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP, PSTPER, mfgBarcode) VALUES "
+              "(10, '8901234', 'Biscuit', 10, 12, 15, 5, NULL), (11, 'BX', 'Butter', 30, 35, 40, 12, '890'), "
+              "(12, 'GT1', 'Green Tea', 200, 230, 250, 5, NULL), (13, 'GT2', 'Green Tea Large', 300, 330, 350, 5, NULL)");
+    PurchaseLookup look(db(), v, vch);
+    struct Case {
+        const char* typed;
+        qint64 item;  // 0: nothing found
+    } cases[] = {{"890", 11}, {"8901234", 10}, {"TEA 250", 12}, {"tea 350", 13}, {"TEA X;DELETE", 0}, {"nothing", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        newVoucher();
+        v.msg.setText(1, colItemCode, c.typed);
+        EXPECT_EQ(look.FillItemInteli(1, c.typed), c.item != 0);
+        EXPECT_EQ(v.msg.rowData(1), c.item);
+        if (c.item == 0) {
+            EXPECT_EQ(v.msg.text(1, colItemCode), "");
+        }
+    }
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblItemMaster"), 6);
+    // The found item fills the row with its rates and purchase tax.
+    newVoucher();
+    ASSERT_TRUE(look.FillItemInteli(1, "GT1"));
+    EXPECT_EQ(v.msg.text(1, colItemName), "Green Tea");
+    EXPECT_EQ(v.msg.text(1, colPRate), "200.00");
+    EXPECT_EQ(v.msg.text(1, colMRP), "250.00");
+    EXPECT_EQ(v.msg.text(1, colTaxPer), "5");
 }
