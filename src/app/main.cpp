@@ -4,6 +4,7 @@
 #include "companydb/LoginServices.h"
 #include "core/ui/Startup.h"
 #include "masters/Windows.h"
+#include "purchase/window/frmPurchase.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
     books::registerWindows();
     masters::registerWindows();
     sales::registerWindows();
+    purchase::registerWindows();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }
