@@ -150,6 +150,7 @@ void frmPurchase::buildLayout()
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     txtBalance->setFont(big);
+    txtBalance->setMinimumWidth(QFontMetrics(big).horizontalAdvance(QStringLiteral("9,99,99,99,999.00")));
     labels->addRow(QStringLiteral("Qty"), txtQtyTot);
     labels->addRow(QStringLiteral("Amount"), txtAmount);
     labels->addRow(QStringLiteral("Item Discount"), txtItemDisc);
@@ -275,6 +276,7 @@ void frmPurchase::newEntry()
     cmdREfreshClick();
     filling_ = true;
     msg->setRowCount(2);
+    msg->setRowHidden(0, true);  // the engine's caption row
     for (int c = 0; c < kCols; ++c)
         msg->setItem(1, c, new QTableWidgetItem);
     filling_ = false;
@@ -324,6 +326,7 @@ void frmPurchase::showVoucher()
     filling_ = true;
     const sales::ItemGrid& g = v_.msg;
     msg->setRowCount(g.rows());
+    msg->setRowHidden(0, true);
     for (int r = 1; r < g.rows(); ++r)
         for (int c = 0; c < kCols; ++c) {
             QTableWidgetItem* it = msg->item(r, c);
