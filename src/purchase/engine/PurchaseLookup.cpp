@@ -124,7 +124,7 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
         }
     }
     for (const Query& q : std::as_const(queries)) {
-        if (const auto row = db_.first(q.sql + QStringLiteral(" ORDER BY 1 LIMIT 1"), q.p)) {
+        if (const auto row = db_.first(q.sql + QStringLiteral(" LIMIT 1"), q.p)) {
             fillRow(r, *row);
             PurchaseCalc(v_, vch_).CalcAmounts();
             PurchaseCalc(v_, vch_).CalcAmounts();
