@@ -1,21 +1,26 @@
-// Saving cash bills: 5 and 50 lines per bill on SQLite and PostgreSQL, beside the raw cost of
-// inserting the same rows in one transaction; and 8 counters saving at once on PostgreSQL for
-// 30 seconds, counting bills per second and duplicate bill ids or numbers.
+// Saving cash bills: 5 and 50 lines per bill on SQLite and PostgreSQL, with the round trips each
+// save sends, beside the same rows inserted raw with multi-row INSERTs in one transaction; then
+// 1, 2, 4 and 8 counters saving 5-line bills at once on PostgreSQL (each with its own items, and
+// all selling the same items), beside as many clients writing the same rows raw, with the bills
+// checked afterwards for duplicate ids or numbers and lines without a bill.
 #include "books/Stock.h"
 #include "core/AppState.h"
 #include "sales/engine/SalesSave.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 
 namespace {
 
 constexpr int kItems = 50;
+constexpr int kCounterItems = 5;  // each counter's own items: counter t sells items 5t+1 .. 5t+5
 
 void stockCompany(sd::Db& db)
 {
@@ -36,7 +41,9 @@ void stockCompany(sd::Db& db)
     tx.commit();
 }
 
-void fillBill(sales::SalesBill& b, int lines)
+int itemOf(int line, int firstItem, int span) { return firstItem + line % span; }
+
+void fillBill(sales::SalesBill& b, int lines, int firstItem = 1, int span = kItems)
 {
     b.clear();
     b.VchDate = AppState.gdtAppDate;
@@ -45,7 +52,7 @@ void fillBill(sales::SalesBill& b, int lines)
     b.TaxModeIdx = sales::TaxVAT;
     for (int i = 0; i < lines; ++i) {
         const int r = b.msg.rows() - 1;
-        const int item = i % kItems + 1;
+        const int item = itemOf(i, firstItem, span);
         b.msg.setText(r, b.msg.colItemCode, QString("I%1").arg(item));
         b.msg.setText(r, sales::colItemName, QString("Item %1").arg(item));
         b.msg.setText(r, sales::colQty, "2");
@@ -57,6 +64,34 @@ void fillBill(sales::SalesBill& b, int lines)
         b.msg.setRowData(r, item);
         b.msg.addRow();
     }
+}
+
+// The rows of a saved cash bill (bill, lines, movements, two postings of two rows each), written
+// raw with one multi-row INSERT per table in one transaction; ids from the engine. Its bills are
+// of a type of their own, so they take no running number from the saved ones.
+void rawBill(sd::Db& db, int lines, int firstItem, int span, qint64 number)
+{
+    sd::Transaction tx(db);
+    const QDate day = AppState.gdtAppDate;
+    const qint64 id = db.insertRows("tblSales", {"InvNo", "AutoNum", "InvDate", "VchType", "MOP", "LedgerId", "BillAmt"},
+                                    {QString("R%1").arg(number), number, day, "Raw", "Cash", 100, 23.6 * lines}, "InvId")
+                          .value(0);
+    sd::Params items, moves;
+    for (int i = 0; i < lines; ++i) {
+        const int item = itemOf(i, firstItem, span);
+        items << i + 1 << id << item << 2 << 10 << 18 << 3.6 << 20 << 23.6;
+        moves << day << "Sales" << id << item << 2 << QString("I%1").arg(item);
+    }
+    db.insertRows("tblSalesItem", {"slno", "InvID", "ItemId", "Qty", "rate", "TaxPer", "TaxAmount", "Amount", "iNetAmt"}, items);
+    db.insertRows("tblStockHistory", {"VchDate", "VchType", "RefId", "ItemID", "QtyOut", "BatchUnique"}, moves);
+    sd::Params pairs;
+    for (int k = 0; k < 2; ++k) {
+        const qint64 tr = number * 2 + k;
+        pairs << tr << "Sales" << day << 3 << 1 << QString::number(id) << 1.0 << 0.0;
+        pairs << tr << "Sales" << day << 1 << 3 << QString::number(id) << 0.0 << 1.0;
+    }
+    db.insertRows("tblVoucher", {"TrID", "TrType", "TrDate", "DrLID", "CrLID", "Particulars", "AmountD", "AmountC"}, pairs);
+    tx.commit();
 }
 
 struct Company {
@@ -82,24 +117,28 @@ void BM_SaveCashBill(benchmark::State& state)
     sdtest::resetAppState();
     sdtest::MessageRecorder quiet;
     Company co(engine);
+    sd::Db& db = co.scratch.db();
     VchTypeClass vch;
-    mdlStock::FillVchTypeClass(co.scratch.db(), 1, vch);
+    mdlStock::FillVchTypeClass(db, 1, vch);
     sales::SalesBill bill;
+    qint64 trips = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fillBill(bill, lines);
         vch.blnEditMode = false;
+        const qint64 before = db.roundTrips();
         state.ResumeTiming();
-        sales::SalesSave save(co.scratch.db(), bill, vch);
+        sales::SalesSave save(db, bill, vch);
         if (save.SaveupdateTrans() != sales::SalesSave::Result::Saved) {
             state.SkipWithError("save failed");
             break;
         }
+        trips = db.roundTrips() - before;  // the last save's: its statements are prepared by then
     }
+    state.counters["round_trips"] = static_cast<double>(trips);
     state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
 }
 
-// The same rows as a saved bill (bill, lines, movements, four postings) in one transaction.
 void BM_RawInsert(benchmark::State& state)
 {
     const auto engine = static_cast<sd::Engine>(state.range(0));
@@ -109,27 +148,13 @@ void BM_RawInsert(benchmark::State& state)
     sdtest::resetAppState();
     Company co(engine);
     sd::Db& db = co.scratch.db();
-    qint64 id = 1000000, his = 1000000;
+    qint64 number = 0, trips = 0;
     for (auto _ : state) {
-        sd::Transaction tx(db);
-        ++id;
-        db.exec("INSERT INTO tblSales (InvId, InvNo, AutoNum, InvDate, VchType, MOP, LedgerId, BillAmt) "
-                "VALUES (?, ?, ?, ?, 'Sales', 'Cash', 100, ?)",
-                {id, QString::number(id), id, AppState.gdtAppDate, 23.6 * lines});
-        for (int i = 0; i < lines; ++i) {
-            db.exec("INSERT INTO tblSalesItem (slno, InvID, ItemId, Qty, rate, TaxPer, TaxAmount, Amount, iNetAmt) "
-                    "VALUES (?, ?, ?, 2, 10, 18, 3.6, 20, 23.6)",
-                    {i + 1, id, i % kItems + 1});
-            db.exec("INSERT INTO tblStockHistory (StockHisId, VchDate, VchType, RefId, ItemID, QtyOut, BatchUnique) "
-                    "VALUES (?, ?, 'Sales', ?, ?, 2, '')",
-                    {++his, AppState.gdtAppDate, id, i % kItems + 1});
-        }
-        for (int k = 0; k < 4; ++k)
-            db.exec("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, AmountD, AmountC) "
-                    "VALUES (?, 'Sales', ?, 3, 1, ?, ?, 0)",
-                    {id, AppState.gdtAppDate, QString::number(id), 1.0});
-        tx.commit();
+        const qint64 before = db.roundTrips();
+        rawBill(db, lines, 1, kItems, ++number);
+        trips = db.roundTrips() - before;
     }
+    state.counters["round_trips"] = static_cast<double>(trips);
     state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
 }
 
@@ -143,57 +168,120 @@ void args(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_SaveCashBill)->Apply(args)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawInsert)->Apply(args)->Unit(benchmark::kMillisecond);
 
-// Eight counters, each with its own connection, saving 5-line cash bills for the given seconds.
-void eightCounters(int seconds)
+struct Run {
+    int bills = 0, refused = 0, errors = 0, deadlocks = 0;
+    double perSecond = 0, medianMs = 0, p99Ms = 0;
+};
+
+// `clients` threads, each with its own connection, run `one` (a bill) over and over for the given
+// seconds; the time of each bill is kept for the median and the 99th percentile.
+Run runClients(const sd::ConnectionConfig& cfg, int clients, int seconds,
+               const std::function<bool(sd::Db&, int client, qint64 n)>& one)
 {
-    if (!sdtest::pgAvailable()) {
-        std::printf("8 counters: PostgreSQL is not running\n");
-        return;
-    }
-    sdtest::resetAppState();
-    sdtest::MessageRecorder quiet;  // no thread shows a box; failures are counted below
-    Company co(sd::Engine::PostgreSQL);
-    const sd::ConnectionConfig cfg = co.scratch.config();
-    std::atomic<int> saved{0}, failed{0}, errors{0};
+    std::atomic<int> bills{0}, refused{0}, errors{0}, ready{0};
     std::atomic<bool> stop{false};
+    std::mutex m;
+    std::vector<double> times;
     std::vector<std::thread> threads;
-    for (int t = 0; t < 8; ++t)
-        threads.emplace_back([&] {
+    for (int t = 0; t < clients; ++t)
+        threads.emplace_back([&, t] {
+            std::vector<double> mine;
             try {
                 auto db = sd::Db::open(cfg);
-                VchTypeClass vch;
-                mdlStock::FillVchTypeClass(*db, 1, vch);
-                sales::SalesBill bill;
-                while (!stop) {
-                    fillBill(bill, 5);
-                    vch.blnEditMode = false;
-                    sales::SalesSave save(*db, bill, vch);
-                    if (save.SaveupdateTrans() == sales::SalesSave::Result::Saved)
-                        ++saved;
-                    else
-                        ++failed;
+                ++ready;
+                for (qint64 n = 1; !stop; ++n) {
+                    const auto from = std::chrono::steady_clock::now();
+                    const bool ok = one(*db, t, n);
+                    mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+                    ok ? ++bills : ++refused;
                 }
             } catch (...) {
                 ++errors;
+                ++ready;
             }
+            std::lock_guard<std::mutex> g(m);
+            times.insert(times.end(), mine.begin(), mine.end());
         });
+    while (ready.load() < clients)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto from = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
     stop = true;
     for (auto& th : threads)
         th.join();
-    sd::Db& db = co.scratch.db();
-    const int rows = db.scalar("SELECT COUNT(*) FROM tblSales").toInt();
-    const int dupIds = rows - db.scalar("SELECT COUNT(DISTINCT InvId) FROM tblSales").toInt();
-    const int dupNos = rows - db.scalar("SELECT COUNT(*) FROM (SELECT DISTINCT VchType, InvNo FROM tblSales) d").toInt();
-    const int dupAuto = rows - db.scalar("SELECT COUNT(*) FROM (SELECT DISTINCT VchType, AutoNum FROM tblSales) d").toInt();
-    const int orphanLines =
-        db.scalar("SELECT COUNT(*) FROM tblSalesItem i WHERE NOT EXISTS (SELECT 1 FROM tblSales s WHERE s.InvId = i.InvID)")
-            .toInt();
-    std::printf("8 counters on PostgreSQL for %d s: %d bills saved (%.1f bills/s), %d refused, %d thread errors; "
-                "bills in table %d, duplicate ids %d, duplicate numbers %d, duplicate running numbers %d, "
-                "lines without bill %d\n",
-                seconds, saved.load(), saved.load() / double(seconds), failed.load(), errors.load(), rows, dupIds,
-                dupNos, dupAuto, orphanLines);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    Run r;
+    r.bills = bills;
+    r.refused = refused;
+    r.errors = errors;
+    r.perSecond = bills / took;
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) {
+        r.medianMs = times[times.size() / 2];
+        r.p99Ms = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    }
+    return r;
+}
+
+void counters(int seconds)
+{
+    if (!sdtest::pgAvailable()) {
+        std::printf("counters: PostgreSQL is not running\n");
+        return;
+    }
+    sdtest::resetAppState();
+    std::atomic<int> deadlocks{0};
+    const sd::MessageSink previous = sd::setMessageSink([&](const sd::Message& m) {
+        if (m.text.contains(QLatin1String("deadlock"), Qt::CaseInsensitive))
+            ++deadlocks;
+        return sd::MsgResult::Ok;
+    });
+    std::printf("Counters saving 5-line cash bills on PostgreSQL, %d s each (bills/s, median and p99 ms per bill), "
+                "beside as many clients writing the same rows raw with multi-row INSERTs:\n",
+                seconds);
+    std::atomic<qint64> rawNumber{0};
+    for (bool shared : {false, true}) {
+        Company co(sd::Engine::PostgreSQL);
+        const sd::ConnectionConfig cfg = co.scratch.config();
+        for (int c : {1, 2, 4, 8}) {
+            const int before = deadlocks;
+            const Run save = runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64) {
+                thread_local VchTypeClass vch;
+                thread_local sales::SalesBill bill;
+                if (vch.VchType.isEmpty())
+                    mdlStock::FillVchTypeClass(db, 1, vch);
+                fillBill(bill, 5, shared ? 1 : 1 + t * kCounterItems, kCounterItems);
+                vch.blnEditMode = false;
+                return sales::SalesSave(db, bill, vch).SaveupdateTrans() == sales::SalesSave::Result::Saved;
+            });
+            const Run raw = runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64) {
+                rawBill(db, 5, shared ? 1 : 1 + t * kCounterItems, kCounterItems, ++rawNumber);
+                return true;
+            });
+            std::printf("  %-12s %d counter%s: save %7.1f bills/s (median %.2f ms, p99 %.2f ms, %d refused, %d errors, "
+                        "%d deadlocks) | raw %7.1f bills/s (median %.2f ms, p99 %.2f ms)\n",
+                        shared ? "same items" : "own items", c, c == 1 ? " " : "s", save.perSecond, save.medianMs, save.p99Ms,
+                        save.refused, save.errors, deadlocks - before, raw.perSecond, raw.medianMs, raw.p99Ms);
+            std::fflush(stdout);
+        }
+        sd::Db& db = co.scratch.db();
+        const QString saved = "FROM tblSales WHERE VchType <> 'Raw'";
+        const int rows = db.scalar("SELECT COUNT(*) " + saved).toInt();
+        const int dupIds = db.scalar("SELECT COUNT(*) - COUNT(DISTINCT InvId) FROM tblSales").toInt();
+        const int dupNos = rows - db.scalar("SELECT COUNT(*) FROM (SELECT DISTINCT VchType, InvNo " + saved + ") d").toInt();
+        const int dupAuto = rows - db.scalar("SELECT COUNT(*) FROM (SELECT DISTINCT VchType, AutoNum " + saved + ") d").toInt();
+        const int gaps = db.scalar("SELECT MAX(AutoNum) - COUNT(*) " + saved).toInt();
+        const int orphanLines =
+            db.scalar("SELECT COUNT(*) FROM tblSalesItem i WHERE NOT EXISTS (SELECT 1 FROM tblSales s WHERE s.InvId = i.InvID)")
+                .toInt();
+        const int billsWithoutLines =
+            db.scalar("SELECT COUNT(*) FROM tblSales s WHERE NOT EXISTS (SELECT 1 FROM tblSalesItem i WHERE i.InvID = s.InvId)")
+                .toInt();
+        std::printf("  %s: %d bills saved; duplicate ids %d, numbers %d, running numbers %d; gaps in the running "
+                    "number %d; lines without a bill %d, bills without lines %d\n",
+                    shared ? "same items" : "own items", rows, dupIds, dupNos, dupAuto, gaps, orphanLines, billsWithoutLines);
+    }
+    sd::setMessageSink(previous);
 }
 
 }  // namespace
@@ -206,6 +294,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const QByteArray secs = qgetenv("SD_BENCH_COUNTER_SECONDS");
-    eightCounters(secs.isEmpty() ? 30 : secs.toInt());
+    counters(secs.isEmpty() ? 30 : secs.toInt());
     return 0;
 }

@@ -8,6 +8,7 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql postgresql-contrib
   xvfb xauth fonts-dejavu-core
+  poppler-utils
 )
 missing=()
 for p in "${pkgs[@]}"; do

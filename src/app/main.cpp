@@ -4,6 +4,7 @@
 #include "companydb/LoginServices.h"
 #include "core/ui/Startup.h"
 #include "masters/Windows.h"
+#include "printing/graphical/frmWindowsPrint.h"
 #include "purchase/window/frmPurchase.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
     masters::registerWindows();
     sales::registerWindows();
     purchase::registerWindows();
+    printing::InstallPrintEngines();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

@@ -2,11 +2,9 @@
 
 #include "core/AppState.h"
 #include "core/Helpers.h"
-#include "core/Ids.h"
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
 
-#include <QHash>
 #include <cmath>
 
 namespace mdlAccounts {
@@ -20,26 +18,37 @@ qint64 PostAccounts(sd::Db& db, const QString& VchType, const QDate& TrDate, qin
         .value(0);
 }
 
+namespace {
+// Amounts are kept as currency: four decimals.
+double currency(double amount) { return std::round(amount * 10000.0) / 10000.0; }
+}  // namespace
+
+void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings)
+{
+    QVector<Posting*> need;
+    for (Posting& p : Postings)
+        if (p.TrID == 0 && currency(p.Amount) != 0)
+            need << &p;
+    const QVector<qint64> ids = db.nextIds(QStringLiteral("tblVoucher"), QStringLiteral("TrID"), static_cast<int>(need.size()));
+    for (int i = 0; i < need.size(); ++i)
+        need[i]->TrID = ids.value(i);
+}
+
 QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& VchNo,
                                  const QVector<Posting>& Postings)
 {
-    struct Pair {
-        int index;
-        qint64 trId;
-        sd::Params rows;
-    };
-    QVector<qint64> mainIds(Postings.size(), 0);
-    QVector<Pair> pairs;
-    qint64 trId = 0;
-    for (int i = 0; i < Postings.size(); ++i) {
-        const Posting& p = Postings[i];
-        // Amounts are kept as currency: four decimals.
-        double amount = std::round(p.Amount * 10000.0) / 10000.0;
+    // A posting on its own is a unit of its own: on SQLite its TrID is drawn under the write lock.
+    sd::Transaction tx(db);
+    QVector<Posting> posts = Postings;
+    DrawTrIDs(db, posts);
+    QVector<qint64> mainIds(posts.size(), 0);
+    QVector<int> written;
+    sd::Params values;
+    for (int i = 0; i < posts.size(); ++i) {
+        const Posting& p = posts[i];
+        double amount = currency(p.Amount);
         if (amount == 0)
             continue;
-        if (trId == 0)
-            trId = mdlControlManager::GetNextID(db, QStringLiteral("tblVoucher"), QStringLiteral("TrID"),
-                                                QStringLiteral("TrType = ?"), {VchType});
         const QString narration = p.UserNarration.size() >= 200 ? p.UserNarration.left(199) : p.UserNarration;
         const qint64 salesMan = p.SalesManID == 0 ? 1 : p.SalesManID;
         qint64 dr = p.DrLID, cr = p.CrLID;
@@ -47,35 +56,23 @@ QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QStri
             std::swap(dr, cr);
             amount = -amount;
         }
-        const sd::Params row1{trId, VchType, p.TrDate, dr, cr, Particulars, VchNo, amount, 0.0, narration, salesMan, p.Optional};
-        const sd::Params row2{trId, VchType, p.TrDate, cr, dr, Particulars, VchNo, 0.0, amount, narration, salesMan, p.Optional};
-        pairs.push_back({i, trId, row1 + row2});
-        ++trId;
+        values << p.TrID << VchType << p.TrDate << dr << cr << Particulars << VchNo << amount << 0.0 << narration << 0
+               << salesMan << p.Optional;
+        values << p.TrID << VchType << p.TrDate << cr << dr << Particulars << VchNo << 0.0 << amount << narration << 0
+               << salesMan << p.Optional;
+        written << i;
     }
-    // Both rows of each pair, many pairs per statement; the first row's MainID is the smaller one.
-    constexpr int kPairsPerStatement = 100;
-    const QString values = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?), (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)");
-    for (int from = 0; from < pairs.size(); from += kPairsPerStatement) {
-        const int to = std::min<int>(pairs.size(), from + kPairsPerStatement);
-        QStringList marks;
-        sd::Params params;
-        QHash<qint64, int> indexOfTrId;
-        for (int k = from; k < to; ++k) {
-            marks << values;
-            params += pairs[k].rows;
-            indexOfTrId.insert(pairs[k].trId, pairs[k].index);
-        }
-        const auto ids = db.rows(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, "
-                                                "Narration, AmountD, AmountC, UserNarration, SortOrder, SalesManID, "
-                                                "Optional) VALUES ") +
-                                     marks.join(QStringLiteral(", ")) + QStringLiteral(" RETURNING MainID, TrID"),
-                                 params);
-        for (const sd::Row& r : ids) {
-            qint64& slot = mainIds[indexOfTrId.value(r.id(QStringLiteral("TrID")))];
-            const qint64 id = r.id(QStringLiteral("MainID"));
-            slot = slot == 0 ? id : std::min(slot, id);
-        }
-    }
+    // Both rows of every pair in one go; the first row of a pair has the smaller MainID.
+    const QVector<qint64> ids = db.insertRows(
+        QStringLiteral("tblVoucher"),
+        {QStringLiteral("TrID"), QStringLiteral("TrType"), QStringLiteral("TrDate"), QStringLiteral("DrLID"),
+         QStringLiteral("CrLID"), QStringLiteral("Particulars"), QStringLiteral("Narration"), QStringLiteral("AmountD"),
+         QStringLiteral("AmountC"), QStringLiteral("UserNarration"), QStringLiteral("SortOrder"),
+         QStringLiteral("SalesManID"), QStringLiteral("Optional")},
+        values, QStringLiteral("MainID"));
+    for (int k = 0; k < written.size(); ++k)
+        mainIds[written[k]] = ids.value(2 * k);
+    tx.commit();
     return mainIds;
 }
 

@@ -14,9 +14,10 @@
 
 namespace mdlAccounts {
 
-// Writes Amount from DrLID to CrLID as two rows under TrID = the next number of VchType.
-// A negative amount swaps the ledgers; 0 writes nothing and returns 0. UserNarration keeps 199
-// characters; SalesManID 0 is stored as 1. Returns the MainID of the first row written.
+// Writes Amount from DrLID to CrLID as two rows under a TrID of their own (the journal's next,
+// numbered by the engine: a posting rolled back leaves a gap). A negative amount swaps the
+// ledgers; 0 writes nothing and returns 0. UserNarration keeps 199 characters; SalesManID 0 is
+// stored as 1. Returns the MainID of the first row written.
 qint64 PostAccounts(sd::Db& db, const QString& VchType, const QDate& TrDate, qint64 DrLID, qint64 CrLID,
                     const QString& Particulars, const QString& VchNo, double Amount, const QString& UserNarration = {},
                     qint64 SalesManID = 0, int Optional = 0);
@@ -33,12 +34,16 @@ struct Posting {
     QString UserNarration;
     qint64 SalesManID = 0;
     int Optional = 0;
+    qint64 TrID = 0;  // drawn by PostAccountsMany when 0 (see DrawTrIDs)
 };
 // Writes several amounts of one voucher exactly as PostAccounts writes each (two rows under a
 // TrID of its own, in the order given), drawing the TrIDs once and inserting the rows in as few
 // statements as the engine allows. Returns each posting's MainID (0 for a zero amount).
 QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& VchNo,
                                  const QVector<Posting>& Postings);
+// Gives every posting that will write rows its TrID now, so a save can draw them before it takes
+// the numbering lock and write the rows once it knows the voucher number.
+void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings);
 
 // Removes every journal row of the voucher (TrType, Particulars), the type also matched with
 // its blanks removed ("Sales Return" and "SalesReturn").
@@ -87,10 +92,11 @@ struct ExtraAccountLine {
 
 // Replaces the voucher's tblExtraAccounts rows and posts each amount between its ledger and the
 // party. PartyLID 0 takes FallbackLID, else the first line's ledger (written back). blnReverse
-// (sales): "-" debits the line's ledger; otherwise "+" debits it.
+// (sales): "-" debits the line's ledger; otherwise "+" debits it. With Postings the amounts are
+// added there for the caller to post with the voucher's other amounts, instead of posted here.
 void SaveExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID, const QVector<ExtraAccountLine>& Lines,
                        qint64& PartyLID, qint64 FallbackLID, const QDate& VchDate, const QString& VchNo,
-                       qint64 SalesManID, bool blnReverse);
+                       qint64 SalesManID, bool blnReverse, QVector<Posting>* Postings = nullptr);
 QVector<ExtraAccountLine> LoadExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID);
 // The extra accounts of the type's last voucher, with base value and amount 0, for a new voucher.
 QVector<ExtraAccountLine> LoadLastExtraAccounts(sd::Db& db, const QString& VchType);

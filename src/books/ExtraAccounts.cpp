@@ -1,7 +1,6 @@
 #include "books/Accounts.h"
 
 #include "core/Helpers.h"
-#include "core/Ids.h"
 
 #include <cmath>
 
@@ -30,11 +29,13 @@ ExtraAccountLine lineOf(sd::Db& db, const sd::Row& r)
 
 void SaveExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID, const QVector<ExtraAccountLine>& Lines,
                        qint64& PartyLID, qint64 FallbackLID, const QDate& VchDate, const QString& VchNo,
-                       qint64 SalesManID, bool blnReverse)
+                       qint64 SalesManID, bool blnReverse, QVector<Posting>* Postings)
 {
     db.exec(QStringLiteral("DELETE FROM tblExtraAccounts WHERE VchType = ? AND InvID = ?"), {VchType, InvID});
     if (PartyLID == 0)
         PartyLID = FallbackLID;
+    sd::Params rows;
+    QVector<Posting> posts;
     for (const ExtraAccountLine& l : Lines) {
         if (PartyLID == 0)
             PartyLID = l.LedgerID;
@@ -44,15 +45,25 @@ void SaveExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID, const Q
         // missing party: the voucher is refused instead of saved half-right.
         if (l.LedgerID == PartyLID)
             throw books::BooksError(QStringLiteral("Ledgers nullified"));
-        const qint64 accId = mdlControlManager::GetNextID(db, QStringLiteral("tblExtraAccounts"), QStringLiteral("AccID"));
-        db.exec(QStringLiteral("INSERT INTO tblExtraAccounts (AccID, LedgerID, ApplyOn, AddSub, BaseValue, Percentage, Amount, "
-                               "VchType, InvID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {accId, l.LedgerID, l.ApplyOn, l.AddSub, mdlMain::NumberText(mdlMain::ParseNumber(l.BaseValue).value_or(0)),
-                 l.Percentage, l.Amount, VchType, InvID});
+        rows << l.LedgerID << l.ApplyOn << l.AddSub << mdlMain::NumberText(mdlMain::ParseNumber(l.BaseValue).value_or(0))
+             << l.Percentage << l.Amount << VchType << InvID;
         const bool lineDebited = blnReverse ? l.AddSub == QLatin1String("-") : l.AddSub == QLatin1String("+");
-        PostAccounts(db, VchType, VchDate, lineDebited ? l.LedgerID : PartyLID, lineDebited ? PartyLID : l.LedgerID,
-                     QString::number(InvID), VchNo, l.Amount, QString(), SalesManID, 0);
+        Posting p;
+        p.TrDate = VchDate;
+        p.DrLID = lineDebited ? l.LedgerID : PartyLID;
+        p.CrLID = lineDebited ? PartyLID : l.LedgerID;
+        p.Amount = l.Amount;
+        p.SalesManID = SalesManID;
+        posts << p;
     }
+    db.insertRows(QStringLiteral("tblExtraAccounts"),
+                  {QStringLiteral("LedgerID"), QStringLiteral("ApplyOn"), QStringLiteral("AddSub"), QStringLiteral("BaseValue"),
+                   QStringLiteral("Percentage"), QStringLiteral("Amount"), QStringLiteral("VchType"), QStringLiteral("InvID")},
+                  rows);
+    if (Postings)
+        *Postings += posts;
+    else
+        PostAccountsMany(db, VchType, QString::number(InvID), VchNo, posts);
 }
 
 QVector<ExtraAccountLine> LoadExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID)

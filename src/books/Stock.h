@@ -4,13 +4,15 @@
 // failure throws (sd::DbError or books::BooksError) so the caller rolls the whole voucher back.
 //
 // Stock on hand of a batch is the sum of QtyIN - QtyOut of its tblStockHistory rows (same
-// ItemID and BatchUnique); tblStock.Qty mirrors it through the stock triggers.
+// ItemID and BatchUnique); tblStock.Qty keeps it through the stock triggers, and checks read it there.
 
 #include "books/BooksError.h"
 #include "books/StockItemClass.h"
 #include "books/VchTypeClass.h"
 
 #include <QDate>
+#include <QHash>
+#include <QVector>
 #include <functional>
 
 namespace mdlStock {
@@ -31,6 +33,34 @@ void PostStockEntry(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, 
 void PostStockEntry(const QString& VchType, int Mode, qint64 RefID, const QString& AdnlRefID, StockItemClass& Line,
                     const QDate& VchDate, bool blnKeepRows, bool blnAutoBatch, bool blnSkipBatchCheck,
                     bool blnUpdateRates);
+
+// The stock on hand (tblStock.Qty) of the batch rows a voucher's lines post to, as read before
+// anything of the lines is written.
+QString BatchKey(qint64 ItemID, const QString& BatchUnique);
+struct StockOnHand {
+    QHash<QString, double> batches;  // by BatchKey
+    QHash<qint64, double> items;     // all batch rows of the item
+    double batch(qint64 ItemID, const QString& BatchUnique) const;
+    double item(qint64 ItemID) const;
+};
+// Runs once the lines' batch rows are read (and, on the server, locked against other savers);
+// throws to stop the voucher before anything of its lines is written.
+using StockCheck = std::function<void(const StockOnHand&)>;
+
+// Posts all lines of a voucher (Mode 1 in, 2 out) as PostStockEntry posts each, in a number of
+// statements that does not grow with the lines: their batch rows read at once, in key order and
+// locked on the server; the stock-changed mark set once; movements, cost layers and serial
+// numbers written with one statement each. A line whose batch key belongs to another item, or
+// that needs a batch row, is settled on its own as PostStockEntry does. Without blnKeepRows the
+// voucher's earlier movements of the lines' items go first. Lines are cleared as PostStockEntry
+// clears its line.
+void PostStockEntries(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, const QString& AdnlRefID,
+                      QVector<StockItemClass>& Lines, const QDate& VchDate, bool blnKeepRows, bool blnAutoBatch,
+                      bool blnSkipBatchCheck, bool blnUpdateRates, const StockCheck& check = {});
+// On the server, locks the batch rows of these items and of the voucher's saved movements in the
+// order PostStockEntries takes them: an edited voucher calls it before its movements are removed,
+// so it never waits for a row while holding others out of order. Nothing on SQLite.
+void LockBatchRows(sd::Db& db, const QString& VchType, qint64 RefID, const QVector<qint64>& ItemIDs);
 
 // The batch code of a batch key: the text before the first "@".
 QString GetBatchCode(const QString& Text);

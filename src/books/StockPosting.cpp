@@ -6,6 +6,8 @@
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
 
+#include <QHash>
+#include <QSet>
 #include <cmath>
 
 namespace mdlStock {
@@ -238,34 +240,278 @@ void SetPickerRatesHook(PickerRatesHook hook)
     pickerHook() = std::move(hook);
 }
 
+QString BatchKey(qint64 ItemID, const QString& BatchUnique)
+{
+    // Batch keys compare without regard to case, as the database compares them.
+    return QString::number(ItemID) + u'@' + BatchUnique.toCaseFolded();
+}
+
+double StockOnHand::batch(qint64 ItemID, const QString& BatchUnique) const
+{
+    return batches.value(BatchKey(ItemID, BatchUnique));
+}
+
+double StockOnHand::item(qint64 ItemID) const
+{
+    return items.value(ItemID);
+}
+
+namespace {
+
+// The batch rows a voucher's lines may post to: every batch of their items and every row that
+// holds one of their batch keys (another item's included, for the clash check).
+QString batchRowsCondition(const QVector<qint64>& itemIds, const QStringList& keys, sd::Params& params)
+{
+    QStringList parts;
+    if (!itemIds.isEmpty()) {
+        QStringList marks;
+        for (qint64 id : itemIds) {
+            marks << QStringLiteral("?");
+            params << id;
+        }
+        parts << QStringLiteral("ItemID IN (%1)").arg(marks.join(u','));
+    }
+    if (!keys.isEmpty()) {
+        QStringList marks;
+        for (const QString& k : keys) {
+            marks << QStringLiteral("?");
+            params << k;
+        }
+        parts << QStringLiteral("BatchUnique IN (%1)").arg(marks.join(u','));
+    }
+    return parts.isEmpty() ? QStringLiteral("1 = 0") : parts.join(QStringLiteral(" OR "));
+}
+
+struct BatchRow {
+    qint64 itemId = 0;
+    QString batchCode, batchUnique;
+};
+
+// What the lines' batch rows hold, as read once for the voucher and kept up to date as rows are made.
+struct BatchRows {
+    QHash<QString, BatchRow> byKey;         // case-folded BatchUnique
+    QHash<qint64, QString> firstOfItem;     // the item's first row (lowest StockID): its BatchUnique
+    QSet<QString> codes;                    // BatchKey(ItemID, BatchCode)
+    void add(const BatchRow& r)
+    {
+        byKey.insert(r.batchUnique.toCaseFolded(), r);
+        if (!firstOfItem.contains(r.itemId))
+            firstOfItem.insert(r.itemId, r.batchUnique);
+        codes.insert(BatchKey(r.itemId, r.batchCode));
+    }
+};
+
+}  // namespace
+
+void LockBatchRows(sd::Db& db, const QString& VchType, qint64 RefID, const QVector<qint64>& ItemIDs)
+{
+    if (db.rowLock().isEmpty())
+        return;
+    sd::Params p;
+    const QString rows = batchRowsCondition(ItemIDs, {}, p);
+    p << VchType << RefID;
+    db.exec(QStringLiteral("SELECT StockID FROM tblStock WHERE %1 OR ItemID IN (SELECT ItemID FROM tblStockHistory "
+                           "WHERE VchType = ? AND RefId = ?) ORDER BY StockID")
+                .arg(rows) +
+                db.rowLock(),
+            p);
+}
+
+void PostStockEntries(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, const QString& AdnlRefID,
+                      QVector<StockItemClass>& Lines, const QDate& VchDate, bool blnKeepRows, bool blnAutoBatch,
+                      bool blnSkipBatchCheck, bool blnUpdateRates, const StockCheck& check)
+{
+    if (Mode != StockIn && Mode != StockOut)
+        return;
+    const int n = static_cast<int>(Lines.size());
+    QVector<Dates> dates(n);
+    QVector<qint64> itemIds;
+    QStringList keys;
+    QSet<qint64> seenItems;
+    QSet<QString> seenKeys;
+    for (int i = 0; i < n; ++i) {
+        StockItemClass& Line = Lines[i];
+        Dates& dt = dates[i];
+        dt.expiry = ParseLineDate(Line.ExpiryDate);
+        if (!dt.expiry.isValid())
+            dt.expiry = QDate(2020, 12, 31);
+        dt.mfg = ParseLineDate(Line.MfgDate);
+        if (!dt.mfg.isValid())
+            dt.mfg = QDate::currentDate();
+        if (AppState.gblnBatchCode) {
+            Line.BatchCode = GetBatchCode(Line.BatchCode);
+            rebuildKey(Line);
+            if (!seenKeys.contains(Line.BatchUnique.toCaseFolded())) {
+                seenKeys.insert(Line.BatchUnique.toCaseFolded());
+                keys << Line.BatchUnique;
+            }
+        } else {
+            Line.BatchCode.clear();
+        }
+        if (!seenItems.contains(Line.ItemID)) {
+            seenItems.insert(Line.ItemID);
+            itemIds << Line.ItemID;
+        }
+    }
+
+    // The batch rows of all lines in one read, taken in key order so that two vouchers on the
+    // server wait for each other's rows instead of each holding what the other needs.
+    BatchRows known;
+    StockOnHand onHand;
+    {
+        sd::Params p;
+        const QString where = batchRowsCondition(itemIds, keys, p);
+        for (const sd::Row& r : db.rows(QStringLiteral("SELECT StockID, ItemID, BatchCode, BatchUnique, Qty FROM tblStock "
+                                                       "WHERE %1 ORDER BY StockID")
+                                                .arg(where) +
+                                            db.rowLock(),
+                                        p)) {
+            BatchRow b{r.id(QStringLiteral("ItemID")), r.text(QStringLiteral("BatchCode")), r.text(QStringLiteral("BatchUnique"))};
+            known.add(b);
+            const double qty = r.num(QStringLiteral("Qty"));
+            onHand.batches[BatchKey(b.itemId, b.batchUnique)] += qty;
+            onHand.items[b.itemId] += qty;
+        }
+    }
+    if (check)
+        check(onHand);
+
+    for (int i = 0; i < n; ++i) {
+        StockItemClass& Line = Lines[i];
+        int k = 0;
+        if (AppState.gblnBatchCode && !blnSkipBatchCheck) {
+            const auto other = known.byKey.constFind(Line.BatchUnique.toCaseFolded());
+            if (other != known.byKey.constEnd() && other->itemId != Line.ItemID)
+                k = resolveForeignBatch(db, Line, VchDate);
+        }
+        bool exists = false;
+        if (!AppState.gblnBatchCode) {
+            const auto first = known.firstOfItem.constFind(Line.ItemID);
+            exists = first != known.firstOfItem.constEnd();
+            if (exists)
+                Line.BatchUnique = *first;
+        } else if (blnUpdateRates || k > 0) {
+            exists = touchBatchRow(db, VchType, Line, dates[i], blnUpdateRates);
+        } else if (AppState.gblnMultiBatchRates) {
+            const auto row = known.byKey.constFind(Line.BatchUnique.toCaseFolded());
+            exists = row != known.byKey.constEnd() && row->itemId == Line.ItemID;
+        } else {
+            exists = known.codes.contains(BatchKey(Line.ItemID, Line.BatchCode));
+        }
+        if (!exists) {
+            createBatchRow(db, VchType, Line, VchDate, dates[i], blnAutoBatch, k);
+            known.add({Line.ItemID, Line.BatchCode, Line.BatchUnique});
+        }
+    }
+
+    if (!blnKeepRows) {
+        sd::Params p{VchType, RefID};
+        QStringList marks;
+        for (const StockItemClass& Line : std::as_const(Lines))
+            if (Line.ItemID != 0) {
+                marks << QStringLiteral("?");
+                p << Line.ItemID;
+            }
+        if (!marks.isEmpty()) {
+            QString sql = QStringLiteral("DELETE FROM tblStockHistory WHERE VchType = ? AND RefId = ? AND ItemID IN (%1)")
+                              .arg(marks.join(u','));
+            if (!AdnlRefID.isEmpty()) {
+                sql += QStringLiteral(" AND AdnlRefID = ?");
+                p << AdnlRefID;
+            }
+            db.exec(sql, p);
+        }
+    }
+    MarkStockChanged(db);
+
+    // The movements, then what hangs on them: cost layers of receipts and serial numbers.
+    const bool in = Mode == StockIn;
+    sd::Params moves, layers;
+    bool serials = false;
+    for (int i = 0; i < n; ++i) {
+        StockItemClass& Line = Lines[i];
+        const double qtyIn = in ? Line.Qty : 0;
+        const double qtyOut = in ? 0 : Line.Qty;
+        moves << VchDate << VchType << RefID << AdnlRefID << Line.ItemID << qtyIn << qtyOut << Line.BatchCode
+              << (in ? Line.Qty * Line.PRate : 0.0) << (in ? 0.0 : Line.Qty * Line.CRate) << (in ? Line.Qty * Line.SRate : 0.0)
+              << (in ? 0.0 : Line.Qty * Line.SRate) << (in ? Line.Qty * Line.MRP : 0.0) << (in ? 0.0 : Line.Qty * Line.MRP)
+              << (in ? Line.FreeQty : 0.0) << (in ? 0.0 : Line.FreeQty) << Line.BatchCode << Line.PRate << Line.SRate
+              << Line.MRP << Line.blnDamaged << Line.BatchUnique << dates[i].expiry;
+        if (qtyIn > 0) {
+            if (Line.CRate == 0)
+                Line.CRate = Line.PRate;
+            layers << Line.ItemID << VchDate << VchType << RefID << qtyIn << Line.PRate << Line.CRate << Line.SRate << Line.MRP;
+        }
+        for (int s = 0; s + 1 < Line.SerialNos.size() && !serials; ++s)
+            serials = !Line.SerialNos.at(s).trimmed().isEmpty();
+    }
+    const QVector<qint64> hisIds = db.insertRows(
+        QStringLiteral("tblStockHistory"),
+        {QStringLiteral("VchDate"), QStringLiteral("VchType"), QStringLiteral("RefId"), QStringLiteral("AdnlRefID"),
+         QStringLiteral("ItemID"), QStringLiteral("QtyIN"), QStringLiteral("QtyOut"), QStringLiteral("BAtch"),
+         QStringLiteral("PvalueIN"), QStringLiteral("PvalueOut"), QStringLiteral("SValueIN"), QStringLiteral("SValueOut"),
+         QStringLiteral("MrpValueIN"), QStringLiteral("MrpValueOut"), QStringLiteral("FreeQtyIn"), QStringLiteral("FreeQtyOut"),
+         QStringLiteral("BatchCode"), QStringLiteral("Prate"), QStringLiteral("Srate"), QStringLiteral("MRP"),
+         QStringLiteral("blnDamaged"), QStringLiteral("BatchUnique"), QStringLiteral("Expirydate")},
+        moves, serials ? QStringLiteral("StockHisId") : QString());
+    db.insertRows(QStringLiteral("tblItemRates"),
+                  {QStringLiteral("ItemID"), QStringLiteral("Vchdate"), QStringLiteral("VchType"), QStringLiteral("RefID"),
+                   QStringLiteral("Qty"), QStringLiteral("Prate"), QStringLiteral("Crate"), QStringLiteral("SRate"),
+                   QStringLiteral("MRP")},
+                  layers);
+    if (serials) {
+        sd::Params rows;
+        for (int i = 0; i < n; ++i) {
+            const StockItemClass& Line = Lines[i];
+            for (int s = 0; s + 1 < Line.SerialNos.size(); ++s) {
+                const QString serial = Line.SerialNos.at(s).trimmed();
+                if (!serial.isEmpty())
+                    rows << hisIds.value(i) << VchType << RefID << serial << (in ? 1 : 0) << (in ? 0 : 1) << Line.ItemID;
+            }
+        }
+        db.insertRows(QStringLiteral("tblStockHistorySerialNo"),
+                      {QStringLiteral("StkHisID"), QStringLiteral("VchType"), QStringLiteral("RefId"), QStringLiteral("SerialNo"),
+                       QStringLiteral("QtyIN"), QStringLiteral("QtyOut"), QStringLiteral("ItemID")},
+                      rows);
+    }
+
+    for (StockItemClass& Line : Lines) {
+        if (Line.ItemID > 0 && blnUpdateRates && in && Line.Qty > 0) {
+            const int changed = db.exec(QStringLiteral("UPDATE tblItemMaster SET LCrate = ?, Prate = ?, Srate = ?, MRP = ? WHERE ItemID = ?"),
+                                        {Line.CRate, Line.PRate, Line.SRate, Line.MRP, Line.ItemID});
+            if (changed > 0 && pickerHook()) {
+                try {
+                    pickerHook()(Line.ItemID, Line.PRate, Line.SRate, Line.MRP);
+                } catch (...) {
+                    // The picker only shows rates; it must never fail a save.
+                }
+            }
+        }
+        Line.ItemID = 0;
+        Line.Qty = 0;
+        Line.PRate = 0;
+        Line.SRate = 0;
+        Line.MRP = 0;
+        Line.FreeQty = 0;
+        Line.blnDamaged = 0;
+    }
+}
+
 void PostStockEntry(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, const QString& AdnlRefID,
                     StockItemClass& Line, const QDate& VchDate, bool blnKeepRows, bool blnAutoBatch,
                     bool blnSkipBatchCheck, bool blnUpdateRates)
 {
-    if (Mode != StockIn && Mode != StockOut && Mode != StockRemove)
+    if (Mode == StockIn || Mode == StockOut) {
+        QVector<StockItemClass> one{Line};
+        PostStockEntries(db, VchType, Mode, RefID, AdnlRefID, one, VchDate, blnKeepRows, blnAutoBatch, blnSkipBatchCheck,
+                         blnUpdateRates);
+        Line = one.first();
         return;
-    Dates dt;
-    dt.expiry = ParseLineDate(Line.ExpiryDate);
-    if (!dt.expiry.isValid())
-        dt.expiry = QDate(2020, 12, 31);
-    dt.mfg = ParseLineDate(Line.MfgDate);
-    if (!dt.mfg.isValid())
-        dt.mfg = QDate::currentDate();
+    }
+    if (Mode != StockRemove)
+        return;
     if (!AppState.gblnBatchCode)
         Line.BatchCode.clear();
-
-    if (Mode == StockIn || Mode == StockOut) {
-        int k = 0;
-        if (AppState.gblnBatchCode) {
-            Line.BatchCode = GetBatchCode(Line.BatchCode);
-            rebuildKey(Line);
-            if (!blnSkipBatchCheck)
-                k = resolveForeignBatch(db, Line, VchDate);
-        }
-        if (!touchBatchRow(db, VchType, Line, dt, blnUpdateRates))
-            createBatchRow(db, VchType, Line, VchDate, dt, blnAutoBatch, k);
-    }
-
     if (!blnKeepRows && Line.ItemID != 0) {
         if (AdnlRefID.isEmpty())
             db.exec(QStringLiteral("DELETE FROM tblStockHistory WHERE ItemID = ? AND VchType = ? AND RefId = ?"),
@@ -274,62 +520,8 @@ void PostStockEntry(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, 
             db.exec(QStringLiteral("DELETE FROM tblStockHistory WHERE ItemID = ? AND VchType = ? AND RefId = ? AND AdnlRefID = ?"),
                     {Line.ItemID, VchType, RefID, AdnlRefID});
     }
-
     MarkStockChanged(db);
-    if (Mode == StockRemove) {
-        removeVoucher(db, VchType, RefID, AdnlRefID);
-        return;
-    }
-
-    const bool in = Mode == StockIn;
-    const double qtyIn = in ? Line.Qty : 0;
-    const double qtyOut = in ? 0 : Line.Qty;
-    const qint64 hisId = mdlControlManager::GetNextID(db, QStringLiteral("tblStockHistory"), QStringLiteral("StockHisId"));
-    db.exec(QStringLiteral("INSERT INTO tblStockHistory (StockHisId, VchDate, VchType, RefId, AdnlRefID, ItemID, QtyIN, "
-                           "QtyOut, BAtch, PvalueIN, PvalueOut, SValueIN, SValueOut, MrpValueIN, MrpValueOut, FreeQtyIn, "
-                           "FreeQtyOut, BatchCode, Prate, Srate, MRP, blnDamaged, BatchUnique, Expirydate) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {hisId, VchDate, VchType, RefID, AdnlRefID, Line.ItemID, qtyIn, qtyOut, Line.BatchCode,
-             in ? Line.Qty * Line.PRate : 0.0, in ? 0.0 : Line.Qty * Line.CRate, in ? Line.Qty * Line.SRate : 0.0,
-             in ? 0.0 : Line.Qty * Line.SRate, in ? Line.Qty * Line.MRP : 0.0, in ? 0.0 : Line.Qty * Line.MRP,
-             in ? Line.FreeQty : 0.0, in ? 0.0 : Line.FreeQty, Line.BatchCode, Line.PRate, Line.SRate, Line.MRP,
-             Line.blnDamaged, Line.BatchUnique, dt.expiry});
-    if (qtyIn > 0) {
-        if (Line.CRate == 0)
-            Line.CRate = Line.PRate;
-        db.exec(QStringLiteral("INSERT INTO tblItemRates (ItemID, Vchdate, VchType, RefID, Qty, Prate, Crate, SRate, MRP) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {Line.ItemID, VchDate, VchType, RefID, qtyIn, Line.PRate, Line.CRate, Line.SRate, Line.MRP});
-    }
-
-    for (int i = 0; i + 1 < Line.SerialNos.size(); ++i) {
-        const QString serial = Line.SerialNos.at(i).trimmed();
-        if (serial.isEmpty())
-            continue;
-        db.exec(QStringLiteral("INSERT INTO tblStockHistorySerialNo (StkHisID, VchType, RefId, SerialNo, QtyIN, QtyOut, ItemID) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {hisId, VchType, RefID, serial, in ? 1 : 0, in ? 0 : 1, Line.ItemID});
-    }
-
-    if (Line.ItemID > 0 && blnUpdateRates && qtyIn > 0) {
-        const int changed = db.exec(QStringLiteral("UPDATE tblItemMaster SET LCrate = ?, Prate = ?, Srate = ?, MRP = ? WHERE ItemID = ?"),
-                                    {Line.CRate, Line.PRate, Line.SRate, Line.MRP, Line.ItemID});
-        if (changed > 0 && pickerHook()) {
-            try {
-                pickerHook()(Line.ItemID, Line.PRate, Line.SRate, Line.MRP);
-            } catch (...) {
-                // The picker only shows rates; it must never fail a save.
-            }
-        }
-    }
-
-    Line.ItemID = 0;
-    Line.Qty = 0;
-    Line.PRate = 0;
-    Line.SRate = 0;
-    Line.MRP = 0;
-    Line.FreeQty = 0;
-    Line.blnDamaged = 0;
+    removeVoucher(db, VchType, RefID, AdnlRefID);
 }
 
 void PostStockEntry(const QString& VchType, int Mode, qint64 RefID, const QString& AdnlRefID, StockItemClass& Line,

@@ -52,8 +52,8 @@ TEST_P(SalesConnectionTest, ABillOnScreenSavesAfterReconnectAndAfterANewConnecti
     EXPECT_EQ(bills(), 2);
 }
 
-// A counter stopped in the middle of its save holds the numbering lock: the other counter waits
-// the lock wait at most, is told the server is busy and saves again once the lock is free.
+// A counter stopped in the middle of its save, after drawing its number, holds the numbering
+// lock: the other counter waits the lock wait at most, is told the server is busy and saves again once the lock is free.
 TEST_P(SalesConnectionTest, ACounterHeldInTheMiddleOfASaveLeavesTheOtherOneBusyNotWaiting)
 {
     sd::Db::setLockWaitMs(250);
@@ -74,7 +74,10 @@ TEST_P(SalesConnectionTest, ACounterHeldInTheMiddleOfASaveLeavesTheOtherOneBusyN
 
     type("A1", "1");
     sales::SalesSave::Result second = sales::SalesSave::Result::Saved;
-    const auto first = save([&] { second = sales::SalesSave(*counter2, bill2, vch2).SaveupdateTrans(); });
+    // Held once its number is drawn: it holds the numbering lock from there to its commit.
+    sales::SalesSave held(db(), bill, vch);
+    held.writeLogRow = [&] { second = sales::SalesSave(*counter2, bill2, vch2).SaveupdateTrans(); };
+    const auto first = held.SaveupdateTrans(false);
     EXPECT_EQ(first, sales::SalesSave::Result::Saved);
     EXPECT_EQ(second, sales::SalesSave::Result::Failed);
     EXPECT_TRUE(msgs().saw("Database server is busy. Please save again to  proceed")) << msgs().last().toStdString();

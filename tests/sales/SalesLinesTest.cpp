@@ -435,7 +435,7 @@ TEST_P(SalesBatchFillTest, LoadedBillShowsEveryColumnAndSavesBackTheSameRows)
     ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
     const QString billSql = "SELECT * FROM tblSales ORDER BY InvId";
     const QString lineSql = "SELECT * FROM tblSalesItem ORDER BY InvID, slno";
-    const QStringList bills = tableRows(db(), billSql), saved = tableRows(db(), lineSql);
+    const QStringList bills = tableRows(db(), billSql), saved = tableRows(db(), lineSql, {"salesitemid"});
     const double stock = onHand(db(), 2);
     ASSERT_EQ(bills.size(), 1);
     ASSERT_EQ(saved.size(), 2);
@@ -469,7 +469,7 @@ TEST_P(SalesBatchFillTest, LoadedBillShowsEveryColumnAndSavesBackTheSameRows)
     // Saved again unchanged: the same rows, and the stock as it was.
     ASSERT_EQ(save(), SalesSave::Result::Saved);
     EXPECT_EQ(tableRows(db(), billSql), bills);
-    EXPECT_EQ(tableRows(db(), lineSql), saved);
+    EXPECT_EQ(tableRows(db(), lineSql, {"salesitemid"}), saved);
     EXPECT_DOUBLE_EQ(onHand(db(), 2), stock);
 }
 
@@ -516,8 +516,8 @@ TEST_P(SalesBatchFillTest, LoadedCreditBillWithExtraAccountsPostsTheSameAgain)
     const QString lineSql = "SELECT * FROM tblSalesItem ORDER BY InvID, slno";
     const QString postSql = "SELECT * FROM tblVoucher ORDER BY TrType, TrID, DrLID, CrLID, AmountD, AmountC, Narration";
     const QString extraSql = "SELECT * FROM tblExtraAccounts ORDER BY InvID, LedgerID";
-    const QStringList bills = tableRows(db(), billSql), saved = tableRows(db(), lineSql),
-                      posts = tableRows(db(), postSql, {"mainid"}), extras = tableRows(db(), extraSql, {"accid"});
+    const QStringList bills = tableRows(db(), billSql), saved = tableRows(db(), lineSql, {"salesitemid"}),
+                      posts = tableRows(db(), postSql, {"mainid", "trid"}), extras = tableRows(db(), extraSql, {"accid"});
     ASSERT_FALSE(extras.isEmpty());
     ASSERT_FALSE(posts.isEmpty());
 
@@ -531,8 +531,8 @@ TEST_P(SalesBatchFillTest, LoadedCreditBillWithExtraAccountsPostsTheSameAgain)
     EXPECT_DOUBLE_EQ(bill.AccountsBalance, db().scalar("SELECT Accounts FROM tblSales").toDouble());
     ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
     EXPECT_EQ(tableRows(db(), billSql), bills);
-    EXPECT_EQ(tableRows(db(), lineSql), saved);
-    EXPECT_EQ(tableRows(db(), postSql, {"mainid"}), posts);
+    EXPECT_EQ(tableRows(db(), lineSql, {"salesitemid"}), saved);
+    EXPECT_EQ(tableRows(db(), postSql, {"mainid", "trid"}), posts);
     EXPECT_EQ(tableRows(db(), extraSql, {"accid"}), extras);
 }
 

@@ -296,7 +296,7 @@ TEST_P(SalesSaveTest, TakenNumberIsToldAndRollsBack)
         save();
     }
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE InvNo LIKE '%12%'"), 1);
-    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = 2").toString(), "12");
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = (SELECT MAX(InvId) FROM tblSales)").toString(), "12");
     EXPECT_TRUE(msgs().saw("The bill number 12 is already used by another bill of this type.")) << msgs().last().toStdString();
 }
 
@@ -778,9 +778,10 @@ TEST_P(SalesSaveTest, AnEditedBillIsCheckedWithItsOwnLinesBackInStock)
         vch.NegativeBalance = mode;
         type("B2", "18");
         ASSERT_EQ(save(), SalesSave::Result::Saved);
+        const qint64 saved = bill.InvID;
         auto edit = [&](const char* qty) {
             bill = sales::SalesBill();
-            EXPECT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(1));
+            EXPECT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(saved));
             vch.blnEditMode = true;
             bill.msg.setText(1, sales::colQty, qty);
             msgs().clear();

@@ -15,6 +15,11 @@ SchemaSteps purchase();   // purchase vouchers
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 
+// Lets the engine number an existing integer key column: an identity on PostgreSQL, started
+// after the largest value in the table. On SQLite an INTEGER PRIMARY KEY column is the row id,
+// which the engine numbers already, so nothing changes there.
+void engineNumbersColumn(sd::Db& db, const QString& table, const QString& column);
+
 // (Re)creates the triggers that keep tblStock.Qty equal to the sum of its batch's movements,
 // then recomputes every batch's quantity.
 void createStockTriggers(sd::Db& db);

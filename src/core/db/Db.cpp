@@ -11,13 +11,32 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <mutex>
 #include <sqlite3.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace sd {
 
 namespace {
 QAtomicInt gConnectionCounter;
 QAtomicInt gLockWaitMs(15000);
+QAtomicInteger<qint64> gRoundTrips(0);
+
+// The C library hands freed memory at the top of the heap back to the system once it passes a
+// threshold that it keeps adjusting; every save then faults the same pages in again (an SQLite
+// statement's work tables come and go). The program keeps what it has used, up to a bound.
+void keepHeap()
+{
+#if defined(__GLIBC__)
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
+    });
+#endif
+}
 
 QString lostMessage()
 {
@@ -89,6 +108,7 @@ DbError::DbError(Kind kind, const QString& message, const QString& nativeCode, c
 QString DbError::busyMessage() { return QStringLiteral("Database server is busy. Please save again to  proceed"); }
 
 void Db::setLockWaitMs(int ms) { gLockWaitMs.storeRelaxed(qMax(0, ms)); }
+qint64 Db::totalRoundTrips() { return gRoundTrips.loadRelaxed(); }
 int Db::lockWaitMs() { return gLockWaitMs.loadRelaxed(); }
 
 QString dbTypeName(Engine e) { return e == Engine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"); }
@@ -189,6 +209,7 @@ QSqlDatabase Db::handle() const { return QSqlDatabase::database(name_, false); }
 
 std::unique_ptr<Db> Db::open(const ConnectionConfig& cfg)
 {
+    keepHeap();
     std::unique_ptr<Db> db(new Db(cfg));
     db->connect();
     return db;
@@ -336,6 +357,7 @@ void Db::reopen()
         delete q;
     cache_.clear();
     depth_ = 0;
+    endUnit();
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         db.close();
@@ -403,6 +425,10 @@ QSqlQuery& Db::prepared(const QString& sql)
         return **it;
     auto* q = new QSqlQuery(handle());
     q->setForwardOnly(true);
+    if (cfg_.engine == Engine::PostgreSQL) {
+        ++roundTrips_;
+        gRoundTrips.fetchAndAddRelaxed(1);
+    }
     if (!q->prepare(sql)) {
         const QSqlError err = q->lastError();
         delete q;
@@ -450,6 +476,8 @@ QSqlQuery& Db::run(const QString& sql, const Params& params)
 
 QSqlQuery& Db::runOnce(const QString& sql, const Params& params)
 {
+    ++roundTrips_;
+    gRoundTrips.fetchAndAddRelaxed(1);
     if (params.isEmpty() && !preparable(cfg_.engine, sql)) {
         direct_ = std::make_unique<QSqlQuery>(handle());
         direct_->setForwardOnly(true);
@@ -501,6 +529,16 @@ void Db::each(const QString& sql, const Params& params, const std::function<bool
     q.finish();
 }
 
+void Db::eachValues(const QString& sql, const Params& params, const std::function<bool(const QSqlQuery&)>& fn)
+{
+    QSqlQuery& q = run(sql, params);
+    while (q.next()) {
+        if (!fn(q))
+            break;
+    }
+    q.finish();
+}
+
 std::optional<Row> Db::first(const QString& sql, const Params& params)
 {
     QSqlQuery& q = run(sql, params);
@@ -523,7 +561,13 @@ QVariant Db::scalar(const QString& sql, const Params& params)
 
 qint64 Db::insertReturningId(const QString& sql, const Params& params, const QString& idColumn)
 {
-    return scalar(sql + QStringLiteral(" RETURNING ") + idColumn, params).toLongLong();
+    if (cfg_.engine == Engine::PostgreSQL)
+        return scalar(sql + QStringLiteral(" RETURNING ") + idColumn, params).toLongLong();
+    // SQLite writes RETURNING rows to a work table first; the row id is at hand anyway.
+    QSqlQuery& q = run(sql, params);
+    const qint64 id = q.lastInsertId().toLongLong();
+    q.finish();
+    return id;
 }
 
 void Db::execDdl(const QString& ddl)
@@ -533,16 +577,105 @@ void Db::execDdl(const QString& ddl)
     for (QSqlQuery* q : std::as_const(cache_))
         delete q;
     cache_.clear();
+    ++roundTrips_;
+    gRoundTrips.fetchAndAddRelaxed(1);
     QSqlQuery q(handle());
     if (!q.exec(sql))
         fail(q.lastError(), sql);
 }
 
+QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns, const Params& values,
+                               const QString& idColumn)
+{
+    QVector<qint64> ids;
+    const int width = static_cast<int>(columns.size());
+    if (width == 0 || values.isEmpty())
+        return ids;
+    if (values.size() % width != 0)
+        throw DbError(DbError::Kind::Other, QStringLiteral("Rows for %1 do not fill its columns.").arg(table));
+    const int rowCount = static_cast<int>(values.size() / width);
+    // Both engines take some thousands of values in one statement (SQLite 32766, PostgreSQL 65535).
+    const int perStatement = std::max(1, std::min(500, 30000 / width));
+    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(u','));
+    QString one = QStringLiteral("(?");
+    for (int c = 1; c < width; ++c)
+        one += QStringLiteral(",?");
+    one += u')';
+    ids.reserve(idColumn.isEmpty() ? 0 : rowCount);
+    for (int from = 0; from < rowCount; from += perStatement) {
+        const int n = std::min(perStatement, rowCount - from);
+        QString sql = head;
+        sql.reserve(head.size() + n * (one.size() + 1) + 32);
+        for (int r = 0; r < n; ++r) {
+            if (r > 0)
+                sql += u',';
+            sql += one;
+        }
+        const Params part = values.mid(static_cast<qsizetype>(from) * width, static_cast<qsizetype>(n) * width);
+        if (idColumn.isEmpty()) {
+            exec(sql, part);
+        } else if (cfg_.engine == Engine::PostgreSQL) {
+            QVector<qint64> got;
+            for (const Row& r : rows(sql + QStringLiteral(" RETURNING ") + idColumn, part))
+                got << r.id(idColumn);
+            // One statement numbers its rows in the order it writes them.
+            std::sort(got.begin(), got.end());
+            ids += got;
+        } else {
+            QSqlQuery& q = run(sql, part);
+            const qint64 last = q.lastInsertId().toLongLong();
+            q.finish();
+            for (qint64 id = last - n + 1; id <= last; ++id)
+                ids << id;
+        }
+    }
+    return ids;
+}
+
+QVector<qint64> Db::nextIds(const QString& table, const QString& column, int n)
+{
+    QVector<qint64> ids;
+    if (n <= 0)
+        return ids;
+    if (depth_ == 0)
+        throw DbError(DbError::Kind::Other, QStringLiteral("Ids for %1 must be drawn inside a transaction.").arg(table));
+    ids.reserve(n);
+    if (cfg_.engine == Engine::PostgreSQL) {
+        for (const Row& r : rows(QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)"),
+                                 {table.toLower(), column.toLower(), n})) {
+            if (r.isNull(QStringLiteral("id")))
+                throw DbError(DbError::Kind::Other, QStringLiteral("%1.%2 has no sequence.").arg(table, column));
+            ids << r.id(QStringLiteral("id"));
+        }
+        return ids;
+    }
+    const QString key = table.toLower() + u'.' + column.toLower();
+    const qint64 inTable = scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(column, table)).toLongLong();
+    const qint64 start = std::max(inTable, drawn_.value(key));
+    for (qint64 id = start + 1; id <= start + n; ++id)
+        ids << id;
+    drawn_.insert(key, start + n);
+    return ids;
+}
+
+QString Db::rowLock() const
+{
+    return cfg_.engine == Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 // ---- transactions -------------------------------------------------------------------------
+
+void Db::endUnit()
+{
+    lockedTables_.clear();
+    drawn_.clear();
+    flushAfterCommit_ = false;
+}
 
 void Db::begin()
 {
     if (depth_ == 0) {
+        endUnit();
         const QString sql = cfg_.engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
         try {
             exec(sql);
@@ -561,9 +694,24 @@ void Db::commit()
 {
     if (depth_ <= 0)
         throw DbError(DbError::Kind::Other, QStringLiteral("Commit without a transaction."));
-    if (depth_ == 1)
-        exec(QStringLiteral("COMMIT"));
+    if (depth_ > 1) {
+        --depth_;
+        return;
+    }
+    exec(QStringLiteral("COMMIT"));
     --depth_;
+    const bool flush = flushAfterCommit_;
+    endUnit();
+    // A unit of its own that writes to the server's log and so commits with a wait for the disk
+    // (a unit that writes nothing there, txid_current() alone, would not wait). The log is
+    // written in order, so that wait covers the bill's commit too. The bill is committed by now:
+    // a failure here must not tell the counter it was not, or saving again would save it twice.
+    if (flush) {
+        try {
+            runOnce(QStringLiteral("SELECT pg_logical_emit_message(true, 'storedesk', '')"), {}).finish();
+        } catch (const DbError&) {
+        }
+    }
 }
 
 void Db::rollback()
@@ -571,6 +719,7 @@ void Db::rollback()
     if (depth_ <= 0)
         return;
     depth_ = 0;
+    endUnit();
     if (lost_)
         return;  // the server ended the transaction with the connection
     try {
@@ -584,9 +733,16 @@ void Db::lockTable(const QString& table)
 {
     if (depth_ == 0)
         throw DbError(DbError::Kind::Other, QStringLiteral("Numbers for %1 must be drawn inside a transaction.").arg(table));
-    if (cfg_.engine == Engine::PostgreSQL)
-        scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {cfg_.pgSchema + u'.' + table.toLower()});
+    const QString key = table.toLower();
+    if (lockedTables_.contains(key))
+        return;
+    if (cfg_.engine == Engine::PostgreSQL) {
+        scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?)), set_config('synchronous_commit', 'off', true)"),
+               {cfg_.pgSchema + u'.' + key});
+        flushAfterCommit_ = true;
+    }
     // SQLite: begin() took the database's write lock already.
+    lockedTables_.insert(key);
 }
 
 QString Db::likeCondition(const QString& column, const QString& pattern, Params& params) const

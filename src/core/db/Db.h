@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -106,8 +107,26 @@ public:
     QVariant scalar(const QString& sql, const Params& params = {});  // first column of first row, or null
     // Streams rows to fn without holding them all; fn returns false to stop.
     void each(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn);
+    // The same for reads of very many rows: fn reads the current row's values by position
+    // (query.value(i)) without a Row being made for each.
+    void eachValues(const QString& sql, const Params& params, const std::function<bool(const QSqlQuery&)>& fn);
     // Inserts and returns the identity value given to column idColumn.
     qint64 insertReturningId(const QString& sql, const Params& params, const QString& idColumn);
+    // Inserts rows into table, values holding columns.size() values per row one row after the
+    // other, in as few statements as the engine takes. With idColumn (an identity column; on
+    // SQLite the rowid's own column) returns the id each row was given, in row order; PostgreSQL
+    // hands them back with the insert, SQLite numbers a statement's rows one after another.
+    QVector<qint64> insertRows(const QString& table, const QStringList& columns, const Params& values,
+                               const QString& idColumn = QString());
+    // n new values of a column the engine numbers, for rows this unit of work writes: the column's
+    // identity or sequence on PostgreSQL (taken without a lock; a unit that rolls back leaves a
+    // gap), on SQLite the values after the largest in the table and after those drawn before in
+    // this unit (only the unit holding the write lock can draw). Throws outside a unit of work.
+    QVector<qint64> nextIds(const QString& table, const QString& column, int n);
+    qint64 nextId(const QString& table, const QString& column) { return nextIds(table, column, 1).value(0); }
+    // " FOR UPDATE" on PostgreSQL, where a unit that reads rows it will change locks them (in the
+    // order the query reads them); nothing on SQLite, whose writer holds the whole database.
+    QString rowLock() const;
     // Runs a DDL text after expanding the type words of Dialect.h.
     void execDdl(const QString& ddl);
 
@@ -118,7 +137,12 @@ public:
     void rollback();
     bool inTransaction() const { return depth_ > 0; }
 
-    // Serialises number drawing for one table among all connections until the transaction ends.
+    // Serialises number drawing for one table among all connections until the transaction ends;
+    // a second call for the table in the same unit costs nothing. On PostgreSQL the unit's commit
+    // then returns as soon as the rows are there for everyone, and commit() waits for them to be
+    // on disk only after the lock is free: counters queue for the number, not for each other's
+    // disk writes. A bill whose commit() returned is on disk all the same, and a later number is
+    // never on disk without it (the server writes its log in order).
     void lockTable(const QString& table);
 
     // "column LIKE pattern ESCAPE '\'" for a text column ({TEXT}) and a pattern with % and _ wild
@@ -140,6 +164,11 @@ public:
     static void setLockWaitMs(int ms);
     static int lockWaitMs();
 
+    // Statements sent to the engine: on PostgreSQL each is one round trip to the server (a text
+    // prepared for the first time on a connection costs one more). Per connection and for all.
+    qint64 roundTrips() const { return roundTrips_; }
+    static qint64 totalRoundTrips();
+
 private:
     explicit Db(ConnectionConfig cfg);
     QSqlQuery& prepared(const QString& sql);
@@ -149,10 +178,16 @@ private:
     bool serverAnswers();
     void connect();
 
+    void endUnit();
+
     ConnectionConfig cfg_;
     QString name_;
     int depth_ = 0;
     bool lost_ = false;
+    qint64 roundTrips_ = 0;
+    QSet<QString> lockedTables_;    // tables locked by the unit under way
+    bool flushAfterCommit_ = false; // the unit commits without waiting for the disk; commit() waits after
+    QHash<QString, qint64> drawn_;  // SQLite: the last id drawn per column in the unit under way
     QHash<QString, QSqlQuery*> cache_;
     std::unique_ptr<QSqlQuery> direct_;
     friend class Transaction;

@@ -5,7 +5,8 @@ QList<QStringList*> BillPrintRecordType::lineFields()
     return {&SlNo,   &ScheduleNo, &ItemName,     &RegionalName, &ItemCode, &Color,   &Size,    &MfgDate, &Expiry,
             &BatchCode, &RateDisPer, &RateDisAmt, &SerialNumber, &Description, &MRP, &Unit,    &TaxPer,  &Rate,
             &RateInc, &PRate,     &SRate,        &Qty,          &FreeQty,  &GrossVal, &TotalC, &Gross,   &DiscAmt,
-            &ItemDiscAmt, &ItemDisPer, &NetVal,   &TaxAmt,       &CessPer,  &CessAmt, &Total};
+            &ItemDiscAmt, &ItemDisPer, &NetVal,   &TaxAmt,       &CessPer,  &CessAmt, &Total,
+            &ItemImage, &Rack, &RateA, &Saving};
 }
 
 void BillPrintRecordType::SizeLines(int count)

@@ -1,8 +1,11 @@
 #pragma once
 // The one way windows hand a filled BillPrintRecord to a print engine: the graphical layout
-// engine or the text-mode engine, for print, preview or cheque print. Until the engines are
-// installed the service says plainly that printing is not available and reports nothing printed.
+// engine or the text-mode engine, for print, preview, test print, cheque print or mail. The
+// printing area installs the engines at start-up; without them the service says plainly that
+// printing is not available and reports nothing printed.
 
+#include <QComboBox>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -14,9 +17,16 @@ struct PrintJob {
     QString formType;    // "Sales", "Accounts", "ChequePrinting"
     QString schemeName;
     QString vchType;     // the scheme's voucher type ("CHEQUE" + type for cheque schemes)
+    QString rightsKey;   // the voucher type whose edit right guards changes to its schemes; empty: vchType
     EngineKind engine = EngineKind::Graphical;
     bool preview = false;   // shown for the user to look at (and print from)
     bool printNow = false;  // sent to the printer at once
+    bool design = false;    // opened for designing the scheme (the voucher's "Test Print")
+    bool mail = false;      // the bill mailed as PDF to mailTo (asked for when empty)
+    QString mailTo;
+    // The calling window's scheme list: a scheme saved under a new name is added to it, a
+    // deleted one taken out.
+    QPointer<QComboBox> schemeList;
 };
 
 // True when the job reached an engine.

@@ -24,7 +24,14 @@ void setUser(const mdlUsers::UserRecord& u)
 }
 }  // namespace
 
+std::function<void(sd::Db&)>& loggedInHook()
+{
+    static std::function<void(sd::Db&)> hook;
+    return hook;
+}
+
 void setCompanyServices(CompanyServices services) { servicesSlot() = std::move(services); }
+void setLoggedInHook(std::function<void(sd::Db&)> hook) { loggedInHook() = std::move(hook); }
 const CompanyServices& companyServices() { return servicesSlot(); }
 
 bool Login(const sd::ServerConfig& server, const LoginRequest& request, QString* message)
@@ -87,6 +94,8 @@ bool Login(const sd::ServerConfig& server, const LoginRequest& request, QString*
         return false;
     }
     mdlMain::LogUserAction(0, QStringLiteral("Login"), QStringLiteral("frmLogin"));
+    if (loggedInHook())
+        loggedInHook()(sd::gcnCompany());
     return true;
 }
 

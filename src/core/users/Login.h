@@ -39,6 +39,9 @@ struct LoginRequest {
 
 // True when logged in; otherwise message says why (and nothing was changed or written).
 bool Login(const sd::ServerConfig& server, const LoginRequest& request, QString* message);
+// Runs after every login with the company's connection: what the program prepares for the
+// session without keeping the user waiting (the item picker's search index, read on a worker).
+void setLoggedInHook(std::function<void(sd::Db&)> hook);
 
 // A log-in again on the open company (expired session or a change of user): the password
 // checked, AppState's user fields set and a login row written.

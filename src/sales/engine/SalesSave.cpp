@@ -4,7 +4,6 @@
 #include "core/AmountInWords.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
-#include "core/Ids.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
 #include "platform/Tray.h"
@@ -251,18 +250,16 @@ bool SalesSave::lineChecks()
             return false;
         }
     }
+    const int rowsBefore = g.rows();
     if (!itemsExist())
         return false;
     // Lines without an item, or with a batch the stock does not know, are taken off the bill.
     if (!mblnSupressBeginTrans) {
         for (int r = g.rows() - 2; r >= 1; --r) {
             bool wrong = g.rowData(r) <= 0;
-            if (!wrong && AppState.gblnBatchCode) {
-                const QString code = mdlStock::GetBatchCode(g.text(r, colBatchCodePart));
-                wrong = !db_.first(QStringLiteral("SELECT ItemID FROM tblStock WHERE ItemID = ? AND BatchCode = ?"),
-                                   {g.rowData(r), code})
-                             .has_value();
-            }
+            if (!wrong && AppState.gblnBatchCode)
+                wrong = !batchCodes_.contains(
+                    mdlStock::BatchKey(g.rowData(r), mdlStock::GetBatchCode(g.text(r, colBatchCodePart))));
             if (wrong) {
                 sd::MsgBox(QStringLiteral("This Item ") + g.text(r, g.colItemCode) +
                                QStringLiteral(" seems wrong . removing it automatically"),
@@ -275,6 +272,10 @@ bool SalesSave::lineChecks()
     // Duplicate lines merged when the type asks; the stock check sums the rest by batch.
     if (vch_.BLNSUMMARISESALES)
         summariseItems(g);
+    // The bill is calculated once per save, again only when lines went or were merged here.
+    if (g.rows() != rowsBefore)
+        SalesCalc(b_, vch_).CalcAmounts();
+    readLines();
     if (!stockQuestions())
         return false;
     // A bill needs lines.
@@ -287,7 +288,6 @@ bool SalesSave::lineChecks()
     }
     if (b_.NetAmt == 0)
         Module2::ShowBalloon(QStringLiteral("its a zero value sales."));
-    SalesCalc(b_, vch_).CalcAmounts();
     // The party's credit limit.
     if (b_.MOP > MopCash && vch_.CreditLImit > 0 && b_.PartyID > 101) {
         const double limit =
@@ -369,11 +369,19 @@ bool SalesSave::itemsExist()
         }
     if (ids.isEmpty())
         return true;
+    // With batch codes the items' batch codes come in the same read, for the check of the lines' batches.
     QSet<qint64> known;
-    for (const sd::Row& row : db_.rows(QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)")
-                                           .arg(marks.join(u',')),
-                                       ids))
-        known.insert(row.id(QStringLiteral("ItemID")));
+    batchCodes_.clear();
+    const bool codes = AppState.gblnBatchCode && !mblnSupressBeginTrans;
+    const QString sql = codes ? QStringLiteral("SELECT i.ItemID, s.BatchCode FROM tblItemMaster i LEFT JOIN tblStock s "
+                                               "ON s.ItemID = i.ItemID WHERE i.ItemID IN (%1)")
+                              : QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)");
+    for (const sd::Row& row : db_.rows(sql.arg(marks.join(u',')), ids)) {
+        const qint64 id = row.id(QStringLiteral("ItemID"));
+        known.insert(id);
+        if (codes && !row.isNull(QStringLiteral("BatchCode")))
+            batchCodes_.insert(mdlStock::BatchKey(id, row.text(QStringLiteral("BatchCode"))));
+    }
     for (int r = 1; r <= g.rows() - 2; ++r)
         if (g.rowData(r) > 0 && !known.contains(g.rowData(r))) {
             sd::MsgBox(QStringLiteral("The item ") + g.text(r, g.colItemCode) + QStringLiteral(" on line ") +
@@ -394,9 +402,8 @@ bool SalesSave::stockChecked() const
     return vch_.NegativeBalance > 0 && !vch_.blnFromDeliveryNote && vch_.IntStockPosting;
 }
 
-QVector<SalesSave::StockShortfall> SalesSave::stockShortfalls()
+QVector<SalesSave::StockShortfall> SalesSave::shortfalls(const mdlStock::StockOnHand& onHand) const
 {
-    const ItemGrid& g = b_.msg;
     // Lines of one item and batch are summed before they are compared with the stock.
     struct Sum {
         qint64 item;
@@ -405,67 +412,67 @@ QVector<SalesSave::StockShortfall> SalesSave::stockShortfalls()
         int row;
     };
     QVector<Sum> sums;
-    for (int r = 1; r <= g.rows() - 2; ++r) {
-        if (g.num(r, colProductTypeID) != 0 || g.rowData(r) <= 0)
+    for (const Line& l : lines_) {
+        if (l.productTypeId != 0 || l.itemId <= 0)
             continue;
-        QString code = g.text(r, colBatchCodePart).trimmed();
+        QString code = l.batchCodePart.trimmed();
         if (code.isEmpty())
-            code = mdlStock::GetBatchCode(g.text(r, g.colBatchCode));
+            code = mdlStock::GetBatchCode(l.batch);
         // The batch the posting will take the goods from: keyed by the MRP the line was filled
         // with, not by an MRP changed on the line afterwards.
-        const double mrp = g.num(r, colOriginalMRP) != 0 ? g.num(r, colOriginalMRP) : g.num(r, colMRP);
-        const QString key = mdlStock::BuildBatchUnique(code, mrp, g.num(r, colIsExpiryApplicable) == 1,
-                                                       g.text(r, colExpiry));
-        const double q = g.num(r, colQty) + g.num(r, colFree);
+        const double mrp = l.originalMRP != 0 ? l.originalMRP : l.mrp;
+        const QString key = mdlStock::BuildBatchUnique(code, mrp, l.isExpiry == 1, l.expiry);
+        const double q = l.qty + l.free;
         bool found = false;
         for (Sum& s : sums)
-            if (s.item == g.rowData(r) && (!AppState.gblnBatchCode || s.key == key)) {
+            if (s.item == l.itemId && (!AppState.gblnBatchCode || s.key.compare(key, Qt::CaseInsensitive) == 0)) {
                 s.qty += q;
                 found = true;
             }
         if (!found)
-            sums.append({g.rowData(r), key, g.text(r, g.colItemCode), q, r});
+            sums.append({l.itemId, key, l.itemCode, q, l.row});
     }
-    if (sums.isEmpty())
-        return {};
-    // The stock on hand of every item of the bill (by batch with batch codes) in one query, as
-    // the check runs while the save holds its lock.
-    const bool byBatch = AppState.gblnBatchCode;
-    QStringList marks;
-    sd::Params p;
-    QSet<qint64> items;
-    for (const Sum& s : sums)
-        if (!items.contains(s.item)) {
-            items.insert(s.item);
-            marks << QStringLiteral("?");
-            p << s.item;
-        }
-    QString sql = QStringLiteral("SELECT ItemID, %1 AS BatchKey, COALESCE(SUM(QtyIN), 0) - COALESCE(SUM(QtyOut), 0) AS QOH "
-                                 "FROM tblStockHistory WHERE ItemID IN (%2)")
-                      .arg(byBatch ? QStringLiteral("BatchUnique") : QStringLiteral("''"), marks.join(u','));
-    // An edited bill's own saved lines go back to the stock it is checked against.
-    if (vch_.blnEditMode && b_.InvID > 0) {
-        sql += QStringLiteral(" AND NOT (VchType = ? AND RefId = ?)");
-        p << vch_.VchType << b_.InvID;
-    }
-    sql += byBatch ? QStringLiteral(" GROUP BY ItemID, BatchUnique") : QStringLiteral(" GROUP BY ItemID");
-    // Batch keys compare without regard to case, as the database compares them.
-    auto keyOf = [byBatch](qint64 item, const QString& batch) {
-        return QString::number(item) + u'@' + (byBatch ? batch.toCaseFolded() : QString());
-    };
-    QHash<QString, double> onHand;
-    for (const sd::Row& r : db_.rows(sql, p))
-        onHand[keyOf(r.id(QStringLiteral("ItemID")), r.text(QStringLiteral("BatchKey")))] += r.num(QStringLiteral("QOH"));
     QVector<StockShortfall> out;
     for (int i = sums.size() - 1; i >= 0; --i) {
         const Sum& s = sums[i];
-        const double qoh = onHand.value(keyOf(s.item, s.key));
+        const double qoh = AppState.gblnBatchCode ? onHand.batch(s.item, s.key) : onHand.item(s.item);
         if (s.qty > qoh)
             out.append({s.row, s.code,
                         QStringLiteral("The Actual Qty on hand is ") + money::plain(qoh) +
                             QStringLiteral("\r\n The Entered Qty is ") + money::plain(s.qty) + QStringLiteral("\r\n")});
     }
     return out;
+}
+
+QVector<SalesSave::StockShortfall> SalesSave::stockShortfalls()
+{
+    QStringList marks;
+    sd::Params p;
+    QSet<qint64> items;
+    for (const Line& l : lines_)
+        if (l.productTypeId == 0 && l.itemId > 0 && !items.contains(l.itemId)) {
+            items.insert(l.itemId);
+            marks << QStringLiteral("?");
+            p << l.itemId;
+        }
+    if (items.isEmpty())
+        return {};
+    // The stock on hand of every batch of the bill's items in one read; an edited bill's own saved
+    // lines go back to it.
+    QString sql = QStringLiteral("SELECT ItemID, BatchUnique, Qty AS QOH FROM tblStock WHERE ItemID IN (%1)").arg(marks.join(u','));
+    if (vch_.blnEditMode && b_.InvID > 0) {
+        sql += QStringLiteral(" UNION ALL SELECT ItemID, BatchUnique, SUM(QtyOut) - SUM(QtyIN) FROM tblStockHistory "
+                              "WHERE VchType = ? AND RefId = ? GROUP BY ItemID, BatchUnique");
+        p << vch_.VchType << b_.InvID;
+    }
+    mdlStock::StockOnHand onHand;
+    for (const sd::Row& r : db_.rows(sql, p)) {
+        const qint64 item = r.id(QStringLiteral("ItemID"));
+        const double qty = r.num(QStringLiteral("QOH"));
+        onHand.batches[mdlStock::BatchKey(item, r.text(QStringLiteral("BatchUnique")))] += qty;
+        onHand.items[item] += qty;
+    }
+    return shortfalls(onHand);
 }
 
 bool SalesSave::stockQuestions()
@@ -560,61 +567,123 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
     }
     const bool copy = oldEditMode && !vch_.blnEditMode;
 
+    // What stops a save after its transaction began: it rolls back and leaves the bill as entered.
+    struct Stop {
+        QString text;
+        sd::MsgIcon icon;
+        QString focus;
+        int row = 0;
+        Result result;
+    };
     std::unique_ptr<sd::Transaction> tx;
+    auto stopped = [&](const Stop& st) {
+        tx.reset();
+        restore();
+        sd::MsgBox(st.text, sd::MsgButtons::Ok, st.icon);
+        focusHint = st.focus;
+        if (st.row > 0) {
+            focusRow = st.row;
+            focusCol = 1;
+        }
+        return st.result;
+    };
     try {
         // A caller's transaction is joined: a failure here rolls it back too, so the caller can
         // never commit half a bill.
         tx = std::make_unique<sd::Transaction>(db_);
-        // Both numbers are drawn under the tblSales lock, held until the commit or rollback.
-        db_.lockTable(QStringLiteral("tblSales"));
+        const bool postsStock = !vch_.blnFromDeliveryNote && vch_.IntStockPosting;
         if (vch_.blnEditMode) {
+            // The batch rows the old lines and the new ones touch, locked in the order every save
+            // takes them before the old movements go.
+            if (postsStock) {
+                QVector<qint64> items;
+                for (const Line& l : std::as_const(lines_))
+                    if (l.itemId > 0)
+                        items << l.itemId;
+                mdlStock::LockBatchRows(db_, vch_.VchType, b_.InvID, items);
+            }
             DeleteTrans(db_, vch_, b_.InvID, false);
             mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
             if (b_.MOP != MopCredit)
                 mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID,
                                             b_.VchDate, 0, true);
         } else {
-            b_.InvID = mdlControlManager::GetNextID(db_, QStringLiteral("tblSales"), QStringLiteral("InvId"));
-            const qint64 next = mdlControlManager::GetNextID(db_, QStringLiteral("tblSales"), QStringLiteral("AutoNum"),
-                                                             QStringLiteral("VchType = ?"), {vch_.VchType});
+            b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
+        }
+        // Stock first: refused stock is checked against the batch rows as read for the posting,
+        // locked by then against other counters and with an edited bill's old lines taken out,
+        // so counters saving at once each see what the others took.
+        try {
+            postStock();
+        } catch (const StockShortfall& sh) {
+            return stopped({sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
+                            QStringLiteral("msg"), sh.row, Result::Stopped});
+        }
+        insertLines();
+        if (afterLinesHook)
+            afterLinesHook();
+        double commission = 0;
+        QVector<mdlAccounts::Posting> posts;
+        if (vch_.IntAccountsPosting > 0) {
+            posts = postings(commission);
+            mdlAccounts::DrawTrIDs(db_, posts);
+        }
+        // Customer points earned and settled.
+        const auto earned = mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, true, b_.InvID, b_.VchDate,
+                                                            b_.Balance, b_.PointsPercent, vch_.VchType, 0);
+        b_.PointsEarned = earned ? money::plain(*earned) : QString();
+        if (b_.PointSettlement != 0)
+            mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance,
+                                            100, vch_.VchType, b_.PointSettlement);
+
+        // The running number, drawn under the lock that lasts to the commit, with what tells
+        // whether a number is taken in the same read.
+        db_.lockTable(QStringLiteral("tblSales"));
+        const auto drawn = db_.first(
+            QStringLiteral("SELECT n.NextNo, "
+                           "(SELECT COUNT(*) FROM tblSales WHERE VchType = ? AND InvNo = ? AND InvId <> ?) AS Taken, "
+                           "(SELECT COUNT(*) FROM tblSales WHERE VchType = ? AND InvNo = ? || CAST(n.NextNo AS TEXT) "
+                           "AND InvId <> ?) AS NextTaken, "
+                           "(SELECT COUNT(*) FROM tblSales WHERE InvId = ? AND VchType = ? AND InvNo = ?) AS HeldByLoaded "
+                           "FROM (SELECT COALESCE(MAX(AutoNum), 0) + 1 AS NextNo FROM tblSales WHERE VchType = ?) n"),
+            {vch_.VchType, b_.VchNo, b_.InvID, vch_.VchType, vch_.Prefix, b_.InvID, oldInvID, vch_.VchType, b_.VchNo,
+             vch_.VchType});
+        bool taken = drawn->num(QStringLiteral("Taken")) > 0;
+        if (!vch_.blnEditMode) {
             // An editable number left as offered is drawn again: another counter may have taken it meanwhile.
             // A copy still showing the loaded bill's number cannot keep it: that bill holds it.
             if (vch_.numberingCode < 1 ||
                 (vch_.numberingCode == 1 && !b_.ProposedVchNo.isEmpty() && b_.VchNo == b_.ProposedVchNo) ||
-                (copy && db_.first(QStringLiteral("SELECT 1 FROM tblSales WHERE InvId = ? AND VchType = ? AND InvNo = ?"),
-                                   {oldInvID, vch_.VchType, b_.VchNo})
-                             .has_value()))
-                b_.VchNo = vch_.Prefix + QString::number(next);
-        }
-        // Refused stock is checked here, under the lock and with an edited bill's old lines taken
-        // out, so counters saving at once each see what the others took.
-        if (stockChecked() && vch_.NegativeBalance == 2) {
-            if (const auto shortfalls = stockShortfalls(); !shortfalls.isEmpty()) {
-                tx.reset();
-                restore();
-                const StockShortfall& s = shortfalls.first();
-                sd::MsgBox(s.text + s.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgButtons::Ok,
-                           sd::MsgIcon::Critical);
-                focusHint = QStringLiteral("msg");
-                focusRow = s.row;
-                focusCol = 1;
-                return Result::Stopped;
+                (copy && drawn->num(QStringLiteral("HeldByLoaded")) > 0)) {
+                b_.VchNo = vch_.Prefix + QString::number(drawn->id(QStringLiteral("NextNo")));
+                taken = drawn->num(QStringLiteral("NextTaken")) > 0;
             }
         }
         // A number typed by hand that another bill of the type holds: said plainly, as saving
         // again would not help (checked under the lock, so no other counter slips in between).
-        if (db_.first(QStringLiteral("SELECT 1 FROM tblSales WHERE VchType = ? AND InvNo = ? AND InvId <> ?"),
-                      {vch_.VchType, b_.VchNo, b_.InvID})) {
-            tx.reset();
-            const QString taken = b_.VchNo;
-            restore();
-            sd::MsgBox(QStringLiteral("The bill number ") + taken +
-                           QStringLiteral(" is already used by another bill of this type. Please enter another number."),
-                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-            focusHint = QStringLiteral("txtVchNo");
-            return Result::Failed;
+        if (taken) {
+            const QString number = b_.VchNo;
+            return stopped({QStringLiteral("The bill number ") + number +
+                                QStringLiteral(" is already used by another bill of this type. Please enter another number."),
+                            sd::MsgIcon::Exclamation, QStringLiteral("txtVchNo"), 0, Result::Failed});
         }
-        write();
+        // The rows that carry the number.
+        if (b_.ListsLoaded && !b_.PriceLists.chosen()) {
+            if (b_.PriceLists.items.isEmpty())
+                b_.PriceLists.items.push_back({0, QStringLiteral("NONE")});
+            b_.PriceLists.select(vch_.DEFPRICELISTID);
+            b_.PriceListID = b_.PriceLists.id();
+            b_.PriceListText = b_.PriceLists.text();
+        }
+        const QString shown = b_.VchNo;  // the number stays as shown, prefix included
+        insertBill(mdlAccounts::GetVchNumber(shown, vch_.Prefix), commission);
+        if (vch_.IntAccountsPosting > 0) {
+            mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(b_.InvID), b_.VchNo, posts);
+            // A credit bill in the party's bill-wise ageing.
+            if (AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
+                mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, false, b_.PartyID,
+                                            b_.VchDate, 0, true);
+        }
         if (writeLogRow)
             writeLogRow();
         tx->commit();
@@ -663,57 +732,120 @@ void SalesSave::failure(const sd::DbError& e)
         failure(e.message(), e.isUniqueViolation());
 }
 
-void SalesSave::write()
+void SalesSave::readLines()
 {
-    const QString vchNo = b_.VchNo;  // the number stays as shown, prefix included
-    const qint64 autoNum = mdlAccounts::GetVchNumber(vchNo, vch_.Prefix);
-    if (b_.ListsLoaded && !b_.PriceLists.chosen()) {
-        if (b_.PriceLists.items.isEmpty())
-            b_.PriceLists.items.push_back({0, QStringLiteral("NONE")});
-        b_.PriceLists.select(vch_.DEFPRICELISTID);
-        b_.PriceListID = b_.PriceLists.id();
-        b_.PriceListText = b_.PriceLists.text();
-    }
-    insertBill(autoNum);
-    // Each line: its stock movement, then its row.
     ItemGrid& g = b_.msg;
+    lines_.clear();
+    lines_.reserve(g.lineCount());
     for (int r = 1; r <= g.rows() - 2; ++r) {
-        if (!vch_.blnFromDeliveryNote && g.rowData(r) > 0) {
-            if (g.text(r, colBatchCodePart).trimmed().isEmpty())
-                g.setText(r, colBatchCodePart, mdlStock::GetBatchCode(g.text(r, g.colBatchCode)));
-            StockItemClass line;
-            line.ItemID = g.rowData(r);
-            line.SRate = g.num(r, colRate);
-            line.Qty = g.num(r, colQty) + g.num(r, colFree);
-            line.FreeQty = g.num(r, colFree);
-            line.MRP = g.num(r, colOriginalMRP);
-            line.VchNo = b_.VchNo;
-            line.PRate = line.CRate = g.num(r, colCostRate);
-            line.ExpiryDate = g.text(r, colExpiry);
-            line.BlnExpiry = g.num(r, colIsExpiryApplicable) == 1;
-            line.SerialNos = g.text(r, colHSerialNos).split(QChar(0x00E6));
-            line.BatchCode = (vch_.blnEnableWeighingmachine ? g.text(r, colBatchCodePart) : g.text(r, g.colBatchCode)).trimmed();
-            if (vch_.IntStockPosting)
-                mdlStock::PostStockEntry(db_, vch_.VchType, mdlStock::StockOut, b_.InvID, QString(), line, b_.VchDate,
-                                         true, false, false, false);
+        Line l;
+        l.row = r;
+        l.itemId = g.rowData(r);
+        l.slno = g.num(r, colSlNo);
+        l.qty = g.num(r, colQty);
+        l.free = g.num(r, colFree);
+        l.rate = g.num(r, colRate);
+        l.mrp = g.num(r, colMRP);
+        l.originalMRP = g.num(r, colOriginalMRP);
+        l.taxPer = g.num(r, colTaxPer);
+        l.taxAmt = g.num(r, colTaxAmt);
+        l.cessAmt = g.num(r, colCessAmt);
+        l.cessPer = g.num(r, colCessPer);
+        l.taxableAmt = g.num(r, colTaxableAmt);
+        l.billDiscount = g.num(r, colBillDiscount);
+        l.costRate = g.num(r, colCostRate);
+        l.itemDiscAmt = g.num(r, colItemDiscAmt);
+        l.itemDiscPer = g.num(r, colItemDiscPer);
+        l.blnCessOnTax = g.num(r, colBlnCessOnTax);
+        l.saleRate = g.num(r, colSaleRate);
+        l.netAmt = g.num(r, colNetAmt);
+        l.agentCommPer = g.num(r, colAgentCommPer);
+        l.agentCommAmt = g.num(r, colAgentCommAmt);
+        l.pRate = g.num(r, colPRate);
+        l.costValue = g.num(r, colCostValue);
+        l.saleValue = g.num(r, colSaleValue);
+        l.coolie = g.num(r, colCoolie);
+        l.rateDiscount = g.num(r, colRateDiscount);
+        l.rateDiscPer = g.num(r, colRateDiscPer);
+        l.isExpiry = g.num(r, colIsExpiryApplicable);
+        l.productTypeId = g.num(r, colProductTypeID);
+        l.itemCode = g.text(r, g.colItemCode);
+        l.batch = g.text(r, g.colBatchCode);
+        l.serial = g.text(r, g.colSerialNo).trimmed();
+        l.hSerialNos = g.text(r, colHSerialNos);
+        l.scheduleNo = g.text(r, colScheduleNo);
+        l.expiry = g.text(r, colExpiry);
+        l.mfgDate = g.text(r, colMfgDate);
+        l.rateInclusive = g.text(r, colRateInclusive).trimmed().toUpper() == u"YES";
+        // A line that moves stock stores the batch code it moved, taken from its batch key.
+        l.batchCodePart = g.text(r, colBatchCodePart);
+        if (!vch_.blnFromDeliveryNote && l.itemId > 0 && l.batchCodePart.trimmed().isEmpty()) {
+            l.batchCodePart = mdlStock::GetBatchCode(l.batch);
+            g.setText(r, colBatchCodePart, l.batchCodePart);
         }
-        g.setText(r, colHSerialNos, g.text(r, g.colSerialNo).trimmed());
-        insertLine(r);
+        lines_.append(l);
     }
-    if (afterLinesHook)
-        afterLinesHook();
-    if (vch_.IntAccountsPosting > 0)
-        post();
-    // Customer points earned and settled.
-    const auto earned = mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, true, b_.InvID, b_.VchDate,
-                                                        b_.Balance, b_.PointsPercent, vch_.VchType, 0);
-    b_.PointsEarned = earned ? money::plain(*earned) : QString();
-    if (b_.PointSettlement != 0)
-        mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance, 100,
-                                        vch_.VchType, b_.PointSettlement);
 }
 
-void SalesSave::insertBill(qint64 autoNum)
+void SalesSave::postStock()
+{
+    if (vch_.blnFromDeliveryNote || !vch_.IntStockPosting)
+        return;
+    QVector<StockItemClass> stock;
+    for (const Line& l : std::as_const(lines_)) {
+        if (l.itemId <= 0)
+            continue;
+        StockItemClass line;
+        line.ItemID = l.itemId;
+        line.SRate = l.rate;
+        line.Qty = l.qty + l.free;
+        line.FreeQty = l.free;
+        line.MRP = l.originalMRP;
+        line.VchNo = b_.VchNo;
+        line.PRate = line.CRate = l.costRate;
+        line.ExpiryDate = l.expiry;
+        line.BlnExpiry = l.isExpiry == 1;
+        line.SerialNos = l.hSerialNos.split(QChar(0x00E6));
+        line.BatchCode = (vch_.blnEnableWeighingmachine ? l.batchCodePart : l.batch).trimmed();
+        stock.append(line);
+    }
+    mdlStock::StockCheck check;
+    if (stockChecked() && vch_.NegativeBalance == 2)
+        check = [this](const mdlStock::StockOnHand& onHand) {
+            if (const auto shorts = shortfalls(onHand); !shorts.isEmpty())
+                throw shorts.first();
+        };
+    mdlStock::PostStockEntries(db_, vch_.VchType, mdlStock::StockOut, b_.InvID, QString(), stock, b_.VchDate, true, false,
+                               false, false, check);
+}
+
+void SalesSave::insertLines()
+{
+    static const QStringList columns = {
+        "slno", "InvID", "ItemId", "Qty", "rate", "Batch", "TaxPer", "TaxAmount", "AstAmount", "Amount", "Conversion",
+        "Discount", "mrp", "Prate", "HSerialNos", "SerialNos", "ScheduleNo", "RateInclusive", "BatchCode", "ItemDiscount",
+        "ItemDiscountPer", "Free", "iTaxableAmount", "BLNTaxOnMRP", "ICessOnTax", "SRateTaxExclusive", "iNetAmt",
+        "iCessPer", "iAgentCommPer", "iAgentCommAmt", "IPRate", "iCostValuePR", "iSaleValuePR", "Icoolie", "iRateDiscount",
+        "iRateDiscPer", "ExpiryDate", "MfgDate", "BlnExpiry", "OriginalMRP"};
+    ItemGrid& g = b_.msg;
+    sd::Params values;
+    values.reserve(lines_.size() * columns.size());
+    for (const Line& l : std::as_const(lines_)) {
+        // The serial numbers as typed go back to the grid as the saved line holds them.
+        g.setText(l.row, colHSerialNos, l.serial);
+        QString serialLines = l.serial;
+        serialLines.replace(QChar(0x00E6), QStringLiteral("\r\n"));
+        values << l.slno << b_.InvID << l.itemId << l.qty << l.rate << l.batch << l.taxPer << l.taxAmt << l.cessAmt
+               << l.taxableAmt << 1 << l.billDiscount << l.mrp << money::amt(l.costRate) << l.serial << serialLines
+               << l.scheduleNo << (l.rateInclusive ? 1 : 0) << l.batchCodePart << l.itemDiscAmt << l.itemDiscPer << l.free
+               << l.taxableAmt << l.blnCessOnTax << l.cessAmt << money::amt(l.saleRate) << l.netAmt << l.cessPer
+               << l.agentCommPer << l.agentCommAmt << l.pRate << l.costValue << l.saleValue << l.coolie << l.rateDiscount
+               << l.rateDiscPer << l.expiry << l.mfgDate << l.isExpiry << l.originalMRP;
+    }
+    db_.insertRows(QStringLiteral("tblSalesItem"), columns, values);
+}
+
+void SalesSave::insertBill(qint64 autoNum, double commission)
 {
     const int dpType = b_.DiscAmtEnabled && b_.DiscPerEnabled ? 3 : (b_.DiscAmtEnabled ? 1 : 0);
     const QTime tm = parseBillTime(b_.BillTime);
@@ -798,60 +930,13 @@ void SalesSave::insertBill(qint64 autoNum)
                {"SpecialDisc", b_.SpecialDisc},
                {"AddnlDiscPer", b_.AddnlDiscPer},
                {"AddnlDisc", b_.AddnlDisc},
-               {"BillProfit", b_.ProfitAfterDiscount}});
+               {"BillProfit", b_.ProfitAfterDiscount},
+               {"AgentCommAmt", commission}});
 }
 
-void SalesSave::insertLine(int r)
+QVector<mdlAccounts::Posting> SalesSave::postings(double& commission)
 {
-    const ItemGrid& g = b_.msg;
-    const QString serial = g.text(r, g.colSerialNo).trimmed();
-    QString serialLines = serial;
-    serialLines.replace(QChar(0x00E6), QStringLiteral("\r\n"));
-    insertRow(db_, QStringLiteral("tblSalesItem"),
-              {{"slno", g.num(r, colSlNo)},
-               {"InvID", b_.InvID},
-               {"ItemId", g.rowData(r)},
-               {"Qty", g.num(r, colQty)},
-               {"rate", g.num(r, colRate)},
-               {"Batch", g.text(r, g.colBatchCode)},
-               {"TaxPer", g.num(r, colTaxPer)},
-               {"TaxAmount", g.num(r, colTaxAmt)},
-               {"AstAmount", g.num(r, colCessAmt)},
-               {"Amount", g.num(r, colTaxableAmt)},
-               {"Conversion", 1},
-               {"Discount", g.num(r, colBillDiscount)},
-               {"mrp", g.num(r, colMRP)},
-               {"Prate", money::amt(g.num(r, colCostRate))},
-               {"HSerialNos", serial},
-               {"SerialNos", serialLines},
-               {"ScheduleNo", g.text(r, colScheduleNo)},
-               {"RateInclusive", g.text(r, colRateInclusive).trimmed().toUpper() == u"YES" ? 1 : 0},
-               {"BatchCode", g.text(r, colBatchCodePart)},
-               {"ItemDiscount", g.num(r, colItemDiscAmt)},
-               {"ItemDiscountPer", g.num(r, colItemDiscPer)},
-               {"Free", g.num(r, colFree)},
-               {"iTaxableAmount", g.num(r, colTaxableAmt)},
-               {"BLNTaxOnMRP", g.num(r, colBlnCessOnTax)},
-               {"ICessOnTax", g.num(r, colCessAmt)},
-               {"SRateTaxExclusive", money::amt(g.num(r, colSaleRate))},
-               {"iNetAmt", g.num(r, colNetAmt)},
-               {"iCessPer", g.num(r, colCessPer)},
-               {"iAgentCommPer", g.num(r, colAgentCommPer)},
-               {"iAgentCommAmt", g.num(r, colAgentCommAmt)},
-               {"IPRate", g.num(r, colPRate)},
-               {"iCostValuePR", g.num(r, colCostValue)},
-               {"iSaleValuePR", g.num(r, colSaleValue)},
-               {"Icoolie", g.num(r, colCoolie)},
-               {"iRateDiscount", g.num(r, colRateDiscount)},
-               {"iRateDiscPer", g.num(r, colRateDiscPer)},
-               {"ExpiryDate", g.text(r, colExpiry)},
-               {"MfgDate", g.text(r, colMfgDate)},
-               {"BlnExpiry", g.num(r, colIsExpiryApplicable)},
-               {"OriginalMRP", g.num(r, colOriginalMRP)}});
-}
-
-void SalesSave::post()
-{
+    commission = 0;
     // The side the bill is paid from: cash, the party, or the card's bank.
     qint64 D = 0;
     switch (b_.MOP) {
@@ -880,11 +965,25 @@ void SalesSave::post()
                    (b_.TaxAmount + b_.CessOnTax + b_.AstAmt + b_.Coolie + b_.OtherExp + b_.AccountsBalance -
                     b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc + b_.RoundOff);
     salesAmt = cur(salesAmt);
-    const QString vt = vch_.VchType, part = QString::number(b_.InvID), no = b_.VchNo, narr = b_.Narration;
-    const QDate d = b_.VchDate;
-    const qint64 sm = b_.SalesManID;
+    const QString narr = b_.Narration;
+    QVector<mdlAccounts::Posting> out;
     auto postAcc = [&](qint64 dr, qint64 cr, double amount, const QString& un) {
-        return mdlAccounts::PostAccounts(db_, vt, d, dr, cr, part, no, amount, un, sm, 0);
+        mdlAccounts::Posting p;
+        p.TrDate = b_.VchDate;
+        p.DrLID = dr;
+        p.CrLID = cr;
+        p.Amount = amount;
+        p.UserNarration = un;
+        p.SalesManID = b_.SalesManID;
+        out << p;
+    };
+    // An amount that must be posted: one that comes to nothing as currency would post to no account.
+    auto mustPost = [&](qint64 dr, qint64 cr, double amount, const QString& un, const QString& why) {
+        if (!(amount > 0))
+            return;
+        if (dr <= 0 || std::round(amount * 10000.0) == 0)
+            throw books::BooksError(why);
+        postAcc(dr, cr, amount, un);
     };
     if (b_.OtherExpenseLID == 0)
         b_.OtherExpenseLID = 23;
@@ -915,44 +1014,37 @@ void SalesSave::post()
         else if (disc > 0)
             postAcc(52, D, disc, QStringLiteral("Being Cash discount posted "));
     }
-    // A credit bill in the party's bill-wise ageing.
-    if (AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
-        mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, false, b_.PartyID, b_.VchDate,
-                                    0, true);
+    // The extra accounts' rows; their amounts go with the bill's.
     if (vch_.blnExtraAccounts)
-        mdlAccounts::SaveExtraAccounts(db_, vt, b_.InvID, b_.Accounts, D, 0, d, no, sm, true);
+        mdlAccounts::SaveExtraAccounts(db_, vch_.VchType, b_.InvID, b_.Accounts, D, 0, b_.VchDate, b_.VchNo, b_.SalesManID,
+                                       true, &out);
     // Agent commission.
     if (AppState.gblnAgent && (b_.AgentID > 0 || vch_.BLNSALESSTAFF)) {
         const qint64 agent = std::abs(b_.AgentID);
-        double commission = 0;
+        double amount = 0;
         if (vch_.BLNSALESSTAFF)
-            commission = b_.AgentTag;
+            amount = b_.AgentTag;
         else
-            commission = b_.Balance *
-                         db_.scalar(QStringLiteral("SELECT Commission FROM tblAgent WHERE AgentID = ?"), {agent}).toDouble() /
-                         100;
-        if (commission != 0 && agent > 100) {
-            postAcc(44, agent, commission, narr);
-            db_.exec(QStringLiteral("UPDATE tblSales SET AgentCommAmt = ? WHERE InvId = ?"), {commission, b_.InvID});
+            amount = b_.Balance *
+                     db_.scalar(QStringLiteral("SELECT Commission FROM tblAgent WHERE AgentID = ?"), {agent}).toDouble() / 100;
+        if (amount != 0 && agent > 100) {
+            postAcc(44, agent, amount, narr);
+            commission = amount;
         }
     }
-    // Mixed payment: each part settles its share of the party's debit.
+    // Mixed payment: each part settles its share of the party's debit; a part without its ledger
+    // (card bank, coupon provider) would post to no account.
     if (b_.MOP == MopMixed) {
-        auto must = [&](qint64 dr, double amount) {
-            // A part without its ledger (card bank, coupon provider) would post to no account.
-            if (amount > 0 && (dr <= 0 || postAcc(dr, D, amount, narr) == 0))
-                throw books::BooksError(QStringLiteral("The mixed payment could not be posted."));
-        };
-        must(3, b_.CashPaid);
-        must(b_.CardBankID, b_.CardPaid);
-        must(b_.CouponLID, b_.CouponAmt);
+        const QString why = QStringLiteral("The mixed payment could not be posted.");
+        mustPost(3, D, b_.CashPaid, narr, why);
+        mustPost(b_.CardBankID, D, b_.CardPaid, narr, why);
+        mustPost(b_.CouponLID, D, b_.CouponAmt, narr, why);
     }
     // A quick receipt against the party.
-    if (b_.QuickCashReceipt > 0) {
-        D = b_.PartyID;
-        if (postAcc(3, b_.PartyID, b_.QuickCashReceipt, QStringLiteral("QuickReceipt")) == 0)
-            throw books::BooksError(QStringLiteral("The quick receipt could not be posted."));
-    }
+    if (b_.QuickCashReceipt > 0)
+        mustPost(3, b_.PartyID, b_.QuickCashReceipt, QStringLiteral("QuickReceipt"),
+                 QStringLiteral("The quick receipt could not be posted."));
+    return out;
 }
 
 }  // namespace sales

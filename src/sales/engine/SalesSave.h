@@ -2,12 +2,16 @@
 // Saving a sales bill: the checks in their order, then the bill, its lines, stock movements,
 // postings, ageing, extra accounts, agent commission and points in one transaction. An edited
 // bill is first removed (rows, movements, postings) and written again under its own id and
-// number. The bill id and the running number are drawn under the tblSales lock; the keys on
-// tblSales make any collision fail and roll back instead of writing a duplicate.
+// number. The bill id comes from the engine; only the running number is drawn under the tblSales
+// lock, as late as the save can: the lock covers drawing it, writing the rows that carry it and
+// the commit. The keys on tblSales make any collision fail and roll back instead of writing a
+// duplicate. The save's statements do not grow with its lines.
 
 #include "books/Accounts.h"
+#include "books/Stock.h"
 #include "sales/engine/SalesBill.h"
 
+#include <QSet>
 #include <functional>
 
 namespace sales {
@@ -47,6 +51,17 @@ public:
                                    const QString& ExcludeVchType);
 
 private:
+    // One line of the bill as the save writes it: its cells read, and its numbers parsed, once.
+    struct Line {
+        int row = 0;
+        qint64 itemId = 0;
+        double slno = 0, qty = 0, free = 0, rate = 0, mrp = 0, originalMRP = 0, taxPer = 0, taxAmt = 0, cessAmt = 0,
+               cessPer = 0, taxableAmt = 0, billDiscount = 0, costRate = 0, itemDiscAmt = 0, itemDiscPer = 0,
+               blnCessOnTax = 0, saleRate = 0, netAmt = 0, agentCommPer = 0, agentCommAmt = 0, pRate = 0, costValue = 0,
+               saleValue = 0, coolie = 0, rateDiscount = 0, rateDiscPer = 0, isExpiry = 0, productTypeId = 0;
+        QString itemCode, batch, batchCodePart, serial, hSerialNos, scheduleNo, expiry, mfgDate;
+        bool rateInclusive = false;
+    };
     bool checks();
     bool lineChecks();
     bool discountsWithinBill();  // no line and no bill below zero by its discounts
@@ -59,18 +74,24 @@ private:
         int row;
         QString code, text;
     };
-    QVector<StockShortfall> stockShortfalls();
+    QVector<StockShortfall> shortfalls(const mdlStock::StockOnHand& onHand) const;
+    QVector<StockShortfall> stockShortfalls();  // before the save's transaction, from the database
     bool stockQuestions();
-    void write();
-    void insertBill(qint64 autoNum);
-    void insertLine(int r);
-    void post();
+    void readLines();
+    void postStock();
+    void insertLines();
+    // The bill's amounts between ledgers, in the order they are posted; the agent's commission
+    // comes back for the bill row.
+    QVector<mdlAccounts::Posting> postings(double& commission);
+    void insertBill(qint64 autoNum, double commission);
     void failure(const QString& description, bool uniqueViolation);
     void failure(const sd::DbError& e);
 
     sd::Db& db_;
     SalesBill& b_;
     VchTypeClass& vch_;
+    QVector<Line> lines_;
+    QSet<QString> batchCodes_;  // the lines' items' batch codes, as read by itemsExist
 };
 
 }  // namespace sales

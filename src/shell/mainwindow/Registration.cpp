@@ -3,6 +3,7 @@
 #include "books/Stock.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/Startup.h"
+#include "core/users/Login.h"
 #include "core/users/Rights.h"
 #include "core/ui/UserWindows.h"
 #include "core/ui/frmOptions.h"
@@ -12,6 +13,7 @@
 #include "shell/mainwindow/ShellWindows.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
+#include "shell/pickers/ItemSearchIndex.h"
 #include "shell/pickers/frmSubWindow.h"
 
 #include <QPointer>
@@ -61,6 +63,8 @@ void registerShell()
         if (frmSubWindow::exists())
             frmSubWindow::instance().UpdateItemRates(itemId, prate, srate, mrp);
     });
+    // The item picker's search index is read on a worker at login; the main window comes at once.
+    mdlLogin::setLoggedInHook([](sd::Db& db) { pickers::ItemSearchIndex::instance().loadInBackground(db); });
     // The pickers as browsers: they show themselves and hand nothing back.
     sd::registerWindow(QStringLiteral("frmSubWindow"), [](const sd::OpenRequest&) -> QWidget* {
         frmSubWindow::instance().OpenFor(nullptr, QStringLiteral("ItemView"), QString());

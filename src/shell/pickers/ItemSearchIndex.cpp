@@ -4,17 +4,67 @@
 #include "shell/pickers/ItemPickerEngine.h"
 #include "shell/pickers/PickerSql.h"
 
+#include <QSqlQuery>
 #include <algorithm>
+#include <condition_variable>
+#include <cstring>
 #include <iterator>
+#include <mutex>
+#include <numeric>
+#include <thread>
 
 namespace pickers {
 
 namespace {
-const QString kIndexColumns =
-    QStringLiteral("SELECT ItemID, ItemCode, ItemName, Manufacturer, MRP, ProductTypeID FROM tblItemMaster WHERE ActiveStatus = 1");
+
+const QString kIndexColumns = QStringLiteral(
+    "SELECT ItemID, ItemCode, ItemName, Manufacturer, MRP, ProductTypeID FROM tblItemMaster WHERE ActiveStatus = 1");
+
+// Items per block: a patch writes this many items' texts again.
+constexpr int kBlock = 1024;
+
+enum FieldId { fCode, fName, fNameKey, fMrp, kFields };
+
+QByteArray upperUtf8(const QString& s) { return s.toUpper().toUtf8(); }
+
+QByteArray withoutBlanks(QByteArray s)
+{
+    s.replace(' ', QByteArray());
+    return s;
+}
+
+// The order of the index: codes lower-cased and compared by code point, as the database orders
+// them (case-blind text compares lower(a) with lower(b)); ties by id.
+QByteArray orderKey(const QString& code) { return code.toLower().toUtf8(); }
+
+bool isAscii(QByteArrayView s)
+{
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+QByteArray lowered(QByteArrayView s)
+{
+    if (isAscii(s))
+        return QByteArray(s.data(), s.size()).toLower();
+    return QString::fromUtf8(s).toLower().toUtf8();
+}
+
+int compareKeys(QByteArrayView a, qint64 ida, QByteArrayView b, qint64 idb)
+{
+    const int n = static_cast<int>(std::min(a.size(), b.size()));
+    const int c = n > 0 ? std::memcmp(a.data(), b.data(), static_cast<size_t>(n)) : 0;
+    if (c != 0)
+        return c;
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return ida < idb ? -1 : (ida > idb ? 1 : 0);
+}
 
 // The literal fragments between the unescaped % of a LIKE pattern, upper-cased.
-QStringList likePieces(const QString& pattern)
+QList<QByteArray> likePieces(const QString& pattern)
 {
     QStringList fragments{QString()};
     for (int i = 0; i < pattern.size(); ++i) {
@@ -26,16 +76,17 @@ QStringList likePieces(const QString& pattern)
         else
             fragments.last() += c;
     }
-    for (QString& p : fragments)
-        p = p.toUpper();
-    return fragments;
+    QList<QByteArray> out;
+    for (const QString& p : std::as_const(fragments))
+        out << upperUtf8(p);
+    return out;
 }
 
-bool likeMatch(const QString& text, const QStringList& fragments, bool anchored)
+bool likeMatch(QByteArrayView text, const QList<QByteArray>& fragments, bool anchored)
 {
     qsizetype at = 0;
     for (int i = 0; i < fragments.size(); ++i) {
-        const QString& p = fragments.at(i);
+        const QByteArray& p = fragments.at(i);
         if (p.isEmpty())
             continue;
         if (i == 0 && anchored) {
@@ -52,12 +103,327 @@ bool likeMatch(const QString& text, const QStringList& fragments, bool anchored)
     return true;
 }
 
-bool lessEntry(const QString& a, qint64 ida, const QString& b, qint64 idb)
+bool contains(QByteArrayView text, QByteArrayView needle)
 {
-    const int c = a.compare(b);
-    return c < 0 || (c == 0 && ida < idb);
+    if (needle.isEmpty())
+        return true;
+    return memmem(text.data(), static_cast<size_t>(text.size()), needle.data(), static_cast<size_t>(needle.size())) !=
+           nullptr;
 }
+
 }  // namespace
+
+// One item as the index keeps it.
+struct ItemSearchIndex::Entry {
+    qint64 id = 0;
+    qint32 classId = 0;
+    QByteArray texts[kFields];
+    QByteArray maker;
+    QByteArray key;  // order key when it is not the code field lowered (a code with blanks, say)
+};
+
+namespace {
+
+using Entry = ItemSearchIndex::Entry;
+
+Entry entryFrom(qint64 id, const QString& code, const QString& name, const QString& maker, double mrp, qint64 classId)
+{
+    Entry e;
+    e.id = id;
+    e.classId = static_cast<qint32>(classId);
+    e.texts[fCode] = withoutBlanks(upperUtf8(code));
+    e.texts[fName] = upperUtf8(name);
+    e.texts[fNameKey] = withoutBlanks(e.texts[fName]);
+    e.texts[fMrp] = mdlMain::NumberText(mrp).toUtf8();
+    e.maker = upperUtf8(maker);
+    const QByteArray key = orderKey(code);
+    if (key != lowered(e.texts[fCode]))
+        e.key = key;
+    return e;
+}
+
+// One field of a block's items: '\n' before each item's text, starts[i] where item i's text begins.
+struct Field {
+    QByteArray text;
+    std::vector<quint32> starts;
+    QByteArrayView at(int i) const
+    {
+        const qsizetype from = starts[static_cast<size_t>(i)];
+        const qsizetype to = static_cast<size_t>(i) + 1 < starts.size() ? starts[static_cast<size_t>(i) + 1] - 1 : text.size();
+        return QByteArrayView(text.constData() + from, to - from);
+    }
+    void append(QByteArrayView s)
+    {
+        text += '\n';
+        starts.push_back(static_cast<quint32>(text.size()));
+        text += s;
+    }
+};
+
+struct Block {
+    std::vector<qint64> ids;
+    std::vector<qint32> classes;
+    std::vector<quint32> makers;
+    Field fields[kFields];
+    int size() const { return static_cast<int>(ids.size()); }
+};
+
+// Where an item stands: block and place in it; ordered as the index.
+struct Pos {
+    int block = 0, index = 0;
+    bool operator<(const Pos& o) const { return block < o.block || (block == o.block && index < o.index); }
+    bool operator==(const Pos& o) const { return block == o.block && index == o.index; }
+};
+
+}  // namespace
+
+struct ItemSearchIndex::Data {
+    std::vector<Block> blocks;
+    std::vector<QByteArray> makers;
+    QHash<QByteArray, quint32> makerIds;
+    QHash<qint64, QByteArray> keys;  // order keys that are not the code field lowered
+    qint64 maxId = 0;
+    int count = 0;
+
+    quint32 makerId(const QByteArray& m)
+    {
+        const auto it = makerIds.constFind(m);
+        if (it != makerIds.constEnd())
+            return *it;
+        const auto id = static_cast<quint32>(makers.size());
+        makers.push_back(m);
+        makerIds.insert(m, id);
+        return id;
+    }
+
+    QByteArray keyOf(const Block& b, int i) const
+    {
+        const auto it = keys.constFind(b.ids[static_cast<size_t>(i)]);
+        return it != keys.constEnd() ? *it : lowered(b.fields[fCode].at(i));
+    }
+
+    void appendTo(Block& b, const Entry& e)
+    {
+        b.ids.push_back(e.id);
+        b.classes.push_back(e.classId);
+        b.makers.push_back(makerId(e.maker));
+        for (int f = 0; f < kFields; ++f)
+            b.fields[f].append(e.texts[f]);
+        if (!e.key.isEmpty())
+            keys.insert(e.id, e.key);
+        else
+            keys.remove(e.id);
+    }
+
+    // Item i of a block back as an entry.
+    Entry entryAt(const Block& b, int i) const
+    {
+        Entry e;
+        e.id = b.ids[static_cast<size_t>(i)];
+        e.classId = b.classes[static_cast<size_t>(i)];
+        for (int f = 0; f < kFields; ++f)
+            e.texts[f] = b.fields[f].at(i).toByteArray();
+        e.maker = makers[b.makers[static_cast<size_t>(i)]];
+        e.key = keys.value(e.id);
+        return e;
+    }
+
+    // The block written again with item `at` replaced by e, taken out (no e), or e put before it.
+    void rewrite(int blockNo, int at, const Entry* e, bool insert)
+    {
+        const Block& old = blocks[static_cast<size_t>(blockNo)];
+        Block b;
+        const int n = old.size() + (insert ? 1 : (e ? 0 : -1));
+        b.ids.reserve(static_cast<size_t>(n));
+        b.classes.reserve(static_cast<size_t>(n));
+        b.makers.reserve(static_cast<size_t>(n));
+        for (int f = 0; f < kFields; ++f) {
+            b.fields[f].text.reserve(old.fields[f].text.size() + (e ? e->texts[f].size() + 1 : 0));
+            b.fields[f].starts.reserve(static_cast<size_t>(n));
+        }
+        auto copy = [&](int i) {
+            b.ids.push_back(old.ids[static_cast<size_t>(i)]);
+            b.classes.push_back(old.classes[static_cast<size_t>(i)]);
+            b.makers.push_back(old.makers[static_cast<size_t>(i)]);
+            for (int f = 0; f < kFields; ++f)
+                b.fields[f].append(old.fields[f].at(i));
+        };
+        for (int i = 0; i <= old.size(); ++i) {
+            if (i == at && e)
+                appendTo(b, *e);
+            if (i < old.size() && !(i == at && !insert))
+                copy(i);
+        }
+        count += b.size() - old.size();
+        blocks[static_cast<size_t>(blockNo)] = std::move(b);
+        if (blocks[static_cast<size_t>(blockNo)].size() == 0) {
+            blocks.erase(blocks.begin() + blockNo);
+        } else if (blocks[static_cast<size_t>(blockNo)].size() > 2 * kBlock) {
+            // A block grown by many new items is split in two.
+            Block& full = blocks[static_cast<size_t>(blockNo)];
+            Block first, second;
+            for (int i = 0; i < full.size(); ++i) {
+                Block& to = i < full.size() / 2 ? first : second;
+                to.ids.push_back(full.ids[static_cast<size_t>(i)]);
+                to.classes.push_back(full.classes[static_cast<size_t>(i)]);
+                to.makers.push_back(full.makers[static_cast<size_t>(i)]);
+                for (int f = 0; f < kFields; ++f)
+                    to.fields[f].append(full.fields[f].at(i));
+            }
+            full = std::move(first);
+            blocks.insert(blocks.begin() + blockNo + 1, std::move(second));
+        }
+    }
+
+    std::optional<Pos> find(qint64 id) const
+    {
+        for (int b = 0; b < static_cast<int>(blocks.size()); ++b) {
+            const auto& ids = blocks[static_cast<size_t>(b)].ids;
+            const auto it = std::find(ids.begin(), ids.end(), id);
+            if (it != ids.end())
+                return Pos{b, static_cast<int>(it - ids.begin())};
+        }
+        return std::nullopt;
+    }
+
+    // Where an entry with this order key goes.
+    Pos insertionPoint(const QByteArray& key, qint64 id) const
+    {
+        int lo = 0, hi = static_cast<int>(blocks.size());
+        // The first block whose last item comes after the entry.
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            const Block& b = blocks[static_cast<size_t>(mid)];
+            if (compareKeys(keyOf(b, b.size() - 1), b.ids.back(), key, id) < 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (blocks.empty())
+            return {0, 0};
+        if (lo == static_cast<int>(blocks.size()))
+            return {lo - 1, blocks.back().size()};
+        const Block& b = blocks[static_cast<size_t>(lo)];
+        int l = 0, h = b.size();
+        while (l < h) {
+            const int mid = (l + h) / 2;
+            if (compareKeys(keyOf(b, mid), b.ids[static_cast<size_t>(mid)], key, id) < 0)
+                l = mid + 1;
+            else
+                h = mid;
+        }
+        return {lo, l};
+    }
+
+    void insertSorted(const Entry& e)
+    {
+        const QByteArray key = e.key.isEmpty() ? lowered(e.texts[fCode]) : e.key;
+        // No block is ever kept empty; the first item makes one.
+        const Pos p = blocks.empty() ? Pos{0, 0} : insertionPoint(key, e.id);
+        if (blocks.empty())
+            blocks.emplace_back();
+        rewrite(p.block, p.index, &e, true);
+        maxId = std::max(maxId, e.id);
+    }
+
+    void remove(qint64 id)
+    {
+        if (const auto p = find(id)) {
+            rewrite(p->block, p->index, nullptr, false);
+            keys.remove(id);
+        }
+    }
+
+    qint64 bytes() const
+    {
+        qint64 n = sizeof(*this);
+        for (const Block& b : blocks) {
+            n += sizeof(Block) + static_cast<qint64>(b.ids.capacity() * sizeof(qint64) + b.classes.capacity() * sizeof(qint32) +
+                                                     b.makers.capacity() * sizeof(quint32));
+            for (const Field& f : b.fields)
+                n += f.text.capacity() + static_cast<qint64>(f.starts.capacity() * sizeof(quint32));
+        }
+        for (const QByteArray& m : makers)
+            n += m.capacity() + 32;
+        n += makerIds.capacity() * 48 + keys.capacity() * 48;
+        for (const QByteArray& k : keys)
+            n += k.capacity();
+        return n;
+    }
+
+    // Reads every active item in code order; sorts only when the database's order is not the index's.
+    static std::unique_ptr<Data> read(sd::Db& db)
+    {
+        auto d = std::make_unique<Data>();
+        std::vector<Entry> unsorted;
+        bool sorted = true;
+        QByteArray lastKey;
+        qint64 lastId = 0;
+        db.eachValues(kIndexColumns + QStringLiteral(" ORDER BY ItemCode, ItemID"), {}, [&](const QSqlQuery& q) {
+            Entry e = entryFrom(q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                q.value(4).toDouble(), q.value(5).toLongLong());
+            d->maxId = std::max(d->maxId, e.id);
+            if (sorted) {
+                const QByteArray key = e.key.isEmpty() ? lowered(e.texts[fCode]) : e.key;
+                if (d->count > 0 && compareKeys(lastKey, lastId, key, e.id) > 0) {
+                    // The database orders codes differently (a collation of its own): the
+                    // index sorts what it read so far and what follows.
+                    sorted = false;
+                    for (const Block& b : d->blocks)
+                        for (int i = 0; i < b.size(); ++i)
+                            unsorted.push_back(d->entryAt(b, i));
+                    d->blocks.clear();
+                } else {
+                    lastKey = key;
+                    lastId = e.id;
+                    if (d->blocks.empty() || d->blocks.back().size() >= kBlock)
+                        d->blocks.emplace_back();
+                    d->appendTo(d->blocks.back(), e);
+                    ++d->count;
+                    return true;
+                }
+            }
+            unsorted.push_back(std::move(e));
+            return true;
+        });
+        if (!sorted) {
+            auto keyOf = [](const Entry& e) { return e.key.isEmpty() ? lowered(e.texts[fCode]) : e.key; };
+            std::vector<QByteArray> keys;
+            keys.reserve(unsorted.size());
+            for (const Entry& e : unsorted)
+                keys.push_back(keyOf(e));
+            std::vector<size_t> order(unsorted.size());
+            std::iota(order.begin(), order.end(), size_t{0});
+            std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+                return compareKeys(keys[a], unsorted[a].id, keys[b], unsorted[b].id) < 0;
+            });
+            d->count = 0;
+            d->keys.clear();
+            for (size_t i : order) {
+                if (d->blocks.empty() || d->blocks.back().size() >= kBlock)
+                    d->blocks.emplace_back();
+                d->appendTo(d->blocks.back(), unsorted[i]);
+                ++d->count;
+            }
+        }
+        d->maxId = std::max(d->maxId, db.scalar(QStringLiteral("SELECT MAX(ItemID) FROM tblItemMaster")).toLongLong());
+        return d;
+    }
+};
+
+// A load on the worker thread and what it hands over.
+struct ItemSearchIndex::Load {
+    std::thread worker;
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    std::unique_ptr<Data> data;
+    QString connection;  // the connection whose database it reads
+};
+
+ItemSearchIndex::ItemSearchIndex() = default;
+
+ItemSearchIndex::~ItemSearchIndex() { waitForLoad(); }
 
 ItemSearchIndex& ItemSearchIndex::instance()
 {
@@ -65,42 +431,87 @@ ItemSearchIndex& ItemSearchIndex::instance()
     return index;
 }
 
-ItemSearchIndex::Entry ItemSearchIndex::entryFrom(const sd::Row& r)
-{
-    Entry e;
-    e.id = r.id("ItemID");
-    e.classId = r.id("ProductTypeID");
-    e.sortKey = r.text("ItemCode").toUpper();
-    e.code = e.sortKey;
-    e.code.remove(u' ');
-    e.name = r.text("ItemName").toUpper();
-    e.nameKey = e.name;
-    e.nameKey.remove(u' ');
-    e.manufacturer = r.text("Manufacturer").toUpper();
-    e.mrp = mdlMain::NumberText(r.num("MRP"));
-    return e;
-}
+int ItemSearchIndex::size() const { return data_ ? data_->count : 0; }
+
+qint64 ItemSearchIndex::memoryBytes() const { return data_ ? data_->bytes() : 0; }
 
 void ItemSearchIndex::reload(sd::Db& db)
 {
-    entries_.clear();
-    maxId_ = 0;
-    db.each(kIndexColumns, {}, [&](const sd::Row& r) {
-        entries_.push_back(entryFrom(r));
-        maxId_ = std::max(maxId_, entries_.back().id);
-        return true;
-    });
-    std::sort(entries_.begin(), entries_.end(),
-              [](const Entry& a, const Entry& b) { return lessEntry(a.sortKey, a.id, b.sortKey, b.id); });
-    stale_ = true;
-    const QVariant top = db.scalar(QStringLiteral("SELECT MAX(ItemID) FROM tblItemMaster"));
-    maxId_ = std::max(maxId_, top.toLongLong());
+    waitForLoad();
+    load_.reset();
+    data_.reset();
+    data_ = Data::read(db);
     connection_ = db.connectionName();
+    pendingPatches_.clear();
+}
+
+void ItemSearchIndex::loadInBackground(sd::Db& db)
+{
+    waitForLoad();
+    pendingPatches_.clear();
+    auto load = std::make_shared<Load>();
+    load->connection = db.connectionName();
+    const sd::ConnectionConfig cfg = db.config();
+    load->worker = std::thread([load, cfg] {
+        std::unique_ptr<Data> data;
+        try {
+            // A connection of the worker's own, closed on the worker.
+            auto conn = sd::Db::open(cfg);
+            data = Data::read(*conn);
+        } catch (...) {
+            // The first search then reads the index itself and says what went wrong.
+        }
+        std::lock_guard<std::mutex> g(load->m);
+        load->data = std::move(data);
+        load->done = true;
+        load->cv.notify_all();
+    });
+    load_ = std::move(load);
+}
+
+bool ItemSearchIndex::waitForLoad()
+{
+    if (!load_)
+        return false;
+    {
+        std::unique_lock<std::mutex> g(load_->m);
+        load_->cv.wait(g, [&] { return load_->done; });
+    }
+    if (load_->worker.joinable())
+        load_->worker.join();
+    return true;
+}
+
+void ItemSearchIndex::adopt(sd::Db& db)
+{
+    waitForLoad();
+    std::shared_ptr<Load> load = std::move(load_);
+    if (load->data && load->connection == db.connectionName()) {
+        data_ = std::move(load->data);
+        connection_ = load->connection;
+        // Items saved while it was read may have been read before their save.
+        const QList<qint64> saved = std::exchange(pendingPatches_, {});
+        for (qint64 id : saved)
+            patch(db, id);
+    } else {
+        connection_.clear();
+    }
+}
+
+void ItemSearchIndex::invalidate()
+{
+    waitForLoad();
+    load_.reset();
+    pendingPatches_.clear();
+    connection_.clear();
+    data_.reset();
 }
 
 void ItemSearchIndex::ensure(sd::Db& db)
 {
-    if (connection_ != db.connectionName())
+    if (load_ && load_->connection == db.connectionName())
+        adopt(db);
+    if (connection_ != db.connectionName() || !data_)
         reload(db);
     else
         topUp(db);
@@ -108,105 +519,115 @@ void ItemSearchIndex::ensure(sd::Db& db)
 
 void ItemSearchIndex::topUp(sd::Db& db)
 {
-    for (const sd::Row& r : db.rows(kIndexColumns + QStringLiteral(" AND ItemID > ?"), {maxId_})) {
-        Entry e = entryFrom(r);
-        maxId_ = std::max(maxId_, e.id);
-        insertSorted(std::move(e));
-    }
+    for (const sd::Row& r : db.rows(kIndexColumns + QStringLiteral(" AND ItemID > ?"), {data_->maxId}))
+        put(entryFrom(r.id("ItemID"), r.text("ItemCode"), r.text("ItemName"), r.text("Manufacturer"), r.num("MRP"),
+                      r.id("ProductTypeID")));
 }
 
-void ItemSearchIndex::insertSorted(Entry e)
+void ItemSearchIndex::put(Entry e)
 {
-    auto at = std::lower_bound(entries_.begin(), entries_.end(), e,
-                               [](const Entry& a, const Entry& b) { return lessEntry(a.sortKey, a.id, b.sortKey, b.id); });
-    entries_.insert(at, std::move(e));
-    stale_ = true;
+    data_->remove(e.id);
+    data_->insertSorted(e);
 }
 
 void ItemSearchIndex::patch(sd::Db& db, qint64 itemId)
 {
-    if (connection_ != db.connectionName())
+    if (load_ && load_->connection == db.connectionName()) {
+        pendingPatches_ << itemId;  // applied when the load is taken
+        return;
+    }
+    if (connection_ != db.connectionName() || !data_)
         return;  // loaded afresh on the next search anyway
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == itemId; }),
-                   entries_.end());
-    stale_ = true;
-    if (const auto r = db.first(kIndexColumns + QStringLiteral(" AND ItemID = ?"), {itemId}))
-        insertSorted(entryFrom(*r));
-    maxId_ = std::max(maxId_, itemId);
+    const auto r = db.first(kIndexColumns + QStringLiteral(" AND ItemID = ?"), {itemId});
+    if (!r) {
+        data_->remove(itemId);
+    } else {
+        Entry e = entryFrom(itemId, r->text("ItemCode"), r->text("ItemName"), r->text("Manufacturer"), r->num("MRP"),
+                            r->id("ProductTypeID"));
+        // Same place in the order: the item's block is written again with it.
+        const auto at = data_->find(itemId);
+        const Block* b = at ? &data_->blocks[static_cast<size_t>(at->block)] : nullptr;
+        const QByteArray key = e.key.isEmpty() ? lowered(e.texts[fCode]) : e.key;
+        if (b && data_->keyOf(*b, at->index) == key)
+            data_->rewrite(at->block, at->index, &e, false);
+        else
+            put(std::move(e));
+    }
+    data_->maxId = std::max(data_->maxId, itemId);
 }
 
-void ItemSearchIndex::buildHaystacks()
+namespace {
+
+// The items of a field that contain the needle (atStart: begin with it), in index order; at most
+// maxCount when that is not negative.
+std::vector<Pos> scan(const std::vector<Block>& blocks, int field, const QByteArray& needle, bool atStart, int maxCount)
 {
-    auto build = [&](Haystack& h, QString Entry::*field) {
-        qsizetype size = 0;
-        for (const Entry& e : entries_)
-            size += (e.*field).size() + 1;
-        h.text.clear();
-        h.text.reserve(size);
-        h.starts.clear();
-        h.starts.reserve(entries_.size());
-        for (const Entry& e : entries_) {
-            h.text += u'\n';
-            h.starts.push_back(h.text.size());
-            h.text += e.*field;
+    std::vector<Pos> out;
+    const QByteArray what = atStart ? '\n' + needle : needle;
+    for (int bn = 0; bn < static_cast<int>(blocks.size()); ++bn) {
+        const Field& f = blocks[static_cast<size_t>(bn)].fields[field];
+        const char* base = f.text.constData();
+        const qsizetype size = f.text.size();
+        qsizetype from = 0;
+        while (maxCount < 0 || static_cast<int>(out.size()) < maxCount) {
+            const void* hit = memmem(base + from, static_cast<size_t>(size - from), what.constData(),
+                                     static_cast<size_t>(what.size()));
+            if (!hit)
+                break;
+            const qsizetype at = static_cast<const char*>(hit) - base;
+            const qsizetype textAt = atStart ? at + 1 : at;
+            // The item whose text holds the match; a needle has no line break, so it stays inside one.
+            const auto it = std::upper_bound(f.starts.begin(), f.starts.end(), static_cast<quint32>(textAt));
+            const int index = static_cast<int>(it - f.starts.begin()) - 1;
+            out.push_back({bn, index});
+            from = static_cast<size_t>(index) + 1 < f.starts.size() ? f.starts[static_cast<size_t>(index) + 1] - 1 : size;
         }
-    };
-    build(codes_, &Entry::code);
-    build(names_, &Entry::name);
-    build(nameKeys_, &Entry::nameKey);
-    stale_ = false;
-}
-
-std::vector<int> ItemSearchIndex::scan(const Haystack& hay, const QString& needle, bool atStart, int maxCount) const
-{
-    std::vector<int> out;
-    const QString what = atStart ? u'\n' + needle : needle;
-    qsizetype from = 0;
-    while (maxCount < 0 || static_cast<int>(out.size()) < maxCount) {
-        const qsizetype at = hay.text.indexOf(what, from);
-        if (at < 0)
+        if (maxCount >= 0 && static_cast<int>(out.size()) >= maxCount)
             break;
-        const qsizetype textAt = atStart ? at + 1 : at;
-        // The entry whose text holds the match; a needle has no line break, so it stays inside one.
-        const auto it = std::upper_bound(hay.starts.begin(), hay.starts.end(), textAt);
-        const int index = static_cast<int>(it - hay.starts.begin()) - 1;
-        out.push_back(index);
-        from = index + 1 < static_cast<int>(hay.starts.size()) ? hay.starts[index + 1] - 1 : hay.text.size();
     }
     return out;
 }
 
+std::vector<Pos> everything(const std::vector<Block>& blocks)
+{
+    std::vector<Pos> out;
+    for (int bn = 0; bn < static_cast<int>(blocks.size()); ++bn)
+        for (int i = 0; i < blocks[static_cast<size_t>(bn)].size(); ++i)
+            out.push_back({bn, i});
+    return out;
+}
+
+}  // namespace
+
 QList<qint64> ItemSearchIndex::matchCodeOrName(sd::Db& db, const QString& likePattern, bool anchored)
 {
     ensure(db);
-    if (stale_)
-        buildHaystacks();
-    const QStringList fragments = likePieces(likePattern);
-    // The first literal fragment narrows the entries; the whole pattern then decides.
-    QString first;
+    const auto& blocks = data_->blocks;
+    const QList<QByteArray> fragments = likePieces(likePattern);
+    // The first literal fragment narrows the items; the whole pattern then decides.
+    QByteArray first;
     bool firstAnchored = anchored;
     for (int i = 0; i < fragments.size() && first.isEmpty(); ++i) {
         first = fragments.at(i);
         if (i > 0)
             firstAnchored = false;
     }
-    std::vector<int> candidates;
+    std::vector<Pos> candidates;
     if (first.isEmpty()) {
-        candidates.resize(entries_.size());
-        for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
-            candidates[i] = i;
+        candidates = everything(blocks);
     } else {
-        const std::vector<int> a = scan(codes_, first, firstAnchored);
-        const std::vector<int> b = scan(nameKeys_, first, firstAnchored);
+        const std::vector<Pos> a = scan(blocks, fCode, first, firstAnchored, -1);
+        const std::vector<Pos> b = scan(blocks, fNameKey, first, firstAnchored, -1);
         std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(candidates));
     }
-    // One literal fragment: the haystack has decided already.
-    const bool decided = fragments.size() - fragments.count(QString()) == 1;
+    // One literal fragment: the scan has decided already.
+    const bool decided = fragments.size() - fragments.count(QByteArray()) == 1;
     QList<qint64> out;
-    for (int i : candidates) {
-        const Entry& e = entries_[i];
-        if (decided || likeMatch(e.code, fragments, anchored) || likeMatch(e.nameKey, fragments, anchored))
-            out << e.id;
+    for (const Pos& p : candidates) {
+        const Block& b = blocks[static_cast<size_t>(p.block)];
+        if (decided || likeMatch(b.fields[fCode].at(p.index), fragments, anchored) ||
+            likeMatch(b.fields[fNameKey].at(p.index), fragments, anchored))
+            out << b.ids[static_cast<size_t>(p.index)];
     }
     return out;
 }
@@ -214,11 +635,12 @@ QList<qint64> ItemSearchIndex::matchCodeOrName(sd::Db& db, const QString& likePa
 QList<qint64> ItemSearchIndex::search(sd::Db& db, const ItemFilter& f, int limit)
 {
     ensure(db);
-    QString code = f.code.trimmed().toUpper();
-    code.remove(u' ');
-    const QString name = f.name.toUpper();
-    const QString manufacturer = f.manufacturer.toUpper();
-    const QString mrp = f.mrp;
+    QString codeText = f.code.trimmed();
+    codeText.remove(u' ');
+    const QByteArray code = upperUtf8(codeText);
+    const QByteArray name = upperUtf8(f.name);
+    const QByteArray manufacturer = upperUtf8(f.manufacturer);
+    const QByteArray mrp = f.mrp.toUtf8();
     QList<qint64> classes;
     const bool byClass = !f.classIds.trimmed().isEmpty();
     if (byClass) {
@@ -226,34 +648,39 @@ QList<qint64> ItemSearchIndex::search(sd::Db& db, const ItemFilter& f, int limit
         if (classes.isEmpty())
             return {};
     }
-    if (stale_)
-        buildHaystacks();
-    // The code or the name narrows the entries through its haystack; the rest is checked per entry.
-    std::vector<int> candidates;
+    const auto& blocks = data_->blocks;
+    // The manufacturers that match, once for all items.
+    std::vector<char> makerMatches;
+    if (!manufacturer.isEmpty()) {
+        makerMatches.resize(data_->makers.size());
+        for (size_t i = 0; i < data_->makers.size(); ++i)
+            makerMatches[i] = contains(data_->makers[i], manufacturer) ? 1 : 0;
+    }
+    // The code or the name narrows the items through its field; the rest is checked per item.
+    std::vector<Pos> candidates;
     if (!code.isEmpty() || !name.isEmpty()) {
         // With nothing else to check, the first `limit` found are the answer.
         const bool alone = (code.isEmpty() || name.isEmpty()) && manufacturer.isEmpty() && mrp.isEmpty() && !byClass;
-        candidates = code.isEmpty() ? scan(names_, name, false, alone ? limit : -1)
-                                    : scan(codes_, code, false, alone ? limit : -1);
+        candidates = code.isEmpty() ? scan(blocks, fName, name, false, alone ? limit : -1)
+                                    : scan(blocks, fCode, code, false, alone ? limit : -1);
     } else {
-        candidates.resize(entries_.size());
-        for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
-            candidates[i] = i;
+        candidates = everything(blocks);
     }
     QList<qint64> out;
-    for (int i : candidates) {
-        const Entry& e = entries_[i];
-        if (!code.isEmpty() && !e.code.contains(code))
+    for (const Pos& p : candidates) {
+        const Block& b = blocks[static_cast<size_t>(p.block)];
+        const auto i = static_cast<size_t>(p.index);
+        if (!code.isEmpty() && !contains(b.fields[fCode].at(p.index), code))
             continue;
-        if (!name.isEmpty() && !e.name.contains(name))
+        if (!name.isEmpty() && !contains(b.fields[fName].at(p.index), name))
             continue;
-        if (!manufacturer.isEmpty() && !e.manufacturer.contains(manufacturer))
+        if (!manufacturer.isEmpty() && !makerMatches[b.makers[i]])
             continue;
-        if (!mrp.isEmpty() && !e.mrp.contains(mrp))
+        if (!mrp.isEmpty() && !contains(b.fields[fMrp].at(p.index), mrp))
             continue;
-        if (byClass && !classes.contains(e.classId))
+        if (byClass && !classes.contains(b.classes[i]))
             continue;
-        out << e.id;
+        out << b.ids[i];
         if (limit >= 0 && out.size() >= limit)
             break;
     }

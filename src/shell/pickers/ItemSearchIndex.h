@@ -1,13 +1,23 @@
 #pragma once
 // The searchable texts of every active item, kept in memory in code order so that a keystroke
 // in the item picker scans memory instead of the whole item table (LIKE '%x%' can use no
-// index). Filled on first use and by Refresh, patched by item saves (DataNotifier), and topped
-// up with items other computers added (ids above the highest known) on every search.
+// index). Loaded at login on a worker thread with a connection of its own (the program stays
+// usable; a search that comes first waits for it), by Refresh and on first use. An item saved
+// is patched in place; items other computers added (ids above the highest known) are topped up
+// on every search.
+//
+// Only what the search reads is kept: per item its id, class and manufacturer (each distinct
+// name once) and four texts as UTF-8 (code without blanks, name, name without blanks, MRP), in
+// blocks of items whose texts lie one after another per field. A search scans contiguous memory
+// block by block; a patch writes one block again.
 
 #include "core/db/Db.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace pickers {
@@ -17,47 +27,43 @@ struct ItemFilter;
 class ItemSearchIndex {
 public:
     static ItemSearchIndex& instance();
+    ~ItemSearchIndex();
+    ItemSearchIndex(const ItemSearchIndex&) = delete;
+    ItemSearchIndex& operator=(const ItemSearchIndex&) = delete;
 
     // Ids of the matching items in code order, at most limit (all when limit < 0).
     QList<qint64> search(sd::Db& db, const ItemFilter& f, int limit);
     void reload(sd::Db& db);
+    // Reads the index for db's database on a worker thread; the next use through db takes it
+    // (waiting for it when it is not in yet).
+    void loadInBackground(sd::Db& db);
+    // Waits for a load on the worker thread to end; true when one was under way.
+    bool waitForLoad();
     // Re-reads one item (a save); an inactive or deleted item leaves the index.
     void patch(sd::Db& db, qint64 itemId);
-    void invalidate() { connection_.clear(); }
+    void invalidate();
     // Ids, in code order, of the items whose code or name (blanks removed) matches a LIKE
     // pattern with % wild cards and \ escapes (a trailing % is implied); anchored: from the start.
     QList<qint64> matchCodeOrName(sd::Db& db, const QString& likePattern, bool anchored);
-    int size() const { return static_cast<int>(entries_.size()); }
+    int size() const;
+    // Bytes held for the items (texts, ids and the tables beside them).
+    qint64 memoryBytes() const;
+
+    struct Data;
+    struct Load;
+    struct Entry;
 
 private:
-    struct Entry {
-        qint64 id = 0;
-        qint64 classId = 0;
-        QString sortKey;   // code upper-cased, for the order
-        QString code;      // upper-cased, blanks removed
-        QString name, manufacturer, mrp;
-        QString nameKey;   // name upper-cased, blanks removed
-    };
-    static Entry entryFrom(const sd::Row& r);
+    ItemSearchIndex();
     void ensure(sd::Db& db);
+    void adopt(sd::Db& db);
     void topUp(sd::Db& db);
-    void insertSorted(Entry e);
-    // One field of every entry joined by '\n' (each entry preceded by one), so a search is one
-    // scan over contiguous memory; starts[i] is where entry i's text begins.
-    struct Haystack {
-        QString text;
-        std::vector<qsizetype> starts;
-    };
-    void buildHaystacks();
-    // Indexes of the entries whose field contains the needle (atStart: begins with it), ascending;
-    // at most maxCount when that is not negative.
-    std::vector<int> scan(const Haystack& hay, const QString& needle, bool atStart, int maxCount = -1) const;
+    void put(Entry e);
 
-    Haystack codes_, names_, nameKeys_;
-    bool stale_ = true;
+    std::unique_ptr<Data> data_;
     QString connection_;
-    std::vector<Entry> entries_;
-    qint64 maxId_ = 0;
+    std::shared_ptr<Load> load_;   // a load on the worker thread, if any
+    QList<qint64> pendingPatches_; // items saved while it ran
 };
 
 }  // namespace pickers

@@ -1,0 +1,145 @@
+// A shop of a million: the item picker's search index over 1,000,000 items (read on a worker
+// while the program stays usable, the first keystroke after it, its memory, and an item saved
+// then a keystroke), and a ledger's balance over 1,000,000 journal rows (the busiest ledger,
+// and the save's outstanding check), on SQLite and PostgreSQL.
+#include "books/Accounts.h"
+#include "sales/engine/SalesSave.h"
+#include "shell/pickers/ItemPickerEngine.h"
+#include "shell/pickers/ItemSearchIndex.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kItems = 1000000;
+constexpr int kJournalPairs = 500000;  // two rows each
+
+double ms(const std::function<void()>& fn)
+{
+    const auto from = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+}
+
+// Median and worst of n runs.
+std::pair<double, double> timed(int n, const std::function<void()>& fn)
+{
+    std::vector<double> t;
+    for (int i = 0; i < n; ++i)
+        t.push_back(ms(fn));
+    std::sort(t.begin(), t.end());
+    return {t[t.size() / 2], t.back()};
+}
+
+const QString kSeries = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) ");
+
+void items(sd::Engine engine)
+{
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    const double fill = ms([&] {
+        sd::Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Unit, Prate, Srate, MRP, Manufacturer, "
+                               "ProductTypeID, ActiveStatus) ") +
+                kSeries.arg(kItems) +
+                QStringLiteral("SELECT x, 'IC' || CAST(x AS TEXT), CASE x % 5 WHEN 0 THEN 'PARACETAMOL ' WHEN 1 THEN "
+                               "'SOAP BAR ' WHEN 2 THEN 'RICE BAG ' WHEN 3 THEN 'TOOTH PASTE ' ELSE 'TEA DUST ' END || "
+                               "CAST(x AS TEXT), 'NOS', x % 97, x % 97 + 5, x % 97 + 10, 'MAKER ' || CAST(x % 300 AS TEXT), "
+                               "0, 1 FROM n"));
+        tx.commit();
+        db.exec(QStringLiteral("ANALYZE"));
+    });
+    auto& index = pickers::ItemSearchIndex::instance();
+    index.invalidate();
+    const double start = ms([&] { index.loadInBackground(db); });
+    const double load = ms([&] { index.waitForLoad(); });
+    pickers::ItemFilter f;
+    f.code = "IC12345";
+    const double first = ms([&] { index.search(db, f, f.top); });  // takes the loaded index over
+    f.code = "IC9876";
+    const auto key = timed(20, [&] { index.search(db, f, f.top); });
+    f.code.clear();
+    f.name = "TOOTH";
+    const auto name = timed(20, [&] { index.search(db, f, f.top); });
+    const double mb = index.memoryBytes() / 1048576.0;
+    int n = 0;
+    const auto patched = timed(20, [&] {
+        ++n;
+        db.exec("UPDATE tblItemMaster SET ItemName = ? WHERE ItemID = ?", {QString("RENAMED %1").arg(n), 500000 + n});
+        index.patch(db, 500000 + n);
+        pickers::ItemFilter g;
+        g.name = QString("RENAMED %1").arg(n);
+        if (index.search(db, g, g.top).size() != 1)
+            std::printf("  the renamed item was not found\n");
+    });
+    std::printf("%s, %d items: fill %.0f ms; login to a usable window %.2f ms (index read on a worker in %.0f ms); first "
+                "keystroke after it %.2f ms; keystroke by code median %.2f ms (worst %.2f), by name %.2f ms (worst %.2f); "
+                "index memory %.1f MB; item saved then keystroke median %.2f ms (worst %.2f)\n",
+                engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL", index.size(), fill, start, load, first, key.first,
+                key.second, name.first, name.second, mb, patched.first, patched.second);
+    std::fflush(stdout);
+    index.invalidate();
+}
+
+void ledgers(sd::Engine engine)
+{
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    // Half of every pair's rows debit the cash ledger 3, the rest spread over 200 parties.
+    const double fill = ms([&] {
+        sd::Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, AmountD, "
+                               "AmountC, Optional) ") +
+                kSeries.arg(kJournalPairs) +
+                QStringLiteral("SELECT x, 'Sales', CAST(? AS DATE), CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, 1, "
+                               "CAST(x AS TEXT), CAST(x AS TEXT), 10, 0, 0 FROM n UNION ALL "
+                               "SELECT x, 'Sales', CAST(? AS DATE), 1, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, "
+                               "CAST(x AS TEXT), CAST(x AS TEXT), 0, 10, 0 FROM n"),
+                {QDate(2026, 6, 1), QDate(2026, 6, 1)});
+        tx.commit();
+        // As the server's own vacuum leaves a table some time after it was written: its index
+        // then answers without reading the table.
+        db.exec(db.isPostgres() ? QStringLiteral("VACUUM ANALYZE tblVoucher") : QStringLiteral("ANALYZE"));
+    });
+    const QDate on(2026, 6, 30);
+    const int rows = db.scalar("SELECT COUNT(*) FROM tblVoucher").toInt();
+    const int busiest = db.scalar("SELECT COUNT(*) FROM tblVoucher WHERE DrLID = 1").toInt();
+    mdlAccounts::LedgerBalance(db, 1, on);
+    const auto balance = timed(10, [&] { mdlAccounts::LedgerBalance(db, 1, on); });
+    const auto cash = timed(10, [&] { mdlAccounts::LedgerBalance(db, 3, on); });
+    const auto check = timed(10, [&] { sales::SalesSave::GetLedgerBalance(db, 1, on, "77", "Sales"); });
+    std::printf("%s, %d journal rows (fill %.0f ms): balance of the busiest ledger (%d rows) median %.2f ms (worst %.2f); "
+                "cash ledger median %.2f ms; the save's outstanding check on the busiest median %.2f ms (worst %.2f)\n",
+                engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL", rows, fill, busiest, balance.first, balance.second,
+                cash.first, check.first, check.second);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication app(argc, argv);
+    // SD_BENCH_ONLY=items or ledgers runs one half; SD_BENCH_ENGINE=sqlite or postgresql one engine.
+    const QByteArray only = qgetenv("SD_BENCH_ONLY").toLower(), engine = qgetenv("SD_BENCH_ENGINE").toLower();
+    for (sd::Engine e : {sd::Engine::SQLite, sd::Engine::PostgreSQL}) {
+        if (!engine.isEmpty() && engine != (e == sd::Engine::SQLite ? "sqlite" : "postgresql"))
+            continue;
+        if (e == sd::Engine::PostgreSQL && !sdtest::pgAvailable()) {
+            std::printf("PostgreSQL is not running\n");
+            continue;
+        }
+        if (only.isEmpty() || only == "items")
+            items(e);
+        if (only.isEmpty() || only == "ledgers")
+            ledgers(e);
+    }
+    return 0;
+}

@@ -1,0 +1,150 @@
+#include "printing/graphical/PrintOutput.h"
+
+#include "printing/graphical/Surface.h"
+
+#include <QApplication>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace printing {
+
+namespace {
+
+// Scales a painter so that one unit is 1/1440 inch on its device.
+void toDeviceUnits(QPainter& p, const QPaintDevice& d)
+{
+    p.scale(d.logicalDpiX() / kTwipsPerInch, d.logicalDpiY() / kTwipsPerInch);
+}
+
+class PdfFileOutput : public PagedOutput {
+public:
+    explicit PdfFileOutput(const OutputRequest& r) : writer_(r.pdfPath)
+    {
+        writer_.setTitle(r.title);
+        writer_.setCreator(QStringLiteral("StoreDesk"));
+        writer_.setResolution(1200);
+        QSizeF paper = r.paperInches;
+        if (paper.width() <= 0 || paper.height() <= 0)
+            paper = QSizeF(8.5, 12);
+        writer_.setPageSize(QPageSize(paper, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+        writer_.setPageOrientation(r.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (painter_.begin(&writer_))
+            toDeviceUnits(painter_, writer_);
+    }
+    QPainter* painter() override { return painter_.isActive() ? &painter_ : nullptr; }
+    bool newPage() override { return writer_.newPage(); }
+    bool finish() override { return painter_.isActive() && painter_.end(); }
+
+private:
+    QPdfWriter writer_;
+    QPainter painter_;
+};
+
+class PrinterOutput : public PagedOutput {
+public:
+    explicit PrinterOutput(const OutputRequest& r) : printer_(QPrinterInfo::printerInfo(r.printerName), QPrinter::HighResolution)
+    {
+        printer_.setDocName(r.title);
+        printer_.setFullPage(true);
+        if (r.setup) {
+            printer_.setCopyCount(qMax(1, r.setup->copies));
+            printer_.setColorMode(r.setup->color ? QPrinter::Color : QPrinter::GrayScale);
+            printer_.setDuplex(QPrinter::DuplexMode(r.setup->duplex));
+            if (r.setup->pageSize.isValid())
+                printer_.setPageSize(r.setup->pageSize);
+            if (r.setup->resolution > 0)
+                printer_.setResolution(r.setup->resolution);
+        }
+        printer_.setPageOrientation(r.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        if (painter_.begin(&printer_))
+            toDeviceUnits(painter_, printer_);
+    }
+    QPainter* painter() override { return painter_.isActive() ? &painter_ : nullptr; }
+    bool newPage() override { return printer_.newPage(); }
+    bool finish() override { return painter_.isActive() && painter_.end(); }
+
+private:
+    QPrinter printer_;
+    QPainter painter_;
+};
+
+std::optional<PrinterSetup> qtPrinterDialog(const QString& current)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return std::nullopt;
+    QPrinter printer(QPrinterInfo::printerInfo(current));
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    PrinterSetup s;
+    s.printerName = printer.printerName();
+    s.copies = printer.copyCount();
+    s.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    s.color = printer.colorMode() == QPrinter::Color;
+    s.duplex = int(printer.duplex());
+    s.pageSize = printer.pageLayout().pageSize();
+    s.resolution = printer.resolution();
+    return s;
+}
+
+PrinterPlatform qtPlatform()
+{
+    PrinterPlatform p;
+    p.printers = [] { return QPrinterInfo::availablePrinterNames(); };
+    p.defaultPrinter = [] { return QPrinterInfo::defaultPrinterName(); };
+    p.choosePrinter = qtPrinterDialog;
+    p.open = OpenQtOutput;
+    return p;
+}
+
+PrinterPlatform& platform()
+{
+    static PrinterPlatform p = qtPlatform();
+    return p;
+}
+
+}  // namespace
+
+std::unique_ptr<PagedOutput> OpenQtOutput(const OutputRequest& request)
+{
+    if (request.printerName.isEmpty())
+        return std::make_unique<PdfFileOutput>(request);
+    return std::make_unique<PrinterOutput>(request);
+}
+
+PrinterPlatform setPrinterPlatform(PrinterPlatform p)
+{
+    PrinterPlatform old = std::move(platform());
+    // What the caller leaves out stays Qt's.
+    const PrinterPlatform qt = qtPlatform();
+    if (!p.printers)
+        p.printers = qt.printers;
+    if (!p.defaultPrinter)
+        p.defaultPrinter = qt.defaultPrinter;
+    if (!p.choosePrinter)
+        p.choosePrinter = qt.choosePrinter;
+    if (!p.open)
+        p.open = qt.open;
+    platform() = std::move(p);
+    return old;
+}
+
+const PrinterPlatform& printerPlatform() { return platform(); }
+
+QString& currentPrinterName()
+{
+    static QString name;
+    return name;
+}
+
+std::optional<PrinterSetup>& currentPrinterSetup()
+{
+    static std::optional<PrinterSetup> s;
+    return s;
+}
+
+}  // namespace printing

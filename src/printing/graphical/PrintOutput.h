@@ -1,0 +1,64 @@
+#pragma once
+// Where a bill goes when it leaves the preview: an installed printer or a PDF file, page after
+// page, and the printers this computer has. The program reaches the system's printers through
+// Qt (CUPS); tests put in a list of their own and outputs that record or write PDF files.
+
+#include <QPageSize>
+#include <QPainter>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace printing {
+
+// A printer and its settings as the printer dialog gives them.
+struct PrinterSetup {
+    QString printerName;
+    int copies = 1;
+    bool landscape = false;
+    bool color = true;
+    int duplex = 0;            // QPrinter::DuplexMode
+    QPageSize pageSize;        // invalid: the printer's own
+    int resolution = 0;        // 0: the printer's own
+};
+
+struct OutputRequest {
+    QString printerName;       // empty: a PDF file at pdfPath
+    QString pdfPath;
+    QString title;             // the document's title
+    bool landscape = false;
+    QSizeF paperInches;        // the scheme's paper, for a PDF file
+    std::optional<PrinterSetup> setup;  // chosen in the printer dialog
+};
+
+// One document: pages drawn in device units of 1/1440 inch from the page's top left.
+class PagedOutput {
+public:
+    virtual ~PagedOutput() = default;
+    virtual QPainter* painter() = 0;   // null when the document could not be started
+    virtual bool newPage() = 0;
+    virtual bool finish() = 0;         // the document complete; false when it failed
+};
+
+struct PrinterPlatform {
+    std::function<QStringList()> printers;       // device names of the installed printers, in the system's order
+    std::function<QString()> defaultPrinter;     // "" when there is none
+    // The printer dialog, starting on current; nothing when the user cancels.
+    std::function<std::optional<PrinterSetup>(const QString& current)> choosePrinter;
+    std::function<std::unique_ptr<PagedOutput>(const OutputRequest&)> open;
+};
+PrinterPlatform setPrinterPlatform(PrinterPlatform platform);  // returns the previous one
+const PrinterPlatform& printerPlatform();
+
+// The printer the program prints on after a choice in a list or the printer dialog; it stays
+// chosen for later prints.
+QString& currentPrinterName();
+std::optional<PrinterSetup>& currentPrinterSetup();
+
+// The outputs Qt gives: a printer (QPrinter) or a PDF file (QPdfWriter, PDF 1.4).
+std::unique_ptr<PagedOutput> OpenQtOutput(const OutputRequest& request);
+
+}  // namespace printing
