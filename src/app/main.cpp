@@ -5,6 +5,7 @@
 #include "core/ui/Startup.h"
 #include "masters/Windows.h"
 #include "printing/graphical/frmWindowsPrint.h"
+#include "purchase/window/frmPurchase.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     books::registerWindows();
     masters::registerWindows();
     sales::registerWindows();
+    purchase::registerWindows();
     printing::InstallPrintEngines();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

@@ -11,6 +11,7 @@ SchemaSteps books();      // stock, postings, ageing, extra accounts, customer p
 SchemaSteps masters();    // items, group items, price lists, ledgers' and groups' widening
 SchemaSteps shell();      // main window, launcher, pickers
 SchemaSteps sales();      // sales bills
+SchemaSteps purchase();   // purchase vouchers
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 

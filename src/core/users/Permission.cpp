@@ -119,10 +119,16 @@ void LogUserAction(int ActionType, const QString& Action, const QString& FormNam
 void InsertUserLog(int ActionType, const QString& Action, const QString& FormName, const QString& OldData,
                    const QString& NewData, const QString& RecreateNew, const QString& RecreateOld, const QString& RefID)
 {
+    InsertUserLog(sd::gcnCompany(), ActionType, Action, FormName, OldData, NewData, RecreateNew, RecreateOld, RefID);
+}
+
+void InsertUserLog(sd::Db& db, int ActionType, const QString& Action, const QString& FormName, const QString& OldData,
+                   const QString& NewData, const QString& RecreateNew, const QString& RecreateOld, const QString& RefID)
+{
     if (FormName.isEmpty())
         sd::MsgBox(QStringLiteral("PLease pass name of form"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
     const QDateTime now = QDateTime::currentDateTime();
-    sd::gcnCompany().exec(
+    db.exec(
         QStringLiteral("INSERT INTO tblUserLog (SystemName, LoginName, DateOf, Action, TimeOF, TypeofAction, OldData, NewData, "
                        "RECREATEDATANEW, RECREATEDATAOLD, FormName, RefID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {AppState.gstrSystemName, AppState.gstrUserName, now.date(), Action.left(100), now, ActionTypeWord(ActionType),

@@ -12,6 +12,7 @@
 //       return mdlMain::UserLogEntry{"Sales", "frmEasySales", old, QString(), QString(), snapOld, id};
 //   });
 
+#include "core/db/Db.h"
 #include "core/users/Rights.h"
 
 #include <QDate>
@@ -55,6 +56,9 @@ void LogUserAction(int ActionType, const QString& Action, const QString& FormNam
 // The same row written inside the caller's unit of work: a failure throws sd::DbError so the
 // caller's save rolls back with it.
 void InsertUserLog(int ActionType, const QString& Action, const QString& FormName, const QString& OldData,
+                   const QString& NewData, const QString& RecreateNew, const QString& RecreateOld, const QString& RefID);
+// The same on the connection that holds the unit of work (a save on another connection than gcnCompany).
+void InsertUserLog(sd::Db& db, int ActionType, const QString& Action, const QString& FormName, const QString& OldData,
                    const QString& NewData, const QString& RecreateNew, const QString& RecreateOld, const QString& RefID);
 
 inline void LogUserAction(int ActionType, const QString& Action, const QString& FormName, const QString& OldData,

@@ -9,7 +9,7 @@ double val(const QString& text)
     return mdlMain::ParseNumber(text).value_or(0);
 }
 
-ItemGrid::ItemGrid() : widths_(kGridCols, 0)
+ItemGrid::ItemGrid(int columns) : cols_(columns), widths_(columns, 0)
 {
     clearLines();
 }
@@ -29,14 +29,14 @@ void ItemGrid::setLayout(bool batchCodeAsBarcode)
 
 QString ItemGrid::text(int r, int c) const
 {
-    if (r < 0 || r >= cells_.size() || c < 0 || c >= kGridCols)
+    if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
         return QString();
     return cells_[r][c];
 }
 
 void ItemGrid::setText(int r, int c, const QString& t)
 {
-    if (r < 0 || r >= cells_.size() || c < 0 || c >= kGridCols)
+    if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
         return;
     cells_[r][c] = t;
 }
@@ -50,11 +50,8 @@ void ItemGrid::setRowData(int r, qint64 id)
 void ItemGrid::clearLines()
 {
     QStringList header = cells_.isEmpty() ? QStringList() : cells_.first();
-    if (header.size() != kGridCols) {
-        header.clear();
-        for (int c = 0; c < kGridCols; ++c)
-            header << QString();
-    }
+    if (header.size() != cols_)
+        header = emptyRow();
     cells_.clear();
     data_.clear();
     cells_.append(header);
@@ -62,13 +59,27 @@ void ItemGrid::clearLines()
     addRow();
 }
 
-void ItemGrid::addRow()
+QStringList ItemGrid::emptyRow() const
 {
     QStringList row;
-    for (int c = 0; c < kGridCols; ++c)
+    row.reserve(cols_);
+    for (int c = 0; c < cols_; ++c)
         row << QString();
-    cells_.append(row);
+    return row;
+}
+
+void ItemGrid::addRow()
+{
+    cells_.append(emptyRow());
     data_.append(0);
+}
+
+void ItemGrid::insertRow(int r)
+{
+    if (r < 1 || r > cells_.size())
+        return;
+    cells_.insert(r, emptyRow());
+    data_.insert(r, 0);
 }
 
 void ItemGrid::removeRow(int r)

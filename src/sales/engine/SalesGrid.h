@@ -1,7 +1,7 @@
 #pragma once
-// The item grid of a sales bill as the window and the engine share it: 47 text columns, row 0
-// the captions, bill lines in rows 1 .. rows()-2, the last row the empty entry row; each row's
-// data is its item id. Amounts stay text, as typed and as the calculation writes them back.
+// The item grid of a voucher as the window and the engine share it: text columns (47 for a sales
+// bill), row 0 the captions, lines in rows 1 .. rows()-2, the last row the empty entry row; each
+// row's data is its item id. Amounts stay text, as typed and as the calculation writes them back.
 
 #include <QString>
 #include <QStringList>
@@ -29,7 +29,8 @@ double val(const QString& text);
 
 class ItemGrid {
 public:
-    ItemGrid();
+    explicit ItemGrid(int columns = kGridCols);
+    int columns() const { return cols_; }
     // Column positions: batch code as barcode puts batch 1, serial 2, item code 3.
     int colItemCode = 1, colBatchCode = 2, colSerialNo = 3;
     void setLayout(bool batchCodeAsBarcode);
@@ -42,15 +43,18 @@ public:
     qint64 rowData(int r) const { return r >= 0 && r < data_.size() ? data_[r] : 0; }
     void setRowData(int r, qint64 id);
     int width(int c) const { return widths_.value(c); }
-    void setWidth(int c, int twips) { if (c >= 0 && c < kGridCols) widths_[c] = twips; }
+    void setWidth(int c, int twips) { if (c >= 0 && c < cols_) widths_[c] = twips; }
 
     void clearLines();          // header and one empty row
     void addRow();              // a new empty last row
+    void insertRow(int r);      // a new empty row at r; the rows from r on move down
     void removeRow(int r);      // keeps at least header and one row
     void ensureEntryRow();      // the last row empty: add one when a line was typed into it
     bool rowEmpty(int r) const; // no item and nothing typed in the entry columns
 
 private:
+    QStringList emptyRow() const;
+    int cols_;
     QVector<QStringList> cells_;
     QVector<qint64> data_;
     QVector<int> widths_;

@@ -332,13 +332,13 @@ TEST_P(ItemPickerTest, NameModeShowsNamesAndCloseIsRefusedWhileKeyed)
 
 TEST_P(ItemPickerTest, PurchaseDetailsShowTaxInclusiveRatesAndAverages)
 {
-    db().execDdl("CREATE TABLE IF NOT EXISTS tblPurchase (InvID {INT}, InvNo {TEXT}, InvDate {DATE}, VchType {TEXT}, LedgerID {INT})");
-    db().execDdl("CREATE TABLE IF NOT EXISTS tblPurchaseItem (InvID {INT}, ItemID {INT}, Prate {FLOAT}, CostRate {FLOAT}, "
-                 "Qty {FLOAT}, BatchCode {TEXT}, TaxPer {FLOAT})");
     item(1, "PD1", "PURCHASED");
     party(200, "SUPP", "Supplier", 11);
-    db().exec("INSERT INTO tblPurchase VALUES (1, 'P1', ?, 'Purchase', 200)", {QDate(2026, 5, 1)});
-    db().exec("INSERT INTO tblPurchaseItem VALUES (1, 1, 100, 100, 2, 'B1', 5), (1, 1, 80, 80, 1, 'B2', 0)");
+    db().exec("INSERT INTO tblPurchase (InvId, InvNo, AutoNumber, InvDate, VchType, LedgerId) "
+              "VALUES (1, 'P1', 1, ?, 'Purchase', 200)",
+              {QDate(2026, 5, 1)});
+    db().exec("INSERT INTO tblPurchaseItem (InvID, ItemId, Prate, CostRate, Qty, BatchCode, TaxPer) "
+              "VALUES (1, 1, 100, 100, 2, 'B1', 5), (1, 1, 80, 80, 1, 'B2', 0)");
     open("PD");
     QTest::keyClick(picker().txtItem, Qt::Key_F11);
     ASSERT_TRUE(picker().FraPurchaseDet->isVisibleTo(&picker()));

@@ -1,0 +1,469 @@
+#include "purchase/engine/PurchaseSave.h"
+
+#include "books/Stock.h"
+#include "core/AmountInWords.h"
+#include "core/AppState.h"
+#include "core/Helpers.h"
+#include "core/Ids.h"
+#include "core/users/Permission.h"
+#include "core/users/Rights.h"
+#include "platform/Messages.h"
+#include "purchase/engine/PurchaseCalc.h"
+#include "sales/engine/SalesCalc.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace purchase {
+
+namespace {
+constexpr double kMaxBill = 999999999;
+const QChar kSerialSep(0x00E6);
+
+QString dayText(const QDate& d)
+{
+    return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd/MMM/yyyy")) : QString();
+}
+
+QStringList noteIdList(const QString& ids)
+{
+    QStringList out;
+    for (const QString& s : ids.split(u',', Qt::SkipEmptyParts))
+        if (mdlMain::ParseNumber(s))
+            out << s.trimmed();
+    return out;
+}
+}  // namespace
+
+QDate PurchaseSave::lineDate(const QString& text, bool byDay)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QDate();
+    QDate d = mdlStock::ParseLineDate(t);
+    if (!d.isValid()) {
+        // A month and a year: the first of that month, as "01/" + the text reads.
+        for (const char* f : {"MMM/yyyy", "MMM-yyyy", "MMM yyyy", "MM/yyyy", "M/yyyy", "MM-yyyy", "MMMM yyyy"}) {
+            d = QLocale::c().toDate(t, QString::fromLatin1(f));
+            if (d.isValid())
+                break;
+        }
+        if (!d.isValid())
+            d = mdlStock::ParseLineDate(QStringLiteral("01/") + t);
+    }
+    if (!d.isValid())
+        return QDate();
+    return byDay ? d : QDate(d.year(), d.month(), d.daysInMonth());
+}
+
+void PurchaseSave::RemoveVoucherRows(sd::Db& db, const QString& VchType, qint64 InvID, const QString& NoteIDs)
+{
+    db.exec(QStringLiteral("DELETE FROM tblPurchaseItem WHERE InvID = ?"), {InvID});
+    db.exec(QStringLiteral("DELETE FROM tblPurchase WHERE InvId = ?"), {InvID});
+    // The receipt notes the voucher was made from count as open again.
+    for (const QString& id : noteIdList(NoteIDs)) {
+        if (db.tableExists(QStringLiteral("tblStockJournal")))
+            db.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE VchID = ?"), {id.toLongLong()});
+        db.exec(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Receipt Note' AND Particulars = ?"),
+                {id});
+    }
+    StockItemClass none;
+    mdlStock::PostStockEntry(db, VchType, mdlStock::StockRemove, InvID, QString(), none, QDate(), false, false, false,
+                             false);
+}
+
+bool PurchaseSave::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const PurchaseVoucher& v)
+{
+    try {
+        sd::Transaction tx(db);
+        RemoveVoucherRows(db, vch.VchType, v.InvID, v.LoadedNoteIDs);
+        mdlAccounts::DeleteAccounts(db, vch.VchType, QString::number(v.InvID));
+        // Every purchase kind keeps its ageing row; it goes with the voucher.
+        mdlAccounts::SaveAgeingBill(db, v.VchNo, v.InvID, vch.VchTypeID, v.Balance, true, v.PartyID, v.VchDate, 0,
+                                    false);
+        if (vch.blnExtraAccounts) {
+            qint64 party = v.MOP == MopCredit ? v.PartyID : 3;
+            mdlAccounts::SaveExtraAccounts(db, vch.VchType, v.InvID, {}, party, 0, v.StockDate, v.VchNo, 1, false);
+        }
+        tx.commit();
+        return true;
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return false;
+    }
+}
+
+bool PurchaseSave::checks()
+{
+    if (!v_.LoadedDate.isValid())
+        v_.LoadedDate = v_.VchDate;
+    // Every purchase kind is checked under its own type's name, with the voucher's date.
+    if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
+                                            v_.LoadedDate))
+        return false;
+    PurchaseCalc(v_, vch_).CalcAmounts();
+    if (v_.Balance > kMaxBill) {
+        sd::MsgBox(QStringLiteral("Unable to process values above  ") +
+                       AmountInWords::ToWords(kMaxBill, true, QString(), QString()) +
+                       QStringLiteral(" . please split the bill to two bills."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        return false;
+    }
+    if (v_.VchNo.trimmed().isEmpty()) {
+        sd::MsgBox(QStringLiteral("Please enter the Invoice Number"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        focusHint = QStringLiteral("txtVchNo");
+        return false;
+    }
+    if (v_.MOP != MopCash && v_.MOP != MopCredit) {
+        sd::MsgBox(QStringLiteral("Please Select the Mode of Payment "), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        focusHint = QStringLiteral("cboMOP");
+        return false;
+    }
+    if (v_.MOP == MopCredit) {
+        if (v_.PartyID < 102) {
+            sd::MsgBox(QStringLiteral("Please select a party for the Credit Transaction"), sd::MsgButtons::Ok,
+                       sd::MsgIcon::Information);
+            focusHint = QStringLiteral("cboParty");
+            return false;
+        }
+    } else if (v_.PartyID == 0) {
+        v_.PartyID = 100;
+        sd::MsgBox(QStringLiteral("Select the Party "), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        focusHint = QStringLiteral("cboParty");
+        return false;
+    }
+    if (vch_.blnExtraAccounts) {
+        bool removed = false;
+        for (int i = v_.Accounts.size() - 1; i >= 0; --i)
+            if (v_.Accounts[i].LedgerID < 1 || v_.Accounts[i].LedgerName.trimmed().isEmpty()) {
+                v_.Accounts.removeAt(i);
+                removed = true;
+            }
+        if (removed) {
+            sd::MsgBox(QStringLiteral("Accounts details changed. please confirm it. "));
+            PurchaseCalc(v_, vch_).CalcAmounts();
+            return false;
+        }
+    }
+    return lineChecks();
+}
+
+bool PurchaseSave::lineChecks()
+{
+    sales::ItemGrid& g = v_.msg;
+    auto focus = [this](int r, int c) {
+        focusHint = QStringLiteral("msg");
+        focusRow = r;
+        focusCol = c;
+    };
+    // Rows without an item hold no line.
+    for (int r = v_.lastLine(); r >= 1; --r)
+        if (g.rowData(r) == 0)
+            g.removeRow(r);
+    if (AppState.gblnBatchCode) {
+        for (int r = 1; r <= v_.lastLine(); ++r) {
+            const QString name = g.text(r, colItemName);
+            if (g.num(r, colLocked) == 1) {
+                if (sd::MsgBox(QStringLiteral("The Rate of  ") + name + QStringLiteral("  is going to change. Click Yes to confirm "),
+                               sd::MsgButtons::YesNo, sd::MsgIcon::Question) != sd::MsgResult::Yes)
+                    return false;
+                mdlMain::LogUserAction(1, vch_.VchType, QStringLiteral("frmPurchase"),
+                                       QStringLiteral("The Rate of  ") + name + QStringLiteral("  is confirmed By user"),
+                                       QString(), QString(), QString(), QStringLiteral("0"));
+            }
+            if (g.num(r, colQty) + g.num(r, colFree) > 0 && g.text(r, colBatchCode).trimmed().isEmpty()) {
+                sd::MsgBox(QStringLiteral("Please Select or Enter a valid BarCode to proceed"), sd::MsgButtons::Ok,
+                           sd::MsgIcon::Critical);
+                focus(r, colBatchCode);
+                return false;
+            }
+            if (AppState.gblnExpiry && g.num(r, colExpiryFlag) == 1 &&
+                !lineDate(g.text(r, colExpiry), true).isValid()) {
+                sd::MsgBox(QStringLiteral("The item [") + name +
+                               QStringLiteral("] is an expiry applicable item. Please enter expiry date in a valid format"),
+                           sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+                focus(r, colExpiry);
+                return false;
+            }
+        }
+    }
+    for (int r = v_.lastLine(); r >= 1; --r)
+        if (g.num(r, colQty) + g.num(r, colFree) == 0 || g.num(r, colPRate) == 0) {
+            focus(r, colSlNo);
+            sd::MsgBox(QStringLiteral("Please Correct or remove this invalid Entry"), sd::MsgButtons::Ok,
+                       sd::MsgIcon::Exclamation);
+            return false;
+        }
+    if (AppState.gblnBatchCode && !AppState.gblnMultiBatchRates) {
+        for (int r = 1; r <= v_.lastLine(); ++r)
+            for (int s = r + 1; s <= v_.lastLine(); ++s) {
+                if (g.rowData(r) != g.rowData(s) ||
+                    g.text(r, colBatchCode).trimmed().compare(g.text(s, colBatchCode).trimmed(), Qt::CaseInsensitive) != 0)
+                    continue;
+                if (g.num(r, colSRate) == g.num(s, colSRate) && g.num(r, colMRP) == g.num(s, colMRP))
+                    continue;
+                if (sd::MsgBox(QStringLiteral("The Item ") + g.text(r, colItemName).toUpper() +
+                                   QStringLiteral(" with batch ") + g.text(s, colBatchCode).toUpper() +
+                                   QStringLiteral(" has been repeated with diffrent Rates (") + QString::number(r) +
+                                   QStringLiteral(" and ") + QString::number(s) +
+                                   QStringLiteral(" Positions) . Do you want Correct it now "),
+                               sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes) {
+                    focus(r, colBatchCode);
+                    return false;
+                }
+            }
+    }
+    if (g.rows() <= 2) {
+        sd::MsgBox(QStringLiteral("Please enter items to save the voucher"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        focus(1, colItemCode);
+        return false;
+    }
+    if (v_.Balance == 0 &&
+        sd::MsgBox(QStringLiteral("BIll amount is Zero. are you sure you want to Save Now"), sd::MsgButtons::YesNo,
+                   sd::MsgIcon::Question) != sd::MsgResult::Yes)
+        return false;
+    // Serial numbers that outnumber the units are told; the save goes on.
+    for (int r = 1; r <= v_.lastLine(); ++r) {
+        QString serials = g.text(r, colHSerialNos);
+        if (serials.trimmed().isEmpty())
+            continue;
+        const double conv = g.num(r, colPackInBox) == 0 ? 1 : g.num(r, colPackInBox);
+        const int n = serials.split(kSerialSep, Qt::SkipEmptyParts).size();
+        if (n > (g.num(r, colQty) + g.num(r, colFree)) * conv)
+            sd::MsgBox(g.text(r, colItemCode) + QStringLiteral(" - Serial Numbers and quantities does not match. "),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+    }
+    return true;
+}
+
+PurchaseSave::Result PurchaseSave::cmdSave()
+{
+    focusHint.clear();
+    const qint64 oldInvID = v_.InvID;
+    const QString oldVchNo = v_.VchNo;
+    auto restore = [&] {
+        v_.InvID = oldInvID;
+        v_.VchNo = oldVchNo;
+    };
+    try {
+        if (!checks())
+            return Result::Stopped;
+        if (!vch_.blnEditMode && AppState.gblnBatchCode && ReAssignBatchCodes)
+            ReAssignBatchCodes();
+        PurchaseCalc(v_, vch_).CalcAmounts();
+    } catch (const sd::DbError& e) {
+        failure(e);
+        return Result::Failed;
+    }
+
+    // One unit of work; a caller's transaction is joined, and a failure here rolls it back too,
+    // so the caller can never commit half a voucher.
+    std::unique_ptr<sd::Transaction> tx;
+    int stockLine = 0;
+    try {
+        tx = std::make_unique<sd::Transaction>(db_);
+        qint64 autoNumber = v_.AutoNumber;
+        if (vch_.blnEditMode) {
+            RemoveVoucherRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs);
+            mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(v_.InvID));
+            if (v_.MOP != MopCredit)
+                mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, true, v_.PartyID,
+                                            v_.VchDate, 0, false);
+        } else {
+            // Both numbers are drawn under the tblPurchase lock, held to the commit.
+            v_.InvID = mdlControlManager::GetNextID(db_, QStringLiteral("tblPurchase"), QStringLiteral("InvId"));
+            autoNumber = mdlControlManager::GetNextID(db_, QStringLiteral("tblPurchase"), QStringLiteral("AutoNumber"),
+                                                      QStringLiteral("VchType = ?"), {vch_.VchType});
+            if (vch_.numberingCode == 0)
+                v_.VchNo = vch_.Prefix + QString::number(autoNumber);
+        }
+        v_.VchNo = v_.VchNo.trimmed();
+        insertVoucher(autoNumber);
+        // Each line's stock receipt first: the posting may give the line its batch code.
+        sales::ItemGrid& g = v_.msg;
+        for (int r = 1; r <= v_.lastLine(); ++r) {
+            stockLine = r;
+            if (g.num(r, colPackInBox) == 0)
+                g.setText(r, colPackInBox, QStringLiteral("1"));
+            if (!v_.FromReceiptNote) {
+                g.setText(r, colBatchCode, g.text(r, colBatchCode).trimmed());
+                const double conv = g.num(r, colPackInBox);
+                StockItemClass line;
+                line.ItemID = g.rowData(r);
+                line.BatchCode = g.text(r, colBatchCode);
+                line.ExpiryDate = dayText(lineDate(g.text(r, colExpiry), AppState.gblnExpiryDateWise));
+                line.MfgDate = dayText(lineDate(g.text(r, colMfgDate), AppState.gblnExpiryDateWise));
+                line.Qty = (g.num(r, colQty) + g.num(r, colFree)) * conv;
+                line.PRate = g.num(r, colPRate) / conv;
+                line.CRate = g.num(r, colCRate) / conv;
+                line.SRate = g.num(r, colSRate) / conv;
+                line.MRP = g.num(r, colMRP) / conv;
+                line.FreeQty = g.num(r, colFree);
+                line.SerialNos = g.text(r, colHSerialNos).split(kSerialSep);
+                line.BlnExpiry = g.num(r, colExpiryFlag) == 1;
+                line.VchNo = v_.VchNo;
+                if (vch_.IntStockPosting)
+                    mdlStock::PostStockEntry(db_, vch_.VchType, mdlStock::StockIn, v_.InvID, QString(), line,
+                                             v_.StockDate, true, g.num(r, colMnfBatch) != 1, false,
+                                             vch_.BlnupdateItemMasterRates);
+                g.setText(r, colBatchCode, line.BatchCode);
+            }
+            if (g.text(r, colHSerialNos).trimmed().isEmpty())
+                g.setText(r, colHSerialNos, g.text(r, colSerialNos));
+        }
+        stockLine = 0;
+        insertLines();
+        for (qint64 note : std::as_const(v_.ReceiptNotes)) {
+            if (db_.tableExists(QStringLiteral("tblStockJournal")))
+                db_.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 1 WHERE VchID = ?"), {note});
+            db_.exec(QStringLiteral("UPDATE tblVoucher SET Optional = 1 WHERE TrType = 'Receipt Note' AND Particulars = ?"),
+                     {QString::number(note)});
+        }
+        if (afterLinesHook)
+            afterLinesHook();
+        post();
+        mdlMain::InsertUserLog(db_, vch_.blnEditMode ? 1 : 2, vch_.VchType, QStringLiteral("frmPurchase"),
+                               vch_.blnEditMode ? v_.OldLogText : QString(), v_.LogSummary(), windowSnapshot, QString(),
+                               QString::number(v_.InvID));
+        tx->commit();
+        v_.AutoNumber = autoNumber;
+    } catch (const sd::DbError& e) {
+        tx.reset();  // rolls back
+        restore();
+        if (stockLine > 0) {
+            sd::MsgBox(QStringLiteral("Stock module generated an unexpected error. AT POSITION ") +
+                           v_.msg.text(stockLine, colSlNo) + QStringLiteral("  Aborting Save"),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+            sd::MsgBox(QStringLiteral("Unexpected database error."), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        } else {
+            failure(e);
+        }
+        return Result::Failed;
+    } catch (const std::exception& e) {
+        tx.reset();
+        restore();
+        sd::MsgBox(QString::fromLocal8Bit(e.what()), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return Result::Failed;
+    }
+    v_.Changed = false;
+    return Result::Saved;
+}
+
+void PurchaseSave::failure(const sd::DbError& e)
+{
+    // A collision on the keys or a lock held past the wait: nothing was written, saving again will do.
+    if (e.isBusy() || e.isUniqueViolation())
+        sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    else if (e.isConnection())
+        sd::MsgBox(QStringLiteral("The purchase was not saved: the connection to the database server was lost. "
+                                  "The voucher is still on the screen; press F5 to save it again."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    else
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+}
+
+void PurchaseSave::insertVoucher(qint64 autoNumber)
+{
+    db_.exec(QStringLiteral(
+                 "INSERT INTO tblPurchase (InvId, InvNo, AutoNumber, InvDate, VchType, MOP, LedgerId, Discount, "
+                 "OtherExpense, TAx, TaxTYpe, BillAmount, Party, StockDate, refNo, OrderDet, EntryTax, RoundOff, "
+                 "CostFactor, TaxableAmount, NonTaxableAmount, CessOnTax, Accounts, CashDiscount, DiscPer, GrossAmount, "
+                 "ItemDiscountTotal, NoteIDS, VchTypeID, AssValue, EDAmtTot, EDCessAmtTot, SortNumber, UserID) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                 "?, ?)"),
+             {v_.InvID, v_.VchNo, autoNumber, v_.VchDate, vch_.VchType, mopText(v_.MOP), v_.PartyID,
+              sales::val(v_.DiscountAmt), v_.OtherExp, v_.TaxAmount, taxModeText(v_.TaxModeIdx), v_.Balance, v_.Party,
+              v_.StockDate, v_.RefNo, v_.OrderDetails, v_.EntryTax, v_.RoundOff, v_.CostFactor, v_.TaxableAmt,
+              v_.NTaxableAmt, v_.CessOnTax, v_.AccountsBalance, v_.CashDisc, sales::val(v_.DiscPer), v_.GrossAmount,
+              v_.ItemDisc, v_.NoteIDs, vch_.VchTypeID, v_.AssValue, v_.ExciseDutyTot, v_.EDCessTot, autoNumber,
+              sales::val(AppState.gstrUserID)});
+}
+
+void PurchaseSave::insertLines()
+{
+    // Many lines to one statement: the round trips of a save do not grow with every line.
+    static const char* const cols[] = {
+        "SLNO", "InvID", "ItemId", "FreeQty", "Qty", "BAtch", "Prate", "Srate", "MRP", "TaxPer", "TaxAmount", "Amount",
+        "HSerialNos", "SerialNos", "BatchCode", "Discount", "RateInclusive", "CostRate", "BlnTaxONMRP", "BlnMNFCode",
+        "ItaxableAmount", "ItemDiscount", "ItemDiscountPer", "iCessPer", "NetAmount", "EDPer", "EDAmt", "EDCessAmt",
+        "expirydate", "mfgdate", "Conversion"};
+    constexpr int nCols = int(std::size(cols));
+    constexpr int kChunk = 40;
+    QStringList names;
+    for (const char* c : cols)
+        names << QString::fromLatin1(c);
+    const QString marks = QStringLiteral("(") + QStringList(nCols, QStringLiteral("?")).join(u',') + u')';
+    const sales::ItemGrid& g = v_.msg;
+    auto dateOrNull = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); };
+    for (int first = 1; first <= v_.lastLine(); first += kChunk) {
+        const int last = std::min(v_.lastLine(), first + kChunk - 1);
+        sd::Params p;
+        QStringList rows;
+        for (int r = first; r <= last; ++r) {
+            QString serialLines = g.text(r, colHSerialNos);
+            serialLines.replace(kSerialSep, QStringLiteral("\r\n"));
+            const bool byDay = AppState.gblnExpiryDateWise;
+            p << r << v_.InvID << g.rowData(r) << g.num(r, colFree) << g.num(r, colQty) << g.text(r, colBatchCode)
+              << g.num(r, colPRate) << g.num(r, colSRate) << g.num(r, colMRP) << g.num(r, colTaxPer)
+              << g.num(r, colTaxAmt) << g.num(r, colTaxable) << g.text(r, colHSerialNos) << serialLines
+              << g.text(r, colBatchCode) << g.num(r, colBillDisc)
+              << (g.text(r, colRateInclusive).trimmed().toUpper() == u"YES" ? 1 : 0) << g.num(r, colCRate)
+              << g.num(r, colTaxOnMRP) << g.num(r, colMnfBatch) << g.num(r, colTaxable) << g.num(r, colItemDisc)
+              << g.num(r, colItemDiscPer) << g.num(r, colCessPer) << g.num(r, colNetAmt) << g.num(r, colEDPer)
+              << g.num(r, colEDAmt) << g.num(r, colEDCess) << dateOrNull(lineDate(g.text(r, colExpiry), byDay))
+              << dateOrNull(lineDate(g.text(r, colMfgDate), byDay)) << g.num(r, colPackInBox);
+            rows << marks;
+        }
+        db_.exec(QStringLiteral("INSERT INTO tblPurchaseItem (%1) VALUES %2").arg(names.join(u','), rows.join(u',')), p);
+    }
+}
+
+void PurchaseSave::post()
+{
+    // The side the voucher is paid from: the supplier on credit, else cash.
+    qint64 P = v_.MOP == MopCredit ? v_.PartyID : 3;
+    const int mode = vch_.IntAccountsPosting;
+    auto cur = [](double x) { return mdlMain::RoundTo(x, 4); };
+    const double taxTotal = cur(v_.TaxAmount + v_.CessOnTax);
+    const double purchaseAmt =
+        mode == 2 ? cur(v_.Balance - (taxTotal + v_.OtherExp + v_.EntryTax + v_.AccountsBalance - v_.CashDisc + v_.RoundOff))
+                  : cur(v_.Balance - (v_.AccountsBalance + v_.TaxAmount + v_.CessOnTax + v_.OtherExp + v_.EntryTax));
+    const QDate d = v_.StockDate;
+    const QString narr = v_.OrderDetails;
+    QVector<mdlAccounts::Posting> posts;
+    auto add = [&](qint64 dr, qint64 cr, double amount, const QString& un, qint64 sm) {
+        if (amount != 0)
+            posts.push_back({d, dr, cr, amount, un, sm, 0});
+    };
+    if (mode > 0) {
+        add(2, P, purchaseAmt, narr, 0);
+        add(taxLedgerOf(v_.TaxModeIdx), P, taxTotal, narr, 0);
+        if (v_.OtherExp >= 0)
+            add(v_.FreightLedger, P, v_.OtherExp, narr, 0);
+        else
+            add(P, v_.FreightLedger, -v_.OtherExp, narr, 0);
+        if (v_.EntryTax >= 0)
+            add(v_.EntryTaxLedger, P, v_.EntryTax, narr, 0);
+        else
+            add(P, v_.EntryTaxLedger, -v_.EntryTax, narr, 0);
+    }
+    if (mode == 2) {
+        if (v_.RoundOff > 0)
+            add(20, P, v_.RoundOff, QStringLiteral("Being round off posted "), 1);
+        else if (v_.RoundOff < 0)
+            add(P, 20, -v_.RoundOff, QStringLiteral("Being Round off posted "), 1);
+        if (v_.CashDisc > 0)
+            add(P, 12, v_.CashDisc, QStringLiteral("Being Cash discount posted "), 1);
+        else if (v_.CashDisc < 0)
+            add(12, P, -v_.CashDisc, QStringLiteral("Being Cash discount posted "), 1);
+    }
+    if (!posts.isEmpty())
+        mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(v_.InvID), v_.VchNo, posts);
+    if (v_.MOP == MopCredit && AppState.gblnBillwiseAgeing)
+        mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, false, v_.PartyID, v_.VchDate,
+                                    0, false);
+    if (vch_.blnExtraAccounts)
+        mdlAccounts::SaveExtraAccounts(db_, vch_.VchType, v_.InvID, v_.Accounts, P, 0, d, v_.VchNo, 1, false);
+}
+
+}  // namespace purchase

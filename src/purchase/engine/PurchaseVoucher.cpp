@@ -1,0 +1,74 @@
+#include "purchase/engine/PurchaseVoucher.h"
+
+#include "sales/engine/SalesCalc.h"
+
+namespace purchase {
+
+QString taxModeText(int mode)
+{
+    static const char* const names[kTaxModes] = {"<None>",     "VAT",        "CST",        "UNREGISTERED",
+                                                 "VAT ExDuty", "CST ExDuty", "CST C Form", "TaxOnMRP"};
+    return mode >= 0 && mode < kTaxModes ? QString::fromLatin1(names[mode]) : QString();
+}
+
+int taxModeOfText(const QString& t)
+{
+    for (int i = 0; i < kTaxModes; ++i)
+        if (taxModeText(i).compare(t.trimmed(), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+qint64 taxLedgerOf(int mode)
+{
+    return mode == TaxCST || mode == TaxCSTExDuty || mode == TaxCSTCForm ? 37 : 38;
+}
+
+QString mopText(int mop)
+{
+    switch (mop) {
+    case MopCash: return QStringLiteral("Cash");
+    case MopCredit: return QStringLiteral("Credit");
+    default: return QString();
+    }
+}
+
+QString fmt(double v)
+{
+    return sales::money::fmtAmt(v);
+}
+
+void PurchaseVoucher::clear()
+{
+    msg.clearLines();
+    VchNo.clear();
+    InvID = 0;
+    AutoNumber = 0;
+    RefNo.clear();
+    LoadedDate = QDate();
+    PartyID = 101;
+    Party.clear();
+    DiscPer.clear();
+    DiscountAmt.clear();
+    CashDisc = OtherExp = EntryTax = CessOnTax = RoundOff = CostFactor = 0;
+    OrderDetails.clear();
+    GrossAmount = Amount = ItemDisc = AssValue = ExciseDutyTot = EDCessTot = TaxableAmt = NTaxableAmt = TaxAmount =
+        CessDisp = NetAmt = QtyTot = SaleAmt = SaleAmtTag = Balance = 0;
+    Accounts.clear();
+    AccountsAdd = AccountsMinus = AccountsBalance = 0;
+    NoteIDs.clear();
+    LoadedNoteIDs.clear();
+    ReceiptNotes.clear();
+    FromReceiptNote = false;
+    DiscountLoaded = false;
+    Changed = false;
+    OldLogText.clear();
+}
+
+QString PurchaseVoucher::LogSummary() const
+{
+    return QStringLiteral("VchNo : ") + VchNo + QStringLiteral(",Party : ") + Party + QStringLiteral(" , Date : ") +
+           VchDate.toString(QStringLiteral("dd/MMM/yyyy")) + QStringLiteral(" , BillAmt : ") + fmt(Balance);
+}
+
+}  // namespace purchase
