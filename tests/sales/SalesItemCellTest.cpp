@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QLabel>
 
@@ -78,7 +79,7 @@ TEST_P(SalesItemCellTest, LetterOpensThePickerAndEnterFillsTheLine)
     EXPECT_TRUE(cell()->text().isEmpty());
     EXPECT_EQ(p.STRITEMS, ":0:0:");
     QTest::keyClicks(p.txtItem, "2");
-    QTest::qWait(450);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.Timer1->isActive(); }, 10000));  // the delayed search has run
     QTest::keyClick(p.txtItem, Qt::Key_Return);
     QTest::qWait(0);
     EXPECT_FALSE(p.isVisible());

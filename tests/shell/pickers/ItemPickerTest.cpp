@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
@@ -40,12 +41,17 @@ protected:
     void open(const QString& typed, const QString& strItems = QString(), bool local = false)
     {
         picker().OpenFor(cell, "Sales", typed, local, QString(), strItems);
-        QTest::qWait(450);
+        searched();
     }
     void typeCode(const QString& text)
     {
         QTest::keyClicks(picker().txtItem, text);
-        QTest::qWait(450);
+        searched();
+    }
+    // The delayed search has run once its timer has stopped.
+    void searched()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !picker().Timer1->isActive(); }, 10000)) << "the search never ran";
     }
     QStringList codes(QTreeWidget* list)
     {
@@ -189,7 +195,7 @@ TEST_P(ItemPickerTest, ClassListLimitsTheFilter)
     item(1, "SV1", "SERVICE", 0, 0, 0, 0, 3);
     item(2, "SV2", "STOCK", 0, 0, 0, 0, 0);
     picker().OpenFor(cell, "Sales", "SV", false, "0,1");
-    QTest::qWait(450);
+    searched();
     EXPECT_EQ(codes(picker().lsvGlobalList), QStringList{"SV2"});
     pickers::ItemFilter f;
     f.code = "SV";
