@@ -1,4 +1,5 @@
 // StoreDesk start-up: the data folder, the database server, the first run, the login and the main window.
+#include "books/window/frmReceipt.h"
 #include "companydb/Companies.h"
 #include "companydb/LoginServices.h"
 #include "core/ui/Startup.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     companydb::InstallLoginServices();
     companydb::setDemoDataHook(sales::demo::SeedDemoCompany);
     shell::registerShell();
+    books::registerWindows();
     masters::registerWindows();
     sales::registerWindows();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());

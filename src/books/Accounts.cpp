@@ -1,10 +1,12 @@
 #include "books/Accounts.h"
 
 #include "core/AppState.h"
+#include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace mdlAccounts {
@@ -13,31 +15,68 @@ qint64 PostAccounts(sd::Db& db, const QString& VchType, const QDate& TrDate, qin
                     const QString& Particulars, const QString& VchNo, double Amount, const QString& UserNarration,
                     qint64 SalesManID, int Optional)
 {
-    // Amounts are kept as currency: four decimals.
-    Amount = std::round(Amount * 10000.0) / 10000.0;
-    if (Amount == 0)
-        return 0;
-    const QString narration = UserNarration.size() >= 200 ? UserNarration.left(199) : UserNarration;
-    if (SalesManID == 0)
-        SalesManID = 1;
-    if (Amount < 0) {
-        std::swap(DrLID, CrLID);
-        Amount = -Amount;
+    return PostAccountsMany(db, VchType, Particulars, VchNo,
+                            {Posting{TrDate, DrLID, CrLID, Amount, UserNarration, SalesManID, Optional}})
+        .value(0);
+}
+
+QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& VchNo,
+                                 const QVector<Posting>& Postings)
+{
+    struct Pair {
+        int index;
+        qint64 trId;
+        sd::Params rows;
+    };
+    QVector<qint64> mainIds(Postings.size(), 0);
+    QVector<Pair> pairs;
+    qint64 trId = 0;
+    for (int i = 0; i < Postings.size(); ++i) {
+        const Posting& p = Postings[i];
+        // Amounts are kept as currency: four decimals.
+        double amount = std::round(p.Amount * 10000.0) / 10000.0;
+        if (amount == 0)
+            continue;
+        if (trId == 0)
+            trId = mdlControlManager::GetNextID(db, QStringLiteral("tblVoucher"), QStringLiteral("TrID"),
+                                                QStringLiteral("TrType = ?"), {VchType});
+        const QString narration = p.UserNarration.size() >= 200 ? p.UserNarration.left(199) : p.UserNarration;
+        const qint64 salesMan = p.SalesManID == 0 ? 1 : p.SalesManID;
+        qint64 dr = p.DrLID, cr = p.CrLID;
+        if (amount < 0) {
+            std::swap(dr, cr);
+            amount = -amount;
+        }
+        const sd::Params row1{trId, VchType, p.TrDate, dr, cr, Particulars, VchNo, amount, 0.0, narration, salesMan, p.Optional};
+        const sd::Params row2{trId, VchType, p.TrDate, cr, dr, Particulars, VchNo, 0.0, amount, narration, salesMan, p.Optional};
+        pairs.push_back({i, trId, row1 + row2});
+        ++trId;
     }
-    const qint64 trId = mdlControlManager::GetNextID(db, QStringLiteral("tblVoucher"), QStringLiteral("TrID"),
-                                                     QStringLiteral("TrType = ?"), {VchType});
-    // Both rows of the pair in one statement; the first row's MainID is the smaller one.
-    const sd::Params row1{trId, VchType, TrDate, DrLID, CrLID, Particulars, VchNo, Amount, 0.0, narration, SalesManID, Optional};
-    const sd::Params row2{trId, VchType, TrDate, CrLID, DrLID, Particulars, VchNo, 0.0, Amount, narration, SalesManID, Optional};
-    const auto ids = db.rows(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, "
-                                            "AmountD, AmountC, UserNarration, SortOrder, SalesManID, Optional) "
-                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?), (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?) "
-                                            "RETURNING MainID"),
-                             row1 + row2);
-    qint64 mainId = 0;
-    for (const sd::Row& r : ids)
-        mainId = mainId == 0 ? r.id("MainID") : std::min(mainId, r.id("MainID"));
-    return mainId;
+    // Both rows of each pair, many pairs per statement; the first row's MainID is the smaller one.
+    constexpr int kPairsPerStatement = 100;
+    const QString values = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?), (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)");
+    for (int from = 0; from < pairs.size(); from += kPairsPerStatement) {
+        const int to = std::min<int>(pairs.size(), from + kPairsPerStatement);
+        QStringList marks;
+        sd::Params params;
+        QHash<qint64, int> indexOfTrId;
+        for (int k = from; k < to; ++k) {
+            marks << values;
+            params += pairs[k].rows;
+            indexOfTrId.insert(pairs[k].trId, pairs[k].index);
+        }
+        const auto ids = db.rows(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, "
+                                                "Narration, AmountD, AmountC, UserNarration, SortOrder, SalesManID, "
+                                                "Optional) VALUES ") +
+                                     marks.join(QStringLiteral(", ")) + QStringLiteral(" RETURNING MainID, TrID"),
+                                 params);
+        for (const sd::Row& r : ids) {
+            qint64& slot = mainIds[indexOfTrId.value(r.id(QStringLiteral("TrID")))];
+            const qint64 id = r.id(QStringLiteral("MainID"));
+            slot = slot == 0 ? id : std::min(slot, id);
+        }
+    }
+    return mainIds;
 }
 
 qint64 PostAccounts(const QString& VchType, const QDate& TrDate, qint64 DrLID, qint64 CrLID, const QString& Particulars,
@@ -80,7 +119,7 @@ QString GetLedgerBalanceOn(sd::Db& db, qint64 LID, const QDate& AsOnDate)
     if (v.isNull())
         return QStringLiteral("0.00");
     const double sum = v.toDouble();
-    return QString::number(std::fabs(sum), 'f', AppState.gintAmountDecimals) + QStringLiteral("  ") +
+    return mdlMain::NumberText(std::fabs(sum), AppState.gintAmountDecimals) + QStringLiteral("  ") +
            (sum < 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"));
 }
 

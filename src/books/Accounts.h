@@ -24,6 +24,22 @@ qint64 PostAccounts(const QString& VchType, const QDate& TrDate, qint64 DrLID, q
                     const QString& VchNo, double Amount, const QString& UserNarration = {}, qint64 SalesManID = 0,
                     int Optional = 0);
 
+// One amount of a voucher for PostAccountsMany.
+struct Posting {
+    QDate TrDate;
+    qint64 DrLID = 0;
+    qint64 CrLID = 0;
+    double Amount = 0;
+    QString UserNarration;
+    qint64 SalesManID = 0;
+    int Optional = 0;
+};
+// Writes several amounts of one voucher exactly as PostAccounts writes each (two rows under a
+// TrID of its own, in the order given), drawing the TrIDs once and inserting the rows in as few
+// statements as the engine allows. Returns each posting's MainID (0 for a zero amount).
+QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& VchNo,
+                                 const QVector<Posting>& Postings);
+
 // Removes every journal row of the voucher (TrType, Particulars), the type also matched with
 // its blanks removed ("Sales Return" and "SalesReturn").
 void DeleteAccounts(sd::Db& db, const QString& TrType, const QString& Particulars);

@@ -1,5 +1,6 @@
 #include "books/Accounts.h"
 
+#include "core/Helpers.h"
 #include "core/Ids.h"
 
 #include <cmath>
@@ -46,8 +47,8 @@ void SaveExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID, const Q
         const qint64 accId = mdlControlManager::GetNextID(db, QStringLiteral("tblExtraAccounts"), QStringLiteral("AccID"));
         db.exec(QStringLiteral("INSERT INTO tblExtraAccounts (AccID, LedgerID, ApplyOn, AddSub, BaseValue, Percentage, Amount, "
                                "VchType, InvID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {accId, l.LedgerID, l.ApplyOn, l.AddSub, QString::number(l.BaseValue.trimmed().toDouble()), l.Percentage,
-                 l.Amount, VchType, InvID});
+                {accId, l.LedgerID, l.ApplyOn, l.AddSub, mdlMain::NumberText(mdlMain::ParseNumber(l.BaseValue).value_or(0)),
+                 l.Percentage, l.Amount, VchType, InvID});
         const bool lineDebited = blnReverse ? l.AddSub == QLatin1String("-") : l.AddSub == QLatin1String("+");
         PostAccounts(db, VchType, VchDate, lineDebited ? l.LedgerID : PartyLID, lineDebited ? PartyLID : l.LedgerID,
                      QString::number(InvID), VchNo, l.Amount, QString(), SalesManID, 0);

@@ -2,6 +2,7 @@
 
 #include "companydb/steps/Steps.h"
 #include "core/AppState.h"
+#include "core/Helpers.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "platform/Registry.h"
@@ -238,11 +239,10 @@ double GetItemCostRate(sd::Db& db, StockItemClass& Line, bool blnUpdateAll)
                 break;  // the list holds 101 lines
             const double q = std::min(rest, lot.qty);
             Line.RateList[n++] = QStringLiteral("%1\t%2\t%3\t%4\t%5")
-                                     .arg(q)
-                                     .arg(lot.cost.isNull() ? lot.prate : lot.cost.toDouble())
-                                     .arg(lot.prate)
-                                     .arg(lot.srate)
-                                     .arg(lot.mrp);
+                                     .arg(mdlMain::NumberText(q),
+                                          mdlMain::NumberText(lot.cost.isNull() ? lot.prate : lot.cost.toDouble()),
+                                          mdlMain::NumberText(lot.prate), mdlMain::NumberText(lot.srate),
+                                          mdlMain::NumberText(lot.mrp));
             if (rest <= lot.qty) {
                 take(lot);
                 break;

@@ -1,6 +1,7 @@
 #include "books/Stock.h"
 
 #include "core/AppState.h"
+#include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
@@ -104,6 +105,11 @@ bool touchBatchRow(sd::Db& db, const QString& VchType, StockItemClass& Line, con
 void createBatchRow(sd::Db& db, const QString& VchType, StockItemClass& Line, const QDate& VchDate, const Dates& dt,
                     bool blnAutoBatch, int k)
 {
+    // Stock is kept for items of the item master only: a line of a deleted item would leave a
+    // batch that belongs to nothing.
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM tblItemMaster WHERE ItemID = ?"), {Line.ItemID}).isValid())
+        throw books::BooksError(QStringLiteral("The item with id %1 is not in the item master; the voucher was not saved.")
+                                    .arg(Line.ItemID));
     qint64 number = 0;
     qint64 batchID = 0;
     const qint64 next = NextBatchNumber(db);
@@ -193,7 +199,7 @@ QString BuildBatchUnique(const QString& BatchCode, double MRP, bool BlnExpiry, c
 {
     if (!AppState.gblnMultiBatchRates)
         return BatchCode;
-    QString key = BatchCode + u'@' + QString::number(MRP, 'f', 2);
+    QString key = BatchCode + u'@' + mdlMain::NumberText(MRP, 2);
     if (BlnExpiry) {
         const QDate d = ParseLineDate(ExpiryDate);
         key += u'@' + (d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QString());

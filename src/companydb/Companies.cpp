@@ -86,7 +86,28 @@ void CreateCompany(const sd::ServerConfig& server, sd::Db& catalogue, const NewC
 
 std::unique_ptr<sd::Db> OpenCompany(const sd::ServerConfig& server, const QString& code)
 {
-    std::unique_ptr<sd::Db> db = sd::Db::open(server.company(code));
+    // A listed company whose database is gone or empty is refused, never made anew: an empty
+    // company that takes the default login would stand in for the shop's books.
+    const sd::ConnectionConfig cfg = server.company(code);
+    const QString where = cfg.engine == sd::Engine::SQLite ? cfg.sqliteFile : cfg.displayName();
+    if (!sd::Db::exists(cfg))
+        throw sd::DbError(sd::DbError::Kind::NotADatabase,
+                          QStringLiteral("The company database %1 is missing. Restore it from a backup, or ask the "
+                                         "administrator to remove the company from the list.")
+                              .arg(where));
+    {
+        // Looked at without writing, so that the file stays exactly as it was found.
+        sd::ConnectionConfig look = cfg;
+        look.readOnly = true;
+        std::unique_ptr<sd::Db> probe = sd::Db::open(look);
+        if (!probe->tableExists(QStringLiteral("tblCompanyMaster")) ||
+            !probe->scalar(QStringLiteral("SELECT 1 FROM tblCompanyMaster")).isValid())
+            throw sd::DbError(sd::DbError::Kind::NotADatabase,
+                              QStringLiteral("The company database %1 is empty or holds no company. It was left as it "
+                                             "is; restore the company from a backup.")
+                                  .arg(where));
+    }
+    std::unique_ptr<sd::Db> db = sd::Db::open(cfg);
     databaseupdation(*db);
     return db;
 }

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -65,12 +66,46 @@ double RoundTo(double value, int decimals)
     return std::copysign(std::floor(scaled + 0.5 + 1e-9), value) / f;
 }
 
+QString NumberText(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    const double a = std::fabs(value);
+    const int whole = a < 1 ? 1 : static_cast<int>(std::floor(std::log10(a))) + 1;
+    QString s = QString::number(value, 'f', qMax(0, 15 - whole));
+    if (s.contains(u'.')) {
+        while (s.endsWith(u'0'))
+            s.chop(1);
+        if (s.endsWith(u'.'))
+            s.chop(1);
+    }
+    return s == u"-0" ? QStringLiteral("0") : s;
+}
+
+QString NumberText(double value, int decimals)
+{
+    decimals = qMax(0, decimals);
+    const double r = std::isfinite(value) ? RoundTo(value, decimals) : 0;
+    return QString::number(r == 0 ? 0.0 : r, 'f', decimals);
+}
+
+std::optional<double> ParseNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    const QString t = text.trimmed();
+    if (!number.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
 QString FormatNumber(double value, const QString& format)
 {
     const qsizetype dot = format.indexOf(u'.');
-    const int decimals = dot < 0 ? 0 : static_cast<int>(format.size() - dot - 1);
-    const double r = RoundTo(value, decimals);
-    return QString::number(r == 0 ? 0.0 : r, 'f', decimals);
+    return NumberText(value, dot < 0 ? 0 : static_cast<int>(format.size() - dot - 1));
 }
 
 QString RoundAmount(double Amount, int Mode, double RoundTo_, int Decimals, int FallbackMode)
@@ -89,7 +124,7 @@ QString RoundAmount(double Amount, int Mode, double RoundTo_, int Decimals, int 
     default: return FormatNumber(Amount, QStringLiteral("#0.") + QString(qMax(0, Decimals), u'0'));
     }
     const double v = std::copysign(n * step, Amount);
-    return QString::number(RoundTo(v, qMax(0, Decimals)), 'f', qMax(0, Decimals));
+    return NumberText(v, qMax(0, Decimals));
 }
 
 QString FormatAmountGrouped(double Amount, const QString& Format)

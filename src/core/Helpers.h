@@ -4,6 +4,8 @@
 
 #include "core/db/Db.h"
 
+#include <optional>
+
 namespace mdlMain {
 
 // "SELECT FieldExpr AS Field1 FROM Table Tail" on gcnCompany with Tail's '?' bound from params:
@@ -27,6 +29,15 @@ double GetTaxExclusiveAmount(double Amount, double TaxPer, double CessPer);
 QString RoundAmount(double Amount, int Mode, double RoundTo, int Decimals, int FallbackMode = 0);
 // Rounds half away from zero to decimals places (money figures).
 double RoundTo(double value, int decimals);
+// A number as text for a cell, a box or stored text: plain decimals, never exponent form (a
+// reader of "1e+05" stops at the "e"), at most 15 significant digits, trailing zeros dropped,
+// never "-0"; what is no finite number is "0".
+QString NumberText(double value);
+// The same with exactly decimals decimals, rounded half away from zero.
+QString NumberText(double value, int decimals);
+// The number a text holds: an optional sign, digits and at most one decimal point, blanks around
+// it ignored. Anything else is no number and gives nothing: "", "NaN", "inf", "12,50", "1e5", "12kg".
+std::optional<double> ParseNumber(const QString& text);
 // Formats with the "#0.00" style format of AppState (the number of zeros after the point).
 QString FormatNumber(double value, const QString& format);
 // Integer part grouped 12,34,567.89; a negative amount as "(-)" + its absolute value.

@@ -30,12 +30,7 @@ QString AppSetting(sd::Db& db, const QString& KeyName, bool blnWrite, const QStr
                 CreateAppSettings(db);
                 continue;
             }
-            if (e.isConnection()) {
-                try {
-                    db.reopen();
-                } catch (const sd::DbError&) {
-                }
-            }
+            // A lost connection is opened again by the database layer at the next statement.
             sd::ShowWarning(e.message());
             return QString();
         }

@@ -36,13 +36,16 @@ MessageSink setMessageSink(MessageSink s)
     return old;
 }
 
-MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                 std::optional<MsgResult> defaultButton)
 {
-    Message m{text, buttons, icon, title.isEmpty() ? applicationTitle() : title};
+    // A box is never shown empty: a failure that brought no text of its own still says something.
+    const QString shown = text.trimmed().isEmpty() ? QStringLiteral("An error occurred that gave no description.") : text;
+    Message m{shown, buttons, icon, title.isEmpty() ? applicationTitle() : title, defaultButton};
     if (sink())
         return sink()(m);
-    qWarning().noquote() << "[" << m.title << "]" << text;
-    return firstButton(buttons);
+    qWarning().noquote() << "[" << m.title << "]" << m.text;
+    return defaultButton.value_or(firstButton(buttons));
 }
 
 void ShowInfo(const QString& text, const QString& title) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information, title); }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace sd {
 
@@ -16,14 +17,15 @@ struct Message {
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
     QString title;
+    std::optional<MsgResult> defaultButton;  // what Enter answers; none: the first button
 };
 
 using MessageSink = std::function<MsgResult(const Message&)>;
 
 // Shows a message and returns the answer. Without a sink the message goes to the log and
-// the first button is taken as the answer.
+// the default button (else the first) is taken as the answer.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
-                 const QString& title = QString());
+                 const QString& title = QString(), std::optional<MsgResult> defaultButton = std::nullopt);
 
 // Shorthands for the common kinds.
 void ShowInfo(const QString& text, const QString& title = QString());

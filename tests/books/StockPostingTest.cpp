@@ -52,6 +52,17 @@ TEST_P(StockPostingTest, FirstPurchaseOfACompanyGetsBatch100)
     EXPECT_DOUBLE_EQ(db().scalar("SELECT LCrate FROM tblItemMaster WHERE ItemID = 1").toDouble(), 5);
 }
 
+TEST_P(StockPostingTest, NoBatchIsMadeForAnItemOutsideTheItemMaster)
+{
+    for (const bool batchCodes : {true, false}) {
+        AppState.gblnBatchCode = batchCodes;
+        auto l = line(99, "X1", 2);
+        EXPECT_THROW(post("Sales", mdlStock::StockOut, 7, l), books::BooksError) << batchCodes;
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStock WHERE ItemID = 99"), 0);
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistory WHERE ItemID = 99"), 0);
+    }
+}
+
 TEST_P(StockPostingTest, BatchKeyWithSeveralRatesPerBatch)
 {
     AppState.gblnMultiBatchRates = true;

@@ -6,6 +6,8 @@
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace sd;
@@ -81,4 +83,43 @@ TEST(LoginServicesFirstRunTest, NewInstallationListsTheDemoCompany)
     EXPECT_EQ(companies[0].code, "SDDemo63");
     EXPECT_EQ(companies[0].name, "StoreDesk Demo Company");
     mdlLogin::setCompanyServices({});
+}
+
+TEST_P(LoginServicesTest, AListedCompanyWhoseDatabaseIsEmptyOrGoneIsRefusedNeverMadeAnew)
+{
+    code = "Shop" + tag;
+    {
+        auto catalogue = companydb::OpenCatalogue(server, true);
+        companydb::CreateCompany(server, *catalogue, {code, "Corner Shop", "1 Main Street", QDate(2026, 4, 1)});
+    }
+    const ConnectionConfig cfg = server.company(code);
+    const QString where = GetParam() == Engine::SQLite ? cfg.sqliteFile : cfg.pgSchema;
+    auto tables = [&] {
+        auto probe = Db::open(GetParam() == Engine::SQLite ? cfg : server.catalogue());
+        return probe->scalar("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = ?", {cfg.pgSchema}).toInt();
+    };
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "missing" : "empty");
+        Db::drop(cfg);
+        if (!gone) {
+            if (GetParam() == Engine::SQLite) {
+                QFile f(cfg.sqliteFile);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));  // a file of 0 bytes
+            } else {
+                Db::open(server.catalogue())->exec("CREATE SCHEMA " + cfg.pgSchema);
+            }
+        }
+        QString message;
+        mdlLogin::LoginRequest r{code, "Corner Shop", "ADMIN", "tulip", QDate(2026, 6, 1)};
+        EXPECT_FALSE(mdlLogin::Login(server, r, &message));
+        EXPECT_TRUE(message.contains(where)) << message.toStdString();
+        EXPECT_FALSE(sd::hasCompanyConnection());
+        if (GetParam() == Engine::SQLite) {
+            EXPECT_EQ(QFile::exists(cfg.sqliteFile), !gone);
+            EXPECT_EQ(QFileInfo(cfg.sqliteFile).size(), 0);
+        } else {
+            EXPECT_EQ(Db::exists(cfg), !gone);
+            EXPECT_EQ(tables(), 0);
+        }
+    }
 }

@@ -144,3 +144,91 @@ TEST_P(DbLayerTest, RoundOfFloatsWorksOnBothEngines)
 {
     EXPECT_DOUBLE_EQ(db().scalar("SELECT ROUND(CAST(? AS DOUBLE PRECISION), 2)", {2.345678}).toDouble(), 2.35);
 }
+
+// Text compares as PostgreSQL's citext does in every script, not for A to Z only.
+TEST_P(DbLayerTest, TextIgnoresCaseInEveryScript)
+{
+    db().execDdl("CREATE TABLE tS (Name {TEXT}, CONSTRAINT IX_tS UNIQUE (Name))");
+    for (const char* n : {"Café Élan", "ШАРМА МЕДИКАЛ", "Σοφία", "100% pure"})
+        db().exec("INSERT INTO tS (Name) VALUES (?)", {QString::fromUtf8(n)});
+    const struct {
+        const char* where;
+        const char* value;
+        const char* found;
+    } cases[] = {
+        {"Name = ?", "CAFÉ ÉLAN", "Café Élan"},
+        {"Name LIKE ?", "%élan", "Café Élan"},
+        {"Name LIKE ?", "_afé%", "Café Élan"},
+        {"Name LIKE ?", "шарма%", "ШАРМА МЕДИКАЛ"},
+        {"UPPER(Name) LIKE UPPER(?)", "%σοφ%", "Σοφία"},
+        {"LOWER(Name) = LOWER(?)", "ΣΟΦΊΑ", "Σοφία"},
+        {"Name LIKE ? ESCAPE '\\'", "100\\%%", "100% pure"},
+    };
+    for (const auto& c : cases) {
+        const auto rows = db().rows(QStringLiteral("SELECT Name FROM tS WHERE ") + QString::fromUtf8(c.where),
+                                    {QString::fromUtf8(c.value)});
+        ASSERT_EQ(rows.size(), 1) << c.where << " " << c.value;
+        EXPECT_EQ(rows[0].text("Name"), QString::fromUtf8(c.found)) << c.value;
+    }
+    // The form that lets an index serve the pattern's start finds the same.
+    for (const char* pattern : {"CAFÉ%", "cAf_ é%", "Caf\\é%"}) {
+        Params p;
+        const QString cond = db().likeCondition("Name", QString::fromUtf8(pattern), p);
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tS WHERE " + cond, p).toInt(), 1) << pattern;
+    }
+    try {
+        db().exec("INSERT INTO tS (Name) VALUES (?)", {QString::fromUtf8("café élan")});
+        FAIL() << "the same name in other case was taken";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
+    }
+}
+
+TEST_P(DbLayerTest, NulCharactersAreTakenOutOfTexts)
+{
+    db().execDdl("CREATE TABLE tZ (Name {TEXT})");
+    const QString withNul = QStringLiteral("AB") + QChar(0) + QStringLiteral("CD");
+    db().exec("INSERT INTO tZ (Name) VALUES (?)", {withNul});
+    EXPECT_EQ(db().scalar("SELECT Name FROM tZ").toString(), "ABCD");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tZ WHERE Name LIKE ?", {withNul}).toInt(), 1);
+}
+
+// The server ended the connection (a restart, or its backend terminated).
+class DbLostConnectionTest : public sdtest::DbTest {
+protected:
+    void endConnection()
+    {
+        const QVariant pid = db().scalar("SELECT pg_backend_pid()");
+        const auto admin = scratch().openAnother();
+        ASSERT_TRUE(admin->scalar("SELECT pg_terminate_backend(CAST(? AS INTEGER), 10000)", {pid}).toBool());
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Db, DbLostConnectionTest, ::testing::Values(Engine::PostgreSQL), sdtest::engineName);
+
+TEST_P(DbLostConnectionTest, TheNextActionOpensItAgainAndAUnitUnderWayFailsWhole)
+{
+    db().execDdl("CREATE TABLE tL (ID {INT})");
+    endConnection();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tL").toInt(), 0);  // a read is asked again
+    endConnection();
+    {
+        Transaction tx(db());  // nothing done yet: begun on a new connection
+        db().exec("INSERT INTO tL VALUES (1)");
+        tx.commit();
+    }
+    {
+        Transaction tx(db());
+        db().exec("INSERT INTO tL VALUES (2)");
+        endConnection();
+        try {
+            db().exec("INSERT INTO tL VALUES (3)");
+            FAIL() << "a statement of a lost unit of work ran";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.isConnection());
+            EXPECT_EQ(e.message(),
+                      "The connection to the database server was lost. It is opened again at your next action.");
+        }
+        EXPECT_THROW(tx.commit(), DbError);  // the unit cannot end as done
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tL").toInt(), 1);
+}

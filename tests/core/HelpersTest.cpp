@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cmath>
 
 using namespace mdlMain;
 
@@ -27,6 +28,36 @@ TEST(HelpersTest, RoundAmountByMode)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RoundAmount(c.amount, c.mode, c.to, c.decimals, c.fallback), c.want) << c.amount << " mode " << c.mode;
+}
+
+TEST(HelpersTest, NumbersBecomeTextWithoutExponentAndReadBack)
+{
+    struct Case {
+        double value;
+        const char* want;
+    } cases[] = {
+        {100000, "100000"},           {1e6, "1000000"},         {0.0001, "0.0001"},   {0.00001, "0.00001"},
+        {99999999.99, "99999999.99"}, {1e15, "1000000000000000"}, {-12.5, "-12.5"},   {0.1 + 0.2, "0.3"},
+        {5.5e-17, "0"},               {-1e-16, "0"},            {std::nan(""), "0"},  {HUGE_VAL, "0"},
+    };
+    for (const Case& c : cases) {
+        const QString text = NumberText(c.value);
+        EXPECT_EQ(text, c.want) << c.value;
+        if (std::isfinite(c.value)) {
+            EXPECT_NEAR(ParseNumber(text).value_or(-1), c.value, 1e-9) << c.value;
+        }
+    }
+    EXPECT_EQ(NumberText(1e7, 2), "10000000.00");
+    EXPECT_EQ(NumberText(-0.001, 2), "0.00");
+    EXPECT_EQ(NumberText(2.675, 2), "2.68");
+    EXPECT_EQ(FormatNumber(123456789.5, "#0.00"), "123456789.50");
+
+    for (const char* good : {"12", " 12.50 ", "-3", "+.5", "7."})
+        EXPECT_TRUE(ParseNumber(good).has_value()) << good;
+    for (const char* bad : {"", " ", "NaN", "nan", "inf", "-Infinity", "12,50", "1,234.00", "1e5", "1e+05", "12kg",
+                            "0x10", ".", "-", "1.2.3", "1 2"})
+        EXPECT_FALSE(ParseNumber(bad).has_value()) << bad;
+    EXPECT_FALSE(ParseNumber("1" + QString(400, u'0')).has_value()) << "too large to hold";
 }
 
 TEST(HelpersTest, TaxExclusiveAmountAndGroupedFormat)

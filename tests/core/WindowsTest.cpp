@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRadioButton>
 #include <QLabel>
@@ -24,7 +23,22 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+
+// A window test never waits without a limit: a wait still going on after it is ended, and the
+// test fails on `hit`.
+struct WaitLimit {
+    bool hit = false;
+    QObject owner;
+    WaitLimit()
+    {
+        QTimer::singleShot(30000, &owner, [this] {
+            hit = true;
+            QCoreApplication::exit(1);
+        });
+    }
+};
 
 class WindowsTest : public CoreDbTest {
 protected:
@@ -88,6 +102,20 @@ TEST_P(WindowsTest, WrongPasswordAndEmptyUserAreToldAndLogNothing)
     login.cmdOK->click();
     EXPECT_EQ(msgs().last(), "Please enter UserName");
     EXPECT_EQ(logRows(), 0);
+}
+
+TEST_P(WindowsTest, AnEmptyListOfCompaniesIsToldNotShown)
+{
+    sd::ServerConfig server;
+    server.dataFolder = "/srv/shop";
+    frmLogin login(server, {});
+    WaitLimit limit;
+    EXPECT_EQ(login.exec(), QDialog::Rejected);  // nothing to wait for
+    EXPECT_FALSE(limit.hit);
+    EXPECT_FALSE(login.isVisible());
+    ASSERT_EQ(msgs().messages.size(), 1u);
+    EXPECT_TRUE(msgs().last().startsWith("No company is listed on the database server (SQLite: /srv/shop"))
+        << msgs().last().toStdString();
 }
 
 TEST_P(WindowsTest, RightsStringsRoundTripThroughTheGroupWindow)
@@ -252,13 +280,23 @@ TEST(StartWindowsTest, ServerWindowNeverStoresAPassword)
     QFile::remove(sd::ServerConfig::iniPath());
 }
 
-TEST(StartWindowsTest, SplashClosesByItself)
+TEST(StartWindowsTest, SplashClosesByItselfAlsoOnABusyMachine)
 {
-    frmSplash splash(20);
-    QElapsedTimer t;
-    t.start();
+    // A busy machine does what is waiting while the splash is still being shown.
+    struct Busy : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show)
+                QCoreApplication::processEvents();
+            return false;
+        }
+    } busy;
+    frmSplash splash(0);
+    splash.installEventFilter(&busy);
+    WaitLimit limit;
     EXPECT_EQ(splash.exec(), QDialog::Accepted);
-    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_FALSE(limit.hit);
+    EXPECT_FALSE(splash.isVisible());
 }
 
 TEST_P(WindowsTest, ProgressWindowWhileAListFills)

@@ -123,6 +123,28 @@ TEST_P(MasterWindowsTest, DuplicateItemCodeMessageFocusAndFirstItemIntact)
     EXPECT_EQ(db().scalar("SELECT ItemName FROM tblItemMaster WHERE ItemCode = 'C1'").toString(), "First");
 }
 
+TEST_P(MasterWindowsTest, PastedRatesThatAreNoNumberAreRefused)
+{
+    frmItem w;
+    ASSERT_TRUE(w.LoadWindow(true, 0));
+    show(w);
+    w.txtItemName->setText("Oil");
+    w.txtItemCode->setText("OIL");
+    for (const char* pasted : {"NaN", "inf", "12,50", "1e5", "-"}) {
+        msgs().clear();
+        w.txtSRate->clear();
+        w.txtSRate->insert(pasted);  // pasted: the key filter never sees it
+        EXPECT_FALSE(w.Save()) << pasted;
+        EXPECT_TRUE(msgs().saw("is not a number")) << pasted;
+        EXPECT_EQ(focus(), w.txtSRate) << pasted;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblItemMaster"), 0) << pasted;
+    }
+    w.txtSRate->clear();
+    w.txtSRate->insert("12.50");
+    ASSERT_TRUE(w.Save());
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Srate FROM tblItemMaster WHERE ItemCode = 'OIL'").toDouble(), 12.5);
+}
+
 TEST_P(MasterWindowsTest, PriceListCellsThroughTheGridAndNoRowForAnEmptyOne)
 {
     AppState.gintPriceListOptions = 1;
@@ -160,6 +182,11 @@ TEST_P(MasterWindowsTest, PriceListCellsThroughTheGridAndNoRowForAnEmptyOne)
     ASSERT_TRUE(w.LoadWindow(false, 1));
     EXPECT_EQ(w.msgPricelist->item(0, 1)->text(), "45");
     EXPECT_EQ(w.msgPricelist->item(0, 2)->text(), "");
+    // A rate under a list that is no number is refused; the saved rates stay.
+    w.msgPricelist->item(0, 1)->setText("NaN");
+    EXPECT_FALSE(w.Save());
+    EXPECT_TRUE(msgs().saw("\"NaN\" under the price list Alpha is not a number."));
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT PLSrate FROM tblPricelist WHERE ItemID = 1 AND PriceList = 'Alpha'").toDouble(), 45);
 }
 
 TEST_P(MasterWindowsTest, PictureTooLargeAndCameraNotSet)

@@ -1,4 +1,5 @@
 #include "platform/AppPaths.h"
+#include "platform/Messages.h"
 #include "platform/Screen.h"
 #include "platform/TextFile.h"
 #include "platform/Tray.h"
@@ -65,6 +66,23 @@ TEST(TrayTest, WithoutATrayTheMessageGoesToTheStatusBar)
     Module2::SetStatusMessageHook(std::move(previous));
     Module2::ShowBalloon("nobody listening");  // no hook: logged, nothing blocks
     Module2::SetTrayDisabled(false);
+}
+
+TEST(MessagesTest, ABoxIsNeverShownEmpty)
+{
+    QStringList shown;
+    const sd::MessageSink previous = sd::setMessageSink([&](const sd::Message& m) {
+        shown << m.text;
+        return sd::MsgResult::Ok;
+    });
+    sd::ShowError(QString());
+    sd::ShowWarning(QStringLiteral(" \r\n"));
+    sd::ShowInfo(QStringLiteral("Saved."));
+    sd::setMessageSink(previous);
+    ASSERT_EQ(shown.size(), 3);
+    for (const QString& t : shown)
+        EXPECT_FALSE(t.trimmed().isEmpty());
+    EXPECT_EQ(shown[2], QStringLiteral("Saved."));
 }
 
 TEST(ScreenTest, TwipsFollowTheScreensDpiAndTheWorkAreaLeavesOutTheMainWindowsBars)

@@ -531,8 +531,9 @@ TEST_F(SalesCalcTest, RoundOffModesAndBlocks)
         calc();
         EXPECT_NEAR(b.RoundOff, c.roundOff, 1e-9);
         EXPECT_NEAR(b.Balance, c.balance, 1e-9);
-        if (c.mode >= 1 && c.mode <= 3)
+        if (c.mode >= 1 && c.mode <= 3) {
             EXPECT_NEAR(b.Sales, c.balance, 1e-9);
+        }
     }
 }
 

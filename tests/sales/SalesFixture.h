@@ -3,7 +3,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
 #include "sales/engine/SalesSave.h"
@@ -50,18 +50,19 @@ inline void receiveBatch(sd::Db& db, qint64 item, const QString& code, double qt
     tx.commit();
 }
 
-// The item picker's hand-back for one item.
+// The item picker's choice of one item.
 inline void pickItem(qint64 id, const QString& code, double srate, double prate, double mrp, double gst, double qoh = 20)
 {
-    gcolSelectedItem.clear();
-    gcolSelectedItem.set("ItemID", id);
-    gcolSelectedItem.set("ItemCode", code);
-    gcolSelectedItem.set("ItemName", code + " name");
-    gcolSelectedItem.set("SRate", srate);
-    gcolSelectedItem.set("PRate", prate);
-    gcolSelectedItem.set("MRP", mrp);
-    gcolSelectedItem.set("GstPer", gst);
-    gcolSelectedItem.set("QOH", qoh);
+    ItemChoice c;
+    c.ItemID = id;
+    c.ItemCode = code;
+    c.ItemName = code + " name";
+    c.SRate = srate;
+    c.PRate = prate;
+    c.MRP = mrp;
+    c.GstPer = gst;
+    c.QOH = qoh;
+    gcolSelectedItem = c;
 }
 
 inline double onHand(sd::Db& db, qint64 item)

@@ -279,4 +279,22 @@ TEST_P(SalesGridEditingTest, DiscountAmountsGiveTheirPercentagesAsTheyAreTyped)
     EXPECT_EQ(balance(), live2);
 }
 
+TEST_P(SalesGridEditingTest, GrossLessDiscountPlusTaxIsTheNetOnScreen)
+{
+    AppState.gblnTaxEnabled = true;
+    db().exec("UPDATE tblVchType SET DiscountMode = 2, DEFTAXMODEID = 1 WHERE VchTypeID = 1");
+    open();
+    typeLine(0, "A1", "2");  // 2 x 100 at 18 %
+    QTest::keyClick(typeOver(0, sales::colItemDiscPer, "10"), Qt::Key_Return);
+    auto* invoice = w->findChild<QLineEdit*>("txtDiscountAmt");
+    invoice->setFocus();
+    QTest::keyClicks(invoice, "20");
+    QTest::keyClick(invoice, Qt::Key_Return);
+    auto shown = [this](const char* name) { return w->findChild<QLabel*>(name)->text(); };
+    EXPECT_EQ(shown("txtGrossAmount"), "200.00");
+    EXPECT_EQ(shown("txtTotalDiscount"), "40.00");  // 20 on the item, 20 on the bill
+    EXPECT_EQ(shown("txtTaxAmount"), "28.80");
+    EXPECT_EQ(shown("txtNetAmt"), "188.80");
+}
+
 SD_DB_TEST_SUITE(SalesGridEditingTest);

@@ -79,11 +79,11 @@ TEST_P(SalesItemCellTest, LetterOpensThePickerAndEnterFillsTheLine)
     EXPECT_TRUE(cell()->text().isEmpty());
     EXPECT_EQ(p.STRITEMS, ":0:0:");
     QTest::keyClicks(p.txtItem, "2");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.Timer1->isActive(); }, 10000));  // the delayed search has run
+    EXPECT_TRUE(QTest::qWaitFor([&p] { return !p.Timer1->isActive(); }, 30000));  // the typing pause is over
     QTest::keyClick(p.txtItem, Qt::Key_Return);
     QTest::qWait(0);
     EXPECT_FALSE(p.isVisible());
-    EXPECT_TRUE(gcolSelectedItem.isEmpty());
+    EXPECT_FALSE(gcolSelectedItem);
     EXPECT_EQ(w->grid()->item(0, w->bill().msg.colItemCode)->text(), "B2");
     EXPECT_EQ(w->grid()->item(0, sales::colItemName)->text(), "B2 name");
     EXPECT_EQ(w->grid()->item(0, sales::colRate)->text(), "50.00");

@@ -19,7 +19,7 @@ TEST_P(SalesLinesTest, RowFillFromThePickersHandBack)
 {
     pickItem(1, "A1", 118, 50, 130, 18);
     ASSERT_TRUE(lines().FillRowFromPicker(1));
-    EXPECT_TRUE(gcolSelectedItem.isEmpty());
+    EXPECT_FALSE(gcolSelectedItem);
     EXPECT_EQ(bill.msg.rowData(1), 1);
     EXPECT_EQ(bill.msg.text(1, colItemName), "A1 name");
     EXPECT_EQ(bill.msg.text(1, bill.msg.colItemCode), "A1");
@@ -33,8 +33,9 @@ TEST_P(SalesLinesTest, RowFillFromThePickersHandBack)
     EXPECT_DOUBLE_EQ(bill.NetAmt, 139.24);
     // Without tax mode the tax is 0 whatever the picker says; an empty hand-back fills nothing.
     bill.TaxModeIdx = TaxNone;
-    gcolSelectedItem.set("ItemID", 2);
-    gcolSelectedItem.set("GstPer", 12);
+    gcolSelectedItem = ItemChoice{};
+    gcolSelectedItem->ItemID = 2;
+    gcolSelectedItem->GstPer = 12;
     ASSERT_TRUE(lines().FillRowFromPicker(2));
     EXPECT_EQ(bill.msg.text(2, colTaxPer), "0");
     EXPECT_FALSE(lines().FillRowFromPicker(3));
@@ -172,7 +173,7 @@ TEST_P(SalesLinesTest, AFailingFillStepIsToldAndIgnoreGoesOnToTheNextStep)
         EXPECT_EQ(told.size(), 1) << c.ignore;
         EXPECT_EQ(bill.msg.text(row, colItemName), "A1 name");  // cells written before the failure stay
         EXPECT_EQ(bill.msg.text(row, colRate), c.rate) << c.ignore;
-        EXPECT_TRUE(gcolSelectedItem.isEmpty());
+        EXPECT_FALSE(gcolSelectedItem);
         ++row;
     }
     // Without a listener the failure reaches the caller.

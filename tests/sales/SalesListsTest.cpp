@@ -174,7 +174,7 @@ TEST_P(SalesListsTest, GroupItemExpandsIntoItsMembers)
     EXPECT_EQ(bill.msg.text(1, colQty), "2");
     EXPECT_EQ(bill.msg.rowData(2), 2);
     EXPECT_EQ(bill.msg.text(2, colQty), "3");
-    EXPECT_TRUE(gcolSelectedItem.isEmpty());
+    EXPECT_FALSE(gcolSelectedItem);
     ASSERT_EQ(save(), SalesSave::Result::Saved);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 18);
     EXPECT_DOUBLE_EQ(onHand(db(), 2), 17);
@@ -219,6 +219,29 @@ TEST_P(SalesListsTest, TypedNumbersDeriveAndCapTheirPercentages)
     bill.msg.setText(1, colQty, "0");
     EXPECT_TRUE(lines().NumberTyped(1, colRateDiscount, "10"));
     EXPECT_EQ(bill.msg.text(1, colRateDiscPer), "7");  // no quantity: left as it was
+    // A discount typed as an amount takes the same caps as its percentage.
+    bill.msg.setText(1, colQty, "2");
+    struct AmountCase {
+        int col;
+        const char* max;
+        const char* typed;
+        const char* amount;
+        const char* per;
+    } amounts[] = {
+        {colItemDiscAmt, "20", "30", "20.00", "20.00"},   {colItemDiscAmt, "20", "15", "15", "15.00"},
+        {colItemDiscAmt, "0", "150", "100.00", "100.00"}, {colRateDiscount, "20", "50", "20.00", "20.00"},
+        {colRateDiscount, "0", "120", "100.00", "100.00"},
+    };
+    for (const AmountCase& a : amounts) {
+        bill.msg.setText(1, colMaxDiscPer, a.max);
+        bill.msg.setText(1, colItemDiscPer, "0");
+        bill.msg.setText(1, colRateDiscPer, "0");
+        EXPECT_TRUE(lines().NumberTyped(1, a.col, a.typed));
+        EXPECT_EQ(bill.msg.text(1, a.col), a.amount) << a.typed;
+        EXPECT_EQ(bill.msg.text(1, a.col == colItemDiscAmt ? colItemDiscPer : colRateDiscPer), a.per) << a.typed;
+    }
+    bill.msg.setText(1, colRateDiscPer, "0");
+    bill.msg.setText(1, colMaxDiscPer, "20");
     EXPECT_FALSE(lines().NumberTyped(1, colQty, "abc"));
     EXPECT_FALSE(lines().NumberTyped(1, colRate, "-5"));
     EXPECT_TRUE(msgs().saw("Negative values are not allowed here."));

@@ -1,6 +1,10 @@
 #include "core/users/Permission.h"
 #include "SalesFixture.h"
 
+#include <QThread>
+#include <atomic>
+#include <mutex>
+
 using namespace salestest;
 using sales::SalesSave;
 
@@ -125,6 +129,9 @@ TEST_P(SalesSaveTest, ChecksBeforeWritingStopInOrder)
         std::function<void(sales::SalesBill&, VchTypeClass&)> set;
         const char* message;
     } cases[] = {
+        {[](auto& b, auto&) { b.VchDate = QDate(2027, 4, 1); }, "The transaction date must be between the accounting period"},
+        {[](auto& b, auto&) { b.VchDate = QDate(2026, 3, 31); }, "The transaction date must be between the accounting period"},
+        {[](auto& b, auto&) { b.VchDate = QDate(); }, "The transaction date must be between the accounting period"},
         {[](auto& b, auto&) { b.MOP = sales::MopCard; }, "Please Select bank ledger for card "},
         {[](auto& b, auto&) { b.QuickCashReceipt = 10; }, "Please choose party account to post Quick receipt"},
         {[](auto& b, auto&) { b.VchNo = "  "; }, "Please enter the VoucherNumber"},
@@ -154,6 +161,46 @@ TEST_P(SalesSaveTest, ChecksBeforeWritingStopInOrder)
     save();
     EXPECT_TRUE(msgs().last().contains(" . please split the bill to two bills."));
     EXPECT_GT(msgs().last().size(), QString("unable to process values above   . please split").size() + 10);
+}
+
+TEST_P(SalesSaveTest, DiscountsAboveTheBillAndLinesOfMissingItemsAreRefused)
+{
+    struct Case {
+        std::function<void(sales::SalesBill&)> set;
+        const char* message;
+    } cases[] = {
+        {[](auto& b) { b.CashDisc = 80; }, "The discounts are more than the bill: it would come to -30.00."},
+        {[](auto& b) {
+             b.DiscPerEnabled = false;
+             b.DiscountAmt = 60;
+         },
+         "The discounts are more than the bill: it would come to -10.00."},
+        {[](auto& b) { b.msg.setText(1, sales::colItemDiscAmt, "70"); }, "The discount on line 1 (B2 name) is more than"},
+        {[](auto& b) { b.msg.setText(1, sales::colRateDiscPer, "120"); }, "The discount on line 1 (B2 name) is more than"},
+        {[](auto& b) { b.msg.setRowData(1, 99); }, "The item B2 on line 1 is no longer in the item master."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        newBill();
+        type("B2", "1");  // 50
+        c.set(bill);
+        msgs().clear();
+        EXPECT_EQ(save(), SalesSave::Result::Stopped);
+        EXPECT_TRUE(msgs().saw(c.message)) << msgs().last().toStdString();
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+        EXPECT_DOUBLE_EQ(onHand(db(), 2), 20);
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStock WHERE ItemID = 99"), 0);
+    }
+    // A return line may take the bill below zero; a discount as large as the bill leaves it at 0.
+    newBill();
+    vch.BlnNegativeQtyRequired = true;
+    type("B2", "-1");
+    EXPECT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    newBill();
+    type("B2", "1");
+    bill.CashDisc = 50;
+    EXPECT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales WHERE InvId = 2").toDouble(), 0);
 }
 
 TEST_P(SalesSaveTest, ExactLimitPassesTheSizeCheck)
@@ -240,6 +287,17 @@ TEST_P(SalesSaveTest, TakenNumberIsToldAndRollsBack)
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 1);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 20);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE Particulars = '2'"), 0);
+    // Blanks around a typed number make no other number.
+    vch.numberingCode = 2;
+    for (const char* typed : {"12", "12 ", " 12", "\t12 "}) {
+        newBill();
+        bill.VchNo = typed;
+        type("A1", "1");
+        save();
+    }
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE InvNo LIKE '%12%'"), 1);
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = 2").toString(), "12");
+    EXPECT_TRUE(msgs().saw("The bill number 12 is already used by another bill of this type.")) << msgs().last().toStdString();
 }
 
 TEST_P(SalesSaveTest, CardNumberKeepsLastFourDigitsAndNoSecurityCode)
@@ -313,6 +371,32 @@ TEST_P(SalesSaveTest, SaveAsCopyLeavesTheLoadedBillAndTakesANewNumber)
     EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales WHERE InvId = 2").toDouble(), 250);
     EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = 2").toString(), "2");
     EXPECT_DOUBLE_EQ(onHand(db(), 2), 13);
+}
+
+TEST_P(SalesSaveTest, ACopyOfABillNeedsTheRightToCreateNotToEdit)
+{
+    type("B2", "2");
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    AppState.gblnAdminUser = false;
+    AppState.gstrUserName = "CLERK";
+    const auto previous = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
+    auto saveAs = [&](const char* rights) {
+        AppState.gstrUserRights = rights;
+        bill = sales::SalesBill();
+        EXPECT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(1));
+        vch.blnEditMode = true;
+        bill.SaveAs = true;
+        msgs().clear();
+        msgs().answers.push_back(sd::MsgResult::Yes);
+        return save();
+    };
+    EXPECT_EQ(saveAs("SALES=010011100;"), SalesSave::Result::Stopped);  // may edit, may not create
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    EXPECT_TRUE(vch.blnEditMode) << "the loaded bill stays on screen as loaded";
+    EXPECT_EQ(saveAs("SALES=100011100;"), SalesSave::Result::Saved);  // may create, may not edit
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 2);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales WHERE InvId = 1").toDouble(), 100);
+    mdlControlManager::setAuthorisePrompt(previous);
 }
 
 TEST_P(SalesSaveTest, UpdateWithoutThePrefixAsksAndNoLeavesTheBill)
@@ -633,7 +717,7 @@ TEST_P(SalesSaveTest, AnErrorDuringTheChecksIsToldNotThrown)
     SalesSave::Result r = SalesSave::Result::Saved;
     EXPECT_NO_THROW(r = s.SaveupdateTrans(false));
     EXPECT_EQ(r, SalesSave::Result::Failed);
-    EXPECT_TRUE(msgs().saw("connection lost"));
+    EXPECT_TRUE(msgs().saw("the connection to the database server was lost"));
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
 }
 
@@ -681,6 +765,116 @@ TEST_P(SalesSaveTest, RepeatedLinesAreCheckedTogetherAgainstTheStock)
     msgs().answers.push_back(sd::MsgResult::Yes);
     ASSERT_EQ(save(), SalesSave::Result::Saved);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), -5);
+}
+
+TEST_P(SalesSaveTest, AnEditedBillIsCheckedWithItsOwnLinesBackInStock)
+{
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        db().exec("DELETE FROM tblStockHistory WHERE VchType = 'Sales'");
+        db().exec("DELETE FROM tblSales");
+        db().exec("DELETE FROM tblSalesItem");
+        newBill();
+        vch.NegativeBalance = mode;
+        type("B2", "18");
+        ASSERT_EQ(save(), SalesSave::Result::Saved);
+        auto edit = [&](const char* qty) {
+            bill = sales::SalesBill();
+            EXPECT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(1));
+            vch.blnEditMode = true;
+            bill.msg.setText(1, sales::colQty, qty);
+            msgs().clear();
+            msgs().answers.push_back(sd::MsgResult::No);  // a warning is declined
+            return save();
+        };
+        EXPECT_EQ(edit("20"), SalesSave::Result::Saved) << msgs().last().toStdString();
+        EXPECT_DOUBLE_EQ(onHand(db(), 2), 0);
+        EXPECT_EQ(edit("21"), SalesSave::Result::Stopped);
+        EXPECT_TRUE(msgs().saw("The Actual Qty on hand is 20\r\n The Entered Qty is 21\r\n"));
+        EXPECT_DOUBLE_EQ(onHand(db(), 2), 0) << "the saved bill stands as it was";
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblSalesItem").toDouble(), 20);
+    }
+}
+
+// Eight counters sell the same batch at once with negative stock refused: each bill is checked
+// against the stock the others have already taken, so exactly as many bills save as the stock holds.
+TEST_P(SalesSaveTest, EightCountersRefusingNegativeStockNeverTakeABatchBelowZero)
+{
+    vch.NegativeBalance = 2;
+    type("B2", "3");  // 20 on hand: six bills of 3 fit, the seventh would leave -1
+    const sales::SalesBill prepared = bill;
+    std::mutex lock;
+    int refused = 0;
+    QStringList others;
+    const sd::MessageSink recorder = sd::setMessageSink([&](const sd::Message& m) {
+        std::lock_guard<std::mutex> g(lock);
+        if (m.text.contains("Please correct Qty to proceed"))
+            ++refused;
+        else
+            others << m.text;
+        return sd::MsgResult::Ok;
+    });
+    constexpr int kCounters = 8, kBills = 3;
+    std::atomic<int> saved{0}, ready{0};
+    std::vector<std::unique_ptr<QThread>> counters;
+    for (int c = 0; c < kCounters; ++c) {
+        counters.emplace_back(QThread::create([&] {
+            ++ready;
+            while (ready.load() < kCounters) {  // all counters press F5 together
+            }
+            try {
+                auto conn = scratch().openAnother();
+                VchTypeClass type = vch;
+                for (int i = 0; i < kBills; ++i) {
+                    sales::SalesBill b = prepared;
+                    if (sales::SalesSave(*conn, b, type).SaveupdateTrans(false) == SalesSave::Result::Saved)
+                        ++saved;
+                }
+            } catch (const sd::DbError& e) {
+                std::lock_guard<std::mutex> g(lock);
+                others << e.message();
+            }
+        }));
+        counters.back()->start();
+    }
+    for (auto& t : counters)
+        t->wait();
+    sd::setMessageSink(recorder);
+    EXPECT_TRUE(others.isEmpty()) << others.join(" | ").toStdString();
+    EXPECT_EQ(saved.load(), 6);
+    EXPECT_EQ(refused, kCounters * kBills - 6);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 2);
+    EXPECT_GE(db().scalar("SELECT MIN(q) FROM (SELECT SUM(QtyIN) - SUM(QtyOut) AS q FROM tblStockHistory "
+                          "GROUP BY ItemID, BatchUnique) t")
+                  .toDouble(),
+              0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvNo) FROM tblSales"), 6);
+}
+
+TEST_P(SalesSaveTest, EstimatesAndQuotationsMoveNoStockAndPostNothing)
+{
+    struct Kind {
+        qint64 id;
+        bool posts;
+    } kinds[] = {{51, false}, {18, false}, {1, true}, {12, true}, {49, true}, {50, true}, {1006, true}};
+    for (const Kind& k : kinds) {
+        vch = VchTypeClass();
+        vch.VchTypeID = k.id;
+        mdlStock::FillVchTypeClass(db(), k.id, vch);
+        SCOPED_TRACE(vch.VchType.toStdString());
+        newBill();
+        type("B2", "2");
+        if (k.id == 50) {
+            bill.MOP = sales::MopCredit;
+            bill.PartyID = 200;
+        }
+        const double before = onHand(db(), 2);
+        ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE VchType = ?", {vch.VchType}), 1);
+        EXPECT_DOUBLE_EQ(onHand(db(), 2), before - (k.posts ? 2 : 0));
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE TrType = ?", {vch.VchType}) > 0, k.posts);
+    }
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
 }
 
 TEST_P(SalesSaveTest, PunctuationInTheNumberLeavesItsDigits)

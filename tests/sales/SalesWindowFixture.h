@@ -7,6 +7,7 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
 #include "sales/window/frmEasySales.h"
+#include "shell/pickers/frmLedgerSubWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,6 +30,7 @@ protected:
     void TearDown() override
     {
         delete w;
+        frmLedgerSubWindow::destroy();
         SalesDbTest::TearDown();
     }
     // A fresh window of the type (after settings changed under the test).
@@ -50,6 +52,15 @@ protected:
         e->selectAll();
         QTest::keyClicks(e, text);
         QTest::keyClick(e, Qt::Key_Return);
+    }
+
+    // The party picker has given the focus back to the party box: the box takes the choice
+    // (offscreen, activating a window brings no focus event of its own).
+    void takeFocusBack()
+    {
+        QApplication::setActiveWindow(w);
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(w->findChild<QLineEdit*>("txtParty"), &in);
     }
 
     frmEasySales* w = nullptr;

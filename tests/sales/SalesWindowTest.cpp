@@ -139,6 +139,12 @@ TEST_P(SalesWindowTest, BadGridInputGivesAMessageNotACrash)
     typeCell("-5");
     EXPECT_TRUE(msgs().saw("Negative values are not allowed here."));
     EXPECT_DOUBLE_EQ(w->bill().msg.num(1, sales::colRate), 100);
+    // A discount box takes plain digits only: no exponent, no comma.
+    auto* discount = w->findChild<QLineEdit*>("txtDiscountAmt");
+    discount->setFocus();
+    QTest::keyClicks(discount, "1e2,0");
+    EXPECT_EQ(discount->text(), "120");
+    discount->clear();
     f5();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales").toDouble(), 100);
@@ -152,13 +158,15 @@ TEST_P(SalesWindowTest, CreditBillToTheGeneralCustomerStaysOnTheWindow)
     EXPECT_TRUE(msgs().saw(".Sales Credit can't be done to One time customer."));
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
     EXPECT_EQ(w->bill().msg.lineCount(), 1);
-    // A party handed back by the picker takes the bill.
-    gcolSelectedParty.set("LID", 200);
-    gcolSelectedParty.set("LName", "PARTY A");
-    auto* party = w->findChild<QLineEdit*>("txtParty");
-    QFocusEvent in(QEvent::FocusIn);
-    QApplication::sendEvent(party, &in);
-    EXPECT_EQ(party->text(), "PARTY A");
+    // The refusal opens the party picker on the customers; the one chosen there takes the bill.
+    frmLedgerSubWindow& picker = frmLedgerSubWindow::instance();
+    ASSERT_TRUE(picker.isVisible());
+    EXPECT_EQ(picker.shownList(), picker.lsvSupList);
+    QTest::keyClicks(picker.txtPartyName, "party");
+    QTest::keyClick(picker.txtPartyName, Qt::Key_Return);
+    EXPECT_FALSE(picker.isVisible());
+    takeFocusBack();
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtParty")->text(), "PARTY A");
     f5();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE LedgerId = 200 AND MOP = 'Credit'"), 1);
 }
@@ -313,7 +321,7 @@ TEST_P(SalesWindowTest, PickersChoiceFillsTheLineWhenTheItemCellGetsTheFocus)
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(editor(), &in);
     QTest::qWait(0);
-    EXPECT_TRUE(gcolSelectedItem.isEmpty());
+    EXPECT_FALSE(gcolSelectedItem);
     EXPECT_EQ(w->grid()->item(0, sales::colItemName)->text(), "B2 name");
     EXPECT_EQ(w->grid()->item(0, sales::colRate)->text(), "45.00");
     EXPECT_EQ(at(), QPoint(0, sales::colMRP));  // moved on as after Enter
@@ -326,7 +334,7 @@ TEST_P(SalesWindowTest, PickersChoiceFillsTheLineWhenTheItemCellGetsTheFocus)
     typeItem("A1", "1");
     w->grid()->setCurrentCell(1, 1);
     pick();
-    gcolSelectedItem.set("SRate", 40);
+    gcolSelectedItem->SRate = 40;
     editor()->setProperty("Tag", 1);
     QApplication::sendEvent(editor(), &in);
     QTest::qWait(0);
@@ -724,4 +732,24 @@ TEST_P(SalesWindowTest, ACustomerDiscountShowsInBoldAndTheTaxSplitBreaksIntoLine
     w->bill().DiscPerTag = 0;
     w->CalcAmounts();
     EXPECT_FALSE(per->font().bold());
+}
+
+TEST_P(SalesWindowTest, ItemsBillAtTheirExactPriceHoweverLargeOrSmall)
+{
+    // A shop that sells by the gram keeps four decimals.
+    AppState.gintAmountDecimals = AppState.gintRateDecimals = 4;
+    AppState.gstrAmountFormat = AppState.gstrRateFormat = "#0.0000";
+    reopen();
+    for (const double price : {0.0001, 0.5, 100000.0, 1e6, 12345678.9, 99999999.99}) {
+        db().exec("UPDATE tblItemMaster SET Srate = ?, MRP = ? WHERE ItemID = 2", {price, price});
+        w->grid()->setCurrentCell(0, 1);
+        typeItem("B2", "1");
+        f5();
+        const auto saved = db().first("SELECT s.BillAmt, l.rate FROM tblSales s JOIN tblSalesItem l ON l.InvID = s.InvId "
+                                      "ORDER BY s.InvId DESC LIMIT 1");
+        ASSERT_TRUE(saved) << price;
+        EXPECT_DOUBLE_EQ(saved->num("rate"), price);
+        EXPECT_DOUBLE_EQ(saved->num("BillAmt"), price);
+    }
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 6);
 }

@@ -2,6 +2,7 @@
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
+#include "platform/MessageBoxSink.h"
 #include "platform/Registry.h"
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/Closing.h"
@@ -12,11 +13,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -93,6 +97,28 @@ TEST_P(MainWindowTest, ExitQuestionAndNoStaysButRecordsTheLastEntryDate)
     EXPECT_EQ(logins_, 0);
     EXPECT_EQ(ends_, 0);
     EXPECT_TRUE(sd::hasCompanyConnection());
+}
+
+TEST_P(MainWindowTest, EnterOnTheRealExitQuestionStays)
+{
+    // The question as the user meets it: a message box, answered with Enter.
+    const sd::MessageSink recorder = sd::setMessageSink(nullptr);
+    sd::installMessageBoxSink();
+    QString asked;
+    QTimer::singleShot(0, main_.get(), [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            if (auto* m = qobject_cast<QMessageBox*>(box))
+                asked = m->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    const bool closed = main_->close();
+    sd::setMessageSink(recorder);
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("Do you Want to Exit StoreDesk")));
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(main_->isVisible());
+    EXPECT_EQ(ends_, 0);
+    EXPECT_EQ(logins_, 0);
 }
 
 TEST_P(MainWindowTest, CancelShowsTheLoginAndStays)
@@ -209,10 +235,16 @@ TEST_P(MainWindowTest, LogoutAsksFirst)
 
 TEST_P(MainWindowTest, EscapeClosesTheActiveReportPreviewOnly)
 {
-    auto* other = new QWidget;
+    // Another window gets the key unchanged (this one uses it; one that does not is closed by it).
+    struct KeepsEscape : QWidget {
+        int escapes = 0;
+        void keyPressEvent(QKeyEvent* e) override { escapes += e->key() == Qt::Key_Escape; }
+    };
+    auto* other = new KeepsEscape;
     other->setObjectName(QStringLiteral("frmSalesReport"));
     main_->showChild(other);
     QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(other->escapes, 1);
     EXPECT_EQ(main_->mdiArea->subWindowList().size(), 2);
 
     auto* preview = new QWidget;

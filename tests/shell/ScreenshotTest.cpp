@@ -1,6 +1,6 @@
 // A picture of the main window after a real login to the demo company, for a look by eye:
-//   xvfb-run -a env QT_QPA_PLATFORM=xcb STOREDESK_SHOT=/tmp/main.png build/tests/shell/tests_shell
-//     --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Screenshot*'    (one command line)
+//   xvfb-run -a env QT_QPA_PLATFORM=xcb STOREDESK_SHOT=/tmp/main.png
+//     build/tests/shell/tests_shell --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Screenshot*'
 #include "companydb/Companies.h"
 #include "companydb/LoginServices.h"
 #include "core/AppState.h"

@@ -31,6 +31,30 @@ void createAgeingTables(sd::Db& db)
     db.execDdl(QStringLiteral("CREATE VIEW vwBillWiseAgeing AS ") + views.join(QStringLiteral(" UNION ALL ")));
 }
 
+// The accounts kinds' default side of the header ledger, its lock, and the account groups their
+// header and line ledgers come from. A kind the company has set up already is left alone.
+void seedAccountsKinds(sd::Db& db)
+{
+    const char* receipt = "24,18,2,3,10,6,7,20,8,9,1,5,12,13,14,19,11,15";
+    const char* all = "16,24,17,18,2,3,10,6,7,20,8,9,1,5,12,13,14,19,11,15";
+    struct Kind {
+        int id, side, locked;
+        const char *header, *lines;
+    };
+    const Kind kinds[] = {
+        {7, 0, 1, "16,17", receipt}, {8, 1, 0, "16,17", all},   {9, 0, 0, "16,17", "16,17"}, {10, 0, 0, all, all},
+        {80, 0, 1, "16", "10"},      {81, 0, 1, "16", "10,11"}, {82, 1, 1, "17", "16"},     {83, 0, 1, "16,17", "20"},
+        {84, 0, 1, "17", "6,9"},     {85, 0, 1, "16,17", "2"},  {86, 0, 0, "11", "7,1"},    {87, 0, 0, "6,9", "10"},
+    };
+    for (const Kind& k : kinds)
+        db.exec(QStringLiteral("UPDATE tblVchType SET DEFMOPID = ?, BLNLOCKMOP = ?, DebitGroupIDs = ?, CreditGroupIDs = ? "
+                               "WHERE VchTypeID = ? AND DebitGroupIDs IS NULL AND CreditGroupIDs IS NULL"),
+                {k.side, k.locked, QString::fromLatin1(k.header), QString::fromLatin1(k.lines), k.id});
+    // The cheque kinds show their cheque tab from the start.
+    db.exec(QStringLiteral("UPDATE tblVchType SET GeneralSettings = 'BLNCHEQUEDETAILS;' WHERE VchTypeID IN (80, 81) "
+                           "AND COALESCE(GeneralSettings, '') = ''"));
+}
+
 }  // namespace
 
 void createStockTriggers(sd::Db& db)
@@ -150,6 +174,42 @@ SchemaSteps books()
           "CrPoint {FLOAT} DEFAULT 0, CustomerID {INT}, InvDate {DATE}, VchType {TEXT}, MyGuid {GUID})",
           "CREATE INDEX IX_tblCCardLedger_Customer ON tblCCardLedger (CustomerID)",
           "CREATE INDEX IX_tblCCardLedger_Vch ON tblCCardLedger (VchType, InvID)"}},
+
+        // One row per line of a receipt, payment, contra, journal, cheque or note voucher; the
+        // rows of a voucher share VchId, number, date, kind and header data. The collected date
+        // of a cheque lives on the voucher's tblVoucher rows (ReconcileDate).
+        {"books.006 accounts vouchers",
+         {"CREATE TABLE tblNotes (ID {IDENTITY}, VchId {INT} NOT NULL, VchNo {TEXT}, Vchdate {DATE}, DRCR {TEXT}, "
+          "DrLid {INT}, CrLid {INT}, amount {FLOAT} DEFAULT 0, RefNo {TEXT}, Reason {TEXT}, SalesManID {INT}, "
+          "narration {TEXT}, VchType {TEXT} NOT NULL, AutoNum {INT} DEFAULT 0, ChequeNo {TEXT}, BankName {TEXT}, "
+          "ChequeStatus {TEXT}, Notes {TEXT}, ChequeDate {DATE}, ColDate {DATE}, ColBankID {INT} DEFAULT 0, "
+          "UserID {INT}, vchtypeid {INT}, PASSDATE {DATE}, AgeingIDs {TEXT}, ConnectedSalesID {INT} DEFAULT 0, "
+          "AgentID {INT}, gridValues {TEXT}, ReindexedBillNos {TEXT}, GuidNotes {GUID} NOT NULL, "
+          "CONSTRAINT PK_tblNotes UNIQUE (GuidNotes))",
+          "CREATE INDEX IX_tblNotes_Vch ON tblNotes (VchId)",
+          "CREATE INDEX IX_tblNotes_AutoNum ON tblNotes (VchType, AutoNum)",
+          "CREATE INDEX IX_tblNotes_VchNo ON tblNotes (VchType, VchNo)",
+          "CREATE INDEX IX_tblNotes_Date ON tblNotes (Vchdate, VchType)"}},
+
+        // The physical assets behind each fixed-asset ledger; informational, never posted.
+        {"books.007 asset register",
+         {"CREATE TABLE tblAssetRegister (AssetID {IDENTITY}, LedgerID {INT} NOT NULL, AssetDescription {TEXT}, "
+          "Qty {FLOAT} DEFAULT 0, Value {FLOAT} DEFAULT 0, SerialNo {TEXT}, Location {TEXT}, "
+          "DepreciationPercent {TEXT}, Remarks {TEXT}, AcquiredOn {TEXT}, LifeTime {FLOAT} DEFAULT 0, "
+          "MarketValue {FLOAT} DEFAULT 0)",
+          "CREATE INDEX IX_tblAssetRegister_Ledger ON tblAssetRegister (LedgerID)"}},
+
+        // The company keeps one budget, every row under ID 1: ID can no longer be an identity.
+        {"books.008 budget of one period",
+         {"CREATE TABLE tblBudgetOne (ID {INT} NOT NULL DEFAULT 1, BudgetStartDate {DATE}, BudgetEndDate {DATE}, "
+          "YearVal {INT}, MonthVal {INT}, AccountgroupID {INT}, BudgetAmount {FLOAT})",
+          "INSERT INTO tblBudgetOne (ID, BudgetStartDate, BudgetEndDate, YearVal, MonthVal, AccountgroupID, BudgetAmount) "
+          "SELECT 1, BudgetStartDate, BudgetEndDate, YearVal, MonthVal, AccountgroupID, BudgetAmount FROM tblBudget",
+          "DROP TABLE tblBudget",
+          "ALTER TABLE tblBudgetOne RENAME TO tblBudget",
+          "CREATE INDEX IX_tblBudget_ID ON tblBudget (ID, YearVal, MonthVal)"}},
+
+        {"books.009 accounts voucher kinds", {}, seedAccountsKinds},
     };
 }
 

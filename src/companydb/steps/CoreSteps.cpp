@@ -320,6 +320,21 @@ SchemaSteps core()
           "Narration {TEXT}, ItemID {INT}, BatchCode {TEXT}, ExpiryDate {DATETIME}, Mfgdate {DATETIME}, MRP {FLOAT}, "
           "SRate {FLOAT}, PRate {FLOAT}, Qty {FLOAT}, NewbatchCode {TEXT}, NewExpirydate {DATETIME}, "
           "NewMfgDate {DATETIME}, NewMRP {FLOAT}, NewSRate {FLOAT}, NewPRate {FLOAT}, NewQty {FLOAT})"}},
+
+        // SQLite's text now compares without case in every script (the database layer's NOCASE):
+        // indexes built when only A to Z folded are put in the new order.
+        {"core.016 text order in every script",
+         {},
+         [](sd::Db& db) {
+             if (db.isSQLite())
+                 db.exec(QStringLiteral("REINDEX NOCASE"));
+         }},
+
+        // Each seeded kind posts what it is: an estimate, a quotation, an order or an enquiry is a
+        // paper for the customer and moves no goods and no money; accounts vouchers move no goods.
+        {"core.017 posting switches of the seeded voucher kinds",
+         {"UPDATE tblVchType SET IntStockPosting = 0, IntAccountsPosting = 0 WHERE VchTypeID IN (14, 15, 18, 47, 51)",
+          "UPDATE tblVchType SET IntStockPosting = 0 WHERE VchTypeID IN (7, 8, 9, 10, 45, 46, 80, 81, 82, 83, 84, 85, 86, 87)"}},
     };
 }
 

@@ -54,7 +54,10 @@ ServerConfig& currentServer()
 namespace mdlConnection {
 void OpenCompanyConnection()
 {
-    sd::setCompanyConnection(nullptr);
+    if (sd::hasCompanyConnection()) {
+        sd::gcnCompany().reopen();
+        return;
+    }
     sd::setCompanyConnection(sd::Db::open(sd::currentServer().company(gstrDatabaseName)));
 }
 }  // namespace mdlConnection

@@ -19,9 +19,21 @@ void closeConnections();
 // The server this computer uses, as read at start-up.
 ServerConfig& currentServer();
 
+// How a window reaches the company database: it finds the login's company connection afresh at
+// each use, so a reconnect or a new login never leaves a window holding a closed one. A window
+// keeps this, never a Db& or Db*; an engine object made for one operation takes the Db& it gives
+// for that operation only.
+class CompanyDb {
+public:
+    Db& operator*() const { return gcnCompany(); }
+    Db* operator->() const { return &gcnCompany(); }
+    explicit operator bool() const { return hasCompanyConnection(); }
+};
+
 }  // namespace sd
 
 namespace mdlConnection {
-// Closes and reopens gcnCompany on the current server and gstrDatabaseName; throws DbError.
+// Opens gcnCompany again: the open connection in place (whoever uses it keeps a good one), or,
+// when none is open, on the current server and gstrDatabaseName. Throws DbError.
 void OpenCompanyConnection();
 }  // namespace mdlConnection

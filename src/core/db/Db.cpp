@@ -1,6 +1,8 @@
 #include "core/db/Db.h"
 
+#include "core/Helpers.h"
 #include "core/db/Dialect.h"
+#include "core/db/SqliteText.h"
 
 #include <QAtomicInt>
 #include <QFile>
@@ -15,6 +17,12 @@ namespace sd {
 
 namespace {
 QAtomicInt gConnectionCounter;
+QAtomicInt gLockWaitMs(15000);
+
+QString lostMessage()
+{
+    return QStringLiteral("The connection to the database server was lost. It is opened again at your next action.");
+}
 
 bool validSchemaName(const QString& s)
 {
@@ -48,7 +56,9 @@ DbError::Kind classifyPostgres(const QString& state)
 {
     if (state == QLatin1String("23505"))
         return DbError::Kind::UniqueViolation;
-    if (state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01"))
+    // Connection failures, and the server shutting down or restarting.
+    if (state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") || state == QLatin1String("57P02") ||
+        state == QLatin1String("57P03"))
         return DbError::Kind::Connection;
     if (state == QLatin1String("40001") || state == QLatin1String("40P01") || state == QLatin1String("55P03"))
         return DbError::Kind::Busy;
@@ -56,12 +66,30 @@ DbError::Kind classifyPostgres(const QString& state)
         return DbError::Kind::ReadOnly;
     return DbError::Kind::Other;
 }
+
+// An error is never told with an empty text.
+QString describe(const QString& message, const QString& code)
+{
+    if (!message.trimmed().isEmpty())
+        return message;
+    return code.isEmpty() ? QStringLiteral("The database reported an error without a description.")
+                          : QStringLiteral("The database reported error %1 without a description.").arg(code);
+}
 }  // namespace
 
 DbError::DbError(Kind kind, const QString& message, const QString& nativeCode, const QString& sql)
-    : std::runtime_error(message.toStdString()), kind_(kind), message_(message), nativeCode_(nativeCode), sql_(sql)
+    : std::runtime_error(describe(message, nativeCode).toStdString()),
+      kind_(kind),
+      message_(describe(message, nativeCode)),
+      nativeCode_(nativeCode),
+      sql_(sql)
 {
 }
+
+QString DbError::busyMessage() { return QStringLiteral("Database server is busy. Please save again to  proceed"); }
+
+void Db::setLockWaitMs(int ms) { gLockWaitMs.storeRelaxed(qMax(0, ms)); }
+int Db::lockWaitMs() { return gLockWaitMs.loadRelaxed(); }
 
 QString dbTypeName(Engine e) { return e == Engine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"); }
 
@@ -87,13 +115,9 @@ QString Row::text(const QString& col) const
         return {};
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().toString(Qt::ISODate);
-    if (v.typeId() == QMetaType::Double) {
-        // Whole numbers read back from float columns print without ".0", as the old server did.
-        const double d = v.toDouble();
-        if (d == static_cast<double>(static_cast<qint64>(d)))
-            return QString::number(static_cast<qint64>(d));
-        return QString::number(d, 'g', 15);
-    }
+    // Whole numbers read back from float columns print without ".0", as the old server did.
+    if (v.typeId() == QMetaType::Double)
+        return mdlMain::NumberText(v.toDouble());
     return v.toString();
 }
 
@@ -232,11 +256,20 @@ void Db::connect()
                               .arg(cfg_.sqliteFile));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db.setDatabaseName(cfg_.sqliteFile);
-        db.setConnectOptions(cfg_.readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000;QSQLITE_OPEN_READONLY")
-                                           : QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+        const QString busy = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs());
+        db.setConnectOptions(cfg_.readOnly ? busy + QStringLiteral(";QSQLITE_OPEN_READONLY") : busy);
         if (!db.open())
             throw DbError(DbError::Kind::Connection, QStringLiteral("The data file %1 cannot be opened: %2")
                                                          .arg(cfg_.sqliteFile, db.lastError().text()));
+        const QVariant h = db.driver()->handle();
+        sqlite3* raw = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data())
+                                                                              : nullptr;
+        if (!raw || sqlitetext::registerOn(raw) != SQLITE_OK) {
+            db.close();
+            throw DbError(DbError::Kind::Connection,
+                          QStringLiteral("The data file %1 cannot be opened: the text comparison could not be set up.")
+                              .arg(cfg_.sqliteFile));
+        }
         // Reading the header first: a file that is no database fails here, before anything writes to it.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("PRAGMA schema_version")) || !probe.next()) {
@@ -268,6 +301,9 @@ void Db::connect()
         throw DbError(DbError::Kind::Connection, QStringLiteral("The database server (%1) cannot be reached: %2")
                                                      .arg(cfg_.pgConnInfo, db.lastError().text().trimmed()));
     exec(QStringLiteral("SET client_min_messages = warning"));
+    // A counter that holds a lock (stopped in the middle of a save) makes the others wait this
+    // long at most; they are then told the server is busy.
+    exec(QStringLiteral("SET lock_timeout = %1").arg(lockWaitMs()));
     // citext and the compatibility functions live in the public schema, made once per database.
     if (!scalar(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'citext'")).isValid()) {
         try {
@@ -305,10 +341,26 @@ void Db::reopen()
         db.close();
     }
     QSqlDatabase::removeDatabase(name_);
-    connect();
+    lost_ = false;
+    try {
+        connect();
+    } catch (const DbError&) {
+        lost_ = true;
+        throw;
+    }
 }
 
-void Db::fail(const QSqlError& err, const QString& sql) const
+bool Db::serverAnswers()
+{
+    QSqlQuery probe(handle());
+    if (probe.exec(QStringLiteral("SELECT 1")))
+        return true;
+    // An error the server itself sent (an aborted unit of work, say) still shows it is there.
+    const QString code = probe.lastError().nativeErrorCode();
+    return !code.isEmpty() && classifyPostgres(code) != DbError::Kind::Connection;
+}
+
+void Db::fail(const QSqlError& err, const QString& sql)
 {
     QString code = err.nativeErrorCode();
     DbError::Kind kind = DbError::Kind::Other;
@@ -327,10 +379,20 @@ void Db::fail(const QSqlError& err, const QString& sql) const
             kind = DbError::Kind::Connection;
         if (kind == DbError::Kind::Other && !handle().isOpen())
             kind = DbError::Kind::Connection;
+        // Every error the server sends carries a state; one without comes from the client
+        // library, as when the server closed the connection (restarted, or the backend ended).
+        if (kind == DbError::Kind::Other && code.isEmpty() && !serverAnswers())
+            kind = DbError::Kind::Connection;
     }
     QString msg = err.databaseText().trimmed();
     if (msg.isEmpty())
         msg = err.text().trimmed();
+    if (kind == DbError::Kind::Busy)
+        msg = DbError::busyMessage();
+    if (kind == DbError::Kind::Connection && cfg_.engine == Engine::PostgreSQL) {
+        lost_ = true;
+        msg = lostMessage();
+    }
     throw DbError(kind, msg, code, sql);
 }
 
@@ -366,6 +428,28 @@ bool preparable(Engine engine, const QString& sql)
 
 QSqlQuery& Db::run(const QString& sql, const Params& params)
 {
+    if (lost_) {
+        // Inside a unit of work the server has forgotten it: it fails whole, and the next one
+        // starts on a new connection.
+        if (depth_ > 0)
+            throw DbError(DbError::Kind::Connection, lostMessage(), QString(), sql);
+        reopen();
+    }
+    try {
+        return runOnce(sql, params);
+    } catch (const DbError& e) {
+        // A read outside a unit of work changes nothing: after a lost connection it is asked
+        // once more on a new one, so a server restart between two actions goes unnoticed.
+        const bool read = sql.trimmed().left(6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
+        if (!e.isConnection() || !lost_ || depth_ > 0 || !read)
+            throw;
+        reopen();
+        return runOnce(sql, params);
+    }
+}
+
+QSqlQuery& Db::runOnce(const QString& sql, const Params& params)
+{
     if (params.isEmpty() && !preparable(cfg_.engine, sql)) {
         direct_ = std::make_unique<QSqlQuery>(handle());
         direct_->setForwardOnly(true);
@@ -382,7 +466,7 @@ QSqlQuery& Db::run(const QString& sql, const Params& params)
         // A statement the server no longer knows (after a reconnect or a schema change) is prepared anew once.
         if (cfg_.engine == Engine::PostgreSQL && err.nativeErrorCode() == QLatin1String("26000")) {
             delete cache_.take(sql);
-            return run(sql, params);
+            return runOnce(sql, params);
         }
         fail(err, sql);
     }
@@ -458,8 +542,18 @@ void Db::execDdl(const QString& ddl)
 
 void Db::begin()
 {
-    if (depth_ == 0)
-        exec(cfg_.engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    if (depth_ == 0) {
+        const QString sql = cfg_.engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+        try {
+            exec(sql);
+        } catch (const DbError& e) {
+            // Nothing of the unit is done yet: a connection found lost here is opened again
+            // (by the next statement) and the unit starts on it.
+            if (!e.isConnection() || !lost_)
+                throw;
+            exec(sql);
+        }
+    }
     ++depth_;
 }
 
@@ -477,6 +571,8 @@ void Db::rollback()
     if (depth_ <= 0)
         return;
     depth_ = 0;
+    if (lost_)
+        return;  // the server ended the transaction with the connection
     try {
         exec(QStringLiteral("ROLLBACK"));
     } catch (const DbError&) {
@@ -491,6 +587,28 @@ void Db::lockTable(const QString& table)
     if (cfg_.engine == Engine::PostgreSQL)
         scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {cfg_.pgSchema + u'.' + table.toLower()});
     // SQLite: begin() took the database's write lock already.
+}
+
+QString Db::likeCondition(const QString& column, const QString& pattern, Params& params) const
+{
+    const QString like = column + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    QString prefix;
+    if (cfg_.engine == Engine::SQLite) {
+        for (int i = 0; i < pattern.size(); ++i) {
+            const QChar c = pattern.at(i);
+            if (c == u'%' || c == u'_')
+                break;
+            prefix += c == u'\\' && i + 1 < pattern.size() ? pattern.at(++i) : c;
+        }
+    }
+    if (prefix.isEmpty()) {
+        params << pattern;
+        return like;
+    }
+    // The literal start as a range in the column's own order (its case-blind collation): every
+    // text that starts with it, in any case, lies between it and it followed by the last character.
+    params << prefix << prefix + QString::fromUcs4(U"\U0010FFFF") << pattern;
+    return QStringLiteral("(%1 >= ? AND %1 < ? AND %2)").arg(column, like);
 }
 
 bool Db::tableExists(const QString& table)

@@ -27,6 +27,8 @@ using Params = QVariantList;
 // its message text.
 class DbError : public std::runtime_error {
 public:
+    // What a waiting counter is told when another one holds the lock longer than the wait allows.
+    static QString busyMessage();
     enum class Kind { Other, UniqueViolation, Connection, Busy, ReadOnly, NotADatabase };
     DbError(Kind kind, const QString& message, const QString& nativeCode = {}, const QString& sql = {});
     Kind kind() const { return kind_; }
@@ -119,20 +121,38 @@ public:
     // Serialises number drawing for one table among all connections until the transaction ends.
     void lockTable(const QString& table);
 
+    // "column LIKE pattern ESCAPE '\'" for a text column ({TEXT}) and a pattern with % and _ wild
+    // cards and \ escapes, written so that an index on the column serves the pattern's literal
+    // start on SQLite too (whose LIKE, made blind to case in every script, cannot use one).
+    QString likeCondition(const QString& column, const QString& pattern, Params& params) const;
+
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
+    // Closes the connection and opens it again (throws DbError when it cannot). A connection
+    // found lost is opened again by itself at its next statement outside a unit of work.
     void reopen();
+    // The connection was found lost and is not open again yet.
+    bool isLost() const { return lost_; }
+
+    // How long a statement waits for a lock that another connection holds before it fails as
+    // busy: SQLite's busy time and PostgreSQL's lock_timeout, 15 s. Connections opened
+    // afterwards take a new value (tests shorten it).
+    static void setLockWaitMs(int ms);
+    static int lockWaitMs();
 
 private:
     explicit Db(ConnectionConfig cfg);
     QSqlQuery& prepared(const QString& sql);
     QSqlQuery& run(const QString& sql, const Params& params);
-    [[noreturn]] void fail(const QSqlError& err, const QString& sql) const;
+    QSqlQuery& runOnce(const QString& sql, const Params& params);
+    [[noreturn]] void fail(const QSqlError& err, const QString& sql);
+    bool serverAnswers();
     void connect();
 
     ConnectionConfig cfg_;
     QString name_;
     int depth_ = 0;
+    bool lost_ = false;
     QHash<QString, QSqlQuery*> cache_;
     std::unique_ptr<QSqlQuery> direct_;
     friend class Transaction;

@@ -36,6 +36,14 @@ QVariant bindValue(Engine engine, const QVariant& v)
         return v;
     if (v.typeId() == QMetaType::Bool)
         return v.toBool() ? 1 : 0;
+    if (v.typeId() == QMetaType::QString) {
+        // A NUL pasted into a box is no character of any text: PostgreSQL refuses it, and SQLite
+        // would cut the text there when it is read. It is taken out on both.
+        const QString s = v.toString();
+        if (s.contains(QChar(0)))
+            return QString(s).remove(QChar(0));
+        return v;
+    }
     if (engine != Engine::SQLite)
         return v;
     switch (v.typeId()) {

@@ -22,7 +22,8 @@ namespace sd::dialect {
 
 QString expandDdl(Engine engine, const QString& ddl);
 
-// Values bound as parameters: dates go in as ISO text on SQLite, as dates on PostgreSQL.
+// Values bound as parameters: dates go in as ISO text on SQLite, as dates on PostgreSQL; NUL
+// characters are taken out of texts.
 QVariant bindValue(Engine engine, const QVariant& v);
 
 }  // namespace sd::dialect

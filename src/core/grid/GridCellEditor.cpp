@@ -293,11 +293,13 @@ public:
                     && grid_->currentRow() >= 0 && !s->editor)
                     enter(grid_, s, s->editorsFor(grid_->currentRow()));
             } else if (ev->type() == QEvent::KeyPress) {
-                // A key the editor left unused must not move the grid behind the editor's back.
-                QWidget* f = grid_->window()->focusWidget();
-                if (s->editor && s->editor->isVisible() && f && (f == s->editor || s->editor->isAncestorOf(f)))
-                    return true;
+                // A key the editor left unused must not move the grid behind the editor's back;
+                // Escape moves nothing and goes on to the window.
                 auto* ke = static_cast<QKeyEvent*>(ev);
+                QWidget* f = grid_->window()->focusWidget();
+                if (ke->key() != Qt::Key_Escape && s->editor && s->editor->isVisible() && f &&
+                    (f == s->editor || s->editor->isAncestorOf(f)))
+                    return true;
                 if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && grid_->currentRow() >= 0)
                     return EditorKeyDown(grid_, ke, 1, s->editorsFor(grid_->currentRow()));
             }
@@ -418,7 +420,7 @@ QWidget* ShownEditor(QTableWidget* grid) { return state(grid)->editor; }
 void Attach(QTableWidget* grid, std::function<Editors(int row)> editorsFor)
 {
     GridState* s = state(grid);
-    const bool first = !s->editorsFor;
+    const bool first = !s->router;
     s->editorsFor = std::move(editorsFor);
     if (!first)
         return;
@@ -427,10 +429,16 @@ void Attach(QTableWidget* grid, std::function<Editors(int row)> editorsFor)
     grid->installEventFilter(router);
     QObject::connect(grid, &QTableWidget::currentCellChanged, s, [grid, s](int row, int, int, int) {
         leave(grid, s, true);
-        if (row >= 0)
+        if (row >= 0 && s->editorsFor)
             MoveEditor(grid, EnterCell, s->editorsFor(row));
     });
     grid->setToolTip(kKeyHelp);
+}
+
+void Detach(QTableWidget* grid)
+{
+    if (auto* s = grid->findChild<GridState*>(QStringLiteral("sdGridCellEditorState"), Qt::FindDirectChildrenOnly))
+        s->editorsFor = nullptr;
 }
 
 }  // namespace GridCellEditor

@@ -69,6 +69,8 @@ QWidget* ShownEditor(QTableWidget* grid);
 // MoveEditor, Enter on the grid moves to the next editable cell, and the editors' keys go to
 // EditorKeyDown. editorsFor is asked for the list of the current row on every call.
 void Attach(QTableWidget* grid, std::function<Editors(int row)> editorsFor);
+// The window that attached the grid is going: the grid no longer asks it for editors.
+void Detach(QTableWidget* grid);
 
 // Type-ahead in an editable combo: completes the typed text from the first entry that begins
 // with it and selects the completed part for overtyping.

@@ -3,10 +3,12 @@
 #include "core/AppState.h"
 #include "core/Helpers.h"
 #include "core/db/Connections.h"
+#include "core/grid/GridCellEditor.h"
 #include "core/ui/frmInitialize.h"
 #include "platform/Messages.h"
 #include "platform/Screen.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <algorithm>
@@ -29,6 +33,16 @@ namespace mdlControlManager {
 
 namespace {
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// A control reached by the keyboard inside a scrolled part of a window is brought into sight.
+void showInScrollArea(QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(w)) {
+            area->ensureWidgetVisible(w);
+            return;
+        }
+}
 
 // The next (previous) control in tab order, as Tab (Shift+Tab) would reach it. A date edit takes
 // Tab for its own sections, so the chain is walked rather than a key sent.
@@ -51,6 +65,7 @@ void sendTab(QWidget* w, bool forward)
         if (p && (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p)))
             continue;  // the part of a composite control
         cur->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        showInScrollArea(cur);
         return;
     }
 }
@@ -209,6 +224,57 @@ void WireEntryControls(QWidget* window)
     }
 }
 
+void DetachWindowHandlers(QWidget* window)
+{
+    if (!window)
+        return;
+    for (QObject* o : window->findChildren<QObject*>()) {
+        QObject::disconnect(o, nullptr, window, nullptr);
+        o->removeEventFilter(window);
+        if (auto* grid = qobject_cast<QTableWidget*>(o))
+            GridCellEditor::Detach(grid);
+    }
+}
+
+bool RunMnemonic(QWidget* window, int key, bool run)
+{
+    if (!window)
+        return false;
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+    auto marks = [&](const QString& caption) { return QKeySequence::mnemonic(caption) == wanted; };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || !w->isEnabled())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy() && marks(l->text())) {
+            QWidget* box = l->buddy();
+            if (!box->isVisibleTo(window) || !box->isEnabled())
+                continue;
+            if (run) {
+                box->setFocus(Qt::ShortcutFocusReason);
+                showInScrollArea(box);
+            }
+            return true;
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && marks(b->text())) {
+            if (run) {
+                b->setFocus(Qt::ShortcutFocusReason);
+                showInScrollArea(b);
+                b->animateClick();
+            }
+            return true;
+        }
+        if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i) && t->isTabEnabled(i) && marks(t->tabText(i))) {
+                    if (run)
+                        t->setCurrentIndex(i);
+                    return true;
+                }
+        }
+    }
+    return false;
+}
+
 void AllowNumericKey(int& KeyAscii, QWidget* Control, bool blnNoDecimal)
 {
     if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8)
@@ -321,6 +387,20 @@ bool CheckMandatory(QWidget* Control)
         return true;
     sd::MsgBox(QStringLiteral("Please enter ") + Control->objectName().mid(3), sd::MsgButtons::Ok, sd::MsgIcon::Information);
     Control->setFocus();
+    showInScrollArea(Control);
+    return false;
+}
+
+bool CheckNumber(QLineEdit* Box)
+{
+    const QString t = Box->text().trimmed();
+    if (t.isEmpty() || mdlMain::ParseNumber(t))
+        return true;
+    sd::MsgBox(QStringLiteral("\"") + t + QStringLiteral("\" is not a number. Please enter ") + Box->objectName().mid(3) +
+                   QStringLiteral(" in digits, with a point for decimals (12.50)."),
+               sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    Box->setFocus();
+    Box->selectAll();
     return false;
 }
 
@@ -414,6 +494,12 @@ qint64 itemDataOf(const QVariant& v)
     return ok ? static_cast<qint64>(d) : 0;
 }
 
+// A value as text; a number never in exponent form.
+QString valueText(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Double ? mdlMain::NumberText(v.toDouble()) : v.toString();
+}
+
 QString cellText(const QVariant& v, bool nullMark)
 {
     if (v.isNull())
@@ -422,7 +508,7 @@ QString cellText(const QVariant& v, bool nullMark)
         return v.toDate().toString(QStringLiteral("dd/MMM/yyyy"));
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().toString(QStringLiteral("dd/MMM/yyyy hh:mm:ss"));
-    return v.toString();
+    return valueText(v);
 }
 }  // namespace
 
@@ -461,9 +547,9 @@ void FillControl(QWidget* Control, const QString& SQL, bool blnProgress, bool bl
                     continue;
                 const qint64 data = itemDataOf(r.value(0));
                 if (combo) {
-                    combo->addItem(r.value(1).toString(), data);
+                    combo->addItem(valueText(r.value(1)), data);
                 } else {
-                    auto* it = new QListWidgetItem(r.value(1).toString(), list);
+                    auto* it = new QListWidgetItem(valueText(r.value(1)), list);
                     it->setData(Qt::UserRole, data);
                     if (checkList) {
                         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
@@ -580,7 +666,7 @@ void CopyGrid(QTableWidget* Source, QTableWidget* Target, bool blnWithFormat)
             auto* t = new QTableWidgetItem(s->text());
             t->setData(Qt::UserRole, s->data(Qt::UserRole));
             if (blnWithFormat) {
-                t->setTextAlignment(s->textAlignment());
+                t->setTextAlignment(Qt::Alignment(s->textAlignment()));
                 t->setFont(s->font());
                 t->setBackground(s->background());
                 t->setForeground(s->foreground());

@@ -15,6 +15,7 @@
 class QWidget;
 class QComboBox;
 class QDateEdit;
+class QLineEdit;
 class QDate;
 class QListWidget;
 class QTreeWidget;
@@ -42,6 +43,17 @@ bool MultilineEnter(int KeyCode, Qt::KeyboardModifiers Shift, QPlainTextEdit* Te
 // control of a window (multi-line boxes keep their Enter).
 void WireEntryControls(QWidget* window);
 
+// The first thing a window's destructor does: the signals and events of its controls (and its
+// grids' editors) stop reaching the window, whose members are gone by the time Qt deletes the
+// controls; a box that still holds the focus reports editingFinished as it goes.
+void DetachWindowHandlers(QWidget* window);
+
+// Alt with a caption's letter inside one window: the box of the label, the button or the tab
+// whose caption marks that letter takes it; true when one does (with run false nothing happens,
+// the answer only says whether one would). The main window gives its child windows' captions
+// this key before its own menus.
+bool RunMnemonic(QWidget* window, int key, bool run = true);
+
 // Key filters on a key's character code (8 is Backspace, 13 Enter): the key, or 0 when refused.
 void AllowNumericKey(int& KeyAscii, QWidget* Control, bool blnNoDecimal = false);
 void AllowLetterKey(int& KeyAscii, QWidget* Control);
@@ -59,6 +71,9 @@ bool SelectComboItem(QListWidget* List, qint64 ID);
 // "Please enter " + the control's name without its three-letter prefix for an empty text box or
 // a combo with nothing chosen (focus put there); false for other kinds of control.
 bool CheckMandatory(QWidget* Control);
+// True when the box is empty or holds a number (mdlMain::ParseNumber); otherwise says the text is
+// no number, puts the focus there and gives false ("NaN" or "12,50" would be stored as nothing).
+bool CheckNumber(QLineEdit* Box);
 
 // Dresses a window from AppState: font, colours, grids, date pickers "dd/MMM/yyyy" (the one named
 // DTPVCHDATE limited to the financial year). An invalid BackColor takes gstrFormBackColor.

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QFormLayout>
 #include <QLabel>
@@ -37,7 +38,29 @@ frmSplash::frmSplash(int milliseconds, QWidget* parent) : QDialog(parent, Qt::Sp
     const QString help = sd::paths::home() + QStringLiteral("/Help/StoreDesk6.3.chm");
     if (QFile::exists(help))
         qApp->setProperty("HelpFile", help);
-    QTimer::singleShot(milliseconds, this, &QDialog::accept);
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(milliseconds);
+    connect(timer_, &QTimer::timeout, this, &QDialog::accept);
+}
+
+void frmSplash::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    timer_->start();
+}
+
+int frmSplash::exec()
+{
+    // A slow machine may finish the splash inside show(), before any loop runs; the loop is
+    // then never entered instead of waiting for an end that has already come.
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    return result();
 }
 
 // ---- frmServerName ---------------------------------------------------------------------
@@ -143,6 +166,18 @@ frmLogin::frmLogin(const sd::ServerConfig& server, const QVector<mdlLogin::Compa
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
     (companies.size() == 1 ? static_cast<QWidget*>(txtUserName) : cboCompany)->setFocus();
+}
+
+int frmLogin::exec()
+{
+    if (companies_.isEmpty()) {
+        sd::ShowWarning(QStringLiteral("No company is listed on the database server (%1). A company has to be created "
+                                       "or restored there before anyone can log in.")
+                            .arg(server_.serverDisplayName()));
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
 }
 
 void frmLogin::accept()

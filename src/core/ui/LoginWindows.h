@@ -6,6 +6,7 @@
 #include "core/users/Login.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <QVector>
 
 class QLineEdit;
@@ -15,10 +16,19 @@ class QPushButton;
 class QRadioButton;
 class QLabel;
 
+// Shown modally until its time is up; the time counts from the moment it is on the screen.
 class frmSplash : public QDialog {
     Q_OBJECT
 public:
     explicit frmSplash(int milliseconds = 5000, QWidget* parent = nullptr);
+    // Returns when the splash has gone, also when its time ran out while it was being shown.
+    int exec() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QTimer* timer_;
 };
 
 class frmServerName : public QDialog {
@@ -48,6 +58,8 @@ public:
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
     void accept() override;
+    // Without any company to choose it says so instead of showing an empty list (Rejected).
+    int exec() override;
 
 private:
     sd::ServerConfig server_;

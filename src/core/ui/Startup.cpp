@@ -188,8 +188,15 @@ int Main(int argc, char** argv, const mdlLogin::CompanyServices& services)
     }
 
     frmLogin login(server, companies);
-    if (login.exec() != QDialog::Accepted)
+    if (login.exec() != QDialog::Accepted) {
+        // An empty list of companies: another server may hold them.
+        if (companies.isEmpty()) {
+            frmServerName dlg;
+            dlg.blnShowREstartMessageonok = true;
+            dlg.exec();
+        }
         return 0;
+    }
 
     QWidget* main = CreateMainWindow();
     main->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,8 @@
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <initializer_list>
 
 namespace sdui {
@@ -38,5 +40,25 @@ inline QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
         row->addWidget(b);
     return row;
 }
+
+// The part of a window that scrolls where the screen is too small for it: it asks for all the
+// room its content wants, so the window takes that size where it fits and scrolls only where
+// it does not.
+class ScrollPart : public QScrollArea {
+public:
+    explicit ScrollPart(QWidget* content, QWidget* parent) : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setWidget(content);
+    }
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+    }
+};
 
 }  // namespace sdui

@@ -14,10 +14,10 @@ namespace sd {
 
 struct OpenRequest {
     QString windowClass;  // "frmEasySales"
-    QString vchType;      // voucher windows: the voucher type's name (a user type's own name)
+    QString vchType{};    // voucher windows: the voucher type's name (a user type's own name)
     bool editMode = false;
     qint64 id = 0;        // record or voucher id to open, 0 for new
-    QVariantMap options;  // anything further a window's LoadWindow takes
+    QVariantMap options{};  // anything further a window's LoadWindow takes
 };
 
 // Makes (or finds) the window, runs its LoadWindow (rights first) and SetWindow, and returns the

@@ -1,7 +1,9 @@
 #include "masters/items/ItemRecord.h"
 
+#include "books/BooksError.h"
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Helpers.h"
 #include "core/Ids.h"
 
 #include <QFile>
@@ -45,7 +47,7 @@ QString ProfitText(double Prate, double Srate)
 {
     if (Prate == 0)
         return QString();
-    return QString::number((Srate - Prate) / Prate * 100.0, 'f', 2) + QStringLiteral("%");
+    return mdlMain::NumberText((Srate - Prate) / Prate * 100.0, 2) + QStringLiteral("%");
 }
 
 double AddPercent(double Base, double Percent) { return Base + Base * Percent / 100.0; }
@@ -237,7 +239,11 @@ void insertRates(sd::Db& db, const ItemRecord& i, const QVector<ItemPriceRate>& 
         // An empty cell means no rate under the list: a 0 row would sell the item at 0.
         if (r.Cell.trimmed().isEmpty())
             continue;
-        const double v = r.Cell.trimmed().toDouble();
+        const auto number = mdlMain::ParseNumber(r.Cell);
+        if (!number)
+            throw books::BooksError(QStringLiteral("The rate \"") + r.Cell.trimmed() + QStringLiteral("\" under the price list ") +
+                                    r.List.Name + QStringLiteral(" is not a number."));
+        const double v = *number;
         db.exec(QStringLiteral("INSERT INTO tblPricelist (PLID, PriceList, blnPercentage, ItemID, Srate, SrPercent, PLSrate, "
                                "MRP, MRPPercent, PLMRP, CalculationType, BlnShowAsDiscount) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?)"),
@@ -302,7 +308,7 @@ qint64 Save(sd::Db& db, ItemRecord& Item, bool blnEditMode, const QVector<ItemPr
 
 QString ItemListRowText(const ItemRecord& i)
 {
-    auto n = [](double v) { return QString::number(v, 'g', 15); };
+    auto n = [](double v) { return mdlMain::NumberText(v); };
     return QStringList{QString::number(i.ItemID), i.ItemCode, i.ItemName, i.BLNTaxONMRP == 1 ? "1" : "0", i.Unit,
                        n(i.MRP), n(i.ROL), i.Rack, i.Description, n(i.Srate), n(i.GSTPER),
                        QString::number(i.ProductTypeID), n(i.Prate), QString::number(i.RateInclusive), i.Manufacturer,

@@ -1,6 +1,6 @@
 #include "masters/items/frmGroupItems.h"
 
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
@@ -87,7 +87,7 @@ frmGroupItems::frmGroupItems(QWidget* parent) : QWidget(parent)
     connect(cmdSave, &QPushButton::clicked, this, &frmGroupItems::Save);
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { LoadWindow(blnEditMode, lngItemID); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    gcolSelectedItem.clear();
+    gcolSelectedItem.reset();
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
     GridCellEditor::Attach(msgGroupItems, [this](int) {
@@ -102,6 +102,11 @@ frmGroupItems::frmGroupItems(QWidget* parent) : QWidget(parent)
             e->installEventFilter(this);
         }
     });
+}
+
+frmGroupItems::~frmGroupItems()
+{
+    mdlControlManager::DetachWindowHandlers(this);
 }
 
 bool frmGroupItems::LoadWindow(bool edit, qint64 id)
@@ -184,11 +189,11 @@ QVector<GroupMember> frmGroupItems::members() const
 bool frmGroupItems::chooseGroupItem()
 {
     const QString typed = txtItemCode->text().trimmed();
-    if (!gcolSelectedItem.isEmpty()) {
-        txtItemCode->setText(gcolSelectedItem.text(QStringLiteral("ItemCode")));
-        txtItemName->setText(gcolSelectedItem.text(QStringLiteral("ItemName")));
-        txtItemCode->setProperty("Tag", gcolSelectedItem.text(QStringLiteral("ItemID")));
-        gcolSelectedItem.clear();
+    if (gcolSelectedItem) {
+        txtItemCode->setText(gcolSelectedItem->ItemCode);
+        txtItemName->setText(gcolSelectedItem->ItemName);
+        txtItemCode->setProperty("Tag", QString::number(gcolSelectedItem->ItemID));
+        gcolSelectedItem.reset();
         return true;
     }
     if (typed.isEmpty())
@@ -302,6 +307,7 @@ bool frmGroupItems::Save()
     mdlMain::LogUserAction(blnEditMode ? 1 : 2, QStringLiteral("GroupItems"), QStringLiteral("frmGroupItems"), QString(),
                            QStringLiteral("ItemCode : ") + txtItemCode->text(), mdlGridPrint::SerializeWindow(this),
                            oldSnapshot_, QString::number(parent));
+    ui::TellSaved(QStringLiteral("The raw materials of ") + txtItemCode->text());
     if (blnEditMode)
         close();
     else

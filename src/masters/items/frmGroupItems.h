@@ -14,6 +14,7 @@ class frmGroupItems : public QWidget {
     Q_OBJECT
 public:
     explicit frmGroupItems(QWidget* parent = nullptr);
+    ~frmGroupItems() override;
     // Edit the list of item lngItemID (blnEditMode) or a new list; false when refused.
     bool LoadWindow(bool blnEditMode, qint64 lngItemID);
     bool Save();

@@ -3,11 +3,13 @@
 #include "masters/items/frmItem.h"
 
 #include "core/AppState.h"
-#include "core/KeyedCollection.h"
+#include "core/Helpers.h"
+#include "core/PickerChoices.h"
 #include "core/Ids.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WindowParts.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
@@ -28,6 +30,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace masters;
 using masters::ui::named;
@@ -42,8 +45,9 @@ const QStringList kFieldEntries = {"Category", "Manufacturer", "Color", "Size", 
                                    "Schedule No", "Agent Commission", "Colie Per Bag", "ROL", "Rack", "Description",
                                    "Scheme", "Language", "Regular Supplier", "Weighing Machine fields"};
 
-double val(const QLineEdit* e) { return e->text().trimmed().toDouble(); }
-QString plain(double v) { return QString::number(v, 'g', 12); }
+// A box that holds no number counts 0 here; Save refuses it before anything is stored.
+double val(const QLineEdit* e) { return mdlMain::ParseNumber(e->text()).value_or(0); }
+QString plain(double v) { return mdlMain::NumberText(v); }
 QString shown(double v) { return v == 0 ? QString() : plain(v); }
 
 QComboBox* editableCombo(QWidget* parent, const char* name)
@@ -100,11 +104,19 @@ frmItem::frmItem(QWidget* parent) : QWidget(parent)
         w->installEventFilter(this);
 }
 
+frmItem::~frmItem()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 void frmItem::build()
 {
     auto* outer = new QVBoxLayout(this);
-    grid_ = new QGridLayout;
-    outer->addLayout(grid_);
+    // The fields scroll on a small screen; picture, lists and buttons stay in sight.
+    auto* fields = new QWidget;
+    grid_ = new QGridLayout(fields);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(ui::named(new sdui::ScrollPart(fields, this), "scrFields"), 1);
     int row = 0, col = 0;
     auto add = [&](const QString& caption, QWidget* w, bool wide = false) {
         auto* l = new QLabel(caption, this);
@@ -122,7 +134,7 @@ void frmItem::build()
     txtItemName = named(new QLineEdit(this), "txtItemName");
     add(QStringLiteral("Ite&m Name:"), txtItemName, true);
     txtItemCode = named(new QLineEdit(this), "txtItemCode");
-    add(QStringLiteral("Ite&m Code:"), txtItemCode);
+    add(QStringLiteral("It&em Code:"), txtItemCode);
     cboProductTYpe = named(new QComboBox(this), "cboProductTYpe");
     cboProductTYpe->addItems(kItemClasses);
     add(QStringLiteral("I&tem Class:"), cboProductTYpe);
@@ -136,18 +148,23 @@ void frmItem::build()
     add(QStringLiteral("Regular Supplier:"), cboParty);
     txtUnit = named(new QLineEdit(this), "txtUnit");
     add(QStringLiteral("Un&it of Measure:"), txtUnit);
+    // Enter goes from the purchase rate to the sales rate and the MRP; the percentages that can
+    // make them come after.
+    if (col != 0)
+        ++row;
+    col = 0;
     txtPrate = named(new QLineEdit(this), "txtPrate");
     add(QStringLiteral("&PRate:"), txtPrate);
-    txtsRatePer = named(new QLineEdit(this), "txtsRatePer");
-    add(QStringLiteral("SRate % on PRate:"), txtsRatePer);
     txtSRate = named(new QLineEdit(this), "txtSRate");
-    add(QStringLiteral("&SRate:"), txtSRate);
-    txtMrpPer = named(new QLineEdit(this), "txtMrpPer");
-    add(QStringLiteral("MRP % on PRate:"), txtMrpPer);
+    add(QStringLiteral("SR&ate:"), txtSRate);
     txtMRP = named(new QLineEdit(this), "txtMRP");
     add(QStringLiteral("M&RP"), txtMRP);
     txtsRatePerOnMRP = named(new QLineEdit(this), "txtsRatePerOnMRP");
     add(QStringLiteral("-%MRP"), txtsRatePerOnMRP);
+    txtsRatePer = named(new QLineEdit(this), "txtsRatePer");
+    add(QStringLiteral("SRate % on PRate:"), txtsRatePer);
+    txtMrpPer = named(new QLineEdit(this), "txtMrpPer");
+    add(QStringLiteral("MRP % on PRate:"), txtMrpPer);
     lblProfit = named(new QLabel(this), "lblProfit");
     lblProfit->setVisible(!AppState.gblnHideProfit);
     lblHelp = named(new QLabel(this), "lblHelp");
@@ -163,8 +180,8 @@ void frmItem::build()
     txtfloat->hide();
     auto* inclusive = new QHBoxLayout;
     inclusive->addWidget(new QLabel(QStringLiteral("Rate Inclusive of Tax:"), this));
-    chkRateInclusive = named(new QCheckBox(QStringLiteral("&Sales"), this), "chkRateInclusive");
-    chkRateInclusivePurchase = named(new QCheckBox(QStringLiteral("&Purchase"), this), "chkRateInclusivePurchase");
+    chkRateInclusive = named(new QCheckBox(QStringLiteral("Sales"), this), "chkRateInclusive");
+    chkRateInclusivePurchase = named(new QCheckBox(QStringLiteral("Purc&hase"), this), "chkRateInclusivePurchase");
     inclusive->addWidget(chkRateInclusive);
     inclusive->addWidget(chkRateInclusivePurchase);
     inclusive->addStretch();
@@ -172,16 +189,16 @@ void frmItem::build()
     txtGst = named(new QLineEdit(this), "txtGst");
     add(QStringLiteral("&VAT%:"), txtGst);
     txtCST = named(new QLineEdit(this), "txtCST");
-    add(QStringLiteral("&CST%:"), txtCST);
+    add(QStringLiteral("CST%:"), txtCST);
     txtPGST = named(new QLineEdit(this), "txtPGST");
     add(QStringLiteral("P&urc Tax%:"), txtPGST);
     txtCess = named(new QLineEdit(this), "txtCess");
-    add(QStringLiteral("&Cess%:"), txtCess);
-    chkCessOnTax = named(new QCheckBox(QStringLiteral("Cess&OnTax"), this), "chkCessOnTax");
+    add(QStringLiteral("Cess%:"), txtCess);
+    chkCessOnTax = named(new QCheckBox(QStringLiteral("CessOnTax"), this), "chkCessOnTax");
     grid_->addWidget(chkCessOnTax, row++, 1);
     cboTrType = named(new QComboBox(this), "cboTrType");
     cboTrType->addItems(kItemKinds);
-    add(QStringLiteral("Typ&e:"), cboTrType);
+    add(QStringLiteral("Type:"), cboTrType);
     cboBoardRateProduct = named(new QComboBox(this), "cboBoardRateProduct");
     cboBoardRateProduct->addItems(kProductTypes);
     add(QStringLiteral("Product Type:"), cboBoardRateProduct);
@@ -193,13 +210,13 @@ void frmItem::build()
     col = 1;
     add(QStringLiteral("Normal Expiry in Days:"), txtExpriyDays);
     txtOpeningStock = named(new QLineEdit(QStringLiteral("0"), this), "txtOpeningStock");
-    add(QStringLiteral("Op &Stock:"), txtOpeningStock);
+    add(QStringLiteral("Op Stock:"), txtOpeningStock);
     txtOpeningValue = named(new QLineEdit(QStringLiteral("0"), this), "txtOpeningValue");
     add(QStringLiteral("Value:"), txtOpeningValue);
     txtRol = named(new QLineEdit(this), "txtRol");
-    add(QStringLiteral("R&OL:"), txtRol);
+    add(QStringLiteral("RO&L:"), txtRol);
     txtMaxStock = named(new QLineEdit(this), "txtMaxStock");
-    add(QStringLiteral("&Maximum Stock :"), txtMaxStock);
+    add(QStringLiteral("Ma&ximum Stock :"), txtMaxStock);
     txtRAck = named(new QLineEdit(this), "txtRAck");
     add(QStringLiteral("Rac&k:"), txtRAck);
     txtSchemeDetails = named(new QLineEdit(this), "txtSchemeDetails");
@@ -209,7 +226,7 @@ void frmItem::build()
     add(QStringLiteral("&Description:"), txtDescription, true);
     cboCommodityCode = editableCombo(this, "cboCommodityCode");
     cboCommodityCode->lineEdit()->setMaxLength(100);
-    add(QStringLiteral("Commodit&y Code:"), cboCommodityCode);
+    add(QStringLiteral("Commodity Code:"), cboCommodityCode);
     cboScheduleNo = editableCombo(this, "cboScheduleNo");
     add(QStringLiteral("Schedule &No:"), cboScheduleNo);
     txtAgentComm = named(new QLineEdit(this), "txtAgentComm");
@@ -246,6 +263,7 @@ void frmItem::build()
     ImgProduct->setFrameShape(QFrame::Box);
     lstSimilar = named(new QListWidget(this), "lstSimilar");
     lstSimilar->setFocusPolicy(Qt::NoFocus);
+    lstSimilar->setMaximumHeight(ImgProduct->height());
     lstSettings = named(new QListWidget(this), "lstSettings");
     lstSettings->setFocusPolicy(Qt::NoFocus);
     for (const QString& e : kFieldEntries) {
@@ -260,7 +278,7 @@ void frmItem::build()
     outer->addLayout(side);
 
     auto* buttons = new QHBoxLayout;
-    chkDeactivate = named(new QCheckBox(QStringLiteral("&Deactivate"), this), "chkDeactivate");
+    chkDeactivate = named(new QCheckBox(QStringLiteral("Deactivate"), this), "chkDeactivate");
     chkMemory = named(new QCheckBox(QStringLiteral("Mem&ory"), this), "chkMemory");
     cmdSave = ui::button(this, "cmdSave", QStringLiteral("&Save[F5]"));
     cmdClose = ui::button(this, "cmdClose", QStringLiteral("&Close"));
@@ -284,6 +302,9 @@ void frmItem::build()
     ui::numericBox(txtfloat, true);
     txtOpeningStock->setEnabled(false);
     txtOpeningValue->setEnabled(false);
+    // Shown here; entered with the opening-stock voucher.
+    for (QLineEdit* e : {txtOpeningStock, txtOpeningValue})
+        e->setToolTip(QStringLiteral("The opening stock is entered with the Opening Stock voucher (Transactions)."));
 
     connect(cmdSave, &QPushButton::clicked, this, &frmItem::Save);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -312,9 +333,13 @@ void frmItem::build()
     connect(txtMrpPer, &QLineEdit::textEdited, this, [this] { onRatePercent(txtMrpPer); });
     connect(txtsRatePerOnMRP, &QLineEdit::textEdited, this, &frmItem::onMrpMinus);
     connect(txtPrate, &QLineEdit::textEdited, this, &frmItem::onPrateTyped);
+    // A sales rate or MRP typed by hand is the rate: the percentage that made it no longer holds
+    // and must not make it again from the next purchase rate.
+    connect(txtSRate, &QLineEdit::textEdited, this, [this] { txtsRatePer->clear(); });
+    connect(txtMRP, &QLineEdit::textEdited, this, [this] { txtMrpPer->clear(); });
     for (QLineEdit* e : {txtGst, txtPGST, txtCST, txtCess})
         connect(e, &QLineEdit::textEdited, this, [e] {
-            if (e->text().toDouble() >= 100)
+            if (val(e) >= 100)
                 e->clear();
         });
     connect(txtItemName, &QLineEdit::textEdited, this, [this] {
@@ -464,8 +489,8 @@ bool frmItem::LoadWindow(bool blnISNEw, qint64 RefID)
                         }
                 if (!AppState.gblnBatchCode) {
                     const auto s = ItemEngine::LoadOpeningStock(db, RefID);
-                    txtOpeningStock->setText(s.Found ? QString::number(s.Qty, 'f', AppState.gintQtyDecimals) : QStringLiteral("0"));
-                    txtOpeningValue->setText(s.Found && s.Value != 0 ? QString::number(s.Value, 'f', AppState.gintAmountDecimals)
+                    txtOpeningStock->setText(s.Found ? mdlMain::NumberText(s.Qty, AppState.gintQtyDecimals) : QStringLiteral("0"));
+                    txtOpeningValue->setText(s.Found && s.Value != 0 ? mdlMain::NumberText(s.Value, AppState.gintAmountDecimals)
                                                                      : QStringLiteral("0"));
                 }
                 ItemPicture p;
@@ -545,8 +570,11 @@ void frmItem::showRecord(const ItemRecord& r)
     txtPrate->setText(shown(r.Prate));
     chkRateInclusive->setChecked(r.RateInclusive == 1);
     cboManufacturer->setEditText(r.Manufacturer);
-    txtsRatePer->setText(shown(r.SratePer));
-    txtMrpPer->setText(shown(r.MrpPer));
+    // A stored percentage that no longer gives the stored rate is not shown: it would change
+    // that rate at the next purchase rate typed.
+    const auto holds = [&r](double pct, double rate) { return pct != 0 && std::abs(ItemEngine::AddPercent(r.Prate, pct) - rate) < 0.005; };
+    txtsRatePer->setText(holds(r.SratePer, r.Srate) ? shown(r.SratePer) : QString());
+    txtMrpPer->setText(holds(r.MrpPer, r.MRP) ? shown(r.MrpPer) : QString());
     txtPGST->setText(shown(r.PstPer));
     cboTrType->setCurrentIndex(r.IntLocal == 1 ? 1 : 0);
     cboScheduleNo->setEditText(r.ScheduleNo);
@@ -558,8 +586,8 @@ void frmItem::showRecord(const ItemRecord& r)
     txtCess->setText(shown(r.ItemCessPer));
     txtSchemeDetails->setText(r.Schemedetails);
     txtAgentComm->setText(plain(r.AgentCommPer));
-    txtCoolie->setText(QString::number(r.Coolie, 'f', AppState.gintAmountDecimals));
-    txtsRatePerOnMRP->setText(r.sRatePerOnMRP == 0 ? QString() : QString::number(r.sRatePerOnMRP, 'f', AppState.gintAmountDecimals));
+    txtCoolie->setText(mdlMain::NumberText(r.Coolie, AppState.gintAmountDecimals));
+    txtsRatePerOnMRP->setText(r.sRatePerOnMRP == 0 ? QString() : mdlMain::NumberText(r.sRatePerOnMRP, AppState.gintAmountDecimals));
     cboBoardRateProduct->setCurrentIndex(std::clamp(r.blnBoardRate, 0, 2));
     cboColor->setEditText(r.Color);
     cboSize->setEditText(r.Size);

@@ -23,6 +23,7 @@ class frmItem : public QWidget {
     Q_OBJECT
 public:
     explicit frmItem(QWidget* parent = nullptr);
+    ~frmItem() override;
 
     // New item (blnISNEw) or item RefID for editing; false only when the user may not open items.
     bool LoadWindow(bool blnISNEw, qint64 RefID);

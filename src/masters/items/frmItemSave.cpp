@@ -3,7 +3,8 @@
 
 #include "books/BooksError.h"
 #include "core/AppState.h"
-#include "core/KeyedCollection.h"
+#include "core/Helpers.h"
+#include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DataNotifier.h"
@@ -35,6 +36,18 @@ bool frmItem::Save()
     if (!mdlControlManager::CheckMandatory(txtItemName) || !mdlControlManager::CheckMandatory(txtItemCode) ||
         !mdlControlManager::CheckMandatory(cbocategory))
         return false;
+    for (QLineEdit* e : {txtPrate, txtSRate, txtMRP, txtsRatePer, txtMrpPer, txtsRatePerOnMRP, txtGst, txtCST, txtPGST,
+                         txtCess, txtRol, txtOpeningStock, txtOpeningValue, txtAgentComm, txtCoolie, txtMaxStock,
+                         txtMaxDiscount, txtItemDiscount, txtExpriyDays, txtPLUNo})
+        if (!mdlControlManager::CheckNumber(e))
+            return false;
+    for (const ItemPriceRate& p : rates())
+        if (!p.Cell.trimmed().isEmpty() && !mdlMain::ParseNumber(p.Cell)) {
+            sd::MsgBox(QStringLiteral("\"") + p.Cell.trimmed() + QStringLiteral("\" under the price list ") + p.List.Name +
+                           QStringLiteral(" is not a number. Please enter the rate in digits, with a point for decimals (12.50)."),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            return false;
+        }
     if (cboProductTYpe->currentIndex() < 0)
         cboProductTYpe->setCurrentIndex(0);
     if (cboTrType->currentIndex() < 0)
@@ -71,6 +84,7 @@ bool frmItem::Save()
     mdlMain::LogUserAction(editMode_ ? 1 : 2, windowTitle(), QStringLiteral("frmItem"), oldData_,
                            QStringLiteral(" ItemName : ") + r.ItemName + QStringLiteral(", ItemCode : ") + r.ItemCode,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(r.ItemID));
+    ui::TellSaved(QStringLiteral("Item ") + r.ItemCode + QStringLiteral(" (") + r.ItemName + u')');
     handBack(r.ItemID, r.ItemName);
     return true;
 }
@@ -177,10 +191,10 @@ bool frmItem::eventFilter(QObject* o, QEvent* e)
         } else if (o == txtPGST && txtPGST->text().trimmed().isEmpty()) {
             txtPGST->setText(txtGst->text());
             txtPGST->selectAll();
-        } else if (o == cboParty && !gcolSelectedParty.isEmpty()) {
-            cboParty->setProperty("Tag", gcolSelectedParty.text(QStringLiteral("LedgerID")));
-            cboParty->setText(gcolSelectedParty.text(QStringLiteral("LedgerName")));
-            gcolSelectedParty.clear();
+        } else if (o == cboParty && gcolSelectedParty) {
+            cboParty->setProperty("Tag", QString::number(gcolSelectedParty->LedgerID));
+            cboParty->setText(gcolSelectedParty->Code);
+            gcolSelectedParty.reset();
         }
         static const QHash<QString, QString> help = {
             {"txtPrate", "Enter Purchase rate of this Item"},
@@ -194,8 +208,9 @@ bool frmItem::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::FocusOut) {
         if (o == txtMfgBarCode)
             validateBarcode();
-        else if (o == txtOpeningStock && txtOpeningValue->text().toDouble() == 0)
-            txtOpeningValue->setText(QString::number(txtOpeningStock->text().toDouble() * txtPrate->text().toDouble(), 'g', 12));
+        else if (o == txtOpeningStock && mdlMain::ParseNumber(txtOpeningValue->text()).value_or(0) == 0)
+            txtOpeningValue->setText(mdlMain::NumberText(mdlMain::ParseNumber(txtOpeningStock->text()).value_or(0) *
+                                                         mdlMain::ParseNumber(txtPrate->text()).value_or(0)));
     } else if (e->type() == QEvent::MouseButtonPress && o == ImgProduct) {
         const QString path = QFileDialog::getOpenFileName(
             this, QStringLiteral("Product Image"), sd::paths::graphics(),

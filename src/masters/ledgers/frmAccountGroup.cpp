@@ -45,6 +45,11 @@ frmAccountGroup::frmAccountGroup(QWidget* parent) : QWidget(parent)
     mdlControlManager::WireEntryControls(this);
 }
 
+frmAccountGroup::~frmAccountGroup()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
 bool frmAccountGroup::LoadWindow(bool blnEditMode, qint64 RefID)
 {
     MblnEditMode = blnEditMode;
@@ -108,6 +113,7 @@ bool frmAccountGroup::Save()
                            (MblnEditMode ? QStringLiteral("Updated AccountGroup :") : QStringLiteral("Created AccountGroup :")) +
                                g.AccountGroup,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(g.AccountGroupID));
+    ui::TellSaved(QStringLiteral("Account group ") + g.AccountGroup);
     if (ObjCtl) {
         ObjCtl->addItem(g.AccountGroup, g.AccountGroupID);
         ObjCtl->setCurrentIndex(ObjCtl->count() - 1);

@@ -13,6 +13,7 @@ class frmAccountGroup : public QWidget {
     Q_OBJECT
 public:
     explicit frmAccountGroup(QWidget* parent = nullptr);
+    ~frmAccountGroup() override;
     bool LoadWindow(bool blnEditMode, qint64 RefID);
     void newEntry();
     bool Save();

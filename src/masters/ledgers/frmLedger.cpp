@@ -2,11 +2,13 @@
 
 #include "books/Accounts.h"
 #include "core/AppState.h"
+#include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WindowParts.h"
 #include "core/ui/DataNotifier.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
@@ -30,22 +32,29 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace masters;
 using masters::ui::named;
 
 namespace {
 const char* const kViewKeys[] = {"Ledger", "Supplier", "Customer"};
-QString plain(double v) { return v == 0 ? QString() : QString::number(v, 'g', 12); }
+QString plain(double v) { return v == 0 ? QString() : mdlMain::NumberText(v); }
+double number(const QLineEdit* e) { return mdlMain::ParseNumber(e->text()).value_or(0); }
 }  // namespace
 
 frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmLedger"));
     setWindowTitle(QStringLiteral("LEDGER"));
-    auto* outer = new QHBoxLayout(this);
-    auto* form = new QFormLayout;
-    outer->addLayout(form);
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top, 1);
+    // The fields scroll on a small screen; the buttons stay in sight.
+    auto* fields = new QWidget;
+    auto* form = new QFormLayout(fields);
+    form->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(new sdui::ScrollPart(fields, this), 1);
     txtLedgerName = named(new QLineEdit(this), "txtLedgerName");
     txtAliasName = named(new QLineEdit(this), "txtAliasName");
     cboAccountGroup = named(new QComboBox(this), "cboAccountGroup");
@@ -62,7 +71,9 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     opening->addWidget(txtOpeningBalance);
     opening->addWidget(optDebit);
     opening->addWidget(optCredit);
-    form->addRow(QStringLiteral("&Op Balance:"), opening);
+    auto* lblOpening = new QLabel(QStringLiteral("&Op Balance:"), this);
+    lblOpening->setBuddy(txtOpeningBalance);
+    form->addRow(lblOpening, opening);
     txtAddress = named(new QPlainTextEdit(this), "txtAddress");
     txtAddress->setMaximumHeight(70);
     txtAddress->setTabChangesFocus(true);
@@ -105,9 +116,11 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     ui::numericBox(txtcardopening);
     auto* card = new QHBoxLayout;
     card->addWidget(cboCustomerCard);
-    card->addWidget(new QLabel(QStringLiteral("&Opening:"), this));
+    auto* lblCardOpening = new QLabel(QStringLiteral("Opening:"), this);
+    card->addWidget(lblCardOpening);
     card->addWidget(txtcardopening);
-    auto* lblCard = new QLabel(QStringLiteral("&CustomerCard :"), this);
+    auto* lblCard = new QLabel(QStringLiteral("C&ustomerCard :"), this);
+    lblCard->setBuddy(cboCustomerCard);
     form->addRow(lblCard, card);
     txtNotes = named(new QLineEdit(this), "txtNotes");
     txtNotes->setMaxLength(2000);
@@ -126,12 +139,12 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     row->addStretch();
     row->addWidget(cmdSave);
     row->addWidget(cmdClose);
-    form->addRow(row);
+    outer->addLayout(row);
     ImgProduct = named(new QLabel(QStringLiteral("Click to add Image"), this), "ImgProduct");
     ImgProduct->setFixedSize(140, 140);
     ImgProduct->setAlignment(Qt::AlignCenter);
     ImgProduct->setFrameShape(QFrame::Box);
-    outer->addWidget(ImgProduct, 0, Qt::AlignTop);
+    top->addWidget(ImgProduct, 0, Qt::AlignTop);
 
     cameraTimer_ = new QTimer(this);
     cameraTimer_->setInterval(300);
@@ -163,7 +176,7 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     chkWelcome->setVisible(AppState.gblnSMS);
     const bool points = mdlMain::AppSetting(QStringLiteral("BLNCUSTOMERPOINTS"), false, QString()) == QStringLiteral("1");
     for (QWidget* w : {static_cast<QWidget*>(cboCustomerCard), static_cast<QWidget*>(txtcardopening),
-                       static_cast<QWidget*>(lblCard)})
+                       static_cast<QWidget*>(lblCard), static_cast<QWidget*>(lblCardOpening)})
         w->setVisible(points);
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
@@ -172,6 +185,11 @@ frmLedger::frmLedger(QWidget* parent) : QWidget(parent)
     txtAddress->installEventFilter(this);
     ImgProduct->installEventFilter(this);
     Clear();
+}
+
+frmLedger::~frmLedger()
+{
+    mdlControlManager::DetachWindowHandlers(this);
 }
 
 void frmLedger::Clear()
@@ -277,7 +295,7 @@ bool frmLedger::LoadWindow(qint64 LedgerID, bool blnEditMode, int INTLedgerView)
         mdlControlManager::SelectComboItem(cboAccountGroup, l->AccountGroupID);
         mdlControlManager::SelectComboItem(cboSMSScheme, l->SMSSchID);
         (l->Type == QStringLiteral("Dr") ? optDebit : optCredit)->setChecked(true);
-        txtOpeningBalance->setText(QString::number(l->OpBalance, 'f', AppState.gintAmountDecimals));
+        txtOpeningBalance->setText(mdlMain::NumberText(l->OpBalance, AppState.gintAmountDecimals));
         txtAddress->setPlainText(l->Address);
         txtcrdays->setText(plain(l->CreditDays));
         txtPhone->setText(l->Phone);
@@ -285,11 +303,11 @@ bool frmLedger::LoadWindow(qint64 LedgerID, bool blnEditMode, int INTLedgerView)
         txtEmail->setText(l->Email);
         txtMobileNo->setText(l->MobileNo);
         txtDiscPer->setText(plain(l->DiscPer));
-        txtCreditLimit->setText(QString::number(l->TargetAmt, 'g', 12));
-        txtInterestRates->setText(QString::number(l->InterestPer, 'g', 12));
+        txtCreditLimit->setText(mdlMain::NumberText(l->TargetAmt));
+        txtInterestRates->setText(mdlMain::NumberText(l->InterestPer));
         chkBank->setChecked(l->BlnBank == 1);
         chkActAsCouponLedger->setChecked(l->BlnCoupon == 1);
-        txtcardopening->setText(QString::number(l->openingpoint, 'g', 12));
+        txtcardopening->setText(mdlMain::NumberText(l->openingpoint));
         cmdSave->setEnabled(true);
         if (l->TargetAmt == LedgerEngine::kAgentMark) {
             sd::ShowWarning(QStringLiteral("modify agent ledger from Agent window"));
@@ -329,6 +347,9 @@ bool frmLedger::Save()
         return stop(txtAliasName, required, sd::MsgIcon::Information);
     if (cboAccountGroup->currentIndex() < 0 || cboAccountGroup->currentText() != cboAccountGroup->itemText(cboAccountGroup->currentIndex()))
         return stop(cboAccountGroup, required, sd::MsgIcon::Information);
+    for (QLineEdit* e : {txtOpeningBalance, txtcrdays, txtDiscPer, txtCreditLimit, txtInterestRates, txtcardopening})
+        if (!mdlControlManager::CheckNumber(e))
+            return false;
 
     LedgerRecord l;
     l.LID = editMode_ ? txtLedgerName->property("Tag").toLongLong() : 0;
@@ -337,23 +358,23 @@ bool frmLedger::Save()
     l.GroupName = cboAccountGroup->currentText();
     l.AccountGroupID = cboAccountGroup->currentData().toLongLong();
     l.Type = optCredit->isChecked() ? QStringLiteral("Cr") : QStringLiteral("Dr");
-    l.OpBalance = txtOpeningBalance->text().toDouble();
+    l.OpBalance = number(txtOpeningBalance);
     l.Address = txtAddress->toPlainText();
-    l.CreditDays = txtcrdays->text().toDouble();
+    l.CreditDays = number(txtcrdays);
     l.Phone = txtPhone->text();
     l.Fax = txtFax->text();
     l.Email = txtEmail->text();
     l.MobileNo = txtMobileNo->text();
-    l.DiscPer = txtDiscPer->text().toDouble();
+    l.DiscPer = number(txtDiscPer);
     l.Area = cboArea->currentText();
     l.Notes = txtNotes->text();
     l.SMSSchID = cboSMSScheme->currentData().toLongLong();
-    l.TargetAmt = txtCreditLimit->text().toDouble();
-    l.InterestPer = txtInterestRates->text().toDouble();
+    l.TargetAmt = number(txtCreditLimit);
+    l.InterestPer = number(txtInterestRates);
     l.BlnBank = chkBank->isChecked() ? 1 : 0;
     l.CustomerCardID = cboCustomerCard->currentData().toLongLong();
     l.BlnCoupon = chkActAsCouponLedger->isChecked() ? 1 : 0;
-    l.openingpoint = txtcardopening->text().toDouble();
+    l.openingpoint = number(txtcardopening);
     l.Picture = picture_;
     try {
         sd::Db& db = sd::gcnCompany();
@@ -373,6 +394,7 @@ bool frmLedger::Save()
     emit sd::DataNotifier::instance().ledgerSaved(l.LID);
     mdlMain::LogUserAction(editMode_ ? 1 : 2, windowTitle(), objectName(), QString(), QStringLiteral("LedgerName : ") + l.LName,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(l.LID));
+    ui::TellSaved(windowTitle().left(1) + windowTitle().mid(1).toLower() + u' ' + l.LAliasName);
     if (CtlPassed) {
         CtlPassed->addItem(l.LAliasName, l.LID);
         CtlPassed->setCurrentIndex(CtlPassed->count() - 1);

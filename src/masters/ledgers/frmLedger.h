@@ -19,6 +19,7 @@ class frmLedger : public QWidget {
 public:
     enum View { LedgerView = 0, SupplierView = 1, CustomerView = 2 };
     explicit frmLedger(QWidget* parent = nullptr);
+    ~frmLedger() override;
     // False when the user may not open the view.
     bool LoadWindow(qint64 LedgerID, bool blnEditMode, int INTLedgerView);
     void Clear();

@@ -1,5 +1,6 @@
 #include "masters/pricing/frmPriceList.h"
 
+#include "core/Helpers.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DataNotifier.h"
@@ -49,7 +50,7 @@ frmPriceList::frmPriceList(QWidget* parent) : QWidget(parent)
     form->addRow(chkActivate);
     cboCalculationType = named(new QComboBox(this), "cboCalculationType");
     cboCalculationType->addItems(kCalculationTypes);
-    form->addRow(QStringLiteral("&CalculationType:"), cboCalculationType);
+    form->addRow(QStringLiteral("Ca&lculationType:"), cboCalculationType);
     lblServCharge = new QLabel(QStringLiteral("&ServCharge%:"), this);
     txtServCharge = named(new QLineEdit(this), "txtServCharge");
     ui::numericBox(txtServCharge);
@@ -67,6 +68,11 @@ frmPriceList::frmPriceList(QWidget* parent) : QWidget(parent)
     applyRules();
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
+}
+
+frmPriceList::~frmPriceList()
+{
+    mdlControlManager::DetachWindowHandlers(this);
 }
 
 void frmPriceList::applyRules()
@@ -112,7 +118,7 @@ bool frmPriceList::LoadWindow(bool blnEditMode, qint64 RefID)
         optFixedRates->setEnabled(!locked);
         (p->Percentage ? optPercentage : optFixedRates)->setChecked(true);
         chkActivate->setChecked(p->Active);
-        txtServCharge->setText(p->ServChargePer == 0 ? QString() : QString::number(p->ServChargePer, 'g', 12));
+        txtServCharge->setText(p->ServChargePer == 0 ? QString() : mdlMain::NumberText(p->ServChargePer));
         chkShowAsDiscount->setChecked(p->ShowAsDiscount);
         cboCalculationType->setCurrentIndex(std::max(0, int(kCalculationTypes.indexOf(p->CalculationType))));
         summary_ = QStringLiteral("PriceList Name: ") + p->PriceList + QStringLiteral(" with ") +
@@ -140,6 +146,8 @@ bool frmPriceList::Save()
         txtPriceList->setFocus();
         return false;
     }
+    if (!mdlControlManager::CheckNumber(txtServCharge))
+        return false;
     PriceListRecord p;
     p.PLID = MblnEditMode ? txtPriceList->property("Tag").toLongLong() : 0;
     p.PriceList = txtPriceList->text();
@@ -148,7 +156,7 @@ bool frmPriceList::Save()
     p.Description = txtDescription->text();
     p.CalculationType = cboCalculationType->currentText();
     p.ShowAsDiscount = chkShowAsDiscount->isChecked();
-    p.ServChargePer = txtServCharge->text().toDouble();
+    p.ServChargePer = mdlMain::ParseNumber(txtServCharge->text()).value_or(0);
     try {
         sd::Db& db = sd::gcnCompany();
         if (!MblnEditMode && PriceListEngine::NameExists(db, PriceListEngine::StoredName(p.PriceList, p.CalculationType))) {
@@ -165,6 +173,7 @@ bool frmPriceList::Save()
     mdlMain::LogUserAction(MblnEditMode ? 1 : 2, windowTitle(), objectName(), QStringLiteral("Price List"),
                            summary_.isEmpty() ? QStringLiteral("PriceList Name: ") + p.PriceList : summary_,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(p.PLID));
+    ui::TellSaved(QStringLiteral("Price list ") + p.PriceList.trimmed());
     if (CtlPassed) {
         CtlPassed->addItem(p.PriceList.trimmed(), p.PLID);
         CtlPassed->setCurrentIndex(CtlPassed->count() - 1);

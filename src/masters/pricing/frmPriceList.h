@@ -15,6 +15,7 @@ class frmPriceList : public QWidget {
     Q_OBJECT
 public:
     explicit frmPriceList(QWidget* parent = nullptr);
+    ~frmPriceList() override;
     // New list, or list RefID for editing; false when refused or the list is not found.
     bool LoadWindow(bool blnEditMode, qint64 RefID);
     bool Save();

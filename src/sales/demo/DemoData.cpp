@@ -69,6 +69,15 @@ void SeedDemoCompany(sd::Db& db)
         party.CreditDays = 30;
         masters::LedgerEngine::Save(db, party, false);
     }
+    // Expenses the shop pays from the cash box (group 9, indirect expenses).
+    for (const char* name : {"RENT", "ELECTRICITY"}) {
+        masters::LedgerRecord expense;
+        expense.LName = expense.LAliasName = QString::fromLatin1(name);
+        expense.AccountGroupID = 9;
+        expense.GroupName = QStringLiteral("InDirect Expense");
+        expense.Type = QStringLiteral("Dr");
+        masters::LedgerEngine::Save(db, expense, false);
+    }
 }
 
 }  // namespace sales::demo

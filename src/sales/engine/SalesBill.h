@@ -127,6 +127,8 @@ struct SalesBill {
            CessOnTax = 0, NetAmt = 0, SaleAmt = 0, SaleAmtTag = 0, Sales = 0, Balance = 0, UsAmt = 0, MRPValue = 0,
            MRPValueTag = 0, AgentTag = 0, CostValuePr = 0, SaleValuePR = 0, ProfitAmt = 0, ProfitPer = 0,
            ProfitAfterDiscount = 0;
+    // The lines' item and invoice discounts: Gross less these, plus tax and cess, is the Net.
+    double LineDiscounts = 0;
     bool CoolieVisible = false;
     QString TaxSplit;
     QStringList ProfitRows;      // msgprofit rows 1..12 as "caption\tvalue"

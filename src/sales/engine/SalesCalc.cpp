@@ -25,12 +25,7 @@ double amt(double v)
 QString fmtAmt(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrAmountFormat); }
 QString fmtQty(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrQtyFormat); }
 QString fmtRate(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrRateFormat); }
-QString plain(double v)
-{
-    if (!std::isfinite(v))
-        return QStringLiteral("0");
-    return QString::number(v, 'g', 15);
-}
+QString plain(double v) { return mdlMain::NumberText(v); }
 }  // namespace money
 
 using money::amt;
@@ -67,7 +62,7 @@ void SalesCalc::CalcAmounts()
     ItemGrid& g = b_.msg;
     const int last = g.rows() - 1;
 
-    // 1. reset
+    // Totals start again from the lines.
     b_.GrossAmount = 0;
     b_.TotQty = 0;
     b_.SaleAmt = 0;
@@ -75,7 +70,7 @@ void SalesCalc::CalcAmounts()
     b_.MRPValueTag = 0;
     b_.Coolie = 0;
 
-    // 2. first pass
+    // First pass: each line's gross, item discount and amount.
     double sumAmount = 0, mrpNoTax = 0, mrpValue = 0;
     for (int r = 1; r <= last; ++r) {
         const double qty = g.num(r, colQty);
@@ -106,12 +101,11 @@ void SalesCalc::CalcAmounts()
             b_.Coolie = 0;
     }
 
-    // 3.
     b_.Amount = amt(sumAmount);
     b_.MRPValueTag = amt(mrpNoTax);
     b_.MRPValue = amt(mrpValue);
 
-    // 4. invoice discount
+    // The invoice discount, as a percentage or an amount of the lines' amount.
     const double base = b_.Amount;
     if (b_.DiscPer > 0 && b_.DiscPerEnabled)
         b_.DiscountAmt = amt(base * b_.DiscPer / 100);
@@ -124,13 +118,12 @@ void SalesCalc::CalcAmounts()
         }
     }
 
-    // 5. reset
-    b_.ItemDisc = b_.TaxableAmt = b_.NTaxableAmt = b_.TaxAmount = b_.CessOnTax = b_.NetAmt = 0;
+    b_.ItemDisc = b_.TaxableAmt = b_.NTaxableAmt = b_.TaxAmount = b_.CessOnTax = b_.NetAmt = b_.LineDiscounts = 0;
     b_.SaleAmt = 0;
     b_.AgentTag = 0;
     b_.AccountsBalance = 0;
 
-    // 6. second pass
+    // Second pass: each line's share of the invoice discount, its tax, cess and net.
     for (int r = 1; r <= last; ++r) {
         const double qty = g.num(r, colQty);
         const double free = g.num(r, colFree);
@@ -165,6 +158,7 @@ void SalesCalc::CalcAmounts()
             g.setText(r, colAgentCommAmt, QStringLiteral("0"));
         }
         b_.ItemDisc += g.num(r, colItemDiscAmt);
+        b_.LineDiscounts += g.num(r, colItemDiscAmt) + g.num(r, colBillDiscount);
         if (g.num(r, colTaxAmt) == 0)
             b_.NTaxableAmt = amt(b_.NTaxableAmt + g.num(r, colTaxableAmt));
         else
@@ -187,8 +181,9 @@ void SalesCalc::CalcAmounts()
         b_.NetAmt = amt(b_.NetAmt + g.num(r, colNetAmt));
     }
     b_.ItemDisc = amt(b_.ItemDisc);
+    b_.LineDiscounts = amt(b_.LineDiscounts);
 
-    // 7. bill discounts and charges
+    // Bill discounts and charges, each on what the ones before it left.
     const double net = b_.NetAmt, other = b_.OtherExp, coolie = b_.Coolie;
     double saleBase = amt(net + other + coolie);
     b_.SaleAmtTag = saleBase;
@@ -209,16 +204,16 @@ void SalesCalc::CalcAmounts()
     }
     b_.SaleAmtTag = saleBase;
 
-    // 8. extra accounts
+    // Extra accounts.
     if (vch_.blnExtraAccounts) {
         FillAccountsTags();
         CalcAccounts();
     }
-    // 10. sale amount
+    // Sale amount.
     b_.SaleAmt = amt(net + other + coolie + b_.ServiceCharge - b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc +
                      b_.AccountsBalance);
 
-    // 11. round-off
+    // Round-off.
     if (vch_.RoundOffMode != 0 && vch_.RoundOffMode != 4) {
         b_.RoundOff = 0;
         const double rounded =
@@ -227,7 +222,7 @@ void SalesCalc::CalcAmounts()
         b_.RoundOff = amt(rounded - b_.SaleAmt);
     }
 
-    // 12. bill-level share in the sale rate
+    // The bill-level charges and discounts share in the lines' sale rates.
     if (AppState.gintAdvancedCostRate == 1 || AppState.gintAdvancedCostRate == 3) {
         const double adj = other + b_.RoundOff - b_.SpecialDisc - b_.AddnlDisc - b_.CashDisc + b_.AccountsBalance +
                            b_.CessOnTax;
@@ -240,7 +235,7 @@ void SalesCalc::CalcAmounts()
         }
     }
 
-    // 13. cost and sale values
+    // Cost and sale values.
     b_.CostValuePr = 0;
     b_.SaleValuePR = 0;
     for (int r = 1; r <= last; ++r) {
@@ -253,7 +248,7 @@ void SalesCalc::CalcAmounts()
     b_.CostValuePr = amt(b_.CostValuePr);
     b_.SaleValuePR = amt(b_.SaleValuePR);
 
-    // 14. profit panel
+    // Profit panel.
     const double cost = b_.CostValuePr, sale = b_.SaleValuePR;
     b_.ProfitAmt = amt(sale - cost);
     // Without a cost value there is no percentage; a figure left from an earlier state of the
@@ -276,14 +271,13 @@ void SalesCalc::CalcAmounts()
                      QStringLiteral("Profit % \t") + pct(afterDisc)};
     b_.ProfitAfterDiscount = amt(afterDisc);
 
-    // 15. bill amount
+    // Bill amount.
     b_.Balance = amt(b_.SaleAmt + b_.RoundOff + b_.ServiceTax + b_.ServiceDetails + b_.Cess);
 
-    // 16, 17
     b_.TaxSplit = GetTaxSplitString(g);
     b_.UsAmt = b_.UsRate > 0 ? amt(b_.Balance / b_.UsRate) : 0;
 
-    // 18. invoice-discount boxes
+    // Invoice-discount boxes: a customer's discount is a percentage only.
     if (b_.DiscPerTag > 0) {
         b_.lblDiscount = QStringLiteral("Customer Discount:");
         b_.DiscPerEnabled = true;
@@ -298,7 +292,6 @@ void SalesCalc::CalcAmounts()
         b_.DiscAmtEnabled = true;
     }
 
-    // 19.
     b_.CoolieVisible = b_.Coolie > 0;
 }
 

@@ -1,26 +1,12 @@
 #include "sales/engine/SalesGrid.h"
 
+#include "core/Helpers.h"
+
 namespace sales {
 
 double val(const QString& text)
 {
-    const QString t = text.trimmed();
-    int i = 0;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
-        ++i;
-    bool dot = false;
-    int digits = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i].isDigit())
-            ++digits;
-        else if (t[i] == u'.' && !dot)
-            dot = true;
-        else
-            break;
-    }
-    if (digits == 0)
-        return 0;
-    return t.left(i).toDouble();
+    return mdlMain::ParseNumber(text).value_or(0);
 }
 
 ItemGrid::ItemGrid() : widths_(kGridCols, 0)

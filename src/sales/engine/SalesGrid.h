@@ -24,7 +24,7 @@ enum Col {
     colIsExpiryApplicable = 44, colMaxDiscPer = 45, colOriginalMRP = 46
 };
 
-// The numeric value a text begins with ("12.5kg" 12.5, "" and "abc" 0).
+// A cell's number; a cell that holds no number ("", "abc", "12kg") counts 0.
 double val(const QString& text);
 
 class ItemGrid {

@@ -3,13 +3,14 @@
 #include "books/Accounts.h"
 #include "books/Stock.h"
 #include "core/AppState.h"
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "core/db/Db.h"
 #include "platform/Messages.h"
 #include "platform/Tray.h"
 #include "sales/engine/SalesCalc.h"
+#include "sales/engine/SalesSave.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -38,10 +39,6 @@ BatchChoice choiceOf(const sd::Row& s)
 QString mrpAutoList()
 {
     return QStringLiteral("MRP=AUTO");
-}
-double pickNum(const QString& key)
-{
-    return val(gcolSelectedItem.text(key));
 }
 double rowNum(const std::optional<sd::Row>& row, const char* col)
 {
@@ -91,13 +88,17 @@ void SalesLines::setCess(int r, bool applies, double itemCessPer)
 
 bool SalesLines::FillRowFromPicker(int r, const StepFailure& onFailure)
 {
-    if (gcolSelectedItem.isEmpty())
+    if (!gcolSelectedItem)
         return false;
+    const ItemChoice c = *gcolSelectedItem;
+    gcolSelectedItem.reset();
+    return FillRowFromChoice(r, c, onFailure);
+}
+
+bool SalesLines::FillRowFromChoice(int r, const ItemChoice& c, const StepFailure& onFailure)
+{
     ItemGrid& g = b_.msg;
-    const qint64 itemId = static_cast<qint64>(pickNum(QStringLiteral("ItemID")));
-    const double pickedSRate = gcolSelectedItem.contains(QStringLiteral("SRateSLECT"))
-                                   ? pickNum(QStringLiteral("SRateSLECT"))
-                                   : 0;
+    const qint64 itemId = c.ItemID;
     // Each step of the fill runs on its own: a failing step is told and the caller says whether
     // the next ones still run (the cells written so far stay). Without a caller it is thrown.
     bool stopped = false;
@@ -122,21 +123,21 @@ bool SalesLines::FillRowFromPicker(int r, const StepFailure& onFailure)
     step([&] { master = db_.first(QStringLiteral("SELECT * FROM tblItemMaster WHERE ItemID = ?"), {itemId}); });
     if (master)
         step([&] {
-        b_.QOHText = QStringLiteral("Qty : ") + gcolSelectedItem.text(QStringLiteral("QOH"));
-        g.setText(r, colItemName, gcolSelectedItem.text(QStringLiteral("ItemName")));
-        g.setText(r, g.colItemCode, gcolSelectedItem.text(QStringLiteral("ItemCode")));
+        b_.QOHText = QStringLiteral("Qty : ") + money::plain(c.QOH);
+        g.setText(r, colItemName, c.ItemName);
+        g.setText(r, g.colItemCode, c.ItemCode);
         g.setText(r, colROL, money::plain(rowNum(master, "ROL")));
-        g.setText(r, colRate, fmtAmt(pickNum(QStringLiteral("SRate"))));
-        g.setText(r, colPRate, fmtAmt(pickNum(QStringLiteral("PRate"))));
-        g.setText(r, colMRP, fmtAmt(pickNum(QStringLiteral("MRP"))));
-        g.setText(r, colOriginalMRP, fmtAmt(pickNum(QStringLiteral("MRP"))));
+        g.setText(r, colRate, fmtAmt(c.SRate));
+        g.setText(r, colPRate, fmtAmt(c.PRate));
+        g.setText(r, colMRP, fmtAmt(c.MRP));
+        g.setText(r, colOriginalMRP, fmtAmt(c.MRP));
         g.setText(r, colAgentCommPer, money::plain(rowNum(master, "AgentCommPer")));
         g.setText(r, colIsExpiryApplicable, money::plain(rowNum(master, "BlnExpiry")));
         if (g.width(colItemDiscPer) > 0)
             g.setText(r, colItemDiscPer, money::plain(rowNum(master, "DiscPer")));
         g.setText(r, colMaxDiscPer, money::plain(rowNum(master, "MaxDiscPer")));
         g.setRowData(r, itemId);
-        setTax(r, pickNum(QStringLiteral("GstPer")), rowNum(master, "CstPer"));
+        setTax(r, c.GstPer, rowNum(master, "CstPer"));
         g.setText(r, colCoolie, money::plain(rowNum(master, "Coolie")));
         const QString scheme = rowText(master, "Schemedetails");
         g.setText(r, colSchemeDetails, scheme == u"0" ? QString() : scheme);
@@ -147,7 +148,7 @@ bool SalesLines::FillRowFromPicker(int r, const StepFailure& onFailure)
             // purchase rate, or the bill would cost the goods at 0.
             const bool empty = g.text(r, colCostRate).trimmed().isEmpty();
             if (master->isNull(QStringLiteral("LCrate")) || (empty && rowNum(master, "LCrate") == 0))
-                g.setText(r, colCostRate, fmtAmt(pickNum(QStringLiteral("PRate"))));
+                g.setText(r, colCostRate, fmtAmt(c.PRate));
             else if (rowNum(master, "LCrate") > 0)
                 g.setText(r, colCostRate, fmtAmt(rowNum(master, "LCrate")));
         }
@@ -161,20 +162,20 @@ bool SalesLines::FillRowFromPicker(int r, const StepFailure& onFailure)
             g.setText(r, colQty, money::fmtQty(1));
         });
     if (vch_.BLNSHOWFIFORATES)
-        step([&] { fillFifoRates(r, itemId); });
-    step([&] { applyPriceListToLine(r, pickedSRate, true); });
-    gcolSelectedItem.clear();
+        step([&] { fillFifoRates(r, c); });
+    step([&] { applyPriceListToLine(r, &c); });
     g.ensureEntryRow();
     SalesCalc(b_, vch_).CalcAmounts();
     return master.has_value();
 }
 
-void SalesLines::fillFifoRates(int r, qint64 itemId)
+void SalesLines::fillFifoRates(int r, const ItemChoice& c)
 {
+    const qint64 itemId = c.ItemID;
     // The line is priced from the oldest cost layers that cover the stock on hand, and the
     // layers are listed beside the bill, the newest lot at the bottom.
     ItemGrid& g = b_.msg;
-    const double qoh = pickNum(QStringLiteral("QOH"));
+    const double qoh = c.QOH;
     double sRate = 0, mrp = 0;
     const double cost = mdlStock::CalcFIFORate(db_, itemId, 3, qoh, b_.VchDate, sRate, mrp);
     if (sRate == 0 || mrp == 0) {
@@ -197,9 +198,9 @@ void SalesLines::fillFifoRates(int r, qint64 itemId)
     StockItemClass line;
     line.ItemID = itemId;
     line.Qty = qoh;
-    line.MRP = pickNum(QStringLiteral("MRP"));
-    line.SRate = pickNum(QStringLiteral("SRate"));
-    line.PRate = pickNum(QStringLiteral("PRate"));
+    line.MRP = c.MRP;
+    line.SRate = c.SRate;
+    line.PRate = c.PRate;
     mdlStock::GetItemCostRate(db_, line, false);
     b_.FifoRateRows = QStringList{QString()};
     for (const QString& l : std::as_const(line.RateList))
@@ -226,16 +227,16 @@ bool SalesLines::FillRowFromItemCode(int r, const QString& code)
         db_.scalar(QStringLiteral("SELECT COALESCE(SUM(QtyIN) - SUM(QtyOut), 0) FROM tblStockHistory WHERE ItemID = ?"),
                    {id})
             .toDouble();
-    gcolSelectedItem.clear();
-    gcolSelectedItem.set(QStringLiteral("ItemID"), id);
-    gcolSelectedItem.set(QStringLiteral("ItemCode"), item->text(QStringLiteral("ItemCode")));
-    gcolSelectedItem.set(QStringLiteral("ItemName"), item->text(QStringLiteral("ItemName")));
-    gcolSelectedItem.set(QStringLiteral("SRate"), item->num(QStringLiteral("Srate")));
-    gcolSelectedItem.set(QStringLiteral("PRate"), item->num(QStringLiteral("Prate")));
-    gcolSelectedItem.set(QStringLiteral("MRP"), item->num(QStringLiteral("MRP")));
-    gcolSelectedItem.set(QStringLiteral("GstPer"), item->num(QStringLiteral("GstPer")));
-    gcolSelectedItem.set(QStringLiteral("QOH"), qoh);
-    return FillRowFromPicker(r);
+    ItemChoice picked;
+    picked.ItemID = id;
+    picked.ItemCode = item->text(QStringLiteral("ItemCode"));
+    picked.ItemName = item->text(QStringLiteral("ItemName"));
+    picked.SRate = item->num(QStringLiteral("Srate"));
+    picked.PRate = item->num(QStringLiteral("Prate"));
+    picked.MRP = item->num(QStringLiteral("MRP"));
+    picked.GstPer = item->num(QStringLiteral("GstPer"));
+    picked.QOH = qoh;
+    return FillRowFromChoice(r, picked);
 }
 
 void SalesLines::clearLine(int r, bool listB)
@@ -367,7 +368,7 @@ bool SalesLines::fillBatch(int r, bool blnFromCbo)
             b_.BatchChoices.push_back(choiceOf(s));
         }
         setCess(r, b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP, s.num(QStringLiteral("ItemCessPer")));
-        if (applyPriceListToLine(r, 0, false)) {
+        if (applyPriceListToLine(r, nullptr)) {
             // A service-charge list took the bill's charge: the other batches are not visited.
             b_.BatchChoices.clear();
             g.ensureEntryRow();
@@ -387,8 +388,9 @@ QString upper(const sd::Row& row, const char* col)
 }
 }  // namespace
 
-bool SalesLines::applyPriceListToLine(int r, double pickedSRate, bool fromPicker)
+bool SalesLines::applyPriceListToLine(int r, const ItemChoice* picked)
 {
+    const bool fromPicker = picked != nullptr;
     ItemGrid& g = b_.msg;
     if (b_.PriceLists.index < 1)
         b_.PriceLists.select(vch_.DEFPRICELISTID);
@@ -430,10 +432,9 @@ bool SalesLines::applyPriceListToLine(int r, double pickedSRate, bool fromPicker
         g.setText(r, colRate, money::fmtRate(pl->num(QStringLiteral("PLSrate"))));
         return false;
     }
-    if (fromPicker && gcolSelectedItem.contains(QStringLiteral("PLID")) &&
-        static_cast<qint64>(pickNum(QStringLiteral("PLID"))) != b_.PriceListID) {
+    if (picked && picked->SRateSLECT && picked->PLID != b_.PriceListID) {
         // The picker priced the item under another list: its chosen rate stands.
-        g.setText(r, colRate, money::fmtRate(pickedSRate));
+        g.setText(r, colRate, money::fmtRate(*picked->SRateSLECT));
         return false;
     }
     const double per = pl->num(QStringLiteral("SrPercent"));
@@ -634,14 +635,24 @@ bool SalesLines::NumberTyped(int r, int col, const QString& typed)
     v = val(text);
     g.setText(r, col, text);
     const double qty = g.num(r, colQty), rate = g.num(r, colRate);
-    if (col == colRateDiscount && qty != 0 && rate != 0)
-        g.setText(r, colRateDiscPer, fmtAmt(g.num(r, colRateDiscount) / (qty * rate) * 100));
+    // A discount typed as an amount gives its percentage and takes the same caps (the item's
+    // maximum discount, 100 %): the amount comes down with it.
+    auto capAmount = [&](int perCol, double base) {
+        if (base == 0 || qty == 0)
+            return;
+        const double per = g.num(r, col) / (base * qty) * 100;
+        const double capped = val(CappedDiscountPer(r, money::plain(per)));
+        g.setText(r, perCol, fmtAmt(capped));
+        if (capped < per)
+            g.setText(r, col, fmtAmt(base * qty * capped / 100));
+    };
+    if (col == colRateDiscount)
+        capAmount(colRateDiscPer, rate);
     if (col == colItemDiscAmt) {
         double base = rate;
         if (g.text(r, colRateInclusive).toUpper() == u"YES")
             base = mdlMain::GetTaxExclusiveAmount(rate, g.num(r, colTaxPer), b_.BlnCessIncl ? g.num(r, colCessPer) : 0);
-        if (base != 0 && qty != 0)
-            g.setText(r, colItemDiscPer, fmtAmt(g.num(r, colItemDiscAmt) / (base * qty) * 100));
+        capAmount(colItemDiscPer, base);
     }
     if (col == colRate && g.num(r, colPRate) > v)
         Module2::ShowBalloon(QStringLiteral("Please check rates of this Item . This item is selling on loss. ignore "
@@ -706,7 +717,6 @@ bool SalesLines::FillGroupMembers(int r, qint64 itemId)
         g.setText(row, colQty, part.value(1).trimmed());
         ++row;
     }
-    gcolSelectedItem.clear();
     g.ensureEntryRow();
     SalesCalc(b_, vch_).CalcAmounts();
     return true;
@@ -715,6 +725,17 @@ bool SalesLines::FillGroupMembers(int r, qint64 itemId)
 QString SalesLines::partyAddress(qint64 lid)
 {
     return db_.scalar(QStringLiteral("SELECT Address FROM tblLedger WHERE LID = ?"), {lid}).toString();
+}
+
+void SalesLines::SetParty(qint64 LedgerID, const QString& Name)
+{
+    b_.PartyID = LedgerID;
+    b_.Party = Name;
+    b_.PartyAddress = partyAddress(LedgerID);
+    const bool edit = vch_.blnEditMode && b_.InvID > 0;
+    b_.OutStanding = fmtAmt(SalesSave::GetLedgerBalance(db_, LedgerID, b_.VchDate.isValid() ? b_.VchDate : AppState.gdtAppDate,
+                                                        edit ? QString::number(b_.InvID) : QString(),
+                                                        edit ? vch_.VchType : QString()));
 }
 
 bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)

@@ -1,8 +1,9 @@
 #pragma once
-// Filling bill lines: from the item picker's hand-back (gcolSelectedItem), from an item code
+// Filling bill lines: from the item picker's choice (gcolSelectedItem), from an item code
 // typed into the item cell, and from a batch typed or scanned into the batch cell; and reading
 // a saved bill back into the window's state.
 
+#include "core/PickerChoices.h"
 #include "sales/engine/SalesBill.h"
 
 #include <functional>
@@ -13,11 +14,12 @@ class SalesLines {
 public:
     SalesLines(sd::Db& db, SalesBill& bill, const VchTypeClass& vch) : db_(db), b_(bill), vch_(vch) {}
 
-    // Fills row r from gcolSelectedItem (keys ItemID, ItemCode, ItemName, SRate, PRate, MRP, GstPer,
-    // QOH, ...) and the item master; empties the collection. False when the collection is empty.
-    // onFailure hears a step that failed and answers whether the fill goes on (true) or ends;
-    // without it the failure is thrown.
+    // Fills row r from the choice and the item master. onFailure hears a step that failed and
+    // answers whether the fill goes on (true) or ends; without it the failure is thrown.
     using StepFailure = std::function<bool(const QString& message)>;
+    bool FillRowFromChoice(int r, const ItemChoice& choice, const StepFailure& onFailure = {});
+    // The same with the picker's choice, which it takes (gcolSelectedItem is empty after); false
+    // when there is none.
     bool FillRowFromPicker(int r, const StepFailure& onFailure = {});
     // Looks the typed code up in the item master (batch codes off) and fills row r as the picker
     // would. False (after a message) when no active item has the code.
@@ -42,8 +44,8 @@ public:
     bool NumberTyped(int r, int col, const QString& text);
     // A discount % as the line takes it: never above the item's maximum discount nor 100.
     QString CappedDiscountPer(int r, const QString& typed) const;
-    // A group item's members as lines from row r on (picked from gcolSelectedItem); false when the
-    // item is no group or the type does not expand groups.
+    // A group item's members as lines from row r on; false when the item is no group or the type
+    // does not expand groups.
     bool FillGroupMembers(int r, qint64 itemId);
 
     // Reads saved bill InvID into the bill; false (after the message) when it is not there.
@@ -51,6 +53,9 @@ public:
 
     // Ledger name of a party for display; empty when none.
     QString partyAddress(qint64 lid);
+    // The bill's party: its id and name as shown, its address and its balance on the bill date
+    // (OutStanding, without the bill's own postings when it is being edited).
+    void SetParty(qint64 LedgerID, const QString& Name);
 
 private:
     void clearLine(int r, bool listB);
@@ -59,10 +64,11 @@ private:
     void setCess(int r, bool applies, double itemCessPer); // cess % by the company's cess mode
     // The chosen price list on a freshly filled line; true when a service-charge list took the
     // bill's service charge instead (the fill then ends).
-    bool applyPriceListToLine(int r, double pickedSRate, bool fromPicker);
+    // picked: the picker's choice the line was just filled from (null for other fills).
+    bool applyPriceListToLine(int r, const ItemChoice* picked);
     double baseSaleRate(int r, bool withMrp, bool secondTry);
     void fillItemDetails(int r, qint64 itemId);
-    void fillFifoRates(int r, qint64 itemId);  // the line priced from the cost layers, listed in FifoRateRows
+    void fillFifoRates(int r, const ItemChoice& c);  // the line priced from the cost layers, listed in FifoRateRows
     sd::Db& db_;
     SalesBill& b_;
     const VchTypeClass& vch_;

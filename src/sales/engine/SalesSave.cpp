@@ -11,7 +11,10 @@
 #include "sales/engine/SalesCalc.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace sales {
@@ -76,15 +79,25 @@ void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, b
 
 bool SalesSave::checks()
 {
-    // 1-3
+    // The type as the save knows it, and the right for what it does.
     if (vch_.VchType.isEmpty())
         mdlStock::FillVchTypeClass(db_, vch_.VchTypeID, vch_);
     if (!b_.LoadedDate.isValid())
         b_.LoadedDate = b_.VchDate;
     if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
-                                            b_.LoadedDate))
+                                            vch_.blnEditMode ? b_.LoadedDate : b_.VchDate))
         return false;
-    // 4, 5
+    // The date box keeps to the financial year; the save holds to it too. An edited bill may keep
+    // the date it was saved with.
+    const bool inYear = b_.VchDate.isValid() && !(AppState.gdtFYStart.isValid() && b_.VchDate < AppState.gdtFYStart) &&
+                        !(AppState.gdtFYEnd.isValid() && b_.VchDate > AppState.gdtFYEnd);
+    if (!inYear && !(vch_.blnEditMode && b_.VchDate == b_.LoadedDate)) {
+        sd::MsgBox(QStringLiteral("The transaction date must be between the accounting period,Please check the date"),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        focusHint = QStringLiteral("dtpVchDate");
+        return false;
+    }
+    // A card part needs its bank; a quick receipt needs a party to come from.
     if ((b_.MOP == MopCard || b_.MOP == MopMixed) && b_.CardBankID == 0) {
         sd::MsgBox(QStringLiteral("Please Select bank ledger for card "), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
@@ -94,9 +107,8 @@ bool SalesSave::checks()
                    sd::MsgIcon::Critical);
         return false;
     }
-    // 6
     SalesCalc(b_, vch_).CalcAmounts();
-    // 7: the window's agent list (callers without lists keep the ids they set)
+    // The window's agent list (callers without lists keep the ids they set).
     if (b_.ListsLoaded) {
         PickList& a = b_.Agents;
         if (a.items.isEmpty()) {
@@ -111,13 +123,14 @@ bool SalesSave::checks()
         }
         b_.AgentID = a.id();
     }
-    // 8
-    if (b_.VchNo.trimmed().isEmpty()) {
+    // Blanks around a typed number make no other number: "12 " is bill 12.
+    b_.VchNo = b_.VchNo.trimmed();
+    if (b_.VchNo.isEmpty()) {
         sd::MsgBox(QStringLiteral("Please enter the VoucherNumber"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         focusHint = QStringLiteral("txtVchNo");
         return false;
     }
-    // 9
+    // The salesman and price list chosen on the window.
     if (b_.ListsLoaded) {
         PickList& s = b_.SalesMen;
         if (!s.chosen()) {
@@ -132,7 +145,7 @@ bool SalesSave::checks()
         b_.PriceListID = b_.PriceLists.id();
         b_.PriceListText = b_.PriceLists.text();
     }
-    // 10, 11
+    // A bill the books cannot hold, a zero bill the type refuses.
     if (b_.Balance > kMaxBill) {
         sd::MsgBox(QStringLiteral("unable to process values above  ") +
                        AmountInWords::ToWords(kMaxBill, true, QString(), QString()) +
@@ -140,11 +153,13 @@ bool SalesSave::checks()
                    sd::MsgButtons::Ok, sd::MsgIcon::Critical);
         return false;
     }
+    if (!discountsWithinBill())
+        return false;
     if (vch_.BLNREJECTZEROVALUEVOUCHER && b_.Balance == 0) {
         sd::MsgBox(QStringLiteral("Zero value voucher can't be saved"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
     }
-    // 12
+    // Credit only to a party of the books; cash needs some party.
     if (b_.MOP == MopCredit) {
         if (b_.PartyID <= 101) {
             sd::MsgBox(QStringLiteral(".Sales Credit can't be done to One time customer. Create a party account and "
@@ -165,7 +180,7 @@ bool SalesSave::checks()
 bool SalesSave::lineChecks()
 {
     ItemGrid& g = b_.msg;
-    // 13
+    // Expired batches, zero lines the type refuses, rows that hold no line.
     for (int r = g.rows() - 2; r >= 1; --r) {
         const QString expiry = g.text(r, colExpiry).trimmed();
         const QDate exp = mdlStock::ParseLineDate(expiry);
@@ -220,7 +235,7 @@ bool SalesSave::lineChecks()
             return false;
         }
     }
-    // 14
+    // Extra-accounts lines without a ledger are dropped and shown for a second look.
     if (vch_.blnExtraAccounts) {
         bool removed = false;
         for (int i = b_.Accounts.size() - 1; i >= 0; --i)
@@ -236,7 +251,9 @@ bool SalesSave::lineChecks()
             return false;
         }
     }
-    // 15
+    if (!itemsExist())
+        return false;
+    // Lines without an item, or with a batch the stock does not know, are taken off the bill.
     if (!mblnSupressBeginTrans) {
         for (int r = g.rows() - 2; r >= 1; --r) {
             bool wrong = g.rowData(r) <= 0;
@@ -255,12 +272,12 @@ bool SalesSave::lineChecks()
             }
         }
     }
-    // 16: duplicate lines merged when the type asks; the stock check sums the rest by batch.
+    // Duplicate lines merged when the type asks; the stock check sums the rest by batch.
     if (vch_.BLNSUMMARISESALES)
         summariseItems(g);
-    if (!stockChecks())
+    if (!stockQuestions())
         return false;
-    // 18
+    // A bill needs lines.
     if (g.rows() <= 2) {
         Module2::ShowBalloon(QStringLiteral("Please enter items to save the voucher"));
         focusHint = QStringLiteral("msg");
@@ -270,9 +287,8 @@ bool SalesSave::lineChecks()
     }
     if (b_.NetAmt == 0)
         Module2::ShowBalloon(QStringLiteral("its a zero value sales."));
-    // 19
     SalesCalc(b_, vch_).CalcAmounts();
-    // 20
+    // The party's credit limit.
     if (b_.MOP > MopCash && vch_.CreditLImit > 0 && b_.PartyID > 101) {
         const double limit =
             db_.scalar(QStringLiteral("SELECT TargetAmt FROM tblLedger WHERE LID = ?"), {b_.PartyID}).toDouble();
@@ -292,7 +308,7 @@ bool SalesSave::lineChecks()
             }
         }
     }
-    // 21, 22
+    // A card bank only for card parts; a running number the books can hold.
     if (b_.MOP != MopCard && b_.MOP != MopMixed)
         b_.CardBankID = 0;
     // The running number is what is left once the prefix is gone: digits of the prefix do not count.
@@ -310,10 +326,76 @@ bool SalesSave::lineChecks()
     return true;
 }
 
-bool SalesSave::stockChecks()
+bool SalesSave::discountsWithinBill()
 {
-    if (vch_.NegativeBalance <= 0 || vch_.blnFromDeliveryNote || vch_.blnEditMode || !vch_.IntStockPosting)
+    const ItemGrid& g = b_.msg;
+    bool returns = false;
+    for (int r = 1; r <= g.rows() - 2; ++r) {
+        const double qty = g.num(r, colQty);
+        returns = returns || qty < 0;
+        if (qty * g.num(r, colRate) > 0 && g.num(r, colAmount) < 0) {
+            sd::MsgBox(QStringLiteral("The discount on line ") + QString::number(r) + QStringLiteral(" (") +
+                           g.text(r, colItemName) +
+                           QStringLiteral(") is more than the line is worth. Please correct the discount to save."),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            focusHint = QStringLiteral("msg");
+            focusRow = r;
+            focusCol = 1;
+            return false;
+        }
+    }
+    // Goods sold for less than nothing: the sale would be posted negative while the stock goes
+    // out. A bill with return lines may come to less than zero.
+    const double lowest = std::min({b_.NetAmt, b_.SaleAmt, b_.Balance});
+    if (!returns && lowest < 0) {
+        sd::MsgBox(QStringLiteral("The discounts are more than the bill: it would come to ") + money::fmtAmt(lowest) +
+                       QStringLiteral(". Please correct the discounts to save."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool SalesSave::itemsExist()
+{
+    // A line whose item was deleted meanwhile is refused: its stock would be posted for no item.
+    ItemGrid& g = b_.msg;
+    QStringList marks;
+    sd::Params ids;
+    for (int r = 1; r <= g.rows() - 2; ++r)
+        if (g.rowData(r) > 0) {
+            marks << QStringLiteral("?");
+            ids << g.rowData(r);
+        }
+    if (ids.isEmpty())
         return true;
+    QSet<qint64> known;
+    for (const sd::Row& row : db_.rows(QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)")
+                                           .arg(marks.join(u',')),
+                                       ids))
+        known.insert(row.id(QStringLiteral("ItemID")));
+    for (int r = 1; r <= g.rows() - 2; ++r)
+        if (g.rowData(r) > 0 && !known.contains(g.rowData(r))) {
+            sd::MsgBox(QStringLiteral("The item ") + g.text(r, g.colItemCode) + QStringLiteral(" on line ") +
+                           QString::number(r) +
+                           QStringLiteral(" is no longer in the item master. Please remove the line (Alt+DEL) and "
+                                          "enter the item again."),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            focusHint = QStringLiteral("msg");
+            focusRow = r;
+            focusCol = 1;
+            return false;
+        }
+    return true;
+}
+
+bool SalesSave::stockChecked() const
+{
+    return vch_.NegativeBalance > 0 && !vch_.blnFromDeliveryNote && vch_.IntStockPosting;
+}
+
+QVector<SalesSave::StockShortfall> SalesSave::stockShortfalls()
+{
     const ItemGrid& g = b_.msg;
     // Lines of one item and batch are summed before they are compared with the stock.
     struct Sum {
@@ -344,32 +426,61 @@ bool SalesSave::stockChecks()
         if (!found)
             sums.append({g.rowData(r), key, g.text(r, g.colItemCode), q, r});
     }
+    if (sums.isEmpty())
+        return {};
+    // The stock on hand of every item of the bill (by batch with batch codes) in one query, as
+    // the check runs while the save holds its lock.
+    const bool byBatch = AppState.gblnBatchCode;
+    QStringList marks;
+    sd::Params p;
+    QSet<qint64> items;
+    for (const Sum& s : sums)
+        if (!items.contains(s.item)) {
+            items.insert(s.item);
+            marks << QStringLiteral("?");
+            p << s.item;
+        }
+    QString sql = QStringLiteral("SELECT ItemID, %1 AS BatchKey, COALESCE(SUM(QtyIN), 0) - COALESCE(SUM(QtyOut), 0) AS QOH "
+                                 "FROM tblStockHistory WHERE ItemID IN (%2)")
+                      .arg(byBatch ? QStringLiteral("BatchUnique") : QStringLiteral("''"), marks.join(u','));
+    // An edited bill's own saved lines go back to the stock it is checked against.
+    if (vch_.blnEditMode && b_.InvID > 0) {
+        sql += QStringLiteral(" AND NOT (VchType = ? AND RefId = ?)");
+        p << vch_.VchType << b_.InvID;
+    }
+    sql += byBatch ? QStringLiteral(" GROUP BY ItemID, BatchUnique") : QStringLiteral(" GROUP BY ItemID");
+    // Batch keys compare without regard to case, as the database compares them.
+    auto keyOf = [byBatch](qint64 item, const QString& batch) {
+        return QString::number(item) + u'@' + (byBatch ? batch.toCaseFolded() : QString());
+    };
+    QHash<QString, double> onHand;
+    for (const sd::Row& r : db_.rows(sql, p))
+        onHand[keyOf(r.id(QStringLiteral("ItemID")), r.text(QStringLiteral("BatchKey")))] += r.num(QStringLiteral("QOH"));
+    QVector<StockShortfall> out;
     for (int i = sums.size() - 1; i >= 0; --i) {
         const Sum& s = sums[i];
-        QString sql = QStringLiteral("SELECT COALESCE(SUM(QtyIN) - SUM(QtyOut), 0) FROM tblStockHistory WHERE ItemID = ?");
-        sd::Params p{s.item};
-        if (AppState.gblnBatchCode) {
-            sql += QStringLiteral(" AND BatchUnique = ?");
-            p << s.key;
-        }
-        const double qoh = db_.scalar(sql, p).toDouble();
-        if (s.qty <= qoh)
-            continue;
-        const QString head = QStringLiteral("The Actual Qty on hand is ") + money::plain(qoh) +
-                             QStringLiteral("\r\n The Entered Qty is ") + money::plain(s.qty) + QStringLiteral("\r\n");
-        focusHint = QStringLiteral("msg");
-        focusRow = s.row;
-        focusCol = 1;
-        if (vch_.NegativeBalance == 2) {
-            sd::MsgBox(head + s.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgButtons::Ok,
-                       sd::MsgIcon::Critical);
-            return false;
-        }
-        if (sd::MsgBox(head + QStringLiteral("PROCEED"), sd::MsgButtons::YesNo, sd::MsgIcon::Question, s.code) !=
-            sd::MsgResult::Yes)
-            return false;
-        focusHint.clear();
+        const double qoh = onHand.value(keyOf(s.item, s.key));
+        if (s.qty > qoh)
+            out.append({s.row, s.code,
+                        QStringLiteral("The Actual Qty on hand is ") + money::plain(qoh) +
+                            QStringLiteral("\r\n The Entered Qty is ") + money::plain(s.qty) + QStringLiteral("\r\n")});
     }
+    return out;
+}
+
+bool SalesSave::stockQuestions()
+{
+    // A type that only warns asks here, before the save takes its lock: nobody waits on an answer.
+    if (!stockChecked() || vch_.NegativeBalance != 1)
+        return true;
+    for (const StockShortfall& s : stockShortfalls())
+        if (sd::MsgBox(s.text + QStringLiteral("PROCEED"), sd::MsgButtons::YesNo, sd::MsgIcon::Question, s.code) !=
+            sd::MsgResult::Yes) {
+            focusHint = QStringLiteral("msg");
+            focusRow = s.row;
+            focusCol = 1;
+            return false;
+        }
     return true;
 }
 
@@ -403,19 +514,6 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
 {
     Q_UNUSED(blnWithConvert);
     focusHint.clear();
-    // The checks read the database too: a lost connection there is told, never thrown at the window.
-    try {
-        if (!checks())
-            return Result::Stopped;
-    } catch (const sd::DbError& e) {
-        failure(e.message(), false);
-        return Result::Failed;
-    }
-
-    // 23
-    if (b_.BillTime.trimmed().isEmpty() || b_.BillTime.trimmed() == u"12:00 AM")
-        b_.BillTime = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
-
     // Identity as it was, so a failed save leaves the bill on screen exactly as entered.
     const qint64 oldInvID = b_.InvID;
     const QString oldVchNo = b_.VchNo;
@@ -426,11 +524,29 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         vch_.blnEditMode = oldEditMode;
     };
 
-    // 25, 26, 28: the questions come before anything is removed, so a No leaves the saved bill,
-    // and a caller's transaction, exactly as they were.
+    // Save As is settled first: the right checked is the one for what the save finally does, and
+    // a copy of a bill is a new bill.
     if (b_.SaveAs && vch_.blnEditMode &&
         sd::AskYesNo(QStringLiteral("You have opted 'SaveAs' feature. Do you want to Create a copy of this Bill.")))
         vch_.blnEditMode = false;
+    // The checks read the database too: a lost connection there is told, never thrown at the window.
+    try {
+        if (!checks()) {
+            restore();
+            return Result::Stopped;
+        }
+    } catch (const sd::DbError& e) {
+        restore();
+        failure(e);
+        return Result::Failed;
+    }
+
+    // A bill without a time takes the time of its save.
+    if (b_.BillTime.trimmed().isEmpty() || b_.BillTime.trimmed() == u"12:00 AM")
+        b_.BillTime = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
+
+    // The questions come before anything is removed, so a No leaves the saved bill, and a
+    // caller's transaction, exactly as they were.
     if (vch_.blnEditMode) {
         if (b_.LoadedAutoNum >= kMaxNumber)
             sd::MsgBox(QStringLiteral("Value ") + QString::number(b_.LoadedAutoNum) +
@@ -452,14 +568,12 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         // Both numbers are drawn under the tblSales lock, held until the commit or rollback.
         db_.lockTable(QStringLiteral("tblSales"));
         if (vch_.blnEditMode) {
-            // 26
             DeleteTrans(db_, vch_, b_.InvID, false);
             mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
             if (b_.MOP != MopCredit)
                 mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID,
                                             b_.VchDate, 0, true);
         } else {
-            // 27
             b_.InvID = mdlControlManager::GetNextID(db_, QStringLiteral("tblSales"), QStringLiteral("InvId"));
             const qint64 next = mdlControlManager::GetNextID(db_, QStringLiteral("tblSales"), QStringLiteral("AutoNum"),
                                                              QStringLiteral("VchType = ?"), {vch_.VchType});
@@ -472,13 +586,29 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
                              .has_value()))
                 b_.VchNo = vch_.Prefix + QString::number(next);
         }
+        // Refused stock is checked here, under the lock and with an edited bill's old lines taken
+        // out, so counters saving at once each see what the others took.
+        if (stockChecked() && vch_.NegativeBalance == 2) {
+            if (const auto shortfalls = stockShortfalls(); !shortfalls.isEmpty()) {
+                tx.reset();
+                restore();
+                const StockShortfall& s = shortfalls.first();
+                sd::MsgBox(s.text + s.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgButtons::Ok,
+                           sd::MsgIcon::Critical);
+                focusHint = QStringLiteral("msg");
+                focusRow = s.row;
+                focusCol = 1;
+                return Result::Stopped;
+            }
+        }
         // A number typed by hand that another bill of the type holds: said plainly, as saving
         // again would not help (checked under the lock, so no other counter slips in between).
         if (db_.first(QStringLiteral("SELECT 1 FROM tblSales WHERE VchType = ? AND InvNo = ? AND InvId <> ?"),
                       {vch_.VchType, b_.VchNo, b_.InvID})) {
             tx.reset();
+            const QString taken = b_.VchNo;
             restore();
-            sd::MsgBox(QStringLiteral("The bill number ") + b_.VchNo +
+            sd::MsgBox(QStringLiteral("The bill number ") + taken +
                            QStringLiteral(" is already used by another bill of this type. Please enter another number."),
                        sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
             focusHint = QStringLiteral("txtVchNo");
@@ -492,7 +622,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
     } catch (const sd::DbError& e) {
         tx.reset();  // rolls back
         restore();
-        failure(e.message(), e.isUniqueViolation());
+        failure(e);
         return Result::Failed;
     } catch (const std::exception& e) {
         tx.reset();
@@ -514,15 +644,27 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
 void SalesSave::failure(const QString& description, bool uniqueViolation)
 {
     if (uniqueViolation)
-        sd::MsgBox(QStringLiteral("Database server is busy. Please save again to  proceed\r\n") + description,
-                   sd::MsgButtons::Ok, sd::MsgIcon::Information);
+        sd::MsgBox(sd::DbError::busyMessage() + QStringLiteral("\r\n") + description, sd::MsgButtons::Ok,
+                   sd::MsgIcon::Information);
     else
         sd::MsgBox(description, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
 }
 
+void SalesSave::failure(const sd::DbError& e)
+{
+    // Another counter held the lock past the wait: nothing was written, saving again will do.
+    if (e.isBusy())
+        sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    else if (e.isConnection())
+        sd::MsgBox(QStringLiteral("The bill was not saved: the connection to the database server was lost. "
+                                  "The bill is still on the screen; press F5 to save it again."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    else
+        failure(e.message(), e.isUniqueViolation());
+}
+
 void SalesSave::write()
 {
-    // 29, 30
     const QString vchNo = b_.VchNo;  // the number stays as shown, prefix included
     const qint64 autoNum = mdlAccounts::GetVchNumber(vchNo, vch_.Prefix);
     if (b_.ListsLoaded && !b_.PriceLists.chosen()) {
@@ -532,9 +674,8 @@ void SalesSave::write()
         b_.PriceListID = b_.PriceLists.id();
         b_.PriceListText = b_.PriceLists.text();
     }
-    // 31
     insertBill(autoNum);
-    // 32
+    // Each line: its stock movement, then its row.
     ItemGrid& g = b_.msg;
     for (int r = 1; r <= g.rows() - 2; ++r) {
         if (!vch_.blnFromDeliveryNote && g.rowData(r) > 0) {
@@ -563,7 +704,7 @@ void SalesSave::write()
         afterLinesHook();
     if (vch_.IntAccountsPosting > 0)
         post();
-    // 42
+    // Customer points earned and settled.
     const auto earned = mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, true, b_.InvID, b_.VchDate,
                                                         b_.Balance, b_.PointsPercent, vch_.VchType, 0);
     b_.PointsEarned = earned ? money::plain(*earned) : QString();
@@ -711,7 +852,7 @@ void SalesSave::insertLine(int r)
 
 void SalesSave::post()
 {
-    // 34
+    // The side the bill is paid from: cash, the party, or the card's bank.
     qint64 D = 0;
     switch (b_.MOP) {
     case MopCredit: D = b_.PartyID; break;
@@ -726,7 +867,7 @@ void SalesSave::post()
     if (D == 0)
         throw books::BooksError(QStringLiteral("failed to get Bank ledger"));
     const qint64 T = (b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP) ? 35 : 36;
-    // 35
+    // Sales, tax and charges split out of the bill amount.
     auto cur = [](double v) { return mdlMain::RoundTo(v, 4); };
     const double tax = cur(b_.TaxAmount + b_.CessOnTax);
     const double service = b_.Cess + b_.ServiceTax + b_.ServiceDetails;
@@ -739,7 +880,6 @@ void SalesSave::post()
                    (b_.TaxAmount + b_.CessOnTax + b_.AstAmt + b_.Coolie + b_.OtherExp + b_.AccountsBalance -
                     b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc + b_.RoundOff);
     salesAmt = cur(salesAmt);
-    // 36
     const QString vt = vch_.VchType, part = QString::number(b_.InvID), no = b_.VchNo, narr = b_.Narration;
     const QDate d = b_.VchDate;
     const qint64 sm = b_.SalesManID;
@@ -775,14 +915,13 @@ void SalesSave::post()
         else if (disc > 0)
             postAcc(52, D, disc, QStringLiteral("Being Cash discount posted "));
     }
-    // 37
+    // A credit bill in the party's bill-wise ageing.
     if (AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
         mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, false, b_.PartyID, b_.VchDate,
                                     0, true);
-    // 38
     if (vch_.blnExtraAccounts)
         mdlAccounts::SaveExtraAccounts(db_, vt, b_.InvID, b_.Accounts, D, 0, d, no, sm, true);
-    // 39
+    // Agent commission.
     if (AppState.gblnAgent && (b_.AgentID > 0 || vch_.BLNSALESSTAFF)) {
         const qint64 agent = std::abs(b_.AgentID);
         double commission = 0;
@@ -797,7 +936,7 @@ void SalesSave::post()
             db_.exec(QStringLiteral("UPDATE tblSales SET AgentCommAmt = ? WHERE InvId = ?"), {commission, b_.InvID});
         }
     }
-    // 40
+    // Mixed payment: each part settles its share of the party's debit.
     if (b_.MOP == MopMixed) {
         auto must = [&](qint64 dr, double amount) {
             // A part without its ledger (card bank, coupon provider) would post to no account.
@@ -808,7 +947,7 @@ void SalesSave::post()
         must(b_.CardBankID, b_.CardPaid);
         must(b_.CouponLID, b_.CouponAmt);
     }
-    // 41
+    // A quick receipt against the party.
     if (b_.QuickCashReceipt > 0) {
         D = b_.PartyID;
         if (postAcc(3, b_.PartyID, b_.QuickCashReceipt, QStringLiteral("QuickReceipt")) == 0)

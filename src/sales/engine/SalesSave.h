@@ -28,7 +28,8 @@ public:
     // Writes the bill's user-log row inside the save's transaction (the bill's id and number are
     // drawn by then); a failure there rolls the bill back with it. Set by the window.
     std::function<void()> writeLogRow;
-    // What stopped the save: the control the window should focus ("txtVchNo", "txtParty", "msg").
+    // What stopped the save: the control the window should focus ("txtVchNo", "txtParty",
+    // "dtpVchDate", "msg").
     QString focusHint;
     int focusRow = 0, focusCol = 0;
 
@@ -48,12 +49,24 @@ public:
 private:
     bool checks();
     bool lineChecks();
-    bool stockChecks();
+    bool discountsWithinBill();  // no line and no bill below zero by its discounts
+    bool itemsExist();           // every line's item is still in the item master
+    // Whether the type checks the stock on hand before a bill takes it.
+    bool stockChecked() const;
+    // The summed lines (last first) that need more than the stock on hand, with the text that
+    // tells each; an edited bill's own saved lines count as back in stock.
+    struct StockShortfall {
+        int row;
+        QString code, text;
+    };
+    QVector<StockShortfall> stockShortfalls();
+    bool stockQuestions();
     void write();
     void insertBill(qint64 autoNum);
     void insertLine(int r);
     void post();
     void failure(const QString& description, bool uniqueViolation);
+    void failure(const sd::DbError& e);
 
     sd::Db& db_;
     SalesBill& b_;

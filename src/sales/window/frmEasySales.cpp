@@ -2,11 +2,12 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 #include "core/Ids.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
@@ -24,6 +25,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleValidator>
+#include <QLocale>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,6 +50,10 @@ QString unsavedBillFile(const QString& vchType)
 {
     return sd::paths::home() + u'/' + gstrDatabaseName + u'_' + vchType + QStringLiteral(".tra");
 }
+QString closedBillLog()
+{
+    return sd::paths::home() + u'/' + gstrDatabaseName + QStringLiteral("ClosedSalesLog.txt");
+}
 }  // namespace
 
 int frmEasySales::kindId(const QString& VchType)
@@ -62,7 +68,10 @@ frmEasySales::frmEasySales(QWidget* parent) : QWidget(parent)
     buildControls();
 }
 
-frmEasySales::~frmEasySales() = default;
+frmEasySales::~frmEasySales()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
 
 void frmEasySales::buildControls()
 {
@@ -83,6 +92,8 @@ void frmEasySales::buildControls()
     txtParty->setObjectName(QStringLiteral("txtParty"));
     txtPartyAddress = new QLabel(this);
     txtPartyAddress->setObjectName(QStringLiteral("txtPartyAddress"));
+    lblOutStanding = new QLabel(this);
+    lblOutStanding->setObjectName(QStringLiteral("lblOutStanding"));
     top->addWidget(new QLabel(QStringLiteral("Bill No"), this), 0, 0);
     top->addWidget(txtVchNo, 0, 1);
     top->addWidget(new QLabel(QStringLiteral("Date"), this), 0, 2);
@@ -92,9 +103,10 @@ void frmEasySales::buildControls()
     lblTaxMode = new QLabel(QStringLiteral("Tax Mode"), this);
     top->addWidget(lblTaxMode, 0, 6);
     top->addWidget(cboTaxMode, 0, 7);
-    top->addWidget(new QLabel(QStringLiteral("Party"), this), 1, 0);
+    top->addWidget(new QLabel(QStringLiteral("Party [F12]:"), this), 1, 0);
     top->addWidget(txtParty, 1, 1, 1, 3);
     top->addWidget(txtPartyAddress, 1, 4, 1, 4);
+    top->addWidget(lblOutStanding, 1, 8);
     auto combo = [this](const char* name) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(name));
@@ -239,7 +251,13 @@ void frmEasySales::buildControls()
     auto box = [this](const char* name) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
-        e->setValidator(new QDoubleValidator(e));
+        // Only what the number parser reads: no "1e5", no "1,000", no "12,50".
+        auto* digits = new QDoubleValidator(e);
+        digits->setNotation(QDoubleValidator::StandardNotation);
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        digits->setLocale(c);
+        e->setValidator(digits);
         e->setAlignment(Qt::AlignRight);
         connect(e, &QLineEdit::editingFinished, this, [this] {
             readControls();
@@ -264,6 +282,7 @@ void frmEasySales::buildControls()
     txtNarration = new QLineEdit(this);
     txtNarration->setObjectName(QStringLiteral("txtNarration"));
     txtGrossAmount = label("txtGrossAmount");
+    txtTotalDiscount = label("txtTotalDiscount");
     txtTaxAmount = label("txtTaxAmount");
     txtNetAmt = label("txtNetAmt");
     txtRoundOff = box("txtRoundOff");
@@ -298,23 +317,26 @@ void frmEasySales::buildControls()
     lblOtherExpense->setObjectName(QStringLiteral("lblOtherExpense"));
     totals->addWidget(lblOtherExpense, 0, 3);
     totals->addWidget(txtOtherExp, 0, 4);
+    // Gross less Discount plus Tax is the Net, left to right.
     totals->addWidget(new QLabel(QStringLiteral("Gross"), this), 1, 0);
     totals->addWidget(txtGrossAmount, 1, 1);
+    totals->addWidget(new QLabel(QStringLiteral("Discount"), this), 1, 2);
+    totals->addWidget(txtTotalDiscount, 1, 3);
     lblTaxAmount = new QLabel(QStringLiteral("Tax"), this);
-    totals->addWidget(lblTaxAmount, 1, 2);
-    totals->addWidget(txtTaxAmount, 1, 3);
-    totals->addWidget(new QLabel(QStringLiteral("Net"), this), 1, 4);
-    totals->addWidget(txtNetAmt, 1, 5);
+    totals->addWidget(lblTaxAmount, 1, 4);
+    totals->addWidget(txtTaxAmount, 1, 5);
+    totals->addWidget(new QLabel(QStringLiteral("Net"), this), 1, 6);
+    totals->addWidget(txtNetAmt, 1, 7);
     lblRoundOff = new QLabel(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
                                                              QStringLiteral("RoundOffCaption"),
                                                              QStringLiteral("RoundOff(+/-)")),
                                    this);
     lblRoundOff->setObjectName(QStringLiteral("lblRoundOff"));
-    totals->addWidget(lblRoundOff, 1, 6);
-    totals->addWidget(txtRoundOff, 1, 7);
+    totals->addWidget(lblRoundOff, 1, 8);
+    totals->addWidget(txtRoundOff, 1, 9);
     totals->addWidget(new QLabel(QStringLiteral("Narration"), this), 2, 0);
     totals->addWidget(txtNarration, 2, 1, 1, 3);
-    totals->addWidget(txtBalance, 2, 5, 1, 3);
+    totals->addWidget(txtBalance, 2, 5, 1, 5);
     totals->addWidget(lblTaxSplit, 3, 0, 1, 4);
     totals->addWidget(lblLastbill, 3, 4, 1, 4);
 
@@ -343,6 +365,16 @@ void frmEasySales::buildControls()
     lay->addWidget(buildTabs(totals));
     lay->addLayout(buttons);
     resize(1000, 600);
+    // Tab and Shift+Tab go through the header, past the item grid as one stop, to the amounts
+    // and the narration: the grid's own cells are walked with Enter and the arrows.
+    msg_->setTabKeyNavigation(false);
+    mTabOrder = {txtVchNo,       dtpVchDate,        cboMOP,        cboTaxMode,         txtParty,         cboSalesMan,
+                 cboAgent,       cboPriceList,      cboInvScheme,  cboInvScheme2,      msg_,             txtDiscPer,
+                 txtDiscountAmt, txtOtherExp,       txtCashDiscPer, txtCashDisc,       txtSpecialDiscPer, txtSpecialDisc,
+                 txtAddnlDiscPer, txtAddnlDisc,     txtRoundOff,   txtNarration,       txtUsRate,        cmdSave,
+                 cmdPrint,       CmdOptions};
+    for (int i = 1; i < mTabOrder.size(); ++i)
+        setTabOrder(mTabOrder[i - 1], mTabOrder[i]);
     // Function keys act at window level before the focused control (and the grid's editors) sees them.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -636,7 +668,6 @@ void frmEasySales::readLists()
 bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString&,
                               bool blnSupressUserPermission, qint64 SelItemID, bool bLNsUPRESSbEGINTRANS)
 {
-    db_ = &sd::gcnCompany();
     vch_.blnFromDeliveryNote = false;
     mblnSupressBeginTrans = bLNsUPRESSbEGINTRANS;
     mstrVchType = VchType;
@@ -727,8 +758,8 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
     bill_.ProposedVchNo = bill_.VchNo;
     SalesLists::ApplyDefaults(bill_, vch_, rememberedSalesMan());
     vch_.blnEditMode = false;
-    gcolSelectedItem.clear();
-    gcolSelectedParty.clear();
+    gcolSelectedItem.reset();
+    gcolSelectedParty.reset();
     cmdSave->setText(QStringLiteral("Save [F5]"));
     txtParty->setReadOnly(false);
     // Cost rates and descriptions are never left in sight for the next customer.
@@ -756,8 +787,31 @@ void frmEasySales::CalcAmounts()
     showBill();
 }
 
+bool frmEasySales::confirmClose()
+{
+    // A saved bill is still in the books; a new one with lines would be lost.
+    bool lines = false;
+    for (int r = 1; r < bill_.msg.rows() && !lines; ++r)
+        lines = bill_.msg.rowData(r) > 0;
+    if (vch_.blnEditMode || !lines || mblnSavedAndClosing)
+        return true;
+    if (sd::MsgBox(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"), sd::MsgButtons::YesNo,
+                   sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
+        return false;
+    mdlSalesPrint::ReadWriteTextFile(closedBillLog(), false,
+                                     QStringLiteral("Bill With amount ") + txtBalance->text() + QStringLiteral(" is closed ") +
+                                         QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")) +
+                                         QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy")));
+    return true;
+}
+
 void frmEasySales::closeEvent(QCloseEvent* e)
 {
+    // Every way out (Esc, the frame's button, Ctrl+F4, the program's end) asks here.
+    if (!confirmClose()) {
+        e->ignore();
+        return;
+    }
     // The scheme used last on this computer, for types that restore it.
     if (!vch_.VchType.isEmpty())
         sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + vch_.VchType,

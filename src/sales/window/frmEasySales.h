@@ -3,6 +3,7 @@
 // quantity, Enter ... F5 saves and a new bill starts. The window is a thin view over
 // sales::SalesBill; the calculation, the line fills, the load and the save are the engine's.
 
+#include "core/db/Connections.h"
 #include "sales/engine/SalesBill.h"
 
 #include <QPointer>
@@ -16,10 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-
-namespace sd {
-class Db;
-}
 
 class frmEasySales : public QWidget {
     Q_OBJECT
@@ -66,6 +63,10 @@ protected:
 private:
     enum Tab { TabGeneral, TabCustomerRates, TabFifo, TabAdvanced, TabOrder, TabPrint, TabAccounts, TabShortcuts };
     void buildControls();
+    // A new bill with lines asks before it goes; true when the window may close.
+    bool confirmClose();
+    // Tab or Shift+Tab in the item grid: the cell is taken and the focus leaves the grid.
+    void leaveGrid(bool forward);
     // The tabbed panel under the grid; its first tab takes the totals layout.
     QWidget* buildTabs(QLayout* general);
     void applyTabs();       // tabs shown by the type's switches; the first tab current
@@ -83,9 +84,16 @@ private:
     void readControls();         // controls -> bill
     void showRow(int modelRow);
     void showTotals();
+    void showFigures(const sales::SalesBill& b);  // Gross, Discount, Tax and Net
     void previewTyped(const QString& text);
     void onCellChanged(int viewRow, int col);
     void takePickedParty();
+    // F12 and a credit bill without a party: the party picker on the customers, searching the
+    // names for a name typed into the party box.
+    void openPartyPicker();
+    // Enter on a typed name that is no ledger's: the customers whose names hold it are offered in
+    // the picker (true); with none it stays a one-time customer's name.
+    bool offerParties();
     QList<QWidget*> editorsFor(int viewRow) const;
     bool numericColumn(int col) const;
     void showLists();
@@ -114,7 +122,7 @@ private:
     void scrollChoiceToTop(int row);
     void openBatchWindow(bool stockLookup);
 
-    sd::Db* db_ = nullptr;
+    sd::CompanyDb db_;  // found afresh at each use: a reconnect never leaves the window a closed connection
     sales::SalesBill bill_;
     VchTypeClass vch_;
     bool mblnSupressBeginTrans = false;
@@ -143,6 +151,7 @@ private:
     QPointer<QWidget> mBatchWindow;      // the stock lookup or batch chooser open for the item cell
     QLineEdit* txtParty = nullptr;
     QLabel* txtPartyAddress = nullptr;
+    QLabel* lblOutStanding = nullptr;  // the party's balance
     QTableWidget* msg_ = nullptr;
     QLineEdit* txtFloat = nullptr;    // the grid's text editor
     QLineEdit* txtFloatNum = nullptr; // the grid's numeric editor
@@ -156,6 +165,7 @@ private:
     QLineEdit* txtNarration = nullptr;
     QLabel* lblDiscount = nullptr;
     QLabel* txtGrossAmount = nullptr;
+    QLabel* txtTotalDiscount = nullptr;  // the lines' item and invoice discounts
     QLabel* txtTaxAmount = nullptr;
     QLabel* lblTaxAmount = nullptr;
     QLabel* txtNetAmt = nullptr;
@@ -181,6 +191,8 @@ private:
     QLineEdit* txtTermsOfDelivery = nullptr;
     QLineEdit* txtDespatch = nullptr;
     bool mblnPlaced = false;                 // sized to the work area once, at the first show
+    QList<QWidget*> mTabOrder;               // the stops of Tab; the item grid is one of them
+    bool mblnSavedAndClosing = false;        // Shift+F5 saved the bill and closes the window
 };
 
 namespace sales {

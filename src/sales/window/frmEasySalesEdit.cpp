@@ -2,7 +2,7 @@
 #include "sales/window/frmEasySales.h"
 
 #include "core/AppState.h"
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
@@ -15,6 +15,7 @@
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
 #include "sales/engine/SalesSave.h"
+#include "shell/pickers/frmLedgerSubWindow.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -99,17 +100,22 @@ void frmEasySales::previewTyped(const QString& text)
         preview.msg.setText(r, col, typed);
         SalesCalc(preview, vch_).CalcAmounts();
     }
-    txtGrossAmount->setText(money::fmtAmt(preview.GrossAmount));
-    txtTaxAmount->setText(money::fmtAmt(preview.TaxAmount));
-    txtNetAmt->setText(money::fmtAmt(preview.NetAmt));
+    showFigures(preview);
     txtBalance->setText(money::fmtAmt(preview.Balance));
+}
+
+void frmEasySales::showFigures(const SalesBill& b)
+{
+    // The cess on tax is shown with the tax, so that the four figures add up.
+    txtGrossAmount->setText(money::fmtAmt(b.GrossAmount));
+    txtTotalDiscount->setText(money::fmtAmt(b.LineDiscounts));
+    txtTaxAmount->setText(money::fmtAmt(money::amt(b.TaxAmount + b.CessOnTax)));
+    txtNetAmt->setText(money::fmtAmt(b.NetAmt));
 }
 
 void frmEasySales::showTotals()
 {
-    txtGrossAmount->setText(money::fmtAmt(bill_.GrossAmount));
-    txtTaxAmount->setText(money::fmtAmt(bill_.TaxAmount));
-    txtNetAmt->setText(money::fmtAmt(bill_.NetAmt));
+    showFigures(bill_);
     if (!txtRoundOff->hasFocus())
         txtRoundOff->setText(money::fmtAmt(bill_.RoundOff));
     txtBalance->setText(money::fmtAmt(bill_.Balance));
@@ -149,6 +155,7 @@ void frmEasySales::showBill()
     cboTaxMode->setCurrentIndex(bill_.TaxModeIdx);
     txtParty->setText(bill_.Party);
     txtPartyAddress->setText(bill_.PartyAddress);
+    lblOutStanding->setText(bill_.OutStanding);
     txtNarration->setText(bill_.Narration);
     showLists();
     lblQOH->setText(bill_.QOHText);
@@ -429,7 +436,7 @@ void frmEasySales::takePickedItem()
 {
     // The picker's choice fills the line (or the line the picker named in the editor's Tag) and
     // the cell moves on as if Enter was typed.
-    if (gcolSelectedItem.isEmpty() || (vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode))
+    if (!gcolSelectedItem || (vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode))
         return;
     const int tagRow = txtFloat->property("Tag").toInt();
     txtFloat->setProperty("Tag", QVariant());
@@ -438,7 +445,7 @@ void frmEasySales::takePickedItem()
     const int r = qMax(0, msg_->currentRow()) + 1;
     while (bill_.msg.rows() <= r)
         bill_.msg.addRow();
-    const QString code = gcolSelectedItem.text(QStringLiteral("ItemCode"));
+    const QString code = gcolSelectedItem->ItemCode;
     readControls();
     SalesLines(*db_, bill_, vch_).FillRowFromPicker(r, [this](const QString& m) { return rowFillFailed(m); });
     msg_->setToolTip(QStringLiteral("Click Alt to focus to QtyColumn , Ctrl/ Space To Search Item"));
@@ -450,13 +457,55 @@ void frmEasySales::takePickedItem()
 
 void frmEasySales::takePickedParty()
 {
-    if (gcolSelectedParty.isEmpty())
+    if (!gcolSelectedParty)
         return;
-    bill_.PartyID = static_cast<qint64>(val(gcolSelectedParty.text(QStringLiteral("LID"))));
-    bill_.Party = gcolSelectedParty.text(QStringLiteral("LName"));
-    bill_.PartyAddress = SalesLines(*db_, bill_, vch_).partyAddress(bill_.PartyID);
-    gcolSelectedParty.clear();
+    const PartyChoice c = *gcolSelectedParty;
+    gcolSelectedParty.reset();
+    readControls();
+    try {
+        SalesLines(*db_, bill_, vch_).SetParty(c.LedgerID, c.Name);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
     showBill();
+}
+
+void frmEasySales::openPartyPicker()
+{
+    if (vch_.blnFromDeliveryNote) {
+        Module2::ShowBalloon(QStringLiteral("This customer is associated with delivery notes. unable to change the customer."));
+        return;
+    }
+    // A name typed but not yet taken as the party is what the picker looks for.
+    const QString typed = txtParty->text().trimmed();
+    const bool search = !typed.isEmpty() && (bill_.PartyID <= 101 || typed != bill_.Party.trimmed());
+    txtParty->setFocus();
+    frmLedgerSubWindow& picker = frmLedgerSubWindow::instance();
+    picker.OpenFor(txtParty, QStringLiteral("Sales"), false);
+    if (search)
+        picker.txtPartyName->setText(typed);
+}
+
+bool frmEasySales::offerParties()
+{
+    const QString typed = txtParty->text().trimmed();
+    if (typed.isEmpty() || typed == bill_.Party.trimmed())
+        return false;
+    try {
+        if (db_->scalar(QStringLiteral("SELECT LID FROM tblLedger WHERE LAliasName = ? OR LName = ?"), {typed, typed})
+                .isValid())
+            return false;
+        pickers::PartyFilter f;
+        f.name = typed;
+        f.limit = 1;
+        if (pickers::FilterLedgers(*db_, f).isEmpty())
+            return false;
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return false;
+    }
+    openPartyPicker();
+    return true;
 }
 
 bool frmEasySales::rowFillFailed(const QString& message)
@@ -495,6 +544,13 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
             cmdREfresh();
             return true;
         }
+        if (k->key() == Qt::Key_F12 && txtParty->isVisible()) {
+            openPartyPicker();
+            return true;
+        }
+        if (watched == txtParty && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            k->modifiers() == Qt::NoModifier && offerParties())
+            return true;
         if (watched == msgItemSub && batchChoiceKey(k))
             return true;
         if (watched == msgItemSub && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
@@ -518,6 +574,21 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         cmdSave->setText(vch_.blnEditMode ? QStringLiteral("Update [F5]") : QStringLiteral("Save [F5]"));
     if (event->type() == QEvent::KeyPress && gridEditorKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
+    if (event->type() == QEvent::KeyPress && (watched == msg_ || msg_->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            leaveGrid(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    if (watched == msg_ && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason && !GridCellEditor::ShownEditor(msg_)) {
+        // Coming back with Shift+Tab: the cell is entered as with Tab from above.
+        if (msg_->currentRow() < 0 || msg_->currentColumn() < 0)
+            msg_->setCurrentCell(0, keyColumn());
+        else
+            GridCellEditor::MoveEditor(msg_, GridCellEditor::EnterCell, editorsFor(msg_->currentRow()));
+    }
     if (watched == txtParty && event->type() == QEvent::FocusIn)
         takePickedParty();
     if (watched == txtFloat && event->type() == QEvent::FocusIn && !mblnSyncing)
@@ -551,15 +622,31 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         // A typed name that is no ledger is a one-time customer.
         const QString name = txtParty->text().trimmed();
         if (name != bill_.Party.trimmed()) {
-            const auto lid = db_->scalar(QStringLiteral("SELECT LID FROM tblLedger WHERE LAliasName = ? OR LName = ?"),
-                                         {name, name});
-            bill_.Party = name;
-            bill_.PartyID = name.isEmpty() ? 100 : (lid.isValid() ? lid.toLongLong() : 101);
-            bill_.PartyAddress = SalesLines(*db_, bill_, vch_).partyAddress(bill_.PartyID);
+            try {
+                const auto lid = db_->scalar(QStringLiteral("SELECT LID FROM tblLedger WHERE LAliasName = ? OR LName = ?"),
+                                             {name, name});
+                SalesLines(*db_, bill_, vch_).SetParty(name.isEmpty() ? 100 : (lid.isValid() ? lid.toLongLong() : 101), name);
+            } catch (const sd::DbError& e) {
+                sd::ShowWarning(e.message());
+            }
             txtPartyAddress->setText(bill_.PartyAddress);
+            lblOutStanding->setText(bill_.OutStanding);
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmEasySales::leaveGrid(bool forward)
+{
+    GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
+    const int at = mTabOrder.indexOf(msg_);
+    for (int i = at + (forward ? 1 : -1); i >= 0 && i < mTabOrder.size(); i += forward ? 1 : -1) {
+        QWidget* w = mTabOrder[i];
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
 }
 
 bool frmEasySales::gridEditorKey(QObject* watched, QKeyEvent* k)
@@ -609,6 +696,10 @@ void frmEasySales::keyPressEvent(QKeyEvent* e)
         SaveupdateTrans(e->modifiers() & Qt::ShiftModifier);
         return;
     }
+    if (e->key() == Qt::Key_F12 && txtParty->isVisible()) {
+        openPartyPicker();
+        return;
+    }
     if (e->key() == Qt::Key_Control && bill_.InvID > 0 && vch_.blnEditMode)
         cmdSave->setText(QStringLiteral("SaveAs [F5]"));
     QWidget::keyPressEvent(e);
@@ -623,6 +714,7 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     const bool wasEdit = vch_.blnEditMode;
     SalesSave save(*db_, bill_, vch_);
     save.mblnSupressBeginTrans = mblnSupressBeginTrans;
+    save.openPartyPicker = [this] { openPartyPicker(); };
     // The log row commits with the bill: drawn number, party, date and amount as saved.
     save.writeLogRow = [&] {
         showBill();
@@ -637,6 +729,8 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
             txtVchNo->setFocus();
         else if (save.focusHint == u"txtParty")
             txtParty->setFocus();
+        else if (save.focusHint == u"dtpVchDate")
+            dtpVchDate->setFocus();
         else if (save.focusHint == u"msg" && save.focusRow > 0)
             msg_->setCurrentCell(save.focusRow - 1, save.focusCol);
         return false;
@@ -646,6 +740,7 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"),
                               lblLastbill->text());
     if (blnWithConvert) {
+        mblnSavedAndClosing = true;  // the lines on the window are in the books now
         close();
         return true;
     }

@@ -2,7 +2,6 @@
 
 #include "core/Helpers.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace shell {
@@ -53,20 +52,15 @@ const Query kQueries[kDayFigureCount] = {
     {"tblService", "SELECT SUM(NetAmount) AS Amount FROM tblService WHERE MOP = 'CASH' AND VchDate >= ? AND VchDate < ?", nullptr},
 };
 
-// The number at the start of a label's text; an empty text counts 0.
+// A figure's text as a number; an empty text counts 0.
 double leadingNumber(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?\\d*\\.?\\d+"));
-    const auto m = re.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+    return mdlMain::ParseNumber(text).value_or(0);
 }
 
 QString plainNumber(double v)
 {
-    v = mdlMain::RoundTo(v, 6);
-    if (v == 0)
-        v = 0;  // no "-0"
-    return QString::number(v, 'g', 15);
+    return mdlMain::NumberText(mdlMain::RoundTo(v, 6));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The shell's main window for start-up, and openers of the windows the launcher reaches in the
 // shell and the core.
 #include "books/Stock.h"
+#include "core/ui/LauncherHooks.h"
 #include "core/ui/Startup.h"
 #include "core/users/Rights.h"
 #include "core/ui/UserWindows.h"
+#include "core/ui/frmOptions.h"
 #include "core/ui/WindowRegistry.h"
+#include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/ShellWindows.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
@@ -33,6 +36,20 @@ sd::WindowOpener single()
 void registerShell()
 {
     mdlMain::setMainWindowFactory([] { return new frmMDIMain; });
+    // What windows of the lower areas ask of the launcher and the main window.
+    sd::launcher::Hooks hooks;
+    hooks.openKey = [](const QString& key) {
+        if (frmMDIMain* m = frmMDIMain::instance())
+            m->explorer()->FillListBox(true, true, key);
+    };
+    hooks.rebuild = [] { RebuildExplorer(); };
+    hooks.show = [](QWidget* w) {
+        if (frmMDIMain* m = frmMDIMain::instance())
+            m->showChild(w);
+        else
+            w->show();
+    };
+    sd::launcher::setHooks(std::move(hooks));
     // Rights the launcher checks that no window of its own offers to the group window.
     for (const char* key : {"Backup Database", "Restore Database", "Command Window"})
         mdlRights::RegisterRightsKey(QString::fromLatin1(key));
@@ -53,6 +70,13 @@ void registerShell()
         return nullptr;
     });
     sd::registerWindow(QStringLiteral("frmVersionHistory"), single<frmVersionHistory>());
+    sd::registerWindow(QStringLiteral("frmOptions"), [](const sd::OpenRequest&) -> QWidget* {
+        static QPointer<frmOptions> w;
+        if (!w)
+            w = new frmOptions;
+        w->LoadSettings();
+        return w;
+    });
     sd::registerWindow(QStringLiteral("frmUserGroups"), single<frmUserGroups>());
     sd::registerWindow(QStringLiteral("frmUserActivityMonitor"), single<frmUserActivityMonitor>());
     sd::registerWindow(QStringLiteral("frmUsers"), [](const sd::OpenRequest& r) -> QWidget* {

@@ -3,7 +3,9 @@
 #include "core/AppState.h"
 #include "core/CompanySettings.h"
 #include "core/db/Connections.h"
+#include "core/ui/Controls.h"
 #include "core/ui/LoginWindows.h"
+#include "core/ui/frmOptions.h"
 #include "core/users/Permission.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
@@ -22,9 +24,11 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -84,6 +88,32 @@ int posOf(Qt::ToolBarArea area)
     default: return 1;
     }
 }
+
+// The frame of a child window follows the window: a window that closes (or hides) itself takes
+// its frame along instead of leaving it empty, and Escape that the window leaves unused closes it.
+class ChildFrame : public QObject {
+public:
+    ChildFrame(QMdiSubWindow* sub, QWidget* w) : QObject(sub), sub_(sub), w_(w)
+    {
+        sub->installEventFilter(this);
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (obj == sub_ && ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent*>(ev)->modifiers() == Qt::NoModifier) {
+            sub_->close();
+            return true;
+        }
+        if (obj == w_ && ev->type() == QEvent::Hide && w_->isHidden() && sub_->isVisible() && !sub_->isMinimized())
+            sub_->close();
+        return false;
+    }
+
+private:
+    QMdiSubWindow* sub_;
+    QWidget* w_;
+};
 
 }  // namespace
 
@@ -146,6 +176,23 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
     ApplyExplorerVisibility();
     explorer_->ScreenSet();
 
+    // The settings window offers the Explorer's entries and has it rebuilt after Apply.
+    frmOptions::setHooks({[this] { return explorer_->lists().favourites.shown(); },
+                          [this] {
+                              const auto& l = explorer_->lists();
+                              QStringList all;
+                              for (const shell::ExplorerList* list : {&l.settings, &l.masters, &l.transactions, &l.analysis,
+                                                                      &l.accounts, &l.reports, &l.userAdmin, &l.tools})
+                                  all << list->shown();
+                              return all;
+                          },
+                          [this](int skin) {
+                              explorer_->SkinID = skin;
+                              explorer_->InitExplorer();
+                              ApplyExplorerVisibility();
+                              explorer_->ScreenSet();
+                              explorer_->FillListBox(false, true, QString());
+                          }});
     mdlMain::setCompanySettingsLoadedHook([this] {
         explorer_->InitExplorer();
         ApplyExplorerVisibility();
@@ -153,6 +200,11 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
     });
     Module2::SetStatusMessageHook([this](const QString& text) { statusBar()->showMessage(text, 10000); });
     qApp->installEventFilter(this);
+    auto* closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    connect(closeChild, &QShortcut::activated, this, [this] {
+        if (QMdiSubWindow* sub = mdiArea->activeSubWindow(); sub && sub != explorerSub_)
+            sub->close();
+    });
     resize(1280, 800);
     if (QScreen* s = screen())
         setGeometry(s->availableGeometry());
@@ -162,6 +214,7 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
 
 frmMDIMain::~frmMDIMain()
 {
+    frmOptions::setHooks({});
     qApp->removeEventFilter(this);
     mdlMain::setCompanySettingsLoadedHook({});
     Module2::SetStatusMessageHook({});
@@ -246,9 +299,16 @@ QMdiSubWindow* frmMDIMain::showChild(QWidget* w)
         const QSize wanted = w->size();
         sub = mdiArea->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        new ChildFrame(sub, w);
+        // Ctrl+F4 is the main window's one close key (the frame's own menu would add Ctrl+W,
+        // which is Customer View).
+        if (QMenu* menu = sub->systemMenu())
+            for (QAction* a : menu->actions())
+                a->setShortcuts({});
         sub->adjustSize();
         if (sized)
             sub->resize(sub->size() - w->size() + wanted);
+        sub->resize(sub->size().boundedTo(mdiArea->viewport()->size()));
     }
     sub->showNormal();
     sub->show();
@@ -287,12 +347,26 @@ void frmMDIMain::showExplorer()
     explorer_->lsvExplorer->setFocus();
 }
 
-void frmMDIMain::CloseAllWindows()
+bool frmMDIMain::closeChildWindows()
 {
-    for (QMdiSubWindow* sub : mdiArea->subWindowList())
-        if (sub != explorerSub_)
-            sub->close();
+    for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
+        if (sub == explorerSub_ || !sub->isVisible())
+            continue;
+        if (!sub->close()) {
+            // The window keeps work the user chose not to lose.
+            mdiArea->setActiveSubWindow(sub);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmMDIMain::CloseAllWindows()
+{
+    if (!closeChildWindows())
+        return false;
     showExplorer();
+    return true;
 }
 
 void frmMDIMain::Logout()
@@ -300,7 +374,8 @@ void frmMDIMain::Logout()
     if (sd::MsgBox(QStringLiteral(" This will end your session."), sd::MsgButtons::YesNo, sd::MsgIcon::Question) !=
         sd::MsgResult::Yes)
         return;
-    CloseAllWindows();
+    if (!CloseAllWindows())
+        return;
     const LoginPrompt& prompt = loginSlot();
     if (prompt ? prompt(this) : defaultLogin(this)) {
         RefreshStatusBar();
@@ -323,11 +398,18 @@ void frmMDIMain::closeEvent(QCloseEvent* e)
     explorer_->SaveSize();
     Module2::RemoveTrayIcon();
     if (ending_) {
+        // Even an ending asked for by a command lets a window with unsaved work say so first.
+        if (!closeChildWindows()) {
+            ending_ = false;
+            e->ignore();
+            return;
+        }
         e->accept();
         return;
     }
+    // Enter answers No: the program stays.
     const sd::MsgResult answer = sd::MsgBox(shell::ExitQuestionText(), sd::MsgButtons::YesNoCancel, sd::MsgIcon::Question,
-                                            QString::fromLatin1(shell::kExitQuestionTitle));
+                                            QString::fromLatin1(shell::kExitQuestionTitle), sd::MsgResult::No);
     // Whatever the answer, the catalogue learns the company's latest voucher date.
     try {
         if (sd::hasCompanyConnection() && sd::hasStartupConnection())
@@ -336,6 +418,10 @@ void frmMDIMain::closeEvent(QCloseEvent* e)
     }
     switch (answer) {
     case sd::MsgResult::Yes:
+        if (!closeChildWindows()) {
+            e->ignore();
+            return;
+        }
         exitProgram();
         e->accept();
         return;
@@ -390,6 +476,24 @@ bool frmMDIMain::exitProgram()
 
 bool frmMDIMain::eventFilter(QObject* obj, QEvent* ev)
 {
+    // Alt with a letter goes to the window in front before the menus: its captions' letters are
+    // its own (as Alt+M reaches "Item Name" in the item window, not the Masters menu).
+    if ((ev->type() == QEvent::ShortcutOverride || ev->type() == QEvent::KeyPress) && obj->isWidgetType()) {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        QMdiSubWindow* sub = mdiArea->activeSubWindow();
+        if ((k->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && sub && sub->widget() &&
+            sub->isAncestorOf(static_cast<QWidget*>(obj)) &&
+            ((k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) || (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9))) {
+            if (ev->type() == QEvent::ShortcutOverride) {
+                if (mdlControlManager::RunMnemonic(sub->widget(), k->key(), false)) {
+                    ev->accept();
+                    return true;
+                }
+            } else if (mdlControlManager::RunMnemonic(sub->widget(), k->key())) {
+                return true;
+            }
+        }
+    }
     // Escape closes the active report preview, once per press and never while a dialog is open.
     if (ev->type() == QEvent::KeyPress && obj->isWidgetType() && static_cast<QWidget*>(obj)->window() == this) {
         auto* k = static_cast<QKeyEvent*>(ev);

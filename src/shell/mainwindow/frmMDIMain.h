@@ -39,7 +39,8 @@ public:
     QMdiSubWindow* showChild(QWidget* w);
     // A main-window command by name (the launcher's "Exit", "Logout", "BackupDatabase", ...).
     void RunCommand(const QString& name);
-    void CloseAllWindows();
+    // False when a window kept its unsaved work open (the user answered No); it is then in front.
+    bool CloseAllWindows();
     void Logout();
     void Backup();
     void Restore();
@@ -68,6 +69,7 @@ private:
     void chooseWallpaper();
     void saveToolbarState();
     bool exitProgram();  // the Yes answer
+    bool closeChildWindows();
     void showExplorer();
     void fitToolbar();
 

@@ -47,10 +47,10 @@ CustomerCardData BuildCustomerCard(sd::Db& db, qint64 id, const QDate& appDate, 
     const QVariant points = db.scalar(QStringLiteral("SELECT SUM(DrPoint - CrPoint) FROM tblCCardLedger WHERE CustomerID = ?"), {id});
     card.lines << line({});
     card.lines << line({"Sales From ", day(first.date("MinDate")), "", "Sales To ", day(first.date("MaxDate"))});
-    card.lines << line({"Profit /Loss", QString::number(first.num("BillProfit"), 'g', 15), "", "Customer Point",
-                        points.isNull() ? QString() : QString::number(points.toDouble(), 'g', 15)});
+    card.lines << line({"Profit /Loss", mdlMain::NumberText(first.num("BillProfit")), "", "Customer Point",
+                        points.isNull() ? QString() : mdlMain::NumberText(points.toDouble())});
     for (const sd::Row& r : summary)
-        card.lines << line({r.text("MOP") + " Sales", QString::number(r.num("Amount"), 'g', 15), "", "No of Bills ",
+        card.lines << line({r.text("MOP") + " Sales", mdlMain::NumberText(r.num("Amount")), "", "No of Bills ",
                             QString::number(r.id("BillCount"))});
 
     const QVariant uncleared = db.scalar(

@@ -14,7 +14,7 @@ const QString kItemColumns = QStringLiteral(
 
 QString numText(double v)
 {
-    return QString::number(v, 'g', 15);
+    return mdlMain::NumberText(v);
 }
 
 QString textOr(const sd::Row& r, const QString& col, const QString& nullValue)

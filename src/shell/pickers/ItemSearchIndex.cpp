@@ -1,5 +1,6 @@
 #include "shell/pickers/ItemSearchIndex.h"
 
+#include "core/Helpers.h"
 #include "shell/pickers/ItemPickerEngine.h"
 #include "shell/pickers/PickerSql.h"
 
@@ -76,7 +77,7 @@ ItemSearchIndex::Entry ItemSearchIndex::entryFrom(const sd::Row& r)
     e.nameKey = e.name;
     e.nameKey.remove(u' ');
     e.manufacturer = r.text("Manufacturer").toUpper();
-    e.mrp = QString::number(r.num("MRP"), 'g', 15);
+    e.mrp = mdlMain::NumberText(r.num("MRP"));
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/pickers/PartyPickerEngine.h"
 
+#include "core/Helpers.h"
 #include "shell/pickers/PickerSql.h"
 
 namespace pickers {
@@ -28,7 +29,7 @@ PartyRow partyFrom(const sd::Row& r, bool fullLoad)
     }
     p.taxNo = r.text("Fax");
     p.creditDays = r.isNull("CreditDays") ? QString() : r.text("CreditDays");
-    p.credit = r.isNull("TargetAmt") ? QStringLiteral("0") : QString::number(r.num("TargetAmt"), 'g', 15);
+    p.credit = r.isNull("TargetAmt") ? QStringLiteral("0") : mdlMain::NumberText(r.num("TargetAmt"));
     return p;
 }
 

@@ -15,10 +15,10 @@ StockSearchText ParseStockSearch(const QString& input)
     QString text = input;
     if (!text.isEmpty() && text.back().isDigit() && text.contains(u' ')) {
         const QString last = text.section(u' ', -1);
-        bool ok = false;
-        const double v = last.toDouble(&ok);
-        if (ok) {
-            out.mrpTerm = QString::number(v, 'g', 15);
+        if (const auto v = mdlMain::ParseNumber(last)) {
+            out.mrpTerm = mdlMain::NumberText(*v);
+            // The word goes as it was typed ("150.00"), and so does every other " 150".
+            text.replace(u' ' + last, QString());
             text.replace(u' ' + out.mrpTerm, QString());
         }
     }
@@ -33,7 +33,7 @@ QVector<StockRow> SearchStock(sd::Db& db, const QString& text, int mode, bool sh
     QString from, order, mrpCol;
     if (showStock) {
         from = QStringLiteral("SELECT ItemID, ItemCode, ItemName, BatchUnique, MRP, Srate, Prate, QOH FROM vwStockQty "
-                              "WHERE active = 1");
+                              "WHERE active = 1 AND ActiveStatus = 1");
         order = QStringLiteral(" ORDER BY ItemCode ASC, QOH DESC LIMIT ?");
         mrpCol = QStringLiteral("MRP");
     } else {
@@ -69,11 +69,16 @@ QVector<StockRow> SearchStock(sd::Db& db, const QString& text, int mode, bool sh
                     return true;
                 });
     };
-    // Batch codes match from their start, through an index: SQLite's case-blind column serves
-    // LIKE directly, PostgreSQL has an index on the lower-cased code for prefix patterns.
-    const QString batchCond = db.isPostgres() ? QStringLiteral(" AND LOWER(CAST(BatchCode AS TEXT)) LIKE LOWER(?)")
-                                              : QStringLiteral(" AND BatchCode LIKE ?");
-    run(batchCond + kEscape, {s.pattern + u'%'}, true);
+    // Batch codes match from their start, through an index: SQLite's case-blind column serves a
+    // range of it, PostgreSQL has an index on the lower-cased code for prefix patterns.
+    sd::Params batchParams;
+    if (db.isPostgres()) {
+        batchParams << s.pattern + u'%';
+        run(QStringLiteral(" AND LOWER(CAST(BatchCode AS TEXT)) LIKE LOWER(?)") + kEscape, batchParams, true);
+    } else {
+        run(QStringLiteral(" AND ") + db.likeCondition(QStringLiteral("BatchCode"), s.pattern + u'%', batchParams),
+            batchParams, true);
+    }
     if (!out.isEmpty())
         return out;
     // Item codes and names, blanks ignored: matched in memory in code order, then their batches
@@ -151,7 +156,7 @@ QString BatchRateText(sd::Db& db, const QString& batchCode)
     if (!r)
         return {};
     return QStringLiteral("Qty : %1   , SRate : %2             MRP : %3")
-        .arg(QString::number(r->num("QOH"), 'g', 15), mdlMain::FormatNumber(r->num("Srate"), "#0.00"),
+        .arg(mdlMain::NumberText(r->num("QOH")), mdlMain::FormatNumber(r->num("Srate"), "#0.00"),
              mdlMain::FormatNumber(r->num("MRP"), "#0.00"));
 }
 

@@ -8,8 +8,8 @@
 
 namespace pickers {
 
-// The stock lookup's search text split into its pattern and MRP term: "PARA 150" is PARA with
-// the MRP term 150; "*150Gm*" is the pattern %150Gm%. The pattern is ready for LIKE ... ESCAPE
+// The stock lookup's search text split into its pattern and MRP term: "PARA 150" and
+// "PARA 150.00" are PARA with the MRP term 150; "*150Gm*" is the pattern %150Gm%. The pattern is ready for LIKE ... ESCAPE
 // '\' (the user's own % and _ match themselves; * is the wild card).
 struct StockSearchText {
     QString pattern;   // without the trailing %
@@ -26,7 +26,7 @@ struct StockRow {
 
 // Mode 0 searches item codes and names anywhere, 1 and 2 from their start; batches always
 // from their start. At most 20 rows; with showStock from vwStockQty with the quantity. Only
-// active items are searched by code and name.
+// active batches of active items are offered.
 QVector<StockRow> SearchStock(sd::Db& db, const QString& text, int mode, bool showStock);
 
 // Quantity of one batch from its movements; nullopt when it has none.

@@ -2,7 +2,7 @@
 
 #include "books/Accounts.h"
 #include "core/AppState.h"
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
@@ -362,13 +362,14 @@ void frmLedgerSubWindow::CmdOk_Click()
     QTreeWidget* list = shownList();
     QTreeWidgetItem* row = list->currentItem();
     if (row && row->isSelected()) {
-        gcolSelectedParty = sd::KeyedCollection();
-        gcolSelectedParty.set("ledgerID", row->data(0, Qt::UserRole).toString().chopped(3).toLongLong());
-        gcolSelectedParty.set("LedgerName", row->text(0).trimmed());
-        gcolSelectedParty.set("AliasName", row->text(1).trimmed());
-        gcolSelectedParty.set("Address", row->text(2).trimmed());
-        gcolSelectedParty.set("Phone", row->text(3).trimmed());
-        gcolSelectedParty.set("TAXNO", row->text(4).trimmed());
+        PartyChoice c;
+        c.LedgerID = row->data(0, Qt::UserRole).toString().chopped(3).toLongLong();
+        c.Code = row->text(0).trimmed();
+        c.Name = row->text(1).trimmed();
+        c.Address = row->text(2).trimmed();
+        c.Phone = row->text(3).trimmed();
+        c.TaxNo = row->text(4).trimmed();
+        gcolSelectedParty = c;
     }
     saveLayout();
     QPointer<QWidget> target = FocusControl;

@@ -8,9 +8,8 @@
 //   p.FocusControl = partyBox;
 //   p.ShowMe(); p.lblBalance->clear(); p.txtItem->clear();
 //   p.SetDisplay(false);                             // true: suppliers
-// (OpenFor() does all of that.) Ok fills gcolSelectedParty: "ledgerID", "LedgerName" (the
-// alias), "AliasName" (the name), "Address", "Phone" (supplier's phone / customer's credit
-// limit), "TAXNO"; the party box reads it on getting the focus and clears it.
+// (OpenFor() does all of that.) Ok fills gcolSelectedParty (core/PickerChoices.h) from the
+// selected row; the party box takes it on getting the focus and empties it.
 
 #include "shell/pickers/PartyPickerEngine.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/AppState.h"
 #include "core/Helpers.h"
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DataNotifier.h"
@@ -336,7 +336,7 @@ void frmSubWindow::UpdateItemRates(qint64 itemId, double prate, double srate, do
         return;
     QStringList subs = it->data(0, kSubItemsRole).toStringList();
     const auto& keys = ItemSubItemKeys();
-    const QString p = QString::number(prate, 'g', 15);
+    const QString p = mdlMain::NumberText(prate);
     subs[keys.indexOf("PRATE")] = AppState.gblnHideProfit ? QStringLiteral("$$$$$") : p;
     subs[keys.indexOf("PRATEHIDDEN")] = p;
     subs[keys.indexOf("SRATE")] = mdlMain::FormatNumber(srate, AppState.gstrAmountFormat);
@@ -425,7 +425,7 @@ void frmSubWindow::cmdOK_Click()
     mlngShownItemID = 0;
     if (!isVisible())
         return;
-    gcolSelectedItem = sd::KeyedCollection();
+    gcolSelectedItem.reset();
     QTreeWidget* list = visibleList();
     if (list->topLevelItemCount() == 0)
         return;
@@ -437,30 +437,34 @@ void frmSubWindow::cmdOK_Click()
     // The quantity handed back is the chosen row's own.
     showDetails(row);
     const qint64 id = IdFromKey(row->data(0, Qt::UserRole).toString());
-    auto& c = gcolSelectedItem;
-    c.set("ItemID", id);
-    c.set("ItemCode", row->text(0).trimmed());
-    c.set("ItemName", subItem(row, "ItemName").trimmed());
-    c.set("TaxOnMRP", subItem(row, "TaxOnMRP").trimmed());
-    c.set("Unit", subItem(row, "UNIT").trimmed());
-    c.set("PRate", subItem(row, "PRATEHIDDEN").trimmed());
-    c.set("SRate", subItem(row, "SRATE").trimmed());
-    QString sel = QStringLiteral("-1");
+    // The list's texts are the picker's own numbers; a blank one is 0.
+    auto number = [](const QString& text) { return mdlMain::ParseNumber(text).value_or(0); };
+    auto num = [&](const char* key) { return number(subItem(row, QString::fromLatin1(key))); };
+    ItemChoice c;
+    c.ItemID = id;
+    c.ItemCode = row->text(0).trimmed();
+    c.ItemName = subItem(row, "ItemName").trimmed();
+    c.TaxOnMRP = num("TaxOnMRP") != 0;
+    c.Unit = subItem(row, "UNIT").trimmed();
+    c.PRate = num("PRATEHIDDEN");
+    c.SRate = num("SRATE");
     if (MIntPlID >= 1 && msgPricelist->isVisible() && msgPricelist->currentColumn() >= 0 && msgPricelist->rowCount() > 1 &&
-        msgPricelist->item(1, msgPricelist->currentColumn()))
-        sel = msgPricelist->item(1, msgPricelist->currentColumn())->text().trimmed();
-    c.set("SRateSLECT", sel);
-    c.set("MRP", subItem(row, "MRP").trimmed());
-    c.set("ProductType", subItem(row, "ProductTypeID").trimmed());
-    c.set("GstPer", subItem(row, "GSTPEr").trimmed());
-    c.set("Description", subItem(row, "Description").trimmed());
-    c.set("RateInclusive", subItem(row, "RateInclusive").trimmed());
-    c.set("ScheduleNo", subItem(row, "ScheduleNo").trimmed());
-    c.set("PSTPER", subItem(row, "PSTPER").trimmed());
-    c.set("MRPPer", subItem(row, "MRPPer").trimmed());
-    c.set("ProductGroupIDs", subItem(row, "ProductGroupIDs").trimmed());
-    c.set("QOH", lblQty->text().trimmed().toDouble());
-    c.set("IntLocal", list == lsvLocal ? 1 : 0);
+        msgPricelist->item(1, msgPricelist->currentColumn())) {
+        c.SRateSLECT = number(msgPricelist->item(1, msgPricelist->currentColumn())->text());
+        c.PLID = MIntPlID;
+    }
+    c.MRP = num("MRP");
+    c.ProductType = static_cast<qint64>(num("ProductTypeID"));
+    c.GstPer = num("GSTPEr");
+    c.Description = subItem(row, "Description").trimmed();
+    c.RateInclusive = subItem(row, "RateInclusive").trimmed().compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;
+    c.ScheduleNo = subItem(row, "ScheduleNo").trimmed();
+    c.PSTPER = num("PSTPER");
+    c.MRPPer = num("MRPPer");
+    c.ProductGroupIDs = subItem(row, "ProductGroupIDs").trimmed();
+    c.QOH = number(lblQty->text());
+    c.IntLocal = list == lsvLocal;
+    gcolSelectedItem = c;
 
     if (mblnNameMode)
         toggleNameMode();

@@ -37,6 +37,12 @@ protected:
         PickerTest::TearDown();
     }
     frmSubWindow& picker() { return frmSubWindow::instance(); }
+    // The search that runs once the typing pause is over has run (however slow the machine).
+    void searched()
+    {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !picker().Timer1->isActive(); }, 30000));
+    }
     // Opens the picker as a voucher window does and waits for the search delay.
     void open(const QString& typed, const QString& strItems = QString(), bool local = false)
     {
@@ -47,11 +53,6 @@ protected:
     {
         QTest::keyClicks(picker().txtItem, text);
         searched();
-    }
-    // The delayed search has run once its timer has stopped.
-    void searched()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !picker().Timer1->isActive(); }, 10000)) << "the search never ran";
     }
     QStringList codes(QTreeWidget* list)
     {
@@ -99,7 +100,8 @@ TEST_P(ItemPickerTest, ChoosingAnItemAlreadyOnTheBillAsksAndPointsAtItsLastLine)
     QTest::keyClick(picker().txtItem, Qt::Key_Return);
     EXPECT_TRUE(msgs().saw("Item is already added to the list"));
     EXPECT_EQ(cell->property("Tag").toInt(), 3);
-    EXPECT_EQ(gcolSelectedItem.value("itemid").toLongLong(), 12);
+    ASSERT_TRUE(gcolSelectedItem);
+    EXPECT_EQ(gcolSelectedItem->ItemID, 12);
     EXPECT_FALSE(picker().isVisible());
     EXPECT_TRUE(picker().STRITEMS.isEmpty());
 }
@@ -111,7 +113,8 @@ TEST_P(ItemPickerTest, AnIdInsideAnotherIdIsNoDuplicate)
     QTest::keyClick(picker().txtItem, Qt::Key_Return);
     EXPECT_TRUE(msgs().messages.empty());
     EXPECT_EQ(cell->property("Tag").toInt(), 0);
-    EXPECT_EQ(gcolSelectedItem.text("ItemCode"), "SOAP12");
+    ASSERT_TRUE(gcolSelectedItem);
+    EXPECT_EQ(gcolSelectedItem->ItemCode, "SOAP12");
 }
 
 TEST_P(ItemPickerTest, ChoiceHandsBackEveryKey)
@@ -121,16 +124,20 @@ TEST_P(ItemPickerTest, ChoiceHandsBackEveryKey)
     open("RICE");
     QTest::keyClick(picker().txtItem, Qt::Key_Down);
     QTest::keyClick(picker().txtItem, Qt::Key_Return);
-    const auto& c = gcolSelectedItem;
-    EXPECT_EQ(c.count(), 19);
-    EXPECT_EQ(c.text("Srate"), "45.50");
-    EXPECT_EQ(c.text("prate"), "40");
-    EXPECT_EQ(c.text("MRP"), "50.00");
-    EXPECT_EQ(c.text("SRateSLECT"), "-1");
-    EXPECT_EQ(c.value("QOH").toDouble(), 12);
-    EXPECT_EQ(c.value("IntLocal").toInt(), 0);
-    EXPECT_EQ(c.text("RateInclusive"), "No");
-    EXPECT_EQ(c.text("ProductGroupIDs"), "0");
+    ASSERT_TRUE(gcolSelectedItem);
+    const ItemChoice& c = *gcolSelectedItem;
+    EXPECT_EQ(c.ItemID, 7);
+    EXPECT_EQ(c.ItemCode, "RICE7");
+    EXPECT_EQ(c.ItemName, "RICE BAG");
+    EXPECT_EQ(c.Unit, "NOS");
+    EXPECT_DOUBLE_EQ(c.SRate, 45.5);
+    EXPECT_DOUBLE_EQ(c.PRate, 40);
+    EXPECT_DOUBLE_EQ(c.MRP, 50);
+    EXPECT_FALSE(c.SRateSLECT);
+    EXPECT_DOUBLE_EQ(c.QOH, 12);
+    EXPECT_FALSE(c.IntLocal);
+    EXPECT_FALSE(c.RateInclusive);
+    EXPECT_EQ(c.ProductGroupIDs, "0");
 }
 
 TEST_P(ItemPickerTest, HiddenProfitMasksTheListButNotTheResult)
@@ -146,8 +153,9 @@ TEST_P(ItemPickerTest, HiddenProfitMasksTheListButNotTheResult)
     QTest::keyClick(picker().txtItem, Qt::Key_F12);  // the filter shows the default list; F12 the local one
     ASSERT_TRUE(local->isVisibleTo(&picker()));
     QTest::keyClick(picker().txtItem, Qt::Key_Return);
-    EXPECT_EQ(gcolSelectedItem.text("PRate"), "33.25");
-    EXPECT_EQ(gcolSelectedItem.value("IntLocal").toInt(), 1);
+    ASSERT_TRUE(gcolSelectedItem);
+    EXPECT_DOUBLE_EQ(gcolSelectedItem->PRate, 33.25);
+    EXPECT_TRUE(gcolSelectedItem->IntLocal);
 }
 
 TEST_P(ItemPickerTest, CombinedListsPutLocalItemsInTheDefaultList)
@@ -158,7 +166,8 @@ TEST_P(ItemPickerTest, CombinedListsPutLocalItemsInTheDefaultList)
     EXPECT_EQ(picker().lsvGlobalList->topLevelItemCount(), 1);
     EXPECT_EQ(picker().lsvLocal->topLevelItemCount(), 0);
     QTest::keyClick(picker().txtItem, Qt::Key_Return);
-    EXPECT_EQ(gcolSelectedItem.value("IntLocal").toInt(), 0);
+    ASSERT_TRUE(gcolSelectedItem);
+    EXPECT_FALSE(gcolSelectedItem->IntLocal);
 }
 
 TEST_P(ItemPickerTest, FilterThatFindsNothingKeepsTheRows)
@@ -221,17 +230,18 @@ TEST_P(ItemPickerTest, ArrowKeysMoveAndStopAtTheEnds)
 
 TEST_P(ItemPickerTest, EscapeLeavesTheCollectionAndEmptyListChoosesNothing)
 {
-    gcolSelectedItem.set("ItemID", 99);
+    gcolSelectedItem = ItemChoice{};
+    gcolSelectedItem->ItemID = 99;
     open("");
     QTest::keyClick(picker().txtItem, Qt::Key_Escape);
     EXPECT_FALSE(picker().isVisible());
-    EXPECT_EQ(gcolSelectedItem.value("ItemID").toInt(), 99);
+    ASSERT_TRUE(gcolSelectedItem);
+    EXPECT_EQ(gcolSelectedItem->ItemID, 99);
 
-    gcolSelectedItem.clear();
     open("");
     QTest::keyClick(picker().txtItem, Qt::Key_Return);
     EXPECT_TRUE(picker().isVisible());
-    EXPECT_TRUE(gcolSelectedItem.isEmpty());
+    EXPECT_FALSE(gcolSelectedItem);
 }
 
 TEST_P(ItemPickerTest, PriceListsCycleWithF5AndRateIsHandedBack)
@@ -249,7 +259,9 @@ TEST_P(ItemPickerTest, PriceListsCycleWithF5AndRateIsHandedBack)
     }
     EXPECT_EQ(seen, (QList<qint64>{2, 3, 0, 1}));
     QTest::keyClick(picker().txtItem, Qt::Key_Return);
-    EXPECT_EQ(gcolSelectedItem.text("SRateSLECT"), "21.00");
+    ASSERT_TRUE(gcolSelectedItem && gcolSelectedItem->SRateSLECT);
+    EXPECT_DOUBLE_EQ(*gcolSelectedItem->SRateSLECT, 21);
+    EXPECT_EQ(gcolSelectedItem->PLID, 1);
 }
 
 TEST_P(ItemPickerTest, ServiceChargeListsShowOnlyForLocalItems)
@@ -359,7 +371,29 @@ TEST_P(ItemPickerTest, PreloadedListsSearchByNameThroughTheDatabase)
     EXPECT_EQ(pickers::FindFirstItem(db(), "", "NDA", "", "", true), 3);
     EXPECT_EQ(pickers::FindFirstItem(db(), "", "NDA", "", "", false), 0);
     QTest::keyClick(picker().txtItemName, Qt::Key_Return);
-    EXPECT_EQ(gcolSelectedItem.text("ItemName"), "BAN'ANA");
+    ASSERT_TRUE(gcolSelectedItem);
+    EXPECT_EQ(gcolSelectedItem->ItemName, "BAN'ANA");
+}
+
+TEST_P(ItemPickerTest, SearchIgnoresCaseInEveryScript)
+{
+    item(50, QString::fromUtf8("ÉCLAIR"), QString::fromUtf8("Crème brûlée"));
+    item(51, QString::fromUtf8("ЧАЙ1"), QString::fromUtf8("Чай зелёный"));
+    const struct {
+        const char* code;
+        const char* name;
+        qint64 id;
+    } cases[] = {{"écl", "", 50}, {"", "CRÈME", 50}, {"чай", "", 51}, {"", "ЗЕЛЁН", 51}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(pickers::FindFirstItem(db(), QString::fromUtf8(c.code), QString::fromUtf8(c.name), "", "", true), c.id)
+            << c.code << c.name;
+        pickers::ItemFilter f;
+        f.code = QString::fromUtf8(c.code);
+        f.name = QString::fromUtf8(c.name);
+        const auto rows = pickers::FilterItems(db(), f);
+        ASSERT_EQ(rows.size(), 1) << c.code << c.name;
+        EXPECT_EQ(rows.first().itemId, c.id);
+    }
 }
 
 SD_DB_TEST_SUITE(ItemPickerTest);

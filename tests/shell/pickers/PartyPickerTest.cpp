@@ -59,12 +59,13 @@ TEST_P(PartyPickerTest, SupplierOkReturnsAliasAsLedgerNameAndNameAsAliasName)
     QTest::keyClicks(picker().txtItem, "ACM");
     ASSERT_EQ(picker().lsvGlobalList->currentItem()->text(0), "ACME");
     QTest::keyClick(picker().txtItem, Qt::Key_Return);
-    EXPECT_EQ(gcolSelectedParty.value("LedgerID").toLongLong(), 200);
-    EXPECT_EQ(gcolSelectedParty.text("LedgerName"), "ACME");
-    EXPECT_EQ(gcolSelectedParty.text("AliasName"), "Acme Traders");
-    EXPECT_EQ(gcolSelectedParty.text("Address"), "Mill Road");
-    EXPECT_EQ(gcolSelectedParty.text("Phone"), "0484-1");
-    EXPECT_EQ(gcolSelectedParty.text("TAXNO"), "TIN1");
+    ASSERT_TRUE(gcolSelectedParty);
+    EXPECT_EQ(gcolSelectedParty->LedgerID, 200);
+    EXPECT_EQ(gcolSelectedParty->Code, "ACME");
+    EXPECT_EQ(gcolSelectedParty->Name, "Acme Traders");
+    EXPECT_EQ(gcolSelectedParty->Address, "Mill Road");
+    EXPECT_EQ(gcolSelectedParty->Phone, "0484-1");
+    EXPECT_EQ(gcolSelectedParty->TaxNo, "TIN1");
     EXPECT_FALSE(picker().isVisible());
     EXPECT_TRUE(picker().txtItem->text().isEmpty());
 }
@@ -74,8 +75,9 @@ TEST_P(PartyPickerTest, CustomerPhoneKeyHoldsTheCreditLimit)
     picker().OpenFor(box, "Sales", false);
     QTest::keyClicks(picker().txtItem, "O'B");
     QTest::keyClick(picker().txtItem, Qt::Key_Return);
-    EXPECT_EQ(gcolSelectedParty.text("LedgerName"), "O'BRIEN");
-    EXPECT_EQ(gcolSelectedParty.text("Phone"), "500");
+    ASSERT_TRUE(gcolSelectedParty);
+    EXPECT_EQ(gcolSelectedParty->Code, "O'BRIEN");
+    EXPECT_EQ(gcolSelectedParty->Phone, "500");
 }
 
 TEST_P(PartyPickerTest, TechnicalLedgersNeverListed)
@@ -105,7 +107,7 @@ TEST_P(PartyPickerTest, SearchThatFindsNothingKeepsTheListsAndOkWithoutRowChange
     picker().lsvSupList->clearSelection();
     picker().lsvSupList->setCurrentItem(nullptr);
     QTest::keyClick(picker().txtPartyName, Qt::Key_Return);
-    EXPECT_TRUE(gcolSelectedParty.isEmpty());
+    EXPECT_FALSE(gcolSelectedParty);
     EXPECT_EQ(box->text(), "typed before");
 }
 
@@ -135,9 +137,30 @@ TEST_P(PartyPickerTest, PercentAndUnderscoreMatchThemselves)
     EXPECT_TRUE(pickers::FilterLedgers(db(), f).isEmpty());
 }
 
+TEST_P(PartyPickerTest, SearchIgnoresCaseInEveryScript)
+{
+    party(310, QString::fromUtf8("ÉCOLE"), QString::fromUtf8("Café Élan"), 10);
+    party(311, QString::fromUtf8("ШАРМА"), QString::fromUtf8("Шарма Медикал"), 10);
+    party(312, "SOFIA", QString::fromUtf8("Σοφία Φάρμακα"), 10);
+    const struct {
+        const char* code;
+        const char* name;
+        qint64 lid;
+    } cases[] = {{"éco", "", 310}, {"", "élan", 310}, {"шар", "", 311}, {"", "МЕДИК", 311}, {"", "ΣΟΦΊΑ", 312}};
+    for (const auto& c : cases) {
+        pickers::PartyFilter f;
+        f.code = QString::fromUtf8(c.code);
+        f.name = QString::fromUtf8(c.name);
+        const auto rows = pickers::FilterLedgers(db(), f);
+        ASSERT_EQ(rows.size(), 1) << c.code << c.name;
+        EXPECT_EQ(rows.first().lid, c.lid);
+        EXPECT_EQ(pickers::FindFirstParty(db(), false, f), c.lid);
+    }
+}
+
 TEST_P(PartyPickerTest, ArrowsMoveEscKeepsTheCollection)
 {
-    gcolSelectedParty.set("LedgerID", 7);
+    gcolSelectedParty = PartyChoice{7, "EARLIER", "Earlier Choice", {}, {}, {}};
     picker().OpenFor(box, "Purchase", true);
     QTest::keyClicks(picker().txtItem, "A");  // ABC and ACME
     ASSERT_EQ(picker().lsvGlobalList->topLevelItemCount(), 2);
@@ -146,7 +169,8 @@ TEST_P(PartyPickerTest, ArrowsMoveEscKeepsTheCollection)
     EXPECT_EQ(picker().txtItem->text(), "ACME");
     QTest::keyClick(picker().txtItem, Qt::Key_Escape);
     EXPECT_FALSE(picker().isVisible());
-    EXPECT_EQ(gcolSelectedParty.value("LedgerID").toInt(), 7);
+    ASSERT_TRUE(gcolSelectedParty);
+    EXPECT_EQ(gcolSelectedParty->LedgerID, 7);
 }
 
 TEST_P(PartyPickerTest, F12SwitchesListsAndCloseIsRefusedUntilUnload)
@@ -173,7 +197,8 @@ TEST_P(PartyPickerTest, LedgerSavedAppearsAtOnce)
     EXPECT_EQ(found.first()->text(2), "New Lane");
     EXPECT_EQ(picker().lsvSupList->currentItem(), found.first());
     QTest::keyClick(picker().txtItem, Qt::Key_Return);
-    EXPECT_EQ(gcolSelectedParty.value("ledgerid").toInt(), 302);
+    ASSERT_TRUE(gcolSelectedParty);
+    EXPECT_EQ(gcolSelectedParty->LedgerID, 302);
 }
 
 // ---- customer card ----

@@ -4,7 +4,7 @@
 #include "support/TestEnv.h"
 
 #include "core/AppState.h"
-#include "core/KeyedCollection.h"
+#include "core/PickerChoices.h"
 
 #include <QDate>
 #include <QString>
@@ -16,8 +16,8 @@ protected:
     void SetUp() override
     {
         sdtest::DbTest::SetUp();
-        gcolSelectedItem.clear();
-        gcolSelectedParty.clear();
+        gcolSelectedItem.reset();
+        gcolSelectedParty.reset();
         AppState.gstrAppExeName = QStringLiteral("PickerTest");
     }
 

@@ -28,7 +28,8 @@ TEST(StockSearchText, MrpTermsAndWildCards)
         {"*150Gm*", "%150Gm%", ""},
         {"AB12", "AB12", ""},             // no blank: no MRP term
         {"PARA 500 MG 500", "PARAMG", "500"},  // every " 500" goes
-        {"X 12.50", "X0", "12.5"},       // the term is the number's shortest text: " 12.5" goes, "0" stays
+        {"X 12.50", "X", "12.5"},        // the typed word goes whole
+        {"PARA 150.00", "PARA", "150"},
         {"50% OFF", "50\\%OFF", ""},      // a typed % is no wild card
         {"A_B 1", "A\\_B", "1"},
     };
@@ -84,6 +85,14 @@ TEST_P(StockLookupTest, SearchesWithMrpTermsWildCardsAndQuotes)
     // Starting mode needs the name or code to begin with the text.
     EXPECT_TRUE(pickers::SearchStock(db(), "CETAMOL", 1, true).isEmpty());
     EXPECT_EQ(pickers::SearchStock(db(), "CETAMOL", 0, true).size(), 2);
+    // An MRP typed with its decimals is the same MRP.
+    EXPECT_EQ(keys(pickers::SearchStock(db(), "PARA 150.00", 0, true)), (QStringList{"PB2@150.00", "PB1@150.00"}));
+    // A deactivated item's batches are not offered, by batch code or by name, with or without stock.
+    db().exec("UPDATE tblItemMaster SET ActiveStatus = 0 WHERE ItemID = 2");
+    for (const bool stock : {true, false}) {
+        EXPECT_TRUE(pickers::SearchStock(db(), "SB", 0, stock).isEmpty()) << stock;
+        EXPECT_TRUE(pickers::SearchStock(db(), "PARA SYRUP", 1, stock).isEmpty()) << stock;
+    }
 }
 
 TEST_P(StockLookupTest, SalesCallerGetsTheBatchKeyPurchaseCallerTheCode)

@@ -1,0 +1,334 @@
+#include "books/engine/AccountsSave.h"
+
+#include "books/Accounts.h"
+#include "books/engine/Figures.h"
+#include "core/AppState.h"
+#include "core/Ids.h"
+#include "core/users/Permission.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+
+#include <QSet>
+
+namespace books {
+
+namespace {
+
+constexpr qint64 kMaxNumber = 2147483647;
+constexpr int kCustomers = 10, kSuppliers = 11;
+constexpr int kRowsPerInsert = 40;
+
+}  // namespace
+
+LineParty PartyOfLine(qint64 drLID, qint64 crLID, const std::function<int(qint64)>& groupOf)
+{
+    const int dr = groupOf(drLID);
+    if (dr == kCustomers || dr == kSuppliers)
+        return {drLID, dr == kCustomers};  // a customer debited is billed
+    const int cr = groupOf(crLID);
+    if (cr == kCustomers || cr == kSuppliers)
+        return {crLID, cr == kSuppliers};  // a supplier credited bills us
+    return {};
+}
+
+int AccountsSave::OptionalFlag(const AccountsVoucher& v)
+{
+    if (v.ChequeNo.trimmed().isEmpty())
+        return 0;
+    const QString status = v.ChequeStatus.trimmed().toUpper();
+    return status == QLatin1String("COLLECTED") || status == QLatin1String("PAID") ? 0 : 1;
+}
+
+bool AccountsSave::checks()
+{
+    if (!v_.LoadedDate.isValid())
+        v_.LoadedDate = v_.VchDate;
+    if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
+                                            v_.LoadedDate))
+        return false;
+    auto mandatory = [this](bool empty, const char* name) {
+        if (!empty)
+            return true;
+        sd::MsgBox(QStringLiteral("Please enter ") + QString::fromLatin1(name + 3), sd::MsgButtons::Ok,
+                   sd::MsgIcon::Information);
+        focusHint = QString::fromLatin1(name);
+        return false;
+    };
+    if (!mandatory(v_.VchNo.trimmed().isEmpty(), "txtVchNo") || !mandatory(v_.LedgerID == 0, "cboLedger") ||
+        !mandatory(v_.SalesManID == 0, "cboSalesMan"))
+        return false;
+    QString digits;
+    for (QChar c : std::as_const(v_.VchNo))
+        if (c.isDigit())
+            digits += c;
+    if (digits.size() > 10 || digits.toLongLong() > kMaxNumber) {
+        sd::MsgBox(QStringLiteral("Value ") + v_.VchNo + QStringLiteral(" is an abnormal value. Unable to proceed"),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        focusHint = QStringLiteral("txtVchNo");
+        return false;
+    }
+    if (v_.Total() == 0) {
+        sd::MsgBox(QStringLiteral("This is a Zero value Voucher. Please enter an amount to proceed"), sd::MsgButtons::Ok,
+                   sd::MsgIcon::Critical);
+        focusHint = QStringLiteral("msg");
+        return false;
+    }
+    for (int i = v_.Lines.size() - 1; i >= 0; --i) {
+        const AccountsLine& l = v_.Lines[i];
+        if (l.LedgerID == 0 && l.LedgerText.trimmed().isEmpty() && l.Amount.trimmed().isEmpty())
+            v_.Lines.removeAt(i);
+    }
+    // The lines' texts as the list shows them, looked up together; the rest one by one.
+    QHash<QString, qint64> listed;
+    {
+        QStringList marks;
+        sd::Params p;
+        for (const AccountsLine& l : std::as_const(v_.Lines))
+            if (!l.LedgerText.trimmed().isEmpty()) {
+                marks << QStringLiteral("?");
+                p << l.LedgerText.trimmed().toUpper();
+            }
+        if (!marks.isEmpty())
+            for (const sd::Row& r : db_.rows(QStringLiteral("SELECT LID, UPPER(TRIM(LAliasName || '  ' || COALESCE(DummyLName, ''))) "
+                                                            "AS T FROM tblLedger WHERE UPPER(TRIM(LAliasName || '  ' || "
+                                                            "COALESCE(DummyLName, ''))) IN (") +
+                                                 marks.join(u',') + u')',
+                                             p))
+                listed.insert(r.text(QStringLiteral("T")), r.id(QStringLiteral("LID")));
+    }
+    for (int i = v_.Lines.size() - 1; i >= 0; --i) {
+        AccountsLine& l = v_.Lines[i];
+        focusLine = i;
+        // An amount without its ledger would count in the total and post nowhere.
+        if (l.LedgerText.trimmed().isEmpty()) {
+            sd::MsgBox(QStringLiteral("Please Select ledgers"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            focusHint = QStringLiteral("msg");
+            return false;
+        }
+        const qint64 id = listed.value(l.LedgerText.trimmed().toUpper(), 0) > 0
+                              ? listed.value(l.LedgerText.trimmed().toUpper())
+                              : AccountsEngine::getLedgerIDFromName(db_, l.LedgerText);
+        if (id == 0) {
+            sd::MsgBox(QStringLiteral("Please Select the Ledgers Properly"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+            focusHint = QStringLiteral("msg");
+            return false;
+        }
+        l.LedgerID = id;
+    }
+    focusLine = -1;
+    if (!ageingChecks())
+        return false;
+    // The first voucher of a kind asks where its numbers start, before anything is written.
+    startingNumber_.reset();
+    if (!vch_.blnEditMode && v_.VchNo.trimmed() == v_.LoadedVchNo.trimmed() &&
+        AccountsEngine::NextNumber(db_, vch_.VchType) == 1) {
+        const auto answer = sd::InputBox(QStringLiteral("Please enter the starting invoice no"), QString(),
+                                         QStringLiteral("1"));
+        double n = 0;
+        if (!answer || !fig::parse(*answer, n, false) || n < 1 || n > kMaxNumber)
+            n = 1;
+        startingNumber_ = static_cast<qint64>(n);
+    }
+    return true;
+}
+
+bool AccountsSave::ageingChecks()
+{
+    groups_.clear();
+    if (!AppState.gblnBillwiseAgeing)
+        return true;
+    QSet<qint64> ids{v_.LedgerID};
+    for (const AccountsLine& l : std::as_const(v_.Lines))
+        ids.insert(l.LedgerID);
+    QStringList marks;
+    sd::Params p;
+    for (qint64 id : ids) {
+        marks << QStringLiteral("?");
+        p << id;
+    }
+    for (const sd::Row& r : db_.rows(QStringLiteral("SELECT LID, AccountGroupID, LAliasName FROM tblLedger WHERE LID IN (") +
+                                         marks.join(u',') + u')',
+                                     p))
+        groups_.insert(r.id(QStringLiteral("LID")), r.integer(QStringLiteral("AccountGroupID")));
+    // The voucher is one bill: of one party, for its whole amount.
+    QList<qint64> billed;
+    for (const AccountsLine& l : std::as_const(v_.Lines)) {
+        const qint64 dr = v_.DrCr == kCr ? l.LedgerID : v_.LedgerID;
+        const qint64 cr = v_.DrCr == kCr ? v_.LedgerID : l.LedgerID;
+        const LineParty lp = PartyOfLine(dr, cr, [this](qint64 id) { return groups_.value(id); });
+        if (lp.makesBill && !billed.contains(lp.party))
+            billed << lp.party;
+    }
+    if (billed.size() < 2)
+        return true;
+    QStringList names;
+    for (qint64 id : billed.mid(0, 2))
+        names << db_.scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"), {id}).toString();
+    sd::MsgBox(QStringLiteral("This voucher would be a bill of two parties (%1 and %2). Please enter a separate voucher "
+                              "for each party.")
+                   .arg(names.value(0), names.value(1)),
+               sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    focusHint = QStringLiteral("msg");
+    return false;
+}
+
+AccountsSave::Result AccountsSave::Save()
+{
+    focusHint.clear();
+    focusLine = -1;
+    try {
+        if (!checks())
+            return Result::Stopped;
+    } catch (const sd::DbError& e) {
+        failure(e);
+        return Result::Failed;
+    }
+    const qint64 oldId = v_.VchID;
+    const QString oldNo = v_.VchNo;
+    wasNew_ = !vch_.blnEditMode;
+    try {
+        sd::Transaction tx(db_);
+        write();
+        tx.commit();
+    } catch (const sd::DbError& e) {
+        v_.VchID = oldId;
+        v_.VchNo = oldNo;
+        failure(e);
+        return Result::Failed;
+    }
+    return Result::Saved;
+}
+
+void AccountsSave::write()
+{
+    const QString type = vch_.VchType;
+    if (vch_.blnEditMode) {
+        const QString id = QString::number(v_.VchID);
+        db_.exec(QStringLiteral("DELETE FROM tblNotes WHERE VchId = ?"), {v_.VchID});
+        mdlAccounts::DeleteAccounts(db_, type, id);
+        if (AppState.gblnBillwiseAgeing) {
+            mdlAccounts::ClearSettlements(db_, v_.AgeingIDs, v_.VchID, vch_.VchTypeID);
+            mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.VchID, vch_.VchTypeID, v_.Total(), true, 0, v_.VchDate, 0, true);
+        }
+        v_.AgeingIDs.clear();
+    } else {
+        // Drawn as late as the save allows; the lock holds until the commit.
+        v_.VchID = AccountsEngine::NextVchID(db_);
+        const qint64 next = AccountsEngine::NextNumber(db_, type);
+        if (v_.VchNo.trimmed() == v_.LoadedVchNo.trimmed())
+            v_.VchNo = QString::number(next == 1 && startingNumber_ ? *startingNumber_ : next);
+    }
+    const qint64 autoNum = mdlAccounts::GetVchNumber(v_.VchNo, QString());
+    const QString drcr = v_.DrCr == kCr ? QStringLiteral("Cr") : QStringLiteral("Dr");
+    const QDate postingDate = v_.PostingDate();
+    const QVariant passDate = v_.PostOnDate && v_.AccDate.isValid() ? QVariant(v_.AccDate) : QVariant(QMetaType(QMetaType::QDate));
+    const int optional = OptionalFlag(v_);
+    const QString narration = v_.Narration.trimmed();
+    const double total = v_.Total();
+
+    QVector<mdlAccounts::Posting> postings;
+    QVector<sd::Params> rows;
+    for (const AccountsLine& l : std::as_const(v_.Lines)) {
+        if (l.LedgerID == 0)
+            continue;
+        const qint64 dr = v_.DrCr == kCr ? l.LedgerID : v_.LedgerID;
+        const qint64 cr = v_.DrCr == kCr ? v_.LedgerID : l.LedgerID;
+        const double amount = fig::value(l.Amount);
+        rows.push_back({v_.VchID, v_.VchNo, v_.VchDate, drcr, dr, cr, amount, v_.RefNo, QString(), v_.SalesManID, narration,
+                        type, autoNum, v_.ChequeNo, v_.BankName, v_.ChequeStatus, v_.Notes, v_.ChequeDate,
+                        QVariant(QMetaType(QMetaType::QDate)), 0, AppState.gstrUserID.toLongLong(), vch_.VchTypeID,
+                        passDate, v_.ConnectedSalesID});
+        postings.push_back({postingDate, dr, cr, amount, narration, v_.SalesManID, optional});
+    }
+    if (rows.isEmpty())
+        throw books::BooksError(QStringLiteral("The voucher has no line to save."));
+    const QString columns = QStringLiteral(
+        "INSERT INTO tblNotes (VchId, VchNo, Vchdate, DRCR, DrLid, CrLid, amount, RefNo, Reason, SalesManID, narration, "
+        "VchType, AutoNum, ChequeNo, BankName, ChequeStatus, Notes, ChequeDate, ColDate, ColBankID, UserID, vchtypeid, "
+        "PASSDATE, ConnectedSalesID) VALUES ");
+    const QString one = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (int from = 0; from < rows.size(); from += kRowsPerInsert) {
+        QStringList values;
+        sd::Params params;
+        for (int i = from; i < std::min<int>(rows.size(), from + kRowsPerInsert); ++i) {
+            values << one;
+            params += rows[i];
+        }
+        db_.exec(columns + values.join(QStringLiteral(", ")), params);
+    }
+    if (afterLinesHook)
+        afterLinesHook();
+    if (vch_.IntAccountsPosting > 0)
+        mdlAccounts::PostAccountsMany(db_, type, QString::number(v_.VchID), v_.VchNo, postings);
+
+    settlementParty_ = 0;
+    madeOwnBill_ = false;
+    if (AppState.gblnBillwiseAgeing) {
+        qint64 party = 0;
+        for (const mdlAccounts::Posting& p : std::as_const(postings)) {
+            const LineParty lp = PartyOfLine(p.DrLID, p.CrLID, [this](qint64 id) { return groups_.value(id); });
+            if (lp.party > 0)
+                party = lp.party;
+            if (lp.makesBill)
+                mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.VchID, vch_.VchTypeID, total, false, lp.party, postingDate,
+                                            0, groups_.value(lp.party) == kCustomers);
+            madeOwnBill_ = lp.makesBill;
+        }
+        settlementParty_ = madeOwnBill_ ? 0 : party;
+    }
+    const QDate collected = v_.CollectedDate();
+    if (collected.isValid())
+        db_.exec(QStringLiteral("UPDATE tblVoucher SET ReconcileDate = ?, Reconciled = 1 WHERE Particulars = ? AND TrType = ?"),
+                 {collected, QString::number(v_.VchID), type});
+    if (writeLogRow)
+        writeLogRow(v_);
+    else
+        mdlMain::InsertUserLog(vch_.blnEditMode ? 1 : 2, type, QStringLiteral("frmReceipt"), v_.OldLogText, v_.LogText(),
+                               QString(), QString(), QString::number(v_.VchID));
+}
+
+void AccountsSave::failure(const sd::DbError& e)
+{
+    // Another computer held the lock past the wait: nothing was written, saving again will do.
+    if (e.isBusy())
+        sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    else if (e.isConnection())
+        sd::MsgBox(QStringLiteral("The voucher was not saved: the connection to the database server was lost. The voucher "
+                                  "is still on the screen; press F5 to save it again."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    else if (e.isUniqueViolation())
+        sd::MsgBox(sd::DbError::busyMessage() + QStringLiteral("\r\n") + e.message(), sd::MsgButtons::Ok,
+                   sd::MsgIcon::Information);
+    else
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+}
+
+AccountsSave::DeleteResult AccountsSave::Delete(sd::Db& db, const AccountsVoucher& v, const VchTypeClass& vch,
+                                               const std::function<bool()>& confirm)
+{
+    if (!mdlControlManager::CheckPermission(mdlRights::Delete, vch.VchType, false,
+                                            v.LoadedDate.isValid() ? v.LoadedDate : v.VchDate))
+        return DeleteResult::Refused;
+    if (confirm && !confirm())
+        return DeleteResult::Declined;
+    try {
+        sd::Transaction tx(db);
+        const QString id = QString::number(v.VchID);
+        db.exec(QStringLiteral("DELETE FROM tblNotes WHERE VchId = ?"), {v.VchID});
+        mdlAccounts::DeleteAccounts(db, vch.VchType, id);
+        if (AppState.gblnBillwiseAgeing) {
+            mdlAccounts::ClearSettlements(db, v.AgeingIDs, v.VchID, vch.VchTypeID);
+            mdlAccounts::SaveAgeingBill(db, v.VchNo, v.VchID, vch.VchTypeID, v.Total(), true, 0, v.VchDate, 0, true);
+        }
+        mdlMain::InsertUserLog(4, vch.VchType, QStringLiteral("frmReceipt"),
+                               QStringLiteral("  VoucherNo : ") + v.VchNo + QStringLiteral(" Updated"), v.OldLogText,
+                               v.LogText(), QString(), QStringLiteral("0"));
+        tx.commit();
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return DeleteResult::Failed;
+    }
+    return DeleteResult::Deleted;
+}
+
+}  // namespace books

@@ -1,0 +1,40 @@
+#pragma once
+// The asset register: the physical assets behind a fixed-asset ledger, edited in a grid and
+// saved for the ledger as a whole.
+
+#include "core/db/Connections.h"
+#include "books/engine/AssetRegister.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class frmAssetRegister : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmAssetRegister(QWidget* parent = nullptr);
+    ~frmAssetRegister() override;
+
+    void loadLedger();      // the chosen ledger's assets into the grid
+    bool cmdsaveClick();    // true when saved
+    void cmdExcelClick();
+
+    QComboBox* cboLedger = nullptr;
+    QTableWidget* msgAsset = nullptr;
+    QLineEdit* txtfloat = nullptr;
+    QPushButton *cmdsave = nullptr, *cmdExcel = nullptr, *cmdclose = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    sd::CompanyDb db_;
+    void ensureSpareRow();
+    QPointer<QWidget> mobjActiveControl;
+    bool loading_ = false;
+};

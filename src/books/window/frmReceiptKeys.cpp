@@ -1,0 +1,374 @@
+// The accounts voucher window's keys, navigation between vouchers, the cheque tab's rules and
+// the buttons that lead to other windows and to voucher files.
+#include "books/Accounts.h"
+#include "books/engine/BankReconciliation.h"
+#include "books/window/WindowKit.h"
+#include "books/window/frmReceipt.h"
+#include "core/AppState.h"
+#include "core/db/Connections.h"
+#include "core/grid/GridCellEditor.h"
+#include "core/ui/Controls.h"
+#include "core/ui/LauncherHooks.h"
+#include "core/ui/WindowRegistry.h"
+#include "core/ui/WindowSnapshot.h"
+#include "core/users/Permission.h"
+#include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+bool frmReceipt::windowKey(QObject* watched, QKeyEvent* k)
+{
+    // An open drop-down list keeps its own keys (Esc closes the list, not the window).
+    if (QApplication::activePopupWidget())
+        return false;
+    const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    QWidget* focus = QApplication::focusWidget();
+    auto in = [focus](QWidget* w) { return focus && (focus == w || w->isAncestorOf(focus)); };
+    // The ledger boxes' own keys come first.
+    if (watched == cbo || (cbo->isAncestorOf(qobject_cast<QWidget*>(watched)) && in(cbo)))
+        if (ledgerComboKey(cbo, k))
+            return true;
+    if (watched == cboLedger || (cboLedger->isAncestorOf(qobject_cast<QWidget*>(watched)) && in(cboLedger)))
+        if (ledgerComboKey(cboLedger, k))
+            return true;
+    if (watched == lstBillNos && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        lstBillNos->hide();
+        txtVchNo->setFocus();
+        return true;
+    }
+    if (watched == SSTab1->tabBar() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        (SSTab1->currentIndex() == 0 ? static_cast<QWidget*>(dtpVchDate) : txtChequeNo)->setFocus();
+        return true;
+    }
+    if (watched == cboInvScheme && k->key() == Qt::Key_Insert) {
+        cboInvScheme->addItem(QStringLiteral("WINDOWS PRINT"), 0);
+        cboInvScheme->addItem(QStringLiteral("DOS PRINT"), 1);
+        return true;
+    }
+    if (watched == txtNotes && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
+        return mdlControlManager::MultilineEnter(k->key(), k->modifiers(), txtNotes, 10);
+    switch (k->key()) {
+    case Qt::Key_F2:
+        if (txtRefNo->isEnabled() && txtRefNo->isVisible())
+            txtRefNo->setFocus();
+        return true;
+    case Qt::Key_F3:
+        if (mods == Qt::ShiftModifier) {
+            lstBillNos->hide();
+            LoadWindow(vch_.VchType, false, 0);
+            txtVchNo->setFocus();
+            return true;
+        }
+        if (mods == Qt::NoModifier && !in(cbo) && !in(cboLedger)) {
+            showVoucherList();
+            return true;
+        }
+        return false;
+    case Qt::Key_F5:
+        if (cmdSave->isEnabled())
+            cmdSaveClick();
+        return true;
+    case Qt::Key_F6:
+        if (cmdcancel->isEnabled())
+            cmdPrintClick();
+        return true;
+    case Qt::Key_F7:
+        if (cmdcancel->isEnabled())
+            cmdcancelClick();
+        return true;
+    case Qt::Key_F8:
+        if (cmdREfresh->isEnabled())
+            cmdREfreshClick();
+        return true;
+    case Qt::Key_F10:
+        if (dtpVchDate->isEnabled())
+            dtpVchDate->setFocus();
+        return true;
+    case Qt::Key_F11:
+        if (SSTab1->currentIndex() == 1 || !SSTab1->isTabVisible(1)) {
+            SSTab1->setCurrentIndex(0);
+            dtpVchDate->setFocus();
+        } else {
+            SSTab1->setCurrentIndex(1);
+            txtChequeNo->setFocus();
+        }
+        return true;
+    case Qt::Key_End:
+        if (in(msg) || !SSTab1->currentWidget()->isAncestorOf(msg) || lstBillNos->isVisible())
+            return false;
+        msg->setFocus();
+        msg->setCurrentCell(0, 1);
+        GridCellEditor::MoveEditor(msg, GridCellEditor::EnterCell, editors());
+        return true;
+    case Qt::Key_Escape:
+        if (lstBillNos->isVisible()) {
+            lstBillNos->hide();
+            txtVchNo->setFocus();
+            return true;
+        }
+        escape();
+        return true;
+    case Qt::Key_Home:
+        return watched == dtpVchDate || in(dtpVchDate);  // ignored in the voucher date
+    default:
+        return false;
+    }
+}
+
+void frmReceipt::escape()
+{
+    if (!vch_.blnEditMode) {
+        GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
+        if (!voucher().Lines.isEmpty() &&
+            sd::MsgBox(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"),
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Question) != sd::MsgResult::Yes)
+            return;
+    }
+    close();
+}
+
+bool frmReceipt::ledgerComboKey(QComboBox* combo, QKeyEvent* k)
+{
+    const qint64 chosen = books::ui::chosenId(combo);
+    switch (k->key()) {
+    case Qt::Key_F3:
+        if (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        openLedgerWindow(combo, false);
+        return true;
+    case Qt::Key_F4:
+        openLedgerWindow(combo, true);
+        return true;
+    case Qt::Key_F9:
+        if (combo != cbo)
+            return false;
+        if (chosen > 0) {
+            sd::launcher::OpenArgs a;
+            a.windowClass = QStringLiteral("frmAccDisplay");
+            a.title = QStringLiteral("Ledger Statement");
+            a.options.insert(QStringLiteral("Statement"), QStringLiteral("FillLedger"));
+            a.options.insert(QStringLiteral("LedgerID"), chosen);
+            a.options.insert(QStringLiteral("FromDate"), AppState.gdtAppDate.addMonths(-1));
+            a.options.insert(QStringLiteral("ToDate"), AppState.gdtAppDate);
+            a.options.insert(QStringLiteral("AliasName"), combo->currentText());
+            sd::launcher::OpenOrSay(a);
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The typed text chooses its entry before the grid moves on.
+        GridCellEditor::CheckComboLeave(combo);
+        if (combo == cboLedger)
+            return mdlControlManager::ComboChangeFocus(cboLedger, k->key(), k->modifiers());
+        return false;
+    default:
+        if (combo == cbo && (k->modifiers() & Qt::ControlModifier) && chosen > 0) {
+            try {
+                lblBalance->setText(mdlAccounts::GetLedgerBalanceOn(*db_, chosen, AppState.gdtAppDate));
+            } catch (const sd::DbError& e) {
+                sd::ShowWarning(e.message());
+            }
+        }
+        if (combo->lineEdit() && combo->lineEdit()->text().size() > 4000 && !k->text().isEmpty() &&
+            k->key() != Qt::Key_Backspace)
+            return true;
+        return false;
+    }
+}
+
+void frmReceipt::openLedgerWindow(QComboBox* combo, bool edit)
+{
+    const qint64 id = books::ui::chosenId(combo);
+    if (edit && id <= 0)
+        return;
+    if (!sd::isWindowRegistered(QStringLiteral("frmLedger"))) {
+        sd::ShowInfo(sd::launcher::NotAvailableText(QStringLiteral("Ledger")));
+        return;
+    }
+    sd::OpenRequest r;
+    r.windowClass = QStringLiteral("frmLedger");
+    r.editMode = edit;
+    r.id = edit ? id : 0;
+    r.options.insert(QStringLiteral("View"), 0);
+    r.options.insert(QStringLiteral("CtlPassed"), QVariant::fromValue<QObject*>(combo));
+    if (QWidget* w = sd::openRegisteredWindow(r)) {
+        sd::launcher::Show(w);
+        w->setFocus();
+    }
+}
+
+void frmReceipt::UpdownInvoices(bool blnUp)
+{
+    QToolButton* arrow = blnUp ? cmdUp : cmdDown;
+    arrow->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const qint64 id = books::AccountsEngine::UpdownInvoices(*db_, vch_.VchType,
+                                                                txtVchNo->property("Tag").toLongLong(), blnUp);
+        LoadWindow(vch_.VchType, id > 0, id);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+    QApplication::restoreOverrideCursor();
+    arrow->setEnabled(true);
+}
+
+void frmReceipt::showVoucherList()
+{
+    if (lstBillNos->isVisible()) {
+        lstBillNos->hide();
+        txtVchNo->setFocus();
+        return;
+    }
+    mblnLoading = true;
+    lstBillNos->clear();
+    auto* fresh = new QListWidgetItem(QStringLiteral("<New>"), lstBillNos);
+    fresh->setData(Qt::UserRole, 0);
+    try {
+        for (const books::ListEntry& e :
+             books::AccountsEngine::VoucherList(*db_, vch_.VchType, dtpVchDate->date())) {
+            auto* it = new QListWidgetItem(e.text, lstBillNos);
+            it->setData(Qt::UserRole, e.id);
+        }
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+    lstBillNos->setCurrentRow(0);
+    mblnLoading = false;
+    lstBillNos->setGeometry(txtVchNo->mapTo(this, QPoint(0, txtVchNo->height())).x(),
+                            txtVchNo->mapTo(this, QPoint(0, txtVchNo->height())).y(), txtVchNo->width() + 60, 200);
+    lstBillNos->raise();
+    lstBillNos->show();
+    lstBillNos->setFocus();
+}
+
+void frmReceipt::checkTypedNumber()
+{
+    const QString typed = txtVchNo->text().trimmed();
+    // Asked once per number typed (Enter and leaving the box both end the typing).
+    if (vch_.blnEditMode || mblnLoading || typed.isEmpty() || typed == mstrLoadedVchNo.trimmed() || typed == mstrAskedVchNo)
+        return;
+    mstrAskedVchNo = typed;
+    try {
+        const qint64 id = books::AccountsEngine::FindNumber(*db_, vch_.VchType, txtVchNo->text().trimmed());
+        if (id <= 0)
+            return;
+        if (sd::MsgBox(QStringLiteral("A ") + vch_.VchType + QStringLiteral(" with Similar Number Already Exists. Do you want to load that ") +
+                           vch_.VchType,
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes)
+            LoadWindow(vch_.VchType, true, id);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+}
+
+void frmReceipt::voucherDateLeft()
+{
+    if (mblnLoading || dtpVchDate->date() <= AppState.gdtAppDate)
+        return;
+    if (sd::MsgBox(QStringLiteral("Voucher date is Greater than the Current date. Are you sure to Proceed with this date."),
+                   sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes)
+        return;
+    dtpVchDate->setDate(AppState.gdtAppDate);
+    dtpVchDate->setFocus();
+}
+
+void frmReceipt::statusChanged()
+{
+    const QString s = cboStatus->currentText().trimmed().toUpper();
+    txtColDate->setReadOnly(s != QLatin1String("COLLECTED") && s != QLatin1String("PAID"));
+}
+
+void frmReceipt::colDateLeft()
+{
+    const QString t = txtColDate->text().trimmed();
+    if (t == QLatin1String(books::kNotReconciled))
+        return;
+    const QDate d = books::bankrec::ReadShownDate(t);
+    txtColDate->setText(d.isValid() ? d.toString(AppState.gstrDateFormat) : QString());
+}
+
+void frmReceipt::postingDateClicked()
+{
+    if (vch_.blnEditMode) {
+        const bool on = chkAccountsPosting->isChecked();
+        dtpAccDate->setEnabled(on);
+        dtpAccDate->setDate(on ? AppState.gdtAppDate : QDate(1900, 1, 1));
+        return;
+    }
+    chkAccountsPosting->setChecked(false);
+    dtpAccDate->setEnabled(false);
+    sd::MsgBox(QStringLiteral(" This option is applicable in edit mode"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+}
+
+void frmReceipt::cmdSearchClick()
+{
+    if (!mdlControlManager::CheckPermission(mdlRights::Open, QStringLiteral("Qal Search")))
+        return;
+    sd::launcher::OpenArgs a;
+    a.windowClass = QStringLiteral("frmSearch");
+    a.title = QStringLiteral("Search");
+    a.vchType = vch_.VchType;
+    a.options.insert(QStringLiteral("Node"), vch_.VchType);
+    sd::launcher::OpenOrSay(a);
+}
+
+void frmReceipt::cmdEditWindowClick()
+{
+    sd::launcher::OpenArgs a;
+    a.windowClass = QStringLiteral("frmEditWindow");
+    a.title = QStringLiteral("Edit Window");
+    a.options.insert(QStringLiteral("cboVchType"), windowTitle());
+    sd::launcher::OpenOrSay(a);
+}
+
+void frmReceipt::CmdSettingsClick()
+{
+    sd::launcher::OpenArgs a;
+    a.windowClass = QStringLiteral("frmVoucherType");
+    a.title = QStringLiteral("Voucher Type");
+    a.editMode = true;
+    a.id = vch_.VchTypeID;
+    sd::launcher::OpenOrSay(a);
+}
+
+void frmReceipt::cmdExportClick()
+{
+    GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
+    const QString path = mdlGridPrint::ExportWindowFile(
+        this, txtVchNo->text() + u'_' + txtVchNo->property("Tag").toString(), vch_.VchType);
+    if (!path.isEmpty())
+        sd::MsgBox(QStringLiteral("File uploded to ") + path, sd::MsgButtons::Ok, sd::MsgIcon::Information);
+}
+
+void frmReceipt::cmdImportClick()
+{
+    const QString folder = sd::paths::temp() + u'/' + gstrDatabaseName;
+    const auto file = sd::ChooseOpenFile(folder, QStringLiteral("Voucher files (*.tra)"));
+    if (!file)
+        return;
+    GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
+    mblnLoading = true;
+    mdlGridPrint::ImportWindowFile(*file, this);
+    mblnLoading = false;
+    ensureSpareRow();
+    CalcTotal();
+    // An imported voucher can be looked at and printed, not saved.
+    mblnImported = true;
+    cmdSave->setEnabled(false);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// What windows of the lower areas ask of the launcher and the main window, which the shell
+// supplies at start-up: open a launcher key as the Explorer does (rights first), rebuild the
+// Explorer's lists, show a window in the main window's work area.
+
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+
+class QWidget;
+
+namespace sd::launcher {
+
+struct Hooks {
+    std::function<void(const QString& key)> openKey;  // frmExplorer::FillListBox(true, true, key)
+    std::function<void()> rebuild;                    // frmExplorer::InitExplorer
+    std::function<void(QWidget*)> show;               // a child of the main window
+};
+Hooks setHooks(Hooks hooks);  // returns the previous ones
+
+// Without the shell: openKey and rebuild do nothing, show shows the window on its own.
+void OpenKey(const QString& key);
+void RebuildExplorer();
+void Show(QWidget* window);
+
+// "The Purchase window is not available in this version."
+QString NotAvailableText(const QString& title);
+// Opens a registered window class through its opener and shows it; a class this version
+// lacks is said plainly. Returns the window, or nullptr.
+struct OpenArgs {
+    QString windowClass;
+    QString title;       // as the message names the window
+    QString vchType;
+    bool editMode = false;
+    qint64 id = 0;
+    QVariantMap options;
+};
+QWidget* OpenOrSay(const OpenArgs& args);
+
+}  // namespace sd::launcher

@@ -1,0 +1,33 @@
+#pragma once
+// The small common dialogs (input box, colour choice, file to open) and handing a written file
+// to the desktop, reachable from code that knows no widget. The program shows real dialogs;
+// tests install a sink that answers from a script and records what was asked.
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace sd {
+
+// One line of text asked for; nothing when the user cancels.
+std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),
+                                const QString& defaultText = QString());
+// A colour chosen starting from start; nothing when the user cancels.
+std::optional<QColor> ChooseColor(const QColor& start);
+// A file chosen to open from folder (filter as Qt writes it, e.g. "Voucher files (*.tra)").
+std::optional<QString> ChooseOpenFile(const QString& folder, const QString& filter = QString(),
+                                      const QString& title = QString());
+// Opens a written file with the desktop's program for it; false when that could not be done.
+bool OpenDocument(const QString& path);
+
+// What tests (or another front end) put in place of the dialogs.
+struct DialogSink {
+    std::function<std::optional<QString>(const QString& prompt, const QString& defaultText)> inputBox;
+    std::function<std::optional<QColor>(const QColor& start)> chooseColor;
+    std::function<std::optional<QString>(const QString& folder)> chooseOpenFile;
+    std::function<bool(const QString& path)> openDocument;
+};
+DialogSink setDialogSink(DialogSink sink);  // returns the previous sink
+
+}  // namespace sd

@@ -1,0 +1,60 @@
+// The sales window from the keyboard alone, beyond the item grid.
+#include "SalesWindowFixture.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace salestest;
+
+class SalesWindowKeyboardTest : public SalesWindowDbTest {
+protected:
+    void SetUp() override
+    {
+        SalesWindowDbTest::SetUp();
+        if (IsSkipped())
+            return;
+        open();
+        w->grid()->setCurrentCell(0, 1);
+    }
+    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+    // The boxes reached by pressing the key again and again, in order.
+    QStringList walk(Qt::Key key, int presses)
+    {
+        QStringList seen;
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            seen << focused();
+        }
+        return seen;
+    }
+};
+SD_DB_TEST_SUITE(SalesWindowKeyboardTest);
+
+TEST_P(SalesWindowKeyboardTest, TabAndShiftTabLeaveTheItemGridForTheAmountsAndTheHeader)
+{
+    typeCell("A1");
+    if (at().y() == sales::colMRP)
+        QTest::keyClick(editor(), Qt::Key_Return);
+    typeCell("2");  // on to the rate cell of the line
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "txtDiscPer");
+    QTest::keyClicks(QApplication::focusWidget(), "10");
+    const QStringList below = walk(Qt::Key_Tab, 12);
+    EXPECT_TRUE(below.contains("txtNarration")) << below.join(" ").toStdString();
+    EXPECT_FALSE(below.contains("msg")) << below.join(" ").toStdString();
+    EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "180.00");  // the typed 10 % came off
+    EXPECT_EQ(w->bill().msg.rowData(1), 1);
+
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(1, 1);
+    const QStringList above = walk(Qt::Key_Backtab, 10);
+    EXPECT_TRUE(above.contains("txtParty")) << above.join(" ").toStdString();
+    EXPECT_TRUE(above.contains("cboMOP")) << above.join(" ").toStdString();
+    // And on with Tab from the header back into the grid: a cell of the line takes the keys.
+    bool inGrid = false;
+    for (int i = 0; i < 12 && !inGrid; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        inGrid = editor() && editor()->hasFocus();
+    }
+    EXPECT_TRUE(inGrid) << focused().toStdString();
+}
