@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <cstdlib>
 #include <libpq-fe.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -26,6 +27,8 @@ namespace {
 constexpr int kLockWaitMs = 300000;
 // Templates and copies older than this belong to sources or test runs long gone.
 constexpr qint64 kStaleSecs = 2 * 24 * 3600;
+// Drops of test copies the server may carry out on its own at one time.
+constexpr int kLeftDrops = 4;
 const QString kSchema = QStringLiteral("testco");
 const QString kLockName = QStringLiteral("storedesk test companies");
 
@@ -233,12 +236,26 @@ void dropPostgres(PgCopy& copy)
     const QByteArray sql = QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(copy.database).toUtf8();
     copy.database.clear();
     // Sent on a connection of its own and left: the server reads the statement before the
-    // connection's end and carries it out.
+    // connection's end and carries it out. Each drop left so holds a connection until it is
+    // done, so past a few this one is waited for, or a loaded server runs out of connections.
     const QByteArray connInfo = (pgConnInfo() + QStringLiteral(" connect_timeout=10")).toUtf8();
     PGconn* conn = PQconnectdb(connInfo.constData());
-    const bool sent = PQstatus(conn) == CONNECTION_OK && PQsendQuery(conn, sql.constData()) == 1;
+    bool done = false;
+    if (PQstatus(conn) == CONNECTION_OK) {
+        PGresult* pending = PQexec(conn, "SELECT count(*) FROM pg_stat_activity "
+                                         "WHERE state = 'active' AND query LIKE 'DROP DATABASE IF EXISTS sdtest\\_%'");
+        const bool many = PQresultStatus(pending) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(pending, 0, 0)) >= kLeftDrops;
+        PQclear(pending);
+        if (many) {
+            PGresult* r = PQexec(conn, sql.constData());
+            done = PQresultStatus(r) == PGRES_COMMAND_OK;
+            PQclear(r);
+        } else {
+            done = PQsendQuery(conn, sql.constData()) == 1;
+        }
+    }
     PQfinish(conn);
-    if (!sent)
+    if (!done)
         sd::Db::open(pgConfig(QString(), QStringLiteral("public")))->exec(QString::fromUtf8(sql));
 }
 
