@@ -1,11 +1,19 @@
 #include "masters/Windows.h"
 
+#include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
+#include "core/users/Rights.h"
 #include "masters/items/frmGroupItems.h"
 #include "masters/items/frmItem.h"
 #include "masters/ledgers/frmAccountGroup.h"
 #include "masters/ledgers/frmLedger.h"
+#include "masters/payroll/frmAgent.h"
+#include "masters/payroll/frmEmployee.h"
+#include "masters/payroll/frmSalaryStatement.h"
+#include "masters/payroll/frmattendance.h"
+#include "masters/pricing/frmBoardRateFixer.h"
 #include "masters/pricing/frmPriceList.h"
+#include "masters/pricing/frmPriceListColumnar.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,10 +58,22 @@ QComboBox* comboOption(const sd::OpenRequest& r, const char* key)
     return qobject_cast<QComboBox*>(r.options.value(QString::fromLatin1(key)).value<QObject*>());
 }
 
+// An option under its name as callers spell it ("Mode" or "mode").
+QVariant option(const sd::OpenRequest& r, const char* key)
+{
+    const QString k = QString::fromLatin1(key);
+    for (auto it = r.options.constBegin(); it != r.options.constEnd(); ++it)
+        if (it.key().compare(k, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
+}
+
 }  // namespace
 
 void registerWindows()
 {
+    for (const char* key : {"SalesMan", "Agent", "Category", "PriceList", "AttendanceRegister", "SalaryStatement"})
+        mdlRights::RegisterRightsKey(QString::fromLatin1(key));
     sd::registerWindow(QStringLiteral("frmItem"), [](const sd::OpenRequest& r) -> QWidget* {
         frmItem* w = instance<frmItem>(true);
         if (!w->LoadWindow(!r.editMode, r.id))
@@ -77,6 +97,11 @@ void registerWindows()
             return refused(w);
         w->CtlPassed = comboOption(r, "CtlPassed");
         w->mblnUnloadafterwork = r.options.value(QStringLiteral("UnloadAfterWork"), false).toBool();
+        // A new supplier or ledger starts in its group; a supplier's group cannot be changed.
+        if (!r.editMode && r.options.contains(QStringLiteral("AccountGroupID")))
+            mdlControlManager::SelectComboItem(w->cboAccountGroup, r.options.value(QStringLiteral("AccountGroupID")).toLongLong());
+        if (r.options.value(QStringLiteral("LockAccountGroup")).toBool())
+            w->cboAccountGroup->setEnabled(false);
         return w;
     });
     sd::registerWindow(QStringLiteral("frmAccountGroup"), [](const sd::OpenRequest& r) -> QWidget* {
@@ -91,6 +116,40 @@ void registerWindows()
         if (!w->LoadWindow(r.editMode, r.id))
             return refused(w);
         w->CtlPassed = comboOption(r, "CtlPassed");
+        return w;
+    });
+    sd::registerWindow(QStringLiteral("frmEmployee"), [](const sd::OpenRequest& r) -> QWidget* {
+        frmEmployee* w = instance<frmEmployee>(false);
+        return w->LoadWindow(r.id, r.editMode) ? w : refused(w);
+    });
+    // Every opening gives an agent and category window of its own.
+    sd::registerWindow(QStringLiteral("frmAgent"), [](const sd::OpenRequest& r) -> QWidget* {
+        auto* w = new frmAgent;
+        w->LoadWindow(r.id, r.editMode, option(r, "Mode").toString());
+        w->ObjCtl = comboOption(r, "ObjCtl");
+        return w;
+    });
+    sd::registerWindow(QStringLiteral("frmPriceListColumnar"), [](const sd::OpenRequest& r) -> QWidget* {
+        frmPriceListColumnar* w = instance<frmPriceListColumnar>(false);
+        return w->LoadWindow(r.editMode, r.id) ? w : refused(w);
+    });
+    sd::registerWindow(QStringLiteral("frmBoardRateFixer"), [](const sd::OpenRequest& r) -> QWidget* {
+        frmBoardRateFixer* w = instance<frmBoardRateFixer>(false);
+        return w->LoadWindow(r.editMode, r.id) ? w : refused(w);
+    });
+    // The payroll windows open on the working date, or on the date of the row the Edit Window names.
+    sd::registerWindow(QStringLiteral("frmattendance"), [](const sd::OpenRequest& r) -> QWidget* {
+        frmattendance* w = instance<frmattendance>(false);
+        const QDate d = r.options.value(QStringLiteral("Date")).toDate();
+        if (d.isValid())
+            w->FillEmployeeDate(d);
+        return w;
+    });
+    sd::registerWindow(QStringLiteral("frmSalaryStatement"), [](const sd::OpenRequest& r) -> QWidget* {
+        frmSalaryStatement* w = instance<frmSalaryStatement>(false);
+        const QDate d = r.options.value(QStringLiteral("Date")).toDate();
+        if (d.isValid())
+            w->FillEmployeeDate(d, false);
         return w;
     });
 }

@@ -66,6 +66,19 @@ std::optional<QString> ChooseOpenFile(const QString& folder, const QString& filt
     return file;
 }
 
+std::optional<QString> ChooseSaveFile(const QString& start, const QString& filter, const QString& title)
+{
+    if (sink().chooseSaveFile)
+        return sink().chooseSaveFile(start);
+    if (!haveScreen())
+        return std::nullopt;
+    const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                                      title.isEmpty() ? applicationTitle() : title, start, filter);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
 bool OpenDocument(const QString& path)
 {
     if (sink().openDocument)

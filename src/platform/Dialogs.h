@@ -18,6 +18,9 @@ std::optional<QColor> ChooseColor(const QColor& start);
 // A file chosen to open from folder (filter as Qt writes it, e.g. "Voucher files (*.tra)").
 std::optional<QString> ChooseOpenFile(const QString& folder, const QString& filter = QString(),
                                       const QString& title = QString());
+// A file to write, starting at start (a folder or a file); nothing when the user cancels.
+std::optional<QString> ChooseSaveFile(const QString& start, const QString& filter = QString(),
+                                      const QString& title = QString());
 // Opens a written file with the desktop's program for it; false when that could not be done.
 bool OpenDocument(const QString& path);
 
@@ -26,6 +29,7 @@ struct DialogSink {
     std::function<std::optional<QString>(const QString& prompt, const QString& defaultText)> inputBox;
     std::function<std::optional<QColor>(const QColor& start)> chooseColor;
     std::function<std::optional<QString>(const QString& folder)> chooseOpenFile;
+    std::function<std::optional<QString>(const QString& start)> chooseSaveFile;
     std::function<bool(const QString& path)> openDocument;
 };
 DialogSink setDialogSink(DialogSink sink);  // returns the previous sink

@@ -4,6 +4,7 @@
 #include "books/window/frmBudget.h"
 #include "books/window/frmReceipt.h"
 #include "books/window/frmVoucherType.h"
+#include "core/db/Connections.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Rights.h"
 
@@ -44,6 +45,21 @@ void registerWindows()
         if (auto* label = qobject_cast<QLabel*>(r.options.value(QStringLiteral("ObjControl")).value<QObject*>()))
             w->objcontrol = label;
         return w;
+    });
+    // A voucher deleted for another window (the Edit Window): loaded without showing it, deleted
+    // by its own Delete button (its right, its question, one transaction), the window closed.
+    sd::registerVoucherDeleter(QStringLiteral("frmReceipt"), [](const sd::OpenRequest& r) {
+        QPointer<frmReceipt> w = new frmReceipt;
+        if (!w->LoadWindow(r.vchType, true, r.id, QString(), true, false)) {
+            delete w.data();
+            return sd::DeleteOutcome::NotDeleted;
+        }
+        w->SetWindow();
+        w->cmdcancelClick();
+        if (w)
+            w->close();
+        const bool gone = !sd::gcnCompany().first(QStringLiteral("SELECT 1 FROM tblNotes WHERE VchId = ?"), {r.id});
+        return gone ? sd::DeleteOutcome::Deleted : sd::DeleteOutcome::NotDeleted;
     });
     sd::registerWindow(QStringLiteral("frmVoucherType"), [](const sd::OpenRequest& r) -> QWidget* {
         auto* w = new frmVoucherType;

@@ -47,6 +47,30 @@ SchemaSteps masters()
          {"CREATE TABLE tblImageData (ID {IDENTITY}, TemplateID {INT} NOT NULL, ImageName {TEXT}, SourceWindow {TEXT}, "
           "Picture {BLOB})",
           "CREATE INDEX IX_tblImageData_Template ON tblImageData (SourceWindow, TemplateID)"}},
+
+        // The salesman window keeps the name, sex, marital status, e-mail and remarks of every
+        // employee; the older name column keeps the first name for the lists that read it.
+        {"masters.005 salesmen, payroll and board rates",
+         {"ALTER TABLE tblEmployeeMaster ADD COLUMN EmpFname {TEXT}",
+          "ALTER TABLE tblEmployeeMaster ADD COLUMN EmpMname {TEXT}",
+          "ALTER TABLE tblEmployeeMaster ADD COLUMN EmpLNAme {TEXT}",
+          "ALTER TABLE tblEmployeeMaster ADD COLUMN Sex {TEXT}",
+          "ALTER TABLE tblEmployeeMaster ADD COLUMN Maritialstatus {TEXT}",
+          "ALTER TABLE tblEmployeeMaster ADD COLUMN Email {TEXT}",
+          "ALTER TABLE tblEmployeeMaster ADD COLUMN Edn {TEXT}",
+          "ALTER TABLE tblEmployeeMaster ADD COLUMN DesId {INT} DEFAULT 0",
+          "UPDATE tblEmployeeMaster SET EmpFname = EmpName WHERE EmpFname IS NULL",
+          "CREATE INDEX IX_tblEmployeeMaster_Code ON tblEmployeeMaster (EmpCode)",
+          "CREATE INDEX IX_tblAttendance_Date ON tblAttendance (TrDate, EmpID)",
+          "CREATE INDEX IX_tblAttendance_ID ON tblAttendance (ID)",
+          "CREATE INDEX IX_tblSalaryStatement_Date ON tblSalaryStatement (TRDate, EmpID)",
+          "CREATE INDEX IX_tblSalaryStatement_ID ON tblSalaryStatement (ID)",
+          "CREATE INDEX IX_tblBoardRateMaster_Date ON tblBoardRateMaster (Vchdate)",
+          "CREATE INDEX IX_tblBoardRateMaster_Item ON tblBoardRateMaster (ItemID, Vchdate)"},
+         [](sd::Db& db) {
+             if (!db.columnExists(QStringLiteral("tblCategories"), QStringLiteral("Remarks")))
+                 db.execDdl(QStringLiteral("ALTER TABLE tblCategories ADD COLUMN Remarks {TEXT}"));
+         }},
     };
 }
 

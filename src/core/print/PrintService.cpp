@@ -27,4 +27,9 @@ bool Run(const PrintJob& job)
     return false;
 }
 
+bool Available()
+{
+    return static_cast<bool>(slot());
+}
+
 }  // namespace sd::print

@@ -23,6 +23,8 @@ struct PrintJob {
 using PrintHandler = std::function<bool(const PrintJob&)>;
 PrintHandler setHandler(PrintHandler handler);  // returns the previous one
 bool Run(const PrintJob& job);
+// Whether a print engine is installed (windows that print many bills say so once, not per bill).
+bool Available();
 
 inline constexpr const char* kNotAvailable =
     "Printing is not available in this version: the bill print engines are not installed yet.";

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <algorithm>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
@@ -99,6 +100,72 @@ void WriteGridWorkbook(QTableWidget* Grid, const QString& Title1, const QString&
                                      .toStdString());
 }
 
+void WriteTextSheet(const TextSheet& Sheet, const QString& Path)
+{
+    const QByteArray file = QFile::encodeName(Path);
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb)
+        throw std::runtime_error(QStringLiteral("The spreadsheet %1 could not be made.").arg(Path).toStdString());
+    const QByteArray name = Sheet.SheetName.trimmed().toUtf8();
+    const bool nameOk = !name.isEmpty() && workbook_validate_sheet_name(wb, name.constData()) == LXW_NO_ERROR;
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nameOk ? name.constData() : nullptr);
+    lxw_format* title = workbook_add_format(wb);
+    format_set_bold(title);
+    format_set_font_size(title, 15);
+    format_set_align(title, LXW_ALIGN_CENTER);
+    lxw_format* bold = workbook_add_format(wb);
+    format_set_bold(bold);
+    int columns = static_cast<int>(Sheet.Headers.size());
+    for (const QStringList& r : Sheet.Rows)
+        columns = std::max(columns, static_cast<int>(r.size()));
+    const lxw_row_t titleRow = static_cast<lxw_row_t>(std::max(1, Sheet.TitleRow) - 1);
+    const QByteArray titleText = Sheet.Title.toUtf8();
+    if (columns > 1)
+        worksheet_merge_range(ws, titleRow, 0, titleRow, static_cast<lxw_col_t>(columns - 1), titleText.constData(), title);
+    else
+        worksheet_write_string(ws, titleRow, 0, titleText.constData(), title);
+    lxw_row_t row = static_cast<lxw_row_t>(std::max(1, Sheet.HeaderRow) - 1);
+    for (int c = 0; c < Sheet.Headers.size(); ++c)
+        worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), Sheet.Headers[c].toUtf8().constData(), bold);
+    ++row;
+    for (const QStringList& r : Sheet.Rows) {
+        for (int c = 0; c < r.size(); ++c)
+            if (!r[c].isEmpty())
+                worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), r[c].toUtf8().constData(), nullptr);
+        ++row;
+    }
+    const lxw_error err = workbook_close(wb);
+    if (err != LXW_NO_ERROR)
+        throw std::runtime_error(QStringLiteral("The spreadsheet %1 could not be written: %2")
+                                     .arg(Path, QString::fromUtf8(lxw_strerror(err)))
+                                     .toStdString());
+}
+
+namespace {
+void tellWritten(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (sd::OpenDocument(path))
+        sd::ShowInfo(QStringLiteral("The spreadsheet is saved as ") + shown);
+    else
+        sd::ShowInfo(QStringLiteral("The spreadsheet is saved as ") + shown +
+                     QStringLiteral(". No program to open it was found on this computer."));
+}
+}  // namespace
+
+QString ExportTextSheet(const TextSheet& Sheet, const QString& SavePath)
+{
+    const QString path = SavePath.trimmed().isEmpty() ? DefaultExportPath(Sheet.Title) : SavePath;
+    try {
+        WriteTextSheet(Sheet, path);
+    } catch (const std::exception& e) {
+        sd::ShowWarning(QString::fromUtf8(e.what()));
+        return QString();
+    }
+    tellWritten(path);
+    return path;
+}
+
 QString ExportGridToExcel(QTableWidget* Grid, const QString& Title1, const QString& Title2, const QString& SavePath)
 {
     const QString path = SavePath.trimmed().isEmpty() ? DefaultExportPath(Title1) : SavePath;
@@ -108,12 +175,7 @@ QString ExportGridToExcel(QTableWidget* Grid, const QString& Title1, const QStri
         sd::ShowWarning(QString::fromUtf8(e.what()));
         return QString();
     }
-    const QString shown = QDir::toNativeSeparators(path);
-    if (sd::OpenDocument(path))
-        sd::ShowInfo(QStringLiteral("The spreadsheet is saved as ") + shown);
-    else
-        sd::ShowInfo(QStringLiteral("The spreadsheet is saved as ") + shown +
-                     QStringLiteral(". No program to open it was found on this computer."));
+    tellWritten(path);
     return path;
 }
 

@@ -10,6 +10,12 @@ QHash<QString, WindowOpener>& openers()
     static QHash<QString, WindowOpener> map;
     return map;
 }
+
+QHash<QString, VoucherDeleter>& deleters()
+{
+    static QHash<QString, VoucherDeleter> map;
+    return map;
+}
 }  // namespace
 
 void registerWindow(const QString& windowClass, WindowOpener opener) { openers().insert(windowClass, std::move(opener)); }
@@ -23,5 +29,16 @@ QWidget* openRegisteredWindow(const OpenRequest& request)
 }
 
 QStringList registeredWindows() { return openers().keys(); }
+
+void registerVoucherDeleter(const QString& windowClass, VoucherDeleter deleter)
+{
+    deleters().insert(windowClass, std::move(deleter));
+}
+
+DeleteOutcome deleteVoucher(const OpenRequest& request)
+{
+    const auto it = deleters().constFind(request.windowClass);
+    return it == deleters().constEnd() ? DeleteOutcome::NotAvailable : (*it)(request);
+}
 
 }  // namespace sd

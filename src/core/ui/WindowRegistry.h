@@ -30,4 +30,13 @@ bool isWindowRegistered(const QString& windowClass);
 QWidget* openRegisteredWindow(const OpenRequest& request);
 QStringList registeredWindows();
 
+// Deleting a saved voucher as its own window deletes it (its right, its question, one unit of
+// work and its log row), for windows that delete on another's behalf (the Edit Window). The
+// voucher window's area registers it; the request names the voucher type and id.
+enum class DeleteOutcome { Deleted, NotDeleted, NotAvailable };
+using VoucherDeleter = std::function<DeleteOutcome(const OpenRequest&)>;
+void registerVoucherDeleter(const QString& windowClass, VoucherDeleter deleter);
+// NotAvailable when no deleter is registered for the class.
+DeleteOutcome deleteVoucher(const OpenRequest& request);
+
 }  // namespace sd

@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
+#include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowParts.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
@@ -139,7 +140,21 @@ void frmItem::build()
     cboProductTYpe->addItems(kItemClasses);
     add(QStringLiteral("I&tem Class:"), cboProductTYpe);
     cbocategory = named(new QComboBox(this), "cbocategory");
-    add(QStringLiteral("Categor&y:"), cbocategory);
+    // "more": a new category made in the category window lands chosen in this box.
+    chkMore = named(new QCheckBox(QStringLiteral("more"), this), "chkMore");
+    chkMore->setFocusPolicy(Qt::NoFocus);
+    connect(chkMore, &QCheckBox::clicked, this, [this] {
+        chkMore->setChecked(false);
+        openCategoryMaster();
+    });
+    auto* categoryBox = new QWidget(this);
+    auto* categoryRow = new QHBoxLayout(categoryBox);
+    categoryRow->setContentsMargins(0, 0, 0, 0);
+    categoryRow->addWidget(cbocategory, 1);
+    categoryRow->addWidget(chkMore);
+    categoryBox->setFocusProxy(cbocategory);
+    add(QStringLiteral("Categor&y:"), categoryBox);
+    labels_.insert(cbocategory, labels_.value(categoryBox));
     cboManufacturer = editableCombo(this, "cboManufacturer");
     cboManufacturer->lineEdit()->setMaxLength(100);
     add(QStringLiteral("Manu&facturer:"), cboManufacturer);
@@ -762,7 +777,7 @@ void frmItem::ApplyFieldSettings(const QString& settings)
         if (QWidget* l = labels_.value(w))
             l->setVisible(on);
     };
-    const QList<QWidget*> optional = {txtExpriyDays, cboProductTYpe, cbocategory, cboManufacturer, cboColor, cboSize,
+    const QList<QWidget*> optional = {txtExpriyDays, cboProductTYpe, cbocategory, chkMore, cboManufacturer, cboColor, cboSize,
                                       cboSubcategory, txtUnit, txtGst, txtCST, txtPGST, cboTrType, txtsRatePerOnMRP,
                                       txtOpeningStock, txtOpeningValue, cboBoardRateProduct, txtMfgBarCode, txtCess,
                                       chkCessOnTax, cboCommodityCode, cboScheduleNo, txtAgentComm, txtCoolie, txtRol,
@@ -771,7 +786,7 @@ void frmItem::ApplyFieldSettings(const QString& settings)
     for (QWidget* w : optional)
         setShown(w, false);
     const QHash<QString, QList<QWidget*>> shows = {
-        {"Category", {cbocategory}}, {"Manufacturer", {cboManufacturer}}, {"Color", {cboColor}}, {"Size", {cboSize}},
+        {"Category", {cbocategory, chkMore}}, {"Manufacturer", {cboManufacturer}}, {"Color", {cboColor}}, {"Size", {cboSize}},
         {"SubCategory", {cboSubcategory}}, {"Unit of measure", {txtUnit}}, {"ItemClass", {cboProductTYpe}},
         {"Vat", {txtGst}}, {"CST", {txtCST}}, {"Purch tax", {txtPGST}}, {"Type", {cboTrType}},
         {"MRP Minus per", {txtsRatePerOnMRP}}, {"Op Stock", {txtOpeningStock, txtOpeningValue}},
@@ -815,6 +830,13 @@ void frmItem::fillSimilar()
     }
 }
 
+void frmItem::openCategoryMaster()
+{
+    sd::launcher::OpenOrSay({QStringLiteral("frmAgent"), QStringLiteral("Category"), QString(), false, 0,
+                             {{QStringLiteral("Mode"), QStringLiteral("Category")},
+                              {QStringLiteral("ObjCtl"), QVariant::fromValue<QObject*>(cbocategory)}}});
+}
+
 void frmItem::keyPressEvent(QKeyEvent* e)
 {
     switch (e->key()) {
@@ -822,12 +844,10 @@ void frmItem::keyPressEvent(QKeyEvent* e)
         if (cmdSave->isEnabled())
             Save();
         return;
-    case Qt::Key_F2: {
-        sd::OpenRequest r{QStringLiteral("frmEditWindow"), QString(), false, 0, {{QStringLiteral("key"), QStringLiteral("Items")}}};
-        if (QWidget* w = sd::openRegisteredWindow(r))
-            w->show();
+    case Qt::Key_F2:
+        sd::launcher::OpenOrSay({QStringLiteral("frmEditWindow"), QStringLiteral("Edit Window"), QString(), false, 0,
+                                 {{QStringLiteral("DisplayEditData"), QStringLiteral("Items")}}});
         return;
-    }
     case Qt::Key_F11:
         lblProfit->setVisible(true);
         return;

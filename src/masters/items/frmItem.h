@@ -45,6 +45,7 @@ public:
     QLineEdit* txtItemName;
     QComboBox* cboProductTYpe;
     QComboBox* cbocategory;
+    QCheckBox* chkMore;  // opens the category window for a new category
     QComboBox* cboManufacturer;
     QLineEdit* cboParty;  // the regular supplier; its "Tag" property holds the ledger id
     QLineEdit* txtUnit;
@@ -112,6 +113,9 @@ public:
     void pollCamera();
     // The barcode check on leaving its box.
     void validateBarcode();
+
+    // The category window for a new category, which lands chosen in cbocategory.
+    void openCategoryMaster();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -175,11 +175,7 @@ bool frmItem::eventFilter(QObject* o, QEvent* e)
             cboParty->setModified(false);
         }
         if (o == cbocategory && k->key() == Qt::Key_F3) {
-            sd::OpenRequest req{QStringLiteral("frmAgent"), QString(), false, 0, {{QStringLiteral("mode"), QStringLiteral("Category")}}};
-            if (QWidget* w = sd::openRegisteredWindow(req)) {
-                w->setProperty("ObjCtl", QVariant::fromValue<QObject*>(cbocategory));
-                w->show();
-            }
+            openCategoryMaster();
             return true;
         }
     } else if (e->type() == QEvent::FocusIn) {

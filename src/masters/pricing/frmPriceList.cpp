@@ -4,6 +4,7 @@
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DataNotifier.h"
+#include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
@@ -196,12 +197,10 @@ void frmPriceList::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Escape:
         close();
         return;
-    case Qt::Key_F2: {
-        sd::OpenRequest r{QStringLiteral("frmEditWindow"), QString(), false, 0, {{QStringLiteral("key"), QStringLiteral("PriceList")}}};
-        if (QWidget* w = sd::openRegisteredWindow(r))
-            w->show();
+    case Qt::Key_F2:
+        sd::launcher::OpenOrSay({QStringLiteral("frmEditWindow"), QStringLiteral("Edit Window"), QString(), false, 0,
+                                 {{QStringLiteral("DisplayEditData"), QStringLiteral("PriceList")}}});
         return;
-    }
     default:
         QWidget::keyPressEvent(e);
     }

@@ -7,6 +7,7 @@
 #include "core/ui/UserWindows.h"
 #include "core/ui/frmOptions.h"
 #include "core/ui/WindowRegistry.h"
+#include "shell/editwindow/frmEditWindow.h"
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/ShellWindows.h"
 #include "shell/mainwindow/frmMDIMain.h"
@@ -54,6 +55,7 @@ void registerShell()
     for (const char* key : {"Backup Database", "Restore Database", "Command Window"})
         mdlRights::RegisterRightsKey(QString::fromLatin1(key));
     sd::registerWindow(QStringLiteral("frmDisplayPeriod"), single<frmDisplayPeriod>());
+    registerEditAndSearch();
     // New rates posted with a voucher reach an open item picker's rows at once.
     mdlStock::SetPickerRatesHook([](qint64 itemId, double prate, double srate, double mrp) {
         if (frmSubWindow::exists())
