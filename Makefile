@@ -10,6 +10,8 @@ ifneq ($(CCACHE),)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Every file reads the large precompiled header; remembering its hash spares hashing it again.
+export CCACHE_INODECACHE := true
 LAUNCHER := -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)
 endif
 
@@ -28,10 +30,18 @@ run: build
 	$(BUILD_DIR)/src/storedesk
 
 # The database tests run on SQLite and on the local PostgreSQL server, which this starts.
-test: build
-	@pg="$$(scripts/test-postgres.sh)"; \
+# At the end it says how long the build and the tests took.
+test:
+	@t0=$$(date +%s); \
+	$(MAKE) --no-print-directory build || exit $$?; \
+	t1=$$(date +%s); \
+	pg="$$(scripts/test-postgres.sh)" || exit $$?; \
 	STOREDESK_TEST_PG="$$pg" STOREDESK_REQUIRE_PG=1 QT_QPA_PLATFORM=offscreen \
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 600
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 600; rc=$$?; \
+	t2=$$(date +%s); \
+	mmss() { printf '%dm%02ds' $$(($$1 / 60)) $$(($$1 % 60)); }; \
+	echo "make test: build $$(mmss $$((t1 - t0))), tests $$(mmss $$((t2 - t1))), in all $$(mmss $$((t2 - t0)))"; \
+	exit $$rc
 
 bench: build
 	@pg="$$(scripts/test-postgres.sh)"; \

@@ -2,7 +2,7 @@
 # Installs the Debian packages StoreDesk builds and runs with; quiet when all are there.
 set -euo pipefail
 pkgs=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache lld
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libsqlite3-dev libpq-dev libxlsxwriter-dev libcurl4-openssl-dev libzint-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,6 +1,6 @@
 #include "support/TestEnv.h"
 
-#include "companydb/Companies.h"
+#include "support/CompanyTemplate.h"
 #include "core/AppState.h"
 #include "core/db/Connections.h"
 
@@ -82,25 +82,43 @@ QString uniqueName()
 }
 }  // namespace
 
+companydb::NewCompany testCompany()
+{
+    companydb::NewCompany c;
+    c.code = QStringLiteral("TESTCO");
+    c.name = QStringLiteral("Test Company");
+    c.fyStart = QDate(2026, 4, 1);
+    return c;
+}
+
 ScratchDb::ScratchDb(sd::Engine engine, bool asCompany)
 {
     cfg_.engine = engine;
     if (engine == sd::Engine::SQLite) {
         dir_ = std::make_unique<QTemporaryDir>();
         cfg_.sqliteFile = dir_->path() + QStringLiteral("/company.db");
+        if (asCompany && company::copySqlite(cfg_.sqliteFile)) {
+            db_ = sd::Db::open(cfg_);
+            return;
+        }
+    } else if (asCompany) {
+        pgCopy_ = std::make_unique<company::PgCopy>(company::copyPostgres());
+        cfg_ = pgCopy_->company;
+        try {
+            db_ = sd::Db::open(cfg_);
+        } catch (...) {
+            company::dropPostgres(*pgCopy_);
+            throw;
+        }
+        return;
     } else {
         cfg_.pgConnInfo = pgConnInfo();
         cfg_.pgSchema = uniqueName();
     }
     db_ = sd::Db::create(cfg_);
     if (asCompany) {
-        companydb::NewCompany c;
-        c.code = QStringLiteral("TESTCO");
-        c.name = QStringLiteral("Test Company");
-        c.fyStart = QDate(2026, 4, 1);
-        // One transaction for all steps keeps a fresh server database quick to make.
         sd::Transaction tx(*db_);
-        companydb::InitialiseCompany(*db_, c);
+        companydb::InitialiseCompany(*db_, testCompany());
         tx.commit();
     }
 }
@@ -109,7 +127,10 @@ ScratchDb::~ScratchDb()
 {
     db_.reset();
     try {
-        sd::Db::drop(cfg_);
+        if (pgCopy_)
+            company::dropPostgres(*pgCopy_);
+        else
+            sd::Db::drop(cfg_);
     } catch (const sd::DbError&) {
     }
 }

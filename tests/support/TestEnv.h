@@ -2,8 +2,9 @@
 // What every test program shares: a private data folder, recorded message boxes, and fresh
 // company databases on SQLite and on PostgreSQL.
 
-#include "platform/Messages.h"
+#include "companydb/Companies.h"
 #include "core/db/Db.h"
+#include "platform/Messages.h"
 
 #include <QTemporaryDir>
 #include <deque>
@@ -16,6 +17,10 @@ inline void PrintTo(Engine e, std::ostream* os) { *os << (e == Engine::SQLite ? 
 }  // namespace sd
 
 namespace sdtest {
+
+namespace company {
+struct PgCopy;
+}
 
 // Records every message box and answers from a script (then with the first button).
 class MessageRecorder {
@@ -39,7 +44,11 @@ bool pgAvailable(QString* why = nullptr);
 // With STOREDESK_REQUIRE_PG=1 (as `make test` sets) a missing server fails the tests instead of skipping them.
 bool pgRequired();
 
-// A throw-away database: a SQLite file in a temporary folder, or a schema on the server.
+// The company of the database tests: TESTCO, "Test Company", financial year from 1-Apr-2026.
+companydb::NewCompany testCompany();
+
+// A throw-away database: a SQLite file in a temporary folder, or on the server a schema (a
+// database of its own when it is a company, copied from a template made once).
 class ScratchDb {
 public:
     explicit ScratchDb(sd::Engine engine, bool asCompany = true);
@@ -53,6 +62,7 @@ private:
     sd::ConnectionConfig cfg_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<sd::Db> db_;
+    std::unique_ptr<company::PgCopy> pgCopy_;
 };
 
 // Sets AppState to a known login: user ADMIN on computer TESTPC, working date 15-Jun-2026,

@@ -225,8 +225,7 @@ TEST_P(CustomerCardTest, NoSalesSaysSoAndCloses)
 {
     QPointer<frmSummary> card = frmSummary::Open(300);
     EXPECT_TRUE(msgs().saw("No transactions to show"));
-    QTest::qWait(10);
-    EXPECT_TRUE(card.isNull() || !card->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return card.isNull() || !card->isVisible(); }, 10000));
 }
 
 TEST_P(CustomerCardTest, VoucherAgainstTwoLedgersIsOneLineAndEqualTotalsCloseAtZeroCr)

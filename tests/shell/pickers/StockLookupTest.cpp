@@ -104,8 +104,7 @@ TEST_P(StockLookupTest, SalesCallerGetsTheBatchKeyPurchaseCallerTheCode)
     QTest::keyClick(w->cbo, Qt::Key_Down);
     QTest::keyClick(w->cbo, Qt::Key_Return);
     EXPECT_EQ(cell->text(), "PB1@150.00");
-    QTest::qWait(10);
-    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 10000));
 
     cell->clear();
     w = frmSearchItem2::Open(cell, "Purchase Cash");

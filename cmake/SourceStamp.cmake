@@ -1,0 +1,20 @@
+# Writes OUT, a header defining NAME as one hash over the files under the folders DIRS
+# (relative to ROOT), each file by its relative name and contents. Run by the build, so the
+# hash follows every edit; the header is rewritten only when the hash changes.
+set(listing "")
+foreach(dir IN LISTS DIRS)
+  file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${dir}/*.cpp ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.inc)
+  list(SORT files)
+  foreach(f IN LISTS files)
+    file(SHA256 ${ROOT}/${f} h)
+    string(APPEND listing "${f} ${h}\n")
+  endforeach()
+endforeach()
+string(SHA256 stamp "${listing}")
+set(text "#pragma once\n#define ${NAME} \"${stamp}\"\n")
+if(EXISTS ${OUT})
+  file(READ ${OUT} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${OUT} "${text}")
+endif()

@@ -1,0 +1,262 @@
+#include "support/CompanyTemplate.h"
+
+#include "CompanySourceStamp.h"
+#include "companydb/Companies.h"
+#include "companydb/ModelCompany.h"
+#include "support/TestEnv.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <cstdlib>
+#include <libpq-fe.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <utime.h>
+
+namespace sdtest::company {
+
+namespace {
+
+// Making a template takes seconds; a wait this long for another program's means it hangs.
+constexpr int kLockWaitMs = 300000;
+// Templates and copies older than this belong to sources or test runs long gone.
+constexpr qint64 kStaleSecs = 2 * 24 * 3600;
+// Drops of test copies the server may carry out on its own at one time.
+constexpr int kLeftDrops = 4;
+const QString kSchema = QStringLiteral("testco");
+const QString kLockName = QStringLiteral("storedesk test companies");
+
+void initialise(sd::Db& db)
+{
+    // One transaction for all steps keeps the making quick on the server.
+    sd::Transaction tx(db);
+    companydb::InitialiseCompany(db, testCompany());
+    tx.commit();
+}
+
+// ---- SQLite -------------------------------------------------------------------------------
+
+QString sqliteFolder()
+{
+    return QDir::tempPath() + QStringLiteral("/storedesk-test-companies-%1").arg(getuid());
+}
+
+void removeStaleFiles(const QString& folder, const QString& keep)
+{
+    const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-kStaleSecs);
+    for (const QFileInfo& fi : QDir(folder).entryInfoList({QStringLiteral("*.db"), QStringLiteral("*.tmp")}, QDir::Files))
+        if (fi.absoluteFilePath() != keep && fi.lastModified() < cutoff)
+            QFile::remove(fi.absoluteFilePath());
+}
+
+bool buildSqlite(const QString& path)
+{
+    sd::ConnectionConfig c;
+    c.engine = sd::Engine::SQLite;
+    c.sqliteFile = path + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+    sd::Db::drop(c);
+    {
+        std::unique_ptr<sd::Db> db = sd::Db::create(c);
+        initialise(*db);
+        db->scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    // Closed, the file holds everything; the rename shows it whole or not at all.
+    if (!QFile::rename(c.sqliteFile, path)) {
+        sd::Db::drop(c);
+        return false;
+    }
+    sd::Db::drop(c);  // the -wal and -shm files the rename left behind, if any
+    return true;
+}
+
+// ---- PostgreSQL ---------------------------------------------------------------------------
+
+// libpq takes the last of a repeated keyword, so this names another database on the same server.
+QString onDatabase(const QString& connInfo, const QString& database)
+{
+    return connInfo + QStringLiteral(" dbname=") + database;
+}
+
+sd::ConnectionConfig pgConfig(const QString& database, const QString& schema)
+{
+    sd::ConnectionConfig c;
+    c.engine = sd::Engine::PostgreSQL;
+    c.pgConnInfo = database.isEmpty() ? pgConnInfo() : onDatabase(pgConnInfo(), database);
+    c.pgSchema = schema;
+    return c;
+}
+
+// A session lock shared by the programs copying templates and taken alone by the one making
+// or removing them, so no template disappears or shows half-made while it is copied.
+class ServerLock {
+public:
+    ServerLock(sd::Db& server, bool exclusive) : server_(server), exclusive_(exclusive)
+    {
+        server_.scalar(exclusive_ ? QStringLiteral("SELECT pg_advisory_lock(hashtext(?))")
+                                  : QStringLiteral("SELECT pg_advisory_lock_shared(hashtext(?))"),
+                       {kLockName});
+    }
+    ~ServerLock()
+    {
+        try {
+            server_.scalar(exclusive_ ? QStringLiteral("SELECT pg_advisory_unlock(hashtext(?))")
+                                      : QStringLiteral("SELECT pg_advisory_unlock_shared(hashtext(?))"),
+                           {kLockName});
+        } catch (const sd::DbError&) {
+            // A lost connection has released the lock with it.
+        }
+    }
+    ServerLock(const ServerLock&) = delete;
+    ServerLock& operator=(const ServerLock&) = delete;
+
+private:
+    sd::Db& server_;
+    bool exclusive_;
+};
+
+bool databaseExists(sd::Db& server, const QString& name)
+{
+    return server.scalar(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {name}).isValid();
+}
+
+QString timeStamp(const QDateTime& t) { return t.toUTC().toString(QStringLiteral("yyyyMMddhhmm")); }
+
+// Under the exclusive lock: nobody copies or makes a template meanwhile.
+void removeStaleDatabases(sd::Db& server, const QString& keep)
+{
+    const QString cutoff = timeStamp(QDateTime::currentDateTimeUtc().addSecs(-kStaleSecs));
+    const auto rows = server.rows(QStringLiteral("SELECT datname, COALESCE(shobj_description(oid, 'pg_database'), '') AS made "
+                                                 "FROM pg_database WHERE datname LIKE 'sdtpl\\_%' OR datname LIKE 'sdtest\\_%'"));
+    for (const sd::Row& r : rows) {
+        const QString name = r.text(QStringLiteral("datname"));
+        if (name == keep)
+            continue;
+        // A template left half-made, an old template, or a copy a killed test left behind.
+        const bool halfMade = name.endsWith(QLatin1String("_new"));
+        const QString made = name.startsWith(QLatin1String("sdtest_")) ? name.section(u'_', 1, 1) : r.text(QStringLiteral("made"));
+        if (halfMade || made < cutoff)
+            server.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    }
+}
+
+void buildPostgres(sd::Db& server, const QString& name)
+{
+    removeStaleDatabases(server, name);
+    const QString fresh = name + QStringLiteral("_new");
+    server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(fresh));
+    {
+        std::unique_ptr<sd::Db> db = sd::Db::create(pgConfig(fresh, kSchema));
+        initialise(*db);
+    }
+    // Made whole under its real name in one step; the server waits for the closed connection to end.
+    server.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(fresh, name));
+    server.exec(QStringLiteral("COMMENT ON DATABASE %1 IS '%2'").arg(name, timeStamp(QDateTime::currentDateTimeUtc())));
+    // A connection to a template stops it being copied.
+    server.exec(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS false").arg(name));
+}
+
+}  // namespace
+
+QString templateKey()
+{
+    static const QString key = [] {
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        h.addData(QByteArrayView(SD_COMPANY_SOURCE_STAMP));
+        for (const companydb::SchemaStep& step : companydb::modelCompany()) {
+            h.addData(step.id.toUtf8());
+            for (const QString& sql : step.sql)
+                h.addData(sql.toUtf8());
+        }
+        return QString::fromLatin1(h.result().toHex().left(16));
+    }();
+    return key;
+}
+
+bool copySqlite(const QString& file)
+{
+    const QString folder = sqliteFolder();
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString path = folder + u'/' + templateKey() + QStringLiteral(".db");
+    if (!QFileInfo::exists(path)) {
+        QLockFile lock(path + QStringLiteral(".lock"));
+        lock.setStaleLockTime(0);  // stale only when its program has gone
+        if (!lock.tryLock(kLockWaitMs))
+            return false;
+        if (!QFileInfo::exists(path)) {
+            if (!buildSqlite(path))
+                return false;
+            removeStaleFiles(folder, path);
+        }
+    }
+    if (!QFile::copy(path, file))
+        return false;
+    ::utime(QFile::encodeName(path).constData(), nullptr);  // in use: not stale
+    return true;
+}
+
+PgCopy copyPostgres()
+{
+    static QAtomicInt counter;
+    PgCopy out;
+    std::unique_ptr<sd::Db> server = sd::Db::open(pgConfig(QString(), QStringLiteral("public")));
+    server->exec(QStringLiteral("SET lock_timeout = %1").arg(kLockWaitMs));
+    const QString name = QStringLiteral("sdtpl_") + templateKey();
+    out.database = QStringLiteral("sdtest_%1_%2_%3")
+                       .arg(timeStamp(QDateTime::currentDateTimeUtc()))
+                       .arg(QCoreApplication::applicationPid())
+                       .arg(counter.fetchAndAddOrdered(1));
+    {
+        std::optional<ServerLock> lock(std::in_place, *server, false);
+        if (!databaseExists(*server, name)) {
+            lock.reset();
+            {
+                ServerLock alone(*server, true);
+                if (!databaseExists(*server, name))
+                    buildPostgres(*server, name);
+            }
+            lock.emplace(*server, false);
+        }
+        server->exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(out.database, name));
+    }
+    out.company = pgConfig(out.database, kSchema);
+    return out;
+}
+
+void dropPostgres(PgCopy& copy)
+{
+    if (copy.database.isEmpty())
+        return;
+    const QByteArray sql = QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(copy.database).toUtf8();
+    copy.database.clear();
+    // Sent on a connection of its own and left: the server reads the statement before the
+    // connection's end and carries it out. Each drop left so holds a connection until it is
+    // done, so past a few this one is waited for, or a loaded server runs out of connections.
+    const QByteArray connInfo = (pgConnInfo() + QStringLiteral(" connect_timeout=10")).toUtf8();
+    PGconn* conn = PQconnectdb(connInfo.constData());
+    bool done = false;
+    if (PQstatus(conn) == CONNECTION_OK) {
+        PGresult* pending = PQexec(conn, "SELECT count(*) FROM pg_stat_activity "
+                                         "WHERE state = 'active' AND query LIKE 'DROP DATABASE IF EXISTS sdtest\\_%'");
+        const bool many = PQresultStatus(pending) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(pending, 0, 0)) >= kLeftDrops;
+        PQclear(pending);
+        if (many) {
+            PGresult* r = PQexec(conn, sql.constData());
+            done = PQresultStatus(r) == PGRES_COMMAND_OK;
+            PQclear(r);
+        } else {
+            done = PQsendQuery(conn, sql.constData()) == 1;
+        }
+    }
+    PQfinish(conn);
+    if (!done)
+        sd::Db::open(pgConfig(QString(), QStringLiteral("public")))->exec(QString::fromUtf8(sql));
+}
+
+}  // namespace sdtest::company
