@@ -10,7 +10,7 @@ ifneq ($(CCACHE),)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
-# Every file reads the large precompiled header; remembering its hash spares hashing it again.
+# With the precompiled header on, every file reads it; remembering its hash spares hashing it again.
 export CCACHE_INODECACHE := true
 LAUNCHER := -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)
 endif

@@ -7,9 +7,10 @@ set(SD_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport Qt6::S
 # reuse. The set is kept lean: loading a larger one costs each file more than parsing what it
 # lacks, and the test programs and benchmarks, which read widgets and test frameworks besides,
 # built slower with any precompiled header than without (measured on the 2-core build).
-# -DSD_PCH=OFF builds without it, which shows a file that compiles only because the
-# precompiled header holds what it forgot to include.
-option(SD_PCH "Precompile the Qt and standard headers the libraries share" ON)
+# It is off by default: the precompiled header holds the checkout's absolute paths, so a
+# clone in another folder misses the compiler cache for every library file, which costs far
+# more than the header saves. -DSD_PCH=ON turns it on for a build that has no warm cache.
+option(SD_PCH "Precompile the Qt and standard headers the libraries share" OFF)
 set(SD_PCH_HEADERS
     <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <stdexcept> <vector>
     <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QEvent> <QFile> <QFileInfo> <QHash>
