@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace sales {
 
@@ -39,14 +40,32 @@ bool isNull(const sd::Row& r, const char* col)
     return !r.has(c) || r.isNull(c);
 }
 
-// One try of the search: the statement, its values and whether its rows are batches; or, for a
-// text anywhere in the items' codes or names, the items found in memory (ItemSearchIndex), as a
-// scan of every item for it would keep the counter waiting.
+// The item-master rows of items found in memory, in the order found.
+QVector<sd::Row> itemRows(sd::Db& db, const QList<qint64>& ids)
+{
+    if (ids.isEmpty())
+        return {};
+    sd::Params p;
+    const QString in = pickers::IdListCondition(db, QStringLiteral("ItemID"), ids, p);
+    QHash<qint64, int> rank;
+    for (qint64 id : ids)
+        rank.insert(id, rank.size());
+    QVector<sd::Row> rows = db.rows(QStringLiteral("SELECT i.*, 0 AS QOH, i.Prate AS CRate FROM tblItemMaster i "
+                                                   "WHERE ActiveStatus = 1 AND ") + in, p);
+    std::sort(rows.begin(), rows.end(), [&](const sd::Row& a, const sd::Row& b) {
+        return rank.value(a.id(QStringLiteral("ItemID"))) < rank.value(b.id(QStringLiteral("ItemID")));
+    });
+    return rows;
+}
+
+// One try of the search: the statement, its values and whether its rows are batches; or rows
+// read another way (items found in memory, ItemSearchIndex), as a scan of every item for a text
+// anywhere in it would keep the counter waiting.
 struct Try {
     QString sql;
     sd::Params params;
     bool stock = false;
-    std::function<QList<qint64>()> memory;
+    std::function<QVector<sd::Row>()> rows;
 };
 
 class Tries {
@@ -111,11 +130,11 @@ public:
     Try inMemory(sd::Db& db, const QString& text, bool byCode, const QString& itemClassIds) const
     {
         Try t;
-        t.memory = [&db, text, byCode, itemClassIds] {
+        t.rows = [&db, text, byCode, itemClassIds] {
             pickers::ItemFilter f;
             (byCode ? f.code : f.name) = text;
             f.classIds = itemClassIds;
-            return pickers::ItemSearchIndex::instance().search(db, f, kMatchesRead);
+            return itemRows(db, pickers::ItemSearchIndex::instance().search(db, f, kMatchesRead));
         };
         return t;
     }
@@ -149,28 +168,14 @@ QVector<Try> oneWordTries(sd::Db& db, const Tries& t, const QString& s, const QS
     return out;
 }
 
-// The item-master rows of items found in memory, in the order found.
-QVector<sd::Row> itemRows(sd::Db& db, const QList<qint64>& ids)
-{
-    if (ids.isEmpty())
-        return {};
-    sd::Params p;
-    const QString in = pickers::IdListCondition(db, QStringLiteral("ItemID"), ids, p);
-    QHash<qint64, int> rank;
-    for (qint64 id : ids)
-        rank.insert(id, rank.size());
-    QVector<sd::Row> rows = db.rows(QStringLiteral("SELECT i.*, 0 AS QOH, i.Prate AS CRate FROM tblItemMaster i "
-                                                   "WHERE ActiveStatus = 1 AND ") + in, p);
-    std::sort(rows.begin(), rows.end(), [&](const sd::Row& a, const sd::Row& b) {
-        return rank.value(a.id(QStringLiteral("ItemID"))) < rank.value(b.id(QStringLiteral("ItemID")));
-    });
-    return rows;
-}
-
 // The tries of several words: every word in the column, then every word but the last in the
-// column and the last one as the MRP.
-QVector<Try> severalWordTries(const Tries& t, const QStringList& words)
+// column and the last one as the MRP. The item-master tries take the items that can match from
+// memory first and put the statement to those alone, so its result and order stay the
+// statement's own; only when thousands can match is it put to every item (its column's order
+// then finds the first hundred early).
+QVector<Try> severalWordTries(sd::Db& db, const Tries& t, const QStringList& words, const QString& itemClassIds)
 {
+    constexpr int kCandidatesChecked = 5000;
     auto contains = [&](const QString& col, const QStringList& ws, sd::Params& p) {
         QStringList parts;
         for (const QString& w : ws)
@@ -190,7 +195,27 @@ QVector<Try> severalWordTries(const Tries& t, const QStringList& words)
                 p << mrp;
             }
             const QString cond = QStringLiteral("(") + parts.join(QStringLiteral(" AND ")) + QStringLiteral(")");
-            out << (col == u"BatchCode" ? t.stock(cond, p) : t.master(cond, p, col));
+            if (col == u"BatchCode") {
+                out << t.stock(cond, p);
+                continue;
+            }
+            const Try all = t.master(cond, p, col);
+            const bool byCode = col == u"ItemCode";
+            const std::optional<double> mrpFound = withMrp ? std::optional<double>(mrp) : std::nullopt;
+            Try narrowed;
+            narrowed.rows = [&db, t, all, cond, p, col, ws, byCode, mrpFound, itemClassIds] {
+                const QList<qint64> ids =
+                    pickers::ItemSearchIndex::instance().containingAll(db, byCode, ws, mrpFound, itemClassIds, -1);
+                if (ids.isEmpty())
+                    return QVector<sd::Row>();
+                if (ids.size() > kCandidatesChecked)
+                    return db.rows(all.sql, all.params);
+                sd::Params values = p;
+                const QString among = pickers::IdListCondition(db, QStringLiteral("ItemID"), ids, values);
+                const Try some = t.master(cond + QStringLiteral(" AND ") + among, values, col);
+                return db.rows(some.sql, some.params);
+            };
+            out << narrowed;
         }
     }
     return out;
@@ -286,11 +311,11 @@ bool SalesLines::FillItemInteli(int r, const QString& SearchText)
         const QStringList words = s.split(blanks, Qt::SkipEmptyParts);
         const Tries tries(db_, vch_.ItemClassIDS);
         const QVector<Try> list =
-            words.size() > 1 ? severalWordTries(tries, words) : oneWordTries(db_, tries, s, vch_.ItemClassIDS);
+            words.size() > 1 ? severalWordTries(db_, tries, words, vch_.ItemClassIDS) : oneWordTries(db_, tries, s, vch_.ItemClassIDS);
         QVector<sd::Row> found;
         if (!s.isEmpty())
             for (const Try& t : list) {
-                found = t.memory ? itemRows(db_, t.memory()) : db_.rows(t.sql, t.params);
+                found = t.rows ? t.rows() : db_.rows(t.sql, t.params);
                 if (!found.isEmpty())
                     break;
             }

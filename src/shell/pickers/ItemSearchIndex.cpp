@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <iterator>
@@ -628,6 +629,50 @@ QList<qint64> ItemSearchIndex::matchCodeOrName(sd::Db& db, const QString& likePa
         if (decided || likeMatch(b.fields[fCode].at(p.index), fragments, anchored) ||
             likeMatch(b.fields[fNameKey].at(p.index), fragments, anchored))
             out << b.ids[static_cast<size_t>(p.index)];
+    }
+    return out;
+}
+
+QList<qint64> ItemSearchIndex::containingAll(sd::Db& db, bool byCode, const QStringList& words, std::optional<double> mrp,
+                                            const QString& classIds, int limit)
+{
+    ensure(db);
+    QList<QByteArray> needles;
+    for (const QString& w : words) {
+        QString t = w;
+        if (byCode)
+            t.remove(u' ');
+        needles << upperUtf8(t);
+    }
+    // The longest word narrows the items (it is the rarest, as a rule); the others are checked per item.
+    std::sort(needles.begin(), needles.end(), [](const QByteArray& a, const QByteArray& b) { return a.size() > b.size(); });
+    QList<qint64> classes;
+    const bool byClass = !classIds.trimmed().isEmpty();
+    if (byClass) {
+        classes = ParseIdList(classIds);
+        if (classes.isEmpty())
+            return {};
+    }
+    const int field = byCode ? fCode : fName;
+    const auto& blocks = data_->blocks;
+    const std::vector<Pos> candidates = needles.isEmpty() || needles.first().isEmpty()
+                                            ? everything(blocks)
+                                            : scan(blocks, field, needles.first(), false, -1);
+    QList<qint64> out;
+    for (const Pos& p : candidates) {
+        const Block& b = blocks[static_cast<size_t>(p.block)];
+        const auto i = static_cast<size_t>(p.index);
+        const QByteArrayView text = b.fields[field].at(p.index);
+        if (!std::all_of(needles.begin(), needles.end(), [&](const QByteArray& n) { return contains(text, n); }))
+            continue;
+        // The MRP is kept as its text: read back, it is the stored value to many more places than two.
+        if (mrp && std::fabs(QByteArray(b.fields[fMrp].at(p.index).toByteArray()).toDouble() - *mrp) > 0.0101)
+            continue;
+        if (byClass && !classes.contains(b.classes[i]))
+            continue;
+        out << b.ids[i];
+        if (limit >= 0 && out.size() >= limit)
+            break;
     }
     return out;
 }

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pickers {
@@ -45,6 +46,11 @@ public:
     // Ids, in code order, of the items whose code or name (blanks removed) matches a LIKE
     // pattern with % wild cards and \ escapes (a trailing % is implied); anchored: from the start.
     QList<qint64> matchCodeOrName(sd::Db& db, const QString& likePattern, bool anchored);
+    // Ids, in code order, of the items whose code (blanks removed) or name holds every word, with
+    // an MRP within a paisa of mrp when one is given, of the classes when classIds is not blank;
+    // at most limit (all when limit < 0). Case-blind: texts are compared upper-cased.
+    QList<qint64> containingAll(sd::Db& db, bool byCode, const QStringList& words, std::optional<double> mrp,
+                                const QString& classIds, int limit);
     int size() const;
     // Bytes held for the items (texts, ids and the tables beside them).
     qint64 memoryBytes() const;
