@@ -9,6 +9,7 @@
 #include "sales/engine/SalesParty.h"
 #include "sales/engine/SalesPayment.h"
 #include "sales/engine/SerialText.h"
+#include "shell/pickers/ItemSearchIndex.h"
 
 using namespace salestest;
 using namespace sales;
@@ -101,6 +102,43 @@ TEST_P(SalesEntryTest, TypedSearchTriesCodesNamesBatchesAndTheMrpInOrder)
     ASSERT_FALSE(lines().FillItemInteli(1, "NOSUCH"));
     EXPECT_EQ(bill.msg.rowData(1), 0);
     EXPECT_TRUE(bill.msg.text(1, colItemName).isEmpty());
+}
+
+// Several words are looked for among the items that can hold them, found in memory: the line
+// still takes what the column's own order puts first, and the code as stored (with its blanks)
+// decides, not the blank-free text kept in memory.
+TEST_P(SalesEntryTest, SeveralWordsFillTheFirstByTheSearchedColumnAsStored)
+{
+    item(30, "QA1", "Mango juice apple", 40);
+    item(31, "QZ1", "Apple juice", 40);
+    item(32, "QAB CX", "Widget", 12);
+    item(33, "QZ9", "Juice apple mango", 55);
+    struct Case {
+        const char* typed;
+        const char* code;
+    } cases[] = {
+        {"apple juice", "QZ1"},  // both names hold both words; "Apple juice" comes first by name
+        {"BC X", ""},           // "QABCX" without the blank holds both; the code itself does not
+        {"mango 55", "QZ9"},    // by the MRP: QA1 holds "mango" too but costs 40
+        {"juice 41", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        newBill();
+        EXPECT_EQ(search(c.typed), *c.code != 0);
+        if (*c.code)
+            EXPECT_EQ(lastItemCode(), c.code);
+        else
+            EXPECT_EQ(bill.msg.rowData(1), 0);
+    }
+    // An item renamed after the items were read into memory is found by its new name.
+    newBill();
+    ASSERT_TRUE(search("apple juice"));
+    db().exec("UPDATE tblItemMaster SET ItemName = 'Grape juice fresh' WHERE ItemID = 33");
+    pickers::ItemSearchIndex::instance().patch(db(), 33);
+    newBill();
+    ASSERT_TRUE(search("fresh grape"));
+    EXPECT_EQ(lastItemCode(), "QZ9");
 }
 
 TEST_P(SalesEntryTest, OffersGiveWholeMultiplesAndFreeItemsOnceHowEverOftenApplied)
