@@ -149,3 +149,53 @@ TEST_F(PurchaseCalcTest, BillDiscountPercentCapsAndExciseClearsOutsideItsModes)
 }
 
 }  // namespace
+
+// What a figure typed in a cell does at once, before the totals are recomputed.
+TEST_F(PurchaseCalcTest, TypedFiguresCopyIntoTheCellWithWhatFollowsThem)
+{
+    struct Case {
+        const char* name;
+        const char* qty;
+        const char* prate;
+        const char* inclusive;
+        std::vector<std::pair<int, const char*>> before;  // cells set first
+        int col;
+        const char* typed;
+        const char* shown;                                // the box afterwards
+        std::vector<std::pair<int, const char*>> cells;   // expected cells
+    };
+    const Case cases[] = {
+        {"discount percent over 100", "1", "10", "NO", {}, colItemDiscPer, "150", "100", {{colItemDiscPer, "100"}}},
+        {"discount amount on 10 x 100", "10", "100", "NO", {}, colItemDisc, "50", "50",
+         {{colItemDisc, "50"}, {colItemDiscPer, "5.00000"}}},
+        {"discount amount on 4 x 50", "4", "50", "NO", {}, colItemDisc, "30", "30", {{colItemDiscPer, "15.00000"}}},
+        // 112.00 with 12 % inside is 100.00 a unit.
+        {"discount amount on a rate with tax", "2", "112", "YES", {}, colItemDisc, "20", "20",
+         {{colItemDiscPer, "10.00000"}}},
+        {"margin over the purchase rate", "1", "80", "NO", {}, colSRatePer, "25", "25", {{colSRate, "100.00"}}},
+        {"MRP under a negative margin", "1", "40", "NO", {{colSRatePer, "-5"}}, colMRP, "60", "60",
+         {{colMRP, "60"}, {colSRate, "57.00"}}},
+        {"MRP under no margin keeps the sales rate", "1", "40", "NO", {}, colMRP, "70", "70", {{colSRate, "50"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        v = PurchaseVoucher();
+        typeLine(v, 1, "Tea", c.qty, "0", c.prate, "12");
+        v.msg.setText(1, colRateInclusive, c.inclusive);
+        for (const auto& [col, text] : c.before)
+            v.msg.setText(1, col, text);
+        QString text = c.typed;
+        EXPECT_TRUE(PurchaseCalc(v, vch).cellTyped(1, c.col, text));
+        EXPECT_EQ(text, QString::fromLatin1(c.shown));
+        for (const auto& [col, expected] : c.cells)
+            EXPECT_EQ(v.msg.text(1, col), QString::fromLatin1(expected)) << "column " << col;
+    }
+    // Pack, sales rate and excise amount reach the cell only when the editor is left.
+    v = PurchaseVoucher();
+    typeLine(v, 1, "Tea", "1", "0", "40");
+    for (int col : {int(colPackInBox), int(colSRate), int(colEDAmt)}) {
+        QString text = "9";
+        EXPECT_FALSE(PurchaseCalc(v, vch).cellTyped(1, col, text)) << "column " << col;
+        EXPECT_NE(v.msg.text(1, col), "9") << "column " << col;
+    }
+}

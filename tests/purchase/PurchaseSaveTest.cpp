@@ -50,11 +50,21 @@ TEST_P(PurchaseSaveTest, CashPurchaseWritesVoucherLineStockPostingsLogAndTakesTh
     EXPECT_EQ(log->text("RefID"), "1");
     EXPECT_TRUE(log->text("NewData").startsWith("VchNo : 1,Party : SUPPLIER A , Date : 15/Jun/2026 , BillAmt : 240.00"));
 
+    // The batch received is marked with the number drawn, not the one that was on screen.
+    EXPECT_EQ(db().scalar("SELECT LastEnteredVchNo FROM tblStock WHERE ItemID = 1").toString(), "1");
+
+    // A line with the maker's batch code and one without post together.
     newVoucher();
     typeLine(v, 2, "Item 2", "2", "0", "10");
+    typeLine(v, 1, "Item 1", "3", "0", "40");
+    v.msg.setText(1, colMnfBatch, "1");
     ASSERT_EQ(save(), Result::Saved);
     EXPECT_EQ(v.InvID, 2);
     EXPECT_EQ(v.VchNo, "2");
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 10);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 2);
+    EXPECT_EQ(db().scalar("SELECT LastEnteredVchNo FROM tblStock WHERE ItemID = 2").toString(), "2");
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistory WHERE RefId = 2"), 2);
 }
 
 TEST_P(PurchaseSaveTest, DetailedPostingsSplitRoundOffAndCashDiscountSimpleOnesKeepThemInside)

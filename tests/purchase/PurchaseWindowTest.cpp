@@ -5,6 +5,7 @@
 #include "purchase/window/frmPurchase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,7 +96,19 @@ TEST_P(PurchaseWindowTest, KeysRemoveLinesRefuseLettersInNumbersAndAskBeforeClos
     typeCell("10");
     w->grid()->setCurrentCell(2, colItemCode);
     typeCell("I2");
-    typeCell("abc");  // letters in Qty are no quantity
+    // Letters never reach a figure's cell: refused at the key, as is a second point or a minus.
+    ASSERT_TRUE(editor());
+    EXPECT_EQ(editor()->objectName(), "txtfloat");
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "a1b.5.-");
+    EXPECT_EQ(editor()->text(), "1.5");
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "abc");
+    EXPECT_EQ(editor()->text(), "1.5");  // a refused key does not even replace the selection
+    editor()->clear();
+    QTest::keyClicks(editor(), "abc");
+    EXPECT_EQ(editor()->text(), "");
+    QTest::keyClick(editor(), Qt::Key_Return);
     EXPECT_EQ(w->voucher().msg.num(2, colQty), 0);
     EXPECT_EQ(w->txtBalance->text(), "20.00");
     // Alt+Delete takes the current line away and recomputes.
@@ -109,5 +122,75 @@ TEST_P(PurchaseWindowTest, KeysRemoveLinesRefuseLettersInNumbersAndAskBeforeClos
     msgs().answers = {sd::MsgResult::No};
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(msgs().saw("You are in the middle of a transaction. are you sure to close it now"));
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_P(PurchaseWindowTest, TypedFiguresRecomputeAtOnceLockedRowsTakeNoEditorRateInclusiveIsYesOrNo)
+{
+    db().exec("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || ';BlnChangeTaxInclExcl;' "
+              "WHERE VchTypeID = 2");
+    open();
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("4");  // Qty; Free next
+    typeCell("0");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colRateInclusive));
+    auto* inclusive = qobject_cast<QComboBox*>(GridCellEditor::ShownEditor(w->grid()));
+    ASSERT_TRUE(inclusive);
+    EXPECT_EQ(inclusive->objectName(), "cboRateInclusive");
+    // Neither word: said, and the cell is left all the same.
+    inclusive->lineEdit()->selectAll();
+    QTest::keyClicks(inclusive->lineEdit(), "MAYBE");
+    QTest::keyClick(inclusive->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(msgs().saw("Please Enter Yes Or No"));
+    EXPECT_EQ(w->grid()->currentColumn(), int(colPRate));
+
+    // The amount follows the rate while it is typed, before the cell is left.
+    ASSERT_TRUE(editor());
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "50");
+    EXPECT_EQ(w->txtBalance->text(), "200.00");
+    QTest::keyClick(editor(), Qt::Key_Return);
+
+    // A discount percent above 100 is kept to 100 in the box and the cell.
+    w->grid()->setCurrentCell(1, colItemDiscPer);
+    ASSERT_TRUE(editor());
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "150");
+    EXPECT_EQ(editor()->text(), "100");
+    EXPECT_EQ(w->grid()->item(1, colItemDiscPer)->text(), "100");
+    EXPECT_EQ(w->txtBalance->text(), "0.00");
+
+    // "YES" makes the typed rate one with tax in it.
+    w->grid()->setCurrentCell(1, colItemDiscPer);
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "0");
+    w->grid()->setCurrentCell(1, colRateInclusive);
+    inclusive = qobject_cast<QComboBox*>(GridCellEditor::ShownEditor(w->grid()));
+    ASSERT_TRUE(inclusive);
+    inclusive->lineEdit()->selectAll();
+    QTest::keyClicks(inclusive->lineEdit(), "YES");
+    EXPECT_EQ(w->grid()->item(1, colRateInclusive)->text(), "YES");
+    EXPECT_EQ(w->voucher().msg.text(1, colCRate).toDouble(), w->voucher().msg.text(1, colPRate).toDouble() /
+                                                                 (1 + w->voucher().msg.num(1, colTaxPer) / 100));
+
+    // Without "Edit SRate %" the margin column takes no editor.
+    w->chkAutoCalcSRate->setChecked(true);
+    EXPECT_FALSE(w->grid()->isColumnHidden(colSRatePer));
+    w->grid()->setCurrentCell(1, colSRatePer);
+    EXPECT_EQ(GridCellEditor::ShownEditor(w->grid()), nullptr);
+    w->chkeditSratePer->setChecked(true);
+    w->grid()->setCurrentCell(1, colSRate);
+    w->grid()->setCurrentCell(1, colSRatePer);
+    EXPECT_EQ(GridCellEditor::ShownEditor(w->grid()), w->txtfloat);
+
+    // A line marked as not to be edited takes no editor in any column.
+    w->grid()->item(1, colLocked)->setText("1");
+    for (int col : {int(colItemCode), int(colQty), int(colPRate), int(colRateInclusive)}) {
+        w->grid()->setCurrentCell(1, col);
+        EXPECT_EQ(GridCellEditor::ShownEditor(w->grid()), nullptr) << "column " << col;
+    }
+    w->grid()->setCurrentCell(2, colItemCode);
+    EXPECT_EQ(GridCellEditor::ShownEditor(w->grid()), w->cbo);
     EXPECT_TRUE(w->isVisible());
 }

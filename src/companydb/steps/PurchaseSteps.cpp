@@ -36,6 +36,11 @@ SchemaSteps purchase()
           // The purchase window's typed search tries manufacturer barcodes and MRPs exactly.
           "CREATE INDEX IX_tblItemMaster_MfgBarcode ON tblItemMaster (mfgBarcode)",
           "CREATE INDEX IX_tblItemMaster_MRP ON tblItemMaster (MRP)"}},
+        // Voucher ids come from the engine, so a save draws its id without waiting for the
+        // numbering lock.
+        {"purchase.002 engine ids", {}, [](sd::Db& db) {
+             engineNumbersColumn(db, QStringLiteral("tblPurchase"), QStringLiteral("InvId"));
+         }},
     };
 }
 

@@ -5,6 +5,8 @@
 #include "core/Settings.h"
 #include "sales/engine/SalesCalc.h"
 
+#include <cmath>
+
 namespace purchase {
 
 namespace {
@@ -25,6 +27,53 @@ double PurchaseCalc::rateOf(int r) const
     if (g.text(r, colRateInclusive).trimmed().toUpper() == u"YES")
         return mdlMain::GetTaxExclusiveAmount(g.num(r, colPRate), g.num(r, colTaxPer), 0);
     return g.num(r, colPRate);
+}
+
+bool PurchaseCalc::cellTyped(int r, int c, QString& text)
+{
+    sales::ItemGrid& g = v_.msg;
+    if (r < 1 || r >= g.rows())
+        return false;
+    switch (c) {
+    case colMRP: {
+        g.setText(r, c, text);
+        const double per = g.num(r, colSRatePer);
+        if (per < 0) {
+            const double mrp = g.num(r, colMRP);
+            g.setText(r, colSRate, fmt(mrp - mrp * std::abs(per) / 100));
+        }
+        return true;
+    }
+    case colSRatePer: {
+        g.setText(r, c, text);
+        const double per = g.num(r, colSRatePer);
+        if (per > 0) {
+            const double prate = g.num(r, colPRate);
+            g.setText(r, colSRate, fmt(prate + prate * per / 100));
+        }
+        return true;
+    }
+    case colQty:
+    case colFree:
+    case colPRate:
+    case colItemDiscPer:
+    case colItemDisc:
+    case colEDPer:
+    case colEDCess:
+        g.setText(r, c, text);
+        if (c == colItemDisc) {
+            // The discount percent follows a typed discount amount.
+            const double gross = rateOf(r) * g.num(r, colQty);
+            if (gross != 0)
+                g.setText(r, colItemDiscPer, mdlMain::NumberText(g.num(r, colItemDisc) / gross * 100, 5));
+        } else if (c == colItemDiscPer && g.num(r, colItemDiscPer) > 100) {
+            text = QStringLiteral("100");
+            g.setText(r, c, text);
+        }
+        return true;
+    default:
+        return false;
+    }
 }
 
 void PurchaseCalc::CalcAmounts()

@@ -17,6 +17,11 @@ public:
     // The bill discount boxes as their Change handlers leave them (the typed box disables the other).
     void discountPercentTyped(const QString& text);
     void discountAmountTyped(const QString& text);
+    // A figure typed in a grid cell, copied in as it is typed, with what follows it at once: the
+    // sales rate from a margin or MRP, the discount percent from a discount amount, a discount
+    // percent kept to 100. text comes back as the box must show it. The totals are not
+    // recomputed here (CalcAmounts does that). False for a column not copied while typing.
+    bool cellTyped(int row, int col, QString& text);
 
 private:
     double rateOf(int r) const;  // the purchase rate without tax

@@ -259,59 +259,31 @@ PurchaseSave::Result PurchaseSave::cmdSave()
     // One unit of work; a caller's transaction is joined, and a failure here rolls it back too,
     // so the caller can never commit half a voucher.
     std::unique_ptr<sd::Transaction> tx;
-    int stockLine = 0;
+    QString stockLines;
     try {
         tx = std::make_unique<sd::Transaction>(db_);
         qint64 autoNumber = v_.AutoNumber;
+        sales::ItemGrid& g = v_.msg;
         if (vch_.blnEditMode) {
+            // The batch rows of the old lines and the new ones, locked in the order every save takes
+            // them, before the old movements go.
+            if (vch_.IntStockPosting) {
+                QVector<qint64> items;
+                for (int r = 1; r <= v_.lastLine(); ++r)
+                    items << g.rowData(r);
+                mdlStock::LockBatchRows(db_, vch_.VchType, v_.InvID, items);
+            }
             RemoveVoucherRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs);
             mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(v_.InvID));
             if (v_.MOP != MopCredit)
                 mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, true, v_.PartyID,
                                             v_.VchDate, 0, false);
         } else {
-            // Both numbers are drawn under the tblPurchase lock, held to the commit.
-            v_.InvID = mdlControlManager::GetNextID(db_, QStringLiteral("tblPurchase"), QStringLiteral("InvId"));
-            autoNumber = mdlControlManager::GetNextID(db_, QStringLiteral("tblPurchase"), QStringLiteral("AutoNumber"),
-                                                      QStringLiteral("VchType = ?"), {vch_.VchType});
-            if (vch_.numberingCode == 0)
-                v_.VchNo = vch_.Prefix + QString::number(autoNumber);
+            v_.InvID = db_.nextId(QStringLiteral("tblPurchase"), QStringLiteral("InvId"));
         }
         v_.VchNo = v_.VchNo.trimmed();
-        insertVoucher(autoNumber);
-        // Each line's stock receipt first: the posting may give the line its batch code.
-        sales::ItemGrid& g = v_.msg;
-        for (int r = 1; r <= v_.lastLine(); ++r) {
-            stockLine = r;
-            if (g.num(r, colPackInBox) == 0)
-                g.setText(r, colPackInBox, QStringLiteral("1"));
-            if (!v_.FromReceiptNote) {
-                g.setText(r, colBatchCode, g.text(r, colBatchCode).trimmed());
-                const double conv = g.num(r, colPackInBox);
-                StockItemClass line;
-                line.ItemID = g.rowData(r);
-                line.BatchCode = g.text(r, colBatchCode);
-                line.ExpiryDate = dayText(lineDate(g.text(r, colExpiry), AppState.gblnExpiryDateWise));
-                line.MfgDate = dayText(lineDate(g.text(r, colMfgDate), AppState.gblnExpiryDateWise));
-                line.Qty = (g.num(r, colQty) + g.num(r, colFree)) * conv;
-                line.PRate = g.num(r, colPRate) / conv;
-                line.CRate = g.num(r, colCRate) / conv;
-                line.SRate = g.num(r, colSRate) / conv;
-                line.MRP = g.num(r, colMRP) / conv;
-                line.FreeQty = g.num(r, colFree);
-                line.SerialNos = g.text(r, colHSerialNos).split(kSerialSep);
-                line.BlnExpiry = g.num(r, colExpiryFlag) == 1;
-                line.VchNo = v_.VchNo;
-                if (vch_.IntStockPosting)
-                    mdlStock::PostStockEntry(db_, vch_.VchType, mdlStock::StockIn, v_.InvID, QString(), line,
-                                             v_.StockDate, true, g.num(r, colMnfBatch) != 1, false,
-                                             vch_.BlnupdateItemMasterRates);
-                g.setText(r, colBatchCode, line.BatchCode);
-            }
-            if (g.text(r, colHSerialNos).trimmed().isEmpty())
-                g.setText(r, colHSerialNos, g.text(r, colSerialNos));
-        }
-        stockLine = 0;
+        const QString offeredVchNo = v_.VchNo;
+        postStock(stockLines);
         insertLines();
         for (qint64 note : std::as_const(v_.ReceiptNotes)) {
             if (db_.tableExists(QStringLiteral("tblStockJournal")))
@@ -321,7 +293,30 @@ PurchaseSave::Result PurchaseSave::cmdSave()
         }
         if (afterLinesHook)
             afterLinesHook();
-        post();
+        QVector<mdlAccounts::Posting> posts = postings();
+        mdlAccounts::DrawTrIDs(db_, posts);
+
+        // The running number, drawn under the lock that lasts to the commit; everything before
+        // it is done while other computers go on saving.
+        if (!vch_.blnEditMode) {
+            db_.lockTable(QStringLiteral("tblPurchase"));
+            autoNumber = db_.scalar(QStringLiteral("SELECT COALESCE(MAX(AutoNumber), 0) + 1 FROM tblPurchase WHERE VchType = ?"),
+                                    {vch_.VchType})
+                             .toLongLong();
+            if (vch_.numberingCode == 0)
+                v_.VchNo = vch_.Prefix + QString::number(autoNumber);
+            // The batches the lines received were marked with the number offered on screen.
+            if (v_.VchNo != offeredVchNo && vch_.IntStockPosting && !v_.FromReceiptNote)
+                db_.exec(QStringLiteral("UPDATE tblStock SET LastEnteredVchNo = ? WHERE LastEnteredVchtype = ? "
+                                        "AND LastEnteredVchNo = ? AND StockID IN (SELECT s.StockID FROM tblStock s "
+                                        "JOIN tblStockHistory h ON h.ItemID = s.ItemID AND h.BatchUnique = s.BatchUnique "
+                                        "WHERE h.VchType = ? AND h.RefId = ?)"),
+                         {v_.VchNo, vch_.VchType, offeredVchNo, vch_.VchType, v_.InvID});
+        }
+        insertVoucher(autoNumber);
+        if (!posts.isEmpty())
+            mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(v_.InvID), v_.VchNo, posts);
+        postAgeingAndExtras();
         mdlMain::InsertUserLog(db_, vch_.blnEditMode ? 1 : 2, vch_.VchType, QStringLiteral("frmPurchase"),
                                vch_.blnEditMode ? v_.OldLogText : QString(), v_.LogSummary(), windowSnapshot, QString(),
                                QString::number(v_.InvID));
@@ -330,9 +325,9 @@ PurchaseSave::Result PurchaseSave::cmdSave()
     } catch (const sd::DbError& e) {
         tx.reset();  // rolls back
         restore();
-        if (stockLine > 0) {
-            sd::MsgBox(QStringLiteral("Stock module generated an unexpected error. AT POSITION ") +
-                           v_.msg.text(stockLine, colSlNo) + QStringLiteral("  Aborting Save"),
+        if (!stockLines.isEmpty()) {
+            sd::MsgBox(QStringLiteral("Stock module generated an unexpected error. AT POSITION ") + stockLines +
+                           QStringLiteral("  Aborting Save"),
                        sd::MsgButtons::Ok, sd::MsgIcon::Critical);
             sd::MsgBox(QStringLiteral("Unexpected database error."), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         } else {
@@ -418,11 +413,14 @@ void PurchaseSave::insertLines()
     }
 }
 
-void PurchaseSave::post()
+QVector<mdlAccounts::Posting> PurchaseSave::postings() const
 {
-    // The side the voucher is paid from: the supplier on credit, else cash.
-    qint64 P = v_.MOP == MopCredit ? v_.PartyID : 3;
+    QVector<mdlAccounts::Posting> posts;
     const int mode = vch_.IntAccountsPosting;
+    if (mode <= 0)
+        return posts;
+    // The side the voucher is paid from: the supplier on credit, else cash.
+    const qint64 P = v_.MOP == MopCredit ? v_.PartyID : 3;
     auto cur = [](double x) { return mdlMain::RoundTo(x, 4); };
     const double taxTotal = cur(v_.TaxAmount + v_.CessOnTax);
     const double purchaseAmt =
@@ -430,23 +428,20 @@ void PurchaseSave::post()
                   : cur(v_.Balance - (v_.AccountsBalance + v_.TaxAmount + v_.CessOnTax + v_.OtherExp + v_.EntryTax));
     const QDate d = v_.StockDate;
     const QString narr = v_.OrderDetails;
-    QVector<mdlAccounts::Posting> posts;
     auto add = [&](qint64 dr, qint64 cr, double amount, const QString& un, qint64 sm) {
         if (amount != 0)
             posts.push_back({d, dr, cr, amount, un, sm, 0});
     };
-    if (mode > 0) {
-        add(2, P, purchaseAmt, narr, 0);
-        add(taxLedgerOf(v_.TaxModeIdx), P, taxTotal, narr, 0);
-        if (v_.OtherExp >= 0)
-            add(v_.FreightLedger, P, v_.OtherExp, narr, 0);
-        else
-            add(P, v_.FreightLedger, -v_.OtherExp, narr, 0);
-        if (v_.EntryTax >= 0)
-            add(v_.EntryTaxLedger, P, v_.EntryTax, narr, 0);
-        else
-            add(P, v_.EntryTaxLedger, -v_.EntryTax, narr, 0);
-    }
+    add(2, P, purchaseAmt, narr, 0);
+    add(taxLedgerOf(v_.TaxModeIdx), P, taxTotal, narr, 0);
+    if (v_.OtherExp >= 0)
+        add(v_.FreightLedger, P, v_.OtherExp, narr, 0);
+    else
+        add(P, v_.FreightLedger, -v_.OtherExp, narr, 0);
+    if (v_.EntryTax >= 0)
+        add(v_.EntryTaxLedger, P, v_.EntryTax, narr, 0);
+    else
+        add(P, v_.EntryTaxLedger, -v_.EntryTax, narr, 0);
     if (mode == 2) {
         if (v_.RoundOff > 0)
             add(20, P, v_.RoundOff, QStringLiteral("Being round off posted "), 1);
@@ -457,13 +452,76 @@ void PurchaseSave::post()
         else if (v_.CashDisc < 0)
             add(12, P, -v_.CashDisc, QStringLiteral("Being Cash discount posted "), 1);
     }
-    if (!posts.isEmpty())
-        mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(v_.InvID), v_.VchNo, posts);
+    return posts;
+}
+
+void PurchaseSave::postAgeingAndExtras()
+{
+    qint64 P = v_.MOP == MopCredit ? v_.PartyID : 3;
     if (v_.MOP == MopCredit && AppState.gblnBillwiseAgeing)
         mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, false, v_.PartyID, v_.VchDate,
                                     0, false);
     if (vch_.blnExtraAccounts)
-        mdlAccounts::SaveExtraAccounts(db_, vch_.VchType, v_.InvID, v_.Accounts, P, 0, d, v_.VchNo, 1, false);
+        mdlAccounts::SaveExtraAccounts(db_, vch_.VchType, v_.InvID, v_.Accounts, P, 0, v_.StockDate, v_.VchNo, 1, false);
+}
+
+void PurchaseSave::postStock(QString& positions)
+{
+    sales::ItemGrid& g = v_.msg;
+    // Lines with the maker's batch code keep it; the others may be given one by the posting.
+    QVector<int> rowsOf[2];
+    QVector<StockItemClass> linesOf[2];
+    for (int r = 1; r <= v_.lastLine(); ++r) {
+        if (g.num(r, colPackInBox) == 0)
+            g.setText(r, colPackInBox, QStringLiteral("1"));
+        if (v_.FromReceiptNote)
+            continue;
+        g.setText(r, colBatchCode, g.text(r, colBatchCode).trimmed());
+        const double conv = g.num(r, colPackInBox);
+        StockItemClass line;
+        line.ItemID = g.rowData(r);
+        line.BatchCode = g.text(r, colBatchCode);
+        line.ExpiryDate = dayText(lineDate(g.text(r, colExpiry), AppState.gblnExpiryDateWise));
+        line.MfgDate = dayText(lineDate(g.text(r, colMfgDate), AppState.gblnExpiryDateWise));
+        line.Qty = (g.num(r, colQty) + g.num(r, colFree)) * conv;
+        line.PRate = g.num(r, colPRate) / conv;
+        line.CRate = g.num(r, colCRate) / conv;
+        line.SRate = g.num(r, colSRate) / conv;
+        line.MRP = g.num(r, colMRP) / conv;
+        line.FreeQty = g.num(r, colFree);
+        line.SerialNos = g.text(r, colHSerialNos).split(kSerialSep);
+        line.BlnExpiry = g.num(r, colExpiryFlag) == 1;
+        line.VchNo = v_.VchNo;
+        const int autoBatch = g.num(r, colMnfBatch) != 1 ? 1 : 0;
+        rowsOf[autoBatch] << r;
+        linesOf[autoBatch] << line;
+    }
+    if (vch_.IntStockPosting && !v_.FromReceiptNote) {
+        // Two postings take their batch rows together first, in the order every save takes them.
+        if (!rowsOf[0].isEmpty() && !rowsOf[1].isEmpty()) {
+            QVector<qint64> items;
+            for (const auto& lines : linesOf)
+                for (const StockItemClass& l : lines)
+                    items << l.ItemID;
+            mdlStock::LockBatchRows(db_, vch_.VchType, v_.InvID, items);
+        }
+        for (int autoBatch : {0, 1}) {
+            if (rowsOf[autoBatch].isEmpty())
+                continue;
+            positions = g.text(rowsOf[autoBatch].first(), colSlNo);
+            if (rowsOf[autoBatch].size() > 1)
+                positions += QStringLiteral(" - ") + g.text(rowsOf[autoBatch].last(), colSlNo);
+            mdlStock::PostStockEntries(db_, vch_.VchType, mdlStock::StockIn, v_.InvID, QString(), linesOf[autoBatch],
+                                       v_.StockDate, true, autoBatch == 1, false, vch_.BlnupdateItemMasterRates);
+            positions.clear();
+        }
+    }
+    for (int autoBatch : {0, 1})
+        for (int i = 0; i < rowsOf[autoBatch].size(); ++i)
+            g.setText(rowsOf[autoBatch][i], colBatchCode, linesOf[autoBatch][i].BatchCode);
+    for (int r = 1; r <= v_.lastLine(); ++r)
+        if (g.text(r, colHSerialNos).trimmed().isEmpty())
+            g.setText(r, colHSerialNos, g.text(r, colSerialNos));
 }
 
 }  // namespace purchase

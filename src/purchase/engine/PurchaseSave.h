@@ -2,9 +2,11 @@
 // Saving a purchase voucher: the checks in their order, then the voucher row, its lines with
 // their stock receipts, the postings, ageing, extra accounts and the user-log row in one
 // transaction (the caller's when it holds one). An edited voucher is removed first and written
-// again under its own id and running number. Ids are drawn under the tblPurchase lock; the keys
+// again under its own id and running number. The id comes from the engine; only the running
+// number is drawn under the tblPurchase lock, taken at the end and held to the commit. The keys
 // on tblPurchase make any collision fail and roll back instead of writing a duplicate.
 
+#include "books/Accounts.h"
 #include "purchase/engine/PurchaseVoucher.h"
 
 #include <functional>
@@ -47,10 +49,11 @@ public:
 private:
     bool checks();
     bool lineChecks();
-    void write(qint64 autoNumber);
+    void postStock(QString& positions);
     void insertVoucher(qint64 autoNumber);
     void insertLines();
-    void post();
+    QVector<mdlAccounts::Posting> postings() const;
+    void postAgeingAndExtras();
     void failure(const sd::DbError& e);
 
     sd::Db& db_;

@@ -5,6 +5,7 @@
 #include "core/Ids.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
@@ -89,7 +90,11 @@ void frmPurchase::buildLayout()
     right->addRow(QStringLiteral("&Tax Mode"), cboTaxMode);
     right->addRow(QStringLiteral("&Mode of Payment"), cboMOP);
     chkAutoCalcSRate = new QCheckBox(QStringLiteral("Auto Calc SRate"), this);
-    right->addRow(QString(), chkAutoCalcSRate);
+    chkeditSratePer = new QCheckBox(QStringLiteral("Edit SRate %"), this);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(chkAutoCalcSRate);
+    checks->addWidget(chkeditSratePer);
+    right->addRow(QString(), checks);
     head->addLayout(left);
     head->addLayout(right);
     top->addLayout(head);
@@ -104,10 +109,52 @@ void frmPurchase::buildLayout()
     msg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msg->setToolTip(GridCellEditor::kKeyHelp);
     top->addWidget(msg, 1);
-    cellEditor_ = new QLineEdit(msg->viewport());
-    cellEditor_->hide();
+    // The cells' editors, laid over the current cell by the grid editor.
+    auto lineEditor = [this](const char* name) {
+        auto* e = new QLineEdit(msg->viewport());
+        e->setObjectName(QString::fromLatin1(name));
+        e->hide();
+        return e;
+    };
+    cbo = lineEditor("cbo");
+    txtfloat = lineEditor("txtfloat");
+    txtBatch = lineEditor("txtBatch");
+    txtSerialNo = lineEditor("txtSerialNo");
+    mskdate = lineEditor("mskdate");
+    // Digits, one point and Backspace: no letters and no negative figures in a cell.
+    mdlControlManager::InstallKeyFilter(txtfloat, [](int& key, QWidget* box) {
+        mdlControlManager::AllowNumericKey(key, box);
+    });
+    cboRateInclusive = new QComboBox(msg->viewport());
+    cboRateInclusive->setObjectName(QStringLiteral("cboRateInclusive"));
+    cboRateInclusive->setEditable(true);
+    cboRateInclusive->setInsertPolicy(QComboBox::NoInsert);
+    cboRateInclusive->addItems({QStringLiteral("YES"), QStringLiteral("NO")});
+    cboRateInclusive->hide();
+    GridCellEditor::Options gridKeys;
+    gridKeys.plainArrowsMove = true;  // arrows leave a figure at its edges, Up and Down always
+    GridCellEditor::SetOptions(msg, gridKeys);
     GridCellEditor::Attach(msg, [this](int row) { return editorsFor(row); });
     connect(msg, &QTableWidget::cellChanged, this, &frmPurchase::cellChanged);
+    // Connected after the grid editor's own handler, which has written the left cell back by then.
+    connect(msg, &QTableWidget::currentCellChanged, this, [this](int, int, int prevRow, int prevCol) {
+        if (prevCol == colRateInclusive)
+            checkRateInclusive(prevRow);
+    });
+    connect(msg->model(), &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!filling_)
+            CalcAmounts();  // Alt+Delete in a cell's editor took a line away
+    });
+    connect(txtfloat, &QLineEdit::textEdited, this, [this](const QString& t) { floatTyped(t); });
+    auto rateInclusiveChanged = [this](const QString& t) {
+        if (filling_ || GridCellEditor::ShownEditor(msg) != cboRateInclusive)
+            return;
+        const int r = GridCellEditor::EditingRow(msg);
+        if (QTableWidgetItem* it = msg->item(r, colRateInclusive); it && it->text() != t)
+            it->setText(t);  // recomputed through the cell's change
+    };
+    connect(cboRateInclusive, &QComboBox::editTextChanged, this, rateInclusiveChanged);
+    connect(cboRateInclusive, &QComboBox::textActivated, this, rateInclusiveChanged);
 
     auto* foot = new QHBoxLayout;
     auto* boxes = new QFormLayout;
@@ -186,7 +233,11 @@ void frmPurchase::buildLayout()
         PurchaseCalc(v_, vch_).discountAmountTyped(t);
         showVoucher();
     });
-    connect(chkAutoCalcSRate, &QCheckBox::toggled, this, [this] { CalcAmounts(); });
+    connect(chkAutoCalcSRate, &QCheckBox::toggled, this, [this] {
+        showSRatePerColumn();
+        CalcAmounts();
+    });
+    connect(chkeditSratePer, &QCheckBox::toggled, this, [this] { showSRatePerColumn(); });
     connect(cboTaxMode, &QComboBox::activated, this, [this] {
         readHeader();
         if (v_.Balance != 0 && sd::AskYesNo(QStringLiteral("Do you want to change tax percentages automatically. it may "
@@ -197,17 +248,82 @@ void frmPurchase::buildLayout()
     resize(1100, 650);
 }
 
-QList<QWidget*> frmPurchase::editorsFor(int)
+QList<QWidget*> frmPurchase::editorsFor(int row)
 {
     QList<QWidget*> eds;
-    for (int c = 0; c < kCols; ++c) {
-        const bool editable = c == colItemCode || c == colQty || c == colFree || c == colPRate || c == colSRate ||
-                              c == colMRP || c == colItemDiscPer || c == colTaxPer || c == colRateInclusive ||
-                              (c == colBatchCode && AppState.gblnBatchCode) || (c == colExpiry && AppState.gblnExpiry) ||
-                              (c == colSRatePer && chkAutoCalcSRate->isChecked());
-        eds << (editable && !msg->isColumnHidden(c) ? cellEditor_ : nullptr);
+    // A line that reopening marked as not to be edited takes no editor at all.
+    const QTableWidgetItem* locked = msg->item(row, colLocked);
+    if (locked && locked->text().trimmed() == u"1")
+        return eds;
+    const QTableWidgetItem* expiry = msg->item(row, colExpiryFlag);
+    const bool dates = expiry && expiry->text().trimmed() == u"1";
+    for (int c = 0; c <= colTaxable; ++c) {
+        QWidget* e = nullptr;
+        switch (c) {
+        case colItemCode: e = cbo; break;
+        case colBatchCode: e = txtBatch; break;
+        case colSerialNos: e = txtSerialNo; break;
+        case colMfgDate:
+        case colExpiry: e = dates ? mskdate : nullptr; break;
+        case colRateInclusive: e = vch_.BlnChangeTaxInclExcl ? cboRateInclusive : nullptr; break;
+        case colSRatePer: e = chkeditSratePer->isChecked() ? txtfloat : nullptr; break;
+        case colQty:
+        case colFree:
+        case colPackInBox:
+        case colPRate:
+        case colSRate:
+        case colMRP:
+        case colItemDiscPer:
+        case colItemDisc:
+        case colEDPer:
+        case colEDAmt:
+        case colEDCess: e = txtfloat; break;
+        default: break;
+        }
+        eds << e;
     }
     return eds;
+}
+
+void frmPurchase::floatTyped(const QString& typed)
+{
+    if (GridCellEditor::ShownEditor(msg) != txtfloat)
+        return;
+    const int r = GridCellEditor::EditingRow(msg);
+    const int c = GridCellEditor::EditingColumn(msg);
+    readHeader();
+    QString text = typed;
+    if (!PurchaseCalc(v_, vch_).cellTyped(r, c, text))
+        return;  // these reach the cell when the editor is left
+    if (text != typed) {
+        txtfloat->setText(text);
+        txtfloat->setCursorPosition(int(text.size()));
+    }
+    if (c == colPRate)
+        if (QTableWidgetItem* it = msg->item(r, colPRate))
+            it->setBackground(QBrush());  // a typed rate is no longer the marked one
+    recalc();
+}
+
+void frmPurchase::checkRateInclusive(int row)
+{
+    if (row < 1 || editorsFor(row).value(colRateInclusive) != cboRateInclusive)
+        return;
+    const QTableWidgetItem* it = msg->item(row, colRateInclusive);
+    const QTableWidgetItem* item = msg->item(row, colItemCode);
+    if (!item || item->data(Qt::UserRole).toLongLong() == 0)
+        return;  // the empty entry row holds nothing to check
+    const QString t = it ? it->text().trimmed().toUpper() : QString();
+    if (t != u"YES" && t != u"NO")
+        sd::MsgBox(QStringLiteral("Please Enter Yes Or No"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+}
+
+void frmPurchase::showSRatePerColumn()
+{
+    // The margin column is there with automatic sales rates; it is edited with "Edit SRate %".
+    msg->setColumnHidden(colSRatePer, !chkAutoCalcSRate->isChecked());
+    if (chkAutoCalcSRate->isChecked())
+        msg->setColumnWidth(colSRatePer, 60);
 }
 
 bool frmPurchase::LoadWindow(const QString& vchType, bool editMode, qint64 id)
@@ -236,6 +352,8 @@ bool frmPurchase::LoadWindow(const QString& vchType, bool editMode, qint64 id)
                   colCessPer, colCessAmt, colFreeTax, colMRPPer, colHSerialNos, colUsedBatch, colMnfBatch, colTaxOnMRP,
                   colBatchHidden, colBoardRate, colMfgBarcode, colExpiryFlag, colExpiryDays, colLocked})
         msg->setColumnHidden(c, true);
+    msg->setColumnHidden(colRateInclusive, !vch_.BlnChangeTaxInclExcl);
+    showSRatePerColumn();
     msg->setColumnHidden(colBatchCode, !AppState.gblnBatchCode);
     msg->setColumnHidden(colMfgDate, !AppState.gblnExpiry);
     msg->setColumnHidden(colExpiry, !AppState.gblnExpiry);
@@ -354,6 +472,11 @@ void frmPurchase::showVoucher()
 void frmPurchase::CalcAmounts()
 {
     readHeader();
+    recalc();
+}
+
+void frmPurchase::recalc()
+{
     // Row data lives with the window's items.
     for (int r = 1; r < msg->rowCount(); ++r)
         if (const QTableWidgetItem* it = msg->item(r, colItemCode))

@@ -40,7 +40,10 @@ public:
               *txtEntryTax = nullptr, *txtRoundOff = nullptr, *txtCostFactor = nullptr, *txtOrderDetails = nullptr;
     QLabel *txtAmount = nullptr, *txtItemDisc = nullptr, *txtTaxAmount = nullptr, *txtNetAmt = nullptr,
            *txtBalance = nullptr, *txtQtyTot = nullptr;
-    QCheckBox* chkAutoCalcSRate = nullptr;
+    QCheckBox *chkAutoCalcSRate = nullptr, *chkeditSratePer = nullptr;
+    // The grid cells' editors: item code, figures, batch code, serial numbers, dates, rate inclusive.
+    QLineEdit *cbo = nullptr, *txtfloat = nullptr, *txtBatch = nullptr, *txtSerialNo = nullptr, *mskdate = nullptr;
+    QComboBox* cboRateInclusive = nullptr;
     QPushButton *cmdSave_ = nullptr, *cmdREfresh = nullptr, *cmdClose = nullptr;
 
 protected:
@@ -56,11 +59,14 @@ private:
     void removeLine();
     bool hasLines() const;
     QList<QWidget*> editorsFor(int row);
+    void recalc();                              // the voucher as it stands, recomputed and shown
+    void floatTyped(const QString& text);       // the live copy of a figure being typed
+    void checkRateInclusive(int row);           // the rate-inclusive cell just left
+    void showSRatePerColumn();
 
     purchase::PurchaseVoucher v_;
     VchTypeClass vch_;
     QTableWidget* msg = nullptr;
-    QLineEdit* cellEditor_ = nullptr;
     bool filling_ = false;
 };
 

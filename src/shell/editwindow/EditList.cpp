@@ -4,7 +4,6 @@
 #include "shell/pickers/PickerSql.h"
 
 #include <QSet>
-#include <cmath>
 
 namespace shell::editwin {
 
@@ -150,23 +149,6 @@ void stockJournal(ListPlan& p, const QStringList& types, int shape, const QStrin
         p.columns << col(QStringLiteral("RefNo"), QStringLiteral("s.Narration"))
                   << col(QStringLiteral("Narration"), QStringLiteral("s.UserNarration"));
     p.orderBy = QStringLiteral("s.VchNo");
-}
-
-// A number as plain decimals: never exponent form, trailing zeros dropped.
-QString numberText(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    const double a = std::fabs(value);
-    const int whole = a < 1 ? 1 : static_cast<int>(std::floor(std::log10(a))) + 1;
-    QString s = QString::number(value, 'f', qMax(0, 15 - whole));
-    if (s.contains(u'.')) {
-        while (s.endsWith(u'0'))
-            s.chop(1);
-        if (s.endsWith(u'.'))
-            s.chop(1);
-    }
-    return s == u"-0" ? QStringLiteral("0") : s;
 }
 
 QString keyOf(const ListPlan& p)
@@ -616,7 +598,7 @@ QString DisplayText(const QVariant& value, ColType type)
     case ColType::Number: {
         bool ok = false;
         const double v = value.toDouble(&ok);
-        return ok ? numberText(v) : value.toString();
+        return ok ? mdlMain::NumberText(v) : value.toString();
     }
     case ColType::Text:
         break;
