@@ -888,3 +888,34 @@ TEST_P(SalesSaveTest, PunctuationInTheNumberLeavesItsDigits)
     EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales").toString(), "S-12/3");
     EXPECT_EQ(db().scalar("SELECT AutoNum FROM tblSales").toLongLong(), 123);
 }
+
+TEST_P(SalesSaveTest, OutstandingCheckLeavesOutOnlyTheBillsOwnRows)
+{
+    struct Row {
+        const char* type;
+        const char* no;
+        QDate date;
+        double dr, cr;
+        int optional;
+    };
+    const QDate day(2026, 6, 10);
+    // Party 200: the bill itself (5), another bill, a receipt that shares the bill's number, an
+    // optional row and a bill after the day.
+    const Row rows[] = {{"Sales", "5", day, 100, 0, 0},       {"Sales", "6", day, 70, 0, 0},
+                        {"Receipt", "5", day, 0, 30, 0},      {"Sales", "7", day, 50, 0, 1},
+                        {"Sales", "8", day.addDays(1), 40, 0, 0}};
+    int trId = 1;
+    for (const Row& r : rows)
+        db().exec("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, AmountD, AmountC, Optional) "
+                  "VALUES (?, ?, ?, 200, 1, ?, ?, ?, ?)",
+                  {trId++, r.type, r.date, r.no, r.dr, r.cr, r.optional});
+    struct Case {
+        const char* no;
+        const char* type;
+        double balance;
+    } cases[] = {{"", "", 140}, {"5", "Sales", 40}, {"5", "SALES", 40}, {"6", "Sales", 70}, {"5", "Receipt", 170},
+                 {"7", "Sales", 140}, {"8", "Sales", 140}, {"9", "Sales", 140}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(SalesSave::GetLedgerBalance(db(), 200, day, c.no, c.type), c.balance) << c.no << " " << c.type;
+    EXPECT_DOUBLE_EQ(SalesSave::GetLedgerBalance(db(), 201, day, "5", "Sales"), 0);
+}

@@ -83,6 +83,26 @@ void engineIdsAndBalanceIndexes(sd::Db& db)
     }
 }
 
+// The ledger indexes again, with Optional among the keys so that a balance seeks its rows
+// instead of testing each one, and the debit index no longer carrying the voucher's type and
+// number: the save's outstanding check now takes its own voucher's rows off by that voucher's
+// index, not row by row over the whole ledger.
+void ledgerIndexesByOptional(sd::Db& db)
+{
+    db.execDdl(QStringLiteral("DROP INDEX IF EXISTS IX_tblVoucher_Ledger"));
+    db.execDdl(QStringLiteral("DROP INDEX IF EXISTS IX_tblVoucher_Contra"));
+    if (db.isPostgres()) {
+        db.execDdl(QStringLiteral("CREATE INDEX IX_tblVoucher_Ledger ON tblVoucher (DrLID, Optional, TrDate) "
+                                  "INCLUDE (AmountD, AmountC)"));
+        db.execDdl(QStringLiteral("CREATE INDEX IX_tblVoucher_Contra ON tblVoucher (CrLID, Optional, TrDate) "
+                                  "INCLUDE (DrLID, AmountD, AmountC)"));
+    } else {
+        db.execDdl(QStringLiteral("CREATE INDEX IX_tblVoucher_Ledger ON tblVoucher (DrLID, Optional, TrDate, AmountD, AmountC)"));
+        db.execDdl(QStringLiteral("CREATE INDEX IX_tblVoucher_Contra ON tblVoucher "
+                                  "(CrLID, Optional, TrDate, DrLID, AmountD, AmountC)"));
+    }
+}
+
 }  // namespace
 
 void engineNumbersColumn(sd::Db& db, const QString& table, const QString& column)
@@ -250,6 +270,8 @@ SchemaSteps books()
         {"books.009 accounts voucher kinds", {}, seedAccountsKinds},
 
         {"books.010 engine ids and ledger balance indexes", {}, engineIdsAndBalanceIndexes},
+
+        {"books.011 ledger balance indexes keyed by optional", {}, ledgerIndexesByOptional},
     };
 }
 

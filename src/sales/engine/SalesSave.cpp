@@ -49,14 +49,19 @@ void insertRow(sd::Db& db, const QString& table, const QList<QPair<const char*, 
 double SalesSave::GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsOnDate, const QString& ExcludeVchNo,
                                    const QString& ExcludeVchType)
 {
-    QString sql = QStringLiteral("SELECT COALESCE(SUM(AmountD), 0) - COALESCE(SUM(AmountC), 0) FROM tblVoucher "
-                                 "WHERE Optional = 0 AND DrLID = ? AND TrDate <= ?");
-    sd::Params p{LedgerID, AsOnDate};
-    if (!ExcludeVchNo.isEmpty()) {
-        sql += QStringLiteral(" AND NOT (Particulars = ? AND TrType = ?)");
-        p << ExcludeVchNo << ExcludeVchType;
-    }
-    return db.scalar(sql, p).toDouble();
+    const QString ledger = QStringLiteral("SELECT COALESCE(SUM(AmountD), 0) - COALESCE(SUM(AmountC), 0) FROM tblVoucher "
+                                          "WHERE Optional = 0 AND DrLID = ? AND TrDate <= ?");
+    if (ExcludeVchNo.isEmpty())
+        return db.scalar(ledger, {LedgerID, AsOnDate}).toDouble();
+    // The whole ledger less the bill's own rows, each read from its own index: testing the bill's
+    // type and number on every row of a busy ledger costs a text compare per row. "+DrLID" keeps
+    // SQLite (which has no statistics to go by) on the bill's index for the second part.
+    return db
+        .scalar(QStringLiteral("SELECT (") + ledger +
+                    QStringLiteral(") - (SELECT COALESCE(SUM(AmountD), 0) - COALESCE(SUM(AmountC), 0) FROM tblVoucher "
+                                   "WHERE TrType = ? AND Particulars = ? AND Optional = 0 AND +DrLID = ? AND TrDate <= ?)"),
+                {LedgerID, AsOnDate, ExcludeVchType, ExcludeVchNo, LedgerID, AsOnDate})
+        .toDouble();
 }
 
 void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly)
