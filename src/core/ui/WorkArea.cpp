@@ -1,5 +1,6 @@
 #include "core/ui/WorkArea.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -15,6 +16,31 @@ void FillWorkArea(QWidget* window)
         return;
     sub->move(0, 0);
     sub->resize(area->viewport()->size());
+}
+
+namespace {
+
+class FillOnShow : public QObject {
+public:
+    explicit FillOnShow(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous())
+            FillWorkArea(window_);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+void FillWorkAreaWhenShown(QWidget* window)
+{
+    if (window)
+        new FillOnShow(window);
 }
 
 }  // namespace sd::ui

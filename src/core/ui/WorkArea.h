@@ -8,4 +8,7 @@ namespace sd::ui {
 
 void FillWorkArea(QWidget* window);
 
+// Fills the work area each time the program (not the window system) shows the window.
+void FillWorkAreaWhenShown(QWidget* window);
+
 }  // namespace sd::ui

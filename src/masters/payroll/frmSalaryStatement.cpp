@@ -41,6 +41,7 @@ constexpr int kLedgerColumn = 13;
 
 frmSalaryStatement::frmSalaryStatement(QWidget* parent) : QWidget(parent)
 {
+    sd::ui::FillWorkAreaWhenShown(this);
     setObjectName(QStringLiteral("frmSalaryStatement"));
     setWindowTitle(QStringLiteral("SalaryStatement"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -292,10 +293,3 @@ void frmSalaryStatement::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-void frmSalaryStatement::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    // The window takes the whole work area when it is first shown there.
-    if (!e->spontaneous())
-        sd::ui::FillWorkArea(this);
-}

@@ -33,7 +33,6 @@ public:
     QPointer<QWidget> preview;  // the pay slips last shown
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -33,6 +33,7 @@ using masters::ui::named;
 
 frmattendance::frmattendance(QWidget* parent) : QWidget(parent)
 {
+    sd::ui::FillWorkAreaWhenShown(this);
     setObjectName(QStringLiteral("frmattendance"));
     setWindowTitle(QStringLiteral("Attendance"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -242,10 +243,3 @@ void frmattendance::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-void frmattendance::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    // The window takes the whole work area when it is first shown there.
-    if (!e->spontaneous())
-        sd::ui::FillWorkArea(this);
-}

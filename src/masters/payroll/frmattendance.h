@@ -30,7 +30,6 @@ public:
     bool MblnEditMode = false;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

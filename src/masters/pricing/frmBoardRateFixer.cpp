@@ -41,6 +41,7 @@ constexpr int kFirstRate = 6;
 
 frmBoardRateFixer::frmBoardRateFixer(QWidget* parent) : QWidget(parent)
 {
+    sd::ui::FillWorkAreaWhenShown(this);
     setObjectName(QStringLiteral("frmBoardRateFixer"));
     setWindowTitle(QStringLiteral("Board Rate Fixer "));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -278,10 +279,3 @@ void frmBoardRateFixer::keyPressEvent(QKeyEvent* e)
     }
 }
 
-void frmBoardRateFixer::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    // The window takes the whole work area when it is first shown there.
-    if (!e->spontaneous())
-        sd::ui::FillWorkArea(this);
-}

@@ -39,7 +39,6 @@ public:
     QLineEdit* txtFloat;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

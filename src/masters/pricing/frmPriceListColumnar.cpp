@@ -39,6 +39,7 @@ const QColor kPercentList(210, 219, 190);
 
 frmPriceListColumnar::frmPriceListColumnar(QWidget* parent) : QWidget(parent)
 {
+    sd::ui::FillWorkAreaWhenShown(this);
     setObjectName(QStringLiteral("frmPriceListColumnar"));
     setWindowTitle(QStringLiteral("Price Updator"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -338,10 +339,3 @@ void frmPriceListColumnar::keyPressEvent(QKeyEvent* e)
     }
 }
 
-void frmPriceListColumnar::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    // The window takes the whole work area when it is first shown there.
-    if (!e->spontaneous())
-        sd::ui::FillWorkArea(this);
-}

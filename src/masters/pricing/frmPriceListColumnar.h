@@ -37,7 +37,6 @@ public:
     const QVector<masters::PriceUpdater::ListColumn>& lists() const { return lists_; }
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

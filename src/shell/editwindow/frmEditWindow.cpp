@@ -101,6 +101,7 @@ void EditListView::mouseReleaseEvent(QMouseEvent* e)
 
 frmEditWindow::frmEditWindow(QWidget* parent) : QWidget(parent)
 {
+    sd::ui::FillWorkAreaWhenShown(this);
     setObjectName(QStringLiteral("frmEditWindow"));
     setWindowTitle(QStringLiteral("Edit Window"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -673,10 +674,3 @@ void frmEditWindow::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-void frmEditWindow::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    // The window takes the whole work area when it is first shown there.
-    if (!e->spontaneous())
-        sd::ui::FillWorkArea(this);
-}

@@ -78,7 +78,6 @@ public:
     QString lastExport() const { return lastExport_; }
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
 

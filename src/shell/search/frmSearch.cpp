@@ -70,6 +70,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 
 frmSearch::frmSearch(QWidget* parent) : QWidget(parent)
 {
+    sd::ui::FillWorkAreaWhenShown(this);
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Qal Search"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -554,10 +555,3 @@ void frmSearch::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-void frmSearch::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    // The window takes the whole work area when it is first shown there.
-    if (!e->spontaneous())
-        sd::ui::FillWorkArea(this);
-}

@@ -50,7 +50,6 @@ public:
     QTreeWidget* lsvMain;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
 
