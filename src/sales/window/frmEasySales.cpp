@@ -127,6 +127,7 @@ void frmEasySales::buildControls()
     top->addWidget(new QLabel(QStringLiteral("Print"), this), 2, 6);
     top->addWidget(cboInvScheme, 2, 7);
     top->addWidget(cboInvScheme2, 2, 8);
+    buildPrintControls(top);
     // The salesman the user chooses is remembered for the next bills of the type on this computer.
     connect(cboSalesMan, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
         if (mblnSyncing || i < 0)
@@ -362,6 +363,7 @@ void frmEasySales::buildControls()
     cmdPrint = new QPushButton(QStringLiteral("Print [F6]"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setEnabled(false);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintClick(); });
     cmdSaveColWidth = new QPushButton(QStringLiteral("*"), this);
     cmdSaveColWidth->setObjectName(QStringLiteral("cmdSaveColWidth"));
     cmdSaveColWidth->hide();

@@ -62,6 +62,15 @@ public:
     // The receipt button: a receipt of the party taken through the accounts voucher window.
     void cmdReceiptClick();
 
+    // Bill output: print (F6), the two test prints, the bill mailed as PDF, and the print data.
+    void cmdPrintClick();
+    void cmdPreviewClick();
+    void CmdTestPrint2Click();
+    void SendBillEmail();
+    void FillGridForPrint();
+    void FillPrintData(bool blnTestPrint);
+    const sales::ItemGrid& printCopy() const { return msgClone_; }
+
     sales::SalesBill& bill() { return bill_; }
     VchTypeClass& vchType() { return vch_; }
     QTableWidget* grid() const { return msg_; }
@@ -270,6 +279,12 @@ private:
     bool mblnPlaced = false;                 // sized to the work area once, at the first show
     QList<QWidget*> mTabOrder;               // the stops of Tab; the item grid is one of them
     bool mblnSavedAndClosing = false;        // Shift+F5 saved the bill and closes the window
+    // Bill output
+    void buildPrintControls(class QGridLayout* into);
+    bool runScheme(QComboBox* schemes, const QString& vchType, bool test);
+    QPushButton* cmdPreview = nullptr;       // "Test Print" of the main scheme
+    QPushButton* CmdTestPrint2 = nullptr;    // "Test Print" of the second copy
+    sales::ItemGrid msgClone_;               // the print copy of the item grid
 };
 
 namespace sales {

@@ -605,6 +605,10 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
             cmdREfresh();
             return true;
         }
+        if (k->key() == Qt::Key_F6) {
+            cmdPrintClick();
+            return true;
+        }
         if (k->key() == Qt::Key_F12 && txtParty->isVisible()) {
             if (vch_.BlnSmartSearchAssistantParty && !vch_.blnFromDeliveryNote) {
                 // The smart list drops down under the party box.
