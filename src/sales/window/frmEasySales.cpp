@@ -16,6 +16,7 @@
 #include "platform/Registry.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
+#include "sales/engine/WeighingScale.h"
 #include "sales/engine/SalesColumnWidths.h"
 #include "sales/engine/SalesLists.h"
 #include "platform/TextFile.h"
@@ -645,6 +646,7 @@ void frmEasySales::SetWindow(const QString& VchType)
         dropEditor();
         msg_->setCurrentCell(0, keyColumn());
     }
+    setUpDevices();
 }
 
 int frmEasySales::keyColumn() const
@@ -881,6 +883,9 @@ void frmEasySales::closeEvent(QCloseEvent* e)
     if (!vch_.VchType.isEmpty())
         sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + vch_.VchType,
                                   QStringLiteral("cboInvScheme"), QString::number(cboInvScheme->currentIndex()));
+    // The window's own scale port goes with it; the pole display stays for the other windows.
+    if (scale_)
+        scale_->close();
     QWidget::closeEvent(e);
 }
 

@@ -17,6 +17,9 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace sales {
+class WeighingScale;
+}
 class QTableWidget;
 
 class frmEasySales : public QWidget {
@@ -70,6 +73,13 @@ public:
     void FillGridForPrint();
     void FillPrintData(bool blnTestPrint);
     const sales::ItemGrid& printCopy() const { return msgClone_; }
+
+    // Customer pole display and weighing scale of this computer.
+    void OpenpoleDisplay();
+    void WriteToPoleDisplay(const QString& StringTowrite, bool BlnSlidingText);
+    void OpenWeighingMachine();
+    QString ScanValue();
+    sales::WeighingScale* scale() const { return scale_; }
 
     sales::SalesBill& bill() { return bill_; }
     VchTypeClass& vchType() { return vch_; }
@@ -285,6 +295,14 @@ private:
     QPushButton* cmdPreview = nullptr;       // "Test Print" of the main scheme
     QPushButton* CmdTestPrint2 = nullptr;    // "Test Print" of the second copy
     sales::ItemGrid msgClone_;               // the print copy of the item grid
+    // Devices
+    void setUpDevices();                     // after the type is applied
+    void showPoleRunningText();              // the net amount changed
+    void scaleQuantityEntered();             // the quantity editor took the focus
+    void poleAfterSave(const QString& number, const QString& amount);
+    sales::WeighingScale* scale_ = nullptr;  // pComm
+    QString mstrWelcomeNote;
+    QString mstrPoleShown;                   // the net amount the display last showed
 };
 
 namespace sales {
