@@ -260,6 +260,13 @@ TEST_P(DesignerWindowTest, PrinterTabLimitsCorrectAsTyped)
     // The settings the scheme stores are the corrected ones.
     EXPECT_TRUE(w->engine.ComposeSchemeText().contains(QStringLiteral("LINETHICKNESS=0") + kSettingSep));
     EXPECT_TRUE(w->engine.ComposeSchemeText().contains(QStringLiteral("WIDTH=12") + kSettingSep));
+
+    // The regional alignment belongs to this computer: kept at each change, read by the next window.
+    type(w->txtArabAlignment, "600,590");
+    w->close();
+    w = design(false);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->txtArabAlignment->text(), "600,590");
 }
 
 TEST_P(DesignerWindowTest, ItemColumnsBarcodeAndRegionalFont)

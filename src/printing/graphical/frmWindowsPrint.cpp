@@ -104,7 +104,7 @@ frmWindowsPrint::frmWindowsPrint(QWidget* parent) : QWidget(parent, Qt::Window)
     fraPreview->setAlignment(Qt::AlignHCenter);
     fraPreview->setBackgroundRole(QPalette::Dark);
     buildDesigner(pageTab, printerTab, tools);
-    SSTab1->setMaximumWidth(380);
+    SSTab1->setMaximumWidth(420);
 
     auto* body = new QHBoxLayout;
     body->addWidget(SSTab1);

@@ -141,6 +141,7 @@ void frmWindowsPrint::buildDesigner(QWidget* pageTab, QWidget* printerTab, QHBox
     txtCaption->setObjectName(QStringLiteral("txtCaption"));
     txtCaption->setFixedHeight(kCaptionShort);
     txtCaption->setTabChangesFocus(true);
+    txtCaption->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtFont = box(QStringLiteral("Tahoma"), "txtFont", fraSettings);
     cmdFont = new QPushButton(QStringLiteral(">"), fraSettings);
     cmdFont->setObjectName(QStringLiteral("cmdFont"));
@@ -216,6 +217,7 @@ void frmWindowsPrint::buildDesigner(QWidget* pageTab, QWidget* printerTab, QHBox
     auto* printerScroll = new QScrollArea(printerTab);
     printerScroll->setWidgetResizable(true);
     printerScroll->setFrameShape(QFrame::NoFrame);
+    printerScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* fraPaperSize = new QWidget;
     fraPaperSize->setObjectName(QStringLiteral("fraPaperSize"));
     printerScroll->setWidget(fraPaperSize);
