@@ -5,6 +5,7 @@
 #include "PrintFixture.h"
 
 #include "core/print/PrintService.h"
+#include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "printing/graphical/DesignerDialogs.h"
 #include "printing/graphical/frmWindowsPrint.h"
@@ -126,11 +127,16 @@ TEST_P(DesignerWindowTest, SelectingFillsTheBoxesAndOnlyTypingStores)
     EXPECT_EQ(w->objResize->geometry(), QRect(144, 19, 480, 38));
     EXPECT_EQ(w->objResize->text(), "<DEFAULT>");
 
-    // Moving through the tree with the keys only moves the highlight.
+    // Moving through the tree with the keys only moves the highlight; the boxes go on editing
+    // the object they show.
     w->trvPrint->setFocus();
     QTest::keyClick(w->trvPrint, Qt::Key_Down);
     QTest::keyClick(w->trvPrint, Qt::Key_Down);
     EXPECT_EQ(w->txtFont->text(), "Arial");
+    const QTreeWidgetItem* highlighted = w->trvPrint->currentItem();
+    ASSERT_NE(highlighted, item(w, "CompanyName"));
+    const int other = highlighted->data(0, Qt::UserRole).toInt();
+    const QString otherTag = w->engine.trvPrint.node(other).tag;
 
     // Typing stores the whole record; letters and a second point are refused in a number box.
     type(w->txtSize, "2x0.5.");
@@ -138,13 +144,23 @@ TEST_P(DesignerWindowTest, SelectingFillsTheBoxesAndOnlyTypingStores)
     EXPECT_EQ(field(w, "CompanyName", fSize), "20.5");
     EXPECT_EQ(PrintObjectRecord(tag(w, "CompanyName")).fieldCount(), 16);
     EXPECT_FALSE(w->objResize->isVisible()) << "storing from the boxes hides the selection box";
-    // "£" in the caption would split the record: typed it has no effect.
+    EXPECT_EQ(w->engine.trvPrint.node(other).tag, otherTag);
+    // Enter moves on to the next box.
+    w->txtTop->setFocus();
+    QTest::keyClick(w->txtTop, Qt::Key_Return);
+    EXPECT_TRUE(w->txtLeft->hasFocus());
+    // "£" in the caption would split the record: typed it has no effect. The box grows while it
+    // is being written in.
+    EXPECT_EQ(w->txtCaption->height(), 22);
     w->txtCaption->setFocus();
+    EXPECT_EQ(w->txtCaption->height(), 52);
     w->txtCaption->moveCursor(QTextCursor::End);
     QTest::keyClicks(w->txtCaption, QString::fromUtf8("A\xc2\xa3" "B"));
     EXPECT_EQ(w->txtCaption->toPlainText(), "<DEFAULT>AB");
     EXPECT_EQ(field(w, "CompanyName", fCaption), "<DEFAULT>AB");
     EXPECT_EQ(PrintObjectRecord(tag(w, "CompanyName")).fieldCount(), 16);
+    w->txtFont->setFocus();
+    EXPECT_EQ(w->txtCaption->height(), 22);
     // Alignment and bold store on the user's click.
     w->cboAlignment->setFocus();
     QTest::keyClick(w->cboAlignment, Qt::Key_Up);
@@ -367,8 +383,11 @@ TEST_P(DesignerWindowTest, FontColourAndLogoDialogs)
         ++asked;
         return colour;
     };
-    QString file;
-    dialogs.chooseOpenFile = [&](const QString&) { return file.isEmpty() ? std::nullopt : std::optional<QString>(file); };
+    QString file, folder;
+    dialogs.chooseOpenFile = [&](const QString& start) {
+        folder = start;
+        return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
+    };
     sd::setDialogSink(dialogs);
     QTest::mouseClick(w->shpFontColor, Qt::LeftButton);
     EXPECT_EQ(field(w, "InvNo", fForeColor), "255");
@@ -404,6 +423,7 @@ TEST_P(DesignerWindowTest, FontColourAndLogoDialogs)
     file = logo;
     QTest::mouseClick(w->cmdPicBrowse, Qt::LeftButton);
     EXPECT_EQ(w->txtLogoPath->text(), logo);
+    EXPECT_EQ(folder, sd::paths::graphics());
     file = bad;
     msgs().clear();
     QTest::mouseClick(w->cmdPicBrowse, Qt::LeftButton);
@@ -449,6 +469,12 @@ TEST_P(DesignerWindowTest, ColumnWidthGridMovesColumnsAndTotals)
     EXPECT_EQ(field(w, "QtyTotal", fWidth), field(w, "Qty", fWidth));
 
     QTest::mouseDClick(w->msgResize->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(w->fraResize->isVisible());
+    EXPECT_FALSE(w->chkResize->isChecked());
+    // Another tab of the settings unticks it too.
+    QTest::mouseClick(w->chkResize, Qt::LeftButton);
+    EXPECT_TRUE(w->fraResize->isVisible());
+    w->SSTab1->setCurrentIndex(1);
     EXPECT_FALSE(w->fraResize->isVisible());
     EXPECT_FALSE(w->chkResize->isChecked());
 }
