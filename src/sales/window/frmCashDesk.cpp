@@ -86,6 +86,8 @@ frmCashDesk::frmCashDesk(QWidget* parent) : QDialog(parent)
     msgCash->setHorizontalHeaderLabels({QStringLiteral("Denomination "), QStringLiteral("Number of Pieces "),
                                         QStringLiteral(" Amount         "), QString()});
     msgCash->setColumnHidden(3, true);
+    for (int c = 0; c < 3; ++c)
+        msgCash->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     msgCash->verticalHeader()->hide();
     msgCash->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fraLay->addWidget(msgCash);
