@@ -1,5 +1,6 @@
 #include "SalesFixture.h"
 #include "sales/engine/SalesPrint.h"
+#include "sales/engine/SerialText.h"
 
 namespace {
 
@@ -81,6 +82,36 @@ TEST(SalesPrintCopyTest, LinesOfOneItemAndBatchMergeIntoThePrintCopy)
     EXPECT_EQ(clone.text(1, sales::colQty), "3");
     EXPECT_EQ(clone.text(2, sales::colRate), "12");
     sdtest::resetAppState();
+}
+
+TEST(SalesSummariseTest, TheSaveMergesOnlyTheSameItemBatchAndPriceAndKeepsEverySerial)
+{
+    sdtest::resetAppState();
+    auto g = gridOf({{1, "A1", "B1", 2, 0, 10, 20},
+                     {2, "X1", "", 1, 0, 5, 5},
+                     {1, "A1", "B1", 3, 1, 10, 30},
+                     {3, "Y1", "", 1, 0, 5, 5},
+                     {1, "A1", "B2", 4, 0, 10, 40},
+                     {1, "A1", "B1", 1, 0, 12, 12}});
+    const QString mark = QString(sales::kSerialEnd);
+    g.setText(1, g.colSerialNo, "S1" + mark);
+    g.setText(3, g.colSerialNo, "S2" + mark);
+    g.setText(1, sales::colHSerialNos, "S1" + mark);
+    g.setText(3, sales::colHSerialNos, "S2" + mark);
+    for (int r : {2, 4})
+        g.setText(r, sales::colItemName, "Same name");  // two items that share a name
+    sales::SalesSave::summariseItems(g);
+    ASSERT_EQ(g.lineCount(), 5);
+    EXPECT_EQ(g.text(1, sales::colQty), "5");
+    EXPECT_EQ(g.text(1, sales::colFree), "1");
+    EXPECT_EQ(g.text(1, sales::colNetAmt), "50");
+    EXPECT_EQ(g.text(1, g.colSerialNo), "S1" + mark + "S2" + mark) << "both serial numbers stay on the bill";
+    EXPECT_EQ(g.text(1, sales::colHSerialNos), "S1" + mark + "S2" + mark);
+    EXPECT_EQ(g.rowData(2), 2);
+    EXPECT_EQ(g.rowData(3), 3) << "a like name is no like item";
+    EXPECT_EQ(g.text(4, g.colBatchCode), "B2");
+    EXPECT_EQ(g.text(5, sales::colRate), "12");
+    EXPECT_EQ(g.text(5, sales::colSlNo), "5");
 }
 
 TEST(SalesPrintCopyTest, ServiceLinesFollowTheItemsWithTheirAmount)

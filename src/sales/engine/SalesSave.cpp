@@ -497,20 +497,41 @@ bool SalesSave::stockQuestions()
     return true;
 }
 
+namespace {
+// Two lines' serial numbers as one, in the form the cells hold them (stored with their marks, or
+// shown with " : " between them).
+QString joinSerials(const QString& a, const QString& b)
+{
+    if (a.trimmed().isEmpty())
+        return b;
+    if (b.trimmed().isEmpty())
+        return a;
+    if (a.endsWith(kSerialEnd) || a.endsWith(QStringLiteral(" : ")))
+        return a + b;
+    return a + (a.contains(kSerialEnd) || b.contains(kSerialEnd) ? QString(kSerialEnd) : QStringLiteral(" : ")) + b;
+}
+}  // namespace
+
 void SalesSave::summariseItems(ItemGrid& g)
 {
+    // Only lines that are the same sale merge: one item, one batch, one MRP, rate and discount.
+    // Two items that merely share a name stay apart.
     const int last = g.rows() - 2;
     for (int i = 1; i <= last; ++i) {
         if (g.rowData(i) <= 0 || g.text(i, colItemName) == u"DELETE")
             continue;
         for (int j = i + 1; j <= last; ++j) {
-            if (g.text(j, colItemName).trimmed() != g.text(i, colItemName).trimmed() ||
+            if (g.text(j, colItemName) == u"DELETE" || g.rowData(j) != g.rowData(i) ||
+                g.text(j, colBatchKey).trimmed() != g.text(i, colBatchKey).trimmed() ||
+                g.text(j, g.colBatchCode).trimmed() != g.text(i, g.colBatchCode).trimmed() ||
                 g.num(j, colMRP) != g.num(i, colMRP) || g.num(j, colRate) != g.num(i, colRate) ||
                 g.num(j, colItemDiscPer) != g.num(i, colItemDiscPer) || g.num(j, colQty) <= 0)
                 continue;
             for (int c : {int(colQty), int(colFree), int(colItemDiscAmt), int(colBillDiscount), int(colTaxAmt),
                           int(colTaxableAmt), int(colNetAmt), int(colCessAmt)})
                 g.setText(i, c, money::plain(g.num(i, c) + g.num(j, c)));
+            g.setText(i, g.colSerialNo, joinSerials(g.text(i, g.colSerialNo), g.text(j, g.colSerialNo)));
+            g.setText(i, colHSerialNos, joinSerials(g.text(i, colHSerialNos), g.text(j, colHSerialNos)));
             g.setText(i, colTaxPer, money::plain(g.num(i, colTaxPer)));
             g.setText(j, colItemName, QStringLiteral("DELETE"));
             g.setText(j, colQty, QStringLiteral("0"));
