@@ -163,6 +163,11 @@ TEST_P(CashDeskTest, TheWindowTakesNumbersOnlyAndSavesFromTheKeyboard)
     EXPECT_EQ(cash->text(), "100") << "letters are refused as typed";
     QTest::keyClicks(card, "99.50");
     EXPECT_EQ(card->text(), "99.50") << "decimals in every amount box";
+    auto* cardNo = w.findChild<QLineEdit*>("txtCardNo");
+    cardNo->setFocus();
+    QTest::keyClicks(cardNo, "5555555555554444");
+    card->setFocus();
+    EXPECT_EQ(cardNo->text(), "XXXX4444") << "the card number is masked once left";
     EXPECT_EQ(w.findChild<QLabel*>("txtBalance")->text(), "50.50");
     ASSERT_FALSE(pole.isEmpty());
     EXPECT_EQ(pole.last(), mdlMain::AlignTextLines("B:250.00", 10, 3) + mdlMain::AlignTextLines("P:199.50", 10, 4) +

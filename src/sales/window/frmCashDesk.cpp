@@ -126,6 +126,14 @@ frmCashDesk::frmCashDesk(QWidget* parent) : QDialog(parent)
     connect(cmdSplit, &QPushButton::clicked, this, [this] { cmdSplitClick(); });
     for (QLineEdit* e : {txtCashTotal, txtCardAmount, txtCardNo, txtChequeAmt, txtParking, txtGiftCoupon, txtMiscAmount})
         connect(e, &QLineEdit::textEdited, this, [this] { CalcTotals(); });
+    // A card number typed here stays in sight only by its last four digits.
+    connect(txtCardNo, &QLineEdit::editingFinished, this, [this] {
+        const QString masked = sales::CashDesk::MaskedCardNo(txtCardNo->text());
+        if (masked != txtCardNo->text()) {
+            txtCardNo->setText(masked);
+            desk_.cardNo = masked;
+        }
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdSplit);
