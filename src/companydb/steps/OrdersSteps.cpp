@@ -44,6 +44,14 @@ SchemaSteps orders()
          // Order ids come from the engine, so a save draws its id without waiting for the
          // numbering lock.
          [](sd::Db& db) { engineNumbersColumn(db, QStringLiteral("tblOrder"), QStringLiteral("InvId")); }},
+
+        // What each sale or purchase delivered of an order's items, so that deleting or saving
+        // that voucher again gives the quantities back to the order.
+        {"orders.002 order deliveries",
+         {"CREATE TABLE tblOrderDelivery (ID {IDENTITY}, OrderID {INT} NOT NULL, ItemID {INT} NOT NULL, "
+          "VchType {TEXT} NOT NULL, VchID {INT} NOT NULL, Qty {FLOAT} DEFAULT 0)",
+          "CREATE INDEX IX_tblOrderDelivery_Vch ON tblOrderDelivery (VchType, VchID)",
+          "CREATE INDEX IX_tblOrderDelivery_Order ON tblOrderDelivery (OrderID)"}},
     };
 }
 
