@@ -52,6 +52,13 @@ SchemaSteps orders()
           "VchType {TEXT} NOT NULL, VchID {INT} NOT NULL, Qty {FLOAT} DEFAULT 0)",
           "CREATE INDEX IX_tblOrderDelivery_Vch ON tblOrderDelivery (VchType, VchID)",
           "CREATE INDEX IX_tblOrderDelivery_Order ON tblOrderDelivery (OrderID)"}},
+
+        // The bill list of a day and the step to the next or previous voucher of a type, in the
+        // order and counter windows, each read from an index of the type.
+        {"orders.003 voucher navigation by type",
+         {"CREATE INDEX IX_tblOrder_TypeDate ON tblOrder (VchType, InvDate)",
+          "CREATE INDEX IX_tblSales_TypeDate ON tblSales (VchType, InvDate)",
+          "CREATE INDEX IX_tblSales_TypeId ON tblSales (VchType, InvId)"}},
     };
 }
 
