@@ -89,8 +89,12 @@ TEST_P(OrderLinesTest, SerialNumbersAndPrintRecord)
     AppState.gintSerialNoMode = 1;
     typeLine(1, "2");
     v.msg.setText(1, colSerialNos, QString("S1") + QChar(0x00E6) + "S2" + QChar(0x00E6));
+    typeLine(2, "2");
+    v.msg.setText(2, colSerialNos, "X1, X2 : X3");  // as typed into the cell
     ASSERT_EQ(save(), OrderSave::Result::Saved);
-    auto line = db().first("SELECT HSerialNos, SerialNos FROM tblOrderItem");
+    EXPECT_EQ(db().scalar("SELECT HSerialNos FROM tblOrderItem WHERE ItemId = 2").toString(),
+              QString("X1") + QChar(0x00E6) + "X2" + QChar(0x00E6) + "X3" + QChar(0x00E6));
+    auto line = db().first("SELECT HSerialNos, SerialNos FROM tblOrderItem WHERE ItemId = 1");
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text("HSerialNos"), QString("S1") + QChar(0x00E6) + "S2" + QChar(0x00E6));
     EXPECT_EQ(line->text("SerialNos"), "S1\r\nS2\r\n");
@@ -102,8 +106,8 @@ TEST_P(OrderLinesTest, SerialNumbersAndPrintRecord)
     AppState.gstrAmountFormat = "#0";
     FillPrintData(db(), v, s, {"Sales Order", "WINDOWS PRINT", QTime(10, 0)}, false);
     EXPECT_EQ(BillPrintRecord.PartyAddress, "");
-    EXPECT_EQ(BillPrintRecord.BillAmount, "118.00");
-    EXPECT_EQ(BillPrintRecord.LineCount, 1);
+    EXPECT_EQ(BillPrintRecord.BillAmount, "236.00");
+    EXPECT_EQ(BillPrintRecord.LineCount, 2);
     EXPECT_EQ(BillPrintRecord.SerialNumber.value(0), "S1, S2");
     EXPECT_EQ(BillPrintRecord.ItemName.value(0), "Item 1");
     AppState.gstrCompanyState.clear();

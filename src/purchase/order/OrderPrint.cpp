@@ -106,10 +106,7 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
         }
         // An order line has no batch; its serial numbers come from their own column.
         put(P.BatchCode, QString());
-        QString serials = g.text(i, colSerialNos).trimmed();
-        if (serials == u"0")
-            serials.clear();
-        QStringList numbers = serials.split(QChar(0x00E6), Qt::SkipEmptyParts);
+        const QStringList numbers = storedSerials(g.text(i, colSerialNos)).split(QChar(0x00E6), Qt::SkipEmptyParts);
         put(P.SerialNumber, numbers.join(QStringLiteral(", ")));
         put(P.Description, g.text(i, colDescription).trimmed());
         put(P.MRP, g.text(i, colMRP).trimmed());

@@ -258,7 +258,7 @@ void OrderSave::insertLines(const QHash<qint64, double>& deliveredIn)
         QStringList rows;
         for (int r = first; r <= end; ++r) {
             // Serial numbers are kept in their own column; the item name never stands in for them.
-            const QString serials = g.text(r, colSerialNos);
+            const QString serials = storedSerials(g.text(r, colSerialNos));
             QString serialLines = serials;
             serialLines.replace(QChar(0x00E6), QStringLiteral("\r\n"));
             const double qty = g.num(r, colQty);

@@ -4,6 +4,8 @@
 #include "core/Helpers.h"
 #include "core/Settings.h"
 
+#include <QRegularExpression>
+
 namespace orders {
 
 QString rightsKeyOf(const QString& MVchType)
@@ -114,6 +116,26 @@ QString OrderVoucher::LogSummary() const
 {
     return QStringLiteral("VchNo : ") + VchNo + QStringLiteral(",Party : ") + Party + QStringLiteral(" , Date : ") +
            VchDate.toString(QStringLiteral("dd/MMM/yyyy")) + QStringLiteral(" , BillAmt : ") + fmtAmt(Balance);
+}
+
+QString storedSerials(const QString& cell)
+{
+    const QString t = cell.trimmed();
+    if (t.isEmpty() || t == u"0")
+        return QString();
+    if (t.contains(QChar(0x00E6)))
+        return t;
+    QString out;
+    for (const QString& n : t.split(QRegularExpression(QStringLiteral("[,:;]")), Qt::SkipEmptyParts))
+        if (!n.trimmed().isEmpty())
+            out += n.trimmed() + QChar(0x00E6);
+    return out;
+}
+
+QString shownSerials(const QString& stored)
+{
+    QStringList numbers = storedSerials(stored).split(QChar(0x00E6), Qt::SkipEmptyParts);
+    return numbers.join(QStringLiteral(" : "));
 }
 
 QString fmtAmt(double v) { return mdlMain::FormatNumber(v, AppState.gstrAmountFormat); }

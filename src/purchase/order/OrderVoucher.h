@@ -117,6 +117,12 @@ struct OrderVoucher {
     int lastLine() const { return msg.rows() - 2; }
 };
 
+// A line's serial numbers as stored ("\u00e6" after each) from what the cell holds: stored text
+// stays; numbers typed apart by commas, colons or semicolons are joined; "0" is none.
+QString storedSerials(const QString& cell);
+// The stored numbers as the cell shows them, " : " between them.
+QString shownSerials(const QString& stored);
+
 // A figure in the company's amount, rate and quantity formats.
 QString fmtAmt(double v);
 QString fmtRate(double v);

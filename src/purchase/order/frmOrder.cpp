@@ -172,6 +172,7 @@ void frmOrder::buildLayout()
     };
     cbo = lineEditor("cbo");
     txtfloat = lineEditor("txtfloat");
+    txtSerialNo = lineEditor("txtSerialNo");
     // Digits, "-", "." and Backspace reach a figure's editor.
     mdlControlManager::InstallKeyFilter(txtfloat, [](int& key, QWidget*) {
         if (!(key == 8 || key == '-' || key == '.' || (key >= '0' && key <= '9')))
@@ -322,6 +323,14 @@ void frmOrder::buildLayout()
     cmdREfresh_->setObjectName(QStringLiteral("cmdREfresh"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    CmdSettings = new QPushButton(QStringLiteral("Settings"), this);
+    CmdSettings->setObjectName(QStringLiteral("CmdSettings"));
+    cmdExport = new QPushButton(QStringLiteral("Export"), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdEditWindow = new QPushButton(QStringLiteral("EditWindow"), this);
+    cmdEditWindow->setObjectName(QStringLiteral("cmdEditWindow"));
+    for (QPushButton* b : {CmdSettings, cmdExport, cmdEditWindow})
+        buttons->addWidget(b);
     buttons->addStretch();
     for (QPushButton* b : {cmdSave_, cmdPrint_, cmdcancel_, cmdREfresh_, cmdClose})
         buttons->addWidget(b);
@@ -333,6 +342,20 @@ void frmOrder::buildLayout()
     connect(cmdcancel_, &QPushButton::clicked, this, [this] { cmdcancel(); });
     connect(cmdREfresh_, &QPushButton::clicked, this, [this] { cmdREfresh(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdSettings, &QPushButton::clicked, this, [this] {
+        sd::launcher::OpenOrSay({QStringLiteral("frmVoucherType"), QStringLiteral("Voucher Type"), QString(), true,
+                                 vch_.VchTypeID, {}});
+    });
+    connect(cmdExport, &QPushButton::clicked, this, [this] {
+        const QString path = mdlGridPrint::ExportWindowFile(this, v_.VchNo + u'_' + QString::number(v_.InvID), vch_.VchType);
+        if (!path.isEmpty())
+            sd::MsgBox(QStringLiteral("File uploded to ") + path, sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    });
+    connect(cmdEditWindow, &QPushButton::clicked, this, [this] {
+        QVariantMap opts;
+        opts.insert(QStringLiteral("cboVchType"), windowTitle());
+        sd::launcher::OpenOrSay({QStringLiteral("frmEditWindow"), QStringLiteral("Edit Window"), QString(), false, 0, opts});
+    });
     connect(UpDInvoiceUp, &QToolButton::clicked, this, [this] { UpdownInvoices(true); });
     connect(UpDInvoiceDown, &QToolButton::clicked, this, [this] { UpdownInvoices(false); });
     connect(cmdSearch, &QPushButton::clicked, this, [this] {
@@ -399,7 +422,9 @@ QList<QWidget*> frmOrder::editorsFor(int row)
 {
     Q_UNUSED(row);
     QList<QWidget*> eds;
-    for (int c = 0; c <= colTaxPer; ++c) {
+    // With serial numbers tracked, a line's numbers are typed into their own column.
+    const int lastEdited = AppState.gintSerialNoMode >= 1 ? int(colSerialNos) : int(colTaxPer);
+    for (int c = 0; c <= lastEdited; ++c) {
         QWidget* e = nullptr;
         switch (c) {
         case colItemCode: e = cbo; break;
@@ -408,6 +433,7 @@ QList<QWidget*> frmOrder::editorsFor(int row)
         case colRate: e = s_.EditSaleRate ? txtfloat : nullptr; break;
         case colDiscPer:
         case colDiscAmt: e = s_.InvoiceDiscount ? nullptr : txtfloat; break;
+        case colSerialNos: e = txtSerialNo; break;
         default: break;
         }
         eds << e;
@@ -422,7 +448,9 @@ void frmOrder::applyColumnWidths()
                                AppState.gblnTaxEnabled ? 600 : 0, AppState.gblnTaxEnabled ? 1000 : 0, 1000, 0, 0, 0, 0, 0,
                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0};
     for (int c = 0; c < kCols; ++c) {
-        const int w = c == 0 ? 40 : widths[c] / 15;
+        int w = c == 0 ? 40 : widths[c] / 15;
+        if (c == colSerialNos && AppState.gintSerialNoMode >= 1)
+            w = 160;
         msg->setColumnHidden(c, w == 0);
         if (w > 0)
             msg->setColumnWidth(c, w);
@@ -634,8 +662,9 @@ void frmOrder::showVoucher()
                 it = new QTableWidgetItem;
                 msg->setItem(r, c, it);
             }
-            if (it->text() != g.text(r, c))
-                it->setText(g.text(r, c));
+            const QString text = c == colSerialNos ? shownSerials(g.text(r, c)) : g.text(r, c);
+            if (it->text() != text)
+                it->setText(text);
             it->setData(Qt::UserRole, g.rowData(r));
             if (c == colRate)
                 it->setBackground(g.rowData(r) && g.num(r, colRate) < g.num(r, colPRate) ? QColor(0xFF, 0xC0, 0xC0)

@@ -59,9 +59,10 @@ public:
            *txtItemDiscount = nullptr, *txtCessOnTax = nullptr, *txtTotQty = nullptr, *lblMRPValue = nullptr,
            *lblOutStanding = nullptr;
     QPlainTextEdit *txtNarration = nullptr, *txtTermsOfDelivery = nullptr;
-    QLineEdit *cbo = nullptr, *txtfloat = nullptr;
+    QLineEdit *cbo = nullptr, *txtfloat = nullptr, *txtSerialNo = nullptr;
     QPushButton *cmdSave_ = nullptr, *cmdPrint_ = nullptr, *cmdcancel_ = nullptr, *cmdREfresh_ = nullptr,
-                *cmdClose = nullptr, *cmdPreview_ = nullptr, *cmdSearch = nullptr;
+                *cmdClose = nullptr, *cmdPreview_ = nullptr, *cmdSearch = nullptr, *CmdSettings = nullptr,
+                *cmdExport = nullptr, *cmdEditWindow = nullptr;
     QToolButton *UpDInvoiceUp = nullptr, *UpDInvoiceDown = nullptr;
     QTabWidget* tabSales = nullptr;
     QTableWidget *msgMargin = nullptr, *msgFIFORates = nullptr;
