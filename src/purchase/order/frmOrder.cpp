@@ -132,7 +132,8 @@ void frmOrder::buildLayout()
     head->addWidget(label(QStringLiteral("Tax Mode"), cboTaxMode), 1, 2);
     head->addWidget(cboTaxMode, 1, 3);
     head->addWidget(lblAddress, 1, 4, 1, 4);
-    head->addWidget(label(QStringLiteral("Price List"), cboPriceList), 2, 0);
+    lblPriceList = label(QStringLiteral("Price List"), cboPriceList);
+    head->addWidget(lblPriceList, 2, 0);
     head->addWidget(cboPriceList, 2, 1);
     head->addWidget(label(QStringLiteral("Salesman"), cboSalesMan), 2, 2);
     head->addWidget(cboSalesMan, 2, 3);
@@ -147,6 +148,12 @@ void frmOrder::buildLayout()
     cmdSearch = new QPushButton(QStringLiteral("Search"), this);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     cmdSearch->setToolTip(QStringLiteral("Left button: voucher search; other buttons: Edit Window"));
+    cmdSearch->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cmdSearch, &QWidget::customContextMenuRequested, this, [this] {
+        QVariantMap opts;
+        opts.insert(QStringLiteral("cboVchType"), v_.MVchType);
+        sd::launcher::OpenOrSay({QStringLiteral("frmEditWindow"), QStringLiteral("Edit Window"), QString(), false, 0, opts});
+    });
     head->addWidget(UpDInvoiceUp, 0, 8);
     head->addWidget(UpDInvoiceDown, 1, 8);
     head->addWidget(cmdSearch, 2, 8);
@@ -159,6 +166,7 @@ void frmOrder::buildLayout()
         caps << QString::fromLatin1(c);
     msg->setHorizontalHeaderLabels(caps);
     msg->verticalHeader()->hide();
+    msg->horizontalHeader()->setStretchLastSection(true);
     msg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msg->setToolTip(QStringLiteral("Enter -  Move Forward | Shift+Enter - Move Backward |  Alt+Del - Remove | Alt + "
                                    "ArrowKeys - Navigate (Use Alt key from batch code to move  qty column)"));
@@ -204,6 +212,14 @@ void frmOrder::buildLayout()
             }
         }
         showItemHistory();
+    });
+    // The item name opens the item, unless serial numbers are tracked.
+    connect(msg, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        const QTableWidgetItem* it = msg->item(row, colItemCode);
+        const qint64 item = it ? it->data(Qt::UserRole).toLongLong() : 0;
+        if (col != colItemName || item == 0 || AppState.gintSerialNoMode != 0)
+            return;
+        sd::launcher::OpenOrSay({QStringLiteral("frmItem"), QStringLiteral("Item"), QString(), true, item, {}});
     });
     // The right button brings back the default widths.
     connect(msg, &QWidget::customContextMenuRequested, this, [this] { applyColumnWidths(); });
@@ -448,7 +464,7 @@ void frmOrder::applyColumnWidths()
                                AppState.gblnTaxEnabled ? 600 : 0, AppState.gblnTaxEnabled ? 1000 : 0, 1000, 0, 0, 0, 0, 0,
                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0};
     for (int c = 0; c < kCols; ++c) {
-        int w = c == 0 ? 40 : widths[c] / 15;
+        int w = c == 0 ? 40 : widths[c] / 12;
         if (c == colSerialNos && AppState.gintSerialNoMode >= 1)
             w = 160;
         msg->setColumnHidden(c, w == 0);
@@ -501,6 +517,7 @@ bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID
     txtRoundOff->setReadOnly(s_.RoundOffMode != 4);
     txtRoundOff->setEnabled(s_.RoundOffMode == 4);
     cboPriceList->setVisible(s_.PriceList);
+    lblPriceList->setVisible(s_.PriceList);
     cmdREfresh();
     cmdSave_->setText(QStringLiteral("Save [F5]"));
     cmdSave_->setEnabled(true);
@@ -1045,7 +1062,7 @@ void frmOrder::keyPressEvent(QKeyEvent* e)
         const bool hidden = msg->isColumnHidden(colPRate);
         msg->setColumnHidden(colPRate, !hidden);
         if (hidden) {
-            msg->setColumnWidth(colPRate, 1100 / 15);
+            msg->setColumnWidth(colPRate, 1100 / 12);
             msg->setHorizontalHeaderItem(colPRate, new QTableWidgetItem(QStringLiteral("PRate")));
         }
         return;

@@ -54,7 +54,7 @@ public:
     QDateEdit* dtpVchDate = nullptr;
     QComboBox *cboMOP = nullptr, *cboTaxMode = nullptr, *cboPriceList = nullptr, *cboSalesMan = nullptr,
               *cboAgent = nullptr, *cboInvScheme = nullptr;
-    QLabel *lblParty = nullptr, *lblAddress = nullptr, *txtBalance = nullptr, *txtNetEsAmt = nullptr,
+    QLabel *lblParty = nullptr, *lblPriceList = nullptr, *lblAddress = nullptr, *txtBalance = nullptr, *txtNetEsAmt = nullptr,
            *txtEsAmount = nullptr, *txtSTamt = nullptr, *txtTaxableAmt = nullptr, *txtNTaxableAmt = nullptr,
            *txtItemDiscount = nullptr, *txtCessOnTax = nullptr, *txtTotQty = nullptr, *lblMRPValue = nullptr,
            *lblOutStanding = nullptr;
