@@ -5,6 +5,7 @@
 #include "core/print/PrintService.h"
 #include "core/ui/WindowRegistry.h"
 #include "counter/VoucherNavigation.h"
+#include "platform/Dialogs.h"
 #include "platform/Tray.h"
 #include "purchase/order/frmOrder.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
@@ -230,6 +231,21 @@ TEST_P(OrderWindowTest, ReopenAndPrint)
     EXPECT_EQ(BillPrintRecord.ItemName.value(0), "TestPrint");
     EXPECT_EQ(BillPrintRecord.ItemCode.value(0), "TestPrint");
     sd::print::setHandler(prev);
+
+    // Exported, then imported into a new order: shown, but it cannot be saved.
+    w->cmdExport->click();
+    ASSERT_TRUE(msgs().last().startsWith("File uploded to ")) << msgs().last().toStdString();
+    const QString file = msgs().last().mid(QString("File uploded to ").size());
+    w->LoadWindow("SalesOrder");
+    EXPECT_EQ(w->grid()->rowCount(), 2);
+    sd::DialogSink sink;
+    sink.chooseOpenFile = [&](const QString&) { return std::optional<QString>(file); };
+    const sd::DialogSink prevSink = sd::setDialogSink(sink);
+    w->cmdImport->click();
+    sd::setDialogSink(prevSink);
+    ASSERT_GE(w->grid()->rowCount(), 3);
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 1");
+    EXPECT_FALSE(w->cmdSave_->isEnabled());
 }
 
 // F3 lists "<New>" and this computer's orders from the shown date, Shift+F3 every computer's;

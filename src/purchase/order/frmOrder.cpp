@@ -14,6 +14,8 @@
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "counter/VoucherNavigation.h"
+#include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "platform/Tray.h"
@@ -343,9 +345,11 @@ void frmOrder::buildLayout()
     CmdSettings->setObjectName(QStringLiteral("CmdSettings"));
     cmdExport = new QPushButton(QStringLiteral("Export"), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdImport = new QPushButton(QStringLiteral("Import"), this);
+    cmdImport->setObjectName(QStringLiteral("cmdImport"));
     cmdEditWindow = new QPushButton(QStringLiteral("EditWindow"), this);
     cmdEditWindow->setObjectName(QStringLiteral("cmdEditWindow"));
-    for (QPushButton* b : {CmdSettings, cmdExport, cmdEditWindow})
+    for (QPushButton* b : {CmdSettings, cmdExport, cmdImport, cmdEditWindow})
         buttons->addWidget(b);
     buttons->addStretch();
     for (QPushButton* b : {cmdSave_, cmdPrint_, cmdcancel_, cmdREfresh_, cmdClose})
@@ -366,6 +370,15 @@ void frmOrder::buildLayout()
         const QString path = mdlGridPrint::ExportWindowFile(this, v_.VchNo + u'_' + QString::number(v_.InvID), vch_.VchType);
         if (!path.isEmpty())
             sd::MsgBox(QStringLiteral("File uploded to ") + path, sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    });
+    // An imported order is only looked at: it cannot be saved.
+    connect(cmdImport, &QPushButton::clicked, this, [this] {
+        const auto file = sd::ChooseOpenFile(sd::paths::temp() + u'/' + gstrDatabaseName,
+                                             QStringLiteral("Voucher files (*.tra)"));
+        if (!file)
+            return;
+        mdlGridPrint::ImportWindowFile(*file, this);
+        cmdSave_->setEnabled(false);
     });
     connect(cmdEditWindow, &QPushButton::clicked, this, [this] {
         QVariantMap opts;

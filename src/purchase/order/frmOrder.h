@@ -62,7 +62,7 @@ public:
     QLineEdit *cbo = nullptr, *txtfloat = nullptr, *txtSerialNo = nullptr;
     QPushButton *cmdSave_ = nullptr, *cmdPrint_ = nullptr, *cmdcancel_ = nullptr, *cmdREfresh_ = nullptr,
                 *cmdClose = nullptr, *cmdPreview_ = nullptr, *cmdSearch = nullptr, *CmdSettings = nullptr,
-                *cmdExport = nullptr, *cmdEditWindow = nullptr;
+                *cmdExport = nullptr, *cmdImport = nullptr, *cmdEditWindow = nullptr;
     QToolButton *UpDInvoiceUp = nullptr, *UpDInvoiceDown = nullptr;
     QTabWidget* tabSales = nullptr;
     QTableWidget *msgMargin = nullptr, *msgFIFORates = nullptr;
