@@ -47,8 +47,7 @@ private:
     void settingsToEngine();
 };
 
-// Installs the graphical engine behind the print service (the text-mode engine is not part of
-// this version and says so).
+// Installs the graphical and the text-mode engine behind the print service.
 void InstallPrintEngines();
 
 }  // namespace printing

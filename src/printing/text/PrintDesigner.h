@@ -53,6 +53,8 @@ struct TextJobResult {
 };
 // Sends one job's bytes unchanged to printer (blank: the default printer) as a job named "SDBill".
 TextJobResult SendTextJob(const QString& printer, const QByteArray& bytes);
+// The printers a raw job can go to, in the order the system lists them.
+QStringList AddPRinterNames();
 
 class PrintDesigner {
 public:

@@ -30,6 +30,8 @@ TextJobResult saveJob(const QByteArray& bytes)
 }
 }  // namespace
 
+QStringList AddPRinterNames() { return {}; }
+
 TextJobResult SendTextJob(const QString&, const QByteArray& bytes)
 {
     return saveJob(bytes);
