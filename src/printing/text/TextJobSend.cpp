@@ -3,6 +3,7 @@
 #include "printing/text/PrintDesigner.h"
 
 #include "platform/AppPaths.h"
+#include "platform/RawPrinter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,11 +31,30 @@ TextJobResult saveJob(const QByteArray& bytes)
 }
 }  // namespace
 
-QStringList AddPRinterNames() { return {}; }
+QStringList AddPRinterNames() { return sd::rawprint::printers(); }
 
-TextJobResult SendTextJob(const QString&, const QByteArray& bytes)
+TextJobResult SendTextJob(const QString& printer, const QByteArray& bytes)
 {
-    return saveJob(bytes);
+    QString name = printer.trimmed();
+    if (name.isEmpty()) {
+        name = sd::rawprint::defaultPrinter();
+        if (name.isEmpty()) {
+            const QStringList all = sd::rawprint::printers();
+            if (all.isEmpty())
+                return saveJob(bytes);
+            name = all.first();
+        }
+    }
+    TextJobResult r;
+    if (!sd::rawprint::printerExists(name)) {
+        r.message = QStringLiteral("The Printer configured is not recognized by StoreDesk.");
+        return r;
+    }
+    const sd::rawprint::Result sent = sd::rawprint::printRaw(name, QStringLiteral("SDBill"), bytes);
+    r.ok = sent.ok();
+    if (!r.ok)
+        r.message = sent.error;
+    return r;
 }
 
 }  // namespace printing
