@@ -65,14 +65,14 @@ frmPrintDesigner::frmPrintDesigner(QWidget* parent) : QWidget(parent, Qt::Window
     cmdSaveas = button(QStringLiteral("Save &As"), "cmdSaveas", this);
     cmdExport = button(QStringLiteral("E&xport"), "cmdExport", this);
     cmdImport = button(QStringLiteral("&Import"), "cmdImport", this);
-    cmdSave = button(QStringLiteral("Sa&ve"), "cmdSave", this);
+    cmdSave = button(QStringLiteral("&Save"), "cmdSave", this);
     cmdPrint = button(QStringLiteral("&Print [F6]"), "cmdPrint", this);
     cmdRestore = button(QStringLiteral("&Restore"), "cmdRestore", this);
     CmdClose = button(QStringLiteral("&Close"), "CmdClose", this);
     tabMain = new QTabBar(this);
     tabMain->setObjectName(QStringLiteral("tabMain"));
     tabMain->addTab(QStringLiteral("&Design"));
-    tabMain->addTab(QStringLiteral("Pre&view"));
+    tabMain->addTab(QStringLiteral("Previe&w"));
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSaveas, cmdExport, cmdImport, cmdSave, cmdPrint, cmdRestore,
                                                       CmdClose, tabMain})
         tools->addWidget(w);
@@ -94,7 +94,7 @@ frmPrintDesigner::frmPrintDesigner(QWidget* parent) : QWidget(parent, Qt::Window
 
     tabPrint = new QWidget(this);
     tabPrint->setObjectName(QStringLiteral("tabPrint"));
-    tabPrint->setMaximumWidth(340);
+    tabPrint->setMaximumWidth(440);
     auto* side = new QVBoxLayout(tabPrint);
     trvPrint = new QTreeWidget(tabPrint);
     trvPrint->setObjectName(QStringLiteral("trvPrint"));
@@ -102,6 +102,7 @@ frmPrintDesigner::frmPrintDesigner(QWidget* parent) : QWidget(parent, Qt::Window
     trvPrint->setToolTip(QStringLiteral("Double Click to Add the tag to Designer..."));
     auto* details = new QWidget(tabPrint);
     auto* form = new QFormLayout(details);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     txtWidth = box("txtWidth", details);
     optCondensed = new QRadioButton(QStringLiteral("Condensed"), details);
     Option1 = new QRadioButton(QStringLiteral("Normal"), details);
@@ -210,6 +211,7 @@ frmPrintDesigner::frmPrintDesigner(QWidget* parent) : QWidget(parent, Qt::Window
         return dlg.matched();
     };
     mdlControlManager::WireEntryControls(tabPrint);
+    mdlControlManager::WireEntryControls(fraScheme);
     refresh();
 }
 
