@@ -295,3 +295,19 @@ TEST(TextTemplates, EachVoucherTypeGetsItsBuiltInTemplate)
         EXPECT_EQ(d.FillTemplateStrValue("Sales", "RETAIL -FAST"), "") << none;
     }
 }
+
+TEST(TextTemplates, ATagWrittenIntoTheTreeIsStoredBeforeTheTemplate)
+{
+    auto d = TextEngine(QStringLiteral("T"), QStringLiteral("Accounts"));
+    d.settings.cboFont = QStringLiteral("ROMAN");
+    d.settings.cboFontSize = QStringLiteral("12");
+    d.trvPrint.selected = d.trvPrint.indexOf(QStringLiteral("CrLedger"));
+    d.trvPrint.node(d.trvPrint.selected).checked = true;
+    d.SaveInTreTag();
+    const QString tags = d.ComposeTextSchemeText().section(QChar(0x00A2), 0, 0);
+    const QStringList entries = tags.split(QChar(0x00DC));
+    ASSERT_EQ(entries.size(), 45);  // one per node, each closed
+    EXPECT_EQ(entries[14], QStringLiteral("ItemDetails\u00a3ROMAN\u00a312\u00a31"));
+    EXPECT_EQ(entries[16], QStringLiteral("CrLedger\u00a3ROMAN\u00a312\u00a31"));
+    EXPECT_EQ(entries[0], "");
+}

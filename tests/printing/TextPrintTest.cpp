@@ -185,7 +185,7 @@ TEST_P(TextPrintTest, CopiesPrintersAndTheDotMatrixCopyFile)
     msgs().clear();
     EXPECT_FALSE(d.cmdPrint_Click());
     EXPECT_TRUE(jobs.empty());
-    EXPECT_EQ(msgs().last(), "The Printer configured is not recognized by StoreDesk.");
+    EXPECT_EQ(msgs().last(), "The Printer configured is not recognized by SD Brevane.");
 
     // No printer on this computer: each copy is kept as a job file and the user told where.
     setPrinters({}, QString());

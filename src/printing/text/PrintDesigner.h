@@ -91,6 +91,9 @@ public:
     bool cmdRestore_Click(bool byUser);
     bool cmdExport_Click();
     bool cmdImport_Click();
+    // The selected node's tag: key, font, size and its tick, "£"-separated (an item tag's also
+    // under "ItemDetails" in that node). Stored with the template, never read back.
+    void SaveInTreTag();
     // Applies one settings section ("key=value" items joined by "ƒ").
     void applySettings(const QString& section);
 

@@ -47,7 +47,7 @@ TextJobResult SendTextJob(const QString& printer, const QByteArray& bytes)
     }
     TextJobResult r;
     if (!sd::rawprint::printerExists(name)) {
-        r.message = QStringLiteral("The Printer configured is not recognized by StoreDesk.");
+        r.message = QStringLiteral("The Printer configured is not recognized by SD Brevane.");
         return r;
     }
     const sd::rawprint::Result sent = sd::rawprint::printRaw(name, QStringLiteral("SDBill"), bytes);

@@ -27,6 +27,7 @@ constexpr QChar kTagEnd(0x00DC);     // "Ü" after each tag entry
 constexpr QChar kPartSep(0x00A2);    // "¢" between tags, template and settings
 constexpr QChar kItemSep(0x0192);    // "ƒ" between settings items
 constexpr QChar kShownBlank(0x00BA); // "º": a blank while spaces are shown
+constexpr QChar kTagField(0x00A3);   // "£" between the fields of a tag
 const QString kForm = QStringLiteral("frmPrintDesigner");
 const char* const kNoFormats = "Failed to get Print formats";
 
@@ -125,6 +126,22 @@ void PrintDesigner::applySettings(const QString& section)
         else if (key == QLatin1String("FontSize")) s.cboFontSize = v;
         else if (key == QLatin1String("FooterLines")) s.txtfooterLines = v;
         else if (key == QLatin1String("Copy")) s.txtPrintCopies = numberIn(v) < 1 ? QStringLiteral("1") : v;
+    }
+}
+
+void PrintDesigner::SaveInTreTag()
+{
+    const int at = trvPrint.selected;
+    if (!trvPrint.valid(at))
+        return;
+    TreeNode& n = trvPrint.node(at);
+    const QString rest = kTagField + settings.cboFont + kTagField + plainNumber(numberIn(settings.cboFontSize)) +
+                         kTagField + tick(n.checked);
+    n.tag = n.key + rest;
+    if (n.key == QLatin1String("ItemDetails") || isItemDetails(at)) {
+        const int item = trvPrint.indexOf(QStringLiteral("ItemDetails"));
+        if (item)
+            trvPrint.node(item).tag = QStringLiteral("ItemDetails") + rest;
     }
 }
 
