@@ -161,6 +161,23 @@ TEST(TextRenderer, PagesRepeatTheTopAndEndWithTheContinuedLine)
     EXPECT_EQ(d.caption(), "PrintDesignerDos-Test(Sales)");
 }
 
+TEST(TextRenderer, HeaderTagsWorkAboveTheTableAndFooterTagsBelowIt)
+{
+    FillBill(3);
+    BillPrintRecord.SalesMan = QStringLiteral("RAJU");
+    auto sales = TextEngine(QStringLiteral("<InvNo> <BillAmount>\r\n<TABLE>\r\nSlNo>\r\n<InvNo> <BillAmount> <CFInvNo>"));
+    ASSERT_TRUE(sales.FillPreview());
+    EXPECT_EQ(sales.previewText(),
+              "125     <BillAmount>\r\n \r\n1   \r\n2   \r\n3   \r\n<InvNo> 60.00        125      ");
+
+    // The job card has only header tags: they serve below the table too, but for the eight
+    // that belong to the top of the card.
+    auto card = TextEngine(QStringLiteral("<InvNo> <Staff>\r\n<TABLE>\r\n\r\n<InvNo> <Staff>"),
+                           QStringLiteral("ServiceOutsourcing"));
+    ASSERT_TRUE(card.FillPreview());
+    EXPECT_EQ(card.previewText(), "125     RAJU   \r\n\r\n\r\n<InvNo> RAJU   ");
+}
+
 TEST(TextRenderer, BadTemplatesAreToldAndLeaveThePreview)
 {
     sdtest::MessageRecorder msgs;
