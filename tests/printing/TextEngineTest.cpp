@@ -140,7 +140,7 @@ TEST(TextRenderer, FieldsAreMeasuredToTheirCloseOrTheLineEnd)
     FillBill(1, QStringLiteral("Anu Stores and Sons Ltd"));
     QString t = QStringLiteral("<PartyName>          ]|<PartyName>          ]|<PartyName> ]|<BIG><PartyName></BIG>");
     d.setPrintVariable(t, "<PartyName>", 3);
-    EXPECT_EQ(t, "Anu Stores and Sons Lt|Anu Stores and Sons Lt|<PartyName> ]|<BIG><PartyName></BIG>");
+    EXPECT_EQ(releaseValues(t), "Anu Stores and Sons Lt|Anu Stores and Sons Lt|<PartyName> ]|<BIG><PartyName></BIG>");
 }
 
 TEST(TextRenderer, PagesRepeatTheTopAndEndWithTheContinuedLine)
@@ -280,6 +280,12 @@ TEST(TextRenderer, BillValuesPrintAsTextNeverAsPrinterCodes)
     const QByteArray job = d.RenderTextBill(true);
     EXPECT_EQ(job, Bytes({0x1B, 0x40}) + "<CASHDRAWER><InvNo> \r\n \r\n<B>Soap</B>  \r\n<TABLE> \x80" "5 ?    \r\n" +
                        Bytes({0x1B, 0x70, 0x30, 0x37, 0xF8, 0x1B, 0x69, 0x1B, 0x70, 0x20, 0x30, 0x48, 0x48}));
+
+    // A placeholder without "<" is not looked for inside a value printed before it.
+    BillPrintRecord.PartyName = QStringLiteral("MOP Traders");
+    auto service = TextEngine(QStringLiteral("<PartyName>          ] MOP\r\n<TABLE>\r\n\r\n"), QStringLiteral("Service"));
+    ASSERT_TRUE(service.FillPreview());
+    EXPECT_TRUE(service.previewText().startsWith("MOP Traders            " + QString(3, u' ') + "\r\n"));
 }
 
 TEST(TextTemplates, EachVoucherTypeGetsItsBuiltInTemplate)

@@ -36,9 +36,12 @@ struct TextSettings {
     bool chkShowDescription = false, chkShowSLNoOnBottom = false;  // stored only
 };
 
-// A bill value as the preview holds it: its "<" cannot open a printer tag (kValueLt stands in
-// until the job is encoded) and characters the encoder keeps for printer codes become "?".
+// A bill value as the preview holds it: its "<" and its letters are held as kValueBase + the
+// character until the preview is shown or encoded, so no value can open a printer tag or be
+// taken for a placeholder; characters of that private range in a value become "?".
 QString protectValue(const QString& value);
+// A text with its held values given back their own characters.
+QString releaseValues(const QString& text);
 
 const QStringList& TextFontList();      // "DRAFT", "SANS SERIEF", "ROMAN", "<DEFAULT>"
 const QStringList& TextFontSizeList();  // "8", "10", "12"
@@ -118,9 +121,9 @@ public:
     QString caption() const { return caption_; }
     QString lastJobFile;  // the job file written when no printer is installed
 
-    // The internal preview: values carry their "<" as kValueLt so no value becomes a tag.
+    // The internal preview, bill values held by protectValue.
     QString txtPreview;
-    static constexpr char16_t kValueLt = 0xE03C;
+    static constexpr char16_t kValueBase = 0xE000;
     // Printer code bytes ride in the text as kCodeBase + byte until the job is encoded.
     static constexpr char16_t kCodeBase = 0xF700;
 

@@ -76,12 +76,22 @@ QString protectValue(const QString& value)
 {
     QString v = value;
     for (QChar& c : v) {
-        if (c == u'<')
-            c = QChar(PrintDesigner::kValueLt);
-        else if (c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF)
+        const char16_t u = c.unicode();
+        if (u >= 0xE000 && u <= 0xF8FF)
             c = u'?';
+        else if (u == u'<' || (u < 0x80 && c.isLetter()))
+            c = QChar(char16_t(PrintDesigner::kValueBase + u));
     }
     return v;
+}
+
+QString releaseValues(const QString& text)
+{
+    QString t = text;
+    for (QChar& c : t)
+        if (c.unicode() >= PrintDesigner::kValueBase && c.unicode() < PrintDesigner::kValueBase + 0x80)
+            c = QChar(char16_t(c.unicode() - PrintDesigner::kValueBase));
+    return t;
 }
 
 PrintDesigner::PrintDesigner() = default;
@@ -195,7 +205,7 @@ bool PrintDesigner::FillPreview()
         for (int p = 1; p <= pages; ++p) {
             QString block = rowBlock;
             FillItemDetails(rowBlock, block, p, first, second);
-            blocks << block;
+            blocks << protectValue(block);  // the lines hold bill values and separators only
         }
     }
     for (int i = ranges.MintHeaderStart; i && i <= ranges.MintHeaderEnd && trvPrint.valid(i); ++i)
@@ -227,9 +237,7 @@ bool PrintDesigner::FillPreview()
 
 QString PrintDesigner::previewText() const
 {
-    QString t = txtPreview;
-    t.replace(QChar(kValueLt), u'<');
-    return t;
+    return releaseValues(txtPreview);
 }
 
 QByteArray PrintDesigner::RenderTextBill(bool blnThermal, QString* error) const
@@ -361,7 +369,7 @@ QByteArray PrintDesigner::RenderTextBill(bool blnThermal, QString* error) const
             flush();
             bytes += char(u - kCodeBase);
         } else {
-            run += u == kValueLt ? QChar(u'<') : c;
+            run += u >= kValueBase && u < kValueBase + 0x80 ? QChar(char16_t(u - kValueBase)) : c;
         }
     }
     flush();

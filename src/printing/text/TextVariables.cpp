@@ -276,7 +276,7 @@ int PrintDesigner::FillItemDetails(const QString& ItemKey, QString& StrDetails, 
             const QString cell = cellText(key, line, align, known);
             if (!known)
                 continue;
-            out += separator + mdlMain::AlignTextLines(protectValue(cell), int(piece.size()), align);
+            out += separator + mdlMain::AlignTextLines(cell, int(piece.size()), align);
         }
         if (n < last)
             out += QStringLiteral("\r\n");
