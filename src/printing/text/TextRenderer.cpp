@@ -394,9 +394,10 @@ bool PrintDesigner::cmdPrint_Click()
         QString why;
         const QByteArray bytes = RenderTextBill(thermal, &why);
         if (bytes.isEmpty()) {
+            // Every copy is rendered from the same preview: the others would fail alike.
             MsgBox(why);
             all = false;
-            continue;
+            break;
         }
         const TextJobResult r = SendTextJob(printer, bytes);
         if (!r.ok) {
