@@ -2,6 +2,11 @@
 
 #include "core/Helpers.h"
 #include "purchase/engine/PurchaseCalc.h"
+#include "shell/pickers/ItemSearchIndex.h"
+#include "shell/pickers/PickerSql.h"
+
+#include <functional>
+#include <optional>
 
 namespace purchase {
 
@@ -9,16 +14,6 @@ namespace {
 const QString kItems = QStringLiteral("SELECT i.*, i.Prate AS CRate FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ");
 const QString kBatches = QStringLiteral("SELECT s.* FROM vwStockQty s WHERE s.active = 1 AND ");
 
-QString escapeLike(const QString& t)
-{
-    QString out;
-    for (QChar c : t) {
-        if (c == u'%' || c == u'_' || c == u'\\')
-            out += u'\\';
-        out += c;
-    }
-    return out;
-}
 }  // namespace
 
 void PurchaseLookup::emptyRow(int r)
@@ -73,58 +68,102 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
         for (int c : {colItemName, colMRP, colQty, colFree, colCRate, colItemDiscPer, colItemDisc, colTaxAmt, colTaxPer,
                       colCessPer, colTaxable, colRateInclusive, colCessAmt, colBatchHidden, colPRate})
             g.setText(r, c, QString());
-    // Every query binds what was typed; the first that finds a record wins.
+    // Every query binds what was typed; the first that finds a record wins. A search for a text
+    // inside a code or name first takes the items that can match from the in-memory item texts
+    // and puts the statement to those alone (LIKE '%x%' reads every item otherwise).
     struct Query {
         QString sql;
         sd::Params p;
+        std::function<QList<qint64>()> candidates;  // none: the statement goes to every row
     };
     QVector<Query> queries;
+    const bool pg = db_.isPostgres();
+    // A text at the start of a column through an index. SQLite's case-blind column serves a range
+    // of it. PostgreSQL's case-blind type takes no index for LIKE, and the plan of a prepared
+    // statement cannot see a bound pattern (it read every item when nothing matched): the
+    // lower-cased text is asked for as a range of its index.
+    auto starting = [&](const QString& base, const QString& col, const QString& text) {
+        sd::Params p;
+        QString cond;
+        if (pg) {
+            const QString lower = QStringLiteral("LOWER(CAST(%1 AS TEXT))").arg(col);
+            const QString from = text.toLower();
+            cond = QStringLiteral("(%1 ~>=~ ? AND %1 ~<~ ? AND %1 LIKE ?").arg(lower) + pickers::kEscape + u')';
+            p << from << from + QString::fromUcs4(U"\U0010FFFF") << pickers::LikeStarting(from);
+        } else {
+            cond = db_.likeCondition(col, pickers::LikeStarting(text), p);
+        }
+        queries.push_back({base + cond, p, {}});
+    };
+    auto anywhere = [](const QString& col, const QString& w, sd::Params& p) {
+        p << pickers::LikeAnywhere(w);
+        return col + QStringLiteral(" LIKE ?") + pickers::kEscape;
+    };
+    sd::Db& db = db_;
     if (text.isEmpty()) {
     } else if (!text.contains(u' ')) {
-        const QString esc = escapeLike(text);
-        auto like = [&](const QString& base, const QString& col, const QString& pattern) {
-            sd::Params p;
-            const QString cond = db_.likeCondition(col, pattern, p);
-            queries.push_back({base + cond, p});
+        queries.push_back({kItems + QStringLiteral("i.ItemCode = ?"), {text}, {}});
+        queries.push_back({kItems + QStringLiteral("i.ItemName = ?"), {text}, {}});
+        queries.push_back({kBatches + QStringLiteral("s.BatchCode = ?"), {text}, {}});
+        queries.push_back({kItems + QStringLiteral("i.mfgBarcode = ?"), {text}, {}});
+        starting(kItems, QStringLiteral("i.ItemCode"), text);
+        starting(kItems, QStringLiteral("i.ItemName"), text);
+        starting(kBatches, QStringLiteral("s.BatchCode"), text);
+        const auto inCodeOrName = [&db, text] {
+            return pickers::ItemSearchIndex::instance().matchCodeOrName(db, pickers::LikeAnywhere(text), false);
         };
-        queries.push_back({kItems + QStringLiteral("i.ItemCode = ?"), {text}});
-        queries.push_back({kItems + QStringLiteral("i.ItemName = ?"), {text}});
-        queries.push_back({kBatches + QStringLiteral("s.BatchCode = ?"), {text}});
-        queries.push_back({kItems + QStringLiteral("i.mfgBarcode = ?"), {text}});
-        like(kItems, QStringLiteral("i.ItemCode"), esc + u'%');
-        like(kItems, QStringLiteral("i.ItemName"), esc + u'%');
-        like(kBatches, QStringLiteral("s.BatchCode"), esc + u'%');
-        like(kItems, QStringLiteral("i.ItemCode"), u'%' + esc + u'%');
-        like(kItems, QStringLiteral("i.ItemName"), u'%' + esc + u'%');
-        like(kBatches, QStringLiteral("s.BatchCode"), u'%' + esc + u'%');
+        for (const char* col : {"i.ItemCode", "i.ItemName"}) {
+            sd::Params p;
+            const QString cond = anywhere(QString::fromLatin1(col), text, p);
+            queries.push_back({kItems + cond, p, inCodeOrName});
+        }
+        sd::Params p;
+        const QString cond = anywhere(QStringLiteral("s.BatchCode"), text, p);
+        queries.push_back({kBatches + cond, p, {}});
     } else {
         const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
         auto wordsLike = [&](const QStringList& ws, const QString& col, sd::Params& p) {
             QStringList conds;
             for (const QString& w : ws)
-                conds << db_.likeCondition(col, u'%' + escapeLike(w) + u'%', p);
+                conds << anywhere(col, w, p);
             return QStringLiteral("(") + conds.join(QStringLiteral(" AND ")) + u')';
         };
-        const std::pair<QString, QString> sources[] = {{kItems, QStringLiteral("i.ItemCode")},
-                                                       {kItems, QStringLiteral("i.ItemName")},
-                                                       {kBatches, QStringLiteral("s.BatchCode")}};
-        for (const auto& [base, col] : sources) {
-            sd::Params p;
-            const QString cond = wordsLike(words, col, p);
-            queries.push_back({base + cond, p});
-        }
-        // The last word as an MRP only when it is a number; otherwise those searches are skipped.
-        if (const auto mrp = mdlMain::ParseNumber(words.last())) {
-            for (const auto& [base, col] : sources) {
+        auto add = [&](const QStringList& ws, std::optional<double> mrp) {
+            for (const char* c : {"i.ItemCode", "i.ItemName", "s.BatchCode"}) {
+                const QString col = QString::fromLatin1(c);
+                const bool stock = col.startsWith(u's');
                 sd::Params p;
-                const QString cond = wordsLike(words.mid(0, words.size() - 1), col, p);
-                p << *mrp;
-                queries.push_back({base + cond + QStringLiteral(" AND %1.MRP = ?").arg(base == kItems ? QStringLiteral("i") : QStringLiteral("s")), p});
+                QString cond = ws.isEmpty() ? QStringLiteral("1 = 1") : wordsLike(ws, col, p);
+                if (mrp) {
+                    cond += stock ? QStringLiteral(" AND s.MRP = ?") : QStringLiteral(" AND i.MRP = ?");
+                    p << *mrp;
+                }
+                std::function<QList<qint64>()> among;
+                if (!stock && !ws.isEmpty())
+                    among = [&db, ws, mrp, byCode = col == u"i.ItemCode"] {
+                        return pickers::ItemSearchIndex::instance().containingAll(db, byCode, ws, mrp, QString(), -1);
+                    };
+                queries.push_back({(stock ? kBatches : kItems) + cond, p, among});
             }
-        }
+        };
+        add(words, std::nullopt);
+        // The last word as an MRP only when it is a number; otherwise those searches are skipped.
+        if (const auto mrp = mdlMain::ParseNumber(words.last()))
+            add(words.mid(0, words.size() - 1), mrp);
     }
+    constexpr int kCandidatesChecked = 5000;
     for (const Query& q : std::as_const(queries)) {
-        if (const auto row = db_.first(q.sql + QStringLiteral(" LIMIT 1"), q.p)) {
+        QString sql = q.sql;
+        sd::Params p = q.p;
+        if (q.candidates) {
+            const QList<qint64> ids = q.candidates();
+            if (ids.isEmpty())
+                continue;
+            // Thousands of candidates: the statement's own walk finds the first one sooner.
+            if (ids.size() <= kCandidatesChecked)
+                sql += QStringLiteral(" AND ") + pickers::IdListCondition(db_, QStringLiteral("i.ItemID"), ids, p);
+        }
+        if (const auto row = db_.first(sql + QStringLiteral(" LIMIT 1"), p)) {
             fillRow(r, *row);
             PurchaseCalc(v_, vch_).CalcAmounts();
             PurchaseCalc(v_, vch_).CalcAmounts();
