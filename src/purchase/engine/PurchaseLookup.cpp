@@ -1,6 +1,7 @@
 #include "purchase/engine/PurchaseLookup.h"
 
 #include "core/Helpers.h"
+#include "core/Settings.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "shell/pickers/ItemSearchIndex.h"
 #include "shell/pickers/PickerSql.h"
@@ -26,6 +27,64 @@ void PurchaseLookup::emptyRow(int r)
     g.setRowData(r, 0);
 }
 
+void PurchaseLookup::taxRule(int r, const sd::Row& it, bool cess)
+{
+    sales::ItemGrid& g = v_.msg;
+    switch (v_.TaxModeIdx) {
+    case TaxNone:
+        g.setText(r, colTaxPer, QStringLiteral("0"));
+        g.setText(r, colTaxAmt, QStringLiteral("0"));
+        break;
+    case TaxVAT:
+    case TaxVATExDuty:
+    case TaxOnMRP: g.setText(r, colTaxPer, mdlMain::NumberText(it.num(QStringLiteral("PSTPER")))); break;
+    case TaxCST:
+    case TaxCSTExDuty: g.setText(r, colTaxPer, mdlMain::NumberText(it.num(QStringLiteral("CstPer")))); break;
+    case TaxCSTCForm:
+        if (it.num(QStringLiteral("CstPer")) > 0)
+            g.setText(r, colTaxPer, mdlMain::NumberText(
+                                        mdlMain::ParseNumber(mdlMain::AppSetting(db_, QStringLiteral("DBLCFORMCST"), false,
+                                                                                 QStringLiteral("0")))
+                                            .value_or(0)));
+        break;
+    default: break;  // unregistered: the percent typed stays
+    }
+    if (cess)
+        g.setText(r, colCessPer, QStringLiteral("0"));
+}
+
+void PurchaseLookup::marginRule(int r, const sd::Row& it)
+{
+    sales::ItemGrid& g = v_.msg;
+    const double onMrp = it.num(QStringLiteral("sRatePerOnMRP"));
+    if (onMrp > 0) {
+        g.setText(r, colSRatePer, mdlMain::NumberText(-onMrp));  // the sales rate that much below the MRP
+        return;
+    }
+    g.setText(r, colSRatePer, mdlMain::NumberText(it.num(QStringLiteral("sRatePer"))));
+    g.setText(r, colMRPPer, mdlMain::NumberText(it.num(QStringLiteral("MRPPer"))));
+}
+
+void PurchaseLookup::boardRule(int r, const sd::Row& it)
+{
+    sales::ItemGrid& g = v_.msg;
+    const int board = int(it.num(QStringLiteral("BLNbOARDrATE")));
+    g.setText(r, colBoardRate, QString::number(board));
+    g.setText(r, colMfgBarcode, board == 1 || board == 2 ? it.text(QStringLiteral("mfgBarcode")) : QString());
+}
+
+void PurchaseLookup::dateRule(int r)
+{
+    sales::ItemGrid& g = v_.msg;
+    if (g.num(r, colExpiryFlag) > 0) {
+        g.setText(r, colMfgDate, v_.VchDate.toString(v_.ExpiryFormat));
+        g.setText(r, colExpiry, v_.VchDate.addDays(qint64(g.num(r, colExpiryDays))).toString(v_.ExpiryFormat));
+    } else {
+        g.setText(r, colMfgDate, QString());
+        g.setText(r, colExpiry, QString());
+    }
+}
+
 void PurchaseLookup::fillRow(int r, const sd::Row& it)
 {
     sales::ItemGrid& g = v_.msg;
@@ -38,24 +97,128 @@ void PurchaseLookup::fillRow(int r, const sd::Row& it)
     g.setText(r, colSRate, fmt(f("Srate")));
     g.setText(r, colMRP, fmt(f("MRP")));
     g.setText(r, colRateInclusive, f("RateInclusivePurchase") == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
-    double tax = 0;
-    switch (v_.TaxModeIdx) {
-    case TaxNone: break;
-    case TaxCST:
-    case TaxCSTExDuty:
-    case TaxCSTCForm: tax = f("CstPer"); break;
-    default: tax = f("PSTPER"); break;
-    }
-    g.setText(r, colTaxPer, mdlMain::NumberText(tax));
-    g.setText(r, colCessPer, mdlMain::NumberText(v_.TaxModeIdx == TaxNone ? 0 : f("ItemCessPer")));
-    g.setText(r, colSRatePer, mdlMain::NumberText(f("sRatePer")));
-    g.setText(r, colMRPPer, mdlMain::NumberText(f("MRPPer")));
+    taxRule(r, it);
+    marginRule(r, it);
     g.setText(r, colMnfBatch, QStringLiteral("1"));
     g.setText(r, colTaxOnMRP, f("BlnTaxONMRP") == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-    g.setText(r, colBoardRate, mdlMain::NumberText(f("BLNbOARDrATE")));
-    g.setText(r, colMfgBarcode, it.text(QStringLiteral("mfgBarcode")));
+    boardRule(r, it);
     g.setText(r, colExpiryFlag, f("BlnExpiry") == 1 ? QStringLiteral("1") : QStringLiteral("0"));
     g.setText(r, colExpiryDays, mdlMain::NumberText(f("Expirydays") == 0 ? 365 : f("Expirydays")));
+}
+
+void PurchaseLookup::fillBatchRecord(int r, const sd::Row& it)
+{
+    // A batch: the line as the lookup fills it, with the batch's code kept in the line.
+    fillRow(r, it);
+    const QString batch = it.text(QStringLiteral("BatchCode"));
+    v_.msg.setText(r, colBatchCode, batch);
+    v_.msg.setText(r, colBatchHidden, batch);
+}
+
+bool PurchaseLookup::FillScanned(int r, const QString& code)
+{
+    auto row = db_.first(QStringLiteral("SELECT s.* FROM vwStockQty s WHERE s.BatchCode = ? LIMIT 1"), {code});
+    if (!row)
+        row = db_.first(QStringLiteral("SELECT i.*, i.Prate AS CRate, i.mfgBarcode AS BatchCode FROM tblItemMaster i "
+                                       "WHERE i.mfgBarcode = ? LIMIT 1"),
+                        {code});
+    if (!row)
+        return false;
+    const QString cess = v_.msg.text(r, colCessPer);
+    fillBatchRecord(r, *row);
+    v_.msg.setText(r, colCessPer, cess);  // the scanned code leaves the cess percent as it was
+    return true;
+}
+
+bool PurchaseLookup::FillFromBatch(int r, const QString& key)
+{
+    const QString col = key.contains(u'@') ? QStringLiteral("s.BatchUnique") : QStringLiteral("s.BatchCode");
+    const auto row = db_.first(QStringLiteral("SELECT s.* FROM vwStockQty s WHERE %1 = ? LIMIT 1").arg(col), {key});
+    if (!row)
+        return false;
+    fillBatchRecord(r, *row);
+    dateRule(r);
+    return true;
+}
+
+bool PurchaseLookup::FillFromPicker(int r, qint64 itemId, double PSTPER)
+{
+    auto row = db_.first(QStringLiteral("SELECT i.*, i.Prate AS CRate FROM tblItemMaster i WHERE i.ItemID = ?"), {itemId});
+    if (!row)
+        return false;
+    sales::ItemGrid& g = v_.msg;
+    fillRow(r, *row);
+    g.setText(r, colCRate, fmt(row->num(QStringLiteral("Prate"))));
+    if (v_.TaxModeIdx == TaxVAT || v_.TaxModeIdx == TaxVATExDuty || v_.TaxModeIdx == TaxOnMRP)
+        g.setText(r, colTaxPer, mdlMain::NumberText(PSTPER));
+    // An item sold by its manufacturer's barcode takes that barcode as the line's batch code.
+    const int board = int(row->num(QStringLiteral("BLNbOARDrATE")));
+    if (board == 1 || board == 2) {
+        const QString barcode = row->text(QStringLiteral("mfgBarcode"));
+        g.setText(r, colBatchCode, barcode);
+        g.setText(r, colBatchHidden, barcode);
+    }
+    dateRule(r);
+    return true;
+}
+
+void PurchaseLookup::FillGroupComponentRow(int r, qint64 itemId)
+{
+    // A component without a category is a component all the same.
+    const auto it = db_.first(QStringLiteral("SELECT i.* FROM tblItemMaster i LEFT JOIN tblCategories c ON "
+                                             "c.CategoryID = i.CategoryID WHERE i.ItemID = ?"),
+                              {itemId});
+    if (!it)
+        return;
+    sales::ItemGrid& g = v_.msg;
+    g.setRowData(r, itemId);
+    g.setText(r, colSlNo, QString::number(r));
+    g.setText(r, colItemName, it->text(QStringLiteral("ItemName")));
+    g.setText(r, colItemCode, it->text(QStringLiteral("ItemCode")));
+    g.setText(r, colBatchCode, QString());
+    g.setText(r, colPRate, mdlMain::NumberText(it->num(QStringLiteral("Prate"))));
+    g.setText(r, colSRate, mdlMain::NumberText(it->num(QStringLiteral("Srate"))));
+    g.setText(r, colMRP, mdlMain::NumberText(it->num(QStringLiteral("MRP"))));
+    g.setText(r, colRateInclusive,
+              it->num(QStringLiteral("RateInclusivePurchase")) == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
+    taxRule(r, *it);
+    g.setText(r, colExpiryFlag, mdlMain::NumberText(it->num(QStringLiteral("BlnExpiry"))));
+    g.setText(r, colTaxOnMRP, mdlMain::NumberText(it->num(QStringLiteral("BlnTaxONMRP"))));
+    // The rates it was bought at before, on average, where it was bought before.
+    const auto avg = db_.first(QStringLiteral("SELECT AVG(Prate) AS CPrate, AVG(Srate) AS srate, AVG(MRP) AS mrp "
+                                              "FROM tblPurchaseItem WHERE ItemId = ?"),
+                               {itemId});
+    if (avg && !avg->text(QStringLiteral("CPrate")).isEmpty()) {
+        g.setText(r, colPRate, mdlMain::NumberText(avg->num(QStringLiteral("CPrate"))));
+        g.setText(r, colSRate, mdlMain::NumberText(avg->num(QStringLiteral("srate"))));
+        g.setText(r, colMRP, mdlMain::NumberText(avg->num(QStringLiteral("mrp"))));
+    }
+}
+
+int PurchaseLookup::FillGroup(int r, const QString& productGroupIDs)
+{
+    const QStringList pieces = productGroupIDs.split(QStringLiteral("£"));
+    if (pieces.size() < 2)
+        return 0;
+    sales::ItemGrid& g = v_.msg;
+    int written = 0;
+    // The last piece follows the last "£" and names nothing.
+    for (int i = 0; i + 1 < pieces.size(); ++i) {
+        const QStringList part = pieces[i].split(QStringLiteral("å"));
+        const qint64 id = part.value(0).trimmed().toLongLong();
+        if (id <= 0)
+            continue;
+        const int row = r + written;
+        if (written > 0)
+            g.insertRow(row);  // the lines below move down instead of being written over
+        FillGroupComponentRow(row, id);
+        g.setText(row, colQty, part.value(1).trimmed());
+        ++written;
+    }
+    g.ensureEntryRow();
+    for (int row = 1; row <= v_.lastLine(); ++row)
+        g.setText(row, colSlNo, QString::number(row));
+    return written;
 }
 
 bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
