@@ -79,6 +79,7 @@ void frmPurchase::wireEditors()
     txtSerialNo = lineEditor("txtSerialNo");
     mskdate = lineEditor("mskdate");
     cbo->installEventFilter(this);
+    msg->viewport()->installEventFilter(this);
     // Digits, one point and Backspace: no letters and no negative figures in a cell.
     mdlControlManager::InstallKeyFilter(txtfloat, [](int& key, QWidget* box) {
         mdlControlManager::AllowNumericKey(key, box);
@@ -97,6 +98,9 @@ void frmPurchase::wireEditors()
     connect(msg, &QTableWidget::currentCellChanged, this, [this](int, int, int prevRow, int prevCol) {
         if (prevCol == colRateInclusive)
             checkRateInclusive(prevRow);
+        // The item code box's own keys come before the grid editor's (which began watching the
+        // box when it first showed it): the later filter is asked first.
+        cbo->installEventFilter(this);
     });
     connect(msg->model(), &QAbstractItemModel::rowsRemoved, this, [this] {
         if (!filling_)

@@ -131,6 +131,7 @@ private:
     void applyWidths(const QVector<int>& twips);
     QVector<int> shownWidths() const;
     void saveGridLayout();
+    void fitColumns();  // the shown columns in proportion across the grid's width
     void cmdREfreshClick();
     void readHeader();   // the boxes into the voucher
     void showVoucher();  // the voucher into the grid and labels

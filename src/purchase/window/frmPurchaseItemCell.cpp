@@ -99,6 +99,8 @@ bool frmPurchase::FillItemInteli(const QString& text)
 
 bool frmPurchase::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == msg->viewport() && event->type() == QEvent::Resize)
+        fitColumns();  // the columns keep their proportions across the grid's new width
     if (watched == cbo && event->type() == QEvent::FocusIn && !filling_)
         takeChoice();
     if (watched == cbo && event->type() == QEvent::KeyPress && itemCellKey(static_cast<QKeyEvent*>(event)))
@@ -193,6 +195,8 @@ void frmPurchase::takeChoice()
         try {
             if (!look.FillFromBatch(r, key))
                 return;
+            if (r == v_.msg.rows() - 1)
+                v_.msg.addRow();
         } catch (const sd::DbError& e) {
             sd::ShowWarning(e.message());
             return;
@@ -223,7 +227,8 @@ void frmPurchase::takeChoice()
                 return;
             }
         }
-        look.FillFromPicker(r, choice.ItemID, choice.PSTPER);
+        if (look.FillFromPicker(r, choice.ItemID, choice.PSTPER) && r == v_.msg.rows() - 1)
+            v_.msg.addRow();
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
     }

@@ -501,9 +501,7 @@ void frmPurchase::SetWindow(const QString& VchType)
         QFont bold = Label28->font();
         bold.setBold(true);
         Label28->setFont(bold);
-        applyingWidths_ = true;
-        mdlControlManager::FitGridColumns(msg);
-        applyingWidths_ = false;
+        fitColumns();
         SetBatchSearchMode();
     } catch (const std::exception& e) {
         sd::ShowWarning(QString::fromUtf8(e.what()));
@@ -530,6 +528,16 @@ QVector<int> frmPurchase::shownWidths() const
     return w;
 }
 
+void frmPurchase::fitColumns()
+{
+    // Only a grid on the screen has its real width; a hidden one is fitted when it is shown.
+    if (!msg->isVisible())
+        return;
+    applyingWidths_ = true;
+    mdlControlManager::FitGridColumns(msg);
+    applyingWidths_ = false;
+}
+
 void frmPurchase::saveGridLayout()
 {
     if (!applyingWidths_)
@@ -543,9 +551,7 @@ void frmPurchase::restoreDefaultWidths()
     in.AutoCalcSRate = chkAutoCalcSRate->isChecked();
     applyWidths(ResetWidths(vch_, in, shownWidths()));
     msg->horizontalHeaderItem(colMnfBatch)->setText(QStringLiteral("MnfBCode"));
-    applyingWidths_ = true;
-    mdlControlManager::FitGridColumns(msg);
-    applyingWidths_ = false;
+    fitColumns();
     saveGridLayout();
 }
 
