@@ -286,3 +286,25 @@ TEST_P(PurchaseWindowSetupTest, EscapeClosesTheBatchFrameFirstAndTheItemNameOpen
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(PurchaseWindowSetupTest, TheEditWindowDeletesAPurchaseAfterItsQuestion)
+{
+    typeLine(v, 1, "Item 1", "5", "0", "40");
+    ASSERT_EQ(save(), PurchaseSave::Result::Saved);
+    const qint64 id = db().scalar("SELECT InvId FROM tblPurchase").toLongLong();
+    const sd::OpenRequest request{"frmPurchase", "Purchase", false, id};
+    msgs().answers = {sd::MsgResult::No};
+    EXPECT_EQ(sd::deleteVoucher(request), sd::DeleteOutcome::NotDeleted);
+    EXPECT_TRUE(msgs().saw("Are  you sure to Delete this purchase"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 1);
+    msgs().answers = {sd::MsgResult::Yes};
+    EXPECT_EQ(sd::deleteVoucher(request), sd::DeleteOutcome::Deleted);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 0);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 0);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
+}
+
+}  // namespace

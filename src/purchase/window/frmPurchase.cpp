@@ -157,6 +157,13 @@ void frmPurchase::wireEditors()
         CalcAmounts();
     });
     connect(chkeditSratePer, &QCheckBox::toggled, this, [this] { showSRatePerColumn(); });
+    connect(cboMOP, &QComboBox::activated, this, [this](int index) {
+        sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("PurchaseMOP"),
+                                  QString::number(index));
+        v_.Changed = true;
+    });
+    for (QDateEdit* d : {dtpVchDate, dtpStockdate})
+        connect(d, &QDateEdit::userDateChanged, this, [this] { v_.Changed = true; });
     connect(cboTaxMode, &QComboBox::activated, this, [this] {
         readHeader();
         if (v_.Balance != 0 && sd::AskYesNo(QStringLiteral("Do you want to change tax percentages automatically. it may "
@@ -301,10 +308,15 @@ bool frmPurchase::LoadWindow(const QString& vchType, bool editMode, qint64 id, c
 
 void frmPurchase::cmdREfreshClick()
 {
+    if (cboInvScheme->currentIndex() < 0 && cboInvScheme->count() > 0)
+        cboInvScheme->setCurrentIndex(0);
     cboMOP->setCurrentIndex(qBound(0, vch_.DEFMOPID, 1));
     cboTaxMode->setCurrentIndex(AppState.gblnTaxEnabled ? qBound(0, vch_.DEFTAXMODEID, kTaxModes - 1) : 0);
     cboTaxMode->setEnabled(!vch_.BLNLOCKTAXMODE);
     cboMOP->setEnabled(!vch_.BLNLOCKMOP);
+    if (vch_.BLNDisableDateEditing)
+        dtpVchDate->setEnabled(false);
+    cboInvScheme->setEnabled(!vch_.BLNLOCKPRINT);
 }
 
 void frmPurchase::newEntry(bool blnFromDeliveryNote)
@@ -556,6 +568,30 @@ namespace purchase {
 
 void registerWindows()
 {
+    // A purchase deleted for another window (the Edit Window): its right under its own type with
+    // its date, the question, and the whole voucher in one unit of work with its log row.
+    sd::registerVoucherDeleter(QStringLiteral("frmPurchase"), [](const sd::OpenRequest& r) {
+        sd::Db& d = db();
+        PurchaseVoucher v;
+        VchTypeClass vch;
+        if (!PurchaseSave::LoadHeader(d, r.id, v)) {
+            sd::MsgBox(QStringLiteral("Please select an existing purchase"), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+            return sd::DeleteOutcome::NotDeleted;
+        }
+        const QString type = d.scalar(QStringLiteral("SELECT VchType FROM tblPurchase WHERE InvId = ?"), {r.id}).toString();
+        int id = VchKind::IdOfName(type);
+        if (id == 0)
+            id = d.scalar(QStringLiteral("SELECT VchTypeID FROM tblVchType WHERE VchType = ?"), {type}).toInt();
+        vch.VchTypeID = id;
+        mdlStock::FillVchTypeClass(d, id, vch);
+        vch.VchType = type;
+        if (!mdlControlManager::CheckPermission(mdlRights::Delete, type, false, v.VchDate))
+            return sd::DeleteOutcome::NotDeleted;
+        if (sd::MsgBox(QStringLiteral("Are  you sure to Delete this purchase"), sd::MsgButtons::YesNo,
+                       sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
+            return sd::DeleteOutcome::NotDeleted;
+        return PurchaseSave::DeleteEntry(d, vch, v) ? sd::DeleteOutcome::Deleted : sd::DeleteOutcome::NotDeleted;
+    });
     sd::registerWindow(QStringLiteral("frmPurchase"), [](const sd::OpenRequest& req) -> QWidget* {
         const QString vchType = req.options.value(QStringLiteral("VchTypeName"), req.vchType).toString();
         auto* w = new frmPurchase;

@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "purchase/engine/PurchaseSave.h"
+#include "shell/pickers/frmSerialNo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -176,6 +177,7 @@ void frmPurchase::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    frmSerialNo::CloseIfOpen();
     // The two check boxes are the user's own from one purchase to the next.
     const QString app = AppState.gstrAppExeName;
     sd::registry::SaveSetting(app, QStringLiteral("Settings"), QStringLiteral("EditSratePer"),
