@@ -208,6 +208,7 @@ void frmPurchase::takeChoice()
     }
     const ItemChoice choice = *gcolSelectedItem;
     gcolSelectedItem.reset();
+    cbo->setProperty("Tag", QVariant());  // the picker's mark of a line already holding the item is no batch key
     cbo->setText(choice.ItemCode);
     cbo->setCursorPosition(int(choice.ItemCode.size()));
     try {
