@@ -237,7 +237,8 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
     struct Query {
         QString sql;
         sd::Params p;
-        std::function<QList<qint64>()> candidates;  // none: the statement goes to every row
+        // The items that can match, at most limit of them; none: the statement goes to every row.
+        std::function<QList<qint64>(int limit)> candidates;
     };
     QVector<Query> queries;
     const bool pg = db_.isPostgres();
@@ -272,8 +273,8 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
         starting(kItems, QStringLiteral("i.ItemCode"), text);
         starting(kItems, QStringLiteral("i.ItemName"), text);
         starting(kBatches, QStringLiteral("s.BatchCode"), text);
-        const auto inCodeOrName = [&db, text] {
-            return pickers::ItemSearchIndex::instance().matchCodeOrName(db, pickers::LikeAnywhere(text), false);
+        const auto inCodeOrName = [&db, text](int limit) {
+            return pickers::ItemSearchIndex::instance().matchCodeOrName(db, pickers::LikeAnywhere(text), false).mid(0, limit);
         };
         for (const char* col : {"i.ItemCode", "i.ItemName"}) {
             sd::Params p;
@@ -301,10 +302,10 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
                     cond += stock ? QStringLiteral(" AND s.MRP = ?") : QStringLiteral(" AND i.MRP = ?");
                     p << *mrp;
                 }
-                std::function<QList<qint64>()> among;
+                std::function<QList<qint64>(int)> among;
                 if (!stock && !ws.isEmpty())
-                    among = [&db, ws, mrp, byCode = col == u"i.ItemCode"] {
-                        return pickers::ItemSearchIndex::instance().containingAll(db, byCode, ws, mrp, QString(), -1);
+                    among = [&db, ws, mrp, byCode = col == u"i.ItemCode"](int limit) {
+                        return pickers::ItemSearchIndex::instance().containingAll(db, byCode, ws, mrp, QString(), limit);
                     };
                 queries.push_back({(stock ? kBatches : kItems) + cond, p, among});
             }
@@ -314,24 +315,30 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
         if (const auto mrp = mdlMain::ParseNumber(words.last()))
             add(words.mid(0, words.size() - 1), mrp);
     }
-    constexpr int kCandidatesChecked = 5000;
+    // The first items that can match are put to the statement; only when none of them passes it
+    // and more can match is it put to every item.
+    constexpr int kFirstCandidates = 100;
+    const auto found = [&](const sd::Row& row) {
+        fillRow(r, row);
+        PurchaseCalc(v_, vch_).CalcAmounts();
+        PurchaseCalc(v_, vch_).CalcAmounts();
+        return true;
+    };
     for (const Query& q : std::as_const(queries)) {
-        QString sql = q.sql;
-        sd::Params p = q.p;
         if (q.candidates) {
-            const QList<qint64> ids = q.candidates();
+            const QList<qint64> ids = q.candidates(kFirstCandidates + 1);
             if (ids.isEmpty())
                 continue;
-            // Thousands of candidates: the statement's own walk finds the first one sooner.
-            if (ids.size() <= kCandidatesChecked)
-                sql += QStringLiteral(" AND ") + pickers::IdListCondition(db_, QStringLiteral("i.ItemID"), ids, p);
+            sd::Params p = q.p;
+            const QString among =
+                pickers::IdListCondition(db_, QStringLiteral("i.ItemID"), ids.mid(0, kFirstCandidates), p);
+            if (const auto row = db_.first(q.sql + QStringLiteral(" AND ") + among + QStringLiteral(" LIMIT 1"), p))
+                return found(*row);
+            if (ids.size() <= kFirstCandidates)
+                continue;
         }
-        if (const auto row = db_.first(sql + QStringLiteral(" LIMIT 1"), p)) {
-            fillRow(r, *row);
-            PurchaseCalc(v_, vch_).CalcAmounts();
-            PurchaseCalc(v_, vch_).CalcAmounts();
-            return true;
-        }
+        if (const auto row = db_.first(q.sql + QStringLiteral(" LIMIT 1"), q.p))
+            return found(*row);
     }
     emptyRow(r);
     PurchaseCalc(v_, vch_).CalcAmounts();
