@@ -128,3 +128,20 @@ TEST_P(PurchaseEntryTest, DeleteRemovesTheVoucherWholeWithItsLogRow)
               1);
     EXPECT_FALSE(PurchaseSave::LoadHeader(db(), id, saved));
 }
+
+TEST_P(PurchaseEntryTest, ManyNearMatchesDoNotHideTheOneThatPasses)
+{
+    // A hundred and more items within a paisa of the typed MRP come first in code order; only
+    // the last has it exactly.
+    sd::Params p;
+    QStringList rows;
+    for (int i = 0; i < 120; ++i) {
+        rows << "(?, ?, 'Green Tea', 10, 12, 250.004, 5)";
+        p << 100 + i << QString("A%1").arg(i, 3, 10, QChar('0'));
+    }
+    rows << "(300, 'Z999', 'Green Tea', 10, 12, 250, 5)";
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP, PSTPER) VALUES " + rows.join(','), p);
+    PurchaseLookup look(db(), v, vch);
+    ASSERT_TRUE(look.FillItemInteli(1, "TEA 250"));
+    EXPECT_EQ(v.msg.rowData(1), 300);
+}
