@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace purchasetest;
 
@@ -211,7 +212,16 @@ TEST_P(PurchaseWindowSetupTest, TheItemCodeBoxOpensThePickerTakesChoicesAndScans
     EXPECT_TRUE(frmSubWindow::instance().isVisible());
     EXPECT_EQ(frmSubWindow::instance().txtItem->text(), "I");
     EXPECT_EQ(w->cbo->text(), "");
-    frmSubWindow::instance().hide();
+    // Enter in the picker hands its item back to the line.
+    frmSubWindow& picker = frmSubWindow::instance();
+    QTest::keyClicks(picker.txtItem, "1");
+    EXPECT_TRUE(QTest::qWaitFor([&picker] { return !picker.Timer1->isActive(); }, 30000));
+    QTest::keyClick(picker.txtItem, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->grid()->item(1, colItemName)->text() == "Item 1"; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->grid()->currentColumn() != colItemCode; }, 2000));
+    w->voucher().msg.clearLines();
+    w->newEntry();
+    w->grid()->setCurrentCell(1, colItemCode);
 
     // The choice comes back when the box has the focus again, and Enter moves on.
     ItemChoice choice;

@@ -187,8 +187,9 @@ void frmPurchase::takeChoice()
     readHeader();
     PurchaseLookup look(db(), v_, vch_);
     if (!gcolSelectedItem) {
-        // The batch search window's choice: the code in the box, the batch key in its tag.
-        const QString key = cbo->property("Tag").toString();
+        // The batch search window's choice: the code in the box, the batch key (a text) in its tag.
+        const QVariant tag = cbo->property("Tag");
+        const QString key = tag.typeId() == QMetaType::QString ? tag.toString() : QString();
         if (cbo->text().trimmed().isEmpty() || key.isEmpty())
             return;
         cbo->setProperty("Tag", QVariant());
@@ -208,7 +209,16 @@ void frmPurchase::takeChoice()
     }
     const ItemChoice choice = *gcolSelectedItem;
     gcolSelectedItem.reset();
-    cbo->setProperty("Tag", QVariant());  // the picker's mark of a line already holding the item is no batch key
+    // The picker marks the line that holds the item already when the user would rather go there.
+    const int existing = cbo->property("Tag").typeId() == QMetaType::Int ? cbo->property("Tag").toInt() : 0;
+    cbo->setProperty("Tag", QVariant());
+    if (existing > 0 && existing < msg->rowCount() - 1) {
+        filling_ = true;
+        GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(r));
+        filling_ = false;
+        msg->setCurrentCell(existing, colQty);
+        return;
+    }
     cbo->setText(choice.ItemCode);
     cbo->setCursorPosition(int(choice.ItemCode.size()));
     try {
