@@ -514,34 +514,46 @@ QString joinSerials(const QString& a, const QString& b)
 
 void SalesSave::summariseItems(ItemGrid& g)
 {
-    // Only lines that are the same sale merge: one item, one batch, one MRP, rate and discount.
-    // Two items that merely share a name stay apart.
+    // Only lines that are the same sale merge: one item, one batch, one MRP, rate and discount,
+    // their serial numbers kept together. Two items that merely share a name stay apart.
+    MergeColumns cols{colSlNo, colItemName, colMRP, colRate, colItemDiscPer, colQty, colTaxPer,
+                      {colQty, colFree, colItemDiscAmt, colBillDiscount, colTaxAmt, colTaxableAmt, colNetAmt, colCessAmt}};
+    cols.sameItem = true;
+    cols.batchColumns = {colBatchKey, g.colBatchCode};
+    cols.serialColumns = {g.colSerialNo, colHSerialNos};
+    summariseItems(g, cols);
+}
+
+void SalesSave::summariseItems(ItemGrid& g, const MergeColumns& cols)
+{
     const int last = g.rows() - 2;
     for (int i = 1; i <= last; ++i) {
-        if (g.rowData(i) <= 0 || g.text(i, colItemName) == u"DELETE")
+        if (g.rowData(i) <= 0 || g.text(i, cols.itemName) == u"DELETE")
             continue;
         for (int j = i + 1; j <= last; ++j) {
-            if (g.text(j, colItemName) == u"DELETE" || g.rowData(j) != g.rowData(i) ||
-                g.text(j, colBatchKey).trimmed() != g.text(i, colBatchKey).trimmed() ||
-                g.text(j, g.colBatchCode).trimmed() != g.text(i, g.colBatchCode).trimmed() ||
-                g.num(j, colMRP) != g.num(i, colMRP) || g.num(j, colRate) != g.num(i, colRate) ||
-                g.num(j, colItemDiscPer) != g.num(i, colItemDiscPer) || g.num(j, colQty) <= 0)
+            if (g.text(j, cols.itemName) == u"DELETE")
                 continue;
-            for (int c : {int(colQty), int(colFree), int(colItemDiscAmt), int(colBillDiscount), int(colTaxAmt),
-                          int(colTaxableAmt), int(colNetAmt), int(colCessAmt)})
+            bool same = cols.sameItem ? g.rowData(j) == g.rowData(i)
+                                      : g.text(j, cols.itemName).trimmed() == g.text(i, cols.itemName).trimmed();
+            for (int c : cols.batchColumns)
+                same = same && g.text(j, c).trimmed() == g.text(i, c).trimmed();
+            if (!same || g.num(j, cols.mrp) != g.num(i, cols.mrp) || g.num(j, cols.rate) != g.num(i, cols.rate) ||
+                g.num(j, cols.discPer) != g.num(i, cols.discPer) || g.num(j, cols.qty) <= 0)
+                continue;
+            for (int c : cols.summed)
                 g.setText(i, c, money::plain(g.num(i, c) + g.num(j, c)));
-            g.setText(i, g.colSerialNo, joinSerials(g.text(i, g.colSerialNo), g.text(j, g.colSerialNo)));
-            g.setText(i, colHSerialNos, joinSerials(g.text(i, colHSerialNos), g.text(j, colHSerialNos)));
-            g.setText(i, colTaxPer, money::plain(g.num(i, colTaxPer)));
-            g.setText(j, colItemName, QStringLiteral("DELETE"));
-            g.setText(j, colQty, QStringLiteral("0"));
+            for (int c : cols.serialColumns)
+                g.setText(i, c, joinSerials(g.text(i, c), g.text(j, c)));
+            g.setText(i, cols.taxPer, money::plain(g.num(i, cols.taxPer)));
+            g.setText(j, cols.itemName, QStringLiteral("DELETE"));
+            g.setText(j, cols.qty, QStringLiteral("0"));
         }
     }
     for (int r = last; r >= 1; --r)
-        if (g.text(r, colItemName) == u"DELETE")
+        if (g.text(r, cols.itemName) == u"DELETE")
             g.removeRow(r);
     for (int r = 1; r < g.rows() - 1; ++r)
-        g.setText(r, colSlNo, QString::number(r));
+        g.setText(r, cols.slNo, QString::number(r));
 }
 
 SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
