@@ -169,16 +169,36 @@ bool ConvertDeliveryNote(sd::Db& db, SalesBill& b, VchTypeClass& vch)
     return ok;
 }
 
-QVector<ListEntry> OpenEnquiries(sd::Db& db)
+namespace {
+QVector<ListEntry> enquiryEntries(const QVector<sd::Row>& rows)
 {
     QVector<ListEntry> out;
-    for (const sd::Row& r : db.rows(QStringLiteral("SELECT EnqID, EnqNo, EnqDate, CustomerName FROM tblEnquiry WHERE "
-                                                   "Status = 'To Be Processed' AND COALESCE(ProcessedToSales, 0) = 0 "
-                                                   "ORDER BY EnqDate, EnqNo, EnqID")))
+    for (const sd::Row& r : rows)
         out.push_back({r.id(QStringLiteral("EnqID")), r.text(QStringLiteral("EnqNo")) + QStringLiteral(" [ ") +
                                                           dmy(r.date(QStringLiteral("EnqDate")), QStringLiteral(" / ")) +
                                                           QStringLiteral(" ] ") + r.text(QStringLiteral("CustomerName"))});
     return out;
+}
+}  // namespace
+
+QVector<ListEntry> OpenEnquiries(sd::Db& db)
+{
+    return enquiryEntries(db.rows(QStringLiteral("SELECT EnqID, EnqNo, EnqDate, CustomerName FROM tblEnquiry WHERE "
+                                                 "Status = 'To Be Processed' AND COALESCE(ProcessedToSales, 0) = 0 "
+                                                 "ORDER BY EnqDate, EnqNo, EnqID")));
+}
+
+QVector<ListEntry> EnquiriesOf(sd::Db& db, const QString& EnqIds)
+{
+    const QVector<qint64> ids = IdList(EnqIds);
+    if (ids.isEmpty())
+        return {};
+    sd::Params p;
+    const QString in = marks(ids, p);
+    return enquiryEntries(
+        db.rows(QStringLiteral("SELECT EnqID, EnqNo, EnqDate, CustomerName FROM tblEnquiry WHERE EnqID IN (%1) ORDER BY EnqDate, EnqNo, EnqID")
+                    .arg(in),
+                p));
 }
 
 void FillFromEnquiry(sd::Db& db, SalesBill& b, const VchTypeClass& vch, qint64 EnqID)

@@ -22,6 +22,8 @@ bool ConvertDeliveryNote(sd::Db& db, SalesBill& bill, VchTypeClass& vch);
 
 // Enquiries "To Be Processed" not yet billed, of every customer: "EnqNo [ d / m / yyyy ] name".
 QVector<ListEntry> OpenEnquiries(sd::Db& db);
+// The enquiries of the stored id list, in the same form (a loaded bill's enquiries).
+QVector<ListEntry> EnquiriesOf(sd::Db& db, const QString& EnqIds);
 // The bill's lines and its one-time customer from enquiry EnqID (the grid emptied first).
 void FillFromEnquiry(sd::Db& db, SalesBill& bill, const VchTypeClass& vch, qint64 EnqID);
 
