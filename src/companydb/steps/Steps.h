@@ -12,6 +12,7 @@ SchemaSteps masters();    // items, group items, price lists, ledgers' and group
 SchemaSteps shell();      // main window, launcher, pickers
 SchemaSteps sales();      // sales bills
 SchemaSteps purchase();   // purchase vouchers
+SchemaSteps orders();     // sales and purchase orders
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 

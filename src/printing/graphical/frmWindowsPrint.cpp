@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace printing {
@@ -65,36 +67,35 @@ frmWindowsPrint::frmWindowsPrint(QWidget* parent) : QWidget(parent, Qt::Window)
     for (QWidget* w : std::initializer_list<QWidget*>{cmdPrint, cmdAdobe, cmdSavePicture, cmdApply, cmdELeft, cmdLeft,
                                                       pagesLabel, txtPage, cmdRight, cmdERight, cboZoom})
         tools->addWidget(w);
-    tools->addStretch();
 
-    SSTab1 = new QWidget(this);
+    SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    auto* form = new QFormLayout(SSTab1);
-    cboPrinters = new QComboBox(SSTab1);
+    auto* pageTab = new QWidget;
+    auto* printerTab = new QWidget;
+    auto* settingsTab = new QWidget;
+    SSTab1->addTab(pageTab, QStringLiteral("Page"));
+    SSTab1->addTab(printerTab, QStringLiteral("Printer"));
+    SSTab1->addTab(settingsTab, QStringLiteral("Settings"));
+    auto* settingsForm = new QFormLayout(settingsTab);
+    cboPrinters = new QComboBox(settingsTab);
     cboPrinters->setObjectName(QStringLiteral("cboPrinters"));
     cboPrinters->setEditable(true);
-    txtPrintCopies = new QLineEdit(SSTab1);
+    settingsForm->addRow(QStringLiteral("Active Printer:"), cboPrinters);
+    txtPrintCopies = new QLineEdit(printerTab);
     txtPrintCopies->setObjectName(QStringLiteral("txtPrintCopies"));
     txtPrintCopies->setValidator(new QIntValidator(0, 99, txtPrintCopies));
-    chkSelectPrinter = new QCheckBox(QStringLiteral("Enable Printer &Selection during print"), SSTab1);
-    chkLandScape = new QCheckBox(QStringLiteral("&Landscape Printing"), SSTab1);
-    txtSave = new QLineEdit(SSTab1);
+    chkSelectPrinter = new QCheckBox(QStringLiteral("Enable Printer &Selection during print"), printerTab);
+    chkLandScape = new QCheckBox(QStringLiteral("&Landscape Printing"), printerTab);
+    txtSave = new QLineEdit(printerTab);
     txtSave->setObjectName(QStringLiteral("txtSave"));
-    cmdSave = button(QStringLiteral("Sa&ve"), "cmdSave", SSTab1);
-    cmdSaveScheme = button(QStringLiteral("Save as"), "cmdSaveScheme", SSTab1);
-    cmdSchemeDelete = button(QStringLiteral("Delete"), "cmdSchemeDelete", SSTab1);
-    cmdRestore = button(QStringLiteral("&Restore"), "cmdRestore", SSTab1);
-    cmdExport = button(QStringLiteral("E&xport"), "cmdExport", SSTab1);
-    cmdImport = button(QStringLiteral("&Import"), "cmdImport", SSTab1);
-    form->addRow(QStringLiteral("Active Printer:"), cboPrinters);
-    form->addRow(QStringLiteral("PrintCopies:"), txtPrintCopies);
-    form->addRow(chkSelectPrinter);
-    form->addRow(chkLandScape);
-    form->addRow(QStringLiteral("Sc&heme Name :"), txtSave);
-    for (QPushButton* b : {cmdSave, cmdSaveScheme, cmdSchemeDelete, cmdRestore, cmdExport, cmdImport})
-        form->addRow(b);
-    SSTab1->setMaximumWidth(320);
-
+    cmdSave = button(QStringLiteral("Sa&ve"), "cmdSave", printerTab);
+    cmdSaveScheme = button(QStringLiteral("Save as"), "cmdSaveScheme", printerTab);
+    cmdSchemeDelete = button(QStringLiteral("Delete"), "cmdSchemeDelete", printerTab);
+    cmdRestore = button(QStringLiteral("&Restore"), "cmdRestore", printerTab);
+    cmdExport = button(QStringLiteral("E&xport"), "cmdExport", printerTab);
+    cmdImport = button(QStringLiteral("&Import"), "cmdImport", printerTab);
+    cmdClose = button(QStringLiteral("&Close"), "cmdClose", this);
+    tools->addWidget(cmdClose);
     fraPreview = new QScrollArea(this);
     fraPreview->setObjectName(QStringLiteral("fraPreview"));
     picPage = new QLabel;
@@ -102,12 +103,18 @@ frmWindowsPrint::frmWindowsPrint(QWidget* parent) : QWidget(parent, Qt::Window)
     fraPreview->setWidget(picPage);
     fraPreview->setAlignment(Qt::AlignHCenter);
     fraPreview->setBackgroundRole(QPalette::Dark);
+    buildDesigner(pageTab, printerTab, tools);
+    SSTab1->setMaximumWidth(420);
 
     auto* body = new QHBoxLayout;
     body->addWidget(SSTab1);
-    body->addWidget(fraPreview, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(fraResize);
+    right->addWidget(fraPreview, 1);
+    body->addLayout(right, 1);
     auto* root = new QVBoxLayout(this);
-    root->addLayout(tools);
+    root->addWidget(PicToolBar);
+    root->addWidget(tabMain);
     root->addLayout(body, 1);
 
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
@@ -157,7 +164,8 @@ frmWindowsPrint::frmWindowsPrint(QWidget* parent) : QWidget(parent, Qt::Window)
             refresh();
     });
     connect(cmdRestore, &QPushButton::clicked, this, [this] {
-        engine.cmdRestore_Click(true);
+        if (engine.cmdRestore_Click(true))
+            schemeLoaded();
         refresh();
     });
     connect(cmdExport, &QPushButton::clicked, this, [this] {
@@ -165,7 +173,8 @@ frmWindowsPrint::frmWindowsPrint(QWidget* parent) : QWidget(parent, Qt::Window)
         engine.cmdExport_Click();
     });
     connect(cmdImport, &QPushButton::clicked, this, [this] {
-        engine.cmdImport_Click();
+        if (engine.cmdImport_Click())
+            schemeLoaded();
         refresh();
     });
     engine.passwordPrompt = [this] {
@@ -173,8 +182,10 @@ frmWindowsPrint::frmWindowsPrint(QWidget* parent) : QWidget(parent, Qt::Window)
         dlg.exec();
         return dlg.matched();
     };
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     cboPrinters->addItems(engine.AddPRinterNames());
     cmdSaveScheme->setEnabled(false);
+    wireDesigner();
 }
 
 frmWindowsPrint::~frmWindowsPrint() { mdlControlManager::DetachWindowHandlers(this); }
@@ -186,6 +197,22 @@ void frmWindowsPrint::settingsToEngine()
     engine.settings.chkSelectPrinter = chkSelectPrinter->isChecked();
     engine.settings.chkLandScape = chkLandScape->isChecked();
     engine.cboZoom = cboZoom->currentIndex();
+    engine.chkResize = chkResize->isChecked();
+    PrintSettings& s = engine.settings;
+    s.txtPaperWidth = txtPaperWidth->text();
+    s.txtPaperHeight = txtPaperHeight->text();
+    s.txtLeftMargin = txtLeftMargin->text();
+    s.txtLineThickNess = txtLineThickNess->text();
+    s.txtLogoPath = txtLogoPath->text();
+    s.txtLogoPath2 = txtLogoPath2->text();
+    s.txtDescCharWidth = txtDescCharWidth->text();
+    s.chkShowDescription = chkShowDescription->isChecked();
+    s.chkShowSLNoOnBottom = chkShowSLNoOnBottom->isChecked();
+    s.chkHideBorder = chkHideBorder->isChecked();
+    s.chkVariable = chkVariable->isChecked();
+    s.chkPaperTear = chkPaperTear->isChecked();
+    s.chklinesbetweenItems = chklinesbetweenItems->isChecked();
+    s.chkLanguageUNderItem = chkLanguageUNderItem->isChecked();
 }
 
 void frmWindowsPrint::refresh()
@@ -202,6 +229,7 @@ void frmWindowsPrint::refresh()
     if (!engine.caption().isEmpty())
         setWindowTitle(engine.caption());
     SetPages(engine.txtPage);
+    refreshDesigner();
 }
 
 void frmWindowsPrint::SetPages(int page)
@@ -235,7 +263,17 @@ bool frmWindowsPrint::cmdPrint_Click()
 
 void frmWindowsPrint::picSplit_Click(bool blnExpand)
 {
+    if (tabMain->isEnabled()) {
+        const QSignalBlocker block(tabMain);
+        tabMain->setCurrentIndex(blnExpand ? 0 : 1);
+    }
+    if (!blnExpand && chkResize->isChecked()) {
+        chkResize->setChecked(false);
+        fraResize->hide();
+    }
     SSTab1->setVisible(blnExpand);
+    // The bill is mailed from the preview only.
+    cmdSavePicture->setEnabled(!blnExpand);
     cmdApply_Click();
 }
 
@@ -284,6 +322,7 @@ bool runGraphical(const sd::print::PrintJob& job)
             list->removeItem(at);
     };
     e.MblnPreview = !job.design;
+    win->schemeLoaded();
     win->refresh();
     win->show();
     win->picSplit_Click(job.design);
