@@ -1,8 +1,11 @@
 // Bills made from delivery notes and enquiries, cancelled and deleted, and found again.
 #include "SalesFixture.h"
+
+#include <QLocale>
 #include "core/users/Permission.h"
 #include "sales/engine/SalesConversions.h"
 #include "sales/engine/SalesDelete.h"
+#include "sales/engine/SalesOrders.h"
 #include "sales/engine/SalesSearch.h"
 
 using namespace salestest;
@@ -221,4 +224,55 @@ TEST_P(SalesDocumentsTest, BillListFromADateOfThisComputerOrAllAndTheTypedSearch
     } steps[] = {{0, false, 4}, {0, true, 0}, {4, true, 0}, {2, false, 1}, {1, false, 0}, {2, true, 3}};
     for (const auto& s : steps)
         EXPECT_EQ(sales::search::NextInvoice(db(), "Sales", s.from, s.up), s.to) << s.from << (s.up ? " up" : " down");
+}
+
+TEST_P(SalesDocumentsTest, AnOrderGivesItsRemainingQuantitiesAndIsDoneWithOnceBilledUntilTheBillIsCancelled)
+{
+    receiveBatch(db(), 2, "BX", 5, 50, 60, 950);
+    const struct {
+        qint64 id;
+        const char* no;
+        const char* tax;
+        const char* mop;
+    } orders[] = {{70, "SO7", "VAT", "Credit"}, {71, "SO8", "GST", "Cash"}, {72, "SO9", "TaxOnMRP", "Mixed"}};
+    for (const auto& o : orders)
+        db().exec("INSERT INTO tblOrder (InvId, InvNo, AutoNum, InvDate, VchType, MOP, LedgerId, Party, TaxType, Discount, "
+                  "OtherExpense) VALUES (?, ?, ?, ?, 'SalesOrder', ?, 200, 'PARTY A', ?, 5, 3)",
+                  {o.id, o.no, o.id, AppState.gdtAppDate, o.mop, o.tax});
+    db().exec("INSERT INTO tblOrderItem (slno, InvID, ItemId, Qty, BalQty, Rate, TaxPer, MRP, RateInclusive, HSerialNos, "
+              "SerialNos) VALUES (1, 70, 1, 10, 4, 100, 18, 110, 0, NULL, NULL), "
+              "(2, 70, 2, 2, 2, 50, 0, 60, 0, 'S1>^S2', 'S1,S2')");
+
+    const auto open = sales::orders::OpenOrders(db(), 200);
+    ASSERT_EQ(open.size(), 3);
+    const QDate d = AppState.gdtAppDate;
+    EXPECT_EQ(open.first().text, QString("SO7, %1/%2/%3").arg(d.day()).arg(QLocale::c().monthName(d.month())).arg(d.year()));
+
+    ASSERT_TRUE(sales::orders::FillFromOrder(db(), bill, vch, 70));
+    EXPECT_EQ(bill.PartyID, 200);
+    EXPECT_EQ(bill.MOP, sales::MopCredit);
+    EXPECT_EQ(bill.OrderID, 70);
+    EXPECT_EQ(bill.Order, "SO7  " + d.toString("dd-MMM-yyyy"));
+    EXPECT_DOUBLE_EQ(bill.OtherExp, 3);
+    ASSERT_EQ(bill.msg.lineCount(), 2);
+    EXPECT_DOUBLE_EQ(bill.msg.num(1, sales::colQty), 4);  // what is still to deliver
+    EXPECT_EQ(bill.msg.text(2, bill.msg.colSerialNo), "S1 : S2");
+    // Each line takes a batch of its own item, the one with the most in stock.
+    EXPECT_EQ(bill.msg.text(1, bill.msg.colBatchCode), "1");
+    EXPECT_EQ(bill.msg.text(2, bill.msg.colBatchCode), "2");
+    bill.msg.setText(2, bill.msg.colSerialNo, "");
+    ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    EXPECT_EQ(sales::orders::OpenOrders(db(), 200).size(), 2);
+
+    ASSERT_TRUE(sales::SalesDelete::DeleteEntry(db(), vch, request(true)));
+    EXPECT_EQ(sales::orders::OpenOrders(db(), 200).size(), 3);
+
+    // A tax type the bill does not know: said, and no lines.
+    newBill();
+    EXPECT_FALSE(sales::orders::FillFromOrder(db(), bill, vch, 71));
+    EXPECT_TRUE(msgs().saw("GST"));
+    EXPECT_EQ(bill.msg.lineCount(), 0);
+    ASSERT_TRUE(sales::orders::FillFromOrder(db(), bill, vch, 72));
+    EXPECT_EQ(bill.TaxModeIdx, sales::TaxOnMRP);
+    EXPECT_EQ(bill.MOP, sales::MopMixed);
 }

@@ -68,8 +68,10 @@ double SalesSave::GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsO
 void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly)
 {
     // The delivery notes the bill was saved from, as stored (read as numbers, never as SQL).
-    const QVector<qint64> notes =
-        IdList(db.scalar(QStringLiteral("SELECT NoteIDs FROM tblSales WHERE InvId = ?"), {InvID}).toString());
+    const auto saved = db.first(QStringLiteral("SELECT NoteIDs, OrderID FROM tblSales WHERE InvId = ?"), {InvID});
+    const QVector<qint64> notes = saved ? IdList(saved->text(QStringLiteral("NoteIDs"))) : QVector<qint64>();
+    if (saved && saved->id(QStringLiteral("OrderID")) > 0)
+        db.exec(QStringLiteral("UPDATE tblOrder SET Processed = 0 WHERE InvId = ?"), {saved->id(QStringLiteral("OrderID"))});
     if (blnCancelOnly) {
         db.exec(QStringLiteral("UPDATE tblSales SET Cancelled = 1 WHERE InvId = ?"), {InvID});
         db.exec(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
@@ -708,6 +710,9 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         }
         for (const qint64 enq : IdList(b_.EnqIds))
             db_.exec(QStringLiteral("UPDATE tblEnquiry SET ProcessedToSales = 1 WHERE EnqID = ?"), {enq});
+        // The order the bill delivers is done with; cancelling or deleting the bill frees it.
+        if (b_.OrderID > 0)
+            db_.exec(QStringLiteral("UPDATE tblOrder SET Processed = 1 WHERE InvId = ?"), {b_.OrderID});
         if (writeLogRow)
             writeLogRow();
         tx->commit();
@@ -932,6 +937,7 @@ void SalesSave::insertBill(qint64 autoNum, double commission)
                {"UsAmount", b_.UsAmt},
                {"WRate", QStringLiteral("WRATE")},
                {"OrderInfo", b_.Order},
+               {"OrderID", b_.OrderID},
                {"DespatchInfo", b_.Despatch},
                {"ItemDiscountTotal", b_.ItemDisc},
                {"UserNarration", b_.Narration},

@@ -81,6 +81,9 @@ public:
     void cmdFillClick();
     void ConvertDeliveryNote();
     void cmdRefreshEnquiryClick();
+    // The party's open sales orders, and the bill filled from the one chosen.
+    void cmdRefreshOrderClick();
+    void lstOrderProcessingClick(int index);
     void cmdServiceClick();
     // Extra accounts: the grid's lines into the bill and their totals shown; the ledger chooser.
     void CalcAccounts();
@@ -327,6 +330,9 @@ private:
     class QListWidget* lstSalesEnquiry = nullptr;
     QPushButton *cmdFill = nullptr, *cmdRefreshEnquiry = nullptr, *cmdService = nullptr;
     class QPlainTextEdit* txtDeliveryNote = nullptr;
+    class QPlainTextEdit* txtOrder = nullptr;
+    QComboBox* lstOrderProcessing = nullptr;
+    QPushButton* cmdRefreshOrder = nullptr;
     QLabel* lblServiceDetails = nullptr;
     QTableWidget* msgAccounts = nullptr;
     QComboBox* cboLEDFloat = nullptr;

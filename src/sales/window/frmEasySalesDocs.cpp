@@ -17,6 +17,7 @@
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesConversions.h"
 #include "sales/engine/SalesDelete.h"
+#include "sales/engine/SalesOrders.h"
 #include "sales/engine/SalesSearch.h"
 
 #include <QApplication>
@@ -380,6 +381,14 @@ void frmEasySales::buildAdvancedTab(QWidget* page)
     lstSalesEnquiry = checkList(page, "lstSalesEnquiry");
     cmdRefreshEnquiry = button(page, "cmdRefreshEnquiry", QStringLiteral("Refresh S E"));
     cmdService = button(page, "cmdService", QStringLiteral("Service"));
+    lstOrderProcessing = new QComboBox(page);
+    lstOrderProcessing->setObjectName(QStringLiteral("lstOrderProcessing"));
+    cmdRefreshOrder = button(page, "cmdRefreshOrder", QStringLiteral("Refresh Order"));
+    txtOrder = new QPlainTextEdit(page);
+    txtOrder->setObjectName(QStringLiteral("txtOrder"));
+    txtOrder->setTabChangesFocus(true);
+    auto* lblOrder = new QLabel(QStringLiteral("Purchase O&rder No and Date:"), page);
+    lblOrder->setBuddy(txtOrder);
     lblServiceDetails = new QLabel(page);
     lblServiceDetails->setObjectName(QStringLiteral("lblServiceDetails"));
     lay->addWidget(lblDeliveryNoteList, 0, 0);
@@ -393,6 +402,13 @@ void frmEasySales::buildAdvancedTab(QWidget* page)
     lay->addWidget(new QLabel(QStringLiteral("Service Amt:"), page), 0, 3);
     lay->addWidget(lblServiceDetails, 1, 3);
     lay->addWidget(cmdService, 3, 3);
+    lay->addWidget(new QLabel(QStringLiteral("SalesOrder:"), page), 0, 4);
+    lay->addWidget(lstOrderProcessing, 1, 4);
+    lay->addWidget(cmdRefreshOrder, 2, 4);
+    lay->addWidget(lblOrder, 0, 5);
+    lay->addWidget(txtOrder, 1, 5, 2, 1);
+    connect(cmdRefreshOrder, &QPushButton::clicked, this, [this] { cmdRefreshOrderClick(); });
+    connect(lstOrderProcessing, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { lstOrderProcessingClick(i); });
     for (QWidget* w : {static_cast<QWidget*>(lblDeliveryNoteList), static_cast<QWidget*>(lstDeliveryNote),
                        static_cast<QWidget*>(cmdFill)})
         w->setProperty("DeliveryNote", true);
@@ -407,6 +423,8 @@ void frmEasySales::showDocumentLists()
 {
     if (!txtDeliveryNote->hasFocus() && txtDeliveryNote->toPlainText() != bill_.DeliveryNote)
         txtDeliveryNote->setPlainText(bill_.DeliveryNote);
+    if (!txtOrder->hasFocus() && txtOrder->toPlainText() != bill_.Order)
+        txtOrder->setPlainText(bill_.Order);
     lblServiceDetails->setText(bill_.ServiceDetails == 0 ? QString() : money::fmtAmt(bill_.ServiceDetails));
     showAccounts();
 }
@@ -527,6 +545,36 @@ void frmEasySales::enquiryTicked(QListWidgetItem* item)
             convert::FillFromEnquiry(*db_, bill_, vch_, item->data(Qt::UserRole).toLongLong());
         else
             CalcAmounts();
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    }
+    showBill();
+}
+
+void frmEasySales::cmdRefreshOrderClick()
+{
+    readControls();
+    const QSignalBlocker block(lstOrderProcessing);
+    lstOrderProcessing->clear();
+    try {
+        for (const ListEntry& e : orders::OpenOrders(*db_, bill_.PartyID))
+            lstOrderProcessing->addItem(e.text, e.id);
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    }
+    lstOrderProcessing->setCurrentIndex(-1);
+}
+
+void frmEasySales::lstOrderProcessingClick(int index)
+{
+    const qint64 id = index >= 0 ? lstOrderProcessing->itemData(index).toLongLong() : 0;
+    if (id == 0)
+        return;
+    GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
+    dropEditor();
+    readControls();
+    try {
+        orders::FillFromOrder(*db_, bill_, vch_, id);
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
     }
@@ -758,6 +806,7 @@ bool frmEasySales::accountsKey(QObject* watched, QKeyEvent* k)
 void frmEasySales::readAccounts()
 {
     bill_.DeliveryNote = txtDeliveryNote->toPlainText();
+    bill_.Order = txtOrder->toPlainText();
     if (!vch_.blnExtraAccounts)
         return;
     QVector<mdlAccounts::ExtraAccountLine> lines;
@@ -937,5 +986,6 @@ void frmEasySales::clearDocumentLists()
     mblnFillingLists = true;
     lstDeliveryNote->clear();
     lstSalesEnquiry->clear();
+    lstOrderProcessing->clear();
     mblnFillingLists = false;
 }
