@@ -13,6 +13,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
+#include "platform/Registry.h"
 #include "platform/Tray.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesConversions.h"
@@ -412,6 +413,25 @@ void frmEasySales::buildAdvancedTab(QWidget* page)
     for (QWidget* w : {static_cast<QWidget*>(lblDeliveryNoteList), static_cast<QWidget*>(lstDeliveryNote),
                        static_cast<QWidget*>(cmdFill)})
         w->setProperty("DeliveryNote", true);
+    // Header fields: a changed date must be saved before a print; the scheme chosen last is kept
+    // per type on this computer; an agent who posts accounts is shown so.
+    connect(dtpVchDate, &QDateEdit::dateChanged, this, [this](const QDate&) {
+        if (!mblnSyncing && dtpVchDate->hasFocus())
+            mblnBillChanged = true;
+    });
+    for (QComboBox* scheme : {cboInvScheme, cboInvScheme2})
+        connect(scheme, QOverload<int>::of(&QComboBox::activated), this, [this, scheme](int i) {
+            if (!mblnSyncing && scheme->hasFocus())
+                sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + vch_.VchType,
+                                          scheme->objectName(), QString::number(i));
+        });
+    connect(cboAgent, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
+        const bool posts = i >= 0 && cboAgent->itemData(i).toLongLong() >= 0;
+        QFont f = lblAgent->font();
+        f.setBold(posts);
+        lblAgent->setFont(f);
+        lblAgent->setStyleSheet(posts ? QStringLiteral("color: blue;") : QString());
+    });
     connect(cmdFill, &QPushButton::clicked, this, [this] { cmdFillClick(); });
     connect(cmdRefreshEnquiry, &QPushButton::clicked, this, [this] { cmdRefreshEnquiryClick(); });
     connect(cmdService, &QPushButton::clicked, this, [this] { cmdServiceClick(); });
@@ -767,6 +787,14 @@ bool frmEasySales::accountsKey(QObject* watched, QKeyEvent* k)
 {
     const int key = k->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == cboInvScheme && key == Qt::Key_Insert) {
+        // The two engines offered by name when the type has no scheme of its own.
+        readLists();
+        bill_.InvSchemes.items.push_back({0, QStringLiteral("WINDOWS PRINT")});
+        bill_.InvSchemes.items.push_back({1, QStringLiteral("DOS PRINT")});
+        showLists();
+        return true;
+    }
     if (watched == lstBillNos && enter) {
         fraSearch->hide();
         focusNextChild();
