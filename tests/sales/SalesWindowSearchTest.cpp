@@ -359,3 +359,57 @@ TEST_P(SalesWindowSearchTest, TheRecoveryWindowOpensOnlySalesSnapshotsEachInAWin
         delete s;
     }
 }
+
+TEST_P(SalesWindowSearchTest, TheAdvancedTabFillsTheBillFromTicksOfNotesAndOfOneEnquiry)
+{
+    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BLNDELIVERYNOTE;' WHERE VchTypeID = 1");
+    db().exec("INSERT INTO tblStockJournal (VchID, VchNo, VchDate, VchType, LedgerID, TaxType) VALUES "
+              "(1, 'D1', ?, 'Delivery Note', 200, 'VAT'), (2, 'D2', ?, 'Delivery Note', 200, 'VAT')",
+              {AppState.gdtAppDate, AppState.gdtAppDate});
+    db().exec("INSERT INTO tblStockJournalDetail (VchID, ItemID, QtyOut, Srate) VALUES (1, 1, 2, 10), (2, 1, 3, 10)");
+    open();
+    auto* notes = child<QListWidget>("lstDeliveryNote");
+    auto* refresh = child<QPushButton>("cmdFill");
+    ASSERT_FALSE(refresh->isHidden());  // the type takes delivery notes
+    refresh->click();  // the general customer has no notes to bill
+    EXPECT_TRUE(msgs().saw("Delivery note processing is not possible to a Cash/ General Customer"));
+    EXPECT_EQ(notes->count(), 0);
+
+    w->bill().PartyID = 200;
+    w->bill().Party = "PARTY A";
+    w->findChild<QLineEdit*>("txtParty")->setText("PARTY A");
+    refresh->click();
+    ASSERT_EQ(notes->count(), 2);
+    notes->setFocus();
+    notes->item(0)->setCheckState(Qt::Checked);
+    notes->item(1)->setCheckState(Qt::Checked);
+    ASSERT_EQ(w->bill().msg.lineCount(), 1);
+    EXPECT_DOUBLE_EQ(w->bill().msg.num(1, sales::colQty), 5);
+    EXPECT_EQ(w->bill().NoteIDs, "1,2");
+    notes->item(0)->setCheckState(Qt::Unchecked);
+    notes->item(1)->setCheckState(Qt::Unchecked);  // none left: an empty bill for the same customer
+    EXPECT_EQ(w->bill().msg.lineCount(), 0);
+    EXPECT_EQ(w->bill().PartyID, 200);
+    EXPECT_EQ(notes->count(), 2);
+
+    // Enquiries: none open is said; of two, only the last ticked stays ticked and fills the bill.
+    msgs().clear();
+    child<QPushButton>("cmdRefreshEnquiry")->click();
+    EXPECT_TRUE(msgs().saw("No Enquiries with  'To Be Processed' Status Found"));
+    EXPECT_EQ(notes->count(), 0);  // notes and enquiries exclude each other
+    db().exec("INSERT INTO tblEnquiry (EnqID, EnqNo, EnqDate, CustomerName, Status) VALUES (5, 1, ?, 'RAVI', "
+              "'To Be Processed'), (6, 2, ?, 'MINI', 'To Be Processed')",
+              {AppState.gdtAppDate, AppState.gdtAppDate});
+    db().exec("INSERT INTO tblEnquiryItem (EnqID, SlNo, ItemID, Qty, Rate) VALUES (5, 1, 1, 2, 90), (6, 1, 2, 1, 45)");
+    child<QPushButton>("cmdRefreshEnquiry")->click();
+    auto* enquiries = child<QListWidget>("lstSalesEnquiry");
+    ASSERT_EQ(enquiries->count(), 2);
+    enquiries->setFocus();
+    enquiries->item(0)->setCheckState(Qt::Checked);
+    enquiries->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(enquiries->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(w->bill().EnqIds, "6");
+    EXPECT_EQ(w->bill().Party, "MINI");
+    ASSERT_EQ(w->bill().msg.lineCount(), 1);
+    EXPECT_EQ(w->bill().msg.rowData(1), 2);
+}
