@@ -65,6 +65,8 @@ void BM_Lookup(benchmark::State& state)
     sd::Db& db = company(engine)->scratch.db();
     VchTypeClass vch;
     purchase::PurchaseVoucher v;
+    // The item texts are read into memory at login; the first search here stands for that.
+    purchase::PurchaseLookup(db, v, vch).FillItemInteli(1, typed);
     for (auto _ : state) {
         state.PauseTiming();
         v.clear();

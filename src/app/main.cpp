@@ -5,6 +5,7 @@
 #include "core/ui/Startup.h"
 #include "masters/Windows.h"
 #include "printing/graphical/frmWindowsPrint.h"
+#include "purchase/order/frmOrder.h"
 #include "purchase/window/frmPurchase.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     masters::registerWindows();
     sales::registerWindows();
     purchase::registerWindows();
+    orders::registerWindows();
     printing::InstallPrintEngines();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

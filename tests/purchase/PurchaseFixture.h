@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseSave.h"
+#include "shell/pickers/ItemSearchIndex.h"
 #include "support/TestEnv.h"
 
 namespace purchasetest {
@@ -48,6 +49,8 @@ protected:
         sdtest::DbTest::SetUp();
         if (IsSkipped())
             return;
+        // The in-memory item texts belong to the last test's company.
+        pickers::ItemSearchIndex::instance().invalidate();
         for (int id : {1, 2})
             db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP, PSTPER, CstPer) "
                       "VALUES (?, ?, ?, 40, 50, 60, 12, 4)",

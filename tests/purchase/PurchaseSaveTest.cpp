@@ -325,7 +325,8 @@ TEST_P(PurchaseSaveTest, LookupTakesTheExactBarcodeFirstAndNameWithMrpOnlyForANu
     struct Case {
         const char* typed;
         qint64 item;  // 0: nothing found
-    } cases[] = {{"890", 11}, {"8901234", 10}, {"TEA 250", 12}, {"tea 350", 13}, {"TEA X;DELETE", 0}, {"nothing", 0}};
+    } cases[] = {{"890", 11},        {"8901234", 10}, {"TEA 250", 12}, {"tea 350", 13}, {"TEA X;DELETE", 0},
+                 {"nothing", 0},     {"bisc", 10},    {"uTTe", 11},    {"%", 0},        {"_", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         newVoucher();

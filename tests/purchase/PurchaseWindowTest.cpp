@@ -22,7 +22,7 @@ protected:
         if (IsSkipped())
             return;
         purchase::registerWindows();
-        db().exec("UPDATE tblVchType SET Description = 'Goods in' WHERE VchTypeID = 2");
+        db().exec("UPDATE tblVchType SET Description = 'Goods in', ItemSearchMode = 1 WHERE VchTypeID = 2");
     }
     void TearDown() override
     {
@@ -127,8 +127,8 @@ TEST_P(PurchaseWindowTest, KeysRemoveLinesRefuseLettersInNumbersAndAskBeforeClos
 
 TEST_P(PurchaseWindowTest, TypedFiguresRecomputeAtOnceLockedRowsTakeNoEditorRateInclusiveIsYesOrNo)
 {
-    db().exec("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || ';BlnChangeTaxInclExcl;' "
-              "WHERE VchTypeID = 2");
+    db().exec("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || ';BlnChangeTaxInclExcl;', "
+              "DiscountMode = 2 WHERE VchTypeID = 2");
     open();
     QTest::keyClick(w, Qt::Key_F9);
     typeCell("I1");

@@ -44,6 +44,21 @@ SchemaSteps orders()
          // Order ids come from the engine, so a save draws its id without waiting for the
          // numbering lock.
          [](sd::Db& db) { engineNumbersColumn(db, QStringLiteral("tblOrder"), QStringLiteral("InvId")); }},
+
+        // What each sale or purchase delivered of an order's items, so that deleting or saving
+        // that voucher again gives the quantities back to the order.
+        {"orders.002 order deliveries",
+         {"CREATE TABLE tblOrderDelivery (ID {IDENTITY}, OrderID {INT} NOT NULL, ItemID {INT} NOT NULL, "
+          "VchType {TEXT} NOT NULL, VchID {INT} NOT NULL, Qty {FLOAT} DEFAULT 0)",
+          "CREATE INDEX IX_tblOrderDelivery_Vch ON tblOrderDelivery (VchType, VchID)",
+          "CREATE INDEX IX_tblOrderDelivery_Order ON tblOrderDelivery (OrderID)"}},
+
+        // The bill list of a day and the step to the next or previous voucher of a type, in the
+        // order and counter windows, each read from an index of the type.
+        {"orders.003 voucher navigation by type",
+         {"CREATE INDEX IX_tblOrder_TypeDate ON tblOrder (VchType, InvDate)",
+          "CREATE INDEX IX_tblSales_TypeDate ON tblSales (VchType, InvDate)",
+          "CREATE INDEX IX_tblSales_TypeId ON tblSales (VchType, InvId)"}},
     };
 }
 

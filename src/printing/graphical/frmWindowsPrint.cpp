@@ -1,5 +1,7 @@
 #include "printing/graphical/frmWindowsPrint.h"
 
+#include "printing/text/frmPrintDesigner.h"
+
 #include "core/print/PrintService.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LoginWindows.h"
@@ -344,9 +346,7 @@ void InstallPrintEngines()
     sd::print::setHandler([](const sd::print::PrintJob& job) {
         if (job.engine == sd::print::EngineKind::Graphical)
             return runGraphical(job);
-        MsgBox(QStringLiteral("Text-mode printing is not available in this version."), MsgButtons::Ok,
-               MsgIcon::Information);
-        return false;
+        return RunTextMode(job);
     });
 }
 

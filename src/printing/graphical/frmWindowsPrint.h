@@ -113,8 +113,7 @@ private:
     int filling_ = 0;                  // boxes being filled by code: nothing is stored
 };
 
-// Installs the graphical engine behind the print service (the text-mode engine is not part of
-// this version and says so).
+// Installs the graphical and the text-mode engine behind the print service.
 void InstallPrintEngines();
 
 }  // namespace printing

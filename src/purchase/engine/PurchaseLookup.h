@@ -16,9 +16,29 @@ public:
     bool FillItemInteli(int r, const QString& text);
     // Fills row r from an item (or a stock batch) record as the lookup found it.
     void fillRow(int r, const sd::Row& item);
+    // Enter in scanner mode: a batch of stock by its code, else an item whose manufacturer
+    // barcode it is (as a batch of that code). False (the row left as it was) when neither.
+    bool FillScanned(int r, const QString& code);
+    // The batch search window's choice: a batch key with "@" is a batch's unique key, otherwise
+    // its code. False when no batch has it.
+    bool FillFromBatch(int r, const QString& key);
+    // The item picker's choice; PSTPER is the tax percent the picker showed. False when the item
+    // is not there.
+    bool FillFromPicker(int r, qint64 itemId, double PSTPER);
+    // One component of a group item on row r, at the average rates of its past purchases.
+    void FillGroupComponentRow(int r, qint64 itemId);
+    // A group item's components ("£"-separated id "å" quantity pieces) from row r on: the first
+    // takes row r, each further one a row inserted after it, so lines below move down. Returns
+    // the number of lines written (0 when the text names fewer than two pieces).
+    int FillGroup(int r, const QString& productGroupIDs);
 
 private:
     void emptyRow(int r);
+    void taxRule(int r, const sd::Row& it, bool cess = true);
+    void marginRule(int r, const sd::Row& it);
+    void boardRule(int r, const sd::Row& it);
+    void dateRule(int r);
+    void fillBatchRecord(int r, const sd::Row& it);
     sd::Db& db_;
     PurchaseVoucher& v_;
     const VchTypeClass& vch_;

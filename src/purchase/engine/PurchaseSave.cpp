@@ -72,15 +72,18 @@ void PurchaseSave::RemoveVoucherRows(sd::Db& db, const QString& VchType, qint64 
                              false);
 }
 
-bool PurchaseSave::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const PurchaseVoucher& v)
+bool PurchaseSave::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const PurchaseVoucher& v, const QString& snapshot)
 {
     try {
         sd::Transaction tx(db);
         RemoveVoucherRows(db, vch.VchType, v.InvID, v.LoadedNoteIDs);
-        mdlAccounts::DeleteAccounts(db, vch.VchType, QString::number(v.InvID));
+        mdlMain::InsertUserLog(db, 4, vch.VchType, QStringLiteral("frmPurchase"), v.OldLogText, v.LogSummary(), snapshot,
+                               QString(), QString::number(v.InvID));
         // Every purchase kind keeps its ageing row; it goes with the voucher.
         mdlAccounts::SaveAgeingBill(db, v.VchNo, v.InvID, vch.VchTypeID, v.Balance, true, v.PartyID, v.VchDate, 0,
                                     false);
+        mdlAccounts::DeleteAccounts(db, vch.VchType, QString::number(v.InvID));
+        mdlAccounts::DeleteAccounts(db, QStringLiteral("PurchaseDiscount"), QString::number(v.InvID));
         if (vch.blnExtraAccounts) {
             qint64 party = v.MOP == MopCredit ? v.PartyID : 3;
             mdlAccounts::SaveExtraAccounts(db, vch.VchType, v.InvID, {}, party, 0, v.StockDate, v.VchNo, 1, false);
@@ -88,9 +91,32 @@ bool PurchaseSave::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const Purcha
         tx.commit();
         return true;
     } catch (const sd::DbError& e) {
-        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        sd::MsgBox(QStringLiteral("Entry deletion terminated abnormally") + u'\n' + e.message(), sd::MsgButtons::Ok,
+                   sd::MsgIcon::Critical);
         return false;
     }
+}
+
+bool PurchaseSave::LoadHeader(sd::Db& db, qint64 InvID, PurchaseVoucher& v)
+{
+    const auto row = db.first(QStringLiteral("SELECT InvNo, AutoNumber, InvDate, StockDate, MOP, LedgerId, Party, "
+                                             "BillAmount, NoteIDS FROM tblPurchase WHERE InvId = ?"),
+                              {InvID});
+    if (!row)
+        return false;
+    v.InvID = InvID;
+    v.VchNo = row->text(QStringLiteral("InvNo"));
+    v.AutoNumber = row->integer(QStringLiteral("AutoNumber"));
+    v.VchDate = v.LoadedDate = row->date(QStringLiteral("InvDate"));
+    v.StockDate = row->date(QStringLiteral("StockDate")).isValid() ? row->date(QStringLiteral("StockDate")) : v.VchDate;
+    v.MOP = row->text(QStringLiteral("MOP")).compare(mopText(MopCredit), Qt::CaseInsensitive) == 0 ? MopCredit : MopCash;
+    v.PartyID = row->id(QStringLiteral("LedgerId"));
+    v.Party = row->text(QStringLiteral("Party"));
+    v.Balance = row->num(QStringLiteral("BillAmount"));
+    v.NoteIDs = v.LoadedNoteIDs = row->text(QStringLiteral("NoteIDS"));
+    v.FromReceiptNote = !v.NoteIDs.trimmed().isEmpty();
+    v.OldLogText = v.LogSummary();
+    return true;
 }
 
 bool PurchaseSave::checks()

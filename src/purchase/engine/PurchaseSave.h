@@ -38,9 +38,14 @@ public:
     // Removes a saved voucher's rows and stock movements and reopens the receipt notes it came
     // from. Throws on failure; the caller's transaction rolls back.
     static void RemoveVoucherRows(sd::Db& db, const QString& VchType, qint64 InvID, const QString& NoteIDs);
-    // Deletes a saved voucher whole (rows, stock, postings, ageing, extra accounts) in one
-    // transaction. False (and the message shown) when it failed; nothing is removed then.
-    static bool DeleteEntry(sd::Db& db, const VchTypeClass& vch, const PurchaseVoucher& v);
+    // Deletes a saved voucher whole (rows, stock, postings, ageing, extra accounts) with its
+    // user-log row in one transaction. False (and "Entry deletion terminated abnormally" shown)
+    // when it failed; nothing is removed then.
+    static bool DeleteEntry(sd::Db& db, const VchTypeClass& vch, const PurchaseVoucher& v,
+                            const QString& snapshot = QString());
+    // The header of saved voucher InvID as a delete needs it (number, party, dates, amount,
+    // receipt notes); false when it is not there.
+    static bool LoadHeader(sd::Db& db, qint64 InvID, PurchaseVoucher& v);
 
     // An expiry or manufacturing date as typed ("dd/MMM/yyyy", "Jun/2025", "06/2025"): with
     // dates by month it is the last day of the month typed; invalid when it is no date.

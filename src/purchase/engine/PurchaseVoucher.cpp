@@ -1,5 +1,6 @@
 #include "purchase/engine/PurchaseVoucher.h"
 
+#include "core/Ids.h"
 #include "sales/engine/SalesCalc.h"
 
 namespace purchase {
@@ -63,6 +64,32 @@ void PurchaseVoucher::clear()
     DiscountLoaded = false;
     Changed = false;
     OldLogText.clear();
+}
+
+void PurchaseVoucher::newNumbers(sd::Db& db, const VchTypeClass& vch)
+{
+    InvID = mdlControlManager::GetNextID(db, QStringLiteral("tblPurchase"), QStringLiteral("InvId"));
+    // The number the voucher will most likely take; the save draws it again under its lock.
+    const QString next = QString::number(mdlControlManager::GetNextID(
+        db, QStringLiteral("tblPurchase"), QStringLiteral("AutoNumber"), QStringLiteral("VchType = ?"), {vch.VchType}));
+    switch (vch.numberingCode) {
+    case 0:
+        VchNo = RefNo = next;
+        VchNoEnabled = false;
+        break;
+    case 1:
+        VchNo = RefNo = next;
+        VchNoEnabled = true;
+        break;
+    default:  // custom: the typed number stays
+        RefNo = next;
+        VchNoEnabled = true;
+        break;
+    }
+    LastBatchID = mdlControlManager::GetNextID(db, QStringLiteral("tblStock"), QStringLiteral("BatchID"),
+                                               QStringLiteral("BatchID > 0")) - 1;
+    if (LastBatchID <= 0)
+        LastBatchID = 99;
 }
 
 QString PurchaseVoucher::LogSummary() const

@@ -90,9 +90,14 @@ struct PurchaseVoucher {
     QString OldLogText;            // the before description of a loaded voucher
     qint64 FreightLedger = 41, EntryTaxLedger = 41;
     qint64 LastBatchID = 99;       // lngbatchCode
+    QString ExpiryFormat = QStringLiteral("MMM-yy");  // dates by month, or "dd-MMM-yy" by day
 
     // A new empty voucher: lines, boxes and totals cleared (the grid's captions and widths kept).
     void clear();
+    // The numbers a new voucher of the type is offered: the next voucher id, and by the type's
+    // numbering (0 automatic locked, 1 automatic editable, 2 custom) the invoice number, whether
+    // it may be typed and the reference number; the highest batch id of stock (99 without any).
+    void newNumbers(sd::Db& db, const VchTypeClass& vch);
     // "VchNo : n,Party : p , Date : d , BillAmt : a" as the user log keeps it.
     QString LogSummary() const;
     // Lines: rows 1 .. rows()-2.

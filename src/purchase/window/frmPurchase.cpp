@@ -7,6 +7,11 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
+#include "core/ui/WindowSnapshot.h"
+#include "core/ui/WorkArea.h"
+#include "books/window/WindowKit.h"
+#include "platform/Registry.h"
+#include "platform/Screen.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "platform/Messages.h"
@@ -21,6 +26,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,14 +38,6 @@
 using namespace purchase;
 
 namespace {
-// Captions of the item grid, by column.
-const char* const kCaptions[kCols] = {
-    "", "ItemCode", "ItemName", "BatchCode", "SerialNos", "MfgDate", "Expiry", "Qty", "Free", "PackInBox",
-    "RateInclusive", "PRate", "CRate", "SRate%", "SRate", "MRP", "Item Discount%", "Item Discount", "Amount", "BillDisc",
-    "Assessable Value", "ExiseDuty%", "ED Amt", "ED Cess", "TaxableAmount", " TaxPer", "TaxAmount", " CessPer",
-    "CessAmt", "FreeTax", "NetAmount", "MRPPer", "HSerialNos", "UsedBatch", "BlnMNFBatchCode", "BlnTaxONMRP",
-    "cBatchCodeHidden", "", "", "", "", ""};
-
 sd::Db& db() { return sd::gcnCompany(); }
 
 double boxValue(const QLineEdit* e)
@@ -52,63 +51,21 @@ frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmPurchase"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildLayout();
+    wireEditors();
+    cboRateInclusive->clear();
+    cboRateInclusive->addItems({QStringLiteral("YES"), QStringLiteral("NO")});
+    resize(sd::screen::TwipsToPixels(15360), sd::screen::TwipsToPixels(8925));
+    sd::ui::FillWorkAreaWhenShown(this);
 }
 
 frmPurchase::~frmPurchase()
 {
+    mdlControlManager::DetachWindowHandlers(this);
     GridCellEditor::Detach(msg);
 }
 
-void frmPurchase::buildLayout()
+void frmPurchase::wireEditors()
 {
-    auto* top = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    auto* left = new QFormLayout;
-    auto* right = new QFormLayout;
-    txtVchNo = new QLineEdit(this);
-    txtVchNo->setObjectName(QStringLiteral("txtVchNo"));
-    txtRefNo = new QLineEdit(this);
-    txtRefNo->setObjectName(QStringLiteral("txtRefNo"));
-    dtpVchDate = new QDateEdit(this);
-    dtpVchDate->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
-    dtpVchDate->setCalendarPopup(true);
-    dtpStockdate = new QDateEdit(this);
-    dtpStockdate->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
-    dtpStockdate->setCalendarPopup(true);
-    cboParty = new QComboBox(this);
-    cboParty->setObjectName(QStringLiteral("cboParty"));
-    cboTaxMode = new QComboBox(this);
-    for (int i = 0; i < kTaxModes; ++i)
-        cboTaxMode->addItem(taxModeText(i));
-    cboMOP = new QComboBox(this);
-    cboMOP->addItems({mopText(MopCash), mopText(MopCredit)});
-    left->addRow(QStringLiteral("&Invoice No"), txtVchNo);
-    left->addRow(QStringLiteral("Ref No"), txtRefNo);
-    left->addRow(QStringLiteral("&Date"), dtpVchDate);
-    left->addRow(QStringLiteral("Stock Date"), dtpStockdate);
-    right->addRow(QStringLiteral("&Supplier"), cboParty);
-    right->addRow(QStringLiteral("&Tax Mode"), cboTaxMode);
-    right->addRow(QStringLiteral("&Mode of Payment"), cboMOP);
-    chkAutoCalcSRate = new QCheckBox(QStringLiteral("Auto Calc SRate"), this);
-    chkeditSratePer = new QCheckBox(QStringLiteral("Edit SRate %"), this);
-    auto* checks = new QHBoxLayout;
-    checks->addWidget(chkAutoCalcSRate);
-    checks->addWidget(chkeditSratePer);
-    right->addRow(QString(), checks);
-    head->addLayout(left);
-    head->addLayout(right);
-    top->addLayout(head);
-
-    msg = new QTableWidget(2, kCols, this);
-    msg->setObjectName(QStringLiteral("msg"));
-    QStringList caps;
-    for (const char* c : kCaptions)
-        caps << QString::fromUtf8(c);
-    msg->setHorizontalHeaderLabels(caps);
-    msg->verticalHeader()->hide();
-    msg->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    msg->setToolTip(GridCellEditor::kKeyHelp);
-    top->addWidget(msg, 1);
     // The cells' editors, laid over the current cell by the grid editor.
     auto lineEditor = [this](const char* name) {
         auto* e = new QLineEdit(msg->viewport());
@@ -121,6 +78,8 @@ void frmPurchase::buildLayout()
     txtBatch = lineEditor("txtBatch");
     txtSerialNo = lineEditor("txtSerialNo");
     mskdate = lineEditor("mskdate");
+    cbo->installEventFilter(this);
+    msg->viewport()->installEventFilter(this);
     // Digits, one point and Backspace: no letters and no negative figures in a cell.
     mdlControlManager::InstallKeyFilter(txtfloat, [](int& key, QWidget* box) {
         mdlControlManager::AllowNumericKey(key, box);
@@ -129,7 +88,6 @@ void frmPurchase::buildLayout()
     cboRateInclusive->setObjectName(QStringLiteral("cboRateInclusive"));
     cboRateInclusive->setEditable(true);
     cboRateInclusive->setInsertPolicy(QComboBox::NoInsert);
-    cboRateInclusive->addItems({QStringLiteral("YES"), QStringLiteral("NO")});
     cboRateInclusive->hide();
     GridCellEditor::Options gridKeys;
     gridKeys.plainArrowsMove = true;  // arrows leave a figure at its edges, Up and Down always
@@ -140,6 +98,9 @@ void frmPurchase::buildLayout()
     connect(msg, &QTableWidget::currentCellChanged, this, [this](int, int, int prevRow, int prevCol) {
         if (prevCol == colRateInclusive)
             checkRateInclusive(prevRow);
+        // The item code box's own keys come before the grid editor's (which began watching the
+        // box when it first showed it): the later filter is asked first.
+        cbo->installEventFilter(this);
     });
     connect(msg->model(), &QAbstractItemModel::rowsRemoved, this, [this] {
         if (!filling_)
@@ -155,71 +116,29 @@ void frmPurchase::buildLayout()
     };
     connect(cboRateInclusive, &QComboBox::editTextChanged, this, rateInclusiveChanged);
     connect(cboRateInclusive, &QComboBox::textActivated, this, rateInclusiveChanged);
+    // Widths the user drags are kept for the next time the window opens.
+    connect(msg->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { saveGridLayout(); });
+    // Right button: the default widths, when the user wants them back.
+    msg->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(msg, &QWidget::customContextMenuRequested, this, [this](const QPoint&) {
+        if (sd::AskYesNo(QStringLiteral("Do you want to restore columwidth to default")))
+            restoreDefaultWidths();
+    });
+    connect(msg, &QTableWidget::cellDoubleClicked, this, &frmPurchase::gridDoubleClicked);
 
-    auto* foot = new QHBoxLayout;
-    auto* boxes = new QFormLayout;
-    auto* labels = new QFormLayout;
-    auto box = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setAlignment(Qt::AlignRight);
-        return e;
-    };
-    txtDiscPer = box("txtDiscPer");
-    txtDiscountAmt = box("txtDiscountAmt");
-    txtCashDisc = box("txtCashDisc");
-    txtOtherExp = box("txtOtherExp");
-    txtEntryTax = box("txtEntryTax");
-    txtRoundOff = box("txtRoundOff");
-    txtCostFactor = box("txtCostFactor");
-    txtOrderDetails = new QLineEdit(this);
-    boxes->addRow(QStringLiteral("Bill Discount %"), txtDiscPer);
-    boxes->addRow(QStringLiteral("Bill Discount"), txtDiscountAmt);
-    boxes->addRow(QStringLiteral("Cash Discount"), txtCashDisc);
-    boxes->addRow(QStringLiteral("Freight"), txtOtherExp);
-    boxes->addRow(QStringLiteral("Entry Tax"), txtEntryTax);
-    boxes->addRow(QStringLiteral("Round Off"), txtRoundOff);
-    boxes->addRow(QStringLiteral("Cost Factor"), txtCostFactor);
-    boxes->addRow(QStringLiteral("Narration"), txtOrderDetails);
-    auto label = [this](const char* name) {
-        auto* l = new QLabel(QStringLiteral("0"), this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-    txtQtyTot = label("txtQtyTot");
-    txtAmount = label("txtAmount");
-    txtItemDisc = label("txtItemDisc");
-    txtTaxAmount = label("txtTaxAmount");
-    txtNetAmt = label("txtNetAmt");
-    txtBalance = label("txtBalance");
-    QFont big = txtBalance->font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    txtBalance->setFont(big);
-    txtBalance->setMinimumWidth(QFontMetrics(big).horizontalAdvance(QStringLiteral("9,99,99,99,999.00")));
-    labels->addRow(QStringLiteral("Qty"), txtQtyTot);
-    labels->addRow(QStringLiteral("Amount"), txtAmount);
-    labels->addRow(QStringLiteral("Item Discount"), txtItemDisc);
-    labels->addRow(QStringLiteral("Tax"), txtTaxAmount);
-    labels->addRow(QStringLiteral("Net Amount"), txtNetAmt);
-    labels->addRow(QStringLiteral("Bill Amount"), txtBalance);
-    foot->addLayout(boxes);
-    foot->addStretch();
-    foot->addLayout(labels);
-    top->addLayout(foot);
-    auto* buttons = new QHBoxLayout;
-    cmdSave_ = new QPushButton(QStringLiteral("Save [F5]"), this);
-    cmdREfresh = new QPushButton(QStringLiteral("Refresh [F8]"), this);
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    buttons->addStretch();
-    buttons->addWidget(cmdREfresh);
-    buttons->addWidget(cmdSave_);
-    buttons->addWidget(cmdClose);
-    top->addLayout(buttons);
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave(); });
     connect(cmdREfresh, &QPushButton::clicked, this, [this] { cmdREfreshClick(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [] {
+        sd::ShowInfo(QStringLiteral("Printing a purchase is not available in this window yet."));
+    });
+    connect(cmdQS, &QPushButton::clicked, this, [this] { fraSearchSales->setVisible(!fraSearchSales->isVisible()); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExportClick(); });
+    connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImportClick(); });
+    connect(CmdSettings, &QPushButton::clicked, this, [this] { CmdSettingsClick(); });
+    connect(cmdUserLogs, &QPushButton::clicked, this, [this] { cmdUserLogsClick(); });
+    connect(cmdEditWindow, &QPushButton::clicked, this, [this] { cmdEditWindowClick(); });
 
     for (QLineEdit* e : {txtCashDisc, txtOtherExp, txtEntryTax, txtRoundOff, txtCostFactor})
         connect(e, &QLineEdit::textEdited, this, [this] { CalcAmounts(); });
@@ -238,6 +157,13 @@ void frmPurchase::buildLayout()
         CalcAmounts();
     });
     connect(chkeditSratePer, &QCheckBox::toggled, this, [this] { showSRatePerColumn(); });
+    connect(cboMOP, &QComboBox::activated, this, [this](int index) {
+        sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("PurchaseMOP"),
+                                  QString::number(index));
+        v_.Changed = true;
+    });
+    for (QDateEdit* d : {dtpVchDate, dtpStockdate})
+        connect(d, &QDateEdit::userDateChanged, this, [this] { v_.Changed = true; });
     connect(cboTaxMode, &QComboBox::activated, this, [this] {
         readHeader();
         if (v_.Balance != 0 && sd::AskYesNo(QStringLiteral("Do you want to change tax percentages automatically. it may "
@@ -245,7 +171,6 @@ void frmPurchase::buildLayout()
             PurchaseCalc(v_, vch_).ChangeTaxPercentages(db());
         CalcAmounts();
     });
-    resize(1100, 650);
 }
 
 QList<QWidget*> frmPurchase::editorsFor(int row)
@@ -318,93 +243,165 @@ void frmPurchase::checkRateInclusive(int row)
         sd::MsgBox(QStringLiteral("Please Enter Yes Or No"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
 }
 
-void frmPurchase::showSRatePerColumn()
-{
-    // The margin column is there with automatic sales rates; it is edited with "Edit SRate %".
-    msg->setColumnHidden(colSRatePer, !chkAutoCalcSRate->isChecked());
-    if (chkAutoCalcSRate->isChecked())
-        msg->setColumnWidth(colSRatePer, 60);
-}
 
-bool frmPurchase::LoadWindow(const QString& vchType, bool editMode, qint64 id)
+bool frmPurchase::LoadWindow(const QString& vchType, bool editMode, qint64 id, const QString& AdnlRefNO,
+                             bool SupressUserPermission, qint64 SelItemID, bool SupressBeginTrans)
 {
+    Q_UNUSED(AdnlRefNO);
+    Q_UNUSED(SelItemID);
     Q_UNUSED(id);
     if (editMode) {
+        // Reopening a saved purchase comes with the navigation; until then it is said plainly.
         sd::ShowInfo(QStringLiteral("Please select an existing purchase"));
         return false;
     }
-    // A user type is found by its own name: its kind id alone would be 0.
-    const auto row = db().first(QStringLiteral("SELECT VchTypeID FROM tblVchType WHERE VchType = ? OR "
-                                               "REPLACE(VchType, ' ', '') = ?"),
-                                {vchType, vchType});
-    if (!row) {
-        sd::ShowWarning(QStringLiteral("The voucher type ") + vchType + QStringLiteral(" was not found."));
-        return false;
+    try {
+        bLNsUPRESSbEGINTRANS = SupressBeginTrans;
+        blnSupressUserPermission = SupressUserPermission;
+        const int kind = VchKind::IdOfName(vchType);
+        if (kind == 0 && !db().scalar(QStringLiteral("SELECT VchTypeID FROM tblVchType WHERE VchType = ? OR "
+                                                     "REPLACE(VchType, ' ', '') = ?"),
+                                      {vchType, vchType})
+                              .isValid()) {
+            sd::ShowWarning(QStringLiteral("The voucher type ") + vchType + QStringLiteral(" was not found."));
+            return false;
+        }
+        // Every purchase kind is checked under its own name (the old window checked two of them).
+        if (!SupressUserPermission) {
+            if (!mdlControlManager::CheckPermission(mdlRights::Open, vchType, false, AppState.gdtAppDate))
+                return false;
+        }
+        vch_.blnEditMode = false;
+        SetWindow(vchType);
+        if (!vch_.blnFound && kind == 0) {
+            sd::ShowWarning(QStringLiteral("The voucher type ") + vchType + QStringLiteral(" was not found."));
+            return false;
+        }
+        dtpVchDate->setEnabled(SupressUserPermission ||
+                               (mdlControlManager::CheckPermission(mdlRights::DateEditable, vchType, true) &&
+                                !vch_.BLNDisableDateEditing));
+        setProperty("Tag", SupressUserPermission ? QStringLiteral("True") : QStringLiteral("False"));
+        lblInvNo->setText(QStringLiteral("Inv &No:"));
+        lblInvNo->setBuddy(txtVchNo);
+        lblPArty->setText(QStringLiteral("S&upplier [F12]:"));
+        lblPArty->setBuddy(cboParty);
+        lblBalanceAmt->setText(QStringLiteral("Amount:"));
+        for (QWidget* e : std::initializer_list<QWidget*>{txtfloat, txtSerialNo, cbo})
+            e->hide();
+        cboParty->clear();
+        for (const sd::Row& l :
+             db().rows(QStringLiteral("SELECT LID, LName FROM tblLedger WHERE LID >= 100 ORDER BY LName")))
+            cboParty->addItem(l.text(QStringLiteral("LName")), l.id(QStringLiteral("LID")));
+        newEntry(false);
+        cboInvScheme->setCurrentIndex(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + vchType,
+                                                               QStringLiteral("cboInvScheme"), QStringLiteral("0"))
+                                          .toInt());
+        v_.Changed = false;
+        cmdSave_->setEnabled(true);
+        return true;
+    } catch (const std::exception& e) {
+        cmdSave_->setEnabled(true);
+        sd::MsgBox(QString::fromUtf8(e.what()));
+        return true;
     }
-    vch_ = VchTypeClass();
-    vch_.VchTypeID = row->integer(QStringLiteral("VchTypeID"));
-    mdlStock::FillVchTypeClass(db(), vch_.VchTypeID, vch_);
-    if (!mdlControlManager::CheckPermission(mdlRights::New, vch_.VchType, false, AppState.gdtAppDate))
-        return false;
-    setWindowTitle(vch_.VchType + QStringLiteral("(") + vch_.Description + QStringLiteral(")"));
-    msg->setColumnHidden(colSlNo, false);
-    for (int c : {colSerialNos, colPackInBox, colRateInclusive, colSRatePer, colAssValue, colEDPer, colEDAmt, colEDCess,
-                  colCessPer, colCessAmt, colFreeTax, colMRPPer, colHSerialNos, colUsedBatch, colMnfBatch, colTaxOnMRP,
-                  colBatchHidden, colBoardRate, colMfgBarcode, colExpiryFlag, colExpiryDays, colLocked})
-        msg->setColumnHidden(c, true);
-    msg->setColumnHidden(colRateInclusive, !vch_.BlnChangeTaxInclExcl);
-    showSRatePerColumn();
-    msg->setColumnHidden(colBatchCode, !AppState.gblnBatchCode);
-    msg->setColumnHidden(colMfgDate, !AppState.gblnExpiry);
-    msg->setColumnHidden(colExpiry, !AppState.gblnExpiry);
-    cboParty->clear();
-    for (const sd::Row& l : db().rows(QStringLiteral("SELECT LID, LName FROM tblLedger WHERE LID >= 100 ORDER BY LName")))
-        cboParty->addItem(l.text(QStringLiteral("LName")), l.id(QStringLiteral("LID")));
-    newEntry();
-    return true;
 }
 
 void frmPurchase::cmdREfreshClick()
 {
+    if (cboInvScheme->currentIndex() < 0 && cboInvScheme->count() > 0)
+        cboInvScheme->setCurrentIndex(0);
     cboMOP->setCurrentIndex(qBound(0, vch_.DEFMOPID, 1));
     cboTaxMode->setCurrentIndex(AppState.gblnTaxEnabled ? qBound(0, vch_.DEFTAXMODEID, kTaxModes - 1) : 0);
     cboTaxMode->setEnabled(!vch_.BLNLOCKTAXMODE);
     cboMOP->setEnabled(!vch_.BLNLOCKMOP);
-    dtpVchDate->setEnabled(!vch_.BLNDisableDateEditing);
+    if (vch_.BLNDisableDateEditing)
+        dtpVchDate->setEnabled(false);
+    cboInvScheme->setEnabled(!vch_.BLNLOCKPRINT);
 }
 
-void frmPurchase::newEntry()
+void frmPurchase::newEntry(bool blnFromDeliveryNote)
 {
-    v_.clear();
-    v_.VchDate = v_.StockDate = AppState.gdtAppDate;
-    dtpVchDate->setDate(v_.VchDate);
-    dtpStockdate->setDate(v_.StockDate);
-    // The number the voucher will most likely take; the save draws it again under its lock.
-    const qint64 next = mdlControlManager::GetNextID(db(), QStringLiteral("tblPurchase"), QStringLiteral("AutoNumber"),
-                                                     QStringLiteral("VchType = ?"), {vch_.VchType});
-    const bool locked = vch_.numberingCode == 0;
-    txtVchNo->setText(locked || vch_.numberingCode == 1 ? vch_.Prefix + QString::number(next) : QString());
-    txtVchNo->setEnabled(!locked);
-    txtRefNo->setText(QString::number(next));
-    for (QLineEdit* e : {txtDiscPer, txtDiscountAmt, txtCashDisc, txtOtherExp, txtEntryTax, txtRoundOff, txtCostFactor,
-                         txtOrderDetails})
-        e->clear();
-    const int supplier = cboParty->findData(101);
-    cboParty->setCurrentIndex(supplier >= 0 ? supplier : 0);
-    cmdREfreshClick();
-    filling_ = true;
-    msg->setRowCount(2);
-    msg->setRowHidden(0, true);  // the engine's caption row
-    for (int c = 0; c < kCols; ++c)
-        msg->setItem(1, c, new QTableWidgetItem);
-    filling_ = false;
-    CalcAmounts();
-    v_.Changed = false;
-    if (txtVchNo->isEnabled())
-        txtVchNo->setFocus();
-    else
-        msg->setFocus();
-    msg->setCurrentCell(1, colItemCode);
+    try {
+        filling_ = true;
+        msg->setRowCount(2);
+        msg->setRowHidden(0, true);  // the engine's caption row
+        for (int c = 0; c < kCols; ++c)
+            msg->setItem(1, c, new QTableWidgetItem);
+        filling_ = false;
+        mskdate->hide();
+        const qint64 party = v_.PartyID;
+        const QString partyName = v_.Party;
+        const QString typedNo = txtVchNo->text();
+        v_.clear();
+        if (blnFromDeliveryNote) {
+            v_.PartyID = party;
+            v_.Party = partyName;
+        } else {
+            const int supplier = cboParty->findData(101);
+            cboParty->setCurrentIndex(supplier >= 0 ? supplier : -1);
+            lstReceiptNote->clear();
+        }
+        for (QLineEdit* e : {txtDiscountAmt, txtDiscPer, txtfloat, txtCashDisc, txtRefNo, txtOrderDetails, txtOtherExp,
+                             txtEntryTax, txtCessOnTax, cbo})
+            e->clear();
+        txtBalance->clear();
+        txtSaleAmt->clear();
+        txtTaxAmount->clear();
+        for (QLabel* l : {txtExciseDutyTot, txtEDCessTot, txtAsseableValue, txtTaxableAmt, txtQtyTot, txtAccountsAdd,
+                          txtAccountsBalance, txtAccountsMinus})
+            l->setText(QStringLiteral("0"));
+        txtRoundOff->setText(QStringLiteral("0"));
+        txtTaxableAmt->setProperty("Tag", 0);
+        dtpStockdate->setDate(AppState.gdtAppDate);
+        msgAccounts->setRowCount(2);
+        msgAccounts->clearContents();
+        for (QWidget* e : std::initializer_list<QWidget*>{txtfloat, cbo})
+            e->hide();
+        cboMOP->setCurrentIndex(qBound(0, vch_.DEFMOPID, 1));
+
+        v_.VchNo = typedNo;
+        v_.newNumbers(db(), vch_);
+        txtVchNo->setProperty("Tag", v_.InvID);
+        txtVchNo->setText(v_.VchNo);
+        txtVchNo->setEnabled(v_.VchNoEnabled);
+        txtRefNo->setText(v_.RefNo);
+        lngbatchCode = v_.LastBatchID;
+
+        const bool tax = AppState.gblnTaxEnabled;
+        for (QWidget* w : std::initializer_list<QWidget*>{lblEntryTax, txtEntryTax, txtTaxAmount, lblTaxableCaption,
+                                                          txtTaxableAmt})
+            w->setVisible(tax);
+        if (!tax) {
+            msg->setColumnHidden(colTaxable, true);
+            msg->setColumnHidden(colTaxAmt, true);
+        }
+        if (txtVchNo->isEnabled() && txtVchNo->isVisible())
+            txtVchNo->setFocus();
+        lstOrderProcessing->clear();
+        lstOrderProcessing->addItem(QStringLiteral("<None>"));
+        lstOrderProcessing->setCurrentRow(0);
+        tabPurchase->setTabVisible(TabAdvanced, true);
+        tabPurchase->setCurrentIndex(TabGeneral);
+        if (vch_.blnExtraAccounts)
+            v_.Accounts = mdlAccounts::LoadLastExtraAccounts(db(), vch_.VchType);
+        msgAccounts->setRowCount(int(v_.Accounts.size()) + 2);
+        for (int r = 0; r < v_.Accounts.size(); ++r) {
+            const auto& a = v_.Accounts[r];
+            const QStringList cells = {QString::number(r + 1), a.LedgerName, a.ApplyOn, a.BaseValue, a.AddSub,
+                                       mdlMain::NumberText(a.Percentage), fmt(a.Amount)};
+            for (int c = 0; c < cells.size(); ++c)
+                msgAccounts->setItem(r + 1, c, new QTableWidgetItem(cells[c]));
+            books::ui::setRowData(msgAccounts, r + 1, a.LedgerID);
+        }
+        CalcAmounts();
+        v_.Changed = false;
+        msg->setCurrentCell(1, colItemCode);
+        if (!txtVchNo->isEnabled())
+            msg->setFocus();
+    } catch (const std::exception& e) {
+        filling_ = false;
+        sd::ShowWarning(QString::fromUtf8(e.what()));
+    }
 }
 
 void frmPurchase::readHeader()
@@ -426,6 +423,9 @@ void frmPurchase::readHeader()
     v_.DiscPer = txtDiscPer->text();
     v_.DiscountAmt = txtDiscountAmt->text();
     v_.AutoCalcSRate = chkAutoCalcSRate->isChecked();
+    v_.EditSRatePer = chkeditSratePer->isChecked();
+    v_.CessOnTax = boxValue(txtCessOnTax);
+    v_.LastBatchID = lngbatchCode;
     // The grid's rows as the engine keeps them: the window's rows are the voucher's.
     sales::ItemGrid& g = v_.msg;
     while (g.rows() < msg->rowCount())
@@ -466,6 +466,14 @@ void frmPurchase::showVoucher()
     txtTaxAmount->setText(fmt(v_.TaxAmount));
     txtNetAmt->setText(fmt(v_.NetAmt));
     txtBalance->setText(fmt(v_.Balance));
+    txtGrossAmount->setText(fmt(v_.GrossAmount));
+    txtTaxableAmt->setText(fmt(v_.TaxableAmt));
+    txtNTaxableAmt->setText(fmt(v_.NTaxableAmt));
+    txtCessDisp->setText(fmt(v_.CessDisp));
+    txtSaleAmt->setText(fmt(v_.SaleAmt));
+    txtAsseableValue->setText(fmt(v_.AssValue));
+    txtExciseDutyTot->setText(fmt(v_.ExciseDutyTot));
+    txtEDCessTot->setText(fmt(v_.EDCessTot));
     filling_ = false;
 }
 
@@ -533,6 +541,8 @@ bool frmPurchase::cmdSave()
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
     CalcAmounts();
     PurchaseSave save(db(), v_, vch_);
+    save.bLNsUPRESSbEGINTRANS = bLNsUPRESSbEGINTRANS;
+    save.windowSnapshot = mdlGridPrint::SerializeWindow(this);
     cmdSave_->setEnabled(false);
     const PurchaseSave::Result r = save.cmdSave();
     cmdSave_->setEnabled(true);
@@ -554,52 +564,41 @@ bool frmPurchase::cmdSave()
     return true;
 }
 
-void frmPurchase::keyPressEvent(QKeyEvent* e)
-{
-    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    switch (e->key()) {
-    case Qt::Key_F5: cmdSave(); return;
-    case Qt::Key_F8: cmdREfreshClick(); return;
-    case Qt::Key_F9:
-        msg->setFocus();
-        msg->setCurrentCell(qMax(1, msg->rowCount() - 1), colItemCode);
-        return;
-    case Qt::Key_F7: sd::ShowInfo(QStringLiteral("Please select an existing purchase")); return;
-    case Qt::Key_F3:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        sd::ShowInfo(QStringLiteral("Moving between saved purchases is not available in this window yet."));
-        return;
-    case Qt::Key_Delete:
-        if (mods == Qt::AltModifier) {
-            removeLine();
-            return;
-        }
-        break;
-    case Qt::Key_Escape: close(); return;
-    default: break;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void frmPurchase::closeEvent(QCloseEvent* e)
-{
-    if (hasLines() &&
-        !sd::AskYesNo(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"))) {
-        e->ignore();
-        return;
-    }
-    e->accept();
-}
-
 namespace purchase {
 
 void registerWindows()
 {
+    // A purchase deleted for another window (the Edit Window): its right under its own type with
+    // its date, the question, and the whole voucher in one unit of work with its log row.
+    sd::registerVoucherDeleter(QStringLiteral("frmPurchase"), [](const sd::OpenRequest& r) {
+        sd::Db& d = db();
+        PurchaseVoucher v;
+        VchTypeClass vch;
+        if (!PurchaseSave::LoadHeader(d, r.id, v)) {
+            sd::MsgBox(QStringLiteral("Please select an existing purchase"), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+            return sd::DeleteOutcome::NotDeleted;
+        }
+        const QString type = d.scalar(QStringLiteral("SELECT VchType FROM tblPurchase WHERE InvId = ?"), {r.id}).toString();
+        int id = VchKind::IdOfName(type);
+        if (id == 0)
+            id = d.scalar(QStringLiteral("SELECT VchTypeID FROM tblVchType WHERE VchType = ?"), {type}).toInt();
+        vch.VchTypeID = id;
+        mdlStock::FillVchTypeClass(d, id, vch);
+        vch.VchType = type;
+        if (!mdlControlManager::CheckPermission(mdlRights::Delete, type, false, v.VchDate))
+            return sd::DeleteOutcome::NotDeleted;
+        if (sd::MsgBox(QStringLiteral("Are  you sure to Delete this purchase"), sd::MsgButtons::YesNo,
+                       sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
+            return sd::DeleteOutcome::NotDeleted;
+        return PurchaseSave::DeleteEntry(d, vch, v) ? sd::DeleteOutcome::Deleted : sd::DeleteOutcome::NotDeleted;
+    });
     sd::registerWindow(QStringLiteral("frmPurchase"), [](const sd::OpenRequest& req) -> QWidget* {
         const QString vchType = req.options.value(QStringLiteral("VchTypeName"), req.vchType).toString();
         auto* w = new frmPurchase;
-        if (!w->LoadWindow(vchType, req.editMode, req.id)) {
+        if (!w->LoadWindow(vchType, req.editMode, req.id, QString(),
+                           req.options.value(QStringLiteral("blnSupressUserPermission")).toBool(),
+                           req.options.value(QStringLiteral("SelItemID")).toLongLong(),
+                           req.options.value(QStringLiteral("bLNsUPRESSbEGINTRANS")).toBool())) {
             delete w;
             return nullptr;
         }

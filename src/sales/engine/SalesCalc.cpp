@@ -336,23 +336,31 @@ void SalesCalc::CalcAccounts()
 
 QString SalesCalc::GetTaxSplitString(const ItemGrid& msg)
 {
+    return GetTaxSplitString(msg, {colTaxPer, colTaxableAmt, colTaxAmt});
+}
+
+QString SalesCalc::GetTaxSplitString(const ItemGrid& msg, const TaxSplitColumns& cols)
+{
     // Rates in the order the lines first bring them; a line without tax is no rate.
     QVector<double> rates;
     for (int r = 1; r < msg.rows(); ++r) {
-        const double per = msg.num(r, colTaxPer);
+        const double per = msg.num(r, cols.taxPer);
         if (per > 0 && !rates.contains(per))
             rates << per;
     }
     QString text;
     for (const double per : rates) {
-        double taxable = 0, tax = 0;
+        double taxable = 0, tax = 0, cess = 0;
         for (int r = 1; r < msg.rows(); ++r)
-            if (msg.num(r, colTaxPer) == per) {
-                taxable += msg.num(r, colTaxableAmt);
-                tax += msg.num(r, colTaxAmt);
+            if (msg.num(r, cols.taxPer) == per) {
+                taxable += msg.num(r, cols.taxable);
+                tax += msg.num(r, cols.tax);
+                if (cols.cess >= 0)
+                    cess += msg.num(r, cols.cess);
             }
         text += money::plain(per) + QStringLiteral(" % Taxable : ") + fmtAmt(taxable) + QStringLiteral(" Tax : ") +
-                fmtAmt(tax) + QStringLiteral("\r\n");
+                fmtAmt(tax) + (cess > 0 ? QStringLiteral(" Cess : ") + money::plain(cess) : QString()) +
+                QStringLiteral("\r\n");
     }
     return text;
 }

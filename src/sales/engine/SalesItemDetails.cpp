@@ -114,11 +114,16 @@ QStringList SalesLines::GetExactProfit() const
 
 double SalesLines::GetSavings(const ItemGrid& msg)
 {
+    return GetSavings(msg, colQty, colMRP, colRate, true);
+}
+
+double SalesLines::GetSavings(const ItemGrid& msg, int colQtyAt, int colMRPAt, int colRateAt, bool onlyWithMRP)
+{
     double saved = 0;
     for (int r = 1; r < msg.rows() - 1; ++r) {
-        const double mrp = msg.num(r, colMRP);
-        if (mrp > 0)
-            saved += msg.num(r, colQty) * mrp - msg.num(r, colQty) * msg.num(r, colRate);
+        const double mrp = msg.num(r, colMRPAt);
+        if (mrp > 0 || !onlyWithMRP)
+            saved += msg.num(r, colQtyAt) * mrp - msg.num(r, colQtyAt) * msg.num(r, colRateAt);
     }
     return saved;
 }

@@ -44,6 +44,8 @@ public:
     QStringList GetExactProfit() const;
     // What the customer saves against the MRP: Qty x (MRP - Rate) over the lines with an MRP.
     static double GetSavings(const ItemGrid& msg);
+    // The same over other columns; without onlyWithMRP every line counts.
+    static double GetSavings(const ItemGrid& msg, int colQtyAt, int colMRPAt, int colRateAt, bool onlyWithMRP);
 
     // The batch combo of row r: the batch keys of its item, in stock for a new bill (all of them
     // while a bill is edited or comes from delivery notes), by code and highest MRP first.

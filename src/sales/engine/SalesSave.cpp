@@ -510,28 +510,33 @@ bool SalesSave::stockQuestions()
 
 void SalesSave::summariseItems(ItemGrid& g)
 {
+    summariseItems(g, {colSlNo, colItemName, colMRP, colRate, colItemDiscPer, colQty, colTaxPer,
+                       {colQty, colFree, colItemDiscAmt, colBillDiscount, colTaxAmt, colTaxableAmt, colNetAmt, colCessAmt}});
+}
+
+void SalesSave::summariseItems(ItemGrid& g, const MergeColumns& cols)
+{
     const int last = g.rows() - 2;
     for (int i = 1; i <= last; ++i) {
-        if (g.rowData(i) <= 0 || g.text(i, colItemName) == u"DELETE")
+        if (g.rowData(i) <= 0 || g.text(i, cols.itemName) == u"DELETE")
             continue;
         for (int j = i + 1; j <= last; ++j) {
-            if (g.text(j, colItemName).trimmed() != g.text(i, colItemName).trimmed() ||
-                g.num(j, colMRP) != g.num(i, colMRP) || g.num(j, colRate) != g.num(i, colRate) ||
-                g.num(j, colItemDiscPer) != g.num(i, colItemDiscPer) || g.num(j, colQty) <= 0)
+            if (g.text(j, cols.itemName).trimmed() != g.text(i, cols.itemName).trimmed() ||
+                g.num(j, cols.mrp) != g.num(i, cols.mrp) || g.num(j, cols.rate) != g.num(i, cols.rate) ||
+                g.num(j, cols.discPer) != g.num(i, cols.discPer) || g.num(j, cols.qty) <= 0)
                 continue;
-            for (int c : {int(colQty), int(colFree), int(colItemDiscAmt), int(colBillDiscount), int(colTaxAmt),
-                          int(colTaxableAmt), int(colNetAmt), int(colCessAmt)})
+            for (int c : cols.summed)
                 g.setText(i, c, money::plain(g.num(i, c) + g.num(j, c)));
-            g.setText(i, colTaxPer, money::plain(g.num(i, colTaxPer)));
-            g.setText(j, colItemName, QStringLiteral("DELETE"));
-            g.setText(j, colQty, QStringLiteral("0"));
+            g.setText(i, cols.taxPer, money::plain(g.num(i, cols.taxPer)));
+            g.setText(j, cols.itemName, QStringLiteral("DELETE"));
+            g.setText(j, cols.qty, QStringLiteral("0"));
         }
     }
     for (int r = last; r >= 1; --r)
-        if (g.text(r, colItemName) == u"DELETE")
+        if (g.text(r, cols.itemName) == u"DELETE")
             g.removeRow(r);
     for (int r = 1; r < g.rows() - 1; ++r)
-        g.setText(r, colSlNo, QString::number(r));
+        g.setText(r, cols.slNo, QString::number(r));
 }
 
 SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)

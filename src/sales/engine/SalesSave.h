@@ -45,6 +45,13 @@ public:
 
     // Merges lines of one item name, MRP, rate and item discount into the first of them.
     static void summariseItems(ItemGrid& g);
+    // The same over another grid's columns: lines match on name, MRP, rate and item discount
+    // percent; summed are added up, taxPer rewritten as its plain number.
+    struct MergeColumns {
+        int slNo, itemName, mrp, rate, discPer, qty, taxPer;
+        QVector<int> summed;
+    };
+    static void summariseItems(ItemGrid& g, const MergeColumns& cols);
 
     // The debit balance of a ledger up to AsOnDate, leaving out one voucher's rows.
     static double GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsOnDate, const QString& ExcludeVchNo,

@@ -35,6 +35,14 @@ QStringList SerialNosForPosting(const QString& stored)
     return out;
 }
 
+QString CutIntoPieces(const QString& text, int width, QChar mark)
+{
+    QString out;
+    for (qsizetype at = 0; width > 0 && at < text.size(); at += width)
+        out += mark + text.mid(at, width).trimmed();
+    return out;
+}
+
 QString GetSerialNumbers(QString& strSerialNo, int IntChars)
 {
     strSerialNo.replace(QStringLiteral(" :"), QStringLiteral(", "));
@@ -42,8 +50,7 @@ QString GetSerialNumbers(QString& strSerialNo, int IntChars)
     if (IntChars <= 0 || strSerialNo.size() <= IntChars) {
         out = strSerialNo;
     } else {
-        for (qsizetype at = 0; at < strSerialNo.size(); at += IntChars)
-            out += u',' + strSerialNo.mid(at, IntChars).trimmed();
+        out = CutIntoPieces(strSerialNo, IntChars, u',');
     }
     if (out.startsWith(QChar(0x00A3)))
         out.remove(0, 1);

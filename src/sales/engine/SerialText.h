@@ -23,5 +23,7 @@ QStringList SerialNosForPosting(const QString& stored);
 // is cut into pieces of IntChars characters, each trimmed and preceded by ",". strSerialNo keeps
 // the replaced text, as the print reads it again.
 QString GetSerialNumbers(QString& strSerialNo, int IntChars);
+// The text cut into consecutive pieces of width characters, each trimmed and preceded by mark.
+QString CutIntoPieces(const QString& text, int width, QChar mark);
 
 }  // namespace sales

@@ -1,0 +1,101 @@
+// The voucher navigation of the order and counter windows over 200,000 vouchers each in
+// tblOrder and tblSales (500 a day, four computers): the bill list of the last day for this
+// computer, and one step up and one step down from a voucher in the middle.
+#include "counter/VoucherNavigation.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kVouchers = 200000, kPerDay = 500;
+const QDate kFirstDay(2025, 1, 1);
+
+struct Company {
+    explicit Company(sd::Engine e) : scratch(e)
+    {
+        sd::Db& db = scratch.db();
+        sd::Transaction tx(db);
+        for (int first = 1; first <= kVouchers; first += 500) {
+            QStringList orders, sales;
+            sd::Params po, ps;
+            for (int i = first; i < first + 500 && i <= kVouchers; ++i) {
+                const QDate d = kFirstDay.addDays((i - 1) / kPerDay);
+                const QString computer = QStringLiteral("DESK%1").arg(i % 4);
+                orders << QStringLiteral("(?, ?, ?, ?, 'SalesOrder', ?, 100)");
+                po << i << QString::number(i) << i << d << computer;
+                sales << QStringLiteral("(?, ?, ?, ?, 'POS Billing', ?, 100)");
+                ps << i << QString::number(i) << i << d << computer;
+            }
+            db.exec("INSERT INTO tblOrder (InvId, InvNo, AutoNum, InvDate, VchType, ComputerName, BillAmt) VALUES " +
+                        orders.join(','),
+                    po);
+            db.exec("INSERT INTO tblSales (InvId, InvNo, AutoNum, InvDate, VchType, ComputerName, BillAmt) VALUES " +
+                        sales.join(','),
+                    ps);
+        }
+        tx.commit();
+        if (db.isPostgres())
+            db.exec("ANALYZE");
+    }
+    sdtest::ScratchDb scratch;
+};
+
+// Made once per engine and kept to the end of the program.
+Company* company(sd::Engine e)
+{
+    static Company* co[2] = {nullptr, nullptr};
+    Company*& c = co[e == sd::Engine::SQLite ? 0 : 1];
+    if (!c)
+        c = new Company(e);
+    return c;
+}
+
+// range(0): engine; range(1): 0 order window, 1 counter window; range(2): 0 list, 1 up, 2 down.
+void BM_Navigation(benchmark::State& state)
+{
+    const auto engine = static_cast<sd::Engine>(state.range(0));
+    if (engine == sd::Engine::PostgreSQL && !sdtest::pgAvailable()) {
+        state.SkipWithError("PostgreSQL is not running");
+        return;
+    }
+    const bool order = state.range(1) == 0;
+    const counter::NavigationConfig& cfg = counter::navigationFor(order ? counter::NavWindow::Order
+                                                                        : counter::NavWindow::Counter);
+    const QString type = order ? QStringLiteral("SalesOrder") : QStringLiteral("POS Billing");
+    sd::Db& db = company(engine)->scratch.db();
+    const QDate lastDay = kFirstDay.addDays((kVouchers - 1) / kPerDay);
+    for (auto _ : state) {
+        switch (state.range(2)) {
+        case 0: {
+            const auto list = counter::BillList(db, cfg, type, lastDay, QStringLiteral("DESK1"));
+            if (list.size() < 100)
+                state.SkipWithError("the day's vouchers were not listed");
+            break;
+        }
+        default:
+            if (!counter::Step(db, cfg, type, kVouchers / 2, state.range(2) == 1))
+                state.SkipWithError("no voucher found");
+        }
+    }
+    static const char* const what[] = {"day list", "step up", "step down"};
+    state.SetLabel((engine == sd::Engine::SQLite ? "SQLite " : "PostgreSQL ") + std::string(order ? "tblOrder " : "tblSales ") +
+                   what[state.range(2)]);
+}
+
+BENCHMARK(BM_Navigation)
+    ->ArgsProduct({{int(sd::Engine::SQLite), int(sd::Engine::PostgreSQL)}, {0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,162 @@
+#include "purchase/order/OrderPrint.h"
+
+#include "core/AmountInWords.h"
+#include "core/AppState.h"
+#include "core/Helpers.h"
+#include "core/Settings.h"
+#include "core/print/BillPrintRecord.h"
+#include "counter/BillRoutines.h"
+#include "platform/Registry.h"
+
+#include <QLocale>
+#include <QTime>
+
+namespace orders {
+
+namespace {
+QString plain(double v) { return mdlMain::NumberText(v); }
+bool systemOn(const QString& key)
+{
+    return mdlMain::ParseNumber(mdlMain::SystemSetting(key, false, QStringLiteral("0"))).value_or(0) != 0;
+}
+}  // namespace
+
+void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, const OrderPrintContext& ctx, bool TestPrint)
+{
+    BillPrintRecordType& P = BillPrintRecord;
+    sales::ItemGrid clone;
+    counter::FillGridForPrint(v.msg, clone, counter::orderColumns(), false);
+    const int room = clone.rows() + 200;
+    P.SizeLines(room + 1);
+
+    P.CashBill = mopText(v.MOP).toUpper();
+    P.InvDate = QLocale::c().toString(v.VchDate, QStringLiteral("dd/MMM/yy"));
+    P.InvNo = v.VchNo;
+    P.InvTime = ctx.printedAt.toString(QStringLiteral("hh:mm:ss AP"));
+    P.VchCaption = ctx.caption.toUpper();
+    P.ServiceTax = QStringLiteral("Service Tax @") + plain(s.ServiceTaxPer) + QStringLiteral("% : ") + fmtAmt(v.ServiceTax) +
+                   QStringLiteral(", Cess @") + plain(s.CessPer) + QStringLiteral("% on Service Tax : ") + fmtAmt(v.Cess);
+    P.PartyName = v.Party;
+    P.PartyAddress.clear();
+    P.PartyPhone.clear();
+    P.PartyTaxNo.clear();
+    try {
+        if (const auto l = db.first(QStringLiteral("SELECT Address, Phone, Fax FROM tblLedger WHERE LID = ?"), {v.PartyID})) {
+            const QString address = l->text(QStringLiteral("Address"));
+            P.PartyAddress = address.trimmed() == u"0" ? QString() : address;
+            P.PartyPhone = l->text(QStringLiteral("Phone"));
+            P.PartyTaxNo = l->text(QStringLiteral("Fax"));
+        }
+    } catch (const sd::DbError&) {
+    }
+    P.TermsOfDelivery = v.Terms;
+    P.BillAmount = AppState.gstrCompanyState.trimmed().toUpper() == u"KERALA"
+                       ? mdlMain::FormatNumber(v.Balance, QStringLiteral("#0.00"))
+                       : fmtAmt(v.Balance);
+    P.Discount = fmtAmt(sales::val(v.DiscountAmt));
+    P.DisPer = fmtAmt(sales::val(v.DiscPer));
+    P.ItemDiscount = fmtAmt(v.ItemDiscount);
+    P.OtherExpense = fmtAmt(v.OtherExp);
+    P.GrossAmount = fmtAmt(v.Gross + v.ItemDiscount);
+    P.TaxableTotal = fmtAmt(v.TaxableAmt);
+    P.TaxAmount = fmtAmt(v.TaxAmt);
+    P.CessAmount = fmtAmt(v.CessOnTax);
+    P.NetAmount = fmtAmt(v.NetAmt - v.CessOnTax);
+    QString words = AmountInWords::ToWords(sales::val(P.BillAmount), gblnLakhsCrores, AppState.gstrMajorCurrency,
+                                           AppState.gstrMinorCurrency, AppState.gblnArabCurrency);
+    for (int i = 0; i < 4; ++i) {
+        words.replace(QStringLiteral("  "), QStringLiteral(" "));
+        words.replace(QStringLiteral("   "), QStringLiteral(" "));
+    }
+    P.Inwords = words;
+    P.SalesMan = v.SalesManText();
+    P.Savings = plain(counter::GetSavings(v.msg, counter::orderColumns()));
+    P.MRPValue = fmtAmt(v.MRPValue);
+    if (sales::val(P.BillAmount) != 0)
+        P.CashDesk = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("CashDesk"));
+    const double O = sales::val(v.OutStanding), R = sales::val(v.Receipt);
+    P.OutstandingAmt = QStringLiteral("Previous Balance : ") + v.OutStanding + QStringLiteral("\r\n") + QString(10, u'-') +
+                       QStringLiteral("\r\nTotal Outstanding : ") + fmtAmt(O + v.Balance) + QStringLiteral("\r\n") +
+                       QString(10, u'=') + QStringLiteral("\r\nCurrent Receipt : ") + v.Receipt +
+                       QStringLiteral("\r\nCurrent Balance : ") + fmtAmt(O + v.Balance - R);
+    P.Narration = v.Narration;
+    P.RoundOff = fmtAmt(v.RoundOff);
+
+    const bool slNoUnder = systemOn(QStringLiteral("BLNSLNOUNDER") + v.MVchType);
+    const bool descriptionUnder = systemOn(QStringLiteral("BLNDescription") + v.MVchType);
+    double qtyTotal = 0, rateTotal = 0;
+    int n = 0;
+    auto put = [&](QStringList& field, const QString& text) {
+        if (n - 1 >= 0 && n - 1 < field.size())
+            field[n - 1] = text;
+    };
+    for (int i = 1; i <= clone.rows() - 2; ++i) {
+        ++n;
+        if (n > room)
+            break;
+        const sales::ItemGrid& g = clone;
+        put(P.SlNo, mdlMain::FormatNumber(g.num(i, colSlNo), QStringLiteral("#0")));
+        put(P.ScheduleNo, g.text(i, colScheduleNo).trimmed());
+        put(P.ItemName, TestPrint ? QStringLiteral("TestPrint") : g.text(i, colItemName2).trimmed());
+        put(P.ItemCode, TestPrint ? QStringLiteral("TestPrint") : g.text(i, colItemCode2).trimmed());
+        try {
+            put(P.RegionalName,
+                db.scalar(QStringLiteral("SELECT Malayalam FROM tblItemMaster WHERE ItemID = ?"), {g.rowData(i)}).toString());
+        } catch (const sd::DbError&) {
+        }
+        // An order line has no batch; its serial numbers come from their own column.
+        put(P.BatchCode, QString());
+        const QStringList numbers = storedSerials(g.text(i, colSerialNos)).split(QChar(0x00E6), Qt::SkipEmptyParts);
+        put(P.SerialNumber, numbers.join(QStringLiteral(", ")));
+        put(P.Description, g.text(i, colDescription).trimmed());
+        put(P.MRP, g.text(i, colMRP).trimmed());
+        put(P.Unit, g.text(i, colUnit).trimmed());
+        put(P.TaxPer, mdlMain::FormatNumber(g.num(i, colTaxPer), QStringLiteral("#0.0")));
+        double rate = 0, grossVal = 0;
+        if (g.text(i, colRateInclusive).trimmed().toUpper() == u"YES") {
+            const double c = g.num(i, colTaxOnMRP) == 1 && s.CessIncl == 1 ? s.CessPerCompany : 0;
+            rate = sales::val(mdlMain::FormatNumber(mdlMain::GetTaxExclusiveAmount(g.num(i, colRate), g.num(i, colTaxPer), c),
+                                                    QStringLiteral("#0.000000")));
+            const double c2 = g.num(i, colTaxOnMRP) == 1 ? s.CessPerCompany : 0;
+            grossVal = sales::val(fmtAmt(rate * g.num(i, colQty) + g.num(i, colTaxAmt) * c2 / 100));
+        } else {
+            rate = sales::val(fmtAmt(g.num(i, colRate)));
+            grossVal = sales::val(fmtAmt(g.num(i, colRate) * g.num(i, colQty)));
+        }
+        put(P.GrossVal, fmtAmt(grossVal));
+        put(P.Qty, fmtQty(g.num(i, colQty)));
+        put(P.FreeQty, fmtQty(g.num(i, colFree)));
+        qtyTotal += sales::val(fmtQty(g.num(i, colQty)));
+        rateTotal += rate;
+        put(P.DiscAmt, fmtAmt(g.num(i, colBillDisc)));
+        put(P.ItemDiscAmt, fmtAmt(g.num(i, colDiscAmt)));
+        put(P.ItemDisPer, fmtAmt(g.num(i, colDiscPer)));
+        put(P.NetVal, fmtAmt(grossVal - sales::val(fmtAmt(g.num(i, colBillDisc))) - sales::val(fmtAmt(g.num(i, colDiscAmt)))));
+        put(P.TaxAmt, fmtAmt(g.num(i, colTaxAmt)));
+        put(P.Total, fmtAmt(g.num(i, colAmount)));
+        put(P.TotalC, fmtAmt(g.num(i, colAmount)));
+        if (g.num(i, colAmount) == 0 && g.num(i, colQty) == 0)
+            put(P.Total, QStringLiteral("(S)-") + fmtAmt(g.num(i, colNetAmt)));
+        put(P.Rate, fmtAmt(rate));
+        if (ctx.schemeName != u"PrintDesigner" && (slNoUnder || descriptionUnder)) {
+            QString text = g.text(i, colItemName).trimmed();
+            if (descriptionUnder && !g.text(i, colDescription).trimmed().isEmpty())
+                text = g.text(i, colDescription).trimmed() + QStringLiteral(", ") + text;
+            const QStringList parts = counter::GetSerialNumbers(text, 30, counter::orderColumns()).split(QChar(0x00A3));
+            if (parts.size() >= 2) {
+                for (int k = 1; k < parts.size() && n < room; ++k) {
+                    ++n;
+                    put(P.ItemName, parts[k]);
+                }
+            } else if (!g.text(i, colItemName).trimmed().isEmpty() && n < room) {
+                ++n;
+                put(P.ItemName, g.text(i, colItemName).trimmed());
+            }
+        }
+    }
+    P.QtyTotal = plain(qtyTotal);
+    P.RateTotal = plain(rateTotal);
+    P.LineCount = n;
+}
+
+}  // namespace orders

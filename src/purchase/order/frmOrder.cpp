@@ -1,0 +1,1151 @@
+#include "purchase/order/frmOrder.h"
+
+#include "core/AppState.h"
+#include "core/Helpers.h"
+#include "core/Ids.h"
+#include "core/Settings.h"
+#include "core/db/Connections.h"
+#include "core/grid/GridCellEditor.h"
+#include "core/print/PrintService.h"
+#include "core/ui/Controls.h"
+#include "core/ui/LauncherHooks.h"
+#include "core/ui/WindowRegistry.h"
+#include "core/ui/WindowSnapshot.h"
+#include "core/users/Permission.h"
+#include "core/users/Rights.h"
+#include "counter/VoucherNavigation.h"
+#include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "platform/Tray.h"
+#include "purchase/order/OrderCalc.h"
+#include "purchase/order/OrderLines.h"
+#include "purchase/order/OrderPrint.h"
+#include "purchase/order/OrderSave.h"
+#include "shell/pickers/frmLedgerSubWindow.h"
+#include "shell/pickers/frmSubWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTime>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace orders;
+
+namespace {
+const char* const kCaptions[kCols] = {"No",       "Item Code", "Item Name", "MRP", "Qty", "Free", "Rate", "Dis%",
+                                      "Discount", "Tax%",      "Tax Amt",   "NetAmt", "", "",   "",     "",
+                                      "",         "",          "",          "",     "", "",   "",     "",
+                                      "",         "",          "",          "Amount", "", "",  "",     ""};
+
+sd::Db& db() { return sd::gcnCompany(); }
+
+double boxValue(const QLineEdit* e) { return mdlMain::ParseNumber(e->text()).value_or(0); }
+
+QLabel* valueLabel(QWidget* parent, const char* name)
+{
+    auto* l = new QLabel(QStringLiteral("0.00"), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+bool isSalesOrder(const QString& t) { return t.compare(kSalesOrder, Qt::CaseInsensitive) == 0; }
+}  // namespace
+
+frmOrder::frmOrder(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmOrder"));
+    setWindowTitle(QStringLiteral("Order"));
+    buildLayout();
+    // A new window starts from the settings and lists of the company.
+    s_ = OrderSettings::Read();
+    sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"), QString());
+}
+
+frmOrder::~frmOrder()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+    GridCellEditor::Detach(msg);
+}
+
+void frmOrder::buildLayout()
+{
+    auto* top = new QVBoxLayout(this);
+    auto* head = new QGridLayout;
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    txtVchNo = new QLineEdit(this);
+    txtVchNo->setObjectName(QStringLiteral("txtVchNo"));
+    txtVchNo->setMaximumWidth(140);
+    // Digits and Backspace only.
+    mdlControlManager::InstallKeyFilter(txtVchNo, [](int& key, QWidget* box) {
+        mdlControlManager::AllowNumericKey(key, box, true);
+    });
+    dtpVchDate = new QDateEdit(this);
+    dtpVchDate->setObjectName(QStringLiteral("dtpVchDate"));
+    dtpVchDate->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
+    dtpVchDate->setCalendarPopup(true);
+    txtParty = new QLineEdit(this);
+    txtParty->setObjectName(QStringLiteral("txtParty"));
+    lblAddress = new QLabel(this);
+    lblAddress->setObjectName(QStringLiteral("lblAddress"));
+    cboMOP = new QComboBox(this);
+    cboMOP->setObjectName(QStringLiteral("cboMOP"));
+    cboMOP->addItems({mopText(MopCash), mopText(MopCredit), mopText(MopCard)});
+    cboTaxMode = new QComboBox(this);
+    cboTaxMode->setObjectName(QStringLiteral("cboTaxMode"));
+    cboTaxMode->addItems({taxModeText(TaxNone), taxModeText(TaxVAT), taxModeText(TaxCST)});
+    cboPriceList = new QComboBox(this);
+    cboPriceList->setObjectName(QStringLiteral("cboPriceList"));
+    cboSalesMan = new QComboBox(this);
+    cboSalesMan->setObjectName(QStringLiteral("cboSalesMan"));
+    cboAgent = new QComboBox(this);
+    cboAgent->setObjectName(QStringLiteral("cboAgent"));
+    lblParty = label(QStringLiteral("C&ustomer [F12]"), txtParty);
+    head->addWidget(label(QStringLiteral("Inv &No:"), txtVchNo), 0, 0);
+    head->addWidget(txtVchNo, 0, 1);
+    head->addWidget(label(QStringLiteral("Date"), dtpVchDate), 0, 2);
+    head->addWidget(dtpVchDate, 0, 3);
+    head->addWidget(lblParty, 0, 4);
+    head->addWidget(txtParty, 0, 5, 1, 3);
+    head->addWidget(label(QStringLiteral("Mode of Payment"), cboMOP), 1, 0);
+    head->addWidget(cboMOP, 1, 1);
+    head->addWidget(label(QStringLiteral("Tax Mode"), cboTaxMode), 1, 2);
+    head->addWidget(cboTaxMode, 1, 3);
+    head->addWidget(lblAddress, 1, 4, 1, 4);
+    lblPriceList = label(QStringLiteral("Price List"), cboPriceList);
+    head->addWidget(lblPriceList, 2, 0);
+    head->addWidget(cboPriceList, 2, 1);
+    head->addWidget(label(QStringLiteral("Salesman"), cboSalesMan), 2, 2);
+    head->addWidget(cboSalesMan, 2, 3);
+    head->addWidget(label(QStringLiteral("Agent"), cboAgent), 2, 4);
+    head->addWidget(cboAgent, 2, 5);
+    UpDInvoiceUp = new QToolButton(this);
+    UpDInvoiceUp->setObjectName(QStringLiteral("UpDInvoiceUp"));
+    UpDInvoiceUp->setArrowType(Qt::UpArrow);
+    UpDInvoiceDown = new QToolButton(this);
+    UpDInvoiceDown->setObjectName(QStringLiteral("UpDInvoiceDown"));
+    UpDInvoiceDown->setArrowType(Qt::DownArrow);
+    cmdSearch = new QPushButton(QStringLiteral("Search"), this);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch->setToolTip(QStringLiteral("Left button: voucher search; other buttons: Edit Window"));
+    cmdSearch->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cmdSearch, &QWidget::customContextMenuRequested, this, [this] {
+        QVariantMap opts;
+        opts.insert(QStringLiteral("cboVchType"), v_.MVchType);
+        sd::launcher::OpenOrSay({QStringLiteral("frmEditWindow"), QStringLiteral("Edit Window"), QString(), false, 0, opts});
+    });
+    head->addWidget(UpDInvoiceUp, 0, 8);
+    head->addWidget(UpDInvoiceDown, 1, 8);
+    head->addWidget(cmdSearch, 2, 8);
+    top->addLayout(head);
+
+    msg = new QTableWidget(2, kCols, this);
+    msg->setObjectName(QStringLiteral("msg"));
+    QStringList caps;
+    for (const char* c : kCaptions)
+        caps << QString::fromLatin1(c);
+    msg->setHorizontalHeaderLabels(caps);
+    msg->verticalHeader()->hide();
+    msg->horizontalHeader()->setStretchLastSection(true);
+    msg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msg->setToolTip(QStringLiteral("Enter -  Move Forward | Shift+Enter - Move Backward |  Alt+Del - Remove | Alt + "
+                                   "ArrowKeys - Navigate (Use Alt key from batch code to move  qty column)"));
+    msg->setContextMenuPolicy(Qt::CustomContextMenu);
+    top->addWidget(msg, 1);
+    auto lineEditor = [this](const char* name) {
+        auto* e = new QLineEdit(msg->viewport());
+        e->setObjectName(QString::fromLatin1(name));
+        e->hide();
+        return e;
+    };
+    cbo = lineEditor("cbo");
+    txtfloat = lineEditor("txtfloat");
+    txtSerialNo = lineEditor("txtSerialNo");
+    // Digits, "-", "." and Backspace reach a figure's editor.
+    mdlControlManager::InstallKeyFilter(txtfloat, [](int& key, QWidget*) {
+        if (!(key == 8 || key == '-' || key == '.' || (key >= '0' && key <= '9')))
+            key = 0;
+    });
+    cbo->installEventFilter(this);
+    txtParty->installEventFilter(this);
+    GridCellEditor::Options gridKeys;
+    gridKeys.plainArrowsMove = true;
+    GridCellEditor::SetOptions(msg, gridKeys);
+    GridCellEditor::Attach(msg, [this](int row) { return editorsFor(row); });
+    connect(txtfloat, &QLineEdit::textEdited, this, [this](const QString& t) { floatTyped(t); });
+    connect(msg->model(), &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!filling_)
+            CalcAmounts();  // Alt+Delete took a line away
+    });
+    connect(msg, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        if (filling_ || row < 0)
+            return;
+        // Column 1 below an empty line: line entry is over.
+        if (col == colItemCode && row >= 1) {
+            bool empty = true;
+            for (int c = 1; c <= colDiscAmt; ++c)
+                if (QTableWidgetItem* it = msg->item(row, c); it && !it->text().trimmed().isEmpty())
+                    empty = false;
+            if (empty && row + 1 < msg->rowCount() - 1) {
+                txtNarration->setFocus();
+                return;
+            }
+        }
+        showItemHistory();
+    });
+    // The item name opens the item, unless serial numbers are tracked.
+    connect(msg, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        const QTableWidgetItem* it = msg->item(row, colItemCode);
+        const qint64 item = it ? it->data(Qt::UserRole).toLongLong() : 0;
+        if (col != colItemName || item == 0 || AppState.gintSerialNoMode != 0)
+            return;
+        sd::launcher::OpenOrSay({QStringLiteral("frmItem"), QStringLiteral("Item"), QString(), true, item, {}});
+    });
+    // The right button brings back the default widths.
+    connect(msg, &QWidget::customContextMenuRequested, this, [this] { applyColumnWidths(); });
+
+    tabSales = new QTabWidget(this);
+    tabSales->setObjectName(QStringLiteral("tabSales"));
+    tabSales->setMaximumHeight(170);
+    auto* general = new QWidget;
+    auto* g = new QGridLayout(general);
+    txtEsAmount = valueLabel(this, "txtEsAmount");
+    txtItemDiscount = valueLabel(this, "txtItemDiscount");
+    txtTaxableAmt = valueLabel(this, "txtTaxableAmt");
+    txtNTaxableAmt = valueLabel(this, "txtNTaxableAmt");
+    txtSTamt = valueLabel(this, "txtSTamt");
+    txtCessOnTax = valueLabel(this, "txtCessOnTax");
+    txtNetEsAmt = valueLabel(this, "txtNetEsAmt");
+    txtTotQty = valueLabel(this, "txtTotQty");
+    lblMRPValue = valueLabel(this, "lblMRPValue");
+    lblOutStanding = valueLabel(this, "lblOutStanding");
+    const std::pair<const char*, QLabel*> amounts[] = {
+        {"Gross", txtEsAmount},       {"Item Discount", txtItemDiscount}, {"Taxable", txtTaxableAmt},
+        {"Non Taxable", txtNTaxableAmt}, {"Tax", txtSTamt},             {"Cess on Tax", txtCessOnTax},
+        {"Net", txtNetEsAmt},         {"Total Qty", txtTotQty},          {"MRP Value", lblMRPValue},
+        {"Outstanding", lblOutStanding}};
+    int i = 0;
+    for (const auto& [caption, value] : amounts) {
+        g->addWidget(new QLabel(QString::fromLatin1(caption), general), i % 4, (i / 4) * 2);
+        g->addWidget(value, i % 4, (i / 4) * 2 + 1);
+        ++i;
+    }
+    txtNarration = new QPlainTextEdit(general);
+    txtNarration->setObjectName(QStringLiteral("txtNarration"));
+    txtNarration->setPlaceholderText(QStringLiteral("Narration"));
+    g->addWidget(txtNarration, 0, 6, 4, 1);
+    tabSales->addTab(general, QStringLiteral("General"));
+    msgMargin = new QTableWidget(1, 8, this);
+    msgMargin->setObjectName(QStringLiteral("msgMargin"));
+    msgMargin->setHorizontalHeaderLabels({"InvNo", "InvDate", "BatchCode", "Rate", "MRP", "ItemDiscount", "Qty", "Free"});
+    msgMargin->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabSales->addTab(msgMargin, QStringLiteral("CustomerRates"));
+    msgFIFORates = new QTableWidget(1, 6, this);
+    msgFIFORates->setObjectName(QStringLiteral("msgFIFORates"));
+    msgFIFORates->setHorizontalHeaderLabels({"", "Qty", "Cost", "PRate", "SRate", "MRP"});
+    for (int c : {0, 2, 3})
+        msgFIFORates->setColumnHidden(c, true);
+    msgFIFORates->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabSales->addTab(msgFIFORates, QStringLiteral("Fifo"));
+    tabSales->addTab(new QWidget, QStringLiteral("Advanced"));
+    tabSales->setTabVisible(3, false);
+    auto* orderTab = new QWidget;
+    auto* ot = new QVBoxLayout(orderTab);
+    txtTermsOfDelivery = new QPlainTextEdit(orderTab);
+    txtTermsOfDelivery->setObjectName(QStringLiteral("txtTermsOfDelivery"));
+    ot->addWidget(new QLabel(QStringLiteral("Terms of Delivery If any:"), orderTab));
+    ot->addWidget(txtTermsOfDelivery);
+    tabSales->addTab(orderTab, QStringLiteral("Order"));
+    auto* printTab = new QWidget;
+    auto* pt = new QHBoxLayout(printTab);
+    cboInvScheme = new QComboBox(printTab);
+    cboInvScheme->setObjectName(QStringLiteral("cboInvScheme"));
+    cmdPreview_ = new QPushButton(QStringLiteral("Test Print"), printTab);
+    cmdPreview_->setObjectName(QStringLiteral("cmdPreview"));
+    pt->addWidget(new QLabel(QStringLiteral("Print Scheme"), printTab));
+    pt->addWidget(cboInvScheme, 1);
+    pt->addWidget(cmdPreview_);
+    pt->addStretch();
+    tabSales->addTab(printTab, QStringLiteral("Print "));
+    tabSales->addTab(new QWidget, QStringLiteral("Accounts"));
+
+    auto* foot = new QHBoxLayout;
+    auto* boxes = new QFormLayout;
+    auto box = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setAlignment(Qt::AlignRight);
+        e->setMaximumWidth(120);
+        return e;
+    };
+    txtDiscPer = box("txtDiscPer");
+    txtDiscountAmt = box("txtDiscountAmt");
+    txtOtherExp = box("txtOtherExp");
+    txtRoundOff = box("txtRoundOff");
+    txtRoundOff->setToolTip(QStringLiteral("Roundoff is External and wil not affect any where exept Bill PrintOut"));
+    for (QLineEdit* e : {txtDiscPer, txtDiscountAmt})
+        mdlControlManager::InstallKeyFilter(e, [](int& key, QWidget* b) { mdlControlManager::AllowNumericKey(key, b); });
+    for (QLineEdit* e : {txtOtherExp, txtRoundOff})
+        mdlControlManager::InstallKeyFilter(e, [](int& key, QWidget* b) {
+            if (key != '-')
+                mdlControlManager::AllowNumericKey(key, b);
+        });
+    auto* discRow = new QHBoxLayout;
+    discRow->addWidget(txtDiscPer);
+    discRow->addWidget(new QLabel(QStringLiteral("%"), this));
+    discRow->addWidget(txtDiscountAmt);
+    boxes->addRow(QStringLiteral("Discount"), discRow);
+    boxes->addRow(QStringLiteral("Other Expense:"), txtOtherExp);
+    boxes->addRow(QStringLiteral("Round Off"), txtRoundOff);
+    txtBalance = valueLabel(this, "txtBalance");
+    QFont big = txtBalance->font();
+    big.setPointSize(big.pointSize() + 8);
+    big.setBold(true);
+    txtBalance->setFont(big);
+    foot->addWidget(tabSales, 3);
+    foot->addLayout(boxes);
+    foot->addWidget(txtBalance, 1);
+    top->addLayout(foot);
+
+    auto* buttons = new QHBoxLayout;
+    cmdSave_ = new QPushButton(QStringLiteral("Save [F5]"), this);
+    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
+    cmdPrint_ = new QPushButton(QStringLiteral(" &Print [F6]"), this);
+    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
+    cmdcancel_ = new QPushButton(QStringLiteral("Cancel [F7]"), this);
+    cmdcancel_->setObjectName(QStringLiteral("cmdcancel"));
+    cmdcancel_->setToolTip(QStringLiteral("Press Shift Key to Delete"));
+    cmdREfresh_ = new QPushButton(QStringLiteral("Refresh [F8]"), this);
+    cmdREfresh_->setObjectName(QStringLiteral("cmdREfresh"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    CmdSettings = new QPushButton(QStringLiteral("Settings"), this);
+    CmdSettings->setObjectName(QStringLiteral("CmdSettings"));
+    cmdExport = new QPushButton(QStringLiteral("Export"), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdImport = new QPushButton(QStringLiteral("Import"), this);
+    cmdImport->setObjectName(QStringLiteral("cmdImport"));
+    cmdEditWindow = new QPushButton(QStringLiteral("EditWindow"), this);
+    cmdEditWindow->setObjectName(QStringLiteral("cmdEditWindow"));
+    for (QPushButton* b : {CmdSettings, cmdExport, cmdImport, cmdEditWindow})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    for (QPushButton* b : {cmdSave_, cmdPrint_, cmdcancel_, cmdREfresh_, cmdClose})
+        buttons->addWidget(b);
+    top->addLayout(buttons);
+
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave(); });
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { cmdPrint(); });
+    connect(cmdPreview_, &QPushButton::clicked, this, [this] { cmdPreview(); });
+    connect(cmdcancel_, &QPushButton::clicked, this, [this] { cmdcancel(); });
+    connect(cmdREfresh_, &QPushButton::clicked, this, [this] { cmdREfresh(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdSettings, &QPushButton::clicked, this, [this] {
+        sd::launcher::OpenOrSay({QStringLiteral("frmVoucherType"), QStringLiteral("Voucher Type"), QString(), true,
+                                 vch_.VchTypeID, {}});
+    });
+    connect(cmdExport, &QPushButton::clicked, this, [this] {
+        const QString path = mdlGridPrint::ExportWindowFile(this, v_.VchNo + u'_' + QString::number(v_.InvID), vch_.VchType);
+        if (!path.isEmpty())
+            sd::MsgBox(QStringLiteral("File uploded to ") + path, sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    });
+    // An imported order is only looked at: it cannot be saved.
+    connect(cmdImport, &QPushButton::clicked, this, [this] {
+        const auto file = sd::ChooseOpenFile(sd::paths::temp() + u'/' + gstrDatabaseName,
+                                             QStringLiteral("Voucher files (*.tra)"));
+        if (!file)
+            return;
+        mdlGridPrint::ImportWindowFile(*file, this);
+        cmdSave_->setEnabled(false);
+    });
+    connect(cmdEditWindow, &QPushButton::clicked, this, [this] {
+        QVariantMap opts;
+        opts.insert(QStringLiteral("cboVchType"), windowTitle());
+        sd::launcher::OpenOrSay({QStringLiteral("frmEditWindow"), QStringLiteral("Edit Window"), QString(), false, 0, opts});
+    });
+    connect(UpDInvoiceUp, &QToolButton::clicked, this, [this] { UpdownInvoices(true); });
+    connect(UpDInvoiceDown, &QToolButton::clicked, this, [this] { UpdownInvoices(false); });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] {
+        if (!mdlControlManager::CheckPermission(mdlRights::Open, QStringLiteral("Qal Search"), false, QDate()))
+            return;
+        sd::launcher::OpenOrSay({QStringLiteral("frmSearch"), QStringLiteral("Search"), v_.MVchType, false, 0, {}});
+    });
+    for (QLineEdit* e : {txtDiscPer, txtDiscountAmt, txtOtherExp, txtRoundOff})
+        connect(e, &QLineEdit::textEdited, this, [this] {
+            v_.Changed = true;
+            CalcAmounts();
+        });
+    connect(txtParty, &QLineEdit::textEdited, this, [this] { v_.Changed = true; });
+    connect(dtpVchDate, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (filling_)
+            return;
+        v_.Changed = true;
+        // A future date on a new order is asked once.
+        if (!v_.EditMode && d > AppState.gdtAppDate &&
+            sd::MsgBox(QStringLiteral("Voucher date is Greater than the Current date. Are you sure to Proceed with this date."),
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes) {
+            filling_ = true;
+            dtpVchDate->setDate(AppState.gdtAppDate);
+            filling_ = false;
+            dtpVchDate->setFocus();
+        }
+    });
+    for (QComboBox* c : {cboMOP, cboTaxMode})
+        connect(c, &QComboBox::activated, this, [this] {
+            v_.Changed = true;
+            CalcAmounts();
+        });
+    connect(cboMOP, &QComboBox::activated, this, [this](int i) {
+        sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("OrderMOP"),
+                                  QString::number(i));
+    });
+    connect(cboSalesMan, &QComboBox::activated, this, [this](int i) {
+        sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("SalesMan") + v_.MVchType,
+                                  QString::number(v_.SalesMen.value(i).id));
+    });
+    connect(cboInvScheme, &QComboBox::activated, this, [this](int i) {
+        sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + v_.MVchType,
+                                  QStringLiteral("cboInvScheme"), QString::number(i));
+    });
+
+    nav_ = new counter::VoucherNavigator(this, counter::NavWindow::Order);
+    nav_->typeName = [this] { return v_.MVchType; };
+    nav_->shownDate = [this] { return dtpVchDate->date(); };
+    nav_->currentId = [this] {
+        return v_.EditMode ? v_.InvID : mdlControlManager::GetNextID(db(), QStringLiteral("tblOrder"), QStringLiteral("InvId"));
+    };
+    nav_->load = [this](qint64 id) { LoadWindow(v_.MVchType, id != 0, id); };
+    nav_->mayReplace = [this] {
+        if (!v_.Changed && !(hasLines() && !v_.EditMode))
+            return true;
+        return sd::MsgBox(QStringLiteral("Do you want to clear this entry and load new Transaction"), sd::MsgButtons::YesNo,
+                          sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes;
+    };
+    mdlControlManager::WireEntryControls(this);
+    resize(1100, 640);
+}
+
+QList<QWidget*> frmOrder::editorsFor(int row)
+{
+    Q_UNUSED(row);
+    QList<QWidget*> eds;
+    // With serial numbers tracked, a line's numbers are typed into their own column.
+    const int lastEdited = AppState.gintSerialNoMode >= 1 ? int(colSerialNos) : int(colTaxPer);
+    for (int c = 0; c <= lastEdited; ++c) {
+        QWidget* e = nullptr;
+        switch (c) {
+        case colItemCode: e = cbo; break;
+        case colQty: e = txtfloat; break;
+        case colFree: e = s_.FreeSales ? txtfloat : nullptr; break;
+        case colRate: e = s_.EditSaleRate ? txtfloat : nullptr; break;
+        case colDiscPer:
+        case colDiscAmt: e = s_.InvoiceDiscount ? nullptr : txtfloat; break;
+        case colSerialNos: e = txtSerialNo; break;
+        default: break;
+        }
+        eds << e;
+    }
+    return eds;
+}
+
+void frmOrder::applyColumnWidths()
+{
+    const int widths[kCols] = {40, 2000, s_.InvoiceDiscount ? 2600 : 2500, 900, 800, s_.FreeSales ? 500 : 0, 800,
+                               s_.InvoiceDiscount ? 0 : 600, s_.InvoiceDiscount ? 0 : 900,
+                               AppState.gblnTaxEnabled ? 600 : 0, AppState.gblnTaxEnabled ? 1000 : 0, 1000, 0, 0, 0, 0, 0,
+                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0};
+    for (int c = 0; c < kCols; ++c) {
+        int w = c == 0 ? 40 : widths[c] / 12;
+        if (c == colSerialNos && AppState.gintSerialNoMode >= 1)
+            w = 160;
+        msg->setColumnHidden(c, w == 0);
+        if (w > 0)
+            msg->setColumnWidth(c, w);
+    }
+}
+
+bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString& AdnlRefNO,
+                          bool blnSupressUserPermission)
+{
+    Q_UNUSED(AdnlRefNO);
+    QString type = VchType;
+    type.remove(u' ');
+    const bool sales = isSalesOrder(type);
+    const int typeId = sales ? kSalesOrderID : type.compare(kPurchaseOrder, Qt::CaseInsensitive) == 0 ? kPurchaseOrderID : 0;
+    const QString key = rightsKeyOf(type);
+    if (!blnSupressUserPermission && !key.isEmpty()) {
+        if (!mdlControlManager::CheckPermission(mdlRights::Open, key, false, AppState.gdtAppDate))
+            return false;
+        dtpVchDate->setEnabled(mdlControlManager::CheckPermission(mdlRights::DateEditable, key, true, AppState.gdtAppDate));
+    }
+    v_.MVchType = sales ? kSalesOrder : typeId == kPurchaseOrderID ? kPurchaseOrder : type;
+    // Opened for the other kind, the window takes that kind's voucher type.
+    if (!vchLoaded_ || vch_.VchTypeID != typeId) {
+        vch_ = VchTypeClass();
+        vch_.VchTypeID = typeId;
+        try {
+            mdlStock::FillVchTypeClass(db(), typeId, vch_);
+        } catch (const sd::DbError& e) {
+            sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation, QStringLiteral("FillVchTypeClass"));
+        }
+        vchLoaded_ = true;
+        // The tax mode and price list saved for the kind.
+        v_.TaxModeIdx = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings") + v_.MVchType,
+                                                 QStringLiteral("SalesTaxMode"), QStringLiteral("1"))
+                            .toInt();
+    }
+    v_.VchTypeID = typeId;
+    setWindowTitle(vch_.VchType + QStringLiteral("(") + vch_.Description + QStringLiteral(")"));
+    lblParty->setText(sales ? QStringLiteral("C&ustomer [F12]") : QStringLiteral("Supplier [F12]:"));
+    if (cboTaxMode->count() < 4 && s_.TaxOnMRP)
+        cboTaxMode->addItem(taxModeText(TaxOnMRP));
+    if (!AppState.gblnTaxEnabled)
+        v_.TaxModeIdx = TaxNone;
+    cboTaxMode->setVisible(AppState.gblnTaxEnabled);
+    txtDiscPer->setEnabled(s_.InvoiceDiscount);
+    txtDiscountAmt->setEnabled(s_.InvoiceDiscount);
+    txtRoundOff->setVisible(s_.RoundOffMode != 0);
+    txtRoundOff->setReadOnly(s_.RoundOffMode != 4);
+    txtRoundOff->setEnabled(s_.RoundOffMode == 4);
+    cboPriceList->setVisible(s_.PriceList);
+    lblPriceList->setVisible(s_.PriceList);
+    cmdREfresh();
+    cmdSave_->setText(QStringLiteral("Save [F5]"));
+    cmdSave_->setEnabled(true);
+    applyColumnWidths();
+    if (blnEditMode && typeId != 0) {
+        cmdPrint_->setEnabled(true);
+        v_.MVchType = sales ? kSalesOrder : kPurchaseOrder;
+        bool loaded = false;
+        try {
+            loaded = OrderSave::Load(db(), v_, s_, vch_, RefID);
+        } catch (const sd::DbError& e) {
+            sd::ShowWarning(e.message());
+        }
+        if (!loaded) {
+            loadNew();
+            return false;
+        }
+        cmdSave_->setText(QStringLiteral("Update [F5]"));
+        // An order delivered in full is only looked at.
+        cmdSave_->setEnabled(!v_.Processed);
+        showLists();
+        showVoucher();
+        setCancelCaption(false);
+    } else {
+        newEntry();
+        cmdPrint_->setEnabled(false);
+    }
+    if (dtpVchDate->isEnabled() && dtpVchDate->isVisible())
+        dtpVchDate->setFocus();
+    v_.Changed = false;
+    return true;
+}
+
+void frmOrder::loadNew()
+{
+    LoadWindow(v_.MVchType, false, 0, {}, false);
+}
+
+void frmOrder::cmdREfresh()
+{
+    try {
+        OrderLines(db(), v_, s_, vch_).RefreshLists();
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+    cboInvScheme->clear();
+    try {
+        for (const ListEntry& e : OrderLines::PrintSchemes(db(), v_.MVchType))
+            cboInvScheme->addItem(e.text, e.id);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+    const int scheme = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + v_.MVchType,
+                                                QStringLiteral("cboInvScheme"), QStringLiteral("0"))
+                           .toInt();
+    cboInvScheme->setCurrentIndex(scheme >= 0 && scheme < cboInvScheme->count() ? scheme : 0);
+    showLists();
+}
+
+void frmOrder::showLists()
+{
+    filling_ = true;
+    auto fill = [](QComboBox* box, const QVector<ListEntry>& entries, int idx) {
+        box->clear();
+        for (const ListEntry& e : entries)
+            box->addItem(e.text, e.id);
+        box->setCurrentIndex(idx);
+    };
+    fill(cboSalesMan, v_.SalesMen, v_.SalesManIdx);
+    fill(cboAgent, v_.Agents, v_.AgentIdx);
+    fill(cboPriceList, v_.PriceLists, v_.PriceListIdx);
+    filling_ = false;
+}
+
+void frmOrder::newEntry()
+{
+    v_.clear();
+    v_.VchDate = AppState.gdtAppDate;
+    filling_ = true;
+    dtpVchDate->setDate(v_.VchDate);
+    filling_ = false;
+    if (v_.AgentIdx < 0 && !v_.Agents.isEmpty())
+        v_.AgentIdx = 0;
+    qint64 next = 1;
+    try {
+        next = OrderSave::NextRunningNumber(db(), v_.MVchType);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+    v_.VchNo = QString::number(next);
+    v_.VchNoEnabled = next == 1;
+    if (next == 1)
+        Module2::ShowBalloon(QStringLiteral("Please enter the starting invoice no"));
+    const qint64 salesman = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+                                                     QStringLiteral("SalesMan") + v_.MVchType, QStringLiteral("0"))
+                                .toLongLong();
+    v_.SalesManIdx = v_.SalesMen.isEmpty() ? -1 : 0;
+    for (int i = 0; i < v_.SalesMen.size(); ++i)
+        if (v_.SalesMen[i].id == salesman)
+            v_.SalesManIdx = i;
+    if (v_.MOP < 0)
+        v_.MOP = MopCash;
+    txtParty->setReadOnly(false);
+    msgFIFORates->setRowCount(1);
+    msgMargin->setRowCount(1);
+    showLists();
+    showVoucher();
+    setCancelCaption(false);
+    cmdSave_->setText(QStringLiteral("Save [F5]"));
+    cmdSave_->setEnabled(true);
+    if (txtVchNo->isEnabled() && txtVchNo->isVisible())
+        txtVchNo->setFocus();
+    else if (cboMOP->isEnabled() && cboMOP->isVisible())
+        cboMOP->setFocus();
+    v_.Changed = false;
+}
+
+void frmOrder::readHeader()
+{
+    v_.VchNo = txtVchNo->text();
+    v_.VchDate = dtpVchDate->date();
+    v_.Party = txtParty->text();
+    v_.MOP = cboMOP->currentIndex();
+    v_.TaxModeIdx = cboTaxMode->currentIndex();
+    v_.SalesManIdx = cboSalesMan->currentIndex();
+    v_.AgentIdx = cboAgent->currentIndex();
+    v_.PriceListIdx = cboPriceList->currentIndex();
+    v_.DiscPer = txtDiscPer->text();
+    v_.OtherExp = boxValue(txtOtherExp);
+    if (s_.RoundOffMode == 4)
+        v_.RoundOff = boxValue(txtRoundOff);
+    v_.Narration = txtNarration->toPlainText();
+    v_.Terms = txtTermsOfDelivery->toPlainText();
+    sales::ItemGrid& g = v_.msg;
+    while (g.rows() < msg->rowCount())
+        g.addRow();
+    while (g.rows() > msg->rowCount())
+        g.removeRow(g.rows() - 1);
+    for (int r = 1; r < msg->rowCount(); ++r) {
+        for (int c = 0; c < kCols; ++c) {
+            const QTableWidgetItem* it = msg->item(r, c);
+            g.setText(r, c, it ? it->text() : QString());
+        }
+        if (const QTableWidgetItem* it = msg->item(r, colItemCode))
+            g.setRowData(r, it->data(Qt::UserRole).toLongLong());
+    }
+}
+
+void frmOrder::showVoucher()
+{
+    filling_ = true;
+    const sales::ItemGrid& g = v_.msg;
+    msg->setRowCount(g.rows());
+    msg->setRowHidden(0, true);
+    for (int r = 1; r < g.rows(); ++r)
+        for (int c = 0; c < kCols; ++c) {
+            QTableWidgetItem* it = msg->item(r, c);
+            if (!it) {
+                it = new QTableWidgetItem;
+                msg->setItem(r, c, it);
+            }
+            const QString text = c == colSerialNos ? shownSerials(g.text(r, c)) : g.text(r, c);
+            if (it->text() != text)
+                it->setText(text);
+            it->setData(Qt::UserRole, g.rowData(r));
+            if (c == colRate)
+                it->setBackground(g.rowData(r) && g.num(r, colRate) < g.num(r, colPRate) ? QColor(0xFF, 0xC0, 0xC0)
+                                                                                         : QBrush());
+        }
+    txtVchNo->setText(v_.VchNo);
+    txtVchNo->setEnabled(v_.VchNoEnabled);
+    if (dtpVchDate->date() != v_.VchDate && v_.VchDate.isValid())
+        dtpVchDate->setDate(v_.VchDate);
+    txtParty->setText(v_.Party);
+    txtParty->setReadOnly(v_.PartyID > 100);
+    lblAddress->setText(v_.PartyAddress);
+    cboMOP->setCurrentIndex(v_.MOP);
+    cboTaxMode->setCurrentIndex(v_.TaxModeIdx < cboTaxMode->count() ? v_.TaxModeIdx : -1);
+    cboSalesMan->setCurrentIndex(v_.SalesManIdx);
+    cboAgent->setCurrentIndex(v_.AgentIdx);
+    cboPriceList->setCurrentIndex(v_.PriceListIdx);
+    if (txtDiscPer->text() != v_.DiscPer)
+        txtDiscPer->setText(v_.DiscPer);
+    txtDiscountAmt->setText(v_.DiscountAmt);
+    if (QApplication::focusWidget() != txtOtherExp)
+        txtOtherExp->setText(v_.OtherExp == 0 ? QString() : fmtAmt(v_.OtherExp));
+    if (QApplication::focusWidget() != txtRoundOff)
+        txtRoundOff->setText(fmtAmt(v_.RoundOff));
+    if (txtNarration->toPlainText() != v_.Narration)
+        txtNarration->setPlainText(v_.Narration);
+    if (txtTermsOfDelivery->toPlainText() != v_.Terms)
+        txtTermsOfDelivery->setPlainText(v_.Terms);
+    txtEsAmount->setText(fmtAmt(v_.Gross));
+    txtEsAmount->setToolTip(mdlMain::NumberText(v_.GrossTag));
+    txtItemDiscount->setText(fmtAmt(v_.ItemDiscount));
+    txtTaxableAmt->setText(fmtAmt(v_.TaxableAmt));
+    txtNTaxableAmt->setText(fmtAmt(v_.NTaxableAmt));
+    txtSTamt->setText(fmtAmt(v_.TaxAmt));
+    txtCessOnTax->setText(fmtRate(v_.CessOnTax));
+    txtNetEsAmt->setText(fmtAmt(v_.NetAmt));
+    txtTotQty->setText(fmtQty(v_.TotQty));
+    lblMRPValue->setText(fmtAmt(v_.MRPValue));
+    lblOutStanding->setText(v_.OutStanding);
+    txtBalance->setText(fmtAmt(v_.Balance));
+    filling_ = false;
+}
+
+void frmOrder::CalcAmounts()
+{
+    readHeader();
+    OrderCalc(v_, s_, vch_.BLNFREETAX).CalcAmounts();
+    showVoucher();
+}
+
+void frmOrder::floatTyped(const QString& typed)
+{
+    if (GridCellEditor::ShownEditor(msg) != txtfloat)
+        return;
+    const int r = GridCellEditor::EditingRow(msg);
+    const int c = GridCellEditor::EditingColumn(msg);
+    readHeader();
+    QString text = typed;
+    OrderCalc(v_, s_, vch_.BLNFREETAX).cellTyped(r, c, text);
+    if (text != typed) {
+        txtfloat->setText(text);
+        txtfloat->setCursorPosition(int(text.size()));
+    }
+    v_.Changed = true;
+    showVoucher();
+}
+
+void frmOrder::openItemPicker(const QString& typed)
+{
+    readHeader();
+    QString items = QStringLiteral(":");
+    for (int r = 0; r < v_.msg.rows(); ++r)
+        items += QString::number(v_.msg.rowData(r)) + u':';
+    frmSubWindow& picker = frmSubWindow::instance();
+    picker.OpenFor(cbo, v_.MVchType, typed.toUpper(), false, QString(), items, v_.PLID() > 0 ? v_.PLID() : 0);
+}
+
+void frmOrder::takePickedItem()
+{
+    if (!gcolSelectedItem)
+        return;
+    const ItemChoice item = *gcolSelectedItem;
+    gcolSelectedItem.reset();
+    const int tagRow = cbo->property("Tag").toInt();
+    cbo->setProperty("Tag", QVariant());
+    int row = GridCellEditor::EditingRow(msg);
+    if (row < 1)
+        row = qMax(1, msg->currentRow());
+    if (tagRow > 0 && tagRow < msg->rowCount())
+        row = tagRow;
+    GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(row));
+    readHeader();
+    QStringList layers;
+    int last = row;
+    try {
+        last = OrderLines(db(), v_, s_, vch_).TakePickedItem(row, item, &layers);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return;
+    }
+    OrderCalc(v_, s_, vch_.BLNFREETAX).CalcAmounts();
+    v_.Changed = true;
+    showVoucher();
+    if (s_.ShowFIFORates) {
+        msgFIFORates->setRowCount(1);
+        for (const QString& l : std::as_const(layers)) {
+            const int r = msgFIFORates->rowCount();
+            msgFIFORates->insertRow(r);
+            const QStringList cells = (QString::number(r) + u'\t' + l).split(u'\t');
+            for (int c = 0; c < cells.size() && c < msgFIFORates->columnCount(); ++c)
+                msgFIFORates->setItem(r, c, new QTableWidgetItem(cells[c]));
+        }
+        tabSales->setCurrentWidget(msgFIFORates);
+    }
+    // A single item goes on to its quantity; a group item's lines are all there.
+    const bool group = last != row || item.ProductGroupIDs.split(QChar(0x00A3)).size() > 1;
+    QTimer::singleShot(0, this, [this, row, group] {
+        msg->setFocus();
+        msg->setCurrentCell(group ? msg->rowCount() - 1 : row, group ? colItemCode : colQty);
+    });
+}
+
+void frmOrder::openPartyPicker()
+{
+    txtParty->setFocus();
+    frmLedgerSubWindow::instance().OpenFor(txtParty, v_.MVchType, !isSalesOrder(v_.MVchType));
+}
+
+void frmOrder::takePickedParty()
+{
+    if (!gcolSelectedParty) {
+        // A credit order asks for a real party at once.
+        if (cboMOP->currentIndex() == MopCredit && v_.PartyID < 101)
+            QTimer::singleShot(0, this, [this] { openPartyPicker(); });
+        return;
+    }
+    const PartyChoice c = *gcolSelectedParty;
+    gcolSelectedParty.reset();
+    readHeader();
+    try {
+        OrderLines(db(), v_, s_, vch_).TakeParty(c);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+    v_.Changed = true;
+    OrderCalc(v_, s_, vch_.BLNFREETAX).CalcAmounts();
+    showVoucher();
+}
+
+void frmOrder::showItemHistory()
+{
+    msgMargin->setRowCount(1);
+    if (!s_.ShowRates)
+        return;
+    const int r = msg->currentRow();
+    const QTableWidgetItem* it = r >= 1 ? msg->item(r, colItemCode) : nullptr;
+    const qint64 item = it ? it->data(Qt::UserRole).toLongLong() : 0;
+    try {
+        const auto rows = OrderLines(db(), v_, s_, vch_).ItemHistory(item);
+        msgMargin->setRowCount(int(rows.size()) + 1);
+        for (int i = 0; i < rows.size(); ++i)
+            for (int c = 0; c < 8; ++c)
+                msgMargin->setItem(i, c, new QTableWidgetItem(rows[i].text(msgMargin->horizontalHeaderItem(c)->text())));
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+}
+
+bool frmOrder::hasLines() const
+{
+    for (int r = 1; r < msg->rowCount(); ++r)
+        if (const QTableWidgetItem* it = msg->item(r, colItemCode); it && it->data(Qt::UserRole).toLongLong() != 0)
+            return true;
+    return false;
+}
+
+bool frmOrder::cmdSave()
+{
+    if (!cmdSave_->isEnabled())
+        return false;
+    GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
+    readHeader();
+    OrderSave save(db(), v_, s_, vch_);
+    save.openPartyPicker = [this] {
+        if (txtParty->isEnabled())
+            QTimer::singleShot(0, this, [this] { openPartyPicker(); });
+    };
+    save.windowSnapshot = mdlGridPrint::SerializeWindow(this);
+    cmdSave_->setEnabled(false);
+    setEnabled(false);
+    const OrderSave::Result r = save.cmdSave();
+    setEnabled(true);
+    cmdSave_->setEnabled(true);
+    if (r != OrderSave::Result::Saved) {
+        showVoucher();
+        if (save.focusHint == u"txtVchNo")
+            txtVchNo->setFocus();
+        else if (save.focusHint == u"txtParty")
+            txtParty->setFocus();
+        else if (save.focusHint == u"msg") {
+            msg->setFocus();
+            if (save.focusRow > 0)
+                msg->setCurrentCell(save.focusRow, save.focusCol);
+        }
+        return false;
+    }
+    showVoucher();
+    if (vch_.BLNPRINTIMMEDIATELY || vch_.BLNSHOWPREVIEW)
+        cmdPrint();
+    LoadWindow(v_.MVchType, false, 0, {}, false);
+    return true;
+}
+
+void frmOrder::cmdPrint()
+{
+    const QString key = rightsKeyOf(v_.MVchType);
+    if (!key.isEmpty() && !mdlControlManager::CheckPermission(mdlRights::Print, key, false, v_.VchDate))
+        return;
+    if (v_.Changed) {
+        sd::MsgBox(QStringLiteral("This window has been changed. Please save the window and proceed. "), sd::MsgButtons::Ok,
+                   sd::MsgIcon::Exclamation);
+        return;
+    }
+    if (cboInvScheme->currentIndex() < 0 && cboInvScheme->count() > 0)
+        cboInvScheme->setCurrentIndex(0);
+    setEnabled(false);
+    readHeader();
+    FillPrintData(db(), v_, s_, {windowTitle(), cboInvScheme->currentText(), QTime::currentTime()}, false);
+    sd::print::PrintJob job;
+    job.formType = kSalesOrder;
+    job.schemeName = cboInvScheme->currentText();
+    job.vchType = v_.MVchType;
+    job.engine = cboInvScheme->currentData().toInt() == 1 ? sd::print::EngineKind::TextMode : sd::print::EngineKind::Graphical;
+    job.printNow = vch_.BLNPRINTIMMEDIATELY;
+    job.preview = vch_.BLNSHOWPREVIEW || !vch_.BLNPRINTIMMEDIATELY;
+    job.schemeList = cboInvScheme;
+    const bool printed = sd::print::Run(job);
+    setEnabled(true);
+    if (printed)
+        mdlMain::LogUserAction(5, vch_.VchType, QStringLiteral("frmOrder"),
+                               QStringLiteral("Printed ") + v_.MVchType + QStringLiteral(" No : ") + v_.VchNo,
+                               QStringLiteral(" No : ") + v_.VchNo + QStringLiteral(" Bill Amt : ") + txtBalance->text(),
+                               QString(), QString(), qint64(0));
+}
+
+void frmOrder::cmdPreview()
+{
+    const QString key = rightsKeyOf(v_.MVchType);
+    if (!key.isEmpty() && !mdlControlManager::CheckPermission(mdlRights::Print, key, false, v_.VchDate))
+        return;
+    readHeader();
+    FillPrintData(db(), v_, s_, {windowTitle(), cboInvScheme->currentText(), QTime::currentTime()}, true);
+    if (cboInvScheme->currentIndex() < 0 && cboInvScheme->count() > 0)
+        cboInvScheme->setCurrentIndex(0);
+    sd::print::PrintJob job;
+    job.formType = kSalesOrder;
+    job.schemeName = cboInvScheme->currentText();
+    job.vchType = v_.MVchType;
+    job.engine = cboInvScheme->currentData().toInt() == 1 ? sd::print::EngineKind::TextMode : sd::print::EngineKind::Graphical;
+    job.design = true;
+    job.preview = true;
+    job.schemeList = cboInvScheme;
+    sd::print::Run(job);
+}
+
+void frmOrder::setCancelCaption(bool shift)
+{
+    cmdcancel_->setText(shift || v_.Cancelled ? QStringLiteral("Delete [F7]") : QStringLiteral("Cancel [F7]"));
+}
+
+void frmOrder::cmdcancel()
+{
+    const bool deleting = !cmdcancel_->text().contains(QStringLiteral("Cancel"));
+    readHeader();
+    if (OrderSave::CancelOrDelete(db(), v_, vch_, deleting, mdlGridPrint::SerializeWindow(this))) {
+        v_.Changed = false;
+        closingAsked_ = true;
+        close();
+        return;
+    }
+    setCancelCaption(false);
+}
+
+void frmOrder::FillBillList(bool blnAllComputers)
+{
+    nav_->FillBillList(blnAllComputers);
+}
+
+void frmOrder::UpdownInvoices(bool BlnUP)
+{
+    UpDInvoiceUp->setEnabled(false);
+    UpDInvoiceDown->setEnabled(false);
+    nav_->UpdownInvoices(BlnUP);
+    UpDInvoiceUp->setEnabled(true);
+    UpDInvoiceDown->setEnabled(true);
+}
+
+bool frmOrder::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == cbo && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        if (t.size() == 1 && t[0].isLetterOrNumber() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            openItemPicker(t);
+            return true;
+        }
+    } else if (o == cbo && e->type() == QEvent::FocusIn) {
+        if (gcolSelectedItem && QApplication::focusWidget() != msg)
+            QTimer::singleShot(0, this, [this] { takePickedItem(); });
+    } else if (o == txtParty && e->type() == QEvent::FocusIn) {
+        takePickedParty();
+    } else if (o == txtParty && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F12) {
+            openPartyPicker();
+            return true;
+        }
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & Qt::ShiftModifier)) {
+            readHeader();
+            const int row = OrderLines(db(), v_, s_, vch_).RowAfterPricedLines();
+            msg->setFocus();
+            msg->setCurrentCell(qMin(row, msg->rowCount() - 1), colItemCode);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmOrder::keyPressEvent(QKeyEvent* e)
+{
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    setCancelCaption(shift);
+    QWidget* focus = QApplication::focusWidget();
+    const bool inList = qobject_cast<QListWidget*>(focus) || qobject_cast<QComboBox*>(focus);
+    switch (e->key()) {
+    case Qt::Key_F2:
+        if (!shift)
+            cboSalesMan->setFocus();
+        return;
+    case Qt::Key_F3: FillBillList(shift); return;
+    case Qt::Key_F4:
+        if (!inList) {
+            int i = tabSales->currentIndex();
+            do
+                i = (i + 1) % tabSales->count();
+            while (!tabSales->isTabVisible(i));
+            tabSales->setCurrentIndex(i);
+        }
+        return;
+    case Qt::Key_F5:
+        if (cmdSave_->isEnabled())
+            cmdSave();
+        return;
+    case Qt::Key_F6:
+        if (cmdPrint_->isEnabled()) {
+            cmdPrint_->setFocus();
+            cmdPrint();
+        }
+        return;
+    case Qt::Key_F7:
+        if (cmdcancel_->isEnabled())
+            cmdcancel();
+        return;
+    case Qt::Key_F8: cmdREfresh(); return;
+    case Qt::Key_F9: {
+        if (focus == msg)
+            return;
+        readHeader();
+        msg->setFocus();
+        msg->setCurrentCell(qMin(OrderLines(db(), v_, s_, vch_).RowAfterPricedLines(), msg->rowCount() - 1), colItemCode);
+        return;
+    }
+    case Qt::Key_F10:
+        if (dtpVchDate->isEnabled())
+            dtpVchDate->setFocus();
+        return;
+    case Qt::Key_F11: {
+        const bool hidden = msg->isColumnHidden(colPRate);
+        msg->setColumnHidden(colPRate, !hidden);
+        if (hidden) {
+            msg->setColumnWidth(colPRate, 1100 / 12);
+            msg->setHorizontalHeaderItem(colPRate, new QTableWidgetItem(QStringLiteral("PRate")));
+        }
+        return;
+    }
+    case Qt::Key_F12: openPartyPicker(); return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (inList)
+            return;
+        if (sd::MsgBox(e->key() == Qt::Key_PageUp ? QStringLiteral("Do you want to clear this entry and load new Transaction")
+                                                  : QStringLiteral("Do you want to clear this entry and load previous Transaction"),
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes)
+            UpdownInvoices(e->key() == Qt::Key_PageUp);
+        return;
+    case Qt::Key_Escape:
+        if (frmSubWindow::exists() && frmSubWindow::instance().isVisible())
+            return;
+        close();
+        return;
+    default: break;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void frmOrder::keyReleaseEvent(QKeyEvent* e)
+{
+    setCancelCaption(e->modifiers() & Qt::ShiftModifier);
+    QWidget::keyReleaseEvent(e);
+}
+
+void frmOrder::closeEvent(QCloseEvent* e)
+{
+    // A new order with lines, or a reopened one changed, is not given up without asking.
+    const bool unsaved = v_.EditMode ? v_.Changed : hasLines();
+    if (!closingAsked_ && unsaved &&
+        sd::MsgBox(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"),
+                   sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes) {
+        e->ignore();
+        return;
+    }
+    closingAsked_ = false;
+    sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings") + v_.MVchType,
+                              QStringLiteral("SalesTaxMode"), QString::number(cboTaxMode->currentIndex()));
+    sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings") + v_.MVchType,
+                              QStringLiteral("PriceList"), QString::number(v_.PLID()));
+    e->accept();
+}
+
+namespace orders {
+
+void registerWindows()
+{
+    for (const char* key : {"Sales Order", "Purchase Order"})
+        mdlRights::RegisterRightsKey(QString::fromLatin1(key));
+    sd::registerWindow(QStringLiteral("frmOrder"), [](const sd::OpenRequest& req) -> QWidget* {
+        // One window serves both kinds: opening the other kind reuses it.
+        static QPointer<frmOrder> w;
+        const bool made = !w;
+        if (made) {
+            w = new frmOrder;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        const QString kind = req.options.value(QStringLiteral("VchTypeName"), req.vchType).toString();
+        if (!w->LoadWindow(kind.isEmpty() ? kSalesOrder : kind, req.editMode, req.id)) {
+            if (made)
+                delete w.data();
+            return nullptr;
+        }
+        return w.data();
+    });
+}
+
+}  // namespace orders

@@ -1,0 +1,277 @@
+// The purchase window's keys, closing, deleting and its small tools (export and import of the
+// window file, voucher-type settings, user log, Edit Window).
+#include "purchase/window/frmPurchase.h"
+
+#include "core/AppState.h"
+#include "core/db/Connections.h"
+#include "core/grid/GridCellEditor.h"
+#include "core/ui/LauncherHooks.h"
+#include "core/ui/UserWindows.h"
+#include "core/ui/WindowRegistry.h"
+#include "core/ui/WindowSnapshot.h"
+#include "core/users/Permission.h"
+#include "core/users/Rights.h"
+#include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "purchase/engine/PurchaseSave.h"
+#include "shell/pickers/frmSerialNo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QStringDecoder>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace purchase;
+
+namespace {
+sd::Db& db() { return sd::gcnCompany(); }
+
+bool inCombo()
+{
+    QWidget* f = QApplication::focusWidget();
+    return f && (qobject_cast<QComboBox*>(f) || qobject_cast<QComboBox*>(f->parentWidget()));
+}
+
+// A window file of this window: "NAME<<first<<second<<==" records, each followed by "##", among
+// them the item grid and the invoice number. Anything else is refused before it touches the window.
+bool isPurchaseWindowFile(const QByteArray& bytes, QString& text)
+{
+    constexpr qint64 kLargest = 32 * 1024 * 1024;
+    if (bytes.isEmpty() || bytes.size() > kLargest)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = utf8(bytes);
+    if (utf8.hasError() || text.contains(QChar(0)))
+        return false;
+    bool grid = false, number = false;
+    for (const QString& rec : text.split(QStringLiteral("##"), Qt::SkipEmptyParts)) {
+        if (rec.trimmed().isEmpty())
+            continue;
+        const int sep = rec.indexOf(QStringLiteral("<<"));
+        if (sep <= 0 || !rec.endsWith(QStringLiteral("<<==")) || rec.count(QStringLiteral("<<")) < 3)
+            return false;
+        const QString name = rec.left(sep).toUpper();
+        grid = grid || name == u"MSG";
+        number = number || name == u"TXTVCHNO";
+    }
+    return grid && number;
+}
+}  // namespace
+
+void frmPurchase::keyPressEvent(QKeyEvent* e)
+{
+    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    switch (e->key()) {
+    case Qt::Key_F3:
+        if (mods == Qt::ShiftModifier) {
+            LoadWindow(mstrVchType);
+            return;
+        }
+        sd::ShowInfo(QStringLiteral("The list of saved purchases is not available in this window yet."));
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (inCombo())
+            break;
+        sd::ShowInfo(QStringLiteral("Moving between saved purchases is not available in this window yet."));
+        return;
+    case Qt::Key_F4:
+        if (inCombo())
+            break;
+        nextTab();
+        return;
+    case Qt::Key_F5:
+        if (cmdSave_->isEnabled())
+            cmdSave();
+        return;
+    case Qt::Key_F6:
+        if (cmdSave_->isEnabled())
+            cmdPrint->click();
+        return;
+    case Qt::Key_F7:
+        if (cmdcancel->isEnabled())
+            cmdcancelClick();
+        return;
+    case Qt::Key_F8:
+        if (cmdREfresh->isEnabled())
+            cmdREfreshClick();
+        return;
+    case Qt::Key_F9:
+        if ((msg->hasFocus() || msg->isAncestorOf(QApplication::focusWidget())) && txtVchNo->isEnabled()) {
+            GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
+            txtVchNo->setFocus();
+        } else {
+            msg->setFocus();
+            msg->setCurrentCell(-1, -1);
+            msg->setCurrentCell(1, colItemCode);
+        }
+        return;
+    case Qt::Key_F10:
+        if (dtpVchDate->isEnabled())
+            dtpVchDate->setFocus();
+        return;
+    case Qt::Key_F12:
+        if (cboParty->isVisible()) {
+            cboParty->setFocus();
+            cboParty->showPopup();
+        }
+        return;
+    case Qt::Key_Delete:
+        if (mods == Qt::AltModifier) {
+            removeLine();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        // With nothing on the voucher an open batch-code frame is closed first.
+        if (!vch_.blnEditMode && !hasLines() && fraBatchCode->isVisible()) {
+            fraBatchCode->hide();
+            msg->setCurrentCell(msg->currentRow(), colSerialNos);
+            return;
+        }
+        close();
+        return;
+    default: break;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void frmPurchase::nextTab()
+{
+    const int n = tabPurchase->count();
+    for (int step = 1; step <= n; ++step) {
+        const int i = (tabPurchase->currentIndex() + step) % n;
+        if (tabPurchase->isTabVisible(i)) {
+            tabPurchase->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+bool frmPurchase::askBeforeClosing()
+{
+    // A loaded voucher asks only when it was changed (it used to close at once, changes lost);
+    // a new one asks when it holds a line.
+    const bool ask = vch_.blnEditMode ? v_.Changed : hasLines();
+    if (!ask)
+        return true;
+    return sd::MsgBox(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"),
+                      sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes;
+}
+
+void frmPurchase::closeEvent(QCloseEvent* e)
+{
+    if (!askBeforeClosing()) {
+        e->ignore();
+        return;
+    }
+    frmSerialNo::CloseIfOpen();
+    // The two check boxes are the user's own from one purchase to the next.
+    const QString app = AppState.gstrAppExeName;
+    sd::registry::SaveSetting(app, QStringLiteral("Settings"), QStringLiteral("EditSratePer"),
+                              chkeditSratePer->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    sd::registry::SaveSetting(app, QStringLiteral("Settings"), QStringLiteral("AutocalcSrate"),
+                              chkAutoCalcSRate->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    e->accept();
+}
+
+void frmPurchase::cmdcancelClick()
+{
+    if (!vch_.blnEditMode) {
+        sd::MsgBox(QStringLiteral("Please select an existing purchase"), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+        return;
+    }
+    const QDate date = v_.LoadedDate.isValid() ? v_.LoadedDate : v_.VchDate;
+    if (!mdlControlManager::CheckPermission(mdlRights::Delete, mstrVchType, false, date))
+        return;
+    if (sd::MsgBox(QStringLiteral("Are  you sure to Delete this purchase"), sd::MsgButtons::YesNo, sd::MsgIcon::Question,
+                   QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
+        return;
+    if (DeleteEntry()) {
+        v_.Changed = false;
+        vch_.blnEditMode = false;
+        close();
+    }
+}
+
+bool frmPurchase::DeleteEntry()
+{
+    readHeader();
+    return PurchaseSave::DeleteEntry(db(), vch_, v_, mdlGridPrint::SerializeWindow(this));
+}
+
+void frmPurchase::cmdExportClick()
+{
+    const QString path = mdlGridPrint::ExportWindowFile(this, txtVchNo->text() + u'_' + txtVchNo->property("Tag").toString(),
+                                                        mstrVchType);
+    if (!path.isEmpty())
+        sd::MsgBox(QStringLiteral("File uploded to ") + path, sd::MsgButtons::Ok, sd::MsgIcon::Information);
+}
+
+void frmPurchase::cmdImportClick()
+{
+    const auto chosen = sd::ChooseOpenFile(sd::paths::temp() + u'/' + gstrDatabaseName,
+                                           QStringLiteral("Voucher files (*.tra)"));
+    if (!chosen)
+        return;
+    QFile f(*chosen);
+    QString text;
+    if (!f.open(QIODevice::ReadOnly) || !isPurchaseWindowFile(f.read(32 * 1024 * 1024 + 1), text)) {
+        sd::MsgBox(QStringLiteral("The file ") + *chosen + QStringLiteral(" is not a purchase window file."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return;
+    }
+    filling_ = true;
+    mdlGridPrint::RestoreWindow(text, this);
+    msg->setRowHidden(0, true);
+    filling_ = false;
+    readHeader();
+    // Viewed and printed, never saved: it is another computer's voucher.
+    cmdSave_->setEnabled(false);
+}
+
+void frmPurchase::CmdSettingsClick()
+{
+    if (!sd::isWindowRegistered(QStringLiteral("frmVoucherType"))) {
+        sd::ShowWarning(QStringLiteral("The voucher type settings cannot be opened here."));
+        return;
+    }
+    QVariantMap opts;
+    opts.insert(QStringLiteral("inherited"), false);
+    if (QWidget* editor = sd::openRegisteredWindow({QStringLiteral("frmVoucherType"), mstrVchType, true, vch_.VchTypeID, opts})) {
+        sd::launcher::Show(editor);
+        editor->setFocus();
+    }
+}
+
+void frmPurchase::cmdUserLogsClick()
+{
+    static QPointer<frmHistory> history;
+    if (history && history->isVisible()) {
+        history->close();
+        return;
+    }
+    if (!history)
+        history = new frmHistory;
+    sd::launcher::Show(history);
+    history->TestFunction(mstrVchType, txtVchNo->text(), 0);
+}
+
+void frmPurchase::cmdEditWindowClick()
+{
+    QVariantMap opts;
+    opts.insert(QStringLiteral("cboVchType"), mstrVchType);
+    sd::launcher::OpenOrSay({QStringLiteral("frmEditWindow"), QStringLiteral("Edit Window"), mstrVchType, false, 0, opts});
+}

@@ -1,0 +1,288 @@
+#include "OrderFixture.h"
+
+#include "core/grid/GridCellEditor.h"
+#include "core/print/BillPrintRecord.h"
+#include "core/print/PrintService.h"
+#include "core/ui/WindowRegistry.h"
+#include "counter/VoucherNavigation.h"
+#include "platform/Dialogs.h"
+#include "platform/Tray.h"
+#include "purchase/order/frmOrder.h"
+#include "shell/pickers/frmLedgerSubWindow.h"
+#include "shell/pickers/frmSubWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace ordertest;
+
+class OrderWindowTest : public OrderDbTest {
+protected:
+    void SetUp() override
+    {
+        OrderDbTest::SetUp();
+        if (IsSkipped())
+            return;
+        orders::registerWindows();
+        frmSubWindow::destroy();
+        Module2::SetTrayDisabled(true);
+        prevHook_ = Module2::SetStatusMessageHook([this](const QString& t) { balloons << t; });
+        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, Address) "
+                  "VALUES (202, 'CUSTOMER B', 'CUSTOMER B', 10, 'Hill road')");
+        AppState.gstrSystemName = "DESK1";
+    }
+    void TearDown() override
+    {
+        if (w) {
+            w->voucher().msg.clearLines();
+            w->voucher().Changed = false;
+            delete w.data();
+        }
+        frmSubWindow::destroy();
+        frmLedgerSubWindow::destroy();
+        Module2::SetStatusMessageHook(prevHook_);
+        OrderDbTest::TearDown();
+    }
+    void open(const QString& kind = "SalesOrder", bool edit = false, qint64 id = 0)
+    {
+        w = qobject_cast<frmOrder*>(sd::openRegisteredWindow({"frmOrder", kind, edit, id}));
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QTest::qWait(0);
+    }
+    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
+    // An item picked as the picker hands it back: the choice, then the focus on the item cell.
+    void pickItem(qint64 id)
+    {
+        ItemChoice c;
+        c.ItemID = id;
+        c.ItemCode = "I" + QString::number(id);
+        c.ItemName = "Item " + QString::number(id);
+        c.PRate = 40;
+        c.SRate = 118;
+        c.MRP = 150;
+        c.GstPer = 18;
+        c.RateInclusive = true;
+        if (frmSubWindow::exists())
+            frmSubWindow::instance().hide();
+        gcolSelectedItem = c;
+        QApplication::setActiveWindow(w);
+        // The picker gives the item cell the focus back; the cell may never have lost it here.
+        if (QApplication::focusWidget() == w->cbo) {
+            QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(w->cbo, &in);
+        } else {
+            w->cbo->setFocus();
+        }
+        QTest::qWait(0);
+        QTest::qWait(0);
+    }
+    void pickParty(qint64 id, const QString& name)
+    {
+        gcolSelectedParty = PartyChoice{id, name, name, "Somewhere", "", ""};
+        QApplication::setActiveWindow(w);
+        if (QApplication::focusWidget() == w->txtParty) {
+            QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(w->txtParty, &in);
+        } else {
+            w->txtParty->setFocus();
+        }
+        QTest::qWait(0);
+    }
+    void typeQty(const QString& q)
+    {
+        ASSERT_TRUE(editor()) << "no editor at " << w->grid()->currentRow() << "," << w->grid()->currentColumn();
+        ASSERT_EQ(w->grid()->currentColumn(), colQty);
+        QTest::keyClicks(editor(), q);
+        QTest::keyClick(editor(), Qt::Key_Return);
+    }
+    QPointer<frmOrder> w;
+    QStringList balloons;
+    Module2::StatusMessageHook prevHook_;
+};
+SD_DB_TEST_SUITE(OrderWindowTest);
+
+// The first sales order from the keyboard: its number is asked for, a letter in the item cell
+// opens the picker, F5 stores the order without postings and offers the next number.
+TEST_P(OrderWindowTest, FirstSalesOrderFromTheKeyboard)
+{
+    open();
+    EXPECT_EQ(w->txtVchNo->text(), "1");
+    EXPECT_TRUE(w->txtVchNo->isEnabled());
+    EXPECT_TRUE(balloons.contains("Please enter the starting invoice no"));
+    w->txtVchNo->setFocus();
+    w->txtVchNo->selectAll();
+    QTest::keyClicks(w->txtVchNo, "a");
+    EXPECT_EQ(w->txtVchNo->text(), "1");
+    w->txtVchNo->selectAll();
+    QTest::keyClicks(w->txtVchNo, "40");
+    pickParty(202, "CUSTOMER B");
+    EXPECT_EQ(w->txtParty->text(), "CUSTOMER B");
+
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(1, colItemCode);
+    ASSERT_TRUE(editor());
+    QTest::keyClick(editor(), Qt::Key_I);
+    ASSERT_TRUE(frmSubWindow::exists());
+    EXPECT_TRUE(frmSubWindow::instance().isVisible());
+    EXPECT_EQ(frmSubWindow::instance().txtItem->text(), "I");
+    pickItem(1);
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 1");
+    EXPECT_EQ(w->grid()->item(1, colRate)->text(), "118.00");  // a sales order takes the sales rate
+    typeQty("3");
+    EXPECT_EQ(w->txtNetEsAmt->text(), "354.00");
+
+    QTest::keyClick(w, Qt::Key_F5);
+    auto o = db().first("SELECT * FROM tblOrder");
+    ASSERT_TRUE(o) << msgs().last().toStdString();
+    EXPECT_EQ(o->id("AutoNum"), 40);
+    EXPECT_EQ(o->integer("vchtypeID"), 14);
+    EXPECT_TRUE(o->isNull("Processed"));
+    EXPECT_EQ(o->id("LedgerId"), 202);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BalQty FROM tblOrderItem").toDouble(), 3);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistory"), 0);
+    EXPECT_EQ(w->txtVchNo->text(), "41");
+    EXPECT_FALSE(w->txtVchNo->isEnabled());
+    EXPECT_EQ(w->grid()->rowCount(), 2);
+}
+
+// A purchase order line takes the purchase rate; "CST" the CST percent, "<None>" no tax. A party
+// with a standing discount in invoice-discount mode makes it the order's discount. Enter in the
+// party box goes on after the priced lines. F11 shows, then hides the purchase rate.
+TEST_P(OrderWindowTest, LinesPartyAndKeys)
+{
+    open("PurchaseOrder");
+    EXPECT_EQ(w->lblParty->text(), "Supplier [F12]:");
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(1, colItemCode);
+    pickItem(1);
+    EXPECT_EQ(w->grid()->item(1, colRate)->text(), "40.00");
+    EXPECT_EQ(w->grid()->item(1, colTaxPer)->text(), "18");
+    typeQty("1");
+    w->cboTaxMode->setCurrentIndex(TaxCST);
+    w->grid()->setCurrentCell(2, colItemCode);
+    pickItem(2);
+    EXPECT_EQ(w->grid()->item(2, colTaxPer)->text(), "4");
+    typeQty("1");
+    w->cboTaxMode->setCurrentIndex(TaxNone);
+    w->grid()->setCurrentCell(3, colItemCode);
+    pickItem(1);
+    EXPECT_EQ(w->grid()->item(3, colTaxPer)->text(), "0");
+
+    pickParty(201, "CUSTOMER A");
+    EXPECT_EQ(w->txtDiscPer->text(), "6");
+    EXPECT_NE(w->txtDiscountAmt->text(), "0.00");
+    w->txtParty->setFocus();
+    QTest::keyClick(w->txtParty, Qt::Key_Return);
+    EXPECT_EQ(w->grid()->currentRow(), 3);  // after the two priced lines
+
+    EXPECT_TRUE(w->grid()->isColumnHidden(colPRate));
+    QTest::keyClick(w, Qt::Key_F11);
+    EXPECT_FALSE(w->grid()->isColumnHidden(colPRate));
+    EXPECT_EQ(w->grid()->horizontalHeaderItem(colPRate)->text(), "PRate");
+    QTest::keyClick(w, Qt::Key_F11);
+    EXPECT_TRUE(w->grid()->isColumnHidden(colPRate));
+}
+
+// A reopened card order shows Card; a changed order is not printed; the test print names every
+// item "TestPrint"; a type without schemes offers the two built-in ones.
+TEST_P(OrderWindowTest, ReopenAndPrint)
+{
+    v.MOP = MopCard;
+    v.VchNo = "5";
+    typeLine(1, "2");
+    ASSERT_EQ(save(), OrderSave::Result::Saved);
+    std::vector<sd::print::PrintJob> jobs;
+    const auto prev = sd::print::setHandler([&](const sd::print::PrintJob& j) {
+        jobs.push_back(j);
+        return true;
+    });
+    open("SalesOrder", true, v.InvID);
+    EXPECT_EQ(w->cboMOP->currentText(), "Card");
+    EXPECT_EQ(w->cboInvScheme->count(), 2);
+    EXPECT_EQ(w->cboInvScheme->itemText(0), "WINDOWS PRINT");
+    EXPECT_EQ(w->cboInvScheme->itemText(1), "DOS PRINT");
+
+    w->voucher().Changed = true;
+    const int logs = count(db(), "SELECT COUNT(*) FROM tblUserLog");
+    QTest::keyClick(w, Qt::Key_F6);
+    EXPECT_TRUE(msgs().saw("This window has been changed. Please save the window and proceed. "));
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog"), logs);
+
+    w->voucher().Changed = false;
+    QTest::keyClick(w, Qt::Key_F6);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].formType, "SalesOrder");
+    EXPECT_EQ(BillPrintRecord.ItemName.value(0), "Item 1");
+    EXPECT_EQ(BillPrintRecord.LineCount, 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog"), logs + 1);
+    w->cmdPreview();
+    EXPECT_EQ(BillPrintRecord.ItemName.value(0), "TestPrint");
+    EXPECT_EQ(BillPrintRecord.ItemCode.value(0), "TestPrint");
+    sd::print::setHandler(prev);
+
+    // Exported, then imported into a new order: shown, but it cannot be saved.
+    w->cmdExport->click();
+    ASSERT_TRUE(msgs().last().startsWith("File uploded to ")) << msgs().last().toStdString();
+    const QString file = msgs().last().mid(QString("File uploded to ").size());
+    w->LoadWindow("SalesOrder");
+    EXPECT_EQ(w->grid()->rowCount(), 2);
+    sd::DialogSink sink;
+    sink.chooseOpenFile = [&](const QString&) { return std::optional<QString>(file); };
+    const sd::DialogSink prevSink = sd::setDialogSink(sink);
+    w->cmdImport->click();
+    sd::setDialogSink(prevSink);
+    ASSERT_GE(w->grid()->rowCount(), 3);
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 1");
+    EXPECT_FALSE(w->cmdSave_->isEnabled());
+}
+
+// F3 lists "<New>" and this computer's orders from the shown date, Shift+F3 every computer's;
+// PageUp in the list does nothing, elsewhere it asks and goes to the next higher order.
+TEST_P(OrderWindowTest, BillListAndStepping)
+{
+    for (const char* computer : {"DESK1", "DESK2", "DESK1"}) {
+        AppState.gstrSystemName = computer;
+        newOrder();
+        typeLine(1, "1");
+        ASSERT_EQ(save(), OrderSave::Result::Saved);
+    }
+    AppState.gstrSystemName = "DESK1";
+    open("SalesOrder", true, 1);
+    w->dtpVchDate->setDate(QDate(2026, 6, 15));
+    w->voucher().Changed = false;
+    QListWidget* list = w->navigator()->lstBillNos;
+    QTest::keyClick(w, Qt::Key_F3);
+    ASSERT_TRUE(list->isVisible());
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    EXPECT_EQ(shown, QStringList({"<New>", "3", "1"}));
+    QTest::keyClick(w, Qt::Key_F3);  // hides it
+    EXPECT_FALSE(list->isVisible());
+    QTest::keyClick(w, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(list->count(), 4);
+
+    list->setFocus();
+    const size_t asked = msgs().messages.size();
+    QTest::keyClick(list, Qt::Key_PageUp);
+    EXPECT_EQ(msgs().messages.size(), asked);
+    list->hide();
+    w->txtParty->setFocus();
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    QTest::keyClick(w->txtParty, Qt::Key_PageUp);
+    EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load new Transaction"));
+    EXPECT_EQ(w->voucher().InvID, 2);
+    EXPECT_EQ(w->txtVchNo->text(), "2");
+}
