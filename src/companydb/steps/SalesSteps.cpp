@@ -148,12 +148,8 @@ SchemaSteps sales()
           "BatchCode {TEXT}, ExpiryDate {TEXT}, MfgDate {TEXT})",
           "CREATE INDEX IF NOT EXISTS IX_tblStockJournalDetail_Vch ON tblStockJournalDetail (VchID)"}},
 
-        // The bill list of a counter: a type's bills from a date, this computer's or all.
-        {"sales.007 bill list by type and date",
-         {"CREATE INDEX IF NOT EXISTS IX_tblSales_TypeDate ON tblSales (VchType, InvDate)"}},
-
         // The sales order a bill delivers: marked processed by the bill, freed when the bill goes.
-        {"sales.008 the order a bill delivers", {"ALTER TABLE tblSales ADD COLUMN OrderID {INT} DEFAULT 0"}},
+        {"sales.007 the order a bill delivers", {"ALTER TABLE tblSales ADD COLUMN OrderID {INT} DEFAULT 0"}},
     };
 }
 
