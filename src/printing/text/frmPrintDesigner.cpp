@@ -432,8 +432,9 @@ void frmPrintDesigner::txtDesign_Change()
 
 void frmPrintDesigner::txtWidth_Change()
 {
-    lblRulerSelect->setText(RulerSelectText(txtWidth->text()));
-    lblRulerSelect->adjustSize();
+    const QString columns = RulerSelectText(txtWidth->text());
+    lblRulerSelect->setText(columns);
+    lblRulerSelect->resize(lblRulerSelect->fontMetrics().horizontalAdvance(columns), lblRuler->height());
     lblRulerSelect->setVisible(!lblRulerSelect->text().isEmpty());
     placeRuler();
 }
