@@ -415,3 +415,17 @@ TEST(TextDesigner, RulerAndShownSpaces)
     EXPECT_EQ(shown, QString("\u00baA\u00ba\u00baB\u00ba"));
     EXPECT_EQ(ShowSpaces(shown, false), " A  B ");
 }
+
+TEST(TextRenderer, ShownSpacesAreMeasuredAsTheBlanksTheyStandFor)
+{
+    FillBill(2, QStringLiteral("Anu Stores Kollam"));
+    const QString design =
+        QStringLiteral("To:<PartyName>      ]\r\n<TABLE>\r\nSlNo>|ItemName    >  |\r\nEnd   <InvNo>   \r\n");
+    auto plain = TextEngine(design);
+    ASSERT_TRUE(plain.FillPreview());
+    auto shown = TextEngine(ShowSpaces(design, true));
+    ASSERT_TRUE(shown.FillPreview());
+    EXPECT_EQ(shown.previewText(), plain.previewText());
+    EXPECT_TRUE(plain.previewText().startsWith("To:Anu Stores Kollam")) << plain.previewText().toStdString();
+    EXPECT_TRUE(plain.previewText().contains("2   |Item002 Soap")) << plain.previewText().toStdString();
+}

@@ -285,7 +285,9 @@ TEST_P(TextPrintTest, DesignerPutsTagsAtTheCaretShowsSpacesAndSavesBlanks)
     EXPECT_FALSE(w->tabPrint->isVisible());
     w->tabMain->setCurrentIndex(0);
     EXPECT_FALSE(w->cmdPrint->isVisible());
-    for (QWidget* tool : std::initializer_list<QWidget*>{w->chkDotted, w->tabPrint, w->cmdSave, w->cmdRestore, w->cmdSaveas})
+    const std::initializer_list<QWidget*> designTools = {w->chkDotted, w->tabPrint, w->cmdSave, w->cmdRestore,
+                                                         w->cmdSaveas};
+    for (QWidget* tool : designTools)
         EXPECT_TRUE(tool->isVisible()) << tool->objectName().toStdString();
 
     w->txtDesign->setPlainText("Code     Z  end\n<TABLE>\nSlNo>\n");
@@ -318,7 +320,8 @@ TEST_P(TextPrintTest, DesignerPutsTagsAtTheCaretShowsSpacesAndSavesBlanks)
     w->txtWidth->selectAll();
     QTest::keyClicks(w->txtWidth, "60");
     EXPECT_EQ(w->lblRulerSelect->text(), w->lblRuler->text().left(60));
-    EXPECT_EQ(w->lblRulerSelect->width(), w->lblRulerSelect->fontMetrics().horizontalAdvance(w->lblRuler->text().left(60)));
+    EXPECT_EQ(w->lblRulerSelect->width(),
+              w->lblRulerSelect->fontMetrics().horizontalAdvance(w->lblRuler->text().left(60)));
     EXPECT_EQ(w->lblRulerSelect->pos(), w->lblRuler->pos());
     EXPECT_EQ(w->lblRulerSelect->palette().color(QPalette::Window), QColor(Qt::green));
 

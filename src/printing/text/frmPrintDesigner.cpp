@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/Screen.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -222,7 +223,9 @@ frmPrintDesigner::frmPrintDesigner(QWidget* parent) : QWidget(parent, Qt::Window
     root->addWidget(fraScheme);
     root->addLayout(body, 1);
 
+    QApplication::setOverrideCursor(Qt::WaitCursor);  // asking the print system can take a while
     cboPrinters->addItems(AddPRinterNames());
+    QApplication::restoreOverrideCursor();
     connect(tabMain, &QTabBar::currentChanged, this, [this](int) { tabMain_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -269,7 +272,8 @@ frmPrintDesigner::frmPrintDesigner(QWidget* parent) : QWidget(parent, Qt::Window
         dlg.exec();
         return dlg.matched();
     };
-    connect(trvPrint, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { trvPrint_DblClick(item); });
+    connect(trvPrint, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { trvPrint_DblClick(item); });
     connect(trvPrint, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         engine.trvPrint.selected = item ? item->data(0, kNodeRole).toInt() : 0;
     });
@@ -374,8 +378,9 @@ void frmPrintDesigner::refresh()
     txtDesign->setVisible(design_);
     tabPrint->setVisible(design_);
     txtPreview->setVisible(!design_);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmdSave, cmdSaveScheme, chkDotted, cmdRestore, cmdExport, cmdImport, cmdSaveas})
+    const std::initializer_list<QWidget*> designTools = {cmdSave,   cmdSaveScheme, chkDotted, cmdRestore,
+                                                         cmdExport, cmdImport,     cmdSaveas};
+    for (QWidget* w : designTools)
         w->setVisible(design_);
     if (!design_)
         fraScheme->hide();
@@ -443,7 +448,8 @@ void frmPrintDesigner::placeRuler()
 {
     QPlainTextEdit* shown = tabMain->currentIndex() == 0 ? txtDesign : txtPreview;
     // The text's first column: the box's frame and the document margin in from its left edge.
-    const int x = shown->frameWidth() + int(shown->document()->documentMargin()) - shown->horizontalScrollBar()->value();
+    const int x = shown->frameWidth() + int(shown->document()->documentMargin()) -
+                  shown->horizontalScrollBar()->value();
     lblRuler->move(x, 0);
     lblRulerSelect->move(x, 0);
     lblRuler->raise();
