@@ -2,10 +2,12 @@
 
 #include "core/grid/GridCellEditor.h"
 #include "core/print/BillPrintRecord.h"
+#include "core/Settings.h"
 #include "core/print/PrintService.h"
 #include "core/ui/WindowRegistry.h"
 #include "counter/VoucherNavigation.h"
 #include "platform/Dialogs.h"
+#include "platform/Registry.h"
 #include "platform/Tray.h"
 #include "purchase/order/frmOrder.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +52,10 @@ protected:
         frmSubWindow::destroy();
         frmLedgerSubWindow::destroy();
         Module2::SetStatusMessageHook(prevHook_);
+        // What the window kept for the user stays out of the next test.
+        sd::registry::DeleteSetting(AppState.gstrAppExeName, "GridLayout\\frmOrder");
+        for (const char* kind : {"SalesOrder", "PurchaseOrder"})
+            sd::registry::DeleteSetting(AppState.gstrAppExeName, QString("Settings") + kind);
         OrderDbTest::TearDown();
     }
     void open(const QString& kind = "SalesOrder", bool edit = false, qint64 id = 0)
@@ -59,6 +66,13 @@ protected:
         QApplication::setActiveWindow(w);
         QTest::qWait(0);
     }
+    void closeWindow()
+    {
+        w->close();
+        QTest::qWait(0);
+        ASSERT_FALSE(w);
+    }
+    double ratio(int a, int b) const { return double(w->grid()->columnWidth(a)) / w->grid()->columnWidth(b); }
     QLineEdit* editor() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
     // An item picked as the picker hands it back: the choice, then the focus on the item cell.
     void pickItem(qint64 id)
@@ -285,4 +299,42 @@ TEST_P(OrderWindowTest, BillListAndStepping)
     EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load new Transaction"));
     EXPECT_EQ(w->voucher().InvID, 2);
     EXPECT_EQ(w->txtVchNo->text(), "2");
+}
+
+// The widths the user leaves come back at the next opening, scaled to fill the grid; the columns
+// the company's switches decide follow the switches whatever was left; the right button brings
+// back the defaults.
+TEST_P(OrderWindowTest, ColumnWidthsAreKeptFittedAndReset)
+{
+    AppState.gblnTaxEnabled = true;
+    open();
+    auto filled = [this] {
+        int sum = 0;
+        for (int c = 0; c < kCols; ++c)
+            sum += w->grid()->isColumnHidden(c) ? 0 : w->grid()->columnWidth(c);
+        return double(sum) / w->grid()->viewport()->width();
+    };
+    EXPECT_NEAR(filled(), 1.0, 0.1);
+    EXPECT_NEAR(ratio(colItemName, colItemCode), 1.3, 0.05);
+    EXPECT_FALSE(w->grid()->isColumnHidden(colTaxPer));
+    EXPECT_TRUE(w->grid()->isColumnHidden(colFree));
+    w->grid()->horizontalHeader()->resizeSection(colItemName, 3 * w->grid()->columnWidth(colItemCode));
+    closeWindow();
+
+    // Free quantities switched on, tax switched off since.
+    mdlMain::AppSetting("BLNFREESALES", true, "1");
+    AppState.gblnTaxEnabled = false;
+    open("PurchaseOrder");
+    EXPECT_NEAR(ratio(colItemName, colItemCode), 3.0, 0.1);
+    EXPECT_NEAR(filled(), 1.0, 0.1);
+    EXPECT_FALSE(w->grid()->isColumnHidden(colFree));
+    for (int c : {int(colTaxPer), int(colTaxShown), int(colPRate), int(colDescription), int(colItemName2)})
+        EXPECT_TRUE(w->grid()->isColumnHidden(c)) << c;
+
+    emit w->grid()->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_NEAR(ratio(colItemName, colItemCode), 1.3, 0.05);
+    EXPECT_NEAR(filled(), 1.0, 0.1);
+    closeWindow();
+    open();
+    EXPECT_NEAR(ratio(colItemName, colItemCode), 1.3, 0.05);  // the reset is what is kept
 }

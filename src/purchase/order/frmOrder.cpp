@@ -18,8 +18,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
+#include "platform/Screen.h"
 #include "platform/Tray.h"
 #include "purchase/order/OrderCalc.h"
+#include "purchase/order/OrderLayout.h"
 #include "purchase/order/OrderLines.h"
 #include "purchase/order/OrderPrint.h"
 #include "purchase/order/OrderSave.h"
@@ -168,7 +170,6 @@ void frmOrder::buildLayout()
         caps << QString::fromLatin1(c);
     msg->setHorizontalHeaderLabels(caps);
     msg->verticalHeader()->hide();
-    msg->horizontalHeader()->setStretchLastSection(true);
     msg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msg->setToolTip(QStringLiteral("Enter -  Move Forward | Shift+Enter - Move Backward |  Alt+Del - Remove | Alt + "
                                    "ArrowKeys - Navigate (Use Alt key from batch code to move  qty column)"));
@@ -223,8 +224,11 @@ void frmOrder::buildLayout()
             return;
         sd::launcher::OpenOrSay({QStringLiteral("frmItem"), QStringLiteral("Item"), QString(), true, item, {}});
     });
-    // The right button brings back the default widths.
-    connect(msg, &QWidget::customContextMenuRequested, this, [this] { applyColumnWidths(); });
+    // The right button brings back the default widths; widths the user drags are kept for the
+    // next opening on this computer.
+    connect(msg, &QWidget::customContextMenuRequested, this, [this] { resetColumnWidths(); });
+    connect(msg->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { saveColumnLayout(); });
+    msg->viewport()->installEventFilter(this);
 
     tabSales = new QTabWidget(this);
     tabSales->setObjectName(QStringLiteral("tabSales"));
@@ -470,20 +474,68 @@ QList<QWidget*> frmOrder::editorsFor(int row)
     return eds;
 }
 
-void frmOrder::applyColumnWidths()
+namespace {
+LayoutSwitches layoutSwitches()
 {
-    const int widths[kCols] = {40, 2000, s_.InvoiceDiscount ? 2600 : 2500, 900, 800, s_.FreeSales ? 500 : 0, 800,
-                               s_.InvoiceDiscount ? 0 : 600, s_.InvoiceDiscount ? 0 : 900,
-                               AppState.gblnTaxEnabled ? 600 : 0, AppState.gblnTaxEnabled ? 1000 : 0, 1000, 0, 0, 0, 0, 0,
-                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0};
-    for (int c = 0; c < kCols; ++c) {
-        int w = c == 0 ? 40 : widths[c] / 12;
-        if (c == colSerialNos && AppState.gintSerialNoMode >= 1)
-            w = 160;
-        msg->setColumnHidden(c, w == 0);
-        if (w > 0)
-            msg->setColumnWidth(c, w);
+    return {AppState.gblnTaxEnabled, AppState.gintSerialNoMode >= 1};
+}
+}  // namespace
+
+void frmOrder::applyWidths(const QVector<int>& twips)
+{
+    const bool was = applyingWidths_;
+    applyingWidths_ = true;
+    for (int c = 0; c < kCols && c < twips.size(); ++c) {
+        msg->setColumnHidden(c, twips[c] == 0);
+        if (twips[c] > 0)
+            msg->setColumnWidth(c, sd::screen::TwipsToPixels(twips[c]));
     }
+    applyingWidths_ = was;
+}
+
+QVector<int> frmOrder::shownWidths() const
+{
+    QVector<int> w(kCols, 0);
+    const double perPixel = sd::screen::TwipsPerPixel();
+    for (int c = 0; c < kCols; ++c)
+        w[c] = msg->isColumnHidden(c) ? 0 : int(msg->columnWidth(c) * perPixel + 0.5);
+    return w;
+}
+
+void frmOrder::setUpColumnWidths()
+{
+    // Once per window: the base widths, then what the user left on this computer, then the
+    // columns the switches decide.
+    applyWidths(BaseWidths(s_, layoutSwitches()));
+    applyingWidths_ = true;
+    GridEditHelper::GridLayout(AppState.gstrAppExeName, msg, QStringLiteral("frmOrder"), false);
+    applyingWidths_ = false;
+    applyWidths(OpeningWidths(s_, layoutSwitches(), shownWidths()));
+    columnsSetUp_ = true;
+    fitColumns();
+}
+
+void frmOrder::fitColumns()
+{
+    // Only a grid on the screen has its real width; a hidden one is fitted when it is shown.
+    if (!msg->isVisible())
+        return;
+    applyingWidths_ = true;
+    mdlControlManager::FitGridColumns(msg);
+    applyingWidths_ = false;
+}
+
+void frmOrder::saveColumnLayout()
+{
+    if (!applyingWidths_ && columnsSetUp_)
+        GridEditHelper::GridLayout(AppState.gstrAppExeName, msg, QStringLiteral("frmOrder"), true);
+}
+
+void frmOrder::resetColumnWidths()
+{
+    applyWidths(ResetWidths(s_, layoutSwitches(), shownWidths()));
+    fitColumns();
+    saveColumnLayout();
 }
 
 bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString& AdnlRefNO,
@@ -534,7 +586,11 @@ bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID
     cmdREfresh();
     cmdSave_->setText(QStringLiteral("Save [F5]"));
     cmdSave_->setEnabled(true);
-    applyColumnWidths();
+    if (!columnsSetUp_)
+        setUpColumnWidths();
+    else
+        applyWidths(OpeningWidths(s_, layoutSwitches(), shownWidths()));
+    fitColumns();
     if (blnEditMode && typeId != 0) {
         cmdPrint_->setEnabled(true);
         v_.MVchType = sales ? kSalesOrder : kPurchaseOrder;
@@ -994,6 +1050,8 @@ void frmOrder::UpdownInvoices(bool BlnUP)
 
 bool frmOrder::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == msg->viewport() && e->type() == QEvent::Resize && columnsSetUp_)
+        fitColumns();  // the columns keep their proportions across the grid's new width
     if (o == cbo && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
@@ -1075,7 +1133,7 @@ void frmOrder::keyPressEvent(QKeyEvent* e)
         const bool hidden = msg->isColumnHidden(colPRate);
         msg->setColumnHidden(colPRate, !hidden);
         if (hidden) {
-            msg->setColumnWidth(colPRate, 1100 / 12);
+            msg->setColumnWidth(colPRate, sd::screen::TwipsToPixels(1100));
             msg->setHorizontalHeaderItem(colPRate, new QTableWidgetItem(QStringLiteral("PRate")));
         }
         return;

@@ -86,7 +86,12 @@ private:
     void takePickedParty();
     void showItemHistory();
     void setCancelCaption(bool shift);
-    void applyColumnWidths();
+    void applyWidths(const QVector<int>& twips);
+    QVector<int> shownWidths() const;
+    void setUpColumnWidths();
+    void fitColumns();
+    void saveColumnLayout();
+    void resetColumnWidths();
     bool hasLines() const;
     void loadNew();
 
@@ -98,6 +103,8 @@ private:
     counter::VoucherNavigator* nav_ = nullptr;
     bool filling_ = false;
     bool closingAsked_ = false;
+    bool applyingWidths_ = false;
+    bool columnsSetUp_ = false;
 };
 
 namespace orders {
