@@ -338,3 +338,49 @@ TEST_P(OrderWindowTest, ColumnWidthsAreKeptFittedAndReset)
     open();
     EXPECT_NEAR(ratio(colItemName, colItemCode), 1.3, 0.05);  // the reset is what is kept
 }
+
+// The price list saved for the kind is chosen when the window opens and prices the lines; F3 in
+// the box opens a new price list for it, and the one it adds is what the order is saved with
+// and what is kept for the next opening.
+TEST_P(OrderWindowTest, PriceListComesBackAndF3AddsOne)
+{
+    mdlMain::AppSetting("BLNPRICELIST", true, "1");
+    for (const auto& [plid, name, rate] : {std::tuple{1, "RETAIL", 100}, std::tuple{2, "WHOLESALE", 90}})
+        db().exec("INSERT INTO tblPricelist (PLID, PriceList, blnPercentage, ItemID, PLSrate, ActiveStatus) "
+                  "VALUES (?, ?, 0, 1, ?, 1)",
+                  {plid, name, rate});
+    sd::registry::SaveSetting(AppState.gstrAppExeName, "SettingsSalesOrder", "PriceList", "2");
+    open();
+    ASSERT_TRUE(w->cboPriceList->isVisible());
+    EXPECT_EQ(w->cboPriceList->currentText(), "WHOLESALE");
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(1, colItemCode);
+    pickItem(1);
+    EXPECT_EQ(w->grid()->item(1, colRate)->text(), "90.000");
+    typeQty("2");
+
+    sd::OpenRequest asked;
+    sd::registerWindow("frmPriceList", [this, &asked](const sd::OpenRequest& r) -> QWidget* {
+        asked = r;
+        // As the price list window does once the new list is saved.
+        db().exec("INSERT INTO tblPricelist (PLID, PriceList, blnPercentage, ItemID, PLSrate, ActiveStatus) "
+                  "VALUES (7, 'FESTIVAL', 0, 2, 80, 1)");
+        if (auto* box = qobject_cast<QComboBox*>(r.options.value("CtlPassed").value<QObject*>())) {
+            box->addItem("FESTIVAL", qint64(7));
+            box->setCurrentIndex(box->count() - 1);
+        }
+        return nullptr;
+    });
+    w->cboPriceList->setFocus();
+    QTest::keyClick(w->cboPriceList, Qt::Key_F3);
+    EXPECT_EQ(asked.windowClass, "frmPriceList");
+    EXPECT_FALSE(asked.editMode);
+    EXPECT_EQ(w->cboPriceList->currentText(), "FESTIVAL");
+
+    QTest::keyClick(w, Qt::Key_F5);
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrder"), 1) << msgs().last().toStdString();
+    EXPECT_EQ(db().scalar("SELECT PLID FROM tblOrder").toLongLong(), 7);
+    EXPECT_EQ(w->cboPriceList->currentText(), "FESTIVAL");  // the next order keeps it
+    closeWindow();
+    EXPECT_EQ(sd::registry::GetSetting(AppState.gstrAppExeName, "SettingsSalesOrder", "PriceList"), "7");
+}

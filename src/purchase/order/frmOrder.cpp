@@ -191,6 +191,7 @@ void frmOrder::buildLayout()
     });
     cbo->installEventFilter(this);
     txtParty->installEventFilter(this);
+    cboPriceList->installEventFilter(this);
     GridCellEditor::Options gridKeys;
     gridKeys.plainArrowsMove = true;
     GridCellEditor::SetOptions(msg, gridKeys);
@@ -553,6 +554,8 @@ bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID
         dtpVchDate->setEnabled(mdlControlManager::CheckPermission(mdlRights::DateEditable, key, true, AppState.gdtAppDate));
     }
     v_.MVchType = sales ? kSalesOrder : typeId == kPurchaseOrderID ? kPurchaseOrder : type;
+    // The price list stays from order to order; a kind opened afresh starts from its saved one.
+    qint64 keepPLID = cboPriceList->currentData().toLongLong();
     // Opened for the other kind, the window takes that kind's voucher type.
     if (!vchLoaded_ || vch_.VchTypeID != typeId) {
         vch_ = VchTypeClass();
@@ -567,6 +570,9 @@ bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID
         v_.TaxModeIdx = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings") + v_.MVchType,
                                                  QStringLiteral("SalesTaxMode"), QStringLiteral("1"))
                             .toInt();
+        keepPLID = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings") + v_.MVchType,
+                                            QStringLiteral("PriceList"), QStringLiteral("0"))
+                       .toLongLong();
     }
     v_.VchTypeID = typeId;
     setWindowTitle(vch_.VchType + QStringLiteral("(") + vch_.Description + QStringLiteral(")"));
@@ -584,6 +590,12 @@ bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID
     cboPriceList->setVisible(s_.PriceList);
     lblPriceList->setVisible(s_.PriceList);
     cmdREfresh();
+    if (keepPLID > 0)
+        for (int i = 0; i < v_.PriceLists.size(); ++i)
+            if (v_.PriceLists[i].id == keepPLID) {
+                v_.PriceListIdx = i;
+                showLists();
+            }
     cmdSave_->setText(QStringLiteral("Save [F5]"));
     cmdSave_->setEnabled(true);
     if (!columnsSetUp_)
@@ -713,6 +725,12 @@ void frmOrder::readHeader()
     v_.TaxModeIdx = cboTaxMode->currentIndex();
     v_.SalesManIdx = cboSalesMan->currentIndex();
     v_.AgentIdx = cboAgent->currentIndex();
+    // A price list added from F3 arrives in the box only.
+    if (v_.PriceLists.size() != cboPriceList->count()) {
+        v_.PriceLists.clear();
+        for (int i = 0; i < cboPriceList->count(); ++i)
+            v_.PriceLists.push_back({cboPriceList->itemData(i).toLongLong(), cboPriceList->itemText(i)});
+    }
     v_.PriceListIdx = cboPriceList->currentIndex();
     v_.DiscPer = txtDiscPer->text();
     v_.OtherExp = boxValue(txtOtherExp);
@@ -1062,6 +1080,12 @@ bool frmOrder::eventFilter(QObject* o, QEvent* e)
     } else if (o == cbo && e->type() == QEvent::FocusIn) {
         if (gcolSelectedItem && QApplication::focusWidget() != msg)
             QTimer::singleShot(0, this, [this] { takePickedItem(); });
+    } else if (o == cboPriceList && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
+        // A new price list; the list window adds it here and chooses it when saved.
+        QVariantMap opts;
+        opts.insert(QStringLiteral("CtlPassed"), QVariant::fromValue<QObject*>(cboPriceList));
+        sd::launcher::OpenOrSay({QStringLiteral("frmPriceList"), QStringLiteral("Price List"), QString(), false, 0, opts});
+        return true;
     } else if (o == txtParty && e->type() == QEvent::FocusIn) {
         takePickedParty();
     } else if (o == txtParty && e->type() == QEvent::KeyPress) {
@@ -1178,7 +1202,7 @@ void frmOrder::closeEvent(QCloseEvent* e)
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings") + v_.MVchType,
                               QStringLiteral("SalesTaxMode"), QString::number(cboTaxMode->currentIndex()));
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings") + v_.MVchType,
-                              QStringLiteral("PriceList"), QString::number(v_.PLID()));
+                              QStringLiteral("PriceList"), QString::number(cboPriceList->currentData().toLongLong()));
     e->accept();
 }
 
