@@ -21,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -383,4 +385,72 @@ TEST_P(OrderWindowTest, PriceListComesBackAndF3AddsOne)
     EXPECT_EQ(w->cboPriceList->currentText(), "FESTIVAL");  // the next order keeps it
     closeWindow();
     EXPECT_EQ(sd::registry::GetSetting(AppState.gstrAppExeName, "SettingsSalesOrder", "PriceList"), "7");
+}
+
+// The salesman is typed and completed from the list, at most 50 characters, and a name not in
+// the list does not leave the box. The terms of delivery take five lines and lose trailing
+// blanks and line breaks on leaving.
+TEST_P(OrderWindowTest, SalesmanAndTermsOfDelivery)
+{
+    db().exec("DELETE FROM tblEmployeeMaster");
+    db().exec("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, active) VALUES (5, 'RAVI', 1), (6, 'ANU', 1), (7, 'ANAND', 0)");
+    open();
+    QComboBox* sm = w->cboSalesMan;
+    sm->setFocus();
+    sm->lineEdit()->clear();
+    QTest::keyClicks(sm, "a");
+    EXPECT_EQ(sm->currentText(), "ANU");  // the inactive ANAND is not offered
+    EXPECT_EQ(sm->lineEdit()->selectedText(), "NU");
+    EXPECT_EQ(sm->currentData().toLongLong(), 6);
+    sm->lineEdit()->clear();
+    sm->lineEdit()->insert(QString(60, u'X'));
+    EXPECT_EQ(sm->currentText(), QString(50, u'X'));
+    w->txtNarration->setFocus();
+    QTest::qWait(0);
+    EXPECT_EQ(QApplication::focusWidget(), sm);
+    sm->lineEdit()->clear();
+    QTest::keyClicks(sm, "r");
+    w->txtNarration->setFocus();
+    QTest::qWait(0);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtNarration);
+    EXPECT_EQ(sm->currentData().toLongLong(), 5);
+
+    QPlainTextEdit* terms = w->txtTermsOfDelivery;
+    w->tabSales->setCurrentWidget(terms->parentWidget());
+    terms->setFocus();
+    for (const char* line : {"a", "b", "c", "d", "e"}) {
+        QTest::keyClicks(terms, line);
+        QTest::keyClick(terms, Qt::Key_Return);
+    }
+    EXPECT_EQ(terms->toPlainText(), "a\nb\nc\nd\ne");
+    EXPECT_NE(QApplication::focusWidget(), terms);  // the fifth Enter moves on
+    terms->setPlainText("Net 30 days  \n\n ");
+    terms->setFocus();
+    w->txtNarration->setFocus();
+    EXPECT_EQ(terms->toPlainText(), "Net 30 days");
+}
+
+// The service tax and cess labels are there with the company's percents (10 and 2 when unset)
+// and show a reopened order's stored figures; a percent of 0 hides its labels.
+TEST_P(OrderWindowTest, ServiceTaxLabels)
+{
+    typeLine(1, "2");
+    ASSERT_EQ(save(), OrderSave::Result::Saved);
+    db().exec("UPDATE tblOrder SET ServiceAmt = 125, ServiceTax = 12.5, Cess = 0.25");
+    open("SalesOrder", true, v.InvID);
+    EXPECT_TRUE(w->txtServiceTax->isVisible());
+    EXPECT_TRUE(w->txtCess->isVisible());
+    EXPECT_EQ(w->lblServiceTax->text(), "Service Tax @10%:");
+    EXPECT_EQ(w->lblCess->text(), "Cess @2%:");
+    EXPECT_EQ(w->lblServiceDetails->text(), "125.00");
+    EXPECT_EQ(w->txtServiceTax->text(), "12.50");
+    EXPECT_EQ(w->txtCess->text(), "0.25");
+    closeWindow();
+
+    mdlMain::AppSetting("DBLSERVICETAX", true, "0");
+    mdlMain::AppSetting("DBLCESS", true, "0");
+    open();
+    EXPECT_EQ(w->lblServiceDetails->text(), "0");
+    for (QWidget* c : std::initializer_list<QWidget*>{w->lblServiceTax, w->txtServiceTax, w->lblServiceDetails, w->lblCess, w->txtCess})
+        EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
 }

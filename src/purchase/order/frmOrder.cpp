@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -122,6 +123,11 @@ void frmOrder::buildLayout()
     cboPriceList->setObjectName(QStringLiteral("cboPriceList"));
     cboSalesMan = new QComboBox(this);
     cboSalesMan->setObjectName(QStringLiteral("cboSalesMan"));
+    // A salesman is typed and completed from the list; a name is at most 50 characters.
+    cboSalesMan->setEditable(true);
+    cboSalesMan->setInsertPolicy(QComboBox::NoInsert);
+    cboSalesMan->setCompleter(nullptr);
+    cboSalesMan->lineEdit()->setMaxLength(50);
     cboAgent = new QComboBox(this);
     cboAgent->setObjectName(QStringLiteral("cboAgent"));
     lblParty = label(QStringLiteral("C&ustomer [F12]"), txtParty);
@@ -324,6 +330,19 @@ void frmOrder::buildLayout()
     boxes->addRow(QStringLiteral("Discount"), discRow);
     boxes->addRow(QStringLiteral("Other Expense:"), txtOtherExp);
     boxes->addRow(QStringLiteral("Round Off"), txtRoundOff);
+    // The service figures of an order come with it; this window does not compute them.
+    lblServiceDetails = valueLabel(this, "lblServiceDetails");
+    txtServiceTax = valueLabel(this, "txtServiceTax");
+    txtCess = valueLabel(this, "txtCess");
+    lblServiceAmtCaption = new QLabel(QStringLiteral("Service Amt:"), this);
+    lblServiceAmtCaption->setObjectName(QStringLiteral("lblServiceAmtCaption"));
+    lblServiceTax = new QLabel(QStringLiteral("Service Tax:"), this);
+    lblServiceTax->setObjectName(QStringLiteral("lblServiceTax"));
+    lblCess = new QLabel(QStringLiteral("Cess:"), this);
+    lblCess->setObjectName(QStringLiteral("lblCess"));
+    boxes->addRow(lblServiceAmtCaption, lblServiceDetails);
+    boxes->addRow(lblServiceTax, txtServiceTax);
+    boxes->addRow(lblCess, txtCess);
     txtBalance = valueLabel(this, "txtBalance");
     QFont big = txtBalance->font();
     big.setPointSize(big.pointSize() + 8);
@@ -449,6 +468,9 @@ void frmOrder::buildLayout()
                           sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes;
     };
     mdlControlManager::WireEntryControls(this);
+    cboSalesMan->installEventFilter(this);
+    cboSalesMan->lineEdit()->installEventFilter(this);
+    txtTermsOfDelivery->installEventFilter(this);
     resize(1100, 640);
 }
 
@@ -589,6 +611,12 @@ bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID
     txtRoundOff->setEnabled(s_.RoundOffMode == 4);
     cboPriceList->setVisible(s_.PriceList);
     lblPriceList->setVisible(s_.PriceList);
+    lblServiceTax->setText(QStringLiteral("Service Tax @") + mdlMain::NumberText(s_.ServiceTaxPer) + QStringLiteral("%:"));
+    lblCess->setText(QStringLiteral("Cess @") + mdlMain::NumberText(s_.CessPer) + QStringLiteral("%:"));
+    for (QWidget* c : std::initializer_list<QWidget*>{lblServiceTax, txtServiceTax, lblServiceDetails, lblServiceAmtCaption})
+        c->setVisible(s_.ServiceTaxPer != 0);
+    for (QWidget* c : std::initializer_list<QWidget*>{lblCess, txtCess})
+        c->setVisible(s_.CessPer != 0);
     cmdREfresh();
     if (keepPLID > 0)
         for (int i = 0; i < v_.PriceLists.size(); ++i)
@@ -809,6 +837,9 @@ void frmOrder::showVoucher()
     lblMRPValue->setText(fmtAmt(v_.MRPValue));
     lblOutStanding->setText(v_.OutStanding);
     txtBalance->setText(fmtAmt(v_.Balance));
+    lblServiceDetails->setText(v_.ServiceAmt == 0 && !v_.EditMode ? QStringLiteral("0") : fmtAmt(v_.ServiceAmt));
+    txtServiceTax->setText(fmtAmt(v_.ServiceTax));
+    txtCess->setText(fmtAmt(v_.Cess));
     filling_ = false;
 }
 
@@ -1068,6 +1099,21 @@ void frmOrder::UpdownInvoices(bool BlnUP)
 
 bool frmOrder::eventFilter(QObject* o, QEvent* e)
 {
+    if ((o == cboSalesMan || o == cboSalesMan->lineEdit()) && e->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        GridEditHelper::ComboKeyUp(cboSalesMan, k->key(), GridEditHelper::ShiftState(k->modifiers()));
+    } else if (o == cboSalesMan && e->type() == QEvent::FocusOut && !filling_) {
+        // Only a salesman of the list leaves the box (an empty box too).
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason && GridEditHelper::CheckComboLeave(cboSalesMan))
+            QTimer::singleShot(0, cboSalesMan, [this] { cboSalesMan->setFocus(); });
+    } else if (o == txtTermsOfDelivery && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (mdlControlManager::MultilineEnter(k->key(), k->modifiers(), txtTermsOfDelivery, 5))
+            return true;
+    } else if (o == txtTermsOfDelivery && e->type() == QEvent::FocusOut) {
+        mdlControlManager::TrimControlText(txtTermsOfDelivery, false);
+    }
     if (o == msg->viewport() && e->type() == QEvent::Resize && columnsSetUp_)
         fitColumns();  // the columns keep their proportions across the grid's new width
     if (o == cbo && e->type() == QEvent::KeyPress) {

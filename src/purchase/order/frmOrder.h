@@ -58,6 +58,8 @@ public:
            *txtEsAmount = nullptr, *txtSTamt = nullptr, *txtTaxableAmt = nullptr, *txtNTaxableAmt = nullptr,
            *txtItemDiscount = nullptr, *txtCessOnTax = nullptr, *txtTotQty = nullptr, *lblMRPValue = nullptr,
            *lblOutStanding = nullptr;
+    QLabel *lblServiceTax = nullptr, *txtServiceTax = nullptr, *lblCess = nullptr, *txtCess = nullptr,
+           *lblServiceAmtCaption = nullptr, *lblServiceDetails = nullptr;
     QPlainTextEdit *txtNarration = nullptr, *txtTermsOfDelivery = nullptr;
     QLineEdit *cbo = nullptr, *txtfloat = nullptr, *txtSerialNo = nullptr;
     QPushButton *cmdSave_ = nullptr, *cmdPrint_ = nullptr, *cmdcancel_ = nullptr, *cmdREfresh_ = nullptr,
