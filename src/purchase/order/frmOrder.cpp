@@ -280,6 +280,8 @@ void frmOrder::buildLayout()
         msgFIFORates->setColumnHidden(c, true);
     msgFIFORates->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabSales->addTab(msgFIFORates, QStringLiteral("Fifo"));
+    for (QTableWidget* t : {msgMargin, msgFIFORates})
+        t->viewport()->installEventFilter(this);
     tabSales->addTab(new QWidget, QStringLiteral("Advanced"));
     tabSales->setTabVisible(3, false);
     auto* orderTab = new QWidget;
@@ -1116,6 +1118,10 @@ bool frmOrder::eventFilter(QObject* o, QEvent* e)
     }
     if (o == msg->viewport() && e->type() == QEvent::Resize && columnsSetUp_)
         fitColumns();  // the columns keep their proportions across the grid's new width
+    if (e->type() == QEvent::Resize)
+        for (QTableWidget* t : {msgMargin, msgFIFORates})
+            if (t && o == t->viewport())
+                mdlControlManager::FitGridColumns(t);
     if (o == cbo && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
