@@ -109,6 +109,19 @@ TEST(ControlsTest, KeyFilters)
     box.clear();
     QTest::keyClicks(&box, "1a2.3.4x");
     EXPECT_EQ(box.text(), "12.34");
+
+    // Decimal places given to the box: no digit past them, digits before the point still go in.
+    box.setProperty("decimals", 2);
+    box.clear();
+    QTest::keyClicks(&box, "7.1259");
+    EXPECT_EQ(box.text(), "7.12");
+    box.setCursorPosition(0);
+    QTest::keyClicks(&box, "3");
+    EXPECT_EQ(box.text(), "37.12");
+    box.setProperty("decimals", 0);
+    box.clear();
+    QTest::keyClicks(&box, "5.5");
+    EXPECT_EQ(box.text(), "5.");
 }
 
 TEST(ControlsTest, EnterMovesOnAndCombosChooseTypedEntries)

@@ -1,4 +1,6 @@
 #include "platform/RawPrinter.h"
+#include "platform/RawText.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,72 @@ TEST_F(RawPrinterTest, AJobWrittenInPartsIsOneJobAndAnOpenJobIsFinishedWhenDropp
     EXPECT_EQ(jobs[0].bytes, "line 1\r\nline 2\r\n");
     EXPECT_EQ(jobs[1].printer, "Labels");
     EXPECT_EQ(jobs[1].bytes, "tail");
+}
+
+TEST_F(RawPrinterTest, RawTextGoesOutAsSingleBytesInOneJob)
+{
+    sdtest::MessageRecorder msgs;
+    ASSERT_TRUE(mdlSalesPrint::PrintRawText(QString("\x1b@Hi\r\n"), "   ")) << "blank name: the default printer";
+    const QString pulse = QString(QChar(27)) + QChar(112) + QChar(0) + QChar(25) + QChar(250);
+    ASSERT_TRUE(mdlSalesPrint::PrintRawText(pulse, "Labels"));
+    ASSERT_TRUE(mdlSalesPrint::PrintRawText(QString::fromUtf8("Caf\u00e9 \u20ac"), ""));
+    ASSERT_EQ(jobs.size(), 3u);
+    EXPECT_EQ(jobs[0].printer, "Counter-TM");
+    EXPECT_EQ(jobs[0].name, "SDBill");
+    EXPECT_EQ(jobs[0].bytes, QByteArray("\x1b@Hi\r\n"));
+    EXPECT_EQ(jobs[1].bytes, QByteArray("\x1bp\x00\x19\xfa", 5)) << "the cash-drawer pulse byte for byte";
+    EXPECT_EQ(jobs[2].bytes, QByteArray("Caf\xe9 \x80")) << "one byte per character, never UTF-8";
+    EXPECT_TRUE(msgs.messages.empty());
+
+    EXPECT_FALSE(mdlSalesPrint::PrintRawText("x", "Office"));
+    EXPECT_EQ(msgs.last(), "The Printer configured is not recognized by SD Brevane.");
+    EXPECT_EQ(jobs.size(), 3u);
+}
+
+TEST_F(RawPrinterTest, StreamedRawTextIsOneJobOnTheDefaultPrinter)
+{
+    sdtest::MessageRecorder msgs;
+    ASSERT_TRUE(mdlSalesPrint::OpenRawPrinter());
+    EXPECT_NE(mdlSalesPrint::WriteRawPrinter("\x1b" "E"), 0);
+    EXPECT_NE(mdlSalesPrint::WriteRawPrinter("Total\r\n"), 0);
+    EXPECT_NE(mdlSalesPrint::CloseRawPrinter(), 0);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].printer, "Counter-TM");
+    EXPECT_EQ(jobs[0].name, "Tavrel");
+    EXPECT_EQ(jobs[0].bytes, "\x1b" "ETotal\r\n");
+
+    // Without a default printer the open says so; writes and the close then fail quietly.
+    auto c = *sd::rawprint::setCapture(std::nullopt);
+    c.defaultPrinter.clear();
+    sd::rawprint::setCapture(c);
+    EXPECT_FALSE(mdlSalesPrint::OpenRawPrinter());
+    EXPECT_EQ(msgs.last(), "The Printer Driver file is not supported. Please Reinstall printer driver");
+    EXPECT_EQ(msgs.messages.back().icon, sd::MsgIcon::Critical);
+    msgs.clear();
+    EXPECT_EQ(mdlSalesPrint::WriteRawPrinter("lost"), 0);
+    EXPECT_EQ(mdlSalesPrint::CloseRawPrinter(), 0);
+    EXPECT_TRUE(msgs.messages.empty());
+    EXPECT_EQ(jobs.size(), 1u);
+}
+
+TEST(SplitAddressLinesTest, FirstLineSecondLineAndTheRest)
+{
+    struct Case {
+        QString address, line1, line2, rest;
+    } cases[] = {
+        {"12 Main St\r\nNorth Ward\r\nKochi\r\nKerala", "12 Main St", "North Ward", "Kochi Kerala "},
+        {"One line", "One line", "", ""},
+        {"", "", "", ""},
+        {"A\rB", "A", "B", ""},
+        {"A\nstill A\r\nB", "A\nstill A", "B", ""},  // only the later lines lose their LF
+    };
+    for (const Case& c : cases) {
+        QString l1 = "old", l2 = "old", rest = "old";
+        mdlSalesPrint::SplitAddressLines(c.address, l1, l2, rest);
+        EXPECT_EQ(l1, c.line1) << c.address.toStdString();
+        EXPECT_EQ(l2, c.line2) << c.address.toStdString();
+        EXPECT_EQ(rest, c.rest) << c.address.toStdString();
+    }
 }
 
 TEST(RawPrinterCupsTest, WithoutAPrintServiceNoPrinterIsKnownAndNothingHangs)

@@ -131,6 +131,13 @@ SchemaSteps sales()
              db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblItemMaster_NamePrefix ON tblItemMaster "
                                        "(LOWER(CAST(ItemName AS TEXT)) text_pattern_ops)"));
          }},
+
+        // The bill lines a networked weighing scale logs of the bills it prints itself; the
+        // counter pulls one bill's lines by machine, bill number and day.
+        {"sales.010 weighing scale log",
+         {"CREATE TABLE IF NOT EXISTS KPRT_Logs (ID {IDENTITY}, MachineNo {TEXT}, BillNo {INT}, BillDate {DATETIME}, "
+          "ItemCode {TEXT}, barCode {TEXT}, Qty {FLOAT} DEFAULT 0, PLU {TEXT}, Price {FLOAT} DEFAULT 0, Total {FLOAT} DEFAULT 0)",
+          "CREATE INDEX IF NOT EXISTS IX_KPRT_Logs_Bill ON KPRT_Logs (MachineNo, BillNo, BillDate)"}},
     };
 }
 

@@ -277,8 +277,21 @@ bool RunMnemonic(QWidget* window, int key, bool run)
 
 void AllowNumericKey(int& KeyAscii, QWidget* Control, bool blnNoDecimal)
 {
-    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8)
+    if (KeyAscii == 8)
         return;
+    if (KeyAscii >= '0' && KeyAscii <= '9') {
+        // A box given decimal places (the "decimals" property) takes no digit past them.
+        auto* e = qobject_cast<QLineEdit*>(Control);
+        bool ok = false;
+        const int places = e ? e->property("decimals").toInt(&ok) : 0;
+        if (!ok || places < 0 || e->hasSelectedText())
+            return;
+        const int point = int(e->text().indexOf(u'.'));
+        if (point < 0 || e->cursorPosition() <= point || e->text().size() - point - 1 < places)
+            return;
+        KeyAscii = 0;
+        return;
+    }
     if (KeyAscii == '.' && !blnNoDecimal) {
         QString text;
         if (auto* e = qobject_cast<QLineEdit*>(Control))

@@ -1,4 +1,5 @@
 #include "sales/engine/SalesLines.h"
+#include "sales/engine/WeighingScale.h"
 
 #include "books/Accounts.h"
 #include "books/Stock.h"
@@ -256,6 +257,13 @@ bool SalesLines::fillBatch(int r, bool blnFromCbo)
         return false;
     }
     const QString key = cell;
+    if (!blnFromCbo && vch_.blnEnableWeighingmachine && vch_.BlnUseBatchCodeasBarCode) {
+        const QString pattern = mdlMain::AppSetting(db_, QStringLiteral("barCodePattern2"), false, QString());
+        if (IsScaleBillCode(cell, pattern)) {
+            FillItemsFromSQLInjection(r, cell, pattern);
+            return true;
+        }
+    }
     g.setText(r, colBatchCodePart, mdlStock::GetBatchCode(key));
     if (!g.text(r, colBatchKey).trimmed().isEmpty() && g.text(r, colBatchKey).trimmed() == cell)
         return true;

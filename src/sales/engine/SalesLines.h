@@ -63,6 +63,12 @@ public:
     // "@"). False when no batch matches: the line is cleared and the bill recomputed.
     bool FillBatchDetails(int r, bool blnFromCbo = false);
 
+    // A scale bill's barcode in row r's batch cell: the lines its scale logged in KPRT_Logs for
+    // that machine, bill and day become bill lines from row r on (a logged item without active
+    // stock leaves its line empty), and the bill is recomputed. Returns the last row filled, 0
+    // when nothing was pulled (the scanned text stays).
+    int FillItemsFromSQLInjection(int r, const QString& BarCode, const QString& Pattern);
+
     // The item's batches in stock (highest MRP first) as the batch choice list of row r; it waits
     // to be shown when there is more than one. Returns the number offered.
     int OfferBatches(int r);

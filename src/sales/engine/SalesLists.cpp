@@ -81,7 +81,8 @@ void RefreshPrintSchemes(sd::Db& db, SalesBill& b, const VchTypeClass& vch, int 
         first.items.push_back({1, QStringLiteral("DOS PRINT")});
     }
     PickList& second = b.InvSchemes2;
-    second.items = entries(db, sql, {vch.VchType + u'2'});
+    // The second copy's schemes: the same key the print engines store and read them under.
+    second.items = entries(db, sql, {vch.VchType + QStringLiteral("DUP")});
     second.index = -1;
     if (second.items.size() <= 1) {
         second.items.push_back({0, QStringLiteral("NONE")});

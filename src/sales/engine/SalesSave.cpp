@@ -497,10 +497,31 @@ bool SalesSave::stockQuestions()
     return true;
 }
 
+namespace {
+// Two lines' serial numbers as one, in the form the cells hold them (stored with their marks, or
+// shown with " : " between them).
+QString joinSerials(const QString& a, const QString& b)
+{
+    if (a.trimmed().isEmpty())
+        return b;
+    if (b.trimmed().isEmpty())
+        return a;
+    if (a.endsWith(kSerialEnd) || a.endsWith(QStringLiteral(" : ")))
+        return a + b;
+    return a + (a.contains(kSerialEnd) || b.contains(kSerialEnd) ? QString(kSerialEnd) : QStringLiteral(" : ")) + b;
+}
+}  // namespace
+
 void SalesSave::summariseItems(ItemGrid& g)
 {
-    summariseItems(g, {colSlNo, colItemName, colMRP, colRate, colItemDiscPer, colQty, colTaxPer,
-                       {colQty, colFree, colItemDiscAmt, colBillDiscount, colTaxAmt, colTaxableAmt, colNetAmt, colCessAmt}});
+    // Only lines that are the same sale merge: one item, one batch, one MRP, rate and discount,
+    // their serial numbers kept together. Two items that merely share a name stay apart.
+    MergeColumns cols{colSlNo, colItemName, colMRP, colRate, colItemDiscPer, colQty, colTaxPer,
+                      {colQty, colFree, colItemDiscAmt, colBillDiscount, colTaxAmt, colTaxableAmt, colNetAmt, colCessAmt}};
+    cols.sameItem = true;
+    cols.batchColumns = {colBatchKey, g.colBatchCode};
+    cols.serialColumns = {g.colSerialNo, colHSerialNos};
+    summariseItems(g, cols);
 }
 
 void SalesSave::summariseItems(ItemGrid& g, const MergeColumns& cols)
@@ -510,12 +531,19 @@ void SalesSave::summariseItems(ItemGrid& g, const MergeColumns& cols)
         if (g.rowData(i) <= 0 || g.text(i, cols.itemName) == u"DELETE")
             continue;
         for (int j = i + 1; j <= last; ++j) {
-            if (g.text(j, cols.itemName).trimmed() != g.text(i, cols.itemName).trimmed() ||
-                g.num(j, cols.mrp) != g.num(i, cols.mrp) || g.num(j, cols.rate) != g.num(i, cols.rate) ||
+            if (g.text(j, cols.itemName) == u"DELETE")
+                continue;
+            bool same = cols.sameItem ? g.rowData(j) == g.rowData(i)
+                                      : g.text(j, cols.itemName).trimmed() == g.text(i, cols.itemName).trimmed();
+            for (int c : cols.batchColumns)
+                same = same && g.text(j, c).trimmed() == g.text(i, c).trimmed();
+            if (!same || g.num(j, cols.mrp) != g.num(i, cols.mrp) || g.num(j, cols.rate) != g.num(i, cols.rate) ||
                 g.num(j, cols.discPer) != g.num(i, cols.discPer) || g.num(j, cols.qty) <= 0)
                 continue;
             for (int c : cols.summed)
                 g.setText(i, c, money::plain(g.num(i, c) + g.num(j, c)));
+            for (int c : cols.serialColumns)
+                g.setText(i, c, joinSerials(g.text(i, c), g.text(j, c)));
             g.setText(i, cols.taxPer, money::plain(g.num(i, cols.taxPer)));
             g.setText(j, cols.itemName, QStringLiteral("DELETE"));
             g.setText(j, cols.qty, QStringLiteral("0"));

@@ -45,11 +45,15 @@ public:
 
     // Merges lines of one item name, MRP, rate and item discount into the first of them.
     static void summariseItems(ItemGrid& g);
-    // The same over another grid's columns: lines match on name, MRP, rate and item discount
-    // percent; summed are added up, taxPer rewritten as its plain number.
+    // The same over another grid's columns: lines match on name (on the item id with sameItem),
+    // the batch columns, MRP, rate and item discount percent; summed are added up, the serial
+    // columns joined, taxPer rewritten as its plain number.
     struct MergeColumns {
         int slNo, itemName, mrp, rate, discPer, qty, taxPer;
         QVector<int> summed;
+        bool sameItem = false;
+        QVector<int> batchColumns = {};
+        QVector<int> serialColumns = {};
     };
     static void summariseItems(ItemGrid& g, const MergeColumns& cols);
 

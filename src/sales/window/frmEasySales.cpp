@@ -16,6 +16,7 @@
 #include "platform/Registry.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
+#include "sales/engine/WeighingScale.h"
 #include "sales/engine/SalesColumnWidths.h"
 #include "sales/engine/SalesLists.h"
 #include "platform/TextFile.h"
@@ -127,6 +128,7 @@ void frmEasySales::buildControls()
     top->addWidget(new QLabel(QStringLiteral("Print"), this), 2, 6);
     top->addWidget(cboInvScheme, 2, 7);
     top->addWidget(cboInvScheme2, 2, 8);
+    buildPrintControls(top);
     // The salesman the user chooses is remembered for the next bills of the type on this computer.
     connect(cboSalesMan, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
         if (mblnSyncing || i < 0)
@@ -362,6 +364,7 @@ void frmEasySales::buildControls()
     cmdPrint = new QPushButton(QStringLiteral("Print [F6]"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setEnabled(false);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintClick(); });
     cmdSaveColWidth = new QPushButton(QStringLiteral("*"), this);
     cmdSaveColWidth->setObjectName(QStringLiteral("cmdSaveColWidth"));
     cmdSaveColWidth->hide();
@@ -643,6 +646,7 @@ void frmEasySales::SetWindow(const QString& VchType)
         dropEditor();
         msg_->setCurrentCell(0, keyColumn());
     }
+    setUpDevices();
 }
 
 int frmEasySales::keyColumn() const
@@ -879,6 +883,9 @@ void frmEasySales::closeEvent(QCloseEvent* e)
     if (!vch_.VchType.isEmpty())
         sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + vch_.VchType,
                                   QStringLiteral("cboInvScheme"), QString::number(cboInvScheme->currentIndex()));
+    // The window's own scale port goes with it; the pole display stays for the other windows.
+    if (scale_)
+        scale_->close();
     QWidget::closeEvent(e);
 }
 

@@ -17,6 +17,9 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace sales {
+class WeighingScale;
+}
 class QTableWidget;
 
 class frmEasySales : public QWidget {
@@ -61,6 +64,22 @@ public:
     void cmdOffersClick();
     // The receipt button: a receipt of the party taken through the accounts voucher window.
     void cmdReceiptClick();
+
+    // Bill output: print (F6), the two test prints, the bill mailed as PDF, and the print data.
+    void cmdPrintClick();
+    void cmdPreviewClick();
+    void CmdTestPrint2Click();
+    void SendBillEmail();
+    void FillGridForPrint();
+    void FillPrintData(bool blnTestPrint);
+    const sales::ItemGrid& printCopy() const { return msgClone_; }
+
+    // Customer pole display and weighing scale of this computer.
+    void OpenpoleDisplay();
+    void WriteToPoleDisplay(const QString& StringTowrite, bool BlnSlidingText);
+    void OpenWeighingMachine();
+    QString ScanValue();
+    sales::WeighingScale* scale() const { return scale_; }
 
     sales::SalesBill& bill() { return bill_; }
     VchTypeClass& vchType() { return vch_; }
@@ -270,6 +289,20 @@ private:
     bool mblnPlaced = false;                 // sized to the work area once, at the first show
     QList<QWidget*> mTabOrder;               // the stops of Tab; the item grid is one of them
     bool mblnSavedAndClosing = false;        // Shift+F5 saved the bill and closes the window
+    // Bill output
+    void buildPrintControls(class QGridLayout* into);
+    bool runScheme(QComboBox* schemes, const QString& vchType, bool test);
+    QPushButton* cmdPreview = nullptr;       // "Test Print" of the main scheme
+    QPushButton* CmdTestPrint2 = nullptr;    // "Test Print" of the second copy
+    sales::ItemGrid msgClone_;               // the print copy of the item grid
+    // Devices
+    void setUpDevices();                     // after the type is applied
+    void showPoleRunningText();              // the net amount changed
+    void scaleQuantityEntered();             // the quantity editor took the focus
+    void poleAfterSave(const QString& number, const QString& amount);
+    sales::WeighingScale* scale_ = nullptr;  // pComm
+    QString mstrWelcomeNote;
+    QString mstrPoleShown;                   // the net amount the display last showed
 };
 
 namespace sales {

@@ -127,6 +127,7 @@ void frmEasySales::showTotals()
         txtRoundOff->setText(money::fmtAmt(bill_.RoundOff));
     // An empty bill shows the product's name and version.
     txtBalance->setText(bill_.Balance == 0 ? QStringLiteral("STOREDESK 6.3") : money::fmtAmt(bill_.Balance));
+    showPoleRunningText();
     // Lines end CR LF as printed; the label breaks at LF only.
     lblTaxSplit->setText(QString(bill_.TaxSplit).remove(u'\r'));
     // A customer discount shows in bold on a highlighted box.
@@ -605,6 +606,10 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
             cmdREfresh();
             return true;
         }
+        if (k->key() == Qt::Key_F6) {
+            cmdPrintClick();
+            return true;
+        }
         if (k->key() == Qt::Key_F12 && txtParty->isVisible()) {
             if (vch_.BlnSmartSearchAssistantParty && !vch_.blnFromDeliveryNote) {
                 // The smart list drops down under the party box.
@@ -669,6 +674,8 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         serialBoxEntered();
     if (watched == txtFloat && event->type() == QEvent::FocusIn && !mblnSyncing)
         takePickedItem();
+    if ((watched == txtFloat || watched == txtFloatNum) && event->type() == QEvent::FocusIn && !mblnSyncing)
+        scaleQuantityEntered();
     const bool barcode = vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode;
     if (watched == txtFloat && event->type() == QEvent::KeyPress && msg_->currentColumn() == keyColumn() &&
         itemCellKey(static_cast<QKeyEvent*>(event)))
@@ -818,6 +825,7 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     }
     lblLastbill->setText(QStringLiteral("Prev InvNo : ") + bill_.VchNo + QStringLiteral(", Prev Bill Amount : ") +
                          money::fmtAmt(bill_.Balance));
+    const QString savedNo = bill_.VchNo, savedAmount = money::fmtAmt(bill_.Balance);
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"),
                               lblLastbill->text());
     if (blnWithConvert) {
@@ -832,6 +840,9 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     LoadWindow(mstrVchType.isEmpty() ? vch_.VchType : mstrVchType, false, 0, {}, false, 0, false);
     cmdPrint->setEnabled(false);
     msg_->setCurrentCell(0, keyColumn());
+    // The customer sees the bill just saved until the next one starts.
+    if (!mblnSupressBeginTrans)
+        poleAfterSave(savedNo, savedAmount);
     return true;
 }
 

@@ -1,0 +1,168 @@
+#include "sales/engine/CashDesk.h"
+
+#include "core/Helpers.h"
+#include "core/Ids.h"
+#include "core/Settings.h"
+#include "sales/engine/SalesCalc.h"
+
+#include <QRegularExpression>
+
+namespace sales {
+
+QStringList CashDesk::Denominations(sd::Db& db)
+{
+    const QString list = mdlMain::AppSetting(db, QStringLiteral("DENOMINATIONS"), false,
+                                             QStringLiteral("1000,500,100,50,20,10,5,.50,.25,.20,.10"));
+    QStringList out;
+    for (const QString& d : list.split(u','))
+        if (!d.trimmed().isEmpty())
+            out << d.trimmed();
+    return out;
+}
+
+QString CashDesk::MaskedCardNo(const QString& text)
+{
+    // Runs of 12 to 19 digits (blanks and dashes between them allowed) are card numbers.
+    static const QRegularExpression number(QStringLiteral("\\d(?:[ -]?\\d){11,18}"));
+    QString out = text;
+    auto it = number.globalMatch(text);
+    QVector<QRegularExpressionMatch> found;
+    while (it.hasNext())
+        found << it.next();
+    for (auto m = found.crbegin(); m != found.crend(); ++m) {
+        QString digits = m->captured(0);
+        digits.remove(QRegularExpression(QStringLiteral("[ -]")));
+        out.replace(m->capturedStart(0), m->capturedLength(0), QStringLiteral("XXXX") + digits.right(4));
+    }
+    return out;
+}
+
+void CashDesk::fillDenominations(sd::Db& db)
+{
+    rows.clear();
+    for (const QString& d : Denominations(db))
+        rows.push_back({u' ' + d, QString(), QString()});
+}
+
+bool CashDesk::LoadWindow(sd::Db& db, const QString& VchType, bool blnEditMode, qint64 InvIDValue)
+{
+    vchType = VchType;
+    editMode = blnEditMode;
+    InvID = InvIDValue;
+    error.clear();
+    loadedID = 0;
+    cash.clear();
+    cardAmount.clear();
+    cardNo.clear();
+    cheque.clear();
+    parking.clear();
+    gift.clear();
+    misc.clear();
+    billAmount.clear();
+    total.clear();
+    balance.clear();
+    fillDenominations(db);
+    if (!blnEditMode) {
+        CalcTotals();
+        return false;
+    }
+    const auto r = db.first(QStringLiteral("SELECT * FROM tblCashDesk WHERE VchType = ? AND InvID = ? ORDER BY SlNo, ID"),
+                             {VchType, InvIDValue});
+    if (!r)
+        return false;
+    const auto amt = [&](const char* col) { return money::fmtAmt(r->num(QLatin1String(col))); };
+    loadedID = r->id(QStringLiteral("ID"));
+    cash = amt("CashValueTotal");
+    cardAmount = amt("CardAmount");
+    cardNo = r->text(QStringLiteral("cardNUmber"));
+    billAmount = amt("BillAmount");
+    total = amt("PaidTotal");
+    balance = amt("BalanceCash");
+    cheque = amt("ChequeAmount");
+    parking = amt("ParkingAmount");
+    gift = amt("GiftAmount");
+    misc = amt("MiscAmount");
+    const auto lines = db.rows(QStringLiteral("SELECT Denomination, Pieces, Amount FROM tblCashDeskDetail WHERE ID = ? ORDER BY SLNo"),
+                                {loadedID});
+    if (!lines.isEmpty()) {
+        rows.clear();
+        for (const auto& l : lines)
+            rows.push_back({u' ' + mdlMain::NumberText(l.num(QStringLiteral("Denomination"))),
+                            mdlMain::NumberText(l.num(QStringLiteral("Pieces"))),
+                            money::fmtAmt(l.num(QStringLiteral("Amount")))});
+    }
+    return true;
+}
+
+void CashDesk::CalcTotals()
+{
+    double sum = 0;
+    for (CashDeskRow& r : rows) {
+        const double a = money::amt(val(r.denomination.trimmed()) * val(r.pieces));
+        r.amount = money::fmtAmt(a);
+        sum += a;
+    }
+    // A grid that adds up to nothing leaves the typed cash as it is.
+    if (sum != 0)
+        cash = money::fmtAmt(sum);
+    const double t = val(cash) + val(cheque) + val(misc) + val(cardAmount) + val(gift) + val(parking);
+    total = money::fmtAmt(t);
+    balance = money::fmtAmt(val(billAmount) - t);
+}
+
+QString CashDesk::PoleText() const
+{
+    return mdlMain::AlignTextLines(QStringLiteral("B:") + billAmount, 10, 3) +
+           mdlMain::AlignTextLines(QStringLiteral("P:") + total, 10, 4) +
+           mdlMain::AlignTextLines(QStringLiteral("Balance : ") + balance, 20, 2);
+}
+
+CashDesk::SaveResult CashDesk::Save(sd::Db& db)
+{
+    CalcTotals();
+    if (val(balance) > 0)
+        return SaveResult::Short;
+    error.clear();
+    try {
+        sd::Transaction tx(db);
+        qint64 id = editMode ? loadedID : 0;
+        if (editMode) {
+            db.exec(QStringLiteral("DELETE FROM tblCashDesk WHERE ID = ?"), {id});
+            db.exec(QStringLiteral("DELETE FROM tblCashDesk WHERE VchType = ? AND InvID = ?"), {vchType, InvID});
+            db.exec(QStringLiteral("DELETE FROM tblCashDeskDetail WHERE ID = ?"), {id});
+        }
+        if (id == 0) {
+            id = mdlControlManager::GetNextID(db, QStringLiteral("tblCashDesk"), QStringLiteral("ID"));
+            db.exec(QStringLiteral("DELETE FROM tblCashDeskDetail WHERE ID = ?"), {id});
+        }
+        db.exec(QStringLiteral("INSERT INTO tblCashDesk (ID, SlNo, VchType, VchTypeID, InvID, CashValueTotal, cardNUmber, "
+                                "CardAmount, BillAmount, PaidTotal, BalanceCash, ChequeAmount, ParkingAmount, GiftAmount, "
+                                "MiscAmount) VALUES (?, 0, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {id, vchType, InvID, val(cash), MaskedCardNo(cardNo), val(cardAmount), val(billAmount), val(total),
+                  val(balance), val(cheque), val(parking), val(gift), val(misc)});
+        // One line per denomination of the grid, none for an empty row.
+        sd::Params values;
+        int n = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            const CashDeskRow& r = rows[i];
+            if (r.denomination.trimmed().isEmpty())
+                continue;
+            values << id << val(r.denomination.trimmed()) << val(r.pieces) << val(r.amount) << (i + 1);
+            ++n;
+        }
+        if (n > 0)
+            db.insertRows(QStringLiteral("tblCashDeskDetail"),
+                           {QStringLiteral("ID"), QStringLiteral("Denomination"), QStringLiteral("Pieces"),
+                            QStringLiteral("Amount"), QStringLiteral("SLNo")},
+                           values);
+        tx.commit();
+        loadedID = id;
+        editMode = true;
+        return SaveResult::Saved;
+    } catch (const sd::DbError& e) {
+        error = e.message();
+        return SaveResult::Failed;
+    }
+}
+
+}  // namespace sales

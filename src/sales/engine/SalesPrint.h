@@ -1,0 +1,57 @@
+#pragma once
+// The sales bill made ready for the print engines: the print copy of the item grid (service
+// lines added, like lines optionally summarised) and BillPrintRecord filled from the bill as
+// ready-to-print text. No widget: the window passes what it shows beside the bill.
+
+#include "books/VchTypeClass.h"
+#include "core/db/Db.h"
+#include "core/print/BillPrintRecord.h"
+#include "sales/engine/SalesBill.h"
+
+namespace sales {
+
+// A service job's line printed after the item lines.
+struct ServiceLine {
+    QString description, reference;
+    double amount = 0;
+    qint64 id = 0;
+};
+
+// What the window shows that the bill itself does not hold.
+struct PrintScreen {
+    QString caption;         // the window's caption
+    QString userName;        // the logged-in user as the main window shows it
+    QString schemeName;      // the chosen main print scheme
+    double serviceTaxPer = 0, serviceCessPer = 0;
+    QString serviceTaxCaption, serviceCessCaption;
+};
+
+namespace SalesPrint {
+
+// "£" before each run of Width characters (trimmed) when Text is longer than Width; the count
+// of runs is length / Width rounded half to even, plus one for a remainder, so some lengths end
+// in an empty run. Width 0 or a short text comes back unchanged.
+QString SplitFixedWidth(const QString& Text, int Width);
+
+// Puts a single blank into the item columns a continuation line must not repeat. LineIndex is
+// the line's number (1 for the first line).
+void ClearPrintLine(BillPrintRecordType& Record, int LineIndex);
+
+// Copies Grid and merges, into the first of them, later lines of the same item that print alike:
+// with batch codes the same batch and item code, otherwise the same item code and rate. A line
+// with neither quantity nor free quantity is never merged in. Lines are renumbered.
+void summariseToClonegrid(const ItemGrid& Grid, ItemGrid& CloneGrid);
+
+// The print copy: the item grid, summarised when the type says so, and the service lines after it.
+ItemGrid FillGridForPrint(const ItemGrid& msg, const VchTypeClass& vch, const QVector<ServiceLine>& services = {});
+
+// Fills BillPrintRecord from the bill and its print copy (whose description column it rewrites
+// from the item master). A test print names every item "TestPrint". A step that fails is
+// passed over and the fill goes on.
+void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, const PrintScreen& screen, ItemGrid& clone,
+                   bool blnTestPrint);
+
+inline const QChar kWrapMark = QChar(0x00A3);  // "£"
+
+}  // namespace SalesPrint
+}  // namespace sales

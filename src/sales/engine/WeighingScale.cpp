@@ -1,0 +1,144 @@
+#include "sales/engine/WeighingScale.h"
+
+#include "core/Settings.h"
+#include "platform/SerialPorts.h"
+#include "platform/Tray.h"
+#include "platform/TextFile.h"
+#include "sales/engine/SalesGrid.h"
+
+#include <QEventLoop>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTimer>
+
+namespace sales {
+
+namespace {
+int setting(const char* key, const char* def)
+{
+    return mdlMain::SystemSetting(QString::fromLatin1(key), false, QString::fromLatin1(def)).trimmed().toInt();
+}
+}  // namespace
+
+WeighingScale::WeighingScale(QObject* parent) : QObject(parent) {}
+
+bool WeighingScale::OpenWeighingMachine()
+{
+    const QString name = mdlMain::SystemSetting(QStringLiteral("PORTNAME_W"), false, QStringLiteral("COM1")).trimmed();
+    const auto s = sd::serial::fromIndexes(setting("Parity_W", "2"), setting("BITSPERSECOND_W", "3"), setting("DataBits_W", "3"));
+    QString why;
+    if (!sd::serial::open(pComm, name, s, &why)) {
+        Module2::ShowBalloon(QStringLiteral("Weighing Machine ") + why);
+        return false;
+    }
+    return true;
+}
+
+void WeighingScale::close()
+{
+    cancelScan();
+    if (pComm.isOpen())
+        pComm.close();
+}
+
+void WeighingScale::cancelScan() { mblnScanWait = false; }
+
+QString WeighingScale::ScanValue(int limitMs)
+{
+    mblnScanWait = true;
+    QString received;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&pComm, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
+    QObject::connect(&pComm, &QSerialPort::errorOccurred, &loop, [&](QSerialPort::SerialPortError e) {
+        if (e != QSerialPort::NoError && e != QSerialPort::TimeoutError)
+            loop.quit();
+    });
+    // The wait ends from outside (the cursor left the quantity, the window closed) through the flag.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!mblnScanWait)
+            loop.quit();
+    });
+    poll.start(50);
+    limit.start(limitMs);
+    while (mblnScanWait) {
+        if (!pComm.isOpen()) {
+            Module2::ShowBalloon(QStringLiteral("Some problem with the port has been occured. Please check port status."));
+            mblnScanWait = false;
+            return {};
+        }
+        received += sd::textfile::decode(pComm.readAll());
+        if (!received.trimmed().isEmpty()) {
+            mblnScanWait = false;
+            return received.remove(u'K');
+        }
+        if (!limit.isActive())
+            break;
+        loop.exec();
+        if (pComm.error() != QSerialPort::NoError && pComm.error() != QSerialPort::TimeoutError) {
+            Module2::ShowBalloon(pComm.errorString());
+            pComm.clearError();
+            break;
+        }
+    }
+    mblnScanWait = false;
+    return {};
+}
+
+QString ScaleQuantityText(const QString& reading, const QString& current, bool weighingMachine, bool editMode)
+{
+    QString text = current;
+    if (!reading.isEmpty() && weighingMachine) {
+        QString r = reading;
+        r.remove(QChar(10));
+        const QStringList pieces = r.split(QChar(13));
+        if (pieces.size() >= 2)
+            text = pieces[pieces.size() - 2];
+    }
+    text.remove(u'+').remove(u'k').remove(u'K');
+    // The number the text begins with: a unit letter after it does not make it 0.
+    static const QRegularExpression lead(QStringLiteral("^\\s*-?\\d*\\.?\\d*"));
+    if (val(lead.match(text).captured(0)) <= 0 && !editMode)
+        text = QStringLiteral("1");
+    return text;
+}
+
+bool IsScaleBillCode(const QString& text, const QString& pattern)
+{
+    const QString prefix = pattern.left(2);
+    return prefix.size() == 2 && text.trimmed().startsWith(prefix);
+}
+
+std::optional<ScaleBillCode> ParseScaleBillCode(const QString& barcode, const QString& pattern)
+{
+    const QStringList parts = pattern.split(u',');
+    if (parts.size() < 4)
+        return std::nullopt;
+    int len[4];
+    for (int i = 0; i < 4; ++i) {
+        const QString p = parts[i];
+        len[i] = int(val(p.mid(p.indexOf(u'=') + 1)));
+        if (len[i] < 0)
+            return std::nullopt;
+    }
+    if (len[0] + len[1] + len[2] + len[3] > barcode.size())
+        return std::nullopt;
+    ScaleBillCode c;
+    int at = len[0];
+    c.machine = barcode.mid(at, len[1]);
+    at += len[1];
+    c.bill = qint64(val(barcode.mid(at, len[2])));
+    at += len[2];
+    const QString d = barcode.mid(at, len[3]);
+    if (d.size() < 6)
+        return std::nullopt;
+    c.date = QDate(2000 + d.mid(4, 2).toInt(), d.mid(2, 2).toInt(), d.left(2).toInt());
+    if (!c.date.isValid())
+        return std::nullopt;
+    return c;
+}
+
+}  // namespace sales
