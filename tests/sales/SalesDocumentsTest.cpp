@@ -267,6 +267,19 @@ TEST_P(SalesDocumentsTest, AnOrderGivesItsRemainingQuantitiesAndIsDoneWithOnceBi
 
     ASSERT_TRUE(sales::SalesDelete::DeleteEntry(db(), vch, request(true)));
     EXPECT_EQ(sales::orders::OpenOrders(db(), 200).size(), 3);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BalQty FROM tblOrderItem WHERE InvID = 70 AND slno = 1").toDouble(), 4);
+
+    // Part of what is open delivered: the order stays open for the rest.
+    newBill();
+    ASSERT_TRUE(sales::orders::FillFromOrder(db(), bill, vch, 70));
+    bill.msg.setText(1, sales::colQty, "3");
+    bill.msg.setText(2, bill.msg.colSerialNo, "");
+    sales::SalesCalc(bill, vch).CalcAmounts();
+    ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    EXPECT_EQ(sales::orders::OpenOrders(db(), 200).size(), 3);
+    ASSERT_TRUE(sales::orders::FillFromOrder(db(), bill, vch, 70));
+    ASSERT_EQ(bill.msg.lineCount(), 1);
+    EXPECT_DOUBLE_EQ(bill.msg.num(1, sales::colQty), 1);
 
     // A tax type the bill does not know: said, and no lines.
     newBill();

@@ -74,7 +74,7 @@ bool FillFromOrder(sd::Db& db, SalesBill& b, const VchTypeClass& vch, qint64 Ord
          db.rows(QStringLiteral("SELECT si.ItemId, si.MRP, si.BalQty, si.Free, si.Rate, si.ItemDiscountPer, si.ItemDiscount, "
                                 "si.Amount, si.Discount, si.TaxPer, si.TaxAmount, si.RateInclusive, si.Prate, si.HSerialNos, "
                                 "si.SerialNos, i.MaxDiscPer, i.BlnExpiry, i.ItemCode, i.ItemName, i.ProductTypeID "
-                                "FROM tblOrderItem si, tblItemMaster i WHERE i.ItemID = si.ItemId AND si.InvID = ? "
+                                "FROM tblOrderItem si, tblItemMaster i WHERE i.ItemID = si.ItemId AND si.InvID = ? AND si.BalQty > 0 "
                                 "ORDER BY si.slno"),
                  {OrderID})) {
         const int row = g.rows() - 1;

@@ -1,5 +1,6 @@
 #include "sales/engine/SalesSave.h"
 
+#include "books/OrderFulfilment.h"
 #include "books/Stock.h"
 #include "core/AmountInWords.h"
 #include "core/AppState.h"
@@ -68,10 +69,10 @@ double SalesSave::GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsO
 void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk)
 {
     // The delivery notes the bill was saved from, as stored (read as numbers, never as SQL).
-    const auto saved = db.first(QStringLiteral("SELECT NoteIDs, OrderID FROM tblSales WHERE InvId = ?"), {InvID});
+    const auto saved = db.first(QStringLiteral("SELECT NoteIDs FROM tblSales WHERE InvId = ?"), {InvID});
     const QVector<qint64> notes = saved ? IdList(saved->text(QStringLiteral("NoteIDs"))) : QVector<qint64>();
-    if (saved && saved->id(QStringLiteral("OrderID")) > 0)
-        db.exec(QStringLiteral("UPDATE tblOrder SET Processed = 0 WHERE InvId = ?"), {saved->id(QStringLiteral("OrderID"))});
+    // What the bill delivered of its order is open again.
+    mdlOrders::Release(db, vch.VchType, InvID);
     if (blnCancelOnly) {
         db.exec(QStringLiteral("UPDATE tblSales SET Cancelled = 1 WHERE InvId = ?"), {InvID});
         db.exec(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
@@ -748,9 +749,15 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         }
         for (const qint64 enq : IdList(b_.EnqIds))
             db_.exec(QStringLiteral("UPDATE tblEnquiry SET ProcessedToSales = 1 WHERE EnqID = ?"), {enq});
-        // The order the bill delivers is done with; cancelling or deleting the bill frees it.
-        if (b_.OrderID > 0)
-            db_.exec(QStringLiteral("UPDATE tblOrder SET Processed = 1 WHERE InvId = ?"), {b_.OrderID});
+        // What the bill delivers comes off its order's open quantities (the order is done with once
+        // nothing is left); cancelling or deleting the bill gives it back.
+        if (b_.OrderID > 0) {
+            QVector<mdlOrders::Delivered> delivered;
+            for (const Line& l : std::as_const(lines_))
+                if (l.itemId > 0 && l.qty > 0)
+                    delivered.push_back({l.itemId, l.qty});
+            mdlOrders::Deliver(db_, b_.OrderID, vch_.VchType, b_.InvID, delivered);
+        }
         if (writeLogRow)
             writeLogRow();
         tx->commit();
