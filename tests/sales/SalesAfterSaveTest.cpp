@@ -9,6 +9,7 @@
 #include "core/print/PrintService.h"
 #include "platform/RawPrinter.h"
 #include "platform/Registry.h"
+#include "printing/graphical/frmWindowsPrint.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,7 +26,7 @@ namespace {
 using namespace salestest;
 
 struct RawJob {
-    QString printer;
+    QString printer, name;
     QByteArray bytes;
 };
 
@@ -47,7 +48,7 @@ protected:
         sd::rawprint::Capture c;
         c.printers = {"Counter"};
         c.defaultPrinter = "Counter";
-        c.onJob = [this](const QString& p, const QString&, const QByteArray& b) { raw.push_back({p, b}); };
+        c.onJob = [this](const QString& p, const QString& n, const QByteArray& b) { raw.push_back({p, n, b}); };
         previousCapture = sd::rawprint::setCapture(c);
     }
     void TearDown() override
@@ -236,6 +237,34 @@ TEST_P(SalesAfterSaveTest, CreditBillSendsTheSaleSmsWithBothBalancesAndClearsBal
     EXPECT_EQ(setting("BalanceInfo"), "");
     EXPECT_EQ(setting("CashDesk"), "");
     EXPECT_EQ(label("lblBalanceInfo"), "");
+}
+
+TEST_P(SalesAfterSaveTest, YesToThePrintQuestionSendsTheThermalReceiptRawThenANewBill)
+{
+    enable("BLNPRINTIMMEDIATELY");
+    enable("BLNPRINTCONFIRMATION");
+    sd::print::setHandler({});
+    printing::InstallPrintEngines();
+    twoLineBill();
+    auto* scheme = w->findChild<QComboBox*>("cboInvScheme");
+    const int retail = scheme->findText("RETAIL -FAST");
+    ASSERT_GE(retail, 0);
+    scheme->setCurrentIndex(retail);
+    ASSERT_EQ(scheme->currentData().toInt(), 1) << "a text-mode scheme";
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    f5();
+    EXPECT_TRUE(msgs().saw("Do you like to print bill."));
+    ASSERT_EQ(raw.size(), 1u);
+    EXPECT_EQ(raw[0].printer, "Counter");
+    EXPECT_EQ(raw[0].name, "SDBill");
+    const QByteArray& b = raw[0].bytes;
+    EXPECT_TRUE(b.startsWith(QByteArray("\x1b\x40\x1b\x21\x08", 5))) << b.toHex().constData();
+    EXPECT_TRUE(b.contains("Inv No:1 ")) << b.constData();
+    EXPECT_TRUE(b.contains("A1 name")) << b.constData();
+    EXPECT_TRUE(b.contains("350.00")) << b.constData();
+    EXPECT_TRUE(b.endsWith(QByteArray("\x1b\x69\x1b\x70\x20\x30\x48\x48", 8)));
+    EXPECT_EQ(bills(), 1);
+    expectNewBill("2");
 }
 
 }  // namespace
