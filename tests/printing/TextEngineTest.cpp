@@ -334,3 +334,98 @@ TEST(TextTemplates, ATagWrittenIntoTheTreeIsStoredBeforeTheTemplate)
     EXPECT_EQ(entries[16], QStringLiteral("CrLedger\u00a3ROMAN\u00a312\u00a31"));
     EXPECT_EQ(entries[0], "");
 }
+
+TEST(TextDesigner, ADoubleClickedTagOverwritesTheBlanksAfterTheRememberedCaret)
+{
+    const QString shown = QString(QChar(kShownBlankChar));
+    struct Case {
+        const char* kind;
+        const char* key;
+        QString text;
+        int caret;
+        QString expected;
+    } cases[] = {
+        {"Sales", "PartyCode", "A     Z", 1, "A<PartyCode>Z"},       // five blanks taken, then inserted
+        {"Sales", "PartyName", "A" + QString(13, u' ') + "X", 1, "A<PartyName>  X"},
+        {"Sales", "PartyName", "AB", 0, "<PartyName>AB"},              // no blanks: the text moves right
+        {"Sales", "PartyName", "A  ", 1, "A<PartyName>"},              // two blanks at the end: grows by 9
+        {"Sales", "PartyName", "AB", 2, "AB<PartyName>"},              // at the very end: appended
+        {"Sales", "PartyName", "AB", 40, "AB<PartyName>"},             // a caret left behind a shorter text
+        {"Sales", "PartyName", "A" + shown.repeated(3) + "X", 1, "A<PartyName>X"},  // shown blanks too
+        {"Sales", "PartyName", "A\n   B", 1, "A<PartyName>\n   B"},     // a line end is no blank
+        {"Sales", "TxblT", "x", 1, "x<TxblT>"},                        // the hint after "[" dropped
+        {"Sales", "GrAmt", "", 0, "<GrAmt>"},
+        {"Sales", "TaxAmt", "", 0, "TaxAmt>"},
+        {"Sales", "BIG", "", 0, "<BIG>..</BIG>"},
+        {"ServiceOutsourcing", "MobileNo", "", 0, "<MobileNo"},
+    };
+    for (const Case& c : cases) {
+        PrintDesigner d = TextEngine(QString(), c.kind);
+        d.txtDesignTag = c.caret;
+        QString text = c.text;
+        ASSERT_TRUE(d.trvPrint_DblClick(d.trvPrint.indexOf(c.key), text)) << c.key;
+        EXPECT_EQ(text, c.expected) << c.key << " at " << c.caret;
+        // The remembered caret follows the tag, so the next one goes after it.
+        const QString tag = GetTagText(d.trvPrint.node(d.trvPrint.indexOf(c.key)).text);
+        EXPECT_EQ(d.txtDesignTag, std::min<int>(c.caret, c.text.size()) + tag.size()) << c.key;
+    }
+
+    // Section headings (and nothing selected) insert nothing and keep the caret.
+    PrintDesigner d = TextEngine(QString());
+    d.txtDesignTag = 3;
+    for (const char* heading : {"Header", "ItemDetails", "ReportFooter", "FormatingTags"}) {
+        QString text = "ABC   ";
+        EXPECT_FALSE(d.trvPrint_DblClick(d.trvPrint.indexOf(heading), text)) << heading;
+        EXPECT_EQ(text, "ABC   ");
+    }
+    QString text = "ABC";
+    EXPECT_FALSE(d.trvPrint_DblClick(0, text));
+    EXPECT_EQ(d.txtDesignTag, 3);
+
+    // A caret at the start of the text is never remembered.
+    d.rememberCaret(0);
+    EXPECT_EQ(d.txtDesignTag, 3);
+    d.rememberCaret(7);
+    EXPECT_EQ(d.txtDesignTag, 7);
+
+    // "InheritedTags" names the section of the selected node.
+    EXPECT_EQ(d.newTagSection(d.trvPrint.indexOf("TaxAmt")), "ItemDetails");
+    EXPECT_EQ(d.newTagSection(d.trvPrint.indexOf("ReportFooter")), "ReportFooter");
+    EXPECT_EQ(d.newTagSection(0), "");
+}
+
+TEST(TextDesigner, RulerAndShownSpaces)
+{
+    const QString ruler = RulerText();
+    ASSERT_EQ(ruler.size(), kRulerColumns);
+    EXPECT_TRUE(ruler.startsWith("''''!''''1''''!''''2"));
+    EXPECT_EQ(ruler.mid(90, 11), "''''!''''0'");  // column 100 shows the last digit of its tens
+    EXPECT_EQ(ruler.mid(194, 6), "!''''0");
+    EXPECT_EQ(ruler.count(u'!'), 40);
+    EXPECT_EQ(ruler.count(u'\''), kRulerColumns - 40 - 39);
+
+    struct Case {
+        const char* width;
+        int columns;
+    } widths[] = {{"60", 60}, {"40.9", 40}, {"", 0}, {"abc", 0}, {"-5", 0}, {"900", kRulerColumns}};
+    for (const Case& c : widths)
+        EXPECT_EQ(RulerSelectText(c.width), ruler.left(c.columns)) << c.width;
+
+    const QString shown = ShowSpaces(" A  B ", true);
+    EXPECT_EQ(shown, QString("\u00baA\u00ba\u00baB\u00ba"));
+    EXPECT_EQ(ShowSpaces(shown, false), " A  B ");
+}
+
+TEST(TextRenderer, ShownSpacesAreMeasuredAsTheBlanksTheyStandFor)
+{
+    FillBill(2, QStringLiteral("Anu Stores Kollam"));
+    const QString design =
+        QStringLiteral("To:<PartyName>      ]\r\n<TABLE>\r\nSlNo>|ItemName    >  |\r\nEnd   <InvNo>   \r\n");
+    auto plain = TextEngine(design);
+    ASSERT_TRUE(plain.FillPreview());
+    auto shown = TextEngine(ShowSpaces(design, true));
+    ASSERT_TRUE(shown.FillPreview());
+    EXPECT_EQ(shown.previewText(), plain.previewText());
+    EXPECT_TRUE(plain.previewText().startsWith("To:Anu Stores Kollam")) << plain.previewText().toStdString();
+    EXPECT_TRUE(plain.previewText().contains("2   |Item002 Soap")) << plain.previewText().toStdString();
+}

@@ -11,6 +11,15 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTreeWidget>
 
 using namespace printing;
 using namespace printtest;
@@ -63,9 +72,13 @@ protected:
     }
     void TearDown() override
     {
+        // A window's own top-level children (combo lists) go with it: keep only what still lives.
+        QList<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmPrintDesigner*>(w))
-                delete w;
+                windows << w;
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
         sd::rawprint::setCapture(previousCapture_);
         sd::print::setHandler(previous_);
         sdtest::DbTest::TearDown();
@@ -229,5 +242,133 @@ TEST_P(TextPrintTest, PreviewWindowShowsTheBillAndPrintsOnF6)
     EXPECT_EQ(w->txtPreview->toPlainText(), "Hello <Anu> & Son\n \n1   \n2   \n");  // the field is its tag's width
     QPointer<frmPrintDesigner> alive(w);
     QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+}
+
+namespace {
+// A click in the design box just before character position at.
+void clickAt(QPlainTextEdit* box, int at)
+{
+    QTextCursor c(box->document());
+    c.setPosition(at);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(c).center());
+}
+
+// A click on the tree node of key; a double click when insert.
+void clickTag(frmPrintDesigner* w, const QString& key, bool insert = true)
+{
+    const auto found = w->trvPrint->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
+    for (QTreeWidgetItem* item : found)
+        if (item->data(0, Qt::UserRole).toString() == key) {
+            w->trvPrint->scrollToItem(item);
+            const QPoint at = w->trvPrint->visualItemRect(item).center();
+            QTest::mouseClick(w->trvPrint->viewport(), Qt::LeftButton, {}, at);
+            if (insert)
+                QTest::mouseDClick(w->trvPrint->viewport(), Qt::LeftButton, {}, at);
+            return;
+        }
+    ADD_FAILURE() << "no tag " << key.toStdString();
+}
+}  // namespace
+
+TEST_P(TextPrintTest, DesignerPutsTagsAtTheCaretShowsSpacesAndSavesBlanks)
+{
+    FillCounterBill();
+    BillPrintRecord.PartyCode = "C042";
+    auto* w = new frmPrintDesigner;
+    ASSERT_TRUE(w->setFormType("Sales", "RETAIL -FAST", "Sales"));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    // The preview comes first: print there, the design tools only with the Design tab.
+    EXPECT_TRUE(w->cmdPrint->isVisible());
+    EXPECT_FALSE(w->chkDotted->isVisible());
+    EXPECT_FALSE(w->tabPrint->isVisible());
+    w->tabMain->setCurrentIndex(0);
+    EXPECT_FALSE(w->cmdPrint->isVisible());
+    const std::initializer_list<QWidget*> designTools = {w->chkDotted, w->tabPrint, w->cmdSave, w->cmdRestore,
+                                                         w->cmdSaveas};
+    for (QWidget* tool : designTools)
+        EXPECT_TRUE(tool->isVisible()) << tool->objectName().toStdString();
+
+    w->txtDesign->setPlainText("Code     Z  end\n<TABLE>\nSlNo>\n");
+    clickAt(w->txtDesign, 4);
+    clickTag(w, "PartyCode");
+    EXPECT_EQ(w->txtDesign->toPlainText(), "Code<PartyCode>Z  end\n<TABLE>\nSlNo>\n");
+    EXPECT_EQ(w->txtDesign->textCursor().position(), 15);
+    EXPECT_TRUE(w->txtDesign->hasFocus());
+    clickTag(w, "ReportFooter");  // a heading inserts nothing
+    // A click at the very start keeps the remembered caret: the next tag follows the first.
+    clickAt(w->txtDesign, 0);
+    clickTag(w, "TxblT");
+    EXPECT_EQ(w->txtDesign->toPlainText(), "Code<PartyCode><TxblT>Z  end\n<TABLE>\nSlNo>\n");
+
+    // Spaces shown as "º", a blank typed meanwhile too; saved and previewed as blanks.
+    QTest::mouseClick(w->chkDotted, Qt::LeftButton);
+    const QString shown = QString(QChar(kShownBlankChar));
+    EXPECT_EQ(w->txtDesign->toPlainText(), "Code<PartyCode><TxblT>Z" + shown.repeated(2) + "end\n<TABLE>\nSlNo>\n");
+    EXPECT_EQ(w->txtDesign->textCursor().position(), 22);  // back at the remembered caret
+    QTest::keyClicks(w->txtDesign, " !");
+    EXPECT_EQ(w->txtDesign->toPlainText(),
+              "Code<PartyCode><TxblT>" + shown + "!Z" + shown.repeated(2) + "end\n<TABLE>\nSlNo>\n");
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(w->chkDotted, Qt::LeftButton);
+    EXPECT_EQ(w->txtDesign->toPlainText(), "Code<PartyCode><TxblT> !Z  end\n<TABLE>\nSlNo>\n");
+
+    // Width paints its columns of the ruler green, over the ruler's first ones.
+    EXPECT_TRUE(w->lblRuler->text().startsWith("''''!''''1"));
+    const QString savedWidth = w->txtWidth->text();
+    w->txtWidth->selectAll();
+    QTest::keyClicks(w->txtWidth, "60");
+    EXPECT_EQ(w->lblRulerSelect->text(), w->lblRuler->text().left(60));
+    EXPECT_EQ(w->lblRulerSelect->width(),
+              w->lblRulerSelect->fontMetrics().horizontalAdvance(w->lblRuler->text().left(60)));
+    EXPECT_EQ(w->lblRulerSelect->pos(), w->lblRuler->pos());
+    EXPECT_EQ(w->lblRulerSelect->palette().color(QPalette::Window), QColor(Qt::green));
+
+    // "InheritedTags" shows its panel under the selected node's section, and hides it again.
+    clickTag(w, "TaxAmt", false);
+    QTest::mouseClick(w->cmdCreateNewTag, Qt::LeftButton);
+    EXPECT_TRUE(w->franewTags->isVisible());
+    EXPECT_EQ(w->txtUnder->text(), "ItemDetails");
+    QTest::mouseClick(w->cmdCreateNewTag, Qt::LeftButton);
+    EXPECT_FALSE(w->franewTags->isVisible());
+
+    // Reopened, the saved template gives back the same text and the same preview.
+    w->tabMain->setCurrentIndex(1);
+    const QString preview = w->txtPreview->toPlainText();
+    EXPECT_TRUE(preview.startsWith("CodeC042")) << preview.toStdString();
+    EXPECT_FALSE(preview.contains(QChar(kShownBlankChar)));
+    delete w;
+    auto* again = new frmPrintDesigner;
+    ASSERT_TRUE(again->setFormType("Sales", "RETAIL -FAST", "Sales"));
+    EXPECT_EQ(again->txtPreview->toPlainText(), preview);
+    again->tabMain->setCurrentIndex(0);
+    EXPECT_EQ(again->txtDesign->toPlainText(), "Code<PartyCode><TxblT> !Z  end\n<TABLE>\nSlNo>\n");
+    EXPECT_EQ(again->txtWidth->text(), savedWidth);  // the width typed after Save was not saved
+}
+
+TEST_P(TextPrintTest, DesignerKeysWorkWhereverTheFocusIs)
+{
+    FillCounterBill();
+    auto* w = new frmPrintDesigner;
+    ASSERT_TRUE(w->setFormType("Sales", "RETAIL -FAST", "Sales"));
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->tabMain->setCurrentIndex(0);
+    w->tabPrint->setCurrentIndex(1);
+    // Enter and Shift+Enter walk the settings boxes.
+    w->txtLeft->setFocus();
+    QTest::keyClick(w->txtLeft, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtNoOfLines);
+    QTest::keyClick(w->txtNoOfLines, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtLeft);
+    // F6 prints the preview from a settings box; Esc in the design box closes.
+    QTest::keyClick(w->txtLeft, Qt::Key_F6);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs[0].bytes.contains("Item001 Soap"));
+    QPointer<frmPrintDesigner> alive(w);
+    w->txtDesign->setFocus();
+    QTest::keyClick(w->txtDesign, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
 }

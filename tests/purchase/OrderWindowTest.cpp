@@ -2,10 +2,12 @@
 
 #include "core/grid/GridCellEditor.h"
 #include "core/print/BillPrintRecord.h"
+#include "core/Settings.h"
 #include "core/print/PrintService.h"
 #include "core/ui/WindowRegistry.h"
 #include "counter/VoucherNavigation.h"
 #include "platform/Dialogs.h"
+#include "platform/Registry.h"
 #include "platform/Tray.h"
 #include "purchase/order/frmOrder.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
@@ -15,10 +17,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -49,6 +54,10 @@ protected:
         frmSubWindow::destroy();
         frmLedgerSubWindow::destroy();
         Module2::SetStatusMessageHook(prevHook_);
+        // What the window kept for the user stays out of the next test.
+        sd::registry::DeleteSetting(AppState.gstrAppExeName, "GridLayout\\frmOrder");
+        for (const char* kind : {"SalesOrder", "PurchaseOrder"})
+            sd::registry::DeleteSetting(AppState.gstrAppExeName, QString("Settings") + kind);
         OrderDbTest::TearDown();
     }
     void open(const QString& kind = "SalesOrder", bool edit = false, qint64 id = 0)
@@ -59,6 +68,13 @@ protected:
         QApplication::setActiveWindow(w);
         QTest::qWait(0);
     }
+    void closeWindow()
+    {
+        w->close();
+        QTest::qWait(0);
+        ASSERT_FALSE(w);
+    }
+    double ratio(int a, int b) const { return double(w->grid()->columnWidth(a)) / w->grid()->columnWidth(b); }
     QLineEdit* editor() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
     // An item picked as the picker hands it back: the choice, then the focus on the item cell.
     void pickItem(qint64 id)
@@ -285,4 +301,156 @@ TEST_P(OrderWindowTest, BillListAndStepping)
     EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load new Transaction"));
     EXPECT_EQ(w->voucher().InvID, 2);
     EXPECT_EQ(w->txtVchNo->text(), "2");
+}
+
+// The widths the user leaves come back at the next opening, scaled to fill the grid; the columns
+// the company's switches decide follow the switches whatever was left; the right button brings
+// back the defaults.
+TEST_P(OrderWindowTest, ColumnWidthsAreKeptFittedAndReset)
+{
+    AppState.gblnTaxEnabled = true;
+    open();
+    auto filled = [this] {
+        int sum = 0;
+        for (int c = 0; c < kCols; ++c)
+            sum += w->grid()->isColumnHidden(c) ? 0 : w->grid()->columnWidth(c);
+        return double(sum) / w->grid()->viewport()->width();
+    };
+    EXPECT_NEAR(filled(), 1.0, 0.1);
+    EXPECT_NEAR(ratio(colItemName, colItemCode), 1.3, 0.05);
+    EXPECT_FALSE(w->grid()->isColumnHidden(colTaxPer));
+    EXPECT_TRUE(w->grid()->isColumnHidden(colFree));
+    w->grid()->horizontalHeader()->resizeSection(colItemName, 3 * w->grid()->columnWidth(colItemCode));
+    closeWindow();
+
+    // Free quantities switched on, tax switched off since.
+    mdlMain::AppSetting("BLNFREESALES", true, "1");
+    AppState.gblnTaxEnabled = false;
+    open("PurchaseOrder");
+    EXPECT_NEAR(ratio(colItemName, colItemCode), 3.0, 0.1);
+    EXPECT_NEAR(filled(), 1.0, 0.1);
+    EXPECT_FALSE(w->grid()->isColumnHidden(colFree));
+    for (int c : {int(colTaxPer), int(colTaxShown), int(colPRate), int(colDescription), int(colItemName2)})
+        EXPECT_TRUE(w->grid()->isColumnHidden(c)) << c;
+
+    emit w->grid()->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_NEAR(ratio(colItemName, colItemCode), 1.3, 0.05);
+    EXPECT_NEAR(filled(), 1.0, 0.1);
+    closeWindow();
+    open();
+    EXPECT_NEAR(ratio(colItemName, colItemCode), 1.3, 0.05);  // the reset is what is kept
+}
+
+// The price list saved for the kind is chosen when the window opens and prices the lines; F3 in
+// the box opens a new price list for it, and the one it adds is what the order is saved with
+// and what is kept for the next opening.
+TEST_P(OrderWindowTest, PriceListComesBackAndF3AddsOne)
+{
+    mdlMain::AppSetting("BLNPRICELIST", true, "1");
+    for (const auto& [plid, name, rate] : {std::tuple{1, "RETAIL", 100}, std::tuple{2, "WHOLESALE", 90}})
+        db().exec("INSERT INTO tblPricelist (PLID, PriceList, blnPercentage, ItemID, PLSrate, ActiveStatus) "
+                  "VALUES (?, ?, 0, 1, ?, 1)",
+                  {plid, name, rate});
+    sd::registry::SaveSetting(AppState.gstrAppExeName, "SettingsSalesOrder", "PriceList", "2");
+    open();
+    ASSERT_TRUE(w->cboPriceList->isVisible());
+    EXPECT_EQ(w->cboPriceList->currentText(), "WHOLESALE");
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(1, colItemCode);
+    pickItem(1);
+    EXPECT_EQ(w->grid()->item(1, colRate)->text(), "90.000");
+    typeQty("2");
+
+    sd::OpenRequest asked;
+    sd::registerWindow("frmPriceList", [this, &asked](const sd::OpenRequest& r) -> QWidget* {
+        asked = r;
+        // As the price list window does once the new list is saved.
+        db().exec("INSERT INTO tblPricelist (PLID, PriceList, blnPercentage, ItemID, PLSrate, ActiveStatus) "
+                  "VALUES (7, 'FESTIVAL', 0, 2, 80, 1)");
+        if (auto* box = qobject_cast<QComboBox*>(r.options.value("CtlPassed").value<QObject*>())) {
+            box->addItem("FESTIVAL", qint64(7));
+            box->setCurrentIndex(box->count() - 1);
+        }
+        return nullptr;
+    });
+    w->cboPriceList->setFocus();
+    QTest::keyClick(w->cboPriceList, Qt::Key_F3);
+    EXPECT_EQ(asked.windowClass, "frmPriceList");
+    EXPECT_FALSE(asked.editMode);
+    EXPECT_EQ(w->cboPriceList->currentText(), "FESTIVAL");
+
+    QTest::keyClick(w, Qt::Key_F5);
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrder"), 1) << msgs().last().toStdString();
+    EXPECT_EQ(db().scalar("SELECT PLID FROM tblOrder").toLongLong(), 7);
+    EXPECT_EQ(w->cboPriceList->currentText(), "FESTIVAL");  // the next order keeps it
+    closeWindow();
+    EXPECT_EQ(sd::registry::GetSetting(AppState.gstrAppExeName, "SettingsSalesOrder", "PriceList"), "7");
+}
+
+// The salesman is typed and completed from the list, at most 50 characters, and a name not in
+// the list does not leave the box. The terms of delivery take five lines and lose trailing
+// blanks and line breaks on leaving.
+TEST_P(OrderWindowTest, SalesmanAndTermsOfDelivery)
+{
+    db().exec("DELETE FROM tblEmployeeMaster");
+    db().exec("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, active) VALUES (5, 'RAVI', 1), (6, 'ANU', 1), (7, 'ANAND', 0)");
+    open();
+    QComboBox* sm = w->cboSalesMan;
+    sm->setFocus();
+    sm->lineEdit()->clear();
+    QTest::keyClicks(sm, "a");
+    EXPECT_EQ(sm->currentText(), "ANU");  // the inactive ANAND is not offered
+    EXPECT_EQ(sm->lineEdit()->selectedText(), "NU");
+    EXPECT_EQ(sm->currentData().toLongLong(), 6);
+    sm->lineEdit()->clear();
+    sm->lineEdit()->insert(QString(60, u'X'));
+    EXPECT_EQ(sm->currentText(), QString(50, u'X'));
+    w->txtNarration->setFocus();
+    QTest::qWait(0);
+    EXPECT_EQ(QApplication::focusWidget(), sm);
+    sm->lineEdit()->clear();
+    QTest::keyClicks(sm, "r");
+    w->txtNarration->setFocus();
+    QTest::qWait(0);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtNarration);
+    EXPECT_EQ(sm->currentData().toLongLong(), 5);
+
+    QPlainTextEdit* terms = w->txtTermsOfDelivery;
+    w->tabSales->setCurrentWidget(terms->parentWidget());
+    terms->setFocus();
+    for (const char* line : {"a", "b", "c", "d", "e"}) {
+        QTest::keyClicks(terms, line);
+        QTest::keyClick(terms, Qt::Key_Return);
+    }
+    EXPECT_EQ(terms->toPlainText(), "a\nb\nc\nd\ne");
+    EXPECT_NE(QApplication::focusWidget(), terms);  // the fifth Enter moves on
+    terms->setPlainText("Net 30 days  \n\n ");
+    terms->setFocus();
+    w->txtNarration->setFocus();
+    EXPECT_EQ(terms->toPlainText(), "Net 30 days");
+}
+
+// The service tax and cess labels are there with the company's percents (10 and 2 when unset)
+// and show a reopened order's stored figures; a percent of 0 hides its labels.
+TEST_P(OrderWindowTest, ServiceTaxLabels)
+{
+    typeLine(1, "2");
+    ASSERT_EQ(save(), OrderSave::Result::Saved);
+    db().exec("UPDATE tblOrder SET ServiceAmt = 125, ServiceTax = 12.5, Cess = 0.25");
+    open("SalesOrder", true, v.InvID);
+    EXPECT_TRUE(w->txtServiceTax->isVisible());
+    EXPECT_TRUE(w->txtCess->isVisible());
+    EXPECT_EQ(w->lblServiceTax->text(), "Service Tax @10%:");
+    EXPECT_EQ(w->lblCess->text(), "Cess @2%:");
+    EXPECT_EQ(w->lblServiceDetails->text(), "125.00");
+    EXPECT_EQ(w->txtServiceTax->text(), "12.50");
+    EXPECT_EQ(w->txtCess->text(), "0.25");
+    closeWindow();
+
+    mdlMain::AppSetting("DBLSERVICETAX", true, "0");
+    mdlMain::AppSetting("DBLCESS", true, "0");
+    open();
+    EXPECT_EQ(w->lblServiceDetails->text(), "0");
+    for (QWidget* c : std::initializer_list<QWidget*>{w->lblServiceTax, w->txtServiceTax, w->lblServiceDetails, w->lblCess, w->txtCess})
+        EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
 }

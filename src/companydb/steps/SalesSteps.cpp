@@ -132,6 +132,25 @@ SchemaSteps sales()
                                        "(LOWER(CAST(ItemName AS TEXT)) text_pattern_ops)"));
          }},
 
+        // Delivery notes and their lines, which a sales bill is made from (their own window comes
+        // later): a note once billed is marked, and freed again when the bill goes.
+        {"sales.006 delivery notes",
+         {"CREATE TABLE IF NOT EXISTS tblStockJournal (VchID {INT} NOT NULL PRIMARY KEY, VchNo {TEXT}, VchDate {DATE}, "
+          "VchType {TEXT}, LedgerID {INT} DEFAULT 0, ProcessedToSales {INT} DEFAULT 0, OtherExp {FLOAT} DEFAULT 0, "
+          "otherDisc {FLOAT} DEFAULT 0, CashDiscount {FLOAT} DEFAULT 0, RoundOff {FLOAT} DEFAULT 0, TaxType {TEXT}, "
+          "Narration {TEXT}, USerNarration {TEXT}, SalesManID {INT}, MOP {TEXT}, NetAmount {FLOAT} DEFAULT 0, "
+          "Amount {FLOAT} DEFAULT 0)",
+          "CREATE INDEX IF NOT EXISTS IX_tblStockJournal_Party ON tblStockJournal (VchType, LedgerID, ProcessedToSales)",
+          "CREATE TABLE IF NOT EXISTS tblStockJournalDetail (ID {IDENTITY}, VchID {INT} NOT NULL, ItemID {INT}, "
+          "QtyOut {FLOAT} DEFAULT 0, QtyIN {FLOAT} DEFAULT 0, Free {FLOAT} DEFAULT 0, iCessPer {FLOAT} DEFAULT 0, "
+          "TaxInclusive {INT} DEFAULT 0, TaxPer {FLOAT} DEFAULT 0, Prate {FLOAT} DEFAULT 0, Srate {FLOAT} DEFAULT 0, "
+          "mrp {FLOAT} DEFAULT 0, Disper {FLOAT} DEFAULT 0, DisAmount {FLOAT} DEFAULT 0, HSerialNos {TEXT}, "
+          "BatchCode {TEXT}, ExpiryDate {TEXT}, MfgDate {TEXT})",
+          "CREATE INDEX IF NOT EXISTS IX_tblStockJournalDetail_Vch ON tblStockJournalDetail (VchID)"}},
+
+        // The sales order a bill delivers: marked processed by the bill, freed when the bill goes.
+        {"sales.007 the order a bill delivers", {"ALTER TABLE tblSales ADD COLUMN OrderID {INT} DEFAULT 0"}},
+
         // The bill lines a networked weighing scale logs of the bills it prints itself; the
         // counter pulls one bill's lines by machine, bill number and day.
         {"sales.010 weighing scale log",

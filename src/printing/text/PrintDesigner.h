@@ -10,6 +10,7 @@
 #include "printing/graphical/ObjectTree.h"
 #include "printing/graphical/WindowsPrint.h"
 #include "printing/text/TagTree.h"
+#include "printing/text/TemplateEditing.h"
 
 #include <QByteArray>
 #include <QString>
@@ -107,6 +108,20 @@ public:
     QString rightsKey;   // the voucher type whose edit right guards scheme changes; empty: MVchType
     std::function<void(const QString&)> schemeAdded, schemeRemoved;  // the caller's scheme list
     std::function<bool()> passwordPrompt;
+
+    // ---- designing
+    // The remembered caret (the design box's Tag): a click, a key or a change at a position above
+    // 0 moves it; the start of the text leaves it where it was.
+    int txtDesignTag = 0;
+    void rememberCaret(int SelStart);
+    // A double click on node: its placeholder into text (the design as the box holds it) at the
+    // remembered caret, which moves to the end of the tag. A section heading, or no node, changes
+    // nothing and gives false. edit, when given, says what changed.
+    bool trvPrint_DblClick(int node, QString& text, TagEdit* edit = nullptr);
+    bool hasChildren(int node) const;
+    // The section a new tag would go under: the selected node's section (a heading its own key),
+    // empty with nothing selected.
+    QString newTagSection(int node) const;
 
     // ---- renderer
     bool FillPreview();

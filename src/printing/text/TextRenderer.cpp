@@ -149,7 +149,8 @@ void PrintDesigner::setPrintVariable(QString& basestring, const QString& TreTag,
 
 bool PrintDesigner::FillPreview()
 {
-    const QString& design = txtDesign;
+    // Blanks shown as "º" are blanks before anything is measured: a field's room is the blanks after it.
+    const QString design = ShowSpaces(txtDesign, false);
     QString none;
     const int pages = qMax(1, FillItemDetails(QString(), none, 1));
     if (!design.contains(kTable)) {

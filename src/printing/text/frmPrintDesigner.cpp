@@ -3,7 +3,9 @@
 #include "core/ui/Controls.h"
 #include "core/ui/LoginWindows.h"
 #include "platform/Messages.h"
+#include "platform/Screen.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +20,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -25,6 +31,8 @@
 namespace printing {
 
 namespace {
+constexpr int kNodeRole = Qt::UserRole + 1;  // the node's position in the engine's tree
+
 QPushButton* button(const QString& text, const char* name, QWidget* parent)
 {
     auto* b = new QPushButton(text, parent);
@@ -92,15 +100,42 @@ frmPrintDesigner::frmPrintDesigner(QWidget* parent) : QWidget(parent, Qt::Window
     schemeRow->addWidget(cmdSchemeDelete);
     fraScheme->hide();
 
-    tabPrint = new QWidget(this);
+    chkDotted = new QCheckBox(QStringLiteral("Spaces"), this);
+    chkDotted->setObjectName(QStringLiteral("chkDotted"));
+    chkDotted->setToolTip(QStringLiteral("Show/Hide Spaces"));
+    tools->insertWidget(tools->indexOf(cmdPrint), chkDotted);
+
+    tabPrint = new QTabWidget(this);
     tabPrint->setObjectName(QStringLiteral("tabPrint"));
     tabPrint->setMaximumWidth(440);
-    auto* side = new QVBoxLayout(tabPrint);
-    trvPrint = new QTreeWidget(tabPrint);
+    auto* tags = new QWidget(tabPrint);
+    auto* tagsColumn = new QVBoxLayout(tags);
+    trvPrint = new QTreeWidget(tags);
     trvPrint->setObjectName(QStringLiteral("trvPrint"));
     trvPrint->setHeaderHidden(true);
     trvPrint->setToolTip(QStringLiteral("Double Click to Add the tag to Designer..."));
-    auto* details = new QWidget(tabPrint);
+    cmdCreateNewTag = button(QStringLiteral("InheritedTags"), "cmdCreateNewTag", tags);
+    franewTags = new QGroupBox(QStringLiteral("CreateNewTag For Numerics"), tags);
+    franewTags->setObjectName(QStringLiteral("franewTags"));
+    auto* newTag = new QFormLayout(franewTags);
+    txtNewTagName = box("txtNewTagName", franewTags);
+    Text1 = box("Text1", franewTags);
+    txtUnder = new QLabel(QStringLiteral("Under"), franewTags);
+    txtUnder->setObjectName(QStringLiteral("txtUnder"));
+    newTag->addRow(QStringLiteral("New Tag Name:"), txtNewTagName);
+    newTag->addRow(QStringLiteral("Formula of New Tag:"), Text1);
+    newTag->addRow(txtUnder);
+    franewTags->hide();
+    tagsColumn->addWidget(trvPrint, 1);
+    tagsColumn->addWidget(cmdCreateNewTag);
+    tagsColumn->addWidget(franewTags);
+    tabPrint->addTab(tags, QStringLiteral("Tags"));
+
+    auto* settingsPage = new QWidget(tabPrint);
+    auto* settingsColumn = new QVBoxLayout(settingsPage);
+    Frame1 = new QGroupBox(QStringLiteral("Details"), settingsPage);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* details = Frame1;
     auto* form = new QFormLayout(details);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     txtWidth = box("txtWidth", details);
@@ -141,8 +176,9 @@ frmPrintDesigner::frmPrintDesigner(QWidget* parent) : QWidget(parent, Qt::Window
     form->addRow(QStringLiteral("Char Width of Serial No and Description:"), txtDescCharWidth);
     form->addRow(chkShowDescription);
     form->addRow(chkShowSLNoOnBottom);
-    side->addWidget(trvPrint, 1);
-    side->addWidget(details);
+    settingsColumn->addWidget(Frame1);
+    settingsColumn->addStretch();
+    tabPrint->addTab(settingsPage, QStringLiteral("Settings"));
 
     txtDesign = new QPlainTextEdit(this);
     txtDesign->setObjectName(QStringLiteral("txtDesign"));
@@ -154,16 +190,42 @@ frmPrintDesigner::frmPrintDesigner(QWidget* parent) : QWidget(parent, Qt::Window
         t->setLineWrapMode(QPlainTextEdit::NoWrap);
     }
 
+    // The ruler sits on a strip over the text boxes, its first column over the text's first one.
+    auto* rulerStrip = new QWidget(this);
+    rulerStrip->setObjectName(QStringLiteral("rulerStrip"));
+    lblRuler = new QLabel(RulerText(), rulerStrip);
+    lblRuler->setObjectName(QStringLiteral("lblRuler"));
+    lblRulerSelect = new QLabel(rulerStrip);
+    lblRulerSelect->setObjectName(QStringLiteral("lblRulerSelect"));
+    for (QLabel* l : {lblRuler, lblRulerSelect}) {
+        l->setFont(fixed);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setMargin(0);
+        l->setIndent(0);
+    }
+    lblRulerSelect->setAutoFillBackground(true);
+    QPalette green = lblRulerSelect->palette();
+    green.setColor(QPalette::Window, Qt::green);
+    lblRulerSelect->setPalette(green);
+    lblRuler->adjustSize();
+    rulerStrip->setFixedHeight(lblRuler->height());
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addWidget(rulerStrip);
+    texts->addWidget(txtDesign, 1);
+    texts->addWidget(txtPreview, 1);
     auto* body = new QHBoxLayout;
     body->addWidget(tabPrint);
-    body->addWidget(txtDesign, 1);
-    body->addWidget(txtPreview, 1);
+    body->addLayout(texts, 1);
     auto* root = new QVBoxLayout(this);
     root->addLayout(tools);
     root->addWidget(fraScheme);
     root->addLayout(body, 1);
 
+    QApplication::setOverrideCursor(Qt::WaitCursor);  // asking the print system can take a while
     cboPrinters->addItems(AddPRinterNames());
+    QApplication::restoreOverrideCursor();
     connect(tabMain, &QTabBar::currentChanged, this, [this](int) { tabMain_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -210,8 +272,35 @@ frmPrintDesigner::frmPrintDesigner(QWidget* parent) : QWidget(parent, Qt::Window
         dlg.exec();
         return dlg.matched();
     };
+    connect(trvPrint, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { trvPrint_DblClick(item); });
+    connect(trvPrint, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        engine.trvPrint.selected = item ? item->data(0, kNodeRole).toInt() : 0;
+    });
+    connect(cmdCreateNewTag, &QPushButton::clicked, this, [this] {
+        franewTags->setVisible(!franewTags->isVisible());
+        const QString section = engine.newTagSection(engine.trvPrint.selected);
+        txtUnder->setText(section.isEmpty() ? QStringLiteral("Under") : section);
+    });
+    connect(chkDotted, &QCheckBox::toggled, this, [this] { chkDotted_Click(); });
+    connect(txtWidth, &QLineEdit::textChanged, this, [this] { txtWidth_Change(); });
+    connect(txtDesign, &QPlainTextEdit::textChanged, this, [this] { txtDesign_Change(); });
+    // A click, a key or a change moves the remembered caret; the start of the text does not.
+    connect(txtDesign, &QPlainTextEdit::cursorPositionChanged, this,
+            [this] { engine.rememberCaret(txtDesign->textCursor().position()); });
+    for (QPlainTextEdit* t : {txtDesign, txtPreview})
+        connect(t->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeRuler(); });
     mdlControlManager::WireEntryControls(tabPrint);
     mdlControlManager::WireEntryControls(fraScheme);
+    // Installed last, so it sees the keys before the controls' own handlers.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+
+    move(0, 0);
+    const int workWidth = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaWidth());
+    const int workHeight = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaHeight());
+    if (workWidth > 0 && workHeight > 0)
+        resize(workWidth, workHeight);
     refresh();
 }
 
@@ -226,6 +315,7 @@ void frmPrintDesigner::fillTree()
         auto* item = n.parent ? new QTreeWidgetItem(items.value(n.parent - 1)) : new QTreeWidgetItem(trvPrint);
         item->setText(0, n.text);
         item->setData(0, Qt::UserRole, n.key);
+        item->setData(0, kNodeRole, i);
         items << item;
     }
     trvPrint->expandAll();
@@ -258,7 +348,13 @@ void frmPrintDesigner::refresh()
 {
     const TextSettings& s = engine.settings;
     QString design = engine.txtDesign;
-    txtDesign->setPlainText(design.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    design.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (chkDotted->isChecked())
+        design = ShowSpaces(design, true);
+    if (txtDesign->toPlainText() != design) {
+        const QSignalBlocker quiet(txtDesign);  // a loaded template moves no remembered caret
+        txtDesign->setPlainText(design);
+    }
     QString preview = engine.previewText();
     txtPreview->setPlainText(preview.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     txtWidth->setText(s.txtWidth);
@@ -282,11 +378,110 @@ void frmPrintDesigner::refresh()
     txtDesign->setVisible(design_);
     tabPrint->setVisible(design_);
     txtPreview->setVisible(!design_);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdRestore, cmdExport, cmdImport, cmdSaveas})
+    const std::initializer_list<QWidget*> designTools = {cmdSave,   cmdSaveScheme, chkDotted, cmdRestore,
+                                                         cmdExport, cmdImport,     cmdSaveas};
+    for (QWidget* w : designTools)
         w->setVisible(design_);
     if (!design_)
         fraScheme->hide();
     cmdPrint->setVisible(!design_);
+    txtWidth_Change();
+}
+
+void frmPrintDesigner::trvPrint_DblClick(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    QString text = txtDesign->toPlainText();
+    TagEdit edit;
+    if (!engine.trvPrint_DblClick(item->data(0, kNodeRole).toInt(), text, &edit))
+        return;
+    QTextCursor c = txtDesign->textCursor();
+    c.setPosition(edit.at);
+    c.setPosition(edit.at + edit.removed, QTextCursor::KeepAnchor);
+    c.insertText(edit.inserted);
+    if (edit.caretAfter > 0) {
+        c.setPosition(std::min(edit.caretAfter, int(txtDesign->document()->characterCount() - 1)));
+        txtDesign->setTextCursor(c);
+    }
+    txtDesign->setFocus();
+}
+
+void frmPrintDesigner::chkDotted_Click()
+{
+    const QString shown = ShowSpaces(txtDesign->toPlainText(), chkDotted->isChecked());
+    {
+        const QSignalBlocker quiet(txtDesign);
+        changingDesign_ = true;
+        QTextCursor all(txtDesign->document());
+        all.select(QTextCursor::Document);
+        all.insertText(shown);  // one undo step, and the view stays where it was
+        changingDesign_ = false;
+    }
+    QTextCursor c = txtDesign->textCursor();
+    c.setPosition(std::clamp(engine.txtDesignTag, 0, int(shown.size())));
+    txtDesign->setTextCursor(c);
+}
+
+void frmPrintDesigner::txtDesign_Change()
+{
+    if (changingDesign_ || !chkDotted->isChecked())
+        return;
+    // Blanks typed or pasted while spaces are shown are shown at once.
+    changingDesign_ = true;
+    for (QTextCursor at = txtDesign->document()->find(QStringLiteral(" ")); !at.isNull();
+         at = txtDesign->document()->find(QStringLiteral(" "), at))
+        at.insertText(QString(QChar(kShownBlankChar)));
+    changingDesign_ = false;
+}
+
+void frmPrintDesigner::txtWidth_Change()
+{
+    const QString columns = RulerSelectText(txtWidth->text());
+    lblRulerSelect->setText(columns);
+    lblRulerSelect->resize(lblRulerSelect->fontMetrics().horizontalAdvance(columns), lblRuler->height());
+    lblRulerSelect->setVisible(!lblRulerSelect->text().isEmpty());
+    placeRuler();
+}
+
+void frmPrintDesigner::placeRuler()
+{
+    QPlainTextEdit* shown = tabMain->currentIndex() == 0 ? txtDesign : txtPreview;
+    // The text's first column: the box's frame and the document margin in from its left edge.
+    const int x = shown->frameWidth() + int(shown->document()->documentMargin()) -
+                  shown->horizontalScrollBar()->value();
+    lblRuler->move(x, 0);
+    lblRulerSelect->move(x, 0);
+    lblRuler->raise();
+    lblRulerSelect->raise();
+}
+
+void frmPrintDesigner::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    txtWidth_Change();
+}
+
+bool frmPrintDesigner::keyDown(QKeyEvent* e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    if (e->key() == Qt::Key_F6) {
+        cmdPrint_Click();
+        return true;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+bool frmPrintDesigner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched != this)
+        return keyDown(static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
 }
 
 bool frmPrintDesigner::setFormType(const QString& StrFormtype, const QString& PrintSchemeName, const QString& VchType)
@@ -326,15 +521,8 @@ bool frmPrintDesigner::cmdPrint_Click()
 
 void frmPrintDesigner::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_F6) {
-        cmdPrint_Click();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!keyDown(e))
+        QWidget::keyPressEvent(e);
 }
 
 namespace {

@@ -11,11 +11,15 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
+class QTabWidget;
+class QTreeWidgetItem;
 class QTreeWidget;
 
 namespace printing {
@@ -37,7 +41,7 @@ public:
     QTabBar* tabMain;
     QPlainTextEdit *txtDesign, *txtPreview;
     QTreeWidget* trvPrint;
-    QWidget* tabPrint;  // tags and settings, shown with the Design tab
+    QTabWidget* tabPrint;  // "Tags" and "Settings", shown with the Design tab
     QLineEdit *txtWidth, *txtLeft, *txtNoOfLines, *txtPaperFeeder, *txtReverseFeed, *txtfooterLines,
         *txtPrintCopies, *txtDescCharWidth, *txtSave;
     QRadioButton *optCondensed, *Option1;
@@ -46,13 +50,30 @@ public:
     QPushButton *cmdSaveas, *cmdExport, *cmdImport, *cmdSave, *cmdPrint, *CmdClose, *cmdRestore, *cmdSaveScheme,
         *cmdSchemeDelete;
     QFrame* fraScheme;
+    QCheckBox* chkDotted;  // Show/Hide Spaces
+    QLabel *lblRuler, *lblRulerSelect;
+    QPushButton* cmdCreateNewTag;  // "InheritedTags": shows and hides franewTags
+    QGroupBox *franewTags, *Frame1;
+    QLineEdit *txtNewTagName, *Text1;
+    QLabel* txtUnder;
+
+    // The tag of a double-clicked node into the design at the remembered caret.
+    void trvPrint_DblClick(QTreeWidgetItem* item);
+    void chkDotted_Click();
+    void txtWidth_Change();  // the green part of the ruler up to the print width
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void boxesToEngine();
     void fillTree();
+    void placeRuler();
+    void txtDesign_Change();
+    bool keyDown(QKeyEvent* e);  // Esc and F6 wherever the focus is
+    bool changingDesign_ = false;
 };
 
 // Runs a print job on the text-mode engine: opened for a look or a design, printed at once

@@ -18,8 +18,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
+#include "platform/Screen.h"
 #include "platform/Tray.h"
 #include "purchase/order/OrderCalc.h"
+#include "purchase/order/OrderLayout.h"
 #include "purchase/order/OrderLines.h"
 #include "purchase/order/OrderPrint.h"
 #include "purchase/order/OrderSave.h"
@@ -30,6 +32,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -120,6 +123,11 @@ void frmOrder::buildLayout()
     cboPriceList->setObjectName(QStringLiteral("cboPriceList"));
     cboSalesMan = new QComboBox(this);
     cboSalesMan->setObjectName(QStringLiteral("cboSalesMan"));
+    // A salesman is typed and completed from the list; a name is at most 50 characters.
+    cboSalesMan->setEditable(true);
+    cboSalesMan->setInsertPolicy(QComboBox::NoInsert);
+    cboSalesMan->setCompleter(nullptr);
+    cboSalesMan->lineEdit()->setMaxLength(50);
     cboAgent = new QComboBox(this);
     cboAgent->setObjectName(QStringLiteral("cboAgent"));
     lblParty = label(QStringLiteral("C&ustomer [F12]"), txtParty);
@@ -168,7 +176,6 @@ void frmOrder::buildLayout()
         caps << QString::fromLatin1(c);
     msg->setHorizontalHeaderLabels(caps);
     msg->verticalHeader()->hide();
-    msg->horizontalHeader()->setStretchLastSection(true);
     msg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msg->setToolTip(QStringLiteral("Enter -  Move Forward | Shift+Enter - Move Backward |  Alt+Del - Remove | Alt + "
                                    "ArrowKeys - Navigate (Use Alt key from batch code to move  qty column)"));
@@ -190,6 +197,7 @@ void frmOrder::buildLayout()
     });
     cbo->installEventFilter(this);
     txtParty->installEventFilter(this);
+    cboPriceList->installEventFilter(this);
     GridCellEditor::Options gridKeys;
     gridKeys.plainArrowsMove = true;
     GridCellEditor::SetOptions(msg, gridKeys);
@@ -223,8 +231,11 @@ void frmOrder::buildLayout()
             return;
         sd::launcher::OpenOrSay({QStringLiteral("frmItem"), QStringLiteral("Item"), QString(), true, item, {}});
     });
-    // The right button brings back the default widths.
-    connect(msg, &QWidget::customContextMenuRequested, this, [this] { applyColumnWidths(); });
+    // The right button brings back the default widths; widths the user drags are kept for the
+    // next opening on this computer.
+    connect(msg, &QWidget::customContextMenuRequested, this, [this] { resetColumnWidths(); });
+    connect(msg->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { saveColumnLayout(); });
+    msg->viewport()->installEventFilter(this);
 
     tabSales = new QTabWidget(this);
     tabSales->setObjectName(QStringLiteral("tabSales"));
@@ -269,6 +280,8 @@ void frmOrder::buildLayout()
         msgFIFORates->setColumnHidden(c, true);
     msgFIFORates->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabSales->addTab(msgFIFORates, QStringLiteral("Fifo"));
+    for (QTableWidget* t : {msgMargin, msgFIFORates})
+        t->viewport()->installEventFilter(this);
     tabSales->addTab(new QWidget, QStringLiteral("Advanced"));
     tabSales->setTabVisible(3, false);
     auto* orderTab = new QWidget;
@@ -319,6 +332,19 @@ void frmOrder::buildLayout()
     boxes->addRow(QStringLiteral("Discount"), discRow);
     boxes->addRow(QStringLiteral("Other Expense:"), txtOtherExp);
     boxes->addRow(QStringLiteral("Round Off"), txtRoundOff);
+    // The service figures of an order come with it; this window does not compute them.
+    lblServiceDetails = valueLabel(this, "lblServiceDetails");
+    txtServiceTax = valueLabel(this, "txtServiceTax");
+    txtCess = valueLabel(this, "txtCess");
+    lblServiceAmtCaption = new QLabel(QStringLiteral("Service Amt:"), this);
+    lblServiceAmtCaption->setObjectName(QStringLiteral("lblServiceAmtCaption"));
+    lblServiceTax = new QLabel(QStringLiteral("Service Tax:"), this);
+    lblServiceTax->setObjectName(QStringLiteral("lblServiceTax"));
+    lblCess = new QLabel(QStringLiteral("Cess:"), this);
+    lblCess->setObjectName(QStringLiteral("lblCess"));
+    boxes->addRow(lblServiceAmtCaption, lblServiceDetails);
+    boxes->addRow(lblServiceTax, txtServiceTax);
+    boxes->addRow(lblCess, txtCess);
     txtBalance = valueLabel(this, "txtBalance");
     QFont big = txtBalance->font();
     big.setPointSize(big.pointSize() + 8);
@@ -444,6 +470,9 @@ void frmOrder::buildLayout()
                           sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes;
     };
     mdlControlManager::WireEntryControls(this);
+    cboSalesMan->installEventFilter(this);
+    cboSalesMan->lineEdit()->installEventFilter(this);
+    txtTermsOfDelivery->installEventFilter(this);
     resize(1100, 640);
 }
 
@@ -470,20 +499,68 @@ QList<QWidget*> frmOrder::editorsFor(int row)
     return eds;
 }
 
-void frmOrder::applyColumnWidths()
+namespace {
+LayoutSwitches layoutSwitches()
 {
-    const int widths[kCols] = {40, 2000, s_.InvoiceDiscount ? 2600 : 2500, 900, 800, s_.FreeSales ? 500 : 0, 800,
-                               s_.InvoiceDiscount ? 0 : 600, s_.InvoiceDiscount ? 0 : 900,
-                               AppState.gblnTaxEnabled ? 600 : 0, AppState.gblnTaxEnabled ? 1000 : 0, 1000, 0, 0, 0, 0, 0,
-                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0};
-    for (int c = 0; c < kCols; ++c) {
-        int w = c == 0 ? 40 : widths[c] / 12;
-        if (c == colSerialNos && AppState.gintSerialNoMode >= 1)
-            w = 160;
-        msg->setColumnHidden(c, w == 0);
-        if (w > 0)
-            msg->setColumnWidth(c, w);
+    return {AppState.gblnTaxEnabled, AppState.gintSerialNoMode >= 1};
+}
+}  // namespace
+
+void frmOrder::applyWidths(const QVector<int>& twips)
+{
+    const bool was = applyingWidths_;
+    applyingWidths_ = true;
+    for (int c = 0; c < kCols && c < twips.size(); ++c) {
+        msg->setColumnHidden(c, twips[c] == 0);
+        if (twips[c] > 0)
+            msg->setColumnWidth(c, sd::screen::TwipsToPixels(twips[c]));
     }
+    applyingWidths_ = was;
+}
+
+QVector<int> frmOrder::shownWidths() const
+{
+    QVector<int> w(kCols, 0);
+    const double perPixel = sd::screen::TwipsPerPixel();
+    for (int c = 0; c < kCols; ++c)
+        w[c] = msg->isColumnHidden(c) ? 0 : int(msg->columnWidth(c) * perPixel + 0.5);
+    return w;
+}
+
+void frmOrder::setUpColumnWidths()
+{
+    // Once per window: the base widths, then what the user left on this computer, then the
+    // columns the switches decide.
+    applyWidths(BaseWidths(s_, layoutSwitches()));
+    applyingWidths_ = true;
+    GridEditHelper::GridLayout(AppState.gstrAppExeName, msg, QStringLiteral("frmOrder"), false);
+    applyingWidths_ = false;
+    applyWidths(OpeningWidths(s_, layoutSwitches(), shownWidths()));
+    columnsSetUp_ = true;
+    fitColumns();
+}
+
+void frmOrder::fitColumns()
+{
+    // Only a grid on the screen has its real width; a hidden one is fitted when it is shown.
+    if (!msg->isVisible())
+        return;
+    applyingWidths_ = true;
+    mdlControlManager::FitGridColumns(msg);
+    applyingWidths_ = false;
+}
+
+void frmOrder::saveColumnLayout()
+{
+    if (!applyingWidths_ && columnsSetUp_)
+        GridEditHelper::GridLayout(AppState.gstrAppExeName, msg, QStringLiteral("frmOrder"), true);
+}
+
+void frmOrder::resetColumnWidths()
+{
+    applyWidths(ResetWidths(s_, layoutSwitches(), shownWidths()));
+    fitColumns();
+    saveColumnLayout();
 }
 
 bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString& AdnlRefNO,
@@ -501,6 +578,8 @@ bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID
         dtpVchDate->setEnabled(mdlControlManager::CheckPermission(mdlRights::DateEditable, key, true, AppState.gdtAppDate));
     }
     v_.MVchType = sales ? kSalesOrder : typeId == kPurchaseOrderID ? kPurchaseOrder : type;
+    // The price list stays from order to order; a kind opened afresh starts from its saved one.
+    qint64 keepPLID = cboPriceList->currentData().toLongLong();
     // Opened for the other kind, the window takes that kind's voucher type.
     if (!vchLoaded_ || vch_.VchTypeID != typeId) {
         vch_ = VchTypeClass();
@@ -515,6 +594,9 @@ bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID
         v_.TaxModeIdx = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings") + v_.MVchType,
                                                  QStringLiteral("SalesTaxMode"), QStringLiteral("1"))
                             .toInt();
+        keepPLID = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings") + v_.MVchType,
+                                            QStringLiteral("PriceList"), QStringLiteral("0"))
+                       .toLongLong();
     }
     v_.VchTypeID = typeId;
     setWindowTitle(vch_.VchType + QStringLiteral("(") + vch_.Description + QStringLiteral(")"));
@@ -531,10 +613,26 @@ bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID
     txtRoundOff->setEnabled(s_.RoundOffMode == 4);
     cboPriceList->setVisible(s_.PriceList);
     lblPriceList->setVisible(s_.PriceList);
+    lblServiceTax->setText(QStringLiteral("Service Tax @") + mdlMain::NumberText(s_.ServiceTaxPer) + QStringLiteral("%:"));
+    lblCess->setText(QStringLiteral("Cess @") + mdlMain::NumberText(s_.CessPer) + QStringLiteral("%:"));
+    for (QWidget* c : std::initializer_list<QWidget*>{lblServiceTax, txtServiceTax, lblServiceDetails, lblServiceAmtCaption})
+        c->setVisible(s_.ServiceTaxPer != 0);
+    for (QWidget* c : std::initializer_list<QWidget*>{lblCess, txtCess})
+        c->setVisible(s_.CessPer != 0);
     cmdREfresh();
+    if (keepPLID > 0)
+        for (int i = 0; i < v_.PriceLists.size(); ++i)
+            if (v_.PriceLists[i].id == keepPLID) {
+                v_.PriceListIdx = i;
+                showLists();
+            }
     cmdSave_->setText(QStringLiteral("Save [F5]"));
     cmdSave_->setEnabled(true);
-    applyColumnWidths();
+    if (!columnsSetUp_)
+        setUpColumnWidths();
+    else
+        applyWidths(OpeningWidths(s_, layoutSwitches(), shownWidths()));
+    fitColumns();
     if (blnEditMode && typeId != 0) {
         cmdPrint_->setEnabled(true);
         v_.MVchType = sales ? kSalesOrder : kPurchaseOrder;
@@ -657,6 +755,12 @@ void frmOrder::readHeader()
     v_.TaxModeIdx = cboTaxMode->currentIndex();
     v_.SalesManIdx = cboSalesMan->currentIndex();
     v_.AgentIdx = cboAgent->currentIndex();
+    // A price list added from F3 arrives in the box only.
+    if (v_.PriceLists.size() != cboPriceList->count()) {
+        v_.PriceLists.clear();
+        for (int i = 0; i < cboPriceList->count(); ++i)
+            v_.PriceLists.push_back({cboPriceList->itemData(i).toLongLong(), cboPriceList->itemText(i)});
+    }
     v_.PriceListIdx = cboPriceList->currentIndex();
     v_.DiscPer = txtDiscPer->text();
     v_.OtherExp = boxValue(txtOtherExp);
@@ -735,6 +839,9 @@ void frmOrder::showVoucher()
     lblMRPValue->setText(fmtAmt(v_.MRPValue));
     lblOutStanding->setText(v_.OutStanding);
     txtBalance->setText(fmtAmt(v_.Balance));
+    lblServiceDetails->setText(v_.ServiceAmt == 0 && !v_.EditMode ? QStringLiteral("0") : fmtAmt(v_.ServiceAmt));
+    txtServiceTax->setText(fmtAmt(v_.ServiceTax));
+    txtCess->setText(fmtAmt(v_.Cess));
     filling_ = false;
 }
 
@@ -994,6 +1101,27 @@ void frmOrder::UpdownInvoices(bool BlnUP)
 
 bool frmOrder::eventFilter(QObject* o, QEvent* e)
 {
+    if ((o == cboSalesMan || o == cboSalesMan->lineEdit()) && e->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        GridEditHelper::ComboKeyUp(cboSalesMan, k->key(), GridEditHelper::ShiftState(k->modifiers()));
+    } else if (o == cboSalesMan && e->type() == QEvent::FocusOut && !filling_) {
+        // Only a salesman of the list leaves the box (an empty box too).
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason && GridEditHelper::CheckComboLeave(cboSalesMan))
+            QTimer::singleShot(0, cboSalesMan, [this] { cboSalesMan->setFocus(); });
+    } else if (o == txtTermsOfDelivery && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (mdlControlManager::MultilineEnter(k->key(), k->modifiers(), txtTermsOfDelivery, 5))
+            return true;
+    } else if (o == txtTermsOfDelivery && e->type() == QEvent::FocusOut) {
+        mdlControlManager::TrimControlText(txtTermsOfDelivery, false);
+    }
+    if (o == msg->viewport() && e->type() == QEvent::Resize && columnsSetUp_)
+        fitColumns();  // the columns keep their proportions across the grid's new width
+    if (e->type() == QEvent::Resize)
+        for (QTableWidget* t : {msgMargin, msgFIFORates})
+            if (t && o == t->viewport())
+                mdlControlManager::FitGridColumns(t);
     if (o == cbo && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
@@ -1004,6 +1132,12 @@ bool frmOrder::eventFilter(QObject* o, QEvent* e)
     } else if (o == cbo && e->type() == QEvent::FocusIn) {
         if (gcolSelectedItem && QApplication::focusWidget() != msg)
             QTimer::singleShot(0, this, [this] { takePickedItem(); });
+    } else if (o == cboPriceList && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
+        // A new price list; the list window adds it here and chooses it when saved.
+        QVariantMap opts;
+        opts.insert(QStringLiteral("CtlPassed"), QVariant::fromValue<QObject*>(cboPriceList));
+        sd::launcher::OpenOrSay({QStringLiteral("frmPriceList"), QStringLiteral("Price List"), QString(), false, 0, opts});
+        return true;
     } else if (o == txtParty && e->type() == QEvent::FocusIn) {
         takePickedParty();
     } else if (o == txtParty && e->type() == QEvent::KeyPress) {
@@ -1075,7 +1209,7 @@ void frmOrder::keyPressEvent(QKeyEvent* e)
         const bool hidden = msg->isColumnHidden(colPRate);
         msg->setColumnHidden(colPRate, !hidden);
         if (hidden) {
-            msg->setColumnWidth(colPRate, 1100 / 12);
+            msg->setColumnWidth(colPRate, sd::screen::TwipsToPixels(1100));
             msg->setHorizontalHeaderItem(colPRate, new QTableWidgetItem(QStringLiteral("PRate")));
         }
         return;
@@ -1120,7 +1254,7 @@ void frmOrder::closeEvent(QCloseEvent* e)
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings") + v_.MVchType,
                               QStringLiteral("SalesTaxMode"), QString::number(cboTaxMode->currentIndex()));
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings") + v_.MVchType,
-                              QStringLiteral("PriceList"), QString::number(v_.PLID()));
+                              QStringLiteral("PriceList"), QString::number(cboPriceList->currentData().toLongLong()));
     e->accept();
 }
 

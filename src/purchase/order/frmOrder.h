@@ -58,6 +58,8 @@ public:
            *txtEsAmount = nullptr, *txtSTamt = nullptr, *txtTaxableAmt = nullptr, *txtNTaxableAmt = nullptr,
            *txtItemDiscount = nullptr, *txtCessOnTax = nullptr, *txtTotQty = nullptr, *lblMRPValue = nullptr,
            *lblOutStanding = nullptr;
+    QLabel *lblServiceTax = nullptr, *txtServiceTax = nullptr, *lblCess = nullptr, *txtCess = nullptr,
+           *lblServiceAmtCaption = nullptr, *lblServiceDetails = nullptr;
     QPlainTextEdit *txtNarration = nullptr, *txtTermsOfDelivery = nullptr;
     QLineEdit *cbo = nullptr, *txtfloat = nullptr, *txtSerialNo = nullptr;
     QPushButton *cmdSave_ = nullptr, *cmdPrint_ = nullptr, *cmdcancel_ = nullptr, *cmdREfresh_ = nullptr,
@@ -86,7 +88,12 @@ private:
     void takePickedParty();
     void showItemHistory();
     void setCancelCaption(bool shift);
-    void applyColumnWidths();
+    void applyWidths(const QVector<int>& twips);
+    QVector<int> shownWidths() const;
+    void setUpColumnWidths();
+    void fitColumns();
+    void saveColumnLayout();
+    void resetColumnWidths();
     bool hasLines() const;
     void loadNew();
 
@@ -98,6 +105,8 @@ private:
     counter::VoucherNavigator* nav_ = nullptr;
     bool filling_ = false;
     bool closingAsked_ = false;
+    bool applyingWidths_ = false;
+    bool columnsSetUp_ = false;
 };
 
 namespace orders {

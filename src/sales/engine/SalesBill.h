@@ -130,6 +130,7 @@ struct SalesBill {
     ItemGrid LinesBeforeOffers;
     qint64 ReceiptID = 0, ServiceRefID = 0;
     QString NoteIDs, EnqIds;
+    qint64 OrderID = 0;          // the sales order the bill was made from
     qint64 CustomerCardID = 0;
     double PointsPercent = 0;    // lblCustomerPoints tag
     QString PointsEarned;

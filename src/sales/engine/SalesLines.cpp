@@ -792,6 +792,7 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
     b_.SalesMan = s->text(QStringLiteral("SalesMan"));
     b_.Coolie = s->num(QStringLiteral("coolieAmt"));
     b_.NoteIDs = s->text(QStringLiteral("NoteIDs"));
+    b_.OrderID = s->id(QStringLiteral("OrderID"));
     b_.EnqIds = s->text(QStringLiteral("EnqIds"));
 
     // Lines

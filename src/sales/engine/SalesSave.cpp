@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/Tray.h"
 #include "sales/engine/SalesCalc.h"
+#include "sales/engine/SalesDelete.h"
 #include "sales/engine/SerialText.h"
 
 #include <QDateTime>
@@ -64,22 +65,37 @@ double SalesSave::GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsO
         .toDouble();
 }
 
-void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly)
+void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk)
 {
+    // The delivery notes the bill was saved from, as stored (read as numbers, never as SQL).
+    const auto saved = db.first(QStringLiteral("SELECT NoteIDs, OrderID FROM tblSales WHERE InvId = ?"), {InvID});
+    const QVector<qint64> notes = saved ? IdList(saved->text(QStringLiteral("NoteIDs"))) : QVector<qint64>();
+    if (saved && saved->id(QStringLiteral("OrderID")) > 0)
+        db.exec(QStringLiteral("UPDATE tblOrder SET Processed = 0 WHERE InvId = ?"), {saved->id(QStringLiteral("OrderID"))});
     if (blnCancelOnly) {
         db.exec(QStringLiteral("UPDATE tblSales SET Cancelled = 1 WHERE InvId = ?"), {InvID});
         db.exec(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
     } else {
         db.exec(QStringLiteral("DELETE FROM tblSalesItem WHERE InvID = ?"), {InvID});
         db.exec(QStringLiteral("DELETE FROM tblSales WHERE InvId = ?"), {InvID});
-        db.exec(QStringLiteral("DELETE FROM tblCashDesk WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
+        // An edited bill is saved again under its own id and keeps the money taken at the desk.
+        if (!blnKeepCashDesk) {
+            db.exec(QStringLiteral("DELETE FROM tblCashDeskDetail WHERE ID IN (SELECT ID FROM tblCashDesk WHERE VchType = ? AND InvID = ?)"),
+                    {vch.VchType, InvID});
+            db.exec(QStringLiteral("DELETE FROM tblCashDesk WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
+        }
         db.exec(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
+        for (const qint64 note : notes) {
+            db.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE VchID = ?"), {note});
+            db.exec(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Delivery Note' AND Particulars = ?"),
+                    {QString::number(note)});
+        }
     }
-    if (!vch.blnFromDeliveryNote) {
-        StockItemClass none;
-        mdlStock::PostStockEntry(db, vch.VchType, mdlStock::StockRemove, InvID, QString(), none, QDate(), false, false,
-                                 false, false);
-    }
+    // The bill's own movements only: a bill made from delivery notes moves stock just for what it
+    // adds to them, and the notes' movements are theirs.
+    StockItemClass none;
+    mdlStock::PostStockEntry(db, vch.VchType, mdlStock::StockRemove, InvID, QString(), none, QDate(), false, false, false,
+                             false);
 }
 
 bool SalesSave::checks()
@@ -641,7 +657,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
                         items << l.itemId;
                 mdlStock::LockBatchRows(db_, vch_.VchType, b_.InvID, items);
             }
-            DeleteTrans(db_, vch_, b_.InvID, false);
+            DeleteTrans(db_, vch_, b_.InvID, false, true);
             mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
             if (b_.MOP != MopCredit)
                 mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID,
@@ -723,6 +739,18 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
                 mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, false, b_.PartyID,
                                             b_.VchDate, 0, true);
         }
+        // The delivery notes and the enquiry the bill was made from are marked billed with it, in
+        // the same unit: a bill is never in the books with its notes still open.
+        for (const qint64 note : IdList(b_.NoteIDs)) {
+            db_.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 1 WHERE VchID = ?"), {note});
+            db_.exec(QStringLiteral("UPDATE tblVoucher SET Optional = 1 WHERE TrType = 'Delivery Note' AND Particulars = ?"),
+                     {QString::number(note)});
+        }
+        for (const qint64 enq : IdList(b_.EnqIds))
+            db_.exec(QStringLiteral("UPDATE tblEnquiry SET ProcessedToSales = 1 WHERE EnqID = ?"), {enq});
+        // The order the bill delivers is done with; cancelling or deleting the bill frees it.
+        if (b_.OrderID > 0)
+            db_.exec(QStringLiteral("UPDATE tblOrder SET Processed = 1 WHERE InvId = ?"), {b_.OrderID});
         if (writeLogRow)
             writeLogRow();
         tx->commit();
@@ -829,17 +857,46 @@ void SalesSave::readLines()
 
 void SalesSave::postStock()
 {
-    if (vch_.blnFromDeliveryNote || !vch_.IntStockPosting)
+    if (!vch_.IntStockPosting)
         return;
+    // A bill made from delivery notes: the notes took their goods out already. What the bill
+    // sells beyond them (a line added, a quantity raised) leaves stock with the bill.
+    QHash<qint64, double> fromNotes;
+    if (vch_.blnFromDeliveryNote) {
+        const QVector<qint64> notes = IdList(b_.NoteIDs);
+        if (!notes.isEmpty()) {
+            QStringList marks;
+            sd::Params p;
+            for (const qint64 n : notes) {
+                marks << QStringLiteral("?");
+                p << n;
+            }
+            for (const sd::Row& r : db_.rows(QStringLiteral("SELECT ItemID, SUM(QtyOut + QtyIN + Free) AS Qty FROM "
+                                                            "tblStockJournalDetail WHERE VchID IN (%1) GROUP BY ItemID")
+                                                 .arg(marks.join(u',')),
+                                             p))
+                fromNotes[r.id(QStringLiteral("ItemID"))] = r.num(QStringLiteral("Qty"));
+        }
+    }
     QVector<StockItemClass> stock;
     for (const Line& l : std::as_const(lines_)) {
         if (l.itemId <= 0)
             continue;
+        double qty = l.qty + l.free, free = l.free;
+        if (vch_.blnFromDeliveryNote) {
+            double& left = fromNotes[l.itemId];
+            const double covered = std::min(qty, std::max(0.0, left));
+            left -= covered;
+            qty -= covered;
+            free = 0;
+            if (qty <= 1e-9)
+                continue;
+        }
         StockItemClass line;
         line.ItemID = l.itemId;
         line.SRate = l.rate;
-        line.Qty = l.qty + l.free;
-        line.FreeQty = l.free;
+        line.Qty = qty;
+        line.FreeQty = free;
         line.MRP = l.originalMRP;
         line.VchNo = b_.VchNo;
         line.PRate = line.CRate = l.costRate;
@@ -918,6 +975,7 @@ void SalesSave::insertBill(qint64 autoNum, double commission)
                {"UsAmount", b_.UsAmt},
                {"WRate", QStringLiteral("WRATE")},
                {"OrderInfo", b_.Order},
+               {"OrderID", b_.OrderID},
                {"DespatchInfo", b_.Despatch},
                {"ItemDiscountTotal", b_.ItemDisc},
                {"UserNarration", b_.Narration},

@@ -39,9 +39,11 @@ public:
 
     Result SaveupdateTrans(bool blnWithConvert = false);
 
-    // Removes a saved bill's rows, cash-desk and card-point rows and, unless it came from delivery
-    // notes, its stock movements; cancel-only keeps the row and sets Cancelled. Throws on failure.
-    static void DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly);
+    // Removes a saved bill's rows, cash-desk (unless kept, for an edited bill saved again) and
+    // card-point rows and, unless it came from delivery notes, its stock movements; cancel-only
+    // keeps the row and sets Cancelled. Throws on failure.
+    static void DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly,
+                            bool blnKeepCashDesk = false);
 
     // Merges lines of one item name, MRP, rate and item discount into the first of them.
     static void summariseItems(ItemGrid& g);

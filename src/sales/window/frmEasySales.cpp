@@ -8,6 +8,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
@@ -372,9 +373,29 @@ void frmEasySales::buildControls()
     cmdSaveColWidth->setObjectName(QStringLiteral("cmdSaveColWidth"));
     cmdSaveColWidth->hide();
     connect(cmdSaveColWidth, &QPushButton::clicked, this, [this] { cmdSaveColWidthClick(); });
+    cmdcancel = new QPushButton(QStringLiteral("Cancel [F7]"), this);
+    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    cmdQS = new QPushButton(QStringLiteral("Bills [F3]"), this);
+    cmdQS->setObjectName(QStringLiteral("cmdQS"));
+    cmdUserLogs = new QPushButton(QStringLiteral("User Logs"), this);
+    cmdUserLogs->setObjectName(QStringLiteral("cmdUserLogs"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(); });
+    connect(cmdQS, &QPushButton::clicked, this, [this] { FillBillList(false); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdUserLogs, &QPushButton::clicked, this, [this] {
+        QVariantMap opts;
+        opts.insert(QStringLiteral("VchNo"), txtVchNo->text());
+        sd::launcher::OpenOrSay({QStringLiteral("frmHistory"), QStringLiteral("User Logs"), vch_.VchType, false, 0, opts});
+    });
+    buttons->addWidget(cmdQS);
+    buttons->addWidget(cmdUserLogs);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdcancel);
+    buttons->addWidget(cmdClose);
     connect(cmdSave, &QPushButton::clicked, this, [this] {
         cmdSave->setEnabled(false);
         SelectPaymentMode(false);
@@ -766,6 +787,7 @@ bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
     if (!SalesLines(*db_, bill_, vch_).LoadBill(RefID, &sel))
         return false;
     SalesLists::SelectSaved(*db_, bill_);
+    loadDocumentLists();
     vch_.blnFound = false;
     vch_.strOldLogText = bill_.LogSummary(QStringLiteral("dd/MMM/yyyy"));
     showBill();
@@ -796,6 +818,17 @@ void frmEasySales::newEntry(bool blnFromDeliveryNote)
         bill_.PartyID = keptPartyID;
         bill_.Party = keptParty;
         bill_.PartyAddress = keptAddress;
+    } else {
+        clearDocumentLists();
+    }
+    vch_.blnFromDeliveryNote = false;
+    // The type's last charges, when it keeps them for the next bill.
+    if (vch_.blnExtraAccounts && vch_.BLNSAVEEXTRAACCOUNTS && db_) {
+        try {
+            bill_.Accounts = mdlAccounts::LoadLastExtraAccounts(*db_, vch_.VchType);
+        } catch (const sd::DbError& e) {
+            sd::ShowWarning(e.message());
+        }
     }
     bill_.MOP = qBound(0, vch_.DEFMOPID, 3);
     // The tax mode box is hidden without tax: its default must not tax the bill behind the user's back.

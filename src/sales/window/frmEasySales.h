@@ -81,6 +81,34 @@ public:
     QString ScanValue();
     sales::WeighingScale* scale() const { return scale_; }
 
+    // Bill navigation and search: the next or previous bill of the type (a new bill past the
+    // ends); the search panel's bill list (F3 this computer's, Shift+F3 all) or its hiding; the
+    // loaded lines as a new bill of another sales type in a second window.
+    void UpdownInvoices(bool BlnUP);
+    void FillBillList(bool blnAllComputers);
+    frmEasySales* OpenAsNewVoucher(const QString& VchType);
+    // F7: cancel (or, reading "Delete", delete) the loaded bill after asking; the window closes.
+    void cmdcancelClick();
+    // Cancels or deletes the loaded bill RefID in one unit with its user log (the right asked).
+    bool DeleteEntry(qint64 RefID, bool blnCancelOnly);
+    // The receipt and the service voucher linked to the bill: deleted or disconnected, as asked.
+    void DeeleteConnectedReceiptService();
+    // The bill's snapshot file, and a snapshot read back (not savable from here).
+    void cmdExportClick();
+    bool ImportSnapshot(const QString& FileName);
+    // The Advanced tab: the party's delivery notes and the open enquiries.
+    void cmdFillClick();
+    void ConvertDeliveryNote();
+    void cmdRefreshEnquiryClick();
+    // The party's open sales orders, and the bill filled from the one chosen.
+    void cmdRefreshOrderClick();
+    void lstOrderProcessingClick(int index);
+    void cmdServiceClick();
+    // Extra accounts: the grid's lines into the bill and their totals shown; the ledger chooser.
+    void CalcAccounts();
+    void FillAccountsTags();
+    void showcreditbanks();
+
     sales::SalesBill& bill() { return bill_; }
     VchTypeClass& vchType() { return vch_; }
     QTableWidget* grid() const { return msg_; }
@@ -90,6 +118,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -307,6 +336,55 @@ private:
     sales::WeighingScale* scale_ = nullptr;  // pComm
     QString mstrWelcomeNote;
     QString mstrPoleShown;                   // the net amount the display last showed
+
+
+    // Keys of the window, seen before its controls (frmEasySalesKeys.cpp).
+    bool windowKey(QKeyEvent* k);      // true: the key is used
+    void windowKeyUp(QKeyEvent* k);
+    bool focusInCombo() const;
+    void toggleProfitColumns();
+    void nextTab();
+    // The search panel, the Advanced and Accounts tabs (frmEasySalesDocs.cpp).
+    void buildSearchList(class QBoxLayout* into);
+    void buildAdvancedTab(QWidget* page);
+    void buildAccountsTab(QWidget* page);
+    void showAccounts();
+    void readAccounts();
+    void accountsCellEntered(int row, int col);
+    bool accountsKey(QObject* watched, QKeyEvent* k);
+    void lblOtherExpenseClick();
+    void lblLedgerReturnClick();
+    void showDocumentLists();
+    void enquiryTicked(class QListWidgetItem* item);
+    void loadDocumentLists();   // a loaded bill's notes and enquiry, ticked
+    void clearDocumentLists();
+    void noteTicked();
+    class QListWidget* lstBillNos = nullptr;
+    QLineEdit* txtSearchVchNo = nullptr;
+    QPushButton *cmdOPenasNew = nullptr, *CmdOopenHere = nullptr, *cmdExport = nullptr, *cmdImport = nullptr,
+                *cmdEditWindow = nullptr, *cmdSearch = nullptr, *cmdUserLogs = nullptr, *cmdClose = nullptr,
+                *cmdcancel = nullptr, *cmdQS = nullptr;
+    class QListWidget* lstDeliveryNote = nullptr;
+    class QListWidget* lstSalesEnquiry = nullptr;
+    QPushButton *cmdFill = nullptr, *cmdRefreshEnquiry = nullptr, *cmdService = nullptr;
+    class QPlainTextEdit* txtDeliveryNote = nullptr;
+    class QPlainTextEdit* txtOrder = nullptr;
+    QComboBox* lstOrderProcessing = nullptr;
+    QPushButton* cmdRefreshOrder = nullptr;
+    QLabel* lblServiceDetails = nullptr;
+    QTableWidget* msgAccounts = nullptr;
+    QComboBox* cboLEDFloat = nullptr;
+    QLineEdit* txtAccFloat = nullptr;
+    QLabel *txtAccountsAdd = nullptr, *txtAccountsMinus = nullptr, *txtAccountsBalance = nullptr, *txtAccBalDisplay = nullptr;
+    QFrame* fraLedgers = nullptr;
+    QComboBox* cboExpense = nullptr;
+    QPushButton* lblLedgerReturn = nullptr;
+    bool mblnFillingLists = false;           // lists filled by code: their ticks are not the user's
+    struct {
+        const QKeyEvent* event = nullptr;
+        int key = 0;
+        Qt::KeyboardModifiers mods;
+    } mKeySeen;                              // the key the table saw at the control with the focus
 };
 
 namespace sales {

@@ -1,5 +1,6 @@
 // The sales window's grid editing, display and save.
 #include "sales/window/frmEasySales.h"
+#include "sales/window/frmRecoverFiles.h"
 
 #include "core/AppState.h"
 #include "core/PickerChoices.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QDateEdit>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +187,7 @@ void frmEasySales::showBill()
     paintOfferLines();
     showTotals();
     showSideGrids();
+    showDocumentLists();
     mblnSyncing = was;
 }
 
@@ -226,6 +229,7 @@ void frmEasySales::readControls()
         bill_.DiscountAmt = amt;
         bill_.DiscPerEnabled = amt == 0;
     }
+    readAccounts();
     // Cells the editor wrote without a change signal.
     for (int vr = 0; vr < msg_->rowCount(); ++vr) {
         while (bill_.msg.rows() <= vr + 1)
@@ -561,6 +565,10 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         fraSearch->hide();  // "X"
         return true;
     }
+    if (watched == lblOtherExpense && event->type() == QEvent::MouseButtonRelease) {
+        lblOtherExpenseClick();
+        return true;
+    }
     if (watched == lblRoundOff && event->type() == QEvent::MouseButtonDblClick) {
         editRoundOffCaption();
         return true;
@@ -584,10 +592,6 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         auto* k = static_cast<QKeyEvent*>(event);
         if (paymentKey(k))
             return true;
-        if (k->key() == Qt::Key_F11 && (k->modifiers() & Qt::ShiftModifier)) {
-            GetExactProfit(true);
-            return true;
-        }
         // Shift and Ctrl held with any key: the item table's widths may be adjusted and saved.
         if ((k->modifiers() & Qt::ShiftModifier) && (k->modifiers() & Qt::ControlModifier)) {
             if (sd::AskYesNo(QStringLiteral("Do you want to proceed with colum width adjustment of Item table (Item Grid)"))) {
@@ -602,25 +606,6 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         }
         if (cmdSaveColWidth->isVisible() && k->key() != Qt::Key_Shift && k->key() != Qt::Key_Control)
             cmdSaveColWidth->hide();
-        if (k->key() == Qt::Key_F8) {
-            cmdREfresh();
-            return true;
-        }
-        if (k->key() == Qt::Key_F6) {
-            cmdPrintClick();
-            return true;
-        }
-        if (k->key() == Qt::Key_F12 && txtParty->isVisible()) {
-            if (vch_.BlnSmartSearchAssistantParty && !vch_.blnFromDeliveryNote) {
-                // The smart list drops down under the party box.
-                txtParty->setFocus();
-                if (msgPartyList->rowCount() > 0)
-                    showPartyList();
-            } else {
-                openPartyPicker();
-            }
-            return true;
-        }
         if (watched == txtParty && partyKey(k))
             return true;
         if (watched == cboBatch->lineEdit())
@@ -643,11 +628,23 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
             msg_->setCurrentCell(mintChoiceRow - 1, colQty);
             return true;
         }
-        if (k->key() == Qt::Key_Control && bill_.InvID > 0 && vch_.blnEditMode)
-            cmdSave->setText(QStringLiteral("SaveAs [F5]"));
+        if (accountsKey(watched, k))
+            return true;
+        // The table sees a key once, at the first control it reaches.
+        const bool seen = mKeySeen.event == k && mKeySeen.key == k->key() && mKeySeen.mods == k->modifiers() &&
+                          !k->isAutoRepeat();
+        if (!seen) {
+            mKeySeen = {k, k->key(), k->modifiers()};
+            if (windowKey(k)) {
+                mKeySeen.event = nullptr;
+                return true;
+            }
+        }
     }
-    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control)
-        cmdSave->setText(vch_.blnEditMode ? QStringLiteral("Update [F5]") : QStringLiteral("Save [F5]"));
+    if (event->type() == QEvent::KeyRelease) {
+        mKeySeen.event = nullptr;
+        windowKeyUp(static_cast<QKeyEvent*>(event));
+    }
     if (event->type() == QEvent::KeyPress && gridEditorKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
     if (event->type() == QEvent::KeyPress && (watched == msg_ || msg_->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
@@ -778,18 +775,6 @@ bool frmEasySales::itemCellArrow(QKeyEvent* k)
     return true;
 }
 
-void frmEasySales::keyPressEvent(QKeyEvent* e)
-{
-    if (paymentKey(e))
-        return;
-    if (e->key() == Qt::Key_F12 && txtParty->isVisible()) {
-        openPartyPicker();
-        return;
-    }
-    if (e->key() == Qt::Key_Control && bill_.InvID > 0 && vch_.blnEditMode)
-        cmdSave->setText(QStringLiteral("SaveAs [F5]"));
-    QWidget::keyPressEvent(e);
-}
 
 bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
 {
@@ -854,6 +839,11 @@ void registerWindows()
             return nullptr;
         }
         w->ObjCtl = qobject_cast<QComboBox*>(req.options.value(QStringLiteral("ObjCtl")).value<QObject*>());
+        return w;
+    });
+    sd::registerWindow(QStringLiteral("frmRecoverFiles"), [](const sd::OpenRequest&) -> QWidget* {
+        auto* w = single<frmRecoverFiles>();
+        w->ShowOpenedWindows();
         return w;
     });
     sd::registerWindow(QStringLiteral("frmOffers"), [](const sd::OpenRequest& req) -> QWidget* {

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,7 +49,9 @@ void frmEasySales::buildSearchPanel(QLayout* into)
 {
     fraSearch = new QFrame(this);
     fraSearch->setObjectName(QStringLiteral("fraSearch"));
-    auto* lay = new QHBoxLayout(fraSearch);
+    auto* outer = new QVBoxLayout(fraSearch);
+    auto* lay = new QHBoxLayout;
+    outer->addLayout(lay);
     Label28 = new QLabel(QStringLiteral("  Search Sales"), fraSearch);
     Label28->setObjectName(QStringLiteral("Label28"));
     Label30 = new QLabel(QStringLiteral("X"), fraSearch);
@@ -58,6 +61,7 @@ void frmEasySales::buildSearchPanel(QLayout* into)
     lay->addWidget(Label28);
     lay->addWidget(cboSalesVchType, 1);
     lay->addWidget(Label30);
+    buildSearchList(outer);
     fraSearch->hide();
     into->addWidget(fraSearch);
     CmdOptions = new QPushButton(QStringLiteral("Options"), this);

@@ -51,8 +51,7 @@ QWidget* frmEasySales::buildTabs(QLayout* general)
                              QStringLiteral("SRate"), QStringLiteral("MRP")});
     new QVBoxLayout(msgFIFORates->parentWidget());
     msgFIFORates->parentWidget()->layout()->addWidget(msgFIFORates);
-    QWidget* advanced = page(QStringLiteral("Advanced"));
-    Q_UNUSED(advanced);
+    buildAdvancedTab(page(QStringLiteral("Advanced")));
     QWidget* order = page(QStringLiteral("Order"));
     auto* orderLay = new QGridLayout(order);
     txtTermsOfDelivery = new QLineEdit(order);
@@ -65,10 +64,12 @@ QWidget* frmEasySales::buildTabs(QLayout* general)
     orderLay->addWidget(txtDespatch, 1, 1);
     orderLay->setRowStretch(2, 1);
     page(QStringLiteral("Print Options"));
-    page(QStringLiteral("Accounts"));
+    buildAccountsTab(page(QStringLiteral("Accounts")));
     QWidget* keys = page(QStringLiteral("Shortcuts"));
     auto* keysLay = new QVBoxLayout(keys);
-    auto* help = new QLabel(QStringLiteral("F5 Save    F8 Refresh lists    Alt+Delete Remove line    "
+    auto* help = new QLabel(QStringLiteral("F5 Save    F7 Cancel (Shift+F7 Delete)    F8 Refresh lists    F3 Bills of this "
+                                           "computer (Shift+F3 all)    PageUp / PageDown Next / previous bill    F4 Next tab    "
+                                           "F2 Salesman    F10 Date    F12 Party    Alt+Delete Remove line    "
                                            "Ctrl/ Space To Search Item    Shift+Ctrl+any key Column widths"),
                             keys);
     help->setWordWrap(true);
@@ -88,7 +89,10 @@ void frmEasySales::applyTabs()
 {
     tabSales->setTabVisible(TabCustomerRates, vch_.MblnShowCustomerRates);
     tabSales->setTabVisible(TabFifo, vch_.BLNSHOWFIFORATES);
-    tabSales->setTabVisible(TabAdvanced, false);
+    tabSales->setTabVisible(TabAdvanced, true);
+    for (QWidget* w : tabSales->widget(TabAdvanced)->findChildren<QWidget*>())
+        if (w->property("DeliveryNote").toBool())
+            w->setVisible(vch_.BLNDELIVERYNOTE);
     tabSales->setTabVisible(TabAccounts, vch_.blnExtraAccounts);
     tabSales->setCurrentIndex(TabGeneral);
 }

@@ -1,0 +1,1019 @@
+// The sales window's search list, cancel and delete, snapshot files, the Advanced tab (delivery
+// notes, enquiries, service) and the Accounts tab (extra accounts and the ledger chooser).
+#include "sales/window/frmEasySales.h"
+
+#include "books/window/frmReceipt.h"
+#include "core/AppState.h"
+#include "core/Settings.h"
+#include "core/grid/GridCellEditor.h"
+#include "core/ui/Controls.h"
+#include "core/ui/LauncherHooks.h"
+#include "core/ui/WindowSnapshot.h"
+#include "core/users/Permission.h"
+#include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "platform/Tray.h"
+#include "sales/engine/SalesCalc.h"
+#include "sales/engine/SalesConversions.h"
+#include "sales/engine/SalesDelete.h"
+#include "sales/engine/SalesOrders.h"
+#include "sales/engine/SalesSearch.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+using namespace sales;
+
+namespace {
+constexpr int kAccountLines = 5;
+
+int px(int twips)
+{
+    return twips / 15;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QListWidget* checkList(QWidget* parent, const char* name)
+{
+    auto* l = new QListWidget(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+void fillChecked(QListWidget* list, const QVector<ListEntry>& entries, bool ticked)
+{
+    list->clear();
+    for (const ListEntry& e : entries) {
+        auto* it = new QListWidgetItem(e.text, list);
+        it->setData(Qt::UserRole, e.id);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+QString checkedIds(const QListWidget* list)
+{
+    QStringList ids;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            ids << list->item(i)->data(Qt::UserRole).toString();
+    return ids.join(u',');
+}
+
+QVector<qint64> allIds(const QListWidget* list)
+{
+    QVector<qint64> ids;
+    for (int i = 0; i < list->count(); ++i)
+        ids << list->item(i)->data(Qt::UserRole).toLongLong();
+    return ids;
+}
+
+// A snapshot file as the window writes it: records "NAME<<a<<b<<==" each ended by "##", the
+// item grid among them.
+bool looksLikeSnapshot(const QString& text)
+{
+    const QStringList records = text.split(QStringLiteral("##"), Qt::SkipEmptyParts);
+    bool grid = false;
+    for (const QString& r : records) {
+        const QStringList parts = r.split(QStringLiteral("<<"));
+        if (parts.size() < 4 || !r.endsWith(QStringLiteral("<<==")) || parts[0].trimmed().isEmpty())
+            return false;
+        grid = grid || parts[0] == u"MSG";
+    }
+    return grid;
+}
+}  // namespace
+
+// --- search panel -------------------------------------------------------------------------
+
+void frmEasySales::buildSearchList(QBoxLayout* into)
+{
+    auto* row = new QHBoxLayout;
+    lstBillNos = new QListWidget(fraSearch);
+    lstBillNos->setObjectName(QStringLiteral("lstBillNos"));
+    lstBillNos->setMinimumHeight(px(1500));
+    txtSearchVchNo = new QLineEdit(fraSearch);
+    txtSearchVchNo->setObjectName(QStringLiteral("txtSearchVchNo"));
+    txtSearchVchNo->setPlaceholderText(QStringLiteral("Bill No"));
+    cmdOPenasNew = button(fraSearch, "cmdOPenasNew", QStringLiteral("Convert"));
+    CmdOopenHere = button(fraSearch, "CmdOopenHere", QStringLiteral("Open"));
+    cmdExport = button(fraSearch, "cmdExport", QStringLiteral("Export"));
+    cmdImport = button(fraSearch, "cmdImport", QStringLiteral("Import"));
+    cmdEditWindow = button(fraSearch, "cmdEditWindow", QStringLiteral("Edit Window"));
+    cmdSearch = button(fraSearch, "cmdSearch", QStringLiteral("Search"));
+    auto* side = new QVBoxLayout;
+    side->addWidget(txtSearchVchNo);
+    for (QPushButton* b : {CmdOopenHere, cmdOPenasNew, cmdExport, cmdImport, cmdEditWindow, cmdSearch})
+        side->addWidget(b);
+    side->addStretch();
+    row->addWidget(lstBillNos, 1);
+    row->addLayout(side);
+    into->addLayout(row);
+
+    auto open = [this](QListWidgetItem* it) {
+        if (!it || mblnFillingLists)
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const qint64 id = it->data(Qt::UserRole).toLongLong();
+        const QString type = mstrVchType.isEmpty() ? vch_.VchType : mstrVchType;
+        if (id != 0)
+            LoadWindow(type, true, id);
+        else
+            LoadWindow(type, false, 0);
+        lstBillNos->setFocus();
+        QApplication::restoreOverrideCursor();
+    };
+    connect(lstBillNos, &QListWidget::currentItemChanged, this, [this, open](QListWidgetItem* it, QListWidgetItem*) {
+        if (lstBillNos->hasFocus())
+            open(it);
+    });
+    connect(lstBillNos, &QListWidget::itemClicked, this, open);
+    connect(txtSearchVchNo, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        mblnFillingLists = true;
+        lstBillNos->clear();
+        try {
+            for (const ListEntry& e : search::SearchBills(*db_, vch_.VchType, typed)) {
+                auto* it = new QListWidgetItem(e.text, lstBillNos);
+                it->setData(Qt::UserRole, e.id);
+            }
+        } catch (const sd::DbError& e) {
+            sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        }
+        mblnFillingLists = false;
+    });
+    connect(cmdOPenasNew, &QPushButton::clicked, this, [this] { OpenAsNewVoucher(cboSalesVchType->currentText()); });
+    connect(CmdOopenHere, &QPushButton::clicked, this, [this] {
+        QListWidgetItem* it = lstBillNos->currentItem();
+        if (!it) {
+            sd::MsgBox(QStringLiteral("Please Select Voucher to open"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+            return;
+        }
+        const qint64 id = it->data(Qt::UserRole).toLongLong();
+        LoadWindow(mstrVchType.isEmpty() ? vch_.VchType : mstrVchType, id != 0, id);
+    });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExportClick(); });
+    connect(cmdImport, &QPushButton::clicked, this, [this] {
+        if (!mdlControlManager::CheckPermission(mdlRights::New, vch_.VchType))
+            return;
+        const auto file = sd::ChooseOpenFile(sd::paths::temp() + u'/' + gstrDatabaseName, QStringLiteral("Voucher files (*.tra)"));
+        cmdSave->setEnabled(false);
+        if (file)
+            ImportSnapshot(*file);
+    });
+    connect(cmdEditWindow, &QPushButton::clicked, this, [this] {
+        sd::launcher::OpenArgs a;
+        a.windowClass = QStringLiteral("frmEditWindow");
+        a.title = QStringLiteral("Edit Window");
+        a.options.insert(QStringLiteral("cboVchType"), windowTitle());
+        sd::launcher::OpenOrSay(a);
+    });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] {
+        if (!mdlControlManager::CheckPermission(mdlRights::Open, QStringLiteral("Qal Search")))
+            return;
+        sd::launcher::OpenArgs a;
+        a.windowClass = QStringLiteral("frmSearch");
+        a.title = QStringLiteral("Search");
+        a.vchType = vch_.VchType;
+        a.options.insert(QStringLiteral("Node"), vch_.VchType);
+        sd::launcher::OpenOrSay(a);
+    });
+}
+
+// --- cancel and delete ----------------------------------------------------------------------
+
+void frmEasySales::cmdcancelClick()
+{
+    const bool cancel = cmdcancel->text().contains(QStringLiteral("Cancel"));
+    const QDate billDate = bill_.LoadedDate.isValid() ? bill_.LoadedDate : bill_.VchDate;
+    if (!mdlControlManager::CheckPermission(cancel ? mdlRights::Cancel : mdlRights::Delete, vch_.VchType, false, billDate))
+        return;
+    cmdcancel->setEnabled(false);
+    if (!vch_.blnEditMode || bill_.InvID <= 0) {
+        sd::MsgBox(QStringLiteral("Select the entry at edit mode and try to delete"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        cmdcancel->setEnabled(true);
+        return;
+    }
+    const QString question = cancel ? QStringLiteral("Are you sure to Cancel this entry") : QStringLiteral("Are you sure to delete this entry");
+    if (!sd::AskYesNo(question)) {
+        if (cancel)
+            cmdcancel->setText(QStringLiteral("Cancel [F7]"));
+        cmdcancel->setEnabled(true);
+        return;
+    }
+    readControls();
+    sales::DeleteRequest req;
+    req.InvID = bill_.InvID;
+    req.CancelOnly = cancel;
+    req.BillDate = billDate;
+    req.DeliveryNotes = allIds(lstDeliveryNote);
+    req.Enquiries = allIds(lstSalesEnquiry);
+    req.Description = bill_.LogSummary(QStringLiteral("dd/MMM/yyyy"));
+    req.OldLogText = vch_.strOldLogText;
+    req.OldWindowData = vch_.strOldWindowData;
+    req.WindowData = mdlGridPrint::SerializeWindow(this);
+    req.RightChecked = true;
+    const bool done = SalesDelete::DeleteEntry(*db_, vch_, req);
+    // What is linked to a bill that stays is left alone.
+    if (done)
+        DeeleteConnectedReceiptService();
+    cmdcancel->setEnabled(true);
+    if (done) {
+        mblnSavedAndClosing = true;
+        close();
+    }
+}
+
+bool frmEasySales::DeleteEntry(qint64 RefID, bool blnCancelOnly)
+{
+    readControls();
+    sales::DeleteRequest req;
+    req.InvID = RefID;
+    req.CancelOnly = blnCancelOnly;
+    req.BillDate = bill_.LoadedDate.isValid() ? bill_.LoadedDate : bill_.VchDate;
+    req.DeliveryNotes = allIds(lstDeliveryNote);
+    req.Enquiries = allIds(lstSalesEnquiry);
+    req.Description = bill_.LogSummary(QStringLiteral("dd/MMM/yyyy"));
+    req.OldLogText = vch_.strOldLogText;
+    req.OldWindowData = vch_.strOldWindowData;
+    req.WindowData = mdlGridPrint::SerializeWindow(this);
+    return SalesDelete::DeleteEntry(*db_, vch_, req);
+}
+
+void frmEasySales::DeeleteConnectedReceiptService()
+{
+    try {
+        const qint64 receipt = lblReceipt->property("Tag").toLongLong();
+        if (receipt > 0) {
+            if (sd::AskYesNo(QStringLiteral(" A Receipt voucher is connected to this ") + vch_.VchType +
+                             QStringLiteral(". Do you want to delete it now. press [YES] to delete and [NO] to disconnect"))) {
+                QVariantMap opts;
+                opts.insert(QStringLiteral("FromSales"), true);
+                opts.insert(QStringLiteral("SuppressPermission"), true);
+                QWidget* w = sd::launcher::OpenOrSay(
+                    {QStringLiteral("frmReceipt"), QStringLiteral("Receipt"), QStringLiteral("Receipt"), true, receipt, opts});
+                if (auto* r = qobject_cast<frmReceipt*>(w)) {
+                    r->cmdcancelClick();
+                    r->close();
+                }
+            } else {
+                db_->exec(QStringLiteral("UPDATE tblNotes SET ConnectedSalesID = 0 WHERE VchID = ?"), {receipt});
+            }
+        }
+        const qint64 service = bill_.ServiceRefID;
+        if (service > 0) {
+            const bool del = sd::AskYesNo(QStringLiteral(" A Service voucher is connected to this voucher. Do you want to delete "
+                                                         "it now. press [YES] to delete and [NO] to disconnect"));
+            QWidget* w = nullptr;
+            if (del)
+                w = sd::launcher::OpenOrSay({QStringLiteral("frmService"), QStringLiteral("Service Receipt"),
+                                             QStringLiteral("ServiceReceipt"), true, service, {}});
+            // Without the service window the voucher stays, no longer linked to a bill that is gone.
+            if (!w)
+                db_->exec(QStringLiteral("UPDATE tblService SET SalesRefID = 0 WHERE VchId = ?"), {service});
+        }
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    }
+}
+
+// --- snapshots ------------------------------------------------------------------------------
+
+void frmEasySales::cmdExportClick()
+{
+    if (!mdlControlManager::CheckPermission(mdlRights::Print, vch_.VchType))
+        return;
+    GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
+    readControls();
+    // The lines' items and the bill's party go with the snapshot.
+    for (int vr = 0; vr < msg_->rowCount(); ++vr) {
+        auto* h = new QTableWidgetItem(QString::number(vr + 1));
+        h->setData(Qt::UserRole, QString::number(bill_.msg.rowData(vr + 1)));
+        msg_->setVerticalHeaderItem(vr, h);
+    }
+    txtVchNo->setProperty("Tag", QString::number(bill_.InvID));
+    txtParty->setProperty("Tag", QString::number(bill_.PartyID));
+    const QString path = mdlGridPrint::ExportWindowFile(this, bill_.VchNo + u'_' + QString::number(bill_.InvID), vch_.VchType);
+    if (!path.isEmpty())
+        sd::MsgBox(QStringLiteral("File uploded to ") + path, sd::MsgButtons::Ok, sd::MsgIcon::Information);
+}
+
+bool frmEasySales::ImportSnapshot(const QString& FileName)
+{
+    QFile f(FileName);
+    const QString text = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    if (!looksLikeSnapshot(text)) {
+        sd::ShowError(QStringLiteral("The file ") + FileName + QStringLiteral(" is not a bill written by this window."));
+        return false;
+    }
+    GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
+    mblnSyncing = true;
+    mdlGridPrint::RestoreWindow(text, this);
+    ItemGrid& g = bill_.msg;
+    g.clearLines();
+    for (int vr = 0; vr < msg_->rowCount(); ++vr) {
+        const int r = g.rows() - 1;
+        bool any = false;
+        for (int c = 0; c < kGridCols && c < msg_->columnCount(); ++c) {
+            const QTableWidgetItem* it = msg_->item(vr, c);
+            if (it && !it->text().isEmpty()) {
+                g.setText(r, c, it->text());
+                any = true;
+            }
+        }
+        const QTableWidgetItem* h = msg_->verticalHeaderItem(vr);
+        g.setRowData(r, h ? h->data(Qt::UserRole).toLongLong() : 0);
+        if (any && !g.rowEmpty(r)) {
+            g.addRow();
+        } else {
+            for (int c = 0; c < kGridCols; ++c)
+                g.setText(r, c, QString());
+            g.setRowData(r, 0);
+        }
+    }
+    readControls();
+    const qint64 party = txtParty->property("Tag").toLongLong();
+    bill_.PartyID = party > 0 ? party : 100;
+    mblnSyncing = false;
+    CalcAmounts();
+    // An imported bill is looked at and printed, not saved from here.
+    cmdSave->setEnabled(false);
+    return true;
+}
+
+// --- Advanced tab ---------------------------------------------------------------------------
+
+void frmEasySales::buildAdvancedTab(QWidget* page)
+{
+    auto* lay = new QGridLayout(page);
+    auto* lblDeliveryNoteList = new QLabel(QStringLiteral("DeliveryNote:"), page);
+    lblDeliveryNoteList->setObjectName(QStringLiteral("lblDeliveryNoteList"));
+    lstDeliveryNote = checkList(page, "lstDeliveryNote");
+    cmdFill = button(page, "cmdFill", QStringLiteral("Refresh D Note"));
+    txtDeliveryNote = new QPlainTextEdit(page);
+    txtDeliveryNote->setObjectName(QStringLiteral("txtDeliveryNote"));
+    txtDeliveryNote->setTabChangesFocus(true);
+    auto* lblDn = new QLabel(QStringLiteral("Delivery Note No && Date:"), page);
+    lblDn->setBuddy(txtDeliveryNote);
+    auto* lblEnquiryList = new QLabel(QStringLiteral("SalesEnquiry:"), page);
+    lblEnquiryList->setObjectName(QStringLiteral("lblEnquiryList"));
+    lstSalesEnquiry = checkList(page, "lstSalesEnquiry");
+    cmdRefreshEnquiry = button(page, "cmdRefreshEnquiry", QStringLiteral("Refresh S E"));
+    cmdService = button(page, "cmdService", QStringLiteral("Service"));
+    lstOrderProcessing = new QComboBox(page);
+    lstOrderProcessing->setObjectName(QStringLiteral("lstOrderProcessing"));
+    cmdRefreshOrder = button(page, "cmdRefreshOrder", QStringLiteral("Refresh Order"));
+    txtOrder = new QPlainTextEdit(page);
+    txtOrder->setObjectName(QStringLiteral("txtOrder"));
+    txtOrder->setTabChangesFocus(true);
+    auto* lblOrder = new QLabel(QStringLiteral("Purchase O&rder No and Date:"), page);
+    lblOrder->setBuddy(txtOrder);
+    lblServiceDetails = new QLabel(page);
+    lblServiceDetails->setObjectName(QStringLiteral("lblServiceDetails"));
+    lay->addWidget(lblDeliveryNoteList, 0, 0);
+    lay->addWidget(lstDeliveryNote, 1, 0, 2, 1);
+    lay->addWidget(cmdFill, 3, 0);
+    lay->addWidget(lblDn, 0, 1);
+    lay->addWidget(txtDeliveryNote, 1, 1, 2, 1);
+    lay->addWidget(lblEnquiryList, 0, 2);
+    lay->addWidget(lstSalesEnquiry, 1, 2, 2, 1);
+    lay->addWidget(cmdRefreshEnquiry, 3, 2);
+    lay->addWidget(new QLabel(QStringLiteral("Service Amt:"), page), 0, 3);
+    lay->addWidget(lblServiceDetails, 1, 3);
+    lay->addWidget(cmdService, 3, 3);
+    lay->addWidget(new QLabel(QStringLiteral("SalesOrder:"), page), 0, 4);
+    lay->addWidget(lstOrderProcessing, 1, 4);
+    lay->addWidget(cmdRefreshOrder, 2, 4);
+    lay->addWidget(lblOrder, 0, 5);
+    lay->addWidget(txtOrder, 1, 5, 2, 1);
+    connect(cmdRefreshOrder, &QPushButton::clicked, this, [this] { cmdRefreshOrderClick(); });
+    connect(lstOrderProcessing, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { lstOrderProcessingClick(i); });
+    for (QWidget* w : {static_cast<QWidget*>(lblDeliveryNoteList), static_cast<QWidget*>(lstDeliveryNote),
+                       static_cast<QWidget*>(cmdFill)})
+        w->setProperty("DeliveryNote", true);
+    // Header fields: a changed date must be saved before a print; the scheme chosen last is kept
+    // per type on this computer; an agent who posts accounts is shown so.
+    connect(dtpVchDate, &QDateEdit::dateChanged, this, [this](const QDate&) {
+        if (!mblnSyncing && dtpVchDate->hasFocus())
+            mblnBillChanged = true;
+    });
+    for (QComboBox* scheme : {cboInvScheme, cboInvScheme2})
+        connect(scheme, QOverload<int>::of(&QComboBox::activated), this, [this, scheme](int i) {
+            if (!mblnSyncing && scheme->hasFocus())
+                sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + vch_.VchType,
+                                          scheme->objectName(), QString::number(i));
+        });
+    connect(cboAgent, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
+        const bool posts = i >= 0 && cboAgent->itemData(i).toLongLong() >= 0;
+        QFont f = lblAgent->font();
+        f.setBold(posts);
+        lblAgent->setFont(f);
+        lblAgent->setStyleSheet(posts ? QStringLiteral("color: blue;") : QString());
+    });
+    connect(cmdFill, &QPushButton::clicked, this, [this] { cmdFillClick(); });
+    connect(cmdRefreshEnquiry, &QPushButton::clicked, this, [this] { cmdRefreshEnquiryClick(); });
+    connect(cmdService, &QPushButton::clicked, this, [this] { cmdServiceClick(); });
+    connect(lstDeliveryNote, &QListWidget::itemChanged, this, [this](QListWidgetItem*) { noteTicked(); });
+    connect(lstSalesEnquiry, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) { enquiryTicked(it); });
+}
+
+void frmEasySales::showDocumentLists()
+{
+    if (!txtDeliveryNote->hasFocus() && txtDeliveryNote->toPlainText() != bill_.DeliveryNote)
+        txtDeliveryNote->setPlainText(bill_.DeliveryNote);
+    if (!txtOrder->hasFocus() && txtOrder->toPlainText() != bill_.Order)
+        txtOrder->setPlainText(bill_.Order);
+    lblServiceDetails->setText(bill_.ServiceDetails == 0 ? QString() : money::fmtAmt(bill_.ServiceDetails));
+    showAccounts();
+}
+
+void frmEasySales::cmdFillClick()
+{
+    try {
+        if (vch_.blnEditMode) {
+            if (!sd::AskYesNo(QStringLiteral("Are you sure to reload Delivery Notes in edit mode")))
+                return;
+            newEntry(true);
+        }
+        readControls();
+        if (bill_.PartyID < 101) {
+            sd::MsgBox(QStringLiteral("Delivery note processing is not possible to a Cash/ General Customer. Select a valid "
+                                      "customer to proceed"),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            if (txtParty->isEnabled() && txtParty->isVisible())
+                txtParty->setFocus();
+            return;
+        }
+        mblnFillingLists = true;
+        fillChecked(lstDeliveryNote, convert::OpenDeliveryNotes(*db_, bill_.PartyID), false);
+        lstSalesEnquiry->clear();
+        bill_.EnqIds.clear();
+        mblnFillingLists = false;
+    } catch (const sd::DbError& e) {
+        mblnFillingLists = false;
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    }
+}
+
+void frmEasySales::noteTicked()
+{
+    if (mblnFillingLists)
+        return;
+    const QString ids = checkedIds(lstDeliveryNote);
+    bill_.Order.clear();
+    bill_.Despatch.clear();
+    vch_.blnFromDeliveryNote = false;
+    if (ids.isEmpty()) {
+        // Nothing ticked: an empty bill for the same customer, and its open notes again.
+        newEntry(true);
+        bill_.NoteIDs.clear();
+        cmdFillClick();
+        return;
+    }
+    lstDeliveryNote->setEnabled(false);
+    readControls();
+    bill_.NoteIDs = ids;
+    ConvertDeliveryNote();
+    lstDeliveryNote->setEnabled(true);
+    lstDeliveryNote->setFocus();
+}
+
+void frmEasySales::ConvertDeliveryNote()
+{
+    GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
+    dropEditor();
+    try {
+        convert::ConvertDeliveryNote(*db_, bill_, vch_);
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    }
+    if (bill_.NoteIDs.isEmpty())
+        newEntry(false);
+    showBill();
+    msg_->setCurrentCell(bill_.msg.rows() - 2, 1);
+}
+
+void frmEasySales::cmdRefreshEnquiryClick()
+{
+    try {
+        if (vch_.blnEditMode && !sd::AskYesNo(QStringLiteral("Are you sure to reload Sales Enquiries in edit mode")))
+            return;
+        readControls();
+        if (!bill_.NoteIDs.isEmpty()) {
+            if (!sd::AskYesNo(QStringLiteral("Delivery note is already loaded. Both delivery note and sales enquiry can't be "
+                                             "processed simultaneously. Do you want to unload delivery note and load sales enquiry")))
+                return;
+            bill_.NoteIDs.clear();
+            bill_.msg.clearLines();
+            vch_.blnFromDeliveryNote = false;
+        }
+        mblnFillingLists = true;
+        lstDeliveryNote->clear();
+        fillChecked(lstSalesEnquiry, convert::OpenEnquiries(*db_), false);
+        mblnFillingLists = false;
+        showBill();
+        if (lstSalesEnquiry->count() == 0)
+            sd::MsgBox(QStringLiteral("No Enquiries with  'To Be Processed' Status Found"), sd::MsgButtons::Ok,
+                       sd::MsgIcon::Critical);
+    } catch (const sd::DbError& e) {
+        mblnFillingLists = false;
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    }
+}
+
+void frmEasySales::enquiryTicked(QListWidgetItem* item)
+{
+    if (mblnFillingLists || !item)
+        return;
+    // One enquiry makes one bill: ticking another lets go of the first.
+    mblnFillingLists = true;
+    if (item->checkState() == Qt::Checked)
+        for (int i = 0; i < lstSalesEnquiry->count(); ++i)
+            if (lstSalesEnquiry->item(i) != item)
+                lstSalesEnquiry->item(i)->setCheckState(Qt::Unchecked);
+    mblnFillingLists = false;
+    readControls();
+    bill_.EnqIds = checkedIds(lstSalesEnquiry);
+    bill_.msg.clearLines();
+    bill_.Party.clear();
+    bill_.PartyAddress.clear();
+    bill_.PartyID = 100;
+    try {
+        if (item->checkState() == Qt::Checked)
+            convert::FillFromEnquiry(*db_, bill_, vch_, item->data(Qt::UserRole).toLongLong());
+        else
+            CalcAmounts();
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    }
+    showBill();
+}
+
+void frmEasySales::cmdRefreshOrderClick()
+{
+    readControls();
+    const QSignalBlocker block(lstOrderProcessing);
+    lstOrderProcessing->clear();
+    try {
+        for (const ListEntry& e : orders::OpenOrders(*db_, bill_.PartyID))
+            lstOrderProcessing->addItem(e.text, e.id);
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    }
+    lstOrderProcessing->setCurrentIndex(-1);
+}
+
+void frmEasySales::lstOrderProcessingClick(int index)
+{
+    const qint64 id = index >= 0 ? lstOrderProcessing->itemData(index).toLongLong() : 0;
+    if (id == 0)
+        return;
+    GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
+    dropEditor();
+    readControls();
+    try {
+        orders::FillFromOrder(*db_, bill_, vch_, id);
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    }
+    showBill();
+}
+
+void frmEasySales::cmdServiceClick()
+{
+    readControls();
+    const qint64 linked = bill_.ServiceRefID;
+    QVariantMap opts;
+    opts.insert(QStringLiteral("FromSales"), linked > 0);
+    opts.insert(QStringLiteral("ObjWindow"), QVariant::fromValue<QObject*>(this));
+    sd::launcher::OpenOrSay({QStringLiteral("frmService"), QStringLiteral("Service Receipt"), QStringLiteral("ServiceReceipt"),
+                             linked > 0, linked, opts});
+    CalcAmounts();
+}
+
+// --- Accounts tab ---------------------------------------------------------------------------
+
+void frmEasySales::buildAccountsTab(QWidget* page)
+{
+    auto* lay = new QGridLayout(page);
+    msgAccounts = new QTableWidget(1, 8, page);
+    msgAccounts->setObjectName(QStringLiteral("msgAccounts"));
+    msgAccounts->setHorizontalHeaderLabels({QStringLiteral("Sl No"), QStringLiteral("Ledger"), QStringLiteral("ApplyOn"),
+                                            QStringLiteral("Value"), QStringLiteral("Add/Sub"), QStringLiteral("Percentage"),
+                                            QStringLiteral("Amount"), QString()});
+    msgAccounts->verticalHeader()->hide();
+    msgAccounts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msgAccounts->setColumnHidden(7, true);
+    msgAccounts->setColumnWidth(1, px(2500));
+    cboLEDFloat = new QComboBox(msgAccounts->viewport());
+    cboLEDFloat->setObjectName(QStringLiteral("cboLEDFloat"));
+    cboLEDFloat->setEditable(true);
+    cboLEDFloat->setInsertPolicy(QComboBox::NoInsert);
+    cboLEDFloat->hide();
+    txtAccFloat = new QLineEdit(msgAccounts->viewport());
+    txtAccFloat->setObjectName(QStringLiteral("txtAccFloat"));
+    txtAccFloat->setAlignment(Qt::AlignRight);
+    txtAccFloat->hide();
+    GridCellEditor::Attach(msgAccounts, [this](int) {
+        // The combo's entries are made for the cell being entered, never under a cell being left.
+        if (!GridCellEditor::ShownEditor(msgAccounts))
+            accountsCellEntered(msgAccounts->currentRow(), msgAccounts->currentColumn());
+        GridCellEditor::Editors eds;
+        for (int c = 0; c < 8; ++c)
+            eds << (c == 1 || c == 2 || c == 4 ? static_cast<QWidget*>(cboLEDFloat)
+                    : c == 3 || c == 5 || c == 6 ? static_cast<QWidget*>(txtAccFloat)
+                                                 : nullptr);
+        return eds;
+    });
+    auto label = [page](const char* name) {
+        auto* l = new QLabel(QStringLiteral("0"), page);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    txtAccountsAdd = label("txtAccountsAdd");
+    txtAccountsMinus = label("txtAccountsMinus");
+    txtAccountsBalance = label("txtAccountsBalance");
+    txtAccBalDisplay = label("txtAccBalDisplay");
+    lay->addWidget(msgAccounts, 0, 0, 4, 1);
+    lay->addWidget(new QLabel(QStringLiteral("Add:"), page), 0, 1);
+    lay->addWidget(txtAccountsAdd, 0, 2);
+    lay->addWidget(new QLabel(QStringLiteral("Less:"), page), 1, 1);
+    lay->addWidget(txtAccountsMinus, 1, 2);
+    lay->addWidget(new QLabel(QStringLiteral("Accounts :"), page), 2, 1);
+    lay->addWidget(txtAccBalDisplay, 2, 2);
+    txtAccountsBalance->hide();
+    lay->setColumnStretch(0, 1);
+
+    // The ledger chooser: the other-expense ledger, or the card bank of a card bill.
+    fraLedgers = new QFrame(this);
+    fraLedgers->setObjectName(QStringLiteral("fraLedgers"));
+    fraLedgers->setFrameShape(QFrame::Box);
+    fraLedgers->setAutoFillBackground(true);
+    auto* fl = new QHBoxLayout(fraLedgers);
+    fl->addWidget(new QLabel(QStringLiteral("  Ledger"), fraLedgers));
+    cboExpense = new QComboBox(fraLedgers);
+    cboExpense->setObjectName(QStringLiteral("cboExpense"));
+    fl->addWidget(cboExpense, 1);
+    lblLedgerReturn = button(fraLedgers, "lblLedgerReturn", QStringLiteral("OK"));
+    fl->addWidget(lblLedgerReturn);
+    fraLedgers->hide();
+    connect(lblLedgerReturn, &QPushButton::clicked, this, [this] { lblLedgerReturnClick(); });
+
+    // A cell the editor wrote back goes into the bill at once: the bill's totals follow it.
+    connect(msgAccounts, &QTableWidget::cellChanged, this, [this](int row, int col) {
+        if (mblnSyncing)
+            return;
+        if (col == 1) {
+            // The ledger typed must be one of the list: the line takes its id.
+            QTableWidgetItem* it = msgAccounts->item(row, 1);
+            const QString name = it ? it->text().trimmed() : QString();
+            qint64 lid = 0;
+            try {
+                if (!name.isEmpty())
+                    lid = db_->scalar(QStringLiteral("SELECT LID FROM tblLedger WHERE LAliasName = ? AND AccountGroupID IN "
+                                                     "(1, 7, 6, 9, 15) AND LID NOT IN (44, 23, 35, 36)"),
+                                      {name})
+                              .toLongLong();
+            } catch (const sd::DbError& e) {
+                sd::ShowWarning(e.message());
+            }
+            {
+                const QSignalBlocker block(msgAccounts);
+                if (it)
+                    it->setData(Qt::UserRole, lid);
+            }
+            if (!name.isEmpty() && lid == 0) {
+                sd::MsgBox(QStringLiteral("Please select ledgers properly"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+                QTimer::singleShot(0, msgAccounts, [this, row] { msgAccounts->setCurrentCell(row, 1); });
+            }
+        }
+        readAccounts();
+        CalcAmounts();
+    });
+    // Five lines at most: a line opened past them goes again.
+    connect(msgAccounts, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+        if (msgAccounts->rowCount() > kAccountLines)
+            QTimer::singleShot(0, msgAccounts, [this, row, col] {
+                GridCellEditor::MoveEditor(msgAccounts, GridCellEditor::LeaveCell, {});
+                msgAccounts->setRowCount(kAccountLines);
+                msgAccounts->setCurrentCell(std::min(row, kAccountLines - 1), col);
+            });
+    });
+    connect(cboLEDFloat, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+        const int row = GridCellEditor::EditingRow(msgAccounts), col = GridCellEditor::EditingColumn(msgAccounts);
+        if (row < 0 || i < 0)
+            return;
+        auto* it = msgAccounts->item(row, col);
+        if (!it)
+            msgAccounts->setItem(row, col, it = new QTableWidgetItem);
+        it->setText(cboLEDFloat->itemText(i));
+        if (col == 1)
+            it->setData(Qt::UserRole, cboLEDFloat->itemData(i));
+        readAccounts();
+        CalcAmounts();
+    });
+    connect(txtAccFloat, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int row = GridCellEditor::EditingRow(msgAccounts), col = GridCellEditor::EditingColumn(msgAccounts);
+        if (row < 0 || col < 3 || col > 6)
+            return;
+        auto cell = [this, row](int c) {
+            QTableWidgetItem* it = msgAccounts->item(row, c);
+            if (!it)
+                msgAccounts->setItem(row, c, it = new QTableWidgetItem);
+            return it;
+        };
+        const QString v = money::plain(val(text));
+        cell(col)->setText(text.trimmed().isEmpty() ? QString() : v);
+        if (col == 6 && val(text) == 0)
+            cell(5)->setText(QStringLiteral("0"));
+        readAccounts();
+        CalcAmounts();
+    });
+}
+
+void frmEasySales::accountsCellEntered(int row, int col)
+{
+    // The combo offers what the column takes: ledgers, the bases, or the signs.
+    if (row < 0 || (col != 1 && col != 2 && col != 4))
+        return;
+    const QTableWidgetItem* it = msgAccounts->item(row, col);
+    const QString cell = it ? it->text() : QString();
+    const QSignalBlocker block(cboLEDFloat);
+    cboLEDFloat->clear();
+    if (col == 1) {
+        try {
+            for (const sd::Row& r : db_->rows(QStringLiteral("SELECT LID, LAliasName FROM tblLedger WHERE AccountGroupID IN "
+                                                             "(1, 7, 6, 9, 15) AND LID NOT IN (44, 23, 35, 36) ORDER BY LAliasName")))
+                cboLEDFloat->addItem(r.text(QStringLiteral("LAliasName")), r.id(QStringLiteral("LID")));
+        } catch (const sd::DbError& e) {
+            sd::ShowWarning(e.message());
+        }
+    } else if (col == 2) {
+        cboLEDFloat->addItems({QStringLiteral("<Custom>"), QStringLiteral("Taxable"), QStringLiteral("Tax"),
+                               QStringLiteral("SalesValue"), QStringLiteral("DiscountAmount"), QStringLiteral("Cess")});
+    } else {
+        cboLEDFloat->addItems({QStringLiteral("+"), QStringLiteral("-")});
+    }
+    const int at = cboLEDFloat->findText(cell.isEmpty() && col == 4 ? QStringLiteral("+") : cell, Qt::MatchFixedString);
+    cboLEDFloat->setCurrentIndex(at);
+    if (at < 0)
+        cboLEDFloat->setEditText(cell);
+}
+
+bool frmEasySales::accountsKey(QObject* watched, QKeyEvent* k)
+{
+    const int key = k->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == cboInvScheme && key == Qt::Key_Insert) {
+        // The two engines offered by name when the type has no scheme of its own.
+        readLists();
+        bill_.InvSchemes.items.push_back({0, QStringLiteral("WINDOWS PRINT")});
+        bill_.InvSchemes.items.push_back({1, QStringLiteral("DOS PRINT")});
+        showLists();
+        return true;
+    }
+    if (watched == lstBillNos && enter) {
+        fraSearch->hide();
+        focusNextChild();
+        return true;
+    }
+    if (watched == txtAccFloat) {
+        const int row = GridCellEditor::EditingRow(msgAccounts), col = GridCellEditor::EditingColumn(msgAccounts);
+        const QString typed = k->text();
+        if (typed.isEmpty() || enter || typed.at(0).unicode() < 32)
+            return false;
+        int ascii = typed.at(0).unicode();
+        mdlControlManager::AllowNumericKey(ascii, txtAccFloat);
+        if (ascii == 0)
+            return true;  // numbers only
+        const QTableWidgetItem* on = msgAccounts->item(row, 2);
+        const QString applyOn = on ? on->text().trimmed() : QString();
+        const bool custom = applyOn == u"<Custom>";
+        if (col == 3 && !(custom || applyOn.isEmpty()))
+            return true;
+        if (col == 6) {
+            if (!custom) {
+                Module2::ShowBalloon(QStringLiteral("Change Apply on to custom and remove percentage value to proceed"));
+                return true;
+            }
+            const QTableWidgetItem* v = msgAccounts->item(row, 3);
+            const QTableWidgetItem* p = msgAccounts->item(row, 5);
+            if (val(v ? v->text() : QString()) + val(p ? p->text() : QString()) > 0) {
+                Module2::ShowBalloon(QStringLiteral("Delete value and percentage to enter amount manually"));
+                return true;
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
+void frmEasySales::readAccounts()
+{
+    bill_.DeliveryNote = txtDeliveryNote->toPlainText();
+    bill_.Order = txtOrder->toPlainText();
+    if (!vch_.blnExtraAccounts)
+        return;
+    QVector<mdlAccounts::ExtraAccountLine> lines;
+    for (int r = 0; r < msgAccounts->rowCount(); ++r) {
+        auto text = [&](int c) {
+            const QTableWidgetItem* it = msgAccounts->item(r, c);
+            return it ? it->text() : QString();
+        };
+        mdlAccounts::ExtraAccountLine l;
+        l.LedgerName = text(1);
+        const QTableWidgetItem* led = msgAccounts->item(r, 1);
+        l.LedgerID = led ? led->data(Qt::UserRole).toLongLong() : 0;
+        l.ApplyOn = text(2);
+        l.BaseValue = text(3);
+        l.AddSub = text(4);
+        l.Percentage = val(text(5));
+        l.Amount = val(text(6));
+        if (l.LedgerName.trimmed().isEmpty() && l.ApplyOn.trimmed().isEmpty() && l.BaseValue.trimmed().isEmpty() &&
+            l.AddSub.trimmed().isEmpty() && text(5).trimmed().isEmpty() && text(6).trimmed().isEmpty())
+            continue;
+        lines << l;
+    }
+    bill_.Accounts = lines;
+}
+
+void frmEasySales::showAccounts()
+{
+    double add = 0, minus = 0;
+    for (const auto& a : std::as_const(bill_.Accounts))
+        (a.AddSub.trimmed() == u"-" ? minus : add) += a.Amount;
+    txtAccountsAdd->setText(money::plain(money::amt(add)));
+    txtAccountsMinus->setText(money::plain(money::amt(minus)));
+    txtAccountsBalance->setText(money::fmtAmt(bill_.AccountsBalance));
+    txtAccBalDisplay->setText(txtAccountsBalance->text());
+    const int editing = GridCellEditor::EditingRow(msgAccounts), editingCol = GridCellEditor::EditingColumn(msgAccounts);
+    const int rows = std::min<int>(kAccountLines, static_cast<int>(bill_.Accounts.size()) + 1);
+    const QSignalBlocker block(msgAccounts);
+    if (msgAccounts->rowCount() != rows && editing < 0)
+        msgAccounts->setRowCount(rows);
+    else if (msgAccounts->rowCount() < rows)
+        msgAccounts->setRowCount(rows);
+    for (int r = 0; r < msgAccounts->rowCount(); ++r) {
+        const bool line = r < bill_.Accounts.size();
+        const mdlAccounts::ExtraAccountLine a = line ? bill_.Accounts[r] : mdlAccounts::ExtraAccountLine{};
+        const QStringList cells = {line ? QString::number(r + 1) : QString(), a.LedgerName, a.ApplyOn, a.BaseValue, a.AddSub,
+                                   line && (a.Percentage != 0 || a.Amount == 0) ? money::plain(a.Percentage) : QString(),
+                                   line ? money::fmtAmt(a.Amount) : QString()};
+        for (int c = 0; c < cells.size(); ++c) {
+            if (r == editing && c == editingCol)
+                continue;  // the cell being typed keeps what is typed
+            QTableWidgetItem* it = msgAccounts->item(r, c);
+            if (!it)
+                msgAccounts->setItem(r, c, it = new QTableWidgetItem);
+            it->setText(cells[c]);
+            if (c == 1)
+                it->setData(Qt::UserRole, a.LedgerID);
+            if (c == 3 || c == 5 || c == 6)
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+}
+
+void frmEasySales::CalcAccounts()
+{
+    readAccounts();
+    SalesCalc(bill_, vch_).CalcAccounts();
+    showAccounts();
+}
+
+void frmEasySales::FillAccountsTags()
+{
+    readAccounts();
+    SalesCalc(bill_, vch_).FillAccountsTags();
+    showAccounts();
+}
+
+void frmEasySales::lblOtherExpenseClick()
+{
+    fraLedgers->hide();
+    fraLedgers->move(lblOtherExpense->mapTo(this, QPoint(0, 0)) - QPoint(0, px(2000) / 4));
+    fraLedgers->setProperty("Tag", QStringLiteral("EXPENSES"));
+    fraLedgers->resize(px(4500), fraLedgers->sizeHint().height());
+    fraLedgers->show();
+    fraLedgers->raise();
+    try {
+        cboExpense->clear();
+        for (const sd::Row& r : db_->rows(QStringLiteral("SELECT DISTINCT LID, LAliasName FROM tblLedger WHERE "
+                                                         "COALESCE(GroupName, '') NOT IN ('NONE') ORDER BY LAliasName")))
+            cboExpense->addItem(r.text(QStringLiteral("LAliasName")), r.id(QStringLiteral("LID")));
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+    if (mlngOtherExpenseLID == 0)
+        mlngOtherExpenseLID = 23;
+    mdlControlManager::SelectComboItem(cboExpense, mlngOtherExpenseLID);
+    if (cboExpense->isEnabled())
+        cboExpense->setFocus();
+}
+
+void frmEasySales::showcreditbanks()
+{
+    fraLedgers->move(cboMOP->mapTo(this, QPoint(-px(1500), px(500))));
+    fraLedgers->setProperty("Tag", QStringLiteral("MOP"));
+    fraLedgers->resize(px(4500), fraLedgers->sizeHint().height());
+    fraLedgers->show();
+    fraLedgers->raise();
+    try {
+        cboExpense->clear();
+        for (const sd::Row& r : db_->rows(QStringLiteral("SELECT DISTINCT LID, LAliasName FROM tblLedger WHERE blnBank = 1 "
+                                                         "OR LID = 4 ORDER BY LAliasName")))
+            cboExpense->addItem(r.text(QStringLiteral("LAliasName")), r.id(QStringLiteral("LID")));
+        if (cboExpense->count() > 0)
+            cboExpense->setCurrentIndex(0);
+        mdlControlManager::SelectComboItem(cboExpense, lblCardBank->property("Tag").toLongLong());
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    }
+    cboExpense->setFocus();
+}
+
+void frmEasySales::lblLedgerReturnClick()
+{
+    fraLedgers->hide();
+    txtOtherExp->setFocus();
+    if (cboExpense->currentIndex() < 0)
+        return;
+    const qint64 lid = cboExpense->currentData().toLongLong();
+    const QString tag = fraLedgers->property("Tag").toString();
+    // The company's default ledger changes only for a user who may edit voucher types; anyone
+    // else chooses it for this bill.
+    const bool companyWide = mdlControlManager::CheckPermission(mdlRights::Edit, QStringLiteral("VoucherType"), true);
+    try {
+        if (tag == u"EXPENSES") {
+            if (companyWide)
+                mdlMain::AppSetting(*db_, QStringLiteral("OtherExpense"), true, QString::number(lid));
+            mlngOtherExpenseLID = lid;
+            bill_.OtherExpenseLID = lid;
+            lblOtherExpense->setText(
+                db_->scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"), {lid}).toString().left(15));
+        } else if (tag == u"MOP") {
+            if (companyWide)
+                mdlMain::AppSetting(*db_, QStringLiteral("BankLedger"), true, QString::number(lid));
+            bill_.CardBankID = lid;
+            lblCardBank->setProperty("Tag", lid);
+            lblCardBank->setText(cboExpense->currentText());
+            lblCardBank->show();
+            for (QWidget* w : {static_cast<QWidget*>(cboTaxMode), static_cast<QWidget*>(cboPriceList),
+                               static_cast<QWidget*>(txtParty)})
+                if (w->isVisible()) {
+                    w->setFocus();
+                    break;
+                }
+        }
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+}
+
+void frmEasySales::loadDocumentLists()
+{
+    mblnFillingLists = true;
+    try {
+        fillChecked(lstDeliveryNote, convert::DeliveryNotesOf(*db_, bill_.NoteIDs), true);
+        fillChecked(lstSalesEnquiry, convert::EnquiriesOf(*db_, bill_.EnqIds), true);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+    mblnFillingLists = false;
+    vch_.blnFromDeliveryNote = lstDeliveryNote->count() > 0;
+    if (vch_.blnFromDeliveryNote)
+        Module2::ShowBalloon(QStringLiteral("This invoice is converted from Delivery Note. Any change in Item details will "
+                                            "not affect Stock"));
+}
+
+void frmEasySales::clearDocumentLists()
+{
+    mblnFillingLists = true;
+    lstDeliveryNote->clear();
+    lstSalesEnquiry->clear();
+    lstOrderProcessing->clear();
+    mblnFillingLists = false;
+}
