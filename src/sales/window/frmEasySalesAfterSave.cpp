@@ -106,7 +106,11 @@ void frmEasySales::afterSave(bool blnWithConvert, bool wasEdit)
                  sd::MsgBox(QStringLiteral("Do you like to print bill."), sd::MsgButtons::YesNo, sd::MsgIcon::Information) ==
                      sd::MsgResult::Yes)) {
                 printed = true;
-                printBill();
+                // An updated bill printed again is a reprint, which the type may forbid.
+                if (vch_.blnRestrictreprint && wasEdit)
+                    sd::ShowWarning(QStringLiteral("Print in edit mode disabled"));
+                else
+                    printBill();
             }
         }
     } catch (const sd::DbError& e) {
