@@ -26,6 +26,9 @@ protected:
         sales::registerWindows();
         // Item codes are typed into the cell: the typed search mode (the picker has its own tests).
         db().exec("UPDATE tblVchType SET ItemSearchMode = 1");
+        // F5 saves without the print question; the tests of what follows a save ask for it.
+        db().exec("UPDATE tblVchType SET GeneralSettings = REPLACE(REPLACE(GeneralSettings, 'BLNPRINTIMMEDIATELY;', ''), "
+                  "'BLNPRINTCONFIRMATION;', '')");
     }
     void TearDown() override
     {

@@ -10,6 +10,7 @@ struct SMSTagData {
     QString Amount, BillNo, Narration, ChequeNo, ChequeDate, Party, PartyName, MobileNo, JobcardMobNo, CurBalance,
         RefNo;
     QString ItemName, Qty, DueDate, Status, Remarks;  // filled by other windows
+    QString InvDate, MOP, PrevBalance;                 // the sales bill's own
 };
 
 namespace mdlSMS {

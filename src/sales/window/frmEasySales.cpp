@@ -314,6 +314,8 @@ void frmEasySales::buildControls()
     lblTaxSplit->setObjectName(QStringLiteral("lblTaxSplit"));
     lblLastbill = new QLabel(this);
     lblLastbill->setObjectName(QStringLiteral("lblLastbill"));
+    lblBalanceInfo = new QLabel(this);
+    lblBalanceInfo->setObjectName(QStringLiteral("lblBalanceInfo"));
     lblQOH = new QLabel(this);
     lblQOH->setObjectName(QStringLiteral("lblQOH"));
     lblSchemeDetails = new QLabel(this);
@@ -358,6 +360,7 @@ void frmEasySales::buildControls()
     totals->addWidget(txtBalance, 2, 5, 1, 5);
     totals->addWidget(lblTaxSplit, 3, 0, 1, 4);
     totals->addWidget(lblLastbill, 3, 4, 1, 4);
+    totals->addWidget(lblBalanceInfo, 4, 6, 1, 2);
 
     auto* buttons = new QHBoxLayout;
     cmdSave = new QPushButton(QStringLiteral("Save [F5]"), this);

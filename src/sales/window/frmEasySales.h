@@ -329,6 +329,10 @@ private:
     void showPoleRunningText();              // the net amount changed
     void scaleQuantityEntered();             // the quantity editor took the focus
     void poleAfterSave(const QString& number, const QString& amount);
+    // What follows a committed save (frmEasySalesAfterSave.cpp)
+    void afterSave(bool blnWithConvert, bool wasEdit);
+    bool printBill();                        // the print command past its button checks
+    QLabel* lblBalanceInfo = nullptr;
     sales::WeighingScale* scale_ = nullptr;  // pComm
     QString mstrWelcomeNote;
     QString mstrPoleShown;                   // the net amount the display last showed

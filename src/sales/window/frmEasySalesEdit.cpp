@@ -808,26 +808,7 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
             msg_->setCurrentCell(save.focusRow - 1, save.focusCol);
         return false;
     }
-    lblLastbill->setText(QStringLiteral("Prev InvNo : ") + bill_.VchNo + QStringLiteral(", Prev Bill Amount : ") +
-                         money::fmtAmt(bill_.Balance));
-    const QString savedNo = bill_.VchNo, savedAmount = money::fmtAmt(bill_.Balance);
-    sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"),
-                              lblLastbill->text());
-    if (blnWithConvert) {
-        mblnSavedAndClosing = true;  // the lines on the window are in the books now
-        close();
-        return true;
-    }
-    vch_.strOldLogText.clear();
-    vch_.strOldWindowData.clear();
-    newEntry(false);
-    // The next bill is opened as any new bill is: the right to open the type is asked again.
-    LoadWindow(mstrVchType.isEmpty() ? vch_.VchType : mstrVchType, false, 0, {}, false, 0, false);
-    cmdPrint->setEnabled(false);
-    msg_->setCurrentCell(0, keyColumn());
-    // The customer sees the bill just saved until the next one starts.
-    if (!mblnSupressBeginTrans)
-        poleAfterSave(savedNo, savedAmount);
+    afterSave(blnWithConvert, wasEdit);
     return true;
 }
 

@@ -82,12 +82,17 @@ void frmEasySales::cmdPrintClick()
         sd::ShowWarning(QStringLiteral("Print in edit mode disabled"));
         return;
     }
+    printBill();
+}
+
+bool frmEasySales::printBill()
+{
     cmdPrint->setProperty("Tag", QStringLiteral("PRINTNOTOK"));
     if (!mdlControlManager::CheckPermission(mdlRights::Print, vch_.VchType))
-        return;
+        return false;
     if (mblnBillChanged) {
         sd::ShowError(QStringLiteral("This window has been changed. Please save the window"));
-        return;
+        return false;
     }
     GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
     readControls();
@@ -107,12 +112,13 @@ void frmEasySales::cmdPrintClick()
     }
     setEnabled(true);
     if (!printed)
-        return;
+        return false;
     // The log row follows a print that reached its engine.
     const QString figures = QStringLiteral(" No : ") + bill_.VchNo + QStringLiteral(" Bill Amt : ") + txtBalance->text();
     mdlMain::LogUserAction(5, vch_.VchType, QStringLiteral("frmEasySales"),
                            QStringLiteral("Printed ") + vch_.VchType + figures, vch_.strOldLogText, figures,
                            mdlGridPrint::SerializeWindow(this), bill_.InvID);
+    return true;
 }
 
 void frmEasySales::cmdPreviewClick()
