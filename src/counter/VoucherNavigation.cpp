@@ -4,6 +4,7 @@
 #include "core/Helpers.h"
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
+#include "shell/pickers/PickerSql.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -72,7 +73,7 @@ QVector<BillEntry> BillList(sd::Db& db, const NavigationConfig& cfg, const QStri
 QVector<BillEntry> SearchByNumber(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, const QString& typed)
 {
     sd::Params p{vchType};
-    const QString like = db.likeCondition(QStringLiteral("InvNo"), QStringLiteral("%") + typed + QStringLiteral("%"), p);
+    const QString like = db.likeCondition(QStringLiteral("InvNo"), pickers::LikeAnywhere(typed), p);
     return listRows(db, cfg, QStringLiteral("VchType = ? AND ") + like, p);
 }
 

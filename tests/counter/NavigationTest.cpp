@@ -60,6 +60,9 @@ TEST_P(NavigationTest, PurchaseAndCounterColumns)
     EXPECT_EQ(texts(SearchByNumber(db(), p, "Purchase", "17")), QStringList({"A-17 - SUPPLIER A - 240.5"}));
     EXPECT_EQ(SearchByNumber(db(), p, "Purchase", "").size(), 2);
     EXPECT_EQ(SearchByNumber(db(), p, "Purchase", "x' OR '1'='1").size(), 0);
+    // The user's own wild cards match themselves.
+    EXPECT_EQ(SearchByNumber(db(), p, "Purchase", "%").size(), 0);
+    EXPECT_EQ(SearchByNumber(db(), p, "Purchase", "_").size(), 0);
 
     db().exec("INSERT INTO tblSales (InvId, InvNo, AutoNum, InvDate, VchType, ComputerName) "
               "VALUES (1, '5', 5, ?, 'POS Billing', 'DESK1')",

@@ -4,6 +4,7 @@
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
 #include "sales/engine/SalesSave.h"
+#include "shell/pickers/PickerSql.h"
 
 namespace sales {
 
@@ -12,12 +13,9 @@ std::function<void()> SalesDelete::afterRowsHook;
 QVector<qint64> IdList(const QString& text)
 {
     QVector<qint64> out;
-    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 id = part.trimmed().toLongLong(&ok);
-        if (ok && id > 0 && !out.contains(id))
+    for (const qint64 id : pickers::ParseIdList(text))
+        if (id > 0 && !out.contains(id))
             out << id;
-    }
     return out;
 }
 

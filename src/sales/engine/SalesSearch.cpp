@@ -1,6 +1,7 @@
 #include "sales/engine/SalesSearch.h"
 
 #include "sales/engine/SalesCalc.h"
+#include "shell/pickers/PickerSql.h"
 
 namespace sales::search {
 
@@ -19,16 +20,6 @@ QVector<ListEntry> entries(const QVector<sd::Row>& rows)
     return out;
 }
 
-QString escapedLike(const QString& typed)
-{
-    QString out;
-    for (const QChar c : typed) {
-        if (c == u'%' || c == u'_' || c == u'\\')
-            out += u'\\';
-        out += c;
-    }
-    return out;
-}
 }  // namespace
 
 QVector<ListEntry> FillBillList(sd::Db& db, const QString& VchType, const QDate& From, const QString& Computer)
@@ -45,7 +36,7 @@ QVector<ListEntry> FillBillList(sd::Db& db, const QString& VchType, const QDate&
 QVector<ListEntry> SearchBills(sd::Db& db, const QString& VchType, const QString& Typed)
 {
     sd::Params p{VchType};
-    const QString like = db.likeCondition(QStringLiteral("InvNo"), u'%' + escapedLike(Typed) + u'%', p);
+    const QString like = db.likeCondition(QStringLiteral("InvNo"), pickers::LikeAnywhere(Typed), p);
     return entries(db.rows(kList + QStringLiteral("AND ") + like + kOrder, p));
 }
 
