@@ -15,6 +15,7 @@
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "platform/Messages.h"
+#include "purchase/engine/PurchaseAccounts.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseLookup.h"
 #include "purchase/engine/PurchaseSave.h"
@@ -52,6 +53,7 @@ frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildLayout();
     wireEditors();
+    wireAccountsAndPrint();
     cboRateInclusive->clear();
     cboRateInclusive->addItems({QStringLiteral("YES"), QStringLiteral("NO")});
     resize(sd::screen::TwipsToPixels(15360), sd::screen::TwipsToPixels(8925));
@@ -130,9 +132,7 @@ void frmPurchase::wireEditors()
     connect(cmdREfresh, &QPushButton::clicked, this, [this] { cmdREfreshClick(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [] {
-        sd::ShowInfo(QStringLiteral("Printing a purchase is not available in this window yet."));
-    });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintClick(); });
     connect(cmdQS, &QPushButton::clicked, this, [this] { fraSearchSales->setVisible(!fraSearchSales->isVisible()); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExportClick(); });
     connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImportClick(); });
@@ -353,8 +353,6 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
         txtRoundOff->setText(QStringLiteral("0"));
         txtTaxableAmt->setProperty("Tag", 0);
         dtpStockdate->setDate(AppState.gdtAppDate);
-        msgAccounts->setRowCount(2);
-        msgAccounts->clearContents();
         for (QWidget* e : std::initializer_list<QWidget*>{txtfloat, cbo})
             e->hide();
         cboMOP->setCurrentIndex(qBound(0, vch_.DEFMOPID, 1));
@@ -382,17 +380,8 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
         lstOrderProcessing->setCurrentRow(0);
         tabPurchase->setTabVisible(TabAdvanced, true);
         tabPurchase->setCurrentIndex(TabGeneral);
-        if (vch_.blnExtraAccounts)
-            v_.Accounts = mdlAccounts::LoadLastExtraAccounts(db(), vch_.VchType);
-        msgAccounts->setRowCount(int(v_.Accounts.size()) + 2);
-        for (int r = 0; r < v_.Accounts.size(); ++r) {
-            const auto& a = v_.Accounts[r];
-            const QStringList cells = {QString::number(r + 1), a.LedgerName, a.ApplyOn, a.BaseValue, a.AddSub,
-                                       mdlMain::NumberText(a.Percentage), fmt(a.Amount)};
-            for (int c = 0; c < cells.size(); ++c)
-                msgAccounts->setItem(r + 1, c, new QTableWidgetItem(cells[c]));
-            books::ui::setRowData(msgAccounts, r + 1, a.LedgerID);
-        }
+        LoadAccounts(db(), vch_, v_, 0);
+        showAccounts();
         CalcAmounts();
         v_.Changed = false;
         msg->setCurrentCell(1, colItemCode);
@@ -426,6 +415,7 @@ void frmPurchase::readHeader()
     v_.EditSRatePer = chkeditSratePer->isChecked();
     v_.CessOnTax = boxValue(txtCessOnTax);
     v_.LastBatchID = lngbatchCode;
+    readAccounts();
     // The grid's rows as the engine keeps them: the window's rows are the voucher's.
     sales::ItemGrid& g = v_.msg;
     while (g.rows() < msg->rowCount())
@@ -474,6 +464,7 @@ void frmPurchase::showVoucher()
     txtAsseableValue->setText(fmt(v_.AssValue));
     txtExciseDutyTot->setText(fmt(v_.ExciseDutyTot));
     txtEDCessTot->setText(fmt(v_.EDCessTot));
+    showAccounts();
     filling_ = false;
 }
 
@@ -560,6 +551,7 @@ bool frmPurchase::cmdSave()
         }
         return false;
     }
+    printAfterSave();
     newEntry();
     return true;
 }

@@ -21,6 +21,9 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+namespace books::ui {
+class ExtraAccountsGrid;
+}
 
 class frmPurchase : public QWidget {
     Q_OBJECT
@@ -47,6 +50,15 @@ public:
     void restoreDefaultWidths();
     // Deletes the loaded voucher (F7 asks first); false when nothing was deleted.
     bool DeleteEntry();
+    // Extra accounts (frmPurchaseAccounts.cpp): the lines' bases from the bill, their amounts.
+    void FillAccountsTags();
+    void CalcAccounts();
+    // Printing (frmPurchasePrint.cpp): the bill or labels by the chosen scheme, after the
+    // checks; true when something was printed. The test print shows the scheme without them.
+    bool cmdPrintClick();
+    void cmdPreviewClick();
+    void PrintBarCode();
+    void cmdBarCodeKeysClick();
 
     QTableWidget* grid() const { return msg; }
     purchase::PurchaseVoucher& voucher() { return v_; }
@@ -123,6 +135,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildAccountsGrid(QWidget* page);
+    void wireAccountsAndPrint();
+    void wirePrint();
+    void printAfterSave();  // the saved voucher, while still shown, when its type prints on save
+    void showAccounts();
+    void readAccounts();
+    void chooseExpenseLedger(QLabel* label);
+    void Label12Click();
+    void openLabelWindow(bool pressPrint);
     void buildLayout();
     QWidget* buildGeneralTab();
     void buildOtherTabs();
@@ -163,6 +184,7 @@ private:
 
     purchase::PurchaseVoucher v_;
     VchTypeClass vch_;
+    books::ui::ExtraAccountsGrid* accountsGrid_ = nullptr;
     QTableWidget* msg = nullptr;
     bool filling_ = false;
     bool applyingWidths_ = false;

@@ -325,12 +325,7 @@ void frmPurchase::buildOtherTabs()
 
     auto* acc = new QWidget;
     auto* accLay = new QHBoxLayout(acc);
-    msgAccounts = named(new QTableWidget(2, 7, acc), "msgAccounts");
-    msgAccounts->verticalHeader()->hide();
-    msgAccounts->setHorizontalHeaderLabels({QString(), QStringLiteral("Ledger"), QStringLiteral("Apply On"),
-                                            QStringLiteral("Base Value"), QStringLiteral("+/-"), QStringLiteral("%"),
-                                            QStringLiteral("Amount")});
-    msgAccounts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    buildAccountsGrid(acc);
     auto* totals = new QVBoxLayout;
     txtAccountsAdd = figure(acc, "txtAccountsAdd");
     txtAccountsMinus = figure(acc, "txtAccountsMinus");
