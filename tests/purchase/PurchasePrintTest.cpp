@@ -66,6 +66,7 @@ TEST_P(PurchasePrintTest, TheRateCodeReadsTheShopsTableOrWritesTheWholeRateBackw
     // Without a table: the whole part backwards in the default letters.
     EXPECT_EQ(mdlReports::GetPrateCode("120.50"), "XBA");
     EXPECT_TRUE(mdlReports::DefaultRateCodeTable().startsWith("0=X 1=A 2=B"));
+    EXPECT_TRUE(BarCodeTagHelp().endsWith("Default Encryption method is " + mdlReports::DefaultRateCodeTable()));
     writeFile(resource("EncryptPrate.ini"), "Q\r\nW\r\nE\r\nR\r\nT\r\nY\r\nU\r\nI\r\nO\r\nP");
     EXPECT_EQ(mdlReports::GetPrateCode("120.50"), "WEQ.YQ");
     EXPECT_EQ(mdlReports::GetPrateCode("9,876"), "P,OIU");

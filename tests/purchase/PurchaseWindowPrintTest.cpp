@@ -236,3 +236,20 @@ TEST_P(PurchaseWindowPrintTest, TheFreightLedgerIsChosenFromItsCaptionForEveryLa
     QTest::keyClick(w, Qt::Key_F5);
     EXPECT_DOUBLE_EQ(pair(401, 3), 30);
 }
+
+TEST_P(PurchaseWindowPrintTest, ATypeThatPrintsOnSavePrintsTheSavedVoucherThenStartsTheNext)
+{
+    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BLNPRINTIMMEDIATELY;' WHERE VchTypeID = 2");
+    open();
+    w->cboInvScheme->setCurrentIndex(w->cboInvScheme->findText("Purchase Invoice"));
+    typeLine();
+    w->cboMOP->setCurrentIndex(MopCash);
+    QTest::keyClick(w, Qt::Key_F5);
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs[0].printNow);
+    EXPECT_EQ(BillPrintRecord.InvNo, "1");
+    EXPECT_EQ(BillPrintRecord.BillAmount, "907.20");
+    EXPECT_EQ(printLogs(), 2);
+    EXPECT_EQ(w->txtVchNo->text(), "2");
+}
