@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -326,12 +327,13 @@ void frmPurchase::buildOtherTabs()
     auto* acc = new QWidget;
     auto* accLay = new QHBoxLayout(acc);
     buildAccountsGrid(acc);
-    auto* totals = new QVBoxLayout;
+    auto* totals = new QFormLayout;
     txtAccountsAdd = figure(acc, "txtAccountsAdd");
     txtAccountsMinus = figure(acc, "txtAccountsMinus");
     txtAccountsBalance = figure(acc, "txtAccountsBalance");
-    for (QLabel* l : {txtAccountsAdd, txtAccountsMinus, txtAccountsBalance})
-        totals->addWidget(l);
+    totals->addRow(QStringLiteral("Add:"), txtAccountsAdd);
+    totals->addRow(QStringLiteral("Less:"), txtAccountsMinus);
+    totals->addRow(QStringLiteral("Accounts :"), txtAccountsBalance);
     accLay->addWidget(msgAccounts, 1);
     accLay->addLayout(totals);
     tabPurchase->addTab(acc, QStringLiteral("Accounts"));
