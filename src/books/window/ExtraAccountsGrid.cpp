@@ -28,6 +28,7 @@ ExtraAccountsGrid::ExtraAccountsGrid(QWidget* page, Options options) : QObject(p
 {
     msgAccounts = new QTableWidget(1, kCols, page);
     msgAccounts->setObjectName(QStringLiteral("msgAccounts"));
+    grid_ = msgAccounts;
     msgAccounts->setHorizontalHeaderLabels({QStringLiteral("Sl No"), QStringLiteral("Ledger"), QStringLiteral("ApplyOn"),
                                             QStringLiteral("Value"), QStringLiteral("Add/Sub"), QStringLiteral("Percentage"),
                                             QStringLiteral("Amount"), QString()});
@@ -104,7 +105,9 @@ ExtraAccountsGrid::ExtraAccountsGrid(QWidget* page, Options options) : QObject(p
 
 ExtraAccountsGrid::~ExtraAccountsGrid()
 {
-    GridCellEditor::Detach(msgAccounts);
+    // The grid may have gone first (both belong to the page).
+    if (grid_)
+        GridCellEditor::Detach(grid_);
 }
 
 QString ExtraAccountsGrid::text(int row, int col) const

@@ -7,12 +7,14 @@
 #include "books/Accounts.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
+#include <QTableWidget>
+
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
 class QWidget;
 
 namespace books::ui {
@@ -50,6 +52,7 @@ private:
     bool refusedKey(int row, int col, const QString& typed);
     QString text(int row, int col) const;
     Options o_;
+    QPointer<QTableWidget> grid_;
 };
 
 }  // namespace books::ui
