@@ -453,7 +453,8 @@ void frmPurchase::showVoucher()
             }
             if (it->text() != g.text(r, c))
                 it->setText(g.text(r, c));
-            it->setData(Qt::UserRole, g.rowData(r));
+            if (it->data(Qt::UserRole).toLongLong() != g.rowData(r) || !it->data(Qt::UserRole).isValid())
+                it->setData(Qt::UserRole, g.rowData(r));
         }
     txtDiscPer->setText(v_.DiscPer);
     txtDiscountAmt->setText(v_.DiscountAmt);

@@ -135,17 +135,30 @@ bool frmPurchase::loadSaved(qint64 id, qint64 SelItemID)
 
 void frmPurchase::showLoaded(const QVector<int>& flaggedRows)
 {
-    // The lines into the grid, and the later purchases told.
+    // The lines into the grid in one pass, the view told once rather than once per cell.
+    const sales::ItemGrid& g = v_.msg;
+    filling_ = true;
+    msg->setRowCount(g.rows());
+    msg->setRowHidden(0, true);
+    {
+        const QSignalBlocker quiet(msg->model());
+        for (int r = 1; r < g.rows(); ++r)
+            for (int c = 0; c < kCols; ++c) {
+                auto* it = new QTableWidgetItem(g.text(r, c));
+                it->setData(Qt::UserRole, g.rowData(r));
+                msg->setItem(r, c, it);
+            }
+        for (int r : flaggedRows)
+            if (QTableWidgetItem* name = msg->item(r, colItemName))
+                name->setBackground(QColor(255, 0, 0));
+    }
+    filling_ = false;
+    msg->viewport()->update();
     showVoucher();
-    for (int r : flaggedRows) {
-        QTableWidgetItem* name = msg->item(r, colItemName);
-        if (!name)
-            continue;
-        name->setBackground(QColor(255, 0, 0));
-        Module2::ShowBalloon(QStringLiteral("The item  ") + name->text() +
+    for (int r : flaggedRows)
+        Module2::ShowBalloon(QStringLiteral("The item  ") + g.text(r, colItemName) +
                              QStringLiteral(" Should not be edited. There are other Purchase Entries after this purchase. "
                                             "Saving this Purchase will affect the Sales Rate And MRP of the Item"));
-    }
 }
 
 void frmPurchase::CmdOopenHereClick()
