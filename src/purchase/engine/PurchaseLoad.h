@@ -33,7 +33,7 @@ public:
     QVector<ReceiptNoteEntry> ReceiptNotes;
     // Lines whose item is no longer in the item master: kept as saved, named here.
     QStringList MissingItems;
-    // Lines whose batch was bought again later at other rates (col 41 "1"): their item names.
+    // Rows whose batch was bought again later at other rates (col 41 "1").
     QVector<int> LaterPurchaseRows;
 
     // True when the item's batch has a movement other than a purchase or opening stock.

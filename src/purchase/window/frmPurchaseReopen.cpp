@@ -10,7 +10,6 @@
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "platform/Messages.h"
-#include "platform/Registry.h"
 #include "platform/Screen.h"
 #include "platform/Tray.h"
 #include "purchase/engine/PurchaseLayout.h"
@@ -23,7 +22,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 using namespace purchase;
 

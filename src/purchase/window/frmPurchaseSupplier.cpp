@@ -17,12 +17,9 @@
 #include "shell/pickers/frmLedgerSubWindow.h"
 #include "shell/pickers/frmSerialNo.h"
 
-#include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTimer>
 
 using namespace purchase;
 
