@@ -147,11 +147,19 @@ TEST_P(PurchaseWindowPrintTest, AnExtraAccountTypedInTheGridChangesTheBillIsSave
     QTest::keyClick(w, Qt::Key_F5);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblExtraAccounts WHERE LedgerID = 400 AND Amount = 9.72"), 1);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmount FROM tblPurchase").toDouble(), 897.48);
+    const qint64 id = db().scalar("SELECT InvId FROM tblPurchase").toLongLong();
     // The next voucher starts from the same ledger and base, with nothing in it yet.
     EXPECT_EQ(w->msgAccounts->item(0, 1)->text(), "LEVY");
     EXPECT_EQ(w->msgAccounts->item(0, 2)->text(), "Tax");
     EXPECT_EQ(w->voucher().Accounts.size(), 1);
     EXPECT_DOUBLE_EQ(w->voucher().AccountsBalance, 0);
+
+    // Reopened, the voucher shows its own lines and totals again.
+    ASSERT_TRUE(w->LoadWindow("Purchase", true, id));
+    EXPECT_EQ(w->msgAccounts->item(0, 1)->text(), "LEVY");
+    EXPECT_EQ(w->msgAccounts->item(0, 6)->text(), "9.72");
+    EXPECT_EQ(w->txtAccountsBalance->text(), "-9.72");
+    EXPECT_EQ(w->txtBalance->text(), "897.48");
 }
 
 TEST_P(PurchaseWindowPrintTest, PrintingRefusesAChangedWindowAndLogsOnlyWhatWasPrinted)
