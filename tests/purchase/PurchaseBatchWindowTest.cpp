@@ -172,6 +172,10 @@ TEST_P(PurchaseBatchWindowTest, ReceiptNotesAndOrdersComeInFromTheAdvancedTab)
     EXPECT_EQ(cell(1, colItemCode), "I1");
     EXPECT_EQ(cell(1, colBatchCode), "RB1");
     EXPECT_EQ(w->txtOtherExp->text(), "4.00");
+    // The note's line stays in the note's batch.
+    typeOnBatch(1, 'q');
+    EXPECT_EQ(msgs().last(), "This line came from a receipt note: its goods are in the note's batch.");
+    EXPECT_FALSE(w->fraBatchCode->isVisible());
     // Unticked: a new voucher for the same supplier.
     w->lstReceiptNote->item(0)->setCheckState(Qt::Unchecked);
     EXPECT_EQ(w->grid()->rowCount(), 2);

@@ -162,8 +162,15 @@ void frmPurchase::buildBatchPanel()
                        sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
             return true;
         }
-        if (msg->currentColumn() == colBatchCode && itemOf(msg, r) != 0 && letterOrDigit(t))
-            openBatchFrame(r);
+        if (msg->currentColumn() != colBatchCode || itemOf(msg, r) == 0 || !letterOrDigit(t))
+            return true;
+        if (int(sales::val(cell(msg, r, colMnfBatch))) == MnfNoteLine) {
+            // Its goods are in the note's batch already; another batch would take them in twice.
+            sd::MsgBox(QStringLiteral("This line came from a receipt note: its goods are in the note's batch."),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            return true;
+        }
+        openBatchFrame(r);
         return true;
     }));
     connect(msg, &QTableWidget::currentCellChanged, this, [this](int row) { rowHandOver(row); });
