@@ -68,8 +68,16 @@ void frmPurchase::lstOrderProcessingClick(QListWidgetItem* it)
     converting_ = true;
     try {
         readHeader();
-        if (convert::FillFromOrder(db(), v_, vch_, id))
+        if (convert::FillFromOrder(db(), v_, vch_, id)) {
+            // The order's lines replaced any notes' lines: those notes are not taken over.
+            for (int i = 0; i < lstReceiptNote->count(); ++i)
+                lstReceiptNote->item(i)->setCheckState(Qt::Unchecked);
+            lstReceiptNote->setProperty("Tag", QString());
+            v_.NoteIDs.clear();
+            v_.ReceiptNotes.clear();
+            v_.FromReceiptNote = false;
             showConvertedHeader();
+        }
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
     }
