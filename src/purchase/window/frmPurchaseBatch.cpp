@@ -62,6 +62,7 @@ qint64 itemOf(const QTableWidget* g, int r)
 
 void frmPurchase::buildBatchPanel()
 {
+    fraBatchCode->setAutoFillBackground(true);  // over the grid, whose lines must not show through
     optOwnBatchCode[0]->setText(QStringLiteral("Existing (Auto BatchCode)"));
     cboBatchCode->setEditable(true);
     cboBatchCode->setInsertPolicy(QComboBox::NoInsert);
