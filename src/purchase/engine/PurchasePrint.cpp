@@ -16,27 +16,10 @@ namespace purchase {
 using sales::money::fmtAmt;
 using sales::money::fmtQty;
 
-QDate LineDateOf(const QString& cell, bool byDay)
-{
-    QDate d = PurchaseSave::lineDate(cell, byDay);
-    if (d.isValid() || cell.trimmed().isEmpty())
-        return d;
-    // The month as the grid shows it ("Mar-27").
-    for (const char* f : {"MMM-yy", "MMM/yy", "MM/yy", "MM-yy"}) {
-        d = QLocale::c().toDate(cell.trimmed(), QString::fromLatin1(f));
-        if (d.isValid()) {
-            if (d.year() < 1950)
-                d = d.addYears(100);
-            return byDay ? d : QDate(d.year(), d.month(), d.daysInMonth());
-        }
-    }
-    return QDate();
-}
-
 QString PrintedLineDate(const QString& cell)
 {
     const bool byDay = AppState.gblnExpiryDateWise;
-    const QDate d = LineDateOf(cell, byDay);
+    const QDate d = PurchaseSave::lineDate(cell, byDay);
     if (!d.isValid())
         return QString();
     return QLocale::c().toString(d, byDay ? QStringLiteral("dd/MM/yy") : QStringLiteral("MM/yy"));

@@ -21,7 +21,5 @@ void FillPrintData(sd::Db& db, const PurchaseVoucher& v, const PurchasePrintCont
 // A line's manufacturing or expiry date as the bill and the labels print it: "dd/mm/yy" with
 // dates by day, "mm/yy" with dates by month; "" when the cell holds no date.
 QString PrintedLineDate(const QString& cell);
-// A line's date as typed or as the grid shows a month ("Mar-27"); invalid when it is no date.
-QDate LineDateOf(const QString& cell, bool byDay);
 
 }  // namespace purchase

@@ -56,6 +56,8 @@ frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent)
     wireReopen();
     wireNavigation();
     wireSupplier();
+    buildBatchPanel();
+    wireConversions();
     cboRateInclusive->clear();
     cboRateInclusive->addItems({QStringLiteral("YES"), QStringLiteral("NO")});
     resize(sd::screen::TwipsToPixels(15360), sd::screen::TwipsToPixels(8925));
@@ -414,6 +416,7 @@ void frmPurchase::readHeader()
     v_.CessOnTax = boxValue(txtCessOnTax);
     v_.LastBatchID = lngbatchCode;
     readAccounts();
+    v_.ExpiryFormat = mstrExpiryFormat;
     // The grid's rows as the engine keeps them: the window's rows are the voucher's.
     sales::ItemGrid& g = v_.msg;
     while (g.rows() < msg->rowCount())
