@@ -21,7 +21,8 @@ void ShowItemGrid(QTableWidget* table, const sales::ItemGrid& g, int columns, co
             const QString text = shown ? shown(r, c, g.text(r, c)) : g.text(r, c);
             if (it->text() != text)
                 it->setText(text);
-            it->setData(Qt::UserRole, g.rowData(r));
+            if (it->data(Qt::UserRole).toLongLong() != g.rowData(r) || !it->data(Qt::UserRole).isValid())
+                it->setData(Qt::UserRole, g.rowData(r));
             if (style)
                 style(r, c, it);
         }
