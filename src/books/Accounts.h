@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 namespace mdlAccounts {
@@ -100,6 +101,19 @@ void SaveExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID, const Q
 QVector<ExtraAccountLine> LoadExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID);
 // The extra accounts of the type's last voucher, with base value and amount 0, for a new voucher.
 QVector<ExtraAccountLine> LoadLastExtraAccounts(sd::Db& db, const QString& VchType);
+
+// The totals of the extra-accounts lines: "-" lines are taken away, all others added.
+struct ExtraAccountTotals {
+    double Add = 0, Minus = 0, Balance = 0;
+};
+// Each line's amount from its base value and percentage ("+ +": value plus the percentage of it,
+// "- -": value less it, any other sign: the percentage of the value); a line with neither keeps
+// the amount typed. Amounts and totals rounded by Round (the company's amount decimals).
+ExtraAccountTotals CalcExtraAccounts(QVector<ExtraAccountLine>& Lines, const std::function<double(double)>& Round);
+// Every line's base value from the voucher's total its ApplyOn names (BaseOf: that total as
+// text, nothing for "<Custom>" and unknown bases, whose lines keep the value typed).
+void FillExtraAccountBases(QVector<ExtraAccountLine>& Lines,
+                           const std::function<std::optional<QString>(const QString& ApplyOn)>& BaseOf);
 
 // Points earned (blnDr) or settled on a bill; Points 0 computes BillAmount x PointPercent / 100
 // to two decimals. Returns the points (written only when above 0); empty when both are 0.

@@ -92,6 +92,33 @@ QVector<ExtraAccountLine> LoadLastExtraAccounts(sd::Db& db, const QString& VchTy
     return out;
 }
 
+ExtraAccountTotals CalcExtraAccounts(QVector<ExtraAccountLine>& Lines, const std::function<double(double)>& Round)
+{
+    double add = 0, minus = 0;
+    for (ExtraAccountLine& a : Lines) {
+        const double base = mdlMain::ParseNumber(a.BaseValue).value_or(0), pct = a.Percentage;
+        const QString sign = a.AddSub.trimmed();
+        if (base + pct != 0) {
+            if (sign == u"+ +")
+                a.Amount = Round(base + base * pct / 100);
+            else if (sign == u"- -")
+                a.Amount = Round(base - base * pct / 100);
+            else
+                a.Amount = Round(base * pct / 100);
+        }
+        (sign == u"-" ? minus : add) += a.Amount;
+    }
+    return {Round(add), Round(minus), Round(add - minus)};
+}
+
+void FillExtraAccountBases(QVector<ExtraAccountLine>& Lines,
+                           const std::function<std::optional<QString>(const QString& ApplyOn)>& BaseOf)
+{
+    for (ExtraAccountLine& a : Lines)
+        if (const auto base = BaseOf(a.ApplyOn.trimmed()))
+            a.BaseValue = *base;
+}
+
 std::optional<double> PostCustomerPoints(sd::Db& db, qint64 CustomerID, qint64 CustomerCardID, bool blnDr, qint64 InvID,
                                          const QDate& InvDate, double BillAmount, double PointPercent,
                                          const QString& VchType, double Points)

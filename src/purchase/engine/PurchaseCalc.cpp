@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
+#include "purchase/engine/PurchaseAccounts.h"
 #include "sales/engine/SalesCalc.h"
 
 #include <cmath>
@@ -188,13 +189,8 @@ void PurchaseCalc::CalcAmounts()
     v_.CessDisp = amt(v_.TaxAmount * AppState.gdblCessPer / 100);
     v_.SaleAmtTag = amt(v_.NetAmt + v_.EntryTax + v_.OtherExp - v_.CashDisc + v_.CessOnTax);
     if (vch_.blnExtraAccounts) {
-        // The extra accounts' own amounts, as their grid computed them; "-" lines take away.
-        double add = 0, minus = 0;
-        for (const mdlAccounts::ExtraAccountLine& a : std::as_const(v_.Accounts))
-            (a.AddSub.trimmed() == u"-" ? minus : add) += a.Amount;
-        v_.AccountsAdd = amt(add);
-        v_.AccountsMinus = amt(minus);
-        v_.AccountsBalance = amt(add - minus);
+        FillAccountsTags(v_);
+        CalcAccounts(v_);
     } else {
         v_.AccountsBalance = 0;
     }

@@ -9,12 +9,12 @@
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/ui/WorkArea.h"
-#include "books/window/WindowKit.h"
 #include "platform/Registry.h"
 #include "platform/Screen.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "platform/Messages.h"
+#include "purchase/engine/PurchaseAccounts.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseLookup.h"
 #include "purchase/engine/PurchaseSave.h"
@@ -53,6 +53,7 @@ frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildLayout();
     wireEditors();
+    wireAccountsAndPrint();
     wireReopen();
     wireNavigation();
     wireSupplier();
@@ -136,9 +137,7 @@ void frmPurchase::wireEditors()
     connect(cmdREfresh, &QPushButton::clicked, this, [this] { cmdREfreshClick(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [] {
-        sd::ShowInfo(QStringLiteral("Printing a purchase is not available in this window yet."));
-    });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintClick(); });
     connect(cmdQS, &QPushButton::clicked, this, [this] { fraSearchSales->setVisible(!fraSearchSales->isVisible()); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExportClick(); });
     connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImportClick(); });
@@ -355,8 +354,6 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
         txtRoundOff->setText(QStringLiteral("0"));
         txtTaxableAmt->setProperty("Tag", 0);
         dtpStockdate->setDate(AppState.gdtAppDate);
-        msgAccounts->setRowCount(2);
-        msgAccounts->clearContents();
         for (QWidget* e : std::initializer_list<QWidget*>{txtfloat, cbo})
             e->hide();
         cboMOP->setCurrentIndex(qBound(0, vch_.DEFMOPID, 1));
@@ -384,17 +381,8 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
         lstOrderProcessing->setCurrentRow(0);
         tabPurchase->setTabVisible(TabAdvanced, true);
         tabPurchase->setCurrentIndex(TabGeneral);
-        if (vch_.blnExtraAccounts)
-            v_.Accounts = mdlAccounts::LoadLastExtraAccounts(db(), vch_.VchType);
-        msgAccounts->setRowCount(int(v_.Accounts.size()) + 2);
-        for (int r = 0; r < v_.Accounts.size(); ++r) {
-            const auto& a = v_.Accounts[r];
-            const QStringList cells = {QString::number(r + 1), a.LedgerName, a.ApplyOn, a.BaseValue, a.AddSub,
-                                       mdlMain::NumberText(a.Percentage), fmt(a.Amount)};
-            for (int c = 0; c < cells.size(); ++c)
-                msgAccounts->setItem(r + 1, c, new QTableWidgetItem(cells[c]));
-            books::ui::setRowData(msgAccounts, r + 1, a.LedgerID);
-        }
+        LoadAccounts(db(), vch_, v_, 0);
+        showAccounts();
         CalcAmounts();
         v_.Changed = false;
         msg->setCurrentCell(1, colItemCode);
@@ -428,6 +416,7 @@ void frmPurchase::readHeader()
     v_.EditSRatePer = chkeditSratePer->isChecked();
     v_.CessOnTax = boxValue(txtCessOnTax);
     v_.LastBatchID = lngbatchCode;
+    readAccounts();
     v_.ExpiryFormat = mstrExpiryFormat;
     // The grid's rows as the engine keeps them: the window's rows are the voucher's.
     purchase::ReadItemGrid(msg, v_.msg, kCols);
@@ -455,6 +444,7 @@ void frmPurchase::showVoucher()
     txtAsseableValue->setText(fmt(v_.AssValue));
     txtExciseDutyTot->setText(fmt(v_.ExciseDutyTot));
     txtEDCessTot->setText(fmt(v_.EDCessTot));
+    showAccounts();
     filling_ = false;
 }
 
@@ -541,6 +531,7 @@ bool frmPurchase::cmdSave()
         }
         return false;
     }
+    printAfterSave();
     if (vch_.blnEditMode) {
         // An edited purchase is done with: its window closes.
         v_.Changed = false;

@@ -22,6 +22,9 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+namespace books::ui {
+class ExtraAccountsGrid;
+}
 class QToolButton;
 
 class frmPurchase : public QWidget {
@@ -49,6 +52,15 @@ public:
     void restoreDefaultWidths();
     // Deletes the loaded voucher (F7 asks first); false when nothing was deleted.
     bool DeleteEntry();
+    // Extra accounts (frmPurchaseAccounts.cpp): the lines' bases from the bill, their amounts.
+    void FillAccountsTags();
+    void CalcAccounts();
+    // Printing (frmPurchasePrint.cpp): the bill or labels by the chosen scheme, after the
+    // checks; true when something was printed. The test print shows the scheme without them.
+    bool cmdPrintClick();
+    void cmdPreviewClick();
+    void PrintBarCode();
+    void cmdBarCodeKeysClick();
     // A second window of another purchase type with this window's lines, as a new voucher.
     frmPurchase* OpenAsNewVoucher(const QString& VchType);
     // The search panel with this computer's (or every computer's) recent purchases; hides it when shown.
@@ -137,6 +149,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildAccountsGrid(QWidget* page);
+    void wireAccountsAndPrint();
+    void wirePrint();
+    void printAfterSave();  // the saved voucher, while still shown, when its type prints on save
+    void showAccounts();
+    void readAccounts();
+    void chooseExpenseLedger(QLabel* label);
+    void Label12Click();
+    void openLabelWindow(bool pressPrint);
     void buildLayout();
     QWidget* buildGeneralTab();
     void buildOtherTabs();
@@ -210,6 +231,7 @@ private:
 
     purchase::PurchaseVoucher v_;
     VchTypeClass vch_;
+    books::ui::ExtraAccountsGrid* accountsGrid_ = nullptr;
     QTableWidget* msg = nullptr;
     bool filling_ = false;
     bool applyingWidths_ = false;

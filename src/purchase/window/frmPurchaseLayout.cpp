@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -326,18 +327,14 @@ void frmPurchase::buildOtherTabs()
 
     auto* acc = new QWidget;
     auto* accLay = new QHBoxLayout(acc);
-    msgAccounts = named(new QTableWidget(2, 7, acc), "msgAccounts");
-    msgAccounts->verticalHeader()->hide();
-    msgAccounts->setHorizontalHeaderLabels({QString(), QStringLiteral("Ledger"), QStringLiteral("Apply On"),
-                                            QStringLiteral("Base Value"), QStringLiteral("+/-"), QStringLiteral("%"),
-                                            QStringLiteral("Amount")});
-    msgAccounts->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* totals = new QVBoxLayout;
+    buildAccountsGrid(acc);
+    auto* totals = new QFormLayout;
     txtAccountsAdd = figure(acc, "txtAccountsAdd");
     txtAccountsMinus = figure(acc, "txtAccountsMinus");
     txtAccountsBalance = figure(acc, "txtAccountsBalance");
-    for (QLabel* l : {txtAccountsAdd, txtAccountsMinus, txtAccountsBalance})
-        totals->addWidget(l);
+    totals->addRow(QStringLiteral("Add:"), txtAccountsAdd);
+    totals->addRow(QStringLiteral("Less:"), txtAccountsMinus);
+    totals->addRow(QStringLiteral("Accounts :"), txtAccountsBalance);
     accLay->addWidget(msgAccounts, 1);
     accLay->addLayout(totals);
     tabPurchase->addTab(acc, QStringLiteral("Accounts"));

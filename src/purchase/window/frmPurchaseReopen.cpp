@@ -3,7 +3,6 @@
 // search panel, the duplicate invoice number, and "Convert" into another purchase type.
 #include "purchase/window/frmPurchase.h"
 
-#include "books/window/WindowKit.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
 #include "core/db/Connections.h"
@@ -12,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/Screen.h"
 #include "platform/Tray.h"
+#include "purchase/engine/PurchaseAccounts.h"
 #include "purchase/engine/PurchaseLayout.h"
 #include "purchase/engine/PurchaseLoad.h"
 
@@ -101,18 +101,9 @@ bool frmPurchase::loadSaved(qint64 id, qint64 SelItemID)
     }
     setWindowTitle(vch_.VchType + u'(' + vch_.Description + QStringLiteral(") [ ") + v_.Party + QStringLiteral(" ] "));
     filling_ = false;
-    if (vch_.blnExtraAccounts) {
-        v_.Accounts = mdlAccounts::LoadExtraAccounts(db(), vch_.VchType, v_.InvID);
-        msgAccounts->setRowCount(int(v_.Accounts.size()) + 2);
-        for (int r = 0; r < v_.Accounts.size(); ++r) {
-            const auto& a = v_.Accounts[r];
-            const QStringList cells = {QString::number(r + 1), a.LedgerName, a.ApplyOn, a.BaseValue, a.AddSub,
-                                       mdlMain::NumberText(a.Percentage), fmt(a.Amount)};
-            for (int c = 0; c < cells.size(); ++c)
-                msgAccounts->setItem(r + 1, c, new QTableWidgetItem(cells[c]));
-            books::ui::setRowData(msgAccounts, r + 1, v_.Accounts[r].LedgerID);
-        }
-    }
+    // The extra accounts as saved (none for a type without them).
+    LoadAccounts(db(), vch_, v_, v_.InvID);
+    showAccounts();
     showLoaded(load.LaterPurchaseRows);
     if (!load.MissingItems.isEmpty())
         sd::MsgBox(QStringLiteral("The items of these lines are no longer in the item master: ") +

@@ -297,41 +297,24 @@ void SalesCalc::CalcAmounts()
 
 void SalesCalc::FillAccountsTags()
 {
-    for (auto& a : b_.Accounts) {
-        const QString on = a.ApplyOn.trimmed();
+    mdlAccounts::FillExtraAccountBases(b_.Accounts, [this](const QString& on) -> std::optional<QString> {
         if (on == u"Taxable")
-            a.BaseValue = fmtAmt(b_.TaxableAmt);
-        else if (on == u"Tax")
-            a.BaseValue = fmtAmt(b_.TaxAmount);
-        else if (on == u"SalesValue")
-            a.BaseValue = fmtAmt(b_.SaleAmtTag);
-        else if (on == u"DiscountAmount")
-            a.BaseValue = fmtAmt(b_.DiscountAmt);
-        else if (on == u"Cess")
-            a.BaseValue = fmtAmt(b_.CessOnTax);
-    }
+            return fmtAmt(b_.TaxableAmt);
+        if (on == u"Tax")
+            return fmtAmt(b_.TaxAmount);
+        if (on == u"SalesValue")
+            return fmtAmt(b_.SaleAmtTag);
+        if (on == u"DiscountAmount")
+            return fmtAmt(b_.DiscountAmt);
+        if (on == u"Cess")
+            return fmtAmt(b_.CessOnTax);
+        return std::nullopt;
+    });
 }
 
 void SalesCalc::CalcAccounts()
 {
-    double add = 0, minus = 0;
-    for (auto& a : b_.Accounts) {
-        const double base = val(a.BaseValue), pct = a.Percentage;
-        if (base + pct != 0) {
-            const QString sign = a.AddSub.trimmed();
-            if (sign == u"+ +")
-                a.Amount = amt(base + base * pct / 100);
-            else if (sign == u"- -")
-                a.Amount = amt(base - base * pct / 100);
-            else
-                a.Amount = amt(base * pct / 100);
-        }
-        if (a.AddSub.trimmed() == u"-")
-            minus += a.Amount;
-        else
-            add += a.Amount;
-    }
-    b_.AccountsBalance = amt(add - minus);
+    b_.AccountsBalance = mdlAccounts::CalcExtraAccounts(b_.Accounts, amt).Balance;
 }
 
 QString SalesCalc::GetTaxSplitString(const ItemGrid& msg)

@@ -20,6 +20,9 @@ class QPushButton;
 namespace sales {
 class WeighingScale;
 }
+namespace books::ui {
+class ExtraAccountsGrid;
+}
 class QTableWidget;
 
 class frmEasySales : public QWidget {
@@ -350,7 +353,6 @@ private:
     void buildAccountsTab(QWidget* page);
     void showAccounts();
     void readAccounts();
-    void accountsCellEntered(int row, int col);
     bool accountsKey(QObject* watched, QKeyEvent* k);
     void lblOtherExpenseClick();
     void lblLedgerReturnClick();
@@ -372,6 +374,7 @@ private:
     QComboBox* lstOrderProcessing = nullptr;
     QPushButton* cmdRefreshOrder = nullptr;
     QLabel* lblServiceDetails = nullptr;
+    books::ui::ExtraAccountsGrid* accountsGrid_ = nullptr;
     QTableWidget* msgAccounts = nullptr;
     QComboBox* cboLEDFloat = nullptr;
     QLineEdit* txtAccFloat = nullptr;

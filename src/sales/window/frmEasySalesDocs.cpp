@@ -2,6 +2,7 @@
 // notes, enquiries, service) and the Accounts tab (extra accounts and the ledger chooser).
 #include "sales/window/frmEasySales.h"
 
+#include "books/window/ExtraAccountsGrid.h"
 #include "books/window/frmReceipt.h"
 #include "core/AppState.h"
 #include "core/Settings.h"
@@ -42,7 +43,6 @@
 using namespace sales;
 
 namespace {
-constexpr int kAccountLines = 5;
 
 int px(int twips)
 {
@@ -618,35 +618,23 @@ void frmEasySales::cmdServiceClick()
 void frmEasySales::buildAccountsTab(QWidget* page)
 {
     auto* lay = new QGridLayout(page);
-    msgAccounts = new QTableWidget(1, 8, page);
-    msgAccounts->setObjectName(QStringLiteral("msgAccounts"));
-    msgAccounts->setHorizontalHeaderLabels({QStringLiteral("Sl No"), QStringLiteral("Ledger"), QStringLiteral("ApplyOn"),
-                                            QStringLiteral("Value"), QStringLiteral("Add/Sub"), QStringLiteral("Percentage"),
-                                            QStringLiteral("Amount"), QString()});
-    msgAccounts->verticalHeader()->hide();
-    msgAccounts->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    msgAccounts->setColumnHidden(7, true);
+    books::ui::ExtraAccountsGrid::Options opts;
+    opts.ledgerSql = QStringLiteral("SELECT LID, LAliasName FROM tblLedger WHERE AccountGroupID IN (1, 7, 6, 9, 15) "
+                                    "AND LID NOT IN (44, 23, 35, 36) ORDER BY LAliasName");
+    opts.ledgerOfNameSql = QStringLiteral("SELECT LID FROM tblLedger WHERE LAliasName = ? AND AccountGroupID IN "
+                                          "(1, 7, 6, 9, 15) AND LID NOT IN (44, 23, 35, 36)");
+    opts.applyOn = {QStringLiteral("<Custom>"), QStringLiteral("Taxable"), QStringLiteral("Tax"), QStringLiteral("SalesValue"),
+                    QStringLiteral("DiscountAmount"), QStringLiteral("Cess")};
+    opts.busy = [this] { return mblnSyncing; };
+    opts.changed = [this] {
+        readAccounts();
+        CalcAmounts();
+    };
+    accountsGrid_ = new books::ui::ExtraAccountsGrid(page, opts);
+    msgAccounts = accountsGrid_->msgAccounts;
+    cboLEDFloat = accountsGrid_->cboLEDFloat;
+    txtAccFloat = accountsGrid_->txtAccFloat;
     msgAccounts->setColumnWidth(1, px(2500));
-    cboLEDFloat = new QComboBox(msgAccounts->viewport());
-    cboLEDFloat->setObjectName(QStringLiteral("cboLEDFloat"));
-    cboLEDFloat->setEditable(true);
-    cboLEDFloat->setInsertPolicy(QComboBox::NoInsert);
-    cboLEDFloat->hide();
-    txtAccFloat = new QLineEdit(msgAccounts->viewport());
-    txtAccFloat->setObjectName(QStringLiteral("txtAccFloat"));
-    txtAccFloat->setAlignment(Qt::AlignRight);
-    txtAccFloat->hide();
-    GridCellEditor::Attach(msgAccounts, [this](int) {
-        // The combo's entries are made for the cell being entered, never under a cell being left.
-        if (!GridCellEditor::ShownEditor(msgAccounts))
-            accountsCellEntered(msgAccounts->currentRow(), msgAccounts->currentColumn());
-        GridCellEditor::Editors eds;
-        for (int c = 0; c < 8; ++c)
-            eds << (c == 1 || c == 2 || c == 4 ? static_cast<QWidget*>(cboLEDFloat)
-                    : c == 3 || c == 5 || c == 6 ? static_cast<QWidget*>(txtAccFloat)
-                                                 : nullptr);
-        return eds;
-    });
     auto label = [page](const char* name) {
         auto* l = new QLabel(QStringLiteral("0"), page);
         l->setObjectName(QString::fromLatin1(name));
@@ -681,106 +669,6 @@ void frmEasySales::buildAccountsTab(QWidget* page)
     fl->addWidget(lblLedgerReturn);
     fraLedgers->hide();
     connect(lblLedgerReturn, &QPushButton::clicked, this, [this] { lblLedgerReturnClick(); });
-
-    // A cell the editor wrote back goes into the bill at once: the bill's totals follow it.
-    connect(msgAccounts, &QTableWidget::cellChanged, this, [this](int row, int col) {
-        if (mblnSyncing)
-            return;
-        if (col == 1) {
-            // The ledger typed must be one of the list: the line takes its id.
-            QTableWidgetItem* it = msgAccounts->item(row, 1);
-            const QString name = it ? it->text().trimmed() : QString();
-            qint64 lid = 0;
-            try {
-                if (!name.isEmpty())
-                    lid = db_->scalar(QStringLiteral("SELECT LID FROM tblLedger WHERE LAliasName = ? AND AccountGroupID IN "
-                                                     "(1, 7, 6, 9, 15) AND LID NOT IN (44, 23, 35, 36)"),
-                                      {name})
-                              .toLongLong();
-            } catch (const sd::DbError& e) {
-                sd::ShowWarning(e.message());
-            }
-            {
-                const QSignalBlocker block(msgAccounts);
-                if (it)
-                    it->setData(Qt::UserRole, lid);
-            }
-            if (!name.isEmpty() && lid == 0) {
-                sd::MsgBox(QStringLiteral("Please select ledgers properly"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-                QTimer::singleShot(0, msgAccounts, [this, row] { msgAccounts->setCurrentCell(row, 1); });
-            }
-        }
-        readAccounts();
-        CalcAmounts();
-    });
-    // Five lines at most: a line opened past them goes again.
-    connect(msgAccounts, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        if (msgAccounts->rowCount() > kAccountLines)
-            QTimer::singleShot(0, msgAccounts, [this, row, col] {
-                GridCellEditor::MoveEditor(msgAccounts, GridCellEditor::LeaveCell, {});
-                msgAccounts->setRowCount(kAccountLines);
-                msgAccounts->setCurrentCell(std::min(row, kAccountLines - 1), col);
-            });
-    });
-    connect(cboLEDFloat, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
-        const int row = GridCellEditor::EditingRow(msgAccounts), col = GridCellEditor::EditingColumn(msgAccounts);
-        if (row < 0 || i < 0)
-            return;
-        auto* it = msgAccounts->item(row, col);
-        if (!it)
-            msgAccounts->setItem(row, col, it = new QTableWidgetItem);
-        it->setText(cboLEDFloat->itemText(i));
-        if (col == 1)
-            it->setData(Qt::UserRole, cboLEDFloat->itemData(i));
-        readAccounts();
-        CalcAmounts();
-    });
-    connect(txtAccFloat, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const int row = GridCellEditor::EditingRow(msgAccounts), col = GridCellEditor::EditingColumn(msgAccounts);
-        if (row < 0 || col < 3 || col > 6)
-            return;
-        auto cell = [this, row](int c) {
-            QTableWidgetItem* it = msgAccounts->item(row, c);
-            if (!it)
-                msgAccounts->setItem(row, c, it = new QTableWidgetItem);
-            return it;
-        };
-        const QString v = money::plain(val(text));
-        cell(col)->setText(text.trimmed().isEmpty() ? QString() : v);
-        if (col == 6 && val(text) == 0)
-            cell(5)->setText(QStringLiteral("0"));
-        readAccounts();
-        CalcAmounts();
-    });
-}
-
-void frmEasySales::accountsCellEntered(int row, int col)
-{
-    // The combo offers what the column takes: ledgers, the bases, or the signs.
-    if (row < 0 || (col != 1 && col != 2 && col != 4))
-        return;
-    const QTableWidgetItem* it = msgAccounts->item(row, col);
-    const QString cell = it ? it->text() : QString();
-    const QSignalBlocker block(cboLEDFloat);
-    cboLEDFloat->clear();
-    if (col == 1) {
-        try {
-            for (const sd::Row& r : db_->rows(QStringLiteral("SELECT LID, LAliasName FROM tblLedger WHERE AccountGroupID IN "
-                                                             "(1, 7, 6, 9, 15) AND LID NOT IN (44, 23, 35, 36) ORDER BY LAliasName")))
-                cboLEDFloat->addItem(r.text(QStringLiteral("LAliasName")), r.id(QStringLiteral("LID")));
-        } catch (const sd::DbError& e) {
-            sd::ShowWarning(e.message());
-        }
-    } else if (col == 2) {
-        cboLEDFloat->addItems({QStringLiteral("<Custom>"), QStringLiteral("Taxable"), QStringLiteral("Tax"),
-                               QStringLiteral("SalesValue"), QStringLiteral("DiscountAmount"), QStringLiteral("Cess")});
-    } else {
-        cboLEDFloat->addItems({QStringLiteral("+"), QStringLiteral("-")});
-    }
-    const int at = cboLEDFloat->findText(cell.isEmpty() && col == 4 ? QStringLiteral("+") : cell, Qt::MatchFixedString);
-    cboLEDFloat->setCurrentIndex(at);
-    if (at < 0)
-        cboLEDFloat->setEditText(cell);
 }
 
 bool frmEasySales::accountsKey(QObject* watched, QKeyEvent* k)
@@ -800,34 +688,6 @@ bool frmEasySales::accountsKey(QObject* watched, QKeyEvent* k)
         focusNextChild();
         return true;
     }
-    if (watched == txtAccFloat) {
-        const int row = GridCellEditor::EditingRow(msgAccounts), col = GridCellEditor::EditingColumn(msgAccounts);
-        const QString typed = k->text();
-        if (typed.isEmpty() || enter || typed.at(0).unicode() < 32)
-            return false;
-        int ascii = typed.at(0).unicode();
-        mdlControlManager::AllowNumericKey(ascii, txtAccFloat);
-        if (ascii == 0)
-            return true;  // numbers only
-        const QTableWidgetItem* on = msgAccounts->item(row, 2);
-        const QString applyOn = on ? on->text().trimmed() : QString();
-        const bool custom = applyOn == u"<Custom>";
-        if (col == 3 && !(custom || applyOn.isEmpty()))
-            return true;
-        if (col == 6) {
-            if (!custom) {
-                Module2::ShowBalloon(QStringLiteral("Change Apply on to custom and remove percentage value to proceed"));
-                return true;
-            }
-            const QTableWidgetItem* v = msgAccounts->item(row, 3);
-            const QTableWidgetItem* p = msgAccounts->item(row, 5);
-            if (val(v ? v->text() : QString()) + val(p ? p->text() : QString()) > 0) {
-                Module2::ShowBalloon(QStringLiteral("Delete value and percentage to enter amount manually"));
-                return true;
-            }
-        }
-        return false;
-    }
     return false;
 }
 
@@ -837,27 +697,7 @@ void frmEasySales::readAccounts()
     bill_.Order = txtOrder->toPlainText();
     if (!vch_.blnExtraAccounts)
         return;
-    QVector<mdlAccounts::ExtraAccountLine> lines;
-    for (int r = 0; r < msgAccounts->rowCount(); ++r) {
-        auto text = [&](int c) {
-            const QTableWidgetItem* it = msgAccounts->item(r, c);
-            return it ? it->text() : QString();
-        };
-        mdlAccounts::ExtraAccountLine l;
-        l.LedgerName = text(1);
-        const QTableWidgetItem* led = msgAccounts->item(r, 1);
-        l.LedgerID = led ? led->data(Qt::UserRole).toLongLong() : 0;
-        l.ApplyOn = text(2);
-        l.BaseValue = text(3);
-        l.AddSub = text(4);
-        l.Percentage = val(text(5));
-        l.Amount = val(text(6));
-        if (l.LedgerName.trimmed().isEmpty() && l.ApplyOn.trimmed().isEmpty() && l.BaseValue.trimmed().isEmpty() &&
-            l.AddSub.trimmed().isEmpty() && text(5).trimmed().isEmpty() && text(6).trimmed().isEmpty())
-            continue;
-        lines << l;
-    }
-    bill_.Accounts = lines;
+    bill_.Accounts = accountsGrid_->lines();
 }
 
 void frmEasySales::showAccounts()
@@ -869,32 +709,7 @@ void frmEasySales::showAccounts()
     txtAccountsMinus->setText(money::plain(money::amt(minus)));
     txtAccountsBalance->setText(money::fmtAmt(bill_.AccountsBalance));
     txtAccBalDisplay->setText(txtAccountsBalance->text());
-    const int editing = GridCellEditor::EditingRow(msgAccounts), editingCol = GridCellEditor::EditingColumn(msgAccounts);
-    const int rows = std::min<int>(kAccountLines, static_cast<int>(bill_.Accounts.size()) + 1);
-    const QSignalBlocker block(msgAccounts);
-    if (msgAccounts->rowCount() != rows && editing < 0)
-        msgAccounts->setRowCount(rows);
-    else if (msgAccounts->rowCount() < rows)
-        msgAccounts->setRowCount(rows);
-    for (int r = 0; r < msgAccounts->rowCount(); ++r) {
-        const bool line = r < bill_.Accounts.size();
-        const mdlAccounts::ExtraAccountLine a = line ? bill_.Accounts[r] : mdlAccounts::ExtraAccountLine{};
-        const QStringList cells = {line ? QString::number(r + 1) : QString(), a.LedgerName, a.ApplyOn, a.BaseValue, a.AddSub,
-                                   line && (a.Percentage != 0 || a.Amount == 0) ? money::plain(a.Percentage) : QString(),
-                                   line ? money::fmtAmt(a.Amount) : QString()};
-        for (int c = 0; c < cells.size(); ++c) {
-            if (r == editing && c == editingCol)
-                continue;  // the cell being typed keeps what is typed
-            QTableWidgetItem* it = msgAccounts->item(r, c);
-            if (!it)
-                msgAccounts->setItem(r, c, it = new QTableWidgetItem);
-            it->setText(cells[c]);
-            if (c == 1)
-                it->setData(Qt::UserRole, a.LedgerID);
-            if (c == 3 || c == 5 || c == 6)
-                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
-    }
+    accountsGrid_->show(bill_.Accounts);
 }
 
 void frmEasySales::CalcAccounts()
