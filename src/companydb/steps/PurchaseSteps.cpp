@@ -41,6 +41,10 @@ SchemaSteps purchase()
         {"purchase.002 engine ids", {}, [](sd::Db& db) {
              engineNumbersColumn(db, QStringLiteral("tblPurchase"), QStringLiteral("InvId"));
          }},
+        // The bill list of the search panel shows this computer's purchases first.
+        {"purchase.003 computer of a purchase",
+         {"ALTER TABLE tblPurchase ADD COLUMN ComputerName {TEXT}",
+          "CREATE INDEX IX_tblPurchase_Type ON tblPurchase (VchType, InvDate)"}},
     };
 }
 

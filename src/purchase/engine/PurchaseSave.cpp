@@ -48,6 +48,12 @@ QDate PurchaseSave::lineDate(const QString& text, bool byDay)
             if (d.isValid())
                 break;
         }
+        // The window's own month-year text ("Jun-25").
+        if (!d.isValid()) {
+            d = QLocale::c().toDate(t, QStringLiteral("MMM-yy"));
+            if (d.isValid() && d.year() < 1950)
+                d = d.addYears(100);
+        }
         if (!d.isValid())
             d = mdlStock::ParseLineDate(QStringLiteral("01/") + t);
     }
@@ -248,16 +254,19 @@ bool PurchaseSave::lineChecks()
         sd::MsgBox(QStringLiteral("BIll amount is Zero. are you sure you want to Save Now"), sd::MsgButtons::YesNo,
                    sd::MsgIcon::Question) != sd::MsgResult::Yes)
         return false;
-    // Serial numbers that outnumber the units are told; the save goes on.
+    // Serial numbers that outnumber the units would receive numbers that were never bought: refused.
     for (int r = 1; r <= v_.lastLine(); ++r) {
         QString serials = g.text(r, colHSerialNos);
         if (serials.trimmed().isEmpty())
             continue;
         const double conv = g.num(r, colPackInBox) == 0 ? 1 : g.num(r, colPackInBox);
         const int n = serials.split(kSerialSep, Qt::SkipEmptyParts).size();
-        if (n > (g.num(r, colQty) + g.num(r, colFree)) * conv)
+        if (n > (g.num(r, colQty) + g.num(r, colFree)) * conv) {
             sd::MsgBox(g.text(r, colItemCode) + QStringLiteral(" - Serial Numbers and quantities does not match. "),
                        sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+            focus(r, colQty);
+            return false;
+        }
     }
     return true;
 }
@@ -389,15 +398,15 @@ void PurchaseSave::insertVoucher(qint64 autoNumber)
                  "INSERT INTO tblPurchase (InvId, InvNo, AutoNumber, InvDate, VchType, MOP, LedgerId, Discount, "
                  "OtherExpense, TAx, TaxTYpe, BillAmount, Party, StockDate, refNo, OrderDet, EntryTax, RoundOff, "
                  "CostFactor, TaxableAmount, NonTaxableAmount, CessOnTax, Accounts, CashDiscount, DiscPer, GrossAmount, "
-                 "ItemDiscountTotal, NoteIDS, VchTypeID, AssValue, EDAmtTot, EDCessAmtTot, SortNumber, UserID) "
+                 "ItemDiscountTotal, NoteIDS, VchTypeID, AssValue, EDAmtTot, EDCessAmtTot, SortNumber, UserID, ComputerName) "
                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                 "?, ?)"),
+                 "?, ?, ?)"),
              {v_.InvID, v_.VchNo, autoNumber, v_.VchDate, vch_.VchType, mopText(v_.MOP), v_.PartyID,
               sales::val(v_.DiscountAmt), v_.OtherExp, v_.TaxAmount, taxModeText(v_.TaxModeIdx), v_.Balance, v_.Party,
               v_.StockDate, v_.RefNo, v_.OrderDetails, v_.EntryTax, v_.RoundOff, v_.CostFactor, v_.TaxableAmt,
               v_.NTaxableAmt, v_.CessOnTax, v_.AccountsBalance, v_.CashDisc, sales::val(v_.DiscPer), v_.GrossAmount,
               v_.ItemDisc, v_.NoteIDs, vch_.VchTypeID, v_.AssValue, v_.ExciseDutyTot, v_.EDCessTot, autoNumber,
-              sales::val(AppState.gstrUserID)});
+              sales::val(AppState.gstrUserID), AppState.gstrSystemName});
 }
 
 void PurchaseSave::insertLines()

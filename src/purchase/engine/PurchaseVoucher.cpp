@@ -51,6 +51,7 @@ void PurchaseVoucher::clear()
     Party.clear();
     DiscPer.clear();
     DiscountAmt.clear();
+    DiscPerEnabled = DiscAmtEnabled = true;  // the last voucher's choice of box does not carry over
     CashDisc = OtherExp = EntryTax = CessOnTax = RoundOff = CostFactor = 0;
     OrderDetails.clear();
     GrossAmount = Amount = ItemDisc = AssValue = ExciseDutyTot = EDCessTot = TaxableAmt = NTaxableAmt = TaxAmount =

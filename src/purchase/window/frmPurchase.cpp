@@ -52,6 +52,9 @@ frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildLayout();
     wireEditors();
+    wireReopen();
+    wireNavigation();
+    wireSupplier();
     cboRateInclusive->clear();
     cboRateInclusive->addItems({QStringLiteral("YES"), QStringLiteral("NO")});
     resize(sd::screen::TwipsToPixels(15360), sd::screen::TwipsToPixels(8925));
@@ -248,13 +251,6 @@ bool frmPurchase::LoadWindow(const QString& vchType, bool editMode, qint64 id, c
                              bool SupressUserPermission, qint64 SelItemID, bool SupressBeginTrans)
 {
     Q_UNUSED(AdnlRefNO);
-    Q_UNUSED(SelItemID);
-    Q_UNUSED(id);
-    if (editMode) {
-        // Reopening a saved purchase comes with the navigation; until then it is said plainly.
-        sd::ShowInfo(QStringLiteral("Please select an existing purchase"));
-        return false;
-    }
     try {
         bLNsUPRESSbEGINTRANS = SupressBeginTrans;
         blnSupressUserPermission = SupressUserPermission;
@@ -288,11 +284,14 @@ bool frmPurchase::LoadWindow(const QString& vchType, bool editMode, qint64 id, c
         lblBalanceAmt->setText(QStringLiteral("Amount:"));
         for (QWidget* e : std::initializer_list<QWidget*>{txtfloat, txtSerialNo, cbo})
             e->hide();
-        cboParty->clear();
-        for (const sd::Row& l :
-             db().rows(QStringLiteral("SELECT LID, LName FROM tblLedger WHERE LID >= 100 ORDER BY LName")))
-            cboParty->addItem(l.text(QStringLiteral("LName")), l.id(QStringLiteral("LID")));
+        vch_.blnEditMode = editMode;
+        // A reopened voucher starts from a cleared window: nothing of the last one stays behind.
         newEntry(false);
+        if (editMode && !loadSaved(id, SelItemID)) {
+            sd::MsgBox(QStringLiteral("The voucher you are trying to edit Could not be located. Changing to New Mode."),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+            return LoadWindow(vchType);
+        }
         cboInvScheme->setCurrentIndex(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + vchType,
                                                                QStringLiteral("cboInvScheme"), QStringLiteral("0"))
                                           .toInt());
@@ -337,8 +336,8 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
             v_.PartyID = party;
             v_.Party = partyName;
         } else {
-            const int supplier = cboParty->findData(101);
-            cboParty->setCurrentIndex(supplier >= 0 ? supplier : -1);
+            cboParty->setProperty("Tag", 101);
+            cboParty->clear();
             lstReceiptNote->clear();
         }
         for (QLineEdit* e : {txtDiscountAmt, txtDiscPer, txtfloat, txtCashDisc, txtRefNo, txtOrderDetails, txtOtherExp,
@@ -410,8 +409,8 @@ void frmPurchase::readHeader()
     v_.RefNo = txtRefNo->text();
     v_.VchDate = dtpVchDate->date();
     v_.StockDate = dtpStockdate->date();
-    v_.PartyID = cboParty->currentData().toLongLong();
-    v_.Party = cboParty->currentText();
+    v_.PartyID = cboParty->property("Tag").toLongLong();
+    v_.Party = cboParty->text();
     v_.TaxModeIdx = cboTaxMode->currentIndex();
     v_.MOP = cboMOP->currentIndex();
     v_.CashDisc = boxValue(txtCashDisc);
@@ -454,7 +453,8 @@ void frmPurchase::showVoucher()
             }
             if (it->text() != g.text(r, c))
                 it->setText(g.text(r, c));
-            it->setData(Qt::UserRole, g.rowData(r));
+            if (it->data(Qt::UserRole).toLongLong() != g.rowData(r) || !it->data(Qt::UserRole).isValid())
+                it->setData(Qt::UserRole, g.rowData(r));
         }
     txtDiscPer->setText(v_.DiscPer);
     txtDiscountAmt->setText(v_.DiscountAmt);
@@ -559,6 +559,12 @@ bool frmPurchase::cmdSave()
             msg->setCurrentCell(save.focusRow, save.focusCol);
         }
         return false;
+    }
+    if (vch_.blnEditMode) {
+        // An edited purchase is done with: its window closes.
+        v_.Changed = false;
+        close();
+        return true;
     }
     newEntry();
     return true;

@@ -17,10 +17,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 
 class frmPurchase : public QWidget {
     Q_OBJECT
@@ -47,6 +49,12 @@ public:
     void restoreDefaultWidths();
     // Deletes the loaded voucher (F7 asks first); false when nothing was deleted.
     bool DeleteEntry();
+    // A second window of another purchase type with this window's lines, as a new voucher.
+    frmPurchase* OpenAsNewVoucher(const QString& VchType);
+    // The search panel with this computer's (or every computer's) recent purchases; hides it when shown.
+    void FillBillList(bool blnAllComputers);
+    // The next (up) or previous purchase of the type, or a new one when there is none.
+    void UpdownInvoices(bool BlnUP);
 
     QTableWidget* grid() const { return msg; }
     purchase::PurchaseVoucher& voucher() { return v_; }
@@ -59,7 +67,9 @@ public:
            *Label13 = nullptr, *lblPArty = nullptr, *lblBalanceAmt = nullptr, *lblSearchMode = nullptr;
     QLineEdit *txtVchNo = nullptr, *txtRefNo = nullptr;
     QDateEdit *dtpVchDate = nullptr, *dtpStockdate = nullptr;
-    QComboBox *cboParty = nullptr, *cboTaxMode = nullptr, *cboMOP = nullptr;
+    QLineEdit* cboParty = nullptr;  // the supplier's name; its "Tag" the ledger id, set by the picker
+    QComboBox *cboTaxMode = nullptr, *cboMOP = nullptr;
+    QToolButton *UpDInvoiceUp = nullptr, *UpDInvoiceDown = nullptr;
     QLabel* txtBalance = nullptr;
     // Buttons
     QPushButton *cmdSave_ = nullptr, *cmdPrint = nullptr, *cmdcancel = nullptr, *cmdREfresh = nullptr,
@@ -160,6 +170,22 @@ private:
     void setScannerCaption();
     void openBatchFrame(int row);
     void gridDoubleClicked(int row, int col);
+    // Reopening, the search panel and the supplier box, each in its own file.
+    void wireReopen();
+    void wireNavigation();
+    void wireSupplier();
+    bool loadSaved(qint64 id, qint64 SelItemID);  // false: no such purchase of the type
+    void showLoaded(const QVector<int>& flaggedRows);
+    void CmdOopenHereClick();
+    bool txtVchNoValidate();
+    void searchNumberChanged(const QString& typed);
+    void chooseBill(QListWidgetItem* entry);
+    void cmdSearchClick();
+    bool supplierKey(QKeyEvent* k);
+    void takeSupplier();
+    bool serialKey(QKeyEvent* k);
+    void takeSerialNos();
+    void showPrevRates(int row, int col);
 
     purchase::PurchaseVoucher v_;
     VchTypeClass vch_;

@@ -79,13 +79,16 @@ void frmPurchase::keyPressEvent(QKeyEvent* e)
             LoadWindow(mstrVchType);
             return;
         }
-        sd::ShowInfo(QStringLiteral("The list of saved purchases is not available in this window yet."));
+        FillBillList(false);
         return;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         if (inCombo())
             break;
-        sd::ShowInfo(QStringLiteral("Moving between saved purchases is not available in this window yet."));
+        if (sd::MsgBox(e->key() == Qt::Key_PageUp ? QStringLiteral("Do you want to clear this entry and load new Transaction")
+                                                  : QStringLiteral("Do you want to clear this entry and load previous Transaction"),
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes)
+            UpdownInvoices(e->key() == Qt::Key_PageUp);
         return;
     case Qt::Key_F4:
         if (inCombo())
@@ -125,7 +128,7 @@ void frmPurchase::keyPressEvent(QKeyEvent* e)
     case Qt::Key_F12:
         if (cboParty->isVisible()) {
             cboParty->setFocus();
-            cboParty->showPopup();
+            supplierKey(e);
         }
         return;
     case Qt::Key_Delete:

@@ -100,7 +100,8 @@ void frmPurchase::buildLayout()
     cboMOP = named(new QComboBox(this), "cboMOP");
     cboMOP->addItems({mopText(MopCash), mopText(MopCredit)});
     lblPArty = named(new QLabel(QStringLiteral("Supplier[F12]:"), this), "lblPArty");
-    cboParty = named(new QComboBox(this), "cboParty");
+    cboParty = named(new QLineEdit(this), "cboParty");
+    cboParty->setProperty("Tag", 101);
     cboParty->setMinimumWidth(220);
     lblBalanceAmt = named(new QLabel(QStringLiteral("Bill Amount:"), this), "lblBalanceAmt");
     txtBalance = named(new QLabel(QStringLiteral("0"), this), "txtBalance");
