@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
+#include "printing/text/PrintDesigner.h"
 
 #include <QFile>
 
@@ -101,6 +102,64 @@ TEST_P(SchemeStoreTest, SchemeNameWithAQuoteSavesLoadsAndDeletes)
     EXPECT_EQ(again->cmdSchemeDelete_Click(), AfterAction::None);
     EXPECT_EQ(msgs().last(), "A built-in print scheme cannot be deleted.");
     EXPECT_FALSE(pieces("WHOLESALE -WINDOWS").isEmpty());
+}
+
+// The text templates and the graphical schemes share one store; each keeps its own kind of row,
+// its log lines and what a delete with an empty name box does.
+TEST_P(SchemeStoreTest, TextAndGraphicalStoresKeepTheirRowKindLogLinesAndDelete)
+{
+    PrintDesigner text;
+    ASSERT_TRUE(text.setFormType("Sales", "WHOLESALE -FAST", "Sales"));
+    auto graphical = open("WHOLESALE -WINDOWS");
+    const struct {
+        PrintSchemeStore* store;
+        std::function<bool()> saveAs;
+        const char* savedAs;  // the log line of a save as
+        const char* noun;
+        int blnDoS;
+        std::optional<sd::MsgResult> enterAnswers;  // the delete question's default button
+        bool blankDeletesLoaded;
+    } cases[] = {{&text, [&] { return text.cmdSaveScheme_Click(); }, "Text print template saved as",
+                  "Text print template", 1, sd::MsgResult::No, true},
+                 {graphical.get(), [&] { return graphical->cmdSaveScheme_Click(); }, "Print scheme saved", "Print scheme",
+                  0, std::nullopt, false}};
+    auto logged = [&](const QString& action) {
+        return db().first("SELECT Action FROM tblUserLog WHERE Action = ?", {action}).has_value();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.noun);
+        PrintSchemeStore& s = *c.store;
+        s.txtSave = "Copy";
+        ASSERT_TRUE(c.saveAs());
+        EXPECT_EQ(s.MstrSchemeName, "Copy");
+        auto row = db().first("SELECT BlnDoS, BlnDefault FROM tblPrintScheme WHERE SchemeName = 'Copy' AND "
+                              "VchType = 'Sales'");
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->integer("BlnDoS"), c.blnDoS);
+        EXPECT_EQ(row->integer("BlnDefault"), 0);
+        EXPECT_TRUE(logged(c.savedAs));
+
+        s.passwordPrompt = [] { return true; };
+        msgs().answers = {sd::MsgResult::Yes};
+        ASSERT_TRUE(s.cmdRestore_Click(true));
+        EXPECT_TRUE(logged(QString::fromLatin1(c.noun) + " restored"));
+
+        s.txtSave.clear();
+        msgs().clear();
+        msgs().answers = {sd::MsgResult::Yes};
+        const AfterAction after = s.cmdSchemeDelete_Click();
+        ASSERT_FALSE(msgs().messages.empty());
+        EXPECT_EQ(msgs().messages.front().defaultButton, c.enterAnswers);
+        EXPECT_EQ(after, c.blankDeletesLoaded ? AfterAction::CloseWindow : AfterAction::None);
+        EXPECT_EQ(logged(QString::fromLatin1(c.noun) + " deleted"), c.blankDeletesLoaded);
+        if (!c.blankDeletesLoaded) {
+            EXPECT_EQ(msgs().last(), "There is no print scheme of this name to delete.");
+            s.txtSave = "Copy";
+            msgs().answers = {sd::MsgResult::Yes};
+            EXPECT_EQ(s.cmdSchemeDelete_Click(), AfterAction::CloseWindow);
+        }
+        EXPECT_FALSE(db().first("SELECT SchemeName FROM tblPrintScheme WHERE SchemeName = 'Copy'").has_value());
+    }
 }
 
 TEST_P(SchemeStoreTest, BuiltInLayoutsFollowVoucherTypeAndSchemeName)

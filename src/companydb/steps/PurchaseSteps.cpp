@@ -45,6 +45,26 @@ SchemaSteps purchase()
         {"purchase.003 computer of a purchase",
          {"ALTER TABLE tblPurchase ADD COLUMN ComputerName {TEXT}",
           "CREATE INDEX IX_tblPurchase_Type ON tblPurchase (VchType, InvDate)"}},
+        // The purchase order a purchase delivers, so that deleting or saving the purchase again
+        // gives the order its quantities back.
+        {"purchase.005 the order a purchase delivers", {}, [](sd::Db& db) {
+             if (!db.columnExists(QStringLiteral("tblPurchase"), QStringLiteral("OrderID")))
+                 db.execDdl(QStringLiteral("ALTER TABLE tblPurchase ADD COLUMN OrderID {INT} DEFAULT 0"));
+         }},
+        // What a purchase reads of the receipt notes it takes over: the notes' cess and bill
+        // discount, the lines' numbers, serial numbers, tax inclusion and cess. The stock journal
+        // widens these tables too; a column already there is left alone.
+        {"purchase.006 receipt-note columns a purchase reads", {}, [](sd::Db& db) {
+             const QList<QPair<QString, QString>> cols = {
+                 {"tblStockJournal", "cessOntax {FLOAT} DEFAULT 0"},  {"tblStockJournal", "BillDisPer {FLOAT}"},
+                 {"tblStockJournalDetail", "SlNo {INT} DEFAULT 0"},   {"tblStockJournalDetail", "SerialNos {TEXT}"},
+                 {"tblStockJournalDetail", "RateInclusive {INT} DEFAULT 0"},
+                 {"tblStockJournalDetail", "BlnTaxONMRP {INT} DEFAULT 0"},
+                 {"tblStockJournalDetail", "iCessOnTax {FLOAT} DEFAULT 0"}};
+             for (const auto& c : cols)
+                 if (!db.columnExists(c.first, c.second.section(u' ', 0, 0)))
+                     db.execDdl(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(c.first, c.second));
+         }},
     };
 }
 

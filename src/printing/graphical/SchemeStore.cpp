@@ -1,6 +1,7 @@
 // The graphical scheme store: a scheme's text in its table row, loaded into the object tree
-// and the settings, saved, copied, deleted, restored to its built-in layout, exported and
-// imported. Every change needs the edit right of the scheme's voucher type and is logged.
+// and the settings, composed for saving, restored to its built-in layout, exported and
+// imported. Writing, copying, deleting and the restore's checks are the shared scheme store's
+// (PrintSchemeStore).
 #include "printing/graphical/WindowsPrint.h"
 
 #include "core/AppState.h"
@@ -20,14 +21,8 @@ namespace printing {
 using sd::MsgBox;
 using sd::MsgButtons;
 using sd::MsgIcon;
-using sd::MsgResult;
 
 namespace {
-constexpr int kPiece = 4999;
-constexpr int kLargest = 3 * kPiece;
-const char* const kTooLarge = "The print settings data is too large to accomadate";
-const QString kForm = QStringLiteral("frmWindowsPrint");
-
 bool isBox(const QString& key)
 {
     bool ok = false;
@@ -38,22 +33,15 @@ bool isBox(const QString& key)
 QString tick(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 }  // namespace
 
-bool WindowsPrint::SplitSchemeText(const QString& text, QString& p1, QString& p2, QString& p3)
+const SchemeFormat& WindowsPrint::schemeFormat()
 {
-    p1 = text.left(kPiece);
-    p2 = text.mid(kPiece, kPiece);
-    p3 = text.mid(2 * kPiece, kPiece);
-    // Written as empty texts, never as nulls: a null piece makes the stored scheme unreadable.
-    for (QString* p : {&p1, &p2, &p3})
-        if (p->isNull())
-            *p = QStringLiteral("");
-    return text.size() <= kLargest;
+    static const SchemeFormat f{false, QStringLiteral("frmWindowsPrint"), QStringLiteral("Print scheme"), false, false};
+    return f;
 }
 
-bool WindowsPrint::mayChangeSchemes(bool silent) const
+SchemeColumnBoxes WindowsPrint::columnBoxes()
 {
-    const QString key = rightsKey.isEmpty() ? MVchType : rightsKey;
-    return mdlControlManager::CheckPermission(mdlRights::Edit, key, silent);
+    return {settings.txtDescCharWidth, settings.chkShowSLNoOnBottom, settings.chkShowDescription};
 }
 
 void WindowsPrint::loadPrintTemplate(const QString& SchemeName, const QString& VchType, bool BlnRestore,
@@ -70,22 +58,7 @@ void WindowsPrint::loadPrintTemplate(const QString& SchemeName, const QString& V
         text = FillTemplateStrValue(MVchType, MstrSchemeName);
     } else if (db_) {
         try {
-            if (auto row = db_->first(QStringLiteral("SELECT SettingsStr, SettingsStr1, SettingsStr2, BlnShowDescription, "
-                                                     "BlnShowSerialNo, CharWidthSerialNo FROM tblPrintScheme "
-                                                     "WHERE VchType = ? AND SchemeName = ?"),
-                                      {MVchType, SchemeName})) {
-                // A row whose pieces are not all written holds no scheme yet.
-                if (!row->isNull(QStringLiteral("SettingsStr")) && !row->isNull(QStringLiteral("SettingsStr1")) &&
-                    !row->isNull(QStringLiteral("SettingsStr2")))
-                    text = row->text(QStringLiteral("SettingsStr")) + row->text(QStringLiteral("SettingsStr1")) +
-                           row->text(QStringLiteral("SettingsStr2"));
-                if (!row->isNull(QStringLiteral("BlnShowDescription")))
-                    settings.chkShowDescription = row->integer(QStringLiteral("BlnShowDescription")) == 1;
-                if (!row->isNull(QStringLiteral("BlnShowSerialNo")))
-                    settings.chkShowSLNoOnBottom = row->integer(QStringLiteral("BlnShowSerialNo")) == 1;
-                if (!row->isNull(QStringLiteral("CharWidthSerialNo")))
-                    settings.txtDescCharWidth = plainNumber(row->num(QStringLiteral("CharWidthSerialNo")));
-            }
+            text = readScheme(SchemeName);
         } catch (const sd::DbError&) {
             // A failed read loads nothing; the scheme counts as missing.
         }
@@ -198,49 +171,11 @@ QString WindowsPrint::ComposeSchemeText() const
     return t;
 }
 
-bool WindowsPrint::writeScheme(const QString& name, const QString& text)
-{
-    QString p1, p2, p3;
-    if (!SplitSchemeText(text, p1, p2, p3)) {
-        // Stored cut, the settings at the text's end would be lost: nothing is written.
-        MsgBox(QString::fromLatin1(kTooLarge), MsgButtons::Ok, MsgIcon::Critical);
-        return false;
-    }
-    const int serial = settings.chkShowSLNoOnBottom ? 1 : 0, desc = settings.chkShowDescription ? 1 : 0;
-    const int width = int(numberIn(settings.txtDescCharWidth));
-    sd::Db& db = *db_;
-    db.begin();
-    try {
-        const int changed = db.exec(QStringLiteral("UPDATE tblPrintScheme SET CharWidthSerialNo = ?, BlnShowSerialNo = ?, "
-                                                   "BlnShowDescription = ?, SettingsStr = ?, SettingsStr1 = ?, "
-                                                   "SettingsStr2 = ? WHERE VchType = ? AND SchemeName = ?"),
-                                    {width, serial, desc, p1, p2, p3, MVchType, name});
-        if (changed == 0)
-            db.exec(QStringLiteral("INSERT INTO tblPrintScheme (SchemeName, BlnDoS, BlnDefault, VchType, SettingsStr, "
-                                   "SettingsStr1, SettingsStr2, BlnShowSerialNo, BlnShowDescription, CharWidthSerialNo) "
-                                   "VALUES (?, 0, 0, ?, ?, ?, ?, ?, ?, ?)"),
-                    {name, MVchType, p1, p2, p3, serial, desc, width});
-        mdlMain::InsertUserLog(1, QStringLiteral("Print scheme saved"), kForm, QString(),
-                               name + QStringLiteral(" (") + MVchType + u')', QString(), QString(),
-                               QStringLiteral("0"));
-        db.commit();
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
-    return true;
-}
-
 QString WindowsPrint::SaveSchemeText()
 {
     const QString text = ComposeSchemeText();
-    try {
-        if (!writeScheme(MstrSchemeName, text))
-            return QString();
-    } catch (const sd::DbError& e) {
-        MsgBox(e.message(), MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!storeScheme(MstrSchemeName, text, QStringLiteral("saved")))
         return QString();
-    }
     return text;
 }
 
@@ -265,94 +200,19 @@ bool WindowsPrint::cmdSaveScheme_Click()
     const QString text = SaveSchemeText();
     if (text.isEmpty())
         return false;
-    try {
-        if (!writeScheme(name, text))
-            return false;
-    } catch (const sd::DbError& e) {
-        if (e.isUniqueViolation())
-            MsgBox(QStringLiteral(" An Invoice Scheme with the same Name already exists. Please choose a different one "
-                                  "to continue."),
-                   MsgButtons::Ok, MsgIcon::Exclamation);
-        else
-            MsgBox(e.message(), MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!copyScheme(name, text, QStringLiteral("saved")))
         return false;
-    }
-    MstrSchemeName = name;
     cmdSaveEnabled = false;
-    if (schemeAdded)
-        schemeAdded(name);
     return true;
 }
 
-AfterAction WindowsPrint::cmdSchemeDelete_Click()
+bool WindowsPrint::restoreBuiltIn()
 {
-    if (MsgBox(QStringLiteral("Are you sure to Delete this Print Scheme"), MsgButtons::YesNo, MsgIcon::Question) !=
-        MsgResult::Yes)
-        return AfterAction::None;
-    if (!mayChangeSchemes())
-        return AfterAction::None;
-    const QString name = txtSave;
-    try {
-        sd::Db& db = *db_;
-        db.begin();
-        int gone = 0;
-        try {
-            gone = db.exec(QStringLiteral("DELETE FROM tblPrintScheme WHERE BlnDefault = 0 AND VchType = ? AND "
-                                          "SchemeName = ?"),
-                           {MVchType, name});
-            if (gone > 0)
-                mdlMain::InsertUserLog(4, QStringLiteral("Print scheme deleted"), kForm,
-                                       name + QStringLiteral(" (") + MVchType + u')', QString(), QString(), QString(),
-                                       QStringLiteral("0"));
-            db.commit();
-        } catch (...) {
-            db.rollback();
-            throw;
-        }
-        if (gone == 0) {
-            // A built-in scheme or a name without a row stays where it is, and the user is told.
-            const bool builtIn = db.first(QStringLiteral("SELECT SchemeName FROM tblPrintScheme WHERE VchType = ? AND "
-                                                         "SchemeName = ?"),
-                                          {MVchType, name})
-                                     .has_value();
-            MsgBox(builtIn ? QStringLiteral("A built-in print scheme cannot be deleted.")
-                           : QStringLiteral("There is no print scheme of this name to delete."),
-                   MsgButtons::Ok, MsgIcon::Exclamation);
-            return AfterAction::None;
-        }
-    } catch (const sd::DbError& e) {
-        MsgBox(e.message(), MsgButtons::Ok, MsgIcon::Exclamation);
-        return AfterAction::None;
-    }
-    if (schemeRemoved)
-        schemeRemoved(name);
-    if (name == MstrSchemeName)
-        return AfterAction::CloseWindow;
-    txtSave.clear();
-    return AfterAction::None;
-}
-
-bool WindowsPrint::cmdRestore_Click(bool byUser)
-{
-    if (byUser) {
-        if (!mayChangeSchemes())
-            return false;
-        if (!passwordPrompt || !passwordPrompt()) {
-            MsgBox(QStringLiteral("Incorrect password"), MsgButtons::Ok, MsgIcon::Exclamation);
-            return false;
-        }
-    }
-    if (MsgBox(QStringLiteral("This will clear all current schemes and default scheme will be loaded"), MsgButtons::YesNo,
-               MsgIcon::Question) != MsgResult::Yes)
-        return false;
     loadPrintTemplate(MstrSchemeName, MVchType, true);
     settings.chkShowDescription = false;
     settings.chkShowSLNoOnBottom = false;
     cmdApply_Click();
     cmdRestoreEnabled = false;
-    if (byUser)
-        mdlMain::LogUserAction(1, QStringLiteral("Print scheme restored"), kForm, QString(),
-                               MstrSchemeName + QStringLiteral(" (") + MVchType + u')');
     return true;
 }
 
@@ -362,11 +222,7 @@ void WindowsPrint::CheckScheme()
         return;
     cmdRestore_Click(false);
     // Written whatever the answer, so the scheme is not missing at its next opening.
-    try {
-        writeScheme(MstrSchemeName, ComposeSchemeText());
-    } catch (const sd::DbError& e) {
-        MsgBox(e.message(), MsgButtons::Ok, MsgIcon::Exclamation);
-    }
+    storeScheme(MstrSchemeName, ComposeSchemeText(), QStringLiteral("saved"));
     MblnSchemeMissing = false;
 }
 
@@ -392,7 +248,7 @@ bool WindowsPrint::cmdExport_Click()
         return false;
     }
     f.close();
-    mdlMain::LogUserAction(5, QStringLiteral("Print scheme exported"), kForm, QString(), *file);
+    mdlMain::LogUserAction(5, QStringLiteral("Print scheme exported"), schemeFormat().form, QString(), *file);
     return true;
 }
 
@@ -420,7 +276,7 @@ bool WindowsPrint::cmdImport_Click()
         return false;
     try {
         MstrSchemeName = MstrSchemeName.trimmed();
-        if (!writeScheme(MstrSchemeName, text))
+        if (!writeScheme(MstrSchemeName, text, QStringLiteral("saved")))
             return false;
     } catch (const sd::DbError& e) {
         MsgBox(QStringLiteral("The action was cancelled") + e.message(), MsgButtons::Ok, MsgIcon::Information);

@@ -156,7 +156,7 @@ QString oneLine(QString v)
 double val(const QString& s) { return numberIn(s); }
 }  // namespace
 
-WindowsPrint::WindowsPrint() = default;
+WindowsPrint::WindowsPrint() : PrintSchemeStore(schemeFormat()) {}
 
 void WindowsPrint::setFormType(const QString& kind, const QString& PrintSchemeName, const QString& VchType)
 {

@@ -6,6 +6,7 @@
 // buttons on; voucher windows reach it through the print service (printing::RunGraphical).
 
 #include "core/db/Connections.h"
+#include "printing/PrintSchemeStore.h"
 #include "printing/graphical/ObjectTree.h"
 #include "printing/graphical/PrintObjectRecord.h"
 #include "printing/graphical/PrintOutput.h"
@@ -74,15 +75,12 @@ struct ResizeColumn {
     int width = 0;
 };
 
-// What a delete or a print asks of the window afterwards.
-enum class AfterAction { None, CloseWindow };
-
 const QStringList& SymbologyList();   // "0 - Code 39" ... "17 - RoyalMail"
 const QStringList& ZoomList();        // "200%" ... "10%"
 const QStringList& CopyWords();       // "", "Duplicate", ... "Decuplicate"
 QString CopyWord(int copy);           // 1-based; 11 and later "Decuplicate"
 
-class WindowsPrint {
+class WindowsPrint : public PrintSchemeStore {
 public:
     WindowsPrint();
 
@@ -102,32 +100,21 @@ public:
     QString ComposeSchemeText() const;     // the PrintSchemeText of the tree and settings
     bool cmdSave_Click();
     bool cmdSaveScheme_Click();            // "Save as" under txtSave
-    AfterAction cmdSchemeDelete_Click();
-    bool cmdRestore_Click(bool byUser);
     bool cmdExport_Click();
     bool cmdImport_Click();
     void SaveInTreTag();
     void SaveInTreTagFromObjResize();
     void FillResizeGrid();
     QString FillTemplateStrValue(const QString& VchType, const QString& TemplateName);
-    // The three stored pieces of a scheme text (4,999 characters each); false when it is too long.
-    static bool SplitSchemeText(const QString& text, QString& p1, QString& p2, QString& p3);
 
     PrintSettings settings;
     PropertyBoxes props;
     SelectionBox objResize;
     QVector<ResizeColumn> msgResize;
     bool chkResize = false;
-    QString MVchType, MstrSchemeName;
-    QString txtSave;                 // the scheme-name box
-    QString rightsKey;               // the voucher type whose edit right guards scheme changes
     bool MblnSchemeMissing = false;
     bool cmdSaveEnabled = true, cmdRestoreEnabled = true;
     bool cmdSaveSchemeEnabled() const { return !txtSave.trimmed().isEmpty(); }
-    // CtlPassed: the calling window's scheme list; told of names added and taken out.
-    std::function<void(const QString&)> schemeAdded, schemeRemoved;
-    // The user's password asked before a restore (frmPassword); true when it matched.
-    std::function<bool()> passwordPrompt;
 
     // ---- rendering
     void cmdApply_Click();
@@ -183,7 +170,12 @@ public:
     bool CreatePDF(const QString& pdfFile, const QStringList& jpegs);
     QString mailPdfPath() const;     // the data folder + voucher type + bill number + ".pdf"
 
+protected:
+    bool restoreBuiltIn() override;
+    SchemeColumnBoxes columnBoxes() override;
+
 private:
+    static const SchemeFormat& schemeFormat();
     bool drawTextIn(const QString& sText, double Ileft, double Itop, double Iwidth, double iHeight, qint64 IfColor,
                     qint64 IbColor, int iAlignMent, const QString& sFontName, double size, bool BlnBold,
                     bool BlnFooter, double leftInset, double rightInset);
@@ -195,13 +187,10 @@ private:
     QImage itemPicture(qint64 itemId);
     QString companyField(const QString& column);
     QString placeholders(QString caption);
-    bool mayChangeSchemes(bool silent = false) const;
-    bool writeScheme(const QString& name, const QString& text);
     void applySettings(const QString& section);
     bool printCopies(const std::function<std::unique_ptr<PagedOutput>(int copy)>& open, bool oneDocument);
     QImage logo(const QString& path);
 
-    sd::CompanyDb db_;
     bool clipCells_ = false;
     QString caption_;
     QHash<qint64, QImage> pictures_;

@@ -7,6 +7,7 @@
 // through the print service (EngineKind::TextMode).
 
 #include "core/db/Connections.h"
+#include "printing/PrintSchemeStore.h"
 #include "printing/graphical/ObjectTree.h"
 #include "printing/graphical/WindowsPrint.h"
 #include "printing/text/TagTree.h"
@@ -60,7 +61,7 @@ TextJobResult SendTextJob(const QString& printer, const QByteArray& bytes);
 // The printers a raw job can go to, in the order the system lists them.
 QStringList AddPRinterNames();
 
-class PrintDesigner {
+class PrintDesigner : public PrintSchemeStore {
 public:
     PrintDesigner();
 
@@ -91,8 +92,6 @@ public:
     QString SaveTextSchemeText(const QString& Path = QString());
     bool cmdSave_Click();
     bool cmdSaveScheme_Click();  // "Save as" under txtSave; the window moves to the new name
-    AfterAction cmdSchemeDelete_Click();
-    bool cmdRestore_Click(bool byUser);
     bool cmdExport_Click();
     bool cmdImport_Click();
     // The selected node's tag: key, font, size and its tick, "£"-separated (an item tag's also
@@ -103,11 +102,7 @@ public:
 
     QString txtDesign;   // the template
     TextSettings settings;
-    QString MVchType, MstrSchemeName, MstrOpenedSchemeName;
-    QString txtSave;     // the scheme-name box
-    QString rightsKey;   // the voucher type whose edit right guards scheme changes; empty: MVchType
-    std::function<void(const QString&)> schemeAdded, schemeRemoved;  // the caller's scheme list
-    std::function<bool()> passwordPrompt;
+    QString MstrOpenedSchemeName;
 
     // ---- designing
     // The remembered caret (the design box's Tag): a click, a key or a change at a position above
@@ -142,12 +137,14 @@ public:
     // Printer code bytes ride in the text as kCodeBase + byte until the job is encoded.
     static constexpr char16_t kCodeBase = 0xF700;
 
+protected:
+    bool restoreBuiltIn() override;
+    SchemeColumnBoxes columnBoxes() override;
+
 private:
-    bool mayChangeSchemes() const;
-    bool writeScheme(const QString& name, const QString& text, const QString& action);
+    static const SchemeFormat& schemeFormat();
     QString cellText(const QString& key, int line, int& align, bool& known) const;
 
-    sd::CompanyDb db_;
     QString caption_;
 };
 

@@ -94,7 +94,7 @@ QString releaseValues(const QString& text)
     return t;
 }
 
-PrintDesigner::PrintDesigner() = default;
+PrintDesigner::PrintDesigner() : PrintSchemeStore(schemeFormat()) {}
 
 void PrintDesigner::BuildTree(const QString& kind)
 {

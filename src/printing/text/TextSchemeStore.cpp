@@ -1,7 +1,7 @@
 // The text template store: a template and its printer settings in a tblPrintScheme row
-// (BlnDoS 1), loaded into the design and settings, saved, copied, deleted, restored to its
-// built-in text, exported and imported. Every change needs the edit right of the template's
-// voucher type and is logged.
+// (BlnDoS 1), loaded into the design and settings, composed for saving, restored to its
+// built-in text, exported and imported. Writing, copying, deleting and the restore's checks are
+// the shared scheme store's (PrintSchemeStore).
 #include "printing/text/PrintDesigner.h"
 
 #include "core/users/Permission.h"
@@ -20,7 +20,6 @@ namespace printing {
 using sd::MsgBox;
 using sd::MsgButtons;
 using sd::MsgIcon;
-using sd::MsgResult;
 
 namespace {
 constexpr QChar kTagEnd(0x00DC);     // "Ü" after each tag entry
@@ -28,7 +27,6 @@ constexpr QChar kPartSep(0x00A2);    // "¢" between tags, template and settings
 constexpr QChar kItemSep(0x0192);    // "ƒ" between settings items
 constexpr QChar kShownBlank(0x00BA); // "º": a blank while spaces are shown
 constexpr QChar kTagField(0x00A3);   // "£" between the fields of a tag
-const QString kForm = QStringLiteral("frmPrintDesigner");
 const char* const kNoFormats = "Failed to get Print formats";
 
 QString tick(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -53,9 +51,16 @@ const QStringList& PrinterTypeList()
     return l;
 }
 
-bool PrintDesigner::mayChangeSchemes() const
+const SchemeFormat& PrintDesigner::schemeFormat()
 {
-    return mdlControlManager::CheckPermission(mdlRights::Edit, rightsKey.isEmpty() ? MVchType : rightsKey, false);
+    static const SchemeFormat f{true, QStringLiteral("frmPrintDesigner"), QStringLiteral("Text print template"), true,
+                                true};
+    return f;
+}
+
+SchemeColumnBoxes PrintDesigner::columnBoxes()
+{
+    return {settings.txtDescCharWidth, settings.chkShowSLNoOnBottom, settings.chkShowDescription};
 }
 
 bool PrintDesigner::loadPrintTemplate(const QString& SchemeName, qint64, bool, const QString& REstorefilename,
@@ -66,22 +71,7 @@ bool PrintDesigner::loadPrintTemplate(const QString& SchemeName, qint64, bool, c
     QString text;
     if (db_) {
         try {
-            if (auto row = db_->first(QStringLiteral("SELECT CharWidthSerialNo, BlnShowSerialNo, BlnShowDescription, "
-                                                     "SettingsStr, SettingsStr1, SettingsStr2 FROM tblPrintScheme "
-                                                     "WHERE VchType = ? AND SchemeName = ?"),
-                                      {MVchType, SchemeName})) {
-                // A seeded row holds no text until the template is first saved.
-                if (!row->isNull(QStringLiteral("SettingsStr")) && !row->isNull(QStringLiteral("SettingsStr1")) &&
-                    !row->isNull(QStringLiteral("SettingsStr2")))
-                    text = row->text(QStringLiteral("SettingsStr")) + row->text(QStringLiteral("SettingsStr1")) +
-                           row->text(QStringLiteral("SettingsStr2"));
-                if (!row->isNull(QStringLiteral("CharWidthSerialNo")))
-                    settings.txtDescCharWidth = plainNumber(row->num(QStringLiteral("CharWidthSerialNo")));
-                if (!row->isNull(QStringLiteral("BlnShowSerialNo")))
-                    settings.chkShowSLNoOnBottom = row->integer(QStringLiteral("BlnShowSerialNo")) == 1;
-                if (!row->isNull(QStringLiteral("BlnShowDescription")))
-                    settings.chkShowDescription = row->integer(QStringLiteral("BlnShowDescription")) == 1;
-            }
+            text = readScheme(SchemeName);
         } catch (const sd::DbError& e) {
             MsgBox(e.message(), MsgButtons::Ok, MsgIcon::Exclamation);
             return false;
@@ -170,33 +160,6 @@ QString PrintDesigner::ComposeTextSchemeText() const
     return t + items.join(kItemSep);
 }
 
-bool PrintDesigner::writeScheme(const QString& name, const QString& text, const QString& action)
-{
-    QString p1, p2, p3;
-    if (!WindowsPrint::SplitSchemeText(text, p1, p2, p3)) {
-        // Stored cut, the settings at the text's end would be lost: nothing is written.
-        MsgBox(QStringLiteral("The print settings data is too large to accomadate"), MsgButtons::Ok, MsgIcon::Critical);
-        return false;
-    }
-    const int serial = settings.chkShowSLNoOnBottom ? 1 : 0, desc = settings.chkShowDescription ? 1 : 0;
-    const int width = int(numberIn(settings.txtDescCharWidth));
-    sd::Db& db = *db_;
-    sd::Transaction tx(db);
-    const int changed = db.exec(QStringLiteral("UPDATE tblPrintScheme SET CharWidthSerialNo = ?, BlnShowSerialNo = ?, "
-                                               "BlnShowDescription = ?, SettingsStr = ?, SettingsStr1 = ?, "
-                                               "SettingsStr2 = ? WHERE VchType = ? AND SchemeName = ?"),
-                                {width, serial, desc, p1, p2, p3, MVchType, name});
-    if (changed == 0)
-        db.exec(QStringLiteral("INSERT INTO tblPrintScheme (SchemeName, BlnDoS, BlnDefault, VchType, SettingsStr, "
-                               "SettingsStr1, SettingsStr2, BlnShowSerialNo, BlnShowDescription, CharWidthSerialNo) "
-                               "VALUES (?, 1, 0, ?, ?, ?, ?, ?, ?, ?)"),
-                {name, MVchType, p1, p2, p3, serial, desc, width});
-    mdlMain::InsertUserLog(1, action, kForm, QString(), name + QStringLiteral(" (") + MVchType + u')', QString(),
-                           QString(), QStringLiteral("0"));
-    tx.commit();
-    return true;
-}
-
 QString PrintDesigner::SaveTextSchemeText(const QString& Path)
 {
     if (numberIn(settings.txtPrintCopies) == 0)
@@ -204,13 +167,8 @@ QString PrintDesigner::SaveTextSchemeText(const QString& Path)
     if (settings.cboPrinterType < 0)
         settings.cboPrinterType = 0;
     const QString text = ComposeTextSchemeText();
-    try {
-        if (!writeScheme(MstrSchemeName, text, QStringLiteral("Text print template saved")))
-            return QString();
-    } catch (const sd::DbError& e) {
-        MsgBox(e.message(), MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!storeScheme(MstrSchemeName, text, QStringLiteral("saved")))
         return QString();
-    }
     if (!Path.isEmpty()) {
         // Each separator is one byte of the Windows code page, as other installations read it.
         bool ok = true;
@@ -240,85 +198,11 @@ bool PrintDesigner::cmdSaveScheme_Click()
     const QString text = SaveTextSchemeText();
     if (text.isEmpty())
         return false;
-    try {
-        if (!writeScheme(name, text, QStringLiteral("Text print template saved as")))
-            return false;
-    } catch (const sd::DbError& e) {
-        if (e.isUniqueViolation())
-            MsgBox(QStringLiteral(" An Invoice Scheme with the same Name already exists. Please choose a different one "
-                                  "to continue."),
-                   MsgButtons::Ok, MsgIcon::Exclamation);
-        else
-            MsgBox(e.message(), MsgButtons::Ok, MsgIcon::Exclamation);
-        return false;
-    }
-    // Later saves go to the copy the user made, not back over the template it came from.
-    MstrSchemeName = name;
-    if (schemeAdded)
-        schemeAdded(name);
-    return true;
+    return copyScheme(name, text, QStringLiteral("saved as"));
 }
 
-AfterAction PrintDesigner::cmdSchemeDelete_Click()
+bool PrintDesigner::restoreBuiltIn()
 {
-    if (MsgBox(QStringLiteral("Are you sure to Delete this Print Scheme"), MsgButtons::YesNo, MsgIcon::Question,
-               QString(), MsgResult::No) != MsgResult::Yes)
-        return AfterAction::None;
-    if (txtSave.trimmed().isEmpty())
-        txtSave = MstrSchemeName;
-    if (!mayChangeSchemes())
-        return AfterAction::None;
-    const QString name = txtSave;
-    try {
-        sd::Db& db = *db_;
-        int gone = 0;
-        {
-            sd::Transaction tx(db);
-            gone = db.exec(QStringLiteral("DELETE FROM tblPrintScheme WHERE BlnDefault = 0 AND VchType = ? AND "
-                                          "SchemeName = ?"),
-                           {MVchType, name});
-            if (gone > 0)
-                mdlMain::InsertUserLog(4, QStringLiteral("Text print template deleted"), kForm,
-                                       name + QStringLiteral(" (") + MVchType + u')', QString(), QString(), QString(),
-                                       QStringLiteral("0"));
-            tx.commit();
-        }
-        if (gone == 0) {
-            // A built-in template or a name without a row stays where it is, and the user is told.
-            const bool builtIn = db.first(QStringLiteral("SELECT SchemeName FROM tblPrintScheme WHERE VchType = ? AND "
-                                                         "SchemeName = ?"),
-                                          {MVchType, name})
-                                     .has_value();
-            MsgBox(builtIn ? QStringLiteral("A built-in print scheme cannot be deleted.")
-                           : QStringLiteral("There is no print scheme of this name to delete."),
-                   MsgButtons::Ok, MsgIcon::Exclamation);
-            return AfterAction::None;
-        }
-    } catch (const sd::DbError& e) {
-        MsgBox(e.message(), MsgButtons::Ok, MsgIcon::Exclamation);
-        return AfterAction::None;
-    }
-    if (schemeRemoved)
-        schemeRemoved(name);
-    if (name == MstrSchemeName)
-        return AfterAction::CloseWindow;
-    txtSave.clear();
-    return AfterAction::None;
-}
-
-bool PrintDesigner::cmdRestore_Click(bool byUser)
-{
-    if (byUser) {
-        if (!mayChangeSchemes())
-            return false;
-        if (!passwordPrompt || !passwordPrompt()) {
-            MsgBox(QStringLiteral("Incorrect password"), MsgButtons::Ok, MsgIcon::Exclamation);
-            return false;
-        }
-    }
-    if (MsgBox(QStringLiteral("This will clear all current schemes and default scheme will be loaded"), MsgButtons::YesNo,
-               MsgIcon::Question) != MsgResult::Yes)
-        return false;
     const QStringList parts = FillTemplateStrValue(MVchType, MstrSchemeName).split(kPartSep);
     if (parts.size() < 2) {
         MsgBox(QString::fromLatin1(kNoFormats), MsgButtons::Ok, MsgIcon::Critical);
@@ -328,9 +212,6 @@ bool PrintDesigner::cmdRestore_Click(bool byUser)
     applySettings(parts.size() > 2 ? parts[2] : QString());
     if (settings.cboPrinterType < 0)
         settings.cboPrinterType = 0;
-    if (byUser)
-        mdlMain::LogUserAction(1, QStringLiteral("Text print template restored"), kForm, QString(),
-                               MstrSchemeName + QStringLiteral(" (") + MVchType + u')');
     return true;
 }
 
@@ -347,7 +228,7 @@ bool PrintDesigner::cmdExport_Click()
         return false;
     if (SaveTextSchemeText(*file).isEmpty())
         return false;
-    mdlMain::LogUserAction(5, QStringLiteral("Text print template exported"), kForm, QString(), *file);
+    mdlMain::LogUserAction(5, QStringLiteral("Text print template exported"), schemeFormat().form, QString(), *file);
     return true;
 }
 
@@ -371,7 +252,7 @@ bool PrintDesigner::cmdImport_Click()
         return false;
     if (!loadPrintTemplate(MstrSchemeName, 0, false, *file, MVchType))
         return false;
-    mdlMain::LogUserAction(1, QStringLiteral("Text print template imported"), kForm, QString(), *file);
+    mdlMain::LogUserAction(1, QStringLiteral("Text print template imported"), schemeFormat().form, QString(), *file);
     return true;
 }
 

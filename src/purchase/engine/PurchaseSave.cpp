@@ -8,7 +8,10 @@
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "platform/Messages.h"
+#include "books/OrderFulfilment.h"
+#include "purchase/engine/PurchaseBatchCodes.h"
 #include "purchase/engine/PurchaseCalc.h"
+#include "purchase/engine/PurchaseConversion.h"
 #include "sales/engine/SalesCalc.h"
 
 #include <QLocale>
@@ -48,9 +51,11 @@ QDate PurchaseSave::lineDate(const QString& text, bool byDay)
             if (d.isValid())
                 break;
         }
-        // The window's own month-year text ("Jun-25").
-        if (!d.isValid()) {
-            d = QLocale::c().toDate(t, QStringLiteral("MMM-yy"));
+        // The window's own month-year text ("Jun-27"): two-digit years are this century's.
+        for (const char* f : {"MMM-yy", "MMM/yy", "MMM yy", "MM/yy"}) {
+            if (d.isValid())
+                break;
+            d = QLocale::c().toDate(t, QString::fromLatin1(f));
             if (d.isValid() && d.year() < 1950)
                 d = d.addYears(100);
         }
@@ -66,6 +71,8 @@ void PurchaseSave::RemoveVoucherRows(sd::Db& db, const QString& VchType, qint64 
 {
     db.exec(QStringLiteral("DELETE FROM tblPurchaseItem WHERE InvID = ?"), {InvID});
     db.exec(QStringLiteral("DELETE FROM tblPurchase WHERE InvId = ?"), {InvID});
+    // What the voucher delivered of its purchase order is to come again.
+    mdlOrders::Release(db, VchType, InvID);
     // The receipt notes the voucher was made from count as open again.
     for (const QString& id : noteIdList(NoteIDs)) {
         if (db.tableExists(QStringLiteral("tblStockJournal")))
@@ -283,8 +290,12 @@ PurchaseSave::Result PurchaseSave::cmdSave()
     try {
         if (!checks())
             return Result::Stopped;
-        if (!vch_.blnEditMode && AppState.gblnBatchCode && ReAssignBatchCodes)
-            ReAssignBatchCodes();
+        if (!vch_.blnEditMode && AppState.gblnBatchCode) {
+            if (ReAssignBatchCodes)
+                ReAssignBatchCodes();
+            else
+                purchase::ReAssignBatchCodes(db_, v_);
+        }
         PurchaseCalc(v_, vch_).CalcAmounts();
     } catch (const sd::DbError& e) {
         failure(e);
@@ -308,6 +319,9 @@ PurchaseSave::Result PurchaseSave::cmdSave()
                     items << g.rowData(r);
                 mdlStock::LockBatchRows(db_, vch_.VchType, v_.InvID, items);
             }
+            // The order it delivers stays its order when it is saved again.
+            if (v_.OrderID <= 0)
+                v_.OrderID = convert::StoredOrderID(db_, v_.InvID);
             RemoveVoucherRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs);
             mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(v_.InvID));
             if (v_.MOP != MopCredit)
@@ -320,12 +334,19 @@ PurchaseSave::Result PurchaseSave::cmdSave()
         const QString offeredVchNo = v_.VchNo;
         postStock(stockLines);
         insertLines();
-        for (qint64 note : std::as_const(v_.ReceiptNotes)) {
+        // The ticked notes (the list's tag) are taken over with the voucher.
+        QVector<qint64> notes = v_.ReceiptNotes;
+        for (const QString& id : noteIdList(v_.NoteIDs))
+            if (!notes.contains(id.toLongLong()))
+                notes << id.toLongLong();
+        for (qint64 note : std::as_const(notes)) {
             if (db_.tableExists(QStringLiteral("tblStockJournal")))
                 db_.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 1 WHERE VchID = ?"), {note});
             db_.exec(QStringLiteral("UPDATE tblVoucher SET Optional = 1 WHERE TrType = 'Receipt Note' AND Particulars = ?"),
                      {QString::number(note)});
         }
+        convert::DeliverOrder(db_, v_, vch_);
+        WriteItemBarcodes(db_, v_);
         if (afterLinesHook)
             afterLinesHook();
         QVector<mdlAccounts::Posting> posts = postings();
@@ -341,7 +362,7 @@ PurchaseSave::Result PurchaseSave::cmdSave()
             if (vch_.numberingCode == 0)
                 v_.VchNo = vch_.Prefix + QString::number(autoNumber);
             // The batches the lines received were marked with the number offered on screen.
-            if (v_.VchNo != offeredVchNo && vch_.IntStockPosting && !v_.FromReceiptNote)
+            if (v_.VchNo != offeredVchNo && vch_.IntStockPosting)
                 db_.exec(QStringLiteral("UPDATE tblStock SET LastEnteredVchNo = ? WHERE LastEnteredVchtype = ? "
                                         "AND LastEnteredVchNo = ? AND StockID IN (SELECT s.StockID FROM tblStock s "
                                         "JOIN tblStockHistory h ON h.ItemID = s.ItemID AND h.BatchUnique = s.BatchUnique "
@@ -349,6 +370,8 @@ PurchaseSave::Result PurchaseSave::cmdSave()
                          {v_.VchNo, vch_.VchType, offeredVchNo, vch_.VchType, v_.InvID});
         }
         insertVoucher(autoNumber);
+        if (v_.OrderID > 0)
+            convert::KeepOrderLink(db_, v_);
         if (!posts.isEmpty())
             mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(v_.InvID), v_.VchNo, posts);
         postAgeingAndExtras();
@@ -509,7 +532,8 @@ void PurchaseSave::postStock(QString& positions)
     for (int r = 1; r <= v_.lastLine(); ++r) {
         if (g.num(r, colPackInBox) == 0)
             g.setText(r, colPackInBox, QStringLiteral("1"));
-        if (v_.FromReceiptNote)
+        // A receipt note's line brought its goods in already; a line typed beside it did not.
+        if (IsNoteLine(v_, r))
             continue;
         g.setText(r, colBatchCode, g.text(r, colBatchCode).trimmed());
         const double conv = g.num(r, colPackInBox);
@@ -527,11 +551,13 @@ void PurchaseSave::postStock(QString& positions)
         line.SerialNos = g.text(r, colHSerialNos).split(kSerialSep);
         line.BlnExpiry = g.num(r, colExpiryFlag) == 1;
         line.VchNo = v_.VchNo;
-        const int autoBatch = g.num(r, colMnfBatch) != 1 ? 1 : 0;
+        // A code of the line's own (chosen, typed or converted) is posted as it is, flagged or not.
+        const int autoBatch =
+            int(g.num(r, colMnfBatch)) == MnfAuto && g.text(r, colBatchHidden).trimmed().isEmpty() ? 1 : 0;
         rowsOf[autoBatch] << r;
         linesOf[autoBatch] << line;
     }
-    if (vch_.IntStockPosting && !v_.FromReceiptNote) {
+    if (vch_.IntStockPosting) {
         // Two postings take their batch rows together first, in the order every save takes them.
         if (!rowsOf[0].isEmpty() && !rowsOf[1].isEmpty()) {
             QVector<qint64> items;

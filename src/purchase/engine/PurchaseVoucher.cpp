@@ -62,6 +62,8 @@ void PurchaseVoucher::clear()
     LoadedNoteIDs.clear();
     ReceiptNotes.clear();
     FromReceiptNote = false;
+    OrderID = 0;
+    ItemBarcodes.clear();
     DiscountLoaded = false;
     Changed = false;
     OldLogText.clear();

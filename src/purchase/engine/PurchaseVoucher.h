@@ -81,6 +81,15 @@ struct PurchaseVoucher {
     QString LoadedNoteIDs;         // the ids the voucher had when it was loaded
     QVector<qint64> ReceiptNotes;  // the chosen entries of lstReceiptNote
     bool FromReceiptNote = false;
+    // The purchase order the lines came from (0 none): the save delivers it.
+    qint64 OrderID = 0;
+    // Manufacturer barcodes the batch panel gives items; written by the save, in its unit of work.
+    struct ItemBarcode {
+        qint64 ItemID = 0;
+        QString Barcode;
+        bool Replace = false;  // the item had another barcode and the user chose to replace it
+    };
+    QVector<ItemBarcode> ItemBarcodes;
 
     // Window values the calculation and the save read.
     bool DiscountLoaded = false;   // a reopened voucher's item discounts are amounts, made percents once

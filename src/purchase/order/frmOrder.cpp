@@ -25,6 +25,7 @@
 #include "purchase/order/OrderLines.h"
 #include "purchase/order/OrderPrint.h"
 #include "purchase/order/OrderSave.h"
+#include "purchase/window/ItemGridTable.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
 #include "shell/pickers/frmSubWindow.h"
 
@@ -768,42 +769,22 @@ void frmOrder::readHeader()
         v_.RoundOff = boxValue(txtRoundOff);
     v_.Narration = txtNarration->toPlainText();
     v_.Terms = txtTermsOfDelivery->toPlainText();
-    sales::ItemGrid& g = v_.msg;
-    while (g.rows() < msg->rowCount())
-        g.addRow();
-    while (g.rows() > msg->rowCount())
-        g.removeRow(g.rows() - 1);
-    for (int r = 1; r < msg->rowCount(); ++r) {
-        for (int c = 0; c < kCols; ++c) {
-            const QTableWidgetItem* it = msg->item(r, c);
-            g.setText(r, c, it ? it->text() : QString());
-        }
-        if (const QTableWidgetItem* it = msg->item(r, colItemCode))
-            g.setRowData(r, it->data(Qt::UserRole).toLongLong());
-    }
+    purchase::ReadItemGrid(msg, v_.msg, kCols, colItemCode);
 }
 
 void frmOrder::showVoucher()
 {
     filling_ = true;
     const sales::ItemGrid& g = v_.msg;
-    msg->setRowCount(g.rows());
-    msg->setRowHidden(0, true);
-    for (int r = 1; r < g.rows(); ++r)
-        for (int c = 0; c < kCols; ++c) {
-            QTableWidgetItem* it = msg->item(r, c);
-            if (!it) {
-                it = new QTableWidgetItem;
-                msg->setItem(r, c, it);
-            }
-            const QString text = c == colSerialNos ? shownSerials(g.text(r, c)) : g.text(r, c);
-            if (it->text() != text)
-                it->setText(text);
-            it->setData(Qt::UserRole, g.rowData(r));
+    purchase::ShowItemGrid(
+        msg, g, kCols,
+        [](int, int c, const QString& text) { return c == colSerialNos ? shownSerials(text) : text; },
+        [&g](int r, int c, QTableWidgetItem* it) {
+            // A rate below the purchase rate stands out.
             if (c == colRate)
                 it->setBackground(g.rowData(r) && g.num(r, colRate) < g.num(r, colPRate) ? QColor(0xFF, 0xC0, 0xC0)
                                                                                          : QBrush());
-        }
+        });
     txtVchNo->setText(v_.VchNo);
     txtVchNo->setEnabled(v_.VchNoEnabled);
     if (dtpVchDate->date() != v_.VchDate && v_.VchDate.isValid())

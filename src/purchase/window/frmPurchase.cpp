@@ -18,6 +18,7 @@
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseLookup.h"
 #include "purchase/engine/PurchaseSave.h"
+#include "purchase/window/ItemGridTable.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -55,6 +56,8 @@ frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent)
     wireReopen();
     wireNavigation();
     wireSupplier();
+    buildBatchPanel();
+    wireConversions();
     cboRateInclusive->clear();
     cboRateInclusive->addItems({QStringLiteral("YES"), QStringLiteral("NO")});
     resize(sd::screen::TwipsToPixels(15360), sd::screen::TwipsToPixels(8925));
@@ -425,37 +428,15 @@ void frmPurchase::readHeader()
     v_.EditSRatePer = chkeditSratePer->isChecked();
     v_.CessOnTax = boxValue(txtCessOnTax);
     v_.LastBatchID = lngbatchCode;
+    v_.ExpiryFormat = mstrExpiryFormat;
     // The grid's rows as the engine keeps them: the window's rows are the voucher's.
-    sales::ItemGrid& g = v_.msg;
-    while (g.rows() < msg->rowCount())
-        g.addRow();
-    while (g.rows() > msg->rowCount())
-        g.removeRow(g.rows() - 1);
-    for (int r = 1; r < msg->rowCount(); ++r)
-        for (int c = 0; c < kCols; ++c) {
-            const QTableWidgetItem* it = msg->item(r, c);
-            g.setText(r, c, it ? it->text() : QString());
-        }
+    purchase::ReadItemGrid(msg, v_.msg, kCols);
 }
 
 void frmPurchase::showVoucher()
 {
     filling_ = true;
-    const sales::ItemGrid& g = v_.msg;
-    msg->setRowCount(g.rows());
-    msg->setRowHidden(0, true);
-    for (int r = 1; r < g.rows(); ++r)
-        for (int c = 0; c < kCols; ++c) {
-            QTableWidgetItem* it = msg->item(r, c);
-            if (!it) {
-                it = new QTableWidgetItem;
-                msg->setItem(r, c, it);
-            }
-            if (it->text() != g.text(r, c))
-                it->setText(g.text(r, c));
-            if (it->data(Qt::UserRole).toLongLong() != g.rowData(r) || !it->data(Qt::UserRole).isValid())
-                it->setData(Qt::UserRole, g.rowData(r));
-        }
+    purchase::ShowItemGrid(msg, v_.msg, kCols);
     txtDiscPer->setText(v_.DiscPer);
     txtDiscountAmt->setText(v_.DiscountAmt);
     txtDiscPer->setEnabled(v_.DiscPerEnabled);

@@ -126,6 +126,10 @@ public:
     QGroupBox* fraBatchCode = nullptr;
     QRadioButton *optOwnBatchCode[2] = {nullptr, nullptr};
     QComboBox* cboBatchCode = nullptr;
+    QLineEdit* txtMfgBatchCode = nullptr;
+    QLabel *lblBatchCodeStatus = nullptr, *lblBatchPRate = nullptr, *lblBatchSRate = nullptr, *lblBatchMRP = nullptr,
+           *txtBatchQOH = nullptr, *lblExpiry = nullptr, *lblMfgDate = nullptr;
+    QPushButton *cmdOKBatchCode = nullptr, *cmdCancelBatchCode = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -186,6 +190,23 @@ private:
     bool serialKey(QKeyEvent* k);
     void takeSerialNos();
     void showPrevRates(int row, int col);
+    // Batch codes: the automatic code of a line and the batch panel (frmPurchaseBatch.cpp)
+    void buildBatchPanel();
+    void rowHandOver(int row);
+    void optOwnBatchCodeClick(int index);
+    void cboBatchCodeClick();
+    void checkTypedBatchCode();
+    void cmdOKBatchCodeClick();
+    void cmdCancelBatchCodeClick();
+    // Purchase orders and receipt notes into the window (frmPurchaseConvert.cpp)
+    void wireConversions();
+    void cmdRefreshOrderClick();
+    void lstOrderProcessingClick(class QListWidgetItem* it);
+    void showConvertedHeader();
+    void cmdFillClick();
+    void lstReceiptNoteItemCheck();
+    void openReceiptNote();
+    bool converting_ = false;
 
     purchase::PurchaseVoucher v_;
     VchTypeClass vch_;

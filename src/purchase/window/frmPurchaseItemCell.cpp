@@ -275,31 +275,6 @@ void frmPurchase::scannedEnter()
     msg->setCurrentCell(r, colBatchCode);
 }
 
-void frmPurchase::openBatchFrame(int row)
-{
-    const QTableWidgetItem* item = msg->item(row, colItemCode);
-    const qint64 id = item ? item->data(Qt::UserRole).toLongLong() : 0;
-    if (row < 1 || id == 0)
-        return;
-    int x = 0;
-    for (int c = 0; c <= colItemName; ++c)
-        x += msg->isColumnHidden(c) ? 0 : msg->columnWidth(c);
-    fraBatchCode->move(x, msg->horizontalHeader()->height());
-    fraBatchCode->adjustSize();
-    fraBatchCode->show();
-    fraBatchCode->raise();
-    optOwnBatchCode[1]->setChecked(true);
-    optOwnBatchCode[1]->setFocus();
-    try {
-        mdlControlManager::FillControl(cboBatchCode,
-                                       QStringLiteral("SELECT BatchID, BAtchCodeunique FROM tblStock WHERE ItemID = ? "
-                                                      "ORDER BY BatchID"),
-                                       false, false, false, QString(), QStringLiteral("0"), {id});
-    } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-    }
-}
-
 void frmPurchase::gridDoubleClicked(int row, int col)
 {
     if (col == colBatchCode) {

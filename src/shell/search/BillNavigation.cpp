@@ -1,0 +1,70 @@
+#include "shell/search/BillNavigation.h"
+
+#include "core/Helpers.h"
+#include "shell/pickers/PickerSql.h"
+
+namespace shell::navigation {
+
+namespace {
+QString amountColumn(const NavigationConfig& cfg)
+{
+    return cfg.table.compare(QStringLiteral("tblPurchase"), Qt::CaseInsensitive) == 0 ? QStringLiteral("BillAmount")
+                                                                                      : QStringLiteral("BillAmt");
+}
+
+QVector<BillEntry> listRows(sd::Db& db, const NavigationConfig& cfg, const QString& where, const sd::Params& p)
+{
+    QString sql = QStringLiteral("SELECT InvId, InvNo");
+    if (cfg.numberPartyAmount)
+        sql += QStringLiteral(", Party, ") + amountColumn(cfg) + QStringLiteral(" AS Amount");
+    sql += QStringLiteral(" FROM ") + cfg.table + QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ");
+    if (cfg.sortNumberFirst)
+        sql += QStringLiteral("SortNumber, ");
+    sql += QStringLiteral("InvNo DESC, InvId DESC");
+    QVector<BillEntry> out;
+    for (const sd::Row& r : db.rows(sql, p)) {
+        QString text = r.text(QStringLiteral("InvNo"));
+        if (cfg.numberPartyAmount)
+            text += QStringLiteral(" - ") + r.text(QStringLiteral("Party")) + QStringLiteral(" - ") +
+                    mdlMain::NumberText(r.num(QStringLiteral("Amount")));
+        out.push_back({r.id(QStringLiteral("InvId")), text});
+    }
+    return out;
+}
+}  // namespace
+
+QVector<BillEntry> BillList(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, const QDate& fromDate,
+                            const QString& computer)
+{
+    QString where = QStringLiteral("VchType = ? AND InvDate >= ?");
+    sd::Params p{vchType, fromDate};
+    if (!computer.isEmpty()) {
+        where += QStringLiteral(" AND ComputerName = ?");
+        p << computer;
+    }
+    QVector<BillEntry> out;
+    for (const QString& f : cfg.fixedEntries)
+        out.push_back({0, f});
+    out += listRows(db, cfg, where, p);
+    return out;
+}
+
+QVector<BillEntry> SearchByNumber(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, const QString& typed)
+{
+    sd::Params p{vchType};
+    const QString like = db.likeCondition(QStringLiteral("InvNo"), pickers::LikeAnywhere(typed), p);
+    return listRows(db, cfg, QStringLiteral("VchType = ? AND ") + like, p);
+}
+
+std::optional<qint64> Step(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, qint64 currentId, bool up)
+{
+    // Up is the next higher id in every window, down the next lower one.
+    const QString sql = up ? QStringLiteral("SELECT InvId FROM %1 WHERE VchType = ? AND InvId > ? ORDER BY InvId ASC LIMIT 1")
+                           : QStringLiteral("SELECT InvId FROM %1 WHERE VchType = ? AND InvId < ? ORDER BY InvId DESC LIMIT 1");
+    const QVariant id = db.scalar(sql.arg(cfg.table), {vchType, currentId});
+    if (!id.isValid() || id.isNull())
+        return std::nullopt;
+    return id.toLongLong();
+}
+
+}  // namespace shell::navigation

@@ -1,0 +1,38 @@
+#pragma once
+// The queries behind moving between the saved bills of a voucher type: the list of recent bills,
+// the typed search by number, and the next or previous bill by id. One set of queries for the
+// sales window's search panel and the counter, purchase and order windows' navigation, set up by
+// the table of what differs between them. Knows no widget.
+
+#include "core/db/Db.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+namespace shell::navigation {
+
+struct NavigationConfig {
+    QString table;                   // tblSales, tblPurchase, tblOrder
+    bool numberPartyAmount = false;  // list text "number - party - amount"
+    bool sortNumberFirst = false;    // SortNumber ascending before the number
+    QStringList fixedEntries;        // listed first: "<New>" (+ "<PrevBill>", "<NextBill>" in the counter window)
+    bool sayNoneHigher = false;      // stepping up past the last says so (purchase)
+};
+
+struct BillEntry {
+    qint64 id = 0;  // 0 for a fixed entry
+    QString text;
+};
+
+// The vouchers of the type dated on or after fromDate, this computer's only unless computer is
+// empty, as the list shows them (number text descending), the fixed entries first.
+QVector<BillEntry> BillList(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, const QDate& fromDate,
+                            const QString& computer);
+// The number search: every voucher of the type whose number holds the text, any date, any computer.
+QVector<BillEntry> SearchByNumber(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, const QString& typed);
+// The next voucher of the type above (up) or below the current id; none when there is none.
+std::optional<qint64> Step(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, qint64 currentId, bool up);
+
+}  // namespace shell::navigation

@@ -1,0 +1,206 @@
+#include "PurchaseFixture.h"
+
+#include "core/grid/GridCellEditor.h"
+#include "core/ui/WindowRegistry.h"
+#include "purchase/window/frmPurchase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace purchasetest;
+
+// The batch codes and the conversions as a user meets them in the purchase window.
+class PurchaseBatchWindowTest : public PurchaseDbTest {
+protected:
+    void SetUp() override
+    {
+        PurchaseDbTest::SetUp();
+        if (IsSkipped())
+            return;
+        purchase::registerWindows();
+        db().exec("UPDATE tblVchType SET ItemSearchMode = 1 WHERE VchTypeID = 2");
+        AppState.gblnBatchCode = true;
+        AppState.gstrBatchPrefix = "PB";
+        AppState.gstrBatchSuffix.clear();
+        db().exec("INSERT INTO tblStock (ItemID, BatchCode, batchID, BatchUnique, pRate, SRate, Mrp, Active, Qty) "
+                  "VALUES (2, 'M-77', 240, 'M-77', 38, 52, 65, 1, 0)");
+    }
+    void TearDown() override
+    {
+        if (w) {
+            w->voucher().msg.clearLines();
+            delete w;
+        }
+        PurchaseDbTest::TearDown();
+    }
+    void open()
+    {
+        w = qobject_cast<frmPurchase*>(sd::openRegisteredWindow({"frmPurchase", "Purchase"}));
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QTest::qWait(0);
+    }
+    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
+    void typeCell(const QString& text)
+    {
+        QLineEdit* e = editor();
+        ASSERT_TRUE(e) << "an editor is shown at column " << w->grid()->currentColumn();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    // A line typed from its item code: quantity and rate.
+    void line(const QString& code, const QString& qty, const QString& rate)
+    {
+        const int r = w->grid()->rowCount() - 1;
+        w->grid()->setCurrentCell(r, colItemCode);
+        typeCell(code);
+        w->grid()->setCurrentCell(r, colQty);
+        typeCell(qty);
+        w->grid()->setCurrentCell(r, colPRate);
+        typeCell(rate);
+    }
+    QString cell(int r, int c) const { return w->grid()->item(r, c) ? w->grid()->item(r, c)->text() : QString(); }
+    // A letter typed on the line's batch cell.
+    void typeOnBatch(int r, char c)
+    {
+        w->grid()->setCurrentCell(r, colBatchCode);
+        QLineEdit* e = editor();
+        ASSERT_TRUE(e);
+        QTest::keyClick(e, c);
+    }
+    frmPurchase* w = nullptr;
+};
+SD_DB_TEST_SUITE(PurchaseBatchWindowTest);
+
+TEST_P(PurchaseBatchWindowTest, AutomaticCodesExistingBatchAndMakersCodeThroughThePanel)
+{
+    open();
+    line("I1", "1", "10");
+    line("I1", "2", "10");
+    EXPECT_EQ(cell(1, colBatchCode), "PB241");
+    EXPECT_EQ(cell(2, colBatchCode), "PB242");
+    line("I2", "3", "40");
+    // A letter on the batch cell opens the panel on the maker's code and is not typed in.
+    typeOnBatch(3, 'm');
+    ASSERT_TRUE(w->fraBatchCode->isVisible());
+    EXPECT_TRUE(w->optOwnBatchCode[1]->isChecked());
+    EXPECT_TRUE(w->txtMfgBatchCode->isVisible());
+    EXPECT_EQ(cell(3, colBatchCode), "PB243");
+    // The existing batch instead: its key, rates, and the line flagged.
+    w->optOwnBatchCode[0]->setChecked(true);
+    EXPECT_TRUE(w->cboBatchCode->isVisible());
+    ASSERT_EQ(w->cboBatchCode->count(), 1);
+    w->cboBatchCode->setCurrentIndex(0);
+    emit w->cboBatchCode->activated(0);
+    EXPECT_EQ(w->lblBatchSRate->text(), "52.00");
+    w->cmdOKBatchCode->click();
+    EXPECT_FALSE(w->fraBatchCode->isVisible());
+    EXPECT_EQ(cell(3, colBatchCode), "M-77");
+    EXPECT_EQ(cell(3, colMnfBatch), "1");
+    EXPECT_EQ(cell(3, colSRate), "52.00");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colQty));
+    line("I1", "4", "10");
+    EXPECT_EQ(cell(4, colBatchCode), "PB243");
+
+    // The maker's code: the automatic series and another item's code are refused.
+    typeOnBatch(4, 'p');
+    w->txtMfgBatchCode->setText("PB2-77");
+    msgs().clear();
+    w->cmdOKBatchCode->click();
+    EXPECT_EQ(msgs().last(), "Manufacturing Batch Code conflicts with Auto batch Series ,Please Verify");
+    EXPECT_TRUE(w->fraBatchCode->isVisible());
+    w->txtMfgBatchCode->setText("M-77");
+    EXPECT_EQ(w->lblBatchCodeStatus->text(), " Batch Code Already Exists for - I2");
+    w->cmdOKBatchCode->click();
+    EXPECT_EQ(msgs().last(),
+              "The batch Code Already Exists. Please use software unique instead of Manufacturer Batch Code");
+    EXPECT_FALSE(w->fraBatchCode->isVisible());
+    EXPECT_EQ(cell(4, colBatchCode), "PB243");
+    typeOnBatch(4, 'x');
+    w->txtMfgBatchCode->setText("X-4");
+    w->cmdOKBatchCode->click();
+    EXPECT_EQ(cell(4, colBatchCode), "X-4");
+    EXPECT_EQ(cell(4, colBatchHidden), "X-4");
+
+    // A batch other vouchers used is not changed from its cell.
+    w->grid()->item(1, colUsedBatch)->setText("-1");
+    msgs().clear();
+    typeOnBatch(1, 'z');
+    EXPECT_EQ(msgs().last(), "This Batch is associated with transactions. You can't modify now.");
+    EXPECT_FALSE(w->fraBatchCode->isVisible());
+
+    w->cboMOP->setCurrentIndex(MopCash);
+    QTest::keyClick(w, Qt::Key_F5);
+    for (const char* c : {"PB241", "PB242", "M-77", "X-4"})
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchaseItem WHERE BatchCode = ?", {c}), 1) << c;
+}
+
+TEST_P(PurchaseBatchWindowTest, ReceiptNotesAndOrdersComeInFromTheAdvancedTab)
+{
+    db().exec("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || 'BLNDELIVERYNOTE;' WHERE VchTypeID = 2");
+    db().exec("INSERT INTO tblStockJournal (VchID, VchNo, VchDate, VchType, LedgerID, TaxType, OtherExp) "
+              "VALUES (7, 'RN7', ?, 'Receipt Note', 200, 'VAT', 4)",
+              {AppState.gdtAppDate});
+    db().exec("INSERT INTO tblStockJournalDetail (VchID, ItemID, SlNo, QtyIN, BatchCode, Prate, Srate, mrp, TaxPer) "
+              "VALUES (7, 1, 1, 5, 'RB1', 40, 50, 60, 12)");
+    db().exec("INSERT INTO tblOrder (InvId, InvNo, AutoNum, InvDate, VchType, MOP, LedgerId, Party, TaxType) "
+              "VALUES (70, 'PO70', 70, ?, 'PurchaseOrder', 'Credit', 200, 'SUPPLIER A', 'VAT')",
+              {AppState.gdtAppDate});
+    db().exec("INSERT INTO tblOrderItem (slno, InvID, ItemId, Qty, BalQty, Rate, TaxPer) VALUES (1, 70, 2, 8, 8, 20, 12)");
+    open();
+    EXPECT_FALSE(w->cmdFill->isHidden());
+    // The cash party has no notes to take over.
+    w->cboParty->setProperty("Tag", 100);
+    w->cboParty->setText("CASH");
+    w->cmdFill->click();
+    EXPECT_EQ(msgs().last(), "Receipt note processing is not possible to a Cash/ General Supplier. Select a Supplier");
+    EXPECT_EQ(w->lstReceiptNote->count(), 0);
+
+    w->cboParty->setProperty("Tag", 200);
+    w->cboParty->setText("SUPPLIER A");
+    w->cmdFill->click();
+    ASSERT_EQ(w->lstReceiptNote->count(), 1);
+    w->lstReceiptNote->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(cell(1, colItemCode), "I1");
+    EXPECT_EQ(cell(1, colBatchCode), "RB1");
+    EXPECT_EQ(w->txtOtherExp->text(), "4.00");
+    // The note's line stays in the note's batch.
+    typeOnBatch(1, 'q');
+    EXPECT_EQ(msgs().last(), "This line came from a receipt note: its goods are in the note's batch.");
+    EXPECT_FALSE(w->fraBatchCode->isVisible());
+    // Unticked: a new voucher for the same supplier.
+    w->lstReceiptNote->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(w->grid()->rowCount(), 2);
+    EXPECT_EQ(w->cboParty->property("Tag").toLongLong(), 200);
+    EXPECT_FALSE(w->voucher().FromReceiptNote);
+    w->lstReceiptNote->item(0)->setCheckState(Qt::Checked);
+    line("I2", "2", "10");
+    w->cboMOP->setCurrentIndex(MopCredit);
+    QTest::keyClick(w, Qt::Key_F5);
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE NoteIDS = '7'"), 1) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistory WHERE VchType = 'Purchase' AND ItemID = 1"), 0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistory WHERE VchType = 'Purchase' AND ItemID = 2"), 1);
+    EXPECT_EQ(db().scalar("SELECT ProcessedToSales FROM tblStockJournal WHERE VchID = 7").toInt(), 1);
+
+    // The supplier's pending order fills the next voucher.
+    w->cboParty->setProperty("Tag", 200);
+    w->cboParty->setText("SUPPLIER A");
+    w->cmdRefreshOrder->click();
+    ASSERT_EQ(w->lstOrderProcessing->count(), 1);
+    emit w->lstOrderProcessing->itemClicked(w->lstOrderProcessing->item(0));
+    EXPECT_EQ(cell(1, colItemCode), "I2");
+    EXPECT_EQ(cell(1, colQty), "8.00");
+    EXPECT_EQ(w->cboMOP->currentIndex(), int(MopCredit));
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_EQ(db().scalar("SELECT Processed FROM tblOrder WHERE InvId = 70").toInt(), 1);
+}
