@@ -44,6 +44,7 @@ test:
 	exit $$rc
 
 bench: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benches
 	@pg="$$(scripts/test-postgres.sh)"; \
 	for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && STOREDESK_TEST_PG="$$pg" "$$b"; done
 

@@ -161,6 +161,20 @@ void buildPostgres(sd::Db& server, const QString& name)
     server.exec(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS false").arg(name));
 }
 
+// The server's default copies a database through its write-ahead log, a slow way for a test
+// company; copying the files costs a checkpoint, which is cheap only on a server that does not
+// sync to disk, as the tests' own cluster does not.
+QString copyStrategy(sd::Db& server)
+{
+    static const QString strategy =
+        server.scalar(QStringLiteral("SELECT current_setting('server_version_num')::int >= 150000 "
+                                     "AND current_setting('fsync') = 'off'"))
+                .toBool()
+            ? QStringLiteral(" STRATEGY FILE_COPY")
+            : QString();
+    return strategy;
+}
+
 }  // namespace
 
 QString templateKey()
@@ -223,7 +237,7 @@ PgCopy copyPostgres()
             }
             lock.emplace(*server, false);
         }
-        server->exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(out.database, name));
+        server->exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2%3").arg(out.database, name, copyStrategy(*server)));
     }
     out.company = pgConfig(out.database, kSchema);
     return out;
