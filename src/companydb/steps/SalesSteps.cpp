@@ -150,6 +150,9 @@ SchemaSteps sales()
 
         // The sales order a bill delivers: marked processed by the bill, freed when the bill goes.
         {"sales.007 the order a bill delivers", {"ALTER TABLE tblSales ADD COLUMN OrderID {INT} DEFAULT 0"}},
+        // Whether a bill number is taken is asked under the numbering lock by every save: by the
+        // type and number, not by reading every bill of the type.
+        {"sales.008 bills by type and number", {"CREATE INDEX IF NOT EXISTS IX_tblSales_TypeNo ON tblSales (VchType, InvNo)"}},
 
         // The bill lines a networked weighing scale logs of the bills it prints itself; the
         // counter pulls one bill's lines by machine, bill number and day.

@@ -693,12 +693,14 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
                                             100, vch_.VchType, b_.PointSettlement);
 
         // The running number, drawn under the lock that lasts to the commit, with what tells
-        // whether a number is taken in the same read.
+        // whether a number is taken in the same read. Every part is found by its index (the
+        // number made here compares as the column's own text type, CITEXT being TEXT to SQLite):
+        // a scan of the type's bills would hold every counter for longer as the bills grow.
         db_.lockTable(QStringLiteral("tblSales"));
         const auto drawn = db_.first(
             QStringLiteral("SELECT n.NextNo, "
                            "(SELECT COUNT(*) FROM tblSales WHERE VchType = ? AND InvNo = ? AND InvId <> ?) AS Taken, "
-                           "(SELECT COUNT(*) FROM tblSales WHERE VchType = ? AND InvNo = ? || CAST(n.NextNo AS TEXT) "
+                           "(SELECT COUNT(*) FROM tblSales WHERE VchType = ? AND InvNo = CAST(? || CAST(n.NextNo AS TEXT) AS CITEXT) "
                            "AND InvId <> ?) AS NextTaken, "
                            "(SELECT COUNT(*) FROM tblSales WHERE InvId = ? AND VchType = ? AND InvNo = ?) AS HeldByLoaded "
                            "FROM (SELECT COALESCE(MAX(AutoNum), 0) + 1 AS NextNo FROM tblSales WHERE VchType = ?) n"),
