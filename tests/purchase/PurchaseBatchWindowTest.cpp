@@ -1,4 +1,4 @@
-#include "PurchaseFixture.h"
+#include "PurchaseWindowFixture.h"
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
@@ -18,45 +18,19 @@
 using namespace purchasetest;
 
 // The batch codes and the conversions as a user meets them in the purchase window.
-class PurchaseBatchWindowTest : public PurchaseDbTest {
+class PurchaseBatchWindowTest : public PurchaseWindowDbTest {
 protected:
     void SetUp() override
     {
-        PurchaseDbTest::SetUp();
+        PurchaseWindowDbTest::SetUp();
         if (IsSkipped())
             return;
-        purchase::registerWindows();
         db().exec("UPDATE tblVchType SET ItemSearchMode = 1 WHERE VchTypeID = 2");
         AppState.gblnBatchCode = true;
         AppState.gstrBatchPrefix = "PB";
         AppState.gstrBatchSuffix.clear();
         db().exec("INSERT INTO tblStock (ItemID, BatchCode, batchID, BatchUnique, pRate, SRate, Mrp, Active, Qty) "
                   "VALUES (2, 'M-77', 240, 'M-77', 38, 52, 65, 1, 0)");
-    }
-    void TearDown() override
-    {
-        if (w) {
-            w->voucher().msg.clearLines();
-            delete w;
-        }
-        PurchaseDbTest::TearDown();
-    }
-    void open()
-    {
-        w = qobject_cast<frmPurchase*>(sd::openRegisteredWindow({"frmPurchase", "Purchase"}));
-        ASSERT_TRUE(w);
-        w->show();
-        QApplication::setActiveWindow(w);
-        QTest::qWait(0);
-    }
-    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
-    void typeCell(const QString& text)
-    {
-        QLineEdit* e = editor();
-        ASSERT_TRUE(e) << "an editor is shown at column " << w->grid()->currentColumn();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
     }
     // A line typed from its item code: quantity and rate.
     void line(const QString& code, const QString& qty, const QString& rate)
@@ -78,7 +52,6 @@ protected:
         ASSERT_TRUE(e);
         QTest::keyClick(e, c);
     }
-    frmPurchase* w = nullptr;
 };
 SD_DB_TEST_SUITE(PurchaseBatchWindowTest);
 

@@ -1,4 +1,4 @@
-#include "PurchaseFixture.h"
+#include "PurchaseWindowFixture.h"
 
 #include "core/Settings.h"
 #include "core/users/Permission.h"
@@ -25,14 +25,13 @@
 
 using namespace purchasetest;
 
-class PurchaseWindowPrintTest : public PurchaseDbTest {
+class PurchaseWindowPrintTest : public PurchaseWindowDbTest {
 protected:
     void SetUp() override
     {
-        PurchaseDbTest::SetUp();
+        PurchaseWindowDbTest::SetUp();
         if (IsSkipped())
             return;
-        purchase::registerWindows();
         db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, GroupName) VALUES "
                   "(400, 'LEVY', 'LEVY', 6, 'EXPENSES'), (401, 'CARRIAGE INWARD', 'CARRIAGE INWARD', 6, 'EXPENSES')");
         db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'blnExtraAccounts;', ItemSearchMode = 1 "
@@ -58,23 +57,11 @@ protected:
     void TearDown() override
     {
         AppState.gblnTaxEnabled = false;
-        if (w) {
-            w->voucher().msg.clearLines();
-            delete w;
-        }
         QFile::remove(sd::paths::resources() + "/Template.ini");
         sd::print::setHandler(std::move(previousPrint));
         sd::rawprint::setCapture(previousCapture);
         Module2::SetStatusMessageHook(previousTray);
-        PurchaseDbTest::TearDown();
-    }
-    void open()
-    {
-        w = qobject_cast<frmPurchase*>(sd::openRegisteredWindow({"frmPurchase", "Purchase"}));
-        ASSERT_TRUE(w);
-        w->show();
-        QApplication::setActiveWindow(w);
-        QTest::qWait(0);
+        PurchaseWindowDbTest::TearDown();
     }
     void typeCell(QTableWidget* grid, const QString& text, bool enter = true)
     {
@@ -109,7 +96,6 @@ protected:
                      {mdlMain::ActionTypeWord(5)});
     }
 
-    frmPurchase* w = nullptr;
     QStringList trays;
     QList<QByteArray> raw;
     std::vector<sd::print::PrintJob> jobs;

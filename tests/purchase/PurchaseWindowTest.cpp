@@ -1,4 +1,4 @@
-#include "PurchaseFixture.h"
+#include "PurchaseWindowFixture.h"
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
@@ -14,42 +14,15 @@
 
 using namespace purchasetest;
 
-class PurchaseWindowTest : public PurchaseDbTest {
+class PurchaseWindowTest : public PurchaseWindowDbTest {
 protected:
     void SetUp() override
     {
-        PurchaseDbTest::SetUp();
+        PurchaseWindowDbTest::SetUp();
         if (IsSkipped())
             return;
-        purchase::registerWindows();
         db().exec("UPDATE tblVchType SET Description = 'Goods in', ItemSearchMode = 1 WHERE VchTypeID = 2");
     }
-    void TearDown() override
-    {
-        if (w) {
-            w->voucher().msg.clearLines();
-            delete w;
-        }
-        PurchaseDbTest::TearDown();
-    }
-    void open()
-    {
-        w = qobject_cast<frmPurchase*>(sd::openRegisteredWindow({"frmPurchase", "Purchase"}));
-        ASSERT_TRUE(w);
-        w->show();
-        QApplication::setActiveWindow(w);
-        QTest::qWait(0);
-    }
-    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
-    void typeCell(const QString& text)
-    {
-        QLineEdit* e = editor();
-        ASSERT_TRUE(e) << "an editor is shown at column " << w->grid()->currentColumn();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
-    }
-    frmPurchase* w = nullptr;
 };
 SD_DB_TEST_SUITE(PurchaseWindowTest);
 

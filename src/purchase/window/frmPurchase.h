@@ -149,6 +149,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void readForPrint();
     void buildAccountsGrid(QWidget* page);
     void wireAccountsAndPrint();
     void wirePrint();

@@ -71,13 +71,19 @@ void frmPurchase::openLabelWindow(bool pressPrint)
                              v_.InvID, options});
 }
 
+// What prints is what the window shows: its header and the item behind every line.
+void frmPurchase::readForPrint()
+{
+    readHeader();
+    for (int r = 1; r < msg->rowCount(); ++r)
+        if (const QTableWidgetItem* it = msg->item(r, colItemCode))
+            v_.msg.setRowData(r, it->data(Qt::UserRole).toLongLong());
+}
+
 bool frmPurchase::cmdPrintClick()
 {
     try {
-        readHeader();
-        for (int r = 1; r < msg->rowCount(); ++r)
-            if (const QTableWidgetItem* it = msg->item(r, colItemCode))
-                v_.msg.setRowData(r, it->data(Qt::UserRole).toLongLong());
+        readForPrint();
         // Every purchase kind prints under its own right.
         if (!mdlControlManager::CheckPermission(mdlRights::Print, vch_.VchType, false, v_.VchDate))
             return false;
@@ -136,10 +142,7 @@ bool frmPurchase::cmdPrintClick()
 void frmPurchase::cmdPreviewClick()
 {
     try {
-        readHeader();
-        for (int r = 1; r < msg->rowCount(); ++r)
-            if (const QTableWidgetItem* it = msg->item(r, colItemCode))
-                v_.msg.setRowData(r, it->data(Qt::UserRole).toLongLong());
+        readForPrint();
         // A test print prints too: it needs the right to print.
         if (!mdlControlManager::CheckPermission(mdlRights::Print, vch_.VchType, false, v_.VchDate))
             return;
