@@ -52,7 +52,7 @@ std::optional<LaunchTarget> FindLaunchTarget(const ResolvedKey& key, const QDate
 // Every window class the table opens (for the report and a start-up check).
 QStringList LauncherWindowClasses();
 
-// "The Purchase window is not available in this version."
+// "The Barcode Manager window is not available in this version."
 QString NotAvailableMessage(const QString& title);
 
 }  // namespace shell
