@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -126,6 +127,12 @@ QString ToWords(double Amount)
 {
     return ToWords(Amount, gblnLakhsCrores, AppState.gstrMajorCurrency, AppState.gstrMinorCurrency,
                    AppState.gblnArabCurrency);
+}
+
+QString PrintedWords(double Amount)
+{
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    return ToWords(Amount).replace(blanks, QStringLiteral(" "));
 }
 
 }  // namespace AmountInWords

@@ -20,4 +20,7 @@ QString ToWords(double Amount, bool blnLakhsCrores, const QString& MajorCurrency
 // The same with the company's choices: gblnLakhsCrores and AppState's currency names.
 QString ToWords(double Amount);
 
+// As printed on a voucher: the company's choices, every run of blanks made one.
+QString PrintedWords(double Amount);
+
 }  // namespace AmountInWords

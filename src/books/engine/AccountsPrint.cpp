@@ -14,8 +14,7 @@ QString shortDate(const QDate& d) { return d.toString(QStringLiteral("dd/MMM/yy"
 
 QString words(double amount)
 {
-    return AmountInWords::ToWords(amount, gblnLakhsCrores, AppState.gstrMajorCurrency, AppState.gstrMinorCurrency,
-                                  AppState.gblnArabCurrency);
+    return AmountInWords::ToWords(amount);
 }
 }  // namespace
 

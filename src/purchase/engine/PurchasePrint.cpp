@@ -52,11 +52,7 @@ void FillPrintData(sd::Db& db, const PurchaseVoucher& v, const PurchasePrintCont
     P.TaxableTotal = fmtAmt(v.TaxableAmt);
     P.NetValAmt = fmtAmt(v.NetAmt);
     P.NetAmount = fmtAmt(v.Balance);
-    QString words = AmountInWords::ToWords(v.Balance, gblnLakhsCrores, AppState.gstrMajorCurrency,
-                                           AppState.gstrMinorCurrency, AppState.gblnArabCurrency);
-    words.replace(QStringLiteral("  "), QStringLiteral(" "));
-    words.replace(QStringLiteral("   "), QStringLiteral(" "));
-    P.Inwords = words;
+    P.Inwords = AmountInWords::PrintedWords(v.Balance);
     P.SalesMan = AppState.gstrUserName;
     P.OutstandingAmt = mdlAccounts::GetLedgerBalanceOn(db, v.PartyID, v.VchDate);
     P.Accounts = fmtAmt(v.AccountsBalance);

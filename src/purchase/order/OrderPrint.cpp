@@ -62,13 +62,7 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
     P.TaxAmount = fmtAmt(v.TaxAmt);
     P.CessAmount = fmtAmt(v.CessOnTax);
     P.NetAmount = fmtAmt(v.NetAmt - v.CessOnTax);
-    QString words = AmountInWords::ToWords(sales::val(P.BillAmount), gblnLakhsCrores, AppState.gstrMajorCurrency,
-                                           AppState.gstrMinorCurrency, AppState.gblnArabCurrency);
-    for (int i = 0; i < 4; ++i) {
-        words.replace(QStringLiteral("  "), QStringLiteral(" "));
-        words.replace(QStringLiteral("   "), QStringLiteral(" "));
-    }
-    P.Inwords = words;
+    P.Inwords = AmountInWords::PrintedWords(sales::val(P.BillAmount));
     P.SalesMan = v.SalesManText();
     P.Savings = plain(counter::GetSavings(v.msg, counter::orderColumns()));
     P.MRPValue = fmtAmt(v.MRPValue);

@@ -11,7 +11,6 @@
 
 #include <QDebug>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 
@@ -68,12 +67,6 @@ QString billTime(const QString& stored)
         t = QTime::currentTime();
     const int h12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
     return QStringLiteral("%1:%2: %3").arg(h12).arg(t.minute()).arg(t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
-}
-
-QString oneBlankRuns(QString s)
-{
-    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
-    return s.replace(blanks, QStringLiteral(" "));
 }
 
 QString accountLine(const mdlAccounts::ExtraAccountLine& l)
@@ -255,8 +248,7 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
     p.SPDiscount = fmtAmt(b.SpecialDisc);
     p.AdnlDisPer = fmtAmt(b.AddnlDiscPer);
     p.AdnlDiscount = fmtAmt(b.AddnlDisc);
-    p.Inwords = oneBlankRuns(AmountInWords::ToWords(val(p.BillAmount), gblnLakhsCrores, AppState.gstrMajorCurrency,
-                                                    AppState.gstrMinorCurrency, AppState.gblnArabCurrency));
+    p.Inwords = AmountInWords::PrintedWords(val(p.BillAmount));
     p.Savings = fmtAmt(SalesLines::GetSavings(b.msg));
     p.MRPValue = fmtAmt(b.MRPValueTag);
     p.MRPTotal = fmtAmt(b.MRPValue);
