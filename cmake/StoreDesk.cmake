@@ -170,7 +170,13 @@ function(sd_add_module name)
   endif()
 endfunction()
 
-# One test program per tests/ folder, each test case its own ctest entry.
+# One test program per tests/ folder. Its tests run in groups, a process per group (a suite on
+# one engine, cut into parts of at most SD_TEST_GROUP tests): starting a test program costs more
+# than most tests, and each test still starts afresh (tests/support/main.cpp). After the link the
+# program lists its tests and cmake/TestGroups.cmake writes the ctest entries, named
+# "<folder>: <suite>/<engine> <part>/<parts>"; a failing or crashing test is named in the output.
+set(SD_TEST_GROUP 12 CACHE STRING "Tests per ctest entry at most")
+
 function(sd_add_tests name)
   cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -182,6 +188,14 @@ function(sd_add_tests name)
   add_executable(tests_${name} ${srcs} ${hdrs})
   target_link_libraries(tests_${name} PRIVATE sd_testsupport ${T_DEPS})
   target_compile_options(tests_${name} PRIVATE ${SD_TEST_COMPILE_OPTIONS})
-  gtest_discover_tests(tests_${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(groups ${CMAKE_CURRENT_BINARY_DIR}/tests_${name}_groups.cmake)
+  add_custom_command(TARGET tests_${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:tests_${name}> "-DPREFIX=${name}: " -DOUT=${groups}
+            -DSIZE=${SD_TEST_GROUP} -P ${PROJECT_SOURCE_DIR}/cmake/TestGroups.cmake
+    VERBATIM)
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/tests_${name}_include.cmake)
+  file(WRITE ${include} "if(EXISTS \"${groups}\")\n  include(\"${groups}\")\nelse()\n"
+                        "  add_test(tests_${name}_NOT_BUILT tests_${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()

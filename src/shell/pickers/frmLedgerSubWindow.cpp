@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -29,7 +30,8 @@ using namespace pickers;
 
 namespace {
 int kTw() { return sd::screen::TwipsPerPixelInt(); }
-frmLedgerSubWindow* gParty = nullptr;
+// Held loosely: whoever deletes the window (the program's end, a test's) leaves no dangling picker.
+QPointer<frmLedgerSubWindow> gParty;
 
 void setHeaders(QTreeWidget* l, const QList<QPair<const char*, int>>& cols)
 {

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -34,7 +35,8 @@ using namespace pickers;
 
 namespace {
 int kTw() { return sd::screen::TwipsPerPixelInt(); }
-frmSubWindow* gInstance = nullptr;
+// Held loosely: whoever deletes the window (the program's end, a test's) leaves no dangling picker.
+QPointer<frmSubWindow> gInstance;
 const int kSubItemsRole = Qt::UserRole + 1;
 
 struct ColumnDef {
