@@ -1,8 +1,8 @@
 # Run after a test program is linked: lists its tests and writes the ctest entries that run
 # them in groups, one process per group (see sd_add_tests in StoreDesk.cmake).
 #   -DEXE=<test program> -DPREFIX=<entry name prefix> -DOUT=<file of add_test calls> -DSIZE=<tests per group>
-# A group holds tests of one suite on one engine; a suite larger than SIZE is cut into parts of
-# nearly equal size, so ctest -j spreads the long suites over the cores.
+# A group holds tests of one engine: short suites together, a long one alone or in parts, so
+# ctest -j spreads them over the cores.
 cmake_minimum_required(VERSION 3.20)
 
 execute_process(COMMAND "${EXE}" --gtest_list_tests
@@ -39,35 +39,81 @@ endforeach()
 
 get_filename_component(dir "${EXE}" DIRECTORY)
 set(script "")
-foreach(key IN LISTS keys)
-  string(MAKE_C_IDENTIFIER "${key}" var)
-  set(members ${members_${var}})
-  list(LENGTH members count)
-  math(EXPR parts "(${count} + ${SIZE} - 1) / ${SIZE}")
-  math(EXPR last "${parts} - 1")
-  foreach(n RANGE ${last})
-    # Parts of nearly equal size: the first (count % parts) take one test more.
-    math(EXPR base "${count} / ${parts}")
-    math(EXPR extra "${count} % ${parts}")
-    if(n LESS extra)
-      math(EXPR from "${n} * (${base} + 1)")
-      math(EXPR size "${base} + 1")
-    else()
-      math(EXPR from "${n} * ${base} + ${extra}")
-      set(size ${base})
+
+# One ctest entry. Its cost lets ctest start the likely longest first on a fresh clone, which
+# has no times of an earlier run, so none is left running alone at the end.
+macro(add_group name tests cost)
+  list(JOIN ${tests} ":" filter)
+  string(APPEND script "add_test([==[${PREFIX}${name}]==] \"${EXE}\" [==[--gtest_filter=${filter}]==])\n")
+  # 77: every test of the group was skipped (main.cpp); ctest shows the entry as skipped.
+  string(APPEND script "set_tests_properties([==[${PREFIX}${name}]==] PROPERTIES WORKING_DIRECTORY \"${dir}\" "
+                       "SKIP_RETURN_CODE 77 COST ${cost} ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+endmacro()
+
+# A test on the server takes about three times one on SQLite, which takes a few times one
+# that opens no company; a group holds about SIZE tests on the server or the time of as many.
+math(EXPR budget "${SIZE} * 12")
+foreach(engine PostgreSQL SQLite "")
+  if(engine STREQUAL "PostgreSQL")
+    set(weight 12)
+  elseif(engine STREQUAL "SQLite")
+    set(weight 4)
+  else()
+    set(weight 1)
+  endif()
+  set(pack "")
+  set(packNames "")
+  set(packCost 0)
+  foreach(key IN LISTS keys)
+    if(engine STREQUAL "")
+      if(key MATCHES "/(SQLite|PostgreSQL)$")
+        continue()
+      endif()
+    elseif(NOT key MATCHES "/${engine}$")
+      continue()
     endif()
-    list(SUBLIST members ${from} ${size} part)
-    list(JOIN part ":" filter)
-    set(name "${PREFIX}${key}")
-    if(parts GREATER 1)
-      math(EXPR k "${n} + 1")
-      string(APPEND name " ${k}/${parts}")
+    string(MAKE_C_IDENTIFIER "${key}" var)
+    set(members ${members_${var}})
+    list(LENGTH members count)
+    math(EXPR cost "${count} * ${weight}")
+    if(cost GREATER budget)
+      # A long suite alone, in parts of nearly equal size: the first (count % parts) one more.
+      math(EXPR parts "(${cost} + ${budget} - 1) / ${budget}")
+      math(EXPR base "${count} / ${parts}")
+      math(EXPR extra "${count} % ${parts}")
+      math(EXPR last "${parts} - 1")
+      foreach(n RANGE ${last})
+        if(n LESS extra)
+          math(EXPR from "${n} * (${base} + 1)")
+          math(EXPR size "${base} + 1")
+        else()
+          math(EXPR from "${n} * ${base} + ${extra}")
+          set(size ${base})
+        endif()
+        list(SUBLIST members ${from} ${size} part)
+        math(EXPR k "${n} + 1")
+        math(EXPR partCost "${size} * ${weight}")
+        add_group("${key} ${k}/${parts}" part ${partCost})
+      endforeach()
+      continue()
     endif()
-    string(APPEND script "add_test([==[${name}]==] \"${EXE}\" [==[--gtest_filter=${filter}]==])\n")
-    # 77: every test of the group was skipped (main.cpp); ctest shows the entry as skipped.
-    string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY \"${dir}\" "
-                         "SKIP_RETURN_CODE 77 ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+    # Short suites of one engine share a process, whole.
+    math(EXPR total "${packCost} + ${cost}")
+    if(total GREATER budget)
+      list(JOIN packNames ", " name)
+      add_group("${name}" pack ${packCost})
+      set(pack "")
+      set(packNames "")
+      set(packCost 0)
+    endif()
+    list(APPEND pack ${members})
+    list(APPEND packNames "${key}")
+    math(EXPR packCost "${packCost} + ${cost}")
   endforeach()
+  if(pack)
+    list(JOIN packNames ", " name)
+    add_group("${name}" pack ${packCost})
+  endif()
 endforeach()
 
 set(old "")

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <libpq-fe.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -215,32 +217,139 @@ bool copySqlite(const QString& file)
     return true;
 }
 
-PgCopy copyPostgres()
+namespace {
+
+QString newCopyName()
 {
     static QAtomicInt counter;
-    PgCopy out;
+    return QStringLiteral("sdtest_%1_%2_%3")
+        .arg(timeStamp(QDateTime::currentDateTimeUtc()))
+        .arg(QCoreApplication::applicationPid())
+        .arg(counter.fetchAndAddOrdered(1));
+}
+
+// The template and how to copy it, known once a copy has been made the plain way.
+QString gCopyFrom;
+int gCopiesToCome = 0;
+
+// Copies the template into database, making the template first when there is none.
+void copyNow(const QString& database)
+{
     std::unique_ptr<sd::Db> server = sd::Db::open(pgConfig(QString(), QStringLiteral("public")));
     server->exec(QStringLiteral("SET lock_timeout = %1").arg(kLockWaitMs));
     const QString name = QStringLiteral("sdtpl_") + templateKey();
-    out.database = QStringLiteral("sdtest_%1_%2_%3")
-                       .arg(timeStamp(QDateTime::currentDateTimeUtc()))
-                       .arg(QCoreApplication::applicationPid())
-                       .arg(counter.fetchAndAddOrdered(1));
-    {
-        std::optional<ServerLock> lock(std::in_place, *server, false);
-        if (!databaseExists(*server, name)) {
-            lock.reset();
-            {
-                ServerLock alone(*server, true);
-                if (!databaseExists(*server, name))
-                    buildPostgres(*server, name);
-            }
-            lock.emplace(*server, false);
+    std::optional<ServerLock> lock(std::in_place, *server, false);
+    if (!databaseExists(*server, name)) {
+        lock.reset();
+        {
+            ServerLock alone(*server, true);
+            if (!databaseExists(*server, name))
+                buildPostgres(*server, name);
         }
-        server->exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2%3").arg(out.database, name, copyStrategy(*server)));
+        lock.emplace(*server, false);
+    }
+    gCopyFrom = QStringLiteral(" TEMPLATE %1%2").arg(name, copyStrategy(*server));
+    server->exec(QStringLiteral("CREATE DATABASE %1%2").arg(database, gCopyFrom));
+}
+
+// The copy the server makes for the next test while this one runs, on a connection of its
+// own kept for the program's life; it holds the shared lock while the server copies.
+class CopyAhead {
+public:
+    CopyAhead() = default;
+    CopyAhead(const CopyAhead&) = delete;
+    CopyAhead& operator=(const CopyAhead&) = delete;
+    ~CopyAhead() { close(); }
+
+    void start()
+    {
+        if (!database_.isEmpty() || gCopyFrom.isEmpty())
+            return;
+        if (!conn_) {
+            const QByteArray connInfo = (pgConnInfo() + QStringLiteral(" connect_timeout=10")).toUtf8();
+            conn_ = PQconnectdb(connInfo.constData());
+            if (PQstatus(conn_) != CONNECTION_OK || !run(QStringLiteral("SET lock_timeout = %1").arg(kLockWaitMs))) {
+                close();
+                return;
+            }
+        }
+        if (!run(QStringLiteral("SELECT pg_advisory_lock_shared(hashtext('%1'))").arg(kLockName))) {
+            close();
+            return;
+        }
+        const QString database = newCopyName();
+        if (PQsendQuery(conn_, QStringLiteral("CREATE DATABASE %1%2").arg(database, gCopyFrom).toUtf8().constData()) != 1) {
+            close();
+            return;
+        }
+        database_ = database;
+    }
+
+    // The database made ahead once the server has finished it; empty when there is none or the
+    // server could not make it (the caller then copies the plain way).
+    QString take()
+    {
+        if (database_.isEmpty())
+            return {};
+        bool made = true;
+        while (PGresult* r = PQgetResult(conn_)) {
+            made = made && PQresultStatus(r) == PGRES_COMMAND_OK;
+            PQclear(r);
+        }
+        if (!run(QStringLiteral("SELECT pg_advisory_unlock_shared(hashtext('%1'))").arg(kLockName)))
+            close();
+        const QString database = std::exchange(database_, QString());
+        return made ? database : QString();
+    }
+
+private:
+    bool run(const QString& sql)
+    {
+        PGresult* r = PQexec(conn_, sql.toUtf8().constData());
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        PQclear(r);
+        return ok;
+    }
+    void close()
+    {
+        if (conn_)
+            PQfinish(conn_);  // a lost connection has released the lock with it
+        conn_ = nullptr;
+    }
+
+    PGconn* conn_ = nullptr;
+    QString database_;
+};
+
+CopyAhead& copyAhead()
+{
+    static CopyAhead ahead;
+    return ahead;
+}
+
+}  // namespace
+
+PgCopy copyPostgres()
+{
+    PgCopy out;
+    out.database = copyAhead().take();
+    if (out.database.isEmpty()) {
+        out.database = newCopyName();
+        copyNow(out.database);
     }
     out.company = pgConfig(out.database, kSchema);
+    if (gCopiesToCome > 0)
+        copyAhead().start();
     return out;
+}
+
+void setPostgresCopiesToCome(int count) { gCopiesToCome = count; }
+
+void dropCopyAhead()
+{
+    PgCopy left;
+    left.database = copyAhead().take();
+    dropPostgres(left);
 }
 
 void dropPostgres(PgCopy& copy)

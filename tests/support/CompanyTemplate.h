@@ -22,6 +22,12 @@ struct PgCopy {
     QString database;
 };
 PgCopy copyPostgres();
+// How many more tests of this process will want a copy after the one running. While there are
+// some, each copy handed out has the server make the next at once, so a test's wait for its
+// company overlaps the test before it.
+void setPostgresCopiesToCome(int count);
+// Drops a copy made ahead and not used (at the program's end).
+void dropCopyAhead();
 // Drops the copy, ending any connection still open to it. The server finishes the drop on
 // its own: dropping a database waits for a checkpoint of the whole server, which no test
 // needs to wait for.

@@ -6,6 +6,7 @@
 #include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "shell/explorer/ExplorerLists.h"
+#include "support/CompanyTemplate.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -41,9 +42,19 @@ extern "C" void onFatalSignal(int sig)
 // no open connection, and the login's globals as the program starts with them.
 class FreshStart : public ::testing::EmptyTestEventListener {
 public:
+    void OnTestProgramStart(const ::testing::UnitTest& unit) override
+    {
+        for (int i = 0; i < unit.total_test_suite_count(); ++i)
+            for (int j = 0; j < unit.GetTestSuite(i)->total_test_count(); ++j)
+                if (unit.GetTestSuite(i)->GetTestInfo(j)->should_run() && onServer(*unit.GetTestSuite(i)->GetTestInfo(j)))
+                    ++serverTestsLeft_;
+    }
+
     void OnTestStart(const ::testing::TestInfo& test) override
     {
         std::snprintf(gCurrentTest, sizeof gCurrentTest, "%s.%s", test.test_suite_name(), test.name());
+        if (onServer(test))
+            sdtest::company::setPostgresCopiesToCome(--serverTestsLeft_);
         home_ = std::make_unique<QTemporaryDir>();
         qputenv("STOREDESK_HOME", home_->path().toUtf8());
         AppState = AppStateRecord{};
@@ -76,7 +87,11 @@ public:
     }
 
 private:
+    // The tests of a suite on both engines are named by the engine.
+    static bool onServer(const ::testing::TestInfo& test) { return QByteArray(test.name()).endsWith("/PostgreSQL"); }
+
     std::unique_ptr<QTemporaryDir> home_;
+    int serverTestsLeft_ = 0;
 };
 
 }  // namespace
@@ -94,6 +109,7 @@ int main(int argc, char** argv)
     ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
     unit.listeners().Append(new FreshStart);
     const int rc = RUN_ALL_TESTS();
+    sdtest::company::dropCopyAhead();
     // Every test skipped (the server unreachable, say): ctest shows the group as skipped.
     if (rc == 0 && unit.test_to_run_count() > 0 && unit.skipped_test_count() == unit.test_to_run_count())
         return 77;
