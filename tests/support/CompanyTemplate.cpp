@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <libpq-fe.h>
@@ -29,8 +28,6 @@ namespace {
 constexpr int kLockWaitMs = 300000;
 // Templates and copies older than this belong to sources or test runs long gone.
 constexpr qint64 kStaleSecs = 2 * 24 * 3600;
-// Drops of test copies the server may carry out on its own at one time.
-constexpr int kLeftDrops = 4;
 const QString kSchema = QStringLiteral("testco");
 const QString kLockName = QStringLiteral("storedesk test companies");
 
@@ -352,33 +349,66 @@ void dropCopyAhead()
     dropPostgres(left);
 }
 
+namespace {
+
+// Drops go to the server on a connection of their own, kept for the program's life, and are not
+// waited for: the server finishes a drop on its own, even once the program has ended. One at a
+// time: a drop waits for the one before, so the server never holds more than one per program.
+class Dropper {
+public:
+    Dropper() = default;
+    Dropper(const Dropper&) = delete;
+    Dropper& operator=(const Dropper&) = delete;
+    ~Dropper()
+    {
+        if (conn_)
+            PQfinish(conn_);
+    }
+
+    bool send(const QByteArray& sql)
+    {
+        if (conn_ && busy_) {
+            while (PGresult* r = PQgetResult(conn_))
+                PQclear(r);
+            busy_ = false;
+        }
+        if (conn_ && PQstatus(conn_) != CONNECTION_OK) {
+            PQfinish(conn_);
+            conn_ = nullptr;
+        }
+        if (!conn_) {
+            const QByteArray connInfo = (pgConnInfo() + QStringLiteral(" connect_timeout=10")).toUtf8();
+            conn_ = PQconnectdb(connInfo.constData());
+            if (PQstatus(conn_) != CONNECTION_OK) {
+                PQfinish(conn_);
+                conn_ = nullptr;
+                return false;
+            }
+        }
+        busy_ = PQsendQuery(conn_, sql.constData()) == 1;
+        return busy_;
+    }
+
+private:
+    PGconn* conn_ = nullptr;
+    bool busy_ = false;
+};
+
+Dropper& dropper()
+{
+    static Dropper d;
+    return d;
+}
+
+}  // namespace
+
 void dropPostgres(PgCopy& copy)
 {
     if (copy.database.isEmpty())
         return;
     const QByteArray sql = QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(copy.database).toUtf8();
     copy.database.clear();
-    // Sent on a connection of its own and left: the server reads the statement before the
-    // connection's end and carries it out. Each drop left so holds a connection until it is
-    // done, so past a few this one is waited for, or a loaded server runs out of connections.
-    const QByteArray connInfo = (pgConnInfo() + QStringLiteral(" connect_timeout=10")).toUtf8();
-    PGconn* conn = PQconnectdb(connInfo.constData());
-    bool done = false;
-    if (PQstatus(conn) == CONNECTION_OK) {
-        PGresult* pending = PQexec(conn, "SELECT count(*) FROM pg_stat_activity "
-                                         "WHERE state = 'active' AND query LIKE 'DROP DATABASE IF EXISTS sdtest\\_%'");
-        const bool many = PQresultStatus(pending) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(pending, 0, 0)) >= kLeftDrops;
-        PQclear(pending);
-        if (many) {
-            PGresult* r = PQexec(conn, sql.constData());
-            done = PQresultStatus(r) == PGRES_COMMAND_OK;
-            PQclear(r);
-        } else {
-            done = PQsendQuery(conn, sql.constData()) == 1;
-        }
-    }
-    PQfinish(conn);
-    if (!done)
+    if (!dropper().send(sql))
         sd::Db::open(pgConfig(QString(), QStringLiteral("public")))->exec(QString::fromUtf8(sql));
 }
 
