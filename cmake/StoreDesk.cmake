@@ -174,7 +174,7 @@ endfunction()
 # one engine, cut into parts of at most SD_TEST_GROUP tests): starting a test program costs more
 # than most tests, and each test still starts afresh (tests/support/main.cpp). After the link the
 # program lists its tests and cmake/TestGroups.cmake writes the ctest entries, named
-# "<folder>: <suite>/<engine> <part>/<parts>"; a failing or crashing test is named in the output.
+# "<folder>:<suite>/<engine> <part>/<parts>"; a failing or crashing test is named in the output.
 set(SD_TEST_GROUP 12 CACHE STRING "Tests per ctest entry at most")
 
 function(sd_add_tests name)
@@ -191,9 +191,11 @@ function(sd_add_tests name)
   set(groups ${CMAKE_CURRENT_BINARY_DIR}/tests_${name}_groups.cmake)
   add_custom_command(TARGET tests_${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:tests_${name}> "-DPREFIX=${name}: " -DOUT=${groups}
+            ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:tests_${name}> -DPREFIX=${name}: -DOUT=${groups}
             -DSIZE=${SD_TEST_GROUP} -P ${PROJECT_SOURCE_DIR}/cmake/TestGroups.cmake
     VERBATIM)
+  # The groups are written after the link: a change to how they are made links again.
+  set_property(TARGET tests_${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/TestGroups.cmake)
   set(include ${CMAKE_CURRENT_BINARY_DIR}/tests_${name}_include.cmake)
   file(WRITE ${include} "if(EXISTS \"${groups}\")\n  include(\"${groups}\")\nelse()\n"
                         "  add_test(tests_${name}_NOT_BUILT tests_${name}_NOT_BUILT)\nendif()\n")
