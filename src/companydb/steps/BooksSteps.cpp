@@ -116,6 +116,15 @@ void journalVacuumedForInserts(sd::Db& db)
                                   "autovacuum_vacuum_insert_scale_factor = 0)"));
 }
 
+// A busy ledger's balance read by parallel workers waits on them whenever the counters keep the
+// server's cores busy: four to ten times as long as one process reading the index alone. The
+// journal is read by one process per statement.
+void journalReadWithoutParallelWorkers(sd::Db& db)
+{
+    if (db.isPostgres())
+        db.execDdl(QStringLiteral("ALTER TABLE tblVoucher SET (parallel_workers = 0)"));
+}
+
 }  // namespace
 
 void engineNumbersColumn(sd::Db& db, const QString& table, const QString& column)
@@ -287,6 +296,8 @@ SchemaSteps books()
         {"books.011 ledger balance indexes keyed by optional", {}, ledgerIndexesByOptional},
 
         {"books.012 journal vacuumed for its inserts", {}, journalVacuumedForInserts},
+
+        {"books.013 journal read without parallel workers", {}, journalReadWithoutParallelWorkers},
     };
 }
 
