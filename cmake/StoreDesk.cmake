@@ -5,23 +5,18 @@ set(SD_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport Qt6::S
 # Qt's and the standard headers cost every file seconds, so the ones nearly every library file
 # reads are compiled once into a precompiled header that the library targets and the program
 # reuse. The set is kept lean: loading a larger one costs each file more than parsing what it
-# lacks. The test programs, which read widgets and the test frameworks besides, share a larger
-# set of their own, held by the test support library.
-# A clone in another folder still hits the compiler cache: ccache keeps the precompiled header
-# itself too, so the clone gets the very same one back, and every file that reads it hits.
-# -DSD_PCH=OFF builds without, which shows a file that compiles only because the precompiled
-# header holds what it forgot to include.
-option(SD_PCH "Precompile the Qt, standard and test headers the targets share" ON)
+# lacks, and the test programs and benchmarks, which read widgets and test frameworks besides,
+# built slower with any precompiled header than without (measured on the 2-core build).
+# It is off by default: the precompiled header holds the checkout's absolute paths, so a
+# clone in another folder misses the compiler cache for every library file, which costs far
+# more than the header saves. -DSD_PCH=ON turns it on for a build that has no warm cache.
+option(SD_PCH "Precompile the Qt and standard headers the libraries share" OFF)
 set(SD_PCH_HEADERS
     <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <stdexcept> <vector>
     <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QEvent> <QFile> <QFileInfo> <QHash>
     <QList> <QLocale> <QMap> <QObject> <QPointer> <QRegularExpression> <QSet> <QString> <QStringList>
     <QTime> <QTimer> <QVariant> <QVector>
     <QSqlDatabase> <QSqlError> <QSqlQuery> <QSqlRecord>)
-set(SD_TEST_PCH_HEADERS ${SD_PCH_HEADERS}
-    <gtest/gtest.h> <QTest> <QApplication> <QWidget> <QLineEdit> <QLabel> <QComboBox> <QTableWidget>
-    <QPushButton> <QKeyEvent> <QHeaderView> <QDateEdit> <QVBoxLayout> <QCheckBox> <QListWidget>
-    <QTreeWidget> <QTabWidget>)
 
 # Test programs are compiled for the debugger (-Og): that takes a third less time
 # than the optimised build with full debug information, and the code under test is in the
@@ -187,9 +182,6 @@ function(sd_add_tests name)
   add_executable(tests_${name} ${srcs} ${hdrs})
   target_link_libraries(tests_${name} PRIVATE sd_testsupport ${T_DEPS})
   target_compile_options(tests_${name} PRIVATE ${SD_TEST_COMPILE_OPTIONS})
-  if(SD_PCH)
-    target_precompile_headers(tests_${name} REUSE_FROM sd_testsupport)
-  endif()
   gtest_discover_tests(tests_${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
