@@ -2,6 +2,12 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
+# make build and make test compile to check the code, not to time it: -Og with line tables only
+# (-g1: backtraces and stepping by line, no variables) takes far less CPU than the build type's
+# -O2 -g. make bench builds in a folder of its own at the build type's own flags (-O2 -g).
+# BUILD_FLAGS= (empty) keeps the build type's flags; BUILD_FLAGS="-O0 -g" builds for the debugger.
+BUILD_FLAGS ?= -Og -g1
+BENCH_DIR ?= build-bench
 
 # Builds go through ccache when it is there, with paths taken relative to this checkout, so a
 # clone in another folder reuses what was compiled here. Without ccache the build only takes longer.
@@ -21,7 +27,8 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON $(LAUNCHER) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON $(LAUNCHER) \
+	  "-DSD_BUILD_FLAGS=$(BUILD_FLAGS)" >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -43,10 +50,11 @@ test:
 	echo "make test: build $$(mmss $$((t1 - t0))), tests $$(mmss $$((t2 - t1))), in all $$(mmss $$((t2 - t0)))"; \
 	exit $$rc
 
-bench: build
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benches
+bench:
+	@$(MAKE) --no-print-directory configure BUILD_DIR=$(BENCH_DIR) BUILD_FLAGS=
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benches
 	@pg="$$(scripts/test-postgres.sh)"; \
-	for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && STOREDESK_TEST_PG="$$pg" "$$b"; done
+	for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && STOREDESK_TEST_PG="$$pg" "$$b"; done
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR)

@@ -20,7 +20,7 @@ set(SD_PCH_HEADERS
 
 # Test programs are compiled for the debugger (-Og): that takes a third less time
 # than the optimised build with full debug information, and the code under test is in the
-# libraries, which keep the build type's optimisation.
+# libraries, which keep the build type's optimisation (make build gives them -Og too: see SD_BUILD_FLAGS).
 set(SD_TEST_COMPILE_OPTIONS -Og)
 
 # The test programs are large; lld (or gold) links them several times faster than the default linker.
