@@ -3,6 +3,7 @@
 
 #include "core/ui/DataNotifier.h"
 #include "shell/pickers/ItemPickerEngine.h"
+#include "shell/pickers/ItemSearchIndex.h"
 #include "shell/pickers/PickerSql.h"
 #include "shell/pickers/frmSubWindow.h"
 
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace pickertest;
@@ -393,6 +396,55 @@ TEST_P(ItemPickerTest, SearchIgnoresCaseInEveryScript)
         const auto rows = pickers::FilterItems(db(), f);
         ASSERT_EQ(rows.size(), 1) << c.code << c.name;
         EXPECT_EQ(rows.first().itemId, c.id);
+    }
+}
+
+TEST_P(ItemPickerTest, SearchOverThousandsOfItemsFindsEveryMatchInCodeOrder)
+{
+    // Several of the index's blocks of long texts: a match at any place in them, the last item's
+    // included, and texts longer than the bytes the search compares at a time.
+    constexpr int kCount = 3000;
+    db().exec(QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, ActiveStatus) "
+                             "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
+                             "SELECT x, 'K' || CAST(x AS TEXT), 'ITEM NUMBER ' || CAST(x AS TEXT) || ' IN A LONG BOX', 1 FROM n")
+                  .arg(kCount));
+    auto codeOf = [](int x) { return QStringLiteral("K%1").arg(x); };
+    auto nameOf = [](int x) { return QStringLiteral("ITEM NUMBER %1 IN A LONG BOX").arg(x); };
+    // What the picker must list: every item holding the texts, by code.
+    auto expected = [&](const std::function<bool(int)>& matches) {
+        QList<int> xs;
+        for (int x = 1; x <= kCount; ++x)
+            if (matches(x))
+                xs << x;
+        std::sort(xs.begin(), xs.end(), [&](int a, int b) { return codeOf(a) < codeOf(b); });
+        return QList<qint64>(xs.begin(), xs.end());
+    };
+    const struct {
+        const char* code;
+        const char* name;
+    } cases[] = {{"K12", ""}, {"99", ""}, {"k999", ""}, {"K2999", ""}, {"3000", ""}, {"", "NUMBER 1234 IN A LONG BOX"},
+                 {"", "r 3000 in"}, {"", "7 IN A"}, {"", "BOX"}, {"12", "2 IN"}, {"", "ITEM NUMBER 999 IN A LONG BOX!"}};
+    for (const auto& c : cases) {
+        pickers::ItemFilter f;
+        f.code = c.code;
+        f.name = c.name;
+        f.loadAll = true;
+        QList<qint64> found;
+        for (const pickers::ItemRow& r : pickers::FilterItems(db(), f))
+            found << r.itemId;
+        EXPECT_EQ(found, expected([&](int x) {
+                      return codeOf(x).contains(QLatin1String(c.code), Qt::CaseInsensitive) &&
+                             nameOf(x).contains(QLatin1String(c.name), Qt::CaseInsensitive);
+                  }))
+            << c.code << c.name;
+    }
+    // The stock lookup's search from the start of a code or name (blanks left out of the name).
+    for (const char* start : {"K29", "K3000", "ITEMNUMBER2999IN"}) {
+        EXPECT_EQ(pickers::ItemSearchIndex::instance().matchCodeOrName(db(), QString(start) + "%", true), expected([&](int x) {
+                      return codeOf(x).startsWith(QLatin1String(start)) ||
+                             nameOf(x).remove(u' ').startsWith(QLatin1String(start));
+                  }))
+            << start;
     }
 }
 
