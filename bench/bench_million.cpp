@@ -81,6 +81,14 @@ void items(sd::Engine engine)
     f.code.clear();
     f.name = "TOOTH";
     const auto name = timed(20, [&] { index.search(db, f, f.top); });
+    // The other boxes, with a text no item holds: every item is looked at.
+    f.name.clear();
+    f.manufacturer = "MAKER 999";
+    const auto maker = timed(20, [&] { index.search(db, f, f.top); });
+    f.manufacturer.clear();
+    f.mrp = "0.5";
+    const auto mrp = timed(20, [&] { index.search(db, f, f.top); });
+    f.mrp.clear();
     const double mb = index.memoryBytes() / 1048576.0;
     int n = 0;
     const auto patched = timed(20, [&] {
@@ -113,13 +121,15 @@ void items(sd::Engine engine)
             std::printf("  the picker did not show the renamed item\n");
     });
     std::printf("%s, %d items: fill %.0f ms; login to a usable window %.2f ms (index read on a worker in %.0f ms); first "
-                "keystroke after it %.2f ms; keystroke by code median %.2f ms (worst %.2f), by name %.2f ms (worst %.2f); "
-                "index memory %.1f MB (the process grew %.1f MB); item saved then keystroke median %.2f ms (worst %.2f); "
-                "with the shown rows read: first keystroke %.2f ms, then median %.2f ms (worst %.2f), item saved then "
-                "keystroke median %.2f ms (worst %.2f)\n",
+                "keystroke after it %.2f ms; keystroke by code median %.2f ms (worst %.2f), by name %.2f ms (worst %.2f), "
+                "by a manufacturer none has %.2f ms (worst %.2f), by an MRP none has %.2f ms (worst %.2f); index memory "
+                "%.1f MB (the process grew %.1f MB); item saved then keystroke median %.2f ms (worst %.2f); with the shown "
+                "rows read: first keystroke %.2f ms, then median %.2f ms (worst %.2f), item saved then keystroke median "
+                "%.2f ms (worst %.2f)\n",
                 engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL", index.size(), fill, start, load, first, key.first,
-                key.second, name.first, name.second, mb, rss, patched.first, patched.second, firstPicker, picker.first,
-                picker.second, pickerPatched.first, pickerPatched.second);
+                key.second, name.first, name.second, maker.first, maker.second, mrp.first, mrp.second, mb, rss,
+                patched.first, patched.second, firstPicker, picker.first, picker.second, pickerPatched.first,
+                pickerPatched.second);
     std::fflush(stdout);
     index.invalidate();
 }
