@@ -570,13 +570,13 @@ void ItemSearchIndex::invalidate()
     data_.reset();
 }
 
-void ItemSearchIndex::ensure(sd::Db& db)
+void ItemSearchIndex::ensure(sd::Db& db, bool withTopUp)
 {
     if (load_ && load_->connection == db.connectionName())
         adopt(db);
     if (connection_ != db.connectionName() || !data_)
         reload(db);
-    else
+    else if (withTopUp)
         topUp(db);
 }
 
@@ -742,6 +742,18 @@ QList<qint64> ItemSearchIndex::containingAll(sd::Db& db, bool byCode, const QStr
 QList<qint64> ItemSearchIndex::search(sd::Db& db, const ItemFilter& f, int limit)
 {
     ensure(db);
+    return searchLoaded(f, limit);
+}
+
+QList<qint64> ItemSearchIndex::searchKnown(sd::Db& db, const ItemFilter& f, int limit, qint64* knownMaxId)
+{
+    ensure(db, false);
+    *knownMaxId = data_->maxId;
+    return searchLoaded(f, limit);
+}
+
+QList<qint64> ItemSearchIndex::searchLoaded(const ItemFilter& f, int limit) const
+{
     QString codeText = f.code.trimmed();
     codeText.remove(u' ');
     const QByteArray code = upperUtf8(codeText);
