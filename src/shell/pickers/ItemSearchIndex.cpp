@@ -653,7 +653,11 @@ std::vector<Pos> scan(const std::vector<Block>& blocks, int field, const QByteAr
 
 std::vector<Pos> everything(const std::vector<Block>& blocks)
 {
+    size_t count = 0;
+    for (const Block& b : blocks)
+        count += static_cast<size_t>(b.size());
     std::vector<Pos> out;
+    out.reserve(count);
     for (int bn = 0; bn < static_cast<int>(blocks.size()); ++bn)
         for (int i = 0; i < blocks[static_cast<size_t>(bn)].size(); ++i)
             out.push_back({bn, i});
@@ -775,13 +779,16 @@ QList<qint64> ItemSearchIndex::searchLoaded(const ItemFilter& f, int limit) cons
         for (size_t i = 0; i < data_->makers.size(); ++i)
             makerMatches[i] = contains(data_->makers[i], manufacturer) ? 1 : 0;
     }
-    // The code or the name narrows the items through its field; the rest is checked per item.
+    // The code, the name or else the MRP narrows the items through its field; the rest is checked per item.
     std::vector<Pos> candidates;
     if (!code.isEmpty() || !name.isEmpty()) {
         // With nothing else to check, the first `limit` found are the answer.
         const bool alone = (code.isEmpty() || name.isEmpty()) && manufacturer.isEmpty() && mrp.isEmpty() && !byClass;
         candidates = code.isEmpty() ? scan(blocks, fName, name, false, alone ? limit : -1)
                                     : scan(blocks, fCode, code, false, alone ? limit : -1);
+    } else if (!mrp.isEmpty()) {
+        const bool alone = manufacturer.isEmpty() && !byClass;
+        candidates = scan(blocks, fMrp, mrp, false, alone ? limit : -1);
     } else {
         candidates = everything(blocks);
     }
