@@ -9,6 +9,7 @@
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <string>
 #include <unistd.h>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -44,6 +46,16 @@ std::pair<double, double> timed(int n, const std::function<void()>& fn)
 
 const QString kSeries = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) ");
 
+// The process's resident memory.
+double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts.at(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0 : 0;
+}
+
 void items(sd::Engine engine)
 {
     sdtest::ScratchDb scratch(engine);
@@ -62,16 +74,26 @@ void items(sd::Engine engine)
     });
     auto& index = pickers::ItemSearchIndex::instance();
     index.invalidate();
+    const double rssBefore = residentMb();
     const double start = ms([&] { index.loadInBackground(db); });
     const double load = ms([&] { index.waitForLoad(); });
     pickers::ItemFilter f;
     f.code = "IC12345";
     const double first = ms([&] { index.search(db, f, f.top); });  // takes the loaded index over
+    const double rss = residentMb() - rssBefore;
     f.code = "IC9876";
     const auto key = timed(20, [&] { index.search(db, f, f.top); });
     f.code.clear();
     f.name = "TOOTH";
     const auto name = timed(20, [&] { index.search(db, f, f.top); });
+    // The other boxes, with a text no item holds: every item is looked at.
+    f.name.clear();
+    f.manufacturer = "MAKER 999";
+    const auto maker = timed(20, [&] { index.search(db, f, f.top); });
+    f.manufacturer.clear();
+    f.mrp = "0.5";
+    const auto mrp = timed(20, [&] { index.search(db, f, f.top); });
+    f.mrp.clear();
     const double mb = index.memoryBytes() / 1048576.0;
     int n = 0;
     const auto patched = timed(20, [&] {
@@ -83,11 +105,36 @@ void items(sd::Engine engine)
         if (index.search(db, g, g.top).size() != 1)
             std::printf("  the renamed item was not found\n");
     });
+    // The picker's whole keystroke: the index searched and the shown rows read, the first after a
+    // load at login, then with an item saved before each.
+    index.invalidate();
+    index.loadInBackground(db);
+    index.waitForLoad();
+    f.code = "IC12345";
+    const double firstPicker = ms([&] {
+        if (pickers::FilterItems(db, f).isEmpty())
+            std::printf("  the picker found nothing\n");
+    });
+    const auto picker = timed(20, [&] { pickers::FilterItems(db, f); });
+    const auto pickerPatched = timed(20, [&] {
+        ++n;
+        db.exec("UPDATE tblItemMaster SET ItemName = ? WHERE ItemID = ?", {QString("RENAMED %1").arg(n), 500000 + n});
+        index.patch(db, 500000 + n);
+        pickers::ItemFilter g;
+        g.name = QString("RENAMED %1").arg(n);
+        if (pickers::FilterItems(db, g).size() != 1)
+            std::printf("  the picker did not show the renamed item\n");
+    });
     std::printf("%s, %d items: fill %.0f ms; login to a usable window %.2f ms (index read on a worker in %.0f ms); first "
-                "keystroke after it %.2f ms; keystroke by code median %.2f ms (worst %.2f), by name %.2f ms (worst %.2f); "
-                "index memory %.1f MB; item saved then keystroke median %.2f ms (worst %.2f)\n",
+                "keystroke after it %.2f ms; keystroke by code median %.2f ms (worst %.2f), by name %.2f ms (worst %.2f), "
+                "by a manufacturer none has %.2f ms (worst %.2f), by an MRP none has %.2f ms (worst %.2f); index memory "
+                "%.1f MB (the process grew %.1f MB); item saved then keystroke median %.2f ms (worst %.2f); with the shown "
+                "rows read: first keystroke %.2f ms, then median %.2f ms (worst %.2f), item saved then keystroke median "
+                "%.2f ms (worst %.2f)\n",
                 engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL", index.size(), fill, start, load, first, key.first,
-                key.second, name.first, name.second, mb, patched.first, patched.second);
+                key.second, name.first, name.second, maker.first, maker.second, mrp.first, mrp.second, mb, rss,
+                patched.first, patched.second, firstPicker, picker.first, picker.second, pickerPatched.first,
+                pickerPatched.second);
     std::fflush(stdout);
     index.invalidate();
 }

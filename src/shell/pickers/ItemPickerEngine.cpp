@@ -61,6 +61,43 @@ QVector<ItemRow> readItems(sd::Db& db, const QString& sql, const sd::Params& par
     return out;
 }
 
+// The rows of these items in the order given (inactive or missing ones left out). With newerThan,
+// the first statement also looks for active items above that id; *added says whether there are
+// any (the rows are then incomplete).
+QVector<ItemRow> readItems(sd::Db& db, const QList<qint64>& ids, const qint64* newerThan, bool* added)
+{
+    QHash<qint64, ItemRow> byId;
+    constexpr int kChunk = 500;
+    const QString select = QStringLiteral("SELECT %1 FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ").arg(kItemColumns);
+    for (int at = 0; at < ids.size() || (at == 0 && newerThan); at += kChunk) {
+        const QList<qint64> part = ids.mid(at, kChunk);
+        sd::Params params;
+        QString sql = select + IdListCondition(db, QStringLiteral("i.ItemID"), part, params);
+        if (newerThan && at == 0) {
+            // No id of the list is above it: the two halves never hold the same item.
+            sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("i.ItemID > ?");
+            params << *newerThan;
+        }
+        db.each(sql, params, [&](const sd::Row& r) {
+            ItemRow it = itemFrom(r);
+            if (newerThan && it.itemId > *newerThan) {
+                *added = true;
+                return false;
+            }
+            byId.insert(it.itemId, it);
+            return true;
+        });
+        if (added && *added)
+            return {};
+    }
+    QVector<ItemRow> out;
+    out.reserve(ids.size());
+    for (qint64 id : ids)
+        if (byId.contains(id))
+            out.append(byId.value(id));
+    return out;
+}
+
 }  // namespace
 
 const QStringList& ItemSubItemKeys()
@@ -125,32 +162,19 @@ QVector<ItemRow> FilterItems(sd::Db& db, const ItemFilter& f)
 {
     if (f.isBlank())
         return {};
-    const QList<qint64> ids = ItemSearchIndex::instance().search(db, f, f.loadAll ? -1 : f.top);
-    return ReadItems(db, ids);
+    auto& index = ItemSearchIndex::instance();
+    const int limit = f.loadAll ? -1 : f.top;
+    // The rows found and the look for items added on other computers go in one statement: a
+    // keystroke costs the server one round trip. Items added elsewhere (rare) are taken into the
+    // index by a search of its own, whose rows are then read.
+    qint64 known = 0;
+    const QList<qint64> ids = index.searchKnown(db, f, limit, &known);
+    bool added = false;
+    const QVector<ItemRow> rows = readItems(db, ids, &known, &added);
+    return added ? ReadItems(db, index.search(db, f, limit)) : rows;
 }
 
-QVector<ItemRow> ReadItems(sd::Db& db, const QList<qint64>& ids)
-{
-    QHash<qint64, ItemRow> byId;
-    constexpr int kChunk = 500;
-    for (int at = 0; at < ids.size(); at += kChunk) {
-        const QList<qint64> part = ids.mid(at, kChunk);
-        sd::Params params;
-        const QString inList = IdListCondition(db, QStringLiteral("i.ItemID"), part, params);
-        db.each(QStringLiteral("SELECT %1 FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND %2").arg(kItemColumns, inList),
-                params, [&](const sd::Row& r) {
-                    ItemRow it = itemFrom(r);
-                    byId.insert(it.itemId, it);
-                    return true;
-                });
-    }
-    QVector<ItemRow> out;
-    out.reserve(ids.size());
-    for (qint64 id : ids)
-        if (byId.contains(id))
-            out.append(byId.value(id));
-    return out;
-}
+QVector<ItemRow> ReadItems(sd::Db& db, const QList<qint64>& ids) { return readItems(db, ids, nullptr, nullptr); }
 
 qint64 FindFirstItem(sd::Db& db, const QString& code, const QString& name, const QString& manufacturer,
                      const QString& mrp, bool searchAnywhere)

@@ -14,6 +14,10 @@
 #include <numeric>
 #include <thread>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace pickers {
 
 namespace {
@@ -110,6 +114,64 @@ bool contains(QByteArrayView text, QByteArrayView needle)
         return true;
     return memmem(text.data(), static_cast<size_t>(text.size()), needle.data(), static_cast<size_t>(needle.size())) !=
            nullptr;
+}
+
+// The first place of a needle in a long text, as memmem finds it, but many bytes at a time: every
+// code holds the same few letters and digits, so memmem stops at almost every item to compare;
+// here a place is compared only where the needle's first, middle and last bytes all stand.
+#if defined(__x86_64__)
+const char* findSse2(const char* hay, size_t n, const char* needle, size_t m)
+{
+    const size_t mid = m / 2;
+    const __m128i first = _mm_set1_epi8(needle[0]), middle = _mm_set1_epi8(needle[mid]), last = _mm_set1_epi8(needle[m - 1]);
+    size_t i = 0;
+    for (; i + m - 1 + 16 <= n; i += 16) {
+        const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + i)), first);
+        const __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + i + mid)), middle);
+        const __m128i c = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + i + m - 1)), last);
+        auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(a, b), c)));
+        while (bits != 0) {
+            const auto at = static_cast<size_t>(__builtin_ctz(bits));
+            if (std::memcmp(hay + i + at, needle, m) == 0)
+                return hay + i + at;
+            bits &= bits - 1;
+        }
+    }
+    return static_cast<const char*>(memmem(hay + i, n - i, needle, m));
+}
+
+__attribute__((target("avx2"))) const char* findAvx2(const char* hay, size_t n, const char* needle, size_t m)
+{
+    const size_t mid = m / 2;
+    const __m256i first = _mm256_set1_epi8(needle[0]), middle = _mm256_set1_epi8(needle[mid]),
+                  last = _mm256_set1_epi8(needle[m - 1]);
+    size_t i = 0;
+    for (; i + m - 1 + 32 <= n; i += 32) {
+        const __m256i a = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(hay + i)), first);
+        const __m256i b = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(hay + i + mid)), middle);
+        const __m256i c = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(hay + i + m - 1)), last);
+        auto bits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(a, b), c)));
+        while (bits != 0) {
+            const auto at = static_cast<size_t>(__builtin_ctz(bits));
+            if (std::memcmp(hay + i + at, needle, m) == 0)
+                return hay + i + at;
+            bits &= bits - 1;
+        }
+    }
+    return findSse2(hay + i, n - i, needle, m);
+}
+#endif
+
+const char* findText(const char* hay, size_t n, const char* needle, size_t m)
+{
+    if (m == 0 || m > n)
+        return m == 0 ? hay : nullptr;
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 ? findAvx2(hay, n, needle, m) : findSse2(hay, n, needle, m);
+#else
+    return static_cast<const char*>(memmem(hay, n, needle, m));
+#endif
 }
 
 }  // namespace
@@ -508,13 +570,13 @@ void ItemSearchIndex::invalidate()
     data_.reset();
 }
 
-void ItemSearchIndex::ensure(sd::Db& db)
+void ItemSearchIndex::ensure(sd::Db& db, bool withTopUp)
 {
     if (load_ && load_->connection == db.connectionName())
         adopt(db);
     if (connection_ != db.connectionName() || !data_)
         reload(db);
-    else
+    else if (withTopUp)
         topUp(db);
 }
 
@@ -571,11 +633,11 @@ std::vector<Pos> scan(const std::vector<Block>& blocks, int field, const QByteAr
         const qsizetype size = f.text.size();
         qsizetype from = 0;
         while (maxCount < 0 || static_cast<int>(out.size()) < maxCount) {
-            const void* hit = memmem(base + from, static_cast<size_t>(size - from), what.constData(),
-                                     static_cast<size_t>(what.size()));
+            const char* hit = findText(base + from, static_cast<size_t>(size - from), what.constData(),
+                                       static_cast<size_t>(what.size()));
             if (!hit)
                 break;
-            const qsizetype at = static_cast<const char*>(hit) - base;
+            const qsizetype at = hit - base;
             const qsizetype textAt = atStart ? at + 1 : at;
             // The item whose text holds the match; a needle has no line break, so it stays inside one.
             const auto it = std::upper_bound(f.starts.begin(), f.starts.end(), static_cast<quint32>(textAt));
@@ -591,7 +653,11 @@ std::vector<Pos> scan(const std::vector<Block>& blocks, int field, const QByteAr
 
 std::vector<Pos> everything(const std::vector<Block>& blocks)
 {
+    size_t count = 0;
+    for (const Block& b : blocks)
+        count += static_cast<size_t>(b.size());
     std::vector<Pos> out;
+    out.reserve(count);
     for (int bn = 0; bn < static_cast<int>(blocks.size()); ++bn)
         for (int i = 0; i < blocks[static_cast<size_t>(bn)].size(); ++i)
             out.push_back({bn, i});
@@ -680,6 +746,18 @@ QList<qint64> ItemSearchIndex::containingAll(sd::Db& db, bool byCode, const QStr
 QList<qint64> ItemSearchIndex::search(sd::Db& db, const ItemFilter& f, int limit)
 {
     ensure(db);
+    return searchLoaded(f, limit);
+}
+
+QList<qint64> ItemSearchIndex::searchKnown(sd::Db& db, const ItemFilter& f, int limit, qint64* knownMaxId)
+{
+    ensure(db, false);
+    *knownMaxId = data_->maxId;
+    return searchLoaded(f, limit);
+}
+
+QList<qint64> ItemSearchIndex::searchLoaded(const ItemFilter& f, int limit) const
+{
     QString codeText = f.code.trimmed();
     codeText.remove(u' ');
     const QByteArray code = upperUtf8(codeText);
@@ -701,13 +779,16 @@ QList<qint64> ItemSearchIndex::search(sd::Db& db, const ItemFilter& f, int limit
         for (size_t i = 0; i < data_->makers.size(); ++i)
             makerMatches[i] = contains(data_->makers[i], manufacturer) ? 1 : 0;
     }
-    // The code or the name narrows the items through its field; the rest is checked per item.
+    // The code, the name or else the MRP narrows the items through its field; the rest is checked per item.
     std::vector<Pos> candidates;
     if (!code.isEmpty() || !name.isEmpty()) {
         // With nothing else to check, the first `limit` found are the answer.
         const bool alone = (code.isEmpty() || name.isEmpty()) && manufacturer.isEmpty() && mrp.isEmpty() && !byClass;
         candidates = code.isEmpty() ? scan(blocks, fName, name, false, alone ? limit : -1)
                                     : scan(blocks, fCode, code, false, alone ? limit : -1);
+    } else if (!mrp.isEmpty()) {
+        const bool alone = manufacturer.isEmpty() && !byClass;
+        candidates = scan(blocks, fMrp, mrp, false, alone ? limit : -1);
     } else {
         candidates = everything(blocks);
     }

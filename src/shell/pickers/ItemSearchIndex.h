@@ -34,6 +34,9 @@ public:
 
     // Ids of the matching items in code order, at most limit (all when limit < 0).
     QList<qint64> search(sd::Db& db, const ItemFilter& f, int limit);
+    // The same without looking for items other computers added: knownMaxId is the highest id the
+    // index knows, and a caller that finds active items above it calls search() instead.
+    QList<qint64> searchKnown(sd::Db& db, const ItemFilter& f, int limit, qint64* knownMaxId);
     void reload(sd::Db& db);
     // Reads the index for db's database on a worker thread; the next use through db takes it
     // (waiting for it when it is not in yet).
@@ -61,7 +64,8 @@ public:
 
 private:
     ItemSearchIndex();
-    void ensure(sd::Db& db);
+    void ensure(sd::Db& db, bool withTopUp = true);
+    QList<qint64> searchLoaded(const ItemFilter& f, int limit) const;
     void adopt(sd::Db& db);
     void topUp(sd::Db& db);
     void put(Entry e);

@@ -3,6 +3,7 @@
 
 #include "core/ui/DataNotifier.h"
 #include "shell/pickers/ItemPickerEngine.h"
+#include "shell/pickers/ItemSearchIndex.h"
 #include "shell/pickers/PickerSql.h"
 #include "shell/pickers/frmSubWindow.h"
 
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace pickertest;
@@ -393,6 +396,82 @@ TEST_P(ItemPickerTest, SearchIgnoresCaseInEveryScript)
         const auto rows = pickers::FilterItems(db(), f);
         ASSERT_EQ(rows.size(), 1) << c.code << c.name;
         EXPECT_EQ(rows.first().itemId, c.id);
+    }
+}
+
+TEST_P(ItemPickerTest, SearchOverThousandsOfItemsFindsEveryMatchInCodeOrder)
+{
+    // Several of the index's blocks of long texts: a match at any place in them, the last item's
+    // included, and texts longer than the bytes the search compares at a time.
+    constexpr int kCount = 3000;
+    db().exec(QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, MRP, Manufacturer, ActiveStatus) "
+                             "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
+                             "SELECT x, 'K' || CAST(x AS TEXT), 'ITEM NUMBER ' || CAST(x AS TEXT) || ' IN A LONG BOX', "
+                             "x % 50 + 0.5, 'MAKER ' || CAST(x % 7 AS TEXT), 1 FROM n")
+                  .arg(kCount));
+    auto codeOf = [](int x) { return QStringLiteral("K%1").arg(x); };
+    auto nameOf = [](int x) { return QStringLiteral("ITEM NUMBER %1 IN A LONG BOX").arg(x); };
+    auto mrpOf = [](int x) { return QString::number(x % 50 + 0.5); };
+    auto makerOf = [](int x) { return QStringLiteral("MAKER %1").arg(x % 7); };
+    // What the picker must list: every item holding the texts, by code.
+    auto expected = [&](const std::function<bool(int)>& matches) {
+        QList<int> xs;
+        for (int x = 1; x <= kCount; ++x)
+            if (matches(x))
+                xs << x;
+        std::sort(xs.begin(), xs.end(), [&](int a, int b) { return codeOf(a) < codeOf(b); });
+        return QList<qint64>(xs.begin(), xs.end());
+    };
+    const struct {
+        const char* code;
+        const char* name;
+        const char* mrp;
+        const char* maker;
+        int top;  // 0: every match
+    } cases[] = {{"K12", "", "", "", 0},
+                 {"99", "", "", "", 0},
+                 {"k999", "", "", "", 0},
+                 {"K2999", "", "", "", 0},
+                 {"3000", "", "", "", 0},
+                 {"", "NUMBER 1234 IN A LONG BOX", "", "", 0},
+                 {"", "r 3000 in", "", "", 0},
+                 {"", "7 IN A", "", "", 0},
+                 {"", "BOX", "", "", 100},
+                 {"12", "2 IN", "", "", 0},
+                 {"", "ITEM NUMBER 999 IN A LONG BOX!", "", "", 0},
+                 {"", "", "7.5", "", 0},
+                 {"", "", ".5", "", 100},
+                 {"", "", "49.5", "maker 3", 0},
+                 {"", "", "", "MAKER 6", 0},
+                 {"", "", "0.25", "", 0},
+                 {"K1", "", "1.5", "MAKER 1", 0}};
+    for (const auto& c : cases) {
+        pickers::ItemFilter f;
+        f.code = c.code;
+        f.name = c.name;
+        f.mrp = c.mrp;
+        f.manufacturer = c.maker;
+        f.loadAll = c.top == 0;
+        f.top = c.top;
+        QList<qint64> found;
+        for (const pickers::ItemRow& r : pickers::FilterItems(db(), f))
+            found << r.itemId;
+        QList<qint64> want = expected([&](int x) {
+            return codeOf(x).contains(QLatin1String(c.code), Qt::CaseInsensitive) &&
+                   nameOf(x).contains(QLatin1String(c.name), Qt::CaseInsensitive) && mrpOf(x).contains(QLatin1String(c.mrp)) &&
+                   makerOf(x).contains(QLatin1String(c.maker), Qt::CaseInsensitive);
+        });
+        if (c.top > 0)
+            want = want.mid(0, c.top);
+        EXPECT_EQ(found, want) << c.code << c.name << c.mrp << c.maker;
+    }
+    // The stock lookup's search from the start of a code or name (blanks left out of the name).
+    for (const char* start : {"K29", "K3000", "ITEMNUMBER2999IN"}) {
+        EXPECT_EQ(pickers::ItemSearchIndex::instance().matchCodeOrName(db(), QString(start) + "%", true), expected([&](int x) {
+                      return codeOf(x).startsWith(QLatin1String(start)) ||
+                             nameOf(x).remove(u' ').startsWith(QLatin1String(start));
+                  }))
+            << start;
     }
 }
 
