@@ -330,8 +330,15 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements)
         a.failedAt = std::min(index, count - 1);
         a.message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     }
-    if (!a.connectionBad && PQpipelineStatus(conn) != PQ_PIPELINE_OFF)
-        PQexitPipelineMode(conn);
+    // A connection left in pipeline mode (part of the answer unread) is of no more use to the
+    // driver: it is told lost, and the next action opens a new one.
+    if (!a.connectionBad && PQpipelineStatus(conn) != PQ_PIPELINE_OFF && PQexitPipelineMode(conn) != 1) {
+        a.connectionBad = true;
+        if (a.failedAt < 0) {
+            a.failedAt = count - 1;
+            a.message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        }
+    }
     return a;
 }
 
