@@ -12,6 +12,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 #include <functional>
 #include <vector>
 
@@ -89,35 +94,92 @@ void items(sd::Engine engine)
 
 void ledgers(sd::Engine engine)
 {
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
     sdtest::ScratchDb scratch(engine);
     sd::Db& db = scratch.db();
-    // Half of every pair's rows debit the cash ledger 3, the rest spread over 200 parties.
-    const double fill = ms([&] {
-        sd::Transaction tx(db);
-        db.exec(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, AmountD, "
-                               "AmountC, Optional) ") +
-                kSeries.arg(kJournalPairs) +
-                QStringLiteral("SELECT x, 'Sales', CAST(? AS DATE), CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, 1, "
-                               "CAST(x AS TEXT), CAST(x AS TEXT), 10, 0, 0 FROM n UNION ALL "
-                               "SELECT x, 'Sales', CAST(? AS DATE), 1, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, "
-                               "CAST(x AS TEXT), CAST(x AS TEXT), 0, 10, 0 FROM n"),
-                {QDate(2026, 6, 1), QDate(2026, 6, 1)});
-        tx.commit();
-        // As the server's own vacuum leaves a table some time after it was written: its index
-        // then answers without reading the table.
-        db.exec(db.isPostgres() ? QStringLiteral("VACUUM ANALYZE tblVoucher") : QStringLiteral("ANALYZE"));
-    });
-    const QDate on(2026, 6, 30);
-    const int rows = db.scalar("SELECT COUNT(*) FROM tblVoucher").toInt();
-    const int busiest = db.scalar("SELECT COUNT(*) FROM tblVoucher WHERE DrLID = 1").toInt();
-    mdlAccounts::LedgerBalance(db, 1, on);
-    const auto balance = timed(10, [&] { mdlAccounts::LedgerBalance(db, 1, on); });
-    const auto cash = timed(10, [&] { mdlAccounts::LedgerBalance(db, 3, on); });
-    const auto check = timed(10, [&] { sales::SalesSave::GetLedgerBalance(db, 1, on, "77", "Sales"); });
-    std::printf("%s, %d journal rows (fill %.0f ms): balance of the busiest ledger (%d rows) median %.2f ms (worst %.2f); "
-                "cash ledger median %.2f ms; the save's outstanding check on the busiest median %.2f ms (worst %.2f)\n",
-                engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL", rows, fill, busiest, balance.first, balance.second,
-                cash.first, check.first, check.second);
+    // A failure (a full disk, say) is reported, and the scratch database still dropped.
+    try {
+        // Of every pair, one row debits the cash ledger 3 or one of 200 parties and the other
+        // credits ledger 1 (the busiest), both on one date.
+        auto fill = [&](int from, int to) {
+            sd::Transaction tx(db);
+            db.exec(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, "
+                                   "AmountD, AmountC, Optional) WITH RECURSIVE n(x) AS (SELECT CAST(? AS INTEGER) "
+                                   "UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+                                   "SELECT x, 'Sales', CAST(? AS DATE), CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, "
+                                   "1, CAST(x AS TEXT), CAST(x AS TEXT), 10, 0, 0 FROM n UNION ALL "
+                                   "SELECT x, 'Sales', CAST(? AS DATE), 1, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 "
+                                   "END, CAST(x AS TEXT), CAST(x AS TEXT), 0, 10, 0 FROM n"),
+                    {from, to, QDate(2026, 6, 1), QDate(2026, 6, 1)});
+            tx.commit();
+        };
+        auto vacuum = [&] {
+            db.exec(db.isPostgres() ? QStringLiteral("VACUUM ANALYZE tblVoucher") : QStringLiteral("ANALYZE"));
+        };
+        // The last 100,000 pairs come after the server's vacuum: at a million rows its default
+        // leaves up to 200,000 new rows unvacuumed, which a balance then reads from the table too.
+        constexpr int kVacuumed = kJournalPairs - 100000;
+        const double fillMs = ms([&] {
+            fill(1, kVacuumed);
+            vacuum();
+            fill(kVacuumed + 1, kJournalPairs);
+            db.exec(QStringLiteral("ANALYZE"));
+        });
+        // CPU of this process and, on PostgreSQL, of the server process serving it (the machine
+        // is shared, so the time alone says little).
+        const qint64 serverPid = db.isPostgres() ? db.scalar("SELECT pg_backend_pid()").toLongLong() : 0;
+        auto cpuMs = [&] {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            double total = t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+            if (serverPid) {
+                std::ifstream stat("/proc/" + std::to_string(serverPid) + "/stat");
+                std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+                std::istringstream rest(all.substr(all.rfind(')') + 2));
+                std::string field;
+                double ticks = 0;
+                for (int i = 3; i <= 15 && rest >> field; ++i)
+                    if (i >= 14)
+                        ticks += std::stod(field);  // utime and stime
+                total += ticks * 1000.0 / sysconf(_SC_CLK_TCK);
+            }
+            return total;
+        };
+        struct Figure {
+            double median, worst, cpu;
+        };
+        auto measure = [&](const std::function<void()>& fn) {
+            fn();
+            const double from = cpuMs();
+            const auto t = timed(10, fn);
+            return Figure{t.first, t.second, (cpuMs() - from) / 10};
+        };
+        const QDate on(2026, 6, 30);
+        auto busiest = [&] { mdlAccounts::LedgerBalance(db, 1, on); };
+        const Figure unvacuumed = measure(busiest);
+        const double vacuumMs = ms(vacuum);  // as the journal's own 10,000-row vacuum keeps it in a shop
+        const Figure balance = measure(busiest);
+        const Figure cash = measure([&] { mdlAccounts::LedgerBalance(db, 3, on); });
+        const Figure check = measure([&] { sales::SalesSave::GetLedgerBalance(db, 1, on, "77", "Sales"); });
+        // A statement's first calls on a connection are planned for their own values (on
+        // PostgreSQL the first five); later ones reuse one plan.
+        const auto fresh = scratch.openAnother();
+        const double firstBalance = ms([&] { mdlAccounts::LedgerBalance(*fresh, 1, on); });
+        const double firstCheck = ms([&] { sales::SalesSave::GetLedgerBalance(*fresh, 1, on, "77", "Sales"); });
+        const int rows = db.scalar("SELECT COUNT(*) FROM tblVoucher").toInt();
+        const int busiestRows = db.scalar("SELECT COUNT(*) FROM tblVoucher WHERE DrLID = 1").toInt();
+        std::printf("%s, %d journal rows (fill %.0f ms, vacuum %.0f ms): balance of the busiest ledger (%d rows) median "
+                    "%.2f ms (worst %.2f, CPU %.2f, first call %.2f); cash ledger median %.2f ms (CPU %.2f); the save's "
+                    "outstanding check on the busiest median %.2f ms (worst %.2f, CPU %.2f, first call %.2f)",
+                    name, rows, fillMs, vacuumMs, busiestRows, balance.median, balance.worst, balance.cpu, firstBalance,
+                    cash.median, cash.cpu, check.median, check.worst, check.cpu, firstCheck);
+        if (db.isPostgres())
+            std::printf("; the busiest before the vacuum of the last 200,000 rows median %.2f ms (CPU %.2f)",
+                        unvacuumed.median, unvacuumed.cpu);
+        std::printf("\n");
+    } catch (const std::exception& e) {
+        std::printf("%s: the ledger benchmark failed: %s\n", name, e.what());
+    }
     std::fflush(stdout);
 }
 

@@ -103,6 +103,28 @@ void ledgerIndexesByOptional(sd::Db& db)
     }
 }
 
+// The server's vacuum marks the journal's pages all-visible, which lets a balance read the
+// ledger index alone; rows added since the last vacuum each cost a read of the table too. By
+// default the server waits for a fifth of the table to be new (200,000 rows at a million) before
+// it vacuums for inserts, so a busy ledger's recent months were read from the table as well.
+// Vacuum the journal for every 10,000 new rows instead: such a vacuum reads only the pages
+// written since the last one.
+void journalVacuumedForInserts(sd::Db& db)
+{
+    if (db.isPostgres())
+        db.execDdl(QStringLiteral("ALTER TABLE tblVoucher SET (autovacuum_vacuum_insert_threshold = 10000, "
+                                  "autovacuum_vacuum_insert_scale_factor = 0)"));
+}
+
+// A busy ledger's balance read by parallel workers waits on them whenever the counters keep the
+// server's cores busy: four to ten times as long as one process reading the index alone. The
+// journal is read by one process per statement.
+void journalReadWithoutParallelWorkers(sd::Db& db)
+{
+    if (db.isPostgres())
+        db.execDdl(QStringLiteral("ALTER TABLE tblVoucher SET (parallel_workers = 0)"));
+}
+
 }  // namespace
 
 void engineNumbersColumn(sd::Db& db, const QString& table, const QString& column)
@@ -272,6 +294,10 @@ SchemaSteps books()
         {"books.010 engine ids and ledger balance indexes", {}, engineIdsAndBalanceIndexes},
 
         {"books.011 ledger balance indexes keyed by optional", {}, ledgerIndexesByOptional},
+
+        {"books.012 journal vacuumed for its inserts", {}, journalVacuumedForInserts},
+
+        {"books.013 journal read without parallel workers", {}, journalReadWithoutParallelWorkers},
     };
 }
 
