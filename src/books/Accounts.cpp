@@ -35,7 +35,7 @@ void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings)
 }
 
 QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& VchNo,
-                                 const QVector<Posting>& Postings)
+                                 const QVector<Posting>& Postings, bool blnReturnIds)
 {
     // A posting on its own is a unit of its own: on SQLite its TrID is drawn under the write lock.
     sd::Transaction tx(db);
@@ -69,8 +69,8 @@ QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QStri
          QStringLiteral("CrLID"), QStringLiteral("Particulars"), QStringLiteral("Narration"), QStringLiteral("AmountD"),
          QStringLiteral("AmountC"), QStringLiteral("UserNarration"), QStringLiteral("SortOrder"),
          QStringLiteral("SalesManID"), QStringLiteral("Optional")},
-        values, QStringLiteral("MainID"));
-    for (int k = 0; k < written.size(); ++k)
+        values, blnReturnIds ? QStringLiteral("MainID") : QString());
+    for (int k = 0; k < written.size() && 2 * k < ids.size(); ++k)
         mainIds[written[k]] = ids.value(2 * k);
     tx.commit();
     return mainIds;

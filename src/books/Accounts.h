@@ -39,9 +39,11 @@ struct Posting {
 };
 // Writes several amounts of one voucher exactly as PostAccounts writes each (two rows under a
 // TrID of its own, in the order given), drawing the TrIDs once and inserting the rows in as few
-// statements as the engine allows. Returns each posting's MainID (0 for a zero amount).
+// statements as the engine allows. Returns each posting's MainID (0 for a zero amount); a save
+// that reads none passes blnReturnIds false, and the rows then go to the server with its next
+// read or its commit (sd::Db::write), all 0.
 QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& VchNo,
-                                 const QVector<Posting>& Postings);
+                                 const QVector<Posting>& Postings, bool blnReturnIds = true);
 // Gives every posting that will write rows its TrID now, so a save can draw them before it takes
 // the numbering lock and write the rows once it knows the voucher number.
 void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings);

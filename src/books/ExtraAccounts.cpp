@@ -129,9 +129,9 @@ std::optional<double> PostCustomerPoints(sd::Db& db, qint64 CustomerID, qint64 C
         Points = std::round(BillAmount * PointPercent) / 100.0;
     }
     if (Points > 0)
-        db.exec(QStringLiteral("INSERT INTO tblCCardLedger (CustomerCardID, InvID, DrPoint, CrPoint, CustomerID, InvDate, VchType) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {CustomerCardID, InvID, blnDr ? Points : 0.0, blnDr ? 0.0 : Points, CustomerID, InvDate, VchType});
+        db.write(QStringLiteral("INSERT INTO tblCCardLedger (CustomerCardID, InvID, DrPoint, CrPoint, CustomerID, InvDate, VchType) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 {CustomerCardID, InvID, blnDr ? Points : 0.0, blnDr ? 0.0 : Points, CustomerID, InvDate, VchType});
     return Points;
 }
 

@@ -231,8 +231,8 @@ qint64 NextBatchNumber(sd::Db& db)
 void MarkStockChanged(sd::Db& db)
 {
     // Written only when it changes, so saves on several computers do not queue on the setting's row.
-    db.exec(QStringLiteral("UPDATE tblAppSettings SET ValueName = '1' WHERE KeyName = 'DATACHANGED' "
-                           "AND (ValueName IS NULL OR ValueName <> '1')"));
+    db.write(QStringLiteral("UPDATE tblAppSettings SET ValueName = '1' WHERE KeyName = 'DATACHANGED' "
+                            "AND (ValueName IS NULL OR ValueName <> '1')"));
 }
 
 void SetPickerRatesHook(PickerRatesHook hook)

@@ -2,6 +2,7 @@
 
 #include "core/Helpers.h"
 #include "core/db/Dialect.h"
+#include "core/db/PgPipeline.h"
 #include "core/db/SqliteText.h"
 
 #include <QAtomicInt>
@@ -454,6 +455,10 @@ bool preparable(Engine engine, const QString& sql)
 
 QSqlQuery& Db::run(const QString& sql, const Params& params)
 {
+    // What the unit held back goes first (a statement whose rows are read here one by one, or a
+    // text of several statements, cannot go in the same message).
+    if (holding())
+        sendHeld(nullptr, {});
     if (lost_) {
         // Inside a unit of work the server has forgotten it: it fails whole, and the next one
         // starts on a new connection.
@@ -501,8 +506,19 @@ QSqlQuery& Db::runOnce(const QString& sql, const Params& params)
     return q;
 }
 
+// With writes held back, a statement of one text goes in the same message as they do.
+bool Db::goesWithHeld(const QString& sql, const Params& params) const
+{
+    return holding() && (!params.isEmpty() || preparable(cfg_.engine, sql));
+}
+
 int Db::exec(const QString& sql, const Params& params)
 {
+    if (goesWithHeld(sql, params)) {
+        int n = 0;
+        sendHeld(&sql, params, &n);
+        return n;
+    }
     QSqlQuery& q = run(sql, params);
     const int n = q.numRowsAffected();
     q.finish();
@@ -511,6 +527,8 @@ int Db::exec(const QString& sql, const Params& params)
 
 QVector<Row> Db::rows(const QString& sql, const Params& params)
 {
+    if (goesWithHeld(sql, params))
+        return sendHeld(&sql, params);
     QSqlQuery& q = run(sql, params);
     QVector<Row> out;
     while (q.next())
@@ -541,6 +559,10 @@ void Db::eachValues(const QString& sql, const Params& params, const std::functio
 
 std::optional<Row> Db::first(const QString& sql, const Params& params)
 {
+    if (goesWithHeld(sql, params)) {
+        const QVector<Row> all = sendHeld(&sql, params);
+        return all.isEmpty() ? std::nullopt : std::optional<Row>(all.first());
+    }
     QSqlQuery& q = run(sql, params);
     std::optional<Row> out;
     if (q.next())
@@ -551,6 +573,10 @@ std::optional<Row> Db::first(const QString& sql, const Params& params)
 
 QVariant Db::scalar(const QString& sql, const Params& params)
 {
+    if (goesWithHeld(sql, params)) {
+        const QVector<Row> all = sendHeld(&sql, params);
+        return all.isEmpty() || all.first().count() == 0 ? QVariant() : all.first().value(0);
+    }
     QSqlQuery& q = run(sql, params);
     QVariant v;
     if (q.next())
@@ -570,8 +596,79 @@ qint64 Db::insertReturningId(const QString& sql, const Params& params, const QSt
     return id;
 }
 
+void Db::write(const QString& sql, const Params& params)
+{
+    if (cfg_.engine != Engine::PostgreSQL || depth_ == 0) {
+        exec(sql, params);
+        return;
+    }
+    if (lost_)
+        throw DbError(DbError::Kind::Connection, lostMessage(), QString(), sql);
+    held_.push_back({sql, params});
+}
+
+QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affected)
+{
+    QVector<pg::Statement> statements;
+    statements.reserve(held_.size() + 1);
+    auto add = [&](const QString& sql, const Params& values) {
+        Params bound;
+        bound.reserve(values.size());
+        for (const QVariant& v : values)
+            bound << dialect::bindValue(cfg_.engine, v);
+        statements.push_back({sql, bound});
+    };
+    for (const Held& h : std::as_const(held_))
+        add(h.sql, h.params);
+    held_.clear();
+    if (last)
+        add(*last, params);
+    if (lost_)
+        throw DbError(DbError::Kind::Connection, lostMessage(), QString(), statements.constLast().sql);
+    const bool fresh = !begun_ && statements.constFirst().sql == QLatin1String("BEGIN");
+    const bool commits = last && *last == QLatin1String("COMMIT");
+    for (int attempt = 0;; ++attempt) {
+        ++roundTrips_;
+        gRoundTrips.fetchAndAddRelaxed(1);
+        const pg::Answer a = pg::send(pg::connectionOf(handle()), statements);
+        if (fresh && a.answered > 0)
+            begun_ = true;
+        if (a.failedAt < 0) {
+            if (affected)
+                *affected = a.affected;
+            return a.rows;
+        }
+        // A unit none of whose statements the server took, on a connection that had ended before
+        // (the server restarted, or ended the session): it starts again on a new connection. Not
+        // when its commit went and the server may have done it before the end; the server itself
+        // saying it ended the session shows it took nothing of the message.
+        const bool endedBefore =
+            a.connectionBad && a.answered == 0 && (!commits || a.state.startsWith(QLatin1String("57P")));
+        if (fresh && attempt == 0 && endedBefore) {
+            const int depth = depth_;
+            const QSet<QString> locked = lockedTables_;
+            const bool flush = flushAfterCommit_;
+            try {
+                reopen();
+            } catch (const DbError&) {
+                depth_ = depth;
+                throw;
+            }
+            depth_ = depth;
+            lockedTables_ = locked;
+            flushAfterCommit_ = flush;
+            continue;
+        }
+        fail(QSqlError(QString(), a.message, a.connectionBad ? QSqlError::ConnectionError : QSqlError::StatementError,
+                       a.state),
+             statements.value(a.failedAt).sql);
+    }
+}
+
 void Db::execDdl(const QString& ddl)
 {
+    if (holding())
+        sendHeld(nullptr, {});
     const QString sql = dialect::expandDdl(cfg_.engine, ddl);
     // Cached statements may describe the old shape of a table.
     for (QSqlQuery* q : std::as_const(cache_))
@@ -613,7 +710,7 @@ QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns,
         }
         const Params part = values.mid(static_cast<qsizetype>(from) * width, static_cast<qsizetype>(n) * width);
         if (idColumn.isEmpty()) {
-            exec(sql, part);
+            write(sql, part);
         } else if (cfg_.engine == Engine::PostgreSQL) {
             QVector<qint64> got;
             for (const Row& r : rows(sql + QStringLiteral(" RETURNING ") + idColumn, part))
@@ -667,6 +764,8 @@ QString Db::rowLock() const
 
 void Db::endUnit()
 {
+    held_.clear();
+    begun_ = false;
     lockedTables_.clear();
     drawn_.clear();
     flushAfterCommit_ = false;
@@ -674,9 +773,16 @@ void Db::endUnit()
 
 void Db::begin()
 {
-    if (depth_ == 0) {
+    if (depth_ == 0 && cfg_.engine == Engine::PostgreSQL) {
+        // BEGIN goes with the unit's first statement. A connection found lost before is opened
+        // again first: nothing of the unit is done yet.
+        if (lost_)
+            reopen();
         endUnit();
-        const QString sql = cfg_.engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+        held_.push_back({QStringLiteral("BEGIN"), {}});
+    } else if (depth_ == 0) {
+        endUnit();
+        const QString sql = QStringLiteral("BEGIN IMMEDIATE");
         try {
             exec(sql);
         } catch (const DbError& e) {
@@ -698,7 +804,16 @@ void Db::commit()
         --depth_;
         return;
     }
-    exec(QStringLiteral("COMMIT"));
+    if (holding()) {
+        // The held-back writes and the commit as one message; a unit that sent nothing has
+        // nothing to commit.
+        if (begun_ || held_.size() > 1) {
+            const QString sql = QStringLiteral("COMMIT");
+            sendHeld(&sql, {});
+        }
+    } else {
+        exec(QStringLiteral("COMMIT"));
+    }
     --depth_;
     const bool flush = flushAfterCommit_;
     endUnit();
@@ -719,9 +834,10 @@ void Db::rollback()
     if (depth_ <= 0)
         return;
     depth_ = 0;
+    const bool sent = cfg_.engine == Engine::SQLite || begun_;
     endUnit();
-    if (lost_)
-        return;  // the server ended the transaction with the connection
+    if (lost_ || !sent)
+        return;  // the server ended the transaction with the connection, or never saw it begin
     try {
         exec(QStringLiteral("ROLLBACK"));
     } catch (const DbError&) {
@@ -737,8 +853,10 @@ void Db::lockTable(const QString& table)
     if (lockedTables_.contains(key))
         return;
     if (cfg_.engine == Engine::PostgreSQL) {
-        scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?)), set_config('synchronous_commit', 'off', true)"),
-               {cfg_.pgSchema + u'.' + key});
+        // Held back to go with the unit's next read, the number's: that read, made once the lock
+        // is held, sees what the unit that held it before committed.
+        write(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?)), set_config('synchronous_commit', 'off', true)"),
+              {cfg_.pgSchema + u'.' + key});
         flushAfterCommit_ = true;
     }
     // SQLite: begin() took the database's write lock already.

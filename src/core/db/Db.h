@@ -110,12 +110,18 @@ public:
     // The same for reads of very many rows: fn reads the current row's values by position
     // (query.value(i)) without a Row being made for each.
     void eachValues(const QString& sql, const Params& params, const std::function<bool(const QSqlQuery&)>& fn);
+    // A write whose result nobody reads (INSERT, UPDATE or DELETE without RETURNING). On PostgreSQL
+    // inside a unit of work it is held back and goes to the server in one message with the unit's
+    // next read or its commit; a failure of it fails that read or the commit, and so the unit
+    // (nothing of it is committed). Elsewhere it runs at once.
+    void write(const QString& sql, const Params& params = {});
     // Inserts and returns the identity value given to column idColumn.
     qint64 insertReturningId(const QString& sql, const Params& params, const QString& idColumn);
     // Inserts rows into table, values holding columns.size() values per row one row after the
     // other, in as few statements as the engine takes. With idColumn (an identity column; on
     // SQLite the rowid's own column) returns the id each row was given, in row order; PostgreSQL
     // hands them back with the insert, SQLite numbers a statement's rows one after another.
+    // Without idColumn the rows are written as write() writes them.
     QVector<qint64> insertRows(const QString& table, const QStringList& columns, const Params& values,
                                const QString& idColumn = QString());
     // n new values of a column the engine numbers, for rows this unit of work writes: the column's
@@ -138,7 +144,9 @@ public:
     bool inTransaction() const { return depth_ > 0; }
 
     // Serialises number drawing for one table among all connections until the transaction ends;
-    // a second call for the table in the same unit costs nothing. On PostgreSQL the unit's commit
+    // a second call for the table in the same unit costs nothing. On PostgreSQL the lock is taken
+    // in the message of the unit's next read (the number's), so it is held for that round trip,
+    // what the program does before it commits, and the commit's round trip; the unit's commit
     // then returns as soon as the rows are there for everyone, and commit() waits for them to be
     // on disk only after the lock is free: counters queue for the number, not for each other's
     // disk writes. A bill whose commit() returned is on disk all the same, and a later number is
@@ -165,7 +173,8 @@ public:
     static int lockWaitMs();
 
     // Statements sent to the engine: on PostgreSQL each is one round trip to the server (a text
-    // prepared for the first time on a connection costs one more). Per connection and for all.
+    // prepared for the first time on a connection costs one more), and so is each message of
+    // held-back writes with the read or commit they went with. Per connection and for all.
     qint64 roundTrips() const { return roundTrips_; }
     static qint64 totalRoundTrips();
 
@@ -179,6 +188,11 @@ private:
     void connect();
 
     void endUnit();
+    // PostgreSQL: the held-back statements, then `last` when given, sent as one message; returns
+    // the last statement's rows (its count of rows in *affected) and throws the first failure.
+    QVector<Row> sendHeld(const QString* last, const Params& params, int* affected = nullptr);
+    bool holding() const { return !held_.isEmpty(); }
+    bool goesWithHeld(const QString& sql, const Params& params) const;
 
     ConnectionConfig cfg_;
     QString name_;
@@ -188,6 +202,14 @@ private:
     QSet<QString> lockedTables_;    // tables locked by the unit under way
     bool flushAfterCommit_ = false; // the unit commits without waiting for the disk; commit() waits after
     QHash<QString, qint64> drawn_;  // SQLite: the last id drawn per column in the unit under way
+    // PostgreSQL: statements of the unit under way not sent yet (its BEGIN first while nothing of
+    // it went to the server), and whether its BEGIN went.
+    struct Held {
+        QString sql;
+        Params params;
+    };
+    QVector<Held> held_;
+    bool begun_ = false;
     QHash<QString, QSqlQuery*> cache_;
     std::unique_ptr<QSqlQuery> direct_;
     friend class Transaction;

@@ -128,7 +128,7 @@ void InsertUserLog(sd::Db& db, int ActionType, const QString& Action, const QStr
     if (FormName.isEmpty())
         sd::MsgBox(QStringLiteral("PLease pass name of form"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
     const QDateTime now = QDateTime::currentDateTime();
-    db.exec(
+    db.write(
         QStringLiteral("INSERT INTO tblUserLog (SystemName, LoginName, DateOf, Action, TimeOF, TypeofAction, OldData, NewData, "
                        "RECREATEDATANEW, RECREATEDATAOLD, FormName, RefID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {AppState.gstrSystemName, AppState.gstrUserName, now.date(), Action.left(100), now, ActionTypeWord(ActionType),

@@ -373,7 +373,7 @@ PurchaseSave::Result PurchaseSave::cmdSave()
         if (v_.OrderID > 0)
             convert::KeepOrderLink(db_, v_);
         if (!posts.isEmpty())
-            mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(v_.InvID), v_.VchNo, posts);
+            mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(v_.InvID), v_.VchNo, posts, false);
         postAgeingAndExtras();
         mdlMain::InsertUserLog(db_, vch_.blnEditMode ? 1 : 2, vch_.VchType, QStringLiteral("frmPurchase"),
                                vch_.blnEditMode ? v_.OldLogText : QString(), v_.LogSummary(), windowSnapshot, QString(),

@@ -44,7 +44,8 @@ void insertRow(sd::Db& db, const QString& table, const QList<QPair<const char*, 
         marks << QStringLiteral("?");
         values << c.second;
     }
-    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
+    // Nothing is read back: on the server the row goes with the save's next read or its commit.
+    db.write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
 }
 }  // namespace
 
@@ -736,7 +737,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         const QString shown = b_.VchNo;  // the number stays as shown, prefix included
         insertBill(mdlAccounts::GetVchNumber(shown, vch_.Prefix), commission);
         if (vch_.IntAccountsPosting > 0) {
-            mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(b_.InvID), b_.VchNo, posts);
+            mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(b_.InvID), b_.VchNo, posts, false);
             // A credit bill in the party's bill-wise ageing.
             if (AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
                 mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, false, b_.PartyID,

@@ -1,0 +1,345 @@
+#include "core/db/PgPipeline.h"
+
+#include <QLocale>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QUuid>
+#include <cmath>
+#include <libpq-fe.h>
+#include <vector>
+
+namespace sd::pg {
+
+namespace {
+
+// The driver's test of a null value: a null text, date or byte string is SQL NULL too.
+bool nullValue(const QVariant& v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString: return static_cast<const QString*>(v.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray*>(v.constData())->isNull();
+    case QMetaType::QDate: return static_cast<const QDate*>(v.constData())->isNull();
+    case QMetaType::QTime: return static_cast<const QTime*>(v.constData())->isNull();
+    case QMetaType::QDateTime: return static_cast<const QDateTime*>(v.constData())->isNull();
+    case QMetaType::QUuid: return static_cast<const QUuid*>(v.constData())->isNull();
+    default: return false;
+    }
+}
+
+// A bound value in the server's text form (bytes in binary form), never in exponent form: the
+// server reads it as the type the statement gives the place, as it reads the driver's values.
+struct Param {
+    QByteArray bytes;
+    bool null = false;
+    bool binary = false;
+};
+
+Param paramOf(const QVariant& raw)
+{
+    Param p;
+    if (nullValue(raw)) {
+        p.null = true;
+        return p;
+    }
+    switch (raw.typeId()) {
+    case QMetaType::Double: {
+        const double d = raw.toDouble();
+        if (std::isnan(d))
+            p.bytes = "NaN";
+        else if (std::isinf(d))
+            p.bytes = d > 0 ? "Infinity" : "-Infinity";
+        else
+            // The shortest digits that read back as the same double, written out in full.
+            p.bytes = QString::number(d, 'f', QLocale::FloatingPointShortest).toLatin1();
+        break;
+    }
+    case QMetaType::QDate:
+        p.bytes = raw.toDate().toString(Qt::ISODate).toLatin1();
+        break;
+    case QMetaType::QTime:
+        p.bytes = raw.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+        break;
+    case QMetaType::QDateTime: {
+        // With its offset: the instant for a time-zoned place, the wall time for the others.
+        const QDateTime dt = raw.toDateTime();
+        p.bytes = dt.toOffsetFromUtc(dt.offsetFromUtc()).toString(Qt::ISODateWithMs).toLatin1();
+        break;
+    }
+    case QMetaType::QByteArray:
+        p.bytes = raw.toByteArray();
+        p.binary = true;
+        break;
+    case QMetaType::Bool:
+        p.bytes = raw.toBool() ? "1" : "0";
+        break;
+    default:
+        p.bytes = raw.toString().toUtf8();
+        break;
+    }
+    return p;
+}
+
+// Column types as the driver decodes them (by the type's number in the server's catalogue).
+int metaTypeOf(Oid type)
+{
+    switch (type) {
+    case 16: return QMetaType::Bool;                                                  // bool
+    case 20: return QMetaType::LongLong;                                              // int8
+    case 21: case 23: case 24: case 26: case 28: case 29: return QMetaType::Int;      // int2 int4 regproc oid xid cid
+    case 700: case 701: case 1700: return QMetaType::Double;                          // float4 float8 numeric
+    case 702: case 703: case 1082: return QMetaType::QDate;                           // abstime reltime date
+    case 1083: case 1266: return QMetaType::QTime;                                    // time timetz
+    case 1114: case 1184: return QMetaType::QDateTime;                                // timestamp timestamptz
+    case 17: return QMetaType::QByteArray;                                            // bytea
+    default: return QMetaType::QString;
+    }
+}
+
+QVariant valueOf(int type, const char* val, int len)
+{
+    switch (type) {
+    case QMetaType::Bool:
+        return QVariant(val[0] == 't');
+    case QMetaType::LongLong:
+        // Unsigned when not negative, as the driver gives it.
+        return val[0] == '-' ? QVariant(QByteArray::fromRawData(val, len).toLongLong())
+                             : QVariant(QByteArray::fromRawData(val, len).toULongLong());
+    case QMetaType::Int:
+        return QVariant(QByteArray::fromRawData(val, len).toInt());
+    case QMetaType::Double: {
+        bool ok = false;
+        double d = QByteArray::fromRawData(val, len).toDouble(&ok);
+        if (!ok) {
+            if (qstricmp(val, "NaN") == 0)
+                d = qQNaN();
+            else if (qstricmp(val, "Infinity") == 0)
+                d = qInf();
+            else if (qstricmp(val, "-Infinity") == 0)
+                d = -qInf();
+            else
+                return QVariant();
+        }
+        return QVariant(d);
+    }
+    case QMetaType::QDate:
+        return QVariant(QDate::fromString(QString::fromLatin1(val, len), Qt::ISODate));
+    case QMetaType::QTime:
+        return QVariant(QTime::fromString(QString::fromLatin1(val, len), Qt::ISODate));
+    case QMetaType::QDateTime: {
+        QString t = QString::fromLatin1(val, len);
+        if (t.size() < 10)
+            return QVariant(QDateTime());
+        const QChar sign = t.at(t.size() - 3);
+        if (sign == u'-' || sign == u'+')
+            t += QLatin1String(":00");
+        return QVariant(QDateTime::fromString(t, Qt::ISODate).toLocalTime());
+    }
+    case QMetaType::QByteArray: {
+        size_t n = 0;
+        unsigned char* data = PQunescapeBytea(reinterpret_cast<const unsigned char*>(val), &n);
+        const QByteArray out(reinterpret_cast<const char*>(data), static_cast<qsizetype>(n));
+        PQfreemem(data);
+        return QVariant(out);
+    }
+    default:
+        return QVariant(QString::fromUtf8(val, len));
+    }
+}
+
+QVector<Row> rowsOf(const PGresult* r)
+{
+    QVector<Row> out;
+    const int cols = PQnfields(r), n = PQntuples(r);
+    if (cols == 0)
+        return out;
+    QSqlRecord proto;
+    std::vector<int> types(static_cast<size_t>(cols));
+    for (int c = 0; c < cols; ++c) {
+        types[static_cast<size_t>(c)] = metaTypeOf(PQftype(r, c));
+        proto.append(QSqlField(QString::fromUtf8(PQfname(r, c)), QMetaType(types[static_cast<size_t>(c)])));
+    }
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        QSqlRecord rec = proto;
+        for (int c = 0; c < cols; ++c)
+            if (!PQgetisnull(r, i, c))
+                rec.setValue(c, valueOf(types[static_cast<size_t>(c)], PQgetvalue(r, i, c), PQgetlength(r, i, c)));
+        out.push_back(Row(rec));
+    }
+    return out;
+}
+
+}  // namespace
+
+pg_conn* connectionOf(const QSqlDatabase& db)
+{
+    if (!db.isValid() || !db.driver())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    const bool pq = h.isValid() && (qstrcmp(h.typeName(), "PGconn*") == 0 || qstrcmp(h.typeName(), "pg_conn*") == 0);
+    return pq ? *static_cast<PGconn* const*>(h.data()) : nullptr;
+}
+
+QByteArray numbered(const QString& sql, int* count)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    int n = 0;
+    const qsizetype len = sql.size();
+    for (qsizetype i = 0; i < len; ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"') {
+            // A quoted text or name runs to the next lone quote of its kind (a doubled one is
+            // a quote inside it).
+            const qsizetype from = i;
+            for (++i; i < len; ++i) {
+                if (sql.at(i) == c) {
+                    if (i + 1 < len && sql.at(i + 1) == c)
+                        ++i;
+                    else
+                        break;
+                }
+            }
+            out += QStringView(sql).mid(from, i - from + 1);
+        } else if (c == u'-' && i + 1 < len && sql.at(i + 1) == u'-') {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            const qsizetype to = end < 0 ? len : end;
+            out += QStringView(sql).mid(i, to - i);
+            i = to - 1;
+        } else if (c == u'/' && i + 1 < len && sql.at(i + 1) == u'*') {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype to = end < 0 ? len : end + 2;
+            out += QStringView(sql).mid(i, to - i);
+            i = to - 1;
+        } else if (c == u'?') {
+            out += u'$' + QString::number(++n);
+        } else {
+            out += c;
+        }
+    }
+    if (count)
+        *count = n;
+    return out.toUtf8();
+}
+
+Answer send(pg_conn* conn, const QVector<Statement>& statements)
+{
+    Answer a;
+    auto clientFailure = [&](int at) {
+        a.failedAt = at;
+        a.message = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QString();
+        a.connectionBad = !conn || PQstatus(conn) != CONNECTION_OK;
+    };
+    if (!conn || statements.isEmpty()) {
+        if (!conn)
+            clientFailure(0);
+        return a;
+    }
+    // The driver leaves the end of a finished query's answer unread until it sends the next one.
+    while (PGresult* r = PQgetResult(conn))
+        PQclear(r);
+    if (PQenterPipelineMode(conn) != 1) {
+        clientFailure(0);
+        return a;
+    }
+    const int count = static_cast<int>(statements.size());
+    int sent = 0;
+    for (; sent < count; ++sent) {
+        const Statement& s = statements.at(sent);
+        int places = 0;
+        const QByteArray text = numbered(s.sql, &places);
+        if (places != s.params.size()) {
+            // Nothing of the message has gone yet when the first is wrong; otherwise what went is
+            // answered and this one is told as failed.
+            a.failedAt = sent;
+            a.message = QStringLiteral("The statement has %1 places for %2 values.").arg(places).arg(s.params.size());
+            break;
+        }
+        std::vector<Param> params;
+        params.reserve(static_cast<size_t>(places));
+        for (const QVariant& v : s.params)
+            params.push_back(paramOf(v));
+        std::vector<const char*> values(static_cast<size_t>(places));
+        std::vector<int> lengths(static_cast<size_t>(places)), formats(static_cast<size_t>(places));
+        for (size_t k = 0; k < params.size(); ++k) {
+            values[k] = params[k].null ? nullptr : params[k].bytes.constData();
+            lengths[k] = static_cast<int>(params[k].bytes.size());
+            formats[k] = params[k].binary ? 1 : 0;
+        }
+        if (PQsendQueryParams(conn, text.constData(), places, nullptr, places ? values.data() : nullptr,
+                              places ? lengths.data() : nullptr, places ? formats.data() : nullptr, 0) != 1) {
+            clientFailure(sent);
+            break;
+        }
+    }
+    const bool synced = PQpipelineSync(conn) == 1;
+    if (!synced && a.failedAt < 0)
+        clientFailure(sent);
+
+    // Every statement's answer ends with an empty result; the sync's closes the message.
+    int index = 0;
+    int nulls = 0;
+    bool done = !synced;
+    while (!done) {
+        PGresult* r = PQgetResult(conn);
+        if (!r) {
+            if (PQstatus(conn) != CONNECTION_OK || ++nulls > 1)
+                break;  // nothing more will come
+            ++index;
+            continue;
+        }
+        nulls = 0;
+        switch (PQresultStatus(r)) {
+        case PGRES_PIPELINE_SYNC:
+            done = true;
+            break;
+        case PGRES_SINGLE_TUPLE:
+            // The driver's row-by-row mode, left set for the next query sent: the rows come one
+            // result each, then an empty result ends them.
+            if (a.failedAt < 0 && index == count - 1)
+                a.rows += rowsOf(r);
+            break;
+        case PGRES_COMMAND_OK:
+        case PGRES_TUPLES_OK:
+            if (a.failedAt < 0) {
+                ++a.answered;
+                if (index == count - 1) {
+                    a.rows += rowsOf(r);
+                    a.affected = QByteArray(PQcmdTuples(r)).toInt();
+                }
+            }
+            break;
+        case PGRES_PIPELINE_ABORTED:
+            break;
+        default:
+            if (a.failedAt < 0) {
+                a.failedAt = std::min(index, count - 1);
+                a.state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+                a.message = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+                if (!a.state.isEmpty())
+                    a.message += QStringLiteral("(%1)").arg(a.state);
+            }
+            break;
+        }
+        PQclear(r);
+    }
+    a.connectionBad = PQstatus(conn) != CONNECTION_OK;
+    if (a.connectionBad && a.failedAt < 0) {
+        a.failedAt = std::min(index, count - 1);
+        a.message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    }
+    // A connection left in pipeline mode (part of the answer unread) is of no more use to the
+    // driver: it is told lost, and the next action opens a new one.
+    if (!a.connectionBad && PQpipelineStatus(conn) != PQ_PIPELINE_OFF && PQexitPipelineMode(conn) != 1) {
+        a.connectionBad = true;
+        if (a.failedAt < 0) {
+            a.failedAt = count - 1;
+            a.message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        }
+    }
+    return a;
+}
+
+}  // namespace sd::pg

@@ -1,0 +1,43 @@
+#pragma once
+// Several statements sent to PostgreSQL in one message and answered together (libpq's pipeline
+// mode), on the connection the Qt driver holds. Values go as bound parameters, typed by the server
+// from where they stand, as the driver's own prepared statements are; rows come back typed as the
+// driver types them, so a caller cannot tell which way a read went.
+
+#include "core/db/Db.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+struct pg_conn;
+
+namespace sd::pg {
+
+struct Statement {
+    QString sql;  // '?' placeholders
+    Params params;
+};
+
+// What the server answered.
+struct Answer {
+    int failedAt = -1;           // the first statement that failed; -1 when none did
+    int answered = 0;            // statements that succeeded before it
+    QString state, message;      // the failure's SQLSTATE (empty when the client library failed) and text
+    bool connectionBad = false;  // the connection is gone
+    QVector<Row> rows;           // the last statement's rows
+    int affected = 0;            // the last statement's count of rows
+};
+
+// The driver's connection, or null when it is not a PostgreSQL one.
+pg_conn* connectionOf(const QSqlDatabase& db);
+
+// '?' placeholders outside quoted texts, quoted names and comments numbered $1, $2 ...;
+// *count receives how many there were.
+QByteArray numbered(const QString& sql, int* count);
+
+// Sends the statements as one message and reads every answer; the connection is back out of
+// pipeline mode afterwards unless it was lost. Throws nothing.
+Answer send(pg_conn* conn, const QVector<Statement>& statements);
+
+}  // namespace sd::pg

@@ -1,0 +1,244 @@
+// Writes a unit of work holds back on the server (they go with its next read or its commit):
+// what reaches the tables, what a failure leaves, and how errors are told.
+#include "core/db/Db.h"
+#include "support/TestEnv.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace sd;
+
+namespace {
+
+class DbHeldWritesTest : public sdtest::DbTest {
+protected:
+    void SetUp() override
+    {
+        sdtest::DbTest::SetUp();
+        db().execDdl("CREATE TABLE tH (ID {INT} NOT NULL PRIMARY KEY, Code {TEXT} NOT NULL, Name {TEXT}, Amt {FLOAT}, "
+                     "D {DATE}, T {DATETIME}, B {BLOB}, CONSTRAINT IX_tH UNIQUE (Code))");
+    }
+    int countOn(Db& conn, const QString& where = "1 = 1") { return conn.scalar("SELECT COUNT(*) FROM tH WHERE " + where).toInt(); }
+    void add(int id, const QString& code) { db().write("INSERT INTO tH (ID, Code) VALUES (?, ?)", {id, code}); }
+};
+SD_DB_TEST_SUITE(DbHeldWritesTest);
+
+// Values that break a statement written by hand: quotes, places marks and comment marks in
+// texts, nulls of every kind, numbers far from 1, dates and times, bytes.
+TEST_P(DbHeldWritesTest, ValuesArriveIntactAndTheUnitsNextReadSeesThem)
+{
+    struct Case {
+        QString name;
+        QVariant amt;
+        QVariant d, t, b;
+    };
+    const QDateTime at(QDate(2026, 4, 30), QTime(23, 59, 58));
+    const QByteArray bytes("\0\x01'?\\\xff", 6);
+    const QVector<Case> cases{
+        {"it's ? a \\ \"quoted\" -- name ?", 0.1 + 0.2, QDate(2026, 4, 1), at, bytes},
+        {"/* not a comment */ ''", 12345678901234.56, QDate(1999, 12, 31), QDateTime(QDate(2026, 1, 1), QTime(0, 0)), QVariant()},
+        {QString(), 1e-12, QVariant(QMetaType(QMetaType::QDate)), QVariant(), QByteArray()},
+        {QString::fromUtf8("₹ café ?"), -9.87654321e15, QDate(2026, 2, 28), QVariant(), QVariant()},
+        {"", 1e20, QVariant(), QVariant(), QVariant()},
+        {"x", QVariant(), QVariant(), QVariant(), QVariant()},
+    };
+    {
+        Transaction tx(db());
+        for (int i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            db().write("INSERT INTO tH (ID, Code, Name, Amt, D, T, B) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       {i + 1, QString("C?%1'").arg(i), c.name, c.amt, c.d, c.t, c.b});
+        }
+        db().write("UPDATE tH SET Name = Name || '?' WHERE ID = ? AND Name = 'x'", {int(cases.size())});
+        // The unit's own read sees every row, a literal mark left as it is.
+        const auto r = db().first("SELECT COUNT(*) AS N, '?' AS Mark, ? AS Bound FROM tH -- ?\n", {"b?"});
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->integer("N"), cases.size());
+        EXPECT_EQ(r->text("Mark"), "?");
+        EXPECT_EQ(r->text("Bound"), "b?");
+        db().write("UPDATE tH SET Amt = Amt * 2 WHERE ID = ?", {1});
+        tx.commit();
+    }
+    const auto other = scratch().openAnother();
+    const auto rows = other->rows("SELECT ID, Code, Name, Amt, D, T, B FROM tH ORDER BY ID");
+    ASSERT_EQ(rows.size(), cases.size());
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const Row& row = rows[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row.text("Code"), QString("C?%1'").arg(i));
+        EXPECT_EQ(row.isNull("Name"), c.name.isNull());
+        EXPECT_EQ(row.text("Name"), i == cases.size() - 1 ? "x?" : c.name);
+        EXPECT_EQ(row.isNull("Amt"), c.amt.isNull());
+        if (!c.amt.isNull()) {
+            EXPECT_EQ(row.num("Amt"), c.amt.toDouble() * (i == 0 ? 2 : 1));  // exactly, not nearly
+        }
+        EXPECT_EQ(row.date("D"), c.d.toDate());
+        EXPECT_EQ(row.dateTime("T"), c.t.toDateTime());
+        EXPECT_EQ(row.isNull("B"), c.b.toByteArray().isNull());
+        EXPECT_EQ(row.value("B").toByteArray(), c.b.toByteArray());
+    }
+}
+
+// Rows read in the message that carries held-back writes come typed as any other read.
+TEST_P(DbHeldWritesTest, AReadWithHeldWritesGivesWhatAPlainReadGives)
+{
+    db().exec("INSERT INTO tH (ID, Code, Name, Amt, D, T, B) VALUES (1, 'A', 'Ann', 2.5, ?, ?, ?)",
+              {QDate(2026, 4, 1), QDateTime(QDate(2026, 4, 1), QTime(9, 5, 7)), QByteArray("ab")});
+    const QString sql = "SELECT ID, Code, Name, Amt, D, T, B, COUNT(*) OVER () AS N, SUM(Amt) OVER () AS S, "
+                        "CAST(NULL AS INTEGER) AS Z, MAX(D) OVER () AS MaxD FROM tH WHERE Code = ?";
+    const auto plain = db().first(sql, {"a"});
+    ASSERT_TRUE(plain);
+    Transaction tx(db());
+    db().write("UPDATE tH SET Name = Name WHERE ID = ?", {1});
+    const qint64 before = db().roundTrips();
+    const auto held = db().first(sql, {"a"});
+    if (isPostgres()) {
+        EXPECT_EQ(db().roundTrips() - before, 1);  // BEGIN, the write and the read in one message
+    }
+    ASSERT_TRUE(held);
+    ASSERT_EQ(held->count(), plain->count());
+    for (int i = 0; i < plain->count(); ++i) {
+        SCOPED_TRACE(plain->name(i).toStdString());
+        EXPECT_EQ(held->name(i), plain->name(i));
+        EXPECT_EQ(held->value(i).typeId(), plain->value(i).typeId());
+        EXPECT_EQ(held->value(i).isNull(), plain->value(i).isNull());
+        EXPECT_EQ(held->value(i), plain->value(i));
+    }
+}
+
+// A held-back write that fails makes the unit fail, at its next read or at its commit, told as the
+// engine's failure is told elsewhere, and nothing of the unit is kept.
+TEST_P(DbHeldWritesTest, AFailedHeldWriteFailsTheUnitWithNothingKept)
+{
+    db().exec("INSERT INTO tH (ID, Code) VALUES (1, 'A')");
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool unique;
+    };
+    const QVector<Case> cases{
+        {"same key", [&] { add(1, "B"); }, true},
+        {"same code in other case", [&] { add(2, "a"); }, true},
+        {"a null where none may be", [&] { db().write("INSERT INTO tH (ID, Code) VALUES (?, ?)", {3, QVariant()}); }, false},
+        {"no such table", [&] { db().write("INSERT INTO tNoSuch (ID) VALUES (?)", {1}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool readAfter : {false, true}) {
+            try {
+                Transaction tx(db());
+                add(10, "K1");
+                c.write();
+                add(11, "K2");
+                if (readAfter)
+                    db().scalar("SELECT COUNT(*) FROM tH");
+                tx.commit();
+                ADD_FAILURE() << "a unit with a failed write committed";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.isUniqueViolation(), c.unique) << e.message().toStdString();
+                EXPECT_FALSE(e.isConnection());
+                EXPECT_FALSE(e.message().trimmed().isEmpty());
+            }
+            EXPECT_FALSE(db().inTransaction());
+            const auto other = scratch().openAnother();
+            EXPECT_EQ(countOn(*other), 1);
+            EXPECT_EQ(countOn(db()), 1);  // and the connection goes on
+        }
+    }
+    // The unit after a failed one saves as usual.
+    Transaction tx(db());
+    add(2, "B");
+    tx.commit();
+    EXPECT_EQ(countOn(db()), 2);
+}
+
+// Held-back writes whose unit is left without a commit never reach the tables.
+TEST_P(DbHeldWritesTest, AUnitLeftWithoutACommitLeavesNothing)
+{
+    {
+        Transaction tx(db());
+        add(1, "A");
+    }
+    {
+        Transaction tx(db());
+        add(2, "B");
+        EXPECT_EQ(countOn(db()), 1);
+    }
+    EXPECT_EQ(countOn(db()), 0);
+    EXPECT_EQ(countOn(*scratch().openAnother()), 0);
+}
+
+// The numbering lock goes in the number read's message and still keeps a second connection out
+// until the unit ends.
+TEST_P(DbHeldWritesTest, TheNumberingLockGoesWithTheNumbersReadAndHoldsToTheCommit)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "SQLite's writer holds the whole database from its unit's start";
+    const int wait = Db::lockWaitMs();
+    Db::setLockWaitMs(300);
+    const auto other = scratch().openAnother();
+    Db::setLockWaitMs(wait);
+    Transaction tx(db());
+    db().scalar("SELECT 1");
+    const qint64 before = db().roundTrips();
+    db().lockTable("tH");
+    const QVariant next = db().scalar("SELECT COALESCE(MAX(ID), 0) + 1 FROM tH");
+    EXPECT_EQ(db().roundTrips() - before, 1);
+    EXPECT_EQ(next.toLongLong(), 1);
+    add(next.toInt(), "A");
+    try {
+        Transaction theirs(*other);
+        other->lockTable("tH");
+        other->scalar("SELECT COALESCE(MAX(ID), 0) + 1 FROM tH");
+        ADD_FAILURE() << "a second connection drew a number under the lock";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isBusy()) << e.message().toStdString();
+    }
+    tx.commit();
+    Transaction theirs(*other);
+    other->lockTable("tH");
+    EXPECT_EQ(other->scalar("SELECT COALESCE(MAX(ID), 0) + 1 FROM tH").toInt(), 2);
+}
+
+// The server ended the connection (a restart, or its backend terminated).
+class DbHeldWritesLostTest : public DbHeldWritesTest {
+protected:
+    void endConnection()
+    {
+        const QVariant pid = db().scalar("SELECT pg_backend_pid()");
+        const auto admin = scratch().openAnother();
+        ASSERT_TRUE(admin->scalar("SELECT pg_terminate_backend(CAST(? AS INTEGER), 10000)", {pid}).toBool());
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Db, DbHeldWritesLostTest, ::testing::Values(Engine::PostgreSQL), sdtest::engineName);
+
+TEST_P(DbHeldWritesLostTest, MidUnitTheCommitIsToldLostAndNothingIsKept)
+{
+    try {
+        Transaction tx(db());
+        add(1, "A");
+        EXPECT_EQ(countOn(db()), 1);
+        add(2, "B");
+        endConnection();
+        add(3, "C");
+        tx.commit();
+        ADD_FAILURE() << "a unit on a lost connection committed";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isConnection()) << e.message().toStdString();
+        EXPECT_EQ(e.message(), "The connection to the database server was lost. It is opened again at your next action.");
+    }
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(countOn(db()), 0);  // the next action opens it again
+    // A unit begun on a connection the server had ended before starts again on a new one, once.
+    endConnection();
+    {
+        Transaction tx(db());
+        add(4, "D");
+        tx.commit();
+    }
+    EXPECT_EQ(countOn(db()), 1);
+    EXPECT_EQ(countOn(*scratch().openAnother(), "ID = 4"), 1);
+}
+
+}  // namespace
