@@ -6,37 +6,16 @@
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
+#include "sales/window/NumberBox.h"
 #include "sales/engine/CardSchemes.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-
-namespace {
-QLineEdit* numberBox(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    auto* v = new QDoubleValidator(0, 1e12, 4, e);
-    v->setNotation(QDoubleValidator::StandardNotation);
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    v->setLocale(c);
-    e->setValidator(v);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
-double number(const QLineEdit* e)
-{
-    return mdlMain::ParseNumber(e->text()).value_or(0);
-}
-}  // namespace
 
 frmCustomerpoints::frmCustomerpoints(QWidget* parent) : QWidget(parent)
 {
@@ -53,9 +32,11 @@ frmCustomerpoints::frmCustomerpoints(QWidget* parent) : QWidget(parent)
         d->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
         d->setCalendarPopup(true);
     }
-    txtSalesValue = numberBox(this, "txtSalesValue");
-    txtPointsperSalesvalue = numberBox(this, "txtPointsperSalesvalue");
-    txtTargetpoints = numberBox(this, "txtTargetpoints");
+    txtSalesValue = sales::window::numberBox(this, "txtSalesValue");
+    txtPointsperSalesvalue = sales::window::numberBox(this, "txtPointsperSalesvalue");
+    txtTargetpoints = sales::window::numberBox(this, "txtTargetpoints");
+    for (QLineEdit* e : {txtSalesValue, txtPointsperSalesvalue, txtTargetpoints})
+        e->setAlignment(Qt::AlignRight);
     cmdSave = new QPushButton(QStringLiteral("&Save [F5]"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
@@ -125,9 +106,9 @@ bool frmCustomerpoints::cmdSaveClick()
     s.Customercard = txtCardName->text().trimmed();
     s.ValidFrom = dtpFrom->date();
     s.ValidTo = dtpTo->date();
-    s.SalesValue = number(txtSalesValue);
-    s.PointforSV = number(txtPointsperSalesvalue);
-    s.targetPoints = number(txtTargetpoints);
+    s.SalesValue = sales::window::boxNumber(txtSalesValue);
+    s.PointforSV = sales::window::boxNumber(txtPointsperSalesvalue);
+    s.targetPoints = sales::window::boxNumber(txtTargetpoints);
     const QString refusal = sales::cards::Refusal(s);
     if (!refusal.isEmpty()) {
         sd::MsgBox(refusal, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);

@@ -4,15 +4,14 @@
 #include "core/Helpers.h"
 #include "core/ui/Controls.h"
 #include "platform/Messages.h"
+#include "sales/window/NumberBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -24,22 +23,6 @@ using sales::offers::StockBatch;
 namespace {
 enum Role { ItemRole = Qt::UserRole, BatchRole, MrpRole };
 
-QLineEdit* numberBox(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    auto* v = new QDoubleValidator(0, 1e12, 4, e);
-    v->setNotation(QDoubleValidator::StandardNotation);
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    v->setLocale(c);
-    e->setValidator(v);
-    return e;
-}
-double number(const QLineEdit* e)
-{
-    return mdlMain::ParseNumber(e->text()).value_or(0);
-}
 QTreeWidget* stockList(QWidget* parent, const char* name)
 {
     auto* t = new QTreeWidget(parent);
@@ -94,10 +77,10 @@ frmOffers::frmOffers(QWidget* parent) : QWidget(parent)
     auto* buy = new QWidget(SSTab1);
     auto* buyLay = new QGridLayout(buy);
     lsvMainbuy = stockList(buy, "lsvMainbuy");
-    txtBuyQty = numberBox(buy, "txtBuyQty");
-    txtOfferQty = numberBox(buy, "txtOfferQty");
-    txtRateDiscount = numberBox(buy, "txtRateDiscount");
-    txtRateFixed = numberBox(buy, "txtRateFixed");
+    txtBuyQty = sales::window::numberBox(buy, "txtBuyQty");
+    txtOfferQty = sales::window::numberBox(buy, "txtOfferQty");
+    txtRateDiscount = sales::window::numberBox(buy, "txtRateDiscount");
+    txtRateFixed = sales::window::numberBox(buy, "txtRateFixed");
     buyLay->addWidget(lsvMainbuy, 0, 0, 1, 8);
     const std::pair<const char*, QLineEdit*> boxes[] = {{"Buy Item Qty:", txtBuyQty},
                                                         {"Offer Item Qty:", txtOfferQty},
@@ -234,10 +217,10 @@ bool frmOffers::cmdSaveClick()
     s.OfferName = txtOfferName->text().trimmed();
     s.StartDate = dtpFrom->date();
     s.EndDate = dtpTo->date();
-    s.BuyQty = number(txtBuyQty);
-    s.OfferQty = number(txtOfferQty);
-    s.RateDiscountPer = number(txtRateDiscount);
-    s.FixedPrice = number(txtRateFixed);
+    s.BuyQty = sales::window::boxNumber(txtBuyQty);
+    s.OfferQty = sales::window::boxNumber(txtOfferQty);
+    s.RateDiscountPer = sales::window::boxNumber(txtRateDiscount);
+    s.FixedPrice = sales::window::boxNumber(txtRateFixed);
     try {
         if (!sales::offers::Save(*db_, s, rowsOf(lsvMainbuy), rowsOf(lsvMainGet), mblnEditMode && s.OfferID > 0))
             return false;
