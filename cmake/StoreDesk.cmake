@@ -64,7 +64,7 @@ endfunction()
 # CMakeLists.txt before the library or test program is added. -DSD_UNITY=OFF compiles every
 # file alone.
 option(SD_UNITY "Compile each library's and test program's files in batches" ON)
-set(SD_UNITY_BATCH 8 CACHE STRING "Files per batch")
+set(SD_UNITY_BATCH 16 CACHE STRING "Files per batch")
 
 # Replaces the list in srcs_var (absolute paths) by the batch files and the files kept alone.
 function(sd_batch_sources target srcs_var)
