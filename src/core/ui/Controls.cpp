@@ -14,11 +14,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleValidator>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -402,6 +404,16 @@ bool CheckMandatory(QWidget* Control)
     Control->setFocus();
     showInScrollArea(Control);
     return false;
+}
+
+void AcceptPlainNumbers(QLineEdit* Box, double Bottom, double Top, int Decimals)
+{
+    auto* digits = new QDoubleValidator(Bottom, Top, Decimals, Box);
+    digits->setNotation(QDoubleValidator::StandardNotation);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    digits->setLocale(c);
+    Box->setValidator(digits);
 }
 
 bool CheckNumber(QLineEdit* Box)

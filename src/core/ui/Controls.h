@@ -74,6 +74,9 @@ bool CheckMandatory(QWidget* Control);
 // True when the box is empty or holds a number (mdlMain::ParseNumber); otherwise says the text is
 // no number, puts the focus there and gives false ("NaN" or "12,50" would be stored as nothing).
 bool CheckNumber(QLineEdit* Box);
+// Lets the box take only what the number parser reads (no "1e5", no "1,000", no "12,50"),
+// whatever the desktop's locale.
+void AcceptPlainNumbers(QLineEdit* Box, double Bottom = -1e300, double Top = 1e300, int Decimals = 1000);
 
 // Dresses a window from AppState: font, colours, grids, date pickers "dd/MMM/yyyy" (the one named
 // DTPVCHDATE limited to the financial year). An invalid BackColor takes gstrFormBackColor.

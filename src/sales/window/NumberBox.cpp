@@ -1,10 +1,9 @@
 #include "sales/window/NumberBox.h"
 
 #include "core/Helpers.h"
+#include "core/ui/Controls.h"
 
-#include <QDoubleValidator>
 #include <QLineEdit>
-#include <QLocale>
 
 namespace sales::window {
 
@@ -12,12 +11,7 @@ QLineEdit* numberBox(QWidget* parent, const char* name)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
-    auto* v = new QDoubleValidator(0, 1e12, 4, e);
-    v->setNotation(QDoubleValidator::StandardNotation);
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    v->setLocale(c);
-    e->setValidator(v);
+    mdlControlManager::AcceptPlainNumbers(e, 0, 1e12, 4);
     return e;
 }
 

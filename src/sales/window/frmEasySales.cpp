@@ -26,8 +26,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QDoubleValidator>
-#include <QLocale>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -270,13 +268,7 @@ void frmEasySales::buildControls()
     auto box = [this](const char* name) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
-        // Only what the number parser reads: no "1e5", no "1,000", no "12,50".
-        auto* digits = new QDoubleValidator(e);
-        digits->setNotation(QDoubleValidator::StandardNotation);
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        digits->setLocale(c);
-        e->setValidator(digits);
+        mdlControlManager::AcceptPlainNumbers(e);
         e->setAlignment(Qt::AlignRight);
         connect(e, &QLineEdit::editingFinished, this, [this] {
             readControls();

@@ -15,7 +15,6 @@
 #include "shell/pickers/frmSerialNo.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -237,12 +236,7 @@ void frmEasySales::buildBillFieldHandlers()
     txtUsAmt->setObjectName(QStringLiteral("txtUsAmt"));
     txtUsRate = new QLineEdit(this);
     txtUsRate->setObjectName(QStringLiteral("txtUsRate"));
-    auto* rateDigits = new QDoubleValidator(0, 1e9, 6, txtUsRate);
-    rateDigits->setNotation(QDoubleValidator::StandardNotation);
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    rateDigits->setLocale(c);
-    txtUsRate->setValidator(rateDigits);
+    mdlControlManager::AcceptPlainNumbers(txtUsRate, 0, 1e9, 6);
     connect(txtUsRate, &QLineEdit::textEdited, this, [this](const QString& t) {
         const double rate = val(t);
         readControls();
