@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
@@ -23,6 +24,17 @@ namespace sd {
 enum class Engine { SQLite, PostgreSQL };
 
 using Params = QVariantList;
+
+// "?,?,?" for an IN list, the ids appended to the statement's parameters.
+inline QString idMarks(const QVector<qint64>& ids, Params& params)
+{
+    QStringList marks;
+    for (const qint64 id : ids) {
+        marks << QStringLiteral("?");
+        params << id;
+    }
+    return marks.join(u',');
+}
 
 // A failed statement. The program tells kinds apart by the engine's error code, never by
 // its message text.

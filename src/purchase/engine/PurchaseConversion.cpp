@@ -17,17 +17,6 @@ namespace purchase::convert {
 namespace {
 const QChar kSerialSep(0x00E6);
 
-// "?,?,?" and the ids bound to it.
-QString marks(const QVector<qint64>& ids, sd::Params& p)
-{
-    QStringList m;
-    for (const qint64 id : ids) {
-        m << QStringLiteral("?");
-        p << id;
-    }
-    return m.join(u',');
-}
-
 QVector<sales::ListEntry> noteEntries(const QVector<sd::Row>& rows)
 {
     QVector<sales::ListEntry> out;
@@ -207,7 +196,7 @@ QVector<sales::ListEntry> ReceiptNotesOf(sd::Db& db, const QString& NoteIDs)
     if (ids.isEmpty())
         return {};
     sd::Params p;
-    const QString in = marks(ids, p);
+    const QString in = sd::idMarks(ids, p);
     return noteEntries(db.rows(kNotes + QStringLiteral("AND VchID IN (%1) ORDER BY VchDate, VchID").arg(in), p));
 }
 
@@ -232,7 +221,7 @@ bool ConvertReceiptNote(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch)
     if (ids.isEmpty())
         return true;
     sd::Params p;
-    const QString in = marks(ids, p);
+    const QString in = sd::idMarks(ids, p);
     // Lines of several notes that agree in everything but the quantity, line number included,
     // are one line; the notes' lines interleave by their numbers.
     const QString grouped = QStringLiteral(
@@ -284,7 +273,7 @@ bool ConvertReceiptNote(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch)
     // The notes' charges and discounts summed; the last note with a value gives the tax mode,
     // the narration and the bill discount percent.
     sd::Params hp;
-    const QString hin = marks(ids, hp);
+    const QString hin = sd::idMarks(ids, hp);
     double otherDisc = 0;
     bool ok = true;
     for (const sd::Row& r : db.rows(QStringLiteral("SELECT VchNo, cessOntax, OtherExp, otherDisc, CashDiscount, RoundOff, TaxType, "

@@ -8,6 +8,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WindowParts.h"
 #include "platform/Messages.h"
 #include "purchase/engine/PurchaseBatchCodes.h"
 
@@ -73,11 +74,7 @@ void frmPurchase::buildBatchPanel()
     lblBatchCodeStatus->setAutoFillBackground(true);  // drawn opaque over the panel
     auto* lblCaption = new QLabel(QStringLiteral("Prate    SRate      MRP    QOH"), fraBatchCode);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    auto label = [this](const char* name) {
-        auto* l = new QLabel(fraBatchCode);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
+    auto label = [this](const char* name) { return sdui::named(new QLabel(fraBatchCode), name); };
     lblBatchPRate = label("lblBatchPRate");
     lblBatchSRate = label("lblBatchSRate");
     lblBatchMRP = label("lblBatchMRP");

@@ -13,17 +13,6 @@ QString dmy(const QDate& d, const QString& sep)
     return QString::number(d.day()) + sep + QString::number(d.month()) + sep + QString::number(d.year());
 }
 
-// "?,?,?" and the ids bound to it.
-QString marks(const QVector<qint64>& ids, sd::Params& p)
-{
-    QStringList m;
-    for (const qint64 id : ids) {
-        m << QStringLiteral("?");
-        p << id;
-    }
-    return m.join(u',');
-}
-
 QVector<ListEntry> noteEntries(const QVector<sd::Row>& rows)
 {
     QVector<ListEntry> out;
@@ -49,7 +38,7 @@ QVector<ListEntry> DeliveryNotesOf(sd::Db& db, const QString& NoteIDs)
     if (ids.isEmpty())
         return {};
     sd::Params p;
-    const QString in = marks(ids, p);
+    const QString in = sd::idMarks(ids, p);
     return noteEntries(db.rows(kNotes + QStringLiteral("AND VchID IN (%1) ORDER BY VchDate, VchID").arg(in), p));
 }
 
@@ -68,7 +57,7 @@ bool ConvertDeliveryNote(sd::Db& db, SalesBill& b, VchTypeClass& vch)
     if (ids.isEmpty())
         return true;
     sd::Params p;
-    const QString in = marks(ids, p);
+    const QString in = sd::idMarks(ids, p);
     const bool batches = AppState.gblnBatchCode;
     const QString batch = batches ? QStringLiteral("d.BatchCode") : QStringLiteral("''");
     // One line per item and everything that sets its price, tax, batch and dates apart.
@@ -122,7 +111,7 @@ bool ConvertDeliveryNote(sd::Db& db, SalesBill& b, VchTypeClass& vch)
 
     // The notes' header: each listed in the delivery-note box, their charges and discounts summed.
     sd::Params hp;
-    const QString hin = marks(ids, hp);
+    const QString hin = sd::idMarks(ids, hp);
     double otherDisc = 0;
     bool ok = true;
     for (const sd::Row& r : db.rows(QStringLiteral("SELECT VchDate, VchNo, OtherExp, otherDisc, CashDiscount, RoundOff, "
@@ -194,7 +183,7 @@ QVector<ListEntry> EnquiriesOf(sd::Db& db, const QString& EnqIds)
     if (ids.isEmpty())
         return {};
     sd::Params p;
-    const QString in = marks(ids, p);
+    const QString in = sd::idMarks(ids, p);
     return enquiryEntries(
         db.rows(QStringLiteral("SELECT EnqID, EnqNo, EnqDate, CustomerName FROM tblEnquiry WHERE EnqID IN (%1) ORDER BY EnqDate, EnqNo, EnqID")
                     .arg(in),
