@@ -5,9 +5,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace mdlMain {
 
@@ -91,13 +92,39 @@ QString NumberText(double value, int decimals)
 
 std::optional<double> ParseNumber(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    const QString t = text.trimmed();
-    if (!number.match(t).hasMatch())
+    // Plain decimals only: an optional sign, digits with at most one point, at least one digit;
+    // no exponent, no grouping, no words. Checked by hand: cells are read thousands of times a
+    // save, and a pattern match and a locale-aware conversion cost far more than the number.
+    const QStringView t = QStringView(text).trimmed();
+    if (t.isEmpty())
         return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    std::string buf;
+    buf.reserve(static_cast<size_t>(t.size()));
+    qsizetype i = 0;
+    if (t[0] == u'-' || t[0] == u'+') {
+        if (t[0] == u'-')
+            buf += '-';
+        ++i;
+    }
+    int digits = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const char16_t ch = t[i].unicode();
+        if (ch >= u'0' && ch <= u'9') {
+            buf += static_cast<char>(ch);
+            ++digits;
+        } else if (ch == u'.' && !point) {
+            buf += '.';
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(buf.data(), buf.data() + buf.size(), v);
+    if (ec != std::errc() || end != buf.data() + buf.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
 }

@@ -193,6 +193,46 @@ TEST_P(DbLayerTest, NulCharactersAreTakenOutOfTexts)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tZ WHERE Name LIKE ?", {withNul}).toInt(), 1);
 }
 
+// SQLite's writes go through the engine's own interface and its reads through Qt's: a value of
+// every kind a caller binds is stored exactly as the read road binds it (kind and value), the
+// statement is reused with other values, and its failures are told as before.
+TEST_P(DbLayerTest, WritesStoreEveryKindOfValueAsAReadBindsIt)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "one road for reads and writes on the server";
+    db().execDdl("CREATE TABLE tV (N INTEGER PRIMARY KEY, V)");
+    const QVariantList values = {QVariant(), QString(), QString(""), QStringLiteral("Ünïcode ₹ text"), 0, 7,
+                                 qint64(1) << 40, true, false, 2.5, -0.1, 1e-7, QByteArray("ab\0c", 4), QByteArray(),
+                                 QDate(2026, 4, 1), QDate(), QDateTime(QDate(2026, 4, 1), QTime(10, 30, 5)), QDateTime(),
+                                 QTime(10, 30), QTime(), 5u, 1.5f, QVariant::fromValue<short>(3)};
+    for (int i = 0; i < values.size(); ++i)
+        db().exec("INSERT INTO tV (N, V) VALUES (?, ?)", {i, values[i]});
+    for (int i = 0; i < values.size(); ++i) {
+        const auto stored = db().first("SELECT typeof(V) AS k, quote(V) AS q FROM tV WHERE N = ?", {i});
+        const auto read = db().first("SELECT typeof(?) AS k, quote(?) AS q", {values[i], values[i]});
+        ASSERT_TRUE(stored && read);
+        EXPECT_EQ(stored->text("k"), read->text("k")) << i << " " << values[i].typeName();
+        EXPECT_EQ(stored->text("q"), read->text("q")) << i << " " << values[i].typeName();
+    }
+    EXPECT_EQ(db().exec("UPDATE tV SET V = ? WHERE N < ?", {"x", 3}), 3);
+    const QVector<qint64> ids = db().insertRows("tV", {"V"}, {"a", "b", "c"}, "N");
+    QVector<qint64> stored;
+    for (const Row& r : db().rows("SELECT N FROM tV WHERE V IN ('a', 'b', 'c') ORDER BY N"))
+        stored << r.id("N");
+    EXPECT_EQ(ids.size(), 3);
+    EXPECT_EQ(ids, stored);
+    // A failed write is told by its kind and leaves the statement fit to run again.
+    try {
+        db().exec("INSERT INTO tV (N, V) VALUES (?, ?)", {0, 1});
+        ADD_FAILURE() << "a duplicate key was written";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
+    }
+    db().exec("INSERT INTO tV (N, V) VALUES (?, ?)", {999, 1});
+    EXPECT_EQ(db().scalar("SELECT V FROM tV WHERE N = 999").toInt(), 1);
+    EXPECT_THROW(db().exec("INSERT INTO tV (N, V) VALUES (?, ?)", {1000}), DbError);
+}
+
 // The server ended the connection (a restart, or its backend terminated).
 class DbLostConnectionTest : public sdtest::DbTest {
 protected:

@@ -735,3 +735,32 @@ TEST(SalesColumnWidths, FileKeepsWidthsByPositionAndAShortFileStops)
     const QString path = sales::ColumnWidths::FilePath("../../etc/x");
     EXPECT_EQ(path, sd::paths::resources() + "/etcxMSGWidthSettings.txt");
 }
+
+// The grid keeps each cell's number once read: a cell written again, and rows put in or taken out
+// around it, give the number of the text the cell holds now.
+TEST(ItemGridTest, ACellsNumberFollowsItsTextThroughEditsAndRowChanges)
+{
+    ItemGrid g;
+    g.setText(1, colQty, " 2.5 ");
+    g.addRow();
+    g.setText(2, colQty, "4");
+    EXPECT_DOUBLE_EQ(g.num(1, colQty), 2.5);
+    EXPECT_DOUBLE_EQ(g.num(2, colQty), 4);
+    g.setText(1, colQty, "12kg");
+    EXPECT_DOUBLE_EQ(g.num(1, colQty), 0);
+    g.setText(1, colQty, "-.5");
+    EXPECT_DOUBLE_EQ(g.num(1, colQty), -0.5);
+    g.insertRow(1);
+    EXPECT_DOUBLE_EQ(g.num(1, colQty), 0);
+    EXPECT_DOUBLE_EQ(g.num(2, colQty), -0.5);
+    EXPECT_DOUBLE_EQ(g.num(3, colQty), 4);
+    g.removeRow(2);
+    EXPECT_DOUBLE_EQ(g.num(2, colQty), 4);
+    const ItemGrid copy = g;
+    g.setText(2, colQty, "9");
+    EXPECT_DOUBLE_EQ(copy.num(2, colQty), 4);
+    EXPECT_DOUBLE_EQ(g.num(2, colQty), 9);
+    g.clearLines();
+    EXPECT_DOUBLE_EQ(g.num(1, colQty), 0);
+    EXPECT_DOUBLE_EQ(g.num(99, colQty), 0);
+}

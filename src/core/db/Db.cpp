@@ -191,10 +191,7 @@ Db::Db(ConnectionConfig cfg) : cfg_(std::move(cfg))
 
 Db::~Db()
 {
-    direct_.reset();
-    for (QSqlQuery* q : std::as_const(cache_))
-        delete q;
-    cache_.clear();
+    dropStatements();
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (db.isOpen()) {
@@ -292,6 +289,7 @@ void Db::connect()
                           QStringLiteral("The data file %1 cannot be opened: the text comparison could not be set up.")
                               .arg(cfg_.sqliteFile));
         }
+        sqlite_ = raw;
         // Reading the header first: a file that is no database fails here, before anything writes to it.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("PRAGMA schema_version")) || !probe.next()) {
@@ -353,10 +351,8 @@ void Db::connect()
 
 void Db::reopen()
 {
-    direct_.reset();
-    for (QSqlQuery* q : std::as_const(cache_))
-        delete q;
-    cache_.clear();
+    dropStatements();
+    sqlite_ = nullptr;
     depth_ = 0;
     endUnit();
     {
@@ -506,6 +502,147 @@ QSqlQuery& Db::runOnce(const QString& sql, const Params& params)
     return q;
 }
 
+void Db::dropStatements()
+{
+    direct_.reset();
+    for (QSqlQuery* q : std::as_const(cache_))
+        delete q;
+    cache_.clear();
+    // Finalised before the connection closes: SQLite does not close a handle with statements open.
+    for (sqlite3_stmt* st : std::as_const(sqliteCache_))
+        sqlite3_finalize(st);
+    sqliteCache_.clear();
+}
+
+bool Db::sqliteWrites(const QString& sql) const
+{
+    if (cfg_.engine != Engine::SQLite || !sqlite_)
+        return false;
+    const QStringView head = QStringView(sql).trimmed().left(7);
+    for (const char* verb : {"INSERT", "UPDATE", "DELETE", "REPLACE"})
+        if (head.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+namespace {
+// A value bound as the Qt SQLite driver binds it, so that what is stored does not depend on the
+// road the statement took: null (and null texts, bytes and invalid dates) as NULL, whole numbers
+// and flags as integers, doubles as reals, bytes as a blob, the rest as its text.
+int bindSqlite(sqlite3_stmt* st, int i, const QVariant& v)
+{
+    if (v.isNull())
+        return sqlite3_bind_null(st, i);
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString* s = static_cast<const QString*>(v.constData());
+        if (s->isNull())
+            return sqlite3_bind_null(st, i);
+        return sqlite3_bind_text16(st, i, s->utf16(), static_cast<int>(s->size() * sizeof(QChar)), SQLITE_STATIC);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+        if (b->isNull())
+            return sqlite3_bind_null(st, i);
+        return sqlite3_bind_blob(st, i, b->constData(), static_cast<int>(b->size()), SQLITE_STATIC);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(st, i, v.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, i, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, i, v.toLongLong());
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid())
+            return sqlite3_bind_null(st, i);
+        const QString s = dt.toString(Qt::ISODateWithMs);
+        return sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDate:
+        if (!v.toDate().isValid())
+            return sqlite3_bind_null(st, i);
+        break;
+    case QMetaType::QTime: {
+        const QTime t = v.toTime();
+        if (!t.isValid())
+            return sqlite3_bind_null(st, i);
+        const QString s = t.toString(QStringLiteral("hh:mm:ss.zzz"));
+        return sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    default:
+        break;
+    }
+    const QString s = v.toString();
+    return sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+}
+}  // namespace
+
+int Db::sqliteWrite(const QString& sql, const Params& params, qint64* lastId)
+{
+    ++roundTrips_;
+    gRoundTrips.fetchAndAddRelaxed(1);
+    // The engine's error as the Qt road tells it (read before the statement is reset).
+    auto error = [&](int ext) {
+        const DbError::Kind kind = classifySqlite(ext);
+        return DbError(kind, kind == DbError::Kind::Busy ? DbError::busyMessage() : QString::fromUtf8(sqlite3_errmsg(sqlite_)).trimmed(),
+                       QString::number(ext), sql);
+    };
+    sqlite3_stmt* st = sqliteCache_.value(sql);
+    if (!st) {
+        const void* tail = nullptr;
+        if (sqlite3_prepare16_v2(sqlite_, sql.utf16(), static_cast<int>(sql.size() * sizeof(QChar)), &st, &tail) !=
+            SQLITE_OK) {
+            const DbError e = error(sqlite3_extended_errcode(sqlite_));
+            sqlite3_finalize(st);
+            throw e;
+        }
+        // One statement per text, as on the Qt road.
+        const auto* rest = static_cast<const QChar*>(tail);
+        const qsizetype left = rest ? sql.size() - (rest - sql.constData()) : 0;
+        if (!st || !QStringView(rest, left).trimmed().isEmpty()) {
+            sqlite3_finalize(st);
+            throw DbError(DbError::Kind::Other, QStringLiteral("Only one statement can be run at a time."), QString(), sql);
+        }
+        // The texts of multi-row inserts vary with the rows: the cache is kept to a bound.
+        if (sqliteCache_.size() >= 256) {
+            for (sqlite3_stmt* old : std::as_const(sqliteCache_))
+                sqlite3_finalize(old);
+            sqliteCache_.clear();
+        }
+        sqliteCache_.insert(sql, st);
+    }
+    if (sqlite3_bind_parameter_count(st) != params.size())
+        throw DbError(DbError::Kind::Other, QStringLiteral("Parameter count mismatch"), QString(), sql);
+    // The bound values stay alive until the statement has run (texts are bound without a copy).
+    Params bound;
+    bound.reserve(params.size());
+    for (const QVariant& v : params)
+        bound << dialect::bindValue(cfg_.engine, v);
+    int rc = SQLITE_OK;
+    for (int i = 0; i < bound.size() && rc == SQLITE_OK; ++i)
+        rc = bindSqlite(st, i + 1, bound.at(i));
+    if (rc == SQLITE_OK) {
+        do
+            rc = sqlite3_step(st);
+        while (rc == SQLITE_ROW);
+    }
+    if (rc != SQLITE_DONE) {
+        const DbError e = error(sqlite3_extended_errcode(sqlite_));
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        throw e;
+    }
+    const int changes = sqlite3_changes(sqlite_);
+    if (lastId)
+        *lastId = sqlite3_last_insert_rowid(sqlite_);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return changes;
+}
+
 // With writes held back, a statement of one text goes in the same message as they do.
 bool Db::goesWithHeld(const QString& sql, const Params& params) const
 {
@@ -514,6 +651,8 @@ bool Db::goesWithHeld(const QString& sql, const Params& params) const
 
 int Db::exec(const QString& sql, const Params& params)
 {
+    if (sqliteWrites(sql))
+        return sqliteWrite(sql, params);
     if (goesWithHeld(sql, params)) {
         int n = 0;
         sendHeld(&sql, params, &n);
@@ -590,6 +729,11 @@ qint64 Db::insertReturningId(const QString& sql, const Params& params, const QSt
     if (cfg_.engine == Engine::PostgreSQL)
         return scalar(sql + QStringLiteral(" RETURNING ") + idColumn, params).toLongLong();
     // SQLite writes RETURNING rows to a work table first; the row id is at hand anyway.
+    if (sqliteWrites(sql)) {
+        qint64 id = 0;
+        sqliteWrite(sql, params, &id);
+        return id;
+    }
     QSqlQuery& q = run(sql, params);
     const qint64 id = q.lastInsertId().toLongLong();
     q.finish();
@@ -671,9 +815,7 @@ void Db::execDdl(const QString& ddl)
         sendHeld(nullptr, {});
     const QString sql = dialect::expandDdl(cfg_.engine, ddl);
     // Cached statements may describe the old shape of a table.
-    for (QSqlQuery* q : std::as_const(cache_))
-        delete q;
-    cache_.clear();
+    dropStatements();
     ++roundTrips_;
     gRoundTrips.fetchAndAddRelaxed(1);
     QSqlQuery q(handle());
@@ -719,9 +861,8 @@ QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns,
             std::sort(got.begin(), got.end());
             ids += got;
         } else {
-            QSqlQuery& q = run(sql, part);
-            const qint64 last = q.lastInsertId().toLongLong();
-            q.finish();
+            qint64 last = 0;
+            sqliteWrite(sql, part, &last);
             for (qint64 id = last - n + 1; id <= last; ++id)
                 ids << id;
         }

@@ -19,6 +19,9 @@
 #include <optional>
 #include <stdexcept>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace sd {
 
 enum class Engine { SQLite, PostgreSQL };
@@ -204,6 +207,12 @@ private:
     // the last statement's rows (its count of rows in *affected) and throws the first failure.
     QVector<Row> sendHeld(const QString* last, const Params& params, int* affected = nullptr);
     bool holding() const { return !held_.isEmpty(); }
+    // SQLite: an INSERT, UPDATE or DELETE through the engine's own interface, bound as the Qt
+    // driver binds (its per-value naming of placeholders costs more than the statement), its
+    // statement prepared once per text. Returns the rows changed; *lastId the last row id given.
+    int sqliteWrite(const QString& sql, const Params& params, qint64* lastId = nullptr);
+    bool sqliteWrites(const QString& sql) const;
+    void dropStatements();
     bool goesWithHeld(const QString& sql, const Params& params) const;
 
     ConnectionConfig cfg_;
@@ -223,6 +232,8 @@ private:
     QVector<Held> held_;
     bool begun_ = false;
     QHash<QString, QSqlQuery*> cache_;
+    sqlite3* sqlite_ = nullptr;
+    QHash<QString, sqlite3_stmt*> sqliteCache_;
     std::unique_ptr<QSqlQuery> direct_;
     friend class Transaction;
 };

@@ -2,7 +2,14 @@
 
 #include "core/Helpers.h"
 
+#include <cmath>
+#include <limits>
+
 namespace sales {
+
+namespace {
+constexpr double kUnparsed = std::numeric_limits<double>::quiet_NaN();
+}
 
 double val(const QString& text)
 {
@@ -39,6 +46,17 @@ void ItemGrid::setText(int r, int c, const QString& t)
     if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
         return;
     cells_[r][c] = t;
+    nums_[r][c] = kUnparsed;
+}
+
+double ItemGrid::num(int r, int c) const
+{
+    if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
+        return 0;
+    double& n = nums_[r][c];
+    if (std::isnan(n))
+        n = val(cells_[r][c]);  // never NaN: a cell that is no number counts 0
+    return n;
 }
 
 void ItemGrid::setRowData(int r, qint64 id)
@@ -53,8 +71,10 @@ void ItemGrid::clearLines()
     if (header.size() != cols_)
         header = emptyRow();
     cells_.clear();
+    nums_.clear();
     data_.clear();
     cells_.append(header);
+    nums_.append(QVector<double>(cols_, kUnparsed));
     data_.append(0);
     addRow();
 }
@@ -71,6 +91,7 @@ QStringList ItemGrid::emptyRow() const
 void ItemGrid::addRow()
 {
     cells_.append(emptyRow());
+    nums_.append(QVector<double>(cols_, kUnparsed));
     data_.append(0);
 }
 
@@ -79,6 +100,7 @@ void ItemGrid::insertRow(int r)
     if (r < 1 || r > cells_.size())
         return;
     cells_.insert(r, emptyRow());
+    nums_.insert(r, QVector<double>(cols_, kUnparsed));
     data_.insert(r, 0);
 }
 
@@ -87,6 +109,7 @@ void ItemGrid::removeRow(int r)
     if (r < 1 || r >= cells_.size())
         return;
     cells_.removeAt(r);
+    nums_.removeAt(r);
     data_.removeAt(r);
     if (cells_.size() < 2)
         addRow();
@@ -104,7 +127,7 @@ bool ItemGrid::rowEmpty(int r) const
     if (rowData(r) != 0)
         return false;
     for (int c : {colItemCode, colBatchCode, colSerialNo, int(colItemName), int(colQty), int(colFree), int(colRate)})
-        if (val(text(r, c)) != 0 || (c != colQty && c != colFree && c != colRate && !text(r, c).trimmed().isEmpty()))
+        if (num(r, c) != 0 || (c != colQty && c != colFree && c != colRate && !text(r, c).trimmed().isEmpty()))
             return false;
     return true;
 }

@@ -38,7 +38,8 @@ public:
     int rows() const { return cells_.size(); }
     int lineCount() const { return qMax(0, rows() - 2); }  // rows 1 .. rows()-2
     QString text(int r, int c) const;
-    double num(int r, int c) const { return val(text(r, c)); }
+    // The cell's number, parsed once per text: the calculation and the save read each cell many times.
+    double num(int r, int c) const;
     void setText(int r, int c, const QString& t);
     qint64 rowData(int r) const { return r >= 0 && r < data_.size() ? data_[r] : 0; }
     void setRowData(int r, qint64 id);
@@ -56,6 +57,7 @@ private:
     QStringList emptyRow() const;
     int cols_;
     QVector<QStringList> cells_;
+    mutable QVector<QVector<double>> nums_;  // cells_' numbers as parsed, NaN until read
     QVector<qint64> data_;
     QVector<int> widths_;
 };
