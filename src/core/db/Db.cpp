@@ -616,14 +616,23 @@ int Db::sqliteWrite(const QString& sql, const Params& params, qint64* lastId)
     }
     if (sqlite3_bind_parameter_count(st) != params.size())
         throw DbError(DbError::Kind::Other, QStringLiteral("Parameter count mismatch"), QString(), sql);
-    // The bound values stay alive until the statement has run (texts are bound without a copy).
-    Params bound;
-    bound.reserve(params.size());
-    for (const QVariant& v : params)
-        bound << dialect::bindValue(cfg_.engine, v);
+    // Numbers and plain texts are bound as they are; the rest as the layer converts them, the
+    // converted values kept alive until the statement has run (texts are bound without a copy).
+    Params converted;
+    converted.reserve(params.size());
     int rc = SQLITE_OK;
-    for (int i = 0; i < bound.size() && rc == SQLITE_OK; ++i)
-        rc = bindSqlite(st, i + 1, bound.at(i));
+    for (int i = 0; i < params.size() && rc == SQLITE_OK; ++i) {
+        const QVariant& v = params.at(i);
+        const int type = v.typeId();
+        const bool asIs = v.isNull() || type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong ||
+                          (type == QMetaType::QString && !static_cast<const QString*>(v.constData())->contains(QChar(0)));
+        if (asIs) {
+            rc = bindSqlite(st, i + 1, v);
+        } else {
+            converted << dialect::bindValue(cfg_.engine, v);
+            rc = bindSqlite(st, i + 1, converted.constLast());
+        }
+    }
     if (rc == SQLITE_OK) {
         do
             rc = sqlite3_step(st);

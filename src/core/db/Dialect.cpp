@@ -39,7 +39,7 @@ QVariant bindValue(Engine engine, const QVariant& v)
     if (v.typeId() == QMetaType::QString) {
         // A NUL pasted into a box is no character of any text: PostgreSQL refuses it, and SQLite
         // would cut the text there when it is read. It is taken out on both.
-        const QString s = v.toString();
+        const QString& s = *static_cast<const QString*>(v.constData());
         if (s.contains(QChar(0)))
             return QString(s).remove(QChar(0));
         return v;
