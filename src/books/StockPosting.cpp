@@ -329,6 +329,7 @@ void PostStockEntries(sd::Db& db, const QString& VchType, int Mode, qint64 RefID
     QStringList keys;
     QSet<qint64> seenItems;
     QSet<QString> seenKeys;
+    const QDate today = QDate::currentDate();
     for (int i = 0; i < n; ++i) {
         StockItemClass& Line = Lines[i];
         Dates& dt = dates[i];
@@ -337,7 +338,7 @@ void PostStockEntries(sd::Db& db, const QString& VchType, int Mode, qint64 RefID
             dt.expiry = QDate(2020, 12, 31);
         dt.mfg = ParseLineDate(Line.MfgDate);
         if (!dt.mfg.isValid())
-            dt.mfg = QDate::currentDate();
+            dt.mfg = today;
         if (AppState.gblnBatchCode) {
             Line.BatchCode = GetBatchCode(Line.BatchCode);
             rebuildKey(Line);

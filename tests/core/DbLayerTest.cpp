@@ -233,6 +233,23 @@ TEST_P(DbLayerTest, WritesStoreEveryKindOfValueAsAReadBindsIt)
     EXPECT_THROW(db().exec("INSERT INTO tV (N, V) VALUES (?, ?)", {1000}), DbError);
 }
 
+// SQLite stores dates as ISO texts: dates and date-times of every year and time of day come out
+// as Qt's own ISO forms would, and nothing is made of an invalid one.
+TEST(DialectTest, SqliteDatesAreTheirIsoTexts)
+{
+    for (const QDate& d : {QDate(2026, 4, 1), QDate(1, 1, 1), QDate(999, 12, 31), QDate(9999, 12, 31), QDate(2024, 2, 29),
+                           QDate(-44, 3, 15), QDate(12000, 1, 1)}) {
+        EXPECT_EQ(dialect::bindValue(Engine::SQLite, d), QVariant(d.toString(Qt::ISODate))) << d.year();
+        for (const QTime& t : {QTime(0, 0), QTime(9, 5, 7), QTime(23, 59, 59, 999)}) {
+            const QDateTime dt(d, t);
+            EXPECT_EQ(dialect::bindValue(Engine::SQLite, dt), QVariant(dt.toString("yyyy-MM-dd HH:mm:ss"))) << d.year();
+        }
+    }
+    EXPECT_TRUE(dialect::bindValue(Engine::SQLite, QDate()).toString().isEmpty());
+    EXPECT_TRUE(dialect::bindValue(Engine::SQLite, QDateTime()).toString().isEmpty());
+    EXPECT_EQ(dialect::bindValue(Engine::PostgreSQL, QDate(2026, 4, 1)), QVariant(QDate(2026, 4, 1)));
+}
+
 // The server ended the connection (a restart, or its backend terminated).
 class DbLostConnectionTest : public sdtest::DbTest {
 protected:

@@ -46,11 +46,37 @@ QVariant bindValue(Engine engine, const QVariant& v)
     }
     if (engine != Engine::SQLite)
         return v;
+    // Dates of the usual years written by hand: Qt reads its format text anew for every value.
+    auto digits = [](QChar* at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            at[i] = QChar(u'0' + value % 10);
+    };
     switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(Qt::ISODate);
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+            return d.toString(Qt::ISODate);
+        QString s(10, u'-');
+        digits(s.data(), d.year(), 4);
+        digits(s.data() + 5, d.month(), 2);
+        digits(s.data() + 8, d.day(), 2);
+        return s;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        const QDate d = dt.date();
+        if (!dt.isValid() || d.year() < 1 || d.year() > 9999)
+            return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QTime t = dt.time();
+        QString s = QStringLiteral("0000-00-00 00:00:00");
+        digits(s.data(), d.year(), 4);
+        digits(s.data() + 5, d.month(), 2);
+        digits(s.data() + 8, d.day(), 2);
+        digits(s.data() + 11, t.hour(), 2);
+        digits(s.data() + 14, t.minute(), 2);
+        digits(s.data() + 17, t.second(), 2);
+        return s;
+    }
     default:
         return v;
     }
