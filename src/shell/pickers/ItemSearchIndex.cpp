@@ -4,7 +4,9 @@
 #include "shell/pickers/ItemPickerEngine.h"
 #include "shell/pickers/PickerSql.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -418,6 +420,9 @@ struct ItemSearchIndex::Data {
     static std::unique_ptr<Data> read(sd::Db& db)
     {
         auto d = std::make_unique<Data>();
+        // The highest id before the items are read: an item added between the two reads is then
+        // above it (and topped up later) or read; the other way round it could be missed for good.
+        d->maxId = db.scalar(QStringLiteral("SELECT MAX(ItemID) FROM tblItemMaster")).toLongLong();
         std::vector<Entry> unsorted;
         bool sorted = true;
         QByteArray lastKey;
@@ -469,7 +474,6 @@ struct ItemSearchIndex::Data {
                 ++d->count;
             }
         }
-        d->maxId = std::max(d->maxId, db.scalar(QStringLiteral("SELECT MAX(ItemID) FROM tblItemMaster")).toLongLong());
         return d;
     }
 };
@@ -508,14 +512,20 @@ void ItemSearchIndex::reload(sd::Db& db)
     pendingPatches_.clear();
 }
 
-void ItemSearchIndex::loadInBackground(sd::Db& db)
+void ItemSearchIndex::loadInBackground(sd::Db& db, std::function<sd::Db*()> connection)
 {
     waitForLoad();
     pendingPatches_.clear();
     auto load = std::make_shared<Load>();
     load->connection = db.connectionName();
     const sd::ConnectionConfig cfg = db.config();
-    load->worker = std::thread([load, cfg] {
+    // The event loop of the thread that asked is told when the load is in (a load taken over by a
+    // search before then, or replaced, makes the notice do nothing).
+    QCoreApplication* app = connection && QCoreApplication::instance() &&
+                                    QThread::currentThread() == QCoreApplication::instance()->thread()
+                                ? QCoreApplication::instance()
+                                : nullptr;
+    load->worker = std::thread([load, cfg, app, connection = std::move(connection)] {
         std::unique_ptr<Data> data;
         try {
             // A connection of the worker's own, closed on the worker.
@@ -524,12 +534,35 @@ void ItemSearchIndex::loadInBackground(sd::Db& db)
         } catch (...) {
             // The first search then reads the index itself and says what went wrong.
         }
-        std::lock_guard<std::mutex> g(load->m);
-        load->data = std::move(data);
-        load->done = true;
-        load->cv.notify_all();
+        {
+            std::lock_guard<std::mutex> g(load->m);
+            load->data = std::move(data);
+            load->done = true;
+            load->cv.notify_all();
+        }
+        if (app)
+            QMetaObject::invokeMethod(
+                app, [which = std::weak_ptr<Load>(load), connection] { instance().takeOverLoaded(which, connection); },
+                Qt::QueuedConnection);
     });
     load_ = std::move(load);
+}
+
+void ItemSearchIndex::takeOverLoaded(const std::weak_ptr<Load>& which, const std::function<sd::Db*()>& connection)
+{
+    const std::shared_ptr<Load> load = which.lock();
+    if (!load || load != load_)
+        return;
+    sd::Db* db = connection();
+    if (!db || db->connectionName() != load->connection)
+        return;
+    try {
+        adopt(*db);
+        if (data_ && connection_ == db->connectionName())
+            PrepareItemReads(*db, data_->maxId);
+    } catch (const sd::DbError&) {
+        // Nothing is lost: the first keystroke does the same and says what went wrong.
+    }
 }
 
 bool ItemSearchIndex::waitForLoad()
@@ -583,6 +616,14 @@ void ItemSearchIndex::ensure(sd::Db& db, bool withTopUp)
 void ItemSearchIndex::topUp(sd::Db& db)
 {
     for (const sd::Row& r : db.rows(kIndexColumns + QStringLiteral(" AND ItemID > ?"), {data_->maxId}))
+        put(entryFrom(r.id("ItemID"), r.text("ItemCode"), r.text("ItemName"), r.text("Manufacturer"), r.num("MRP"),
+                      r.id("ProductTypeID")));
+}
+
+void ItemSearchIndex::addRead(sd::Db& db, const QVector<sd::Row>& rows)
+{
+    ensure(db, false);
+    for (const sd::Row& r : rows)
         put(entryFrom(r.id("ItemID"), r.text("ItemCode"), r.text("ItemName"), r.text("Manufacturer"), r.num("MRP"),
                       r.id("ProductTypeID")));
 }
