@@ -630,7 +630,9 @@ void ItemSearchIndex::addRead(sd::Db& db, const QVector<sd::Row>& rows)
 
 void ItemSearchIndex::put(Entry e)
 {
-    data_->remove(e.id);
+    // No item above the highest known id is in the index yet (finding one looks at every block).
+    if (e.id <= data_->maxId)
+        data_->remove(e.id);
     data_->insertSorted(e);
 }
 
@@ -820,6 +822,23 @@ QList<qint64> ItemSearchIndex::searchLoaded(const ItemFilter& f, int limit) cons
         for (size_t i = 0; i < data_->makers.size(); ++i)
             makerMatches[i] = contains(data_->makers[i], manufacturer) ? 1 : 0;
     }
+    QList<qint64> out;
+    // Whether an item holds the texts; true once `limit` items are taken.
+    auto take = [&](const Block& b, int index) {
+        const auto i = static_cast<size_t>(index);
+        if (!code.isEmpty() && !contains(b.fields[fCode].at(index), code))
+            return false;
+        if (!name.isEmpty() && !contains(b.fields[fName].at(index), name))
+            return false;
+        if (!manufacturer.isEmpty() && !makerMatches[b.makers[i]])
+            return false;
+        if (!mrp.isEmpty() && !contains(b.fields[fMrp].at(index), mrp))
+            return false;
+        if (byClass && !classes.contains(b.classes[i]))
+            return false;
+        out << b.ids[i];
+        return limit >= 0 && out.size() >= limit;
+    };
     // The code, the name or else the MRP narrows the items through its field; the rest is checked per item.
     std::vector<Pos> candidates;
     if (!code.isEmpty() || !name.isEmpty()) {
@@ -831,26 +850,19 @@ QList<qint64> ItemSearchIndex::searchLoaded(const ItemFilter& f, int limit) cons
         const bool alone = manufacturer.isEmpty() && !byClass;
         candidates = scan(blocks, fMrp, mrp, false, alone ? limit : -1);
     } else {
-        candidates = everything(blocks);
+        // Every item is looked at where it lies, without a list of them all first (8 bytes an item
+        // of fresh memory, its pages faulted in at every keystroke); a manufacturer no item has ends it.
+        if (!manufacturer.isEmpty() && std::find(makerMatches.begin(), makerMatches.end(), 1) == makerMatches.end())
+            return {};
+        for (const Block& b : blocks)
+            for (int i = 0; i < b.size(); ++i)
+                if (take(b, i))
+                    return out;
+        return out;
     }
-    QList<qint64> out;
-    for (const Pos& p : candidates) {
-        const Block& b = blocks[static_cast<size_t>(p.block)];
-        const auto i = static_cast<size_t>(p.index);
-        if (!code.isEmpty() && !contains(b.fields[fCode].at(p.index), code))
-            continue;
-        if (!name.isEmpty() && !contains(b.fields[fName].at(p.index), name))
-            continue;
-        if (!manufacturer.isEmpty() && !makerMatches[b.makers[i]])
-            continue;
-        if (!mrp.isEmpty() && !contains(b.fields[fMrp].at(p.index), mrp))
-            continue;
-        if (byClass && !classes.contains(b.classes[i]))
-            continue;
-        out << b.ids[i];
-        if (limit >= 0 && out.size() >= limit)
+    for (const Pos& p : candidates)
+        if (take(blocks[static_cast<size_t>(p.block)], p.index))
             break;
-    }
     return out;
 }
 
