@@ -9,6 +9,7 @@
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
+#include <QString>
 #include <QFile>
 #include <algorithm>
 #include <chrono>
@@ -56,6 +57,57 @@ double residentMb()
     return parts.size() > 1 ? parts.at(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0 : 0;
 }
 
+// CPU of the calling thread, and of a PostgreSQL server process by its scheduler's count (ms).
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+double serverCpuMs(qint64 pid)
+{
+    if (pid <= 0)
+        return 0;
+    std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
+    double ns = 0;
+    f >> ns;
+    return ns / 1e6;
+}
+
+// A keystroke's wall time, this thread's CPU and the server's CPU.
+struct Cost {
+    double wall = 0, cpu = 0, server = 0;
+};
+
+Cost cost(qint64 serverPid, const std::function<void()>& fn)
+{
+    const double c0 = threadCpuMs(), s0 = serverCpuMs(serverPid);
+    const double wall = ms(fn);
+    return {wall, threadCpuMs() - c0, serverCpuMs(serverPid) - s0};
+}
+
+// Median and worst of the wall times, medians of the CPU times.
+QString summary(std::vector<Cost> runs, bool server)
+{
+    auto median = [&](double Cost::*field) {
+        std::vector<double> v;
+        for (const Cost& c : runs)
+            v.push_back(c.*field);
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    double worst = 0;
+    for (const Cost& c : runs)
+        worst = std::max(worst, c.wall);
+    QString out = QString::asprintf("median %.2f ms (worst %.2f; CPU %.2f", median(&Cost::wall), worst, median(&Cost::cpu));
+    if (server)
+        out += QString::asprintf(", server CPU %.2f", median(&Cost::server));
+    return out + u')';
+}
+
+qint64 backendPid(sd::Db& db) { return db.isPostgres() ? db.scalar("SELECT pg_backend_pid()").toLongLong() : 0; }
+
 void items(sd::Engine engine)
 {
     sdtest::ScratchDb scratch(engine);
@@ -95,46 +147,88 @@ void items(sd::Engine engine)
     const auto mrp = timed(20, [&] { index.search(db, f, f.top); });
     f.mrp.clear();
     const double mb = index.memoryBytes() / 1048576.0;
-    int n = 0;
-    const auto patched = timed(20, [&] {
-        ++n;
-        db.exec("UPDATE tblItemMaster SET ItemName = ? WHERE ItemID = ?", {QString("RENAMED %1").arg(n), 500000 + n});
-        index.patch(db, 500000 + n);
-        pickers::ItemFilter g;
-        g.name = QString("RENAMED %1").arg(n);
-        if (index.search(db, g, g.top).size() != 1)
-            std::printf("  the renamed item was not found\n");
-    });
-    // The picker's whole keystroke: the index searched and the shown rows read, the first after a
-    // load at login, then with an item saved before each.
-    index.invalidate();
-    index.loadInBackground(db);
-    index.waitForLoad();
-    f.code = "IC12345";
-    const double firstPicker = ms([&] {
-        if (pickers::FilterItems(db, f).isEmpty())
-            std::printf("  the picker found nothing\n");
-    });
-    const auto picker = timed(20, [&] { pickers::FilterItems(db, f); });
-    const auto pickerPatched = timed(20, [&] {
-        ++n;
-        db.exec("UPDATE tblItemMaster SET ItemName = ? WHERE ItemID = ?", {QString("RENAMED %1").arg(n), 500000 + n});
-        index.patch(db, 500000 + n);
-        pickers::ItemFilter g;
-        g.name = QString("RENAMED %1").arg(n);
-        if (pickers::FilterItems(db, g).size() != 1)
-            std::printf("  the picker did not show the renamed item\n");
-    });
     std::printf("%s, %d items: fill %.0f ms; login to a usable window %.2f ms (index read on a worker in %.0f ms); first "
-                "keystroke after it %.2f ms; keystroke by code median %.2f ms (worst %.2f), by name %.2f ms (worst %.2f), "
-                "by a manufacturer none has %.2f ms (worst %.2f), by an MRP none has %.2f ms (worst %.2f); index memory "
-                "%.1f MB (the process grew %.1f MB); item saved then keystroke median %.2f ms (worst %.2f); with the shown "
-                "rows read: first keystroke %.2f ms, then median %.2f ms (worst %.2f), item saved then keystroke median "
-                "%.2f ms (worst %.2f)\n",
+                "search of the index after it %.2f ms; search by code median %.2f ms (worst %.2f), by name %.2f ms (worst "
+                "%.2f), by a manufacturer none has %.2f ms (worst %.2f), by an MRP none has %.2f ms (worst %.2f); index "
+                "memory %.1f MB (the process grew %.1f MB)\n",
                 engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL", index.size(), fill, start, load, first, key.first,
-                key.second, name.first, name.second, maker.first, maker.second, mrp.first, mrp.second, mb, rss,
-                patched.first, patched.second, firstPicker, picker.first, picker.second, pickerPatched.first,
-                pickerPatched.second);
+                key.second, name.first, name.second, maker.first, maker.second, mrp.first, mrp.second, mb, rss);
+    std::fflush(stdout);
+
+    // The picker's whole keystroke (the index searched and the shown rows read) as after a login:
+    // a new connection, the index read on a worker, the event loop's turn once it is in, then the
+    // first keystroke and the next; five logins, each keystroke looking for another code.
+    const bool pg = db.isPostgres();
+    constexpr int kLogins = 5;
+    std::vector<Cost> firsts, seconds;
+    std::vector<double> logins;
+    std::unique_ptr<sd::Db> conn;
+    for (int run = 0; run < kLogins; ++run) {
+        conn.reset();
+        index.invalidate();
+        conn = scratch.openAnother();
+        const qint64 pid = backendPid(*conn);
+        sd::Db* picker = conn.get();
+        logins.push_back(ms([&] { index.loadInBackground(*picker, [picker] { return picker; }); }));
+        index.waitForLoad();
+        QCoreApplication::processEvents();
+        pickers::ItemFilter k;
+        k.code = QStringLiteral("IC%1").arg(12345 + run);
+        firsts.push_back(cost(pid, [&] {
+            if (pickers::FilterItems(*picker, k).isEmpty())
+                std::printf("  the picker found nothing\n");
+        }));
+        k.code = QStringLiteral("IC%1").arg(23456 + run);
+        seconds.push_back(cost(pid, [&] { pickers::FilterItems(*picker, k); }));
+    }
+    sd::Db& picker = *conn;
+    const qint64 pid = backendPid(picker);
+    std::vector<Cost> keys;
+    for (int i = 0; i < 20; ++i) {
+        pickers::ItemFilter k;
+        k.code = QStringLiteral("IC%1").arg(34567 + i);
+        keys.push_back(cost(pid, [&] { pickers::FilterItems(picker, k); }));
+    }
+    // An item saved here (the save's own time apart), then the keystroke that looks for its new name.
+    int n = 0;
+    std::vector<double> saves;
+    std::vector<Cost> afterSave;
+    for (int i = 0; i < 20; ++i) {
+        ++n;
+        saves.push_back(ms([&] {
+            picker.exec("UPDATE tblItemMaster SET ItemName = ? WHERE ItemID = ?", {QString("RENAMED %1").arg(n), 500000 + n});
+            index.patch(picker, 500000 + n);
+        }));
+        pickers::ItemFilter g;
+        g.name = QString("RENAMED %1").arg(n);
+        afterSave.push_back(cost(pid, [&] {
+            if (pickers::FilterItems(picker, g).size() != 1)
+                std::printf("  the picker did not show the renamed item\n");
+        }));
+    }
+    // An item added on another computer, then the keystroke that looks for it.
+    const auto other = scratch.openAnother();
+    std::vector<Cost> afterAdd;
+    for (int i = 1; i <= 20; ++i) {
+        other->exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Unit, MRP, Manufacturer, ProductTypeID, ActiveStatus) "
+                    "VALUES (?, ?, ?, 'NOS', 10, 'MAKER 1', 0, 1)",
+                    {kItems + i, QString("NEW%1").arg(i), QString("ADDED ELSEWHERE %1").arg(i)});
+        pickers::ItemFilter g;
+        g.name = QString("ADDED ELSEWHERE %1").arg(i);
+        afterAdd.push_back(cost(pid, [&] {
+            if (pickers::FilterItems(picker, g).size() != 1)
+                std::printf("  the picker did not show the added item\n");
+        }));
+    }
+    std::sort(logins.begin(), logins.end());
+    std::sort(saves.begin(), saves.end());
+    std::printf("%s, the picker's keystroke with its shown rows read, after a login (%d logins on new connections, login "
+                "to a usable window median %.2f ms): first keystroke after the index is in %s; the next %s; then 20 "
+                "keystrokes %s; an item saved here (save %.2f ms) then keystroke %s; an item added on another computer "
+                "then keystroke %s\n",
+                engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL", kLogins, logins[logins.size() / 2],
+                qPrintable(summary(firsts, pg)), qPrintable(summary(seconds, pg)), qPrintable(summary(keys, pg)),
+                saves[saves.size() / 2], qPrintable(summary(afterSave, pg)), qPrintable(summary(afterAdd, pg)));
     std::fflush(stdout);
     index.invalidate();
 }
