@@ -553,8 +553,10 @@ void ItemSearchIndex::takeOverLoaded(const std::weak_ptr<Load>& which, const std
     const std::shared_ptr<Load> load = which.lock();
     if (!load || load != load_)
         return;
+    // Not in the middle of a unit of work (a question asked during a save runs the event loop):
+    // the first search takes the index over instead.
     sd::Db* db = connection();
-    if (!db || db->connectionName() != load->connection)
+    if (!db || db->connectionName() != load->connection || db->inTransaction())
         return;
     try {
         adopt(*db);

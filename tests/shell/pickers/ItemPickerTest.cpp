@@ -366,6 +366,31 @@ TEST_P(ItemPickerTest, IndexReadAtLoginIsTakenOverWithItemsSavedAndAddedMeanwhil
     EXPECT_EQ(pickers::FilterItems(db(), f).size(), 1);
 }
 
+TEST_P(ItemPickerTest, IndexComingInDuringASaveLeavesTheSaveAlone)
+{
+    item(1, "SV1", "FIRST");
+    auto& index = pickers::ItemSearchIndex::instance();
+    index.invalidate();
+    index.loadInBackground(db(), [this] { return &db(); });
+    index.waitForLoad();
+    // A save whose second row clashes, with the event loop run in the middle (a question asked).
+    bool clash = false;
+    try {
+        sd::Transaction tx(db());
+        db().write("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, ActiveStatus) VALUES (2, 'SV2', 'SECOND', 1)");
+        db().write("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, ActiveStatus) VALUES (1, 'SV1', 'AGAIN', 1)");
+        QCoreApplication::processEvents();
+        tx.commit();
+    } catch (const sd::DbError& e) {
+        clash = e.isUniqueViolation();
+    }
+    EXPECT_TRUE(clash);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblItemMaster").toInt(), 1);
+    pickers::ItemFilter f;
+    f.code = "SV";
+    EXPECT_EQ(pickers::FilterItems(db(), f).size(), 1);
+}
+
 TEST_P(ItemPickerTest, ColumnWidthsAreRememberedPerLayoutKey)
 {
     item(1, "W1", "WIDTH");
