@@ -560,8 +560,10 @@ void ItemSearchIndex::takeOverLoaded(const std::weak_ptr<Load>& which, const std
         return;
     try {
         adopt(*db);
-        if (data_ && connection_ == db->connectionName())
+        if (data_ && connection_ == db->connectionName()) {
             PrepareItemReads(*db, data_->maxId);
+            topUp(*db);  // the look the voucher windows' item lookups make, ready for them too
+        }
     } catch (const sd::DbError&) {
         // Nothing is lost: the first keystroke does the same and says what went wrong.
     }
