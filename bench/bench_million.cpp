@@ -269,6 +269,40 @@ void ledgers(sd::Engine engine)
         if (mdlAccounts::LedgerBalance(db, 1, on) != exact)
             std::printf("; THE TOTALS DIFFER FROM THE JOURNAL: %.4f against %.4f", mdlAccounts::LedgerBalance(db, 1, on),
                         exact);
+        // What keeping the totals costs a save: a 5-line cash bill's postings (the sale, its tax and
+        // its round-off against cash), each bill its own unit of work, with the triggers and without.
+        int bill = 0;
+        auto post = [&] {
+            ++bill;
+            sd::Transaction tx(db);
+            mdlAccounts::Posting sale, tax, roundOff;
+            sale.TrDate = tax.TrDate = roundOff.TrDate = on;
+            sale.DrLID = tax.DrLID = roundOff.CrLID = 3;
+            sale.CrLID = 1;
+            tax.CrLID = 35;
+            roundOff.DrLID = 20;
+            sale.Amount = 52.5;
+            tax.Amount = 9.45;
+            roundOff.Amount = 0.05;
+            mdlAccounts::PostAccountsMany(db, "Sales", QString("B%1").arg(bill), QString("B%1").arg(bill),
+                                          {sale, tax, roundOff}, false);
+            tx.commit();
+        };
+        auto postings = [&] {
+            std::vector<double> t;
+            for (int i = 0; i < 200; ++i)
+                t.push_back(ms(post));
+            std::sort(t.begin(), t.end());
+            return std::make_pair(t[t.size() / 2], t[t.size() * 99 / 100]);
+        };
+        const auto kept = postings();
+        for (const char* trigger : {"Trig_LedgerDayInsert", "Trig_LedgerDayDelete", "Trig_LedgerDayUpdate"})
+            db.exec(db.isPostgres() ? QStringLiteral("DROP TRIGGER %1 ON tblVoucher").arg(trigger)
+                                    : QStringLiteral("DROP TRIGGER %1").arg(trigger));
+        const auto bare = postings();
+        std::printf("; a bill's postings (3 pairs, committed) with the totals kept | without median %.3f | %.3f ms (p99 "
+                    "%.3f | %.3f)",
+                    kept.first, bare.first, kept.second, bare.second);
         std::printf("\n");
     } catch (const std::exception& e) {
         std::printf("%s: the ledger benchmark failed: %s\n", name, e.what());
