@@ -299,10 +299,35 @@ void ledgers(sd::Engine engine)
         for (const char* trigger : {"Trig_LedgerDayInsert", "Trig_LedgerDayDelete", "Trig_LedgerDayUpdate"})
             db.exec(db.isPostgres() ? QStringLiteral("DROP TRIGGER %1 ON tblVoucher").arg(trigger)
                                     : QStringLiteral("DROP TRIGGER %1").arg(trigger));
+        // On the server, the same totals kept by a trigger per row (two upserts a row) instead of one
+        // per statement, to compare.
+        std::pair<double, double> perRow{0, 0};
+        if (db.isPostgres()) {
+            const QString units = QStringLiteral("(CAST(ROUND(COALESCE(NEW.AmountD, 0) * 10000) AS BIGINT) - "
+                                                 "CAST(ROUND(COALESCE(NEW.AmountC, 0) * 10000) AS BIGINT))");
+            db.execDdl(QStringLiteral(
+                           "CREATE FUNCTION fnBenchLedgerDayRow() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                           "IF NEW.Optional = 0 AND NEW.TrDate IS NOT NULL THEN "
+                           "INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance) VALUES (NEW.DrLID, NEW.TrDate, "
+                           "pg_backend_pid() % 8, %1) ON CONFLICT (LedgerID, TrDate, Slot) DO UPDATE SET "
+                           "Balance = tblLedgerDayTotal.Balance + excluded.Balance; "
+                           "IF EXISTS (SELECT 1 FROM tblLedger WHERE LID = NEW.DrLID) THEN "
+                           "INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Contra, ContraRows) VALUES (NEW.CrLID, "
+                           "NEW.TrDate, pg_backend_pid() % 8, %1, 1) ON CONFLICT (LedgerID, TrDate, Slot) DO UPDATE SET "
+                           "Contra = tblLedgerDayTotal.Contra + excluded.Contra, "
+                           "ContraRows = tblLedgerDayTotal.ContraRows + 1; END IF; END IF; RETURN NULL; END $$")
+                           .arg(units));
+            db.execDdl(QStringLiteral("CREATE TRIGGER Trig_BenchLedgerDayRow AFTER INSERT ON tblVoucher FOR EACH ROW "
+                                      "EXECUTE FUNCTION fnBenchLedgerDayRow()"));
+            perRow = postings();
+            db.execDdl(QStringLiteral("DROP TRIGGER Trig_BenchLedgerDayRow ON tblVoucher"));
+        }
         const auto bare = postings();
         std::printf("; a bill's postings (3 pairs, committed) with the totals kept | without median %.3f | %.3f ms (p99 "
                     "%.3f | %.3f)",
                     kept.first, bare.first, kept.second, bare.second);
+        if (db.isPostgres())
+            std::printf(", kept by a trigger per row instead median %.3f ms (p99 %.3f)", perRow.first, perRow.second);
         std::printf("\n");
     } catch (const std::exception& e) {
         std::printf("%s: the ledger benchmark failed: %s\n", name, e.what());
