@@ -239,11 +239,21 @@ void counters(int seconds)
     std::printf("Counters saving 5-line cash bills on PostgreSQL, %d s each (bills/s, median and p99 ms per bill), "
                 "beside as many clients writing the same rows raw with multi-row INSERTs:\n",
                 seconds);
+    // SD_BENCH_COUNTERS="8" or "1,8" runs only those counts; SD_BENCH_ITEMS="own" or "same" only those bills.
+    QVector<int> counts;
+    for (const QByteArray& c : qgetenv("SD_BENCH_COUNTERS").split(','))
+        if (c.toInt() > 0)
+            counts << c.toInt();
+    if (counts.isEmpty())
+        counts = {1, 2, 4, 8};
+    const QByteArray items = qgetenv("SD_BENCH_ITEMS");
     std::atomic<qint64> rawNumber{0};
     for (bool shared : {false, true}) {
+        if (!items.isEmpty() && items != (shared ? "same" : "own"))
+            continue;
         Company co(sd::Engine::PostgreSQL);
         const sd::ConnectionConfig cfg = co.scratch.config();
-        for (int c : {1, 2, 4, 8}) {
+        for (int c : std::as_const(counts)) {
             const int before = deadlocks;
             const Run save = runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64) {
                 thread_local VchTypeClass vch;
@@ -254,10 +264,13 @@ void counters(int seconds)
                 vch.blnEditMode = false;
                 return sales::SalesSave(db, bill, vch).SaveupdateTrans() == sales::SalesSave::Result::Saved;
             });
-            const Run raw = runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64) {
-                rawBill(db, 5, shared ? 1 : 1 + t * kCounterItems, kCounterItems, ++rawNumber);
-                return true;
-            });
+            // SD_BENCH_RAW=0 leaves the raw clients out (for profiling the saves alone).
+            const Run raw = qgetenv("SD_BENCH_RAW") == "0" ? Run{}
+                                                            : runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64) {
+                                                                  rawBill(db, 5, shared ? 1 : 1 + t * kCounterItems,
+                                                                          kCounterItems, ++rawNumber);
+                                                                  return true;
+                                                              });
             std::printf("  %-12s %d counter%s: save %7.1f bills/s (median %.2f ms, p99 %.2f ms, %d refused, %d errors, "
                         "%d deadlocks) | raw %7.1f bills/s (median %.2f ms, p99 %.2f ms)\n",
                         shared ? "same items" : "own items", c, c == 1 ? " " : "s", save.perSecond, save.medianMs, save.p99Ms,
