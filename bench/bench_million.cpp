@@ -147,31 +147,50 @@ void ledgers(sd::Engine engine)
     // A failure (a full disk, say) is reported, and the scratch database still dropped.
     try {
         // Of every pair, one row debits the cash ledger 3 or one of 200 parties and the other
-        // credits ledger 1 (the busiest), both on one date.
-        auto fill = [&](int from, int to) {
-            sd::Transaction tx(db);
-            db.exec(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, "
+        // credits ledger 1 (the busiest), over two years of days. On the server the rows come
+        // from eight sessions, as a shop's counters write them (each session adds to the
+        // ledger's day totals in a slot of its own).
+        std::vector<std::unique_ptr<sd::Db>> sessions;
+        for (int i = 0; db.isPostgres() && i < 8; ++i)
+            sessions.push_back(scratch.openAnother());
+        const QString day = db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(x % 730 AS INTEGER)")
+                                            : QStringLiteral("date(?, '+' || (x % 730) || ' days')");
+        auto fill = [&](sd::Db& to, int from, int upTo) {
+            sd::Transaction tx(to);
+            to.exec(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, "
                                    "AmountD, AmountC, Optional) WITH RECURSIVE n(x) AS (SELECT CAST(? AS INTEGER) "
                                    "UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                                   "SELECT x, 'Sales', CAST(? AS DATE), CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, "
-                                   "1, CAST(x AS TEXT), CAST(x AS TEXT), 10, 0, 0 FROM n UNION ALL "
-                                   "SELECT x, 'Sales', CAST(? AS DATE), 1, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 "
-                                   "END, CAST(x AS TEXT), CAST(x AS TEXT), 0, 10, 0 FROM n"),
-                    {from, to, QDate(2026, 6, 1), QDate(2026, 6, 1)});
+                                   "SELECT x, 'Sales', %1, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, "
+                                   "1, CAST(x AS TEXT), CAST(x AS TEXT), 10.25, 0, 0 FROM n UNION ALL "
+                                   "SELECT x, 'Sales', %1, 1, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 "
+                                   "END, CAST(x AS TEXT), CAST(x AS TEXT), 0, 10.25, 0 FROM n")
+                        .arg(day),
+                    {from, upTo, QDate(2024, 7, 1), QDate(2024, 7, 1)});
             tx.commit();
         };
+        auto fillRange = [&](int from, int upTo) {
+            constexpr int kChunk = 25000;
+            for (int at = from, i = 0; at <= upTo; at += kChunk, ++i)
+                fill(sessions.empty() ? db : *sessions[i % sessions.size()], at, std::min(upTo, at + kChunk - 1));
+        };
         auto vacuum = [&] {
-            db.exec(db.isPostgres() ? QStringLiteral("VACUUM ANALYZE tblVoucher") : QStringLiteral("ANALYZE"));
+            if (db.isPostgres()) {
+                db.exec(QStringLiteral("VACUUM ANALYZE tblVoucher"));
+                db.exec(QStringLiteral("VACUUM ANALYZE tblLedgerDayTotal"));
+            } else {
+                db.exec(QStringLiteral("ANALYZE"));
+            }
         };
         // The last 100,000 pairs come after the server's vacuum: at a million rows its default
         // leaves up to 200,000 new rows unvacuumed, which a balance then reads from the table too.
         constexpr int kVacuumed = kJournalPairs - 100000;
         const double fillMs = ms([&] {
-            fill(1, kVacuumed);
+            fillRange(1, kVacuumed);
             vacuum();
-            fill(kVacuumed + 1, kJournalPairs);
+            fillRange(kVacuumed + 1, kJournalPairs);
             db.exec(QStringLiteral("ANALYZE"));
         });
+        sessions.clear();
         // CPU of this process and, on PostgreSQL, of the server process serving it (the machine
         // is shared, so the time alone says little).
         const qint64 serverPid = db.isPostgres() ? db.scalar("SELECT pg_backend_pid()").toLongLong() : 0;
@@ -202,12 +221,30 @@ void ledgers(sd::Engine engine)
             return Figure{t.first, t.second, (cpuMs() - from) / 10};
         };
         const QDate on(2026, 6, 30);
+        // The same balances read from the journal's rows, as they were read before the totals.
+        auto journalBalance = [&](qint64 lid) {
+            db.scalar(QStringLiteral("SELECT COALESCE(SUM(AmountD - AmountC), 0) FROM tblVoucher WHERE DrLID = ? AND "
+                                     "Optional = 0 AND TrDate <= ?"),
+                      {lid, on});
+        };
+        auto journalCheck = [&] {
+            db.scalar(QStringLiteral("SELECT (SELECT COALESCE(SUM(AmountD), 0) - COALESCE(SUM(AmountC), 0) FROM tblVoucher "
+                                     "WHERE Optional = 0 AND DrLID = ? AND TrDate <= ?) - (SELECT COALESCE(SUM(AmountD), 0) "
+                                     "- COALESCE(SUM(AmountC), 0) FROM tblVoucher WHERE TrType = ? AND Particulars = ? AND "
+                                     "Optional = 0 AND +DrLID = ? AND TrDate <= ?)"),
+                      {1, on, "Sales", "77", 1, on});
+        };
         auto busiest = [&] { mdlAccounts::LedgerBalance(db, 1, on); };
         const Figure unvacuumed = measure(busiest);
+        const Figure journalUnvacuumed = measure([&] { journalBalance(1); });
         const double vacuumMs = ms(vacuum);  // as the journal's own 10,000-row vacuum keeps it in a shop
         const Figure balance = measure(busiest);
         const Figure cash = measure([&] { mdlAccounts::LedgerBalance(db, 3, on); });
         const Figure check = measure([&] { sales::SalesSave::GetLedgerBalance(db, 1, on, "77", "Sales"); });
+        const Figure shown = measure([&] { mdlAccounts::GetLedgerBalanceOn(db, 1, on); });
+        const Figure journal = measure([&] { journalBalance(1); });
+        const Figure journalCash = measure([&] { journalBalance(3); });
+        const Figure journalChecked = measure(journalCheck);
         // A statement's first calls on a connection are planned for their own values (on
         // PostgreSQL the first five); later ones reuse one plan.
         const auto fresh = scratch.openAnother();
@@ -215,14 +252,82 @@ void ledgers(sd::Engine engine)
         const double firstCheck = ms([&] { sales::SalesSave::GetLedgerBalance(*fresh, 1, on, "77", "Sales"); });
         const int rows = db.scalar("SELECT COUNT(*) FROM tblVoucher").toInt();
         const int busiestRows = db.scalar("SELECT COUNT(*) FROM tblVoucher WHERE DrLID = 1").toInt();
-        std::printf("%s, %d journal rows (fill %.0f ms, vacuum %.0f ms): balance of the busiest ledger (%d rows) median "
-                    "%.2f ms (worst %.2f, CPU %.2f, first call %.2f); cash ledger median %.2f ms (CPU %.2f); the save's "
-                    "outstanding check on the busiest median %.2f ms (worst %.2f, CPU %.2f, first call %.2f)",
-                    name, rows, fillMs, vacuumMs, busiestRows, balance.median, balance.worst, balance.cpu, firstBalance,
-                    cash.median, cash.cpu, check.median, check.worst, check.cpu, firstCheck);
+        const int totals = db.scalar("SELECT COUNT(*) FROM tblLedgerDayTotal WHERE LedgerID = 1").toInt();
+        const double exact = db.scalar("SELECT SUM(AmountD - AmountC) FROM tblVoucher WHERE DrLID = 1").toDouble();
+        std::printf("%s, %d journal rows over 730 days (fill %.0f ms, vacuum %.0f ms): the busiest ledger (%d rows, %d "
+                    "rows of totals) from the totals | from the journal rows: balance median %.2f | %.2f ms (worst %.2f | "
+                    "%.2f, CPU %.2f | %.2f, first call %.2f); the save's outstanding check median %.2f | %.2f ms (worst "
+                    "%.2f | %.2f, CPU %.2f | %.2f, first call %.2f); cash ledger median %.2f | %.2f ms; the balance as "
+                    "shown (by its credit rows) median %.2f ms (worst %.2f)",
+                    name, rows, fillMs, vacuumMs, busiestRows, totals, balance.median, journal.median, balance.worst,
+                    journal.worst, balance.cpu, journal.cpu, firstBalance, check.median, journalChecked.median,
+                    check.worst, journalChecked.worst, check.cpu, journalChecked.cpu, firstCheck, cash.median,
+                    journalCash.median, shown.median, shown.worst);
         if (db.isPostgres())
-            std::printf("; the busiest before the vacuum of the last 200,000 rows median %.2f ms (CPU %.2f)",
-                        unvacuumed.median, unvacuumed.cpu);
+            std::printf("; the busiest before the vacuum of the last 200,000 rows median %.2f | %.2f ms (CPU %.2f | %.2f)",
+                        unvacuumed.median, journalUnvacuumed.median, unvacuumed.cpu, journalUnvacuumed.cpu);
+        if (mdlAccounts::LedgerBalance(db, 1, on) != exact)
+            std::printf("; THE TOTALS DIFFER FROM THE JOURNAL: %.4f against %.4f", mdlAccounts::LedgerBalance(db, 1, on),
+                        exact);
+        // What keeping the totals costs a save: a 5-line cash bill's postings (the sale, its tax and
+        // its round-off against cash), each bill its own unit of work, with the triggers and without.
+        int bill = 0;
+        auto post = [&] {
+            ++bill;
+            sd::Transaction tx(db);
+            mdlAccounts::Posting sale, tax, roundOff;
+            sale.TrDate = tax.TrDate = roundOff.TrDate = on;
+            sale.DrLID = tax.DrLID = roundOff.CrLID = 3;
+            sale.CrLID = 1;
+            tax.CrLID = 35;
+            roundOff.DrLID = 20;
+            sale.Amount = 52.5;
+            tax.Amount = 9.45;
+            roundOff.Amount = 0.05;
+            mdlAccounts::PostAccountsMany(db, "Sales", QString("B%1").arg(bill), QString("B%1").arg(bill),
+                                          {sale, tax, roundOff}, false);
+            tx.commit();
+        };
+        auto postings = [&] {
+            std::vector<double> t;
+            for (int i = 0; i < 200; ++i)
+                t.push_back(ms(post));
+            std::sort(t.begin(), t.end());
+            return std::make_pair(t[t.size() / 2], t[t.size() * 99 / 100]);
+        };
+        const auto kept = postings();
+        for (const char* trigger : {"Trig_LedgerDayInsert", "Trig_LedgerDayDelete", "Trig_LedgerDayUpdate"})
+            db.exec(db.isPostgres() ? QStringLiteral("DROP TRIGGER %1 ON tblVoucher").arg(trigger)
+                                    : QStringLiteral("DROP TRIGGER %1").arg(trigger));
+        // On the server, the same totals kept by a trigger per row (two upserts a row) instead of one
+        // per statement, to compare.
+        std::pair<double, double> perRow{0, 0};
+        if (db.isPostgres()) {
+            const QString units = QStringLiteral("(CAST(ROUND(COALESCE(NEW.AmountD, 0) * 10000) AS BIGINT) - "
+                                                 "CAST(ROUND(COALESCE(NEW.AmountC, 0) * 10000) AS BIGINT))");
+            db.execDdl(QStringLiteral(
+                           "CREATE FUNCTION fnBenchLedgerDayRow() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                           "IF NEW.Optional = 0 AND NEW.TrDate IS NOT NULL THEN "
+                           "INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance) VALUES (NEW.DrLID, NEW.TrDate, "
+                           "pg_backend_pid() % 8, %1) ON CONFLICT (LedgerID, TrDate, Slot) DO UPDATE SET "
+                           "Balance = tblLedgerDayTotal.Balance + excluded.Balance; "
+                           "IF EXISTS (SELECT 1 FROM tblLedger WHERE LID = NEW.DrLID) THEN "
+                           "INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Contra, ContraRows) VALUES (NEW.CrLID, "
+                           "NEW.TrDate, pg_backend_pid() % 8, %1, 1) ON CONFLICT (LedgerID, TrDate, Slot) DO UPDATE SET "
+                           "Contra = tblLedgerDayTotal.Contra + excluded.Contra, "
+                           "ContraRows = tblLedgerDayTotal.ContraRows + 1; END IF; END IF; RETURN NULL; END $$")
+                           .arg(units));
+            db.execDdl(QStringLiteral("CREATE TRIGGER Trig_BenchLedgerDayRow AFTER INSERT ON tblVoucher FOR EACH ROW "
+                                      "EXECUTE FUNCTION fnBenchLedgerDayRow()"));
+            perRow = postings();
+            db.execDdl(QStringLiteral("DROP TRIGGER Trig_BenchLedgerDayRow ON tblVoucher"));
+        }
+        const auto bare = postings();
+        std::printf("; a bill's postings (3 pairs, committed) with the totals kept | without median %.3f | %.3f ms (p99 "
+                    "%.3f | %.3f)",
+                    kept.first, bare.first, kept.second, bare.second);
+        if (db.isPostgres())
+            std::printf(", kept by a trigger per row instead median %.3f ms (p99 %.3f)", perRow.first, perRow.second);
         std::printf("\n");
     } catch (const std::exception& e) {
         std::printf("%s: the ledger benchmark failed: %s\n", name, e.what());

@@ -1,5 +1,6 @@
 #include "sales/engine/SalesSave.h"
 
+#include "books/Accounts.h"
 #include "books/OrderFulfilment.h"
 #include "books/Stock.h"
 #include "core/AmountInWords.h"
@@ -52,19 +53,20 @@ void insertRow(sd::Db& db, const QString& table, const QList<QPair<const char*, 
 double SalesSave::GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsOnDate, const QString& ExcludeVchNo,
                                    const QString& ExcludeVchType)
 {
-    const QString ledger = QStringLiteral("SELECT COALESCE(SUM(AmountD), 0) - COALESCE(SUM(AmountC), 0) FROM tblVoucher "
-                                          "WHERE Optional = 0 AND DrLID = ? AND TrDate <= ?");
+    // The ledger's totals per day, which the database keeps from the journal's rows.
+    const QString ledger = QStringLiteral("SELECT COALESCE(SUM(Balance), 0) FROM tblLedgerDayTotal WHERE LedgerID = ? "
+                                          "AND TrDate <= ?");
     if (ExcludeVchNo.isEmpty())
-        return db.scalar(ledger, {LedgerID, AsOnDate}).toDouble();
-    // The whole ledger less the bill's own rows, each read from its own index: testing the bill's
-    // type and number on every row of a busy ledger costs a text compare per row. "+DrLID" keeps
-    // SQLite (which has no statistics to go by) on the bill's index for the second part.
-    return db
-        .scalar(QStringLiteral("SELECT (") + ledger +
-                    QStringLiteral(") - (SELECT COALESCE(SUM(AmountD), 0) - COALESCE(SUM(AmountC), 0) FROM tblVoucher "
-                                   "WHERE TrType = ? AND Particulars = ? AND Optional = 0 AND +DrLID = ? AND TrDate <= ?)"),
-                {LedgerID, AsOnDate, ExcludeVchType, ExcludeVchNo, LedgerID, AsOnDate})
-        .toDouble();
+        return mdlAccounts::FromUnits(db.scalar(QStringLiteral("SELECT CAST((") + ledger + QStringLiteral(") AS BIGINT)"),
+                                                {LedgerID, AsOnDate}));
+    // Less the bill's own rows, read from the bill's index. "+DrLID" keeps SQLite (which has no
+    // statistics to go by) on the bill's index.
+    return mdlAccounts::FromUnits(
+        db.scalar(QStringLiteral("SELECT CAST((") + ledger +
+                      QStringLiteral(") - (SELECT COALESCE(SUM(%1), 0) FROM tblVoucher v WHERE v.TrType = ? AND "
+                                     "v.Particulars = ? AND v.Optional = 0 AND +v.DrLID = ? AND v.TrDate <= ?) AS BIGINT)")
+                          .arg(mdlAccounts::JournalUnits(QStringLiteral("v"))),
+                  {LedgerID, AsOnDate, ExcludeVchType, ExcludeVchNo, LedgerID, AsOnDate}));
 }
 
 void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk)
