@@ -21,6 +21,10 @@
 
 namespace sd {
 
+namespace pg {
+struct Prepared;
+}
+
 enum class Engine { SQLite, PostgreSQL };
 
 using Params = QVariantList;
@@ -223,7 +227,9 @@ private:
     QVector<Held> held_;
     bool begun_ = false;
     QHash<QString, QSqlQuery*> cache_;
+    std::unique_ptr<pg::Prepared> pipePrepared_;  // PostgreSQL: statements the pipeline prepared on the connection
     std::unique_ptr<QSqlQuery> direct_;
+    void forgetPipePrepared(bool deallocate);
     friend class Transaction;
 };
 

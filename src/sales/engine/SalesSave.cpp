@@ -669,15 +669,6 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         } else {
             b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
         }
-        // Stock first: refused stock is checked against the batch rows as read for the posting,
-        // locked by then against other counters and with an edited bill's old lines taken out,
-        // so counters saving at once each see what the others took.
-        try {
-            postStock();
-        } catch (const StockShortfall& sh) {
-            return stopped({sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
-                            QStringLiteral("msg"), sh.row, Result::Stopped});
-        }
         insertLines();
         if (afterLinesHook)
             afterLinesHook();
@@ -694,6 +685,36 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         if (b_.PointSettlement != 0)
             mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance,
                                             100, vch_.VchType, b_.PointSettlement);
+
+        // The stock rows last before the number, as they stay locked to the commit once read (or
+        // written): counters selling the same items wait for each other's rows for that long.
+        // Refused stock is checked against the batch rows as read for the posting, locked by then
+        // against other counters and with an edited bill's old lines taken out, so counters
+        // saving at once each see what the others took; a refusal rolls back what went before.
+        try {
+            postStock();
+        } catch (const StockShortfall& sh) {
+            return stopped({sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
+                            QStringLiteral("msg"), sh.row, Result::Stopped});
+        }
+        // The delivery notes and the enquiry the bill was made from are marked billed with it, in
+        // the same unit: a bill is never in the books with its notes still open.
+        for (const qint64 note : IdList(b_.NoteIDs)) {
+            db_.write(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 1 WHERE VchID = ?"), {note});
+            db_.write(QStringLiteral("UPDATE tblVoucher SET Optional = 1 WHERE TrType = 'Delivery Note' AND Particulars = ?"),
+                      {QString::number(note)});
+        }
+        for (const qint64 enq : IdList(b_.EnqIds))
+            db_.write(QStringLiteral("UPDATE tblEnquiry SET ProcessedToSales = 1 WHERE EnqID = ?"), {enq});
+        // What the bill delivers comes off its order's open quantities (the order is done with once
+        // nothing is left); cancelling or deleting the bill gives it back.
+        if (b_.OrderID > 0) {
+            QVector<mdlOrders::Delivered> delivered;
+            for (const Line& l : std::as_const(lines_))
+                if (l.itemId > 0 && l.qty > 0)
+                    delivered.push_back({l.itemId, l.qty});
+            mdlOrders::Deliver(db_, b_.OrderID, vch_.VchType, b_.InvID, delivered);
+        }
 
         // The running number, drawn under the lock that lasts to the commit, with what tells
         // whether a number is taken in the same read. Every part is found by its index (the
@@ -744,24 +765,6 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             if (AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
                 mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, false, b_.PartyID,
                                             b_.VchDate, 0, true);
-        }
-        // The delivery notes and the enquiry the bill was made from are marked billed with it, in
-        // the same unit: a bill is never in the books with its notes still open.
-        for (const qint64 note : IdList(b_.NoteIDs)) {
-            db_.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 1 WHERE VchID = ?"), {note});
-            db_.exec(QStringLiteral("UPDATE tblVoucher SET Optional = 1 WHERE TrType = 'Delivery Note' AND Particulars = ?"),
-                     {QString::number(note)});
-        }
-        for (const qint64 enq : IdList(b_.EnqIds))
-            db_.exec(QStringLiteral("UPDATE tblEnquiry SET ProcessedToSales = 1 WHERE EnqID = ?"), {enq});
-        // What the bill delivers comes off its order's open quantities (the order is done with once
-        // nothing is left); cancelling or deleting the bill gives it back.
-        if (b_.OrderID > 0) {
-            QVector<mdlOrders::Delivered> delivered;
-            for (const Line& l : std::as_const(lines_))
-                if (l.itemId > 0 && l.qty > 0)
-                    delivered.push_back({l.itemId, l.qty});
-            mdlOrders::Deliver(db_, b_.OrderID, vch_.VchType, b_.InvID, delivered);
         }
         if (writeLogRow)
             writeLogRow();
