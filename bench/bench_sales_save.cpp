@@ -15,7 +15,9 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -173,11 +175,105 @@ struct Run {
     double perSecond = 0, medianMs = 0, p99Ms = 0;
 };
 
+Run summary(int bills, int refused, int errors, double took, std::vector<double>& times)
+{
+    Run r;
+    r.bills = bills;
+    r.refused = refused;
+    r.errors = errors;
+    r.perSecond = bills / took;
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) {
+        r.medianMs = times[times.size() / 2];
+        r.p99Ms = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    }
+    return r;
+}
+
+// The same with each client a process of its own, as each counter of a shop is: nothing of one
+// process (allocator, Qt's registries, the program's globals) is shared with another. The children
+// start and stop at the same moments and send their counts and times back through a pipe.
+Run runProcesses(const sd::ConnectionConfig& cfg, int clients, int seconds,
+                 const std::function<bool(sd::Db&, int client, qint64 n)>& one)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now() + std::chrono::milliseconds(1500);
+    const auto end = start + std::chrono::seconds(seconds);
+    std::vector<std::pair<pid_t, int>> children;
+    for (int t = 0; t < clients; ++t) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            break;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            std::vector<double> mine;
+            int counts[3] = {0, 0, 0};  // bills, refused, errors
+            try {
+                auto db = sd::Db::open(cfg);
+                std::this_thread::sleep_until(start);
+                for (qint64 n = 1; Clock::now() < end; ++n) {
+                    const auto from = Clock::now();
+                    const bool ok = one(*db, t, n);
+                    mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - from).count());
+                    ++counts[ok ? 0 : 1];
+                }
+            } catch (...) {
+                ++counts[2];
+            }
+            const int n = static_cast<int>(mine.size());
+            [[maybe_unused]] ssize_t w = write(fds[1], counts, sizeof counts);
+            w = write(fds[1], &n, sizeof n);
+            for (size_t at = 0; at < mine.size();) {
+                const ssize_t got = write(fds[1], mine.data() + at, (mine.size() - at) * sizeof(double));
+                if (got <= 0)
+                    break;
+                at += static_cast<size_t>(got) / sizeof(double);
+            }
+            // Leaves without closing what the parent opened before the fork (its server connection).
+            _exit(0);
+        }
+        close(fds[1]);
+        children.emplace_back(pid, fds[0]);
+    }
+    auto readAll = [](int fd, void* to, size_t size) {
+        size_t at = 0;
+        while (at < size) {
+            const ssize_t got = read(fd, static_cast<char*>(to) + at, size - at);
+            if (got <= 0)
+                return false;
+            at += static_cast<size_t>(got);
+        }
+        return true;
+    };
+    int bills = 0, refused = 0, errors = 0;
+    std::vector<double> times;
+    for (const auto& [pid, fd] : children) {
+        int counts[3] = {0, 0, 0}, n = 0;
+        if (readAll(fd, counts, sizeof counts) && readAll(fd, &n, sizeof n)) {
+            std::vector<double> theirs(static_cast<size_t>(n));
+            if (readAll(fd, theirs.data(), theirs.size() * sizeof(double)))
+                times.insert(times.end(), theirs.begin(), theirs.end());
+        } else {
+            ++errors;
+        }
+        bills += counts[0];
+        refused += counts[1];
+        errors += counts[2];
+        close(fd);
+        waitpid(pid, nullptr, 0);
+    }
+    return summary(bills, refused, errors, std::chrono::duration<double>(end - start).count(), times);
+}
+
 // `clients` threads, each with its own connection, run `one` (a bill) over and over for the given
-// seconds; the time of each bill is kept for the median and the 99th percentile.
+// seconds; the time of each bill is kept for the median and the 99th percentile. With
+// SD_BENCH_PROCESSES=1 the clients are processes instead (see runProcesses).
 Run runClients(const sd::ConnectionConfig& cfg, int clients, int seconds,
                const std::function<bool(sd::Db&, int client, qint64 n)>& one)
 {
+    if (qgetenv("SD_BENCH_PROCESSES") == "1")
+        return runProcesses(cfg, clients, seconds, one);
     std::atomic<int> bills{0}, refused{0}, errors{0}, ready{0};
     std::atomic<bool> stop{false};
     std::mutex m;
@@ -210,17 +306,7 @@ Run runClients(const sd::ConnectionConfig& cfg, int clients, int seconds,
     for (auto& th : threads)
         th.join();
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-    Run r;
-    r.bills = bills;
-    r.refused = refused;
-    r.errors = errors;
-    r.perSecond = bills / took;
-    std::sort(times.begin(), times.end());
-    if (!times.empty()) {
-        r.medianMs = times[times.size() / 2];
-        r.p99Ms = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-    }
-    return r;
+    return summary(bills, refused, errors, took, times);
 }
 
 void counters(int seconds)
@@ -239,11 +325,22 @@ void counters(int seconds)
     std::printf("Counters saving 5-line cash bills on PostgreSQL, %d s each (bills/s, median and p99 ms per bill), "
                 "beside as many clients writing the same rows raw with multi-row INSERTs:\n",
                 seconds);
-    std::atomic<qint64> rawNumber{0};
+    // SD_BENCH_COUNTERS="8" or "1,8" runs only those counts; SD_BENCH_ITEMS="own" or "same" only those bills.
+    QVector<int> counts;
+    for (const QByteArray& c : qgetenv("SD_BENCH_COUNTERS").split(','))
+        if (c.toInt() > 0)
+            counts << c.toInt();
+    if (counts.isEmpty())
+        counts = {1, 2, 4, 8};
+    const QByteArray items = qgetenv("SD_BENCH_ITEMS");
+    // Raw bills' numbers: phase, client and bill, so that clients that are processes draw apart too.
+    qint64 rawPhase = 0;
     for (bool shared : {false, true}) {
+        if (!items.isEmpty() && items != (shared ? "same" : "own"))
+            continue;
         Company co(sd::Engine::PostgreSQL);
         const sd::ConnectionConfig cfg = co.scratch.config();
-        for (int c : {1, 2, 4, 8}) {
+        for (int c : std::as_const(counts)) {
             const int before = deadlocks;
             const Run save = runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64) {
                 thread_local VchTypeClass vch;
@@ -254,10 +351,14 @@ void counters(int seconds)
                 vch.blnEditMode = false;
                 return sales::SalesSave(db, bill, vch).SaveupdateTrans() == sales::SalesSave::Result::Saved;
             });
-            const Run raw = runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64) {
-                rawBill(db, 5, shared ? 1 : 1 + t * kCounterItems, kCounterItems, ++rawNumber);
-                return true;
-            });
+            // SD_BENCH_RAW=0 leaves the raw clients out (for profiling the saves alone).
+            const qint64 phase = ++rawPhase;
+            const Run raw = qgetenv("SD_BENCH_RAW") == "0" ? Run{}
+                                                            : runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64 n) {
+                                                                  rawBill(db, 5, shared ? 1 : 1 + t * kCounterItems,
+                                                                          kCounterItems, phase * 1000000000000LL + t * 1000000000LL + n);
+                                                                  return true;
+                                                              });
             std::printf("  %-12s %d counter%s: save %7.1f bills/s (median %.2f ms, p99 %.2f ms, %d refused, %d errors, "
                         "%d deadlocks) | raw %7.1f bills/s (median %.2f ms, p99 %.2f ms)\n",
                         shared ? "same items" : "own items", c, c == 1 ? " " : "s", save.perSecond, save.medianMs, save.p99Ms,

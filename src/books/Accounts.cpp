@@ -97,25 +97,41 @@ void DeleteAccounts(const QString& TrType, const QString& Particulars)
     DeleteAccounts(sd::gcnCompany(), TrType, Particulars);
 }
 
+QString JournalUnits(const QString& row)
+{
+    return QStringLiteral("(CAST(ROUND(COALESCE(%1.AmountD, 0) * 10000) AS BIGINT) - "
+                          "CAST(ROUND(COALESCE(%1.AmountC, 0) * 10000) AS BIGINT))")
+        .arg(row);
+}
+
+double FromUnits(const QVariant& units)
+{
+    return static_cast<double>(units.toLongLong()) / 10000.0;
+}
+
 double LedgerBalance(sd::Db& db, qint64 LID, const QDate& AsOnDate)
 {
-    QString sql = QStringLiteral("SELECT COALESCE(SUM(AmountD - AmountC), 0) FROM tblVoucher WHERE DrLID = ? AND Optional = 0");
-    sd::Params p{LID};
-    if (AsOnDate.isValid()) {
-        sql += QStringLiteral(" AND TrDate <= ?");
-        p << AsOnDate;
-    }
-    return db.scalar(sql, p).toDouble();
+    if (AsOnDate.isValid())
+        return FromUnits(db.scalar(QStringLiteral("SELECT CAST(COALESCE(SUM(Balance), 0) AS BIGINT) FROM tblLedgerDayTotal "
+                                                  "WHERE LedgerID = ? AND TrDate <= ?"),
+                                   {LID, AsOnDate}));
+    // Every date, and the rows without one (the totals keep none of them), read by the ledger index.
+    return FromUnits(db.scalar(QStringLiteral("SELECT CAST((SELECT COALESCE(SUM(Balance), 0) FROM tblLedgerDayTotal WHERE "
+                                              "LedgerID = ?) + (SELECT COALESCE(SUM(%1), 0) FROM tblVoucher v WHERE "
+                                              "v.DrLID = ? AND v.Optional = 0 AND v.TrDate IS NULL) AS BIGINT)")
+                                   .arg(JournalUnits(QStringLiteral("v"))),
+                               {LID, LID}));
 }
 
 QString GetLedgerBalanceOn(sd::Db& db, qint64 LID, const QDate& AsOnDate)
 {
-    const QVariant v = db.scalar(QStringLiteral("SELECT SUM(AmountD - AmountC) FROM tblVoucher WHERE Optional = 0 AND CrLID = ? "
-                                                "AND DrLID IN (SELECT LID FROM tblLedger) AND TrDate <= ?"),
-                                 {LID, AsOnDate});
-    if (v.isNull())
+    const auto r = db.first(QStringLiteral("SELECT CAST(COALESCE(SUM(Contra), 0) AS BIGINT) AS Contra, "
+                                           "CAST(COALESCE(SUM(ContraRows), 0) AS BIGINT) AS ContraRows "
+                                           "FROM tblLedgerDayTotal WHERE LedgerID = ? AND TrDate <= ?"),
+                            {LID, AsOnDate});
+    if (!r || r->value(QStringLiteral("ContraRows")).toLongLong() == 0)
         return QStringLiteral("0.00");
-    const double sum = v.toDouble();
+    const double sum = FromUnits(r->value(QStringLiteral("Contra")));
     return mdlMain::NumberText(std::fabs(sum), AppState.gintAmountDecimals) + QStringLiteral("  ") +
            (sum < 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"));
 }

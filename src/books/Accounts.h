@@ -53,10 +53,16 @@ void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings);
 void DeleteAccounts(sd::Db& db, const QString& TrType, const QString& Particulars);
 void DeleteAccounts(const QString& TrType, const QString& Particulars);
 
-// Debit balance of a ledger (Optional = 0 rows, up to AsOnDate when valid).
+// Debit balance of a ledger (Optional = 0 rows, up to AsOnDate when valid). Read from the
+// ledger's totals per day (tblLedgerDayTotal), which the database keeps from the journal's rows.
 double LedgerBalance(sd::Db& db, qint64 LID, const QDate& AsOnDate = {});
-// The balance as shown: "0.00" without rows, else the amount, two blanks and "Dr" or "Cr".
+// The balance as shown: "0.00" without rows, else the amount, two blanks and "Dr" or "Cr"; read
+// from the rows the ledger is the credit ledger of (their debit ledger a ledger), by its totals.
 QString GetLedgerBalanceOn(sd::Db& db, qint64 LID, const QDate& AsOnDate);
+// A journal row's debit less credit (row the table's name or alias in the SQL) in the whole
+// ten-thousandths the ledger totals count in, and such a count back as an amount.
+QString JournalUnits(const QString& row);
+double FromUnits(const QVariant& units);
 
 // The numeric part of a voucher number: the prefix removed, then every non-digit; 0 when
 // nothing is left or the value is 2147483647 or more. The first form writes the number without

@@ -32,18 +32,21 @@ void SaveAgeingBill(sd::Db& db, const QString& VchNo, qint64 InvID, int VchTypeI
 {
     if (!AppState.gblnBillwiseAgeing)
         return;
+    // Writes whose results nothing reads: inside a save they go to the server with its next
+    // message, so a save that writes the row after drawing its number adds no round trip under
+    // the numbering lock.
     if (blnDelete) {
-        db.exec(QStringLiteral("DELETE FROM tblAgeingSettlement WHERE VchTypeID = ? AND InvID = ?"), {VchTypeID, InvID});
+        db.write(QStringLiteral("DELETE FROM tblAgeingSettlement WHERE VchTypeID = ? AND InvID = ?"), {VchTypeID, InvID});
         return;
     }
-    // An edited bill keeps what was settled against it.
-    const int changed = db.exec(QStringLiteral("UPDATE tblAgeingSettlement SET BlnCustomer = ?, InvDate = ?, LedgerID = ?, "
-                                               "InvNo = ?, BIllAmount = ?, CCID = ? WHERE VchTypeID = ? AND InvID = ?"),
-                                {blnCustomer ? 1 : 0, InvDate, LedgerID, VchNo, BillAmount, CCID, VchTypeID, InvID});
-    if (changed == 0)
-        db.exec(QStringLiteral("INSERT INTO tblAgeingSettlement (InvNo, InvID, VchTypeID, BIllAmount, LedgerID, InvDate, CCID, "
-                               "BlnCustomer) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {VchNo, InvID, VchTypeID, BillAmount, LedgerID, InvDate, CCID, blnCustomer ? 1 : 0});
+    // An edited bill keeps what was settled against it: its row is updated, a new bill's added.
+    db.write(QStringLiteral("UPDATE tblAgeingSettlement SET BlnCustomer = ?, InvDate = ?, LedgerID = ?, "
+                            "InvNo = ?, BIllAmount = ?, CCID = ? WHERE VchTypeID = ? AND InvID = ?"),
+             {blnCustomer ? 1 : 0, InvDate, LedgerID, VchNo, BillAmount, CCID, VchTypeID, InvID});
+    db.write(QStringLiteral("INSERT INTO tblAgeingSettlement (InvNo, InvID, VchTypeID, BIllAmount, LedgerID, InvDate, CCID, "
+                            "BlnCustomer) SELECT ?, ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS "
+                            "(SELECT 1 FROM tblAgeingSettlement WHERE VchTypeID = ? AND InvID = ?)"),
+             {VchNo, InvID, VchTypeID, BillAmount, LedgerID, InvDate, CCID, blnCustomer ? 1 : 0, VchTypeID, InvID});
 }
 
 int SettleBill(sd::Db& db, qint64 AgeingID, qint64 SInvID, int SBVchTypeID, double Amount, const QString& SInvNo,

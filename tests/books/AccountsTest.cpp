@@ -1,6 +1,9 @@
 #include "BooksFixture.h"
+#include "core/Helpers.h"
+#include "sales/engine/SalesSave.h"
 
 #include <QRandomGenerator>
+#include <cmath>
 
 using namespace bookstest;
 
@@ -172,4 +175,166 @@ TEST_P(AccountsTest, AFailedSaveLeavesNoPostings)
     } catch (const sd::DbError&) {
     }
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
+}
+
+// The balance routines read the ledger totals the database keeps; they must give what the
+// journal's own rows give, whatever wrote or changed those rows.
+class LedgerTotalsTest : public AccountsTest {
+protected:
+    // The balances as read from the journal's rows.
+    double journalBalance(qint64 lid, const QDate& on)
+    {
+        if (!on.isValid())
+            return db().scalar("SELECT COALESCE(SUM(AmountD - AmountC), 0) FROM tblVoucher WHERE DrLID = ? AND Optional = 0",
+                               {lid})
+                .toDouble();
+        return db().scalar("SELECT COALESCE(SUM(AmountD) - SUM(AmountC), 0) FROM tblVoucher WHERE Optional = 0 AND "
+                           "DrLID = ? AND TrDate <= ?",
+                           {lid, on})
+            .toDouble();
+    }
+    double journalBalanceLess(qint64 lid, const QDate& on, const QString& type, const QString& no)
+    {
+        return journalBalance(lid, on) -
+               db().scalar("SELECT COALESCE(SUM(AmountD) - SUM(AmountC), 0) FROM tblVoucher WHERE Optional = 0 AND "
+                           "DrLID = ? AND TrDate <= ? AND TrType = ? AND Particulars = ?",
+                           {lid, on, type, no})
+                   .toDouble();
+    }
+    QString journalBalanceShown(qint64 lid, const QDate& on)
+    {
+        const QVariant v = db().scalar("SELECT SUM(AmountD - AmountC) FROM tblVoucher WHERE Optional = 0 AND CrLID = ? "
+                                       "AND DrLID IN (SELECT LID FROM tblLedger) AND TrDate <= ?",
+                                       {lid, on});
+        if (v.isNull())
+            return "0.00";
+        return mdlMain::NumberText(std::fabs(v.toDouble()), 2) + (v.toDouble() < 0 ? "  Dr" : "  Cr");
+    }
+    // Every routine, every ledger the fixture uses, on dates around its rows.
+    void expectSameAsJournal(const char* step)
+    {
+        SCOPED_TRACE(step);
+        const QDate dates[] = {QDate(), QDate(2026, 5, 31), QDate(2026, 6, 1), QDate(2026, 6, 10), QDate(2026, 6, 20),
+                               QDate(2026, 12, 31)};
+        for (qint64 lid : {0, 1, 3, 200, 201, 999}) {
+            for (const QDate& on : dates) {
+                SCOPED_TRACE(QString("ledger %1 on %2").arg(lid).arg(on.toString(Qt::ISODate)).toStdString());
+                EXPECT_NEAR(mdlAccounts::LedgerBalance(db(), lid, on), journalBalance(lid, on), 1e-6);
+                if (!on.isValid())
+                    continue;
+                EXPECT_NEAR(sales::SalesSave::GetLedgerBalance(db(), lid, on, {}, {}), journalBalance(lid, on), 1e-6);
+                EXPECT_NEAR(sales::SalesSave::GetLedgerBalance(db(), lid, on, "7", "Sales"),
+                            journalBalanceLess(lid, on, "Sales", "7"), 1e-6);
+                EXPECT_EQ(mdlAccounts::GetLedgerBalanceOn(db(), lid, on), journalBalanceShown(lid, on));
+            }
+        }
+    }
+    static mdlAccounts::Posting posting(const QDate& d, qint64 dr, qint64 cr, double amount)
+    {
+        mdlAccounts::Posting p;
+        p.TrDate = d;
+        p.DrLID = dr;
+        p.CrLID = cr;
+        p.Amount = amount;
+        return p;
+    }
+    void rawRow(const QString& type, const QString& no, const QVariant& date, const QVariant& dr, const QVariant& cr,
+                const QVariant& amountD, const QVariant& amountC, int optional = 0)
+    {
+        db().exec("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, AmountD, AmountC, "
+                  "Optional) VALUES (9000, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  {type, date, dr, cr, no, no, amountD, amountC, optional});
+    }
+};
+SD_DB_TEST_SUITE(LedgerTotalsTest);
+
+TEST_P(LedgerTotalsTest, BalancesFollowEveryChangeOfTheJournal)
+{
+    // Postings of a save, to the party 200 before it is a ledger and to 201, which never is one.
+    {
+        sd::Transaction tx(db());
+        mdlAccounts::PostAccountsMany(db(), "Sales", "7", "7",
+                                      {posting(QDate(2026, 6, 1), 200, 1, 100.1), posting(QDate(2026, 6, 1), 3, 1, 0.2),
+                                       posting(QDate(2026, 6, 10), 201, 3, 1234.5678),
+                                       posting(QDate(2026, 6, 10), 3, 200, -0.7)});
+        mdlAccounts::PostAccountsMany(db(), "Sales", "8", "8", {posting(QDate(2026, 6, 10), 200, 1, 999999999.9999)});
+        tx.commit();
+    }
+    expectSameAsJournal("postings");
+    // Rows written as they stand: both amounts on one row, no date, no debit ledger.
+    rawRow("Journal", "9", QDate(2026, 6, 1), 3, 200, 0.3, 0.1);
+    rawRow("Journal", "9", QDate(2026, 6, 20), 200, 3, 0.0, 0.0001);
+    rawRow("Journal", "9", QVariant(QMetaType(QMetaType::QDate)), 3, 200, 40.0, 0.0);
+    rawRow("Journal", "9", QDate(2026, 6, 20), QVariant(QMetaType(QMetaType::LongLong)), 3, 12.0, 0.0);
+    rawRow("Delivery Note", "5", QDate(2026, 6, 10), 200, 1, 60.25, 0.0, 1);
+    rawRow("Delivery Note", "5", QDate(2026, 6, 10), 1, 200, 0.0, 60.25, 1);
+    expectSameAsJournal("raw rows");
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (200, 'Party', 'PARTY', 10)");
+    expectSameAsJournal("the party made a ledger");
+    // A row moved to another ledger and another date; one moved in the ledger only; an amount changed.
+    db().exec("UPDATE tblVoucher SET DrLID = 200, TrDate = ? WHERE TrType = 'Sales' AND Particulars = '7' AND DrLID = 3 "
+              "AND AmountD = 0.2",
+              {QDate(2026, 6, 20)});
+    db().exec("UPDATE tblVoucher SET CrLID = 3 WHERE TrType = 'Sales' AND Particulars = '8' AND CrLID = 1");
+    db().exec("UPDATE tblVoucher SET AmountD = AmountD + 0.1 WHERE TrType = 'Journal' AND AmountD > 0");
+    db().exec("UPDATE tblVoucher SET Reconciled = 1, TrDate = TrDate WHERE DrLID = 3");
+    expectSameAsJournal("rows edited");
+    // Delivery notes taken into a bill count, and stop counting when the bill gives them back.
+    db().exec("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Delivery Note'");
+    expectSameAsJournal("notes counted");
+    db().exec("UPDATE tblVoucher SET Optional = 1 WHERE TrType = 'Delivery Note'");
+    expectSameAsJournal("notes no longer counted");
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (201, 'Gone', 'GONE', 10)");
+    expectSameAsJournal("201 made a ledger");
+    db().exec("DELETE FROM tblLedger WHERE LID = 201");
+    expectSameAsJournal("201 removed");
+    {
+        sd::Transaction tx(db());
+        mdlAccounts::DeleteAccounts(db(), "Sales", "7");
+        tx.commit();
+    }
+    expectSameAsJournal("a bill's postings deleted");
+    // A sum kept exactly: 0.1 and 0.2 (0.30000000000000004 added as binary fractions) come and go.
+    for (int i = 0; i < 50; ++i) {
+        rawRow("Receipt", "R", QDate(2026, 6, 1), 999, 3, 0.1, 0.0);
+        rawRow("Receipt", "R", QDate(2026, 6, 1), 999, 3, 0.2, 0.0);
+        db().exec("DELETE FROM tblVoucher WHERE TrType = 'Receipt' AND AmountD = 0.1");
+    }
+    EXPECT_EQ(mdlAccounts::LedgerBalance(db(), 999, QDate(2026, 6, 30)), 10.0);
+    db().exec("DELETE FROM tblVoucher WHERE TrType = 'Receipt'");
+    EXPECT_EQ(mdlAccounts::LedgerBalance(db(), 999, QDate(2026, 6, 30)), 0.0);
+    db().exec("DELETE FROM tblVoucher WHERE TrDate = ?", {QDate(2026, 6, 10)});
+    expectSameAsJournal("a day deleted");
+    db().exec("DELETE FROM tblVoucher");
+    expectSameAsJournal("the journal emptied");
+    // A row with one amount empty counts its other amount in every balance.
+    rawRow("Journal", "9", QDate(2026, 6, 20), 3, 1, QVariant(QMetaType(QMetaType::Double)), 5.5);
+    rawRow("Journal", "9", QDate(2026, 6, 20), 1, 3, 5.5, QVariant(QMetaType(QMetaType::Double)));
+    EXPECT_EQ(mdlAccounts::LedgerBalance(db(), 3), -5.5);
+    EXPECT_EQ(mdlAccounts::LedgerBalance(db(), 1, QDate(2026, 6, 20)), 5.5);
+    EXPECT_EQ(sales::SalesSave::GetLedgerBalance(db(), 3, QDate(2026, 6, 20), {}, {}), -5.5);
+    EXPECT_EQ(mdlAccounts::GetLedgerBalanceOn(db(), 3, QDate(2026, 6, 20)), "5.50  Cr");
+}
+
+// On the server each session adds to its own slot of a ledger's day; a rolled-back save adds nothing.
+TEST_P(LedgerTotalsTest, SessionsPostingToOneLedgerAndDayAddUp)
+{
+    auto other = scratch().openAnother();
+    for (int i = 0; i < 3; ++i) {
+        sd::Transaction tx(*other);
+        mdlAccounts::PostAccountsMany(*other, "Sales", QString::number(i), "X", {posting(QDate(2026, 6, 1), 3, 1, 10.05)});
+        tx.commit();
+        post("Receipt", 3, 1, QString::number(i), 0.15, {}, 0, 0, QDate(2026, 6, 1));
+    }
+    try {
+        sd::Transaction tx(*other);
+        mdlAccounts::PostAccountsMany(*other, "Sales", "9", "X", {posting(QDate(2026, 6, 1), 3, 1, 500)});
+        other->exec("INSERT INTO tblNoSuchTable VALUES (1)");
+        tx.commit();
+    } catch (const sd::DbError&) {
+    }
+    EXPECT_DOUBLE_EQ(mdlAccounts::LedgerBalance(db(), 3, QDate(2026, 6, 1)), 30.6);
+    EXPECT_DOUBLE_EQ(mdlAccounts::LedgerBalance(*other, 1, QDate(2026, 6, 1)), -30.6);
+    EXPECT_EQ(mdlAccounts::GetLedgerBalanceOn(*other, 1, QDate(2026, 6, 1)), "30.60  Cr");
+    expectSameAsJournal("two sessions");
 }

@@ -201,6 +201,59 @@ TEST_P(DbHeldWritesTest, TheNumberingLockGoesWithTheNumbersReadAndHoldsToTheComm
     EXPECT_EQ(other->scalar("SELECT COALESCE(MAX(ID), 0) + 1 FROM tH").toInt(), 2);
 }
 
+// A text goes to the server once per connection and is then only executed by name: a statement
+// the server refused to prepare is tried again (it can be once the table is there), one that fails
+// after being prepared still fails its unit with nothing kept, and one read before a change of the
+// table's shape reads the new shape afterwards.
+TEST_P(DbHeldWritesTest, PreparedTextsFailAndRecoverAsUnpreparedOnes)
+{
+    const QString insert = "INSERT INTO tLate (ID, Code) VALUES (?, ?)";
+    auto unit = [&](const QVector<std::pair<int, QString>>& rows) {
+        Transaction tx(db());
+        for (const auto& [id, code] : rows)
+            db().write(insert, {id, code});
+        tx.commit();
+    };
+    EXPECT_THROW(unit({{1, "A"}}), DbError);  // no such table yet
+    db().execDdl("CREATE TABLE tLate (ID {INT} NOT NULL PRIMARY KEY, Code {TEXT} NOT NULL)");
+    unit({{1, "A"}});
+    unit({{2, "B"}});
+    try {
+        unit({{3, "C"}, {1, "again"}, {4, "D"}});
+        ADD_FAILURE() << "a unit with a duplicate key committed";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
+    }
+    unit({{5, "E"}});
+    const auto other = scratch().openAnother();
+    EXPECT_EQ(other->scalar("SELECT COUNT(*) FROM tLate").toInt(), 3);
+    EXPECT_EQ(other->scalar("SELECT COUNT(*) FROM tLate WHERE ID IN (3, 4)").toInt(), 0);
+    if (isPostgres()) {
+        // Three units sent the text; the server prepared it once.
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM pg_prepared_statements WHERE statement = "
+                              "'INSERT INTO tLate (ID, Code) VALUES ($1, $2)'")
+                      .toInt(),
+                  1);
+    }
+
+    const QString read = "SELECT * FROM tLate WHERE ID = ?";
+    auto heldRead = [&](int id) {
+        Transaction tx(db());
+        db().write("UPDATE tLate SET Code = Code WHERE ID = ?", {id});
+        const auto r = db().first(read, {id});
+        tx.commit();
+        return r;
+    };
+    ASSERT_TRUE(heldRead(1));
+    EXPECT_EQ(heldRead(1)->count(), 2);
+    db().execDdl("ALTER TABLE tLate ADD Extra {TEXT}");
+    db().exec("UPDATE tLate SET Extra = 'x' WHERE ID = 1");
+    const auto after = heldRead(1);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->count(), 3);
+    EXPECT_EQ(after->text("Extra"), "x");
+}
+
 // The server ended the connection (a restart, or its backend terminated).
 class DbHeldWritesLostTest : public DbHeldWritesTest {
 protected:
@@ -239,6 +292,29 @@ TEST_P(DbHeldWritesLostTest, MidUnitTheCommitIsToldLostAndNothingIsKept)
     }
     EXPECT_EQ(countOn(db()), 1);
     EXPECT_EQ(countOn(*scratch().openAnother(), "ID = 4"), 1);
+}
+
+// Statements prepared on a connection the server ended are prepared again on the new one.
+TEST_P(DbHeldWritesLostTest, PreparedStatementsAreMadeAgainOnANewConnection)
+{
+    auto unit = [&](int id, const QString& code) {
+        Transaction tx(db());
+        add(id, code);
+        EXPECT_EQ(countOn(db(), "Code = '" + code + "'"), 1);
+        tx.commit();
+    };
+    unit(1, "A");
+    unit(2, "B");
+    endConnection();
+    unit(3, "C");  // begun on the ended connection: starts again on a new one
+    unit(4, "D");
+    endConnection();
+    try {
+        db().scalar("SELECT 1");  // found lost here, outside a unit: asked again on a new connection
+    } catch (const DbError&) {
+    }
+    unit(5, "E");
+    EXPECT_EQ(countOn(*scratch().openAnother()), 5);
 }
 
 }  // namespace

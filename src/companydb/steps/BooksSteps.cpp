@@ -125,6 +125,120 @@ void journalReadWithoutParallelWorkers(sd::Db& db)
         db.execDdl(QStringLiteral("ALTER TABLE tblVoucher SET (parallel_workers = 0)"));
 }
 
+// A ledger's balance to a date read from totals per ledger and day instead of every journal row
+// of the ledger (a busy ledger has hundreds of thousands). Kept by the database itself, so every
+// path that writes the journal keeps them right. Amounts are currency of four decimals: the totals
+// count whole ten-thousandths in an integer, so they add exactly however often a row comes and
+// goes. Balance: debits less credits of the rows the ledger is the debit ledger of; Contra: the
+// same of the rows it is the credit ledger of whose debit ledger is a ledger (the two ways the
+// balance routines read a ledger), with the count of those rows (a ledger without any shows no
+// Dr or Cr). Rows marked optional or without a date count in neither.
+// On the server each session adds to a slot of its own (of eight), so two counters posting to
+// one cash ledger on one day do not queue on one row; SQLite has a single writer and one slot.
+void ledgerDayTotals(sd::Db& db)
+{
+    db.execDdl(QStringLiteral("CREATE TABLE tblLedgerDayTotal (LedgerID {INT} NOT NULL, TrDate {DATE} NOT NULL, "
+                              "Slot {INT} NOT NULL, Balance {INT} NOT NULL DEFAULT 0, Contra {INT} NOT NULL DEFAULT 0, "
+                              "ContraRows {INT} NOT NULL DEFAULT 0, "
+                              "CONSTRAINT PK_tblLedgerDayTotal PRIMARY KEY (LedgerID, TrDate, Slot))") +
+               (db.isPostgres() ? QStringLiteral(" WITH (fillfactor = 70)") : QString()));
+    const QString units = QStringLiteral("(CAST(ROUND(COALESCE(%1.AmountD, 0) * 10000) AS BIGINT) - "
+                                         "CAST(ROUND(COALESCE(%1.AmountC, 0) * 10000) AS BIGINT))");
+    const QString counted = QStringLiteral("%1.Optional = 0 AND %1.TrDate IS NOT NULL");
+    const QString isLedger = QStringLiteral("EXISTS (SELECT 1 FROM tblLedger l WHERE l.LID = %1.DrLID)");
+    const QString upsert = QStringLiteral(" ON CONFLICT (LedgerID, TrDate, Slot) DO UPDATE SET "
+                                          "Balance = tblLedgerDayTotal.Balance + excluded.Balance, "
+                                          "Contra = tblLedgerDayTotal.Contra + excluded.Contra, "
+                                          "ContraRows = tblLedgerDayTotal.ContraRows + excluded.ContraRows");
+    // The rows of src (with a sign column sgn) added to the totals, one row per key; balance false
+    // for the Contra of rows whose debit ledger was just made or removed.
+    auto addRows = [&](const QString& src, const QString& slot, bool balance) {
+        QString parts;
+        if (balance)
+            parts = QStringLiteral("SELECT s.DrLID AS k, s.TrDate AS d, s.sgn * %1 AS b, 0 AS c, 0 AS n FROM %2 s "
+                                   "WHERE %3 AND s.DrLID IS NOT NULL UNION ALL ")
+                        .arg(units.arg("s"), src, counted.arg("s"));
+        parts += QStringLiteral("SELECT s.CrLID AS k, s.TrDate AS d, 0 AS b, s.sgn * %1 AS c, s.sgn AS n FROM %2 s "
+                                "WHERE %3 AND s.CrLID IS NOT NULL AND %4")
+                     .arg(units.arg("s"), src, counted.arg("s"), balance ? isLedger.arg("s") : QStringLiteral("TRUE"));
+        return QStringLiteral("INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance, Contra, ContraRows) "
+                              "SELECT k, d, %1, SUM(b), SUM(c), SUM(n) FROM (%2) t GROUP BY k, d "
+                              "HAVING SUM(b) <> 0 OR SUM(c) <> 0 OR SUM(n) <> 0 ORDER BY k, d")
+                   .arg(slot, parts) +
+               upsert;
+    };
+    // What is there already, in slot 0.
+    db.execDdl(addRows(QStringLiteral("(SELECT v.*, 1 AS sgn FROM tblVoucher v)"), QStringLiteral("0"), true));
+    if (db.isSQLite()) {
+        // One row's part of the totals, added or taken off (sign), under its debit and its credit ledger.
+        auto row = [&](const QString& r, const QString& sign) {
+            const QString amount = sign + units.arg(r);
+            return QStringLiteral("INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance, Contra, ContraRows) "
+                                  "SELECT %1.DrLID, %1.TrDate, 0, %2, 0, 0 WHERE %3 AND %1.DrLID IS NOT NULL%4; "
+                                  "INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance, Contra, ContraRows) "
+                                  "SELECT %1.CrLID, %1.TrDate, 0, 0, %2, %6 1 WHERE %3 AND %1.CrLID IS NOT NULL AND %5%4;")
+                .arg(r, amount, counted.arg(r), upsert, isLedger.arg(r), sign);
+        };
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayInsert AFTER INSERT ON tblVoucher BEGIN %1 END")
+                       .arg(row("NEW", "+")));
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayDelete AFTER DELETE ON tblVoucher BEGIN %1 END")
+                       .arg(row("OLD", "-")));
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayUpdate AFTER UPDATE OF DrLID, CrLID, TrDate, Optional, "
+                                  "AmountD, AmountC ON tblVoucher BEGIN %1 %2 END")
+                       .arg(row("OLD", "-"), row("NEW", "+")));
+        // A ledger made or removed changes which rows count towards their credit ledger's Contra.
+        auto contra = [&](const QString& lid, const QString& sign) {
+            return QStringLiteral("INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance, Contra, ContraRows) "
+                                  "SELECT v.CrLID, v.TrDate, 0, 0, %1SUM(%2), %1COUNT(*) FROM tblVoucher v "
+                                  "WHERE v.DrLID = %3 AND %4 "
+                                  "AND v.CrLID IS NOT NULL GROUP BY v.CrLID, v.TrDate%5;")
+                .arg(sign, units.arg("v"), lid, counted.arg("v"), upsert);
+        };
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayLedgerInsert AFTER INSERT ON tblLedger BEGIN %1 END")
+                       .arg(contra("NEW.LID", "")));
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayLedgerDelete AFTER DELETE ON tblLedger BEGIN %1 END")
+                       .arg(contra("OLD.LID", "-")));
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayLedgerUpdate AFTER UPDATE OF LID ON tblLedger "
+                                  "WHEN OLD.LID IS NOT NEW.LID BEGIN %1 %2 END")
+                       .arg(contra("OLD.LID", "-"), contra("NEW.LID", "")));
+        return;
+    }
+    // On the server once per statement, from the statement's rows: a save's postings go in one
+    // statement, so each ledger and day it touches is one row written.
+    const QString slot = QStringLiteral("pg_backend_pid() % 8");
+    const QString oldRows = QStringLiteral("(SELECT o.*, -1 AS sgn FROM old_rows o)");
+    const QString newRows = QStringLiteral("(SELECT n.*, 1 AS sgn FROM new_rows n)");
+    auto function = [&](const QString& name, const QString& body) {
+        db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %2; "
+                                  "RETURN NULL; END $$")
+                       .arg(name, body));
+    };
+    function(QStringLiteral("fnLedgerDayInsert"), addRows(newRows, slot, true));
+    function(QStringLiteral("fnLedgerDayDelete"), addRows(oldRows, slot, true));
+    function(QStringLiteral("fnLedgerDayUpdate"),
+             addRows(QStringLiteral("(SELECT * FROM %1 a UNION ALL SELECT * FROM %2 b)").arg(oldRows, newRows), slot, true));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayInsert AFTER INSERT ON tblVoucher REFERENCING NEW TABLE AS "
+                              "new_rows FOR EACH STATEMENT EXECUTE FUNCTION fnLedgerDayInsert()"));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayDelete AFTER DELETE ON tblVoucher REFERENCING OLD TABLE AS "
+                              "old_rows FOR EACH STATEMENT EXECUTE FUNCTION fnLedgerDayDelete()"));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayUpdate AFTER UPDATE ON tblVoucher REFERENCING OLD TABLE AS "
+                              "old_rows NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION fnLedgerDayUpdate()"));
+    db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION fnLedgerDayTruncate() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                              "BEGIN DELETE FROM tblLedgerDayTotal; RETURN NULL; END $$"));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayTruncate AFTER TRUNCATE ON tblVoucher "
+                              "FOR EACH STATEMENT EXECUTE FUNCTION fnLedgerDayTruncate()"));
+    // A ledger made or removed changes which rows count towards their credit ledger's Contra.
+    const QString ledgerRows = QStringLiteral("(SELECT v.*, %1 AS sgn FROM tblVoucher v WHERE v.DrLID = %2.LID)");
+    function(QStringLiteral("fnLedgerDayLedger"),
+             QStringLiteral("IF TG_OP IN ('UPDATE', 'DELETE') THEN %1; END IF; IF TG_OP IN ('UPDATE', 'INSERT') THEN %2; "
+                            "END IF")
+                 .arg(addRows(ledgerRows.arg("-1", "OLD"), slot, false), addRows(ledgerRows.arg("1", "NEW"), slot, false)));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayLedgerInsert AFTER INSERT OR DELETE ON tblLedger "
+                              "FOR EACH ROW EXECUTE FUNCTION fnLedgerDayLedger()"));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayLedgerUpdate AFTER UPDATE OF LID ON tblLedger FOR EACH ROW "
+                              "WHEN (OLD.LID IS DISTINCT FROM NEW.LID) EXECUTE FUNCTION fnLedgerDayLedger()"));
+}
+
 }  // namespace
 
 void engineNumbersColumn(sd::Db& db, const QString& table, const QString& column)
@@ -298,6 +412,8 @@ SchemaSteps books()
         {"books.012 journal vacuumed for its inserts", {}, journalVacuumedForInserts},
 
         {"books.013 journal read without parallel workers", {}, journalReadWithoutParallelWorkers},
+
+        {"books.014 ledger totals per day", {}, ledgerDayTotals},
     };
 }
 

@@ -187,6 +187,8 @@ QDateTime Row::dateTime(const QString& col) const
 Db::Db(ConnectionConfig cfg) : cfg_(std::move(cfg))
 {
     name_ = QStringLiteral("sd_conn_%1").arg(gConnectionCounter.fetchAndAddOrdered(1));
+    if (cfg_.engine == Engine::PostgreSQL)
+        pipePrepared_ = std::make_unique<pg::Prepared>();
 }
 
 Db::~Db()
@@ -349,10 +351,29 @@ void Db::connect()
     exec(QStringLiteral("SET search_path TO %1, public").arg(cfg_.pgSchema));
 }
 
+void Db::forgetPipePrepared(bool deallocate)
+{
+    if (!pipePrepared_ || pipePrepared_->byText.isEmpty())
+        return;
+    QString sql;
+    for (const pg::Prepared::Entry& e : std::as_const(pipePrepared_->byText))
+        sql += QStringLiteral("DEALLOCATE %1;").arg(QString::fromLatin1(e.name));
+    pipePrepared_->clear();
+    if (!deallocate)
+        return;
+    // Only frees the server's memory: a failure here changes nothing the program relies on.
+    ++roundTrips_;
+    gRoundTrips.fetchAndAddRelaxed(1);
+    QSqlQuery q(handle());
+    q.exec(sql);
+}
+
 void Db::reopen()
 {
     dropStatements();
     sqlite_ = nullptr;
+    // The server forgot them with the old connection.
+    forgetPipePrepared(false);
     depth_ = 0;
     endUnit();
     {
@@ -769,7 +790,7 @@ QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affect
         bound.reserve(values.size());
         for (const QVariant& v : values)
             bound << dialect::bindValue(cfg_.engine, v);
-        statements.push_back({sql, bound});
+        statements.push_back({sql, bound, preparable(cfg_.engine, sql)});
     };
     for (const Held& h : std::as_const(held_))
         add(h.sql, h.params);
@@ -783,7 +804,7 @@ QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affect
     for (int attempt = 0;; ++attempt) {
         ++roundTrips_;
         gRoundTrips.fetchAndAddRelaxed(1);
-        const pg::Answer a = pg::send(pg::connectionOf(handle()), statements);
+        const pg::Answer a = pg::send(pg::connectionOf(handle()), statements, pipePrepared_.get());
         if (fresh && a.answered > 0)
             begun_ = true;
         if (a.failedAt < 0) {
@@ -825,6 +846,7 @@ void Db::execDdl(const QString& ddl)
     const QString sql = dialect::expandDdl(cfg_.engine, ddl);
     // Cached statements may describe the old shape of a table.
     dropStatements();
+    forgetPipePrepared(true);
     ++roundTrips_;
     gRoundTrips.fetchAndAddRelaxed(1);
     QSqlQuery q(handle());

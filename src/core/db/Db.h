@@ -24,6 +24,10 @@ struct sqlite3_stmt;
 
 namespace sd {
 
+namespace pg {
+struct Prepared;
+}
+
 enum class Engine { SQLite, PostgreSQL };
 
 using Params = QVariantList;
@@ -234,7 +238,9 @@ private:
     QHash<QString, QSqlQuery*> cache_;
     sqlite3* sqlite_ = nullptr;
     QHash<QString, sqlite3_stmt*> sqliteCache_;
+    std::unique_ptr<pg::Prepared> pipePrepared_;  // PostgreSQL: statements the pipeline prepared on the connection
     std::unique_ptr<QSqlQuery> direct_;
+    void forgetPipePrepared(bool deallocate);
     friend class Transaction;
 };
 

@@ -224,7 +224,7 @@ QByteArray numbered(const QString& sql, int* count)
     return out.toUtf8();
 }
 
-Answer send(pg_conn* conn, const QVector<Statement>& statements)
+Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepared)
 {
     Answer a;
     auto clientFailure = [&](int at) {
@@ -244,12 +244,29 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements)
         clientFailure(0);
         return a;
     }
+    // What the server answers in order: each statement's execution, a statement prepared here
+    // first answering its preparation before it.
+    struct Slot {
+        int statement;
+        bool preparation;
+    };
+    QVector<Slot> order;
+    order.reserve(statements.size() * 2);
+    QHash<int, Prepared::Entry> preparing;  // by statement, until the server says it is prepared
     const int count = static_cast<int>(statements.size());
     int sent = 0;
     for (; sent < count; ++sent) {
         const Statement& s = statements.at(sent);
-        int places = 0;
-        const QByteArray text = numbered(s.sql, &places);
+        const Prepared::Entry* known = nullptr;
+        if (prepared && s.prepare) {
+            const auto it = prepared->byText.constFind(s.sql);
+            if (it != prepared->byText.constEnd())
+                known = &*it;
+        }
+        int places = known ? known->places : 0;
+        QByteArray text;
+        if (!known)
+            text = numbered(s.sql, &places);
         if (places != s.params.size()) {
             // Nothing of the message has gone yet when the first is wrong; otherwise what went is
             // answered and this one is told as failed.
@@ -268,17 +285,35 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements)
             lengths[k] = static_cast<int>(params[k].bytes.size());
             formats[k] = params[k].binary ? 1 : 0;
         }
-        if (PQsendQueryParams(conn, text.constData(), places, nullptr, places ? values.data() : nullptr,
-                              places ? lengths.data() : nullptr, places ? formats.data() : nullptr, 0) != 1) {
+        QByteArray name = known ? known->name : QByteArray();
+        if (!known && prepared && s.prepare && prepared->byText.size() + preparing.size() < Prepared::kMax) {
+            // Types left to the server, as for an unnamed statement of the same text.
+            name = "sd_pipe_" + QByteArray::number(++prepared->made);
+            if (PQsendPrepare(conn, name.constData(), text.constData(), places, nullptr) != 1) {
+                clientFailure(sent);
+                break;
+            }
+            order.push_back({sent, true});
+            preparing.insert(sent, {name, places});
+        }
+        const int ok = name.isEmpty()
+                           ? PQsendQueryParams(conn, text.constData(), places, nullptr, places ? values.data() : nullptr,
+                                               places ? lengths.data() : nullptr, places ? formats.data() : nullptr, 0)
+                           : PQsendQueryPrepared(conn, name.constData(), places, places ? values.data() : nullptr,
+                                                 places ? lengths.data() : nullptr, places ? formats.data() : nullptr, 0);
+        if (ok != 1) {
             clientFailure(sent);
             break;
         }
+        order.push_back({sent, false});
     }
     const bool synced = PQpipelineSync(conn) == 1;
     if (!synced && a.failedAt < 0)
         clientFailure(sent);
 
-    // Every statement's answer ends with an empty result; the sync's closes the message.
+    // Every answer ends with an empty result; the sync's closes the message.
+    const int answers = static_cast<int>(order.size());
+    auto statementOf = [&](int at) { return at < answers ? order.at(at).statement : count - 1; };
     int index = 0;
     int nulls = 0;
     bool done = !synced;
@@ -291,6 +326,9 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements)
             continue;
         }
         nulls = 0;
+        const int statement = statementOf(index);
+        const bool preparation = index < answers && order.at(index).preparation;
+        const bool last = statement == count - 1 && !preparation;
         switch (PQresultStatus(r)) {
         case PGRES_PIPELINE_SYNC:
             done = true;
@@ -298,14 +336,19 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements)
         case PGRES_SINGLE_TUPLE:
             // The driver's row-by-row mode, left set for the next query sent: the rows come one
             // result each, then an empty result ends them.
-            if (a.failedAt < 0 && index == count - 1)
+            if (a.failedAt < 0 && last)
                 a.rows += rowsOf(r);
             break;
         case PGRES_COMMAND_OK:
         case PGRES_TUPLES_OK:
-            if (a.failedAt < 0) {
+            if (preparation) {
+                // Prepared on the server: later messages execute it by name.
+                const auto entry = preparing.constFind(statement);
+                if (prepared && entry != preparing.constEnd())
+                    prepared->byText.insert(statements.at(statement).sql, *entry);
+            } else if (a.failedAt < 0) {
                 ++a.answered;
-                if (index == count - 1) {
+                if (last) {
                     a.rows += rowsOf(r);
                     a.affected = QByteArray(PQcmdTuples(r)).toInt();
                 }
@@ -315,7 +358,7 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements)
             break;
         default:
             if (a.failedAt < 0) {
-                a.failedAt = std::min(index, count - 1);
+                a.failedAt = std::min(statement, count - 1);
                 a.state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
                 a.message = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
                 if (!a.state.isEmpty())
@@ -325,9 +368,13 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements)
         }
         PQclear(r);
     }
+    // The server no longer knows a statement prepared before (someone discarded them): the next
+    // messages prepare again what they send.
+    if (prepared && a.state == QLatin1String("26000"))
+        prepared->clear();
     a.connectionBad = PQstatus(conn) != CONNECTION_OK;
     if (a.connectionBad && a.failedAt < 0) {
-        a.failedAt = std::min(index, count - 1);
+        a.failedAt = std::min(statementOf(index), count - 1);
         a.message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     }
     // A connection left in pipeline mode (part of the answer unread) is of no more use to the

@@ -7,6 +7,7 @@
 #include "core/db/Db.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -17,6 +18,23 @@ namespace sd::pg {
 struct Statement {
     QString sql;  // '?' placeholders
     Params params;
+    bool prepare = false;  // a data statement worth preparing on the connection (see Prepared)
+};
+
+// The statements prepared on one connection, by their text: a text is parsed and planned by the
+// server once per connection and then only executed, as the driver's own prepared statements
+// are. Belongs to the connection: cleared when it is opened again (the server forgets them with
+// the old one). A text is known here only once the server has said it prepared it.
+struct Prepared {
+    struct Entry {
+        QByteArray name;
+        int places = 0;
+    };
+    QHash<QString, Entry> byText;
+    int made = 0;  // names are never used twice on a connection
+    // A connection keeps at most this many; past it a statement goes unprepared, as before.
+    static constexpr int kMax = 400;
+    void clear() { byText.clear(); }
 };
 
 // What the server answered.
@@ -37,7 +55,9 @@ pg_conn* connectionOf(const QSqlDatabase& db);
 QByteArray numbered(const QString& sql, int* count);
 
 // Sends the statements as one message and reads every answer; the connection is back out of
-// pipeline mode afterwards unless it was lost. Throws nothing.
-Answer send(pg_conn* conn, const QVector<Statement>& statements);
+// pipeline mode afterwards unless it was lost. With `prepared` (the connection's), a statement
+// marked for it is prepared in the same message the first time its text is sent and executed by
+// name afterwards; what it answers and how it fails are the same either way. Throws nothing.
+Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepared = nullptr);
 
 }  // namespace sd::pg

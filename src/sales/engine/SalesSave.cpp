@@ -1,5 +1,6 @@
 #include "sales/engine/SalesSave.h"
 
+#include "books/Accounts.h"
 #include "books/OrderFulfilment.h"
 #include "books/Stock.h"
 #include "core/AmountInWords.h"
@@ -52,19 +53,20 @@ void insertRow(sd::Db& db, const QString& table, const QList<QPair<const char*, 
 double SalesSave::GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsOnDate, const QString& ExcludeVchNo,
                                    const QString& ExcludeVchType)
 {
-    const QString ledger = QStringLiteral("SELECT COALESCE(SUM(AmountD), 0) - COALESCE(SUM(AmountC), 0) FROM tblVoucher "
-                                          "WHERE Optional = 0 AND DrLID = ? AND TrDate <= ?");
+    // The ledger's totals per day, which the database keeps from the journal's rows.
+    const QString ledger = QStringLiteral("SELECT COALESCE(SUM(Balance), 0) FROM tblLedgerDayTotal WHERE LedgerID = ? "
+                                          "AND TrDate <= ?");
     if (ExcludeVchNo.isEmpty())
-        return db.scalar(ledger, {LedgerID, AsOnDate}).toDouble();
-    // The whole ledger less the bill's own rows, each read from its own index: testing the bill's
-    // type and number on every row of a busy ledger costs a text compare per row. "+DrLID" keeps
-    // SQLite (which has no statistics to go by) on the bill's index for the second part.
-    return db
-        .scalar(QStringLiteral("SELECT (") + ledger +
-                    QStringLiteral(") - (SELECT COALESCE(SUM(AmountD), 0) - COALESCE(SUM(AmountC), 0) FROM tblVoucher "
-                                   "WHERE TrType = ? AND Particulars = ? AND Optional = 0 AND +DrLID = ? AND TrDate <= ?)"),
-                {LedgerID, AsOnDate, ExcludeVchType, ExcludeVchNo, LedgerID, AsOnDate})
-        .toDouble();
+        return mdlAccounts::FromUnits(db.scalar(QStringLiteral("SELECT CAST((") + ledger + QStringLiteral(") AS BIGINT)"),
+                                                {LedgerID, AsOnDate}));
+    // Less the bill's own rows, read from the bill's index. "+DrLID" keeps SQLite (which has no
+    // statistics to go by) on the bill's index.
+    return mdlAccounts::FromUnits(
+        db.scalar(QStringLiteral("SELECT CAST((") + ledger +
+                      QStringLiteral(") - (SELECT COALESCE(SUM(%1), 0) FROM tblVoucher v WHERE v.TrType = ? AND "
+                                     "v.Particulars = ? AND v.Optional = 0 AND +v.DrLID = ? AND v.TrDate <= ?) AS BIGINT)")
+                          .arg(mdlAccounts::JournalUnits(QStringLiteral("v"))),
+                  {LedgerID, AsOnDate, ExcludeVchType, ExcludeVchNo, LedgerID, AsOnDate}));
 }
 
 void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk)
@@ -667,15 +669,6 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         } else {
             b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
         }
-        // Stock first: refused stock is checked against the batch rows as read for the posting,
-        // locked by then against other counters and with an edited bill's old lines taken out,
-        // so counters saving at once each see what the others took.
-        try {
-            postStock();
-        } catch (const StockShortfall& sh) {
-            return stopped({sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
-                            QStringLiteral("msg"), sh.row, Result::Stopped});
-        }
         insertLines();
         if (afterLinesHook)
             afterLinesHook();
@@ -692,6 +685,36 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         if (b_.PointSettlement != 0)
             mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance,
                                             100, vch_.VchType, b_.PointSettlement);
+
+        // The stock rows last before the number, as they stay locked to the commit once read (or
+        // written): counters selling the same items wait for each other's rows for that long.
+        // Refused stock is checked against the batch rows as read for the posting, locked by then
+        // against other counters and with an edited bill's old lines taken out, so counters
+        // saving at once each see what the others took; a refusal rolls back what went before.
+        try {
+            postStock();
+        } catch (const StockShortfall& sh) {
+            return stopped({sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
+                            QStringLiteral("msg"), sh.row, Result::Stopped});
+        }
+        // The delivery notes and the enquiry the bill was made from are marked billed with it, in
+        // the same unit: a bill is never in the books with its notes still open.
+        for (const qint64 note : IdList(b_.NoteIDs)) {
+            db_.write(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 1 WHERE VchID = ?"), {note});
+            db_.write(QStringLiteral("UPDATE tblVoucher SET Optional = 1 WHERE TrType = 'Delivery Note' AND Particulars = ?"),
+                      {QString::number(note)});
+        }
+        for (const qint64 enq : IdList(b_.EnqIds))
+            db_.write(QStringLiteral("UPDATE tblEnquiry SET ProcessedToSales = 1 WHERE EnqID = ?"), {enq});
+        // What the bill delivers comes off its order's open quantities (the order is done with once
+        // nothing is left); cancelling or deleting the bill gives it back.
+        if (b_.OrderID > 0) {
+            QVector<mdlOrders::Delivered> delivered;
+            for (const Line& l : std::as_const(lines_))
+                if (l.itemId > 0 && l.qty > 0)
+                    delivered.push_back({l.itemId, l.qty});
+            mdlOrders::Deliver(db_, b_.OrderID, vch_.VchType, b_.InvID, delivered);
+        }
 
         // The running number, drawn under the lock that lasts to the commit, with what tells
         // whether a number is taken in the same read. Every part is found by its index (the
@@ -742,24 +765,6 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             if (AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
                 mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, false, b_.PartyID,
                                             b_.VchDate, 0, true);
-        }
-        // The delivery notes and the enquiry the bill was made from are marked billed with it, in
-        // the same unit: a bill is never in the books with its notes still open.
-        for (const qint64 note : IdList(b_.NoteIDs)) {
-            db_.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 1 WHERE VchID = ?"), {note});
-            db_.exec(QStringLiteral("UPDATE tblVoucher SET Optional = 1 WHERE TrType = 'Delivery Note' AND Particulars = ?"),
-                     {QString::number(note)});
-        }
-        for (const qint64 enq : IdList(b_.EnqIds))
-            db_.exec(QStringLiteral("UPDATE tblEnquiry SET ProcessedToSales = 1 WHERE EnqID = ?"), {enq});
-        // What the bill delivers comes off its order's open quantities (the order is done with once
-        // nothing is left); cancelling or deleting the bill gives it back.
-        if (b_.OrderID > 0) {
-            QVector<mdlOrders::Delivered> delivered;
-            for (const Line& l : std::as_const(lines_))
-                if (l.itemId > 0 && l.qty > 0)
-                    delivered.push_back({l.itemId, l.qty});
-            mdlOrders::Deliver(db_, b_.OrderID, vch_.VchType, b_.InvID, delivered);
         }
         if (writeLogRow)
             writeLogRow();

@@ -64,7 +64,11 @@ void registerShell()
             frmSubWindow::instance().UpdateItemRates(itemId, prate, srate, mrp);
     });
     // The item picker's search index is read on a worker at login; the main window comes at once.
-    mdlLogin::setLoggedInHook([](sd::Db& db) { pickers::ItemSearchIndex::instance().loadInBackground(db); });
+    // When it is in, the picker's read is made ready on the company connection.
+    mdlLogin::setLoggedInHook([](sd::Db& db) {
+        pickers::ItemSearchIndex::instance().loadInBackground(
+            db, [] { return sd::hasCompanyConnection() ? &sd::gcnCompany() : nullptr; });
+    });
     // The pickers as browsers: they show themselves and hand nothing back.
     sd::registerWindow(QStringLiteral("frmSubWindow"), [](const sd::OpenRequest&) -> QWidget* {
         frmSubWindow::instance().OpenFor(nullptr, QStringLiteral("ItemView"), QString());

@@ -61,14 +61,16 @@ QVector<ItemRow> readItems(sd::Db& db, const QString& sql, const sd::Params& par
     return out;
 }
 
-// The rows of these items in the order given (inactive or missing ones left out). With newerThan,
-// the first statement also looks for active items above that id; *added says whether there are
-// any (the rows are then incomplete).
-QVector<ItemRow> readItems(sd::Db& db, const QList<qint64>& ids, const qint64* newerThan, bool* added)
+// The rows of these items by id (inactive or missing ones left out). With newerThan, the first
+// statement also reads the active items above that id (other computers added them) into *added,
+// with the manufacturer the search index keeps.
+QHash<qint64, ItemRow> readRows(sd::Db& db, const QList<qint64>& ids, const qint64* newerThan, QVector<sd::Row>* added)
 {
     QHash<qint64, ItemRow> byId;
+    byId.reserve(ids.size());
     constexpr int kChunk = 500;
-    const QString select = QStringLiteral("SELECT %1 FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ").arg(kItemColumns);
+    const QString columns = newerThan ? kItemColumns + QStringLiteral(", i.Manufacturer") : kItemColumns;
+    const QString select = QStringLiteral("SELECT %1 FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ").arg(columns);
     for (int at = 0; at < ids.size() || (at == 0 && newerThan); at += kChunk) {
         const QList<qint64> part = ids.mid(at, kChunk);
         sd::Params params;
@@ -79,22 +81,25 @@ QVector<ItemRow> readItems(sd::Db& db, const QList<qint64>& ids, const qint64* n
             params << *newerThan;
         }
         db.each(sql, params, [&](const sd::Row& r) {
-            ItemRow it = itemFrom(r);
-            if (newerThan && it.itemId > *newerThan) {
-                *added = true;
-                return false;
-            }
+            const ItemRow it = itemFrom(r);
+            if (newerThan && it.itemId > *newerThan)
+                added->append(r);
             byId.insert(it.itemId, it);
             return true;
         });
-        if (added && *added)
-            return {};
     }
+    return byId;
+}
+
+QVector<ItemRow> inOrder(const QList<qint64>& ids, const QHash<qint64, ItemRow>& byId)
+{
     QVector<ItemRow> out;
     out.reserve(ids.size());
-    for (qint64 id : ids)
-        if (byId.contains(id))
-            out.append(byId.value(id));
+    for (qint64 id : ids) {
+        const auto it = byId.constFind(id);
+        if (it != byId.constEnd())
+            out.append(*it);
+    }
     return out;
 }
 
@@ -164,17 +169,29 @@ QVector<ItemRow> FilterItems(sd::Db& db, const ItemFilter& f)
         return {};
     auto& index = ItemSearchIndex::instance();
     const int limit = f.loadAll ? -1 : f.top;
-    // The rows found and the look for items added on other computers go in one statement: a
-    // keystroke costs the server one round trip. Items added elsewhere (rare) are taken into the
-    // index by a search of its own, whose rows are then read.
+    // The rows found and the items added on other computers are read in one statement: a
+    // keystroke costs the server one round trip. Added items (rare) go into the index, and the
+    // search runs again in memory: beside the items found before it can only find added ones.
     qint64 known = 0;
-    const QList<qint64> ids = index.searchKnown(db, f, limit, &known);
-    bool added = false;
-    const QVector<ItemRow> rows = readItems(db, ids, &known, &added);
-    return added ? ReadItems(db, index.search(db, f, limit)) : rows;
+    QList<qint64> ids = index.searchKnown(db, f, limit, &known);
+    QVector<sd::Row> added;
+    const QHash<qint64, ItemRow> byId = readRows(db, ids, &known, &added);
+    if (!added.isEmpty()) {
+        index.addRead(db, added);
+        ids = index.searchKnown(db, f, limit, &known);
+    }
+    return inOrder(ids, byId);
 }
 
-QVector<ItemRow> ReadItems(sd::Db& db, const QList<qint64>& ids) { return readItems(db, ids, nullptr, nullptr); }
+QVector<ItemRow> ReadItems(sd::Db& db, const QList<qint64>& ids) { return inOrder(ids, readRows(db, ids, nullptr, nullptr)); }
+
+void PrepareItemReads(sd::Db& db, qint64 knownMaxId)
+{
+    QVector<sd::Row> added;
+    readRows(db, {}, &knownMaxId, &added);
+    if (!added.isEmpty())
+        ItemSearchIndex::instance().addRead(db, added);
+}
 
 qint64 FindFirstItem(sd::Db& db, const QString& code, const QString& name, const QString& manufacturer,
                      const QString& mrp, bool searchAnywhere)

@@ -4,7 +4,9 @@
 #include "shell/pickers/ItemPickerEngine.h"
 #include "shell/pickers/PickerSql.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -418,6 +420,9 @@ struct ItemSearchIndex::Data {
     static std::unique_ptr<Data> read(sd::Db& db)
     {
         auto d = std::make_unique<Data>();
+        // The highest id before the items are read: an item added between the two reads is then
+        // above it (and topped up later) or read; the other way round it could be missed for good.
+        d->maxId = db.scalar(QStringLiteral("SELECT MAX(ItemID) FROM tblItemMaster")).toLongLong();
         std::vector<Entry> unsorted;
         bool sorted = true;
         QByteArray lastKey;
@@ -469,7 +474,6 @@ struct ItemSearchIndex::Data {
                 ++d->count;
             }
         }
-        d->maxId = std::max(d->maxId, db.scalar(QStringLiteral("SELECT MAX(ItemID) FROM tblItemMaster")).toLongLong());
         return d;
     }
 };
@@ -508,14 +512,20 @@ void ItemSearchIndex::reload(sd::Db& db)
     pendingPatches_.clear();
 }
 
-void ItemSearchIndex::loadInBackground(sd::Db& db)
+void ItemSearchIndex::loadInBackground(sd::Db& db, std::function<sd::Db*()> connection)
 {
     waitForLoad();
     pendingPatches_.clear();
     auto load = std::make_shared<Load>();
     load->connection = db.connectionName();
     const sd::ConnectionConfig cfg = db.config();
-    load->worker = std::thread([load, cfg] {
+    // The event loop of the thread that asked is told when the load is in (a load taken over by a
+    // search before then, or replaced, makes the notice do nothing).
+    QCoreApplication* app = connection && QCoreApplication::instance() &&
+                                    QThread::currentThread() == QCoreApplication::instance()->thread()
+                                ? QCoreApplication::instance()
+                                : nullptr;
+    load->worker = std::thread([load, cfg, app, connection = std::move(connection)] {
         std::unique_ptr<Data> data;
         try {
             // A connection of the worker's own, closed on the worker.
@@ -524,12 +534,39 @@ void ItemSearchIndex::loadInBackground(sd::Db& db)
         } catch (...) {
             // The first search then reads the index itself and says what went wrong.
         }
-        std::lock_guard<std::mutex> g(load->m);
-        load->data = std::move(data);
-        load->done = true;
-        load->cv.notify_all();
+        {
+            std::lock_guard<std::mutex> g(load->m);
+            load->data = std::move(data);
+            load->done = true;
+            load->cv.notify_all();
+        }
+        if (app)
+            QMetaObject::invokeMethod(
+                app, [which = std::weak_ptr<Load>(load), connection] { instance().takeOverLoaded(which, connection); },
+                Qt::QueuedConnection);
     });
     load_ = std::move(load);
+}
+
+void ItemSearchIndex::takeOverLoaded(const std::weak_ptr<Load>& which, const std::function<sd::Db*()>& connection)
+{
+    const std::shared_ptr<Load> load = which.lock();
+    if (!load || load != load_)
+        return;
+    // Not in the middle of a unit of work (a question asked during a save runs the event loop):
+    // the first search takes the index over instead.
+    sd::Db* db = connection();
+    if (!db || db->connectionName() != load->connection || db->inTransaction())
+        return;
+    try {
+        adopt(*db);
+        if (data_ && connection_ == db->connectionName()) {
+            PrepareItemReads(*db, data_->maxId);
+            topUp(*db);  // the look the voucher windows' item lookups make, ready for them too
+        }
+    } catch (const sd::DbError&) {
+        // Nothing is lost: the first keystroke does the same and says what went wrong.
+    }
 }
 
 bool ItemSearchIndex::waitForLoad()
@@ -587,9 +624,19 @@ void ItemSearchIndex::topUp(sd::Db& db)
                       r.id("ProductTypeID")));
 }
 
+void ItemSearchIndex::addRead(sd::Db& db, const QVector<sd::Row>& rows)
+{
+    ensure(db, false);
+    for (const sd::Row& r : rows)
+        put(entryFrom(r.id("ItemID"), r.text("ItemCode"), r.text("ItemName"), r.text("Manufacturer"), r.num("MRP"),
+                      r.id("ProductTypeID")));
+}
+
 void ItemSearchIndex::put(Entry e)
 {
-    data_->remove(e.id);
+    // No item above the highest known id is in the index yet (finding one looks at every block).
+    if (e.id <= data_->maxId)
+        data_->remove(e.id);
     data_->insertSorted(e);
 }
 
@@ -779,6 +826,23 @@ QList<qint64> ItemSearchIndex::searchLoaded(const ItemFilter& f, int limit) cons
         for (size_t i = 0; i < data_->makers.size(); ++i)
             makerMatches[i] = contains(data_->makers[i], manufacturer) ? 1 : 0;
     }
+    QList<qint64> out;
+    // Whether an item holds the texts; true once `limit` items are taken.
+    auto take = [&](const Block& b, int index) {
+        const auto i = static_cast<size_t>(index);
+        if (!code.isEmpty() && !contains(b.fields[fCode].at(index), code))
+            return false;
+        if (!name.isEmpty() && !contains(b.fields[fName].at(index), name))
+            return false;
+        if (!manufacturer.isEmpty() && !makerMatches[b.makers[i]])
+            return false;
+        if (!mrp.isEmpty() && !contains(b.fields[fMrp].at(index), mrp))
+            return false;
+        if (byClass && !classes.contains(b.classes[i]))
+            return false;
+        out << b.ids[i];
+        return limit >= 0 && out.size() >= limit;
+    };
     // The code, the name or else the MRP narrows the items through its field; the rest is checked per item.
     std::vector<Pos> candidates;
     if (!code.isEmpty() || !name.isEmpty()) {
@@ -790,26 +854,19 @@ QList<qint64> ItemSearchIndex::searchLoaded(const ItemFilter& f, int limit) cons
         const bool alone = manufacturer.isEmpty() && !byClass;
         candidates = scan(blocks, fMrp, mrp, false, alone ? limit : -1);
     } else {
-        candidates = everything(blocks);
+        // Every item is looked at where it lies, without a list of them all first (8 bytes an item
+        // of fresh memory, its pages faulted in at every keystroke); a manufacturer no item has ends it.
+        if (!manufacturer.isEmpty() && std::find(makerMatches.begin(), makerMatches.end(), 1) == makerMatches.end())
+            return {};
+        for (const Block& b : blocks)
+            for (int i = 0; i < b.size(); ++i)
+                if (take(b, i))
+                    return out;
+        return out;
     }
-    QList<qint64> out;
-    for (const Pos& p : candidates) {
-        const Block& b = blocks[static_cast<size_t>(p.block)];
-        const auto i = static_cast<size_t>(p.index);
-        if (!code.isEmpty() && !contains(b.fields[fCode].at(p.index), code))
-            continue;
-        if (!name.isEmpty() && !contains(b.fields[fName].at(p.index), name))
-            continue;
-        if (!manufacturer.isEmpty() && !makerMatches[b.makers[i]])
-            continue;
-        if (!mrp.isEmpty() && !contains(b.fields[fMrp].at(p.index), mrp))
-            continue;
-        if (byClass && !classes.contains(b.classes[i]))
-            continue;
-        out << b.ids[i];
-        if (limit >= 0 && out.size() >= limit)
+    for (const Pos& p : candidates)
+        if (take(blocks[static_cast<size_t>(p.block)], p.index))
             break;
-    }
     return out;
 }
 

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,12 +40,18 @@ public:
     QList<qint64> searchKnown(sd::Db& db, const ItemFilter& f, int limit, qint64* knownMaxId);
     void reload(sd::Db& db);
     // Reads the index for db's database on a worker thread; the next use through db takes it
-    // (waiting for it when it is not in yet).
-    void loadInBackground(sd::Db& db);
+    // (waiting for it when it is not in yet). With `connection` (the connection the picker will
+    // use when asked, null when there is none), the program's event loop takes the index over as
+    // soon as it is in and runs the picker's read of its shown rows once on that connection: the
+    // server reads the item table's description and plans the read then, not at the first keystroke.
+    void loadInBackground(sd::Db& db, std::function<sd::Db*()> connection = {});
     // Waits for a load on the worker thread to end; true when one was under way.
     bool waitForLoad();
     // Re-reads one item (a save); an inactive or deleted item leaves the index.
     void patch(sd::Db& db, qint64 itemId);
+    // Active items above the highest known id that the caller read itself (other computers added
+    // them): ItemID, ItemCode, ItemName, Manufacturer, MRP and ProductTypeID of each.
+    void addRead(sd::Db& db, const QVector<sd::Row>& rows);
     void invalidate();
     // Ids, in code order, of the items whose code or name (blanks removed) matches a LIKE
     // pattern with % wild cards and \ escapes (a trailing % is implied); anchored: from the start.
@@ -69,6 +76,7 @@ private:
     void adopt(sd::Db& db);
     void topUp(sd::Db& db);
     void put(Entry e);
+    void takeOverLoaded(const std::weak_ptr<Load>& which, const std::function<sd::Db*()>& connection);
 
     std::unique_ptr<Data> data_;
     QString connection_;

@@ -295,6 +295,102 @@ TEST_P(ItemPickerTest, SavedAndOtherComputersItemsAreFoundAtOnce)
     EXPECT_EQ(pickers::FilterItems(db(), f).size(), 1);
 }
 
+TEST_P(ItemPickerTest, ItemsAddedOnOtherComputersTakeTheirPlaceInCodeOrder)
+{
+    for (int i = 2; i <= 4; ++i)
+        item(i, QStringLiteral("AB%1").arg(i), QStringLiteral("KNOWN %1").arg(i));
+    auto ids = [&](const QString& code, int top) {
+        pickers::ItemFilter f;
+        f.code = code;
+        f.top = top;
+        QList<qint64> out;
+        for (const pickers::ItemRow& r : pickers::FilterItems(db(), f))
+            out << r.itemId;
+        return out;
+    };
+    EXPECT_EQ(ids("AB", 2), (QList<qint64>{2, 3}));
+    // Another computer adds one before them in code order, one inactive and one the search does not hold.
+    auto other = scratch().openAnother();
+    const char* insert = "INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Manufacturer, MRP, ActiveStatus) "
+                         "VALUES (?, ?, ?, ?, ?, ?)";
+    other->exec(insert, {10, "AB1", "ADDED FIRST", "ACME", 7.5, 1});
+    other->exec(insert, {11, "AB0", "ADDED INACTIVE", "ACME", 7.5, 0});
+    other->exec(insert, {12, "ZQ1", "ADDED ELSEWHERE", "ACME", 7.5, 1});
+    EXPECT_EQ(ids("AB", 2), (QList<qint64>{10, 2}));
+    const auto row = pickers::FilterItems(db(), [] {
+        pickers::ItemFilter f;
+        f.code = "AB1";
+        return f;
+    }());
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(row.first().name, "ADDED FIRST");
+    // The items read beside that keystroke are in the search: by code, maker and MRP.
+    pickers::ItemFilter byMaker;
+    byMaker.manufacturer = "acme";
+    byMaker.mrp = "7.5";
+    QList<qint64> found;
+    for (const pickers::ItemRow& r : pickers::FilterItems(db(), byMaker))
+        found << r.itemId;
+    EXPECT_EQ(found, (QList<qint64>{10, 12}));
+    EXPECT_EQ(ids("ZQ", 100), QList<qint64>{12});
+}
+
+TEST_P(ItemPickerTest, IndexReadAtLoginIsTakenOverWithItemsSavedAndAddedMeanwhile)
+{
+    item(1, "LG1", "BEFORE");
+    auto& index = pickers::ItemSearchIndex::instance();
+    index.invalidate();
+    index.loadInBackground(db(), [this] { return &db(); });
+    // Saved here and added elsewhere while the index is read.
+    db().exec("UPDATE tblItemMaster SET ItemName = 'RENAMED' WHERE ItemID = 1");
+    index.patch(db(), 1);
+    scratch().openAnother()->exec(
+        "INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, ActiveStatus) VALUES (2, 'LG2', 'ADDED', 1)");
+    index.waitForLoad();
+    QCoreApplication::processEvents();  // the event loop takes the index over
+    EXPECT_EQ(index.size(), 2);
+    pickers::ItemFilter f;
+    f.name = "RENAMED";
+    const auto renamed = pickers::FilterItems(db(), f);
+    ASSERT_EQ(renamed.size(), 1);
+    EXPECT_EQ(renamed.first().code, "LG1");
+    f.name = "ADDED";
+    EXPECT_EQ(pickers::FilterItems(db(), f).size(), 1);
+    // A notice for a load no longer wanted changes nothing.
+    index.loadInBackground(db(), [] { return static_cast<sd::Db*>(nullptr); });
+    index.invalidate();
+    QCoreApplication::processEvents();
+    f.name = "BEFORE";
+    EXPECT_TRUE(pickers::FilterItems(db(), f).isEmpty());
+    f.name = "RENAMED";
+    EXPECT_EQ(pickers::FilterItems(db(), f).size(), 1);
+}
+
+TEST_P(ItemPickerTest, IndexComingInDuringASaveLeavesTheSaveAlone)
+{
+    item(1, "SV1", "FIRST");
+    auto& index = pickers::ItemSearchIndex::instance();
+    index.invalidate();
+    index.loadInBackground(db(), [this] { return &db(); });
+    index.waitForLoad();
+    // A save whose second row clashes, with the event loop run in the middle (a question asked).
+    bool clash = false;
+    try {
+        sd::Transaction tx(db());
+        db().write("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, ActiveStatus) VALUES (2, 'SV2', 'SECOND', 1)");
+        db().write("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, ActiveStatus) VALUES (1, 'SV1', 'AGAIN', 1)");
+        QCoreApplication::processEvents();
+        tx.commit();
+    } catch (const sd::DbError& e) {
+        clash = e.isUniqueViolation();
+    }
+    EXPECT_TRUE(clash);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblItemMaster").toInt(), 1);
+    pickers::ItemFilter f;
+    f.code = "SV";
+    EXPECT_EQ(pickers::FilterItems(db(), f).size(), 1);
+}
+
 TEST_P(ItemPickerTest, ColumnWidthsAreRememberedPerLayoutKey)
 {
     item(1, "W1", "WIDTH");
