@@ -1,5 +1,6 @@
 #include "books/Accounts.h"
 
+#include "companydb/steps/Steps.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
 #include "core/db/Connections.h"
@@ -97,16 +98,9 @@ void DeleteAccounts(const QString& TrType, const QString& Particulars)
     DeleteAccounts(sd::gcnCompany(), TrType, Particulars);
 }
 
-QString JournalUnits(const QString& row)
-{
-    return QStringLiteral("(CAST(ROUND(COALESCE(%1.AmountD, 0) * 10000) AS BIGINT) - "
-                          "CAST(ROUND(COALESCE(%1.AmountC, 0) * 10000) AS BIGINT))")
-        .arg(row);
-}
-
 double FromUnits(const QVariant& units)
 {
-    return static_cast<double>(units.toLongLong()) / 10000.0;
+    return static_cast<double>(units.toLongLong()) / companydb::steps::kJournalUnitsPerAmount;
 }
 
 double LedgerBalance(sd::Db& db, qint64 LID, const QDate& AsOnDate)
@@ -119,7 +113,7 @@ double LedgerBalance(sd::Db& db, qint64 LID, const QDate& AsOnDate)
     return FromUnits(db.scalar(QStringLiteral("SELECT CAST((SELECT COALESCE(SUM(Balance), 0) FROM tblLedgerDayTotal WHERE "
                                               "LedgerID = ?) + (SELECT COALESCE(SUM(%1), 0) FROM tblVoucher v WHERE "
                                               "v.DrLID = ? AND v.Optional = 0 AND v.TrDate IS NULL) AS BIGINT)")
-                                   .arg(JournalUnits(QStringLiteral("v"))),
+                                   .arg(companydb::steps::journalUnits(QStringLiteral("v"))),
                                {LID, LID}));
 }
 

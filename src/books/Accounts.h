@@ -59,9 +59,7 @@ double LedgerBalance(sd::Db& db, qint64 LID, const QDate& AsOnDate = {});
 // The balance as shown: "0.00" without rows, else the amount, two blanks and "Dr" or "Cr"; read
 // from the rows the ledger is the credit ledger of (their debit ledger a ledger), by its totals.
 QString GetLedgerBalanceOn(sd::Db& db, qint64 LID, const QDate& AsOnDate);
-// A journal row's debit less credit (row the table's name or alias in the SQL) in the whole
-// ten-thousandths the ledger totals count in, and such a count back as an amount.
-QString JournalUnits(const QString& row);
+// A count of the ledger totals' ten-thousandths (companydb::steps::journalUnits) as an amount.
 double FromUnits(const QVariant& units);
 
 // The numeric part of a voucher number: the prefix removed, then every non-digit; 0 when

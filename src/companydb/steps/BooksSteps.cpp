@@ -142,8 +142,6 @@ void ledgerDayTotals(sd::Db& db)
                               "ContraRows {INT} NOT NULL DEFAULT 0, "
                               "CONSTRAINT PK_tblLedgerDayTotal PRIMARY KEY (LedgerID, TrDate, Slot))") +
                (db.isPostgres() ? QStringLiteral(" WITH (fillfactor = 70)") : QString()));
-    const QString units = QStringLiteral("(CAST(ROUND(COALESCE(%1.AmountD, 0) * 10000) AS BIGINT) - "
-                                         "CAST(ROUND(COALESCE(%1.AmountC, 0) * 10000) AS BIGINT))");
     const QString counted = QStringLiteral("%1.Optional = 0 AND %1.TrDate IS NOT NULL");
     const QString isLedger = QStringLiteral("EXISTS (SELECT 1 FROM tblLedger l WHERE l.LID = %1.DrLID)");
     const QString upsert = QStringLiteral(" ON CONFLICT (LedgerID, TrDate, Slot) DO UPDATE SET "
@@ -157,10 +155,10 @@ void ledgerDayTotals(sd::Db& db)
         if (balance)
             parts = QStringLiteral("SELECT s.DrLID AS k, s.TrDate AS d, s.sgn * %1 AS b, 0 AS c, 0 AS n FROM %2 s "
                                    "WHERE %3 AND s.DrLID IS NOT NULL UNION ALL ")
-                        .arg(units.arg("s"), src, counted.arg("s"));
+                        .arg(journalUnits(QStringLiteral("s")), src, counted.arg("s"));
         parts += QStringLiteral("SELECT s.CrLID AS k, s.TrDate AS d, 0 AS b, s.sgn * %1 AS c, s.sgn AS n FROM %2 s "
                                 "WHERE %3 AND s.CrLID IS NOT NULL AND %4")
-                     .arg(units.arg("s"), src, counted.arg("s"), balance ? isLedger.arg("s") : QStringLiteral("TRUE"));
+                     .arg(journalUnits(QStringLiteral("s")), src, counted.arg("s"), balance ? isLedger.arg("s") : QStringLiteral("TRUE"));
         return QStringLiteral("INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance, Contra, ContraRows) "
                               "SELECT k, d, %1, SUM(b), SUM(c), SUM(n) FROM (%2) t GROUP BY k, d "
                               "HAVING SUM(b) <> 0 OR SUM(c) <> 0 OR SUM(n) <> 0 ORDER BY k, d")
@@ -172,7 +170,7 @@ void ledgerDayTotals(sd::Db& db)
     if (db.isSQLite()) {
         // One row's part of the totals, added or taken off (sign), under its debit and its credit ledger.
         auto row = [&](const QString& r, const QString& sign) {
-            const QString amount = sign + units.arg(r);
+            const QString amount = sign + journalUnits(r);
             return QStringLiteral("INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance, Contra, ContraRows) "
                                   "SELECT %1.DrLID, %1.TrDate, 0, %2, 0, 0 WHERE %3 AND %1.DrLID IS NOT NULL%4; "
                                   "INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance, Contra, ContraRows) "
@@ -192,7 +190,7 @@ void ledgerDayTotals(sd::Db& db)
                                   "SELECT v.CrLID, v.TrDate, 0, 0, %1SUM(%2), %1COUNT(*) FROM tblVoucher v "
                                   "WHERE v.DrLID = %3 AND %4 "
                                   "AND v.CrLID IS NOT NULL GROUP BY v.CrLID, v.TrDate%5;")
-                .arg(sign, units.arg("v"), lid, counted.arg("v"), upsert);
+                .arg(sign, journalUnits(QStringLiteral("v")), lid, counted.arg("v"), upsert);
         };
         db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayLedgerInsert AFTER INSERT ON tblLedger BEGIN %1 END")
                        .arg(contra("NEW.LID", "")));
@@ -240,6 +238,13 @@ void ledgerDayTotals(sd::Db& db)
 }
 
 }  // namespace
+
+QString journalUnits(const QString& row)
+{
+    return QStringLiteral("(CAST(ROUND(COALESCE(%1.AmountD, 0) * 10000) AS BIGINT) - "
+                          "CAST(ROUND(COALESCE(%1.AmountC, 0) * 10000) AS BIGINT))")
+        .arg(row);
+}
 
 void engineNumbersColumn(sd::Db& db, const QString& table, const QString& column)
 {

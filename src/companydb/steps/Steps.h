@@ -25,4 +25,10 @@ void engineNumbersColumn(sd::Db& db, const QString& table, const QString& column
 // then recomputes every batch's quantity.
 void createStockTriggers(sd::Db& db);
 
+// A journal row's debit less credit (row the table's name or alias in the SQL) in the whole
+// ten-thousandths the ledger totals per day (tblLedgerDayTotal) count in; the balance routines
+// read a count back as an amount with kJournalUnitsPerAmount.
+constexpr double kJournalUnitsPerAmount = 10000.0;
+QString journalUnits(const QString& row);
+
 }  // namespace companydb::steps

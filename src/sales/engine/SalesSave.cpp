@@ -3,6 +3,7 @@
 #include "books/Accounts.h"
 #include "books/OrderFulfilment.h"
 #include "books/Stock.h"
+#include "companydb/steps/Steps.h"
 #include "core/AmountInWords.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
@@ -56,16 +57,16 @@ double SalesSave::GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsO
     // The ledger's totals per day, which the database keeps from the journal's rows.
     const QString ledger = QStringLiteral("SELECT COALESCE(SUM(Balance), 0) FROM tblLedgerDayTotal WHERE LedgerID = ? "
                                           "AND TrDate <= ?");
+    // No date counts nothing, as a comparison with no date is never true.
     if (ExcludeVchNo.isEmpty())
-        return mdlAccounts::FromUnits(db.scalar(QStringLiteral("SELECT CAST((") + ledger + QStringLiteral(") AS BIGINT)"),
-                                                {LedgerID, AsOnDate}));
+        return AsOnDate.isValid() ? mdlAccounts::LedgerBalance(db, LedgerID, AsOnDate) : 0.0;
     // Less the bill's own rows, read from the bill's index. "+DrLID" keeps SQLite (which has no
     // statistics to go by) on the bill's index.
     return mdlAccounts::FromUnits(
         db.scalar(QStringLiteral("SELECT CAST((") + ledger +
                       QStringLiteral(") - (SELECT COALESCE(SUM(%1), 0) FROM tblVoucher v WHERE v.TrType = ? AND "
                                      "v.Particulars = ? AND v.Optional = 0 AND +v.DrLID = ? AND v.TrDate <= ?) AS BIGINT)")
-                          .arg(mdlAccounts::JournalUnits(QStringLiteral("v"))),
+                          .arg(companydb::steps::journalUnits(QStringLiteral("v"))),
                   {LedgerID, AsOnDate, ExcludeVchType, ExcludeVchNo, LedgerID, AsOnDate}));
 }
 

@@ -122,6 +122,17 @@ bool contains(QByteArrayView text, QByteArrayView needle)
 // code holds the same few letters and digits, so memmem stops at almost every item to compare;
 // here a place is compared only where the needle's first, middle and last bytes all stand.
 #if defined(__x86_64__)
+// The first of the places marked in bits (a bit a byte from at) where the whole needle stands.
+const char* firstOf(unsigned bits, const char* at, const char* needle, size_t m)
+{
+    for (; bits != 0; bits &= bits - 1) {
+        const auto k = static_cast<size_t>(__builtin_ctz(bits));
+        if (std::memcmp(at + k, needle, m) == 0)
+            return at + k;
+    }
+    return nullptr;
+}
+
 const char* findSse2(const char* hay, size_t n, const char* needle, size_t m)
 {
     const size_t mid = m / 2;
@@ -131,13 +142,9 @@ const char* findSse2(const char* hay, size_t n, const char* needle, size_t m)
         const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + i)), first);
         const __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + i + mid)), middle);
         const __m128i c = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + i + m - 1)), last);
-        auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(a, b), c)));
-        while (bits != 0) {
-            const auto at = static_cast<size_t>(__builtin_ctz(bits));
-            if (std::memcmp(hay + i + at, needle, m) == 0)
-                return hay + i + at;
-            bits &= bits - 1;
-        }
+        const auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(a, b), c)));
+        if (const char* found = firstOf(bits, hay + i, needle, m))
+            return found;
     }
     return static_cast<const char*>(memmem(hay + i, n - i, needle, m));
 }
@@ -152,13 +159,9 @@ __attribute__((target("avx2"))) const char* findAvx2(const char* hay, size_t n, 
         const __m256i a = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(hay + i)), first);
         const __m256i b = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(hay + i + mid)), middle);
         const __m256i c = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(hay + i + m - 1)), last);
-        auto bits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(a, b), c)));
-        while (bits != 0) {
-            const auto at = static_cast<size_t>(__builtin_ctz(bits));
-            if (std::memcmp(hay + i + at, needle, m) == 0)
-                return hay + i + at;
-            bits &= bits - 1;
-        }
+        const auto bits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(a, b), c)));
+        if (const char* found = firstOf(bits, hay + i, needle, m))
+            return found;
     }
     return findSse2(hay + i, n - i, needle, m);
 }
