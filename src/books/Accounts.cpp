@@ -6,6 +6,7 @@
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mdlAccounts {
@@ -33,6 +34,13 @@ void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings)
     const QVector<qint64> ids = db.nextIds(QStringLiteral("tblVoucher"), QStringLiteral("TrID"), static_cast<int>(need.size()));
     for (int i = 0; i < need.size(); ++i)
         need[i]->TrID = ids.value(i);
+}
+
+void DrawTrIDsAhead(sd::Db& db, const QVector<Posting>& Postings)
+{
+    const auto n = std::count_if(Postings.cbegin(), Postings.cend(),
+                                 [](const Posting& p) { return p.TrID == 0 && currency(p.Amount) != 0; });
+    db.drawIdsAhead(QStringLiteral("tblVoucher"), QStringLiteral("TrID"), static_cast<int>(n));
 }
 
 QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& VchNo,

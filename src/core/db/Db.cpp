@@ -779,22 +779,26 @@ void Db::write(const QString& sql, const Params& params)
     }
     if (lost_)
         throw DbError(DbError::Kind::Connection, lostMessage(), QString(), sql);
-    held_.push_back({sql, params});
+    held_.push_back({sql, params, QString()});
 }
 
 QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affected)
 {
     QVector<pg::Statement> statements;
     statements.reserve(held_.size() + 1);
-    auto add = [&](const QString& sql, const Params& values) {
+    QHash<int, QString> idsOf;  // the places of draws ahead, and their columns
+    auto add = [&](const QString& sql, const Params& values, bool rowsWanted = false) {
         Params bound;
         bound.reserve(values.size());
         for (const QVariant& v : values)
             bound << dialect::bindValue(cfg_.engine, v);
-        statements.push_back({sql, bound, preparable(cfg_.engine, sql)});
+        statements.push_back({sql, bound, preparable(cfg_.engine, sql), rowsWanted});
     };
-    for (const Held& h : std::as_const(held_))
-        add(h.sql, h.params);
+    for (const Held& h : std::as_const(held_)) {
+        if (!h.idsOf.isEmpty())
+            idsOf.insert(static_cast<int>(statements.size()), h.idsOf);
+        add(h.sql, h.params, !h.idsOf.isEmpty());
+    }
     held_.clear();
     if (last)
         add(*last, params);
@@ -809,6 +813,10 @@ QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affect
         if (fresh && a.answered > 0)
             begun_ = true;
         if (a.failedAt < 0) {
+            for (auto it = idsOf.constBegin(); it != idsOf.constEnd(); ++it)
+                for (const Row& r : a.rowsOf.value(it.key()))
+                    if (!r.isNull(QStringLiteral("id")))
+                        idsAhead_[it.value()] << r.id(QStringLiteral("id"));
             if (affected)
                 *affected = a.affected;
             return a.rows;
@@ -967,8 +975,19 @@ QVector<qint64> Db::nextIds(const QString& table, const QString& column, int n)
         throw DbError(DbError::Kind::Other, QStringLiteral("Ids for %1 must be drawn inside a transaction.").arg(table));
     ids.reserve(n);
     if (cfg_.engine == Engine::PostgreSQL) {
+        const QString key = table.toLower() + u'.' + column.toLower();
+        // Those drawn ahead first; a draw still held goes now, with what else the unit holds.
+        const bool pending = std::any_of(held_.cbegin(), held_.cend(), [&](const Held& h) { return h.idsOf == key; });
+        if (pending && idsAhead_.value(key).size() < n)
+            sendHeld(nullptr, {});
+        QVector<qint64>& ahead = idsAhead_[key];
+        const int taken = std::min(n, static_cast<int>(ahead.size()));
+        ids += ahead.mid(0, taken);
+        ahead.remove(0, taken);
+        if (taken == n)
+            return ids;
         for (const Row& r : rows(QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)"),
-                                 {table.toLower(), column.toLower(), n})) {
+                                 {table.toLower(), column.toLower(), n - taken})) {
             if (r.isNull(QStringLiteral("id")))
                 throw DbError(DbError::Kind::Other, QStringLiteral("%1.%2 has no sequence.").arg(table, column));
             ids << r.id(QStringLiteral("id"));
@@ -984,6 +1003,14 @@ QVector<qint64> Db::nextIds(const QString& table, const QString& column, int n)
     return ids;
 }
 
+void Db::drawIdsAhead(const QString& table, const QString& column, int n)
+{
+    if (cfg_.engine != Engine::PostgreSQL || depth_ == 0 || n <= 0 || lost_)
+        return;
+    held_.push_back({QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)"),
+                     {table.toLower(), column.toLower(), n}, table.toLower() + u'.' + column.toLower()});
+}
+
 QString Db::rowLock() const
 {
     return cfg_.engine == Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
@@ -997,6 +1024,7 @@ void Db::endUnit()
     begun_ = false;
     lockedTables_.clear();
     drawn_.clear();
+    idsAhead_.clear();
     flushAfterCommit_ = false;
 }
 
@@ -1008,7 +1036,7 @@ void Db::begin()
         if (lost_)
             reopen();
         endUnit();
-        held_.push_back({QStringLiteral("BEGIN"), {}});
+        held_.push_back({QStringLiteral("BEGIN"), {}, QString()});
     } else if (depth_ == 0) {
         endUnit();
         const QString sql = QStringLiteral("BEGIN IMMEDIATE");

@@ -150,6 +150,11 @@ public:
     // this unit (only the unit holding the write lock can draw). Throws outside a unit of work.
     QVector<qint64> nextIds(const QString& table, const QString& column, int n);
     qint64 nextId(const QString& table, const QString& column) { return nextIds(table, column, 1).value(0); }
+    // On PostgreSQL inside a unit of work, draws n values of the column in the unit's next message
+    // (with its next read, or its commit) instead of one of their own: nextIds then hands them
+    // out first, and draws the rest as before. Those the unit does not take are a gap. Nothing
+    // elsewhere (SQLite draws under the unit's own lock, when nextIds is called).
+    void drawIdsAhead(const QString& table, const QString& column, int n);
     // " FOR UPDATE" on PostgreSQL, where a unit that reads rows it will change locks them (in the
     // order the query reads them); nothing on SQLite, whose writer holds the whole database.
     QString rowLock() const;
@@ -228,11 +233,13 @@ private:
     QSet<QString> lockedTables_;    // tables locked by the unit under way
     bool flushAfterCommit_ = false; // the unit commits without waiting for the disk; commit() waits after
     QHash<QString, qint64> drawn_;  // SQLite: the last id drawn per column in the unit under way
+    QHash<QString, QVector<qint64>> idsAhead_;  // PostgreSQL: ids drawn ahead and not handed out, per column
     // PostgreSQL: statements of the unit under way not sent yet (its BEGIN first while nothing of
     // it went to the server), and whether its BEGIN went.
     struct Held {
         QString sql;
         Params params;
+        QString idsOf;  // a draw of drawIdsAhead: its ids go to idsAhead_ under this column
     };
     QVector<Held> held_;
     bool begun_ = false;

@@ -373,6 +373,8 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
         case PGRES_SINGLE_TUPLE:
             // The driver's row-by-row mode, left set for the next query sent: the rows come one
             // result each, then an empty result ends them.
+            if (a.failedAt < 0 && !preparation && statements.at(statement).rowsWanted)
+                a.rowsOf[statement] += rowsOf(r);
             if (a.failedAt < 0 && last)
                 a.rows += rowsOf(r);
             break;
@@ -385,6 +387,8 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
                     prepared->byText.insert(statements.at(statement).sql, *entry);
             } else if (a.failedAt < 0) {
                 ++a.answered;
+                if (statements.at(statement).rowsWanted)
+                    a.rowsOf[statement] += rowsOf(r);
                 if (last) {
                     a.rows += rowsOf(r);
                     a.affected = QByteArray(PQcmdTuples(r)).toInt();
