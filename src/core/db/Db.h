@@ -138,9 +138,9 @@ public:
     qint64 insertReturningId(const QString& sql, const Params& params, const QString& idColumn);
     // Inserts rows into table, values holding columns.size() values per row one row after the
     // other, in as few statements as the engine takes (on PostgreSQL one, its values sent as one
-    // array per column). With idColumn (an identity column; on
-    // SQLite the rowid's own column) returns the id each row was given, in row order; PostgreSQL
-    // hands them back with the insert, SQLite numbers a statement's rows one after another.
+    // array per column). With idColumn (an identity column; on SQLite the rowid's own column)
+    // returns the id each row was given, in row order; PostgreSQL hands them back with the
+    // insert, SQLite numbers a statement's rows one after another.
     // Without idColumn the rows are written as write() writes them.
     QVector<qint64> insertRows(const QString& table, const QStringList& columns, const Params& values,
                                const QString& idColumn = QString());
