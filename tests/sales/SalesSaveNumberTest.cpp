@@ -210,3 +210,43 @@ TEST_P(SalesSaveNumberTest, CountersSavingAtOnceShowEveryNumberOnceWithoutGaps)
     }
     EXPECT_NEAR(journalImbalance(), 0, 1e-9);
 }
+
+#include "SalesWindowFixture.h"
+
+#include <QRegularExpression>
+
+class SalesSaveNumberWindowTest : public SalesWindowDbTest {};
+SD_DB_TEST_SUITE(SalesSaveNumberWindowTest);
+
+TEST_P(SalesSaveNumberWindowTest, ANumberTakenWhileTheBillWasOnScreenIsShownAndLoggedAsSaved)
+{
+    open();
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtVchNo")->text(), "1");
+    w->grid()->setCurrentCell(0, 1);
+    typeCell("B2");
+    if (at().y() == sales::colMRP)
+        QTest::keyClick(editor(), Qt::Key_Return);
+    ASSERT_EQ(at().y(), sales::colQty);
+    typeCell("2");
+    // Another counter saves first and takes number 1.
+    {
+        auto other = scratch().openAnother();
+        type("B2", "1");
+        ASSERT_EQ(sales::SalesSave(*other, bill, vch).SaveupdateTrans(false), sales::SalesSave::Result::Saved);
+        ASSERT_EQ(bill.VchNo, "1");
+    }
+    QTest::keyClick(editor() ? static_cast<QWidget*>(editor()) : w, Qt::Key_F5);
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 2);
+    const qint64 id = db().scalar("SELECT MAX(InvId) FROM tblSales").toLongLong();
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = ?", {id}).toString(), "2");
+    EXPECT_TRUE(w->lastBillText().startsWith("Prev InvNo : 2, Prev Bill Amount : 100.00")) << w->lastBillText().toStdString();
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtVchNo")->text(), "3");
+    const auto log = db().first("SELECT NewData, RECREATEDATANEW FROM tblUserLog WHERE FormName = 'frmEasySales' AND RefID = ?",
+                                {QString::number(id)});
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->text("NewData").startsWith("VchNo : 2,Party : ")) << log->text("NewData").toStdString();
+    const QString window = log->text("RECREATEDATANEW");
+    EXPECT_TRUE(window.contains(QRegularExpression("TXTVCHNO<<[0-9]*<<2<<", QRegularExpression::CaseInsensitiveOption)))
+        << window.left(300).toStdString();
+    EXPECT_FALSE(window.contains(QChar(0xFDD0)));
+}
