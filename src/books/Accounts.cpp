@@ -97,11 +97,12 @@ QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QStri
         written << i;
     }
     // Both rows of every pair in one go; the first row of a pair has the smaller MainID.
-    const QStringList columns = {QStringLiteral("TrID"),        QStringLiteral("TrType"),    QStringLiteral("TrDate"),
-                                 QStringLiteral("DrLID"),       QStringLiteral("CrLID"),     QStringLiteral("Particulars"),
-                                 QStringLiteral("Narration"),   QStringLiteral("AmountD"),   QStringLiteral("AmountC"),
-                                 QStringLiteral("UserNarration"), QStringLiteral("SortOrder"), QStringLiteral("SalesManID"),
-                                 QStringLiteral("Optional")};
+    const QStringList columns = {
+        QStringLiteral("TrID"),    QStringLiteral("TrType"),        QStringLiteral("TrDate"),    QStringLiteral("DrLID"),
+        QStringLiteral("CrLID"),   QStringLiteral("Particulars"),   QStringLiteral("Narration"), QStringLiteral("AmountD"),
+        QStringLiteral("AmountC"), QStringLiteral("UserNarration"), QStringLiteral("SortOrder"), QStringLiteral("SalesManID"),
+        QStringLiteral("Optional")};
+    // A voucher number the server draws with the commit goes into the rows there (column 6, Narration).
     const sd::Db::ServerNumber* number = db.serverNumber();
     const QVector<qint64> ids =
         number && VchNo == number->placeholder && !values.isEmpty()

@@ -29,12 +29,12 @@ void createStockTriggers(sd::Db& db);
 // ten-thousandths the ledger totals per day (tblLedgerDayTotal) count in; the balance routines
 // read a count back as an amount with kJournalUnitsPerAmount.
 constexpr double kJournalUnitsPerAmount = 10000.0;
+QString journalUnits(const QString& row);
 
 // PostgreSQL: a function that fails the statement calling it (and so its unit) with the error
 // state kNumberTakenState, for a running number drawn inside a save's commit message that
 // another voucher of its type holds already (its one argument: the number).
 constexpr char kNumberTakenFunction[] = "fnNumberTaken";
 constexpr char kNumberTakenState[] = "SDN01";
-QString journalUnits(const QString& row);
 
 }  // namespace companydb::steps

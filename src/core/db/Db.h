@@ -185,9 +185,9 @@ public:
     // in the message of the unit's next read (the number's), so it is held for that round trip,
     // what the program does before it commits, and the commit's round trip; a unit whose number
     // the server draws (ServerNumber) reads nothing more, and the lock goes with its commit. The
-    // unit's commit then returns as soon as the rows are there for everyone, and commit() waits for them to be
-    // on disk only after the lock is free: counters queue for the number, not for each other's
-    // disk writes. A bill whose commit() returned is on disk all the same, and a later number is
+    // unit's commit then returns as soon as the rows are there for everyone, and commit() waits
+    // for them to be on disk only after the lock is free: counters queue for the number, not for
+    // each other's disk writes. A bill whose commit() returned is on disk all the same, and a later number is
     // never on disk without it (the server writes its log in order).
     void lockTable(const QString& table);
 
