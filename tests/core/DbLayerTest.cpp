@@ -197,9 +197,9 @@ TEST_P(DbLayerTest, NulCharactersAreTakenOutOfTexts)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tZ WHERE Name LIKE ?", {withNul}).toInt(), 1);
 }
 
-// SQLite's writes go through the engine's own interface and its reads through Qt's: a value of
-// every kind a caller binds is stored exactly as the read road binds it (kind and value), the
-// statement is reused with other values, and its failures are told as before.
+// SQLite's writes and reads go through the engine's own interface (the reads checked against Qt's
+// driver below): a value of every kind a caller binds is stored exactly as a read binds it (kind
+// and value), the statement is reused with other values, and its failures are told as before.
 TEST_P(DbLayerTest, WritesStoreEveryKindOfValueAsAReadBindsIt)
 {
     if (isPostgres())
