@@ -927,30 +927,53 @@ void Db::write(const QString& sql, const Params& params)
     }
     if (lost_)
         throw DbError(DbError::Kind::Connection, lostMessage(), QString(), sql);
-    held_.push_back({sql, params});
+    held_.push_back({sql, params, nullptr});
+}
+
+std::shared_ptr<const QVector<Row>> Db::writeReturning(const QString& sql, const Params& params)
+{
+    if (cfg_.engine != Engine::PostgreSQL || depth_ == 0)
+        return std::make_shared<const QVector<Row>>(rows(sql, params));
+    if (lost_)
+        throw DbError(DbError::Kind::Connection, lostMessage(), QString(), sql);
+    auto kept = std::make_shared<QVector<Row>>();
+    held_.push_back({sql, params, kept});
+    return kept;
+}
+
+void Db::setServerNumber(const ServerNumber& number)
+{
+    serverNumber_ = number;
 }
 
 QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affected)
 {
     QVector<pg::Statement> statements;
     statements.reserve(held_.size() + 1);
-    auto add = [&](const QString& sql, const Params& values) {
+    auto add = [&](const QString& sql, const Params& values, QVector<Row>* kept) {
         Params bound;
         bound.reserve(values.size());
         for (const QVariant& v : values)
             bound << dialect::bindValue(cfg_.engine, v);
-        statements.push_back({sql, bound, preparable(cfg_.engine, sql)});
+        statements.push_back({sql, bound, preparable(cfg_.engine, sql), kept});
     };
-    for (const Held& h : std::as_const(held_))
-        add(h.sql, h.params);
+    // Their rows live with the caller; the message is answered before this returns.
+    QVector<std::shared_ptr<QVector<Row>>> kept;
+    for (const Held& h : std::as_const(held_)) {
+        add(h.sql, h.params, h.rows.get());
+        if (h.rows)
+            kept << h.rows;
+    }
     held_.clear();
     if (last)
-        add(*last, params);
+        add(*last, params, nullptr);
     if (lost_)
         throw DbError(DbError::Kind::Connection, lostMessage(), QString(), statements.constLast().sql);
     const bool fresh = !begun_ && statements.constFirst().sql == QLatin1String("BEGIN");
     const bool commits = last && *last == QLatin1String("COMMIT");
     for (int attempt = 0;; ++attempt) {
+        for (const auto& k : std::as_const(kept))
+            k->clear();
         ++roundTrips_;
         gRoundTrips.fetchAndAddRelaxed(1);
         const pg::Answer a = pg::send(pg::connectionOf(handle()), statements, pipePrepared_.get());
@@ -1090,6 +1113,7 @@ void Db::endUnit()
     lockedTables_.clear();
     drawn_.clear();
     flushAfterCommit_ = false;
+    serverNumber_ = ServerNumber();
 }
 
 void Db::begin()
@@ -1100,7 +1124,7 @@ void Db::begin()
         if (lost_)
             reopen();
         endUnit();
-        held_.push_back({QStringLiteral("BEGIN"), {}});
+        held_.push_back({QStringLiteral("BEGIN"), {}, nullptr});
     } else if (depth_ == 0) {
         endUnit();
         const QString sql = QStringLiteral("BEGIN IMMEDIATE");

@@ -134,6 +134,24 @@ public:
     // next read or its commit; a failure of it fails that read or the commit, and so the unit
     // (nothing of it is committed). Elsewhere it runs at once.
     void write(const QString& sql, const Params& params = {});
+    // A write whose rows (RETURNING) are read only once the unit is over: on PostgreSQL inside a
+    // unit it is held back as write() holds writes, and its rows are there once the message that
+    // carried it (the commit's, at the latest) is answered; elsewhere it runs at once. A unit that
+    // fails leaves them as they were.
+    std::shared_ptr<const QVector<Row>> writeReturning(const QString& sql, const Params& params = {});
+    // A voucher's running number that the server draws in the unit's commit message, under the
+    // number's lock, so that the lock is never held while the program works or waits for a round
+    // trip. Until then the program knows the number only as `placeholder`: the writes that carry
+    // it put the SQL expression `sql` (with its own parameters, reading the number from the row
+    // that drew it) where the number goes. Ends with the unit.
+    struct ServerNumber {
+        QString placeholder;
+        QString sql;
+        Params params;
+    };
+    void setServerNumber(const ServerNumber& number);
+    // The unit's, when it has one; nullptr otherwise.
+    const ServerNumber* serverNumber() const { return serverNumber_.placeholder.isEmpty() ? nullptr : &serverNumber_; }
     // Inserts and returns the identity value given to column idColumn.
     qint64 insertReturningId(const QString& sql, const Params& params, const QString& idColumn);
     // Inserts rows into table, values holding columns.size() values per row one row after the
@@ -165,10 +183,11 @@ public:
     // Serialises number drawing for one table among all connections until the transaction ends;
     // a second call for the table in the same unit costs nothing. On PostgreSQL the lock is taken
     // in the message of the unit's next read (the number's), so it is held for that round trip,
-    // what the program does before it commits, and the commit's round trip; the unit's commit
-    // then returns as soon as the rows are there for everyone, and commit() waits for them to be
-    // on disk only after the lock is free: counters queue for the number, not for each other's
-    // disk writes. A bill whose commit() returned is on disk all the same, and a later number is
+    // what the program does before it commits, and the commit's round trip; a unit whose number
+    // the server draws (ServerNumber) reads nothing more, and the lock goes with its commit. The
+    // unit's commit then returns as soon as the rows are there for everyone, and commit() waits
+    // for them to be on disk only after the lock is free: counters queue for the number, not for
+    // each other's disk writes. A bill whose commit() returned is on disk all the same, and a later number is
     // never on disk without it (the server writes its log in order).
     void lockTable(const QString& table);
 
@@ -245,7 +264,9 @@ private:
     struct Held {
         QString sql;
         Params params;
+        std::shared_ptr<QVector<Row>> rows;  // writeReturning's
     };
+    ServerNumber serverNumber_;
     QVector<Held> held_;
     bool begun_ = false;
     QHash<QString, QSqlQuery*> cache_;

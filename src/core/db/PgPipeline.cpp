@@ -338,6 +338,8 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
             // result each, then an empty result ends them.
             if (a.failedAt < 0 && last)
                 a.rows += rowsOf(r);
+            else if (a.failedAt < 0 && statements.at(statement).rows)
+                *statements.at(statement).rows += rowsOf(r);
             break;
         case PGRES_COMMAND_OK:
         case PGRES_TUPLES_OK:
@@ -351,6 +353,8 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
                 if (last) {
                     a.rows += rowsOf(r);
                     a.affected = QByteArray(PQcmdTuples(r)).toInt();
+                } else if (statements.at(statement).rows) {
+                    *statements.at(statement).rows += rowsOf(r);
                 }
             }
             break;

@@ -19,6 +19,7 @@ struct Statement {
     QString sql;  // '?' placeholders
     Params params;
     bool prepare = false;  // a data statement worth preparing on the connection (see Prepared)
+    QVector<Row>* rows = nullptr;  // where this statement's own rows go (RETURNING), when not the last
 };
 
 // The statements prepared on one connection, by their text: a text is parsed and planned by the
