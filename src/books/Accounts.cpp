@@ -23,6 +23,38 @@ qint64 PostAccounts(sd::Db& db, const QString& VchType, const QDate& TrDate, qin
 namespace {
 // Amounts are kept as currency: four decimals.
 double currency(double amount) { return std::round(amount * 10000.0) / 10000.0; }
+
+// Journal rows whose column `at` is a voucher number the server draws in the commit's message:
+// the rows go with it, the number read there from the row that drew it. Ids as insertRows.
+QVector<qint64> insertNumbered(sd::Db& db, const QStringList& columns, const sd::Params& values, int at,
+                               const sd::Db::ServerNumber& number, bool returnIds)
+{
+    const int width = static_cast<int>(columns.size());
+    QStringList marks;
+    for (int c = 0; c < width; ++c)
+        marks << (c == at ? number.sql : QStringLiteral("?"));
+    const QString row = u'(' + marks.join(u',') + u')';
+    QStringList rows;
+    sd::Params params;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i % width == 0)
+            rows << row;
+        if (i % width == at)
+            params << number.params;
+        else
+            params << values.at(i);
+    }
+    const QString sql = QStringLiteral("INSERT INTO tblVoucher (%1) VALUES %2").arg(columns.join(u','), rows.join(u','));
+    QVector<qint64> ids;
+    if (!returnIds) {
+        db.write(sql, params);
+        return ids;
+    }
+    for (const sd::Row& r : db.rows(sql + QStringLiteral(" RETURNING MainID"), params))
+        ids << r.id(QStringLiteral("MainID"));
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
 }  // namespace
 
 void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings)
@@ -72,13 +104,18 @@ QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QStri
         written << i;
     }
     // Both rows of every pair in one go; the first row of a pair has the smaller MainID.
-    const QVector<qint64> ids = db.insertRows(
-        QStringLiteral("tblVoucher"),
-        {QStringLiteral("TrID"), QStringLiteral("TrType"), QStringLiteral("TrDate"), QStringLiteral("DrLID"),
-         QStringLiteral("CrLID"), QStringLiteral("Particulars"), QStringLiteral("Narration"), QStringLiteral("AmountD"),
-         QStringLiteral("AmountC"), QStringLiteral("UserNarration"), QStringLiteral("SortOrder"),
-         QStringLiteral("SalesManID"), QStringLiteral("Optional")},
-        values, blnReturnIds ? QStringLiteral("MainID") : QString());
+    const QStringList columns = {
+        QStringLiteral("TrID"),    QStringLiteral("TrType"),        QStringLiteral("TrDate"),    QStringLiteral("DrLID"),
+        QStringLiteral("CrLID"),   QStringLiteral("Particulars"),   QStringLiteral("Narration"), QStringLiteral("AmountD"),
+        QStringLiteral("AmountC"), QStringLiteral("UserNarration"), QStringLiteral("SortOrder"), QStringLiteral("SalesManID"),
+        QStringLiteral("Optional")};
+    // A voucher number the server draws with the commit goes into the rows there (column 6, Narration).
+    const sd::Db::ServerNumber* number = db.serverNumber();
+    const QVector<qint64> ids =
+        number && VchNo == number->placeholder && !values.isEmpty()
+            ? insertNumbered(db, columns, values, 6, *number, blnReturnIds)
+            : db.insertRows(QStringLiteral("tblVoucher"), columns, values,
+                            blnReturnIds ? QStringLiteral("MainID") : QString());
     for (int k = 0; k < written.size() && 2 * k < ids.size(); ++k)
         mainIds[written[k]] = ids.value(2 * k);
     tx.commit();

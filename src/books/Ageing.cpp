@@ -39,14 +39,23 @@ void SaveAgeingBill(sd::Db& db, const QString& VchNo, qint64 InvID, int VchTypeI
         db.write(QStringLiteral("DELETE FROM tblAgeingSettlement WHERE VchTypeID = ? AND InvID = ?"), {VchTypeID, InvID});
         return;
     }
+    // A number the server draws with the commit is read there from the row that drew it.
+    const sd::Db::ServerNumber* drawn = db.serverNumber();
+    const bool fromServer = drawn && VchNo == drawn->placeholder;
+    const QString number = fromServer ? drawn->sql : QStringLiteral("?");
+    const sd::Params numberParams = fromServer ? drawn->params : sd::Params{VchNo};
     // An edited bill keeps what was settled against it: its row is updated, a new bill's added.
     db.write(QStringLiteral("UPDATE tblAgeingSettlement SET BlnCustomer = ?, InvDate = ?, LedgerID = ?, "
-                            "InvNo = ?, BIllAmount = ?, CCID = ? WHERE VchTypeID = ? AND InvID = ?"),
-             {blnCustomer ? 1 : 0, InvDate, LedgerID, VchNo, BillAmount, CCID, VchTypeID, InvID});
+                            "InvNo = %1, BIllAmount = ?, CCID = ? WHERE VchTypeID = ? AND InvID = ?")
+                 .arg(number),
+             sd::Params{blnCustomer ? 1 : 0, InvDate, LedgerID} + numberParams +
+                 sd::Params{BillAmount, CCID, VchTypeID, InvID});
     db.write(QStringLiteral("INSERT INTO tblAgeingSettlement (InvNo, InvID, VchTypeID, BIllAmount, LedgerID, InvDate, CCID, "
-                            "BlnCustomer) SELECT ?, ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS "
-                            "(SELECT 1 FROM tblAgeingSettlement WHERE VchTypeID = ? AND InvID = ?)"),
-             {VchNo, InvID, VchTypeID, BillAmount, LedgerID, InvDate, CCID, blnCustomer ? 1 : 0, VchTypeID, InvID});
+                            "BlnCustomer) SELECT %1, ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS "
+                            "(SELECT 1 FROM tblAgeingSettlement WHERE VchTypeID = ? AND InvID = ?)")
+                 .arg(number),
+             numberParams + sd::Params{InvID, VchTypeID, BillAmount, LedgerID, InvDate, CCID, blnCustomer ? 1 : 0,
+                                       VchTypeID, InvID});
 }
 
 int SettleBill(sd::Db& db, qint64 AgeingID, qint64 SInvID, int SBVchTypeID, double Amount, const QString& SInvNo,

@@ -73,6 +73,10 @@ TEST_P(SalesConnectionTest, ACounterHeldInTheMiddleOfASaveLeavesTheOtherOneBusyN
     ASSERT_TRUE(sales::SalesLines(*counter2, bill2, vch2).FillItemInteli(1, "B2"));
 
     type("A1", "1");
+    // A number typed by hand is checked and drawn by the counter itself under the numbering lock
+    // (a number the server draws takes the lock only with the commit, and holds it for no pause).
+    vch.numberingCode = 2;
+    bill.VchNo = "5";
     sales::SalesSave::Result second = sales::SalesSave::Result::Saved;
     // Held once its number is drawn: it holds the numbering lock from there to its commit.
     sales::SalesSave held(db(), bill, vch);

@@ -160,6 +160,20 @@ SchemaSteps sales()
          {"CREATE TABLE IF NOT EXISTS KPRT_Logs (ID {IDENTITY}, MachineNo {TEXT}, BillNo {INT}, BillDate {DATETIME}, "
           "ItemCode {TEXT}, barCode {TEXT}, Qty {FLOAT} DEFAULT 0, PLU {TEXT}, Price {FLOAT} DEFAULT 0, Total {FLOAT} DEFAULT 0)",
           "CREATE INDEX IF NOT EXISTS IX_KPRT_Logs_Bill ON KPRT_Logs (MachineNo, BillNo, BillDate)"}},
+
+        // On the server a new bill's running number is drawn in the save's last message, with the
+        // commit: when another bill of the type holds the number drawn, this fails that message,
+        // and so the whole save, with an error of its own.
+        {"sales.011 a drawn bill number found taken fails the save",
+         {},
+         [](sd::Db& db) {
+             if (!db.isPostgres())
+                 return;
+             db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION %1(number TEXT) RETURNS INT LANGUAGE plpgsql AS $$ "
+                                       "BEGIN RAISE EXCEPTION 'The bill number % is already used by another bill of this "
+                                       "type.', number USING ERRCODE = '%2'; END $$")
+                            .arg(QLatin1String(kNumberTakenFunction), QLatin1String(kNumberTakenState)));
+         }},
     };
 }
 

@@ -31,4 +31,10 @@ void createStockTriggers(sd::Db& db);
 constexpr double kJournalUnitsPerAmount = 10000.0;
 QString journalUnits(const QString& row);
 
+// PostgreSQL: a function that fails the statement calling it (and so its unit) with the error
+// state kNumberTakenState, for a running number drawn inside a save's commit message that
+// another voucher of its type holds already (its one argument: the number).
+constexpr char kNumberTakenFunction[] = "fnNumberTaken";
+constexpr char kNumberTakenState[] = "SDN01";
+
 }  // namespace companydb::steps

@@ -39,6 +39,17 @@ void keepHeap()
 #endif
 }
 
+// A statement that changes rows after others in its unit keeps the pages it changes in a journal
+// of its own, to undo itself alone on a failure. Past 64 KiB (16 pages; one bill's postings touch
+// the journal's seven indexes and the day totals) SQLite moves that journal to a new temporary
+// file: created, written, deleted and closed again in every save. Kept in memory up to 4 MiB.
+// Only possible before the engine starts, so at the first connection; later it changes nothing.
+void configureSqlite()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 4 * 1024 * 1024); });
+}
+
 QString lostMessage()
 {
     return QStringLiteral("The connection to the database server was lost. It is opened again at your next action.");
@@ -184,6 +195,21 @@ QDateTime Row::dateTime(const QString& col) const
 
 // ---- Db -------------------------------------------------------------------------------
 
+// A statement prepared once on the connection and what a read's rows need of it.
+struct Db::SqliteStatement {
+    explicit SqliteStatement(sqlite3_stmt* s) : st(s) {}
+    ~SqliteStatement() { sqlite3_finalize(st); }
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+    sqlite3_stmt* st;
+    quint64 lastRun = 0;
+    // The result's columns as Qt's driver describes them (made at the first row read), and the
+    // names SQLite gave them then: a statement SQLite prepared again after a change of the schema
+    // may have other columns.
+    QSqlRecord columns;
+    QList<QByteArray> names;
+};
+
 Db::Db(ConnectionConfig cfg) : cfg_(std::move(cfg))
 {
     name_ = QStringLiteral("sd_conn_%1").arg(gConnectionCounter.fetchAndAddOrdered(1));
@@ -210,6 +236,8 @@ QSqlDatabase Db::handle() const { return QSqlDatabase::database(name_, false); }
 std::unique_ptr<Db> Db::open(const ConnectionConfig& cfg)
 {
     keepHeap();
+    if (cfg.engine == Engine::SQLite)
+        configureSqlite();
     std::unique_ptr<Db> db(new Db(cfg));
     db->connect();
     return db;
@@ -531,20 +559,9 @@ void Db::dropStatements()
         delete q;
     cache_.clear();
     // Finalised before the connection closes: SQLite does not close a handle with statements open.
-    for (sqlite3_stmt* st : std::as_const(sqliteCache_))
-        sqlite3_finalize(st);
+    for (SqliteStatement* st : std::as_const(sqliteCache_))
+        delete st;
     sqliteCache_.clear();
-}
-
-bool Db::sqliteWrites(const QString& sql) const
-{
-    if (cfg_.engine != Engine::SQLite || !sqlite_)
-        return false;
-    const QStringView head = QStringView(sql).trimmed().left(7);
-    for (const char* verb : {"INSERT", "UPDATE", "DELETE", "REPLACE"})
-        if (head.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
-            return true;
-    return false;
 }
 
 namespace {
@@ -602,46 +619,142 @@ int bindSqlite(sqlite3_stmt* st, int i, const QVariant& v)
 }
 }  // namespace
 
-int Db::sqliteWrite(const QString& sql, const Params& params, qint64* lastId)
+Db::SqliteStatement& Db::sqliteStatement(const QString& sql)
+{
+    if (SqliteStatement* known = sqliteCache_.value(sql)) {
+        known->lastRun = ++sqliteRuns_;
+        return *known;
+    }
+    sqlite3_stmt* st = nullptr;
+    const void* tail = nullptr;
+    if (sqlite3_prepare16_v2(sqlite_, sql.utf16(), static_cast<int>(sql.size() * sizeof(QChar)), &st, &tail) != SQLITE_OK) {
+        const int ext = sqlite3_extended_errcode(sqlite_);
+        const QString why = QString::fromUtf8(sqlite3_errmsg(sqlite_)).trimmed();
+        sqlite3_finalize(st);
+        const DbError::Kind kind = classifySqlite(ext);
+        throw DbError(kind, kind == DbError::Kind::Busy ? DbError::busyMessage() : why, QString::number(ext), sql);
+    }
+    // One statement per text, as on the Qt road.
+    const auto* rest = static_cast<const QChar*>(tail);
+    const qsizetype left = rest ? sql.size() - (rest - sql.constData()) : 0;
+    if (!st || !QStringView(rest, left).trimmed().isEmpty()) {
+        sqlite3_finalize(st);
+        throw DbError(DbError::Kind::Other, QStringLiteral("Only one statement can be run at a time."), QString(), sql);
+    }
+    // The texts of multi-row inserts and IN lists vary with their rows: the cache keeps to a
+    // bound by letting the half least recently run go.
+    if (sqliteCache_.size() >= 256) {
+        std::vector<quint64> runs;
+        runs.reserve(static_cast<size_t>(sqliteCache_.size()));
+        for (const SqliteStatement* old : std::as_const(sqliteCache_))
+            runs.push_back(old->lastRun);
+        std::nth_element(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2), runs.end());
+        const quint64 keepFrom = runs[runs.size() / 2];
+        for (auto it = sqliteCache_.begin(); it != sqliteCache_.end();) {
+            if ((*it)->lastRun < keepFrom) {
+                delete *it;
+                it = sqliteCache_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    auto* made = new SqliteStatement(st);
+    made->lastRun = ++sqliteRuns_;
+    sqliteCache_.insert(sql, made);
+    return *made;
+}
+
+// A column's value as the Qt SQLite driver reads it: whole numbers as qlonglong, reals as double,
+// blobs as bytes, texts as QString, and NULL as a null QString.
+QVariant Db::sqliteValue(sqlite3_stmt* st, int column)
+{
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, column));
+    case SQLITE_BLOB: {
+        const char* bytes = static_cast<const char*>(sqlite3_column_blob(st, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(st, column)));
+    }
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default: {
+        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(st, column));
+        return QVariant(QString(text, sqlite3_column_bytes16(st, column) / static_cast<int>(sizeof(QChar))));
+    }
+    }
+}
+
+namespace {
+// The type Qt's driver gives a column of a declared type.
+QMetaType::Type declaredType(const char* declared, int firstRowType)
+{
+    if (!declared || !*declared) {
+        switch (firstRowType) {
+        case SQLITE_INTEGER:
+            return QMetaType::Int;
+        case SQLITE_FLOAT:
+            return QMetaType::Double;
+        case SQLITE_BLOB:
+            return QMetaType::QByteArray;
+        case SQLITE_TEXT:
+            return QMetaType::QString;
+        default:
+            return QMetaType::UnknownType;
+        }
+    }
+    const QByteArray t = QByteArray(declared).toLower();
+    if (t == "integer" || t == "int")
+        return QMetaType::Int;
+    if (t == "double" || t == "float" || t == "real" || t.startsWith("numeric"))
+        return QMetaType::Double;
+    if (t == "blob")
+        return QMetaType::QByteArray;
+    if (t == "boolean" || t == "bool")
+        return QMetaType::Bool;
+    return QMetaType::QString;
+}
+}  // namespace
+
+Row Db::sqliteRow(SqliteStatement& s)
+{
+    sqlite3_stmt* st = s.st;
+    const int n = sqlite3_column_count(st);
+    bool same = s.names.size() == n;
+    for (int i = 0; same && i < n; ++i)
+        same = qstrcmp(sqlite3_column_name(st, i), s.names.at(i).constData()) == 0;
+    if (!same) {
+        // Names without their double quotes, as Qt's driver gives them.
+        s.names.clear();
+        s.columns.clear();
+        for (int i = 0; i < n; ++i) {
+            s.names << QByteArray(sqlite3_column_name(st, i));
+            QSqlField field(QString::fromUtf8(s.names.constLast()).remove(u'"'),
+                            QMetaType(declaredType(sqlite3_column_decltype(st, i), sqlite3_column_type(st, i))),
+                            QString::fromUtf8(sqlite3_column_table_name(st, i)).remove(u'"'));
+            field.setSqlType(sqlite3_column_type(st, i));
+            s.columns.append(field);
+        }
+    }
+    QSqlRecord rec = s.columns;
+    for (int i = 0; i < n; ++i)
+        rec.setValue(i, sqliteValue(st, i));
+    return Row(std::move(rec));
+}
+
+int Db::sqliteRun(const QString& sql, const Params& params, const SqliteRowFn& onRow, qint64* lastId)
 {
     ++roundTrips_;
     gRoundTrips.fetchAndAddRelaxed(1);
-    // The engine's error as the Qt road tells it (read before the statement is reset).
-    auto error = [&](int ext) {
-        const DbError::Kind kind = classifySqlite(ext);
-        return DbError(kind, kind == DbError::Kind::Busy ? DbError::busyMessage() : QString::fromUtf8(sqlite3_errmsg(sqlite_)).trimmed(),
-                       QString::number(ext), sql);
-    };
-    sqlite3_stmt* st = sqliteCache_.value(sql);
-    if (!st) {
-        const void* tail = nullptr;
-        if (sqlite3_prepare16_v2(sqlite_, sql.utf16(), static_cast<int>(sql.size() * sizeof(QChar)), &st, &tail) !=
-            SQLITE_OK) {
-            const DbError e = error(sqlite3_extended_errcode(sqlite_));
-            sqlite3_finalize(st);
-            throw e;
-        }
-        // One statement per text, as on the Qt road.
-        const auto* rest = static_cast<const QChar*>(tail);
-        const qsizetype left = rest ? sql.size() - (rest - sql.constData()) : 0;
-        if (!st || !QStringView(rest, left).trimmed().isEmpty()) {
-            sqlite3_finalize(st);
-            throw DbError(DbError::Kind::Other, QStringLiteral("Only one statement can be run at a time."), QString(), sql);
-        }
-        // The texts of multi-row inserts vary with the rows: the cache is kept to a bound.
-        if (sqliteCache_.size() >= 256) {
-            for (sqlite3_stmt* old : std::as_const(sqliteCache_))
-                sqlite3_finalize(old);
-            sqliteCache_.clear();
-        }
-        sqliteCache_.insert(sql, st);
-    }
+    SqliteStatement& s = sqliteStatement(sql);
+    sqlite3_stmt* st = s.st;
     if (sqlite3_bind_parameter_count(st) != params.size())
         throw DbError(DbError::Kind::Other, QStringLiteral("Parameter count mismatch"), QString(), sql);
     // Numbers and plain texts are bound as they are; the rest as the layer converts them, the
     // converted values kept alive until the statement has run (texts are bound without a copy).
     Params converted;
-    converted.reserve(params.size());
     int rc = SQLITE_OK;
     for (int i = 0; i < params.size() && rc == SQLITE_OK; ++i) {
         const QVariant& v = params.at(i);
@@ -651,27 +764,39 @@ int Db::sqliteWrite(const QString& sql, const Params& params, qint64* lastId)
         if (asIs) {
             rc = bindSqlite(st, i + 1, v);
         } else {
+            if (converted.isEmpty())
+                converted.reserve(params.size());
             converted << dialect::bindValue(cfg_.engine, v);
             rc = bindSqlite(st, i + 1, converted.constLast());
         }
     }
+    // A row handler's failure leaves the statement reset for its next run too.
+    struct Reset {
+        sqlite3_stmt* st;
+        ~Reset()
+        {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+    } reset{st};
     if (rc == SQLITE_OK) {
-        do
-            rc = sqlite3_step(st);
-        while (rc == SQLITE_ROW);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (onRow && !onRow(s)) {
+                rc = SQLITE_DONE;
+                break;
+            }
+        }
     }
     if (rc != SQLITE_DONE) {
-        const DbError e = error(sqlite3_extended_errcode(sqlite_));
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        throw e;
+        // The engine's error as the Qt road tells it (read before the statement is reset).
+        const int ext = sqlite3_extended_errcode(sqlite_);
+        const DbError::Kind kind = classifySqlite(ext);
+        throw DbError(kind, kind == DbError::Kind::Busy ? DbError::busyMessage() : QString::fromUtf8(sqlite3_errmsg(sqlite_)).trimmed(),
+                      QString::number(ext), sql);
     }
-    const int changes = sqlite3_changes(sqlite_);
     if (lastId)
         *lastId = sqlite3_last_insert_rowid(sqlite_);
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    return changes;
+    return sqlite3_changes(sqlite_);
 }
 
 // With writes held back, a statement of one text goes in the same message as they do.
@@ -682,8 +807,8 @@ bool Db::goesWithHeld(const QString& sql, const Params& params) const
 
 int Db::exec(const QString& sql, const Params& params)
 {
-    if (sqliteWrites(sql))
-        return sqliteWrite(sql, params);
+    if (sqliteDirect())
+        return sqliteRun(sql, params);
     if (goesWithHeld(sql, params)) {
         int n = 0;
         sendHeld(&sql, params, &n);
@@ -697,6 +822,14 @@ int Db::exec(const QString& sql, const Params& params)
 
 QVector<Row> Db::rows(const QString& sql, const Params& params)
 {
+    if (sqliteDirect()) {
+        QVector<Row> out;
+        sqliteRun(sql, params, [&out](SqliteStatement& s) {
+            out.push_back(sqliteRow(s));
+            return true;
+        });
+        return out;
+    }
     if (goesWithHeld(sql, params))
         return sendHeld(&sql, params);
     QSqlQuery& q = run(sql, params);
@@ -729,6 +862,14 @@ void Db::eachValues(const QString& sql, const Params& params, const std::functio
 
 std::optional<Row> Db::first(const QString& sql, const Params& params)
 {
+    if (sqliteDirect()) {
+        std::optional<Row> out;
+        sqliteRun(sql, params, [&out](SqliteStatement& s) {
+            out = sqliteRow(s);
+            return false;
+        });
+        return out;
+    }
     if (goesWithHeld(sql, params)) {
         const QVector<Row> all = sendHeld(&sql, params);
         return all.isEmpty() ? std::nullopt : std::optional<Row>(all.first());
@@ -743,6 +884,14 @@ std::optional<Row> Db::first(const QString& sql, const Params& params)
 
 QVariant Db::scalar(const QString& sql, const Params& params)
 {
+    if (sqliteDirect()) {
+        QVariant v;
+        sqliteRun(sql, params, [&v](SqliteStatement& s) {
+            v = sqlite3_column_count(s.st) > 0 ? sqliteValue(s.st, 0) : QVariant();
+            return false;
+        });
+        return v;
+    }
     if (goesWithHeld(sql, params)) {
         const QVector<Row> all = sendHeld(&sql, params);
         return all.isEmpty() || all.first().count() == 0 ? QVariant() : all.first().value(0);
@@ -760,9 +909,9 @@ qint64 Db::insertReturningId(const QString& sql, const Params& params, const QSt
     if (cfg_.engine == Engine::PostgreSQL)
         return scalar(sql + QStringLiteral(" RETURNING ") + idColumn, params).toLongLong();
     // SQLite writes RETURNING rows to a work table first; the row id is at hand anyway.
-    if (sqliteWrites(sql)) {
+    if (sqliteDirect()) {
         qint64 id = 0;
-        sqliteWrite(sql, params, &id);
+        sqliteRun(sql, params, {}, &id);
         return id;
     }
     QSqlQuery& q = run(sql, params);
@@ -779,44 +928,59 @@ void Db::write(const QString& sql, const Params& params)
     }
     if (lost_)
         throw DbError(DbError::Kind::Connection, lostMessage(), QString(), sql);
-    held_.push_back({sql, params, QString()});
+    held_.push_back({sql, params, nullptr});
+}
+
+std::shared_ptr<const QVector<Row>> Db::writeReturning(const QString& sql, const Params& params)
+{
+    if (cfg_.engine != Engine::PostgreSQL || depth_ == 0)
+        return std::make_shared<const QVector<Row>>(rows(sql, params));
+    if (lost_)
+        throw DbError(DbError::Kind::Connection, lostMessage(), QString(), sql);
+    auto kept = std::make_shared<QVector<Row>>();
+    held_.push_back({sql, params, kept});
+    return kept;
+}
+
+void Db::setServerNumber(const ServerNumber& number)
+{
+    serverNumber_ = number;
 }
 
 QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affected)
 {
     QVector<pg::Statement> statements;
     statements.reserve(held_.size() + 1);
-    QHash<int, QString> idsOf;  // the places of draws ahead, and their columns
-    auto add = [&](const QString& sql, const Params& values, bool rowsWanted = false) {
+    auto add = [&](const QString& sql, const Params& values, QVector<Row>* kept) {
         Params bound;
         bound.reserve(values.size());
         for (const QVariant& v : values)
             bound << dialect::bindValue(cfg_.engine, v);
-        statements.push_back({sql, bound, preparable(cfg_.engine, sql), rowsWanted});
+        statements.push_back({sql, bound, preparable(cfg_.engine, sql), kept});
     };
+    // Their rows live with the caller; the message is answered before this returns.
+    QVector<std::shared_ptr<QVector<Row>>> kept;
     for (const Held& h : std::as_const(held_)) {
-        if (!h.idsOf.isEmpty())
-            idsOf.insert(static_cast<int>(statements.size()), h.idsOf);
-        add(h.sql, h.params, !h.idsOf.isEmpty());
+        add(h.sql, h.params, h.rows.get());
+        if (h.rows)
+            kept << h.rows;
     }
     held_.clear();
     if (last)
-        add(*last, params);
+        add(*last, params, nullptr);
     if (lost_)
         throw DbError(DbError::Kind::Connection, lostMessage(), QString(), statements.constLast().sql);
     const bool fresh = !begun_ && statements.constFirst().sql == QLatin1String("BEGIN");
     const bool commits = last && *last == QLatin1String("COMMIT");
     for (int attempt = 0;; ++attempt) {
+        for (const auto& k : std::as_const(kept))
+            k->clear();
         ++roundTrips_;
         gRoundTrips.fetchAndAddRelaxed(1);
         const pg::Answer a = pg::send(pg::connectionOf(handle()), statements, pipePrepared_.get());
         if (fresh && a.answered > 0)
             begun_ = true;
         if (a.failedAt < 0) {
-            for (auto it = idsOf.constBegin(); it != idsOf.constEnd(); ++it)
-                for (const Row& r : a.rowsOf.value(it.key()))
-                    if (!r.isNull(QStringLiteral("id")))
-                        idsAhead_[it.value()] << r.id(QStringLiteral("id"));
             if (affected)
                 *affected = a.affected;
             return a.rows;
@@ -977,10 +1141,19 @@ QVector<qint64> Db::nextIds(const QString& table, const QString& column, int n)
     if (cfg_.engine == Engine::PostgreSQL) {
         const QString key = table.toLower() + u'.' + column.toLower();
         // Those drawn ahead first; a draw still held goes now, with what else the unit holds.
-        const bool pending = std::any_of(held_.cbegin(), held_.cend(), [&](const Held& h) { return h.idsOf == key; });
-        if (pending && idsAhead_.value(key).size() < n)
-            sendHeld(nullptr, {});
         QVector<qint64>& ahead = idsAhead_[key];
+        QVector<std::shared_ptr<QVector<Row>>>& drawing = idsDrawing_[key];
+        if (ahead.size() < n && !drawing.isEmpty()) {
+            const bool held = std::any_of(held_.cbegin(), held_.cend(),
+                                          [&](const Held& h) { return h.rows && drawing.contains(h.rows); });
+            if (held)
+                sendHeld(nullptr, {});
+            for (const auto& d : std::as_const(drawing))
+                for (const Row& r : std::as_const(*d))
+                    if (!r.isNull(QStringLiteral("id")))
+                        ahead << r.id(QStringLiteral("id"));
+            drawing.clear();
+        }
         const int taken = std::min(n, static_cast<int>(ahead.size()));
         ids += ahead.mid(0, taken);
         ahead.remove(0, taken);
@@ -1007,8 +1180,10 @@ void Db::drawIdsAhead(const QString& table, const QString& column, int n)
 {
     if (cfg_.engine != Engine::PostgreSQL || depth_ == 0 || n <= 0 || lost_)
         return;
+    auto rows = std::make_shared<QVector<Row>>();
     held_.push_back({QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)"),
-                     {table.toLower(), column.toLower(), n}, table.toLower() + u'.' + column.toLower()});
+                     {table.toLower(), column.toLower(), n}, rows});
+    idsDrawing_[table.toLower() + u'.' + column.toLower()] << rows;
 }
 
 QString Db::rowLock() const
@@ -1024,8 +1199,10 @@ void Db::endUnit()
     begun_ = false;
     lockedTables_.clear();
     drawn_.clear();
+    idsDrawing_.clear();
     idsAhead_.clear();
     flushAfterCommit_ = false;
+    serverNumber_ = ServerNumber();
 }
 
 void Db::begin()
@@ -1036,7 +1213,7 @@ void Db::begin()
         if (lost_)
             reopen();
         endUnit();
-        held_.push_back({QStringLiteral("BEGIN"), {}, QString()});
+        held_.push_back({QStringLiteral("BEGIN"), {}, nullptr});
     } else if (depth_ == 0) {
         endUnit();
         const QString sql = QStringLiteral("BEGIN IMMEDIATE");

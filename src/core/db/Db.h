@@ -134,6 +134,24 @@ public:
     // next read or its commit; a failure of it fails that read or the commit, and so the unit
     // (nothing of it is committed). Elsewhere it runs at once.
     void write(const QString& sql, const Params& params = {});
+    // A write whose rows (RETURNING) are read only once the unit is over: on PostgreSQL inside a
+    // unit it is held back as write() holds writes, and its rows are there once the message that
+    // carried it (the commit's, at the latest) is answered; elsewhere it runs at once. A unit that
+    // fails leaves them as they were.
+    std::shared_ptr<const QVector<Row>> writeReturning(const QString& sql, const Params& params = {});
+    // A voucher's running number that the server draws in the unit's commit message, under the
+    // number's lock, so that the lock is never held while the program works or waits for a round
+    // trip. Until then the program knows the number only as `placeholder`: the writes that carry
+    // it put the SQL expression `sql` (with its own parameters, reading the number from the row
+    // that drew it) where the number goes. Ends with the unit.
+    struct ServerNumber {
+        QString placeholder;
+        QString sql;
+        Params params;
+    };
+    void setServerNumber(const ServerNumber& number);
+    // The unit's, when it has one; nullptr otherwise.
+    const ServerNumber* serverNumber() const { return serverNumber_.placeholder.isEmpty() ? nullptr : &serverNumber_; }
     // Inserts and returns the identity value given to column idColumn.
     qint64 insertReturningId(const QString& sql, const Params& params, const QString& idColumn);
     // Inserts rows into table, values holding columns.size() values per row one row after the
@@ -171,10 +189,11 @@ public:
     // Serialises number drawing for one table among all connections until the transaction ends;
     // a second call for the table in the same unit costs nothing. On PostgreSQL the lock is taken
     // in the message of the unit's next read (the number's), so it is held for that round trip,
-    // what the program does before it commits, and the commit's round trip; the unit's commit
-    // then returns as soon as the rows are there for everyone, and commit() waits for them to be
-    // on disk only after the lock is free: counters queue for the number, not for each other's
-    // disk writes. A bill whose commit() returned is on disk all the same, and a later number is
+    // what the program does before it commits, and the commit's round trip; a unit whose number
+    // the server draws (ServerNumber) reads nothing more, and the lock goes with its commit. The
+    // unit's commit then returns as soon as the rows are there for everyone, and commit() waits
+    // for them to be on disk only after the lock is free: counters queue for the number, not for
+    // each other's disk writes. A bill whose commit() returned is on disk all the same, and a later number is
     // never on disk without it (the server writes its log in order).
     void lockTable(const QString& table);
 
@@ -217,11 +236,24 @@ private:
     // the last statement's rows (its count of rows in *affected) and throws the first failure.
     QVector<Row> sendHeld(const QString* last, const Params& params, int* affected = nullptr);
     bool holding() const { return !held_.isEmpty(); }
-    // SQLite: an INSERT, UPDATE or DELETE through the engine's own interface, bound as the Qt
-    // driver binds (its per-value naming of placeholders costs more than the statement), its
-    // statement prepared once per text. Returns the rows changed; *lastId the last row id given.
-    int sqliteWrite(const QString& sql, const Params& params, qint64* lastId = nullptr);
-    bool sqliteWrites(const QString& sql) const;
+    // SQLite: statements go through the engine's own interface on the connection Qt holds, all but
+    // the streamed reads (each, eachValues). Qt's driver renames every placeholder at each prepare
+    // and describes a read's columns afresh at each run, which cost more than a save's statements.
+    // Values are bound as the Qt driver binds them and rows come back as it makes them (names,
+    // kinds and values); each text is prepared once and kept per connection.
+    struct SqliteStatement;
+    using SqliteRowFn = std::function<bool(SqliteStatement&)>;
+    bool sqliteDirect() const { return sqlite_ != nullptr; }
+    // Runs sql; each row goes to onRow (when given) until it returns false. Returns the rows
+    // changed; *lastId the last row id given.
+    int sqliteRun(const QString& sql, const Params& params, const SqliteRowFn& onRow = {}, qint64* lastId = nullptr);
+    int sqliteWrite(const QString& sql, const Params& params, qint64* lastId = nullptr)
+    {
+        return sqliteRun(sql, params, {}, lastId);
+    }
+    SqliteStatement& sqliteStatement(const QString& sql);
+    static QVariant sqliteValue(sqlite3_stmt* st, int column);
+    static Row sqliteRow(SqliteStatement& s);
     void dropStatements();
     bool goesWithHeld(const QString& sql, const Params& params) const;
 
@@ -233,19 +265,24 @@ private:
     QSet<QString> lockedTables_;    // tables locked by the unit under way
     bool flushAfterCommit_ = false; // the unit commits without waiting for the disk; commit() waits after
     QHash<QString, qint64> drawn_;  // SQLite: the last id drawn per column in the unit under way
-    QHash<QString, QVector<qint64>> idsAhead_;  // PostgreSQL: ids drawn ahead and not handed out, per column
+    // PostgreSQL: per column, the draws of drawIdsAhead (their rows once sent) and the ids drawn
+    // ahead and not handed out yet.
+    QHash<QString, QVector<std::shared_ptr<QVector<Row>>>> idsDrawing_;
+    QHash<QString, QVector<qint64>> idsAhead_;
     // PostgreSQL: statements of the unit under way not sent yet (its BEGIN first while nothing of
     // it went to the server), and whether its BEGIN went.
     struct Held {
         QString sql;
         Params params;
-        QString idsOf;  // a draw of drawIdsAhead: its ids go to idsAhead_ under this column
+        std::shared_ptr<QVector<Row>> rows;  // writeReturning's, and drawIdsAhead's
     };
+    ServerNumber serverNumber_;
     QVector<Held> held_;
     bool begun_ = false;
     QHash<QString, QSqlQuery*> cache_;
     sqlite3* sqlite_ = nullptr;
-    QHash<QString, sqlite3_stmt*> sqliteCache_;
+    QHash<QString, SqliteStatement*> sqliteCache_;
+    quint64 sqliteRuns_ = 0;  // orders the cached statements by their last use
     std::unique_ptr<pg::Prepared> pipePrepared_;  // PostgreSQL: statements the pipeline prepared on the connection
     std::unique_ptr<QSqlQuery> direct_;
     void forgetPipePrepared(bool deallocate);

@@ -373,10 +373,11 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
         case PGRES_SINGLE_TUPLE:
             // The driver's row-by-row mode, left set for the next query sent: the rows come one
             // result each, then an empty result ends them.
-            if (a.failedAt < 0 && !preparation && statements.at(statement).rowsWanted)
-                a.rowsOf[statement] += rowsOf(r);
+            // A statement whose rows are kept gets them even when it ends the message.
             if (a.failedAt < 0 && last)
                 a.rows += rowsOf(r);
+            if (a.failedAt < 0 && !preparation && statements.at(statement).rows)
+                *statements.at(statement).rows += rowsOf(r);
             break;
         case PGRES_COMMAND_OK:
         case PGRES_TUPLES_OK:
@@ -387,12 +388,12 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
                     prepared->byText.insert(statements.at(statement).sql, *entry);
             } else if (a.failedAt < 0) {
                 ++a.answered;
-                if (statements.at(statement).rowsWanted)
-                    a.rowsOf[statement] += rowsOf(r);
                 if (last) {
                     a.rows += rowsOf(r);
                     a.affected = QByteArray(PQcmdTuples(r)).toInt();
                 }
+                if (statements.at(statement).rows)
+                    *statements.at(statement).rows += rowsOf(r);
             }
             break;
         case PGRES_PIPELINE_ABORTED:

@@ -19,7 +19,7 @@ struct Statement {
     QString sql;  // '?' placeholders
     Params params;
     bool prepare = false;  // a data statement worth preparing on the connection (see Prepared)
-    bool rowsWanted = false;  // its rows are kept too (Answer::rowsOf), not only the last statement's
+    QVector<Row>* rows = nullptr;  // where this statement's own rows go (RETURNING), when not the last
 };
 
 // The statements prepared on one connection, by their text: a text is parsed and planned by the
@@ -45,7 +45,6 @@ struct Answer {
     QString state, message;      // the failure's SQLSTATE (empty when the client library failed) and text
     bool connectionBad = false;  // the connection is gone
     QVector<Row> rows;           // the last statement's rows
-    QHash<int, QVector<Row>> rowsOf;  // the rows of each statement that wanted them, by its place
     int affected = 0;            // the last statement's count of rows
 };
 

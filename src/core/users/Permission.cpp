@@ -128,11 +128,26 @@ void InsertUserLog(sd::Db& db, int ActionType, const QString& Action, const QStr
     if (FormName.isEmpty())
         sd::MsgBox(QStringLiteral("PLease pass name of form"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
     const QDateTime now = QDateTime::currentDateTime();
-    db.write(
-        QStringLiteral("INSERT INTO tblUserLog (SystemName, LoginName, DateOf, Action, TimeOF, TypeofAction, OldData, NewData, "
-                       "RECREATEDATANEW, RECREATEDATAOLD, FormName, RefID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {AppState.gstrSystemName, AppState.gstrUserName, now.date(), Action.left(100), now, ActionTypeWord(ActionType),
-         OldData.left(500), NewData.left(500), RecreateNew, RecreateOld, FormName, RefID});
+    sd::Params params{AppState.gstrSystemName, AppState.gstrUserName, now.date(), Action.left(100), now,
+                      ActionTypeWord(ActionType)};
+    // A text that holds a voucher number the server draws with the commit is completed there, from
+    // the row that drew the number, and only then cut to its length.
+    const sd::Db::ServerNumber* drawn = db.serverNumber();
+    auto value = [&](const QString& text, int length) {
+        if (!drawn || !text.contains(drawn->placeholder)) {
+            params << (length > 0 ? text.left(length) : text);
+            return QStringLiteral("?");
+        }
+        params << text << drawn->placeholder << drawn->params;
+        const QString filled = QStringLiteral("REPLACE(CAST(? AS TEXT), CAST(? AS TEXT), CAST(%1 AS TEXT))").arg(drawn->sql);
+        return length > 0 ? QStringLiteral("LEFT(%1, %2)").arg(filled, QString::number(length)) : filled;
+    };
+    const QStringList texts = {value(OldData, 500), value(NewData, 500), value(RecreateNew, 0), value(RecreateOld, 0)};
+    params << FormName << RefID;
+    db.write(QStringLiteral("INSERT INTO tblUserLog (SystemName, LoginName, DateOf, Action, TimeOF, TypeofAction, OldData, "
+                            "NewData, RECREATEDATANEW, RECREATEDATAOLD, FormName, RefID) VALUES (?, ?, ?, ?, ?, ?, %1, ?, ?)")
+                 .arg(texts.join(QStringLiteral(", "))),
+             params);
 }
 
 }  // namespace mdlMain

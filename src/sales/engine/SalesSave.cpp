@@ -647,7 +647,14 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         }
         return st.result;
     };
-    try {
+    // On the server a new bill's number is drawn by the server in the save's last message, which
+    // takes the number's lock, writes every row that carries the number and commits: the lock is
+    // never held across a round trip or the program's own work. Until then the number is known
+    // only as a placeholder. Should the number drawn there be held by a bill typed by hand, the
+    // message fails whole and the save runs again drawing the number on this side, which tells it.
+    bool serverDraws = drawsOnServer(copy);
+    std::shared_ptr<const QVector<sd::Row>> drawnOnServer;  // the bill's number, with the commit's answer
+    for (;;) try {
         // A caller's transaction is joined: a failure here rolls it back too, so the caller can
         // never commit half a bill.
         tx = std::make_unique<sd::Transaction>(db_);
@@ -720,22 +727,27 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             mdlOrders::Deliver(db_, b_.OrderID, vch_.VchType, b_.InvID, delivered);
         }
 
-        // The running number, drawn under the lock that lasts to the commit, with what tells
-        // whether a number is taken in the same read. Every part is found by its index (the
-        // number made here compares as the column's own text type, CITEXT being TEXT to SQLite):
-        // a scan of the type's bills would hold every counter for longer as the bills grow.
+        // The running number, drawn under the lock that lasts to the commit. Drawn here, it comes
+        // with what tells whether a number is taken in the same read. Every part is found by its
+        // index (the number made here compares as the column's own text type, CITEXT being TEXT to
+        // SQLite): a scan of the type's bills would hold every counter for longer as the bills grow.
+        // Drawn by the server, the lock, the bill row and every row after it go with the commit.
         db_.lockTable(QStringLiteral("tblSales"));
-        const auto drawn = db_.first(
+        if (serverDraws) {
+            b_.VchNo = QStringLiteral(u"\uFDD0bill number\uFDD1");
+            db_.setServerNumber({b_.VchNo, QStringLiteral("(SELECT InvNo FROM tblSales WHERE InvId = ?)"), {b_.InvID}});
+        }
+        const auto drawn = serverDraws ? std::optional<sd::Row>() : db_.first(
             QStringLiteral("SELECT n.NextNo, "
                            "(SELECT COUNT(*) FROM tblSales WHERE VchType = ? AND InvNo = ? AND InvId <> ?) AS Taken, "
-                           "(SELECT COUNT(*) FROM tblSales WHERE VchType = ? AND InvNo = CAST(? || CAST(n.NextNo AS TEXT) AS CITEXT) "
+                           "(SELECT COUNT(*) FROM tblSales WHERE VchType = ? AND InvNo = CAST(COALESCE(?, '') || CAST(n.NextNo AS TEXT) AS CITEXT) "
                            "AND InvId <> ?) AS NextTaken, "
                            "(SELECT COUNT(*) FROM tblSales WHERE InvId = ? AND VchType = ? AND InvNo = ?) AS HeldByLoaded "
                            "FROM (SELECT COALESCE(MAX(AutoNum), 0) + 1 AS NextNo FROM tblSales WHERE VchType = ?) n"),
             {vch_.VchType, b_.VchNo, b_.InvID, vch_.VchType, vch_.Prefix, b_.InvID, oldInvID, vch_.VchType, b_.VchNo,
              vch_.VchType});
-        bool taken = drawn->num(QStringLiteral("Taken")) > 0;
-        if (!vch_.blnEditMode) {
+        bool taken = drawn && drawn->num(QStringLiteral("Taken")) > 0;
+        if (drawn && !vch_.blnEditMode) {
             // An editable number left as offered is drawn again: another counter may have taken it meanwhile.
             // A copy still showing the loaded bill's number cannot keep it: that bill holds it.
             if (vch_.numberingCode < 1 ||
@@ -762,7 +774,18 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             b_.PriceListText = b_.PriceLists.text();
         }
         const QString shown = b_.VchNo;  // the number stays as shown, prefix included
-        insertBill(mdlAccounts::GetVchNumber(shown, vch_.Prefix), commission);
+        if (serverDraws) {
+            // Another bill of the type holding the number to be drawn fails the message with an
+            // error of its own, before the bill's row meets the type's unique number.
+            db_.write(QStringLiteral("SELECT %1(n.No) FROM (SELECT CAST(COALESCE(?, '') AS TEXT) || "
+                                     "CAST(COALESCE(MAX(AutoNum), 0) + 1 AS TEXT) AS No FROM tblSales WHERE VchType = ?) n "
+                                     "WHERE EXISTS (SELECT 1 FROM tblSales o WHERE o.VchType = ? AND o.InvNo = CAST(n.No AS CITEXT))")
+                          .arg(QLatin1String(companydb::steps::kNumberTakenFunction)),
+                      {vch_.Prefix, vch_.VchType, vch_.VchType});
+            drawnOnServer = insertBill(0, commission, true);
+        } else {
+            insertBill(mdlAccounts::GetVchNumber(shown, vch_.Prefix), commission);
+        }
         if (vch_.IntAccountsPosting > 0) {
             mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(b_.InvID), b_.VchNo, posts, false);
             // A credit bill in the party's bill-wise ageing.
@@ -774,9 +797,14 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             writeLogRow();
         tx->commit();
         b_.ProposedVchNo.clear();
+        break;
     } catch (const sd::DbError& e) {
         tx.reset();  // rolls back
         restore();
+        if (serverDraws && e.nativeCode() == QLatin1String(companydb::steps::kNumberTakenState)) {
+            serverDraws = false;
+            continue;
+        }
         failure(e);
         return Result::Failed;
     } catch (const std::exception& e) {
@@ -784,6 +812,19 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         restore();
         failure(QString::fromLocal8Bit(e.what()), false);
         return Result::Failed;
+    }
+    // The number the server drew, as it stands in the committed bill.
+    if (serverDraws) {
+        if (!drawnOnServer->isEmpty()) {
+            b_.VchNo = drawnOnServer->first().text(QStringLiteral("InvNo"));
+        } else {
+            // Not expected: the insert returns its row. The bill is saved all the same.
+            try {
+                b_.VchNo = db_.scalar(QStringLiteral("SELECT InvNo FROM tblSales WHERE InvId = ?"), {b_.InvID}).toString();
+            } catch (const sd::DbError&) {
+                b_.VchNo.clear();
+            }
+        }
     }
     // Links to the documents the bill came from, written once the bill is safe.
     if (b_.ServiceRefID > 0 && !mblnSupressBeginTrans) {
@@ -961,13 +1002,13 @@ void SalesSave::insertLines()
     db_.insertRows(QStringLiteral("tblSalesItem"), columns, values);
 }
 
-void SalesSave::insertBill(qint64 autoNum, double commission)
+std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, double commission, bool drawn)
 {
     const int dpType = b_.DiscAmtEnabled && b_.DiscPerEnabled ? 3 : (b_.DiscAmtEnabled ? 1 : 0);
     const QTime tm = parseBillTime(b_.BillTime);
     const QDateTime billTime(b_.VchDate, tm.isValid() ? tm : QTime(0, 0));
-    insertRow(db_, QStringLiteral("tblSales"),
-              {{"InvId", b_.InvID},
+    const QList<QPair<const char*, QVariant>> cols = {
+               {"InvId", b_.InvID},
                {"InvNo", b_.VchNo},
                {"AutoNum", autoNum},
                {"InvDate", b_.VchDate},
@@ -1048,7 +1089,50 @@ void SalesSave::insertBill(qint64 autoNum, double commission)
                {"AddnlDiscPer", b_.AddnlDiscPer},
                {"AddnlDisc", b_.AddnlDisc},
                {"BillProfit", b_.ProfitAfterDiscount},
-               {"AgentCommAmt", commission}});
+               {"AgentCommAmt", commission}};
+    if (!drawn) {
+        insertRow(db_, QStringLiteral("tblSales"), cols);
+        return nullptr;
+    }
+    // The number after the type's highest, as the prefix and the number's digits (the prefix has
+    // none here, so the running number is the number itself; one the books cannot hold is 0).
+    const QString number = QStringLiteral("CAST(COALESCE(?, '') AS TEXT) || CAST(d.NextNo AS TEXT)");
+    const QString running = QStringLiteral("CASE WHEN d.NextNo < 2147483647 THEN d.NextNo ELSE 0 END");
+    QStringList names, values;
+    sd::Params params;
+    for (const auto& c : cols) {
+        const QLatin1String name(c.first);
+        names << name;
+        if (name == QLatin1String("InvNo")) {
+            values << number;
+            params << vch_.Prefix;
+        } else if (name == QLatin1String("AutoNum") || name == QLatin1String("SortNUmber")) {
+            values << running;
+        } else {
+            values << QStringLiteral("?");
+            params << c.second;
+        }
+    }
+    params << vch_.VchType;
+    return db_.writeReturning(QStringLiteral("INSERT INTO tblSales (%1) SELECT %2 FROM (SELECT COALESCE(MAX(AutoNum), 0) "
+                                             "+ 1 AS NextNo FROM tblSales WHERE VchType = ?) d RETURNING InvNo")
+                                  .arg(names.join(u','), values.join(u',')),
+                              params);
+}
+
+bool SalesSave::drawsOnServer(bool copy) const
+{
+    // A new bill whose number is the next of its type, saved in a unit of its own on the server.
+    // Numbers typed by hand, edits, copies and SQLite (whose writer holds the whole database from
+    // the save's start anyway) draw on this side under the lock as before; so does a prefix with
+    // digits, whose running number the program works out from the whole number.
+    if (!db_.isPostgres() || db_.inTransaction() || vch_.blnEditMode || copy)
+        return false;
+    for (const QChar c : vch_.Prefix)
+        if (c >= u'0' && c <= u'9')
+            return false;
+    return vch_.numberingCode < 1 ||
+           (vch_.numberingCode == 1 && !b_.ProposedVchNo.isEmpty() && b_.VchNo == b_.ProposedVchNo);
 }
 
 QVector<mdlAccounts::Posting> SalesSave::postings(double& commission)

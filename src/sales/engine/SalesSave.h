@@ -96,7 +96,11 @@ private:
     // The bill's amounts between ledgers, in the order they are posted; the agent's commission
     // comes back for the bill row.
     QVector<mdlAccounts::Posting> postings(double& commission);
-    void insertBill(qint64 autoNum, double commission);
+    // The bill row with its running number. With drawn, on the server: the number is drawn by the
+    // statement itself (after the type's highest) and comes back in the rows, once they commit.
+    std::shared_ptr<const QVector<sd::Row>> insertBill(qint64 autoNum, double commission, bool drawn = false);
+    // Whether the server draws this save's number in its commit message (see SaveupdateTrans).
+    bool drawsOnServer(bool copy) const;
     void failure(const QString& description, bool uniqueViolation);
     void failure(const sd::DbError& e);
     void linkReceipt();
