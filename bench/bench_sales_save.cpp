@@ -69,13 +69,6 @@ void fillBill(sales::SalesBill& b, int lines, int firstItem = 1, int span = kIte
     }
 }
 
-// Rows written as one INSERT of values per row (the form the raw figures are of on both engines).
-void valuesInsert(sd::Db& db, const QString& table, const QStringList& columns, const sd::Params& values)
-{
-    QStringList marks(columns.size(), "?"), rows(values.size() / columns.size(), "(" + marks.join(',') + ")");
-    db.write(QString("INSERT INTO %1 (%2) VALUES %3").arg(table, columns.join(','), rows.join(',')), values);
-}
-
 // The rows of a saved cash bill (bill, lines, movements, two postings of two rows each), written
 // raw with one multi-row INSERT per table in one transaction; ids from the engine. Its bills are
 // of a type of their own, so they take no running number from the saved ones.
@@ -92,15 +85,15 @@ void rawBill(sd::Db& db, int lines, int firstItem, int span, qint64 number)
         items << i + 1 << id << item << 2 << 10 << 18 << 3.6 << 20 << 23.6;
         moves << day << "Sales" << id << item << 2 << QString("I%1").arg(item);
     }
-    valuesInsert(db, "tblSalesItem", {"slno", "InvID", "ItemId", "Qty", "rate", "TaxPer", "TaxAmount", "Amount", "iNetAmt"}, items);
-    valuesInsert(db, "tblStockHistory", {"VchDate", "VchType", "RefId", "ItemID", "QtyOut", "BatchUnique"}, moves);
+    db.insertRows("tblSalesItem", {"slno", "InvID", "ItemId", "Qty", "rate", "TaxPer", "TaxAmount", "Amount", "iNetAmt"}, items);
+    db.insertRows("tblStockHistory", {"VchDate", "VchType", "RefId", "ItemID", "QtyOut", "BatchUnique"}, moves);
     sd::Params pairs;
     for (int k = 0; k < 2; ++k) {
         const qint64 tr = number * 2 + k;
         pairs << tr << "Sales" << day << 3 << 1 << QString::number(id) << 1.0 << 0.0;
         pairs << tr << "Sales" << day << 1 << 3 << QString::number(id) << 0.0 << 1.0;
     }
-    valuesInsert(db, "tblVoucher", {"TrID", "TrType", "TrDate", "DrLID", "CrLID", "Particulars", "AmountD", "AmountC"}, pairs);
+    db.insertRows("tblVoucher", {"TrID", "TrType", "TrDate", "DrLID", "CrLID", "Particulars", "AmountD", "AmountC"}, pairs);
     tx.commit();
 }
 

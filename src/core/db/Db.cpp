@@ -399,7 +399,6 @@ void Db::forgetPipePrepared(bool deallocate)
 void Db::reopen()
 {
     dropStatements();
-    pgColumnTypes_.clear();
     sqlite_ = nullptr;
     // The server forgot them with the old connection.
     forgetPipePrepared(false);
@@ -1019,43 +1018,12 @@ void Db::execDdl(const QString& ddl)
     const QString sql = dialect::expandDdl(cfg_.engine, ddl);
     // Cached statements may describe the old shape of a table.
     dropStatements();
-    pgColumnTypes_.clear();
     forgetPipePrepared(true);
     ++roundTrips_;
     gRoundTrips.fetchAndAddRelaxed(1);
     QSqlQuery q(handle());
     if (!q.exec(sql))
         fail(q.lastError(), sql);
-}
-
-QStringList Db::pgArrayTypes(const QString& table, const QStringList& columns)
-{
-    const QString key = table.toLower();
-    auto known = pgColumnTypes_.constFind(key);
-    if (known == pgColumnTypes_.constEnd()) {
-        // Types without their modifiers: the insert then fits each value to its column as an
-        // insert of the values themselves does (a text too long for its column is refused, not cut).
-        QHash<QString, QString> types;
-        for (const Row& r : rows(QStringLiteral("SELECT a.attname AS c, format_type(a.atttypid, NULL) AS t, "
-                                                "t.typcategory = 'A' AS a FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
-                                                "WHERE a.attrelid = to_regclass(?) AND a.attnum > 0 AND NOT a.attisdropped"),
-                                 {table}))
-            // A column of arrays cannot be one element of an array: such a table keeps rows of values.
-            types.insert(r.text(QStringLiteral("c")), r.value(QStringLiteral("a")).toBool() ? QString() : r.text(QStringLiteral("t")));
-        known = pgColumnTypes_.insert(key, types);
-    }
-    QStringList out;
-    out.reserve(columns.size());
-    for (const QString& c : columns) {
-        const QString name = c.trimmed();
-        const bool quoted = name.size() > 1 && name.startsWith(u'"') && name.endsWith(u'"');
-        const QString type = known->value(quoted ? name.mid(1, name.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""))
-                                                 : name.toLower());
-        if (type.isEmpty())
-            return {};
-        out << type + QStringLiteral("[]");
-    }
-    return out;
 }
 
 QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns, const Params& values,
@@ -1068,31 +1036,6 @@ QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns,
     if (values.size() % width != 0)
         throw DbError(DbError::Kind::Other, QStringLiteral("Rows for %1 do not fill its columns.").arg(table));
     const int rowCount = static_cast<int>(values.size() / width);
-    // The server parses and plans a statement of many values for every new count of rows, and
-    // binds each value on its own: rows go as one array per column instead, one text for any
-    // count of rows (prepared once per connection) and one value per column.
-    if (cfg_.engine == Engine::PostgreSQL && rowCount > 1) {
-        if (const QStringList types = pgArrayTypes(table, columns); !types.isEmpty()) {
-            QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(").arg(table, columns.join(u','));
-            Params arrays;
-            arrays.reserve(width);
-            for (int c = 0; c < width; ++c) {
-                sql += (c > 0 ? QStringLiteral(", CAST(? AS ") : QStringLiteral("CAST(? AS ")) + types.at(c) + u')';
-                arrays << pg::arrayText(values, c, width, rowCount);
-            }
-            sql += u')';
-            if (idColumn.isEmpty()) {
-                write(sql, arrays);
-                return ids;
-            }
-            ids.reserve(rowCount);
-            for (const Row& r : rows(sql + QStringLiteral(" RETURNING ") + idColumn, arrays))
-                ids << r.id(idColumn);
-            // One statement numbers its rows in the order it writes them.
-            std::sort(ids.begin(), ids.end());
-            return ids;
-        }
-    }
     // Both engines take some thousands of values in one statement (SQLite 32766, PostgreSQL 65535).
     const int perStatement = std::max(1, std::min(500, 30000 / width));
     const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(u','));

@@ -155,10 +155,9 @@ public:
     // Inserts and returns the identity value given to column idColumn.
     qint64 insertReturningId(const QString& sql, const Params& params, const QString& idColumn);
     // Inserts rows into table, values holding columns.size() values per row one row after the
-    // other, in as few statements as the engine takes (on PostgreSQL one, its values sent as one
-    // array per column). With idColumn (an identity column; on SQLite the rowid's own column)
-    // returns the id each row was given, in row order; PostgreSQL hands them back with the
-    // insert, SQLite numbers a statement's rows one after another.
+    // other, in as few statements as the engine takes. With idColumn (an identity column; on
+    // SQLite the rowid's own column) returns the id each row was given, in row order; PostgreSQL
+    // hands them back with the insert, SQLite numbers a statement's rows one after another.
     // Without idColumn the rows are written as write() writes them.
     QVector<qint64> insertRows(const QString& table, const QStringList& columns, const Params& values,
                                const QString& idColumn = QString());
@@ -286,11 +285,6 @@ private:
     std::unique_ptr<pg::Prepared> pipePrepared_;  // PostgreSQL: statements the pipeline prepared on the connection
     std::unique_ptr<QSqlQuery> direct_;
     void forgetPipePrepared(bool deallocate);
-    // PostgreSQL: the array type of each of a table's columns for an insert of arrays ("bigint[]"),
-    // empty when the table or a column is not found or cannot take one. Read once per connection
-    // and table; forgotten on a reconnect and a change of shape.
-    QStringList pgArrayTypes(const QString& table, const QStringList& columns);
-    QHash<QString, QHash<QString, QString>> pgColumnTypes_;
     friend class Transaction;
 };
 

@@ -1,7 +1,5 @@
 #include "core/db/PgPipeline.h"
 
-#include "core/db/Dialect.h"
-
 #include <QLocale>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -82,41 +80,6 @@ Param paramOf(const QVariant& raw)
     }
     return p;
 }
-
-}  // namespace
-
-QString arrayText(const Params& values, qsizetype first, qsizetype stride, qsizetype count)
-{
-    QByteArray out;
-    out.reserve(count * 8 + 2);
-    out += '{';
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i > 0)
-            out += ',';
-        // Converted as a value bound alone is (held-back writes go through the same two steps).
-        const Param p = paramOf(dialect::bindValue(Engine::PostgreSQL, values.at(first + i * stride)));
-        if (p.null) {
-            out += "NULL";
-            continue;
-        }
-        const QByteArray bytes = p.binary ? "\\x" + p.bytes.toHex() : p.bytes;
-        QByteArray text;
-        text.reserve(bytes.size() + 8);
-        // Inside quotes only the quote and the backslash are special.
-        for (const char c : bytes) {
-            if (c == '"' || c == '\\')
-                text += '\\';
-            text += c;
-        }
-        out += '"';
-        out += text;
-        out += '"';
-    }
-    out += '}';
-    return QString::fromUtf8(out);
-}
-
-namespace {
 
 // Column types as the driver decodes them (by the type's number in the server's catalogue).
 int metaTypeOf(Oid type)

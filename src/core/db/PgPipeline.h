@@ -55,12 +55,6 @@ pg_conn* connectionOf(const QSqlDatabase& db);
 // *count receives how many there were.
 QByteArray numbered(const QString& sql, int* count);
 
-// Values of one column as one bound value: the server's text form of an array, each element
-// written as `send` binds a value alone (bytes in their text form), so the server reads every
-// element as it would read that value; nulls as NULL. Takes values[first], values[first + stride] ...
-// `count` of them.
-QString arrayText(const Params& values, qsizetype first, qsizetype stride, qsizetype count);
-
 // Sends the statements as one message and reads every answer; the connection is back out of
 // pipeline mode afterwards unless it was lost. With `prepared` (the connection's), a statement
 // marked for it is prepared in the same message the first time its text is sent and executed by
