@@ -31,4 +31,8 @@ void createStockTriggers(sd::Db& db);
 constexpr double kJournalUnitsPerAmount = 10000.0;
 QString journalUnits(const QString& row);
 
+// Where a reader of item changes stands, read in the same statement as the changes: the next
+// read takes the rows of tblItemMaster and tblItemDeleted whose ChangeStamp is at or above it.
+QString itemChangeMark(const sd::Db& db);
+
 }  // namespace companydb::steps

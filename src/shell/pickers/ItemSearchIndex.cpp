@@ -1,5 +1,6 @@
 #include "shell/pickers/ItemSearchIndex.h"
 
+#include "companydb/steps/Steps.h"
 #include "core/Helpers.h"
 #include "shell/pickers/ItemPickerEngine.h"
 #include "shell/pickers/PickerSql.h"
@@ -27,8 +28,17 @@ namespace {
 const QString kIndexColumns = QStringLiteral(
     "SELECT ItemID, ItemCode, ItemName, Manufacturer, MRP, ProductTypeID FROM tblItemMaster WHERE ActiveStatus = 1");
 
+// The same of one item, with the stamp of its last change.
+const QString kItemWithStamp = QStringLiteral(
+    "SELECT ItemID, ItemCode, ItemName, Manufacturer, MRP, ProductTypeID, ChangeStamp FROM tblItemMaster "
+    "WHERE ActiveStatus = 1 AND ItemID = ?");
+
 // Items per block: a patch writes this many items' texts again.
 constexpr int kBlock = 1024;
+
+// Changes read at once at most: more (a price update over every item on another computer, say)
+// are taken by reading the whole index again, as patching each costs a look through the index.
+constexpr int kMaxChanges = 1000;
 
 enum FieldId { fCode, fName, fNameKey, fMrp, kFields };
 
@@ -252,6 +262,11 @@ struct ItemSearchIndex::Data {
     QHash<qint64, QByteArray> keys;  // order keys that are not the code field lowered
     qint64 maxId = 0;
     int count = 0;
+    // The change mark: changes stamped at or above it are still to be read (see itemChangeMark).
+    qint64 since = 0;
+    // Items taken from changes at or above the mark, by the stamp taken: a change read again
+    // (the mark stays behind while an older transaction runs on the server) is not patched twice.
+    QHash<qint64, qint64> applied;
 
     quint32 makerId(const QByteArray& m)
     {
@@ -413,7 +428,7 @@ struct ItemSearchIndex::Data {
         }
         for (const QByteArray& m : makers)
             n += m.capacity() + 32;
-        n += makerIds.capacity() * 48 + keys.capacity() * 48;
+        n += makerIds.capacity() * 48 + keys.capacity() * 48 + applied.capacity() * 32;
         for (const QByteArray& k : keys)
             n += k.capacity();
         return n;
@@ -423,9 +438,13 @@ struct ItemSearchIndex::Data {
     static std::unique_ptr<Data> read(sd::Db& db)
     {
         auto d = std::make_unique<Data>();
-        // The highest id before the items are read: an item added between the two reads is then
-        // above it (and topped up later) or read; the other way round it could be missed for good.
-        d->maxId = db.scalar(QStringLiteral("SELECT MAX(ItemID) FROM tblItemMaster")).toLongLong();
+        // The change mark before the items are read: an item changed between the two reads is
+        // then read again with the changes (or was read changed); the other way round it could be
+        // missed for good.
+        const auto mark = db.first(QStringLiteral("SELECT MAX(ItemID) AS MaxID, %1 AS Mark FROM tblItemMaster")
+                                       .arg(companydb::steps::itemChangeMark(db)));
+        d->maxId = mark ? mark->id(QStringLiteral("MaxID")) : 0;
+        d->since = mark ? mark->id(QStringLiteral("Mark")) : 0;
         std::vector<Entry> unsorted;
         bool sorted = true;
         QByteArray lastKey;
@@ -564,8 +583,8 @@ void ItemSearchIndex::takeOverLoaded(const std::weak_ptr<Load>& which, const std
     try {
         adopt(*db);
         if (data_ && connection_ == db->connectionName()) {
-            PrepareItemReads(*db, data_->maxId);
-            topUp(*db);  // the look the voucher windows' item lookups make, ready for them too
+            PrepareItemReads(*db, data_->since);
+            catchUp(*db);  // the look the voucher windows' item lookups make, ready for them too
         }
     } catch (const sd::DbError&) {
         // Nothing is lost: the first keystroke does the same and says what went wrong.
@@ -610,29 +629,86 @@ void ItemSearchIndex::invalidate()
     data_.reset();
 }
 
-void ItemSearchIndex::ensure(sd::Db& db, bool withTopUp)
+void ItemSearchIndex::ensure(sd::Db& db, bool withCatchUp)
 {
     if (load_ && load_->connection == db.connectionName())
         adopt(db);
     if (connection_ != db.connectionName() || !data_)
         reload(db);
-    else if (withTopUp)
-        topUp(db);
+    else if (withCatchUp)
+        catchUp(db);
 }
 
-void ItemSearchIndex::topUp(sd::Db& db)
+QString ItemSearchIndex::changesSql(const sd::Db& db, const QString& columns)
 {
-    for (const sd::Row& r : db.rows(kIndexColumns + QStringLiteral(" AND ItemID > ?"), {data_->maxId}))
-        put(entryFrom(r.id("ItemID"), r.text("ItemCode"), r.text("ItemName"), r.text("Manufacturer"), r.num("MRP"),
-                      r.id("ProductTypeID")));
+    // One row at least (the mark's), however few changes: a LEFT JOIN of the changes to it.
+    return QStringLiteral("SELECT m.Mark AS ChangeMark, ch.* FROM (SELECT %1 AS Mark) m LEFT JOIN ("
+                          "SELECT c.ItemID AS ChangedID, c.Stamp AS ChangedStamp, %2 FROM ("
+                          "SELECT ItemID, ChangeStamp AS Stamp FROM tblItemMaster WHERE ChangeStamp >= ? UNION ALL "
+                          "SELECT ItemID, ChangeStamp FROM tblItemDeleted WHERE ChangeStamp >= ? LIMIT %3) c "
+                          "LEFT JOIN tblItemMaster i ON i.ItemID = c.ItemID) ch ON 1 = 1")
+        .arg(companydb::steps::itemChangeMark(db), columns, QString::number(kMaxChanges + 1));
 }
 
-void ItemSearchIndex::addRead(sd::Db& db, const QVector<sd::Row>& rows)
+void ItemSearchIndex::catchUp(sd::Db& db)
+{
+    const qint64 since = data_->since;
+    applyChanges(db, db.rows(changesSql(db, QStringLiteral("i.ItemID, i.ItemCode, i.ItemName, i.Manufacturer, i.MRP, "
+                                                          "i.ProductTypeID, i.ActiveStatus")),
+                             {since, since}));
+}
+
+bool ItemSearchIndex::applyChanges(sd::Db& db, const QVector<sd::Row>& rows)
 {
     ensure(db, false);
-    for (const sd::Row& r : rows)
-        put(entryFrom(r.id("ItemID"), r.text("ItemCode"), r.text("ItemName"), r.text("Manufacturer"), r.num("MRP"),
-                      r.id("ProductTypeID")));
+    qint64 mark = data_->since;
+    int changes = 0;
+    for (const sd::Row& r : rows) {
+        mark = std::max(mark, r.id(QStringLiteral("ChangeMark")));
+        changes += r.isNull(QStringLiteral("ChangedID")) ? 0 : 1;
+    }
+    if (changes > kMaxChanges) {
+        reload(db);
+        return true;
+    }
+    bool patched = false;
+    for (const sd::Row& r : rows) {
+        if (r.isNull(QStringLiteral("ChangedID")))
+            continue;
+        const qint64 id = r.id(QStringLiteral("ChangedID")), stamp = r.id(QStringLiteral("ChangedStamp"));
+        const auto seen = data_->applied.constFind(id);
+        if (seen != data_->applied.constEnd() && *seen == stamp)
+            continue;
+        // A deleted item has no row; an inactive one leaves the index too.
+        const bool active = !r.isNull(QStringLiteral("ItemID")) && r.num(QStringLiteral("ActiveStatus")) == 1;
+        setEntry(id, active ? &r : nullptr);
+        data_->applied.insert(id, stamp);
+        patched = true;
+    }
+    if (mark > data_->since) {
+        data_->since = mark;
+        data_->applied.removeIf([mark](const auto& it) { return it.value() < mark; });
+    }
+    return patched;
+}
+
+void ItemSearchIndex::setEntry(qint64 itemId, const sd::Row* r)
+{
+    if (!r) {
+        data_->remove(itemId);
+    } else {
+        Entry e = entryFrom(itemId, r->text("ItemCode"), r->text("ItemName"), r->text("Manufacturer"), r->num("MRP"),
+                            r->id("ProductTypeID"));
+        // Same place in the order: the item's block is written again with it.
+        const auto at = itemId <= data_->maxId ? data_->find(itemId) : std::nullopt;
+        const Block* b = at ? &data_->blocks[static_cast<size_t>(at->block)] : nullptr;
+        const QByteArray key = e.key.isEmpty() ? lowered(e.texts[fCode]) : e.key;
+        if (b && data_->keyOf(*b, at->index) == key)
+            data_->rewrite(at->block, at->index, &e, false);
+        else
+            put(std::move(e));
+    }
+    data_->maxId = std::max(data_->maxId, itemId);
 }
 
 void ItemSearchIndex::put(Entry e)
@@ -651,22 +727,12 @@ void ItemSearchIndex::patch(sd::Db& db, qint64 itemId)
     }
     if (connection_ != db.connectionName() || !data_)
         return;  // loaded afresh on the next search anyway
-    const auto r = db.first(kIndexColumns + QStringLiteral(" AND ItemID = ?"), {itemId});
-    if (!r) {
-        data_->remove(itemId);
-    } else {
-        Entry e = entryFrom(itemId, r->text("ItemCode"), r->text("ItemName"), r->text("Manufacturer"), r->num("MRP"),
-                            r->id("ProductTypeID"));
-        // Same place in the order: the item's block is written again with it.
-        const auto at = data_->find(itemId);
-        const Block* b = at ? &data_->blocks[static_cast<size_t>(at->block)] : nullptr;
-        const QByteArray key = e.key.isEmpty() ? lowered(e.texts[fCode]) : e.key;
-        if (b && data_->keyOf(*b, at->index) == key)
-            data_->rewrite(at->block, at->index, &e, false);
-        else
-            put(std::move(e));
-    }
-    data_->maxId = std::max(data_->maxId, itemId);
+    const auto r = db.first(kItemWithStamp, {itemId});
+    setEntry(itemId, r ? &*r : nullptr);
+    // The change read at the next search brings the same row again: not patched twice. Inside a
+    // unit of work the row may yet change under the same stamp, or be rolled back.
+    if (r && !db.inTransaction() && r->id(QStringLiteral("ChangeStamp")) >= data_->since)
+        data_->applied.insert(itemId, r->id(QStringLiteral("ChangeStamp")));
 }
 
 namespace {
@@ -799,10 +865,10 @@ QList<qint64> ItemSearchIndex::search(sd::Db& db, const ItemFilter& f, int limit
     return searchLoaded(f, limit);
 }
 
-QList<qint64> ItemSearchIndex::searchKnown(sd::Db& db, const ItemFilter& f, int limit, qint64* knownMaxId)
+QList<qint64> ItemSearchIndex::searchKnown(sd::Db& db, const ItemFilter& f, int limit, qint64* since)
 {
     ensure(db, false);
-    *knownMaxId = data_->maxId;
+    *since = data_->since;
     return searchLoaded(f, limit);
 }
 
