@@ -369,6 +369,19 @@ struct ItemSearchIndex::Data {
         return std::nullopt;
     }
 
+    // The same for an item whose order key is known: found by halves where the key is the one
+    // the index holds (its code unchanged), else looked for in every block.
+    std::optional<Pos> find(qint64 id, const QByteArray& key) const
+    {
+        if (!blocks.empty()) {
+            const Pos p = insertionPoint(key, id);
+            const Block& b = blocks[static_cast<size_t>(p.block)];
+            if (p.index < b.size() && b.ids[static_cast<size_t>(p.index)] == id)
+                return p;
+        }
+        return find(id);
+    }
+
     // Where an entry with this order key goes.
     Pos insertionPoint(const QByteArray& key, qint64 id) const
     {
@@ -699,24 +712,21 @@ void ItemSearchIndex::setEntry(qint64 itemId, const sd::Row* r)
     } else {
         Entry e = entryFrom(itemId, r->text("ItemCode"), r->text("ItemName"), r->text("Manufacturer"), r->num("MRP"),
                             r->id("ProductTypeID"));
-        // Same place in the order: the item's block is written again with it.
-        const auto at = itemId <= data_->maxId ? data_->find(itemId) : std::nullopt;
-        const Block* b = at ? &data_->blocks[static_cast<size_t>(at->block)] : nullptr;
         const QByteArray key = e.key.isEmpty() ? lowered(e.texts[fCode]) : e.key;
-        if (b && data_->keyOf(*b, at->index) == key)
+        // No item above the highest known id is in the index yet.
+        const auto at = itemId <= data_->maxId ? data_->find(itemId, key) : std::nullopt;
+        if (at && data_->keyOf(data_->blocks[static_cast<size_t>(at->block)], at->index) == key) {
+            // Same place in the order: the item's block is written again with it.
             data_->rewrite(at->block, at->index, &e, false);
-        else
-            put(std::move(e));
+        } else {
+            if (at) {
+                data_->rewrite(at->block, at->index, nullptr, false);
+                data_->keys.remove(itemId);
+            }
+            data_->insertSorted(e);
+        }
     }
     data_->maxId = std::max(data_->maxId, itemId);
-}
-
-void ItemSearchIndex::put(Entry e)
-{
-    // No item above the highest known id is in the index yet (finding one looks at every block).
-    if (e.id <= data_->maxId)
-        data_->remove(e.id);
-    data_->insertSorted(e);
 }
 
 void ItemSearchIndex::patch(sd::Db& db, qint64 itemId)

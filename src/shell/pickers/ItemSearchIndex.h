@@ -81,7 +81,6 @@ private:
     void adopt(sd::Db& db);
     void catchUp(sd::Db& db);
     void setEntry(qint64 itemId, const sd::Row* r);
-    void put(Entry e);
     void takeOverLoaded(const std::weak_ptr<Load>& which, const std::function<sd::Db*()>& connection);
 
     std::unique_ptr<Data> data_;
