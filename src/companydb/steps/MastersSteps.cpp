@@ -16,9 +16,11 @@ const QStringList kStampedColumns = {"ItemID", "ItemCode", "ItemName", "Manufact
 // stamped at or above its mark (itemChangeMark) at its next search. A row deleted, or moved
 // to another id, leaves its id in tblItemDeleted with the stamp of that change.
 // PostgreSQL: the stamp is the id of the writing transaction. Transactions commit in another
-// order than they draw ids, so a reader marks where it stands with the oldest transaction still
-// running when it reads (every one below it has ended and is in what it read) and reads from
-// there next time: a change committed late with an early id is not missed.
+// order than they draw ids, so a reader marks where it stands with what the server says of the
+// statement's own view: every transaction below its upper bound has ended and is in what it
+// read, but those the view lists as still running. Next time it reads the rows stamped from that
+// bound on and those of the listed transactions: a change committed late with an early id is not
+// missed, and a transaction left open for long does not make every read take all changes since.
 // SQLite: one writer at a time, and it writes on the latest data: each change takes the highest
 // stamp so far plus one, so stamps grow in the order changes commit.
 void itemChangeStamps(sd::Db& db)
@@ -73,9 +75,16 @@ void itemChangeStamps(sd::Db& db)
 QString itemChangeMark(const sd::Db& db)
 {
     if (db.isPostgres())
-        return QStringLiteral("CAST(CAST(pg_snapshot_xmin(pg_current_snapshot()) AS TEXT) AS BIGINT)");
+        return QStringLiteral("CAST(CAST(pg_snapshot_xmax(pg_current_snapshot()) AS TEXT) AS BIGINT)");
     return QStringLiteral("(SELECT COALESCE(MAX(s), 0) + 1 FROM (SELECT MAX(ChangeStamp) AS s FROM tblItemMaster "
                           "UNION ALL SELECT MAX(ChangeStamp) FROM tblItemDeleted))");
+}
+
+QString itemChangesRunning(const sd::Db& db)
+{
+    if (db.isPostgres())
+        return QStringLiteral("(SELECT string_agg(CAST(x AS TEXT), ',') FROM pg_snapshot_xip(pg_current_snapshot()) AS x)");
+    return QStringLiteral("CAST(NULL AS TEXT)");
 }
 
 SchemaSteps masters()

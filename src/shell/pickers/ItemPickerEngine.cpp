@@ -61,30 +61,29 @@ QVector<ItemRow> readItems(sd::Db& db, const QString& sql, const sd::Params& par
     return out;
 }
 
-// The rows of these items by id (inactive or missing ones left out). With since, the first
-// statement also reads the items changed since that mark of the search index (on any computer)
+// The rows of these items by id (inactive or missing ones left out). With changes, the first
+// statement also reads the items changed since the search index last looked (on any computer)
 // into *changes, with what the index keeps (ItemSearchIndex::changesSql): a keystroke costs one
 // round trip. The active ones among them count as rows read too.
-QHash<qint64, ItemRow> readRows(sd::Db& db, const QList<qint64>& ids, const qint64* since, QVector<sd::Row>* changes)
+QHash<qint64, ItemRow> readRows(sd::Db& db, const QList<qint64>& ids, QVector<sd::Row>* changes)
 {
     QHash<qint64, ItemRow> byId;
     byId.reserve(ids.size());
     constexpr int kChunk = 500;
-    const QString columns = since ? kItemColumns + QStringLiteral(", i.Manufacturer, i.ActiveStatus") : kItemColumns;
-    // The changes' three columns ahead of the item's, empty on the rows asked for.
-    const QString select = QStringLiteral("SELECT %1%2 FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ")
-                               .arg(since ? QStringLiteral("NULL AS ChangeMark, NULL AS ChangedID, NULL AS ChangedStamp, ")
-                                          : QString(),
-                                    columns);
-    for (int at = 0; at < ids.size() || (at == 0 && since); at += kChunk) {
+    const QString columns = changes ? kItemColumns + QStringLiteral(", i.Manufacturer, i.ActiveStatus") : kItemColumns;
+    // The changes' four columns ahead of the item's, empty on the rows asked for.
+    const QString select =
+        QStringLiteral("SELECT %1%2 FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ")
+            .arg(changes ? QStringLiteral("NULL AS ChangeMark, NULL AS ChangeRunning, NULL AS ChangedID, NULL AS ChangedStamp, ")
+                         : QString(),
+                 columns);
+    for (int at = 0; at < ids.size() || (at == 0 && changes); at += kChunk) {
         const QList<qint64> part = ids.mid(at, kChunk);
         sd::Params params;
         QString sql = select + IdListCondition(db, QStringLiteral("i.ItemID"), part, params);
-        const bool withChanges = since && at == 0;
-        if (withChanges) {
-            sql += QStringLiteral(" UNION ALL ") + ItemSearchIndex::changesSql(db, columns);
-            params << *since << *since;
-        }
+        const bool withChanges = changes && at == 0;
+        if (withChanges)
+            sql += QStringLiteral(" UNION ALL ") + ItemSearchIndex::instance().changesSql(db, columns, params);
         db.each(sql, params, [&](const sd::Row& r) {
             if (withChanges && !r.isNull(QStringLiteral("ChangeMark"))) {
                 changes->append(r);
@@ -181,28 +180,27 @@ QVector<ItemRow> FilterItems(sd::Db& db, const ItemFilter& f)
     // keystroke costs the server one round trip. Changes (rare) patch the index, and the search
     // runs again in memory; an item it finds only now (one that came before it was changed, or
     // came after the first `limit`) is read then.
-    qint64 since = 0;
-    QList<qint64> ids = index.searchKnown(db, f, limit, &since);
+    QList<qint64> ids = index.searchKnown(db, f, limit);
     QVector<sd::Row> changes;
-    QHash<qint64, ItemRow> byId = readRows(db, ids, &since, &changes);
+    QHash<qint64, ItemRow> byId = readRows(db, ids, &changes);
     if (index.applyChanges(db, changes)) {
-        ids = index.searchKnown(db, f, limit, &since);
+        ids = index.searchKnown(db, f, limit);
         QList<qint64> missing;
         for (qint64 id : std::as_const(ids))
             if (!byId.contains(id))
                 missing << id;
         if (!missing.isEmpty())
-            byId.insert(readRows(db, missing, nullptr, nullptr));
+            byId.insert(readRows(db, missing, nullptr));
     }
     return inOrder(ids, byId);
 }
 
-QVector<ItemRow> ReadItems(sd::Db& db, const QList<qint64>& ids) { return inOrder(ids, readRows(db, ids, nullptr, nullptr)); }
+QVector<ItemRow> ReadItems(sd::Db& db, const QList<qint64>& ids) { return inOrder(ids, readRows(db, ids, nullptr)); }
 
-void PrepareItemReads(sd::Db& db, qint64 since)
+void PrepareItemReads(sd::Db& db)
 {
     QVector<sd::Row> changes;
-    readRows(db, {}, &since, &changes);
+    readRows(db, {}, &changes);
     ItemSearchIndex::instance().applyChanges(db, changes);
 }
 

@@ -262,11 +262,20 @@ struct ItemSearchIndex::Data {
     QHash<qint64, QByteArray> keys;  // order keys that are not the code field lowered
     qint64 maxId = 0;
     int count = 0;
-    // The change mark: changes stamped at or above it are still to be read (see itemChangeMark).
+    // The change mark: changes stamped at or above it, or with one of the running stamps, are
+    // still to be read (see itemChangeMark).
     qint64 since = 0;
-    // Items taken from changes at or above the mark, by the stamp taken: a change read again
-    // (the mark stays behind while an older transaction runs on the server) is not patched twice.
+    QList<qint64> running;
+    // Items saved here, by the stamp their row had when read: the change read brings the same
+    // row again, and it is not patched twice.
     QHash<qint64, qint64> applied;
+
+    // From a row of a change read (or the index's first read).
+    void setMark(const sd::Row& r)
+    {
+        since = r.id(QStringLiteral("ChangeMark"));
+        running = ParseIdList(r.text(QStringLiteral("ChangeRunning")));
+    }
 
     quint32 makerId(const QByteArray& m)
     {
@@ -454,10 +463,13 @@ struct ItemSearchIndex::Data {
         // The change mark before the items are read: an item changed between the two reads is
         // then read again with the changes (or was read changed); the other way round it could be
         // missed for good.
-        const auto mark = db.first(QStringLiteral("SELECT MAX(ItemID) AS MaxID, %1 AS Mark FROM tblItemMaster")
-                                       .arg(companydb::steps::itemChangeMark(db)));
-        d->maxId = mark ? mark->id(QStringLiteral("MaxID")) : 0;
-        d->since = mark ? mark->id(QStringLiteral("Mark")) : 0;
+        const auto mark = db.first(QStringLiteral("SELECT MAX(ItemID) AS MaxID, %1 AS ChangeMark, %2 AS ChangeRunning "
+                                                  "FROM tblItemMaster")
+                                       .arg(companydb::steps::itemChangeMark(db), companydb::steps::itemChangesRunning(db)));
+        if (mark) {
+            d->maxId = mark->id(QStringLiteral("MaxID"));
+            d->setMark(*mark);
+        }
         std::vector<Entry> unsorted;
         bool sorted = true;
         QByteArray lastKey;
@@ -596,7 +608,7 @@ void ItemSearchIndex::takeOverLoaded(const std::weak_ptr<Load>& which, const std
     try {
         adopt(*db);
         if (data_ && connection_ == db->connectionName()) {
-            PrepareItemReads(*db, data_->since);
+            PrepareItemReads(*db);
             catchUp(*db);  // the look the voucher windows' item lookups make, ready for them too
         }
     } catch (const sd::DbError&) {
@@ -652,32 +664,41 @@ void ItemSearchIndex::ensure(sd::Db& db, bool withCatchUp)
         catchUp(db);
 }
 
-QString ItemSearchIndex::changesSql(const sd::Db& db, const QString& columns)
+QString ItemSearchIndex::changesSql(const sd::Db& db, const QString& columns, sd::Params& params) const
 {
+    auto changed = [&] {
+        params << data_->since;
+        if (data_->running.isEmpty())
+            return QStringLiteral("ChangeStamp >= ?");
+        return QStringLiteral("(ChangeStamp >= ? OR %1)")
+            .arg(IdListCondition(db, QStringLiteral("ChangeStamp"), data_->running, params));
+    };
+    const QString items = changed(), deleted = changed();
     // One row at least (the mark's), however few changes: a LEFT JOIN of the changes to it.
-    return QStringLiteral("SELECT m.Mark AS ChangeMark, ch.* FROM (SELECT %1 AS Mark) m LEFT JOIN ("
-                          "SELECT c.ItemID AS ChangedID, c.Stamp AS ChangedStamp, %2 FROM ("
-                          "SELECT ItemID, ChangeStamp AS Stamp FROM tblItemMaster WHERE ChangeStamp >= ? UNION ALL "
-                          "SELECT ItemID, ChangeStamp FROM tblItemDeleted WHERE ChangeStamp >= ? LIMIT %3) c "
+    return QStringLiteral("SELECT m.Mark AS ChangeMark, m.Running AS ChangeRunning, ch.* FROM (SELECT %1 AS Mark, "
+                          "%2 AS Running) m LEFT JOIN (SELECT c.ItemID AS ChangedID, c.Stamp AS ChangedStamp, %3 FROM ("
+                          "SELECT ItemID, ChangeStamp AS Stamp FROM tblItemMaster WHERE %4 UNION ALL "
+                          "SELECT ItemID, ChangeStamp FROM tblItemDeleted WHERE %5 LIMIT %6) c "
                           "LEFT JOIN tblItemMaster i ON i.ItemID = c.ItemID) ch ON 1 = 1")
-        .arg(companydb::steps::itemChangeMark(db), columns, QString::number(kMaxChanges + 1));
+        .arg(companydb::steps::itemChangeMark(db), companydb::steps::itemChangesRunning(db), columns, items, deleted,
+             QString::number(kMaxChanges + 1));
 }
 
 void ItemSearchIndex::catchUp(sd::Db& db)
 {
-    const qint64 since = data_->since;
-    applyChanges(db, db.rows(changesSql(db, QStringLiteral("i.ItemID, i.ItemCode, i.ItemName, i.Manufacturer, i.MRP, "
-                                                          "i.ProductTypeID, i.ActiveStatus")),
-                             {since, since}));
+    sd::Params params;
+    const QString sql = changesSql(
+        db, QStringLiteral("i.ItemID, i.ItemCode, i.ItemName, i.Manufacturer, i.MRP, i.ProductTypeID, i.ActiveStatus"), params);
+    applyChanges(db, db.rows(sql, params));
 }
 
 bool ItemSearchIndex::applyChanges(sd::Db& db, const QVector<sd::Row>& rows)
 {
     ensure(db, false);
-    qint64 mark = data_->since;
+    const sd::Row* mark = nullptr;
     int changes = 0;
     for (const sd::Row& r : rows) {
-        mark = std::max(mark, r.id(QStringLiteral("ChangeMark")));
+        mark = &r;
         changes += r.isNull(QStringLiteral("ChangedID")) ? 0 : 1;
     }
     if (changes > kMaxChanges) {
@@ -698,9 +719,10 @@ bool ItemSearchIndex::applyChanges(sd::Db& db, const QVector<sd::Row>& rows)
         data_->applied.insert(id, stamp);
         patched = true;
     }
-    if (mark > data_->since) {
-        data_->since = mark;
-        data_->applied.removeIf([mark](const auto& it) { return it.value() < mark; });
+    if (mark) {
+        data_->setMark(*mark);
+        // A change below the mark and not running is read no more.
+        data_->applied.removeIf([this](const auto& it) { return it.value() < data_->since && !data_->running.contains(it.value()); });
     }
     return patched;
 }
@@ -741,7 +763,7 @@ void ItemSearchIndex::patch(sd::Db& db, qint64 itemId)
     setEntry(itemId, r ? &*r : nullptr);
     // The change read at the next search brings the same row again: not patched twice. Inside a
     // unit of work the row may yet change under the same stamp, or be rolled back.
-    if (r && !db.inTransaction() && r->id(QStringLiteral("ChangeStamp")) >= data_->since)
+    if (r && !db.inTransaction())
         data_->applied.insert(itemId, r->id(QStringLiteral("ChangeStamp")));
 }
 
@@ -875,10 +897,9 @@ QList<qint64> ItemSearchIndex::search(sd::Db& db, const ItemFilter& f, int limit
     return searchLoaded(f, limit);
 }
 
-QList<qint64> ItemSearchIndex::searchKnown(sd::Db& db, const ItemFilter& f, int limit, qint64* since)
+QList<qint64> ItemSearchIndex::searchKnown(sd::Db& db, const ItemFilter& f, int limit)
 {
     ensure(db, false);
-    *since = data_->since;
     return searchLoaded(f, limit);
 }
 

@@ -35,9 +35,9 @@ public:
 
     // Ids of the matching items in code order, at most limit (all when limit < 0).
     QList<qint64> search(sd::Db& db, const ItemFilter& f, int limit);
-    // The same without looking for changes made on other computers: since is the index's change
-    // mark, from which the caller reads them itself (changesSql) and hands them to applyChanges.
-    QList<qint64> searchKnown(sd::Db& db, const ItemFilter& f, int limit, qint64* since);
+    // The same without looking for changes made on other computers: the caller reads them itself
+    // (changesSql) and hands them to applyChanges.
+    QList<qint64> searchKnown(sd::Db& db, const ItemFilter& f, int limit);
     void reload(sd::Db& db);
     // Reads the index for db's database on a worker thread; the next use through db takes it
     // (waiting for it when it is not in yet). With `connection` (the connection the picker will
@@ -49,11 +49,12 @@ public:
     bool waitForLoad();
     // Re-reads one item (a save); an inactive or deleted item leaves the index.
     void patch(sd::Db& db, qint64 itemId);
-    // The statement that reads the changes since the mark (bound twice): the columns ChangeMark
-    // (the next mark, on every row), ChangedID and ChangedStamp (null on a row that carries only
-    // the mark), then `columns` of tblItemMaster i, null for a deleted item. They must hold
-    // i.ItemID, ItemCode, ItemName, Manufacturer, MRP, ProductTypeID and ActiveStatus.
-    static QString changesSql(const sd::Db& db, const QString& columns);
+    // The statement that reads the changes since the index's mark (its values added to params),
+    // for the index in use through db (after searchKnown, say): the columns ChangeMark and
+    // ChangeRunning (the next mark, on every row), ChangedID and ChangedStamp (null on a row that
+    // carries only the mark), then `columns` of tblItemMaster i, null for a deleted item. They
+    // must hold i.ItemID, ItemCode, ItemName, Manufacturer, MRP, ProductTypeID and ActiveStatus.
+    QString changesSql(const sd::Db& db, const QString& columns, sd::Params& params) const;
     // Patches the index with the rows of changesSql (every row of its result, the mark's too);
     // true when the index changed.
     bool applyChanges(sd::Db& db, const QVector<sd::Row>& rows);
