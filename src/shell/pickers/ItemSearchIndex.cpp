@@ -266,8 +266,8 @@ struct ItemSearchIndex::Data {
     // still to be read (see itemChangeMark).
     qint64 since = 0;
     QList<qint64> running;
-    // Items saved here, by the stamp their row had when read: the change read brings the same
-    // row again, and it is not patched twice.
+    // Items patched, by the stamp of the row taken: a change that comes again (an item saved
+    // here, patched at once, comes with the next change read too) is not patched twice.
     QHash<qint64, qint64> applied;
 
     // From a row of a change read (or the index's first read).
