@@ -85,7 +85,7 @@ QHash<qint64, ItemRow> readRows(sd::Db& db, const QList<qint64>& ids, QVector<sd
         if (withChanges)
             sql += QStringLiteral(" UNION ALL ") + ItemSearchIndex::instance().changesSql(db, columns, params);
         db.each(sql, params, [&](const sd::Row& r) {
-            if (withChanges && !r.isNull(QStringLiteral("ChangeMark"))) {
+            if (withChanges && !r.isNull(QStringLiteral("ChangedID"))) {
                 changes->append(r);
                 if (r.isNull(QStringLiteral("ItemID")) || r.num(QStringLiteral("ActiveStatus")) != 1)
                     return true;

@@ -674,12 +674,11 @@ QString ItemSearchIndex::changesSql(const sd::Db& db, const QString& columns, sd
             .arg(IdListCondition(db, QStringLiteral("ChangeStamp"), data_->running, params));
     };
     const QString items = changed(), deleted = changed();
-    // One row at least (the mark's), however few changes: a LEFT JOIN of the changes to it.
-    return QStringLiteral("SELECT m.Mark AS ChangeMark, m.Running AS ChangeRunning, ch.* FROM (SELECT %1 AS Mark, "
-                          "%2 AS Running) m LEFT JOIN (SELECT c.ItemID AS ChangedID, c.Stamp AS ChangedStamp, %3 FROM ("
-                          "SELECT ItemID, ChangeStamp AS Stamp FROM tblItemMaster WHERE %4 UNION ALL "
+    // The mark comes with the changes only: without any, the mark the index has still holds.
+    return QStringLiteral("SELECT %1 AS ChangeMark, %2 AS ChangeRunning, c.ItemID AS ChangedID, c.Stamp AS ChangedStamp, "
+                          "%3 FROM (SELECT ItemID, ChangeStamp AS Stamp FROM tblItemMaster WHERE %4 UNION ALL "
                           "SELECT ItemID, ChangeStamp FROM tblItemDeleted WHERE %5 LIMIT %6) c "
-                          "LEFT JOIN tblItemMaster i ON i.ItemID = c.ItemID) ch ON 1 = 1")
+                          "LEFT JOIN tblItemMaster i ON i.ItemID = c.ItemID")
         .arg(companydb::steps::itemChangeMark(db), companydb::steps::itemChangesRunning(db), columns, items, deleted,
              QString::number(kMaxChanges + 1));
 }
@@ -695,20 +694,14 @@ void ItemSearchIndex::catchUp(sd::Db& db)
 bool ItemSearchIndex::applyChanges(sd::Db& db, const QVector<sd::Row>& rows)
 {
     ensure(db, false);
-    const sd::Row* mark = nullptr;
-    int changes = 0;
-    for (const sd::Row& r : rows) {
-        mark = &r;
-        changes += r.isNull(QStringLiteral("ChangedID")) ? 0 : 1;
-    }
-    if (changes > kMaxChanges) {
+    if (rows.isEmpty())
+        return false;
+    if (rows.size() > kMaxChanges) {
         reload(db);
         return true;
     }
     bool patched = false;
     for (const sd::Row& r : rows) {
-        if (r.isNull(QStringLiteral("ChangedID")))
-            continue;
         const qint64 id = r.id(QStringLiteral("ChangedID")), stamp = r.id(QStringLiteral("ChangedStamp"));
         const auto seen = data_->applied.constFind(id);
         if (seen != data_->applied.constEnd() && *seen == stamp)
@@ -719,11 +712,9 @@ bool ItemSearchIndex::applyChanges(sd::Db& db, const QVector<sd::Row>& rows)
         data_->applied.insert(id, stamp);
         patched = true;
     }
-    if (mark) {
-        data_->setMark(*mark);
-        // A change below the mark and not running is read no more.
-        data_->applied.removeIf([this](const auto& it) { return it.value() < data_->since && !data_->running.contains(it.value()); });
-    }
+    data_->setMark(rows.first());
+    // A change below the mark and not running is read no more.
+    data_->applied.removeIf([this](const auto& it) { return it.value() < data_->since && !data_->running.contains(it.value()); });
     return patched;
 }
 

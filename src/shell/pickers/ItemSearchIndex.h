@@ -50,13 +50,13 @@ public:
     // Re-reads one item (a save); an inactive or deleted item leaves the index.
     void patch(sd::Db& db, qint64 itemId);
     // The statement that reads the changes since the index's mark (its values added to params),
-    // for the index in use through db (after searchKnown, say): the columns ChangeMark and
-    // ChangeRunning (the next mark, on every row), ChangedID and ChangedStamp (null on a row that
-    // carries only the mark), then `columns` of tblItemMaster i, null for a deleted item. They
-    // must hold i.ItemID, ItemCode, ItemName, Manufacturer, MRP, ProductTypeID and ActiveStatus.
+    // for the index in use through db (after searchKnown, say): a row per change with the columns
+    // ChangeMark and ChangeRunning (the next mark), ChangedID and ChangedStamp, then `columns` of
+    // tblItemMaster i, null for a deleted item. They must hold i.ItemID, ItemCode, ItemName,
+    // Manufacturer, MRP, ProductTypeID and ActiveStatus.
     QString changesSql(const sd::Db& db, const QString& columns, sd::Params& params) const;
-    // Patches the index with the rows of changesSql (every row of its result, the mark's too);
-    // true when the index changed.
+    // Patches the index with the rows of changesSql (every row of its result); true when the
+    // index changed.
     bool applyChanges(sd::Db& db, const QVector<sd::Row>& rows);
     void invalidate();
     // Ids, in code order, of the items whose code or name (blanks removed) matches a LIKE
