@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <mutex>
 #include <sys/wait.h>
+#include <time.h>
 #include <thread>
 #include <unistd.h>
 
@@ -169,6 +170,128 @@ void args(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_SaveCashBill)->Apply(args)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawInsert)->Apply(args)->Unit(benchmark::kMillisecond);
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// One save beside the raw insert of the same rows on one company (so with the same file, journal
+// mode and syncs, printed as the connection reports them), in rounds that alternate which goes
+// first so the machine's load falls on both alike. Per round the median of its bills' wall and
+// CPU times (the CPU of this thread: all of SQLite's work, the client's alone on the server);
+// printed: the median over the rounds of those and of each round's save/raw ratio, with the
+// lowest and highest round ratio. SD_BENCH_ROUNDS (default 15) rounds of SD_BENCH_ROUND_BILLS
+// (default 20) bills each; SD_BENCH_ROUNDS=0 leaves this out.
+void saveBesideRaw()
+{
+    const QByteArray roundsEnv = qgetenv("SD_BENCH_ROUNDS"), billsEnv = qgetenv("SD_BENCH_ROUND_BILLS");
+    const int rounds = roundsEnv.isEmpty() ? 15 : roundsEnv.toInt();
+    const int perRound = billsEnv.isEmpty() ? 20 : std::max(1, billsEnv.toInt());
+    if (rounds <= 0)
+        return;
+    sdtest::resetAppState();
+    sdtest::MessageRecorder quiet;
+    for (const sd::Engine engine : {sd::Engine::SQLite, sd::Engine::PostgreSQL}) {
+        if (engine == sd::Engine::PostgreSQL && !sdtest::pgAvailable()) {
+            std::printf("save beside raw: PostgreSQL is not running\n");
+            continue;
+        }
+        for (const int lines : {5, 50}) {
+            Company co(engine);
+            sd::Db& db = co.scratch.db();
+            QString where;
+            if (engine == sd::Engine::SQLite)
+                where = QStringLiteral("%1, journal %2, synchronous %3")
+                            .arg(co.scratch.config().sqliteFile, db.scalar("PRAGMA journal_mode").toString(),
+                                 QStringList{"off", "normal", "full", "extra"}.value(db.scalar("PRAGMA synchronous").toInt()));
+            else
+                where = QStringLiteral("fsync %1, synchronous_commit %2")
+                            .arg(db.scalar("SELECT current_setting('fsync')").toString(),
+                                 db.scalar("SELECT current_setting('synchronous_commit')").toString());
+            VchTypeClass vch;
+            mdlStock::FillVchTypeClass(db, 1, vch);
+            sales::SalesBill bill;
+            qint64 number = 0;
+            auto save = [&] {
+                fillBill(bill, lines);
+                vch.blnEditMode = false;
+                const double w0 = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+                const double c0 = threadCpuMs();
+                const bool ok = sales::SalesSave(db, bill, vch).SaveupdateTrans() == sales::SalesSave::Result::Saved;
+                const double c1 = threadCpuMs();
+                const double w1 = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+                return std::make_tuple(ok, w1 - w0, c1 - c0);
+            };
+            auto raw = [&] {
+                const double w0 = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+                const double c0 = threadCpuMs();
+                rawBill(db, lines, 1, kItems, ++number);
+                const double c1 = threadCpuMs();
+                const double w1 = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+                return std::make_tuple(true, w1 - w0, c1 - c0);
+            };
+            for (int i = 0; i < 5; ++i) {
+                save();
+                raw();
+            }
+            std::vector<double> saveWall, saveCpu, rawWall, rawCpu, ratio, cpuRatio;
+            bool failed = false;
+            for (int r = 0; r < rounds && !failed; ++r) {
+                std::vector<double> sw, sc, rw, rc;
+                auto runSaves = [&] {
+                    for (int b = 0; b < perRound; ++b) {
+                        const auto [ok, w, c] = save();
+                        failed = failed || !ok;
+                        sw.push_back(w);
+                        sc.push_back(c);
+                    }
+                };
+                auto runRaw = [&] {
+                    for (int b = 0; b < perRound; ++b) {
+                        const auto [ok, w, c] = raw();
+                        rw.push_back(w);
+                        rc.push_back(c);
+                    }
+                };
+                if (r % 2 == 0) {
+                    runSaves();
+                    runRaw();
+                } else {
+                    runRaw();
+                    runSaves();
+                }
+                saveWall.push_back(median(sw));
+                saveCpu.push_back(median(sc));
+                rawWall.push_back(median(rw));
+                rawCpu.push_back(median(rc));
+                ratio.push_back(saveWall.back() / rawWall.back());
+                cpuRatio.push_back(saveCpu.back() / rawCpu.back());
+            }
+            if (failed) {
+                std::printf("save beside raw, %s: a save failed\n", qPrintable(sd::dbTypeName(engine)));
+                continue;
+            }
+            std::printf("Save beside raw, %s (%s), %d lines, %d rounds of %d bills each: save %.3f ms (CPU %.3f) | raw %.3f "
+                        "ms (CPU %.3f): %.2fx (rounds %.2f-%.2fx), CPU %.2fx\n",
+                        qPrintable(sd::dbTypeName(engine)), qPrintable(where), lines, rounds, perRound, median(saveWall),
+                        median(saveCpu), median(rawWall), median(rawCpu), median(ratio),
+                        *std::min_element(ratio.begin(), ratio.end()), *std::max_element(ratio.begin(), ratio.end()),
+                        median(cpuRatio));
+            std::fflush(stdout);
+        }
+    }
+}
 
 struct Run {
     int bills = 0, refused = 0, errors = 0, deadlocks = 0;
@@ -394,6 +517,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    saveBesideRaw();
     const QByteArray secs = qgetenv("SD_BENCH_COUNTER_SECONDS");
     counters(secs.isEmpty() ? 30 : secs.toInt());
     return 0;

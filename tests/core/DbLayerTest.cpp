@@ -2,6 +2,10 @@
 #include "core/db/Dialect.h"
 #include "support/TestEnv.h"
 
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
 #include <atomic>
 #include <set>
@@ -193,9 +197,9 @@ TEST_P(DbLayerTest, NulCharactersAreTakenOutOfTexts)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tZ WHERE Name LIKE ?", {withNul}).toInt(), 1);
 }
 
-// SQLite's writes go through the engine's own interface and its reads through Qt's: a value of
-// every kind a caller binds is stored exactly as the read road binds it (kind and value), the
-// statement is reused with other values, and its failures are told as before.
+// SQLite's writes and reads go through the engine's own interface (the reads checked against Qt's
+// driver below): a value of every kind a caller binds is stored exactly as a read binds it (kind
+// and value), the statement is reused with other values, and its failures are told as before.
 TEST_P(DbLayerTest, WritesStoreEveryKindOfValueAsAReadBindsIt)
 {
     if (isPostgres())
@@ -231,6 +235,157 @@ TEST_P(DbLayerTest, WritesStoreEveryKindOfValueAsAReadBindsIt)
     db().exec("INSERT INTO tV (N, V) VALUES (?, ?)", {999, 1});
     EXPECT_EQ(db().scalar("SELECT V FROM tV WHERE N = 999").toInt(), 1);
     EXPECT_THROW(db().exec("INSERT INTO tV (N, V) VALUES (?, ?)", {1000}), DbError);
+}
+
+namespace {
+// A read on SQLite through Qt's own driver, bound as the layer binds: what rows() gave before
+// SQLite's reads went to the engine's own interface.
+QVector<QSqlRecord> readThroughQt(Db& db, const QString& sql, const Params& params, QString* error = nullptr)
+{
+    QSqlQuery q(db.handle());
+    q.setForwardOnly(true);
+    QVector<QSqlRecord> out;
+    if (!q.prepare(sql)) {
+        if (error)
+            *error = q.lastError().databaseText();
+        return out;
+    }
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, dialect::bindValue(Engine::SQLite, params[i]));
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError().databaseText();
+        return out;
+    }
+    while (q.next())
+        out << q.record();
+    return out;
+}
+
+// Two values alike as a caller sees them: kind, null or not, and value (reals to the bit).
+::testing::AssertionResult sameValue(const QVariant& mine, const QVariant& qt)
+{
+    if (mine.typeId() != qt.typeId() || mine.isNull() != qt.isNull() || mine.isValid() != qt.isValid())
+        return ::testing::AssertionFailure() << "kind " << mine.typeName() << "/" << mine.isNull() << " against "
+                                             << qt.typeName() << "/" << qt.isNull();
+    if (mine.typeId() == QMetaType::Double ? mine.toDouble() != qt.toDouble() : mine != qt)
+        return ::testing::AssertionFailure() << mine.toString().toStdString() << " against " << qt.toString().toStdString();
+    if (mine.typeId() == QMetaType::QByteArray && mine.toByteArray().isNull() != qt.toByteArray().isNull())
+        return ::testing::AssertionFailure() << "bytes null " << mine.toByteArray().isNull();
+    return ::testing::AssertionSuccess();
+}
+}  // namespace
+
+// SQLite's reads go through the engine's own interface: for every kind of column the program
+// reads (whole numbers, reals, texts, dates, date-times, bytes, ids filled by the database,
+// untyped, expressions) and NULL in each, rows(), first() and scalar() give what Qt's driver gave:
+// the same columns by name (quoted, dotted and table-qualified names too), the same kinds and
+// values, and so the same texts, numbers and dates through Row.
+TEST_P(DbLayerTest, SqliteReadsGiveWhatQtsDriverGave)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "reads on the server go through their own road, checked elsewhere";
+    db().execDdl("CREATE TABLE tR (ID {IDENTITY}, Qty {INT}, Amount {FLOAT}, Name {TEXT}, Day {DATE}, Stamp {DATETIME}, "
+                 "Data {BLOB}, G {GUID}, Loose, Flag BOOLEAN, Num NUMERIC(18, 4))");
+    const QVariantList rowsIn[] = {
+        {7, 12.5, "Item ₹ ünï", QDate(2026, 4, 1), QDateTime(QDate(2026, 4, 1), QTime(10, 30, 5)), QByteArray("a\0b", 3),
+         "x", true, 2.5},
+        {qint64(1) << 40, -0.1, "", QDate(1999, 12, 31), QDateTime(QDate(2024, 2, 29), QTime(0, 0)), QByteArray(""), 5, false, 3},
+        {0, 2.0, QStringLiteral("AB") + QChar(0) + QStringLiteral("CD"), QDate(), QDateTime(), QByteArray(), 1.5, 0, "4.25"},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {-3, 1e-7, "  padded  ", QDate(9999, 12, 31), QDateTime(QDate(2026, 6, 15), QTime(23, 59, 59)),
+         QByteArray(300, '\xff'), QByteArray("b"), 1, 1e15},
+    };
+    for (const QVariantList& r : rowsIn)
+        db().exec("INSERT INTO tR (Qty, Amount, Name, Day, Stamp, Data, Loose, Flag, Num) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", r);
+
+    struct Read {
+        QString sql;
+        Params params;
+    };
+    const Read reads[] = {
+        {"SELECT * FROM tR ORDER BY ID", {}},
+        {"SELECT t.ID, t.Name AS \"The Name\", t.Qty + 1 AS \"q.plus\", Amount * 2, Day, "
+         "COALESCE(Stamp, 'none') AS Stamp, Loose AS \"say \"\"when\"\"\" FROM tR t WHERE ID > ? ORDER BY ID DESC",
+         {1}},
+        {"SELECT COUNT(*) AS n, SUM(Amount) AS s, MAX(Day) AS d, MIN(Name) AS m, AVG(Qty) AS a, "
+         "GROUP_CONCAT(Name, '|') AS g FROM tR",
+         {}},
+        {"SELECT ? AS i, ? AS r, ? AS t, ? AS d, ? AS dt, ? AS b, ? AS f, ? AS n, ? AS e",
+         {qint64(-5), 0.25, "text", QDate(2026, 1, 2), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), QByteArray("\x01\x02", 2),
+          true, QVariant(), QString()}},
+        {"SELECT Name, Day FROM tR WHERE Name = ? AND Day >= ?", {"ITEM ₹ ÜNÏ", QDate(2026, 1, 1)}},
+        {"SELECT Qty FROM tR WHERE 0 = 1", {}},
+    };
+    const QStringList qualified = {"t.ID", "tR.Name", "x.Name", "The Name", "q.plus", "Amount * 2", "say when"};
+    for (const Read& read : reads) {
+        SCOPED_TRACE(read.sql.toStdString());
+        const QVector<QSqlRecord> qt = readThroughQt(db(), read.sql, read.params);
+        const QVector<Row> mine = db().rows(read.sql, read.params);
+        ASSERT_EQ(mine.size(), qt.size());
+        for (int r = 0; r < mine.size(); ++r) {
+            const Row theirs(qt[r]);
+            ASSERT_EQ(mine[r].count(), theirs.count()) << r;
+            for (int c = 0; c < theirs.count(); ++c) {
+                const QString name = theirs.name(c);
+                EXPECT_EQ(mine[r].name(c), name) << r;
+                EXPECT_TRUE(sameValue(mine[r].value(c), theirs.value(c))) << r << " " << name.toStdString();
+                EXPECT_EQ(mine[r].text(name), theirs.text(name)) << r << " " << name.toStdString();
+                EXPECT_EQ(mine[r].num(name), theirs.num(name)) << r << " " << name.toStdString();
+                EXPECT_EQ(mine[r].date(name), theirs.date(name)) << r << " " << name.toStdString();
+                EXPECT_EQ(mine[r].dateTime(name), theirs.dateTime(name)) << r << " " << name.toStdString();
+            }
+            for (const QString& q : qualified)
+                EXPECT_EQ(mine[r].has(q), theirs.has(q)) << q.toStdString();
+        }
+        // first() is the first of them, and scalar() each column of the first row alone.
+        const std::optional<Row> one = db().first(read.sql, read.params);
+        ASSERT_EQ(one.has_value(), !qt.isEmpty());
+        if (qt.isEmpty()) {
+            EXPECT_FALSE(db().scalar(read.sql, read.params).isValid());
+            continue;
+        }
+        for (int c = 0; c < qt[0].count(); ++c)
+            EXPECT_TRUE(sameValue(one->value(c), qt[0].value(c))) << c;
+        EXPECT_TRUE(sameValue(db().scalar(read.sql, read.params), qt[0].value(0)));
+    }
+    // A failed read is told as before, by kind and with the engine's words.
+    QString qtError;
+    readThroughQt(db(), "SELECT Nothing FROM tNowhere", {}, &qtError);
+    try {
+        db().rows("SELECT Nothing FROM tNowhere");
+        ADD_FAILURE() << "a read of a missing table gave rows";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Other);
+        EXPECT_EQ(e.message(), qtError.trimmed());
+    }
+    EXPECT_THROW(db().first("SELECT Qty FROM tR WHERE ID = ?", {}), DbError);
+}
+
+// SQLite's statements are kept per connection: a kept read sees a column another computer added
+// (SQLite prepares it again), and the ones kept past the bound are made again when run.
+TEST_P(DbLayerTest, SqliteKeptReadsFollowTheSchemaAndTheirBound)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "statements on the server are checked with its pipeline";
+    db().execDdl("CREATE TABLE tK (ID INTEGER PRIMARY KEY, Name {TEXT})");
+    db().exec("INSERT INTO tK (ID, Name) VALUES (1, 'one')");
+    const QString all = "SELECT * FROM tK WHERE ID = ?";
+    ASSERT_EQ(db().first(all, {1})->count(), 2);
+    {
+        auto other = scratch().openAnother();
+        other->execDdl("ALTER TABLE tK ADD COLUMN Extra {TEXT} DEFAULT 'added'");
+    }
+    const std::optional<Row> again = db().first(all, {1});
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->count(), 3);
+    EXPECT_EQ(again->text("Extra"), "added");
+    EXPECT_EQ(again->text("Name"), "one");
+    for (int i = 0; i < 600; ++i)
+        ASSERT_EQ(db().scalar(QStringLiteral("SELECT ID + %1 FROM tK WHERE ID = ?").arg(i), {1}).toInt(), i + 1);
+    EXPECT_EQ(db().first(all, {1})->text("Extra"), "added");
+    EXPECT_EQ(db().exec("UPDATE tK SET Name = ? WHERE ID = ?", {"uno", 1}), 1);
+    EXPECT_EQ(db().scalar("SELECT Name FROM tK WHERE ID = ?", {1}).toString(), "uno");
 }
 
 // SQLite stores dates as ISO texts: dates and date-times of every year and time of day come out

@@ -39,6 +39,17 @@ void keepHeap()
 #endif
 }
 
+// A statement that changes rows after others in its unit keeps the pages it changes in a journal
+// of its own, to undo itself alone on a failure. Past 64 KiB (16 pages; one bill's postings touch
+// the journal's seven indexes and the day totals) SQLite moves that journal to a new temporary
+// file: created, written, deleted and closed again in every save. Kept in memory up to 4 MiB.
+// Only possible before the engine starts, so at the first connection; later it changes nothing.
+void configureSqlite()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 4 * 1024 * 1024); });
+}
+
 QString lostMessage()
 {
     return QStringLiteral("The connection to the database server was lost. It is opened again at your next action.");
@@ -184,6 +195,21 @@ QDateTime Row::dateTime(const QString& col) const
 
 // ---- Db -------------------------------------------------------------------------------
 
+// A statement prepared once on the connection and what a read's rows need of it.
+struct Db::SqliteStatement {
+    explicit SqliteStatement(sqlite3_stmt* s) : st(s) {}
+    ~SqliteStatement() { sqlite3_finalize(st); }
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+    sqlite3_stmt* st;
+    quint64 lastRun = 0;
+    // The result's columns as Qt's driver describes them (made at the first row read), and the
+    // names SQLite gave them then: a statement SQLite prepared again after a change of the schema
+    // may have other columns.
+    QSqlRecord columns;
+    QList<QByteArray> names;
+};
+
 Db::Db(ConnectionConfig cfg) : cfg_(std::move(cfg))
 {
     name_ = QStringLiteral("sd_conn_%1").arg(gConnectionCounter.fetchAndAddOrdered(1));
@@ -210,6 +236,8 @@ QSqlDatabase Db::handle() const { return QSqlDatabase::database(name_, false); }
 std::unique_ptr<Db> Db::open(const ConnectionConfig& cfg)
 {
     keepHeap();
+    if (cfg.engine == Engine::SQLite)
+        configureSqlite();
     std::unique_ptr<Db> db(new Db(cfg));
     db->connect();
     return db;
@@ -530,20 +558,9 @@ void Db::dropStatements()
         delete q;
     cache_.clear();
     // Finalised before the connection closes: SQLite does not close a handle with statements open.
-    for (sqlite3_stmt* st : std::as_const(sqliteCache_))
-        sqlite3_finalize(st);
+    for (SqliteStatement* st : std::as_const(sqliteCache_))
+        delete st;
     sqliteCache_.clear();
-}
-
-bool Db::sqliteWrites(const QString& sql) const
-{
-    if (cfg_.engine != Engine::SQLite || !sqlite_)
-        return false;
-    const QStringView head = QStringView(sql).trimmed().left(7);
-    for (const char* verb : {"INSERT", "UPDATE", "DELETE", "REPLACE"})
-        if (head.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
-            return true;
-    return false;
 }
 
 namespace {
@@ -601,46 +618,142 @@ int bindSqlite(sqlite3_stmt* st, int i, const QVariant& v)
 }
 }  // namespace
 
-int Db::sqliteWrite(const QString& sql, const Params& params, qint64* lastId)
+Db::SqliteStatement& Db::sqliteStatement(const QString& sql)
+{
+    if (SqliteStatement* known = sqliteCache_.value(sql)) {
+        known->lastRun = ++sqliteRuns_;
+        return *known;
+    }
+    sqlite3_stmt* st = nullptr;
+    const void* tail = nullptr;
+    if (sqlite3_prepare16_v2(sqlite_, sql.utf16(), static_cast<int>(sql.size() * sizeof(QChar)), &st, &tail) != SQLITE_OK) {
+        const int ext = sqlite3_extended_errcode(sqlite_);
+        const QString why = QString::fromUtf8(sqlite3_errmsg(sqlite_)).trimmed();
+        sqlite3_finalize(st);
+        const DbError::Kind kind = classifySqlite(ext);
+        throw DbError(kind, kind == DbError::Kind::Busy ? DbError::busyMessage() : why, QString::number(ext), sql);
+    }
+    // One statement per text, as on the Qt road.
+    const auto* rest = static_cast<const QChar*>(tail);
+    const qsizetype left = rest ? sql.size() - (rest - sql.constData()) : 0;
+    if (!st || !QStringView(rest, left).trimmed().isEmpty()) {
+        sqlite3_finalize(st);
+        throw DbError(DbError::Kind::Other, QStringLiteral("Only one statement can be run at a time."), QString(), sql);
+    }
+    // The texts of multi-row inserts and IN lists vary with their rows: the cache keeps to a
+    // bound by letting the half least recently run go.
+    if (sqliteCache_.size() >= 256) {
+        std::vector<quint64> runs;
+        runs.reserve(static_cast<size_t>(sqliteCache_.size()));
+        for (const SqliteStatement* old : std::as_const(sqliteCache_))
+            runs.push_back(old->lastRun);
+        std::nth_element(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2), runs.end());
+        const quint64 keepFrom = runs[runs.size() / 2];
+        for (auto it = sqliteCache_.begin(); it != sqliteCache_.end();) {
+            if ((*it)->lastRun < keepFrom) {
+                delete *it;
+                it = sqliteCache_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    auto* made = new SqliteStatement(st);
+    made->lastRun = ++sqliteRuns_;
+    sqliteCache_.insert(sql, made);
+    return *made;
+}
+
+// A column's value as the Qt SQLite driver reads it: whole numbers as qlonglong, reals as double,
+// blobs as bytes, texts as QString, and NULL as a null QString.
+QVariant Db::sqliteValue(sqlite3_stmt* st, int column)
+{
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, column));
+    case SQLITE_BLOB: {
+        const char* bytes = static_cast<const char*>(sqlite3_column_blob(st, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(st, column)));
+    }
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default: {
+        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(st, column));
+        return QVariant(QString(text, sqlite3_column_bytes16(st, column) / static_cast<int>(sizeof(QChar))));
+    }
+    }
+}
+
+namespace {
+// The type Qt's driver gives a column of a declared type.
+QMetaType::Type declaredType(const char* declared, int firstRowType)
+{
+    if (!declared || !*declared) {
+        switch (firstRowType) {
+        case SQLITE_INTEGER:
+            return QMetaType::Int;
+        case SQLITE_FLOAT:
+            return QMetaType::Double;
+        case SQLITE_BLOB:
+            return QMetaType::QByteArray;
+        case SQLITE_TEXT:
+            return QMetaType::QString;
+        default:
+            return QMetaType::UnknownType;
+        }
+    }
+    const QByteArray t = QByteArray(declared).toLower();
+    if (t == "integer" || t == "int")
+        return QMetaType::Int;
+    if (t == "double" || t == "float" || t == "real" || t.startsWith("numeric"))
+        return QMetaType::Double;
+    if (t == "blob")
+        return QMetaType::QByteArray;
+    if (t == "boolean" || t == "bool")
+        return QMetaType::Bool;
+    return QMetaType::QString;
+}
+}  // namespace
+
+Row Db::sqliteRow(SqliteStatement& s)
+{
+    sqlite3_stmt* st = s.st;
+    const int n = sqlite3_column_count(st);
+    bool same = s.names.size() == n;
+    for (int i = 0; same && i < n; ++i)
+        same = qstrcmp(sqlite3_column_name(st, i), s.names.at(i).constData()) == 0;
+    if (!same) {
+        // Names without their double quotes, as Qt's driver gives them.
+        s.names.clear();
+        s.columns.clear();
+        for (int i = 0; i < n; ++i) {
+            s.names << QByteArray(sqlite3_column_name(st, i));
+            QSqlField field(QString::fromUtf8(s.names.constLast()).remove(u'"'),
+                            QMetaType(declaredType(sqlite3_column_decltype(st, i), sqlite3_column_type(st, i))),
+                            QString::fromUtf8(sqlite3_column_table_name(st, i)).remove(u'"'));
+            field.setSqlType(sqlite3_column_type(st, i));
+            s.columns.append(field);
+        }
+    }
+    QSqlRecord rec = s.columns;
+    for (int i = 0; i < n; ++i)
+        rec.setValue(i, sqliteValue(st, i));
+    return Row(std::move(rec));
+}
+
+int Db::sqliteRun(const QString& sql, const Params& params, const SqliteRowFn& onRow, qint64* lastId)
 {
     ++roundTrips_;
     gRoundTrips.fetchAndAddRelaxed(1);
-    // The engine's error as the Qt road tells it (read before the statement is reset).
-    auto error = [&](int ext) {
-        const DbError::Kind kind = classifySqlite(ext);
-        return DbError(kind, kind == DbError::Kind::Busy ? DbError::busyMessage() : QString::fromUtf8(sqlite3_errmsg(sqlite_)).trimmed(),
-                       QString::number(ext), sql);
-    };
-    sqlite3_stmt* st = sqliteCache_.value(sql);
-    if (!st) {
-        const void* tail = nullptr;
-        if (sqlite3_prepare16_v2(sqlite_, sql.utf16(), static_cast<int>(sql.size() * sizeof(QChar)), &st, &tail) !=
-            SQLITE_OK) {
-            const DbError e = error(sqlite3_extended_errcode(sqlite_));
-            sqlite3_finalize(st);
-            throw e;
-        }
-        // One statement per text, as on the Qt road.
-        const auto* rest = static_cast<const QChar*>(tail);
-        const qsizetype left = rest ? sql.size() - (rest - sql.constData()) : 0;
-        if (!st || !QStringView(rest, left).trimmed().isEmpty()) {
-            sqlite3_finalize(st);
-            throw DbError(DbError::Kind::Other, QStringLiteral("Only one statement can be run at a time."), QString(), sql);
-        }
-        // The texts of multi-row inserts vary with the rows: the cache is kept to a bound.
-        if (sqliteCache_.size() >= 256) {
-            for (sqlite3_stmt* old : std::as_const(sqliteCache_))
-                sqlite3_finalize(old);
-            sqliteCache_.clear();
-        }
-        sqliteCache_.insert(sql, st);
-    }
+    SqliteStatement& s = sqliteStatement(sql);
+    sqlite3_stmt* st = s.st;
     if (sqlite3_bind_parameter_count(st) != params.size())
         throw DbError(DbError::Kind::Other, QStringLiteral("Parameter count mismatch"), QString(), sql);
     // Numbers and plain texts are bound as they are; the rest as the layer converts them, the
     // converted values kept alive until the statement has run (texts are bound without a copy).
     Params converted;
-    converted.reserve(params.size());
     int rc = SQLITE_OK;
     for (int i = 0; i < params.size() && rc == SQLITE_OK; ++i) {
         const QVariant& v = params.at(i);
@@ -650,27 +763,39 @@ int Db::sqliteWrite(const QString& sql, const Params& params, qint64* lastId)
         if (asIs) {
             rc = bindSqlite(st, i + 1, v);
         } else {
+            if (converted.isEmpty())
+                converted.reserve(params.size());
             converted << dialect::bindValue(cfg_.engine, v);
             rc = bindSqlite(st, i + 1, converted.constLast());
         }
     }
+    // A row handler's failure leaves the statement reset for its next run too.
+    struct Reset {
+        sqlite3_stmt* st;
+        ~Reset()
+        {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+    } reset{st};
     if (rc == SQLITE_OK) {
-        do
-            rc = sqlite3_step(st);
-        while (rc == SQLITE_ROW);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (onRow && !onRow(s)) {
+                rc = SQLITE_DONE;
+                break;
+            }
+        }
     }
     if (rc != SQLITE_DONE) {
-        const DbError e = error(sqlite3_extended_errcode(sqlite_));
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        throw e;
+        // The engine's error as the Qt road tells it (read before the statement is reset).
+        const int ext = sqlite3_extended_errcode(sqlite_);
+        const DbError::Kind kind = classifySqlite(ext);
+        throw DbError(kind, kind == DbError::Kind::Busy ? DbError::busyMessage() : QString::fromUtf8(sqlite3_errmsg(sqlite_)).trimmed(),
+                      QString::number(ext), sql);
     }
-    const int changes = sqlite3_changes(sqlite_);
     if (lastId)
         *lastId = sqlite3_last_insert_rowid(sqlite_);
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    return changes;
+    return sqlite3_changes(sqlite_);
 }
 
 // With writes held back, a statement of one text goes in the same message as they do.
@@ -681,8 +806,8 @@ bool Db::goesWithHeld(const QString& sql, const Params& params) const
 
 int Db::exec(const QString& sql, const Params& params)
 {
-    if (sqliteWrites(sql))
-        return sqliteWrite(sql, params);
+    if (sqliteDirect())
+        return sqliteRun(sql, params);
     if (goesWithHeld(sql, params)) {
         int n = 0;
         sendHeld(&sql, params, &n);
@@ -696,6 +821,14 @@ int Db::exec(const QString& sql, const Params& params)
 
 QVector<Row> Db::rows(const QString& sql, const Params& params)
 {
+    if (sqliteDirect()) {
+        QVector<Row> out;
+        sqliteRun(sql, params, [&out](SqliteStatement& s) {
+            out.push_back(sqliteRow(s));
+            return true;
+        });
+        return out;
+    }
     if (goesWithHeld(sql, params))
         return sendHeld(&sql, params);
     QSqlQuery& q = run(sql, params);
@@ -728,6 +861,14 @@ void Db::eachValues(const QString& sql, const Params& params, const std::functio
 
 std::optional<Row> Db::first(const QString& sql, const Params& params)
 {
+    if (sqliteDirect()) {
+        std::optional<Row> out;
+        sqliteRun(sql, params, [&out](SqliteStatement& s) {
+            out = sqliteRow(s);
+            return false;
+        });
+        return out;
+    }
     if (goesWithHeld(sql, params)) {
         const QVector<Row> all = sendHeld(&sql, params);
         return all.isEmpty() ? std::nullopt : std::optional<Row>(all.first());
@@ -742,6 +883,14 @@ std::optional<Row> Db::first(const QString& sql, const Params& params)
 
 QVariant Db::scalar(const QString& sql, const Params& params)
 {
+    if (sqliteDirect()) {
+        QVariant v;
+        sqliteRun(sql, params, [&v](SqliteStatement& s) {
+            v = sqlite3_column_count(s.st) > 0 ? sqliteValue(s.st, 0) : QVariant();
+            return false;
+        });
+        return v;
+    }
     if (goesWithHeld(sql, params)) {
         const QVector<Row> all = sendHeld(&sql, params);
         return all.isEmpty() || all.first().count() == 0 ? QVariant() : all.first().value(0);
@@ -759,9 +908,9 @@ qint64 Db::insertReturningId(const QString& sql, const Params& params, const QSt
     if (cfg_.engine == Engine::PostgreSQL)
         return scalar(sql + QStringLiteral(" RETURNING ") + idColumn, params).toLongLong();
     // SQLite writes RETURNING rows to a work table first; the row id is at hand anyway.
-    if (sqliteWrites(sql)) {
+    if (sqliteDirect()) {
         qint64 id = 0;
-        sqliteWrite(sql, params, &id);
+        sqliteRun(sql, params, {}, &id);
         return id;
     }
     QSqlQuery& q = run(sql, params);

@@ -211,11 +211,24 @@ private:
     // the last statement's rows (its count of rows in *affected) and throws the first failure.
     QVector<Row> sendHeld(const QString* last, const Params& params, int* affected = nullptr);
     bool holding() const { return !held_.isEmpty(); }
-    // SQLite: an INSERT, UPDATE or DELETE through the engine's own interface, bound as the Qt
-    // driver binds (its per-value naming of placeholders costs more than the statement), its
-    // statement prepared once per text. Returns the rows changed; *lastId the last row id given.
-    int sqliteWrite(const QString& sql, const Params& params, qint64* lastId = nullptr);
-    bool sqliteWrites(const QString& sql) const;
+    // SQLite: statements go through the engine's own interface on the connection Qt holds, all but
+    // the streamed reads (each, eachValues). Qt's driver renames every placeholder at each prepare
+    // and describes a read's columns afresh at each run, which cost more than a save's statements.
+    // Values are bound as the Qt driver binds them and rows come back as it makes them (names,
+    // kinds and values); each text is prepared once and kept per connection.
+    struct SqliteStatement;
+    using SqliteRowFn = std::function<bool(SqliteStatement&)>;
+    bool sqliteDirect() const { return sqlite_ != nullptr; }
+    // Runs sql; each row goes to onRow (when given) until it returns false. Returns the rows
+    // changed; *lastId the last row id given.
+    int sqliteRun(const QString& sql, const Params& params, const SqliteRowFn& onRow = {}, qint64* lastId = nullptr);
+    int sqliteWrite(const QString& sql, const Params& params, qint64* lastId = nullptr)
+    {
+        return sqliteRun(sql, params, {}, lastId);
+    }
+    SqliteStatement& sqliteStatement(const QString& sql);
+    static QVariant sqliteValue(sqlite3_stmt* st, int column);
+    static Row sqliteRow(SqliteStatement& s);
     void dropStatements();
     bool goesWithHeld(const QString& sql, const Params& params) const;
 
@@ -237,7 +250,8 @@ private:
     bool begun_ = false;
     QHash<QString, QSqlQuery*> cache_;
     sqlite3* sqlite_ = nullptr;
-    QHash<QString, sqlite3_stmt*> sqliteCache_;
+    QHash<QString, SqliteStatement*> sqliteCache_;
+    quint64 sqliteRuns_ = 0;  // orders the cached statements by their last use
     std::unique_ptr<pg::Prepared> pipePrepared_;  // PostgreSQL: statements the pipeline prepared on the connection
     std::unique_ptr<QSqlQuery> direct_;
     void forgetPipePrepared(bool deallocate);
