@@ -1,6 +1,6 @@
 // A shop of a million: the item picker's search index over 1,000,000 items (read on a worker
-// while the program stays usable, the first keystroke after it, its memory, and an item saved
-// then a keystroke), and a ledger's balance over 1,000,000 journal rows (the busiest ledger,
+// while the program stays usable, the first keystroke after it, its memory, and an item saved,
+// added, renamed or deleted here or on another computer then a keystroke), and a ledger's balance over 1,000,000 journal rows (the busiest ledger,
 // and the save's outstanding check), on SQLite and PostgreSQL.
 #include "books/Accounts.h"
 #include "sales/engine/SalesSave.h"
@@ -157,9 +157,11 @@ void items(sd::Engine engine)
 
     // The picker's whole keystroke (the index searched and the shown rows read) as after a login:
     // a new connection, the index read on a worker, the event loop's turn once it is in, then the
-    // first keystroke and the next; five logins, each keystroke looking for another code.
+    // first keystroke and the next; five logins (or SD_BENCH_LOGINS), each keystroke looking for another code.
     const bool pg = db.isPostgres();
-    constexpr int kLogins = 5;
+    // SD_BENCH_LOGINS: how many (5 when not given).
+    const int asked = qEnvironmentVariableIntValue("SD_BENCH_LOGINS");
+    const int kLogins = asked > 0 ? asked : 5;
     std::vector<Cost> firsts, seconds;
     std::vector<double> logins;
     std::unique_ptr<sd::Db> conn;
@@ -220,15 +222,46 @@ void items(sd::Engine engine)
                 std::printf("  the picker did not show the added item\n");
         }));
     }
+    // An item renamed on another computer, then the keystroke that looks for its new name (its
+    // old one must find nothing); then one deleted there, and the keystroke that looked for it.
+    std::vector<Cost> afterEdit, afterDelete;
+    int unseen = 0;
+    for (int i = 1; i <= 20; ++i) {
+        other->exec("UPDATE tblItemMaster SET ItemName = ? WHERE ItemID = ?", {QString("EDITED ELSEWHERE %1").arg(i), 600000 + i});
+        pickers::ItemFilter g;
+        g.name = QString("EDITED ELSEWHERE %1").arg(i);
+        afterEdit.push_back(cost(pid, [&] {
+            if (pickers::FilterItems(picker, g).size() != 1)
+                ++unseen;
+        }));
+        g.code = QStringLiteral("IC%1").arg(600000 + i);
+        g.name.clear();
+        const auto row = pickers::FilterItems(picker, g);
+        if (row.isEmpty() || row.first().name != QString("EDITED ELSEWHERE %1").arg(i))
+            ++unseen;
+    }
+    for (int i = 1; i <= 10; ++i) {
+        other->exec("DELETE FROM tblItemMaster WHERE ItemID = ?", {700000 + i});
+        pickers::ItemFilter g;
+        g.code = QStringLiteral("IC%1").arg(700000 + i);
+        afterDelete.push_back(cost(pid, [&] {
+            for (const pickers::ItemRow& r : pickers::FilterItems(picker, g))
+                unseen += r.itemId == 700000 + i ? 1 : 0;
+        }));
+    }
+    if (unseen > 0)
+        std::printf("  %d of 30 items changed on another computer were not seen as they are now\n", unseen);
     std::sort(logins.begin(), logins.end());
     std::sort(saves.begin(), saves.end());
     std::printf("%s, the picker's keystroke with its shown rows read, after a login (%d logins on new connections, login "
                 "to a usable window median %.2f ms): first keystroke after the index is in %s; the next %s; then 20 "
                 "keystrokes %s; an item saved here (save %.2f ms) then keystroke %s; an item added on another computer "
-                "then keystroke %s\n",
+                "then keystroke %s; an item renamed on another computer then keystroke %s; an item deleted on another "
+                "computer then keystroke %s\n",
                 engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL", kLogins, logins[logins.size() / 2],
                 qPrintable(summary(firsts, pg)), qPrintable(summary(seconds, pg)), qPrintable(summary(keys, pg)),
-                saves[saves.size() / 2], qPrintable(summary(afterSave, pg)), qPrintable(summary(afterAdd, pg)));
+                saves[saves.size() / 2], qPrintable(summary(afterSave, pg)), qPrintable(summary(afterAdd, pg)),
+                qPrintable(summary(afterEdit, pg)), qPrintable(summary(afterDelete, pg)));
     std::fflush(stdout);
     index.invalidate();
 }

@@ -37,4 +37,10 @@ QString journalUnits(const QString& row);
 constexpr char kNumberTakenFunction[] = "fnNumberTaken";
 constexpr char kNumberTakenState[] = "SDN01";
 
+// Where a reader of item changes stands, read in the same statement as the changes: the next
+// read takes the rows of tblItemMaster and tblItemDeleted whose ChangeStamp is at or above the
+// mark or one of the running stamps (a list of numbers with commas, empty or null when none).
+QString itemChangeMark(const sd::Db& db);
+QString itemChangesRunning(const sd::Db& db);
+
 }  // namespace companydb::steps

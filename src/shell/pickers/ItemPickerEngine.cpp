@@ -61,29 +61,36 @@ QVector<ItemRow> readItems(sd::Db& db, const QString& sql, const sd::Params& par
     return out;
 }
 
-// The rows of these items by id (inactive or missing ones left out). With newerThan, the first
-// statement also reads the active items above that id (other computers added them) into *added,
-// with the manufacturer the search index keeps.
-QHash<qint64, ItemRow> readRows(sd::Db& db, const QList<qint64>& ids, const qint64* newerThan, QVector<sd::Row>* added)
+// The rows of these items by id (inactive or missing ones left out). With changes, the first
+// statement also reads the items changed since the search index last looked (on any computer)
+// into *changes, with what the index keeps (ItemSearchIndex::changesSql): a keystroke costs one
+// round trip. The active ones among them count as rows read too.
+QHash<qint64, ItemRow> readRows(sd::Db& db, const QList<qint64>& ids, QVector<sd::Row>* changes)
 {
     QHash<qint64, ItemRow> byId;
     byId.reserve(ids.size());
     constexpr int kChunk = 500;
-    const QString columns = newerThan ? kItemColumns + QStringLiteral(", i.Manufacturer") : kItemColumns;
-    const QString select = QStringLiteral("SELECT %1 FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ").arg(columns);
-    for (int at = 0; at < ids.size() || (at == 0 && newerThan); at += kChunk) {
+    const QString columns = changes ? kItemColumns + QStringLiteral(", i.Manufacturer, i.ActiveStatus") : kItemColumns;
+    // The changes' four columns ahead of the item's, empty on the rows asked for.
+    const QString select =
+        QStringLiteral("SELECT %1%2 FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ")
+            .arg(changes ? QStringLiteral("NULL AS ChangeMark, NULL AS ChangeRunning, NULL AS ChangedID, NULL AS ChangedStamp, ")
+                         : QString(),
+                 columns);
+    for (int at = 0; at < ids.size() || (at == 0 && changes); at += kChunk) {
         const QList<qint64> part = ids.mid(at, kChunk);
         sd::Params params;
         QString sql = select + IdListCondition(db, QStringLiteral("i.ItemID"), part, params);
-        if (newerThan && at == 0) {
-            // No id of the list is above it: the two halves never hold the same item.
-            sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("i.ItemID > ?");
-            params << *newerThan;
-        }
+        const bool withChanges = changes && at == 0;
+        if (withChanges)
+            sql += QStringLiteral(" UNION ALL ") + ItemSearchIndex::instance().changesSql(db, columns, params);
         db.each(sql, params, [&](const sd::Row& r) {
+            if (withChanges && !r.isNull(QStringLiteral("ChangedID"))) {
+                changes->append(r);
+                if (r.isNull(QStringLiteral("ItemID")) || r.num(QStringLiteral("ActiveStatus")) != 1)
+                    return true;
+            }
             const ItemRow it = itemFrom(r);
-            if (newerThan && it.itemId > *newerThan)
-                added->append(r);
             byId.insert(it.itemId, it);
             return true;
         });
@@ -169,28 +176,32 @@ QVector<ItemRow> FilterItems(sd::Db& db, const ItemFilter& f)
         return {};
     auto& index = ItemSearchIndex::instance();
     const int limit = f.loadAll ? -1 : f.top;
-    // The rows found and the items added on other computers are read in one statement: a
-    // keystroke costs the server one round trip. Added items (rare) go into the index, and the
-    // search runs again in memory: beside the items found before it can only find added ones.
-    qint64 known = 0;
-    QList<qint64> ids = index.searchKnown(db, f, limit, &known);
-    QVector<sd::Row> added;
-    const QHash<qint64, ItemRow> byId = readRows(db, ids, &known, &added);
-    if (!added.isEmpty()) {
-        index.addRead(db, added);
-        ids = index.searchKnown(db, f, limit, &known);
+    // The rows found and the items changed on other computers are read in one statement: a
+    // keystroke costs the server one round trip. Changes (rare) patch the index, and the search
+    // runs again in memory; an item it finds only now (one that came before it was changed, or
+    // came after the first `limit`) is read then.
+    QList<qint64> ids = index.searchKnown(db, f, limit);
+    QVector<sd::Row> changes;
+    QHash<qint64, ItemRow> byId = readRows(db, ids, &changes);
+    if (index.applyChanges(db, changes)) {
+        ids = index.searchKnown(db, f, limit);
+        QList<qint64> missing;
+        for (qint64 id : std::as_const(ids))
+            if (!byId.contains(id))
+                missing << id;
+        if (!missing.isEmpty())
+            byId.insert(readRows(db, missing, nullptr));
     }
     return inOrder(ids, byId);
 }
 
-QVector<ItemRow> ReadItems(sd::Db& db, const QList<qint64>& ids) { return inOrder(ids, readRows(db, ids, nullptr, nullptr)); }
+QVector<ItemRow> ReadItems(sd::Db& db, const QList<qint64>& ids) { return inOrder(ids, readRows(db, ids, nullptr)); }
 
-void PrepareItemReads(sd::Db& db, qint64 knownMaxId)
+void PrepareItemReads(sd::Db& db)
 {
-    QVector<sd::Row> added;
-    readRows(db, {}, &knownMaxId, &added);
-    if (!added.isEmpty())
-        ItemSearchIndex::instance().addRead(db, added);
+    QVector<sd::Row> changes;
+    readRows(db, {}, &changes);
+    ItemSearchIndex::instance().applyChanges(db, changes);
 }
 
 qint64 FindFirstItem(sd::Db& db, const QString& code, const QString& name, const QString& manufacturer,

@@ -48,10 +48,10 @@ struct ItemFilter {
 QVector<ItemRow> FilterItems(sd::Db& db, const ItemFilter& f);
 // The rows of these items in the order given (inactive or missing ones left out).
 QVector<ItemRow> ReadItems(sd::Db& db, const QList<qint64>& ids);
-// Runs FilterItems' read once on db, finding nothing but the items added above knownMaxId (taken
-// into the index): the first keystroke then finds the statement prepared and the server's
-// description of the item table and its plan already at hand.
-void PrepareItemReads(sd::Db& db, qint64 knownMaxId);
+// Runs FilterItems' read once on db (the index in use through it), finding nothing but the items
+// changed since the index last looked (taken into it): the first keystroke then finds the
+// statement prepared and the server's description of the item table and its plan already at hand.
+void PrepareItemReads(sd::Db& db);
 
 // The lookup of the preloaded mode: the first active item (by code) whose code and name begin
 // with the texts (anywhere when searchAnywhere), manufacturer and MRP containing theirs; 0 when none.

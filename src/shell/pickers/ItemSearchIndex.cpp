@@ -1,5 +1,6 @@
 #include "shell/pickers/ItemSearchIndex.h"
 
+#include "companydb/steps/Steps.h"
 #include "core/Helpers.h"
 #include "shell/pickers/ItemPickerEngine.h"
 #include "shell/pickers/PickerSql.h"
@@ -27,8 +28,17 @@ namespace {
 const QString kIndexColumns = QStringLiteral(
     "SELECT ItemID, ItemCode, ItemName, Manufacturer, MRP, ProductTypeID FROM tblItemMaster WHERE ActiveStatus = 1");
 
+// The same of one item, with the stamp of its last change.
+const QString kItemWithStamp = QStringLiteral(
+    "SELECT ItemID, ItemCode, ItemName, Manufacturer, MRP, ProductTypeID, ChangeStamp FROM tblItemMaster "
+    "WHERE ActiveStatus = 1 AND ItemID = ?");
+
 // Items per block: a patch writes this many items' texts again.
 constexpr int kBlock = 1024;
+
+// Changes read at once at most: more (a price update over every item on another computer, say)
+// are taken by reading the whole index again, as patching each costs a look through the index.
+constexpr int kMaxChanges = 1000;
 
 enum FieldId { fCode, fName, fNameKey, fMrp, kFields };
 
@@ -252,6 +262,20 @@ struct ItemSearchIndex::Data {
     QHash<qint64, QByteArray> keys;  // order keys that are not the code field lowered
     qint64 maxId = 0;
     int count = 0;
+    // The change mark: changes stamped at or above it, or with one of the running stamps, are
+    // still to be read (see itemChangeMark).
+    qint64 since = 0;
+    QList<qint64> running;
+    // Items patched, by the stamp of the row taken: a change that comes again (an item saved
+    // here, patched at once, comes with the next change read too) is not patched twice.
+    QHash<qint64, qint64> applied;
+
+    // From a row of a change read (or the index's first read).
+    void setMark(const sd::Row& r)
+    {
+        since = r.id(QStringLiteral("ChangeMark"));
+        running = ParseIdList(r.text(QStringLiteral("ChangeRunning")));
+    }
 
     quint32 makerId(const QByteArray& m)
     {
@@ -354,6 +378,19 @@ struct ItemSearchIndex::Data {
         return std::nullopt;
     }
 
+    // The same for an item whose order key is known: found by halves where the key is the one
+    // the index holds (its code unchanged), else looked for in every block.
+    std::optional<Pos> find(qint64 id, const QByteArray& key) const
+    {
+        if (!blocks.empty()) {
+            const Pos p = insertionPoint(key, id);
+            const Block& b = blocks[static_cast<size_t>(p.block)];
+            if (p.index < b.size() && b.ids[static_cast<size_t>(p.index)] == id)
+                return p;
+        }
+        return find(id);
+    }
+
     // Where an entry with this order key goes.
     Pos insertionPoint(const QByteArray& key, qint64 id) const
     {
@@ -413,7 +450,7 @@ struct ItemSearchIndex::Data {
         }
         for (const QByteArray& m : makers)
             n += m.capacity() + 32;
-        n += makerIds.capacity() * 48 + keys.capacity() * 48;
+        n += makerIds.capacity() * 48 + keys.capacity() * 48 + applied.capacity() * 32;
         for (const QByteArray& k : keys)
             n += k.capacity();
         return n;
@@ -423,9 +460,16 @@ struct ItemSearchIndex::Data {
     static std::unique_ptr<Data> read(sd::Db& db)
     {
         auto d = std::make_unique<Data>();
-        // The highest id before the items are read: an item added between the two reads is then
-        // above it (and topped up later) or read; the other way round it could be missed for good.
-        d->maxId = db.scalar(QStringLiteral("SELECT MAX(ItemID) FROM tblItemMaster")).toLongLong();
+        // The change mark before the items are read: an item changed between the two reads is
+        // then read again with the changes (or was read changed); the other way round it could be
+        // missed for good.
+        const auto mark = db.first(QStringLiteral("SELECT MAX(ItemID) AS MaxID, %1 AS ChangeMark, %2 AS ChangeRunning "
+                                                  "FROM tblItemMaster")
+                                       .arg(companydb::steps::itemChangeMark(db), companydb::steps::itemChangesRunning(db)));
+        if (mark) {
+            d->maxId = mark->id(QStringLiteral("MaxID"));
+            d->setMark(*mark);
+        }
         std::vector<Entry> unsorted;
         bool sorted = true;
         QByteArray lastKey;
@@ -564,8 +608,8 @@ void ItemSearchIndex::takeOverLoaded(const std::weak_ptr<Load>& which, const std
     try {
         adopt(*db);
         if (data_ && connection_ == db->connectionName()) {
-            PrepareItemReads(*db, data_->maxId);
-            topUp(*db);  // the look the voucher windows' item lookups make, ready for them too
+            PrepareItemReads(*db);
+            catchUp(*db);  // the look the voucher windows' item lookups make, ready for them too
         }
     } catch (const sd::DbError&) {
         // Nothing is lost: the first keystroke does the same and says what went wrong.
@@ -610,37 +654,92 @@ void ItemSearchIndex::invalidate()
     data_.reset();
 }
 
-void ItemSearchIndex::ensure(sd::Db& db, bool withTopUp)
+void ItemSearchIndex::ensure(sd::Db& db, bool withCatchUp)
 {
     if (load_ && load_->connection == db.connectionName())
         adopt(db);
     if (connection_ != db.connectionName() || !data_)
         reload(db);
-    else if (withTopUp)
-        topUp(db);
+    else if (withCatchUp)
+        catchUp(db);
 }
 
-void ItemSearchIndex::topUp(sd::Db& db)
+QString ItemSearchIndex::changesSql(const sd::Db& db, const QString& columns, sd::Params& params) const
 {
-    for (const sd::Row& r : db.rows(kIndexColumns + QStringLiteral(" AND ItemID > ?"), {data_->maxId}))
-        put(entryFrom(r.id("ItemID"), r.text("ItemCode"), r.text("ItemName"), r.text("Manufacturer"), r.num("MRP"),
-                      r.id("ProductTypeID")));
+    auto changed = [&] {
+        params << data_->since;
+        if (data_->running.isEmpty())
+            return QStringLiteral("ChangeStamp >= ?");
+        return QStringLiteral("(ChangeStamp >= ? OR %1)")
+            .arg(IdListCondition(db, QStringLiteral("ChangeStamp"), data_->running, params));
+    };
+    const QString items = changed(), deleted = changed();
+    // The mark comes with the changes only: without any, the mark the index has still holds.
+    return QStringLiteral("SELECT %1 AS ChangeMark, %2 AS ChangeRunning, c.ItemID AS ChangedID, c.Stamp AS ChangedStamp, "
+                          "%3 FROM (SELECT ItemID, ChangeStamp AS Stamp FROM tblItemMaster WHERE %4 UNION ALL "
+                          "SELECT ItemID, ChangeStamp FROM tblItemDeleted WHERE %5 LIMIT %6) c "
+                          "LEFT JOIN tblItemMaster i ON i.ItemID = c.ItemID")
+        .arg(companydb::steps::itemChangeMark(db), companydb::steps::itemChangesRunning(db), columns, items, deleted,
+             QString::number(kMaxChanges + 1));
 }
 
-void ItemSearchIndex::addRead(sd::Db& db, const QVector<sd::Row>& rows)
+void ItemSearchIndex::catchUp(sd::Db& db)
+{
+    sd::Params params;
+    const QString sql = changesSql(
+        db, QStringLiteral("i.ItemID, i.ItemCode, i.ItemName, i.Manufacturer, i.MRP, i.ProductTypeID, i.ActiveStatus"), params);
+    applyChanges(db, db.rows(sql, params));
+}
+
+bool ItemSearchIndex::applyChanges(sd::Db& db, const QVector<sd::Row>& rows)
 {
     ensure(db, false);
-    for (const sd::Row& r : rows)
-        put(entryFrom(r.id("ItemID"), r.text("ItemCode"), r.text("ItemName"), r.text("Manufacturer"), r.num("MRP"),
-                      r.id("ProductTypeID")));
+    if (rows.isEmpty())
+        return false;
+    if (rows.size() > kMaxChanges) {
+        reload(db);
+        return true;
+    }
+    bool patched = false;
+    for (const sd::Row& r : rows) {
+        const qint64 id = r.id(QStringLiteral("ChangedID")), stamp = r.id(QStringLiteral("ChangedStamp"));
+        const auto seen = data_->applied.constFind(id);
+        if (seen != data_->applied.constEnd() && *seen == stamp)
+            continue;
+        // A deleted item has no row; an inactive one leaves the index too.
+        const bool active = !r.isNull(QStringLiteral("ItemID")) && r.num(QStringLiteral("ActiveStatus")) == 1;
+        setEntry(id, active ? &r : nullptr);
+        data_->applied.insert(id, stamp);
+        patched = true;
+    }
+    data_->setMark(rows.first());
+    // A change below the mark and not running is read no more.
+    data_->applied.removeIf([this](const auto& it) { return it.value() < data_->since && !data_->running.contains(it.value()); });
+    return patched;
 }
 
-void ItemSearchIndex::put(Entry e)
+void ItemSearchIndex::setEntry(qint64 itemId, const sd::Row* r)
 {
-    // No item above the highest known id is in the index yet (finding one looks at every block).
-    if (e.id <= data_->maxId)
-        data_->remove(e.id);
-    data_->insertSorted(e);
+    if (!r) {
+        data_->remove(itemId);
+    } else {
+        Entry e = entryFrom(itemId, r->text("ItemCode"), r->text("ItemName"), r->text("Manufacturer"), r->num("MRP"),
+                            r->id("ProductTypeID"));
+        const QByteArray key = e.key.isEmpty() ? lowered(e.texts[fCode]) : e.key;
+        // No item above the highest known id is in the index yet.
+        const auto at = itemId <= data_->maxId ? data_->find(itemId, key) : std::nullopt;
+        if (at && data_->keyOf(data_->blocks[static_cast<size_t>(at->block)], at->index) == key) {
+            // Same place in the order: the item's block is written again with it.
+            data_->rewrite(at->block, at->index, &e, false);
+        } else {
+            if (at) {
+                data_->rewrite(at->block, at->index, nullptr, false);
+                data_->keys.remove(itemId);
+            }
+            data_->insertSorted(e);
+        }
+    }
+    data_->maxId = std::max(data_->maxId, itemId);
 }
 
 void ItemSearchIndex::patch(sd::Db& db, qint64 itemId)
@@ -651,22 +750,12 @@ void ItemSearchIndex::patch(sd::Db& db, qint64 itemId)
     }
     if (connection_ != db.connectionName() || !data_)
         return;  // loaded afresh on the next search anyway
-    const auto r = db.first(kIndexColumns + QStringLiteral(" AND ItemID = ?"), {itemId});
-    if (!r) {
-        data_->remove(itemId);
-    } else {
-        Entry e = entryFrom(itemId, r->text("ItemCode"), r->text("ItemName"), r->text("Manufacturer"), r->num("MRP"),
-                            r->id("ProductTypeID"));
-        // Same place in the order: the item's block is written again with it.
-        const auto at = data_->find(itemId);
-        const Block* b = at ? &data_->blocks[static_cast<size_t>(at->block)] : nullptr;
-        const QByteArray key = e.key.isEmpty() ? lowered(e.texts[fCode]) : e.key;
-        if (b && data_->keyOf(*b, at->index) == key)
-            data_->rewrite(at->block, at->index, &e, false);
-        else
-            put(std::move(e));
-    }
-    data_->maxId = std::max(data_->maxId, itemId);
+    const auto r = db.first(kItemWithStamp, {itemId});
+    setEntry(itemId, r ? &*r : nullptr);
+    // The change read at the next search brings the same row again: not patched twice. Inside a
+    // unit of work the row may yet change under the same stamp, or be rolled back.
+    if (r && !db.inTransaction())
+        data_->applied.insert(itemId, r->id(QStringLiteral("ChangeStamp")));
 }
 
 namespace {
@@ -799,10 +888,9 @@ QList<qint64> ItemSearchIndex::search(sd::Db& db, const ItemFilter& f, int limit
     return searchLoaded(f, limit);
 }
 
-QList<qint64> ItemSearchIndex::searchKnown(sd::Db& db, const ItemFilter& f, int limit, qint64* knownMaxId)
+QList<qint64> ItemSearchIndex::searchKnown(sd::Db& db, const ItemFilter& f, int limit)
 {
     ensure(db, false);
-    *knownMaxId = data_->maxId;
     return searchLoaded(f, limit);
 }
 

@@ -3,8 +3,8 @@
 // in the item picker scans memory instead of the whole item table (LIKE '%x%' can use no
 // index). Loaded at login on a worker thread with a connection of its own (the program stays
 // usable; a search that comes first waits for it), by Refresh and on first use. An item saved
-// is patched in place; items other computers added (ids above the highest known) are topped up
-// on every search.
+// is patched in place, and so are the items other computers added, changed or deleted: every
+// search reads the items stamped with a change since the index last looked (masters.006).
 //
 // Only what the search reads is kept: per item its id, class and manufacturer (each distinct
 // name once) and four texts as UTF-8 (code without blanks, name, name without blanks, MRP), in
@@ -35,9 +35,9 @@ public:
 
     // Ids of the matching items in code order, at most limit (all when limit < 0).
     QList<qint64> search(sd::Db& db, const ItemFilter& f, int limit);
-    // The same without looking for items other computers added: knownMaxId is the highest id the
-    // index knows, and a caller that finds active items above it calls search() instead.
-    QList<qint64> searchKnown(sd::Db& db, const ItemFilter& f, int limit, qint64* knownMaxId);
+    // The same without looking for changes made on other computers: the caller reads them itself
+    // (changesSql) and hands them to applyChanges.
+    QList<qint64> searchKnown(sd::Db& db, const ItemFilter& f, int limit);
     void reload(sd::Db& db);
     // Reads the index for db's database on a worker thread; the next use through db takes it
     // (waiting for it when it is not in yet). With `connection` (the connection the picker will
@@ -49,9 +49,15 @@ public:
     bool waitForLoad();
     // Re-reads one item (a save); an inactive or deleted item leaves the index.
     void patch(sd::Db& db, qint64 itemId);
-    // Active items above the highest known id that the caller read itself (other computers added
-    // them): ItemID, ItemCode, ItemName, Manufacturer, MRP and ProductTypeID of each.
-    void addRead(sd::Db& db, const QVector<sd::Row>& rows);
+    // The statement that reads the changes since the index's mark (its values added to params),
+    // for the index in use through db (after searchKnown, say): a row per change with the columns
+    // ChangeMark and ChangeRunning (the next mark), ChangedID and ChangedStamp, then `columns` of
+    // tblItemMaster i, null for a deleted item. They must hold i.ItemID, ItemCode, ItemName,
+    // Manufacturer, MRP, ProductTypeID and ActiveStatus.
+    QString changesSql(const sd::Db& db, const QString& columns, sd::Params& params) const;
+    // Patches the index with the rows of changesSql (every row of its result); true when the
+    // index changed.
+    bool applyChanges(sd::Db& db, const QVector<sd::Row>& rows);
     void invalidate();
     // Ids, in code order, of the items whose code or name (blanks removed) matches a LIKE
     // pattern with % wild cards and \ escapes (a trailing % is implied); anchored: from the start.
@@ -71,11 +77,11 @@ public:
 
 private:
     ItemSearchIndex();
-    void ensure(sd::Db& db, bool withTopUp = true);
+    void ensure(sd::Db& db, bool withCatchUp = true);
     QList<qint64> searchLoaded(const ItemFilter& f, int limit) const;
     void adopt(sd::Db& db);
-    void topUp(sd::Db& db);
-    void put(Entry e);
+    void catchUp(sd::Db& db);
+    void setEntry(qint64 itemId, const sd::Row* r);
     void takeOverLoaded(const std::weak_ptr<Load>& which, const std::function<sd::Db*()>& connection);
 
     std::unique_ptr<Data> data_;

@@ -335,6 +335,118 @@ TEST_P(ItemPickerTest, ItemsAddedOnOtherComputersTakeTheirPlaceInCodeOrder)
     EXPECT_EQ(ids("ZQ", 100), QList<qint64>{12});
 }
 
+// What the picker finds (ids in code order) for a filter.
+QList<qint64> found(sd::Db& db, const QString& code, const QString& name, const QString& maker = QString(),
+                    const QString& mrp = QString(), bool all = false)
+{
+    pickers::ItemFilter f;
+    f.code = code;
+    f.name = name;
+    f.manufacturer = maker;
+    f.mrp = mrp;
+    f.loadAll = all;
+    QList<qint64> out;
+    for (const pickers::ItemRow& r : pickers::FilterItems(db, f))
+        out << r.itemId;
+    return out;
+}
+
+TEST_P(ItemPickerTest, ItemsChangedOnOtherComputersAreFoundAsTheyAreNow)
+{
+    item(1, "CH1", "OLD NAME");
+    item(2, "CH2", "SOAP", 10, 12, 15, 0, 0, "ACME");
+    item(3, "CH3", "TO DEACTIVATE");
+    item(4, "CH4", "TO DELETE");
+    item(5, "CH5", "MOVES UP");
+    item(6, "AB6", "STAYS");
+    item(7, "CH7", "SAVED AGAIN");
+    EXPECT_EQ(found(db(), "A", ""), QList<qint64>{6});  // the index is in
+    auto other = scratch().openAnother();
+    other->exec("UPDATE tblItemMaster SET ItemName = 'NEW NAME' WHERE ItemID = 1");
+    other->exec("UPDATE tblItemMaster SET Manufacturer = 'ZENITH', MRP = 99.5 WHERE ItemID = 2");
+    other->exec("UPDATE tblItemMaster SET ActiveStatus = 0 WHERE ItemID = 3");
+    other->exec("DELETE FROM tblItemMaster WHERE ItemID = 4");
+    other->exec("UPDATE tblItemMaster SET ItemCode = 'AA5' WHERE ItemID = 5");
+    {
+        // The item window's save of an edited item: the row deleted and written again.
+        sd::Transaction tx(*other);
+        other->write("DELETE FROM tblItemMaster WHERE ItemID = 7");
+        other->write("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, ActiveStatus) VALUES (7, 'CH7', 'BACK AGAIN', 1)");
+        tx.commit();
+    }
+    const struct {
+        const char *code, *name, *maker, *mrp;
+        QList<qint64> ids;
+    } cases[] = {
+        {"", "OLD NAME", "", "", {}},
+        {"", "NEW NAME", "", "", {1}},
+        {"", "", "ACME", "", {}},
+        {"", "", "ZENITH", "", {2}},
+        {"", "", "", "99.5", {2}},
+        {"", "DEACTIVATE", "", "", {}},
+        {"", "TO DELETE", "", "", {}},
+        {"A", "", "", "", {5, 6}},
+        {"CH", "", "", "", {1, 2, 7}},
+        {"", "SAVED AGAIN", "", "", {}},
+        {"", "BACK AGAIN", "", "", {7}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(found(db(), c.code, c.name, c.maker, c.mrp), c.ids) << c.code << "/" << c.name << "/" << c.maker << "/" << c.mrp;
+    // The voucher windows' lookups see changes too; an item active again comes back.
+    other->exec("UPDATE tblItemMaster SET ItemName = 'THIRD NAME' WHERE ItemID = 1");
+    other->exec("UPDATE tblItemMaster SET ActiveStatus = 1 WHERE ItemID = 3");
+    auto& index = pickers::ItemSearchIndex::instance();
+    pickers::ItemFilter f;
+    f.name = "THIRD";
+    EXPECT_EQ(index.search(db(), f, 100), QList<qint64>{1});
+    EXPECT_EQ(index.matchCodeOrName(db(), "CH%", true), (QList<qint64>{1, 2, 3, 7}));
+    EXPECT_EQ(found(db(), "", "NAME"), QList<qint64>{1});
+}
+
+TEST_P(ItemPickerTest, ChangesCommittedOnTwoComputersInEitherOrderAreBothFound)
+{
+    item(1, "TW1", "FIRST");
+    item(2, "TW2", "SECOND");
+    EXPECT_EQ(found(db(), "TW", ""), (QList<qint64>{1, 2}));
+    auto a = scratch().openAnother(), b = scratch().openAnother();
+    {
+        // The first computer changes an item and has not committed when the second commits its
+        // own change (on the server the first took its stamp first); SQLite has one writer at a time.
+        sd::Transaction ta(*a);
+        a->write("UPDATE tblItemMaster SET ItemName = 'FROM A' WHERE ItemID = 1");
+        EXPECT_EQ(a->scalar("SELECT ItemName FROM tblItemMaster WHERE ItemID = 1").toString(), "FROM A");
+        if (db().isPostgres()) {
+            sd::Transaction tb(*b);
+            b->write("UPDATE tblItemMaster SET ItemName = 'FROM B' WHERE ItemID = 2");
+            tb.commit();
+        }
+        EXPECT_EQ(found(db(), "", "FROM"), db().isPostgres() ? QList<qint64>{2} : QList<qint64>{});
+        ta.commit();
+    }
+    if (db().isSQLite())
+        b->exec("UPDATE tblItemMaster SET ItemName = 'FROM B' WHERE ItemID = 2");
+    EXPECT_EQ(found(db(), "", "FROM"), (QList<qint64>{1, 2}));
+    EXPECT_EQ(found(db(), "", "FROM A"), QList<qint64>{1});
+    EXPECT_TRUE(found(db(), "", "FIRST").isEmpty());
+    EXPECT_TRUE(found(db(), "", "SECOND").isEmpty());
+}
+
+TEST_P(ItemPickerTest, ThousandsOfItemsChangedElsewhereAreFoundAtTheNextSearch)
+{
+    item(1, "KEEP1", "UNTOUCHED");
+    EXPECT_EQ(found(db(), "KEEP", ""), QList<qint64>{1});
+    // More changes than the index patches one by one: it is read again.
+    auto other = scratch().openAnother();
+    other->exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, ActiveStatus) "
+                "WITH RECURSIVE n(x) AS (SELECT 2 UNION ALL SELECT x + 1 FROM n WHERE x < 1501) "
+                "SELECT x, 'BULK' || CAST(x AS TEXT), 'FIRST ' || CAST(x AS TEXT), 1 FROM n");
+    EXPECT_EQ(found(db(), "BULK", "", "", "", true).size(), 1500);
+    other->exec("UPDATE tblItemMaster SET ItemName = 'RENAMED' WHERE ItemID > 1");
+    EXPECT_TRUE(found(db(), "", "FIRST", "", "", true).isEmpty());
+    EXPECT_EQ(found(db(), "", "RENAMED", "", "", true).size(), 1500);
+    EXPECT_EQ(found(db(), "", "UNTOUCHED"), QList<qint64>{1});
+}
+
 TEST_P(ItemPickerTest, IndexReadAtLoginIsTakenOverWithItemsSavedAndAddedMeanwhile)
 {
     item(1, "LG1", "BEFORE");
