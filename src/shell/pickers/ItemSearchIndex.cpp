@@ -533,6 +533,7 @@ struct ItemSearchIndex::Load {
     bool done = false;
     std::unique_ptr<Data> data;
     QString connection;  // the connection whose database it reads
+    bool refresh = false; // an index in use serves meanwhile, and stays if the read fails
 };
 
 ItemSearchIndex::ItemSearchIndex() = default;
@@ -563,7 +564,14 @@ void ItemSearchIndex::loadInBackground(sd::Db& db, std::function<sd::Db*()> conn
 {
     waitForLoad();
     pendingPatches_.clear();
+    takeOverConnection_ = connection;
+    startLoad(db, std::move(connection), false);
+}
+
+void ItemSearchIndex::startLoad(sd::Db& db, std::function<sd::Db*()> connection, bool refresh)
+{
     auto load = std::make_shared<Load>();
+    load->refresh = refresh;
     load->connection = db.connectionName();
     const sd::ConnectionConfig cfg = db.config();
     // The event loop of the thread that asked is told when the load is in (a load taken over by a
@@ -640,7 +648,7 @@ void ItemSearchIndex::adopt(sd::Db& db)
         const QList<qint64> saved = std::exchange(pendingPatches_, {});
         for (qint64 id : saved)
             patch(db, id);
-    } else {
+    } else if (!load->refresh) {
         connection_.clear();
     }
 }
@@ -654,8 +662,20 @@ void ItemSearchIndex::invalidate()
     data_.reset();
 }
 
+bool ItemSearchIndex::refreshing(const sd::Db& db) const
+{
+    if (!load_ || !load_->refresh || load_->connection != db.connectionName())
+        return false;
+    std::lock_guard<std::mutex> g(load_->m);
+    return !load_->done;
+}
+
 void ItemSearchIndex::ensure(sd::Db& db, bool withCatchUp)
 {
+    // While the index is read afresh the one in use serves the keystrokes; the changes it has
+    // not seen come in with the new one.
+    if (refreshing(db) && data_ && connection_ == db.connectionName())
+        return;
     if (load_ && load_->connection == db.connectionName())
         adopt(db);
     if (connection_ != db.connectionName() || !data_)
@@ -694,11 +714,14 @@ void ItemSearchIndex::catchUp(sd::Db& db)
 bool ItemSearchIndex::applyChanges(sd::Db& db, const QVector<sd::Row>& rows)
 {
     ensure(db, false);
-    if (rows.isEmpty())
+    if (rows.isEmpty() || refreshing(db))
         return false;
+    // Too many to patch one by one (a price change over every item, say): the index is read
+    // again on the worker, and the counter goes on searching the one it has meanwhile.
     if (rows.size() > kMaxChanges) {
-        reload(db);
-        return true;
+        waitForLoad();
+        startLoad(db, takeOverConnection_, true);
+        return false;
     }
     bool patched = false;
     for (const sd::Row& r : rows) {
@@ -746,7 +769,8 @@ void ItemSearchIndex::patch(sd::Db& db, qint64 itemId)
 {
     if (load_ && load_->connection == db.connectionName()) {
         pendingPatches_ << itemId;  // applied when the load is taken
-        return;
+        if (!load_->refresh)
+            return;
     }
     if (connection_ != db.connectionName() || !data_)
         return;  // loaded afresh on the next search anyway

@@ -81,6 +81,9 @@ private:
     QList<qint64> searchLoaded(const ItemFilter& f, int limit) const;
     void adopt(sd::Db& db);
     void catchUp(sd::Db& db);
+    // Starts the worker's read; with `refresh` the index in use keeps serving until it is in.
+    void startLoad(sd::Db& db, std::function<sd::Db*()> connection, bool refresh);
+    bool refreshing(const sd::Db& db) const;
     void setEntry(qint64 itemId, const sd::Row* r);
     void takeOverLoaded(const std::weak_ptr<Load>& which, const std::function<sd::Db*()>& connection);
 
@@ -88,6 +91,7 @@ private:
     QString connection_;
     std::shared_ptr<Load> load_;   // a load on the worker thread, if any
     QList<qint64> pendingPatches_; // items saved while it ran
+    std::function<sd::Db*()> takeOverConnection_;  // as given at login, for later reads too
 };
 
 }  // namespace pickers

@@ -435,13 +435,19 @@ TEST_P(ItemPickerTest, ThousandsOfItemsChangedElsewhereAreFoundAtTheNextSearch)
 {
     item(1, "KEEP1", "UNTOUCHED");
     EXPECT_EQ(found(db(), "KEEP", ""), QList<qint64>{1});
-    // More changes than the index patches one by one: it is read again.
+    // More changes than the index patches one by one: it is read again on the worker, and the
+    // search that found them goes on with the index it has rather than wait for the read.
+    auto& index = pickers::ItemSearchIndex::instance();
     auto other = scratch().openAnother();
     other->exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, ActiveStatus) "
                 "WITH RECURSIVE n(x) AS (SELECT 2 UNION ALL SELECT x + 1 FROM n WHERE x < 1501) "
                 "SELECT x, 'BULK' || CAST(x AS TEXT), 'FIRST ' || CAST(x AS TEXT), 1 FROM n");
+    EXPECT_LT(found(db(), "BULK", "", "", "", true).size(), 1500);
+    EXPECT_TRUE(index.waitForLoad());
     EXPECT_EQ(found(db(), "BULK", "", "", "", true).size(), 1500);
     other->exec("UPDATE tblItemMaster SET ItemName = 'RENAMED' WHERE ItemID > 1");
+    found(db(), "", "FIRST", "", "", true);
+    EXPECT_TRUE(index.waitForLoad());
     EXPECT_TRUE(found(db(), "", "FIRST", "", "", true).isEmpty());
     EXPECT_EQ(found(db(), "", "RENAMED", "", "", true).size(), 1500);
     EXPECT_EQ(found(db(), "", "UNTOUCHED"), QList<qint64>{1});
