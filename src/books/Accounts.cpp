@@ -68,6 +68,13 @@ void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings)
         need[i]->TrID = ids.value(i);
 }
 
+void DrawTrIDsAhead(sd::Db& db, const QVector<Posting>& Postings)
+{
+    const auto n = std::count_if(Postings.cbegin(), Postings.cend(),
+                                 [](const Posting& p) { return p.TrID == 0 && currency(p.Amount) != 0; });
+    db.drawIdsAhead(QStringLiteral("tblVoucher"), QStringLiteral("TrID"), static_cast<int>(n));
+}
+
 QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& VchNo,
                                  const QVector<Posting>& Postings, bool blnReturnIds)
 {

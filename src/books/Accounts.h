@@ -47,6 +47,9 @@ QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QStri
 // Gives every posting that will write rows its TrID now, so a save can draw them before it takes
 // the numbering lock and write the rows once it knows the voucher number.
 void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings);
+// The same TrIDs drawn with the save's next read instead of a message of their own (see
+// sd::Db::drawIdsAhead); DrawTrIDs then hands them out.
+void DrawTrIDsAhead(sd::Db& db, const QVector<Posting>& Postings);
 
 // Removes every journal row of the voucher (TrType, Particulars), the type also matched with
 // its blanks removed ("Sales Return" and "SalesReturn").

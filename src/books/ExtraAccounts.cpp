@@ -31,7 +31,8 @@ void SaveExtraAccounts(sd::Db& db, const QString& VchType, qint64 InvID, const Q
                        qint64& PartyLID, qint64 FallbackLID, const QDate& VchDate, const QString& VchNo,
                        qint64 SalesManID, bool blnReverse, QVector<Posting>* Postings)
 {
-    db.exec(QStringLiteral("DELETE FROM tblExtraAccounts WHERE VchType = ? AND InvID = ?"), {VchType, InvID});
+    // Nothing is read back: on the server it goes with the save's next read or its commit.
+    db.write(QStringLiteral("DELETE FROM tblExtraAccounts WHERE VchType = ? AND InvID = ?"), {VchType, InvID});
     if (PartyLID == 0)
         PartyLID = FallbackLID;
     sd::Params rows;

@@ -201,6 +201,46 @@ TEST_P(DbHeldWritesTest, TheNumberingLockGoesWithTheNumbersReadAndHoldsToTheComm
     EXPECT_EQ(other->scalar("SELECT COALESCE(MAX(ID), 0) + 1 FROM tH").toInt(), 2);
 }
 
+// Ids drawn ahead go with the unit's next read (no message of their own on the server) and are
+// handed out first; more than were drawn ahead are drawn as before, and all are new ones.
+TEST_P(DbHeldWritesTest, IdsDrawnAheadGoWithTheNextReadAndAreHandedOutFirst)
+{
+    db().execDdl("CREATE TABLE tIds (ID {IDENTITY}, V {TEXT})");
+    db().insertRows("tIds", {"V"}, {"before"}, "ID");
+    QVector<qint64> ids;
+    {
+        Transaction tx(db());
+        db().drawIdsAhead("tIds", "ID", 3);
+        add(1, "A");
+        qint64 before = db().roundTrips();
+        EXPECT_EQ(countOn(db()), 1);
+        ids = db().nextIds("tIds", "ID", 2);
+        if (isPostgres()) {
+            EXPECT_EQ(db().roundTrips() - before, 1);  // the read alone
+        }
+        ids += db().nextIds("tIds", "ID", 3);  // one left ahead, two more drawn
+        // Drawn ahead and asked for before any read: the draw goes then.
+        db().drawIdsAhead("tIds", "ID", 2);
+        ids += db().nextIds("tIds", "ID", 2);
+        for (const qint64 id : std::as_const(ids))
+            db().write("INSERT INTO tIds (ID, V) VALUES (?, ?)", {id, QString::number(id)});
+        // Drawn ahead and never taken: nothing of it is written.
+        db().drawIdsAhead("tIds", "ID", 4);
+        tx.commit();
+    }
+    ASSERT_EQ(ids.size(), 7);
+    const qint64 first = db().scalar("SELECT ID FROM tIds WHERE V = 'before'").toLongLong();
+    for (int i = 0; i < ids.size(); ++i) {
+        EXPECT_GT(ids[i], i == 0 ? first : ids[i - 1]) << i;
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tIds").toInt(), 8);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tH").toInt(), 1);
+    // The engine's own numbering goes on after them.
+    const QVector<qint64> later = db().insertRows("tIds", {"V"}, {"after"}, "ID");
+    ASSERT_EQ(later.size(), 1);
+    EXPECT_GT(later.first(), ids.last());
+}
+
 // A text goes to the server once per connection and is then only executed by name: a statement
 // the server refused to prepare is tried again (it can be once the table is there), one that fails
 // after being prepared still fails its unit with nothing kept, and one read before a change of the

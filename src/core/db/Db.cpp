@@ -1082,8 +1082,28 @@ QVector<qint64> Db::nextIds(const QString& table, const QString& column, int n)
         throw DbError(DbError::Kind::Other, QStringLiteral("Ids for %1 must be drawn inside a transaction.").arg(table));
     ids.reserve(n);
     if (cfg_.engine == Engine::PostgreSQL) {
+        const QString key = table.toLower() + u'.' + column.toLower();
+        // Those drawn ahead first; a draw still held goes now, with what else the unit holds.
+        QVector<qint64>& ahead = idsAhead_[key];
+        QVector<std::shared_ptr<QVector<Row>>>& drawing = idsDrawing_[key];
+        if (ahead.size() < n && !drawing.isEmpty()) {
+            const bool held = std::any_of(held_.cbegin(), held_.cend(),
+                                          [&](const Held& h) { return h.rows && drawing.contains(h.rows); });
+            if (held)
+                sendHeld(nullptr, {});
+            for (const auto& d : std::as_const(drawing))
+                for (const Row& r : std::as_const(*d))
+                    if (!r.isNull(QStringLiteral("id")))
+                        ahead << r.id(QStringLiteral("id"));
+            drawing.clear();
+        }
+        const int taken = std::min(n, static_cast<int>(ahead.size()));
+        ids += ahead.mid(0, taken);
+        ahead.remove(0, taken);
+        if (taken == n)
+            return ids;
         for (const Row& r : rows(QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)"),
-                                 {table.toLower(), column.toLower(), n})) {
+                                 {table.toLower(), column.toLower(), n - taken})) {
             if (r.isNull(QStringLiteral("id")))
                 throw DbError(DbError::Kind::Other, QStringLiteral("%1.%2 has no sequence.").arg(table, column));
             ids << r.id(QStringLiteral("id"));
@@ -1099,6 +1119,16 @@ QVector<qint64> Db::nextIds(const QString& table, const QString& column, int n)
     return ids;
 }
 
+void Db::drawIdsAhead(const QString& table, const QString& column, int n)
+{
+    if (cfg_.engine != Engine::PostgreSQL || depth_ == 0 || n <= 0 || lost_)
+        return;
+    auto rows = std::make_shared<QVector<Row>>();
+    held_.push_back({QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)"),
+                     {table.toLower(), column.toLower(), n}, rows});
+    idsDrawing_[table.toLower() + u'.' + column.toLower()] << rows;
+}
+
 QString Db::rowLock() const
 {
     return cfg_.engine == Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
@@ -1112,6 +1142,8 @@ void Db::endUnit()
     begun_ = false;
     lockedTables_.clear();
     drawn_.clear();
+    idsDrawing_.clear();
+    idsAhead_.clear();
     flushAfterCommit_ = false;
     serverNumber_ = ServerNumber();
 }

@@ -167,6 +167,11 @@ public:
     // this unit (only the unit holding the write lock can draw). Throws outside a unit of work.
     QVector<qint64> nextIds(const QString& table, const QString& column, int n);
     qint64 nextId(const QString& table, const QString& column) { return nextIds(table, column, 1).value(0); }
+    // On PostgreSQL inside a unit of work, draws n values of the column in the unit's next message
+    // (with its next read, or its commit) instead of one of their own: nextIds then hands them
+    // out first, and draws the rest as before. Those the unit does not take are a gap. Nothing
+    // elsewhere (SQLite draws under the unit's own lock, when nextIds is called).
+    void drawIdsAhead(const QString& table, const QString& column, int n);
     // " FOR UPDATE" on PostgreSQL, where a unit that reads rows it will change locks them (in the
     // order the query reads them); nothing on SQLite, whose writer holds the whole database.
     QString rowLock() const;
@@ -259,12 +264,16 @@ private:
     QSet<QString> lockedTables_;    // tables locked by the unit under way
     bool flushAfterCommit_ = false; // the unit commits without waiting for the disk; commit() waits after
     QHash<QString, qint64> drawn_;  // SQLite: the last id drawn per column in the unit under way
+    // PostgreSQL: per column, the draws of drawIdsAhead (their rows once sent) and the ids drawn
+    // ahead and not handed out yet.
+    QHash<QString, QVector<std::shared_ptr<QVector<Row>>>> idsDrawing_;
+    QHash<QString, QVector<qint64>> idsAhead_;
     // PostgreSQL: statements of the unit under way not sent yet (its BEGIN first while nothing of
     // it went to the server), and whether its BEGIN went.
     struct Held {
         QString sql;
         Params params;
-        std::shared_ptr<QVector<Row>> rows;  // writeReturning's
+        std::shared_ptr<QVector<Row>> rows;  // writeReturning's, and drawIdsAhead's
     };
     ServerNumber serverNumber_;
     QVector<Held> held_;

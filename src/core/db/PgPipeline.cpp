@@ -336,9 +336,10 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
         case PGRES_SINGLE_TUPLE:
             // The driver's row-by-row mode, left set for the next query sent: the rows come one
             // result each, then an empty result ends them.
+            // A statement whose rows are kept gets them even when it ends the message.
             if (a.failedAt < 0 && last)
                 a.rows += rowsOf(r);
-            else if (a.failedAt < 0 && statements.at(statement).rows)
+            if (a.failedAt < 0 && !preparation && statements.at(statement).rows)
                 *statements.at(statement).rows += rowsOf(r);
             break;
         case PGRES_COMMAND_OK:
@@ -353,9 +354,9 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
                 if (last) {
                     a.rows += rowsOf(r);
                     a.affected = QByteArray(PQcmdTuples(r)).toInt();
-                } else if (statements.at(statement).rows) {
-                    *statements.at(statement).rows += rowsOf(r);
                 }
+                if (statements.at(statement).rows)
+                    *statements.at(statement).rows += rowsOf(r);
             }
             break;
         case PGRES_PIPELINE_ABORTED:

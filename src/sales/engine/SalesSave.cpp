@@ -684,7 +684,8 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         QVector<mdlAccounts::Posting> posts;
         if (vch_.IntAccountsPosting > 0) {
             posts = postings(commission);
-            mdlAccounts::DrawTrIDs(db_, posts);
+            // Their ids go with the stock rows' read below rather than in a message of their own.
+            mdlAccounts::DrawTrIDsAhead(db_, posts);
         }
         // Customer points earned and settled.
         const auto earned = mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, true, b_.InvID, b_.VchDate,
@@ -705,6 +706,8 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             return stopped({sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
                             QStringLiteral("msg"), sh.row, Result::Stopped});
         }
+        if (vch_.IntAccountsPosting > 0)
+            mdlAccounts::DrawTrIDs(db_, posts);
         // The delivery notes and the enquiry the bill was made from are marked billed with it, in
         // the same unit: a bill is never in the books with its notes still open.
         for (const qint64 note : IdList(b_.NoteIDs)) {

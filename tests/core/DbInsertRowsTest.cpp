@@ -1,0 +1,148 @@
+// Db::insertRows: many rows in one statement store exactly what an INSERT of the values written
+// one row after another stores, whatever the values hold, and fail as that insert fails.
+#include "core/db/Db.h"
+#include "support/TestEnv.h"
+
+#include <limits>
+
+using namespace sd;
+
+namespace {
+
+class DbInsertRowsTest : public sdtest::DbTest {
+protected:
+    void SetUp() override
+    {
+        sdtest::DbTest::SetUp();
+        for (const char* t : {"tRowsA", "tRowsB"})
+            db().execDdl(QString("CREATE TABLE %1 (N {INT} NOT NULL, Name {TEXT}, Amt {FLOAT}, Whole {INT}, D {DATE}, "
+                                 "T {DATETIME}, B {BLOB}, Code {TEXT} DEFAULT 'none', CONSTRAINT IX_%1 UNIQUE (N))")
+                             .arg(t));
+    }
+    static QStringList columns() { return {"N", "Name", "Amt", "Whole", "D", "T", "B"}; }
+    // The same rows as one INSERT of values per row, written out by hand.
+    void insertByValues(const QString& table, const Params& values)
+    {
+        const int width = columns().size();
+        QStringList rows;
+        for (int r = 0; r < values.size() / width; ++r)
+            rows << "(?,?,?,?,?,?,?)";
+        db().exec(QString("INSERT INTO %1 (%2) VALUES %3").arg(table, columns().join(','), rows.join(',')), values);
+    }
+    QVector<Row> stored(const QString& table)
+    {
+        return db().rows(QString("SELECT N, Name, Amt, Whole, D, T, B, Code FROM %1 ORDER BY N").arg(table));
+    }
+};
+SD_DB_TEST_SUITE(DbInsertRowsTest);
+
+// Texts that mean something to an array's or a statement's text, nulls of every kind, numbers far
+// from 1 and at the ends of their range, dates, times, flags and bytes.
+TEST_P(DbInsertRowsTest, RowsStoreExactlyWhatAnInsertOfTheirValuesStores)
+{
+    const QDateTime at(QDate(2026, 4, 30), QTime(23, 59, 58));
+    const QVector<QVector<QVariant>> rows{
+        {1, "plain", 0.1 + 0.2, 7, QDate(2026, 4, 1), at, QByteArray("\0\x01'\"\\{},\xff", 10)},
+        {2, "it's \"quoted\", {braced} and \\back\\slashed\\", 12345678901234.56, qint64(1) << 53, QDate(1999, 12, 31),
+         QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0, 250)), QByteArray()},
+        {3, "NULL", 1e-12, -1, QVariant(QMetaType(QMetaType::QDate)), QVariant(), QVariant()},
+        {4, "", -9.87654321e15, true, QDate(2024, 2, 29), QVariant(), QByteArray("")},
+        {5, QString(), 1e20, false, QVariant(), QVariant(QMetaType(QMetaType::QDateTime)), QVariant()},
+        {6, QString::fromUtf8("₹ café\t\r\nline ? $1 -- /* */ {\"a\",NULL}"), std::numeric_limits<double>::max(),
+         std::numeric_limits<qint64>::max(), QDate(1, 1, 1), QVariant(), QVariant()},
+        {7, QString("nul") + QChar(0) + "in", -0.0, std::numeric_limits<qint64>::min(), QDate(9999, 12, 31), QVariant(),
+         QVariant()},
+        {8, " ", QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {9, "\\", std::numeric_limits<double>::denorm_min(), 0u, QDate(2026, 4, 1), QVariant(), QVariant()},
+    };
+    Params values;
+    for (const auto& r : rows)
+        values += r;
+    {
+        Transaction tx(db());
+        db().insertRows("tRowsA", columns(), values);
+        insertByValues("tRowsB", values);
+        tx.commit();
+    }
+    const QVector<Row> a = stored("tRowsA"), b = stored("tRowsB");
+    ASSERT_EQ(a.size(), rows.size());
+    ASSERT_EQ(b.size(), rows.size());
+    for (int i = 0; i < a.size(); ++i) {
+        for (int c = 0; c < a[i].count(); ++c) {
+            SCOPED_TRACE(QString("row %1 column %2").arg(i + 1).arg(a[i].name(c)).toStdString());
+            EXPECT_EQ(a[i].value(c).isNull(), b[i].value(c).isNull());
+            EXPECT_EQ(a[i].value(c), b[i].value(c));
+        }
+    }
+    // Checked against the values themselves too, not only against the other road.
+    EXPECT_EQ(a[1].text("Name"), rows[1][1].toString());
+    EXPECT_EQ(a[5].text("Name"), rows[5][1].toString());
+    EXPECT_EQ(a[2].text("Name"), "NULL");
+    EXPECT_FALSE(a[2].isNull("Name"));
+    EXPECT_TRUE(a[4].isNull("Name"));
+    EXPECT_FALSE(a[3].isNull("Name"));
+    EXPECT_EQ(a[6].text("Name"), "nulin");
+    EXPECT_EQ(a[0].num("Amt"), 0.1 + 0.2);  // exactly, not nearly
+    EXPECT_EQ(a[5].num("Amt"), std::numeric_limits<double>::max());
+    EXPECT_EQ(a[5].value("Whole").toLongLong(), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(a[6].value("Whole").toLongLong(), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(a[3].integer("Whole"), 1);
+    EXPECT_EQ(a[0].value("B").toByteArray(), rows[0][6].toByteArray());
+    EXPECT_EQ(a[0].dateTime("T"), at);
+    EXPECT_EQ(a[3].date("D"), QDate(2024, 2, 29));
+    EXPECT_EQ(a[0].text("Code"), "none");  // a column left out takes its default
+}
+
+// Ids come back in row order; a failing row fails the whole insert with the engine's kind of
+// error and nothing of the unit kept; a column added later is written at once.
+TEST_P(DbInsertRowsTest, IdsInRowOrderFailuresWholeAndNewColumnsSeen)
+{
+    db().execDdl("CREATE TABLE tRowsId (ID {IDENTITY}, V {TEXT})");
+    db().insertRows("tRowsId", {"V"}, {"x"}, "ID");
+    QVector<qint64> ids;
+    {
+        Transaction tx(db());
+        ids = db().insertRows("tRowsId", {"V"}, {"c", "a", "b", "c2"}, "ID");
+        tx.commit();
+    }
+    QVector<qint64> expected;
+    for (const char* v : {"c", "a", "b", "c2"})
+        expected << db().scalar("SELECT ID FROM tRowsId WHERE V = ?", {QString(v)}).toLongLong();
+    EXPECT_EQ(ids, expected);
+
+    for (const bool many : {false, true}) {
+        SCOPED_TRACE(many ? "many rows" : "one row");
+        try {
+            Transaction tx(db());
+            db().insertRows("tRowsA", {"N", "Name"}, {100, "kept?"});
+            db().insertRows("tRowsA", {"N", "Name"}, many ? Params{101, "a", 102, "b", 101, "A"} : Params{101, "a"});
+            if (!many)
+                db().insertRows("tRowsA", {"N", "Name"}, {101, "again"});
+            tx.commit();
+            ADD_FAILURE() << "a duplicate key was written";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
+        }
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tRowsA").toInt(), 0);
+    }
+    try {
+        Transaction tx(db());
+        db().insertRows("tRowsA", {"N", "Name"}, {1, QVariant(), QVariant(), "b"});
+        tx.commit();
+        ADD_FAILURE() << "a row without its key was written";
+    } catch (const DbError& e) {
+        EXPECT_FALSE(e.isUniqueViolation());
+    }
+    EXPECT_THROW(db().insertRows("tRowsA", {"N", "NoSuch"}, {1, "a", 2, "b"}), DbError);
+    EXPECT_THROW(db().insertRows("tNoSuchTable", {"N"}, {1, 2}), DbError);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tRowsA").toInt(), 0);
+
+    db().insertRows("tRowsA", {"N", "Name"}, {1, "a", 2, "b"});
+    db().execDdl("ALTER TABLE tRowsA ADD COLUMN Extra {FLOAT}");
+    db().insertRows("tRowsA", {"N", "Extra", "Name"}, {3, 2.5, "c", 4, QVariant(), "d"});
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tRowsA").toInt(), 4);
+    EXPECT_EQ(db().scalar("SELECT Extra FROM tRowsA WHERE N = 3").toDouble(), 2.5);
+    EXPECT_EQ(db().scalar("SELECT Name FROM tRowsA WHERE N = 4").toString(), "d");
+}
+
+}  // namespace
