@@ -4,8 +4,6 @@
 #include "core/users/Permission.h"
 #include "SalesFixture.h"
 
-#include <QThread>
-#include <atomic>
 #include <mutex>
 
 using namespace salestest;
@@ -166,32 +164,17 @@ TEST_P(SalesSaveNumberTest, CountersSavingAtOnceShowEveryNumberOnceWithoutGaps)
         problems << m.text;
         return sd::MsgResult::Ok;
     });
-    std::atomic<int> ready{0};
-    std::vector<std::unique_ptr<QThread>> counters;
-    for (int c = 0; c < kCounters; ++c) {
-        counters.emplace_back(QThread::create([&] {
-            ++ready;
-            while (ready.load() < kCounters) {  // all counters press F5 together
-            }
-            try {
-                auto conn = scratch().openAnother();
-                VchTypeClass type = vch;
-                for (int i = 0; i < kBills; ++i) {
-                    sales::SalesBill b = prepared;  // every counter offered number 1
-                    if (saveLogged(*conn, b, type) == SalesSave::Result::Saved) {
-                        std::lock_guard<std::mutex> g(lock);
-                        shown.insert(b.InvID, b.VchNo);
-                    }
-                }
-            } catch (const sd::DbError& e) {
+    problems << sdtest::runTogether(kCounters, [&](int) {
+        auto conn = scratch().openAnother();
+        VchTypeClass type = vch;
+        for (int i = 0; i < kBills; ++i) {
+            sales::SalesBill b = prepared;  // every counter offered number 1
+            if (saveLogged(*conn, b, type) == SalesSave::Result::Saved) {
                 std::lock_guard<std::mutex> g(lock);
-                problems << e.message();
+                shown.insert(b.InvID, b.VchNo);
             }
-        }));
-        counters.back()->start();
-    }
-    for (auto& t : counters)
-        t->wait();
+        }
+    });
     sd::setMessageSink(recorder);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(" | ").toStdString();
     constexpr int kAll = kCounters * kBills;

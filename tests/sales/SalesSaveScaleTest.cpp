@@ -2,7 +2,6 @@
 // saving at once never duplicate a number nor leave half a bill.
 #include "SalesFixture.h"
 
-#include <QThread>
 #include <atomic>
 #include <mutex>
 
@@ -81,35 +80,20 @@ TEST_P(SalesSaveScaleTest, CountersSavingAtOnceNeverDuplicateANumberNorHalfSaveA
         problems << m.text;
         return sd::MsgResult::Ok;
     });
-    std::atomic<int> saved{0}, ready{0};
-    std::vector<std::unique_ptr<QThread>> counters;
-    for (int c = 0; c < kCounters; ++c) {
-        counters.emplace_back(QThread::create([&, c] {
-            try {
-                auto conn = scratch().openAnother();
-                VchTypeClass type;
-                type.VchTypeID = 1;
-                mdlStock::FillVchTypeClass(*conn, 1, type);
-                ++ready;
-                while (ready.load() < kCounters) {  // all counters press F5 together
-                }
-                for (int i = 0; i < kBills; ++i) {
-                    sales::SalesBill b;
-                    // Even counters share items 10..14; odd ones sell their own.
-                    fill(b, *conn, type, kLines, c % 2 == 0 ? 10 : 15 + c / 2 * kLines, kLines);
-                    if (SalesSave(*conn, b, type).SaveupdateTrans(false) == SalesSave::Result::Saved)
-                        ++saved;
-                }
-            } catch (const std::exception& e) {
-                ++ready;
-                std::lock_guard<std::mutex> g(lock);
-                problems << QString::fromLocal8Bit(e.what());
-            }
-        }));
-        counters.back()->start();
-    }
-    for (auto& t : counters)
-        t->wait();
+    std::atomic<int> saved{0};
+    problems << sdtest::runTogether(kCounters, [&](int c) {
+        auto conn = scratch().openAnother();
+        VchTypeClass type;
+        type.VchTypeID = 1;
+        mdlStock::FillVchTypeClass(*conn, 1, type);
+        for (int i = 0; i < kBills; ++i) {
+            sales::SalesBill b;
+            // Even counters share items 10..14; odd ones sell their own.
+            fill(b, *conn, type, kLines, c % 2 == 0 ? 10 : 15 + c / 2 * kLines, kLines);
+            if (SalesSave(*conn, b, type).SaveupdateTrans(false) == SalesSave::Result::Saved)
+                ++saved;
+        }
+    });
     sd::setMessageSink(recorder);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(" | ").toStdString();
     constexpr int kAll = kCounters * kBills;

@@ -1,7 +1,6 @@
 #include "core/users/Permission.h"
 #include "SalesFixture.h"
 
-#include <QThread>
 #include <atomic>
 #include <mutex>
 
@@ -816,30 +815,16 @@ TEST_P(SalesSaveTest, EightCountersRefusingNegativeStockNeverTakeABatchBelowZero
         return sd::MsgResult::Ok;
     });
     constexpr int kCounters = 8, kBills = 3;
-    std::atomic<int> saved{0}, ready{0};
-    std::vector<std::unique_ptr<QThread>> counters;
-    for (int c = 0; c < kCounters; ++c) {
-        counters.emplace_back(QThread::create([&] {
-            ++ready;
-            while (ready.load() < kCounters) {  // all counters press F5 together
-            }
-            try {
-                auto conn = scratch().openAnother();
-                VchTypeClass type = vch;
-                for (int i = 0; i < kBills; ++i) {
-                    sales::SalesBill b = prepared;
-                    if (sales::SalesSave(*conn, b, type).SaveupdateTrans(false) == SalesSave::Result::Saved)
-                        ++saved;
-                }
-            } catch (const sd::DbError& e) {
-                std::lock_guard<std::mutex> g(lock);
-                others << e.message();
-            }
-        }));
-        counters.back()->start();
-    }
-    for (auto& t : counters)
-        t->wait();
+    std::atomic<int> saved{0};
+    others << sdtest::runTogether(kCounters, [&](int) {
+        auto conn = scratch().openAnother();
+        VchTypeClass type = vch;
+        for (int i = 0; i < kBills; ++i) {
+            sales::SalesBill b = prepared;
+            if (sales::SalesSave(*conn, b, type).SaveupdateTrans(false) == SalesSave::Result::Saved)
+                ++saved;
+        }
+    });
     sd::setMessageSink(recorder);
     EXPECT_TRUE(others.isEmpty()) << others.join(" | ").toStdString();
     EXPECT_EQ(saved.load(), 6);

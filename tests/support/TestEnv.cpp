@@ -7,6 +7,10 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
 
 namespace sdtest {
 
@@ -176,6 +180,31 @@ void DbTest::TearDown()
 std::string engineName(const ::testing::TestParamInfo<sd::Engine>& info)
 {
     return info.param == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+QStringList runTogether(int n, const std::function<void(int counter)>& body)
+{
+    std::mutex lock;
+    QStringList thrown;
+    std::atomic<int> ready{0};
+    std::vector<std::unique_ptr<QThread>> counters;
+    for (int c = 0; c < n; ++c) {
+        counters.emplace_back(QThread::create([&, c] {
+            ++ready;
+            while (ready.load() < n) {
+            }
+            try {
+                body(c);
+            } catch (const std::exception& e) {
+                std::lock_guard<std::mutex> g(lock);
+                thrown << QString::fromLocal8Bit(e.what());
+            }
+        }));
+        counters.back()->start();
+    }
+    for (auto& t : counters)
+        t->wait();
+    return thrown;
 }
 
 }  // namespace sdtest

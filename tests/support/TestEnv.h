@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -85,6 +86,11 @@ private:
 };
 
 std::string engineName(const ::testing::TestParamInfo<sd::Engine>& info);
+
+// Runs body(counter) for counters 0..n-1 on threads of their own that start it together, as
+// counters pressing F5 at the same moment, and waits for them all; returns the text of what
+// each body threw.
+QStringList runTogether(int n, const std::function<void(int counter)>& body);
 
 }  // namespace sdtest
 
