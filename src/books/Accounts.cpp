@@ -24,25 +24,19 @@ namespace {
 // Amounts are kept as currency: four decimals.
 double currency(double amount) { return std::round(amount * 10000.0) / 10000.0; }
 
-// Journal rows whose column `at` is a voucher number the server draws in the commit's message:
-// the rows go with it, the number read there from the row that drew it. Ids as insertRows.
-QVector<qint64> insertNumbered(sd::Db& db, const QStringList& columns, const sd::Params& values, int at,
-                               const sd::Db::ServerNumber& number, bool returnIds)
+// Journal rows that carry a voucher number the server draws in the commit's message: the rows
+// go with it, the number read there from the row that drew it. Ids as insertRows.
+QVector<qint64> insertNumbered(sd::Db& db, const QStringList& columns, const sd::Params& values, bool returnIds)
 {
-    const int width = static_cast<int>(columns.size());
-    QStringList marks;
-    for (int c = 0; c < width; ++c)
-        marks << (c == at ? number.sql : QStringLiteral("?"));
-    const QString row = u'(' + marks.join(u',') + u')';
-    QStringList rows;
+    const qsizetype width = columns.size();
+    QStringList rows, marks;
     sd::Params params;
     for (qsizetype i = 0; i < values.size(); ++i) {
-        if (i % width == 0)
-            rows << row;
-        if (i % width == at)
-            params << number.params;
-        else
-            params << values.at(i);
+        marks << db.valueMark(values.at(i), params);
+        if ((i + 1) % width == 0) {
+            rows << u'(' + marks.join(u',') + u')';
+            marks.clear();
+        }
     }
     const QString sql = QStringLiteral("INSERT INTO tblVoucher (%1) VALUES %2").arg(columns.join(u','), rows.join(u','));
     QVector<qint64> ids;
@@ -109,11 +103,11 @@ QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QStri
         QStringLiteral("CrLID"),   QStringLiteral("Particulars"),   QStringLiteral("Narration"), QStringLiteral("AmountD"),
         QStringLiteral("AmountC"), QStringLiteral("UserNarration"), QStringLiteral("SortOrder"), QStringLiteral("SalesManID"),
         QStringLiteral("Optional")};
-    // A voucher number the server draws with the commit goes into the rows there (column 6, Narration).
+    // A voucher number the server draws with the commit goes into the rows there (the narration).
     const sd::Db::ServerNumber* number = db.serverNumber();
     const QVector<qint64> ids =
         number && VchNo == number->placeholder && !values.isEmpty()
-            ? insertNumbered(db, columns, values, 6, *number, blnReturnIds)
+            ? insertNumbered(db, columns, values, blnReturnIds)
             : db.insertRows(QStringLiteral("tblVoucher"), columns, values,
                             blnReturnIds ? QStringLiteral("MainID") : QString());
     for (int k = 0; k < written.size() && 2 * k < ids.size(); ++k)

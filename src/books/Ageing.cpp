@@ -40,10 +40,8 @@ void SaveAgeingBill(sd::Db& db, const QString& VchNo, qint64 InvID, int VchTypeI
         return;
     }
     // A number the server draws with the commit is read there from the row that drew it.
-    const sd::Db::ServerNumber* drawn = db.serverNumber();
-    const bool fromServer = drawn && VchNo == drawn->placeholder;
-    const QString number = fromServer ? drawn->sql : QStringLiteral("?");
-    const sd::Params numberParams = fromServer ? drawn->params : sd::Params{VchNo};
+    sd::Params numberParams;
+    const QString number = db.valueMark(VchNo, numberParams);
     // An edited bill keeps what was settled against it: its row is updated, a new bill's added.
     db.write(QStringLiteral("UPDATE tblAgeingSettlement SET BlnCustomer = ?, InvDate = ?, LedgerID = ?, "
                             "InvNo = %1, BIllAmount = ?, CCID = ? WHERE VchTypeID = ? AND InvID = ?")

@@ -569,6 +569,10 @@ namespace {
 // and flags as integers, doubles as reals, bytes as a blob, the rest as its text.
 int bindSqlite(sqlite3_stmt* st, int i, const QVariant& v)
 {
+    // A text made here for the value: SQLite keeps its own copy.
+    auto copied = [&](const QString& s) {
+        return sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    };
     if (v.isNull())
         return sqlite3_bind_null(st, i);
     switch (v.typeId()) {
@@ -596,8 +600,7 @@ int bindSqlite(sqlite3_stmt* st, int i, const QVariant& v)
         const QDateTime dt = v.toDateTime();
         if (!dt.isValid())
             return sqlite3_bind_null(st, i);
-        const QString s = dt.toString(Qt::ISODateWithMs);
-        return sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+        return copied(dt.toString(Qt::ISODateWithMs));
     }
     case QMetaType::QDate:
         if (!v.toDate().isValid())
@@ -607,14 +610,12 @@ int bindSqlite(sqlite3_stmt* st, int i, const QVariant& v)
         const QTime t = v.toTime();
         if (!t.isValid())
             return sqlite3_bind_null(st, i);
-        const QString s = t.toString(QStringLiteral("hh:mm:ss.zzz"));
-        return sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+        return copied(t.toString(QStringLiteral("hh:mm:ss.zzz")));
     }
     default:
         break;
     }
-    const QString s = v.toString();
-    return sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    return copied(v.toString());
 }
 }  // namespace
 
@@ -944,6 +945,22 @@ std::shared_ptr<const QVector<Row>> Db::writeReturning(const QString& sql, const
 void Db::setServerNumber(const ServerNumber& number)
 {
     serverNumber_ = number;
+}
+
+QString Db::valueMark(const QVariant& value, Params& params) const
+{
+    const ServerNumber* number = serverNumber();
+    const QString* text = value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
+    if (!number || !text || !text->contains(number->placeholder)) {
+        params << value;
+        return QStringLiteral("?");
+    }
+    if (*text == number->placeholder) {
+        params << number->params;
+        return number->sql;
+    }
+    params << *text << number->placeholder << number->params;
+    return QStringLiteral("REPLACE(CAST(? AS TEXT), CAST(? AS TEXT), CAST(%1 AS TEXT))").arg(number->sql);
 }
 
 QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affected)

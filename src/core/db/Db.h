@@ -152,6 +152,10 @@ public:
     void setServerNumber(const ServerNumber& number);
     // The unit's, when it has one; nullptr otherwise.
     const ServerNumber* serverNumber() const { return serverNumber_.placeholder.isEmpty() ? nullptr : &serverNumber_; }
+    // Where a value goes in a statement of the unit: "?" with the value added to params. A text
+    // that is the unit's ServerNumber placeholder becomes the SQL that reads the number, and a
+    // text holding it that text with the number put in its place.
+    QString valueMark(const QVariant& value, Params& params) const;
     // Inserts and returns the identity value given to column idColumn.
     qint64 insertReturningId(const QString& sql, const Params& params, const QString& idColumn);
     // Inserts rows into table, values holding columns.size() values per row one row after the

@@ -138,8 +138,7 @@ void InsertUserLog(sd::Db& db, int ActionType, const QString& Action, const QStr
             params << (length > 0 ? text.left(length) : text);
             return QStringLiteral("?");
         }
-        params << text << drawn->placeholder << drawn->params;
-        const QString filled = QStringLiteral("REPLACE(CAST(? AS TEXT), CAST(? AS TEXT), CAST(%1 AS TEXT))").arg(drawn->sql);
+        const QString filled = db.valueMark(text, params);
         return length > 0 ? QStringLiteral("LEFT(%1, %2)").arg(filled, QString::number(length)) : filled;
     };
     const QStringList texts = {value(OldData, 500), value(NewData, 500), value(RecreateNew, 0), value(RecreateOld, 0)};

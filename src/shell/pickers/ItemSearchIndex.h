@@ -4,7 +4,9 @@
 // index). Loaded at login on a worker thread with a connection of its own (the program stays
 // usable; a search that comes first waits for it), by Refresh and on first use. An item saved
 // is patched in place, and so are the items other computers added, changed or deleted: every
-// search reads the items stamped with a change since the index last looked (masters.006).
+// search reads the items stamped with a change since the index last looked (masters.006). More
+// changes at once than are worth patching one by one are read again on a worker, the index in
+// use serving the searches until the new one is in.
 //
 // Only what the search reads is kept: per item its id, class and manufacturer (each distinct
 // name once) and four texts as UTF-8 (code without blanks, name, name without blanks, MRP), in
