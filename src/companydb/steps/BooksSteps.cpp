@@ -171,12 +171,8 @@ void ledgerDayTotals(sd::Db& db)
                               "ContraRows {INT} NOT NULL DEFAULT 0, "
                               "CONSTRAINT PK_tblLedgerDayTotal PRIMARY KEY (LedgerID, TrDate, Slot))") +
                (db.isPostgres() ? QStringLiteral(" WITH (fillfactor = 70)") : QString()));
-    const QString& counted = kCounted;
-    const QString& isLedger = kIsLedger;
-    const QString& upsert = kDayTotalUpsert;
-    const auto addRows = addDayTotals;
     // What is there already, in slot 0.
-    db.execDdl(addRows(QStringLiteral("(SELECT v.*, 1 AS sgn FROM tblVoucher v)"), QStringLiteral("0"), true));
+    db.execDdl(addDayTotals(QStringLiteral("(SELECT v.*, 1 AS sgn FROM tblVoucher v)"), QStringLiteral("0"), true));
     if (db.isSQLite()) {
         // One row's part of the totals, added or taken off (sign), under its debit and its credit ledger.
         auto row = [&](const QString& r, const QString& sign) {
@@ -185,7 +181,7 @@ void ledgerDayTotals(sd::Db& db)
                                   "SELECT %1.DrLID, %1.TrDate, 0, %2, 0, 0 WHERE %3 AND %1.DrLID IS NOT NULL%4; "
                                   "INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance, Contra, ContraRows) "
                                   "SELECT %1.CrLID, %1.TrDate, 0, 0, %2, %6 1 WHERE %3 AND %1.CrLID IS NOT NULL AND %5%4;")
-                .arg(r, amount, counted.arg(r), upsert, isLedger.arg(r), sign);
+                .arg(r, amount, kCounted.arg(r), kDayTotalUpsert, kIsLedger.arg(r), sign);
         };
         db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayInsert AFTER INSERT ON tblVoucher BEGIN %1 END")
                        .arg(row("NEW", "+")));
@@ -200,7 +196,7 @@ void ledgerDayTotals(sd::Db& db)
                                   "SELECT v.CrLID, v.TrDate, 0, 0, %1SUM(%2), %1COUNT(*) FROM tblVoucher v "
                                   "WHERE v.DrLID = %3 AND %4 "
                                   "AND v.CrLID IS NOT NULL GROUP BY v.CrLID, v.TrDate%5;")
-                .arg(sign, journalUnits(QStringLiteral("v")), lid, counted.arg("v"), upsert);
+                .arg(sign, journalUnits(QStringLiteral("v")), lid, kCounted.arg("v"), kDayTotalUpsert);
         };
         db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayLedgerInsert AFTER INSERT ON tblLedger BEGIN %1 END")
                        .arg(contra("NEW.LID", "")));
@@ -221,10 +217,10 @@ void ledgerDayTotals(sd::Db& db)
                                   "RETURN NULL; END $$")
                        .arg(name, body));
     };
-    function(QStringLiteral("fnLedgerDayInsert"), addRows(newRows, slot, true));
-    function(QStringLiteral("fnLedgerDayDelete"), addRows(oldRows, slot, true));
+    function(QStringLiteral("fnLedgerDayInsert"), addDayTotals(newRows, slot, true));
+    function(QStringLiteral("fnLedgerDayDelete"), addDayTotals(oldRows, slot, true));
     function(QStringLiteral("fnLedgerDayUpdate"),
-             addRows(QStringLiteral("(SELECT * FROM %1 a UNION ALL SELECT * FROM %2 b)").arg(oldRows, newRows), slot, true));
+             addDayTotals(QStringLiteral("(SELECT * FROM %1 a UNION ALL SELECT * FROM %2 b)").arg(oldRows, newRows), slot, true));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayInsert AFTER INSERT ON tblVoucher REFERENCING NEW TABLE AS "
                               "new_rows FOR EACH STATEMENT EXECUTE FUNCTION fnLedgerDayInsert()"));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayDelete AFTER DELETE ON tblVoucher REFERENCING OLD TABLE AS "
@@ -240,20 +236,20 @@ void ledgerDayTotals(sd::Db& db)
     function(QStringLiteral("fnLedgerDayLedger"),
              QStringLiteral("IF TG_OP IN ('UPDATE', 'DELETE') THEN %1; END IF; IF TG_OP IN ('UPDATE', 'INSERT') THEN %2; "
                             "END IF")
-                 .arg(addRows(ledgerRows.arg("-1", "OLD"), slot, false), addRows(ledgerRows.arg("1", "NEW"), slot, false)));
+                 .arg(addDayTotals(ledgerRows.arg("-1", "OLD"), slot, false), addDayTotals(ledgerRows.arg("1", "NEW"), slot, false)));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayLedgerInsert AFTER INSERT OR DELETE ON tblLedger "
                               "FOR EACH ROW EXECUTE FUNCTION fnLedgerDayLedger()"));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayLedgerUpdate AFTER UPDATE OF LID ON tblLedger FOR EACH ROW "
                               "WHEN (OLD.LID IS DISTINCT FROM NEW.LID) EXECUTE FUNCTION fnLedgerDayLedger()"));
 }
 
-
 // A save on the server writes its postings before it takes the number's lock and fills in only
-// their narration (the voucher number) under it. On the server the totals kept an update of any
-// column: they are kept now only for an update of a column they count, one row at a time (a
-// statement trigger with the statement's rows cannot be limited to columns), and the narration
-// leaves the date index so that filling it in rewrites no index entry, with room left on the
-// journal's pages for the new row versions. SQLite's trigger was limited to those columns already.
+// their narration (the voucher number) under it, which must stay cheap. On the server the totals
+// ran for every update of the journal, whatever it changed; now only for an update of a column
+// they count, one row at a time (a statement trigger that reads the statement's rows cannot be
+// limited to columns). The narration leaves the date index, so that filling it in rewrites no
+// index entry, and the journal's pages keep room for the new row versions. SQLite's trigger was
+// limited to those columns already.
 void journalNarrationFilledUnderTheLock(sd::Db& db)
 {
     if (!db.isPostgres())
