@@ -5,6 +5,7 @@
 // checked afterwards for duplicate ids or numbers and lines without a bill.
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "platform/TimeZone.h"
 #include "sales/engine/SalesSave.h"
 #include "support/TestEnv.h"
 
@@ -513,6 +514,7 @@ void counters(int seconds)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    sd::readTimeZoneOnce();  // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

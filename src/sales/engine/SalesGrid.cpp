@@ -49,6 +49,14 @@ void ItemGrid::setText(int r, int c, const QString& t)
     nums_[r][c] = kUnparsed;
 }
 
+void ItemGrid::setText(int r, int c, const QString& t, double number)
+{
+    if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
+        return;
+    cells_[r][c] = t;
+    nums_[r][c] = number;
+}
+
 double ItemGrid::num(int r, int c) const
 {
     if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)

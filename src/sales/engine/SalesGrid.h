@@ -41,6 +41,9 @@ public:
     // The cell's number, parsed once per text: the calculation and the save read each cell many times.
     double num(int r, int c) const;
     void setText(int r, int c, const QString& t);
+    // The text with the number it holds, which must be what val(t) gives: num() then reads it
+    // without parsing the text.
+    void setText(int r, int c, const QString& t, double number);
     qint64 rowData(int r) const { return r >= 0 && r < data_.size() ? data_[r] : 0; }
     void setRowData(int r, qint64 id);
     int width(int c) const { return widths_.value(c); }
