@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <vector>
 
 namespace sales {
 
@@ -60,7 +61,8 @@ private:
     QStringList emptyRow() const;
     int cols_;
     QVector<QStringList> cells_;
-    mutable QVector<QVector<double>> nums_;  // cells_' numbers as parsed, NaN until read
+    // cells_' numbers as parsed, NaN until read; row after row, columns() to a row.
+    mutable std::vector<double> nums_;
     QVector<qint64> data_;
     QVector<int> widths_;
 };
