@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace mdlMain {
@@ -100,34 +101,43 @@ QString NumberText(double value, int decimals)
     return NumberText(value, decimals, &unused);
 }
 
+int NumberChars(double value, int decimals, char* buf, double* readBack)
+{
+    if (!std::isfinite(value) || decimals < 0 || decimals > 15)
+        return 0;
+    // RoundTo's whole number of the last decimal place, written digit by digit. Below 2^52 the
+    // double nearest n / 10^decimals (RoundTo's result) prints as exactly n's digits, and those
+    // digits read back as that same double.
+    const double f = kPowersOfTen[decimals];
+    const double n = std::floor(std::fabs(value) * f + 0.5 + 1e-9);
+    if (!(n < 4503599627370496.0))
+        return 0;
+    char digits[32];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    auto whole = static_cast<quint64>(n);
+    for (int i = 0; i < decimals; ++i, whole /= 10)
+        *--p = static_cast<char>('0' + whole % 10);
+    if (decimals > 0)
+        *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    if (n != 0 && value < 0)
+        *--p = '-';
+    *readBack = n == 0 ? 0.0 : std::copysign(n, value) / f;
+    const int size = static_cast<int>(end - p);
+    std::memcpy(buf, p, static_cast<size_t>(size));
+    return size;
+}
+
 QString NumberText(double value, int decimals, double* readBack)
 {
     decimals = qMax(0, decimals);
-    if (std::isfinite(value) && decimals <= 15) {
-        // RoundTo's whole number of the last decimal place, written digit by digit. Below 2^52 the
-        // double nearest n / 10^decimals (RoundTo's result) prints as exactly n's digits, and
-        // those digits read back as that same double.
-        const double f = kPowersOfTen[decimals];
-        const double n = std::floor(std::fabs(value) * f + 0.5 + 1e-9);
-        if (n < 4503599627370496.0) {
-            char buf[40];
-            char* end = buf + sizeof buf;
-            char* p = end;
-            auto whole = static_cast<quint64>(n);
-            for (int i = 0; i < decimals; ++i, whole /= 10)
-                *--p = static_cast<char>('0' + whole % 10);
-            if (decimals > 0)
-                *--p = '.';
-            do {
-                *--p = static_cast<char>('0' + whole % 10);
-                whole /= 10;
-            } while (whole > 0);
-            if (n != 0 && value < 0)
-                *--p = '-';
-            *readBack = n == 0 ? 0.0 : std::copysign(n, value) / f;
-            return QString::fromLatin1(p, end - p);
-        }
-    }
+    char buf[32];
+    if (const int size = NumberChars(value, decimals, buf, readBack))
+        return QString::fromLatin1(buf, size);
     const double r = std::isfinite(value) ? RoundTo(value, decimals) : 0;
     const QString text = QString::number(r == 0 ? 0.0 : r, 'f', decimals);
     *readBack = ParseNumber(text).value_or(0);

@@ -50,6 +50,11 @@ double safeDiv(double a, double b)
 void setAmt(ItemGrid& g, int r, int c, double v)
 {
     double n = 0;
+    char buf[32];
+    if (const int size = mdlMain::NumberChars(money::finite(v), money::decimalsOf(AppState.gstrAmountFormat), buf, &n)) {
+        g.setText(r, c, QLatin1StringView(buf, size), n);
+        return;
+    }
     const QString text = fmtAmt(v, &n);
     g.setText(r, c, text, n);
 }

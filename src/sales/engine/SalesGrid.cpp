@@ -57,6 +57,18 @@ void ItemGrid::setText(int r, int c, const QString& t, double number)
     nums_[static_cast<size_t>(r) * cols_ + c] = number;
 }
 
+void ItemGrid::setText(int r, int c, QLatin1StringView t, double number)
+{
+    if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
+        return;
+    QString& cell = cells_[r][c];
+    cell.resize(t.size());
+    QChar* to = cell.data();
+    for (qsizetype i = 0; i < t.size(); ++i)
+        to[i] = QLatin1Char(t[i]);
+    nums_[static_cast<size_t>(r) * cols_ + c] = number;
+}
+
 double ItemGrid::num(int r, int c) const
 {
     if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)

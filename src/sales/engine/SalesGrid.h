@@ -45,6 +45,9 @@ public:
     // The text with the number it holds, which must be what val(t) gives: num() then reads it
     // without parsing the text.
     void setText(int r, int c, const QString& t, double number);
+    // The same from Latin-1 characters, written into the cell's own text where it can hold them:
+    // a bill calculated again rewrites its figures without making new texts.
+    void setText(int r, int c, QLatin1StringView t, double number);
     qint64 rowData(int r) const { return r >= 0 && r < data_.size() ? data_[r] : 0; }
     void setRowData(int r, qint64 id);
     int width(int c) const { return widths_.value(c); }
