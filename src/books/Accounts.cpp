@@ -117,13 +117,30 @@ QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QStri
 }
 
 void NumberPostings(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& StandIn,
-                    const QString& VchNo)
+                    const QString& VchNo, const QVector<Posting>& Postings)
 {
     sd::Params params;
     const QString number = db.valueMark(VchNo, params);
-    params << VchType << Particulars << StandIn;
-    db.write(QStringLiteral("UPDATE tblVoucher SET Narration = %1 WHERE TrType = ? AND Particulars = ? AND Narration = ?")
-                 .arg(number),
+    params << VchType;
+    // The rows are found by their TrIDs where all are known: by the voucher alone, a server that
+    // has not yet counted a new company's journal walks every row of the type under the lock. The
+    // range goes first as the server's index reads a list only on a leading column.
+    const bool allIds = !Postings.isEmpty() &&
+                        std::all_of(Postings.begin(), Postings.end(), [](const Posting& p) { return p.TrID > 0; });
+    QString byIds;
+    if (allIds) {
+        const auto [low, high] = std::minmax_element(Postings.begin(), Postings.end(),
+                                                     [](const Posting& a, const Posting& b) { return a.TrID < b.TrID; });
+        byIds = QStringLiteral(" AND TrID BETWEEN ? AND ? AND TrID IN (?");
+        byIds += QStringLiteral(", ?").repeated(Postings.size() - 1);
+        byIds += u')';
+        params << low->TrID << high->TrID;
+        for (const Posting& p : Postings)
+            params << p.TrID;
+    }
+    params << Particulars << StandIn;
+    db.write(QStringLiteral("UPDATE tblVoucher SET Narration = %1 WHERE TrType = ?%2 AND Particulars = ? AND Narration = ?")
+                 .arg(number, byIds),
              params);
 }
 

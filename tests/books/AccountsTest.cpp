@@ -344,11 +344,12 @@ TEST_P(LedgerTotalsTest, SessionsPostingToOneLedgerAndDayAddUp)
 TEST_P(LedgerTotalsTest, TheNarrationFilledInLaterLeavesTheTotalsAsTheyStand)
 {
     const QString standIn = QStringLiteral(u"\uFDD0number\uFDD1");
+    QVector<mdlAccounts::Posting> posts{posting(QDate(2026, 6, 1), 3, 1, 100.1), posting(QDate(2026, 6, 10), 3, 200, 20.5)};
     {
         sd::Transaction tx(db());
-        mdlAccounts::PostAccountsMany(db(), "Sales", "7", standIn,
-                                      {posting(QDate(2026, 6, 1), 3, 1, 100.1), posting(QDate(2026, 6, 10), 3, 200, 20.5)},
-                                      false);
+        // Their TrIDs drawn first, as a save does, so the narration is found by them.
+        mdlAccounts::DrawTrIDs(db(), posts);
+        mdlAccounts::PostAccountsMany(db(), "Sales", "7", standIn, posts, false);
         // A row of the same voucher written with its own narration keeps it.
         rawRow("Sales", "7", QDate(2026, 6, 1), 1, 3, 0.0, 1.0);
         tx.commit();
@@ -369,7 +370,7 @@ TEST_P(LedgerTotalsTest, TheNarrationFilledInLaterLeavesTheTotalsAsTheyStand)
     ASSERT_FALSE(before.isEmpty());
     {
         sd::Transaction tx(db());
-        mdlAccounts::NumberPostings(db(), "Sales", "7", standIn, "S-12");
+        mdlAccounts::NumberPostings(db(), "Sales", "7", standIn, "S-12", posts);
         tx.commit();
     }
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE Narration = 'S-12'"), 4);

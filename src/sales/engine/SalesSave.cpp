@@ -799,7 +799,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             insertBill(mdlAccounts::GetVchNumber(shown, vch_.Prefix), commission);
         if (vch_.IntAccountsPosting > 0) {
             if (serverDraws)
-                mdlAccounts::NumberPostings(db_, vch_.VchType, QString::number(b_.InvID), standIn, b_.VchNo);
+                mdlAccounts::NumberPostings(db_, vch_.VchType, QString::number(b_.InvID), standIn, b_.VchNo, posts);
             else
                 mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(b_.InvID), b_.VchNo, posts, false);
             // A credit bill in the party's bill-wise ageing.
