@@ -674,12 +674,14 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             if (b_.MOP != MopCredit)
                 mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID,
                                             b_.VchDate, 0, true);
-        } else {
+        } else if (vch_.blnExtraAccounts) {
+            // The extra accounts' rows carry the bill's id as its postings are made.
             b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
+        } else {
+            // On the server the bill's id is drawn in the message of the stock rows' read below.
+            b_.InvID = 0;
+            db_.drawIdsAhead(QStringLiteral("tblSales"), QStringLiteral("InvId"), 1);
         }
-        insertLines();
-        if (afterLinesHook)
-            afterLinesHook();
         double commission = 0;
         QVector<mdlAccounts::Posting> posts;
         if (vch_.IntAccountsPosting > 0) {
@@ -687,6 +689,26 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             // Their ids go with the stock rows' read below rather than in a message of their own.
             mdlAccounts::DrawTrIDsAhead(db_, posts);
         }
+
+        // The stock rows are read last before the number, as they stay locked to the commit once
+        // read: counters selling the same items wait for each other's rows for that long. On the
+        // server this read is the save's one round trip before its commit message; the bill's id
+        // and the postings' ids come with it, and every row written after it is held back to go
+        // with the commit. Refused stock is checked against the batch rows as read for the
+        // posting, locked by then against other counters and with an edited bill's old lines
+        // taken out, so counters saving at once each see what the others took; a refusal rolls
+        // back what went before.
+        try {
+            readStock();
+        } catch (const StockShortfall& sh) {
+            return stopped({sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
+                            QStringLiteral("msg"), sh.row, Result::Stopped});
+        }
+        if (!vch_.blnEditMode && b_.InvID == 0)
+            b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
+        insertLines();
+        if (afterLinesHook)
+            afterLinesHook();
         // Customer points earned and settled.
         const auto earned = mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, true, b_.InvID, b_.VchDate,
                                                             b_.Balance, b_.PointsPercent, vch_.VchType, 0);
@@ -694,18 +716,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         if (b_.PointSettlement != 0)
             mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance,
                                             100, vch_.VchType, b_.PointSettlement);
-
-        // The stock rows last before the number, as they stay locked to the commit once read (or
-        // written): counters selling the same items wait for each other's rows for that long.
-        // Refused stock is checked against the batch rows as read for the posting, locked by then
-        // against other counters and with an edited bill's old lines taken out, so counters
-        // saving at once each see what the others took; a refusal rolls back what went before.
-        try {
-            postStock();
-        } catch (const StockShortfall& sh) {
-            return stopped({sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
-                            QStringLiteral("msg"), sh.row, Result::Stopped});
-        }
+        writeStock();
         if (vch_.IntAccountsPosting > 0)
             mdlAccounts::DrawTrIDs(db_, posts);
         // The delivery notes and the enquiry the bill was made from are marked billed with it, in
@@ -915,8 +926,10 @@ void SalesSave::readLines()
     }
 }
 
-void SalesSave::postStock()
+void SalesSave::readStock()
 {
+    stock_.clear();
+    stockRows_ = {};
     if (!vch_.IntStockPosting)
         return;
     // A bill made from delivery notes: the notes took their goods out already. What the bill
@@ -938,7 +951,7 @@ void SalesSave::postStock()
                 fromNotes[r.id(QStringLiteral("ItemID"))] = r.num(QStringLiteral("Qty"));
         }
     }
-    QVector<StockItemClass> stock;
+    QVector<StockItemClass>& stock = stock_;
     for (const Line& l : std::as_const(lines_)) {
         if (l.itemId <= 0)
             continue;
@@ -972,8 +985,16 @@ void SalesSave::postStock()
             if (const auto shorts = shortfalls(onHand); !shorts.isEmpty())
                 throw shorts.first();
         };
-    mdlStock::PostStockEntries(db_, vch_.VchType, mdlStock::StockOut, b_.InvID, QString(), stock, b_.VchDate, true, false,
-                               false, false, check);
+    stockRows_ = mdlStock::ReadStockRows(db_, stock, check);
+}
+
+void SalesSave::writeStock()
+{
+    if (!stockRows_.d)
+        return;
+    mdlStock::WriteStockEntries(db_, stockRows_, vch_.VchType, mdlStock::StockOut, b_.InvID, QString(), stock_, b_.VchDate,
+                                true, false, false, false);
+    stockRows_ = {};
 }
 
 void SalesSave::insertLines()

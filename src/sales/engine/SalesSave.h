@@ -91,7 +91,11 @@ private:
     QVector<StockShortfall> stockShortfalls();  // before the save's transaction, from the database
     bool stockQuestions();
     void readLines();
-    void postStock();
+    // The stock posting in two steps: the batch rows read (locked on the server, with what else
+    // the save draws going in the same message) and checked, then the movements written under the
+    // bill's id.
+    void readStock();
+    void writeStock();
     void insertLines();
     // The bill's amounts between ledgers, in the order they are posted; the agent's commission
     // comes back for the bill row.
@@ -110,6 +114,8 @@ private:
     VchTypeClass& vch_;
     QVector<Line> lines_;
     QSet<QString> batchCodes_;  // the lines' items' batch codes, as read by itemsExist
+    QVector<StockItemClass> stock_;      // the lines' movements, between readStock and writeStock
+    mdlStock::StockRowsRead stockRows_;  // their batch rows as readStock read them
 };
 
 }  // namespace sales
