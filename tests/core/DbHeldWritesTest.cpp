@@ -40,6 +40,10 @@ TEST_P(DbHeldWritesTest, ValuesArriveIntactAndTheUnitsNextReadSeesThem)
         {QString(), 1e-12, QVariant(QMetaType(QMetaType::QDate)), QVariant(), QByteArray()},
         {QString::fromUtf8("₹ café ?"), -9.87654321e15, QDate(2026, 2, 28), QVariant(), QVariant()},
         {"", 1e20, QVariant(), QVariant(), QVariant()},
+        // A NUL is no character of a text; the largest and smallest doubles written out in full.
+        {QString::fromUtf8("ab\0c € d", 11), 1.7976931348623157e308, QVariant(), QVariant(), QVariant()},
+        {"plain", 2.2250738585072014e-308, QVariant(), QVariant(), QVariant()},
+        {"minus zero", -0.0, QVariant(), QVariant(), QVariant()},
         {"x", QVariant(), QVariant(), QVariant(), QVariant()},
     };
     {
@@ -68,7 +72,7 @@ TEST_P(DbHeldWritesTest, ValuesArriveIntactAndTheUnitsNextReadSeesThem)
         SCOPED_TRACE(i);
         EXPECT_EQ(row.text("Code"), QString("C?%1'").arg(i));
         EXPECT_EQ(row.isNull("Name"), c.name.isNull());
-        EXPECT_EQ(row.text("Name"), i == cases.size() - 1 ? "x?" : c.name);
+        EXPECT_EQ(row.text("Name"), i == cases.size() - 1 ? "x?" : QString(c.name).remove(QChar(0)));
         EXPECT_EQ(row.isNull("Amt"), c.amt.isNull());
         if (!c.amt.isNull()) {
             EXPECT_EQ(row.num("Amt"), c.amt.toDouble() * (i == 0 ? 2 : 1));  // exactly, not nearly

@@ -973,12 +973,9 @@ QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affect
 {
     QVector<pg::Statement> statements;
     statements.reserve(held_.size() + 1);
+    // The pipeline binds values as dialect::bindValue does for the server.
     auto add = [&](const QString& sql, const Params& values, QVector<Row>* kept) {
-        Params bound;
-        bound.reserve(values.size());
-        for (const QVariant& v : values)
-            bound << dialect::bindValue(cfg_.engine, v);
-        statements.push_back({sql, bound, preparable(cfg_.engine, sql), kept});
+        statements.push_back({sql, values, preparable(cfg_.engine, sql), kept});
     };
     // Their rows live with the caller; the message is answered before this returns.
     QVector<std::shared_ptr<QVector<Row>>> kept;
