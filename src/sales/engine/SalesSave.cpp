@@ -394,12 +394,17 @@ bool SalesSave::itemsExist()
             marks << QStringLiteral("?");
             ids << g.rowData(r);
         }
+    itemsDeferred_ = false;
     if (ids.isEmpty())
         return true;
     // With batch codes the items' batch codes come in the same read, for the check of the lines' batches.
     QSet<qint64> known;
     batchCodes_.clear();
     const bool codes = AppState.gblnBatchCode && !mblnSupressBeginTrans;
+    if (!codes && !itemsReadNow_ && itemsMayWait()) {
+        itemsDeferred_ = true;
+        return true;
+    }
     const QString sql = codes ? QStringLiteral("SELECT i.ItemID, s.BatchCode FROM tblItemMaster i LEFT JOIN tblStock s "
                                                "ON s.ItemID = i.ItemID WHERE i.ItemID IN (%1)")
                               : QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)");
@@ -422,6 +427,43 @@ bool SalesSave::itemsExist()
             return false;
         }
     return true;
+}
+
+bool SalesSave::itemsMayWait() const
+{
+    // A new bill saved on the server in a unit of its own, with nothing between this check and
+    // the stock rows' read that asks or tells the user anything or moves the lines: its items are
+    // then read in the same message as the stock rows, and a line whose item went shows the same
+    // message, with nothing saved.
+    if (!db_.isPostgres() || db_.inTransaction() || mblnSupressBeginTrans || vch_.blnEditMode || !vch_.IntStockPosting ||
+        vch_.blnFromDeliveryNote || vch_.BLNSUMMARISESALES || b_.NetAmt == 0 ||
+        (stockChecked() && vch_.NegativeBalance == 1) || (b_.MOP > MopCash && vch_.CreditLImit > 0 && b_.PartyID > 101))
+        return false;
+    const ItemGrid& g = b_.msg;
+    for (int r = 1; r <= g.rows() - 2; ++r)
+        if (g.rowData(r) <= 0)
+            return false;
+    // The running number's check comes after this one and stops the save too.
+    QString digits, rest = b_.VchNo;
+    if (!vch_.Prefix.isEmpty())
+        rest.remove(vch_.Prefix);
+    for (QChar ch : std::as_const(rest))
+        if (ch >= u'0' && ch <= u'9')
+            digits += ch;
+    return digits.isEmpty() || digits.toDouble() <= kMaxNumber;
+}
+
+bool SalesSave::itemsGone() const
+{
+    if (!itemsRead_)
+        return false;
+    QSet<qint64> known;
+    for (const sd::Row& row : std::as_const(*itemsRead_))
+        known.insert(row.id(QStringLiteral("ItemID")));
+    for (const Line& l : lines_)
+        if (l.itemId > 0 && !known.contains(l.itemId))
+            return true;
+    return false;
 }
 
 bool SalesSave::stockChecked() const
@@ -659,6 +701,19 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         // never commit half a bill.
         tx = std::make_unique<sd::Transaction>(db_);
         const bool postsStock = !vch_.blnFromDeliveryNote && vch_.IntStockPosting;
+        itemsRead_.reset();
+        if (itemsDeferred_) {
+            // Goes with the stock rows' read; looked at before the stock is.
+            QStringList marks;
+            sd::Params ids;
+            for (const Line& l : std::as_const(lines_))
+                if (l.itemId > 0) {
+                    marks << QStringLiteral("?");
+                    ids << l.itemId;
+                }
+            itemsRead_ = db_.writeReturning(
+                QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)").arg(marks.join(u',')), ids);
+        }
         if (vch_.blnEditMode) {
             // The batch rows the old lines and the new ones touch, locked in the order every save
             // takes them before the old movements go.
@@ -703,6 +758,21 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         } catch (const StockShortfall& sh) {
             return stopped({sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
                             QStringLiteral("msg"), sh.row, Result::Stopped});
+        } catch (const ItemsGone&) {
+            // Told as the check before the save tells it, with nothing of the bill kept.
+            tx.reset();
+            restore();
+            itemsRead_.reset();
+            itemsDeferred_ = false;
+            itemsReadNow_ = true;
+            try {
+                if (!itemsExist())
+                    return Result::Stopped;
+            } catch (const sd::DbError& e) {
+                failure(e);
+                return Result::Failed;
+            }
+            continue;
         }
         if (!vch_.blnEditMode && b_.InvID == 0)
             b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
@@ -980,8 +1050,14 @@ void SalesSave::readStock()
         stock.append(line);
     }
     mdlStock::StockCheck check;
-    if (stockChecked() && vch_.NegativeBalance == 2)
-        check = [this](const mdlStock::StockOnHand& onHand) {
+    const bool refuses = stockChecked() && vch_.NegativeBalance == 2;
+    if (refuses || itemsRead_)
+        check = [this, refuses](const mdlStock::StockOnHand& onHand) {
+            // The items' read came in the same message, and goes first as it did before.
+            if (itemsGone())
+                throw ItemsGone{};
+            if (!refuses)
+                return;
             if (const auto shorts = shortfalls(onHand); !shorts.isEmpty())
                 throw shorts.first();
         };
