@@ -5,6 +5,7 @@
 // checked afterwards for duplicate ids or numbers and lines without a bill.
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "platform/TimeZone.h"
 #include "sales/engine/SalesSave.h"
 #include "support/TestEnv.h"
 
@@ -71,8 +72,11 @@ void fillBill(sales::SalesBill& b, int lines, int firstItem = 1, int span = kIte
 
 // The rows of a saved cash bill (bill, lines, movements, two postings of two rows each), written
 // raw with one multi-row INSERT per table in one transaction; ids from the engine. Its bills are
-// of a type of their own, so they take no running number from the saved ones.
-void rawBill(sd::Db& db, int lines, int firstItem, int span, qint64 number)
+// of a type of their own, so they take no running number from the saved ones. asSaved: the
+// movements take their goods from the items' batches (so the stock quantities move, as a save
+// moves them) and the second posting goes to the tax ledger, as a saved bill's do; otherwise the
+// movements name no batch of the stock and both postings go to sales.
+void rawBill(sd::Db& db, int lines, int firstItem, int span, qint64 number, bool asSaved = false)
 {
     sd::Transaction tx(db);
     const QDate day = AppState.gdtAppDate;
@@ -83,15 +87,16 @@ void rawBill(sd::Db& db, int lines, int firstItem, int span, qint64 number)
     for (int i = 0; i < lines; ++i) {
         const int item = itemOf(i, firstItem, span);
         items << i + 1 << id << item << 2 << 10 << 18 << 3.6 << 20 << 23.6;
-        moves << day << "Sales" << id << item << 2 << QString("I%1").arg(item);
+        moves << day << "Sales" << id << item << 2 << (asSaved ? QString::number(item) : QString("I%1").arg(item));
     }
     db.insertRows("tblSalesItem", {"slno", "InvID", "ItemId", "Qty", "rate", "TaxPer", "TaxAmount", "Amount", "iNetAmt"}, items);
     db.insertRows("tblStockHistory", {"VchDate", "VchType", "RefId", "ItemID", "QtyOut", "BatchUnique"}, moves);
     sd::Params pairs;
     for (int k = 0; k < 2; ++k) {
         const qint64 tr = number * 2 + k;
-        pairs << tr << "Sales" << day << 3 << 1 << QString::number(id) << 1.0 << 0.0;
-        pairs << tr << "Sales" << day << 1 << 3 << QString::number(id) << 0.0 << 1.0;
+        const int ledger = asSaved && k == 1 ? 35 : 1;
+        pairs << tr << "Sales" << day << 3 << ledger << QString::number(id) << 1.0 << 0.0;
+        pairs << tr << "Sales" << day << ledger << 3 << QString::number(id) << 0.0 << 1.0;
     }
     db.insertRows("tblVoucher", {"TrID", "TrType", "TrDate", "DrLID", "CrLID", "Particulars", "AmountD", "AmountC"}, pairs);
     tx.commit();
@@ -192,9 +197,11 @@ double median(std::vector<double> v)
 // CPU times (the CPU of this thread: all of SQLite's work, the client's alone on the server);
 // printed: the median over the rounds of those and of each round's save/raw ratio, with the
 // lowest and highest round ratio. SD_BENCH_ROUNDS (default 15) rounds of SD_BENCH_ROUND_BILLS
-// (default 20) bills each; SD_BENCH_ROUNDS=0 leaves this out.
+// (default 20) bills each; SD_BENCH_ROUNDS=0 leaves this out. The raw rows are those the save
+// writes (rawBill's asSaved); SD_BENCH_RAW_AS_SAVED=0 writes them as the counters' raw clients do.
 void saveBesideRaw()
 {
+    const bool asSaved = qgetenv("SD_BENCH_RAW_AS_SAVED") != "0";
     const QByteArray roundsEnv = qgetenv("SD_BENCH_ROUNDS"), billsEnv = qgetenv("SD_BENCH_ROUND_BILLS");
     const int rounds = roundsEnv.isEmpty() ? 15 : roundsEnv.toInt();
     const int perRound = billsEnv.isEmpty() ? 20 : std::max(1, billsEnv.toInt());
@@ -236,7 +243,7 @@ void saveBesideRaw()
             auto raw = [&] {
                 const double w0 = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
                 const double c0 = threadCpuMs();
-                rawBill(db, lines, 1, kItems, ++number);
+                rawBill(db, lines, 1, kItems, ++number, asSaved);
                 const double c1 = threadCpuMs();
                 const double w1 = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
                 return std::make_tuple(true, w1 - w0, c1 - c0);
@@ -282,10 +289,10 @@ void saveBesideRaw()
                 std::printf("save beside raw, %s: a save failed\n", qPrintable(sd::dbTypeName(engine)));
                 continue;
             }
-            std::printf("Save beside raw, %s (%s), %d lines, %d rounds of %d bills each: save %.3f ms (CPU %.3f) | raw %.3f "
+            std::printf("Save beside raw, %s (%s), %d lines, %d rounds of %d bills each: save %.3f ms (CPU %.3f) | raw%s %.3f "
                         "ms (CPU %.3f): %.2fx (rounds %.2f-%.2fx), CPU %.2fx\n",
                         qPrintable(sd::dbTypeName(engine)), qPrintable(where), lines, rounds, perRound, median(saveWall),
-                        median(saveCpu), median(rawWall), median(rawCpu), median(ratio),
+                        median(saveCpu), asSaved ? "" : " (rows not as saved)", median(rawWall), median(rawCpu), median(ratio),
                         *std::min_element(ratio.begin(), ratio.end()), *std::max_element(ratio.begin(), ratio.end()),
                         median(cpuRatio));
             std::fflush(stdout);
@@ -513,6 +520,7 @@ void counters(int seconds)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    sd::readTimeZoneOnce();  // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace mdlMain {
@@ -60,9 +61,20 @@ double GetTaxExclusiveAmount(double Amount, double TaxPer, double CessPer)
     return Amount / (1.0 + TaxPer / 100.0 + TaxPer * CessPer / 10000.0);
 }
 
+namespace {
+// The powers of ten std::pow gives (each exact up to 1e22), without its cost: amounts are
+// rounded and written many times a bill.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+double powerOfTen(int n)
+{
+    return n >= 0 && n <= 22 ? kPowersOfTen[n] : std::pow(10.0, n);
+}
+}  // namespace
+
 double RoundTo(double value, int decimals)
 {
-    const double f = std::pow(10.0, decimals);
+    const double f = powerOfTen(decimals);
     const double scaled = std::fabs(value) * f;
     return std::copysign(std::floor(scaled + 0.5 + 1e-9), value) / f;
 }
@@ -85,9 +97,51 @@ QString NumberText(double value)
 
 QString NumberText(double value, int decimals)
 {
+    double unused = 0;
+    return NumberText(value, decimals, &unused);
+}
+
+int NumberChars(double value, int decimals, char* buf, double* readBack)
+{
+    if (!std::isfinite(value) || decimals < 0 || decimals > 15)
+        return 0;
+    // RoundTo's whole number of the last decimal place, written digit by digit. Below 2^52 the
+    // double nearest n / 10^decimals (RoundTo's result) prints as exactly n's digits, and those
+    // digits read back as that same double.
+    const double f = kPowersOfTen[decimals];
+    const double n = std::floor(std::fabs(value) * f + 0.5 + 1e-9);
+    if (!(n < 4503599627370496.0))
+        return 0;
+    char digits[32];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    auto whole = static_cast<quint64>(n);
+    for (int i = 0; i < decimals; ++i, whole /= 10)
+        *--p = static_cast<char>('0' + whole % 10);
+    if (decimals > 0)
+        *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    if (n != 0 && value < 0)
+        *--p = '-';
+    *readBack = n == 0 ? 0.0 : std::copysign(n, value) / f;
+    const int size = static_cast<int>(end - p);
+    std::memcpy(buf, p, static_cast<size_t>(size));
+    return size;
+}
+
+QString NumberText(double value, int decimals, double* readBack)
+{
     decimals = qMax(0, decimals);
+    char buf[32];
+    if (const int size = NumberChars(value, decimals, buf, readBack))
+        return QString::fromLatin1(buf, size);
     const double r = std::isfinite(value) ? RoundTo(value, decimals) : 0;
-    return QString::number(r == 0 ? 0.0 : r, 'f', decimals);
+    const QString text = QString::number(r == 0 ? 0.0 : r, 'f', decimals);
+    *readBack = ParseNumber(text).value_or(0);
+    return text;
 }
 
 std::optional<double> ParseNumber(const QString& text)

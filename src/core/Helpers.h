@@ -35,6 +35,13 @@ double RoundTo(double value, int decimals);
 QString NumberText(double value);
 // The same with exactly decimals decimals, rounded half away from zero.
 QString NumberText(double value, int decimals);
+// The same, with the number the text reads back as (what ParseNumber gives for it) in *readBack,
+// for a figure that is written and then read again.
+QString NumberText(double value, int decimals, double* readBack);
+// The same text written into buf (32 characters at least, Latin-1, not terminated) for the
+// figures of every day (at most 15 decimals, below 2^52 units of the last one); returns how many
+// characters it wrote, or 0 for a figure only NumberText writes.
+int NumberChars(double value, int decimals, char* buf, double* readBack);
 // The number a text holds: an optional sign, digits and at most one decimal point, blanks around
 // it ignored. Anything else is no number and gives nothing: "", "NaN", "inf", "12,50", "1e5", "12kg".
 std::optional<double> ParseNumber(const QString& text);

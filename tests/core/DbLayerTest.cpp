@@ -188,6 +188,44 @@ TEST_P(DbLayerTest, TextIgnoresCaseInEveryScript)
     }
 }
 
+// SQLite's own comparison and case functions are replaced by Unicode ones; plain ASCII takes a
+// short road, which must meet the long one where a text leaves ASCII after an equal start.
+TEST_P(DbLayerTest, SqliteCaseFoldingLeavesAsciiMidText)
+{
+    if (!db().isSQLite())
+        GTEST_SKIP() << "the server's citext and functions are its own";
+    db().execDdl("CREATE TABLE tK (Name {TEXT}, CONSTRAINT IX_tK UNIQUE (Name))");
+    db().exec("INSERT INTO tK (Name) VALUES (?)", {QStringLiteral("ABCK")});
+    db().exec("INSERT INTO tK (Name) VALUES (?)", {QString::fromUtf8("Code É1")});
+    // U+212A KELVIN SIGN lower-cases to "k".
+    for (const QString& same : {QString::fromUtf8("abc\u212A"), QStringLiteral("abck"), QString::fromUtf8("CODE é1")}) {
+        try {
+            db().exec("INSERT INTO tK (Name) VALUES (?)", {same});
+            ADD_FAILURE() << "taken as another name: " << same.toStdString();
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tK WHERE Name = ?", {QString::fromUtf8("ABC\u212A")}).toInt(), 1);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tK WHERE Name < ?", {QStringLiteral("abcl")}).toInt(), 1);
+    const struct {
+        const char* fn;
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"lower", "0A1B2C3D4E5F", "0a1b2c3d4e5f"},
+        {"lower", "ABC\u00C5X", "abc\u00E5x"},
+        {"lower", "Name ÉCOLE Ω", "name école ω"},
+        {"upper", "abc é z", "ABC É Z"},
+        {"upper", "", ""},
+    };
+    for (const auto& c : cases) {
+        const QString got = db().scalar(QStringLiteral("SELECT %1(?)").arg(QLatin1String(c.fn)), {QString::fromUtf8(c.in)}).toString();
+        EXPECT_EQ(got, QString::fromUtf8(c.out)) << c.fn << "(" << c.in << ")";
+    }
+    EXPECT_TRUE(db().scalar("SELECT lower(NULL)").isNull());
+}
+
 TEST_P(DbLayerTest, NulCharactersAreTakenOutOfTexts)
 {
     db().execDdl("CREATE TABLE tZ (Name {TEXT})");

@@ -60,6 +60,39 @@ TEST(HelpersTest, NumbersBecomeTextWithoutExponentAndReadBack)
     EXPECT_FALSE(ParseNumber("1" + QString(400, u'0')).has_value()) << "too large to hold";
 }
 
+// The figure written for a cell and the number it reads back as, against the general way:
+// round half away from zero (what is no number as 0), then print with the decimals; then read
+// the text as a cell does (what is no number as 0).
+TEST(HelpersTest, FixedDecimalsTextAndTheNumberItReadsBackAs)
+{
+    auto expectAsGeneral = [](double v, int decimals) {
+        const double r = std::isfinite(v) ? RoundTo(v, decimals) : 0;
+        const QString want = QString::number(r == 0 ? 0.0 : r, 'f', decimals);
+        double back = -12345;
+        const QString got = NumberText(v, decimals, &back);
+        EXPECT_EQ(got, want) << v << " to " << decimals;
+        EXPECT_EQ(NumberText(v, decimals), want) << v << " to " << decimals;
+        const double parsed = ParseNumber(got).value_or(0);
+        EXPECT_EQ(back, parsed) << v << " to " << decimals << ": " << got.toStdString();
+        EXPECT_FALSE(std::signbit(back) && back == 0) << "no negative zero";
+    };
+    for (const double v : {0.0, -0.0, 0.005, -0.005, 0.004999, 2.675, 1.005, -1.005, 0.125, 99999999.995, 123456789.5,
+                           1e7, -1e7, 4503599627370495.0, 4503599627370497.0, 1e15, 1e16, 9e18, 1e300, -0.0049, 5e-7,
+                           std::nan(""), HUGE_VAL, -HUGE_VAL})
+        for (int decimals : {0, 1, 2, 3, 4, 6, 15, 16})
+            expectAsGeneral(v, decimals);
+    // Amounts of every size and sign, as a bill's figures come.
+    quint64 x = 88172645463325252ull;
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const double mantissa = static_cast<double>(x % 100000000) / 1000;
+        const double v = (x & 1 ? -1 : 1) * mantissa * std::pow(10.0, static_cast<int>((x >> 8) % 12) - 4);
+        expectAsGeneral(v, static_cast<int>((x >> 20) % 5));
+    }
+}
+
 TEST(HelpersTest, TaxExclusiveAmountAndGroupedFormat)
 {
     EXPECT_NEAR(GetTaxExclusiveAmount(112, 12, 0), 100, 1e-9);

@@ -316,6 +316,37 @@ TEST_F(SalesCalcTest, LineCalculationTable)
     }
 }
 
+// The calculation keeps the number of each figure it writes: every cell reads as its text
+// does, in every amount format, so what is saved is what the grid shows.
+TEST_F(SalesCalcTest, EveryCellReadsAsTheTextItShows)
+{
+    for (const char* format : {"#0.00", "#0", "#0.000", "#0.0000"}) {
+        SCOPED_TRACE(format);
+        sdtest::resetAppState();
+        AppState.gstrAmountFormat = format;
+        AppState.gstrQtyFormat = "#0.000";
+        b = SalesBill();
+        vch = VchTypeClass();
+        vch.DiscountMode = 2;
+        vch.BLNFREETAX = true;
+        vch.BLNSALESSTAFF = true;
+        AppState.gintAdvancedCostRate = 3;
+        addCells(b, {{colQty, "3"}, {colRate, "118.35"}, {colRateInclusive, "YES"}, {colTaxPer, "18"}, {colCessPer, "1"},
+                     {colItemDiscPer, "2.5"}, {colAgentCommPer, "1.75"}, {colCostRate, "71.333"}});
+        addCells(b, {{colQty, "0.125"}, {colFree, "1"}, {colRate, "9.99"}, {colTaxPer, "5"}, {colRateDiscPer, "3.3"},
+                     {colMRP, "12.5"}, {colCostRate, "6.1"}});
+        addCells(b, {{colQty, "-2"}, {colRate, "0.335"}, {colTaxPer, "12"}, {colItemDiscAmt, "0.1"}});
+        b.DiscPer = 3.7;
+        b.CashDiscPer = 1.5;
+        calc();
+        const ItemGrid& g = b.msg;
+        for (int r = 1; r < g.rows(); ++r)
+            for (int c = 0; c < kGridCols; ++c)
+                EXPECT_EQ(g.num(r, c), val(g.text(r, c))) << "row " << r << " col " << c << ": " << g.text(r, c).toStdString();
+        EXPECT_EQ(b.TotQty, val(money::fmtQty(3.125))) << "quantities as their text";
+    }
+}
+
 TEST_F(SalesCalcTest, FreeGoodsAloneTakeTheirOwnLinesRate)
 {
     vch.BLNFREETAX = true;

@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/PickerChoices.h"
 #include "core/db/Connections.h"
+#include "platform/TimeZone.h"
 #include "shell/explorer/ExplorerLists.h"
 #include "support/CompanyTemplate.h"
 
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    sd::readTimeZoneOnce();  // as the program does
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         std::signal(sig, onFatalSignal);
     QTemporaryDir home;

@@ -44,10 +44,15 @@ void keepHeap()
 // the journal's seven indexes and the day totals) SQLite moves that journal to a new temporary
 // file: created, written, deleted and closed again in every save. Kept in memory up to 4 MiB.
 // Only possible before the engine starts, so at the first connection; later it changes nothing.
+// Nor does the engine keep a count of its memory in use, which the program never reads: counted,
+// every allocation and free of a statement takes a lock shared by the whole process.
 void configureSqlite()
 {
     static std::once_flag once;
-    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 4 * 1024 * 1024); });
+    std::call_once(once, [] {
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 4 * 1024 * 1024);
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    });
 }
 
 QString lostMessage()
@@ -754,15 +759,28 @@ int Db::sqliteRun(const QString& sql, const Params& params, const SqliteRowFn& o
         throw DbError(DbError::Kind::Other, QStringLiteral("Parameter count mismatch"), QString(), sql);
     // Numbers and plain texts are bound as they are; the rest as the layer converts them, the
     // converted values kept alive until the statement has run (texts are bound without a copy).
+    // A save binds some hundreds of values: each is looked at once.
     Params converted;
     int rc = SQLITE_OK;
     for (int i = 0; i < params.size() && rc == SQLITE_OK; ++i) {
         const QVariant& v = params.at(i);
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(st, i + 1);
+            continue;
+        }
+        const void* data = v.constData();
         const int type = v.typeId();
-        const bool asIs = v.isNull() || type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong ||
-                          (type == QMetaType::QString && !static_cast<const QString*>(v.constData())->contains(QChar(0)));
-        if (asIs) {
-            rc = bindSqlite(st, i + 1, v);
+        if (type == QMetaType::Double) {
+            rc = sqlite3_bind_double(st, i + 1, *static_cast<const double*>(data));
+        } else if (type == QMetaType::Int) {
+            rc = sqlite3_bind_int(st, i + 1, *static_cast<const int*>(data));
+        } else if (type == QMetaType::LongLong) {
+            rc = sqlite3_bind_int64(st, i + 1, *static_cast<const qlonglong*>(data));
+        } else if (const auto* text = static_cast<const QString*>(data);
+                   type == QMetaType::QString && !text->contains(QChar(0))) {
+            rc = text->isNull() ? sqlite3_bind_null(st, i + 1)
+                                : sqlite3_bind_text16(st, i + 1, text->utf16(),
+                                                      static_cast<int>(text->size() * sizeof(QChar)), SQLITE_STATIC);
         } else {
             if (converted.isEmpty())
                 converted.reserve(params.size());

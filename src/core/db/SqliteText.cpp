@@ -82,6 +82,14 @@ int compareNoCase(void*, int n1, const void* s1, int n2, const void* s2)
     auto b = static_cast<const unsigned char*>(s2);
     const unsigned char* aEnd = a + n1;
     const unsigned char* bEnd = b + n2;
+    // Plain ASCII byte by byte (codes, numbers, types: most keys of an index); from the first
+    // other character on, by code point, as a character beyond ASCII may lower-case into it.
+    for (; a < aEnd && b < bEnd && *a < 0x80 && *b < 0x80; ++a, ++b) {
+        const unsigned char x = (*a >= 'A' && *a <= 'Z') ? *a + 32 : *a;
+        const unsigned char y = (*b >= 'A' && *b <= 'Z') ? *b + 32 : *b;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
     while (a < aEnd && b < bEnd) {
         const char32_t x = lowerOf(nextCodePoint(a, aEnd));
         const char32_t y = lowerOf(nextCodePoint(b, bEnd));
@@ -93,7 +101,8 @@ int compareNoCase(void*, int n1, const void* s1, int n2, const void* s2)
     return b < bEnd ? -1 : 0;
 }
 
-void mapCase(sqlite3_context* ctx, sqlite3_value* v, char32_t (*map)(char32_t))
+template <char32_t (*map)(char32_t)>
+void mapCase(sqlite3_context* ctx, sqlite3_value* v)
 {
     if (sqlite3_value_type(v) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
@@ -106,15 +115,20 @@ void mapCase(sqlite3_context* ctx, sqlite3_value* v, char32_t (*map)(char32_t))
         return;
     }
     thread_local std::string out;
-    out.clear();
-    out.reserve(static_cast<size_t>(n));
-    for (const unsigned char* end = p + n; p < end;)
+    out.resize(static_cast<size_t>(n));
+    const unsigned char* end = p + n;
+    // ASCII in place (every new row's id text is lower(hex(...))), the rest by code point.
+    size_t ascii = 0;
+    for (; p < end && *p < 0x80; ++p)
+        out[ascii++] = static_cast<char>(map(*p));
+    out.resize(ascii);
+    while (p < end)
         appendUtf8(out, map(nextCodePoint(p, end)));
     sqlite3_result_text(ctx, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
 }
 
-void upperFn(sqlite3_context* ctx, int, sqlite3_value** argv) { mapCase(ctx, argv[0], upperOf); }
-void lowerFn(sqlite3_context* ctx, int, sqlite3_value** argv) { mapCase(ctx, argv[0], lowerOf); }
+void upperFn(sqlite3_context* ctx, int, sqlite3_value** argv) { mapCase<upperOf>(ctx, argv[0]); }
+void lowerFn(sqlite3_context* ctx, int, sqlite3_value** argv) { mapCase<lowerOf>(ctx, argv[0]); }
 
 void foldInto(std::u32string& out, const unsigned char* p, int n)
 {

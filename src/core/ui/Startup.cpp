@@ -9,6 +9,7 @@
 #include "platform/AppPaths.h"
 #include "platform/MessageBoxSink.h"
 #include "platform/Messages.h"
+#include "platform/TimeZone.h"
 
 #include <QApplication>
 #include <QDir>
@@ -135,6 +136,7 @@ void InstallInteractiveAuthorisePrompt()
 
 int Main(int argc, char** argv, const mdlLogin::CompanyServices& services)
 {
+    sd::readTimeZoneOnce();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("StoreDesk"));
     QApplication::setApplicationVersion(QStringLiteral("6.3"));

@@ -24,6 +24,14 @@ double amt(double v)
 }
 QString fmtAmt(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrAmountFormat); }
 QString fmtQty(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrQtyFormat); }
+QString fmtAmt(double v, double* readBack)
+{
+    return mdlMain::NumberText(finite(v), decimalsOf(AppState.gstrAmountFormat), readBack);
+}
+QString fmtQty(double v, double* readBack)
+{
+    return mdlMain::NumberText(finite(v), decimalsOf(AppState.gstrQtyFormat), readBack);
+}
 QString fmtRate(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrRateFormat); }
 QString plain(double v) { return mdlMain::NumberText(v); }
 }  // namespace money
@@ -35,6 +43,20 @@ namespace {
 double safeDiv(double a, double b)
 {
     return b == 0 ? 0 : a / b;
+}
+
+// A line's amount written as the grid shows it, with the number it reads back as: the figures
+// that follow read the cell without parsing its text again.
+void setAmt(ItemGrid& g, int r, int c, double v)
+{
+    double n = 0;
+    char buf[32];
+    if (const int size = mdlMain::NumberChars(money::finite(v), money::decimalsOf(AppState.gstrAmountFormat), buf, &n)) {
+        g.setText(r, c, QLatin1StringView(buf, size), n);
+        return;
+    }
+    const QString text = fmtAmt(v, &n);
+    g.setText(r, c, text, n);
 }
 }  // namespace
 
@@ -76,20 +98,20 @@ void SalesCalc::CalcAmounts()
         const double qty = g.num(r, colQty);
         const double free = g.num(r, colFree);
         double gross = qty * g.num(r, colRate);
-        g.setText(r, colRateDiscount, fmtAmt(gross * g.num(r, colRateDiscPer) / 100));
+        setAmt(g, r, colRateDiscount, gross * g.num(r, colRateDiscPer) / 100);
         const double eff = effectiveRate(r);
         const double excl = taxExclusiveRate(r, eff);
-        g.setText(r, colSlNo, QString::number(r));
+        g.setText(r, colSlNo, QString::number(r), r);
         gross = excl * qty;
         b_.GrossAmount = amt(b_.GrossAmount + gross);
         if (g.num(r, colItemDiscPer) == 0 && g.num(r, colItemDiscAmt) > 0 && gross > 0)
-            g.setText(r, colItemDiscPer, fmtAmt(g.num(r, colItemDiscAmt) / gross * 100));
+            setAmt(g, r, colItemDiscPer, g.num(r, colItemDiscAmt) / gross * 100);
         if (vch_.DiscountMode == 1 || vch_.DiscountMode == 2)
-            g.setText(r, colItemDiscAmt, fmtAmt(gross * g.num(r, colItemDiscPer) / 100));
-        g.setText(r, colAmount, fmtAmt(gross - g.num(r, colItemDiscAmt)));
+            setAmt(g, r, colItemDiscAmt, gross * g.num(r, colItemDiscPer) / 100);
+        setAmt(g, r, colAmount, gross - g.num(r, colItemDiscAmt));
         sumAmount += g.num(r, colAmount);
         if (qty > 0)
-            b_.TotQty = val(money::fmtQty(b_.TotQty + qty));
+            money::fmtQty(b_.TotQty + qty, &b_.TotQty);
         mrpNoTax += mdlMain::GetTaxExclusiveAmount(g.num(r, colMRP), g.num(r, colTaxPer), g.num(r, colCessPer)) *
                     (qty + free);
         mrpValue += g.num(r, colMRP) * qty;
@@ -128,34 +150,33 @@ void SalesCalc::CalcAmounts()
         const double qty = g.num(r, colQty);
         const double free = g.num(r, colFree);
         const double gross = qty * g.num(r, colRate);
-        g.setText(r, colRateDiscount, fmtAmt(gross * g.num(r, colRateDiscPer) / 100));
+        setAmt(g, r, colRateDiscount, gross * g.num(r, colRateDiscPer) / 100);
         const double eff = effectiveRate(r);
-        g.setText(r, colBillDiscount, QStringLiteral("0"));
+        g.setText(r, colBillDiscount, QStringLiteral("0"), 0);
         if (b_.Amount > 0)
-            g.setText(r, colBillDiscount, fmtAmt(b_.DiscountAmt / b_.Amount * g.num(r, colAmount)));
-        g.setText(r, colTaxableAmt, fmtAmt(g.num(r, colAmount) - g.num(r, colBillDiscount)));
+            setAmt(g, r, colBillDiscount, b_.DiscountAmt / b_.Amount * g.num(r, colAmount));
+        setAmt(g, r, colTaxableAmt, g.num(r, colAmount) - g.num(r, colBillDiscount));
         const double taxPer = g.num(r, colTaxPer);
         if (b_.TaxModeIdx == TaxOnMRP)
-            g.setText(r, colTaxAmt,
-                      fmtAmt(mdlMain::GetTaxExclusiveAmount(g.num(r, colMRP), taxPer, g.num(r, colCessPer)) * qty *
-                             taxPer / 100));
+            setAmt(g, r, colTaxAmt,
+                   mdlMain::GetTaxExclusiveAmount(g.num(r, colMRP), taxPer, g.num(r, colCessPer)) * qty * taxPer / 100);
         else
-            g.setText(r, colTaxAmt, fmtAmt(g.num(r, colTaxableAmt) * taxPer / 100));
+            setAmt(g, r, colTaxAmt, g.num(r, colTaxableAmt) * taxPer / 100);
         if (vch_.BLNFREETAX) {
             double extra = 0;
             if (qty > 0)
                 extra = g.num(r, colTaxAmt) / qty * free;
             else if (qty == 0 && free > 0)
                 extra = taxExclusiveRate(r, eff) * free * taxPer / 100;
-            g.setText(r, colTaxAmt, fmtAmt(g.num(r, colTaxAmt) + amt(extra)));
+            setAmt(g, r, colTaxAmt, g.num(r, colTaxAmt) + amt(extra));
         }
-        g.setText(r, colCessAmt, fmtAmt(g.num(r, colTaxAmt) * g.num(r, colCessPer) / 100));
-        g.setText(r, colNetAmt, fmtAmt(g.num(r, colTaxAmt) + g.num(r, colTaxableAmt) + g.num(r, colCessAmt)));
+        setAmt(g, r, colCessAmt, g.num(r, colTaxAmt) * g.num(r, colCessPer) / 100);
+        setAmt(g, r, colNetAmt, g.num(r, colTaxAmt) + g.num(r, colTaxableAmt) + g.num(r, colCessAmt));
         if (vch_.BLNSALESSTAFF) {
-            g.setText(r, colAgentCommAmt, fmtAmt(g.num(r, colNetAmt) * g.num(r, colAgentCommPer) / 100));
+            setAmt(g, r, colAgentCommAmt, g.num(r, colNetAmt) * g.num(r, colAgentCommPer) / 100);
             b_.AgentTag += g.num(r, colAgentCommAmt);
         } else {
-            g.setText(r, colAgentCommAmt, QStringLiteral("0"));
+            g.setText(r, colAgentCommAmt, QStringLiteral("0"), 0);
         }
         b_.ItemDisc += g.num(r, colItemDiscAmt);
         b_.LineDiscounts += g.num(r, colItemDiscAmt) + g.num(r, colBillDiscount);
@@ -163,7 +184,7 @@ void SalesCalc::CalcAmounts()
             b_.NTaxableAmt = amt(b_.NTaxableAmt + g.num(r, colTaxableAmt));
         else
             b_.TaxableAmt = amt(b_.TaxableAmt + g.num(r, colTaxableAmt));
-        g.setText(r, colSaleRate, QStringLiteral("0"));
+        g.setText(r, colSaleRate, QStringLiteral("0"), 0);
         if (qty != 0) {
             switch (AppState.gintAdvancedCostRate) {
             case 0:
@@ -172,7 +193,7 @@ void SalesCalc::CalcAmounts()
             case 2:
                 g.setText(r, colSaleRate, money::plain((g.num(r, colTaxableAmt) + g.num(r, colTaxAmt)) / qty));
                 break;
-            case 3: g.setText(r, colSaleRate, fmtAmt(safeDiv(eff * qty, qty + free))); break;
+            case 3: setAmt(g, r, colSaleRate, safeDiv(eff * qty, qty + free)); break;
             default: break;
             }
         }
@@ -230,7 +251,7 @@ void SalesCalc::CalcAmounts()
             if (g.num(r, colNetAmt) * b_.SaleAmt > 0) {
                 const double q = g.num(r, colQty) + g.num(r, colFree);
                 const double add = safeDiv(safeDiv(adj, b_.Amount) * g.num(r, colAmount), q);
-                g.setText(r, colSaleRate, fmtAmt(g.num(r, colSaleRate) + add));
+                setAmt(g, r, colSaleRate, g.num(r, colSaleRate) + add);
             }
         }
     }
@@ -240,8 +261,8 @@ void SalesCalc::CalcAmounts()
     b_.SaleValuePR = 0;
     for (int r = 1; r <= last; ++r) {
         const double qty = g.num(r, colQty);
-        g.setText(r, colCostValue, fmtAmt((qty + g.num(r, colFree)) * g.num(r, colCostRate)));
-        g.setText(r, colSaleValue, fmtAmt(qty * g.num(r, colSaleRate)));
+        setAmt(g, r, colCostValue, (qty + g.num(r, colFree)) * g.num(r, colCostRate));
+        setAmt(g, r, colSaleValue, qty * g.num(r, colSaleRate));
         b_.CostValuePr += g.num(r, colCostValue);
         b_.SaleValuePR += qty * g.num(r, colSaleRate);
     }

@@ -12,6 +12,9 @@ namespace money {
 double amt(double v);          // rounded to the amount decimals
 QString fmtAmt(double v);      // gstrAmountFormat
 QString fmtQty(double v);      // gstrQtyFormat
+// The same with the number the text reads back as (what val() gives for it) in *readBack.
+QString fmtAmt(double v, double* readBack);
+QString fmtQty(double v, double* readBack);
 QString fmtRate(double v);     // gstrRateFormat
 QString plain(double v);       // unrounded, as text
 }  // namespace money

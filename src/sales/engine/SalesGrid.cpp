@@ -46,14 +46,34 @@ void ItemGrid::setText(int r, int c, const QString& t)
     if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
         return;
     cells_[r][c] = t;
-    nums_[r][c] = kUnparsed;
+    nums_[static_cast<size_t>(r) * cols_ + c] = kUnparsed;
+}
+
+void ItemGrid::setText(int r, int c, const QString& t, double number)
+{
+    if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
+        return;
+    cells_[r][c] = t;
+    nums_[static_cast<size_t>(r) * cols_ + c] = number;
+}
+
+void ItemGrid::setText(int r, int c, QLatin1StringView t, double number)
+{
+    if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
+        return;
+    QString& cell = cells_[r][c];
+    cell.resize(t.size());
+    QChar* to = cell.data();
+    for (qsizetype i = 0; i < t.size(); ++i)
+        to[i] = QLatin1Char(t[i]);
+    nums_[static_cast<size_t>(r) * cols_ + c] = number;
 }
 
 double ItemGrid::num(int r, int c) const
 {
     if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
         return 0;
-    double& n = nums_[r][c];
+    double& n = nums_[static_cast<size_t>(r) * cols_ + c];
     if (std::isnan(n))
         n = val(cells_[r][c]);  // never NaN: a cell that is no number counts 0
     return n;
@@ -74,7 +94,7 @@ void ItemGrid::clearLines()
     nums_.clear();
     data_.clear();
     cells_.append(header);
-    nums_.append(QVector<double>(cols_, kUnparsed));
+    nums_.assign(static_cast<size_t>(cols_), kUnparsed);
     data_.append(0);
     addRow();
 }
@@ -91,7 +111,7 @@ QStringList ItemGrid::emptyRow() const
 void ItemGrid::addRow()
 {
     cells_.append(emptyRow());
-    nums_.append(QVector<double>(cols_, kUnparsed));
+    nums_.insert(nums_.end(), static_cast<size_t>(cols_), kUnparsed);
     data_.append(0);
 }
 
@@ -100,7 +120,7 @@ void ItemGrid::insertRow(int r)
     if (r < 1 || r > cells_.size())
         return;
     cells_.insert(r, emptyRow());
-    nums_.insert(r, QVector<double>(cols_, kUnparsed));
+    nums_.insert(nums_.begin() + static_cast<std::ptrdiff_t>(r) * cols_, static_cast<size_t>(cols_), kUnparsed);
     data_.insert(r, 0);
 }
 
@@ -109,7 +129,7 @@ void ItemGrid::removeRow(int r)
     if (r < 1 || r >= cells_.size())
         return;
     cells_.removeAt(r);
-    nums_.removeAt(r);
+    nums_.erase(nums_.begin() + static_cast<std::ptrdiff_t>(r) * cols_, nums_.begin() + static_cast<std::ptrdiff_t>(r + 1) * cols_);
     data_.removeAt(r);
     if (cells_.size() < 2)
         addRow();

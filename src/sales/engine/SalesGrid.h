@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <vector>
 
 namespace sales {
 
@@ -41,6 +42,12 @@ public:
     // The cell's number, parsed once per text: the calculation and the save read each cell many times.
     double num(int r, int c) const;
     void setText(int r, int c, const QString& t);
+    // The text with the number it holds, which must be what val(t) gives: num() then reads it
+    // without parsing the text.
+    void setText(int r, int c, const QString& t, double number);
+    // The same from Latin-1 characters, written into the cell's own text where it can hold them:
+    // a bill calculated again rewrites its figures without making new texts.
+    void setText(int r, int c, QLatin1StringView t, double number);
     qint64 rowData(int r) const { return r >= 0 && r < data_.size() ? data_[r] : 0; }
     void setRowData(int r, qint64 id);
     int width(int c) const { return widths_.value(c); }
@@ -57,7 +64,8 @@ private:
     QStringList emptyRow() const;
     int cols_;
     QVector<QStringList> cells_;
-    mutable QVector<QVector<double>> nums_;  // cells_' numbers as parsed, NaN until read
+    // cells_' numbers as parsed, NaN until read; row after row, columns() to a row.
+    mutable std::vector<double> nums_;
     QVector<qint64> data_;
     QVector<int> widths_;
 };

@@ -29,6 +29,18 @@ constexpr qint64 kMaxNumber = 2147483647;
 
 QTime parseBillTime(const QString& t)
 {
+    // The form the save itself writes ("9:05 PM") read by hand: the locale reads its format text
+    // anew at every call.
+    const QStringView s = QStringView(t).trimmed();
+    const qsizetype colon = s.indexOf(u':');
+    if ((colon == 1 || colon == 2) && s.size() == colon + 6 && s[colon + 3] == u' ' && s[colon + 5] == u'M' &&
+        (s[colon + 4] == u'A' || s[colon + 4] == u'P')) {
+        auto digit = [&](qsizetype i) { return s[i] >= u'0' && s[i] <= u'9' ? s[i].unicode() - u'0' : -1; };
+        const int h = colon == 1 ? digit(0) : (digit(0) < 0 || digit(1) < 0 ? -1 : digit(0) * 10 + digit(1));
+        const int m = digit(colon + 1) < 0 || digit(colon + 2) < 0 ? -1 : digit(colon + 1) * 10 + digit(colon + 2);
+        if (h >= 1 && h <= 12 && m >= 0 && m <= 59)
+            return QTime(h % 12 + (s[colon + 4] == u'P' ? 12 : 0), m);
+    }
     for (const char* f : {"h:mm AP", "hh:mm AP", "h:m AP", "h:mm ap", "hh:mm:ss"}) {
         const QTime tm = QLocale::c().toTime(t.trimmed(), QString::fromLatin1(f));
         if (tm.isValid())
