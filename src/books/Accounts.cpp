@@ -116,6 +116,17 @@ QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QStri
     return mainIds;
 }
 
+void NumberPostings(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& StandIn,
+                    const QString& VchNo)
+{
+    sd::Params params;
+    const QString number = db.valueMark(VchNo, params);
+    params << VchType << Particulars << StandIn;
+    db.write(QStringLiteral("UPDATE tblVoucher SET Narration = %1 WHERE TrType = ? AND Particulars = ? AND Narration = ?")
+                 .arg(number),
+             params);
+}
+
 qint64 PostAccounts(const QString& VchType, const QDate& TrDate, qint64 DrLID, qint64 CrLID, const QString& Particulars,
                     const QString& VchNo, double Amount, const QString& UserNarration, qint64 SalesManID, int Optional)
 {

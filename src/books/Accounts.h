@@ -44,6 +44,12 @@ struct Posting {
 // read or its commit (sd::Db::write), all 0.
 QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& VchNo,
                                  const QVector<Posting>& Postings, bool blnReturnIds = true);
+// Fills in the voucher number of postings written before it was known (PostAccountsMany given
+// StandIn for VchNo): their narration becomes VchNo, which may be the number the server draws
+// with the commit (sd::Db::ServerNumber). Only the narration changes, so neither the ledgers'
+// day totals nor their locks are touched.
+void NumberPostings(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& StandIn,
+                    const QString& VchNo);
 // Gives every posting that will write rows its TrID now, so a save can draw them before it takes
 // the numbering lock and write the rows once it knows the voucher number.
 void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings);

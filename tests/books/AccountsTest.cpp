@@ -338,3 +338,43 @@ TEST_P(LedgerTotalsTest, SessionsPostingToOneLedgerAndDayAddUp)
     EXPECT_EQ(mdlAccounts::GetLedgerBalanceOn(*other, 1, QDate(2026, 6, 1)), "30.60  Cr");
     expectSameAsJournal("two sessions");
 }
+
+// Postings written before their voucher number is known get it in their narration afterwards:
+// only the rows that carry the stand-in change, and the day totals stay as the rows made them.
+TEST_P(LedgerTotalsTest, TheNarrationFilledInLaterLeavesTheTotalsAsTheyStand)
+{
+    const QString standIn = QStringLiteral(u"\uFDD0number\uFDD1");
+    {
+        sd::Transaction tx(db());
+        mdlAccounts::PostAccountsMany(db(), "Sales", "7", standIn,
+                                      {posting(QDate(2026, 6, 1), 3, 1, 100.1), posting(QDate(2026, 6, 10), 3, 200, 20.5)},
+                                      false);
+        // A row of the same voucher written with its own narration keeps it.
+        rawRow("Sales", "7", QDate(2026, 6, 1), 1, 3, 0.0, 1.0);
+        tx.commit();
+    }
+    const QString totals = "SELECT LedgerID, TrDate, Slot, Balance, Contra, ContraRows FROM tblLedgerDayTotal "
+                           "ORDER BY LedgerID, TrDate, Slot";
+    auto snapshot = [&] {
+        QStringList out;
+        for (const sd::Row& r : db().rows(totals)) {
+            QStringList cells;
+            for (int i = 0; i < r.count(); ++i)
+                cells << r.value(i).toString();
+            out << cells.join(u'|');
+        }
+        return out;
+    };
+    const QStringList before = snapshot();
+    ASSERT_FALSE(before.isEmpty());
+    {
+        sd::Transaction tx(db());
+        mdlAccounts::NumberPostings(db(), "Sales", "7", standIn, "S-12");
+        tx.commit();
+    }
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE Narration = 'S-12'"), 4);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE Narration = '7'"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE Narration = ?", {standIn}), 0);
+    EXPECT_EQ(snapshot(), before);
+    expectSameAsJournal("narration filled in");
+}

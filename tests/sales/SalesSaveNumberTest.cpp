@@ -233,3 +233,45 @@ TEST_P(SalesSaveNumberWindowTest, ANumberTakenWhileTheBillWasOnScreenIsShownAndL
         << window.left(300).toStdString();
     EXPECT_FALSE(window.contains(QChar(0xFDD0)));
 }
+
+// On the server the postings go before the number's lock; a failure after them (here the log
+// row's, the last write before the commit) takes them back with the rest, day totals included.
+TEST_P(SalesSaveNumberTest, AFailureAfterThePostingsWereWrittenLeavesNothing)
+{
+    AppState.gblnBillwiseAgeing = true;
+    type("B2", "1");
+    ASSERT_EQ(saveLogged(db(), bill, vch), SalesSave::Result::Saved);
+    const QVector<int> before = footprint();
+    const QString totals = "SELECT COUNT(*), COALESCE(SUM(Balance), 0), COALESCE(SUM(ABS(Balance)), 0), "
+                           "COALESCE(SUM(Contra), 0), COALESCE(SUM(ContraRows), 0) FROM tblLedgerDayTotal";
+    auto dayTotals = [&] {
+        const auto r = db().first(totals);
+        return QStringList{r->value(0).toString(), r->value(1).toString(), r->value(2).toString(), r->value(3).toString(),
+                           r->value(4).toString()};
+    };
+    const QStringList totalsBefore = dayTotals();
+    const double stock = onHand(db(), 2);
+    for (const auto mop : {sales::MopCash, sales::MopCredit}) {
+        msgs().clear();
+        newBill();
+        bill.MOP = mop;
+        bill.PartyID = 200;
+        bill.Party = "PARTY A";
+        type("B2", "3");
+        SalesSave s(db(), bill, vch);
+        s.writeLogRow = [&] { db().write("INSERT INTO tblNoSuchTable (ID) VALUES (1)"); };
+        EXPECT_EQ(s.SaveupdateTrans(false), SalesSave::Result::Failed);
+        EXPECT_EQ(msgs().messages.size(), 1u);
+        EXPECT_EQ(bill.VchNo, "1");
+        EXPECT_EQ(bill.InvID, 0);
+        EXPECT_EQ(footprint(), before);
+        EXPECT_EQ(dayTotals(), totalsBefore);
+        EXPECT_DOUBLE_EQ(onHand(db(), 2), stock);
+    }
+    // The same bill then saves, its postings carrying the number.
+    ASSERT_EQ(saveLogged(db(), bill, vch), SalesSave::Result::Saved);
+    EXPECT_EQ(bill.VchNo, "2");
+    EXPECT_EQ(carried(bill.InvID).narrations, QStringList{"2"});
+    EXPECT_EQ(carried(bill.InvID).ageing, "2");
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}

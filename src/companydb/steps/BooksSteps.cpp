@@ -125,6 +125,35 @@ void journalReadWithoutParallelWorkers(sd::Db& db)
         db.execDdl(QStringLiteral("ALTER TABLE tblVoucher SET (parallel_workers = 0)"));
 }
 
+// The journal rows a day total counts, their debit ledger a ledger of the books, and the upsert
+// that adds a row of totals to its key's.
+const QString kCounted = QStringLiteral("%1.Optional = 0 AND %1.TrDate IS NOT NULL");
+const QString kIsLedger = QStringLiteral("EXISTS (SELECT 1 FROM tblLedger l WHERE l.LID = %1.DrLID)");
+const QString kDayTotalUpsert = QStringLiteral(" ON CONFLICT (LedgerID, TrDate, Slot) DO UPDATE SET "
+                                               "Balance = tblLedgerDayTotal.Balance + excluded.Balance, "
+                                               "Contra = tblLedgerDayTotal.Contra + excluded.Contra, "
+                                               "ContraRows = tblLedgerDayTotal.ContraRows + excluded.ContraRows");
+
+// The rows of src (with a sign column sgn) added to the totals, one row per key in key order (so
+// two statements adding to the same keys lock them in the same order); balance false for the
+// Contra of rows whose debit ledger was just made or removed.
+QString addDayTotals(const QString& src, const QString& slot, bool balance)
+{
+    QString parts;
+    if (balance)
+        parts = QStringLiteral("SELECT s.DrLID AS k, s.TrDate AS d, s.sgn * %1 AS b, 0 AS c, 0 AS n FROM %2 s "
+                               "WHERE %3 AND s.DrLID IS NOT NULL UNION ALL ")
+                    .arg(journalUnits(QStringLiteral("s")), src, kCounted.arg("s"));
+    parts += QStringLiteral("SELECT s.CrLID AS k, s.TrDate AS d, 0 AS b, s.sgn * %1 AS c, s.sgn AS n FROM %2 s "
+                            "WHERE %3 AND s.CrLID IS NOT NULL AND %4")
+                 .arg(journalUnits(QStringLiteral("s")), src, kCounted.arg("s"), balance ? kIsLedger.arg("s") : QStringLiteral("TRUE"));
+    return QStringLiteral("INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance, Contra, ContraRows) "
+                          "SELECT k, d, %1, SUM(b), SUM(c), SUM(n) FROM (%2) t GROUP BY k, d "
+                          "HAVING SUM(b) <> 0 OR SUM(c) <> 0 OR SUM(n) <> 0 ORDER BY k, d")
+               .arg(slot, parts) +
+           kDayTotalUpsert;
+}
+
 // A ledger's balance to a date read from totals per ledger and day instead of every journal row
 // of the ledger (a busy ledger has hundreds of thousands). Kept by the database itself, so every
 // path that writes the journal keeps them right. Amounts are currency of four decimals: the totals
@@ -142,31 +171,8 @@ void ledgerDayTotals(sd::Db& db)
                               "ContraRows {INT} NOT NULL DEFAULT 0, "
                               "CONSTRAINT PK_tblLedgerDayTotal PRIMARY KEY (LedgerID, TrDate, Slot))") +
                (db.isPostgres() ? QStringLiteral(" WITH (fillfactor = 70)") : QString()));
-    const QString counted = QStringLiteral("%1.Optional = 0 AND %1.TrDate IS NOT NULL");
-    const QString isLedger = QStringLiteral("EXISTS (SELECT 1 FROM tblLedger l WHERE l.LID = %1.DrLID)");
-    const QString upsert = QStringLiteral(" ON CONFLICT (LedgerID, TrDate, Slot) DO UPDATE SET "
-                                          "Balance = tblLedgerDayTotal.Balance + excluded.Balance, "
-                                          "Contra = tblLedgerDayTotal.Contra + excluded.Contra, "
-                                          "ContraRows = tblLedgerDayTotal.ContraRows + excluded.ContraRows");
-    // The rows of src (with a sign column sgn) added to the totals, one row per key; balance false
-    // for the Contra of rows whose debit ledger was just made or removed.
-    auto addRows = [&](const QString& src, const QString& slot, bool balance) {
-        QString parts;
-        if (balance)
-            parts = QStringLiteral("SELECT s.DrLID AS k, s.TrDate AS d, s.sgn * %1 AS b, 0 AS c, 0 AS n FROM %2 s "
-                                   "WHERE %3 AND s.DrLID IS NOT NULL UNION ALL ")
-                        .arg(journalUnits(QStringLiteral("s")), src, counted.arg("s"));
-        parts += QStringLiteral("SELECT s.CrLID AS k, s.TrDate AS d, 0 AS b, s.sgn * %1 AS c, s.sgn AS n FROM %2 s "
-                                "WHERE %3 AND s.CrLID IS NOT NULL AND %4")
-                     .arg(journalUnits(QStringLiteral("s")), src, counted.arg("s"), balance ? isLedger.arg("s") : QStringLiteral("TRUE"));
-        return QStringLiteral("INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance, Contra, ContraRows) "
-                              "SELECT k, d, %1, SUM(b), SUM(c), SUM(n) FROM (%2) t GROUP BY k, d "
-                              "HAVING SUM(b) <> 0 OR SUM(c) <> 0 OR SUM(n) <> 0 ORDER BY k, d")
-                   .arg(slot, parts) +
-               upsert;
-    };
     // What is there already, in slot 0.
-    db.execDdl(addRows(QStringLiteral("(SELECT v.*, 1 AS sgn FROM tblVoucher v)"), QStringLiteral("0"), true));
+    db.execDdl(addDayTotals(QStringLiteral("(SELECT v.*, 1 AS sgn FROM tblVoucher v)"), QStringLiteral("0"), true));
     if (db.isSQLite()) {
         // One row's part of the totals, added or taken off (sign), under its debit and its credit ledger.
         auto row = [&](const QString& r, const QString& sign) {
@@ -175,7 +181,7 @@ void ledgerDayTotals(sd::Db& db)
                                   "SELECT %1.DrLID, %1.TrDate, 0, %2, 0, 0 WHERE %3 AND %1.DrLID IS NOT NULL%4; "
                                   "INSERT INTO tblLedgerDayTotal (LedgerID, TrDate, Slot, Balance, Contra, ContraRows) "
                                   "SELECT %1.CrLID, %1.TrDate, 0, 0, %2, %6 1 WHERE %3 AND %1.CrLID IS NOT NULL AND %5%4;")
-                .arg(r, amount, counted.arg(r), upsert, isLedger.arg(r), sign);
+                .arg(r, amount, kCounted.arg(r), kDayTotalUpsert, kIsLedger.arg(r), sign);
         };
         db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayInsert AFTER INSERT ON tblVoucher BEGIN %1 END")
                        .arg(row("NEW", "+")));
@@ -190,7 +196,7 @@ void ledgerDayTotals(sd::Db& db)
                                   "SELECT v.CrLID, v.TrDate, 0, 0, %1SUM(%2), %1COUNT(*) FROM tblVoucher v "
                                   "WHERE v.DrLID = %3 AND %4 "
                                   "AND v.CrLID IS NOT NULL GROUP BY v.CrLID, v.TrDate%5;")
-                .arg(sign, journalUnits(QStringLiteral("v")), lid, counted.arg("v"), upsert);
+                .arg(sign, journalUnits(QStringLiteral("v")), lid, kCounted.arg("v"), kDayTotalUpsert);
         };
         db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayLedgerInsert AFTER INSERT ON tblLedger BEGIN %1 END")
                        .arg(contra("NEW.LID", "")));
@@ -211,10 +217,10 @@ void ledgerDayTotals(sd::Db& db)
                                   "RETURN NULL; END $$")
                        .arg(name, body));
     };
-    function(QStringLiteral("fnLedgerDayInsert"), addRows(newRows, slot, true));
-    function(QStringLiteral("fnLedgerDayDelete"), addRows(oldRows, slot, true));
+    function(QStringLiteral("fnLedgerDayInsert"), addDayTotals(newRows, slot, true));
+    function(QStringLiteral("fnLedgerDayDelete"), addDayTotals(oldRows, slot, true));
     function(QStringLiteral("fnLedgerDayUpdate"),
-             addRows(QStringLiteral("(SELECT * FROM %1 a UNION ALL SELECT * FROM %2 b)").arg(oldRows, newRows), slot, true));
+             addDayTotals(QStringLiteral("(SELECT * FROM %1 a UNION ALL SELECT * FROM %2 b)").arg(oldRows, newRows), slot, true));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayInsert AFTER INSERT ON tblVoucher REFERENCING NEW TABLE AS "
                               "new_rows FOR EACH STATEMENT EXECUTE FUNCTION fnLedgerDayInsert()"));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayDelete AFTER DELETE ON tblVoucher REFERENCING OLD TABLE AS "
@@ -230,11 +236,39 @@ void ledgerDayTotals(sd::Db& db)
     function(QStringLiteral("fnLedgerDayLedger"),
              QStringLiteral("IF TG_OP IN ('UPDATE', 'DELETE') THEN %1; END IF; IF TG_OP IN ('UPDATE', 'INSERT') THEN %2; "
                             "END IF")
-                 .arg(addRows(ledgerRows.arg("-1", "OLD"), slot, false), addRows(ledgerRows.arg("1", "NEW"), slot, false)));
+                 .arg(addDayTotals(ledgerRows.arg("-1", "OLD"), slot, false), addDayTotals(ledgerRows.arg("1", "NEW"), slot, false)));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayLedgerInsert AFTER INSERT OR DELETE ON tblLedger "
                               "FOR EACH ROW EXECUTE FUNCTION fnLedgerDayLedger()"));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayLedgerUpdate AFTER UPDATE OF LID ON tblLedger FOR EACH ROW "
                               "WHEN (OLD.LID IS DISTINCT FROM NEW.LID) EXECUTE FUNCTION fnLedgerDayLedger()"));
+}
+
+// A save on the server writes its postings before it takes the number's lock and fills in only
+// their narration (the voucher number) under it, which must stay cheap. On the server the totals
+// ran for every update of the journal, whatever it changed; now only for an update of a column
+// they count, one row at a time (a statement trigger that reads the statement's rows cannot be
+// limited to columns). The narration leaves the date index, so that filling it in rewrites no
+// index entry, and the journal's pages keep room for the new row versions. SQLite's trigger was
+// limited to those columns already.
+void journalNarrationFilledUnderTheLock(sd::Db& db)
+{
+    if (!db.isPostgres())
+        return;
+    db.execDdl(QStringLiteral("DROP TRIGGER IF EXISTS Trig_LedgerDayUpdate ON tblVoucher"));
+    db.execDdl(QStringLiteral("DROP FUNCTION IF EXISTS fnLedgerDayUpdate()"));
+    db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION fnLedgerDayUpdateRow() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                              "BEGIN %1; RETURN NULL; END $$")
+                   .arg(addDayTotals(QStringLiteral("(SELECT (OLD).*, -1 AS sgn UNION ALL SELECT (NEW).*, 1 AS sgn)"),
+                                     QStringLiteral("pg_backend_pid() % 8"), true)));
+    QStringList changed;
+    for (const char* c : {"DrLID", "CrLID", "TrDate", "Optional", "AmountD", "AmountC"})
+        changed << QStringLiteral("OLD.%1 IS DISTINCT FROM NEW.%1").arg(QLatin1String(c));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayUpdate AFTER UPDATE OF DrLID, CrLID, TrDate, Optional, AmountD, "
+                              "AmountC ON tblVoucher FOR EACH ROW WHEN (%1) EXECUTE FUNCTION fnLedgerDayUpdateRow()")
+                   .arg(changed.join(QStringLiteral(" OR "))));
+    db.execDdl(QStringLiteral("DROP INDEX IF EXISTS IX_tblVoucher_Date"));
+    db.execDdl(QStringLiteral("CREATE INDEX IX_tblVoucher_Date ON tblVoucher (TrDate, Particulars)"));
+    db.execDdl(QStringLiteral("ALTER TABLE tblVoucher SET (fillfactor = 90)"));
 }
 
 }  // namespace
@@ -419,6 +453,8 @@ SchemaSteps books()
         {"books.013 journal read without parallel workers", {}, journalReadWithoutParallelWorkers},
 
         {"books.014 ledger totals per day", {}, ledgerDayTotals},
+
+        {"books.015 journal narration filled in under the number's lock", {}, journalNarrationFilledUnderTheLock},
     };
 }
 

@@ -820,6 +820,13 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             mdlOrders::Deliver(db_, b_.OrderID, vch_.VchType, b_.InvID, delivered);
         }
 
+        // Drawn by the server, the postings go before the lock with a stand-in for the number in
+        // their narration, and under the lock only the narration is filled in: their day totals
+        // (rows shared with other counters, locked in key order) are written outside the lock.
+        const QString standIn = QStringLiteral(u"\uFDD0bill number\uFDD1");
+        if (serverDraws && vch_.IntAccountsPosting > 0)
+            mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(b_.InvID), standIn, posts, false);
+
         // The running number, drawn under the lock that lasts to the commit. Drawn here, it comes
         // with what tells whether a number is taken in the same read. Every part is found by its
         // index (the number made here compares as the column's own text type, CITEXT being TEXT to
@@ -827,7 +834,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         // Drawn by the server, the lock, the bill row and every row after it go with the commit.
         db_.lockTable(QStringLiteral("tblSales"));
         if (serverDraws) {
-            b_.VchNo = QStringLiteral(u"\uFDD0bill number\uFDD1");
+            b_.VchNo = standIn;
             db_.setServerNumber({b_.VchNo, QStringLiteral("(SELECT InvNo FROM tblSales WHERE InvId = ?)"), {b_.InvID}});
         }
         const auto drawn = serverDraws ? std::optional<sd::Row>() : db_.first(
@@ -867,20 +874,15 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             b_.PriceListText = b_.PriceLists.text();
         }
         const QString shown = b_.VchNo;  // the number stays as shown, prefix included
-        if (serverDraws) {
-            // Another bill of the type holding the number to be drawn fails the message with an
-            // error of its own, before the bill's row meets the type's unique number.
-            db_.write(QStringLiteral("SELECT %1(n.No) FROM (SELECT CAST(COALESCE(?, '') AS TEXT) || "
-                                     "CAST(COALESCE(MAX(AutoNum), 0) + 1 AS TEXT) AS No FROM tblSales WHERE VchType = ?) n "
-                                     "WHERE EXISTS (SELECT 1 FROM tblSales o WHERE o.VchType = ? AND o.InvNo = CAST(n.No AS CITEXT))")
-                          .arg(QLatin1String(companydb::steps::kNumberTakenFunction)),
-                      {vch_.Prefix, vch_.VchType, vch_.VchType});
+        if (serverDraws)
             drawnOnServer = insertBill(0, commission, true);
-        } else {
+        else
             insertBill(mdlAccounts::GetVchNumber(shown, vch_.Prefix), commission);
-        }
         if (vch_.IntAccountsPosting > 0) {
-            mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(b_.InvID), b_.VchNo, posts, false);
+            if (serverDraws)
+                mdlAccounts::NumberPostings(db_, vch_.VchType, QString::number(b_.InvID), standIn, b_.VchNo);
+            else
+                mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(b_.InvID), b_.VchNo, posts, false);
             // A credit bill in the party's bill-wise ageing.
             if (AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
                 mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, false, b_.PartyID,
@@ -1222,10 +1224,15 @@ std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, do
             params << c.second;
         }
     }
-    params << vch_.VchType;
+    // Another bill of the type holding the number drawn fails the statement with an error of its
+    // own, before the bill's row meets the type's unique number.
+    params << vch_.VchType << vch_.VchType << vch_.Prefix << vch_.Prefix;
     return db_.writeReturning(QStringLiteral("INSERT INTO tblSales (%1) SELECT %2 FROM (SELECT COALESCE(MAX(AutoNum), 0) "
-                                             "+ 1 AS NextNo FROM tblSales WHERE VchType = ?) d RETURNING InvNo")
-                                  .arg(names.join(u','), values.join(u',')),
+                                             "+ 1 AS NextNo FROM tblSales WHERE VchType = ?) d WHERE CASE WHEN EXISTS "
+                                             "(SELECT 1 FROM tblSales o WHERE o.VchType = ? AND o.InvNo = CAST(%3 AS CITEXT)) "
+                                             "THEN %4(%3) = 0 ELSE TRUE END RETURNING InvNo")
+                                  .arg(names.join(u','), values.join(u','), number,
+                                       QLatin1String(companydb::steps::kNumberTakenFunction)),
                               params);
 }
 
