@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 namespace mdlStock {
 
@@ -57,6 +58,19 @@ using StockCheck = std::function<void(const StockOnHand&)>;
 void PostStockEntries(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, const QString& AdnlRefID,
                       QVector<StockItemClass>& Lines, const QDate& VchDate, bool blnKeepRows, bool blnAutoBatch,
                       bool blnSkipBatchCheck, bool blnUpdateRates, const StockCheck& check = {});
+// PostStockEntries in two steps, for a voucher save that sends the batch rows' read in one
+// message with what else it draws (its own id, say) and writes the movements once it knows them.
+// ReadStockRows prepares the lines' batch keys and dates, reads their batch rows (locked on the
+// server) and runs the check; WriteStockEntries then writes what PostStockEntries would, from
+// that read and the same lines. Nothing is written by the read.
+struct StockRowsRead {
+    struct Data;
+    std::shared_ptr<Data> d;
+};
+StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const StockCheck& check = {});
+void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& VchType, int Mode, qint64 RefID,
+                       const QString& AdnlRefID, QVector<StockItemClass>& Lines, const QDate& VchDate, bool blnKeepRows,
+                       bool blnAutoBatch, bool blnSkipBatchCheck, bool blnUpdateRates);
 // On the server, locks the batch rows of these items and of the voucher's saved movements in the
 // order PostStockEntries takes them: an edited voucher calls it before its movements are removed,
 // so it never waits for a row while holding others out of order. Nothing on SQLite.

@@ -317,14 +317,17 @@ void LockBatchRows(sd::Db& db, const QString& VchType, qint64 RefID, const QVect
             p);
 }
 
-void PostStockEntries(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, const QString& AdnlRefID,
-                      QVector<StockItemClass>& Lines, const QDate& VchDate, bool blnKeepRows, bool blnAutoBatch,
-                      bool blnSkipBatchCheck, bool blnUpdateRates, const StockCheck& check)
+struct StockRowsRead::Data {
+    QVector<Dates> dates;
+    BatchRows known;
+};
+
+StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const StockCheck& check)
 {
-    if (Mode != StockIn && Mode != StockOut)
-        return;
+    StockRowsRead read{std::make_shared<StockRowsRead::Data>()};
     const int n = static_cast<int>(Lines.size());
-    QVector<Dates> dates(n);
+    QVector<Dates>& dates = read.d->dates;
+    dates.resize(n);
     QVector<qint64> itemIds;
     QStringList keys;
     QSet<qint64> seenItems;
@@ -357,7 +360,7 @@ void PostStockEntries(sd::Db& db, const QString& VchType, int Mode, qint64 RefID
 
     // The batch rows of all lines in one read, taken in key order so that two vouchers on the
     // server wait for each other's rows instead of each holding what the other needs.
-    BatchRows known;
+    BatchRows& known = read.d->known;
     StockOnHand onHand;
     {
         sd::Params p;
@@ -376,7 +379,18 @@ void PostStockEntries(sd::Db& db, const QString& VchType, int Mode, qint64 RefID
     }
     if (check)
         check(onHand);
+    return read;
+}
 
+void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& VchType, int Mode, qint64 RefID,
+                       const QString& AdnlRefID, QVector<StockItemClass>& Lines, const QDate& VchDate, bool blnKeepRows,
+                       bool blnAutoBatch, bool blnSkipBatchCheck, bool blnUpdateRates)
+{
+    if ((Mode != StockIn && Mode != StockOut) || !Read.d || Read.d->dates.size() != Lines.size())
+        return;
+    const int n = static_cast<int>(Lines.size());
+    const QVector<Dates>& dates = Read.d->dates;
+    BatchRows& known = Read.d->known;
     for (int i = 0; i < n; ++i) {
         StockItemClass& Line = Lines[i];
         int k = 0;
@@ -496,6 +510,17 @@ void PostStockEntries(sd::Db& db, const QString& VchType, int Mode, qint64 RefID
         Line.FreeQty = 0;
         Line.blnDamaged = 0;
     }
+}
+
+void PostStockEntries(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, const QString& AdnlRefID,
+                      QVector<StockItemClass>& Lines, const QDate& VchDate, bool blnKeepRows, bool blnAutoBatch,
+                      bool blnSkipBatchCheck, bool blnUpdateRates, const StockCheck& check)
+{
+    if (Mode != StockIn && Mode != StockOut)
+        return;
+    const StockRowsRead read = ReadStockRows(db, Lines, check);
+    WriteStockEntries(db, read, VchType, Mode, RefID, AdnlRefID, Lines, VchDate, blnKeepRows, blnAutoBatch,
+                      blnSkipBatchCheck, blnUpdateRates);
 }
 
 void PostStockEntry(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, const QString& AdnlRefID,

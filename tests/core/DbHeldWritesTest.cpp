@@ -40,6 +40,10 @@ TEST_P(DbHeldWritesTest, ValuesArriveIntactAndTheUnitsNextReadSeesThem)
         {QString(), 1e-12, QVariant(QMetaType(QMetaType::QDate)), QVariant(), QByteArray()},
         {QString::fromUtf8("₹ café ?"), -9.87654321e15, QDate(2026, 2, 28), QVariant(), QVariant()},
         {"", 1e20, QVariant(), QVariant(), QVariant()},
+        // A NUL is no character of a text; the largest and smallest doubles written out in full.
+        {QString::fromUtf8("ab\0c € d", 11), 1.7976931348623157e308, QVariant(), QVariant(), QVariant()},
+        {"plain", 2.2250738585072014e-308, QVariant(), QVariant(), QVariant()},
+        {"minus zero", -0.0, QVariant(), QVariant(), QVariant()},
         {"x", QVariant(), QVariant(), QVariant(), QVariant()},
     };
     {
@@ -68,7 +72,7 @@ TEST_P(DbHeldWritesTest, ValuesArriveIntactAndTheUnitsNextReadSeesThem)
         SCOPED_TRACE(i);
         EXPECT_EQ(row.text("Code"), QString("C?%1'").arg(i));
         EXPECT_EQ(row.isNull("Name"), c.name.isNull());
-        EXPECT_EQ(row.text("Name"), i == cases.size() - 1 ? "x?" : c.name);
+        EXPECT_EQ(row.text("Name"), i == cases.size() - 1 ? "x?" : QString(c.name).remove(QChar(0)));
         EXPECT_EQ(row.isNull("Amt"), c.amt.isNull());
         if (!c.amt.isNull()) {
             EXPECT_EQ(row.num("Amt"), c.amt.toDouble() * (i == 0 ? 2 : 1));  // exactly, not nearly
@@ -195,10 +199,47 @@ TEST_P(DbHeldWritesTest, TheNumberingLockGoesWithTheNumbersReadAndHoldsToTheComm
     } catch (const DbError& e) {
         EXPECT_TRUE(e.isBusy()) << e.message().toStdString();
     }
+    // The commit, and the wait for the disk after it, in one message.
+    const qint64 beforeCommit = db().roundTrips();
     tx.commit();
+    EXPECT_EQ(db().roundTrips() - beforeCommit, 1);
     Transaction theirs(*other);
     other->lockTable("tH");
     EXPECT_EQ(other->scalar("SELECT COALESCE(MAX(ID), 0) + 1 FROM tH").toInt(), 2);
+}
+
+// A unit under the numbering lock sends its held writes, its commit and the wait for the disk
+// after it in one message: a write that fails there fails the unit whole and frees the lock; one
+// that succeeds is committed for every connection.
+TEST_P(DbHeldWritesTest, AUnitUnderTheNumberingLockCommitsWholeOrNotAtAllInOneMessage)
+{
+    db().exec("INSERT INTO tH (ID, Code) VALUES (1, 'A')");
+    const auto other = scratch().openAnother();
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "a failing write" : "good writes");
+        try {
+            Transaction tx(db());
+            db().lockTable("tH");
+            add(2, "B");
+            add(3, fails ? "a" : "C");  // "a" meets "A" in another case
+            const qint64 before = db().roundTrips();
+            tx.commit();
+            EXPECT_FALSE(fails) << "a unit with a failed write committed";
+            if (isPostgres()) {
+                EXPECT_EQ(db().roundTrips() - before, 1);
+            }
+        } catch (const DbError& e) {
+            EXPECT_TRUE(fails) << e.message().toStdString();
+            EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
+        }
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(countOn(*other), fails ? 1 : 3);
+        // The lock is free for the next counter.
+        Transaction theirs(*other);
+        other->lockTable("tH");
+        EXPECT_EQ(other->scalar("SELECT COALESCE(MAX(ID), 0) + 1 FROM tH").toInt(), fails ? 2 : 4);
+        theirs.commit();
+    }
 }
 
 // Ids drawn ahead go with the unit's next read (no message of their own on the server) and are

@@ -199,7 +199,41 @@ TEST_P(SalesSaveTest, DiscountsAboveTheBillAndLinesOfMissingItemsAreRefused)
     type("B2", "1");
     bill.CashDisc = 50;
     EXPECT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
-    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales WHERE InvId = 2").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales WHERE InvId = ?", {bill.InvID}).toDouble(), 0);
+}
+
+// An item deleted on another computer after it was typed: the bill is refused with the item's
+// message, ahead of the stock's refusal, however the type treats stock, and nothing is kept; once
+// the line is gone the bill saves.
+TEST_P(SalesSaveTest, AnItemDeletedElsewhereIsToldBeforeTheStockAndNothingIsSaved)
+{
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (77, 'G7', 'G7 name')");
+    for (const int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        newBill();
+        vch.NegativeBalance = mode;
+        type("A1", "1");
+        type("B2", "1");
+        bill.msg.setRowData(2, 77);  // line 2 sells G7, which has no stock: the stock check would refuse it
+        bill.msg.setText(2, bill.msg.colItemCode, "G7");
+        db().exec("DELETE FROM tblItemMaster WHERE ItemID = 77");
+        msgs().clear();
+        EXPECT_EQ(save(), SalesSave::Result::Stopped);
+        EXPECT_TRUE(msgs().saw("The item G7 on line 2 is no longer in the item master.")) << msgs().last().toStdString();
+        EXPECT_FALSE(msgs().saw("Please correct Qty to proceed"));
+        EXPECT_EQ(msgs().messages.size(), 1u);
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 0);
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistory WHERE VchType = 'Sales'"), 0);
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'Sales'"), 0);
+        EXPECT_EQ(bill.InvID, 0);
+        db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (77, 'G7', 'G7 name')");
+    }
+    // The line taken off, the same bill saves.
+    bill.msg.removeRow(2);
+    vch.NegativeBalance = 0;
+    ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem"), 1);
 }
 
 TEST_P(SalesSaveTest, ExactLimitPassesTheSizeCheck)

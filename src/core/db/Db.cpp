@@ -981,16 +981,19 @@ QString Db::valueMark(const QVariant& value, Params& params) const
     return QStringLiteral("REPLACE(CAST(? AS TEXT), CAST(? AS TEXT), CAST(%1 AS TEXT))").arg(number->sql);
 }
 
-QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affected)
+const QString& Db::flushText()
+{
+    static const QString text = QStringLiteral("SELECT pg_logical_emit_message(true, 'storedesk', '')");
+    return text;
+}
+
+QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affected, bool lastAfterCommit)
 {
     QVector<pg::Statement> statements;
     statements.reserve(held_.size() + 1);
+    // The pipeline binds values as dialect::bindValue does for the server.
     auto add = [&](const QString& sql, const Params& values, QVector<Row>* kept) {
-        Params bound;
-        bound.reserve(values.size());
-        for (const QVariant& v : values)
-            bound << dialect::bindValue(cfg_.engine, v);
-        statements.push_back({sql, bound, preparable(cfg_.engine, sql), kept});
+        statements.push_back({sql, values, preparable(cfg_.engine, sql), kept});
     };
     // Their rows live with the caller; the message is answered before this returns.
     QVector<std::shared_ptr<QVector<Row>>> kept;
@@ -1018,6 +1021,12 @@ QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affect
             if (affected)
                 *affected = a.affected;
             return a.rows;
+        }
+        // Everything up to the commit done: the unit is committed whatever the last one did.
+        if (lastAfterCommit && a.answered == statements.size() - 1) {
+            if (a.connectionBad)
+                lost_ = true;
+            return {};
         }
         // A unit none of whose statements the server took, on a connection that had ended before
         // (the server restarted, or ended the session): it starts again on a new connection. Not
@@ -1216,18 +1225,26 @@ void Db::commit()
         --depth_;
         return;
     }
+    bool flush = flushAfterCommit_;
     if (holding()) {
         // The held-back writes and the commit as one message; a unit that sent nothing has
         // nothing to commit.
         if (begun_ || held_.size() > 1) {
-            const QString sql = QStringLiteral("COMMIT");
-            sendHeld(&sql, {});
+            if (flush) {
+                // The wait for the disk goes in the same message, after the commit: the server
+                // runs it once the commit freed the lock, and answers the whole message after it.
+                held_.push_back({QStringLiteral("COMMIT"), {}, nullptr});
+                sendHeld(&flushText(), {}, nullptr, true);
+                flush = false;
+            } else {
+                const QString sql = QStringLiteral("COMMIT");
+                sendHeld(&sql, {});
+            }
         }
     } else {
         exec(QStringLiteral("COMMIT"));
     }
     --depth_;
-    const bool flush = flushAfterCommit_;
     endUnit();
     // A unit of its own that writes to the server's log and so commits with a wait for the disk
     // (a unit that writes nothing there, txid_current() alone, would not wait). The log is
@@ -1235,7 +1252,7 @@ void Db::commit()
     // a failure here must not tell the counter it was not, or saving again would save it twice.
     if (flush) {
         try {
-            runOnce(QStringLiteral("SELECT pg_logical_emit_message(true, 'storedesk', '')"), {}).finish();
+            runOnce(flushText(), {}).finish();
         } catch (const DbError&) {
         }
     }

@@ -237,7 +237,11 @@ private:
     void endUnit();
     // PostgreSQL: the held-back statements, then `last` when given, sent as one message; returns
     // the last statement's rows (its count of rows in *affected) and throws the first failure.
-    QVector<Row> sendHeld(const QString* last, const Params& params, int* affected = nullptr);
+    // With lastAfterCommit, `last` follows the unit's COMMIT: its failure alone fails nothing.
+    QVector<Row> sendHeld(const QString* last, const Params& params, int* affected = nullptr,
+                          bool lastAfterCommit = false);
+    // The statement that waits for the disk after a commit made without waiting (lockTable).
+    static const QString& flushText();
     bool holding() const { return !held_.isEmpty(); }
     // SQLite: statements go through the engine's own interface on the connection Qt holds, all but
     // the streamed reads (each, eachValues). Qt's driver renames every placeholder at each prepare

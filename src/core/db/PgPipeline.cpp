@@ -4,6 +4,7 @@
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QUuid>
+#include <charconv>
 #include <cmath>
 #include <libpq-fe.h>
 #include <vector>
@@ -28,58 +29,160 @@ bool nullValue(const QVariant& v)
     }
 }
 
-// A bound value in the server's text form (bytes in binary form), never in exponent form: the
-// server reads it as the type the statement gives the place, as it reads the driver's values.
-struct Param {
-    QByteArray bytes;
-    bool null = false;
-    bool binary = false;
-};
-
-Param paramOf(const QVariant& raw)
+// A double in full with the shortest digits that read back as the same double, as
+// QString::number(d, 'f', QLocale::FloatingPointShortest) writes it (never in exponent form; minus
+// zero as 0), without a text made for it. Returns the length written; out holds 400 characters.
+int fixedShortest(double d, char* out)
 {
-    Param p;
-    if (nullValue(raw)) {
-        p.null = true;
-        return p;
+    char sci[40];
+    const auto made = std::to_chars(sci, sci + sizeof sci, d, std::chars_format::scientific);
+    const char* p = sci;
+    char* o = out;
+    char digits[24];
+    int count = 0;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    for (; p < made.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            digits[count++] = *p;
+    int exp = 0;
+    if (p < made.ptr)
+        std::from_chars(p + 1 + (p + 1 < made.ptr && p[1] == '+' ? 1 : 0), made.ptr, exp);
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    if (count == 1 && digits[0] == '0') {
+        *o++ = '0';
+        return static_cast<int>(o - out);
     }
-    switch (raw.typeId()) {
-    case QMetaType::Double: {
-        const double d = raw.toDouble();
-        if (std::isnan(d))
-            p.bytes = "NaN";
-        else if (std::isinf(d))
-            p.bytes = d > 0 ? "Infinity" : "-Infinity";
-        else
-            // The shortest digits that read back as the same double, written out in full.
-            p.bytes = QString::number(d, 'f', QLocale::FloatingPointShortest).toLatin1();
-        break;
+    if (negative)
+        *o++ = '-';
+    if (exp >= 0) {
+        for (int i = 0; i <= exp; ++i)
+            *o++ = i < count ? digits[i] : '0';
+        if (count > exp + 1) {
+            *o++ = '.';
+            for (int i = exp + 1; i < count; ++i)
+                *o++ = digits[i];
+        }
+    } else {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = 0; i < -exp - 1; ++i)
+            *o++ = '0';
+        for (int i = 0; i < count; ++i)
+            *o++ = digits[i];
     }
-    case QMetaType::QDate:
-        p.bytes = raw.toDate().toString(Qt::ISODate).toLatin1();
-        break;
-    case QMetaType::QTime:
-        p.bytes = raw.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
-        break;
-    case QMetaType::QDateTime: {
-        // With its offset: the instant for a time-zoned place, the wall time for the others.
-        const QDateTime dt = raw.toDateTime();
-        p.bytes = dt.toOffsetFromUtc(dt.offsetFromUtc()).toString(Qt::ISODateWithMs).toLatin1();
-        break;
-    }
-    case QMetaType::QByteArray:
-        p.bytes = raw.toByteArray();
-        p.binary = true;
-        break;
-    case QMetaType::Bool:
-        p.bytes = raw.toBool() ? "1" : "0";
-        break;
-    default:
-        p.bytes = raw.toString().toUtf8();
-        break;
-    }
-    return p;
+    return static_cast<int>(o - out);
 }
+
+// A statement's bound values in the server's text form (bytes in binary form), never in exponent
+// form, one after the other in one buffer, each ended by a NUL: the server reads each as the type the statement gives
+// its place, as it reads the driver's values. A NUL is taken out of a text, as the database layer
+// takes it out on both engines.
+struct Values {
+    QByteArray bytes;
+    std::vector<qsizetype> at;
+    std::vector<int> lengths;
+    std::vector<char> null;
+    bool binary = false;
+    std::vector<int> formats;  // only with a binary value among them
+
+    void add(const QVariant& raw)
+    {
+        const qsizetype from = bytes.size();
+        at.push_back(from);
+        null.push_back(nullValue(raw) ? 1 : 0);
+        if (null.back()) {
+            lengths.push_back(0);
+            formats.push_back(0);
+            return;
+        }
+        bool isBinary = false;
+        auto append = [&](const char* text, qsizetype n) { bytes.append(text, n); };
+        switch (raw.typeId()) {
+        case QMetaType::Double: {
+            const double d = raw.toDouble();
+            if (std::isnan(d)) {
+                append("NaN", 3);
+            } else if (std::isinf(d)) {
+                d > 0 ? append("Infinity", 8) : append("-Infinity", 9);
+            } else {
+                char text[400];
+                append(text, fixedShortest(d, text));
+            }
+            break;
+        }
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::Long: {
+            char text[24];
+            const auto made = std::to_chars(text, text + sizeof text, raw.toLongLong());
+            append(text, made.ptr - text);
+            break;
+        }
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::UShort:
+        case QMetaType::ULong: {
+            char text[24];
+            const auto made = std::to_chars(text, text + sizeof text, raw.toULongLong());
+            append(text, made.ptr - text);
+            break;
+        }
+        case QMetaType::QString: {
+            const QString& s = *static_cast<const QString*>(raw.constData());
+            // Plain ASCII as it stands; anything else through the UTF-8 encoder.
+            const qsizetype n = s.size();
+            const QChar* u = s.constData();
+            qsizetype i = 0;
+            for (; i < n && u[i].unicode() < 0x80 && u[i].unicode() != 0; ++i)
+                bytes.append(static_cast<char>(u[i].unicode()));
+            if (i < n) {
+                bytes.truncate(from);
+                bytes.append(s.contains(QChar(0)) ? QString(s).remove(QChar(0)).toUtf8() : s.toUtf8());
+            }
+            break;
+        }
+        case QMetaType::QDate:
+            bytes.append(raw.toDate().toString(Qt::ISODate).toLatin1());
+            break;
+        case QMetaType::QTime:
+            bytes.append(raw.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1());
+            break;
+        case QMetaType::QDateTime: {
+            // With its offset: the instant for a time-zoned place, the wall time for the others.
+            const QDateTime dt = raw.toDateTime();
+            bytes.append(dt.toOffsetFromUtc(dt.offsetFromUtc()).toString(Qt::ISODateWithMs).toLatin1());
+            break;
+        }
+        case QMetaType::QByteArray:
+            bytes.append(raw.toByteArray());
+            isBinary = true;
+            break;
+        case QMetaType::Bool:
+            append(raw.toBool() ? "1" : "0", 1);
+            break;
+        default:
+            bytes.append(raw.toString().remove(QChar(0)).toUtf8());
+            break;
+        }
+        lengths.push_back(static_cast<int>(bytes.size() - from));
+        // The server's library reads a value in text form up to its NUL.
+        bytes.append('\0');
+        formats.push_back(isBinary ? 1 : 0);
+        binary = binary || isBinary;
+    }
+    // The values' places, once every value is in (the buffer no longer moves).
+    std::vector<const char*> pointers() const
+    {
+        std::vector<const char*> out(at.size());
+        for (size_t k = 0; k < at.size(); ++k)
+            out[k] = null[k] ? nullptr : bytes.constData() + at[k];
+        return out;
+    }
+};
 
 // Column types as the driver decodes them (by the type's number in the server's catalogue).
 int metaTypeOf(Oid type)
@@ -274,17 +377,18 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
             a.message = QStringLiteral("The statement has %1 places for %2 values.").arg(places).arg(s.params.size());
             break;
         }
-        std::vector<Param> params;
-        params.reserve(static_cast<size_t>(places));
+        Values bound;
+        bound.bytes.reserve(static_cast<qsizetype>(places) * 8);
+        bound.at.reserve(static_cast<size_t>(places));
+        bound.lengths.reserve(static_cast<size_t>(places));
+        bound.null.reserve(static_cast<size_t>(places));
+        bound.formats.reserve(static_cast<size_t>(places));
         for (const QVariant& v : s.params)
-            params.push_back(paramOf(v));
-        std::vector<const char*> values(static_cast<size_t>(places));
-        std::vector<int> lengths(static_cast<size_t>(places)), formats(static_cast<size_t>(places));
-        for (size_t k = 0; k < params.size(); ++k) {
-            values[k] = params[k].null ? nullptr : params[k].bytes.constData();
-            lengths[k] = static_cast<int>(params[k].bytes.size());
-            formats[k] = params[k].binary ? 1 : 0;
-        }
+            bound.add(v);
+        const std::vector<const char*> values = bound.pointers();
+        const int* lengths = places ? bound.lengths.data() : nullptr;
+        // Without a binary value no format codes are sent: all are text.
+        const int* formats = bound.binary ? bound.formats.data() : nullptr;
         QByteArray name = known ? known->name : QByteArray();
         if (!known && prepared && s.prepare && prepared->byText.size() + preparing.size() < Prepared::kMax) {
             // Types left to the server, as for an unnamed statement of the same text.
@@ -298,9 +402,9 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
         }
         const int ok = name.isEmpty()
                            ? PQsendQueryParams(conn, text.constData(), places, nullptr, places ? values.data() : nullptr,
-                                               places ? lengths.data() : nullptr, places ? formats.data() : nullptr, 0)
+                                               lengths, formats, 0)
                            : PQsendQueryPrepared(conn, name.constData(), places, places ? values.data() : nullptr,
-                                                 places ? lengths.data() : nullptr, places ? formats.data() : nullptr, 0);
+                                                 lengths, formats, 0);
         if (ok != 1) {
             clientFailure(sent);
             break;

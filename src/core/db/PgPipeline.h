@@ -17,7 +17,7 @@ namespace sd::pg {
 
 struct Statement {
     QString sql;  // '?' placeholders
-    Params params;
+    Params params;  // bound as dialect::bindValue binds them for the server (NULs out of texts, true as 1)
     bool prepare = false;  // a data statement worth preparing on the connection (see Prepared)
     QVector<Row>* rows = nullptr;  // where this statement's own rows go (RETURNING), when not the last
 };

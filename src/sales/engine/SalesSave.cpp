@@ -406,12 +406,17 @@ bool SalesSave::itemsExist()
             marks << QStringLiteral("?");
             ids << g.rowData(r);
         }
+    itemsDeferred_ = false;
     if (ids.isEmpty())
         return true;
     // With batch codes the items' batch codes come in the same read, for the check of the lines' batches.
     QSet<qint64> known;
     batchCodes_.clear();
     const bool codes = AppState.gblnBatchCode && !mblnSupressBeginTrans;
+    if (!codes && !itemsReadNow_ && itemsMayWait()) {
+        itemsDeferred_ = true;
+        return true;
+    }
     const QString sql = codes ? QStringLiteral("SELECT i.ItemID, s.BatchCode FROM tblItemMaster i LEFT JOIN tblStock s "
                                                "ON s.ItemID = i.ItemID WHERE i.ItemID IN (%1)")
                               : QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)");
@@ -434,6 +439,43 @@ bool SalesSave::itemsExist()
             return false;
         }
     return true;
+}
+
+bool SalesSave::itemsMayWait() const
+{
+    // A new bill saved on the server in a unit of its own, with nothing between this check and
+    // the stock rows' read that asks or tells the user anything or moves the lines: its items are
+    // then read in the same message as the stock rows, and a line whose item went shows the same
+    // message, with nothing saved.
+    if (!db_.isPostgres() || db_.inTransaction() || mblnSupressBeginTrans || vch_.blnEditMode || !vch_.IntStockPosting ||
+        vch_.blnFromDeliveryNote || vch_.BLNSUMMARISESALES || b_.NetAmt == 0 ||
+        (stockChecked() && vch_.NegativeBalance == 1) || (b_.MOP > MopCash && vch_.CreditLImit > 0 && b_.PartyID > 101))
+        return false;
+    const ItemGrid& g = b_.msg;
+    for (int r = 1; r <= g.rows() - 2; ++r)
+        if (g.rowData(r) <= 0)
+            return false;
+    // The running number's check comes after this one and stops the save too.
+    QString digits, rest = b_.VchNo;
+    if (!vch_.Prefix.isEmpty())
+        rest.remove(vch_.Prefix);
+    for (QChar ch : std::as_const(rest))
+        if (ch >= u'0' && ch <= u'9')
+            digits += ch;
+    return digits.isEmpty() || digits.toDouble() <= kMaxNumber;
+}
+
+bool SalesSave::itemsGone() const
+{
+    if (!itemsRead_)
+        return false;
+    QSet<qint64> known;
+    for (const sd::Row& row : std::as_const(*itemsRead_))
+        known.insert(row.id(QStringLiteral("ItemID")));
+    for (const Line& l : lines_)
+        if (l.itemId > 0 && !known.contains(l.itemId))
+            return true;
+    return false;
 }
 
 bool SalesSave::stockChecked() const
@@ -671,6 +713,19 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         // never commit half a bill.
         tx = std::make_unique<sd::Transaction>(db_);
         const bool postsStock = !vch_.blnFromDeliveryNote && vch_.IntStockPosting;
+        itemsRead_.reset();
+        if (itemsDeferred_) {
+            // Goes with the stock rows' read; looked at before the stock is.
+            QStringList marks;
+            sd::Params ids;
+            for (const Line& l : std::as_const(lines_))
+                if (l.itemId > 0) {
+                    marks << QStringLiteral("?");
+                    ids << l.itemId;
+                }
+            itemsRead_ = db_.writeReturning(
+                QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)").arg(marks.join(u',')), ids);
+        }
         if (vch_.blnEditMode) {
             // The batch rows the old lines and the new ones touch, locked in the order every save
             // takes them before the old movements go.
@@ -686,12 +741,14 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             if (b_.MOP != MopCredit)
                 mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID,
                                             b_.VchDate, 0, true);
-        } else {
+        } else if (vch_.blnExtraAccounts) {
+            // The extra accounts' rows carry the bill's id as its postings are made.
             b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
+        } else {
+            // On the server the bill's id is drawn in the message of the stock rows' read below.
+            b_.InvID = 0;
+            db_.drawIdsAhead(QStringLiteral("tblSales"), QStringLiteral("InvId"), 1);
         }
-        insertLines();
-        if (afterLinesHook)
-            afterLinesHook();
         double commission = 0;
         QVector<mdlAccounts::Posting> posts;
         if (vch_.IntAccountsPosting > 0) {
@@ -699,6 +756,41 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             // Their ids go with the stock rows' read below rather than in a message of their own.
             mdlAccounts::DrawTrIDsAhead(db_, posts);
         }
+
+        // The stock rows are read last before the number, as they stay locked to the commit once
+        // read: counters selling the same items wait for each other's rows for that long. On the
+        // server this read is the save's one round trip before its commit message; the bill's id
+        // and the postings' ids come with it, and every row written after it is held back to go
+        // with the commit. Refused stock is checked against the batch rows as read for the
+        // posting, locked by then against other counters and with an edited bill's old lines
+        // taken out, so counters saving at once each see what the others took; a refusal rolls
+        // back what went before.
+        try {
+            readStock();
+        } catch (const StockShortfall& sh) {
+            return stopped({sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
+                            QStringLiteral("msg"), sh.row, Result::Stopped});
+        } catch (const ItemsGone&) {
+            // Told as the check before the save tells it, with nothing of the bill kept.
+            tx.reset();
+            restore();
+            itemsRead_.reset();
+            itemsDeferred_ = false;
+            itemsReadNow_ = true;
+            try {
+                if (!itemsExist())
+                    return Result::Stopped;
+            } catch (const sd::DbError& e) {
+                failure(e);
+                return Result::Failed;
+            }
+            continue;
+        }
+        if (!vch_.blnEditMode && b_.InvID == 0)
+            b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
+        insertLines();
+        if (afterLinesHook)
+            afterLinesHook();
         // Customer points earned and settled.
         const auto earned = mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, true, b_.InvID, b_.VchDate,
                                                             b_.Balance, b_.PointsPercent, vch_.VchType, 0);
@@ -706,18 +798,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         if (b_.PointSettlement != 0)
             mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance,
                                             100, vch_.VchType, b_.PointSettlement);
-
-        // The stock rows last before the number, as they stay locked to the commit once read (or
-        // written): counters selling the same items wait for each other's rows for that long.
-        // Refused stock is checked against the batch rows as read for the posting, locked by then
-        // against other counters and with an edited bill's old lines taken out, so counters
-        // saving at once each see what the others took; a refusal rolls back what went before.
-        try {
-            postStock();
-        } catch (const StockShortfall& sh) {
-            return stopped({sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
-                            QStringLiteral("msg"), sh.row, Result::Stopped});
-        }
+        writeStock();
         if (vch_.IntAccountsPosting > 0)
             mdlAccounts::DrawTrIDs(db_, posts);
         // The delivery notes and the enquiry the bill was made from are marked billed with it, in
@@ -929,8 +1010,10 @@ void SalesSave::readLines()
     }
 }
 
-void SalesSave::postStock()
+void SalesSave::readStock()
 {
+    stock_.clear();
+    stockRows_ = {};
     if (!vch_.IntStockPosting)
         return;
     // A bill made from delivery notes: the notes took their goods out already. What the bill
@@ -952,7 +1035,7 @@ void SalesSave::postStock()
                 fromNotes[r.id(QStringLiteral("ItemID"))] = r.num(QStringLiteral("Qty"));
         }
     }
-    QVector<StockItemClass> stock;
+    QVector<StockItemClass>& stock = stock_;
     for (const Line& l : std::as_const(lines_)) {
         if (l.itemId <= 0)
             continue;
@@ -981,13 +1064,27 @@ void SalesSave::postStock()
         stock.append(line);
     }
     mdlStock::StockCheck check;
-    if (stockChecked() && vch_.NegativeBalance == 2)
-        check = [this](const mdlStock::StockOnHand& onHand) {
+    const bool refuses = stockChecked() && vch_.NegativeBalance == 2;
+    if (refuses || itemsRead_)
+        check = [this, refuses](const mdlStock::StockOnHand& onHand) {
+            // The items' read came in the same message, and goes first as it did before.
+            if (itemsGone())
+                throw ItemsGone{};
+            if (!refuses)
+                return;
             if (const auto shorts = shortfalls(onHand); !shorts.isEmpty())
                 throw shorts.first();
         };
-    mdlStock::PostStockEntries(db_, vch_.VchType, mdlStock::StockOut, b_.InvID, QString(), stock, b_.VchDate, true, false,
-                               false, false, check);
+    stockRows_ = mdlStock::ReadStockRows(db_, stock, check);
+}
+
+void SalesSave::writeStock()
+{
+    if (!stockRows_.d)
+        return;
+    mdlStock::WriteStockEntries(db_, stockRows_, vch_.VchType, mdlStock::StockOut, b_.InvID, QString(), stock_, b_.VchDate,
+                                true, false, false, false);
+    stockRows_ = {};
 }
 
 void SalesSave::insertLines()

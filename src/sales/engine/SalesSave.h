@@ -79,6 +79,11 @@ private:
     bool lineChecks();
     bool discountsWithinBill();  // no line and no bill below zero by its discounts
     bool itemsExist();           // every line's item is still in the item master
+    // Whether itemsExist may leave its read to the save's transaction (see there), and whether
+    // that read found a line's item gone.
+    bool itemsMayWait() const;
+    bool itemsGone() const;
+    struct ItemsGone {};
     // Whether the type checks the stock on hand before a bill takes it.
     bool stockChecked() const;
     // The summed lines (last first) that need more than the stock on hand, with the text that
@@ -91,7 +96,11 @@ private:
     QVector<StockShortfall> stockShortfalls();  // before the save's transaction, from the database
     bool stockQuestions();
     void readLines();
-    void postStock();
+    // The stock posting in two steps: the batch rows read (locked on the server, with what else
+    // the save draws going in the same message) and checked, then the movements written under the
+    // bill's id.
+    void readStock();
+    void writeStock();
     void insertLines();
     // The bill's amounts between ledgers, in the order they are posted; the agent's commission
     // comes back for the bill row.
@@ -110,6 +119,11 @@ private:
     VchTypeClass& vch_;
     QVector<Line> lines_;
     QSet<QString> batchCodes_;  // the lines' items' batch codes, as read by itemsExist
+    bool itemsDeferred_ = false;  // itemsExist left its read to the transaction
+    bool itemsReadNow_ = false;   // that read found an item gone: itemsExist reads at once, to tell it
+    std::shared_ptr<const QVector<sd::Row>> itemsRead_;  // that read, with the stock rows' message
+    QVector<StockItemClass> stock_;      // the lines' movements, between readStock and writeStock
+    mdlStock::StockRowsRead stockRows_;  // their batch rows as readStock read them
 };
 
 }  // namespace sales
