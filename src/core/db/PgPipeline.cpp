@@ -100,6 +100,11 @@ struct Values {
         }
         bool isBinary = false;
         auto append = [&](const char* text, qsizetype n) { bytes.append(text, n); };
+        auto appendInteger = [&](auto value) {
+            char text[24];
+            const auto made = std::to_chars(text, text + sizeof text, value);
+            append(text, made.ptr - text);
+        };
         switch (raw.typeId()) {
         case QMetaType::Double: {
             const double d = raw.toDouble();
@@ -116,21 +121,15 @@ struct Values {
         case QMetaType::Int:
         case QMetaType::LongLong:
         case QMetaType::Short:
-        case QMetaType::Long: {
-            char text[24];
-            const auto made = std::to_chars(text, text + sizeof text, raw.toLongLong());
-            append(text, made.ptr - text);
+        case QMetaType::Long:
+            appendInteger(raw.toLongLong());
             break;
-        }
         case QMetaType::UInt:
         case QMetaType::ULongLong:
         case QMetaType::UShort:
-        case QMetaType::ULong: {
-            char text[24];
-            const auto made = std::to_chars(text, text + sizeof text, raw.toULongLong());
-            append(text, made.ptr - text);
+        case QMetaType::ULong:
+            appendInteger(raw.toULongLong());
             break;
-        }
         case QMetaType::QString: {
             const QString& s = *static_cast<const QString*>(raw.constData());
             // Plain ASCII as it stands; anything else through the UTF-8 encoder.

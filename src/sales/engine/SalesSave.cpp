@@ -27,6 +27,18 @@ namespace {
 constexpr double kMaxBill = 999999999;
 constexpr qint64 kMaxNumber = 2147483647;
 
+// The running number is what is left once the prefix is gone: digits of the prefix do not count.
+bool runningNumberFits(const QString& number, const QString& prefix)
+{
+    QString digits, rest = number;
+    if (!prefix.isEmpty())
+        rest.remove(prefix);
+    for (QChar ch : std::as_const(rest))
+        if (ch >= u'0' && ch <= u'9')
+            digits += ch;
+    return digits.isEmpty() || digits.toDouble() <= kMaxNumber;
+}
+
 QTime parseBillTime(const QString& t)
 {
     // The form the save itself writes ("9:05 PM") read by hand: the locale reads its format text
@@ -350,14 +362,7 @@ bool SalesSave::lineChecks()
     // A card bank only for card parts; a running number the books can hold.
     if (b_.MOP != MopCard && b_.MOP != MopMixed)
         b_.CardBankID = 0;
-    // The running number is what is left once the prefix is gone: digits of the prefix do not count.
-    QString digits, rest = b_.VchNo;
-    if (!vch_.Prefix.isEmpty())
-        rest.remove(vch_.Prefix);
-    for (QChar ch : std::as_const(rest))
-        if (ch >= u'0' && ch <= u'9')
-            digits += ch;
-    if (!digits.isEmpty() && digits.toDouble() > kMaxNumber) {
+    if (!runningNumberFits(b_.VchNo, vch_.Prefix)) {
         sd::MsgBox(QStringLiteral("Value ") + b_.VchNo + QStringLiteral(" is an abnormal value. Unable to proceed"),
                    sd::MsgButtons::Ok, sd::MsgIcon::Critical);
         return false;
@@ -456,13 +461,7 @@ bool SalesSave::itemsMayWait() const
         if (g.rowData(r) <= 0)
             return false;
     // The running number's check comes after this one and stops the save too.
-    QString digits, rest = b_.VchNo;
-    if (!vch_.Prefix.isEmpty())
-        rest.remove(vch_.Prefix);
-    for (QChar ch : std::as_const(rest))
-        if (ch >= u'0' && ch <= u'9')
-            digits += ch;
-    return digits.isEmpty() || digits.toDouble() <= kMaxNumber;
+    return runningNumberFits(b_.VchNo, vch_.Prefix);
 }
 
 bool SalesSave::itemsGone() const
