@@ -379,3 +379,26 @@ TEST_P(LedgerTotalsTest, TheNarrationFilledInLaterLeavesTheTotalsAsTheyStand)
     EXPECT_EQ(snapshot(), before);
     expectSameAsJournal("narration filled in");
 }
+
+TEST_P(LedgerTotalsTest, CountersPostingToOneLedgerOnOneDayEachKeepASlotOfTheirOwn)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "the server's case: SQLite has one writer";
+    const QDate day(2026, 6, 15);
+    auto other = scratch().openAnother();
+    other->exec("SET lock_timeout = '10s'");
+    // The first counter's posting stays uncommitted while the second posts to the same ledgers on
+    // the same day and commits: sharing a slot, the second would wait on the first's totals row.
+    sd::Transaction first(db());
+    mdlAccounts::PostAccountsMany(db(), "Sales", "7", "S-1", {posting(day, 3, 1, 10)}, false);
+    db().scalar("SELECT 1");  // the held-back posting goes to the server
+    {
+        sd::Transaction second(*other);
+        mdlAccounts::PostAccountsMany(*other, "Sales", "8", "S-2", {posting(day, 3, 1, 5)}, false);
+        second.commit();
+    }
+    first.commit();
+    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT Slot) FROM tblLedgerDayTotal WHERE LedgerID = 3 AND TrDate = ?", {day}), 2);
+    EXPECT_NEAR(mdlAccounts::LedgerBalance(db(), 3, day), journalBalance(3, day), 1e-6);
+    expectSameAsJournal("two counters on one day");
+}

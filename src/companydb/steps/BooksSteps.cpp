@@ -125,6 +125,10 @@ void journalReadWithoutParallelWorkers(sd::Db& db)
         db.execDdl(QStringLiteral("ALTER TABLE tblVoucher SET (parallel_workers = 0)"));
 }
 
+// The first key of the session locks that hold day-total slots ("SD"); the numbering locks take
+// keys of one number, which never meet keys of two.
+constexpr int kDaySlotLockClass = 0x5344;
+
 // The journal rows a day total counts, their debit ledger a ledger of the books, and the upsert
 // that adds a row of totals to its key's.
 const QString kCounted = QStringLiteral("%1.Optional = 0 AND %1.TrDate IS NOT NULL");
@@ -269,6 +273,50 @@ void journalNarrationFilledUnderTheLock(sd::Db& db)
     db.execDdl(QStringLiteral("DROP INDEX IF EXISTS IX_tblVoucher_Date"));
     db.execDdl(QStringLiteral("CREATE INDEX IX_tblVoucher_Date ON tblVoucher (TrDate, Particulars)"));
     db.execDdl(QStringLiteral("ALTER TABLE tblVoucher SET (fillfactor = 90)"));
+}
+
+
+// On the server a session's day totals went to the slot of its process id modulo 8, so two
+// counters could share one by chance and, with their postings written before the number's lock,
+// queue on each other's rows to the commit. A session now holds a slot of its own while it lasts
+// (a lock of the session, freed when it ends), taken at its first posting; a ninth session posting
+// at once falls back to its process id. The slot is kept in a setting of the session, found again
+// among its locks should a rolled-back transaction take the setting with it.
+void dayTotalSlotPerSession(sd::Db& db)
+{
+    if (!db.isPostgres())
+        return;
+    db.execDdl(QStringLiteral(
+        "CREATE OR REPLACE FUNCTION fnDaySlot() RETURNS int LANGUAGE plpgsql AS $$ "
+        "DECLARE s int := NULLIF(current_setting('storedesk.day_slot', true), '')::int; "
+        "BEGIN "
+        "IF s IS NOT NULL THEN RETURN s; END IF; "
+        "SELECT MIN(objid)::int INTO s FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid() "
+        "AND classid = %1 AND objsubid = 2 AND granted; "
+        "IF s IS NULL THEN "
+        "FOR i IN 0..7 LOOP IF pg_try_advisory_lock(%1, i) THEN s := i; EXIT; END IF; END LOOP; "
+        "END IF; "
+        "IF s IS NULL THEN s := pg_backend_pid() % 8; END IF; "
+        "PERFORM set_config('storedesk.day_slot', s::text, false); "
+        "RETURN s; END $$")
+                   .arg(kDaySlotLockClass));
+    const QString slot = QStringLiteral("fnDaySlot()");
+    const QString oldRows = QStringLiteral("(SELECT o.*, -1 AS sgn FROM old_rows o)");
+    const QString newRows = QStringLiteral("(SELECT n.*, 1 AS sgn FROM new_rows n)");
+    auto function = [&](const QString& name, const QString& body) {
+        db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %2; "
+                                  "RETURN NULL; END $$")
+                       .arg(name, body));
+    };
+    function(QStringLiteral("fnLedgerDayInsert"), addDayTotals(newRows, slot, true));
+    function(QStringLiteral("fnLedgerDayDelete"), addDayTotals(oldRows, slot, true));
+    function(QStringLiteral("fnLedgerDayUpdateRow"),
+             addDayTotals(QStringLiteral("(SELECT (OLD).*, -1 AS sgn UNION ALL SELECT (NEW).*, 1 AS sgn)"), slot, true));
+    const QString ledgerRows = QStringLiteral("(SELECT v.*, %1 AS sgn FROM tblVoucher v WHERE v.DrLID = %2.LID)");
+    function(QStringLiteral("fnLedgerDayLedger"),
+             QStringLiteral("IF TG_OP IN ('UPDATE', 'DELETE') THEN %1; END IF; IF TG_OP IN ('UPDATE', 'INSERT') THEN %2; "
+                            "END IF")
+                 .arg(addDayTotals(ledgerRows.arg("-1", "OLD"), slot, false), addDayTotals(ledgerRows.arg("1", "NEW"), slot, false)));
 }
 
 }  // namespace
@@ -455,6 +503,7 @@ SchemaSteps books()
         {"books.014 ledger totals per day", {}, ledgerDayTotals},
 
         {"books.015 journal narration filled in under the number's lock", {}, journalNarrationFilledUnderTheLock},
+        {"books.016 a day-total slot held by each server session", {}, dayTotalSlotPerSession},
     };
 }
 
