@@ -23,32 +23,6 @@ qint64 PostAccounts(sd::Db& db, const QString& VchType, const QDate& TrDate, qin
 namespace {
 // Amounts are kept as currency: four decimals.
 double currency(double amount) { return std::round(amount * 10000.0) / 10000.0; }
-
-// Journal rows that carry a voucher number the server draws in the commit's message: the rows
-// go with it, the number read there from the row that drew it. Ids as insertRows.
-QVector<qint64> insertNumbered(sd::Db& db, const QStringList& columns, const sd::Params& values, bool returnIds)
-{
-    const qsizetype width = columns.size();
-    QStringList rows, marks;
-    sd::Params params;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        marks << db.valueMark(values.at(i), params);
-        if ((i + 1) % width == 0) {
-            rows << u'(' + marks.join(u',') + u')';
-            marks.clear();
-        }
-    }
-    const QString sql = QStringLiteral("INSERT INTO tblVoucher (%1) VALUES %2").arg(columns.join(u','), rows.join(u','));
-    QVector<qint64> ids;
-    if (!returnIds) {
-        db.write(sql, params);
-        return ids;
-    }
-    for (const sd::Row& r : db.rows(sql + QStringLiteral(" RETURNING MainID"), params))
-        ids << r.id(QStringLiteral("MainID"));
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
 }  // namespace
 
 void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings)
@@ -103,13 +77,8 @@ QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QStri
         QStringLiteral("CrLID"),   QStringLiteral("Particulars"),   QStringLiteral("Narration"), QStringLiteral("AmountD"),
         QStringLiteral("AmountC"), QStringLiteral("UserNarration"), QStringLiteral("SortOrder"), QStringLiteral("SalesManID"),
         QStringLiteral("Optional")};
-    // A voucher number the server draws with the commit goes into the rows there (the narration).
-    const sd::Db::ServerNumber* number = db.serverNumber();
     const QVector<qint64> ids =
-        number && VchNo == number->placeholder && !values.isEmpty()
-            ? insertNumbered(db, columns, values, blnReturnIds)
-            : db.insertRows(QStringLiteral("tblVoucher"), columns, values,
-                            blnReturnIds ? QStringLiteral("MainID") : QString());
+        db.insertRows(QStringLiteral("tblVoucher"), columns, values, blnReturnIds ? QStringLiteral("MainID") : QString());
     for (int k = 0; k < written.size() && 2 * k < ids.size(); ++k)
         mainIds[written[k]] = ids.value(2 * k);
     tx.commit();
@@ -129,14 +98,12 @@ void NumberPostings(sd::Db& db, const QString& VchType, const QString& Particula
                         std::all_of(Postings.begin(), Postings.end(), [](const Posting& p) { return p.TrID > 0; });
     QString byIds;
     if (allIds) {
-        const auto [low, high] = std::minmax_element(Postings.begin(), Postings.end(),
-                                                     [](const Posting& a, const Posting& b) { return a.TrID < b.TrID; });
-        byIds = QStringLiteral(" AND TrID BETWEEN ? AND ? AND TrID IN (?");
-        byIds += QStringLiteral(", ?").repeated(Postings.size() - 1);
-        byIds += u')';
-        params << low->TrID << high->TrID;
+        QVector<qint64> ids;
         for (const Posting& p : Postings)
-            params << p.TrID;
+            ids << p.TrID;
+        const auto [low, high] = std::minmax_element(ids.cbegin(), ids.cend());
+        params << *low << *high;
+        byIds = QStringLiteral(" AND TrID BETWEEN ? AND ? AND TrID IN (%1)").arg(sd::idMarks(ids, params));
     }
     params << Particulars << StandIn;
     db.write(QStringLiteral("UPDATE tblVoucher SET Narration = %1 WHERE TrType = ?%2 AND Particulars = ? AND Narration = ?")

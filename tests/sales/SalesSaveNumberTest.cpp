@@ -50,6 +50,16 @@ protected:
             c.narrations << r.text("Narration");
         return c;
     }
+    // A new bill of three of item B2 to party A, paid as mop, with no message seen yet.
+    void partyBill(sales::Mop mop)
+    {
+        msgs().clear();
+        newBill();
+        bill.MOP = mop;
+        bill.PartyID = 200;
+        bill.Party = "PARTY A";
+        type("B2", "3");
+    }
     // The rows a failed save must not leave: bills, lines, movements, postings, ageing, log rows.
     QVector<int> footprint()
     {
@@ -127,12 +137,7 @@ TEST_P(SalesSaveNumberTest, ANextNumberHeldByAnotherBillIsToldAndNothingIsWritte
     const QVector<int> before = footprint();
     const double stock = onHand(db(), 2);
     for (const auto mop : {sales::MopCash, sales::MopCredit}) {
-        msgs().clear();
-        newBill();
-        bill.MOP = mop;
-        bill.PartyID = 200;
-        bill.Party = "PARTY A";
-        type("B2", "3");
+        partyBill(mop);
         EXPECT_EQ(saveLogged(db(), bill, vch), SalesSave::Result::Failed);
         EXPECT_TRUE(msgs().saw("The bill number 2 is already used by another bill of this type. Please enter another "
                                "number."))
@@ -252,12 +257,7 @@ TEST_P(SalesSaveNumberTest, AFailureAfterThePostingsWereWrittenLeavesNothing)
     const QStringList totalsBefore = dayTotals();
     const double stock = onHand(db(), 2);
     for (const auto mop : {sales::MopCash, sales::MopCredit}) {
-        msgs().clear();
-        newBill();
-        bill.MOP = mop;
-        bill.PartyID = 200;
-        bill.Party = "PARTY A";
-        type("B2", "3");
+        partyBill(mop);
         SalesSave s(db(), bill, vch);
         s.writeLogRow = [&] { db().write("INSERT INTO tblNoSuchTable (ID) VALUES (1)"); };
         EXPECT_EQ(s.SaveupdateTrans(false), SalesSave::Result::Failed);

@@ -88,6 +88,15 @@ DbError::Kind classifySqlite(int ext)
     }
 }
 
+// The connection's last error as the program tells it: the busy message for a busy database.
+DbError sqliteError(sqlite3* db, const QString& sql)
+{
+    const int ext = sqlite3_extended_errcode(db);
+    const DbError::Kind kind = classifySqlite(ext);
+    return DbError(kind, kind == DbError::Kind::Busy ? DbError::busyMessage() : QString::fromUtf8(sqlite3_errmsg(db)).trimmed(),
+                   QString::number(ext), sql);
+}
+
 DbError::Kind classifyPostgres(const QString& state)
 {
     if (state == QLatin1String("23505"))
@@ -633,11 +642,9 @@ Db::SqliteStatement& Db::sqliteStatement(const QString& sql)
     sqlite3_stmt* st = nullptr;
     const void* tail = nullptr;
     if (sqlite3_prepare16_v2(sqlite_, sql.utf16(), static_cast<int>(sql.size() * sizeof(QChar)), &st, &tail) != SQLITE_OK) {
-        const int ext = sqlite3_extended_errcode(sqlite_);
-        const QString why = QString::fromUtf8(sqlite3_errmsg(sqlite_)).trimmed();
+        const DbError e = sqliteError(sqlite_, sql);
         sqlite3_finalize(st);
-        const DbError::Kind kind = classifySqlite(ext);
-        throw DbError(kind, kind == DbError::Kind::Busy ? DbError::busyMessage() : why, QString::number(ext), sql);
+        throw e;
     }
     // One statement per text, as on the Qt road.
     const auto* rest = static_cast<const QChar*>(tail);
@@ -807,10 +814,7 @@ int Db::sqliteRun(const QString& sql, const Params& params, const SqliteRowFn& o
     }
     if (rc != SQLITE_DONE) {
         // The engine's error as the Qt road tells it (read before the statement is reset).
-        const int ext = sqlite3_extended_errcode(sqlite_);
-        const DbError::Kind kind = classifySqlite(ext);
-        throw DbError(kind, kind == DbError::Kind::Busy ? DbError::busyMessage() : QString::fromUtf8(sqlite3_errmsg(sqlite_)).trimmed(),
-                      QString::number(ext), sql);
+        throw sqliteError(sqlite_, sql);
     }
     if (lastId)
         *lastId = sqlite3_last_insert_rowid(sqlite_);
@@ -1117,6 +1121,11 @@ QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns,
     return ids;
 }
 
+namespace {
+// The next n numbers of a column's sequence on the server.
+const QString kDrawIds = QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)");
+}  // namespace
+
 QVector<qint64> Db::nextIds(const QString& table, const QString& column, int n)
 {
     QVector<qint64> ids;
@@ -1125,8 +1134,8 @@ QVector<qint64> Db::nextIds(const QString& table, const QString& column, int n)
     if (depth_ == 0)
         throw DbError(DbError::Kind::Other, QStringLiteral("Ids for %1 must be drawn inside a transaction.").arg(table));
     ids.reserve(n);
+    const QString key = table.toLower() + u'.' + column.toLower();
     if (cfg_.engine == Engine::PostgreSQL) {
-        const QString key = table.toLower() + u'.' + column.toLower();
         // Those drawn ahead first; a draw still held goes now, with what else the unit holds.
         QVector<qint64>& ahead = idsAhead_[key];
         QVector<std::shared_ptr<QVector<Row>>>& drawing = idsDrawing_[key];
@@ -1146,15 +1155,13 @@ QVector<qint64> Db::nextIds(const QString& table, const QString& column, int n)
         ahead.remove(0, taken);
         if (taken == n)
             return ids;
-        for (const Row& r : rows(QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)"),
-                                 {table.toLower(), column.toLower(), n - taken})) {
+        for (const Row& r : rows(kDrawIds, {table.toLower(), column.toLower(), n - taken})) {
             if (r.isNull(QStringLiteral("id")))
                 throw DbError(DbError::Kind::Other, QStringLiteral("%1.%2 has no sequence.").arg(table, column));
             ids << r.id(QStringLiteral("id"));
         }
         return ids;
     }
-    const QString key = table.toLower() + u'.' + column.toLower();
     const qint64 inTable = scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(column, table)).toLongLong();
     const qint64 start = std::max(inTable, drawn_.value(key));
     for (qint64 id = start + 1; id <= start + n; ++id)
@@ -1168,8 +1175,7 @@ void Db::drawIdsAhead(const QString& table, const QString& column, int n)
     if (cfg_.engine != Engine::PostgreSQL || depth_ == 0 || n <= 0 || lost_)
         return;
     auto rows = std::make_shared<QVector<Row>>();
-    held_.push_back({QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)"),
-                     {table.toLower(), column.toLower(), n}, rows});
+    held_.push_back({kDrawIds, {table.toLower(), column.toLower(), n}, rows});
     idsDrawing_[table.toLower() + u'.' + column.toLower()] << rows;
 }
 

@@ -46,7 +46,7 @@ void ItemGrid::setText(int r, int c, const QString& t)
     if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
         return;
     cells_[r][c] = t;
-    nums_[static_cast<size_t>(r) * cols_ + c] = kUnparsed;
+    numAt(r, c) = kUnparsed;
 }
 
 void ItemGrid::setText(int r, int c, const QString& t, double number)
@@ -54,7 +54,7 @@ void ItemGrid::setText(int r, int c, const QString& t, double number)
     if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
         return;
     cells_[r][c] = t;
-    nums_[static_cast<size_t>(r) * cols_ + c] = number;
+    numAt(r, c) = number;
 }
 
 void ItemGrid::setText(int r, int c, QLatin1StringView t, double number)
@@ -66,14 +66,14 @@ void ItemGrid::setText(int r, int c, QLatin1StringView t, double number)
     QChar* to = cell.data();
     for (qsizetype i = 0; i < t.size(); ++i)
         to[i] = QLatin1Char(t[i]);
-    nums_[static_cast<size_t>(r) * cols_ + c] = number;
+    numAt(r, c) = number;
 }
 
 double ItemGrid::num(int r, int c) const
 {
     if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
         return 0;
-    double& n = nums_[static_cast<size_t>(r) * cols_ + c];
+    double& n = numAt(r, c);
     if (std::isnan(n))
         n = val(cells_[r][c]);  // never NaN: a cell that is no number counts 0
     return n;

@@ -66,6 +66,7 @@ private:
     QVector<QStringList> cells_;
     // cells_' numbers as parsed, NaN until read; row after row, columns() to a row.
     mutable std::vector<double> nums_;
+    double& numAt(int r, int c) const { return nums_[static_cast<size_t>(r) * cols_ + c]; }
     QVector<qint64> data_;
     QVector<int> widths_;
 };

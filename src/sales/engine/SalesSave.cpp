@@ -715,15 +715,14 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         itemsRead_.reset();
         if (itemsDeferred_) {
             // Goes with the stock rows' read; looked at before the stock is.
-            QStringList marks;
-            sd::Params ids;
+            QVector<qint64> items;
             for (const Line& l : std::as_const(lines_))
-                if (l.itemId > 0) {
-                    marks << QStringLiteral("?");
-                    ids << l.itemId;
-                }
+                if (l.itemId > 0)
+                    items << l.itemId;
+            sd::Params params;
+            const QString marks = sd::idMarks(items, params);
             itemsRead_ = db_.writeReturning(
-                QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)").arg(marks.join(u',')), ids);
+                QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)").arg(marks), params);
         }
         if (vch_.blnEditMode) {
             // The batch rows the old lines and the new ones touch, locked in the order every save
@@ -1207,7 +1206,7 @@ std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, do
     // The number after the type's highest, as the prefix and the number's digits (the prefix has
     // none here, so the running number is the number itself; one the books cannot hold is 0).
     const QString number = QStringLiteral("CAST(COALESCE(?, '') AS TEXT) || CAST(d.NextNo AS TEXT)");
-    const QString running = QStringLiteral("CASE WHEN d.NextNo < 2147483647 THEN d.NextNo ELSE 0 END");
+    const QString running = QStringLiteral("CASE WHEN d.NextNo < %1 THEN d.NextNo ELSE 0 END").arg(kMaxNumber);
     QStringList names, values;
     sd::Params params;
     for (const auto& c : cols) {
