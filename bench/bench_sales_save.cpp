@@ -1,7 +1,8 @@
 // Saving cash bills: 5 and 50 lines per bill on SQLite and PostgreSQL, with the round trips each
 // save sends, beside the same rows inserted raw with multi-row INSERTs in one transaction; then
 // 1, 2, 4 and 8 counters saving 5-line bills at once on PostgreSQL (each with its own items, and
-// all selling the same items), beside as many clients writing the same rows raw, with the bills
+// all selling the same items), beside as many clients writing the same rows raw, and as many
+// writing them raw with a gap-free running number drawn as a save draws it, with the bills
 // checked afterwards for duplicate ids or numbers and lines without a bill.
 #include "books/Stock.h"
 #include "core/AppState.h"
@@ -99,6 +100,40 @@ void rawBill(sd::Db& db, int lines, int firstItem, int span, qint64 number, bool
         pairs << tr << "Sales" << day << ledger << 3 << QString::number(id) << 0.0 << 1.0;
     }
     db.insertRows("tblVoucher", {"TrID", "TrType", "TrDate", "DrLID", "CrLID", "Particulars", "AmountD", "AmountC"}, pairs);
+    tx.commit();
+}
+
+// The same rows as rawBill's (not as saved), with a gap-free running number drawn as a save on
+// the server must draw it: the bill's id first, then the lines, movements and postings, the
+// number's lock and the bill row taking the type's highest number plus one, all in the commit's
+// message. The type is its own, so its numbers are checked apart from the saved bills'.
+constexpr char kRawNumberedType[] = "RawN";
+
+void rawNumberedBill(sd::Db& db, int lines, int firstItem, int span, qint64 number)
+{
+    sd::Transaction tx(db);
+    const QDate day = AppState.gdtAppDate;
+    const qint64 id = db.nextId("tblSales", "InvId");
+    sd::Params items, moves;
+    for (int i = 0; i < lines; ++i) {
+        const int item = itemOf(i, firstItem, span);
+        items << i + 1 << id << item << 2 << 10 << 18 << 3.6 << 20 << 23.6;
+        moves << day << "Sales" << id << item << 2 << QString("I%1").arg(item);
+    }
+    db.insertRows("tblSalesItem", {"slno", "InvID", "ItemId", "Qty", "rate", "TaxPer", "TaxAmount", "Amount", "iNetAmt"}, items);
+    db.insertRows("tblStockHistory", {"VchDate", "VchType", "RefId", "ItemID", "QtyOut", "BatchUnique"}, moves);
+    sd::Params pairs;
+    for (int k = 0; k < 2; ++k) {
+        const qint64 tr = number * 2 + k;
+        pairs << tr << "Sales" << day << 3 << 1 << QString::number(id) << 1.0 << 0.0;
+        pairs << tr << "Sales" << day << 1 << 3 << QString::number(id) << 0.0 << 1.0;
+    }
+    db.insertRows("tblVoucher", {"TrID", "TrType", "TrDate", "DrLID", "CrLID", "Particulars", "AmountD", "AmountC"}, pairs);
+    db.lockTable("tblSales");
+    db.writeReturning("INSERT INTO tblSales (InvId, InvNo, AutoNum, InvDate, VchType, MOP, LedgerId, BillAmt) "
+                      "SELECT ?, CAST(d.NextNo AS TEXT), d.NextNo, ?, ?, 'Cash', 100, ? FROM "
+                      "(SELECT COALESCE(MAX(AutoNum), 0) + 1 AS NextNo FROM tblSales WHERE VchType = ?) d RETURNING InvNo",
+                      {id, day, kRawNumberedType, 23.6 * lines, kRawNumberedType});
     tx.commit();
 }
 
@@ -453,7 +488,8 @@ void counters(int seconds)
         return sd::MsgResult::Ok;
     });
     std::printf("Counters saving 5-line cash bills on PostgreSQL, %d s each (bills/s, median and p99 ms per bill), "
-                "beside as many clients writing the same rows raw with multi-row INSERTs:\n",
+                "beside as many clients writing the same rows raw with multi-row INSERTs, and as many writing them raw "
+                "with the running number drawn under its lock in the commit's message:\n",
                 seconds);
     // SD_BENCH_COUNTERS="8" or "1,8" runs only those counts; SD_BENCH_ITEMS="own" or "same" only those bills.
     QVector<int> counts;
@@ -489,14 +525,23 @@ void counters(int seconds)
                                                                           kCounterItems, phase * 1000000000000LL + t * 1000000000LL + n);
                                                                   return true;
                                                               });
+            const Run numbered = qgetenv("SD_BENCH_RAW") == "0"
+                                     ? Run{}
+                                     : runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64 n) {
+                                           rawNumberedBill(db, 5, shared ? 1 : 1 + t * kCounterItems, kCounterItems,
+                                                           phase * 1000000000000LL + t * 1000000000LL + n + 500000000LL);
+                                           return true;
+                                       });
             std::printf("  %-12s %d counter%s: save %7.1f bills/s (median %.2f ms, p99 %.2f ms, %d refused, %d errors, "
-                        "%d deadlocks) | raw %7.1f bills/s (median %.2f ms, p99 %.2f ms)\n",
+                        "%d deadlocks) | raw %7.1f bills/s (median %.2f ms, p99 %.2f ms) | raw with the running number "
+                        "%7.1f bills/s (median %.2f ms, p99 %.2f ms, %d errors)\n",
                         shared ? "same items" : "own items", c, c == 1 ? " " : "s", save.perSecond, save.medianMs, save.p99Ms,
-                        save.refused, save.errors, deadlocks - before, raw.perSecond, raw.medianMs, raw.p99Ms);
+                        save.refused, save.errors, deadlocks - before, raw.perSecond, raw.medianMs, raw.p99Ms,
+                        numbered.perSecond, numbered.medianMs, numbered.p99Ms, numbered.errors);
             std::fflush(stdout);
         }
         sd::Db& db = co.scratch.db();
-        const QString saved = "FROM tblSales WHERE VchType <> 'Raw'";
+        const QString saved = QString("FROM tblSales WHERE VchType NOT IN ('Raw', '%1')").arg(kRawNumberedType);
         const int rows = db.scalar("SELECT COUNT(*) " + saved).toInt();
         const int dupIds = db.scalar("SELECT COUNT(*) - COUNT(DISTINCT InvId) FROM tblSales").toInt();
         const int dupNos = rows - db.scalar("SELECT COUNT(*) FROM (SELECT DISTINCT VchType, InvNo " + saved + ") d").toInt();
@@ -511,6 +556,12 @@ void counters(int seconds)
         std::printf("  %s: %d bills saved; duplicate ids %d, numbers %d, running numbers %d; gaps in the running "
                     "number %d; lines without a bill %d, bills without lines %d\n",
                     shared ? "same items" : "own items", rows, dupIds, dupNos, dupAuto, gaps, orphanLines, billsWithoutLines);
+        const QString numberedRows = QString("FROM tblSales WHERE VchType = '%1'").arg(kRawNumberedType);
+        const int numberedCount = db.scalar("SELECT COUNT(*) " + numberedRows).toInt();
+        std::printf("  %s, raw with the running number: %d bills; duplicate running numbers %d; gaps %d\n",
+                    shared ? "same items" : "own items", numberedCount,
+                    numberedCount - db.scalar("SELECT COUNT(DISTINCT AutoNum) " + numberedRows).toInt(),
+                    db.scalar("SELECT COALESCE(MAX(AutoNum), 0) - COUNT(*) " + numberedRows).toInt());
     }
     sd::setMessageSink(previous);
 }

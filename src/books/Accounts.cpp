@@ -90,6 +90,12 @@ void NumberPostings(sd::Db& db, const QString& VchType, const QString& Particula
 {
     sd::Params params;
     const QString number = db.valueMark(VchNo, params);
+    db.write(NumberPostingsText(number, VchType, Particulars, StandIn, Postings, params), params);
+}
+
+QString NumberPostingsText(const QString& Number, const QString& VchType, const QString& Particulars,
+                           const QString& StandIn, const QVector<Posting>& Postings, sd::Params& params)
+{
     params << VchType;
     // The rows are found by their TrIDs where all are known: by the voucher alone, a server that
     // has not yet counted a new company's journal walks every row of the type under the lock. The
@@ -106,9 +112,8 @@ void NumberPostings(sd::Db& db, const QString& VchType, const QString& Particula
         byIds = QStringLiteral(" AND TrID BETWEEN ? AND ? AND TrID IN (%1)").arg(sd::idMarks(ids, params));
     }
     params << Particulars << StandIn;
-    db.write(QStringLiteral("UPDATE tblVoucher SET Narration = %1 WHERE TrType = ?%2 AND Particulars = ? AND Narration = ?")
-                 .arg(number, byIds),
-             params);
+    return QStringLiteral("UPDATE tblVoucher SET Narration = %1 WHERE TrType = ?%2 AND Particulars = ? AND Narration = ?")
+        .arg(Number, byIds);
 }
 
 qint64 PostAccounts(const QString& VchType, const QDate& TrDate, qint64 DrLID, qint64 CrLID, const QString& Particulars,

@@ -50,6 +50,11 @@ QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QStri
 // day totals nor their locks are touched. Postings are those written, found by their TrIDs.
 void NumberPostings(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& StandIn,
                     const QString& VchNo, const QVector<Posting>& Postings);
+// The same update as a statement's text with its values added to params, the narration set to
+// Number (SQL, its own values already in params): a save whose number is drawn by its bill's
+// insert fills the narration in as part of that one statement.
+QString NumberPostingsText(const QString& Number, const QString& VchType, const QString& Particulars,
+                           const QString& StandIn, const QVector<Posting>& Postings, sd::Params& params);
 // Gives every posting that will write rows its TrID now, so a save can draw them before it takes
 // the numbering lock and write the rows once it knows the voucher number.
 void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings);

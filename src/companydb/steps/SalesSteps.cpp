@@ -174,6 +174,11 @@ SchemaSteps sales()
                                        "type.', number USING ERRCODE = '%2'; END $$")
                             .arg(QLatin1String(kNumberTakenFunction), QLatin1String(kNumberTakenState)));
          }},
+
+        // The type's unique number (IX_tblSales_Number) answers by type and number already; the
+        // second index on the same columns only cost every new bill one more entry to write under
+        // the numbering lock.
+        {"sales.012 one index of bills by type and number", {"DROP INDEX IF EXISTS IX_tblSales_TypeNo"}},
     };
 }
 

@@ -872,14 +872,19 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             b_.PriceListText = b_.PriceLists.text();
         }
         const QString shown = b_.VchNo;  // the number stays as shown, prefix included
-        if (serverDraws)
-            drawnOnServer = insertBill(0, commission, true);
-        else
+        if (serverDraws) {
+            // The postings' narration is filled in by the bill's own statement, from the row it writes.
+            QString numbering;
+            sd::Params numberingParams;
+            if (vch_.IntAccountsPosting > 0)
+                numbering = mdlAccounts::NumberPostingsText(QStringLiteral("(SELECT InvNo FROM bill)"), vch_.VchType,
+                                                            QString::number(b_.InvID), standIn, posts, numberingParams);
+            drawnOnServer = insertBill(0, commission, true, numbering, numberingParams);
+        } else {
             insertBill(mdlAccounts::GetVchNumber(shown, vch_.Prefix), commission);
+        }
         if (vch_.IntAccountsPosting > 0) {
-            if (serverDraws)
-                mdlAccounts::NumberPostings(db_, vch_.VchType, QString::number(b_.InvID), standIn, b_.VchNo, posts);
-            else
+            if (!serverDraws)
                 mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(b_.InvID), b_.VchNo, posts, false);
             // A credit bill in the party's bill-wise ageing.
             if (AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
@@ -894,7 +899,8 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
     } catch (const sd::DbError& e) {
         tx.reset();  // rolls back
         restore();
-        if (serverDraws && e.nativeCode() == QLatin1String(companydb::steps::kNumberTakenState)) {
+        // The number drawn was found taken (see insertBill): drawn on this side, the save tells it.
+        if (serverDraws && e.isUniqueViolation()) {
             serverDraws = false;
             continue;
         }
@@ -1111,7 +1117,8 @@ void SalesSave::insertLines()
     db_.insertRows(QStringLiteral("tblSalesItem"), columns, values);
 }
 
-std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, double commission, bool drawn)
+std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, double commission, bool drawn,
+                                                              const QString& numbering, const sd::Params& numberingParams)
 {
     const int dpType = b_.DiscAmtEnabled && b_.DiscPerEnabled ? 3 : (b_.DiscAmtEnabled ? 1 : 0);
     const QTime tm = parseBillTime(b_.BillTime);
@@ -1205,6 +1212,8 @@ std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, do
     }
     // The number after the type's highest, as the prefix and the number's digits (the prefix has
     // none here, so the running number is the number itself; one the books cannot hold is 0).
+    // Another bill of the type holding the number drawn fails the statement on the type's unique
+    // number, which the save takes as the number found taken.
     const QString number = QStringLiteral("CAST(COALESCE(?, '') AS TEXT) || CAST(d.NextNo AS TEXT)");
     const QString running = QStringLiteral("CASE WHEN d.NextNo < %1 THEN d.NextNo ELSE 0 END").arg(kMaxNumber);
     QStringList names, values;
@@ -1222,15 +1231,14 @@ std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, do
             params << c.second;
         }
     }
-    // Another bill of the type holding the number drawn fails the statement with an error of its
-    // own, before the bill's row meets the type's unique number.
-    params << vch_.VchType << vch_.VchType << vch_.Prefix << vch_.Prefix;
-    return db_.writeReturning(QStringLiteral("INSERT INTO tblSales (%1) SELECT %2 FROM (SELECT COALESCE(MAX(AutoNum), 0) "
-                                             "+ 1 AS NextNo FROM tblSales WHERE VchType = ?) d WHERE CASE WHEN EXISTS "
-                                             "(SELECT 1 FROM tblSales o WHERE o.VchType = ? AND o.InvNo = CAST(%3 AS CITEXT)) "
-                                             "THEN %4(%3) = 0 ELSE TRUE END RETURNING InvNo")
-                                  .arg(names.join(u','), values.join(u','), number,
-                                       QLatin1String(companydb::steps::kNumberTakenFunction)),
+    params << vch_.VchType;
+    const QString insert = QStringLiteral("INSERT INTO tblSales (%1) SELECT %2 FROM (SELECT COALESCE(MAX(AutoNum), 0) + 1 "
+                                          "AS NextNo FROM tblSales WHERE VchType = ?) d RETURNING InvNo")
+                               .arg(names.join(u','), values.join(u','));
+    if (numbering.isEmpty())
+        return db_.writeReturning(insert, params);
+    params << numberingParams;
+    return db_.writeReturning(QStringLiteral("WITH bill AS (%1), numbered AS (%2) SELECT InvNo FROM bill").arg(insert, numbering),
                               params);
 }
 

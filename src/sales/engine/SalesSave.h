@@ -106,8 +106,12 @@ private:
     // comes back for the bill row.
     QVector<mdlAccounts::Posting> postings(double& commission);
     // The bill row with its running number. With drawn, on the server: the number is drawn by the
-    // statement itself (after the type's highest) and comes back in the rows, once they commit.
-    std::shared_ptr<const QVector<sd::Row>> insertBill(qint64 autoNum, double commission, bool drawn = false);
+    // statement itself (after the type's highest) and comes back in the rows, once they commit;
+    // numbering, a data-changing statement with its values, then goes in the same statement, with
+    // the number the row took as (SELECT InvNo FROM bill).
+    std::shared_ptr<const QVector<sd::Row>> insertBill(qint64 autoNum, double commission, bool drawn = false,
+                                                       const QString& numbering = QString(),
+                                                       const sd::Params& numberingParams = sd::Params());
     // Whether the server draws this save's number in its commit message (see SaveupdateTrans).
     bool drawsOnServer(bool copy) const;
     void failure(const QString& description, bool uniqueViolation);
