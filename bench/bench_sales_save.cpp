@@ -5,6 +5,7 @@
 // writing them raw with a gap-free running number drawn as a save draws it, with the bills
 // checked afterwards for duplicate ids or numbers and lines without a bill.
 #include "books/Stock.h"
+#include "companydb/steps/Steps.h"
 #include "core/AppState.h"
 #include "platform/TimeZone.h"
 #include "sales/engine/SalesSave.h"
@@ -104,9 +105,9 @@ void rawBill(sd::Db& db, int lines, int firstItem, int span, qint64 number, bool
 }
 
 // The same rows as rawBill's (not as saved), with a gap-free running number drawn as a save on
-// the server must draw it: the bill's id first, then the lines, movements and postings, the
-// number's lock and the bill row taking the type's highest number plus one, all in the commit's
-// message. The type is its own, so its numbers are checked apart from the saved bills'.
+// the server must draw it: the bill's id first, then the lines, movements and postings and the
+// bill row, whose insert takes the number's lock and the type's highest number plus one, all in
+// the commit's message. The type is its own, so its numbers are checked apart from the saved bills'.
 constexpr char kRawNumberedType[] = "RawN";
 
 void rawNumberedBill(sd::Db& db, int lines, int firstItem, int span, qint64 number)
@@ -129,11 +130,12 @@ void rawNumberedBill(sd::Db& db, int lines, int firstItem, int span, qint64 numb
         pairs << tr << "Sales" << day << 1 << 3 << QString::number(id) << 0.0 << 1.0;
     }
     db.insertRows("tblVoucher", {"TrID", "TrType", "TrDate", "DrLID", "CrLID", "Particulars", "AmountD", "AmountC"}, pairs);
-    db.lockTable("tblSales");
-    db.writeReturning("INSERT INTO tblSales (InvId, InvNo, AutoNum, InvDate, VchType, MOP, LedgerId, BillAmt) "
-                      "SELECT ?, CAST(d.NextNo AS TEXT), d.NextNo, ?, ?, 'Cash', 100, ? FROM "
-                      "(SELECT COALESCE(MAX(AutoNum), 0) + 1 AS NextNo FROM tblSales WHERE VchType = ?) d RETURNING InvNo",
-                      {id, day, kRawNumberedType, 23.6 * lines, kRawNumberedType});
+    const QString lockKey = db.lockTableKey("tblSales");
+    db.writeReturning(QString("INSERT INTO tblSales (InvId, InvNo, AutoNum, InvDate, VchType, MOP, LedgerId, BillAmt) "
+                              "SELECT ?, CAST(d.NextNo AS TEXT), d.NextNo, ?, ?, 'Cash', 100, ? FROM (SELECT %1(?, ?) AS NextNo) d "
+                              "RETURNING InvNo")
+                          .arg(companydb::steps::kNextBillNumberFunction),
+                      {id, day, kRawNumberedType, 23.6 * lines, lockKey, kRawNumberedType});
     tx.commit();
 }
 

@@ -175,10 +175,22 @@ SchemaSteps sales()
                             .arg(QLatin1String(kNumberTakenFunction), QLatin1String(kNumberTakenState)));
          }},
 
-        // The type's unique number (IX_tblSales_Number) answers by type and number already; the
-        // second index on the same columns only cost every new bill one more entry to write under
-        // the numbering lock.
-        {"sales.012 one index of bills by type and number", {"DROP INDEX IF EXISTS IX_tblSales_TypeNo"}},
+        // Less for a new bill to do under the numbering lock. The type's unique number
+        // (IX_tblSales_Number) answers by type and number already: the second index on the same
+        // columns only cost one more entry to write. On the server the lock is taken by the bill
+        // row's own insert, once the server has read its values: a function takes it and reads
+        // the number in a query of its own, which sees the bill committed by the lock's last holder.
+        {"sales.012 a new bill's number drawn with less under its lock",
+         {"DROP INDEX IF EXISTS IX_tblSales_TypeNo"},
+         [](sd::Db& db) {
+             if (!db.isPostgres())
+                 return;
+             db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION %1(lockKey TEXT, numberType {TEXT}) RETURNS BIGINT "
+                                       "LANGUAGE plpgsql VOLATILE AS $$ BEGIN PERFORM pg_advisory_xact_lock(hashtext(lockKey)); "
+                                       "RETURN COALESCE((SELECT MAX(AutoNum) FROM tblSales WHERE VchType = numberType), 0) + 1; "
+                                       "END $$")
+                            .arg(QLatin1String(kNextBillNumberFunction)));
+         }},
     };
 }
 

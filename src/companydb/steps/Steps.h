@@ -36,6 +36,10 @@ QString journalUnits(const QString& row);
 // another voucher of its type holds already (its one argument: the number).
 constexpr char kNumberTakenFunction[] = "fnNumberTaken";
 constexpr char kNumberTakenState[] = "SDN01";
+// PostgreSQL: fnNextBillNumber(lock key, voucher type) takes the numbering lock of that key
+// (sd::Db::lockTableKey) and returns the type's highest running number of tblSales plus one, read
+// once the lock is held.
+constexpr char kNextBillNumberFunction[] = "fnNextBillNumber";
 
 // Where a reader of item changes stands, read in the same statement as the changes: the next
 // read takes the rows of tblItemMaster and tblItemDeleted whose ChangeStamp is at or above the

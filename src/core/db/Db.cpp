@@ -1298,6 +1298,19 @@ void Db::lockTable(const QString& table)
     lockedTables_.insert(key);
 }
 
+QString Db::lockTableKey(const QString& table)
+{
+    if (depth_ == 0)
+        throw DbError(DbError::Kind::Other, QStringLiteral("Numbers for %1 must be drawn inside a transaction.").arg(table));
+    const QString key = table.toLower();
+    if (cfg_.engine == Engine::PostgreSQL && !lockedTables_.contains(key)) {
+        write(QStringLiteral("SELECT set_config('synchronous_commit', 'off', true)"));
+        flushAfterCommit_ = true;
+    }
+    lockedTables_.insert(key);
+    return cfg_.pgSchema + u'.' + key;
+}
+
 QString Db::likeCondition(const QString& column, const QString& pattern, Params& params) const
 {
     const QString like = column + QStringLiteral(" LIKE ? ESCAPE '\\'");

@@ -199,6 +199,13 @@ public:
     // each other's disk writes. A bill whose commit() returned is on disk all the same, and a later number is
     // never on disk without it (the server writes its log in order).
     void lockTable(const QString& table);
+    // The same lock, for a unit whose number the server draws (ServerNumber), taken by the
+    // statement that draws the number rather than by one of its own: on PostgreSQL that statement
+    // passes the returned key to a server function that takes the lock and then reads the number
+    // (in a query of its own, so it sees what the unit that held the lock before committed). The
+    // server has then read the statement's values and readied it before the lock is held. The
+    // commit waits for the disk as after lockTable. SQLite: as lockTable.
+    QString lockTableKey(const QString& table);
 
     // "column LIKE pattern ESCAPE '\'" for a text column ({TEXT}) and a pattern with % and _ wild
     // cards and \ escapes, written so that an index on the column serves the pattern's literal

@@ -829,11 +829,15 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         // with what tells whether a number is taken in the same read. Every part is found by its
         // index (the number made here compares as the column's own text type, CITEXT being TEXT to
         // SQLite): a scan of the type's bills would hold every counter for longer as the bills grow.
-        // Drawn by the server, the lock, the bill row and every row after it go with the commit.
-        db_.lockTable(QStringLiteral("tblSales"));
+        // Drawn by the server, the lock, the bill row and every row after it go with the commit,
+        // and the bill row's own insert takes the lock (see insertBill).
+        QString lockKey;
         if (serverDraws) {
+            lockKey = db_.lockTableKey(QStringLiteral("tblSales"));
             b_.VchNo = standIn;
             db_.setServerNumber({b_.VchNo, QStringLiteral("(SELECT InvNo FROM tblSales WHERE InvId = ?)"), {b_.InvID}});
+        } else {
+            db_.lockTable(QStringLiteral("tblSales"));
         }
         const auto drawn = serverDraws ? std::optional<sd::Row>() : db_.first(
             QStringLiteral("SELECT n.NextNo, "
@@ -879,7 +883,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             if (vch_.IntAccountsPosting > 0)
                 numbering = mdlAccounts::NumberPostingsText(QStringLiteral("(SELECT InvNo FROM bill)"), vch_.VchType,
                                                             QString::number(b_.InvID), standIn, posts, numberingParams);
-            drawnOnServer = insertBill(0, commission, true, numbering, numberingParams);
+            drawnOnServer = insertBill(0, commission, lockKey, numbering, numberingParams);
         } else {
             insertBill(mdlAccounts::GetVchNumber(shown, vch_.Prefix), commission);
         }
@@ -1117,7 +1121,7 @@ void SalesSave::insertLines()
     db_.insertRows(QStringLiteral("tblSalesItem"), columns, values);
 }
 
-std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, double commission, bool drawn,
+std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, double commission, const QString& lockKey,
                                                               const QString& numbering, const sd::Params& numberingParams)
 {
     const int dpType = b_.DiscAmtEnabled && b_.DiscPerEnabled ? 3 : (b_.DiscAmtEnabled ? 1 : 0);
@@ -1206,7 +1210,7 @@ std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, do
                {"AddnlDisc", b_.AddnlDisc},
                {"BillProfit", b_.ProfitAfterDiscount},
                {"AgentCommAmt", commission}};
-    if (!drawn) {
+    if (lockKey.isEmpty()) {
         insertRow(db_, QStringLiteral("tblSales"), cols);
         return nullptr;
     }
@@ -1231,10 +1235,10 @@ std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, do
             params << c.second;
         }
     }
-    params << vch_.VchType;
-    const QString insert = QStringLiteral("INSERT INTO tblSales (%1) SELECT %2 FROM (SELECT COALESCE(MAX(AutoNum), 0) + 1 "
-                                          "AS NextNo FROM tblSales WHERE VchType = ?) d RETURNING InvNo")
-                               .arg(names.join(u','), values.join(u','));
+    params << lockKey << vch_.VchType;
+    const QString insert = QStringLiteral("INSERT INTO tblSales (%1) SELECT %2 FROM (SELECT %3(?, ?) AS NextNo) d RETURNING InvNo")
+                               .arg(names.join(u','), values.join(u','),
+                                    QLatin1String(companydb::steps::kNextBillNumberFunction));
     if (numbering.isEmpty())
         return db_.writeReturning(insert, params);
     params << numberingParams;

@@ -105,11 +105,12 @@ private:
     // The bill's amounts between ledgers, in the order they are posted; the agent's commission
     // comes back for the bill row.
     QVector<mdlAccounts::Posting> postings(double& commission);
-    // The bill row with its running number. With drawn, on the server: the number is drawn by the
-    // statement itself (after the type's highest) and comes back in the rows, once they commit;
-    // numbering, a data-changing statement with its values, then goes in the same statement, with
-    // the number the row took as (SELECT InvNo FROM bill).
-    std::shared_ptr<const QVector<sd::Row>> insertBill(qint64 autoNum, double commission, bool drawn = false,
+    // The bill row with its running number. With lockKey (sd::Db::lockTableKey), on the server:
+    // the statement itself takes the number's lock and draws the number (after the type's
+    // highest), which comes back in the rows once they commit; numbering, a data-changing
+    // statement with its values, then goes in the same statement, with the number the row took
+    // as (SELECT InvNo FROM bill).
+    std::shared_ptr<const QVector<sd::Row>> insertBill(qint64 autoNum, double commission, const QString& lockKey = QString(),
                                                        const QString& numbering = QString(),
                                                        const sd::Params& numberingParams = sd::Params());
     // Whether the server draws this save's number in its commit message (see SaveupdateTrans).
