@@ -180,15 +180,19 @@ SchemaSteps sales()
         // columns only cost one more entry to write. On the server the lock is taken by the bill
         // row's own insert, once the server has read its values: a function takes it and reads
         // the number in a query of its own, which sees the bill committed by the lock's last holder.
+        // The highest number is read as the last of the type's numbers in their index: asked for
+        // its MAX, a server that has not yet counted a new company's bills may read them all.
         {"sales.012 a new bill's number drawn with less under its lock",
          {"DROP INDEX IF EXISTS IX_tblSales_TypeNo"},
          [](sd::Db& db) {
              if (!db.isPostgres())
                  return;
              db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION %1(lockKey TEXT, numberType {TEXT}) RETURNS BIGINT "
-                                       "LANGUAGE plpgsql VOLATILE AS $$ BEGIN PERFORM pg_advisory_xact_lock(hashtext(lockKey)); "
-                                       "RETURN COALESCE((SELECT MAX(AutoNum) FROM tblSales WHERE VchType = numberType), 0) + 1; "
-                                       "END $$")
+                                       "LANGUAGE plpgsql VOLATILE AS $$ DECLARE highest BIGINT; BEGIN "
+                                       "PERFORM pg_advisory_xact_lock(hashtext(lockKey)); "
+                                       "SELECT AutoNum INTO highest FROM tblSales WHERE VchType = numberType AND AutoNum IS NOT NULL "
+                                       "ORDER BY AutoNum DESC LIMIT 1; "
+                                       "RETURN COALESCE(highest, 0) + 1; END $$")
                             .arg(QLatin1String(kNextBillNumberFunction)));
          }},
     };
