@@ -336,6 +336,8 @@ namespace {
 // seen here is the stock the movements leave, as no other saver can change it meanwhile.
 void lockAtWrite(sd::Db& db, const StockRowsRead::Data& read)
 {
+    if (read.itemIds.isEmpty() && read.keys.isEmpty())
+        return;
     sd::Params p;
     const QString where = batchRowsCondition(read.itemIds, read.keys, p);
     db.write(QStringLiteral("SELECT StockID FROM tblStock WHERE %1 ORDER BY StockID").arg(where) + db.rowLock(), p);
