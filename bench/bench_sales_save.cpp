@@ -513,8 +513,13 @@ void counters(int seconds)
             const Run save = runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64) {
                 thread_local VchTypeClass vch;
                 thread_local sales::SalesBill bill;
-                if (vch.VchType.isEmpty())
+                if (vch.VchType.isEmpty()) {
                     mdlStock::FillVchTypeClass(db, 1, vch);
+                    // SD_BENCH_REFUSE_SHORT=1: the type refuses a bill short of stock, so each save
+                    // checks the stock it takes (on the server with its commit).
+                    if (qgetenv("SD_BENCH_REFUSE_SHORT") == "1")
+                        vch.NegativeBalance = 2;
+                }
                 fillBill(bill, 5, shared ? 1 : 1 + t * kCounterItems, kCounterItems);
                 vch.blnEditMode = false;
                 return sales::SalesSave(db, bill, vch).SaveupdateTrans() == sales::SalesSave::Result::Saved;

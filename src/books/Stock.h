@@ -67,7 +67,27 @@ struct StockRowsRead {
     struct Data;
     std::shared_ptr<Data> d;
 };
-StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const StockCheck& check = {});
+// What a voucher takes out of one batch of an item, or out of all its batches together.
+struct StockNeed {
+    qint64 ItemID = 0;
+    bool AllBatches = false;
+    QString BatchUnique;
+    double Qty = 0;
+};
+// How the read holds the batch rows on the server. By default they are locked as they are read
+// and stay locked to the commit. With atWrite they are read without a lock, so that other savers
+// of the same items do not wait for this voucher's round trips and work; WriteStockEntries locks
+// them (in key order, before any of its movements) in the message it goes with, and checks there
+// that each need is still covered by the stock of its locked rows. A need not covered fails that
+// message, and so the unit, with kStockShortState (companydb/steps/Steps.h): the voucher then saves
+// again with the rows locked at the read. Nothing changes on SQLite, whose writer holds the whole
+// database from the unit's start.
+struct StockRowLocking {
+    bool atWrite = false;
+    QVector<StockNeed> needs;
+};
+StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const StockCheck& check = {},
+                            const StockRowLocking& locking = {});
 void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& VchType, int Mode, qint64 RefID,
                        const QString& AdnlRefID, QVector<StockItemClass>& Lines, const QDate& VchDate, bool blnKeepRows,
                        bool blnAutoBatch, bool blnSkipBatchCheck, bool blnUpdateRates);

@@ -1,5 +1,6 @@
 #include "books/Stock.h"
 
+#include "companydb/steps/Steps.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
@@ -320,16 +321,53 @@ void LockBatchRows(sd::Db& db, const QString& VchType, qint64 RefID, const QVect
 struct StockRowsRead::Data {
     QVector<Dates> dates;
     BatchRows known;
+    // The rows' condition, and the needs checked when the rows are locked at the write.
+    QVector<qint64> itemIds;
+    QStringList keys;
+    bool lockAtWrite = false;
+    QVector<StockNeed> needs;
 };
 
-StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const StockCheck& check)
+namespace {
+
+// Locks the batch rows a read took without a lock, in key order as every saver takes them, and
+// fails the unit should one of the needs no longer be covered by the stock the rows hold. Sent with
+// the unit's next message, ahead of the movements whose trigger changes those rows: the stock
+// seen here is the stock the movements leave, as no other saver can change it meanwhile.
+void lockAtWrite(sd::Db& db, const StockRowsRead::Data& read)
+{
+    if (read.itemIds.isEmpty() && read.keys.isEmpty())
+        return;
+    sd::Params p;
+    const QString where = batchRowsCondition(read.itemIds, read.keys, p);
+    db.write(QStringLiteral("SELECT StockID FROM tblStock WHERE %1 ORDER BY StockID").arg(where) + db.rowLock(), p);
+    if (read.needs.isEmpty())
+        return;
+    // Summed as the save sums what it read (rows in key order), so both tell a shortfall alike.
+    QStringList rows;
+    sd::Params q;
+    for (const StockNeed& n : read.needs) {
+        rows << QStringLiteral("(CAST(? AS BIGINT), CAST(? AS INT), CAST(? AS CITEXT), CAST(? AS DOUBLE PRECISION))");
+        q << n.ItemID << (n.AllBatches ? 1 : 0) << n.BatchUnique << n.Qty;
+    }
+    db.write(QStringLiteral("SELECT %1(n.item) FROM (VALUES %2) AS n (item, whole, batch, qty) WHERE n.qty > "
+                            "COALESCE((SELECT SUM(s.Qty ORDER BY s.StockID) FROM tblStock s WHERE s.ItemID = n.item "
+                            "AND (n.whole = 1 OR COALESCE(s.BatchUnique, '') = n.batch)), 0)")
+                 .arg(QLatin1String(companydb::steps::kStockShortFunction), rows.join(u',')),
+             q);
+}
+
+}  // namespace
+
+StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const StockCheck& check,
+                            const StockRowLocking& locking)
 {
     StockRowsRead read{std::make_shared<StockRowsRead::Data>()};
     const int n = static_cast<int>(Lines.size());
     QVector<Dates>& dates = read.d->dates;
     dates.resize(n);
-    QVector<qint64> itemIds;
-    QStringList keys;
+    QVector<qint64>& itemIds = read.d->itemIds;
+    QStringList& keys = read.d->keys;
     QSet<qint64> seenItems;
     QSet<QString> seenKeys;
     const QDate today = QDate::currentDate();
@@ -361,6 +399,9 @@ StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const St
     // The batch rows of all lines in one read, taken in key order so that two vouchers on the
     // server wait for each other's rows instead of each holding what the other needs.
     BatchRows& known = read.d->known;
+    read.d->lockAtWrite = locking.atWrite && !db.rowLock().isEmpty();
+    if (read.d->lockAtWrite)
+        read.d->needs = locking.needs;
     StockOnHand onHand;
     {
         sd::Params p;
@@ -368,7 +409,7 @@ StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const St
         for (const sd::Row& r : db.rows(QStringLiteral("SELECT StockID, ItemID, BatchCode, BatchUnique, Qty FROM tblStock "
                                                        "WHERE %1 ORDER BY StockID")
                                                 .arg(where) +
-                                            db.rowLock(),
+                                            (read.d->lockAtWrite ? QString() : db.rowLock()),
                                         p)) {
             BatchRow b{r.id(QStringLiteral("ItemID")), r.text(QStringLiteral("BatchCode")), r.text(QStringLiteral("BatchUnique"))};
             known.add(b);
@@ -391,6 +432,10 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
     const int n = static_cast<int>(Lines.size());
     const QVector<Dates>& dates = Read.d->dates;
     BatchRows& known = Read.d->known;
+    if (Read.d->lockAtWrite) {
+        lockAtWrite(db, *Read.d);
+        Read.d->lockAtWrite = false;
+    }
     for (int i = 0; i < n; ++i) {
         StockItemClass& Line = Lines[i];
         int k = 0;

@@ -292,6 +292,19 @@ void journalNarrationFilledUnderTheLock(sd::Db& db)
 // (a lock of the session, freed when it ends), taken at its first posting; a ninth session posting
 // at once falls back to its process id. The slot is kept in a setting of the session, found again
 // among its locks should a rolled-back transaction take the setting with it.
+// A sale reads its batch rows without locking them and locks them, in key order, only in its
+// commit message: there it checks that they still hold what it takes, and this fails the message
+// when one does not.
+void stockShortFailsTheSave(sd::Db& db)
+{
+    if (!db.isPostgres())
+        return;
+    db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION %1(item BIGINT) RETURNS INT LANGUAGE plpgsql AS $$ "
+                              "BEGIN RAISE EXCEPTION 'The stock of item % was taken by another voucher.', item "
+                              "USING ERRCODE = '%2'; END $$")
+                   .arg(QLatin1String(kStockShortFunction), QLatin1String(kStockShortState)));
+}
+
 void dayTotalSlotPerSession(sd::Db& db)
 {
     if (!db.isPostgres())
@@ -502,6 +515,7 @@ SchemaSteps books()
 
         {"books.015 journal narration filled in under the number's lock", {}, journalNarrationFilledUnderTheLock},
         {"books.016 a day-total slot held by each server session", {}, dayTotalSlotPerSession},
+        {"books.018 a batch's stock found taken at the commit fails the save", {}, stockShortFailsTheSave},
     };
 }
 

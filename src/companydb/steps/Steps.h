@@ -41,6 +41,13 @@ constexpr char kNumberTakenState[] = "SDN01";
 // once the lock is held.
 constexpr char kNextBillNumberFunction[] = "fnNextBillNumber";
 
+// PostgreSQL: a function that fails the statement calling it (and so its unit) with the error
+// state kStockShortState, for a voucher whose batch rows, locked in its commit message, no longer
+// hold what it takes out (another counter took the stock after the voucher read it). Its one
+// argument: the item.
+constexpr char kStockShortFunction[] = "fnStockShort";
+constexpr char kStockShortState[] = "SDS01";
+
 // Where a reader of item changes stands, read in the same statement as the changes: the next
 // read takes the rows of tblItemMaster and tblItemDeleted whose ChangeStamp is at or above the
 // mark or one of the running stamps (a list of numbers with commas, empty or null when none).

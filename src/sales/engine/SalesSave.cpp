@@ -482,16 +482,10 @@ bool SalesSave::stockChecked() const
     return vch_.NegativeBalance > 0 && !vch_.blnFromDeliveryNote && vch_.IntStockPosting;
 }
 
-QVector<SalesSave::StockShortfall> SalesSave::shortfalls(const mdlStock::StockOnHand& onHand) const
+QVector<SalesSave::StockSum> SalesSave::stockSums() const
 {
     // Lines of one item and batch are summed before they are compared with the stock.
-    struct Sum {
-        qint64 item;
-        QString key, code;
-        double qty;
-        int row;
-    };
-    QVector<Sum> sums;
+    QVector<StockSum> sums;
     for (const Line& l : lines_) {
         if (l.productTypeId != 0 || l.itemId <= 0)
             continue;
@@ -504,7 +498,7 @@ QVector<SalesSave::StockShortfall> SalesSave::shortfalls(const mdlStock::StockOn
         const QString key = mdlStock::BuildBatchUnique(code, mrp, l.isExpiry == 1, l.expiry);
         const double q = l.qty + l.free;
         bool found = false;
-        for (Sum& s : sums)
+        for (StockSum& s : sums)
             if (s.item == l.itemId && (!AppState.gblnBatchCode || s.key.compare(key, Qt::CaseInsensitive) == 0)) {
                 s.qty += q;
                 found = true;
@@ -512,9 +506,15 @@ QVector<SalesSave::StockShortfall> SalesSave::shortfalls(const mdlStock::StockOn
         if (!found)
             sums.append({l.itemId, key, l.itemCode, q, l.row});
     }
+    return sums;
+}
+
+QVector<SalesSave::StockShortfall> SalesSave::shortfalls(const mdlStock::StockOnHand& onHand) const
+{
+    const QVector<StockSum> sums = stockSums();
     QVector<StockShortfall> out;
     for (int i = sums.size() - 1; i >= 0; --i) {
-        const Sum& s = sums[i];
+        const StockSum& s = sums[i];
         const double qoh = AppState.gblnBatchCode ? onHand.batch(s.item, s.key) : onHand.item(s.item);
         if (s.qty > qoh)
             out.append({s.row, s.code,
@@ -706,6 +706,12 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
     // only as a placeholder. Should the number drawn there be held by a bill typed by hand, the
     // message fails whole and the save runs again drawing the number on this side, which tells it.
     bool serverDraws = drawsOnServer(copy);
+    // A new bill in a unit of its own on the server locks its batch rows only with its commit
+    // (see readStock); should another counter have taken the stock it refuses to sell short
+    // meanwhile, that message fails whole and the save runs again locking them at the read, which
+    // tells the shortfall as before. A caller's unit cannot run again, and an edited bill locks
+    // them before its old movements go.
+    stockLockedAtRead_ = !db_.isPostgres() || db_.inTransaction() || mblnSupressBeginTrans || vch_.blnEditMode;
     std::shared_ptr<const QVector<sd::Row>> drawnOnServer;  // the bill's number, with the commit's answer
     for (;;) try {
         // A caller's transaction is joined: a failure here rolls it back too, so the caller can
@@ -755,14 +761,13 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             mdlAccounts::DrawTrIDsAhead(db_, posts);
         }
 
-        // The stock rows are read last before the number, as they stay locked to the commit once
-        // read: counters selling the same items wait for each other's rows for that long. On the
-        // server this read is the save's one round trip before its commit message; the bill's id
-        // and the postings' ids come with it, and every row written after it is held back to go
-        // with the commit. Refused stock is checked against the batch rows as read for the
-        // posting, locked by then against other counters and with an edited bill's old lines
-        // taken out, so counters saving at once each see what the others took; a refusal rolls
-        // back what went before.
+        // The stock rows are read last before the number. On the server this read is the save's
+        // one round trip before its commit message; the bill's id and the postings' ids come with
+        // it, and every row written after it is held back to go with the commit. Refused stock is
+        // checked against the batch rows as read for the posting, with an edited bill's old lines
+        // taken out; where the rows are locked only with the commit, the server checks it again
+        // there (see stockLockedAtRead_), so counters saving at once each see what the others
+        // took. A refusal rolls back what went before.
         try {
             readStock();
         } catch (const StockShortfall& sh) {
@@ -906,6 +911,10 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         // The number drawn was found taken (see insertBill): drawn on this side, the save tells it.
         if (serverDraws && e.isUniqueViolation()) {
             serverDraws = false;
+            continue;
+        }
+        if (!stockLockedAtRead_ && e.nativeCode() == QLatin1String(companydb::steps::kStockShortState)) {
+            stockLockedAtRead_ = true;
             continue;
         }
         failure(e);
@@ -1083,7 +1092,14 @@ void SalesSave::readStock()
             if (const auto shorts = shortfalls(onHand); !shorts.isEmpty())
                 throw shorts.first();
         };
-    stockRows_ = mdlStock::ReadStockRows(db_, stock, check);
+    // Read without a lock, the rows are locked with the commit, where what a refusing type would
+    // refuse is checked again against the stock they hold then.
+    mdlStock::StockRowLocking locking;
+    locking.atWrite = !stockLockedAtRead_;
+    if (locking.atWrite && refuses)
+        for (const StockSum& s : stockSums())
+            locking.needs.push_back({s.item, !AppState.gblnBatchCode, s.key, s.qty});
+    stockRows_ = mdlStock::ReadStockRows(db_, stock, check, locking);
 }
 
 void SalesSave::writeStock()

@@ -93,12 +93,21 @@ private:
         QString code, text;
     };
     QVector<StockShortfall> shortfalls(const mdlStock::StockOnHand& onHand) const;
+    // What the stock check compares: the lines' quantities summed by item and batch key.
+    struct StockSum {
+        qint64 item;
+        QString key, code;
+        double qty;
+        int row;
+    };
+    QVector<StockSum> stockSums() const;
     QVector<StockShortfall> stockShortfalls();  // before the save's transaction, from the database
     bool stockQuestions();
     void readLines();
-    // The stock posting in two steps: the batch rows read (locked on the server, with what else
-    // the save draws going in the same message) and checked, then the movements written under the
-    // bill's id.
+    // The stock posting in two steps: the batch rows read (with what else the save draws going in
+    // the same message) and checked, then the movements written under the bill's id. On the
+    // server a new bill's rows are locked only with its commit, where a refused shortfall is
+    // checked again; stockLockedAtRead_ locks them at the read instead.
     void readStock();
     void writeStock();
     void insertLines();
@@ -129,6 +138,7 @@ private:
     std::shared_ptr<const QVector<sd::Row>> itemsRead_;  // that read, with the stock rows' message
     QVector<StockItemClass> stock_;      // the lines' movements, between readStock and writeStock
     mdlStock::StockRowsRead stockRows_;  // their batch rows as readStock read them
+    bool stockLockedAtRead_ = true;      // see readStock
 };
 
 }  // namespace sales
