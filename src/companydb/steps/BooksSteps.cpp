@@ -286,12 +286,6 @@ void journalNarrationFilledUnderTheLock(sd::Db& db)
 }
 
 
-// On the server a session's day totals went to the slot of its process id modulo 8, so two
-// counters could share one by chance and, with their postings written before the number's lock,
-// queue on each other's rows to the commit. A session now holds a slot of its own while it lasts
-// (a lock of the session, freed when it ends), taken at its first posting; a ninth session posting
-// at once falls back to its process id. The slot is kept in a setting of the session, found again
-// among its locks should a rolled-back transaction take the setting with it.
 // A sale reads its batch rows without locking them and locks them, in key order, only in its
 // commit message: there it checks that they still hold what it takes, and this fails the message
 // when one does not.
@@ -305,6 +299,12 @@ void stockShortFailsTheSave(sd::Db& db)
                    .arg(QLatin1String(kStockShortFunction), QLatin1String(kStockShortState)));
 }
 
+// On the server a session's day totals went to the slot of its process id modulo 8, so two
+// counters could share one by chance and, with their postings written before the number's lock,
+// queue on each other's rows to the commit. A session now holds a slot of its own while it lasts
+// (a lock of the session, freed when it ends), taken at its first posting; a ninth session posting
+// at once falls back to its process id. The slot is kept in a setting of the session, found again
+// among its locks should a rolled-back transaction take the setting with it.
 void dayTotalSlotPerSession(sd::Db& db)
 {
     if (!db.isPostgres())
