@@ -277,11 +277,7 @@ TEST_P(PurchaseSaveTest, TwoConnectionsSavingAtOnceNeverShareANumber)
     const PurchaseVoucher prepared = v;
     std::mutex lock;
     QStringList others;
-    const sd::MessageSink recorder = sd::setMessageSink([&](const sd::Message& m) {
-        std::lock_guard<std::mutex> g(lock);
-        others << m.text;
-        return sd::MsgResult::Ok;
-    });
+    sdtest::MessagesTold told;
     constexpr int kComputers = 2, kVouchers = 5;
     std::atomic<int> saved{0}, ready{0};
     std::vector<std::unique_ptr<QThread>> computers;
@@ -307,7 +303,7 @@ TEST_P(PurchaseSaveTest, TwoConnectionsSavingAtOnceNeverShareANumber)
     }
     for (auto& t : computers)
         t->wait();
-    sd::setMessageSink(recorder);
+    others << told.stop();
     EXPECT_TRUE(others.isEmpty()) << others.join(" | ").toStdString();
     EXPECT_EQ(saved.load(), kComputers * kVouchers);
     EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvId) FROM tblPurchase"), kComputers * kVouchers);

@@ -164,11 +164,7 @@ TEST_P(SalesSaveNumberTest, CountersSavingAtOnceShowEveryNumberOnceWithoutGaps)
     std::mutex lock;
     QStringList problems;
     QHash<qint64, QString> shown;  // bill id -> number the counter showed
-    const sd::MessageSink recorder = sd::setMessageSink([&](const sd::Message& m) {
-        std::lock_guard<std::mutex> g(lock);
-        problems << m.text;
-        return sd::MsgResult::Ok;
-    });
+    sdtest::MessagesTold told;
     problems << sdtest::runTogether(kCounters, [&](int) {
         auto conn = scratch().openAnother();
         VchTypeClass type = vch;
@@ -180,7 +176,7 @@ TEST_P(SalesSaveNumberTest, CountersSavingAtOnceShowEveryNumberOnceWithoutGaps)
             }
         }
     });
-    sd::setMessageSink(recorder);
+    problems << told.stop();
     EXPECT_TRUE(problems.isEmpty()) << problems.join(" | ").toStdString();
     constexpr int kAll = kCounters * kBills;
     ASSERT_EQ(shown.size(), kAll);

@@ -3,7 +3,6 @@
 #include "SalesFixture.h"
 
 #include <atomic>
-#include <mutex>
 
 using namespace salestest;
 using sales::SalesSave;
@@ -73,13 +72,8 @@ TEST_P(SalesSaveScaleTest, CountersSavingAtOnceNeverDuplicateANumberNorHalfSaveA
 {
     stockedItems(20);
     constexpr int kCounters = 6, kBills = 4, kLines = 5;
-    std::mutex lock;
     QStringList problems;
-    const sd::MessageSink recorder = sd::setMessageSink([&](const sd::Message& m) {
-        std::lock_guard<std::mutex> g(lock);
-        problems << m.text;
-        return sd::MsgResult::Ok;
-    });
+    sdtest::MessagesTold told;
     std::atomic<int> saved{0};
     problems << sdtest::runTogether(kCounters, [&](int c) {
         auto conn = scratch().openAnother();
@@ -94,7 +88,7 @@ TEST_P(SalesSaveScaleTest, CountersSavingAtOnceNeverDuplicateANumberNorHalfSaveA
                 ++saved;
         }
     });
-    sd::setMessageSink(recorder);
+    problems << told.stop();
     EXPECT_TRUE(problems.isEmpty()) << problems.join(" | ").toStdString();
     constexpr int kAll = kCounters * kBills;
     EXPECT_EQ(saved.load(), kAll);

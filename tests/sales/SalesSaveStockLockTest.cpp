@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
 #include <semaphore>
 #include <thread>
 
@@ -156,13 +155,8 @@ TEST_P(SalesSaveStockLockTest, BillsTakingTheSameBatchesInOppositeOrderBothSave)
     type("A1", "5");
     const sales::SalesBill backward = bill;
 
-    std::mutex lock;
     QStringList problems;
-    const sd::MessageSink recorder = sd::setMessageSink([&](const sd::Message& m) {
-        std::lock_guard<std::mutex> g(lock);
-        problems << m.text;
-        return sd::MsgResult::Ok;
-    });
+    sdtest::MessagesTold told;
     std::counting_semaphore<2> go{0};
     std::atomic<int> saved{0};
     bool bothWaited = false;
@@ -192,7 +186,7 @@ TEST_P(SalesSaveStockLockTest, BillsTakingTheSameBatchesInOppositeOrderBothSave)
         if (SalesSave(*conn, b, type).SaveupdateTrans(false) == SalesSave::Result::Saved)
             ++saved;
     });
-    sd::setMessageSink(recorder);
+    problems << told.stop();
     EXPECT_TRUE(bothWaited) << "the two saves never waited for the held rows together";
     EXPECT_TRUE(problems.isEmpty()) << problems.join(" | ").toStdString();
     EXPECT_EQ(saved.load(), 2);

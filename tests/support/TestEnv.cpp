@@ -207,4 +207,25 @@ QStringList runTogether(int n, const std::function<void(int counter)>& body)
     return thrown;
 }
 
+MessagesTold::MessagesTold()
+    : previous_(sd::setMessageSink([this](const sd::Message& m) {
+          std::lock_guard<std::mutex> g(m_);
+          texts_ << m.text;
+          return sd::MsgResult::Ok;
+      }))
+{
+}
+
+MessagesTold::~MessagesTold() { stop(); }
+
+QStringList MessagesTold::stop()
+{
+    if (previous_) {
+        sd::setMessageSink(*previous_);
+        previous_.reset();
+    }
+    std::lock_guard<std::mutex> g(m_);
+    return texts_;
+}
+
 }  // namespace sdtest

@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 namespace sd {
@@ -91,6 +93,23 @@ std::string engineName(const ::testing::TestParamInfo<sd::Engine>& info);
 // counters pressing F5 at the same moment, and waits for them all; returns the text of what
 // each body threw.
 QStringList runTogether(int n, const std::function<void(int counter)>& body);
+
+// Keeps the text of every message told from any thread (counters saving at once, none expected to
+// ask anything) until stop(), which puts back the sink before it and gives the texts; going
+// without stop() puts it back too.
+class MessagesTold {
+public:
+    MessagesTold();
+    ~MessagesTold();
+    MessagesTold(const MessagesTold&) = delete;
+    MessagesTold& operator=(const MessagesTold&) = delete;
+    QStringList stop();
+
+private:
+    std::mutex m_;
+    QStringList texts_;
+    std::optional<sd::MessageSink> previous_;
+};
 
 }  // namespace sdtest
 
