@@ -33,7 +33,8 @@ QString journalUnits(const QString& row);
 
 // PostgreSQL: a function that fails the statement calling it (and so its unit) with the error
 // state kNumberTakenState, for a running number drawn inside a save's commit message that
-// another voucher of its type holds already (its one argument: the number).
+// another voucher of its type holds already (its one argument: the number). Made by a step of
+// its own; saves no longer call it, the type's unique number failing the bill's insert instead.
 constexpr char kNumberTakenFunction[] = "fnNumberTaken";
 constexpr char kNumberTakenState[] = "SDN01";
 // PostgreSQL: fnNextBillNumber(lock key, voucher type) takes the numbering lock of that key

@@ -1280,35 +1280,38 @@ void Db::rollback()
     }
 }
 
-void Db::lockTable(const QString& table)
+QString Db::numberLockName(const QString& table) const
 {
     if (depth_ == 0)
         throw DbError(DbError::Kind::Other, QStringLiteral("Numbers for %1 must be drawn inside a transaction.").arg(table));
-    const QString key = table.toLower();
-    if (lockedTables_.contains(key))
+    return table.toLower();
+}
+
+void Db::lockTable(const QString& table)
+{
+    const QString name = numberLockName(table);
+    if (lockedTables_.contains(name))
         return;
     if (cfg_.engine == Engine::PostgreSQL) {
         // Held back to go with the unit's next read, the number's: that read, made once the lock
         // is held, sees what the unit that held it before committed.
         write(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?)), set_config('synchronous_commit', 'off', true)"),
-              {cfg_.pgSchema + u'.' + key});
+              {cfg_.pgSchema + u'.' + name});
         flushAfterCommit_ = true;
     }
     // SQLite: begin() took the database's write lock already.
-    lockedTables_.insert(key);
+    lockedTables_.insert(name);
 }
 
 QString Db::lockTableKey(const QString& table)
 {
-    if (depth_ == 0)
-        throw DbError(DbError::Kind::Other, QStringLiteral("Numbers for %1 must be drawn inside a transaction.").arg(table));
-    const QString key = table.toLower();
-    if (cfg_.engine == Engine::PostgreSQL && !lockedTables_.contains(key)) {
+    const QString name = numberLockName(table);
+    if (cfg_.engine == Engine::PostgreSQL && !lockedTables_.contains(name)) {
         write(QStringLiteral("SELECT set_config('synchronous_commit', 'off', true)"));
         flushAfterCommit_ = true;
     }
-    lockedTables_.insert(key);
-    return cfg_.pgSchema + u'.' + key;
+    lockedTables_.insert(name);
+    return cfg_.pgSchema + u'.' + name;
 }
 
 QString Db::likeCondition(const QString& column, const QString& pattern, Params& params) const

@@ -270,6 +270,8 @@ private:
     static Row sqliteRow(SqliteStatement& s);
     void dropStatements();
     bool goesWithHeld(const QString& sql, const Params& params) const;
+    // The name a table's number lock is held by in lockedTables_; fails outside a unit.
+    QString numberLockName(const QString& table) const;
 
     ConnectionConfig cfg_;
     QString name_;
