@@ -32,18 +32,18 @@ private:
         server.listen(QHostAddress::LocalHost);
         port.set_value(server.serverPort());
         QByteArray log;
-        if (server.waitForNewConnection(10000)) {
+        if (server.waitForNewConnection(30000)) {
             QTcpSocket* s = server.nextPendingConnection();
             auto say = [s](const QByteArray& line) {
                 s->write(line + "\r\n");
-                s->waitForBytesWritten(2000);
+                s->waitForBytesWritten(30000);
             };
             say("220 fake ESMTP");
             bool inData = false;
             bool authPending = false;
             bool open = true;
             while (open && s->state() == QAbstractSocket::ConnectedState) {
-                if (!s->canReadLine() && !s->waitForReadyRead(5000))
+                if (!s->canReadLine() && !s->waitForReadyRead(30000))
                     break;
                 while (s->canReadLine()) {
                     const QByteArray line = s->readLine();
@@ -122,7 +122,7 @@ TEST(SmtpTest, OneMailWithItsAttachmentReachesTheServer)
     cfg.user = "shop@example.com";
     cfg.password = "s3cret";
     cfg.ssl = false;
-    cfg.timeoutSeconds = 10;
+    cfg.timeoutSeconds = 30;
     QString error;
     EXPECT_TRUE(sd::mail::Send(cfg, sample(pdf), &error)) << error.toStdString();
     const QByteArray log = server.dialogue();

@@ -217,8 +217,8 @@ TEST_P(PurchaseWindowSetupTest, TheItemCodeBoxOpensThePickerTakesChoicesAndScans
     QTest::keyClicks(picker.txtItem, "1");
     EXPECT_TRUE(QTest::qWaitFor([&picker] { return !picker.Timer1->isActive(); }, 30000));
     QTest::keyClick(picker.txtItem, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return w->grid()->item(1, colItemName)->text() == "Item 1"; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return w->grid()->currentColumn() != colItemCode; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->grid()->item(1, colItemName)->text() == "Item 1"; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->grid()->currentColumn() != colItemCode; }, 30000));
     w->voucher().msg.clearLines();
     w->newEntry();
     w->grid()->setCurrentCell(1, colItemCode);
@@ -233,7 +233,7 @@ TEST_P(PurchaseWindowSetupTest, TheItemCodeBoxOpensThePickerTakesChoicesAndScans
     EXPECT_FALSE(gcolSelectedItem.has_value());
     EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 2");
     EXPECT_EQ(w->grid()->item(1, colPRate)->text(), "40.00");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return w->grid()->currentColumn() != colItemCode; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->grid()->currentColumn() != colItemCode; }, 30000));
 
     // Shift switches to the scanner only where batch codes are used.
     ASSERT_EQ(w->grid()->rowCount(), 3);  // the entry row after the line

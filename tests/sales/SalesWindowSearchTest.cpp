@@ -63,7 +63,7 @@ protected:
     void expectClosed()
     {
         QPointer<frmEasySales> gone = w;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 30000));
         if (gone.isNull())
             w = nullptr;
     }

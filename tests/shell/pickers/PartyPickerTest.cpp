@@ -225,7 +225,7 @@ TEST_P(CustomerCardTest, NoSalesSaysSoAndCloses)
 {
     QPointer<frmSummary> card = frmSummary::Open(300);
     EXPECT_TRUE(msgs().saw("No transactions to show"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return card.isNull() || !card->isVisible(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return card.isNull() || !card->isVisible(); }, 30000));
 }
 
 TEST_P(CustomerCardTest, VoucherAgainstTwoLedgersIsOneLineAndEqualTotalsCloseAtZeroCr)

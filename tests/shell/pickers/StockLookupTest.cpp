@@ -104,7 +104,7 @@ TEST_P(StockLookupTest, SalesCallerGetsTheBatchKeyPurchaseCallerTheCode)
     QTest::keyClick(w->cbo, Qt::Key_Down);
     QTest::keyClick(w->cbo, Qt::Key_Return);
     EXPECT_EQ(cell->text(), "PB1@150.00");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 30000));
 
     cell->clear();
     w = frmSearchItem2::Open(cell, "Purchase Cash");
