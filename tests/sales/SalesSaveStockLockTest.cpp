@@ -185,7 +185,8 @@ TEST_P(SalesSaveStockLockTest, BillsTakingTheSameBatchesInOppositeOrderBothSave)
         auto conn = scratch().openAnother();
         VchTypeClass type = vch;
         sales::SalesBill b = c == 1 ? forward : backward;
-        go.acquire();
+        if (!go.try_acquire_for(std::chrono::seconds(60)))
+            return;  // the holder never took the rows; the count of saves tells it
         if (SalesSave(*conn, b, type).SaveupdateTrans(false) == SalesSave::Result::Saved)
             ++saved;
     });
