@@ -285,7 +285,6 @@ void journalNarrationFilledUnderTheLock(sd::Db& db)
     db.execDdl(QStringLiteral("ALTER TABLE tblVoucher SET (fillfactor = 90)"));
 }
 
-
 // A sale reads its batch rows without locking them and locks them, in key order, only in its
 // commit message: there it checks that they still hold what it takes, and this fails the message
 // when one does not.

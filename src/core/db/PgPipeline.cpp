@@ -1,5 +1,7 @@
 #include "core/db/PgPipeline.h"
 
+#include "core/db/Dialect.h"
+
 #include <QLocale>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -77,9 +79,9 @@ int fixedShortest(double d, char* out)
 }
 
 // A statement's bound values in the server's text form (bytes in binary form), never in exponent
-// form, one after the other in one buffer, each ended by a NUL: the server reads each as the type the statement gives
-// its place, as it reads the driver's values. A NUL is taken out of a text, as the database layer
-// takes it out on both engines.
+// form, one after the other in one buffer, each ended by a NUL: the server reads each as the
+// type the statement gives its place, as it reads the driver's values. A text other than plain
+// ASCII goes through dialect::bindValue, which takes NULs out of texts on both engines.
 struct Values {
     QByteArray bytes;
     std::vector<qsizetype> at;
@@ -140,7 +142,7 @@ struct Values {
                 bytes.append(static_cast<char>(u[i].unicode()));
             if (i < n) {
                 bytes.truncate(from);
-                bytes.append(s.contains(QChar(0)) ? QString(s).remove(QChar(0)).toUtf8() : s.toUtf8());
+                bytes.append(dialect::bindValue(Engine::PostgreSQL, raw).toString().toUtf8());
             }
             break;
         }

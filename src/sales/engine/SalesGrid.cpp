@@ -36,22 +36,19 @@ void ItemGrid::setLayout(bool batchCodeAsBarcode)
 
 QString ItemGrid::text(int r, int c) const
 {
-    if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
+    if (!has(r, c))
         return QString();
     return cells_[r][c];
 }
 
 void ItemGrid::setText(int r, int c, const QString& t)
 {
-    if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
-        return;
-    cells_[r][c] = t;
-    numAt(r, c) = kUnparsed;
+    setText(r, c, t, kUnparsed);
 }
 
 void ItemGrid::setText(int r, int c, const QString& t, double number)
 {
-    if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
+    if (!has(r, c))
         return;
     cells_[r][c] = t;
     numAt(r, c) = number;
@@ -59,7 +56,7 @@ void ItemGrid::setText(int r, int c, const QString& t, double number)
 
 void ItemGrid::setText(int r, int c, QLatin1StringView t, double number)
 {
-    if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
+    if (!has(r, c))
         return;
     QString& cell = cells_[r][c];
     cell.resize(t.size());
@@ -71,7 +68,7 @@ void ItemGrid::setText(int r, int c, QLatin1StringView t, double number)
 
 double ItemGrid::num(int r, int c) const
 {
-    if (r < 0 || r >= cells_.size() || c < 0 || c >= cols_)
+    if (!has(r, c))
         return 0;
     double& n = numAt(r, c);
     if (std::isnan(n))

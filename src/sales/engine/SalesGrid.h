@@ -43,7 +43,7 @@ public:
     double num(int r, int c) const;
     void setText(int r, int c, const QString& t);
     // The text with the number it holds, which must be what val(t) gives: num() then reads it
-    // without parsing the text.
+    // without parsing the text (NaN: num() parses it, as after the form above).
     void setText(int r, int c, const QString& t, double number);
     // The same from Latin-1 characters, written into the cell's own text where it can hold them:
     // a bill calculated again rewrites its figures without making new texts.
@@ -67,6 +67,7 @@ private:
     // cells_' numbers as parsed, NaN until read; row after row, columns() to a row.
     mutable std::vector<double> nums_;
     double& numAt(int r, int c) const { return nums_[static_cast<size_t>(r) * cols_ + c]; }
+    bool has(int r, int c) const { return r >= 0 && r < cells_.size() && c >= 0 && c < cols_; }
     QVector<qint64> data_;
     QVector<int> widths_;
 };

@@ -26,6 +26,8 @@ namespace sales {
 namespace {
 constexpr double kMaxBill = 999999999;
 constexpr qint64 kMaxNumber = 2147483647;
+// Which of the lines' items are still in the item master.
+const QString kItemsRead = QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)");
 
 // The running number is what is left once the prefix is gone: digits of the prefix do not count.
 bool runningNumberFits(const QString& number, const QString& prefix)
@@ -424,7 +426,7 @@ bool SalesSave::itemsExist()
     }
     const QString sql = codes ? QStringLiteral("SELECT i.ItemID, s.BatchCode FROM tblItemMaster i LEFT JOIN tblStock s "
                                                "ON s.ItemID = i.ItemID WHERE i.ItemID IN (%1)")
-                              : QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)");
+                              : kItemsRead;
     for (const sd::Row& row : db_.rows(sql.arg(marks.join(u',')), ids)) {
         const qint64 id = row.id(QStringLiteral("ItemID"));
         known.insert(id);
@@ -727,8 +729,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
                     items << l.itemId;
             sd::Params params;
             const QString marks = sd::idMarks(items, params);
-            itemsRead_ = db_.writeReturning(
-                QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)").arg(marks), params);
+            itemsRead_ = db_.writeReturning(kItemsRead.arg(marks), params);
         }
         if (vch_.blnEditMode) {
             // The batch rows the old lines and the new ones touch, locked in the order every save
