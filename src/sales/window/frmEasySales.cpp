@@ -416,14 +416,14 @@ void frmEasySales::buildControls()
     resize(1000, 600);
     // Tab and Shift+Tab go through the header, past the item grid as one stop, to the amounts
     // and the narration: the grid's own cells are walked with Enter and the arrows.
-    msg_->setTabKeyNavigation(false);
-    mTabOrder = {txtVchNo,       dtpVchDate,        cboMOP,        cboTaxMode,         txtParty,         cboSalesMan,
-                 cboAgent,       cboPriceList,      cboInvScheme,  cboInvScheme2,      msg_,             txtDiscPer,
-                 txtDiscountAmt, txtOtherExp,       txtCashDiscPer, txtCashDisc,       txtSpecialDiscPer, txtSpecialDisc,
-                 txtAddnlDiscPer, txtAddnlDisc,     txtRoundOff,   txtNarration,       txtUsRate,        cmdSave,
-                 cmdPrint,       CmdOptions};
-    for (int i = 1; i < mTabOrder.size(); ++i)
-        setTabOrder(mTabOrder[i - 1], mTabOrder[i]);
+    const QList<QWidget*> tabOrder = {
+        txtVchNo,       dtpVchDate,    cboMOP,         cboTaxMode,        txtParty,          cboSalesMan,
+        cboAgent,       cboPriceList,  cboInvScheme,   cboInvScheme2,     msg_,              txtDiscPer,
+        txtDiscountAmt, txtOtherExp,   txtCashDiscPer, txtCashDisc,       txtSpecialDiscPer, txtSpecialDisc,
+        txtAddnlDiscPer, txtAddnlDisc, txtRoundOff,    txtNarration,      txtUsRate,         cmdSave,
+        cmdPrint,       CmdOptions};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
     // Function keys act at window level before the focused control (and the grid's editors) sees them.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
