@@ -322,6 +322,12 @@ public:
         auto* k = static_cast<QKeyEvent*>(ev);
         if (k->text().size() != 1 || isEnter(k->key()) || k->key() == Qt::Key_Tab)
             return false;
+        // Only typed characters are judged: Escape, and Ctrl or Alt with a key, go on to the window.
+        const char16_t ch = k->text().at(0).unicode();
+        if (k->key() != Qt::Key_Backspace && (ch < 32 || ch == 127))
+            return false;
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
         int ascii = k->key() == Qt::Key_Backspace ? 8 : k->text().at(0).unicode();
         f_(ascii, qobject_cast<QWidget*>(obj));
         return ascii == 0;
