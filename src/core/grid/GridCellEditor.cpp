@@ -189,6 +189,15 @@ bool next(QTableWidget* grid, GridState* s, int row, int col, const Editors& edi
     const int first = firstEditable(grid, editors);
     if (first < 0)
         return false;
+    if (s->options.unfinishedColumn) {
+        commit(grid, s);  // what was typed counts
+        const int missing = s->options.unfinishedColumn(row);
+        if (missing >= 0) {
+            if (missing != col)
+                moveTo(grid, s, row, missing, editors);
+            return true;
+        }
+    }
     if (row + 1 >= grid->rowCount()) {
         if (!s->options.addRowAtEnd)
             return false;
