@@ -226,6 +226,12 @@ void WireEntryControls(QWidget* window)
     }
 }
 
+void SetTabOrder(const QList<QWidget*>& stops)
+{
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
 void DetachWindowHandlers(QWidget* window)
 {
     if (!window)
