@@ -306,8 +306,9 @@ struct FocusChain : QWidget {
 
 // Tab in the grid takes the cell and goes on to the control after the grid, Shift+Tab to the
 // one before it: the cells themselves are walked with Enter and the arrows.
-void tabOutOf(QTableWidget* grid, GridState* s, bool forward)
+void tabOutOf(QTableWidget* grid, GridState* s, const QKeyEvent* tab)
 {
+    const bool forward = tab->key() == Qt::Key_Tab && !(tab->modifiers() & Qt::ShiftModifier);
     leave(grid, s, true);
     const bool was = s->handingFocus;
     s->handingFocus = true;
@@ -365,7 +366,7 @@ public:
                     return true;
                 }
                 if (isTabKey(ke)) {
-                    tabOutOf(grid_, s, ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
+                    tabOutOf(grid_, s, ke);
                     return true;
                 }
                 if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && grid_->currentRow() >= 0)
@@ -378,7 +379,7 @@ public:
         if (fromEditor && ev->type() == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(ev);
             if (isTabKey(ke)) {
-                tabOutOf(grid_, s, ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
+                tabOutOf(grid_, s, ke);
                 return true;
             }
             return EditorKeyDown(grid_, ke, 1, s->editorsFor(s->row));
