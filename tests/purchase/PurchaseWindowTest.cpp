@@ -167,3 +167,51 @@ TEST_P(PurchaseWindowTest, TypedFiguresRecomputeAtOnceLockedRowsTakeNoEditorRate
     EXPECT_EQ(GridCellEditor::ShownEditor(w->grid()), w->cbo);
     EXPECT_TRUE(w->isVisible());
 }
+
+TEST_P(PurchaseWindowTest, AmountBoxesTakeFiguresOnlyAndEachRecomputesTheBill)
+{
+    AppState.gintCessMode = 1;
+    db().exec("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || ';BLNOTHEREXPENSE;' "
+              "WHERE VchTypeID = 2");
+    open();
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("10");
+    typeCell("0");
+    typeCell("100");
+    ASSERT_EQ(w->txtBalance->text(), "1000.00");
+    // Typed over what a box holds: letters never stay, a minus only where the amount may be negative.
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* kept;
+        const char* balance;
+    } cases[] = {
+        {w->txtCashDisc, "1x2", "12", "988.00"},      {w->txtCashDisc, "-5", "5", "995.00"},
+        {w->txtOtherExp, "-5a", "-5", "995.00"},      {w->txtEntryTax, "2e1", "21", "1021.00"},
+        {w->txtRoundOff, "-0.5", "-0.5", "999.50"},   {w->txtCostFactor, "abc", "", "1000.00"},
+        {w->txtCessOnTax, "7q", "7", "1007.00"},      {w->txtDiscountAmt, "1,5", "15", "985.00"},
+        {w->txtDiscPer, "10%", "10", "900.00"},
+    };
+    for (const Case& c : cases) {
+        c.box->setFocus();
+        c.box->selectAll();
+        QTest::keyClicks(c.box, c.typed);
+        EXPECT_EQ(c.box->text(), c.kept) << c.box->objectName().toStdString() << " " << c.typed;
+        EXPECT_EQ(w->txtBalance->text(), c.balance) << c.box->objectName().toStdString() << " " << c.typed;
+        c.box->selectAll();
+        QTest::keyClick(c.box, Qt::Key_Backspace);
+        EXPECT_EQ(w->txtBalance->text(), "1000.00") << c.box->objectName().toStdString();
+    }
+    // A bill discount above 100 percent is 100: the box shows it and the bill follows it.
+    w->txtDiscPer->setFocus();
+    QTest::keyClicks(w->txtDiscPer, "150");
+    EXPECT_EQ(w->txtDiscPer->text(), "100");
+    EXPECT_EQ(w->txtDiscountAmt->text(), "1000.00");
+    EXPECT_EQ(w->txtBalance->text(), "0.00");
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w->grid(), Qt::Key_F5);
+    EXPECT_TRUE(msgs().saw("BIll amount is Zero. are you sure you want to Save Now"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE BillAmount = 0 AND DiscPer = 100 AND Discount = 1000"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
+}

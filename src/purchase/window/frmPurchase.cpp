@@ -145,11 +145,20 @@ void frmPurchase::wireEditors()
     connect(cmdUserLogs, &QPushButton::clicked, this, [this] { cmdUserLogsClick(); });
     connect(cmdEditWindow, &QPushButton::clicked, this, [this] { cmdEditWindowClick(); });
 
-    for (QLineEdit* e : {txtCashDisc, txtOtherExp, txtEntryTax, txtRoundOff, txtCostFactor})
+    // A typed figure recomputes the bill at once (textEdited: only what the user types).
+    for (QLineEdit* e : {txtCashDisc, txtOtherExp, txtEntryTax, txtRoundOff, txtCostFactor, txtCessOnTax})
         connect(e, &QLineEdit::textEdited, this, [this] { CalcAmounts(); });
     connect(txtDiscPer, &QLineEdit::textEdited, this, [this](const QString& t) {
         readHeader();
         PurchaseCalc(v_, vch_).discountPercentTyped(t);
+        // The boxes as the percent leaves them (above 100 it is 100, the amount follows it): the
+        // bill is computed from what they show.
+        if (txtDiscPer->text() != v_.DiscPer) {
+            txtDiscPer->setText(v_.DiscPer);
+            txtDiscPer->setCursorPosition(int(v_.DiscPer.size()));
+        }
+        txtDiscountAmt->setText(v_.DiscountAmt);
+        txtDiscountAmt->setEnabled(v_.DiscAmtEnabled);
         CalcAmounts();
     });
     connect(txtDiscountAmt, &QLineEdit::textEdited, this, [this](const QString& t) {
