@@ -2,6 +2,7 @@
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
+#include "platform/Registry.h"
 #include "purchase/window/frmPurchase.h"
 
 #include <QApplication>
@@ -214,4 +215,36 @@ TEST_P(PurchaseWindowTest, AmountBoxesTakeFiguresOnlyAndEachRecomputesTheBill)
     EXPECT_TRUE(msgs().saw("BIll amount is Zero. are you sure you want to Save Now"));
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE BillAmount = 0 AND DiscPer = 100 AND Discount = 1000"), 1);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
+}
+
+TEST_P(PurchaseWindowTest, TheTaxModeShowsTheExciseColumnsAndF8TakesTheTypesDefaultsAgain)
+{
+    db().exec("UPDATE tblVchType SET DEFPRINTID = 1, DEFTAXMODEID = 1 WHERE VchTypeID = 2");
+    open();
+    // The user's own choice in the list, one step down from the mode before it.
+    const struct {
+        int mode;
+        bool excise;
+    } modes[] = {{TaxVATExDuty, true}, {TaxCSTExDuty, true}, {TaxCSTCForm, false}, {TaxVAT, false}};
+    for (const auto& m : modes) {
+        w->cboTaxMode->setFocus();
+        w->cboTaxMode->setCurrentIndex(m.mode - 1);
+        QTest::keyClick(w->cboTaxMode, Qt::Key_Down);
+        ASSERT_EQ(w->cboTaxMode->currentIndex(), m.mode);
+        for (int c : {int(colAssValue), int(colEDPer), int(colEDAmt), int(colEDCess)})
+            EXPECT_EQ(w->grid()->isColumnHidden(c), !m.excise) << "mode " << m.mode << " column " << c;
+    }
+
+    // F8: the type's print scheme and tax mode; a negative default is the scheme this user last had.
+    const QString lastHad = "PrintScheme" + AppState.gstrCompanyCode + "2";
+    sd::registry::SaveSetting(QApplication::applicationName(), "Settings", lastHad, "2");
+    for (const auto& [defPrint, scheme] : {std::pair{1, "Purchase Invoice"}, {-1, "BAR CODE ADVANCED"}}) {
+        db().exec("UPDATE tblVchType SET DEFPRINTID = ? WHERE VchTypeID = 2", {defPrint});
+        ASSERT_TRUE(w->LoadWindow("Purchase"));
+        w->cboInvScheme->setCurrentIndex(0);
+        w->cboTaxMode->setCurrentIndex(TaxCST);
+        QTest::keyClick(w, Qt::Key_F8);
+        EXPECT_EQ(w->cboInvScheme->currentText(), scheme) << defPrint;
+        EXPECT_EQ(w->cboTaxMode->currentIndex(), int(TaxVAT));
+    }
 }

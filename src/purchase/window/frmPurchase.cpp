@@ -20,6 +20,7 @@
 #include "purchase/engine/PurchaseSave.h"
 #include "purchase/window/ItemGridTable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -179,6 +180,7 @@ void frmPurchase::wireEditors()
     for (QDateEdit* d : {dtpVchDate, dtpStockdate})
         connect(d, &QDateEdit::userDateChanged, this, [this] { v_.Changed = true; });
     connect(cboTaxMode, &QComboBox::activated, this, [this] {
+        showExciseColumns();
         readHeader();
         if (v_.Balance != 0 && sd::AskYesNo(QStringLiteral("Do you want to change tax percentages automatically. it may "
                                                            "affect your bill amount")))
@@ -322,6 +324,17 @@ void frmPurchase::cmdREfreshClick()
         cboInvScheme->setCurrentIndex(0);
     cboMOP->setCurrentIndex(qBound(0, vch_.DEFMOPID, 1));
     cboTaxMode->setCurrentIndex(AppState.gblnTaxEnabled ? qBound(0, vch_.DEFTAXMODEID, kTaxModes - 1) : 0);
+    // The type's print scheme; a negative default is the one this user last had for the type.
+    const int scheme =
+        vch_.DEFPRINTID >= 0
+            ? vch_.DEFPRINTID
+            : sd::registry::GetSetting(QApplication::applicationName(), QStringLiteral("Settings"),
+                                       QStringLiteral("PrintScheme") + AppState.gstrCompanyCode +
+                                           QString::number(vch_.VchTypeID),
+                                       QString::number(cboInvScheme->currentIndex()))
+                  .toInt();
+    if (scheme >= 0 && scheme < cboInvScheme->count())
+        cboInvScheme->setCurrentIndex(scheme);
     cboTaxMode->setEnabled(!vch_.BLNLOCKTAXMODE);
     cboMOP->setEnabled(!vch_.BLNLOCKMOP);
     if (vch_.BLNDisableDateEditing)

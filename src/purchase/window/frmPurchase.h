@@ -179,6 +179,7 @@ private:
     void floatTyped(const QString& text);       // the live copy of a figure being typed
     void checkRateInclusive(int row);           // the rate-inclusive cell just left
     void showSRatePerColumn();
+    void showExciseColumns();                   // the excise columns by the tax mode shown
     bool askBeforeClosing();                    // false: the user keeps the window
     void nextTab();
     void cmdExportClick();

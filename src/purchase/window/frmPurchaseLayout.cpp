@@ -556,6 +556,16 @@ void frmPurchase::restoreDefaultWidths()
     saveGridLayout();
 }
 
+void frmPurchase::showExciseColumns()
+{
+    const QVector<int> excise = ExciseWidths(cboTaxMode->currentIndex());
+    QVector<int> widths = shownWidths();
+    for (int i = 0; i < excise.size(); ++i)
+        widths[colAssValue + i] = excise[i];
+    applyWidths(widths);
+    fitColumns();
+}
+
 void frmPurchase::showSRatePerColumn()
 {
     // The margin column is there with automatic sales rates; it is edited with "Edit SRate %".

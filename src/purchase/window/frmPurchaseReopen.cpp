@@ -101,6 +101,7 @@ bool frmPurchase::loadSaved(qint64 id, qint64 SelItemID)
     }
     setWindowTitle(vch_.VchType + u'(' + vch_.Description + QStringLiteral(") [ ") + v_.Party + QStringLiteral(" ] "));
     filling_ = false;
+    showExciseColumns();
     // The extra accounts as saved (none for a type without them).
     LoadAccounts(db(), vch_, v_, v_.InvID);
     showAccounts();
