@@ -392,3 +392,52 @@ TEST_P(PurchaseReopenWindowTest, PreviousPurchasesShowWhenTheItemCodeIsEnteredAn
     EXPECT_TRUE(w->vchType().blnEditMode);
     EXPECT_EQ(w->txtVchNo->property("Tag").toLongLong(), 1);
 }
+
+TEST_P(PurchaseReopenWindowTest, TypedNumbersGiveWayToTheNextNumberAfterASaveSoNothingIsSavedOver)
+{
+    db().exec("UPDATE tblVchType SET numberingCode = 2 WHERE VchTypeID = 2");
+    frmPurchase* w = open();
+    ASSERT_TRUE(w);
+    typeInto(w, 1, colItemCode, "I1");
+    typeInto(w, 1, colQty, "2");
+    typeInto(w, 1, colPRate, "10");
+    // The supplier's bill number typed, and F5 from its box.
+    w->txtVchNo->setFocus();
+    w->txtVchNo->selectAll();
+    QTest::keyClicks(w->txtVchNo, "SUP-1");
+    QTest::keyClick(w->txtVchNo, Qt::Key_F5);
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE InvNo = 'SUP-1'"), 1);
+    // The next voucher: the next running number in the box, where the focus is.
+    EXPECT_FALSE(w->vchType().blnEditMode);
+    EXPECT_EQ(w->txtVchNo->text(), "2");
+    EXPECT_EQ(w->txtVchNo->property("Tag").toLongLong(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtVchNo);
+    // Leaving the box and saving again neither offers nor touches the saved purchase.
+    w->grid()->setFocus();
+    QTest::keyClick(w->grid(), Qt::Key_F5);
+    EXPECT_FALSE(msgs().saw("Similar Invoice Number"));
+    EXPECT_TRUE(msgs().saw("Please enter items to save the voucher"));
+    EXPECT_FALSE(w->vchType().blnEditMode);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchaseItem WHERE InvID = 1 AND Qty = 2"), 1);
+}
+
+TEST_P(PurchaseReopenWindowTest, ACashBillWithoutASupplierTakesTheCashPartyTheSaveChose)
+{
+    frmPurchase* w = open();
+    ASSERT_TRUE(w);
+    QTest::keyClick(w, Qt::Key_F9);
+    typeInto(w, 1, colItemCode, "I1");
+    typeInto(w, 1, colQty, "2");
+    typeInto(w, 1, colPRate, "10");
+    w->cboMOP->setCurrentIndex(MopCash);
+    w->cboParty->setProperty("Tag", 0);  // no party at all
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_EQ(msgs().last(), "Select the Party ");
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 0);
+    EXPECT_EQ(w->cboParty->property("Tag").toLongLong(), 100);
+    msgs().clear();
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_FALSE(msgs().saw("Select the Party "));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE LedgerId = 100 AND MOP = 'Cash'"), 1);
+}

@@ -3,6 +3,7 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Registry.h"
+#include "platform/Tray.h"
 #include "purchase/window/frmPurchase.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@ SD_DB_TEST_SUITE(PurchaseWindowTest);
 
 TEST_P(PurchaseWindowTest, ANewPurchaseFromTheKeyboardSavesAndOffersTheNextNumber)
 {
+    Module2::SetTrayDisabled(true);
+    QStringList notices;
+    auto previousHook = Module2::SetStatusMessageHook([&notices](const QString& t) { notices << t; });
     open();
     EXPECT_EQ(w->windowTitle(), "Purchase(Goods in)");
     EXPECT_EQ(w->txtVchNo->text(), "1");
@@ -54,6 +58,10 @@ TEST_P(PurchaseWindowTest, ANewPurchaseFromTheKeyboardSavesAndOffersTheNextNumbe
     EXPECT_NEAR(journalImbalance(), 0, 1e-9);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(AmountC) FROM tblVoucher WHERE DrLID = 3").toDouble(), 240);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmPurchase' AND RefID = '1'"), 1);
+    // Told without a box to answer, so the next bill is typed at once.
+    EXPECT_EQ(notices, QStringList({"Saved: Purchase 1 saved."}));
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    Module2::SetStatusMessageHook(std::move(previousHook));
     // A new voucher with the next number.
     EXPECT_EQ(w->txtVchNo->text(), "2");
     EXPECT_EQ(w->txtBalance->text(), "0.00");

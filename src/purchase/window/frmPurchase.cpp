@@ -13,6 +13,7 @@
 #include "platform/Screen.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
+#include "masters/MasterWidgets.h"
 #include "platform/Messages.h"
 #include "purchase/engine/PurchaseAccounts.h"
 #include "purchase/engine/PurchaseCalc.h"
@@ -396,8 +397,6 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
             msg->setColumnHidden(colTaxable, true);
             msg->setColumnHidden(colTaxAmt, true);
         }
-        if (txtVchNo->isEnabled() && txtVchNo->isVisible())
-            txtVchNo->setFocus();
         lstOrderProcessing->clear();
         lstOrderProcessing->addItem(QStringLiteral("<None>"));
         lstOrderProcessing->setCurrentRow(0);
@@ -408,8 +407,14 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
         CalcAmounts();
         v_.Changed = false;
         msg->setCurrentCell(1, colItemCode);
-        if (!txtVchNo->isEnabled())
+        // The number first when it may be typed (after the cell's editor, which takes the focus
+        // as the cell is entered), else the lines.
+        if (txtVchNo->isEnabled() && txtVchNo->isVisible()) {
+            txtVchNo->setFocus();
+            txtVchNo->selectAll();
+        } else if (!txtVchNo->isEnabled()) {
             msg->setFocus();
+        }
     } catch (const std::exception& e) {
         filling_ = false;
         sd::ShowWarning(QString::fromUtf8(e.what()));
@@ -540,6 +545,8 @@ bool frmPurchase::cmdSave()
     const PurchaseSave::Result r = save.cmdSave();
     cmdSave_->setEnabled(true);
     if (r != PurchaseSave::Result::Saved) {
+        // The save may have chosen for the user (the cash party for a cash bill without one).
+        cboParty->setProperty("Tag", v_.PartyID);
         showVoucher();
         if (save.focusHint == u"txtVchNo")
             txtVchNo->setFocus();
@@ -554,13 +561,23 @@ bool frmPurchase::cmdSave()
         return false;
     }
     printAfterSave();
+    // Told without a box to answer: the next bill is typed at once.
+    masters::ui::TellSaved(vch_.VchType + u' ' + v_.VchNo);
     if (vch_.blnEditMode) {
         // An edited purchase is done with: its window closes.
         v_.Changed = false;
         close();
         return true;
     }
+    // The saved number must not stay in the box: leaving it would offer the saved purchase again.
+    // A typed number's type is offered the next running number, as the other numberings are.
+    txtVchNo->clear();
     newEntry();
+    if (vch_.numberingCode == 2) {
+        txtVchNo->setText(v_.RefNo);
+        txtVchNo->selectAll();
+        v_.VchNo = v_.RefNo;
+    }
     return true;
 }
 
