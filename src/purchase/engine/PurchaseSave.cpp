@@ -89,6 +89,13 @@ bool PurchaseSave::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const Purcha
 {
     try {
         sd::Transaction tx(db);
+        // Exactly the purchase shown, or nothing: an id that is not a saved purchase of the type
+        // (deleted meanwhile, or never loaded) removes nothing and logs nothing.
+        if (!db.scalar(QStringLiteral("SELECT 1 FROM tblPurchase WHERE InvId = ? AND VchType = ?"), {v.InvID, vch.VchType})
+                 .isValid()) {
+            sd::MsgBox(QStringLiteral("Please select an existing purchase"), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+            return false;
+        }
         RemoveVoucherRows(db, vch.VchType, v.InvID, v.LoadedNoteIDs);
         mdlMain::InsertUserLog(db, 4, vch.VchType, QStringLiteral("frmPurchase"), v.OldLogText, v.LogSummary(), snapshot,
                                QString(), QString::number(v.InvID));
