@@ -177,3 +177,31 @@ TEST_P(PurchaseBatchWindowTest, ReceiptNotesAndOrdersComeInFromTheAdvancedTab)
     QTest::keyClick(w, Qt::Key_F5);
     EXPECT_EQ(db().scalar("SELECT Processed FROM tblOrder WHERE InvId = 70").toInt(), 1);
 }
+
+TEST_P(PurchaseBatchWindowTest, AutomaticCodesAreFreeCodesAndMoveOnWithEverySave)
+{
+    // A code typed by hand on an earlier purchase, which the series would reach next.
+    db().exec("INSERT INTO tblStock (ItemID, BatchCode, batchID, BatchUnique, pRate, SRate, Mrp, Active, Qty) "
+              "VALUES (1, 'PB242', -9, 'PB242', 10, 12, 15, 1, 0)");
+    open();
+    line("I1", "1", "10");
+    line("I2", "2", "10");
+    EXPECT_EQ(cell(1, colBatchCode), "PB241");
+    EXPECT_EQ(cell(2, colBatchCode), "PB243");
+    w->grid()->setFocus();
+    QTest::keyClick(w->grid(), Qt::Key_F5);
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 1) << msgs().last().toStdString();
+    // The next voucher is offered the codes after them, and saves them as they were shown.
+    line("I1", "3", "10");
+    line("I1", "4", "10");
+    EXPECT_EQ(cell(1, colBatchCode), "PB244");
+    EXPECT_EQ(cell(2, colBatchCode), "PB245");
+    w->grid()->setFocus();
+    QTest::keyClick(w->grid(), Qt::Key_F5);
+    EXPECT_FALSE(msgs().saw("is already used for another Item"));
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 2);
+    for (const char* c : {"PB241", "PB243", "PB244", "PB245"})
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStock WHERE BatchCode = ? AND batchID > 0", {c}), 1) << c;
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchCode = 'PB242'").toDouble(), 0)
+        << "the batch typed by hand took nothing of the purchases";
+}

@@ -579,8 +579,10 @@ void PurchaseSave::postStock(QString& positions)
             positions = g.text(rowsOf[autoBatch].first(), colSlNo);
             if (rowsOf[autoBatch].size() > 1)
                 positions += QStringLiteral(" - ") + g.text(rowsOf[autoBatch].last(), colSlNo);
+            // An automatic line's code is the posting's to give: a code taken meanwhile is passed
+            // over without asking, as the renumbering before the save passes over taken codes.
             mdlStock::PostStockEntries(db_, vch_.VchType, mdlStock::StockIn, v_.InvID, QString(), linesOf[autoBatch],
-                                       v_.StockDate, true, autoBatch == 1, false, vch_.BlnupdateItemMasterRates);
+                                       v_.StockDate, true, autoBatch == 1, autoBatch == 1, vch_.BlnupdateItemMasterRates);
             positions.clear();
         }
     }

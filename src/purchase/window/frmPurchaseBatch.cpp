@@ -181,7 +181,7 @@ void frmPurchase::rowHandOver(int row)
         return;
     readHeader();
     v_.msg.setRowData(row, itemOf(msg, row));
-    RowColChange(v_, row);
+    RowColChange(db(), v_, row);
     filling_ = true;
     for (int c : {int(colBatchCode), int(colMnfBatch), int(colBatchHidden)})
         if (QTableWidgetItem* it = msg->item(row, c); it && it->text() != v_.msg.text(row, c))
