@@ -205,3 +205,59 @@ TEST_P(PurchaseBatchWindowTest, AutomaticCodesAreFreeCodesAndMoveOnWithEverySave
     EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchCode = 'PB242'").toDouble(), 0)
         << "the batch typed by hand took nothing of the purchases";
 }
+
+TEST_P(PurchaseBatchWindowTest, TheBatchPanelIsWorkedFromTheKeyboard)
+{
+    open();
+    line("I1", "1", "10");
+    const auto inPanel = [this] {
+        QWidget* f = QApplication::focusWidget();
+        return f && w->fraBatchCode->isAncestorOf(f);
+    };
+    // The letter that opens the panel is the first of the maker's code, typed straight on.
+    typeOnBatch(1, 'm');
+    ASSERT_TRUE(w->fraBatchCode->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->txtMfgBatchCode);
+    QTest::keyClicks(QApplication::focusWidget(), "fg-1");
+    EXPECT_EQ(w->txtMfgBatchCode->text(), "mfg-1");
+    // Tab goes round the panel's controls and never out of it.
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(inPanel()) << "Tab " << i << " went to " << QApplication::focusWidget()->objectName().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(inPanel());
+    // Enter moves on to OK, and OK takes the code typed; the quantity is next.
+    w->txtMfgBatchCode->setFocus();
+    QTest::keyClick(w->txtMfgBatchCode, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdOKBatchCode);
+    QTest::keyClick(w->cmdOKBatchCode, Qt::Key_Return);
+    EXPECT_FALSE(w->fraBatchCode->isVisible());
+    EXPECT_EQ(cell(1, colBatchCode), "mfg-1");
+    EXPECT_EQ(cell(1, colBatchHidden), "mfg-1");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colQty));
+    EXPECT_EQ(QApplication::focusWidget(), w->txtfloat);
+    EXPECT_EQ(w->txtRoundOff->text(), "0");
+
+    // Escape closes the panel only: the window with its line stays without a question.
+    typeOnBatch(1, 'x');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w->fraBatchCode->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(msgs().saw("You are in the middle of a transaction"));
+    EXPECT_EQ(cell(1, colBatchCode), "mfg-1");
+
+    // F5 with a code in the open panel: the code is taken first, and a refused one stops the
+    // save with the reason.
+    typeOnBatch(1, 'P');
+    QTest::keyClicks(QApplication::focusWidget(), "B2-77");
+    msgs().clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(msgs().last(), "Manufacturing Batch Code conflicts with Auto batch Series ,Please Verify");
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 0);
+    EXPECT_TRUE(w->fraBatchCode->isVisible());
+    w->txtMfgBatchCode->selectAll();
+    QTest::keyClicks(w->txtMfgBatchCode, "MK-5");
+    QTest::keyClick(w->txtMfgBatchCode, Qt::Key_F5);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchaseItem WHERE BatchCode = 'MK-5'"), 1) << msgs().last().toStdString();
+}

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
@@ -535,6 +536,12 @@ bool frmPurchase::cmdSave()
 {
     if (!cmdSave_->isEnabled())
         return false;
+    // A code typed in the open batch panel is taken first; when it is refused the panel said why.
+    if (fraBatchCode->isVisible()) {
+        cmdOKBatchCodeClick();
+        if (fraBatchCode->isVisible())
+            return false;
+    }
     // An edit in the grid goes into its cell first.
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
     CalcAmounts();
