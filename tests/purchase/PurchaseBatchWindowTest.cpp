@@ -1,8 +1,10 @@
 #include "PurchaseWindowFixture.h"
 
+#include "core/CompanySettings.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
 #include "purchase/window/frmPurchase.h"
+#include "sales/demo/DemoData.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -260,4 +262,67 @@ TEST_P(PurchaseBatchWindowTest, TheBatchPanelIsWorkedFromTheKeyboard)
     QTest::keyClicks(w->txtMfgBatchCode, "MK-5");
     QTest::keyClick(w->txtMfgBatchCode, Qt::Key_F5);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchaseItem WHERE BatchCode = 'MK-5'"), 1) << msgs().last().toStdString();
+}
+
+// The demo company with batch codes and expiry dates switched on, as a shop would switch them.
+class PurchaseDemoBatchTest : public PurchaseWindowDbTest {};
+SD_DB_TEST_SUITE(PurchaseDemoBatchTest);
+
+TEST_P(PurchaseDemoBatchTest, TwoLinesWithBatchCodesAndExpirySaveByF5FromTheGrid)
+{
+    sales::demo::SeedDemoCompany(db());
+    for (const char* key : {"BLNBATCHCODE", "BLNEXPIRY"})
+        mdlMain::AppSetting(key, true, "1");
+    mdlMain::LoadCompanySettings(db());
+    ASSERT_TRUE(AppState.gblnBatchCode && AppState.gblnExpiry);
+    db().exec("UPDATE tblVchType SET ItemSearchMode = 1 WHERE VchTypeID = 2");
+    db().exec("UPDATE tblItemMaster SET BlnExpiry = 1, ExpiryDays = 200 WHERE ItemCode = '1001'");
+    open();
+    QWidget* at = nullptr;
+    auto typeHere = [&](const QString& text) {
+        at = QApplication::focusWidget();
+        ASSERT_TRUE(at);
+        if (auto* e = qobject_cast<QLineEdit*>(at))
+            e->selectAll();
+        QTest::keyClicks(at, text);
+        QTest::keyClick(at, Qt::Key_Return);
+    };
+    // An expiry item: its batch code, its dates by month, quantity, free and rate.
+    QTest::keyClick(w, Qt::Key_F9);
+    typeHere("1001");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colBatchCode));
+    typeHere("");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colMfgDate));
+    typeHere("Jan26");
+    typeHere("Jun27");
+    ASSERT_EQ(w->grid()->currentColumn(), int(colQty));
+    typeHere("5");
+    typeHere("0");
+    typeHere("14");
+    // Enter on to the next line; an item without expiry skips the dates.
+    for (int i = 0; i < 12 && w->grid()->currentRow() < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(w->grid()->currentRow(), 2);
+    ASSERT_EQ(w->grid()->currentColumn(), int(colItemCode));
+    typeHere("1002");
+    typeHere("");
+    ASSERT_EQ(w->grid()->currentColumn(), int(colQty));
+    typeHere("3");
+    typeHere("0");
+    typeHere("42");
+    w->grid()->setFocus();
+    QTest::keyClick(w->grid(), Qt::Key_F5);
+
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 1) << msgs().last().toStdString();
+    const auto lines = db().rows("SELECT i.ItemCode, p.BatchCode, p.expirydate FROM tblPurchaseItem p JOIN tblItemMaster i "
+                                 "ON i.ItemID = p.ItemId ORDER BY p.SLNO");
+    ASSERT_EQ(lines.size(), 2);
+    // The demo's stock holds batches 1 to 6: the purchase's are the next two, each a batch of its own.
+    EXPECT_EQ(lines[0].text("BatchCode"), "7");
+    EXPECT_EQ(lines[0].date("expirydate"), QDate(2027, 6, 30));
+    EXPECT_EQ(lines[1].text("BatchCode"), "8");
+    for (const char* code : {"7", "8"})
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStock WHERE BatchCode = ? AND batchID > 0", {code}), 1) << code;
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+    EXPECT_EQ(w->txtVchNo->text(), "2");
 }
