@@ -6,6 +6,7 @@
 #include "sales/engine/SalesSave.h"
 #include "shell/pickers/ItemPickerEngine.h"
 #include "shell/pickers/ItemSearchIndex.h"
+#include "support/JournalFill.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -280,25 +281,11 @@ void ledgers(sd::Engine engine)
         std::vector<std::unique_ptr<sd::Db>> sessions;
         for (int i = 0; db.isPostgres() && i < 8; ++i)
             sessions.push_back(scratch.openAnother());
-        const QString day = db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(x % 730 AS INTEGER)")
-                                            : QStringLiteral("date(?, '+' || (x % 730) || ' days')");
-        auto fill = [&](sd::Db& to, int from, int upTo) {
-            sd::Transaction tx(to);
-            to.exec(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, "
-                                   "AmountD, AmountC, Optional) WITH RECURSIVE n(x) AS (SELECT CAST(? AS INTEGER) "
-                                   "UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                                   "SELECT x, 'Sales', %1, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, "
-                                   "1, CAST(x AS TEXT), CAST(x AS TEXT), 10.25, 0, 0 FROM n UNION ALL "
-                                   "SELECT x, 'Sales', %1, 1, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 "
-                                   "END, CAST(x AS TEXT), CAST(x AS TEXT), 0, 10.25, 0 FROM n")
-                        .arg(day),
-                    {from, upTo, QDate(2024, 7, 1), QDate(2024, 7, 1)});
-            tx.commit();
-        };
         auto fillRange = [&](int from, int upTo) {
             constexpr int kChunk = 25000;
             for (int at = from, i = 0; at <= upTo; at += kChunk, ++i)
-                fill(sessions.empty() ? db : *sessions[i % sessions.size()], at, std::min(upTo, at + kChunk - 1));
+                sdtest::FillJournal(sessions.empty() ? db : *sessions[i % sessions.size()], at,
+                                    std::min(upTo, at + kChunk - 1));
         };
         auto vacuum = [&] {
             if (db.isPostgres()) {

@@ -42,6 +42,11 @@ bool keyTaken(sd::Db& db, const QString& key)
     return db.scalar(QStringLiteral("SELECT 1 FROM tblStock WHERE BatchUnique = ?"), {key}).isValid();
 }
 
+bool codeTaken(sd::Db& db, const QString& code)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM tblStock WHERE BatchCode = ?"), {code}).isValid();
+}
+
 struct Dates {
     QDate expiry;
     QDate mfg;
@@ -140,7 +145,9 @@ void createBatchRow(sd::Db& db, const QString& VchType, StockItemClass& Line, co
         Line.BatchUnique = Line.BatchCode;
     }
     // A taken key: a generated code moves on to the next number; a code typed by hand is refused.
-    while (keyTaken(db, Line.BatchUnique)) {
+    // A generated code also passes over a code that a batch has at another rate: it names one batch.
+    const bool generated = AppState.gblnBatchCode && blnAutoBatch;
+    while (keyTaken(db, Line.BatchUnique) || (generated && codeTaken(db, Line.BatchCode))) {
         if (AppState.gblnBatchCode && !blnAutoBatch)
             throw books::BooksError(QStringLiteral("Batch Code  OR SERIAL NUMBER repeated.  ") + itemCode(db, Line.ItemID) +
                                     QStringLiteral("  Please check for a valid batch Number( check Prate And MRP changed in case of MMRP)") +
@@ -450,6 +457,10 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
             exists = first != known.firstOfItem.constEnd();
             if (exists)
                 Line.BatchUnique = *first;
+        } else if (blnAutoBatch && Mode == StockIn) {
+            // A received line whose code the posting gives is a batch of its own, never another
+            // line's or voucher's batch that happens to hold the code it showed.
+            exists = false;
         } else if (blnUpdateRates || k > 0) {
             exists = touchBatchRow(db, VchType, Line, dates[i], blnUpdateRates);
         } else if (AppState.gblnMultiBatchRates) {

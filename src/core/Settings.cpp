@@ -12,14 +12,19 @@ void CreateAppSettings(sd::Db& db)
         db.execDdl(QStringLiteral("CREATE TABLE tblAppSettings (KeyName {TEXT} NOT NULL PRIMARY KEY, ValueName {TEXT})"));
 }
 
+void WriteAppSetting(sd::Db& db, const QString& KeyName, const QString& ValueName)
+{
+    db.exec(QStringLiteral("INSERT INTO tblAppSettings (KeyName, ValueName) VALUES (?, ?) "
+                           "ON CONFLICT (KeyName) DO UPDATE SET ValueName = excluded.ValueName"),
+            {KeyName, ValueName});
+}
+
 QString AppSetting(sd::Db& db, const QString& KeyName, bool blnWrite, const QString& ValueName)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             if (blnWrite) {
-                db.exec(QStringLiteral("INSERT INTO tblAppSettings (KeyName, ValueName) VALUES (?, ?) "
-                                       "ON CONFLICT (KeyName) DO UPDATE SET ValueName = excluded.ValueName"),
-                        {KeyName, ValueName});
+                WriteAppSetting(db, KeyName, ValueName);
                 return QString();
             }
             const QVariant v = db.scalar(QStringLiteral("SELECT ValueName FROM tblAppSettings WHERE KeyName = ?"), {KeyName});

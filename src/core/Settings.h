@@ -16,6 +16,8 @@ namespace mdlMain {
 // Write (blnWrite true): stores ValueName under KeyName; returns "".
 QString AppSetting(const QString& KeyName, bool blnWrite, const QString& ValueName);
 QString AppSetting(sd::Db& db, const QString& KeyName, bool blnWrite, const QString& ValueName);
+// The write alone, for a unit of work: a failure throws sd::DbError instead of being told.
+void WriteAppSetting(sd::Db& db, const QString& KeyName, const QString& ValueName);
 
 // Per-computer setting of this computer (AppState.gstrSystemName). A write keeps 800 characters.
 QString SystemSetting(const QString& KeyName, bool blnWrite, const QString& ValueName);

@@ -15,6 +15,8 @@ const char16_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026
                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
                                   0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+bool isWindowsPath(const QString& p) { return p.contains(u'\\') || (p.size() >= 2 && p.at(1) == u':'); }
 }  // namespace
 
 QByteArray encode(const QString& text, bool* ok)
@@ -63,8 +65,7 @@ QString decode(const QByteArray& bytes)
 QString localPath(const QString& path)
 {
     const QString p = path.trimmed();
-    const bool windows = p.contains(u'\\') || (p.size() >= 2 && p.at(1) == u':');
-    if (!windows)
+    if (!isWindowsPath(p))
         return p;
     // Windows names ignore case ("\reSOURCES\x.txt"): take the folder or file that exists.
     const QString home = QDir::cleanPath(sd::paths::home());
@@ -84,6 +85,18 @@ QString localPath(const QString& path)
         result += u'/' + name;
     }
     return result;
+}
+
+std::optional<QString> localPathInHome(const QString& path)
+{
+    const QString p = path.trimmed();
+    if (p.isEmpty())
+        return std::nullopt;
+    const QString home = QDir::cleanPath(sd::paths::home());
+    const QString local = QDir::cleanPath(isWindowsPath(p) ? localPath(p) : QDir(home).filePath(p));
+    if (!local.startsWith(home + u'/'))
+        return std::nullopt;
+    return local;
 }
 
 }  // namespace sd::textfile

@@ -2,6 +2,7 @@
 // Whole text files in the single-byte (Windows-1252) form the program's files and printers use.
 
 #include <QString>
+#include <optional>
 
 namespace mdlSalesPrint {
 
@@ -25,5 +26,10 @@ QString decode(const QByteArray& bytes);
 
 // The path a caller's file name stands for on this computer.
 QString localPath(const QString& path);
+
+// Where a file the user named (typed or chosen) is written: a Windows path as localPath takes it,
+// a relative path from the data folder, an absolute one as it is. Nothing when that lies outside
+// the data folder ("../../x", "/etc/x"): the program writes its files there and nowhere else.
+std::optional<QString> localPathInHome(const QString& path);
 
 }  // namespace sd::textfile

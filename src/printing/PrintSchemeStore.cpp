@@ -6,21 +6,16 @@
 
 namespace printing {
 
-namespace {
-constexpr int kPiece = 4999;
-constexpr int kLargest = 3 * kPiece;
-}  // namespace
-
 bool PrintSchemeStore::SplitSchemeText(const QString& text, QString& p1, QString& p2, QString& p3)
 {
-    p1 = text.left(kPiece);
-    p2 = text.mid(kPiece, kPiece);
-    p3 = text.mid(2 * kPiece, kPiece);
+    p1 = text.left(kSchemePiece);
+    p2 = text.mid(kSchemePiece, kSchemePiece);
+    p3 = text.mid(2 * kSchemePiece, kSchemePiece);
     // Written as empty texts, never as nulls: a null piece makes the stored scheme unreadable.
     for (QString* p : {&p1, &p2, &p3})
         if (p->isNull())
             *p = QStringLiteral("");
-    return text.size() <= kLargest;
+    return text.size() <= kLargestScheme;
 }
 
 QString PrintSchemeStore::label(const QString& name) const { return name + QStringLiteral(" (") + MVchType + u')'; }

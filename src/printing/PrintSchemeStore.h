@@ -40,8 +40,11 @@ public:
     // Puts the built-in scheme in the window (not stored) once the user agrees; asked by the
     // user (byUser), it needs the edit right and the user's password, and is logged.
     bool cmdRestore_Click(bool byUser);
-    // The three stored pieces of a scheme text (4,999 characters each); false when it is too long.
+    // The three stored pieces of a scheme text (kSchemePiece characters each); false when it is
+    // longer than kLargestScheme.
     static bool SplitSchemeText(const QString& text, QString& p1, QString& p2, QString& p3);
+    static constexpr int kSchemePiece = 4999;
+    static constexpr int kLargestScheme = 3 * kSchemePiece;
 
     QString MVchType, MstrSchemeName;
     QString txtSave;     // the scheme-name box

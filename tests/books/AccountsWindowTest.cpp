@@ -163,6 +163,38 @@ TEST_P(AccountsWindowTest, AReceiptOfASalesBillOpenedOnItsOwnCannotBeChanged)
     EXPECT_TRUE(w->cmdPrint->isEnabled());
 }
 
+TEST_P(AccountsWindowTest, AClerkWithTheReceiptRightsOpensSavesAndPrintsAReceiptOfAUserType)
+{
+    db().exec("INSERT INTO tblVchType (VchTypeID, VchType, ParentID, Description, IntAccountsPosting, ActiveStatus) "
+              "VALUES (2001, 'Receipt HO', 'Receipt', 'Head office', 1, 1)");
+    AppState.gblnAdminUser = false;
+    AppState.gstrUserName = "CLERK";
+    AppState.gstrUserRights = "RECEIPT=111111100;";
+    // As the launcher opens it: under the parent kind, with the type's own name beside it.
+    sd::OpenRequest r;
+    r.windowClass = "frmReceipt";
+    r.vchType = "Receipt";
+    r.options.insert("VchTypeName", "Receipt HO");
+    w = qobject_cast<frmReceipt*>(sd::openRegisteredWindow(r));
+    ASSERT_TRUE(w) << msgs().last().toStdString();
+    w->show();
+    QApplication::setActiveWindow(w);
+    EXPECT_EQ(w->windowTitle(), "Receipt HO(Head office)");
+    EXPECT_TRUE(w->dtpVchDate->isEnabled());
+    typeLine("RAVI", "40");
+    EXPECT_TRUE(w->cmdSaveClick());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE VchType = 'Receipt HO' AND CrLid = ?", {kCustomer}), 1);
+    const qint64 id = db().scalar("SELECT MIN(VchId) FROM tblNotes").toLongLong();
+    r.editMode = true;
+    r.id = id;
+    delete w.data();
+    w = qobject_cast<frmReceipt*>(sd::openRegisteredWindow(r));
+    ASSERT_TRUE(w);
+    w->cmdPrintClick();
+    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_FALSE(msgs().saw("User Permission denied"));
+}
+
 TEST_P(AccountsWindowTest, KeysListVouchersOfferTypedNumbersAndAskBeforeLosingALine)
 {
     VchTypeClass vch = type("Payment");

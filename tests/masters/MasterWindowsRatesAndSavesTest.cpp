@@ -4,7 +4,11 @@
 #include "masters/items/frmItem.h"
 #include "masters/ledgers/frmAccountGroup.h"
 #include "masters/ledgers/frmLedger.h"
+#include "masters/payroll/frmAgent.h"
+#include "masters/payroll/frmEmployee.h"
+#include "masters/pricing/RateGrid.h"
 #include "masters/pricing/frmPriceList.h"
+#include "masters/pricing/frmPriceListColumnar.h"
 #include "platform/Tray.h"
 #include "support/TestEnv.h"
 
@@ -98,6 +102,9 @@ TEST_P(MasterWindowsRatesAndSavesTest, EverySaveSaysItWasSaved)
 {
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, CategoryID) VALUES (5, 'KIT', 'Kit', 1), "
               "(6, 'PART', 'Part', 1)");
+    masters::PriceListRecord members;
+    members.PriceList = "MEMBERS";
+    masters::PriceListEngine::Save(db(), members, false);
     struct Case {
         const char* window;
         std::function<bool()> save;
@@ -139,6 +146,27 @@ TEST_P(MasterWindowsRatesAndSavesTest, EverySaveSaysItWasSaved)
              w.msgGroupItems->setItem(0, 3, new QTableWidgetItem("2"));
              return w.Save();
          }, "The raw materials of KIT saved."},
+        {"salesman", [] {
+             frmEmployee w;
+             w.LoadWindow(0, false);
+             w.txtempcode->setText("RAJ");
+             w.txtfname->setText("Raj Kumar");
+             return w.Save();
+         }, "Salesman RAJ saved."},
+        {"agent", [] {
+             frmAgent w;
+             w.LoadWindow(0, false, "Agent");
+             w.txtCode->setText("BABU");
+             w.txtName->setText("Babu Agencies");
+             return w.Save();
+         }, "Agent BABU [Agent] saved."},
+        {"price updater", [] {
+             frmPriceListColumnar w;
+             w.LoadWindow(false, 0);
+             w.ShowItems();
+             masters::ui::RateGrid::setCell(w.msg, 0, frmPriceListColumnar::kFixedColumns, "44");
+             return w.Save();
+         }, "The price list rates saved."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);

@@ -335,6 +335,19 @@ TEST_P(PayrollTest, SalaryStatementFromTheMonthsAttendanceSavedOnceAndPosted)
     EXPECT_DOUBLE_EQ(mdlAccounts::LedgerBalance(db(), rajLedger), -21500);
 }
 
+TEST_P(PayrollTest, SalaryStatementShowsPayAndAdvancesInTheAmountFormat)
+{
+    employee("NEW", 3000);  // no attendance: the whole salary goes as leave
+    auto* w = open<frmSalaryStatement>("frmSalaryStatement");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->msg->rowCount(), 2);
+    QStringList shown;
+    for (int c = kSalary; c <= kBalanceSalary; ++c)
+        shown << (w->msg->item(0, c) ? w->msg->item(0, c)->text() : QString());
+    EXPECT_EQ(shown.join(" | ").toStdString(), "3000.00 | 0.00 | 0.00 | 30 | 0 | 0 | 30 | 0.00 | 0.00 | 0.00 | 3000.00 | 0.00");
+    EXPECT_EQ(w->lblTotal->text(), "0.00");
+}
+
 TEST(PaySlips, TextsFitTheirColumns)
 {
     struct Case {

@@ -1,5 +1,6 @@
 // The price updater and the day's board rates with the weighing scales' rate file.
 #include "core/AppState.h"
+#include "core/Settings.h"
 #include "core/ui/WindowRegistry.h"
 #include "masters/Windows.h"
 #include "masters/pricing/BoardRates.h"
@@ -8,6 +9,8 @@
 #include "masters/pricing/frmBoardRateFixer.h"
 #include "masters/pricing/frmPriceListColumnar.h"
 #include "masters/pricing/RateGrid.h"
+#include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -163,7 +166,7 @@ TEST_P(PricingTest, BoardRatesOfTheDayReachItemBatchesAndTheScalesFile)
     EXPECT_EQ(lines[1].SRate, "30.00");   // no board rate yet: the batches' average sales rate
     EXPECT_EQ(lines[1].MRP, "40.00");
 
-    QTemporaryDir dir;
+    const QDir dir(sd::paths::home());  // the rate file is written in the data folder
     QLocale::setDefault(QLocale(QLocale::German));  // a decimal comma on this computer
     auto* w = qobject_cast<frmBoardRateFixer*>(sd::openRegisteredWindow({"frmBoardRateFixer"}));
     ASSERT_TRUE(w);
@@ -206,6 +209,68 @@ TEST_P(PricingTest, BoardRatesOfTheDayReachItemBatchesAndTheScalesFile)
     const auto bad = BoardRates::SaveRateFile(db(), 0, dir.filePath("missing/folder/rates.csv"));
     EXPECT_FALSE(bad.written);
     EXPECT_TRUE(bad.message.startsWith("The rate file could not be written"));
+}
+
+TEST_P(PricingTest, ATypedRateFilePathWritesUnderTheDataFolderOrIsRefused)
+{
+    item(1, "TOMATO", 40, 38, true, "KG");
+    const QString home = sd::paths::home();
+    QDir(home).mkpath("SDData/scales");
+    const QString outside = "is outside the data folder " + QDir::toNativeSeparators(home) +
+                            ". Please choose a file in the data folder.";
+    QTemporaryDir elsewhere;
+    struct Case {
+        QString typed;
+        QString lands;  // under the data folder; empty: refused
+    } cases[] = {
+        {"rates.csv", "rates.csv"},
+        {"SDData/scales/rates.csv", "SDData/scales/rates.csv"},
+        {"SDData/../rates2.csv", "rates2.csv"},
+        {"C:\\SDData\\Scales\\rates.csv", "SDData/scales/rates.csv"},
+        {"c:\\..\\..\\rates3.csv", "rates3.csv"},
+        {home + "/SDData/rates4.csv", "SDData/rates4.csv"},
+        {"../../rates.csv", ""},
+        {"SDData/../../rates.csv", ""},
+        {elsewhere.filePath("rates.csv"), ""},
+        {home + "/../rates.csv", ""},
+    };
+    for (const Case& c : cases) {
+        const auto out = BoardRates::SaveRateFile(db(), 0, c.typed);
+        if (c.lands.isEmpty()) {
+            EXPECT_FALSE(out.written) << c.typed.toStdString();
+            EXPECT_EQ(out.message.toStdString(),
+                      ("The weighing machine file " + c.typed + " " + outside).toStdString());
+            continue;
+        }
+        const QString file = home + "/" + c.lands;
+        EXPECT_TRUE(out.written) << c.typed.toStdString() << ": " << out.message.toStdString();
+        EXPECT_EQ(out.message.toStdString(), ("Exported to " + QDir::toNativeSeparators(file)).toStdString());
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll().startsWith("TOMATO,")) << c.typed.toStdString();
+        f.remove();
+    }
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir::cleanPath(home + "/../rates.csv")));
+
+    // Browse refuses a file chosen outside the data folder and keeps the path it had.
+    auto* w = qobject_cast<frmBoardRateFixer*>(sd::openRegisteredWindow({"frmBoardRateFixer"}));
+    ASSERT_TRUE(w);
+    w->txtPath->setText("rates.csv");
+    QString started;
+    sd::DialogSink sink;
+    sink.chooseSaveFile = [&](const QString& start) {
+        started = start;
+        return std::optional<QString>(elsewhere.filePath("rates.csv"));
+    };
+    const sd::DialogSink old = sd::setDialogSink(sink);
+    msgs().clear();
+    w->cmdBrowse->click();
+    sd::setDialogSink(old);
+    EXPECT_EQ(started, home + "/rates.csv");
+    EXPECT_EQ(msgs().last().toStdString(),
+              ("The weighing machine file " + elsewhere.filePath("rates.csv") + " " + outside).toStdString());
+    EXPECT_EQ(w->txtPath->text(), "rates.csv");
+    EXPECT_EQ(mdlMain::AppSetting(QString::fromLatin1(BoardRates::kFileSetting), false, QString()), "");
 }
 
 TEST_P(PricingTest, RateFileLayouts)

@@ -5,6 +5,7 @@
 #include "printing/text/PrintDesigner.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 using namespace printing;
 using namespace printtest;
@@ -233,6 +234,109 @@ TEST_P(SchemeStoreTest, ExportThenImportGivesTheSameRecords)
     EXPECT_FALSE(other->cmdImport_Click());
     EXPECT_TRUE(msgs().last().startsWith("The action was cancelled"));
     EXPECT_EQ(pieces("Copy", "Petty Sales").join(QString()), before);
+    sd::setDialogSink(old);
+}
+
+// Both imports take only a whole export of their own kind; anything else is named with what is
+// wrong and leaves the scheme as it was (stored, and in the window).
+TEST_P(SchemeStoreTest, ImportsRefuseCutBinaryEmptyAndForeignFilesAndKeepTheScheme)
+{
+    const QDir folder(sd::paths::resources());
+    QString chosen;
+    sd::DialogSink sink;
+    sink.chooseSaveFile = [&](const QString&) { return std::optional<QString>(chosen); };
+    sink.chooseOpenFile = [&](const QString&) { return std::optional<QString>(chosen); };
+    const sd::DialogSink old = sd::setDialogSink(sink);
+    auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    auto graphical = open("WHOLESALE -WINDOWS");
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    graphical->CheckScheme();
+    chosen = folder.filePath("graphical.rtf");
+    ASSERT_TRUE(graphical->cmdExport_Click());
+    const QByteArray g = bytesOf(chosen);
+    auto text = std::make_unique<PrintDesigner>();
+    text->setFormType("Sales", "WHOLESALE -FAST", "Sales");
+    text->settings.txtLeft = "4";
+    chosen = folder.filePath("text.txt");
+    ASSERT_TRUE(text->cmdExport_Click());
+    const QByteArray t = bytesOf(chosen);
+    ASSERT_GT(g.size(), 1000);
+    ASSERT_GT(t.size(), 1000);
+    const QString storedGraphical = pieces("WHOLESALE -WINDOWS").join(QString());
+    const QString storedText = pieces("WHOLESALE -FAST").join(QString());
+    graphical->settings.txtPaperWidth = "5";  // what the window shows stays too
+    text->txtDesign = "Edited in the window";
+
+    QByteArray noise(20000, 0);  // a random binary larger than any scheme
+    QRandomGenerator random(7);
+    for (char& c : noise)
+        c = char(random.bounded(256));
+    auto cut = [](const QByteArray& b, double share) { return b.left(qsizetype(b.size() * share)); };
+    const QString gCut = "graphical.rtf is not a whole graphical print scheme: it ends before its last settings (the file "
+                         "was cut short).";
+    const QString tCut = "text.txt is not a whole text print template: it ends before its last settings (the file was "
+                         "cut short).";
+    struct Case {
+        bool textMode;
+        const char* file;
+        QByteArray bytes;  // a folder of that name when null
+        QString problem;
+    } cases[] = {
+        {false, "graphical.rtf", cut(g, 0.1), gCut},
+        {false, "graphical.rtf", cut(g, 0.5), gCut},
+        {false, "graphical.rtf", cut(g, 0.9), gCut},
+        {false, "graphical.rtf", cut(g, 0.99), gCut},
+        {false, "graphical.rtf", g.left(g.size() - 1), gCut},
+        {false, "graphical.rtf", noise, "graphical.rtf holds binary data, not a graphical print scheme."},
+        {false, "graphical.rtf", g.left(g.size() / 2) + '\0' + g.mid(g.size() / 2),
+         "graphical.rtf holds binary data, not a graphical print scheme."},
+        {false, "graphical.rtf", "", "graphical.rtf is empty."},
+        {false, "graphical.rtf", "\r\n  ", "graphical.rtf is empty."},
+        {false, "graphical.rtf", QByteArray(), "graphical.rtf cannot be read: it is a folder."},
+        {false, "text.txt", t, "text.txt is a text print template, not a graphical print scheme."},
+        {false, "notes.rtf", "Dear customer,\r\nthank you.", "notes.rtf holds no graphical print scheme."},
+        {true, "text.txt", cut(t, 0.1), tCut},
+        {true, "text.txt", cut(t, 0.5), tCut},
+        {true, "text.txt", cut(t, 0.9), tCut},
+        {true, "text.txt", cut(t, 0.99), tCut},
+        {true, "text.txt", t.left(t.size() - 1), tCut},
+        {true, "text.txt", noise, "text.txt holds binary data, not a text print template."},
+        {true, "text.txt", "", "text.txt is empty."},
+        {true, "text.txt", QByteArray(), "text.txt cannot be read: it is a folder."},
+        {true, "graphical.rtf", g, "graphical.rtf is a graphical print scheme, not a text print template."},
+        {true, "notes.txt", "Left=99", "notes.txt holds no text print template."},
+    };
+    for (const Case& c : cases) {
+        chosen = folder.filePath(QString::fromLatin1(c.file));
+        QFile::remove(chosen);
+        QDir(chosen).removeRecursively();
+        if (c.bytes.isNull()) {
+            folder.mkpath(chosen);
+        } else {
+            QFile f(chosen);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        msgs().clear();
+        const std::string what = std::string(c.file) + " of " + std::to_string(c.bytes.size()) + " bytes";
+        if (c.textMode) {
+            EXPECT_FALSE(text->cmdImport_Click()) << what;
+            EXPECT_EQ(msgs().last().toStdString(), ("Action Aborted: " + c.problem).toStdString()) << what;
+        } else {
+            EXPECT_FALSE(graphical->cmdImport_Click()) << what;
+            EXPECT_EQ(msgs().last().toStdString(), ("The action was cancelled: " + c.problem).toStdString()) << what;
+        }
+        EXPECT_EQ(pieces("WHOLESALE -WINDOWS").join(QString()).toStdString(), storedGraphical.toStdString()) << what;
+        EXPECT_EQ(pieces("WHOLESALE -FAST").join(QString()).toStdString(), storedText.toStdString()) << what;
+        EXPECT_EQ(graphical->settings.txtPaperWidth.toStdString(), "5") << what;
+        EXPECT_EQ(text->txtDesign.toStdString(), "Edited in the window") << what;
+    }
+    QDir(folder.filePath("graphical.rtf")).removeRecursively();
+    QDir(folder.filePath("text.txt")).removeRecursively();
     sd::setDialogSink(old);
 }
 

@@ -167,6 +167,7 @@ TEST_P(OrderWindowTest, FirstSalesOrderFromTheKeyboard)
     EXPECT_DOUBLE_EQ(db().scalar("SELECT BalQty FROM tblOrderItem").toDouble(), 3);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistory"), 0);
+    EXPECT_TRUE(balloons.contains("Saved: Sales Order 40 saved.")) << balloons.join(" | ").toStdString();
     EXPECT_EQ(w->txtVchNo->text(), "41");
     EXPECT_FALSE(w->txtVchNo->isEnabled());
     EXPECT_EQ(w->grid()->rowCount(), 2);

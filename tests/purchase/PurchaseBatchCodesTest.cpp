@@ -31,9 +31,9 @@ TEST_P(PurchaseBatchCodesTest, AutomaticLinesNumberInOrderAndFixedLinesKeepTheir
 {
     ASSERT_EQ(v.LastBatchID, 240);
     typeLine(v, 1, "Item 1", "1", "0", "10");
-    RowColChange(v, 1);
+    RowColChange(db(), v, 1);
     typeLine(v, 1, "Item 1", "2", "0", "11");
-    RowColChange(v, 2);
+    RowColChange(db(), v, 2);
     EXPECT_EQ(code(1), "PB241");
     EXPECT_EQ(code(2), "PB242");
     // Line 3 goes into item 2's existing batch: its key, rates and dates, flagged fixed.
@@ -43,20 +43,20 @@ TEST_P(PurchaseBatchCodesTest, AutomaticLinesNumberInOrderAndFixedLinesKeepTheir
     ASSERT_TRUE(batch);
     EXPECT_DOUBLE_EQ(batch->SRate, 52);
     ApplyExistingBatch(v, 3, "M-77", *batch);
-    RowColChange(v, 3);
+    RowColChange(db(), v, 3);
     EXPECT_EQ(code(3), "M-77");
     EXPECT_EQ(v.msg.text(3, colMnfBatch), "1");
     EXPECT_EQ(v.msg.text(3, colMRP), "65.00");
     EXPECT_TRUE(v.msg.text(3, colExpiry).isEmpty()) << "item 2 keeps no expiry dates";
     typeLine(v, 1, "Item 1", "4", "0", "12");
-    RowColChange(v, 4);
+    RowColChange(db(), v, 4);
     EXPECT_EQ(code(4), "PB243");
     // A line given a code of its own without the flag keeps it: it is not renumbered as the
     // automatic line before it.
     typeLine(v, 2, "Item 2", "1", "0", "41");
     v.msg.setText(5, colBatchHidden, "OWN-5");
     v.msg.setText(5, colBatchCode, "OWN-5");
-    RowColChange(v, 5);
+    RowColChange(db(), v, 5);
     EXPECT_EQ(code(5), "OWN-5");
 
     // Another computer took batch 241 meanwhile: the save numbers the automatic lines afresh.
@@ -77,28 +77,28 @@ TEST_P(PurchaseBatchCodesTest, RowHandOverGivesBoardRateItemsTheirBarcodeAndNoth
     typeLine(v, 1, "Item 1", "1", "0", "10");
     v.msg.setText(1, colBoardRate, "1");
     v.msg.setText(1, colMfgBarcode, "8901");
-    RowColChange(v, 1);
+    RowColChange(db(), v, 1);
     EXPECT_EQ(code(1), "8901");
     EXPECT_EQ(v.msg.text(1, colBatchHidden), "8901");
     EXPECT_EQ(v.msg.text(1, colMnfBatch), "1");
     // Without a barcode a board-rate item takes the series; the empty entry row waits for its item.
     typeLine(v, 2, "Item 2", "1", "0", "10");
     v.msg.setText(2, colBoardRate, "2");
-    RowColChange(v, 2);
-    RowColChange(v, 3);
+    RowColChange(db(), v, 2);
+    RowColChange(db(), v, 3);
     EXPECT_EQ(code(2), "PB241");
     EXPECT_TRUE(code(3).isEmpty());
 
     AppState.gblnBatchCode = false;
     typeLine(v, 1, "Item 1", "1", "0", "10");
-    RowColChange(v, 3);
+    RowColChange(db(), v, 3);
     EXPECT_TRUE(code(3).isEmpty());
 }
 
 TEST_P(PurchaseBatchCodesTest, MakersCodeIsRefusedInTheAutoSeriesOrWhenAnotherItemHasIt)
 {
     typeLine(v, 1, "Item 1", "1", "0", "10");
-    RowColChange(v, 1);
+    RowColChange(db(), v, 1);
     struct Case {
         const char* code;
         bool series;
@@ -162,4 +162,37 @@ TEST_P(PurchaseBatchCodesTest, ItemBarcodeIsWrittenWithTheSaveAndOnlyForAUserWho
     AppState.gstrUserRights = "PURCHASE=111111111;ITEM=110010000;";
     EXPECT_TRUE(ItemBarcodeOffer(db(), v, vch, 1));
     mdlControlManager::setAuthorisePrompt(previous);
+}
+
+TEST_P(PurchaseBatchCodesTest, TheSeriesPassesOverTakenCodesAndAnAutomaticLineIsNeverAskedAbout)
+{
+    // Codes of the series that batches have already (typed by hand, of any item) are passed over.
+    db().exec("INSERT INTO tblStock (ItemID, BatchCode, batchID, BatchUnique, Active, Qty) VALUES "
+              "(1, 'PB241', -3, 'PB241', 1, 0), (2, 'pb243', -4, 'pb243', 1, 0)");
+    EXPECT_EQ(FreeAutoCodes(db(), 240, 3, v.StockDate), QStringList({"PB242", "PB244", "PB245"}));
+    EXPECT_TRUE(FreeAutoCodes(db(), 240, 0, v.StockDate).isEmpty());
+
+    typeLine(v, 1, "Item 1", "1", "0", "10");
+    RowColChange(db(), v, 1);
+    typeLine(v, 1, "Item 1", "2", "0", "10");
+    RowColChange(db(), v, 2);
+    EXPECT_EQ(code(1), "PB242");
+    EXPECT_EQ(code(2), "PB244");
+    // Another computer takes the first line's code between the renumbering and the posting: the
+    // line is given the next free code without a question (it is no maker's code to ask about).
+    PurchaseSave s(db(), v, vch);
+    s.ReAssignBatchCodes = [this] {
+        ReAssignBatchCodes(db(), v);
+        db().exec("INSERT INTO tblStock (ItemID, BatchCode, batchID, BatchUnique, Active, Qty) "
+                  "VALUES (2, ?, 242, ?, 1, 0)",
+                  {code(1), code(1)});
+    };
+    ASSERT_EQ(s.cmdSave(), Result::Saved) << msgs().last().toStdString();
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_NE(code(1), "PB242");
+    EXPECT_NE(code(1), code(2));
+    for (int r : {1, 2}) {
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStock WHERE BatchCode = ?", {code(r)}), 1) << code(r).toStdString();
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistory WHERE BatchCode = ? AND ItemID = 1", {code(r)}), 1);
+    }
 }

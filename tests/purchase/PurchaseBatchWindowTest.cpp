@@ -1,8 +1,10 @@
 #include "PurchaseWindowFixture.h"
 
+#include "core/CompanySettings.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
 #include "purchase/window/frmPurchase.h"
+#include "sales/demo/DemoData.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -176,4 +178,151 @@ TEST_P(PurchaseBatchWindowTest, ReceiptNotesAndOrdersComeInFromTheAdvancedTab)
     EXPECT_EQ(w->cboMOP->currentIndex(), int(MopCredit));
     QTest::keyClick(w, Qt::Key_F5);
     EXPECT_EQ(db().scalar("SELECT Processed FROM tblOrder WHERE InvId = 70").toInt(), 1);
+}
+
+TEST_P(PurchaseBatchWindowTest, AutomaticCodesAreFreeCodesAndMoveOnWithEverySave)
+{
+    // A code typed by hand on an earlier purchase, which the series would reach next.
+    db().exec("INSERT INTO tblStock (ItemID, BatchCode, batchID, BatchUnique, pRate, SRate, Mrp, Active, Qty) "
+              "VALUES (1, 'PB242', -9, 'PB242', 10, 12, 15, 1, 0)");
+    open();
+    line("I1", "1", "10");
+    line("I2", "2", "10");
+    EXPECT_EQ(cell(1, colBatchCode), "PB241");
+    EXPECT_EQ(cell(2, colBatchCode), "PB243");
+    w->grid()->setFocus();
+    QTest::keyClick(w->grid(), Qt::Key_F5);
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 1) << msgs().last().toStdString();
+    // The next voucher is offered the codes after them, and saves them as they were shown.
+    line("I1", "3", "10");
+    line("I1", "4", "10");
+    EXPECT_EQ(cell(1, colBatchCode), "PB244");
+    EXPECT_EQ(cell(2, colBatchCode), "PB245");
+    w->grid()->setFocus();
+    QTest::keyClick(w->grid(), Qt::Key_F5);
+    EXPECT_FALSE(msgs().saw("is already used for another Item"));
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 2);
+    for (const char* c : {"PB241", "PB243", "PB244", "PB245"})
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStock WHERE BatchCode = ? AND batchID > 0", {c}), 1) << c;
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchCode = 'PB242'").toDouble(), 0)
+        << "the batch typed by hand took nothing of the purchases";
+}
+
+TEST_P(PurchaseBatchWindowTest, TheBatchPanelIsWorkedFromTheKeyboard)
+{
+    open();
+    line("I1", "1", "10");
+    const auto inPanel = [this] {
+        QWidget* f = QApplication::focusWidget();
+        return f && w->fraBatchCode->isAncestorOf(f);
+    };
+    // The letter that opens the panel is the first of the maker's code, typed straight on.
+    typeOnBatch(1, 'm');
+    ASSERT_TRUE(w->fraBatchCode->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->txtMfgBatchCode);
+    QTest::keyClicks(QApplication::focusWidget(), "fg-1");
+    EXPECT_EQ(w->txtMfgBatchCode->text(), "mfg-1");
+    // Tab goes round the panel's controls and never out of it.
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(inPanel()) << "Tab " << i << " went to " << QApplication::focusWidget()->objectName().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(inPanel());
+    // Enter moves on to OK, and OK takes the code typed; the quantity is next.
+    w->txtMfgBatchCode->setFocus();
+    QTest::keyClick(w->txtMfgBatchCode, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdOKBatchCode);
+    QTest::keyClick(w->cmdOKBatchCode, Qt::Key_Return);
+    EXPECT_FALSE(w->fraBatchCode->isVisible());
+    EXPECT_EQ(cell(1, colBatchCode), "mfg-1");
+    EXPECT_EQ(cell(1, colBatchHidden), "mfg-1");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colQty));
+    EXPECT_EQ(QApplication::focusWidget(), w->txtfloat);
+    EXPECT_EQ(w->txtRoundOff->text(), "0");
+
+    // Escape closes the panel only: the window with its line stays without a question.
+    typeOnBatch(1, 'x');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w->fraBatchCode->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(msgs().saw("You are in the middle of a transaction"));
+    EXPECT_EQ(cell(1, colBatchCode), "mfg-1");
+
+    // F5 with a code in the open panel: the code is taken first, and a refused one stops the
+    // save with the reason.
+    typeOnBatch(1, 'P');
+    QTest::keyClicks(QApplication::focusWidget(), "B2-77");
+    msgs().clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(msgs().last(), "Manufacturing Batch Code conflicts with Auto batch Series ,Please Verify");
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 0);
+    EXPECT_TRUE(w->fraBatchCode->isVisible());
+    w->txtMfgBatchCode->selectAll();
+    QTest::keyClicks(w->txtMfgBatchCode, "MK-5");
+    QTest::keyClick(w->txtMfgBatchCode, Qt::Key_F5);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchaseItem WHERE BatchCode = 'MK-5'"), 1) << msgs().last().toStdString();
+}
+
+// The demo company with batch codes and expiry dates switched on, as a shop would switch them.
+class PurchaseDemoBatchTest : public PurchaseWindowDbTest {};
+SD_DB_TEST_SUITE(PurchaseDemoBatchTest);
+
+TEST_P(PurchaseDemoBatchTest, TwoLinesWithBatchCodesAndExpirySaveByF5FromTheGrid)
+{
+    sales::demo::SeedDemoCompany(db());
+    for (const char* key : {"BLNBATCHCODE", "BLNEXPIRY"})
+        mdlMain::AppSetting(key, true, "1");
+    mdlMain::LoadCompanySettings(db());
+    ASSERT_TRUE(AppState.gblnBatchCode && AppState.gblnExpiry);
+    db().exec("UPDATE tblVchType SET ItemSearchMode = 1 WHERE VchTypeID = 2");
+    db().exec("UPDATE tblItemMaster SET BlnExpiry = 1, ExpiryDays = 200 WHERE ItemCode = '1001'");
+    open();
+    QWidget* at = nullptr;
+    auto typeHere = [&](const QString& text) {
+        at = QApplication::focusWidget();
+        ASSERT_TRUE(at);
+        if (auto* e = qobject_cast<QLineEdit*>(at))
+            e->selectAll();
+        QTest::keyClicks(at, text);
+        QTest::keyClick(at, Qt::Key_Return);
+    };
+    // An expiry item: its batch code, its dates by month, quantity, free and rate.
+    QTest::keyClick(w, Qt::Key_F9);
+    typeHere("1001");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colBatchCode));
+    typeHere("");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colMfgDate));
+    typeHere("Jan26");
+    typeHere("Jun27");
+    ASSERT_EQ(w->grid()->currentColumn(), int(colQty));
+    typeHere("5");
+    typeHere("0");
+    typeHere("14");
+    // Enter on to the next line; an item without expiry skips the dates.
+    for (int i = 0; i < 12 && w->grid()->currentRow() < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(w->grid()->currentRow(), 2);
+    ASSERT_EQ(w->grid()->currentColumn(), int(colItemCode));
+    typeHere("1002");
+    typeHere("");
+    ASSERT_EQ(w->grid()->currentColumn(), int(colQty));
+    typeHere("3");
+    typeHere("0");
+    typeHere("42");
+    w->grid()->setFocus();
+    QTest::keyClick(w->grid(), Qt::Key_F5);
+
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 1) << msgs().last().toStdString();
+    const auto lines = db().rows("SELECT i.ItemCode, p.BatchCode, p.expirydate FROM tblPurchaseItem p JOIN tblItemMaster i "
+                                 "ON i.ItemID = p.ItemId ORDER BY p.SLNO");
+    ASSERT_EQ(lines.size(), 2);
+    // The demo's stock holds batches 1 to 6: the purchase's are the next two, each a batch of its own.
+    EXPECT_EQ(lines[0].text("BatchCode"), "7");
+    EXPECT_EQ(lines[0].date("expirydate"), QDate(2027, 6, 30));
+    EXPECT_EQ(lines[1].text("BatchCode"), "8");
+    for (const char* code : {"7", "8"})
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStock WHERE BatchCode = ? AND batchID > 0", {code}), 1) << code;
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+    EXPECT_EQ(w->txtVchNo->text(), "2");
 }

@@ -145,6 +145,35 @@ TEST_P(PurchasePrintTest, LabelsAreRefusedWithoutATemplateOrAWholeNumberOfLabels
     EXPECT_TRUE(jobs.empty());
     EXPECT_FALSE(QFile::exists(LabelCopyPath()));
     EXPECT_EQ(LabelsPerRow("4 per row"), 4);
+}
+
+TEST_P(PurchasePrintTest, ATemplateThatCannotBeReadOrIsEmptyIsNamedAndNothingPrinted)
+{
+    labelLine("7");
+    const QString shown = QDir::toNativeSeparators(resource("Template.ini"));
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString message;
+    } cases[] = {
+        {"a folder", [] { QDir().mkpath(resource("Template.ini")); },
+         "The label template " + shown + " cannot be read: it is a folder."},
+        {"empty", [] { writeFile(resource("Template.ini"), ""); },
+         "The label template " + shown + " is empty. Please put the label's printer commands in it."},
+        {"blanks", [] { writeFile(resource("Template.ini"), "  \r\n\t"); },
+         "The label template " + shown + " is empty. Please put the label's printer commands in it."},
+    };
+    for (const Case& c : cases) {
+        QDir(resource("Template.ini")).removeRecursively();
+        QFile::remove(resource("Template.ini"));
+        c.make();
+        msgs().clear();
+        EXPECT_FALSE(PrintBarCode(db(), v)) << c.what;
+        EXPECT_EQ(msgs().last().toStdString(), c.message.toStdString()) << c.what;
+        EXPECT_TRUE(jobs.empty()) << c.what;
+        EXPECT_FALSE(QFile::exists(LabelCopyPath())) << c.what;
+    }
+    QDir(resource("Template.ini")).removeRecursively();
     EXPECT_EQ(LabelRows(10, 2, 4), 3);
     EXPECT_EQ(LabelRows(8, 0, 4), 2);
 }

@@ -5,6 +5,7 @@
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
 #include "platform/Tray.h"
+#include "purchase/engine/PurchaseConversion.h"
 #include "purchase/window/frmPurchase.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
 
@@ -393,4 +394,97 @@ TEST_P(PurchaseReopenWindowTest, PreviousPurchasesShowWhenTheItemCodeIsEnteredAn
     EXPECT_EQ(other->txtVchNo->property("Tag").toLongLong(), 2);
     EXPECT_TRUE(w->vchType().blnEditMode);
     EXPECT_EQ(w->txtVchNo->property("Tag").toLongLong(), 1);
+}
+
+TEST_P(PurchaseReopenWindowTest, TypedNumbersGiveWayToTheNextNumberAfterASaveSoNothingIsSavedOver)
+{
+    db().exec("UPDATE tblVchType SET numberingCode = 2 WHERE VchTypeID = 2");
+    frmPurchase* w = open();
+    ASSERT_TRUE(w);
+    typeInto(w, 1, colItemCode, "I1");
+    typeInto(w, 1, colQty, "2");
+    typeInto(w, 1, colPRate, "10");
+    // The supplier's bill number typed, and F5 from its box.
+    w->txtVchNo->setFocus();
+    w->txtVchNo->selectAll();
+    QTest::keyClicks(w->txtVchNo, "SUP-1");
+    QTest::keyClick(w->txtVchNo, Qt::Key_F5);
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE InvNo = 'SUP-1'"), 1);
+    // The next voucher: the next running number in the box, where the focus is.
+    EXPECT_FALSE(w->vchType().blnEditMode);
+    EXPECT_EQ(w->txtVchNo->text(), "2");
+    EXPECT_EQ(w->txtVchNo->property("Tag").toLongLong(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtVchNo);
+    // Leaving the box and saving again neither offers nor touches the saved purchase.
+    w->grid()->setFocus();
+    QTest::keyClick(w->grid(), Qt::Key_F5);
+    EXPECT_FALSE(msgs().saw("Similar Invoice Number"));
+    EXPECT_TRUE(msgs().saw("Please enter items to save the voucher"));
+    EXPECT_FALSE(w->vchType().blnEditMode);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchaseItem WHERE InvID = 1 AND Qty = 2"), 1);
+}
+
+TEST_P(PurchaseReopenWindowTest, ACashBillWithoutASupplierTakesTheCashPartyTheSaveChose)
+{
+    frmPurchase* w = open();
+    ASSERT_TRUE(w);
+    QTest::keyClick(w, Qt::Key_F9);
+    typeInto(w, 1, colItemCode, "I1");
+    typeInto(w, 1, colQty, "2");
+    typeInto(w, 1, colPRate, "10");
+    w->cboMOP->setCurrentIndex(MopCash);
+    w->cboParty->setProperty("Tag", 0);  // no party at all
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_EQ(msgs().last(), "Select the Party ");
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 0);
+    EXPECT_EQ(w->cboParty->property("Tag").toLongLong(), 100);
+    msgs().clear();
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_FALSE(msgs().saw("Select the Party "));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE LedgerId = 100 AND MOP = 'Cash'"), 1);
+}
+
+TEST_P(PurchaseReopenWindowTest, APurchaseOfReceiptNotesReopensWithItsNotesTickedAndF7DeletesExactlyIt)
+{
+    db().exec("INSERT INTO tblStockJournal (VchID, VchNo, VchDate, VchType, LedgerID, TaxType, ProcessedToSales) "
+              "VALUES (7, 'RN7', ?, 'Receipt Note', 200, 'VAT', 0)",
+              {AppState.gdtAppDate});
+    db().exec("INSERT INTO tblStockJournalDetail (VchID, ItemID, SlNo, QtyIN, BatchCode, Prate, Srate, mrp, TaxPer) "
+              "VALUES (7, 1, 1, 5, 'RB1', 40, 50, 60, 12)");
+    newVoucher();
+    v.NoteIDs = "7";
+    ASSERT_TRUE(purchase::convert::ConvertReceiptNote(db(), v, vch));
+    ASSERT_EQ(save(), PurchaseSave::Result::Saved);
+    ASSERT_EQ(db().scalar("SELECT ProcessedToSales FROM tblStockJournal WHERE VchID = 7").toInt(), 1);
+    savedPurchase();  // purchase 2, a plain one
+
+    frmPurchase* w = open("Purchase", true, 1);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->vchType().blnEditMode);
+    EXPECT_EQ(w->txtVchNo->property("Tag").toLongLong(), 1);
+    EXPECT_EQ(w->txtVchNo->text(), "1");
+    EXPECT_EQ(w->grid()->item(1, colBatchCode)->text(), "RB1");
+    ASSERT_EQ(w->lstReceiptNote->count(), 1);
+    EXPECT_EQ(w->lstReceiptNote->item(0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(w->lstReceiptNote->item(0)->flags() & Qt::ItemIsUserCheckable);
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w, Qt::Key_F7);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE InvId = 1"), 0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE InvId = 2"), 1);
+    EXPECT_EQ(db().scalar("SELECT ProcessedToSales FROM tblStockJournal WHERE VchID = 7").toInt(), 0);
+    const QString deleted = mdlMain::ActionTypeWord(4);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE TypeofAction = ? AND RefID = '1'", {deleted}), 1);
+
+    // A purchase gone from under the window (another computer deleted it): nothing deleted, nothing logged.
+    frmPurchase* gone = open("Purchase", true, 2);
+    ASSERT_TRUE(gone);
+    db().exec("DELETE FROM tblPurchase WHERE InvId = 2");
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(gone, Qt::Key_F7);
+    EXPECT_EQ(msgs().last(), "Please select an existing purchase");
+    EXPECT_TRUE(gone->isVisible());
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE TypeofAction = ?", {deleted}), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistory WHERE VchType = 'Purchase' AND RefId = 2"), 1);
 }

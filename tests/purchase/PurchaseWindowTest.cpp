@@ -2,6 +2,8 @@
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
+#include "platform/Registry.h"
+#include "platform/Tray.h"
 #include "purchase/window/frmPurchase.h"
 
 #include <QApplication>
@@ -29,6 +31,9 @@ SD_DB_TEST_SUITE(PurchaseWindowTest);
 
 TEST_P(PurchaseWindowTest, ANewPurchaseFromTheKeyboardSavesAndOffersTheNextNumber)
 {
+    Module2::SetTrayDisabled(true);
+    QStringList notices;
+    auto previousHook = Module2::SetStatusMessageHook([&notices](const QString& t) { notices << t; });
     open();
     EXPECT_EQ(w->windowTitle(), "Purchase(Goods in)");
     EXPECT_EQ(w->txtVchNo->text(), "1");
@@ -54,6 +59,10 @@ TEST_P(PurchaseWindowTest, ANewPurchaseFromTheKeyboardSavesAndOffersTheNextNumbe
     EXPECT_NEAR(journalImbalance(), 0, 1e-9);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(AmountC) FROM tblVoucher WHERE DrLID = 3").toDouble(), 240);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmPurchase' AND RefID = '1'"), 1);
+    // Told without a box to answer, so the next bill is typed at once.
+    EXPECT_EQ(notices, QStringList({"Saved: Purchase 1 saved."}));
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    Module2::SetStatusMessageHook(std::move(previousHook));
     // A new voucher with the next number.
     EXPECT_EQ(w->txtVchNo->text(), "2");
     EXPECT_EQ(w->txtBalance->text(), "0.00");
@@ -168,6 +177,85 @@ TEST_P(PurchaseWindowTest, TypedFiguresRecomputeAtOnceLockedRowsTakeNoEditorRate
     EXPECT_EQ(GridCellEditor::ShownEditor(w->grid()), w->cbo);
     EXPECT_TRUE(w->isVisible());
 }
+
+TEST_P(PurchaseWindowTest, AmountBoxesTakeFiguresOnlyAndEachRecomputesTheBill)
+{
+    AppState.gintCessMode = 1;
+    db().exec("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || ';BLNOTHEREXPENSE;' "
+              "WHERE VchTypeID = 2");
+    open();
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("10");
+    typeCell("0");
+    typeCell("100");
+    ASSERT_EQ(w->txtBalance->text(), "1000.00");
+    // Typed over what a box holds: letters never stay, a minus only where the amount may be negative.
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* kept;
+        const char* balance;
+    } cases[] = {
+        {w->txtCashDisc, "1x2", "12", "988.00"},      {w->txtCashDisc, "-5", "5", "995.00"},
+        {w->txtOtherExp, "-5a", "-5", "995.00"},      {w->txtEntryTax, "2e1", "21", "1021.00"},
+        {w->txtRoundOff, "-0.5", "-0.5", "999.50"},   {w->txtCostFactor, "abc", "", "1000.00"},
+        {w->txtCessOnTax, "7q", "7", "1007.00"},      {w->txtDiscountAmt, "1,5", "15", "985.00"},
+        {w->txtDiscPer, "10%", "10", "900.00"},
+    };
+    for (const Case& c : cases) {
+        c.box->setFocus();
+        c.box->selectAll();
+        QTest::keyClicks(c.box, c.typed);
+        EXPECT_EQ(c.box->text(), c.kept) << c.box->objectName().toStdString() << " " << c.typed;
+        EXPECT_EQ(w->txtBalance->text(), c.balance) << c.box->objectName().toStdString() << " " << c.typed;
+        c.box->selectAll();
+        QTest::keyClick(c.box, Qt::Key_Backspace);
+        EXPECT_EQ(w->txtBalance->text(), "1000.00") << c.box->objectName().toStdString();
+    }
+    // A bill discount above 100 percent is 100: the box shows it and the bill follows it.
+    w->txtDiscPer->setFocus();
+    QTest::keyClicks(w->txtDiscPer, "150");
+    EXPECT_EQ(w->txtDiscPer->text(), "100");
+    EXPECT_EQ(w->txtDiscountAmt->text(), "1000.00");
+    EXPECT_EQ(w->txtBalance->text(), "0.00");
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w->grid(), Qt::Key_F5);
+    EXPECT_TRUE(msgs().saw("BIll amount is Zero. are you sure you want to Save Now"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE BillAmount = 0 AND DiscPer = 100 AND Discount = 1000"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
+}
+
+TEST_P(PurchaseWindowTest, TheTaxModeShowsTheExciseColumnsAndF8TakesTheTypesDefaultsAgain)
+{
+    db().exec("UPDATE tblVchType SET DEFPRINTID = 1, DEFTAXMODEID = 1 WHERE VchTypeID = 2");
+    open();
+    // The user's own choice in the list, one step down from the mode before it.
+    const struct {
+        int mode;
+        bool excise;
+    } modes[] = {{TaxVATExDuty, true}, {TaxCSTExDuty, true}, {TaxCSTCForm, false}, {TaxVAT, false}};
+    for (const auto& m : modes) {
+        w->cboTaxMode->setFocus();
+        w->cboTaxMode->setCurrentIndex(m.mode - 1);
+        QTest::keyClick(w->cboTaxMode, Qt::Key_Down);
+        ASSERT_EQ(w->cboTaxMode->currentIndex(), m.mode);
+        for (int c : {int(colAssValue), int(colEDPer), int(colEDAmt), int(colEDCess)})
+            EXPECT_EQ(w->grid()->isColumnHidden(c), !m.excise) << "mode " << m.mode << " column " << c;
+    }
+
+    // F8: the type's print scheme and tax mode; a negative default is the scheme this user last had.
+    const QString lastHad = "PrintScheme" + AppState.gstrCompanyCode + "2";
+    sd::registry::SaveSetting(QApplication::applicationName(), "Settings", lastHad, "2");
+    for (const auto& [defPrint, scheme] : {std::pair{1, "Purchase Invoice"}, {-1, "BAR CODE ADVANCED"}}) {
+        db().exec("UPDATE tblVchType SET DEFPRINTID = ? WHERE VchTypeID = 2", {defPrint});
+        ASSERT_TRUE(w->LoadWindow("Purchase"));
+        w->cboInvScheme->setCurrentIndex(0);
+        w->cboTaxMode->setCurrentIndex(TaxCST);
+        QTest::keyClick(w, Qt::Key_F8);
+        EXPECT_EQ(w->cboInvScheme->currentText(), scheme) << defPrint;
+        EXPECT_EQ(w->cboTaxMode->currentIndex(), int(TaxVAT));
+    }
 
 // The header and the amounts from the keyboard: Enter moves on from each box as Tab does, Tab
 // and Shift+Tab leave the item grid, and without batch codes Shift in the item cell sets no

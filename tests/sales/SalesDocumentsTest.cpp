@@ -291,6 +291,46 @@ TEST_P(SalesDocumentsTest, AnOrderGivesItsRemainingQuantitiesAndIsDoneWithOnceBi
     EXPECT_EQ(bill.MOP, sales::MopMixed);
 }
 
+TEST_P(SalesDocumentsTest, WithBatchCodesOnAnOrderAndANoteKeepTheirLinesAndAnExpiredBatchIsSaidToBe)
+{
+    // The items' stock was received before batch codes were switched on, as in the demo company:
+    // each item has one batch, and the default expiry of a receipt without one (31 Dec 2020).
+    note(1, "D1", QDate(2026, 6, 5), {{2, 2, 50}});
+    db().exec("UPDATE tblStockJournalDetail SET BatchCode = '2'");
+    AppState.gblnBatchCode = AppState.gblnExpiry = true;
+    for (int id : {70, 71}) {
+        db().exec("INSERT INTO tblOrder (InvId, InvNo, AutoNum, InvDate, VchType, MOP, LedgerId, Party, TaxType) "
+                  "VALUES (?, ?, ?, ?, 'SalesOrder', 'Cash', 200, 'PARTY A', 'VAT')",
+                  {id, "SO" + QString::number(id), id, AppState.gdtAppDate});
+        db().exec("INSERT INTO tblOrderItem (slno, InvID, ItemId, Qty, BalQty, Rate, TaxPer, MRP, RateInclusive) "
+                  "VALUES (1, ?, 1, 4, 4, 100, 18, 110, 0)",
+                  {id});
+    }
+
+    ASSERT_TRUE(sales::orders::FillFromOrder(db(), bill, vch, 70));
+    ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    EXPECT_FALSE(msgs().saw("seems wrong"));
+    EXPECT_EQ(db().scalar("SELECT BatchCode FROM tblSalesItem WHERE InvID = ?", {bill.InvID}).toString(), "1");
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE ItemID = 1").toDouble(), 16);
+
+    newBill();
+    ASSERT_TRUE(convert("1"));
+    ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem WHERE InvID = ?", {bill.InvID}), 1);
+
+    // An item that keeps expiry dates: the order's line takes its batch's date, and the save
+    // refuses the expired batch by name, the line still on the bill.
+    db().exec("UPDATE tblItemMaster SET BlnExpiry = 1 WHERE ItemID = 1");
+    newBill();
+    ASSERT_TRUE(sales::orders::FillFromOrder(db(), bill, vch, 71));
+    EXPECT_EQ(bill.msg.text(1, sales::colExpiry), "31/Dec/2020");
+    msgs().clear();
+    EXPECT_EQ(save(), SalesSave::Result::Stopped);
+    EXPECT_EQ(msgs().last(), " The item A1 name  Batch 1 is Expired on 31/Dec/2020 Expired Items cant be sold");
+    EXPECT_EQ(bill.msg.lineCount(), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 2);
+}
+
 TEST_P(SalesDocumentsTest, AnEditedBillKeepsItsCashDeskAndADeletedOneTakesItAway)
 {
     type("A1", "2");

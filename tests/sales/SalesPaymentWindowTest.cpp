@@ -74,3 +74,22 @@ TEST_P(SalesPaymentWindowTest, UsRateShowsTheBillInDollarsAndRefusesLetters)
     EXPECT_EQ(rate->text(), "20");
     EXPECT_EQ(child<QLabel>("txtUsAmt")->text(), "10.00");  // 200.00 / 20
 }
+
+TEST_P(SalesPaymentWindowTest, MixedCreditToTheGeneralCustomerIsRefusedWithTheAmountTheLabelShows)
+{
+    auto* mop = child<QComboBox>("cboMOP");
+    mop->setCurrentIndex(mop->findText("Mixed"));
+    f5();
+    ASSERT_TRUE(child<QWidget>("FraMixedPaymentMode")->isVisible());
+    auto* cash = child<QLineEdit>("txtCashPaid");
+    cash->setFocus();
+    cash->selectAll();
+    QTest::keyClicks(cash, "50");
+    const QString credit = child<QLabel>("lblCredit")->text();
+    EXPECT_EQ(credit, "150.00");
+    f5();
+    EXPECT_EQ(msgs().last().toStdString(), ("Credit bills can't be processed to One time customer. Please choose a "
+                                            "customer to proceed with accounting Rs " + credit + " as Credit")
+                                               .toStdString());
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+}

@@ -9,10 +9,12 @@
 #include "sales/window/frmRecoverFiles.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -412,4 +414,52 @@ TEST_P(SalesWindowSearchTest, TheAdvancedTabFillsTheBillFromTicksOfNotesAndOfOne
     EXPECT_EQ(w->bill().Party, "MINI");
     ASSERT_EQ(w->bill().msg.lineCount(), 1);
     EXPECT_EQ(w->bill().msg.rowData(1), 2);
+}
+
+TEST_P(SalesWindowSearchTest, ANoteOpensFromTheListForWhoMayEditNotesAndTheHeaderBoxesKeepFiveLines)
+{
+    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BLNDELIVERYNOTE;' WHERE VchTypeID = 1");
+    db().exec("INSERT INTO tblStockJournal (VchID, VchNo, VchDate, VchType, LedgerID, TaxType) VALUES "
+              "(7, 'D7', ?, 'Delivery Note', 200, 'VAT')",
+              {AppState.gdtAppDate});
+    open();
+    w->bill().PartyID = 200;
+    w->bill().Party = "PARTY A";
+    w->findChild<QLineEdit*>("txtParty")->setText("PARTY A");
+    child<QPushButton>("cmdFill")->click();
+    auto* notes = child<QListWidget>("lstDeliveryNote");
+    ASSERT_EQ(notes->count(), 1);
+    child<QTabWidget>("tabSales")->setCurrentWidget(notes->parentWidget());
+    // The right button on the note, as the desktop hands it to the list.
+    auto rightClick = [&] {
+        const QPoint at = notes->visualItemRect(notes->item(0)).center();
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, at, notes->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(notes->viewport(), &ev);
+    };
+    // A clerk without the delivery notes' edit right is refused; with it, the note is asked for.
+    AppState.gblnAdminUser = false;
+    AppState.gstrUserName = "CLERK";
+    AppState.gstrUserRights = "SALES=111111100;";
+    msgs().clear();
+    rightClick();
+    EXPECT_EQ(msgs().last(), "User Permission denied for all Activities.");
+    AppState.gstrUserRights = "SALES=111111100;DELIVERYNOTE=010010000;";
+    msgs().clear();
+    rightClick();
+    EXPECT_EQ(msgs().last(), "The Delivery Note window is not available in this version.");
+    EXPECT_EQ(notes->item(0)->checkState(), Qt::Unchecked);
+
+    // Enter adds lines up to five, then moves on; leaving trims the trailing blanks and breaks.
+    for (const char* name : {"txtDeliveryNote", "txtOrder"}) {
+        SCOPED_TRACE(name);
+        auto* box = child<QPlainTextEdit>(name);
+        box->setFocus();
+        box->clear();
+        for (int i = 1; i <= 5; ++i) {
+            QTest::keyClicks(box, QString("line %1  ").arg(i));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        EXPECT_FALSE(box->hasFocus());
+        EXPECT_EQ(box->toPlainText(), "line 1  \nline 2  \nline 3  \nline 4  \nline 5");
+    }
 }

@@ -244,6 +244,45 @@ TEST_P(SalesWindowTest, SeveralBatchesAreOfferedAndEnterPicksOne)
     EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchUnique = 'BX@120.00'").toDouble(), 5);
 }
 
+TEST_P(SalesWindowTest, AnItemFromThePickerSellsFromItsBatchAsATypedOneDoes)
+{
+    // The fixture's stock came in before batch codes were switched on: one batch per item. A1
+    // gets a second batch.
+    AppState.gblnBatchCode = AppState.gblnExpiry = true;
+    receiveBatch(db(), 1, "BX", 5, 90, 100, 930);
+    reopen();
+    w->grid()->setCurrentCell(0, 1);
+    auto pick = [&](qint64 id, const QString& code) {
+        pickItem(id, code, 50, 25, 60, 0);
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(editor(), &in);
+        QTest::qWait(0);
+    };
+    auto* list = w->findChild<QTableWidget*>("msgItemSub");
+    // One batch in stock: the line takes it, and Enter goes on through the line to the next.
+    pick(2, "B2");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->bill().msg.text(1, w->bill().msg.colBatchCode), "2");
+    for (int i = 0; i < 6 && at().x() == 0; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(at(), QPoint(1, 1));
+    // Two batches in stock: they are offered, and the one chosen fills the line.
+    pick(1, "A1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->hasFocus(); }, 5000));
+    ASSERT_EQ(list->rowCount(), 2);
+    ASSERT_TRUE(list->item(0, 6));
+    EXPECT_EQ(list->item(0, 6)->text(), "BX");
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(at(), QPoint(1, sales::colQty));
+    EXPECT_EQ(w->bill().msg.text(2, w->bill().msg.colBatchCode), "BX");
+    typeCell("2");
+    f5();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchUnique = '2'").toDouble(), 19);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchUnique = 'BX'").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchUnique = '1'").toDouble(), 20);
+}
+
 TEST_P(SalesWindowTest, F8RefillsTheSalesmenAndTheChosenOneIsStored)
 {
     db().exec("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, active) VALUES (5, 'ANU', 1)");

@@ -43,8 +43,8 @@ bool AccountsSave::checks()
 {
     if (!v_.LoadedDate.isValid())
         v_.LoadedDate = v_.VchDate;
-    if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
-                                            v_.LoadedDate))
+    if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New,
+                                            AccountsRightsKey(vch_), false, v_.LoadedDate))
         return false;
     auto mandatory = [this](bool empty, const char* name) {
         if (!empty)
@@ -306,7 +306,7 @@ void AccountsSave::failure(const sd::DbError& e)
 AccountsSave::DeleteResult AccountsSave::Delete(sd::Db& db, const AccountsVoucher& v, const VchTypeClass& vch,
                                                const std::function<bool()>& confirm)
 {
-    if (!mdlControlManager::CheckPermission(mdlRights::Delete, vch.VchType, false,
+    if (!mdlControlManager::CheckPermission(mdlRights::Delete, AccountsRightsKey(vch), false,
                                             v.LoadedDate.isValid() ? v.LoadedDate : v.VchDate))
         return DeleteResult::Refused;
     if (confirm && !confirm())

@@ -104,6 +104,13 @@ int VoucherTypeIdOf(sd::Db& db, const QString& name)
     return db.scalar(QStringLiteral("SELECT VchTypeID FROM tblVchType WHERE VchType = ?"), {name}).toInt();
 }
 
+QString AccountsRightsKey(const VchTypeClass& vch)
+{
+    // A user type is opened as its parent kind: whoever may use the kind may use its types.
+    const QString parent = vch.ParentID.trimmed();
+    return parent.isEmpty() ? vch.VchType : parent;
+}
+
 namespace AccountsLists {
 
 QVector<qint64> IdList(const QString& commaList)

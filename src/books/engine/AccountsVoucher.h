@@ -58,6 +58,8 @@ struct AccountsVoucher {
 int AccountsKindId(const QString& kindName);
 // The voucher type's id: the kind's, else the id of the type of that name.
 int VoucherTypeIdOf(sd::Db& db, const QString& name);
+// The key the window's rights are checked under: the kind, a user type's parent kind.
+QString AccountsRightsKey(const VchTypeClass& vch);
 
 struct ListEntry {
     qint64 id = 0;

@@ -411,8 +411,9 @@ bool frmReceipt::LoadWindow(const QString& VchType, bool blnEditMode, qint64 Ref
     }
     if (vch_.VchType.isEmpty())
         vch_.VchType = VchType;
-    dtpVchDate->setEnabled(mdlControlManager::CheckPermission(mdlRights::DateEditable, vch_.VchType, true));
-    if (!blnSupressUserPermission && !mdlControlManager::CheckPermission(mdlRights::Open, vch_.VchType))
+    const QString rights = books::AccountsRightsKey(vch_);
+    dtpVchDate->setEnabled(mdlControlManager::CheckPermission(mdlRights::DateEditable, rights, true));
+    if (!blnSupressUserPermission && !mdlControlManager::CheckPermission(mdlRights::Open, rights))
         return false;
     SetWindow();
     vch_.blnEditMode = blnEditMode;

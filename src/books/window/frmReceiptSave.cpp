@@ -172,7 +172,7 @@ void frmReceipt::cmdcancelClick()
 void frmReceipt::cmdPrintClick()
 {
     cmdPrint->setProperty("Tag", QStringLiteral("PRINTNOTOK"));
-    if (!mdlControlManager::CheckPermission(mdlRights::Print, vch_.VchType))
+    if (!mdlControlManager::CheckPermission(mdlRights::Print, books::AccountsRightsKey(vch_)))
         return;
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
     const books::AccountsVoucher v = voucher();
@@ -203,7 +203,7 @@ void frmReceipt::cmdPrintClick()
 
 void frmReceipt::cmdPreviewClick()
 {
-    if (!mdlControlManager::CheckPermission(mdlRights::Print, vch_.VchType))
+    if (!mdlControlManager::CheckPermission(mdlRights::Print, books::AccountsRightsKey(vch_)))
         return;
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
     try {
@@ -225,7 +225,7 @@ void frmReceipt::cmdPreviewClick()
 
 void frmReceipt::cmdPrintChequeClick()
 {
-    if (!mdlControlManager::CheckPermission(mdlRights::Print, vch_.VchType))
+    if (!mdlControlManager::CheckPermission(mdlRights::Print, books::AccountsRightsKey(vch_)))
         return;
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
     books::AccountsPrint::FillChequeData(voucher());

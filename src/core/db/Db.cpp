@@ -42,15 +42,20 @@ void keepHeap()
 // A statement that changes rows after others in its unit keeps the pages it changes in a journal
 // of its own, to undo itself alone on a failure. Past 64 KiB (16 pages; one bill's postings touch
 // the journal's seven indexes and the day totals) SQLite moves that journal to a new temporary
-// file: created, written, deleted and closed again in every save. Kept in memory up to 4 MiB.
+// file: created, written, deleted and closed again in every save. Kept in memory up to 128 KiB
+// less a byte and no further: the move writes what is held in one piece, and SQLite's Unix file
+// layer writes at most 128 KiB - 1 bytes in one call (a longer length is cut to its low 17 bits,
+// so a statement that outgrew 4 MiB failed with "database or disk is full" with room on the disk).
 // Only possible before the engine starts, so at the first connection; later it changes nothing.
 // Nor does the engine keep a count of its memory in use, which the program never reads: counted,
 // every allocation and free of a statement takes a lock shared by the whole process.
+constexpr int kStatementJournalInMemory = 128 * 1024 - 1;
+
 void configureSqlite()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 4 * 1024 * 1024);
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kStatementJournalInMemory);
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     });
 }

@@ -213,6 +213,33 @@ bool MultilineEnter(int KeyCode, Qt::KeyboardModifiers Shift, QPlainTextEdit* Te
     return true;
 }
 
+namespace {
+class MultilineWiring : public QObject {
+public:
+    MultilineWiring(QPlainTextEdit* box, int maxLines) : QObject(box), box_(box), maxLines_(maxLines) {}
+    bool eventFilter(QObject*, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            return MultilineEnter(k->key(), k->modifiers(), box_, maxLines_);
+        }
+        if (ev->type() == QEvent::FocusOut)
+            TrimControlText(box_);
+        return false;
+    }
+
+private:
+    QPlainTextEdit* box_;
+    int maxLines_;
+};
+}  // namespace
+
+void WireMultilineBox(QPlainTextEdit* TextBox, int MaxLines)
+{
+    if (TextBox)
+        TextBox->installEventFilter(new MultilineWiring(TextBox, MaxLines));
+}
+
 void WireEntryControls(QWidget* window)
 {
     auto* wiring = new EntryWiring(window);

@@ -39,6 +39,9 @@ bool ComboChangeFocus(QComboBox* Combo, int KeyCode, Qt::KeyboardModifiers Shift
 // Enter adds a line until MaxLines; Enter on an empty last line or past the limit moves on;
 // Shift+Enter moves back. True when the key was handled.
 bool MultilineEnter(int KeyCode, Qt::KeyboardModifiers Shift, QPlainTextEdit* TextBox, int MaxLines);
+// Wires both on a multi-line box: Enter as MultilineEnter, and leaving it trims its text
+// (TrimControlText).
+void WireMultilineBox(QPlainTextEdit* TextBox, int MaxLines);
 
 // Wires Enter/Shift+Enter (ChangeFocus, ComboChangeFocus) and the focus look on every entry
 // control of a window (multi-line boxes keep their Enter).

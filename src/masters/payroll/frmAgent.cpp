@@ -208,6 +208,7 @@ bool frmAgent::Save()
     } else {
         emit sd::DataNotifier::instance().tableChanged(QStringLiteral("tblCategories"));
     }
+    ui::TellSaved((agent ? QStringLiteral("Agent ") : QStringLiteral("Category ")) + shown.trimmed());
     // The caller's box takes the new record (an edited category starts a new one instead).
     if (ObjCtl && (agent || !editMode_)) {
         ObjCtl->addItem(shown, r.id);

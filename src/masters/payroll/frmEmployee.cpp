@@ -225,6 +225,7 @@ bool frmEmployee::Save()
     }
     emit sd::DataNotifier::instance().tableChanged(QStringLiteral("tblEmployeeMaster"));
     emit sd::DataNotifier::instance().ledgerSaved(e.LedgerID);
+    ui::TellSaved(QStringLiteral("Salesman ") + e.EmpCode.trimmed());
     if (!newEntry_) {
         close();
         return true;

@@ -37,6 +37,13 @@ const QStringList kCaptions = {"Employee",         "Salary",           "Incentiv
                                "Days Worked",      "LeavesCredit",     "ExtraLeave",     "SalaryAdvance", "IncentiveAdvance",
                                "AllowanceAdvance", "LeaveDeductions",  "BalanceSalary",  ""};
 constexpr int kLedgerColumn = 13;
+
+// Pay and advances in the amount format; days as plain numbers.
+QString cellText(int column, double value)
+{
+    const bool days = column >= kWorkingDays && column <= kExtraLeave;
+    return days ? fig::text(value) : fig::amount(value);
+}
 }  // namespace
 
 frmSalaryStatement::frmSalaryStatement(QWidget* parent) : QWidget(parent)
@@ -162,7 +169,7 @@ bool frmSalaryStatement::FillEmployeeDate(const QDate& trdate, bool blnRefreshNe
             const SalaryLine& l = s.Lines[r];
             RateGrid::setCell(msg, r, 0, l.Employee);
             for (int c = kSalary; c <= kBalanceSalary; ++c)
-                RateGrid::setCell(msg, r, c, c >= kLeaveDeductions ? fig::text(l.v[c], 2) : fig::text(l.v[c]));
+                RateGrid::setCell(msg, r, c, cellText(c, l.v[c]));
             RateGrid::setCell(msg, r, kLedgerColumn, QString::number(l.LedgerID));
             RateGrid::setRowData(msg, r, l.EmpID);
         }
@@ -182,9 +189,8 @@ void frmSalaryStatement::recalculateRow(int r)
     for (int c = kSalary; c <= kBalanceSalary; ++c)
         l.v[c] = fig::value(RateGrid::cell(msg, r, c));
     SalaryEngine::Recalculate(l, dtpDate->date().daysInMonth());
-    RateGrid::setCell(msg, r, kExtraLeave, fig::text(l.v[kExtraLeave]));
-    RateGrid::setCell(msg, r, kLeaveDeductions, fig::text(l.v[kLeaveDeductions], 2));
-    RateGrid::setCell(msg, r, kBalanceSalary, fig::text(l.v[kBalanceSalary], 2));
+    for (int c : {kExtraLeave, kLeaveDeductions, kBalanceSalary})
+        RateGrid::setCell(msg, r, c, cellText(c, l.v[c]));
 }
 
 void frmSalaryStatement::CalcTotal()
@@ -192,7 +198,7 @@ void frmSalaryStatement::CalcTotal()
     double total = 0;
     for (int r = 0; r < msg->rowCount(); ++r)
         total += fig::value(RateGrid::cell(msg, r, kBalanceSalary));
-    lblTotal->setText(fig::text(total, 2));
+    lblTotal->setText(fig::amount(total));
 }
 
 SalarySheet frmSalaryStatement::sheet() const

@@ -1,6 +1,7 @@
 #include "masters/pricing/BoardRates.h"
 
 #include "masters/Figures.h"
+#include "platform/AppPaths.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -208,6 +209,16 @@ QString RateFileText(sd::Db& db, int Layout)
     return text;
 }
 
+std::optional<QString> RateFileLocation(const QString& Path, QString* message)
+{
+    const auto local = sd::textfile::localPathInHome(Path);
+    if (!local && message)
+        *message = QStringLiteral("The weighing machine file %1 is outside the data folder %2. Please choose a file "
+                                  "in the data folder.")
+                       .arg(Path.trimmed(), QDir::toNativeSeparators(sd::paths::home()));
+    return local;
+}
+
 FileOutcome SaveRateFile(sd::Db& db, int Layout, const QString& Path)
 {
     FileOutcome out;
@@ -223,7 +234,10 @@ FileOutcome SaveRateFile(sd::Db& db, int Layout, const QString& Path)
         const QByteArray one = sd::textfile::encode(QString(ch), &ok);
         bytes += ok && one.size() == 1 ? one : QByteArray("?");
     }
-    const QString path = sd::textfile::localPath(Path.trimmed());
+    const auto local = RateFileLocation(Path, &out.message);
+    if (!local)
+        return out;
+    const QString path = *local;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
         out.message = QStringLiteral("The rate file could not be written to %1: %2").arg(QDir::toNativeSeparators(path), f.errorString());

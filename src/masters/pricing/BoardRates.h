@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 namespace masters::BoardRates {
 
@@ -46,13 +47,19 @@ SaveOutcome Save(sd::Db& db, const QDate& Date, const QVector<Line>& Lines, cons
 // every line. Empty when there is no board-rate item.
 QString RateFileText(sd::Db& db, int Layout);
 
+// Where the rate file of a typed or chosen path is written: under the data folder, a Windows path
+// as the program reads those and a relative one from the data folder. Nothing outside it, with
+// the message that says so in message.
+std::optional<QString> RateFileLocation(const QString& Path, QString* message);
+
 struct FileOutcome {
     bool written = false;
     QString message;  // "Exported to <path>", or why nothing was written; empty when nothing was asked
 };
 // Writes the file in the single-byte Windows-1252 code page the scales' programs read
 // (characters it lacks become "?"), replacing it whole. A layout outside 0 to 2, an empty path or
-// no board-rate item writes nothing and says nothing.
+// no board-rate item writes nothing and says nothing; a path outside the data folder writes nothing
+// and says so.
 FileOutcome SaveRateFile(sd::Db& db, int Layout, const QString& Path);
 
 }  // namespace masters::BoardRates

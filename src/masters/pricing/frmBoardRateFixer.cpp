@@ -12,6 +12,7 @@
 #include "masters/Figures.h"
 #include "masters/MasterWidgets.h"
 #include "masters/pricing/RateGrid.h"
+#include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 
@@ -245,9 +246,16 @@ void frmBoardRateFixer::SaveRateFile()
 
 void frmBoardRateFixer::browse()
 {
-    const auto path = sd::ChooseSaveFile(txtPath->text(), QStringLiteral("CSV file (*.csv);;Text file (*.txt);;All files (*)"));
+    // The file is written under the data folder only, so the dialog starts there.
+    const QString start = BoardRates::RateFileLocation(txtPath->text(), nullptr).value_or(sd::paths::home() + u'/');
+    const auto path = sd::ChooseSaveFile(start, QStringLiteral("CSV file (*.csv);;Text file (*.txt);;All files (*)"));
     if (!path)
         return;
+    QString outside;
+    if (!BoardRates::RateFileLocation(*path, &outside)) {
+        sd::ShowWarning(outside);
+        return;
+    }
     txtPath->setText(*path);
     try {
         mdlMain::AppSetting(QString::fromLatin1(BoardRates::kFileSetting), true, *path);

@@ -312,6 +312,7 @@ bool frmPriceListColumnar::Save()
         return false;
     }
     emit sd::DataNotifier::instance().tableChanged(QStringLiteral("tblPricelist"));
+    ui::TellSaved(QStringLiteral("The price list rates"));
     LoadWindow(false, 0);
     return true;
 }

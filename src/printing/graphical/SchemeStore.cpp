@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "printing/SchemeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -260,23 +261,18 @@ bool WindowsPrint::cmdImport_Click()
         MsgBox(QStringLiteral("The action was cancelled"), MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
-    QFile f(*file);
-    QString text;
-    if (f.open(QIODevice::ReadOnly)) {
-        text = sd::textfile::decode(f.readAll());
-    }
-    // An unreadable or foreign file would overwrite the scheme with nothing usable.
-    if (text.trimmed().isEmpty() || !text.contains(kFieldSep)) {
-        MsgBox(QStringLiteral("The action was cancelled: ") + QFileInfo(*file).fileName() +
-                   QStringLiteral(" holds no print scheme."),
-               MsgButtons::Ok, MsgIcon::Information);
+    // Only a whole scheme is stored over the loaded one: a cut file would lose its settings, or
+    // its objects, without a word.
+    const SchemeFile read = ReadSchemeFile(*file, false, ComposeSchemeText());
+    if (!read.problem.isEmpty()) {
+        MsgBox(QStringLiteral("The action was cancelled: ") + read.problem, MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
     if (!mayChangeSchemes())
         return false;
     try {
         MstrSchemeName = MstrSchemeName.trimmed();
-        if (!writeScheme(MstrSchemeName, text, QStringLiteral("saved")))
+        if (!writeScheme(MstrSchemeName, read.text, QStringLiteral("saved")))
             return false;
     } catch (const sd::DbError& e) {
         MsgBox(QStringLiteral("The action was cancelled") + e.message(), MsgButtons::Ok, MsgIcon::Information);

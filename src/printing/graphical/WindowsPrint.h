@@ -101,7 +101,7 @@ public:
     bool cmdSave_Click();
     bool cmdSaveScheme_Click();            // "Save as" under txtSave
     bool cmdExport_Click();
-    bool cmdImport_Click();
+    bool cmdImport_Click();  // only a whole export of this kind (ReadSchemeFile); else told, nothing changed
     void SaveInTreTag();
     void SaveInTreTagFromObjResize();
     void FillResizeGrid();

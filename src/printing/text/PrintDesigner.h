@@ -93,7 +93,7 @@ public:
     bool cmdSave_Click();
     bool cmdSaveScheme_Click();  // "Save as" under txtSave; the window moves to the new name
     bool cmdExport_Click();
-    bool cmdImport_Click();
+    bool cmdImport_Click();  // only a whole export of this kind (ReadSchemeFile); else told, nothing changed
     // The selected node's tag: key, font, size and its tick, "£"-separated (an item tag's also
     // under "ItemDetails" in that node). Stored with the template, never read back.
     void SaveInTreTag();

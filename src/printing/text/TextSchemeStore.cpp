@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "printing/SchemeFile.h"
 #include "printing/graphical/PrintObjectRecord.h"
 
 #include <QDir>
@@ -23,8 +24,6 @@ using sd::MsgIcon;
 
 namespace {
 constexpr QChar kTagEnd(0x00DC);     // "Ü" after each tag entry
-constexpr QChar kPartSep(0x00A2);    // "¢" between tags, template and settings
-constexpr QChar kItemSep(0x0192);    // "ƒ" between settings items
 constexpr QChar kShownBlank(0x00BA); // "º": a blank while spaces are shown
 constexpr QChar kTagField(0x00A3);   // "£" between the fields of a tag
 const char* const kNoFormats = "Failed to get Print formats";
@@ -81,7 +80,7 @@ bool PrintDesigner::loadPrintTemplate(const QString& SchemeName, qint64, bool, c
         text = mdlSalesPrint::ReadWriteTextFile(REstorefilename, true);
     if (text.trimmed().isEmpty())
         text = FillTemplateStrValue(MVchType, SchemeName);
-    const QStringList parts = text.split(kPartSep);
+    const QStringList parts = text.split(kTextPartSep);
     if (parts.size() < 2) {
         MsgBox(QString::fromLatin1(kNoFormats), MsgButtons::Ok, MsgIcon::Critical);
         return false;
@@ -94,7 +93,7 @@ bool PrintDesigner::loadPrintTemplate(const QString& SchemeName, qint64, bool, c
 void PrintDesigner::applySettings(const QString& section)
 {
     TextSettings& s = settings;
-    for (const QString& item : section.split(kItemSep)) {
+    for (const QString& item : section.split(kTextItemSep)) {
         const qsizetype eq = item.indexOf(u'=');
         if (eq < 0)
             continue;
@@ -142,7 +141,7 @@ QString PrintDesigner::ComposeTextSchemeText() const
         t += trvPrint.node(i).tag + kTagEnd;
     QString design = txtDesign;
     design.replace(kShownBlank, u' ');
-    t += kPartSep + design + kPartSep;
+    t += kTextPartSep + design + kTextPartSep;
     const TextSettings& s = settings;
     const QStringList items = {
         QStringLiteral("CharWidth=") + plainNumber(numberIn(s.txtWidth)),
@@ -157,7 +156,7 @@ QString PrintDesigner::ComposeTextSchemeText() const
         QStringLiteral("FooterLines=") + s.txtfooterLines,
         QStringLiteral("PrinterType=") + QString::number(s.cboPrinterType),
         QStringLiteral("Copy=") + plainNumber(numberIn(s.txtPrintCopies))};
-    return t + items.join(kItemSep);
+    return t + items.join(kTextItemSep);
 }
 
 QString PrintDesigner::SaveTextSchemeText(const QString& Path)
@@ -203,7 +202,7 @@ bool PrintDesigner::cmdSaveScheme_Click()
 
 bool PrintDesigner::restoreBuiltIn()
 {
-    const QStringList parts = FillTemplateStrValue(MVchType, MstrSchemeName).split(kPartSep);
+    const QStringList parts = FillTemplateStrValue(MVchType, MstrSchemeName).split(kTextPartSep);
     if (parts.size() < 2) {
         MsgBox(QString::fromLatin1(kNoFormats), MsgButtons::Ok, MsgIcon::Critical);
         return false;
@@ -240,12 +239,11 @@ bool PrintDesigner::cmdImport_Click()
         MsgBox(QStringLiteral("Action Aborted"), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    // An unreadable or foreign file would put the built-in template in place of the user's.
-    const QString text = mdlSalesPrint::ReadWriteTextFile(*file, true);
-    if (!text.contains(kPartSep)) {
-        MsgBox(QStringLiteral("Action Aborted: ") + QFileInfo(*file).fileName() +
-                   QStringLiteral(" could not be read or holds no text print template."),
-               MsgButtons::Ok, MsgIcon::Exclamation);
+    // Only a whole template comes into the window: an unreadable file would bring the built-in
+    // one, and a cut one a template without its settings.
+    const SchemeFile read = ReadSchemeFile(*file, true, ComposeTextSchemeText());
+    if (!read.problem.isEmpty()) {
+        MsgBox(QStringLiteral("Action Aborted: ") + read.problem, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     if (!mayChangeSchemes())

@@ -5,6 +5,8 @@
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 
+#include <QSet>
+
 namespace purchase {
 
 namespace {
@@ -35,7 +37,31 @@ QString AutoBatchCode(qint64 last, int n, const QDate& stockDate)
     return mdlStock::FormatBatchCode(QString::number(last + n), stockDate);
 }
 
-void RowColChange(PurchaseVoucher& v, int row)
+QStringList FreeAutoCodes(sd::Db& db, qint64 last, int count, const QDate& stockDate)
+{
+    QStringList codes;
+    qint64 number = last;
+    while (codes.size() < count) {
+        // The next few numbers asked at once; a taken one is passed over and one more is asked.
+        QStringList candidates;
+        sd::Params p;
+        for (int i = 0, want = int(count - codes.size()) + 4; i < want; ++i) {
+            candidates << AutoBatchCode(++number, 0, stockDate);
+            p << candidates.last();
+        }
+        QSet<QString> taken;
+        for (const sd::Row& r : db.rows(QStringLiteral("SELECT BatchCode FROM tblStock WHERE BatchCode IN (%1)")
+                                            .arg(QStringList(candidates.size(), QStringLiteral("?")).join(u',')),
+                                        p))
+            taken.insert(r.text(QStringLiteral("BatchCode")).toCaseFolded());
+        for (const QString& c : std::as_const(candidates))
+            if (codes.size() < count && !taken.contains(c.toCaseFolded()))
+                codes << c;
+    }
+    return codes;
+}
+
+void RowColChange(sd::Db& db, PurchaseVoucher& v, int row)
 {
     sales::ItemGrid& g = v.msg;
     // An empty entry row gets its code when it gets its item.
@@ -46,7 +72,6 @@ void RowColChange(PurchaseVoucher& v, int row)
     for (int i = 1; i <= row; ++i)
         if (!fixedCode(v, i))
             ++n;
-    const QString code = AutoBatchCode(v.LastBatchID, n, v.StockDate);
     const QString barcode = g.text(row, colMfgBarcode).trimmed();
     if (boardRate(v, row) && !barcode.isEmpty()) {
         // A board-rate item is bought under its maker's barcode.
@@ -55,21 +80,26 @@ void RowColChange(PurchaseVoucher& v, int row)
         g.setText(row, colBatchHidden, barcode);
         return;
     }
-    g.setText(row, colBatchCode, code);
+    g.setText(row, colBatchCode, FreeAutoCodes(db, v.LastBatchID, n, v.StockDate).value(n - 1));
 }
 
 void ReAssignBatchCodes(sd::Db& db, PurchaseVoucher& v)
 {
     v.LastBatchID = HighestBatchID(db);
     sales::ItemGrid& g = v.msg;
+    // A line with a code of its own keeps it, flagged or not.
+    auto automatic = [&](int r) { return int(g.num(r, colMnfBatch)) == MnfAuto && !fixedCode(v, r); };
+    int lines = 0;
+    for (int r = 1; r < g.rows(); ++r)
+        lines += automatic(r) ? 1 : 0;
+    const QStringList codes = FreeAutoCodes(db, v.LastBatchID, lines, v.StockDate);
     int n = 0;
     for (int r = 1; r < g.rows(); ++r) {
-        // A line with a code of its own keeps it, flagged or not.
-        if (int(g.num(r, colMnfBatch)) != MnfAuto || fixedCode(v, r))
+        if (!automatic(r))
             continue;
-        ++n;
         if (g.rowData(r) != 0)
-            g.setText(r, colBatchCode, AutoBatchCode(v.LastBatchID, n, v.StockDate));
+            g.setText(r, colBatchCode, codes.value(n));
+        ++n;
     }
 }
 

@@ -18,15 +18,19 @@ inline bool IsNoteLine(const PurchaseVoucher& v, int r) { return int(v.msg.num(r
 
 // The highest batch id of stock (0 when there is none).
 qint64 HighestBatchID(sd::Db& db);
-// The automatic code of the n-th automatic line: the company's prefix, last + n and its suffix.
+// The code of number last + n of the series: the company's prefix, the number and its suffix.
 QString AutoBatchCode(qint64 last, int n, const QDate& stockDate);
+// The first count codes of the series above last that no batch of stock has, of any item: the
+// codes the automatic lines take in order. Numbers whose code is taken (a code typed by hand, a
+// batch of another kind of voucher) are passed over.
+QStringList FreeAutoCodes(sd::Db& db, qint64 last, int count, const QDate& stockDate);
 
 // The row hand-over: with batch codes in use, a line whose code is not fixed (column 36 empty)
-// shows the automatic code of its place; a board-rate item with a maker's barcode takes the
+// shows the free automatic code of its place; a board-rate item with a maker's barcode takes the
 // barcode as its fixed code instead. Lines with a fixed code are left alone.
-void RowColChange(PurchaseVoucher& v, int row);
+void RowColChange(sd::Db& db, PurchaseVoucher& v, int row);
 // Before a new voucher is saved: the highest batch id read again and every automatic line
-// (column 34 empty or 0, column 36 empty) given its code in order. Fixed lines keep theirs.
+// (column 34 empty or 0, column 36 empty) given its free code in order. Fixed lines keep theirs.
 void ReAssignBatchCodes(sd::Db& db, PurchaseVoucher& v);
 
 // An existing batch of the item, as the panel shows it.

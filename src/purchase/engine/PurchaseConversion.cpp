@@ -173,9 +173,11 @@ bool FillFromOrder(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch, qint
             g.setText(row, colBatchHidden, barcode);
             g.setText(row, colMfgBarcode, barcode);
             g.setText(row, colBatchCode, barcode);
-            g.setText(row, colMnfBatch, QString::number(MnfFixed));
+            // Without a barcode the line takes the automatic series, numbered as any other.
+            if (!barcode.trimmed().isEmpty())
+                g.setText(row, colMnfBatch, QString::number(MnfFixed));
         }
-        RowColChange(v, row);
+        RowColChange(db, v, row);
         g.addRow();
     }
     v.OrderID = OrderID;

@@ -11,6 +11,7 @@
 #include "purchase/engine/PurchasePrint.h"
 #include "sales/engine/SalesCalc.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -22,6 +23,27 @@ namespace purchase {
 namespace {
 QString templatePath() { return sd::paths::resources() + QStringLiteral("/Template.ini"); }
 QString printerFile() { return sd::paths::resources() + QStringLiteral("/barCodePrinter.txt"); }
+
+// The whole template; nothing, with the user told which file and why, when it cannot be read
+// (a folder of that name, say) or holds nothing to fill.
+std::optional<QString> readTemplate()
+{
+    const QString shown = QDir::toNativeSeparators(templatePath());
+    QFile f(templatePath());
+    if (QFileInfo(f).isDir() || !f.open(QIODevice::ReadOnly)) {
+        const QString why = QFileInfo(f).isDir() ? QStringLiteral("it is a folder") : f.errorString();
+        sd::MsgBox(QStringLiteral("The label template %1 cannot be read: %2.").arg(shown, why), sd::MsgButtons::Ok,
+                   sd::MsgIcon::Exclamation);
+        return std::nullopt;
+    }
+    const QString text = sd::textfile::decode(f.readAll());
+    if (text.trimmed().isEmpty()) {
+        sd::MsgBox(QStringLiteral("The label template %1 is empty. Please put the label's printer commands in it.").arg(shown),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return std::nullopt;
+    }
+    return text;
+}
 
 // Column text with double blanks made single, its first 30 characters, in upper case.
 QString labelText(QString t)
@@ -125,11 +147,13 @@ bool PrintBarCode(sd::Db& db, const PurchaseVoucher& v)
         sd::MsgBox(QStringLiteral("Template File not found"), sd::MsgButtons::Ok, sd::MsgIcon::Information);
         return false;
     }
-    const QString tmpl = mdlSalesPrint::ReadWriteTextFile(templatePath(), true);
+    const auto tmpl = readTemplate();
+    if (!tmpl)
+        return false;
     const bool printAll =
         mdlMain::ParseNumber(mdlMain::AppSetting(db, QStringLiteral("BLNPrintUserBarCodes"), false, QStringLiteral("0")))
             .value_or(0) != 0;
-    const QString out = BuildLabels(db, v, tmpl, *perRow, printAll);
+    const QString out = BuildLabels(db, v, *tmpl, *perRow, printAll);
     const QString printer =
         QFile::exists(printerFile()) ? mdlSalesPrint::ReadWriteTextFile(printerFile(), true).trimmed() : QString();
     bool printed = false;

@@ -22,8 +22,8 @@ int LabelRows(double qty, double free, int perRow);
 // automatic series only with printAll), one after another.
 QString BuildLabels(sd::Db& db, const PurchaseVoucher& v, const QString& tmpl, int perRow, bool printAll);
 
-// The whole print: refused with a message without the template or with no labels per row
-// (nothing printed, nothing written); otherwise the labels go to the label printer ("No data is
+// The whole print: refused with a message without the template, with one that cannot be read or
+// is empty, or with no labels per row (nothing printed, nothing written); otherwise the labels go to the label printer ("No data is
 // available to print" when there are none) and the copy file is written. True when printed.
 bool PrintBarCode(sd::Db& db, const PurchaseVoucher& v);
 // The copy of the last labels printed: BarCode.txt under the data folder's SDData.

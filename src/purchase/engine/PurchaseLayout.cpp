@@ -50,11 +50,14 @@ int srateWidth(const LayoutInputs& in)
 {
     return in.AutoCalcSRate && AppState.gblnBatchCode ? 500 : 0;
 }
-bool exciseMode(int taxMode)
-{
-    return taxMode == TaxVATExDuty || taxMode == TaxCSTExDuty;
-}
 }  // namespace
+
+QVector<int> ExciseWidths(int taxMode)
+{
+    if (taxMode == TaxVATExDuty || taxMode == TaxCSTExDuty)
+        return {1000, 500, 1500, 1000};
+    return {0, 0, 0, 0};
+}
 
 QVector<int> DefaultWidths(const VchTypeClass& vch, const LayoutInputs& in, QVector<bool>* fixed)
 {
@@ -78,11 +81,9 @@ QVector<int> DefaultWidths(const VchTypeClass& vch, const LayoutInputs& in, QVec
     set(colTaxAmt, AppState.gblnTaxEnabled ? 900 : 0, true);
     for (int c : {int(colCessPer), int(colCessAmt), 37, 38, 39, 40})
         set(c, 0, true);
-    const bool excise = exciseMode(in.TaxModeIdx);
-    set(colAssValue, excise ? 1000 : 0, true);
-    set(colEDPer, excise ? 500 : 0, true);
-    set(colEDAmt, excise ? 1500 : 0, true);
-    set(colEDCess, excise ? 1000 : 0, true);
+    const QVector<int> excise = ExciseWidths(in.TaxModeIdx);
+    for (int i = 0; i < excise.size(); ++i)
+        set(colAssValue + i, excise[i], true);
     const DiscountLook d = DiscountModeLook(vch.DiscountMode);
     set(colItemDiscPer, d.ItemDiscPer, true);
     set(colItemDisc, d.ItemDisc, true);

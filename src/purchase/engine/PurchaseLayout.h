@@ -24,6 +24,10 @@ struct LayoutInputs {
 // it (those win over the widths the user left; the others may take the user's).
 QVector<int> DefaultWidths(const VchTypeClass& vch, const LayoutInputs& in, QVector<bool>* fixed = nullptr);
 
+// The widths of the excise columns 20 to 23 under a tax mode: shown under "VAT ExDuty" and
+// "CST ExDuty", hidden (0) under every other mode.
+QVector<int> ExciseWidths(int taxMode);
+
 // The right-click reset: the widths set again from current ones; columns 5, 6, 9, 20 to 23 and
 // 39 to 41 keep theirs.
 QVector<int> ResetWidths(const VchTypeClass& vch, const LayoutInputs& in, const QVector<int>& current);

@@ -2,6 +2,7 @@
 
 #include "core/Helpers.h"
 #include "core/Settings.h"
+#include "purchase/engine/PurchaseBatchCodes.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "shell/pickers/ItemSearchIndex.h"
 #include "shell/pickers/PickerSql.h"
@@ -99,7 +100,10 @@ void PurchaseLookup::fillRow(int r, const sd::Row& it)
     g.setText(r, colRateInclusive, f("RateInclusivePurchase") == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
     taxRule(r, it);
     marginRule(r, it);
-    g.setText(r, colMnfBatch, QStringLiteral("1"));
+    // The line takes the automatic series until a code of its own is given it: a line flagged
+    // here would post the code shown as one typed by hand, which never moves the series on, so
+    // the next purchase would be offered the same codes again.
+    g.setText(r, colMnfBatch, QString::number(MnfAuto));
     g.setText(r, colTaxOnMRP, f("BlnTaxONMRP") == 1 ? QStringLiteral("1") : QStringLiteral("0"));
     boardRule(r, it);
     g.setText(r, colExpiryFlag, f("BlnExpiry") == 1 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -113,6 +117,7 @@ void PurchaseLookup::fillBatchRecord(int r, const sd::Row& it)
     const QString batch = it.text(QStringLiteral("BatchCode"));
     v_.msg.setText(r, colBatchCode, batch);
     v_.msg.setText(r, colBatchHidden, batch);
+    v_.msg.setText(r, colMnfBatch, QString::number(MnfFixed));
 }
 
 bool PurchaseLookup::FillScanned(int r, const QString& code)
@@ -157,6 +162,8 @@ bool PurchaseLookup::FillFromPicker(int r, qint64 itemId, double PSTPER)
         const QString barcode = row->text(QStringLiteral("mfgBarcode"));
         g.setText(r, colBatchCode, barcode);
         g.setText(r, colBatchHidden, barcode);
+        if (!barcode.trimmed().isEmpty())
+            g.setText(r, colMnfBatch, QString::number(MnfFixed));
     }
     dateRule(r);
     return true;

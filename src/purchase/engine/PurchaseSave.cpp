@@ -89,6 +89,13 @@ bool PurchaseSave::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const Purcha
 {
     try {
         sd::Transaction tx(db);
+        // Exactly the purchase shown, or nothing: an id that is not a saved purchase of the type
+        // (deleted meanwhile, or never loaded) removes nothing and logs nothing.
+        if (!db.scalar(QStringLiteral("SELECT 1 FROM tblPurchase WHERE InvId = ? AND VchType = ?"), {v.InvID, vch.VchType})
+                 .isValid()) {
+            sd::MsgBox(QStringLiteral("Please select an existing purchase"), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+            return false;
+        }
         RemoveVoucherRows(db, vch.VchType, v.InvID, v.LoadedNoteIDs);
         mdlMain::InsertUserLog(db, 4, vch.VchType, QStringLiteral("frmPurchase"), v.OldLogText, v.LogSummary(), snapshot,
                                QString(), QString::number(v.InvID));
@@ -572,8 +579,10 @@ void PurchaseSave::postStock(QString& positions)
             positions = g.text(rowsOf[autoBatch].first(), colSlNo);
             if (rowsOf[autoBatch].size() > 1)
                 positions += QStringLiteral(" - ") + g.text(rowsOf[autoBatch].last(), colSlNo);
+            // An automatic line's code is the posting's to give: a code taken meanwhile is passed
+            // over without asking, as the renumbering before the save passes over taken codes.
             mdlStock::PostStockEntries(db_, vch_.VchType, mdlStock::StockIn, v_.InvID, QString(), linesOf[autoBatch],
-                                       v_.StockDate, true, autoBatch == 1, false, vch_.BlnupdateItemMasterRates);
+                                       v_.StockDate, true, autoBatch == 1, autoBatch == 1, vch_.BlnupdateItemMasterRates);
             positions.clear();
         }
     }

@@ -14,6 +14,7 @@
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "counter/VoucherNavigation.h"
+#include "masters/MasterWidgets.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
@@ -998,6 +999,7 @@ bool frmOrder::cmdSave()
         return false;
     }
     showVoucher();
+    masters::ui::TellSaved(vch_.VchType + u' ' + v_.VchNo.trimmed());
     if (vch_.BLNPRINTIMMEDIATELY || vch_.BLNSHOWPREVIEW)
         cmdPrint();
     LoadWindow(v_.MVchType, false, 0, {}, false);

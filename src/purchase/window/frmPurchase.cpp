@@ -13,6 +13,7 @@
 #include "platform/Screen.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
+#include "masters/MasterWidgets.h"
 #include "platform/Messages.h"
 #include "purchase/engine/PurchaseAccounts.h"
 #include "purchase/engine/PurchaseCalc.h"
@@ -20,11 +21,13 @@
 #include "purchase/engine/PurchaseSave.h"
 #include "purchase/window/ItemGridTable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
@@ -147,11 +150,20 @@ void frmPurchase::wireEditors()
     connect(cmdUserLogs, &QPushButton::clicked, this, [this] { cmdUserLogsClick(); });
     connect(cmdEditWindow, &QPushButton::clicked, this, [this] { cmdEditWindowClick(); });
 
-    for (QLineEdit* e : {txtCashDisc, txtOtherExp, txtEntryTax, txtRoundOff, txtCostFactor})
+    // A typed figure recomputes the bill at once (textEdited: only what the user types).
+    for (QLineEdit* e : {txtCashDisc, txtOtherExp, txtEntryTax, txtRoundOff, txtCostFactor, txtCessOnTax})
         connect(e, &QLineEdit::textEdited, this, [this] { CalcAmounts(); });
     connect(txtDiscPer, &QLineEdit::textEdited, this, [this](const QString& t) {
         readHeader();
         PurchaseCalc(v_, vch_).discountPercentTyped(t);
+        // The boxes as the percent leaves them (above 100 it is 100, the amount follows it): the
+        // bill is computed from what they show.
+        if (txtDiscPer->text() != v_.DiscPer) {
+            txtDiscPer->setText(v_.DiscPer);
+            txtDiscPer->setCursorPosition(int(v_.DiscPer.size()));
+        }
+        txtDiscountAmt->setText(v_.DiscountAmt);
+        txtDiscountAmt->setEnabled(v_.DiscAmtEnabled);
         CalcAmounts();
     });
     connect(txtDiscountAmt, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -172,6 +184,7 @@ void frmPurchase::wireEditors()
     for (QDateEdit* d : {dtpVchDate, dtpStockdate})
         connect(d, &QDateEdit::userDateChanged, this, [this] { v_.Changed = true; });
     connect(cboTaxMode, &QComboBox::activated, this, [this] {
+        showExciseColumns();
         readHeader();
         if (v_.Balance != 0 && sd::AskYesNo(QStringLiteral("Do you want to change tax percentages automatically. it may "
                                                            "affect your bill amount")))
@@ -315,6 +328,17 @@ void frmPurchase::cmdREfreshClick()
         cboInvScheme->setCurrentIndex(0);
     cboMOP->setCurrentIndex(qBound(0, vch_.DEFMOPID, 1));
     cboTaxMode->setCurrentIndex(AppState.gblnTaxEnabled ? qBound(0, vch_.DEFTAXMODEID, kTaxModes - 1) : 0);
+    // The type's print scheme; a negative default is the one this user last had for the type.
+    const int scheme =
+        vch_.DEFPRINTID >= 0
+            ? vch_.DEFPRINTID
+            : sd::registry::GetSetting(QApplication::applicationName(), QStringLiteral("Settings"),
+                                       QStringLiteral("PrintScheme") + AppState.gstrCompanyCode +
+                                           QString::number(vch_.VchTypeID),
+                                       QString::number(cboInvScheme->currentIndex()))
+                  .toInt();
+    if (scheme >= 0 && scheme < cboInvScheme->count())
+        cboInvScheme->setCurrentIndex(scheme);
     cboTaxMode->setEnabled(!vch_.BLNLOCKTAXMODE);
     cboMOP->setEnabled(!vch_.BLNLOCKMOP);
     if (vch_.BLNDisableDateEditing)
@@ -376,8 +400,6 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
             msg->setColumnHidden(colTaxable, true);
             msg->setColumnHidden(colTaxAmt, true);
         }
-        if (txtVchNo->isEnabled() && txtVchNo->isVisible())
-            txtVchNo->setFocus();
         lstOrderProcessing->clear();
         lstOrderProcessing->addItem(QStringLiteral("<None>"));
         lstOrderProcessing->setCurrentRow(0);
@@ -388,8 +410,14 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
         CalcAmounts();
         v_.Changed = false;
         msg->setCurrentCell(1, colItemCode);
-        if (!txtVchNo->isEnabled())
+        // The number first when it may be typed (after the cell's editor, which takes the focus
+        // as the cell is entered), else the lines.
+        if (txtVchNo->isEnabled() && txtVchNo->isVisible()) {
+            txtVchNo->setFocus();
+            txtVchNo->selectAll();
+        } else if (!txtVchNo->isEnabled()) {
             msg->setFocus();
+        }
     } catch (const std::exception& e) {
         filling_ = false;
         sd::ShowWarning(QString::fromUtf8(e.what()));
@@ -510,6 +538,12 @@ bool frmPurchase::cmdSave()
 {
     if (!cmdSave_->isEnabled())
         return false;
+    // A code typed in the open batch panel is taken first; when it is refused the panel said why.
+    if (fraBatchCode->isVisible()) {
+        cmdOKBatchCodeClick();
+        if (fraBatchCode->isVisible())
+            return false;
+    }
     // An edit in the grid goes into its cell first.
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
     CalcAmounts();
@@ -520,6 +554,8 @@ bool frmPurchase::cmdSave()
     const PurchaseSave::Result r = save.cmdSave();
     cmdSave_->setEnabled(true);
     if (r != PurchaseSave::Result::Saved) {
+        // The save may have chosen for the user (the cash party for a cash bill without one).
+        cboParty->setProperty("Tag", v_.PartyID);
         showVoucher();
         if (save.focusHint == u"txtVchNo")
             txtVchNo->setFocus();
@@ -534,13 +570,23 @@ bool frmPurchase::cmdSave()
         return false;
     }
     printAfterSave();
+    // Told without a box to answer: the next bill is typed at once.
+    masters::ui::TellSaved(vch_.VchType + u' ' + v_.VchNo);
     if (vch_.blnEditMode) {
         // An edited purchase is done with: its window closes.
         v_.Changed = false;
         close();
         return true;
     }
+    // The saved number must not stay in the box: leaving it would offer the saved purchase again.
+    // A typed number's type is offered the next running number, as the other numberings are.
+    txtVchNo->clear();
     newEntry();
+    if (vch_.numberingCode == 2) {
+        txtVchNo->setText(v_.RefNo);
+        txtVchNo->selectAll();
+        v_.VchNo = v_.RefNo;
+    }
     return true;
 }
 

@@ -179,6 +179,7 @@ private:
     void floatTyped(const QString& text);       // the live copy of a figure being typed
     void checkRateInclusive(int row);           // the rate-inclusive cell just left
     void showSRatePerColumn();
+    void showExciseColumns();                   // the excise columns by the tax mode shown
     bool askBeforeClosing();                    // false: the user keeps the window
     void nextTab();
     void cmdExportClick();
@@ -194,7 +195,8 @@ private:
     void takeChoice();          // the picker's or the batch window's choice, when the box gets the focus back
     void scannedEnter();
     void setScannerCaption();
-    void openBatchFrame(int row);
+    void openBatchFrame(int row, const QString& typed = QString());
+    bool batchPanelKey(QWidget* from, QKeyEvent* k);  // Tab, Enter and Escape inside the batch panel
     void gridDoubleClicked(int row, int col);
     // Reopening, the search panel and the supplier box, each in its own file.
     void wireReopen();
@@ -220,6 +222,7 @@ private:
     void checkTypedBatchCode();
     void cmdOKBatchCodeClick();
     void cmdCancelBatchCodeClick();
+    void closeBatchPanel();
     // Purchase orders and receipt notes into the window (frmPurchaseConvert.cpp)
     void wireConversions();
     void cmdRefreshOrderClick();

@@ -121,27 +121,18 @@ void frmPurchase::buildBatchPanel()
                                           QString(), cancel);
             if (cancel)
                 QTimer::singleShot(0, cboBatchCode, [this] { cboBatchCode->setFocus(); });
-            return false;
-        }
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdOKBatchCodeClick();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            cmdCancelBatchCodeClick();
-            return true;
         }
         return false;
     }));
-    for (QWidget* w : std::initializer_list<QWidget*>{txtMfgBatchCode, optOwnBatchCode[0], optOwnBatchCode[1]})
-        w->installEventFilter(new KeyHook(w, [w](QObject*, QEvent* e) {
-            if (e->type() != QEvent::KeyPress)
-                return false;
-            auto* k = static_cast<QKeyEvent*>(e);
-            return mdlControlManager::ChangeFocus(k->key(), k->modifiers(), w);
+    // The panel is worked from the keyboard as a window of its own: Tab and Enter go round its
+    // controls and never out to the window behind, Enter on a button presses it, Escape closes.
+    QList<QWidget*> panelControls{optOwnBatchCode[0], optOwnBatchCode[1], cboBatchCode, txtMfgBatchCode,
+                                  cmdOKBatchCode, cmdCancelBatchCode};
+    if (cboBatchCode->lineEdit())
+        panelControls << cboBatchCode->lineEdit();
+    for (QWidget* w : std::as_const(panelControls))
+        w->installEventFilter(new KeyHook(w, [this](QObject* o, QEvent* e) {
+            return e->type() == QEvent::KeyPress && batchPanelKey(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
         }));
 
     // The batch cell is never typed into: a letter or a digit opens the panel, a batch that other
@@ -168,7 +159,7 @@ void frmPurchase::buildBatchPanel()
                        sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
             return true;
         }
-        openBatchFrame(r);
+        openBatchFrame(r, t);
         return true;
     }));
     connect(msg, &QTableWidget::currentCellChanged, this, [this](int row) { rowHandOver(row); });
@@ -181,7 +172,7 @@ void frmPurchase::rowHandOver(int row)
         return;
     readHeader();
     v_.msg.setRowData(row, itemOf(msg, row));
-    RowColChange(v_, row);
+    RowColChange(db(), v_, row);
     filling_ = true;
     for (int c : {int(colBatchCode), int(colMnfBatch), int(colBatchHidden)})
         if (QTableWidgetItem* it = msg->item(row, c); it && it->text() != v_.msg.text(row, c))
@@ -189,7 +180,41 @@ void frmPurchase::rowHandOver(int row)
     filling_ = false;
 }
 
-void frmPurchase::openBatchFrame(int row)
+bool frmPurchase::batchPanelKey(QWidget* from, QKeyEvent* k)
+{
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+    if (k->key() == Qt::Key_Escape) {
+        cmdCancelBatchCodeClick();
+        return true;
+    }
+    if (enter && (from == cboBatchCode || from == cboBatchCode->lineEdit() || from == cmdOKBatchCode) && !back) {
+        cmdOKBatchCodeClick();
+        return true;
+    }
+    if (enter && from == cmdCancelBatchCode && !back) {
+        cmdCancelBatchCodeClick();
+        return true;
+    }
+    if (!enter && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab)
+        return false;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    QList<QWidget*> order;
+    for (QWidget* w : std::initializer_list<QWidget*>{optOwnBatchCode[0], optOwnBatchCode[1], cboBatchCode,
+                                                      txtMfgBatchCode, cmdOKBatchCode, cmdCancelBatchCode})
+        if (w->isVisibleTo(fraBatchCode) && w->isEnabled())
+            order << w;
+    QWidget* at = from == cboBatchCode->lineEdit() ? cboBatchCode : from;
+    const int i = int(order.indexOf(at));
+    if (order.isEmpty() || i < 0)
+        return false;
+    const int n = int(order.size());
+    order[(i + (back ? n - 1 : 1)) % n]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+void frmPurchase::openBatchFrame(int row, const QString& typed)
 {
     const qint64 id = itemOf(msg, row);
     if (row < 1 || id == 0)
@@ -203,7 +228,10 @@ void frmPurchase::openBatchFrame(int row)
     fraBatchCode->raise();
     optOwnBatchCode[1]->setChecked(true);
     optOwnBatchCodeClick(1);
-    optOwnBatchCode[1]->setFocus();
+    // The maker's code is typed at once, beginning with the key that opened the panel.
+    txtMfgBatchCode->setText(typed);
+    txtMfgBatchCode->setFocus();
+    txtMfgBatchCode->setCursorPosition(int(typed.size()));
     cboBatchCode->clear();
     try {
         for (const auto& [batchId, key] : ItemBatches(db(), id))
@@ -261,12 +289,12 @@ void frmPurchase::cmdOKBatchCodeClick()
 {
     const int r = msg->currentRow();
     if (r < 1 || itemOf(msg, r) == 0) {
-        fraBatchCode->hide();
+        closeBatchPanel();
         return;
     }
     // The panel goes before the grid is read: the focus it hands back may recompute the window.
     auto hideAndRead = [this, r] {
-        fraBatchCode->hide();
+        closeBatchPanel();
         readHeader();
         v_.msg.setRowData(r, itemOf(msg, r));
     };
@@ -302,7 +330,7 @@ void frmPurchase::cmdOKBatchCodeClick()
             sd::MsgBox(QStringLiteral("The batch Code Already Exists. Please use software unique instead of Manufacturer Batch Code"),
                        sd::MsgButtons::Ok, sd::MsgIcon::Critical);
             txtMfgBatchCode->clear();
-            fraBatchCode->hide();
+            closeBatchPanel();
             CalcAmounts();
             return;
         }
@@ -332,9 +360,18 @@ void frmPurchase::cmdOKBatchCodeClick()
     }
 }
 
+void frmPurchase::closeBatchPanel()
+{
+    // The grid takes the focus before the panel goes: a hidden control's focus would pass on to
+    // the next control in the window and that would move the grid's current cell.
+    msg->setFocus(Qt::OtherFocusReason);
+    fraBatchCode->hide();
+}
+
 void frmPurchase::cmdCancelBatchCodeClick()
 {
-    fraBatchCode->hide();
+    closeBatchPanel();
+    txtMfgBatchCode->clear();
     const int r = msg->currentRow();
     if (r >= 0)
         msg->setCurrentCell(r, qMin(msg->currentColumn() + 1, kCols - 1));

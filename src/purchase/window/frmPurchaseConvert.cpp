@@ -104,6 +104,7 @@ void frmPurchase::showConvertedHeader()
     txtCessOnTax->setText(fmt(v_.CessOnTax));
     txtOrderDetails->setText(v_.OrderDetails);
     filling_ = false;
+    showExciseColumns();
     showVoucher();
     CalcAmounts();
     msg->setCurrentCell(msg->rowCount() - 1, colItemCode);

@@ -53,11 +53,14 @@ QLabel* figure(QWidget* parent, const char* name)
     return l;
 }
 
-QLineEdit* amountBox(QWidget* parent, const char* name)
+// A figure the user types: digits and one point, a leading minus only where the amount may be
+// negative (freight, entry tax, round-off, cost factor).
+QLineEdit* amountBox(QWidget* parent, const char* name, bool negative = false)
 {
     auto* e = named(new QLineEdit(parent), name);
     e->setAlignment(Qt::AlignRight);
     e->setMaximumWidth(110);
+    mdlControlManager::AcceptPlainNumbers(e, negative ? -1e12 : 0, 1e12);
     return e;
 }
 
@@ -183,11 +186,11 @@ QWidget* frmPurchase::buildGeneralTab()
     Label15 = label("Label15", "Qty Tot:");
     txtQtyTot = figure(page, "txtQtyTot");
     txtRoundOffLabel = label("txtRoundOffLabel", "(+/-)Round Off:");
-    txtRoundOff = amountBox(page, "txtRoundOff");
+    txtRoundOff = amountBox(page, "txtRoundOff", true);
     lblFreightLedger = label("lblFreightLedger", "(+)Freight:");
-    txtOtherExp = amountBox(page, "txtOtherExp");
+    txtOtherExp = amountBox(page, "txtOtherExp", true);
     lblEntryTax = label("lblEntryTax", "(+)Entry Tax:");
-    txtEntryTax = amountBox(page, "txtEntryTax");
+    txtEntryTax = amountBox(page, "txtEntryTax", true);
     Label1 = label("Label1", "CashDiscount");
     txtCashDisc = amountBox(page, "txtCashDisc");
     lblDiscount = label("lblDiscount", "&InvoiceDiscount(-):");
@@ -214,7 +217,7 @@ QWidget* frmPurchase::buildGeneralTab()
     txtAmount = figure(page, "txtAmount");
     txtSaleAmt = figure(page, "txtSaleAmt");
     Label3 = label("Label3", "Cost Factor:");
-    txtCostFactor = amountBox(page, "txtCostFactor");
+    txtCostFactor = amountBox(page, "txtCostFactor", true);
     Label8 = label("Label8", "Narration / Order Details:");
     txtOrderDetails = named(new QLineEdit(page), "txtOrderDetails");
     chkAutoCalcSRate = named(new QCheckBox(QStringLiteral("Auto Calc SRate"), page), "chkAutoCalcSRate");
@@ -551,6 +554,16 @@ void frmPurchase::restoreDefaultWidths()
     msg->horizontalHeaderItem(colMnfBatch)->setText(QStringLiteral("MnfBCode"));
     fitColumns();
     saveGridLayout();
+}
+
+void frmPurchase::showExciseColumns()
+{
+    const QVector<int> excise = ExciseWidths(cboTaxMode->currentIndex());
+    QVector<int> widths = shownWidths();
+    for (int i = 0; i < excise.size(); ++i)
+        widths[colAssValue + i] = excise[i];
+    applyWidths(widths);
+    fitColumns();
 }
 
 void frmPurchase::showSRatePerColumn()

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 
 using namespace purchase;
@@ -93,14 +94,19 @@ bool frmPurchase::loadSaved(qint64 id, qint64 SelItemID)
     if (v_.CessOnTax > 0)
         txtCessOnTax->setVisible(true);
     txtTaxableAmt->setProperty("Tag", v_.NTaxableAmt);
+    // The notes the purchase was made from, ticked; ticks set here convert nothing.
+    const QScopedValueRollback<bool> quiet(converting_, true);
     lstReceiptNote->clear();
     for (const ReceiptNoteEntry& n : std::as_const(load.ReceiptNotes)) {
         auto* it = new QListWidgetItem(n.text, lstReceiptNote);
         it->setData(Qt::UserRole, n.id);
-        it->setSelected(true);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Checked);
     }
+    lstReceiptNote->setProperty("Tag", v_.NoteIDs);
     setWindowTitle(vch_.VchType + u'(' + vch_.Description + QStringLiteral(") [ ") + v_.Party + QStringLiteral(" ] "));
     filling_ = false;
+    showExciseColumns();
     // The extra accounts as saved (none for a type without them).
     LoadAccounts(db(), vch_, v_, v_.InvID);
     showAccounts();

@@ -106,13 +106,19 @@ bool FillFromOrder(sd::Db& db, SalesBill& b, const VchTypeClass& vch, qint64 Ord
         g.setText(row, colIsExpiryApplicable, or0("BlnExpiry"));
         g.setText(row, colMaxDiscPer, or0("MaxDiscPer"));
         g.setText(row, colOriginalMRP, fmtAmt(r.num(QStringLiteral("MRP"))));
-        // The line's own item's batch: one in stock (the most on hand), else any.
-        const auto batch = db.first(QStringLiteral("SELECT BatchCode FROM vwStockQty WHERE ItemID = ? "
+        // The line's own item's batch: one in stock (the most on hand), else any. An expired batch
+        // is taken too, with its date: the save then says it is expired.
+        const auto batch = db.first(QStringLiteral("SELECT BatchCode, ExpiryDate, MfgDate FROM vwStockQty WHERE ItemID = ? "
                                                    "ORDER BY CASE WHEN QOH > 0 THEN 0 ELSE 1 END, QOH DESC, StockID"),
                                     {item});
         if (batch && !batch->text(QStringLiteral("BatchCode")).isEmpty()) {
             g.setText(row, g.colBatchCode, batch->text(QStringLiteral("BatchCode")));
             g.setText(row, colBatchKey, batch->text(QStringLiteral("BatchCode")));
+            if (r.num(QStringLiteral("BlnExpiry")) == 1) {
+                const QDate exp = batch->date(QStringLiteral("ExpiryDate")), mfg = batch->date(QStringLiteral("MfgDate"));
+                g.setText(row, colExpiry, exp.isValid() ? exp.toString(QStringLiteral("dd/MMM/yyyy")) : QString());
+                g.setText(row, colMfgDate, mfg.isValid() ? mfg.toString(QStringLiteral("dd/MMM/yyyy")) : QString());
+            }
         }
         g.setRowData(row, item);
         g.addRow();

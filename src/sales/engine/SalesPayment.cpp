@@ -107,7 +107,7 @@ MixedCheck CheckMixedMode(SalesBill& b, const PickList& banks, const PickList& c
     if (credit != 0 && b.PartyID <= 101) {
         sd::MsgBox(QStringLiteral("Credit bills can't be processed to One time customer. Please choose a customer to "
                                   "proceed with accounting Rs ") +
-                       money::plain(credit) + QStringLiteral(" as Credit"),
+                       money::fmtAmt(credit) + QStringLiteral(" as Credit"),
                    sd::MsgButtons::Ok, sd::MsgIcon::Critical);
         return MixedCheck::CreditToOneTimeCustomer;
     }

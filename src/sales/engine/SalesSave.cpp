@@ -29,6 +29,14 @@ constexpr qint64 kMaxNumber = 2147483647;
 // Which of the lines' items are still in the item master.
 const QString kItemsRead = QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)");
 
+// The batch code a line moves: its code part, or the code of its batch cell when nothing filled
+// the part (a line taken from a sales order or from delivery notes), as the posting takes it.
+QString lineBatchCode(const ItemGrid& g, int r)
+{
+    const QString part = g.text(r, colBatchCodePart).trimmed();
+    return mdlStock::GetBatchCode(part.isEmpty() ? g.text(r, g.colBatchCode).trimmed() : part);
+}
+
 // The running number is what is left once the prefix is gone: digits of the prefix do not count.
 bool runningNumberFits(const QString& number, const QString& prefix)
 {
@@ -311,8 +319,7 @@ bool SalesSave::lineChecks()
         for (int r = g.rows() - 2; r >= 1; --r) {
             bool wrong = g.rowData(r) <= 0;
             if (!wrong && AppState.gblnBatchCode)
-                wrong = !batchCodes_.contains(
-                    mdlStock::BatchKey(g.rowData(r), mdlStock::GetBatchCode(g.text(r, colBatchCodePart))));
+                wrong = !batchCodes_.contains(mdlStock::BatchKey(g.rowData(r), lineBatchCode(g, r)));
             if (wrong) {
                 sd::MsgBox(QStringLiteral("This Item ") + g.text(r, g.colItemCode) +
                                QStringLiteral(" seems wrong . removing it automatically"),

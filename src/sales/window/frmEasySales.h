@@ -165,6 +165,7 @@ private:
     void showLists();
     void readLists();
     void showBatchChoices(int modelRow);
+    bool offerLineBatches(int modelRow);
     void pickBatchChoice();
     bool batchChoiceKey(QKeyEvent* k);  // moves and Delete in the batch choice list
     void dropEditor();

@@ -413,6 +413,25 @@ void frmEasySales::buildAdvancedTab(QWidget* page)
     for (QWidget* w : {static_cast<QWidget*>(lblDeliveryNoteList), static_cast<QWidget*>(lstDeliveryNote),
                        static_cast<QWidget*>(cmdFill)})
         w->setProperty("DeliveryNote", true);
+    for (QPlainTextEdit* box : {txtDeliveryNote, txtOrder})
+        mdlControlManager::WireMultilineBox(box, 5);
+    // A note opens in the stock-journal window for whoever may edit delivery notes (the right
+    // button, or the menu key).
+    lstDeliveryNote->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstDeliveryNote, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QListWidgetItem* it = lstDeliveryNote->itemAt(at);
+        if (!it || !mdlControlManager::CheckPermission(mdlRights::Edit, QStringLiteral("DeliveryNote")))
+            return;
+        sd::launcher::OpenArgs a;
+        a.windowClass = QStringLiteral("frmStockJournal");
+        a.title = QStringLiteral("Delivery Note");
+        a.vchType = QStringLiteral("Delivery Note");
+        a.editMode = true;
+        a.id = it->data(Qt::UserRole).toLongLong();
+        a.options.insert(QStringLiteral("WinMode"), 4);
+        a.options.insert(QStringLiteral("Caption"), QStringLiteral("Delivery Note"));
+        sd::launcher::OpenOrSay(a);
+    });
     // Header fields: a changed date must be saved before a print; the scheme chosen last is kept
     // per type on this computer; an agent who posts accounts is shown so.
     connect(dtpVchDate, &QDateEdit::dateChanged, this, [this](const QDate&) {

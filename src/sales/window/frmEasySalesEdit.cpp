@@ -285,19 +285,8 @@ void frmEasySales::onCellChanged(int viewRow, int col)
             showBatchChoices(r);
             return;
         }
-        if (AppState.gblnBatchCode && g.text(r, g.colBatchCode).isEmpty()) {
-            // One batch in stock fills the line at once; several are offered in the choice list.
-            const int n = lines.OfferBatches(r);
-            if (n == 1) {
-                lines.PickBatchChoice(r, 0);
-            } else if (n > 1) {
-                g.ensureEntryRow();
-                readControls();
-                CalcAmounts();
-                showBatchChoices(r);
-                return;
-            }
-        }
+        if (offerLineBatches(r))
+            return;
     } else if (col == g.colBatchCode && AppState.gblnBatchCode && !(vch_.BlnUseBatchCodeasBarCode)) {
         // The batch combo chose or emptied the line as it was typed; a key typed whole is chosen here.
         if (typed != g.text(r, colBatchKey).trimmed()) {
@@ -374,6 +363,26 @@ void frmEasySales::showBatchChoices(int r)
         if (msgItemSub->isVisible())
             msgItemSub->setFocus();
     });
+}
+
+bool frmEasySales::offerLineBatches(int r)
+{
+    // With batch codes, one batch in stock fills the line at once; several are offered in the
+    // choice list (true: the list is shown and takes the keys).
+    ItemGrid& g = bill_.msg;
+    if (!AppState.gblnBatchCode || g.rowData(r) <= 0 || !g.text(r, g.colBatchCode).isEmpty())
+        return false;
+    SalesLines lines(*db_, bill_, vch_);
+    const int n = lines.OfferBatches(r);
+    if (n == 1)
+        lines.PickBatchChoice(r, 0);
+    if (n <= 1)
+        return false;
+    g.ensureEntryRow();
+    readControls();
+    CalcAmounts();
+    showBatchChoices(r);
+    return true;
 }
 
 void frmEasySales::pickBatchChoice()
@@ -509,6 +518,9 @@ void frmEasySales::takePickedItem()
     readControls();
     SalesLines(*db_, bill_, vch_).FillRowFromPicker(r, [this](const QString& m) { return rowFillFailed(m); });
     msg_->setToolTip(QStringLiteral("Click Alt to focus to QtyColumn , Ctrl/ Space To Search Item"));
+    // A picked item sells from a batch as a typed one does.
+    if (offerLineBatches(r))
+        return;
     showBill();
     txtFloat->setText(bill_.msg.text(r, bill_.msg.colItemCode).isEmpty() ? code
                                                                           : bill_.msg.text(r, bill_.msg.colItemCode));

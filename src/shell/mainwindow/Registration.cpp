@@ -6,7 +6,6 @@
 #include "core/users/Login.h"
 #include "core/users/Rights.h"
 #include "core/ui/UserWindows.h"
-#include "core/ui/frmOptions.h"
 #include "core/ui/WindowRegistry.h"
 #include "shell/editwindow/frmEditWindow.h"
 #include "shell/explorer/frmExplorer.h"
@@ -15,6 +14,7 @@
 #include "shell/pickers/frmLedgerSubWindow.h"
 #include "shell/pickers/ItemSearchIndex.h"
 #include "shell/pickers/frmSubWindow.h"
+#include "shell/settings/frmOptions.h"
 
 #include <QPointer>
 
@@ -82,9 +82,12 @@ void registerShell()
     sd::registerWindow(QStringLiteral("frmVersionHistory"), single<frmVersionHistory>());
     sd::registerWindow(QStringLiteral("frmOptions"), [](const sd::OpenRequest&) -> QWidget* {
         static QPointer<frmOptions> w;
-        if (!w)
+        const bool fresh = !w;
+        if (fresh)
             w = new frmOptions;
-        w->LoadSettings();
+        // Opened again while it holds changes not applied, it keeps them.
+        if (fresh || !w->changed())
+            w->LoadSettings();
         return w;
     });
     sd::registerWindow(QStringLiteral("frmUserGroups"), single<frmUserGroups>());

@@ -5,7 +5,6 @@
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LoginWindows.h"
-#include "core/ui/frmOptions.h"
 #include "core/users/Permission.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
@@ -16,6 +15,7 @@
 #include "shell/mainwindow/Closing.h"
 #include "shell/mainwindow/SiblingPrograms.h"
 #include "shell/mainwindow/Wallpaper.h"
+#include "shell/settings/frmOptions.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -145,6 +145,10 @@ frmLedgerSubWindow::frmLedgerSubWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     auto& n = sd::DataNotifier::instance();
     connect(&n, &sd::DataNotifier::ledgerSaved, this, &frmLedgerSubWindow::ledgerSaved);
     connect(&n, &sd::DataNotifier::ledgerDeleted, this, &frmLedgerSubWindow::ledgerDeleted);
+    connect(&n, &sd::DataNotifier::tableChanged, this, [this](const QString& table) {
+        if (table.compare(QStringLiteral("tblAppSettings"), Qt::CaseInsensitive) == 0)
+            cmdRefresh_Click();
+    });
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     for (QLineEdit* b : {txtItem, txtPartyName, txtAddress, txtPhone}) {

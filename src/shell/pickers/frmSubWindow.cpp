@@ -237,6 +237,8 @@ void frmSubWindow::wireSignals()
         else if (table.compare(QStringLiteral("tblItemMaster"), Qt::CaseInsensitive) == 0) {
             ItemSearchIndex::instance().invalidate();  // many items changed at once
             ClearLists();
+        } else if (table.compare(QStringLiteral("tblAppSettings"), Qt::CaseInsensitive) == 0) {
+            cmdREfresh_Click();  // the rows show what the company's settings say
         }
     });
 }
