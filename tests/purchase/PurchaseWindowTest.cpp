@@ -256,6 +256,7 @@ TEST_P(PurchaseWindowTest, TheTaxModeShowsTheExciseColumnsAndF8TakesTheTypesDefa
         EXPECT_EQ(w->cboInvScheme->currentText(), scheme) << defPrint;
         EXPECT_EQ(w->cboTaxMode->currentIndex(), int(TaxVAT));
     }
+}
 
 // The header and the amounts from the keyboard: Enter moves on from each box as Tab does, Tab
 // and Shift+Tab leave the item grid, and without batch codes Shift in the item cell sets no
