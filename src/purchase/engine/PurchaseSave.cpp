@@ -378,6 +378,8 @@ PurchaseSave::Result PurchaseSave::cmdSave()
         mdlMain::InsertUserLog(db_, vch_.blnEditMode ? 1 : 2, vch_.VchType, QStringLiteral("frmPurchase"),
                                vch_.blnEditMode ? v_.OldLogText : QString(), v_.LogSummary(), windowSnapshot, QString(),
                                QString::number(v_.InvID));
+        if (!vch_.blnEditMode)
+            db_.setCommitProof(QStringLiteral("tblPurchase"), QStringLiteral("InvId"), v_.InvID);
         tx->commit();
         v_.AutoNumber = autoNumber;
     } catch (const sd::DbError& e) {

@@ -903,6 +903,9 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         }
         if (writeLogRow)
             writeLogRow();
+        // A commit whose answer the connection loses is told by whether the bill is there.
+        if (!vch_.blnEditMode)
+            db_.setCommitProof(QStringLiteral("tblSales"), QStringLiteral("InvId"), b_.InvID);
         tx->commit();
         b_.ProposedVchNo.clear();
         break;
