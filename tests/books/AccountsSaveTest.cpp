@@ -360,9 +360,6 @@ TEST_P(AccountsSaveTest, TwoComputersSavingOnePaymentAtOnceLeaveOneVersion)
 // what the server holds, so F5 is never pressed for a voucher that is there.
 TEST_P(AccountsSaveTest, ASaveWhoseCommitAnswerIsLostIsToldByWhatTheServerHolds)
 {
-    struct Restore {
-        ~Restore() { sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::None); }
-    } restore;
     VchTypeClass vch = type("Payment");
     auto first = fresh(vch, kCash, books::kCr, {{kRent, "10"}});
     ASSERT_EQ(save(first, vch), books::AccountsSave::Result::Saved);

@@ -16,11 +16,6 @@ protected:
             return;
         db().execDdl("CREATE TABLE tV (ID {INT} NOT NULL PRIMARY KEY, Name {TEXT})");
     }
-    void TearDown() override
-    {
-        Db::dropConnectionAtNextCommit(Db::CommitDrop::None);
-        sdtest::DbTest::TearDown();
-    }
 };
 SD_DB_TEST_SUITE(DbCommitLossTest);
 

@@ -342,3 +342,22 @@ TEST_P(PurchaseSaveTest, LookupTakesTheExactBarcodeFirstAndNameWithMrpOnlyForANu
     EXPECT_EQ(v.msg.text(1, colMRP), "250.00");
     EXPECT_EQ(v.msg.text(1, colTaxPer), "5");
 }
+
+// The connection lost while the commit is on its way: the purchase is told saved or not by what
+// the server holds, so F5 never stores it twice.
+TEST_P(PurchaseSaveTest, APurchaseWhoseCommitAnswerIsLostIsToldByWhatTheServerHolds)
+{
+    typeLine(v, 1, "Item 1", "6", "1", "40");
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::BeforeSending);
+    EXPECT_EQ(save(), Result::Failed);
+    EXPECT_TRUE(msgs().saw("The purchase was not saved")) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 0);
+
+    msgs().clear();
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::AfterSending);
+    EXPECT_EQ(save(), Result::Saved);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 7);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}

@@ -938,3 +938,23 @@ TEST_P(SalesSaveTest, OutstandingCheckLeavesOutOnlyTheBillsOwnRows)
         EXPECT_DOUBLE_EQ(SalesSave::GetLedgerBalance(db(), 200, day, c.no, c.type), c.balance) << c.no << " " << c.type;
     EXPECT_DOUBLE_EQ(SalesSave::GetLedgerBalance(db(), 201, day, "5", "Sales"), 0);
 }
+
+// The connection lost while the commit is on its way: the bill is told saved or not by what the
+// server holds, so F5 never stores it twice.
+TEST_P(SalesSaveTest, ABillWhoseCommitAnswerIsLostIsToldByWhatTheServerHolds)
+{
+    type("A1", "2");
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::BeforeSending);
+    EXPECT_EQ(save(), SalesSave::Result::Failed);
+    EXPECT_TRUE(msgs().saw("The bill was not saved")) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+
+    msgs().clear();
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::AfterSending);
+    EXPECT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE InvId = ? AND InvNo = ?", {bill.InvID, bill.VchNo}), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 18);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}
