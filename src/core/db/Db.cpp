@@ -1075,6 +1075,9 @@ QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affect
             flushAfterCommit_ = flush;
             continue;
         }
+        // The server saying it ended the session before it took anything: the commit never came to be.
+        if (endedBefore && a.state.startsWith(QLatin1String("57P")))
+            commitSent_ = false;
         fail(QSqlError(QString(), a.message, a.connectionBad ? QSqlError::ConnectionError : QSqlError::StatementError,
                        a.state),
              statements.value(a.failedAt).sql);
