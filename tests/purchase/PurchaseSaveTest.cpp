@@ -361,3 +361,42 @@ TEST_P(PurchaseSaveTest, APurchaseWhoseCommitAnswerIsLostIsToldByWhatTheServerHo
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 7);
     EXPECT_NEAR(journalImbalance(), 0, 1e-9);
 }
+
+// A credit purchase a payment settled 600 of, reopened: saved for less than that it is refused;
+// for more it keeps its ageing row and the settlement.
+TEST_P(PurchaseSaveTest, AnEditedCreditPurchaseKeepsWhatWasSettledAgainstIt)
+{
+    AppState.gblnBillwiseAgeing = true;
+    useType(VchKind::PurchaseCredit);
+    v.MOP = MopCredit;
+    typeLine(v, 1, "Item 1", "10", "0", "100");
+    ASSERT_EQ(save(), Result::Saved);
+    const qint64 invId = v.InvID, autoNumber = v.AutoNumber;
+    const QString number = v.VchNo;
+    const qint64 ageingId = db().scalar("SELECT AgeingID FROM tblAgeingSettlement WHERE InvID = ?", {invId}).toLongLong();
+    ASSERT_GT(ageingId, 0);
+    mdlAccounts::SettleBill(db(), ageingId, 77, 8, 600, "P1", AppState.gdtAppDate);
+    struct Case {
+        const char* qty;
+        Result result;
+        double billed;
+    };
+    for (const Case& c : {Case{"5", Result::Failed, 1000}, Case{"12", Result::Saved, 1200}}) {
+        SCOPED_TRACE(c.qty);
+        newVoucher();
+        vch.blnEditMode = true;
+        v.MOP = MopCredit;
+        v.InvID = invId;
+        v.AutoNumber = autoNumber;
+        v.VchNo = number;
+        typeLine(v, 1, "Item 1", c.qty, "0", "100");
+        msgs().clear();
+        EXPECT_EQ(save(), c.result);
+        EXPECT_EQ(msgs().saw("settled by Payment P1 for 600.00. It cannot be saved for less than that"),
+                  c.result == Result::Failed);
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT BIllAmount FROM tblAgeingSettlement WHERE AgeingID = ?", {ageingId}).toDouble(),
+                         c.billed);
+        EXPECT_DOUBLE_EQ(onHand(db(), 1), c.billed / 100);
+    }
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}

@@ -319,6 +319,13 @@ PurchaseSave::Result PurchaseSave::cmdSave()
                     items << g.rowData(r);
                 mdlStock::LockBatchRows(db_, vch_.VchType, v_.InvID, items);
             }
+            // A credit purchase keeps what payments settled against it (see BillChangeRefusal).
+            if (const auto own = mdlAccounts::LockAgeingBill(db_, v_.InvID, vch_.VchTypeID)) {
+                const QString why =
+                    mdlAccounts::BillChangeRefusal(db_, *own, v_.MOP == MopCredit ? v_.PartyID : 0, v_.Balance);
+                if (!why.isEmpty())
+                    throw books::BooksError(why);
+            }
             // The order it delivers stays its order when it is saved again.
             if (v_.OrderID <= 0)
                 v_.OrderID = convert::StoredOrderID(db_, v_.InvID);

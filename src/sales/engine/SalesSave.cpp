@@ -741,6 +741,14 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
                         items << l.itemId;
                 mdlStock::LockBatchRows(db_, vch_.VchType, b_.InvID, items);
             }
+            // A credit bill keeps what receipts settled against it: it cannot go below that or
+            // change hands under them.
+            if (const auto own = mdlAccounts::LockAgeingBill(db_, b_.InvID, vch_.VchTypeID)) {
+                const QString why =
+                    mdlAccounts::BillChangeRefusal(db_, *own, b_.MOP == MopCredit ? b_.PartyID : 0, b_.Balance);
+                if (!why.isEmpty())
+                    return stopped({why, sd::MsgIcon::Exclamation, QString(), 0, Result::Stopped});
+            }
             DeleteTrans(db_, vch_, b_.InvID, false, true);
             mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
             if (b_.MOP != MopCredit)
