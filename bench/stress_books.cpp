@@ -26,6 +26,7 @@
 #include "purchase/engine/PurchaseSave.h"
 #include "sales/engine/SalesLines.h"
 #include "sales/engine/SalesSave.h"
+#include "support/StockedItems.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -52,20 +53,8 @@ const qint64 kSuppliers[] = {311, 312, 313, 314};
 
 void company(sd::Db& db)
 {
+    sdtest::stockedItems(db, kItems);
     sd::Transaction tx(db);
-    for (int i = 1; i <= kItems; ++i) {
-        db.exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP) VALUES (?, ?, ?, 5, 10, 12)",
-                {i, QString("I%1").arg(i), QString("Item %1").arg(i)});
-        StockItemClass l;
-        l.ItemID = i;
-        l.Qty = 1e6;
-        l.PRate = l.CRate = 5;
-        l.SRate = 10;
-        l.MRP = 12;
-        l.VchNo = "O1";
-        mdlStock::PostStockEntry(db, "Purchase", mdlStock::StockIn, 1, QString(), l, QDate(2026, 4, 1), true, false,
-                                 false, false);
-    }
     for (const qint64 id : kCustomers)
         db.exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (?, ?, ?, 10)",
                 {id, QString("CUSTOMER %1").arg(id), QString("C%1").arg(id)});
