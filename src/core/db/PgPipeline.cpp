@@ -416,8 +416,14 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
     const bool synced = PQpipelineSync(conn) == 1;
     if (!synced && a.failedAt < 0)
         clientFailure(sent);
-    if (dropAfterSending && synced && PQflush(conn) == 0)
+    if (dropAfterSending && synced && PQflush(conn) == 0) {
+        // Cut before a byte of the answer is read, however soon the server answers.
         ::shutdown(PQsocket(conn), SHUT_RDWR);
+        a.failedAt = 0;
+        a.connectionBad = true;
+        a.message = QStringLiteral("The connection was cut once the message had gone.");
+        return a;
+    }
 
     // Every answer ends with an empty result; the sync's closes the message.
     const int answers = static_cast<int>(order.size());

@@ -59,7 +59,7 @@ QByteArray numbered(const QString& sql, int* count);
 // pipeline mode afterwards unless it was lost. With `prepared` (the connection's), a statement
 // marked for it is prepared in the same message the first time its text is sent and executed by
 // name afterwards; what it answers and how it fails are the same either way. Throws nothing.
-// dropAfterSending (tests): the connection is cut once the whole message has gone, before any of
+// dropAfterSending (tests): the connection is cut once the whole message has gone, and none of
 // its answer is read.
 Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepared = nullptr,
             bool dropAfterSending = false);
