@@ -9,6 +9,7 @@
 #include "core/AppState.h"
 #include "platform/TimeZone.h"
 #include "sales/engine/SalesSave.h"
+#include "support/StockedItems.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -27,25 +28,6 @@ namespace {
 
 constexpr int kItems = 50;
 constexpr int kCounterItems = 5;  // each counter's own items: counter t sells items 5t+1 .. 5t+5
-
-void stockCompany(sd::Db& db)
-{
-    sd::Transaction tx(db);
-    for (int i = 1; i <= kItems; ++i) {
-        db.exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP, GstPer) VALUES (?, ?, ?, 5, 10, 12, 18)",
-                {i, QString("I%1").arg(i), QString("Item %1").arg(i)});
-        StockItemClass l;
-        l.ItemID = i;
-        l.Qty = 1e9;
-        l.PRate = l.CRate = 5;
-        l.SRate = 10;
-        l.MRP = 12;
-        l.VchNo = "P1";
-        mdlStock::PostStockEntry(db, "Purchase", mdlStock::StockIn, 1, QString(), l, QDate(2026, 4, 1), true, false,
-                                 false, false);
-    }
-    tx.commit();
-}
 
 int itemOf(int line, int firstItem, int span) { return firstItem + line % span; }
 
@@ -140,7 +122,7 @@ void rawNumberedBill(sd::Db& db, int lines, int firstItem, int span, qint64 numb
 }
 
 struct Company {
-    explicit Company(sd::Engine e) : scratch(e) { stockCompany(scratch.db()); }
+    explicit Company(sd::Engine e) : scratch(e) { sdtest::stockedItems(scratch.db(), kItems); }
     sdtest::ScratchDb scratch;
 };
 

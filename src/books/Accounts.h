@@ -99,6 +99,21 @@ int SettleBill(sd::Db& db, qint64 AgeingID, qint64 SInvID, int SBVchTypeID, doub
 void ClearSettlements(sd::Db& db, const QString& AgeingIDs, qint64 InvID, int VchTypeID);
 // Pending amount of a bill: its amount less its ten slots.
 double PendingAmount(sd::Db& db, qint64 AgeingID);
+// A voucher's own bill row as a save that changes or removes the voucher finds it, locked until
+// the save ends: the party, the amount and what other vouchers settled against it.
+struct AgeingBillState {
+    qint64 AgeingID = 0;
+    QString InvNo;
+    qint64 LedgerID = 0;
+    double BillAmount = 0;
+    double Settled = 0;   // the slots' amounts together
+    QString SettledBy;    // the first settling voucher, as "Receipt 5" ("Receipt 5 and 2 more")
+};
+std::optional<AgeingBillState> LockAgeingBill(sd::Db& db, qint64 InvID, int VchTypeID);
+// Why a settled bill cannot become a bill of LedgerID for Amount (LedgerID 0: no bill any more,
+// the voucher removed or no longer a bill): a settlement would be left against a bill that no
+// longer owes it. Empty when it can.
+QString BillChangeRefusal(sd::Db& db, const AgeingBillState& bill, qint64 LedgerID, double Amount);
 
 // One row of a voucher's extra-accounts grid (row data = LedgerID; columns 1 to 6).
 struct ExtraAccountLine {

@@ -1,6 +1,10 @@
 #include "books/Accounts.h"
 
+#include "books/engine/Figures.h"
 #include "core/AppState.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace mdlAccounts {
 
@@ -90,13 +94,77 @@ void ClearSettlements(sd::Db& db, const QString& AgeingIDs, qint64 InvID, int Vc
             clearSlot(db, i, InvID, VchTypeID, 0);
         return;
     }
+    // In the order a settlement locks bills (see BillWise::SaveupdateTrans), so the two queue
+    // instead of deadlocking.
+    QVector<qint64> ids;
     for (const QString& part : list.split(u',')) {
         const qint64 id = part.trimmed().toLongLong();
-        if (id < 1)
-            continue;
+        if (id >= 1 && !ids.contains(id))
+            ids << id;
+    }
+    std::sort(ids.begin(), ids.end());
+    for (const qint64 id : std::as_const(ids))
         for (int i = 0; i < 10; ++i)
             clearSlot(db, i, InvID, VchTypeID, id);
+}
+
+std::optional<AgeingBillState> LockAgeingBill(sd::Db& db, qint64 InvID, int VchTypeID)
+{
+    if (!AppState.gblnBillwiseAgeing)
+        return std::nullopt;
+    QStringList columns;
+    for (int i = 0; i < 10; ++i)
+        columns << QStringLiteral("%1, %2, %3").arg(slotCol("SA", i), slotCol("SInvNo", i), slotCol("SBvchTypeID", i));
+    const auto row = db.first(QStringLiteral("SELECT AgeingID, InvNo, LedgerID, BIllAmount, %1 FROM tblAgeingSettlement "
+                                             "WHERE VchTypeID = ? AND InvID = ?")
+                                      .arg(columns.join(QStringLiteral(", "))) +
+                                  db.rowLock(),
+                              {VchTypeID, InvID});
+    if (!row)
+        return std::nullopt;
+    AgeingBillState b;
+    b.AgeingID = row->id(QStringLiteral("AgeingID"));
+    b.InvNo = row->text(QStringLiteral("InvNo"));
+    b.LedgerID = row->id(QStringLiteral("LedgerID"));
+    b.BillAmount = row->num(QStringLiteral("BIllAmount"));
+    int settlers = 0;
+    qint64 firstType = 0;
+    QString firstNo;
+    for (int i = 0; i < 10; ++i) {
+        const double amount = row->num(slotCol("SA", i));
+        if (amount == 0)
+            continue;
+        b.Settled += amount;
+        if (settlers++ == 0) {
+            firstType = row->id(slotCol("SBvchTypeID", i));
+            firstNo = row->text(slotCol("SInvNo", i));
+        }
     }
+    if (settlers > 0) {
+        b.SettledBy = db.scalar(QStringLiteral("SELECT VchType FROM tblVchType WHERE VchTypeID = ?"), {firstType}).toString() +
+                      u' ' + firstNo;
+        if (settlers > 1)
+            b.SettledBy += QStringLiteral(" and %1 more").arg(settlers - 1);
+    }
+    return b;
+}
+
+QString BillChangeRefusal(sd::Db& db, const AgeingBillState& bill, qint64 LedgerID, double Amount)
+{
+    const double halfUnit = 0.5 / std::pow(10.0, std::max(0, AppState.gintAmountDecimals));
+    if (std::abs(bill.Settled) < halfUnit)
+        return {};
+    const QString what = QStringLiteral("This voucher is bill %1, settled by %2 for %3.")
+                             .arg(bill.InvNo, bill.SettledBy, books::fig::amount(bill.Settled));
+    if (LedgerID == 0)
+        return what + QStringLiteral(" Take that settlement off first; nothing was changed.");
+    if (LedgerID != bill.LedgerID) {
+        const QString party = db.scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"), {bill.LedgerID}).toString();
+        return what + QStringLiteral(" It stays a bill of %1 while that settlement stands; nothing was saved.").arg(party);
+    }
+    if (Amount < bill.Settled - halfUnit)
+        return what + QStringLiteral(" It cannot be saved for less than that; nothing was saved.");
+    return {};
 }
 
 double PendingAmount(sd::Db& db, qint64 AgeingID)

@@ -3,6 +3,7 @@
 // vouchers built the way the window hands them to the engine, and scripted dialogs.
 
 #include "books/Accounts.h"
+#include "books/engine/BooksCheck.h"
 #include "books/engine/AccountsSave.h"
 #include "books/engine/AccountsVoucher.h"
 #include "books/engine/Figures.h"
@@ -107,6 +108,8 @@ protected:
     }
     double balance(qint64 id) { return mdlAccounts::LedgerBalance(db(), id); }
     int count(const QString& sql, const sd::Params& p = {}) { return db().scalar(sql, p).toInt(); }
+    // What books::CheckBooks finds wrong with the books: "" when nothing.
+    std::string booksProblems() { return books::CheckBooks(db()).report().toStdString(); }
 
     std::unique_ptr<DialogScript> script;
 };

@@ -6,6 +6,7 @@
 #include "core/db/Connections.h"
 
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 
 using namespace accountstest;
@@ -285,4 +286,106 @@ TEST_P(AccountsSaveTest, ALineNamesItsLedgerByListTextAliasOrPartOfTheAlias)
         EXPECT_EQ(books::AccountsEngine::getLedgerIDFromName(db(), QString::fromUtf8(c.text)), c.ledger);
         EXPECT_EQ(msgs().saw("Duplicates LedgerNames found"), c.duplicates);
     }
+}
+
+// Two computers open one payment; the other one saves or deletes it first, then this one saves.
+TEST_P(AccountsSaveTest, AnEditOfAVoucherAnotherComputerChangedOrDeletedIsRefused)
+{
+    for (const bool otherDeletes : {false, true}) {
+        SCOPED_TRACE(otherDeletes ? "deleted" : "changed");
+        VchTypeClass vch = type("Payment");
+        auto p = fresh(vch, kCash, books::kCr, {{kRent, "100"}, {kElectricity, "50"}});
+        ASSERT_EQ(save(p, vch), books::AccountsSave::Result::Saved);
+        vch.blnEditMode = true;
+        books::AccountsVoucher mine, theirs;
+        ASSERT_TRUE(books::AccountsEngine::Load(db(), vch, "Payment", p.VchID, mine));
+        const auto other = scratch().openAnother();
+        ASSERT_TRUE(books::AccountsEngine::Load(*other, vch, "Payment", p.VchID, theirs));
+        if (otherDeletes) {
+            ASSERT_EQ(books::AccountsSave::Delete(*other, theirs, vch, [] { return true; }),
+                      books::AccountsSave::DeleteResult::Deleted);
+        } else {
+            theirs.Lines[0].Amount = "120";
+            ASSERT_EQ(books::AccountsSave(*other, theirs, vch).Save(), books::AccountsSave::Result::Saved);
+        }
+        msgs().clear();
+        mine.Lines[0].Amount = "130";
+        EXPECT_EQ(save(mine, vch), books::AccountsSave::Result::Failed);
+        EXPECT_TRUE(msgs().saw("Another computer changed or deleted this voucher after you opened it. Nothing was saved."))
+            << msgs().last().toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE VchId = ?", {p.VchID}), otherDeletes ? 0 : 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE VchId = ? AND amount = 130", {p.VchID}), 0);
+        EXPECT_EQ(booksProblems(), "");
+        // Deleting it from here is refused alike.
+        if (!otherDeletes) {
+            EXPECT_EQ(books::AccountsSave::Delete(db(), mine, vch, [] { return true; }),
+                      books::AccountsSave::DeleteResult::Failed);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE VchId = ?", {p.VchID}), 2);
+        }
+    }
+}
+
+// Two computers save their edits of one payment at the same moment: one wins, the other is told,
+// and the voucher has its lines once with their postings.
+TEST_P(AccountsSaveTest, TwoComputersSavingOnePaymentAtOnceLeaveOneVersion)
+{
+    VchTypeClass vch = type("Payment");
+    auto p = fresh(vch, kCash, books::kCr, {{kRent, "100"}, {kElectricity, "50"}});
+    ASSERT_EQ(save(p, vch), books::AccountsSave::Result::Saved);
+    vch.blnEditMode = true;
+    std::vector<std::unique_ptr<sd::Db>> conns;
+    std::vector<books::AccountsVoucher> edits(2);
+    for (int c = 0; c < 2; ++c) {
+        conns.push_back(scratch().openAnother());
+        ASSERT_TRUE(books::AccountsEngine::Load(*conns[c], vch, "Payment", p.VchID, edits[c]));
+        edits[c].Lines[0].Amount = QString::number(200 + c);
+    }
+    books::AccountsSave::Result results[2];
+    sdtest::MessagesTold told;
+    const QStringList thrown = sdtest::runTogether(2, [&](int c) {
+        VchTypeClass mine = vch;
+        results[c] = books::AccountsSave(*conns[c], edits[c], mine).Save();
+    });
+    const QStringList texts = told.stop();
+    EXPECT_TRUE(thrown.isEmpty()) << thrown.join("; ").toStdString();
+    EXPECT_EQ(std::count(results, results + 2, books::AccountsSave::Result::Saved), 1);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith("Another computer changed or deleted this voucher")) << texts[0].toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE VchId = ?", {p.VchID}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'Payment' AND Particulars = ?", {QString::number(p.VchID)}), 4);
+    EXPECT_EQ(booksProblems(), "");
+}
+
+// The connection lost while the commit's answer is read: the save says saved or not saved by
+// what the server holds, so F5 is never pressed for a voucher that is there.
+TEST_P(AccountsSaveTest, ASaveWhoseCommitAnswerIsLostIsToldByWhatTheServerHolds)
+{
+    VchTypeClass vch = type("Payment");
+    auto first = fresh(vch, kCash, books::kCr, {{kRent, "10"}});
+    ASSERT_EQ(save(first, vch), books::AccountsSave::Result::Saved);
+    // Arrived, the commit saved the voucher; lost on its way, it saved nothing and F5 saves it.
+    auto arrived = fresh(vch, kCash, books::kCr, {{kRent, "20"}});
+    msgs().clear();
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::AfterSending);
+    EXPECT_EQ(save(arrived, vch), books::AccountsSave::Result::Saved);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE VchId = ?", {arrived.VchID}), 1);
+
+    auto lost = fresh(vch, kCash, books::kCr, {{kRent, "30"}});
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::BeforeSending);
+    EXPECT_EQ(save(lost, vch), books::AccountsSave::Result::Failed);
+    EXPECT_TRUE(msgs().saw("The voucher was not saved")) << msgs().last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE amount = 30"), 0);
+    EXPECT_EQ(save(lost, vch), books::AccountsSave::Result::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE amount = 30"), 1);
+
+    // An edit whose answer is lost is told saved too, and saves again as the same version.
+    vch.blnEditMode = true;
+    lost.Lines[0].Amount = "35";
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::AfterSending);
+    EXPECT_EQ(save(lost, vch), books::AccountsSave::Result::Saved);
+    lost.Lines[0].Amount = "36";
+    EXPECT_EQ(save(lost, vch), books::AccountsSave::Result::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE amount = 36 AND VchId = ?", {lost.VchID}), 1);
+    EXPECT_EQ(booksProblems(), "");
 }

@@ -2,6 +2,7 @@
 // the keyboard, F5, the receipt taken for another window, the keys and the settlement dialog.
 #include "AccountsFixture.h"
 
+#include "books/engine/BillWise.h"
 #include "books/window/frmReceipt.h"
 #include "books/window/frmReceiptBillWise.h"
 #include "core/grid/GridCellEditor.h"
@@ -265,6 +266,47 @@ TEST_P(AccountsWindowTest, APaymentToASupplierOpensTheSettlementOfHisBills)
     EXPECT_EQ(db().scalar("SELECT MAX(AgeingIDs) FROM tblNotes WHERE VchType = 'Payment'").toString(),
               QString::number(ageingId) + ",");
     EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ageingId), 400);
+}
+
+// Another user settles the bill while the dialog is open: the save is refused, naming the bill,
+// and the dialog shows the bill as it is now with what was typed.
+TEST_P(AccountsWindowTest, ABillAnotherUserSettledWhileTheDialogWasOpenIsShownAsItIsNow)
+{
+    AppState.gblnBillwiseAgeing = true;
+    VchTypeClass journal = type("Journal");
+    auto bill = fresh(journal, 2, books::kDr, {{kSupplier, "900"}});
+    ASSERT_EQ(save(bill, journal), books::AccountsSave::Result::Saved);
+    VchTypeClass pay = type("Payment");
+    auto theirs = fresh(pay, kCash, books::kCr, {{kSupplier, "600"}});
+    ASSERT_EQ(save(theirs, pay), books::AccountsSave::Result::Saved);
+    const auto otherComputer = scratch().openAnother();
+
+    int shown = 0;
+    frmReceiptBillWise::setRunner([&](frmReceiptBillWise& dlg) {
+        ++shown;
+        EXPECT_EQ(dlg.msg->item(0, 4)->text(), "900.00");
+        auto bills = books::BillWise::fillPendingBills(*otherComputer, kSupplier, QString());
+        ASSERT_EQ(bills.size(), 1);
+        bills[0].Allocated = "600";
+        ASSERT_EQ(books::BillWise::SaveupdateTrans(*otherComputer, {theirs.VchNo, theirs.VchID, pay.VchTypeID, theirs.VchDate, 600},
+                                                   bills),
+                  books::BillWise::Result::Saved);
+        dlg.msg->setItem(0, 1, new QTableWidgetItem("500"));
+        EXPECT_FALSE(dlg.SaveupdateTrans());
+        EXPECT_TRUE(msgs().saw("Another user settled the bill Journal " + bill.VchNo + " meanwhile: 300.00 is pending on it now."))
+            << msgs().last().toStdString();
+        ASSERT_GE(dlg.msg->rowCount(), 2);
+        EXPECT_EQ(dlg.msg->item(0, 4)->text(), "300.00");
+        EXPECT_EQ(dlg.msg->item(0, 1)->text(), "500");
+        dlg.msg->setItem(0, 1, new QTableWidgetItem("300"));
+        EXPECT_TRUE(dlg.SaveupdateTrans());
+    });
+    open("Payment");
+    typeLine("MEGA", "500");
+    EXPECT_TRUE(w->cmdSaveClick());
+    EXPECT_EQ(shown, 1);
+    EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), db().scalar("SELECT AgeingID FROM tblAgeingSettlement").toLongLong()), 0);
+    EXPECT_EQ(booksProblems(), "");
 }
 
 TEST_P(AccountsWindowTest, PrintingGoesThroughThePrintServiceAndLogsWhatPrinted)

@@ -5,6 +5,8 @@
 #include "books/Accounts.h"
 #include "books/engine/BillWise.h"
 
+#include <algorithm>
+
 using namespace accountstest;
 
 class BillWiseTest : public AccountsDbTest {
@@ -160,4 +162,144 @@ TEST_P(BillWiseTest, AFailureAtTheLastStepTakesTheLinesPostingsAndAgeingBack)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblVoucher"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAgeingSettlement"), 0);
+}
+
+// Two dialogs for one supplier read his 900 bill as 900 pending; both users save 900 at once.
+TEST_P(BillWiseTest, TwoUsersSettlingOneBillAtOnceSettleItOnceAndTheSecondIsTold)
+{
+    const auto bill = supplierBill();
+    const qint64 ageingId = db().scalar("SELECT AgeingID FROM tblAgeingSettlement WHERE InvID = ?", {bill.VchID}).toLongLong();
+    VchTypeClass pay = type("Payment");
+    std::vector<books::SettlingVoucher> payments;
+    QVector<QVector<books::PendingBill>> open;
+    for (int i = 0; i < 2; ++i) {
+        auto p = fresh(pay, kCash, books::kCr, {{kSupplier, "900"}});
+        ASSERT_EQ(save(p, pay), books::AccountsSave::Result::Saved);
+        payments.push_back(settling(p, 8));
+        open << books::BillWise::fillPendingBills(db(), kSupplier, QString());
+        ASSERT_EQ(open.last().size(), 1);
+        open.last()[0].Allocated = "900";
+    }
+    books::BillWise::Result results[2];
+    sdtest::MessagesTold told;
+    const QStringList thrown = sdtest::runTogether(2, [&](int user) {
+        const auto conn = scratch().openAnother();
+        results[user] = books::BillWise::SaveupdateTrans(*conn, payments[user], open[user]);
+    });
+    const QStringList texts = told.stop();
+    EXPECT_TRUE(thrown.isEmpty()) << thrown.join("; ").toStdString();
+    EXPECT_EQ(std::count(results, results + 2, books::BillWise::Result::Saved), 1);
+    EXPECT_EQ(std::count(results, results + 2, books::BillWise::Result::Settled), 1);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith("Another user settled the bill Journal " + bill.VchNo + " meanwhile: 0.00 is pending"))
+        << texts[0].toStdString();
+    EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ageingId), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE AgeingIDs = ?", {QString::number(ageingId) + ","}), 1);
+    // Settled in full, the bill is offered no more.
+    EXPECT_TRUE(books::BillWise::fillPendingBills(db(), kSupplier, QString()).isEmpty());
+    EXPECT_EQ(books::BillWise::OpenBillCount(db(), kSupplier), 0);
+    EXPECT_EQ(booksProblems(), "");
+}
+
+// A bill left settled beyond its amount (as two users could leave it) keeps no other bill of the
+// party from being settled.
+TEST_P(BillWiseTest, ABillWithNothingPendingIsNotOfferedAndStopsNoOtherSettlement)
+{
+    const auto over = supplierBill();
+    const auto open = supplierBill();
+    const qint64 overId = db().scalar("SELECT AgeingID FROM tblAgeingSettlement WHERE InvID = ?", {over.VchID}).toLongLong();
+    mdlAccounts::SettleBill(db(), overId, 9001, 8, 900, "1", AppState.gdtAppDate);
+    mdlAccounts::SettleBill(db(), overId, 9002, 8, 900, "2", AppState.gdtAppDate);
+
+    VchTypeClass pay = type("Payment");
+    auto p = fresh(pay, kCash, books::kCr, {{kSupplier, "300"}});
+    ASSERT_EQ(save(p, pay), books::AccountsSave::Result::Saved);
+    auto bills = books::BillWise::fillPendingBills(db(), kSupplier, QString());
+    ASSERT_EQ(bills.size(), 1);
+    EXPECT_EQ(bills[0].InvNo, open.VchNo);
+    bills[0].Allocated = "300";
+    EXPECT_EQ(books::BillWise::SaveupdateTrans(db(), settling(p, 8), bills), books::BillWise::Result::Saved)
+        << msgs().last().toStdString();
+    EXPECT_EQ(books::BillWise::OpenBillCount(db(), kSupplier), 1);
+}
+
+// A journal billing a customer 900, a receipt of 500 settled against it: the journal edited up
+// and down, made another's or no bill, and deleted.
+TEST_P(BillWiseTest, ASettledBillKeepsItsSettlementThroughItsEditsAndStaysWhileItStands)
+{
+    VchTypeClass jv = type("Journal");
+    auto j = fresh(jv, kCustomer, books::kDr, {{22 /* OTHER INCOME */, "900"}});
+    ASSERT_EQ(save(j, jv), books::AccountsSave::Result::Saved);
+    const qint64 ageingId = db().scalar("SELECT AgeingID FROM tblAgeingSettlement WHERE InvID = ?", {j.VchID}).toLongLong();
+    VchTypeClass rec = type("Receipt");
+    auto r = fresh(rec, kCash, books::kDr, {{kCustomer, "500"}});
+    ASSERT_EQ(save(r, rec), books::AccountsSave::Result::Saved);
+    auto bills = books::BillWise::fillPendingBills(db(), kCustomer, QString());
+    ASSERT_EQ(bills.size(), 1);
+    bills[0].Allocated = "500";
+    ASSERT_EQ(books::BillWise::SaveupdateTrans(db(), settling(r, rec.VchTypeID), bills), books::BillWise::Result::Saved);
+
+    jv.blnEditMode = true;
+    auto reopened = [&] {
+        books::AccountsVoucher v;
+        EXPECT_TRUE(books::AccountsEngine::Load(db(), jv, "Journal", j.VchID, v));
+        return v;
+    };
+    auto billed = [&] {
+        return db().scalar("SELECT BIllAmount FROM tblAgeingSettlement WHERE AgeingID = ?", {ageingId}).toDouble();
+    };
+    // Saved for 1000: the same bill, 500 of it still settled.
+    auto v = reopened();
+    v.Lines[0].Amount = "1000";
+    ASSERT_EQ(save(v, jv), books::AccountsSave::Result::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAgeingSettlement WHERE AgeingID = ? AND InvID = ?", {ageingId, j.VchID}), 1);
+    EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ageingId), 500);
+    EXPECT_EQ(booksProblems(), "");
+
+    // Below what was settled, a bill of another customer, no bill at all: refused, nothing changed.
+    const QString settledBy = "This voucher is bill " + j.VchNo + ", settled by Receipt " + r.VchNo + " for 500.00.";
+    struct Case {
+        const char* what;
+        std::function<void(books::AccountsVoucher&)> change;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"saved for 400", [](books::AccountsVoucher& x) { x.Lines[0].Amount = "400"; }, "cannot be saved for less"},
+        {"made a bill of another customer", [](books::AccountsVoucher& x) { x.LedgerID = kCustomer2; },
+         "stays a bill of RAVI"},
+        {"made no bill", [](books::AccountsVoucher& x) { x.LedgerID = kRent; }, "Take that settlement off first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        msgs().clear();
+        auto x = reopened();
+        c.change(x);
+        EXPECT_EQ(save(x, jv), books::AccountsSave::Result::Stopped);
+        EXPECT_TRUE(msgs().saw(settledBy)) << msgs().last().toStdString();
+        EXPECT_TRUE(msgs().saw(c.told)) << msgs().last().toStdString();
+        EXPECT_DOUBLE_EQ(billed(), 1000);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE VchId = ? AND amount = 1000 AND DrLid = ?", {j.VchID, kCustomer}), 1);
+    }
+    msgs().clear();
+    EXPECT_EQ(books::AccountsSave::Delete(db(), reopened(), jv, [] { return true; }),
+              books::AccountsSave::DeleteResult::Failed);
+    EXPECT_TRUE(msgs().saw(settledBy)) << msgs().last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE VchId = ?", {j.VchID}), 1);
+
+    // Saved for exactly what was settled: nothing pending, nothing over.
+    v = reopened();
+    v.Lines[0].Amount = "500";
+    ASSERT_EQ(save(v, jv), books::AccountsSave::Result::Saved);
+    EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ageingId), 0);
+
+    // The receipt deleted takes its settlement with it; then the journal goes, with its bill.
+    rec.blnEditMode = true;
+    books::AccountsVoucher receipt;
+    ASSERT_TRUE(books::AccountsEngine::Load(db(), rec, "Receipt", r.VchID, receipt));
+    ASSERT_EQ(books::AccountsSave::Delete(db(), receipt, rec, [] { return true; }), books::AccountsSave::DeleteResult::Deleted);
+    EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ageingId), 500);
+    ASSERT_EQ(books::AccountsSave::Delete(db(), reopened(), jv, [] { return true; }),
+              books::AccountsSave::DeleteResult::Deleted);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAgeingSettlement"), 0);
+    EXPECT_EQ(booksProblems(), "");
 }

@@ -244,3 +244,20 @@ TEST_P(OrderSaveTest, TwoConnectionsSavingAtOnceNeverShareANumber)
     EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvNo) FROM tblOrder"), 1 + kComputers * kOrders);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrderItem"), 1 + kComputers * kOrders);
 }
+
+// The connection lost while the commit is on its way: the order is told saved or not by what the
+// server holds, so F5 never stores it twice.
+TEST_P(OrderSaveTest, AnOrderWhoseCommitAnswerIsLostIsToldByWhatTheServerHolds)
+{
+    typeLine(1, "3");
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::BeforeSending);
+    EXPECT_EQ(save(), Result::Failed);
+    EXPECT_TRUE(msgs().saw("connection to the database server was lost")) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrder"), 0);
+
+    msgs().clear();
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::AfterSending);
+    EXPECT_EQ(save(), Result::Saved);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrder"), 1);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // A company with two items and a supplier, and a purchase voucher built as the window builds it.
 
+#include "books/engine/BooksCheck.h"
 #include "core/AppState.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseSave.h"
@@ -86,9 +87,15 @@ protected:
         lastRow = s.focusRow;
         return r;
     }
+    // The books as every save must leave them (books::CheckBooks): any problem but the journal's
+    // imbalance fails the test here; the imbalance is the caller's to compare.
     double journalImbalance()
     {
-        return db().scalar("SELECT COALESCE(SUM(AmountD), 0) - COALESCE(SUM(AmountC), 0) FROM tblVoucher").toDouble();
+        books::BooksCheck check = books::CheckBooks(db());
+        const double off = check.journalImbalance;
+        check.journalImbalance = 0;
+        EXPECT_TRUE(check.clean()) << check.report().toStdString();
+        return off;
     }
     // Amount of the posting pair Dr dr / Cr cr of the voucher, and its narration.
     double pair(qint64 dr, qint64 cr, QString* narration = nullptr)

@@ -342,3 +342,61 @@ TEST_P(PurchaseSaveTest, LookupTakesTheExactBarcodeFirstAndNameWithMrpOnlyForANu
     EXPECT_EQ(v.msg.text(1, colMRP), "250.00");
     EXPECT_EQ(v.msg.text(1, colTaxPer), "5");
 }
+
+// The connection lost while the commit is on its way: the purchase is told saved or not by what
+// the server holds, so F5 never stores it twice.
+TEST_P(PurchaseSaveTest, APurchaseWhoseCommitAnswerIsLostIsToldByWhatTheServerHolds)
+{
+    typeLine(v, 1, "Item 1", "6", "1", "40");
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::BeforeSending);
+    EXPECT_EQ(save(), Result::Failed);
+    EXPECT_TRUE(msgs().saw("The purchase was not saved")) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 0);
+
+    msgs().clear();
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::AfterSending);
+    EXPECT_EQ(save(), Result::Saved);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase"), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 7);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}
+
+// A credit purchase a payment settled 600 of, reopened: saved for less than that it is refused;
+// for more it keeps its ageing row and the settlement.
+TEST_P(PurchaseSaveTest, AnEditedCreditPurchaseKeepsWhatWasSettledAgainstIt)
+{
+    AppState.gblnBillwiseAgeing = true;
+    useType(VchKind::PurchaseCredit);
+    v.MOP = MopCredit;
+    typeLine(v, 1, "Item 1", "10", "0", "100");
+    ASSERT_EQ(save(), Result::Saved);
+    const qint64 invId = v.InvID, autoNumber = v.AutoNumber;
+    const QString number = v.VchNo;
+    const qint64 ageingId = db().scalar("SELECT AgeingID FROM tblAgeingSettlement WHERE InvID = ?", {invId}).toLongLong();
+    ASSERT_GT(ageingId, 0);
+    mdlAccounts::SettleBill(db(), ageingId, 77, 8, 600, "P1", AppState.gdtAppDate);
+    struct Case {
+        const char* qty;
+        Result result;
+        double billed;
+    };
+    for (const Case& c : {Case{"5", Result::Failed, 1000}, Case{"12", Result::Saved, 1200}}) {
+        SCOPED_TRACE(c.qty);
+        newVoucher();
+        vch.blnEditMode = true;
+        v.MOP = MopCredit;
+        v.InvID = invId;
+        v.AutoNumber = autoNumber;
+        v.VchNo = number;
+        typeLine(v, 1, "Item 1", c.qty, "0", "100");
+        msgs().clear();
+        EXPECT_EQ(save(), c.result);
+        EXPECT_EQ(msgs().saw("settled by Payment P1 for 600.00. It cannot be saved for less than that"),
+                  c.result == Result::Failed);
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT BIllAmount FROM tblAgeingSettlement WHERE AgeingID = ?", {ageingId}).toDouble(),
+                         c.billed);
+        EXPECT_DOUBLE_EQ(onHand(db(), 1), c.billed / 100);
+    }
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // A company with two stocked items and a party, and a sales bill built as the window builds it.
 
+#include "books/engine/BooksCheck.h"
 #include "books/Stock.h"
 #include "core/AppState.h"
 #include "core/PickerChoices.h"
@@ -118,9 +119,15 @@ protected:
         s.openPartyPicker = [this] { ++pickerOpened; };
         return s.SaveupdateTrans(false);
     }
+    // The books as every save must leave them (books::CheckBooks): any problem but the journal's
+    // imbalance fails the test here; the imbalance is the caller's to compare.
     double journalImbalance()
     {
-        return db().scalar("SELECT COALESCE(SUM(AmountD), 0) - COALESCE(SUM(AmountC), 0) FROM tblVoucher").toDouble();
+        books::BooksCheck check = books::CheckBooks(db());
+        const double off = check.journalImbalance;
+        check.journalImbalance = 0;
+        EXPECT_TRUE(check.clean()) << check.report().toStdString();
+        return off;
     }
     sales::SalesBill bill;
     VchTypeClass vch;

@@ -938,3 +938,59 @@ TEST_P(SalesSaveTest, OutstandingCheckLeavesOutOnlyTheBillsOwnRows)
         EXPECT_DOUBLE_EQ(SalesSave::GetLedgerBalance(db(), 200, day, c.no, c.type), c.balance) << c.no << " " << c.type;
     EXPECT_DOUBLE_EQ(SalesSave::GetLedgerBalance(db(), 201, day, "5", "Sales"), 0);
 }
+
+// The connection lost while the commit is on its way: the bill is told saved or not by what the
+// server holds, so F5 never stores it twice.
+TEST_P(SalesSaveTest, ABillWhoseCommitAnswerIsLostIsToldByWhatTheServerHolds)
+{
+    type("A1", "2");
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::BeforeSending);
+    EXPECT_EQ(save(), SalesSave::Result::Failed);
+    EXPECT_TRUE(msgs().saw("The bill was not saved")) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 0);
+
+    msgs().clear();
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::AfterSending);
+    EXPECT_EQ(save(), SalesSave::Result::Saved);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE InvId = ? AND InvNo = ?", {bill.InvID, bill.VchNo}), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 18);
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}
+
+// A credit bill a receipt settled 150 of, reopened: saved for less than that it is refused; for
+// more it keeps its ageing row and the settlement.
+TEST_P(SalesSaveTest, AnEditedCreditBillKeepsWhatWasSettledAgainstIt)
+{
+    AppState.gblnBillwiseAgeing = true;
+    bill.MOP = sales::MopCredit;
+    bill.PartyID = 200;
+    bill.Party = "PARTY A";
+    type("B2", "4");
+    ASSERT_EQ(save(), SalesSave::Result::Saved);
+    const qint64 ageingId = db().scalar("SELECT AgeingID FROM tblAgeingSettlement WHERE InvID = ?", {bill.InvID}).toLongLong();
+    ASSERT_GT(ageingId, 0);
+    mdlAccounts::SettleBill(db(), ageingId, 77, 7, 150, "R1", AppState.gdtAppDate);
+    struct Case {
+        const char* qty;
+        SalesSave::Result result;
+        double billed;
+    };
+    for (const Case& c : {Case{"2", SalesSave::Result::Stopped, 200}, Case{"5", SalesSave::Result::Saved, 250}}) {
+        SCOPED_TRACE(c.qty);
+        const qint64 id = bill.InvID;
+        bill = sales::SalesBill();
+        ASSERT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(id));
+        vch.blnEditMode = true;
+        bill.msg.setText(1, sales::colQty, c.qty);
+        msgs().clear();
+        EXPECT_EQ(save(), c.result);
+        EXPECT_EQ(msgs().saw("settled by Receipt R1 for 150.00. It cannot be saved for less than that"),
+                  c.result == SalesSave::Result::Stopped);
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT BIllAmount FROM tblAgeingSettlement WHERE AgeingID = ?", {ageingId}).toDouble(),
+                         c.billed);
+        EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ageingId), c.billed - 150);
+    }
+    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+}

@@ -172,6 +172,8 @@ sd::Db& DbTest::db() { return sd::gcnCompany(); }
 
 void DbTest::TearDown()
 {
+    // A connection drop a failed test armed and no commit took.
+    sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::None);
     sd::setCompanyConnection(nullptr);
     scratch_.reset();
     msgs_.reset();

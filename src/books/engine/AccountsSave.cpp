@@ -16,7 +16,33 @@ namespace {
 
 constexpr qint64 kMaxNumber = 2147483647;
 constexpr int kCustomers = 10, kSuppliers = 11;
-constexpr int kRowsPerInsert = 40;
+
+// What the database refuses once the save holds the voucher's rows: nothing is written.
+struct Refusal {
+    QString text;
+    AccountsSave::Result result;
+};
+
+// Locks the saved voucher's rows as the save or delete finds them and returns the bills it
+// settled as stored. Another computer's save or delete since the window loaded the voucher
+// refuses this one: its lines would be written over, or written twice.
+QString lockLoadedVoucher(sd::Db& db, const AccountsVoucher& v, const QString& nothingDone)
+{
+    const auto rows =
+        db.rows(QStringLiteral("SELECT ID, AgeingIDs FROM tblNotes WHERE VchId = ? ORDER BY ID") + db.rowLock(), {v.VchID});
+    qint64 version = 0;
+    QString settled;
+    for (const sd::Row& r : rows) {
+        version = std::max(version, r.id(QStringLiteral("ID")));
+        if (settled.isEmpty())
+            settled = r.text(QStringLiteral("AgeingIDs"));
+    }
+    if (rows.isEmpty() || version != v.Version)
+        throw Refusal{QStringLiteral("Another computer changed or deleted this voucher after you opened it. ") + nothingDone +
+                          QStringLiteral(" Please open the voucher again to see it as it is now."),
+                      AccountsSave::Result::Failed};
+    return settled;
+}
 
 }  // namespace
 
@@ -151,6 +177,7 @@ bool AccountsSave::ageingChecks()
                                      p))
         groups_.insert(r.id(QStringLiteral("LID")), r.integer(QStringLiteral("AccountGroupID")));
     // The voucher is one bill: of one party, for its whole amount.
+    billParty_ = 0;
     QList<qint64> billed;
     for (const AccountsLine& l : std::as_const(v_.Lines)) {
         const qint64 dr = v_.DrCr == kCr ? l.LedgerID : v_.LedgerID;
@@ -159,6 +186,7 @@ bool AccountsSave::ageingChecks()
         if (lp.makesBill && !billed.contains(lp.party))
             billed << lp.party;
     }
+    billParty_ = billed.value(0);
     if (billed.size() < 2)
         return true;
     QStringList names;
@@ -183,16 +211,26 @@ AccountsSave::Result AccountsSave::Save()
         failure(e);
         return Result::Failed;
     }
-    const qint64 oldId = v_.VchID;
+    const qint64 oldId = v_.VchID, oldVersion = v_.Version;
     const QString oldNo = v_.VchNo;
     wasNew_ = !vch_.blnEditMode;
+    auto restore = [&] {
+        v_.VchID = oldId;
+        v_.VchNo = oldNo;
+        v_.Version = oldVersion;
+    };
     try {
         sd::Transaction tx(db_);
         write();
         tx.commit();
+    } catch (const Refusal& r) {
+        restore();
+        sd::MsgBox(r.text, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        if (r.result == Result::Stopped)
+            focusHint = QStringLiteral("msg");
+        return r.result;
     } catch (const sd::DbError& e) {
-        v_.VchID = oldId;
-        v_.VchNo = oldNo;
+        restore();
         failure(e);
         return Result::Failed;
     }
@@ -202,14 +240,21 @@ AccountsSave::Result AccountsSave::Save()
 void AccountsSave::write()
 {
     const QString type = vch_.VchType;
+    // The voucher's own bill row, as this save found it. An edited voucher keeps it, and with it
+    // what other vouchers settled against it: its row is updated in place below.
+    std::optional<mdlAccounts::AgeingBillState> ownBill;
     if (vch_.blnEditMode) {
+        const QString settled = lockLoadedVoucher(db_, v_, QStringLiteral("Nothing was saved."));
+        ownBill = mdlAccounts::LockAgeingBill(db_, v_.VchID, vch_.VchTypeID);
+        if (ownBill) {
+            const QString why = mdlAccounts::BillChangeRefusal(db_, *ownBill, billParty_, v_.Total());
+            if (!why.isEmpty())
+                throw Refusal{why, Result::Stopped};
+        }
         const QString id = QString::number(v_.VchID);
         db_.exec(QStringLiteral("DELETE FROM tblNotes WHERE VchId = ?"), {v_.VchID});
         mdlAccounts::DeleteAccounts(db_, type, id);
-        if (AppState.gblnBillwiseAgeing) {
-            mdlAccounts::ClearSettlements(db_, v_.AgeingIDs, v_.VchID, vch_.VchTypeID);
-            mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.VchID, vch_.VchTypeID, v_.Total(), true, 0, v_.VchDate, 0, true);
-        }
+        mdlAccounts::ClearSettlements(db_, settled, v_.VchID, vch_.VchTypeID);
         v_.AgeingIDs.clear();
     } else {
         // Drawn as late as the save allows; the lock holds until the commit.
@@ -242,20 +287,20 @@ void AccountsSave::write()
     }
     if (rows.isEmpty())
         throw books::BooksError(QStringLiteral("The voucher has no line to save."));
-    const QString columns = QStringLiteral(
-        "INSERT INTO tblNotes (VchId, VchNo, Vchdate, DRCR, DrLid, CrLid, amount, RefNo, Reason, SalesManID, narration, "
-        "VchType, AutoNum, ChequeNo, BankName, ChequeStatus, Notes, ChequeDate, ColDate, ColBankID, UserID, vchtypeid, "
-        "PASSDATE, ConnectedSalesID) VALUES ");
-    const QString one = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    for (int from = 0; from < rows.size(); from += kRowsPerInsert) {
-        QStringList values;
-        sd::Params params;
-        for (int i = from; i < std::min<int>(rows.size(), from + kRowsPerInsert); ++i) {
-            values << one;
-            params += rows[i];
-        }
-        db_.exec(columns + values.join(QStringLiteral(", ")), params);
-    }
+    sd::Params values;
+    for (const sd::Params& r : std::as_const(rows))
+        values += r;
+    const QVector<qint64> ids =
+        db_.insertRows(QStringLiteral("tblNotes"),
+                       {"VchId", "VchNo", "Vchdate", "DRCR", "DrLid", "CrLid", "amount", "RefNo", "Reason", "SalesManID",
+                        "narration", "VchType", "AutoNum", "ChequeNo", "BankName", "ChequeStatus", "Notes", "ChequeDate",
+                        "ColDate", "ColBankID", "UserID", "vchtypeid", "PASSDATE", "ConnectedSalesID"},
+                       values, QStringLiteral("ID"));
+    // The rows' new IDs are the voucher's version from now on, and tell whether a commit whose
+    // answer the connection lost is in (no other save writes rows under them).
+    v_.Version = ids.isEmpty() ? 0 : *std::max_element(ids.cbegin(), ids.cend());
+    if (!ids.isEmpty())
+        db_.setCommitProof(QStringLiteral("tblNotes"), QStringLiteral("ID"), ids.first());
     if (afterLinesHook)
         afterLinesHook();
     if (vch_.IntAccountsPosting > 0)
@@ -275,6 +320,9 @@ void AccountsSave::write()
             madeOwnBill_ = lp.makesBill;
         }
         settlementParty_ = madeOwnBill_ ? 0 : party;
+        // A voucher that is no bill any more takes its bill row away (nothing settles it: see above).
+        if (ownBill && billParty_ == 0)
+            mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.VchID, vch_.VchTypeID, total, true, 0, postingDate, 0, true);
     }
     const QDate collected = v_.CollectedDate();
     if (collected.isValid())
@@ -283,7 +331,7 @@ void AccountsSave::write()
     if (writeLogRow)
         writeLogRow(v_);
     else
-        mdlMain::InsertUserLog(vch_.blnEditMode ? 1 : 2, type, QStringLiteral("frmReceipt"), v_.OldLogText, v_.LogText(),
+        mdlMain::InsertUserLog(db_, vch_.blnEditMode ? 1 : 2, type, QStringLiteral("frmReceipt"), v_.OldLogText, v_.LogText(),
                                QString(), QString(), QString::number(v_.VchID));
 }
 
@@ -313,17 +361,27 @@ AccountsSave::DeleteResult AccountsSave::Delete(sd::Db& db, const AccountsVouche
         return DeleteResult::Declined;
     try {
         sd::Transaction tx(db);
+        const QString settled = lockLoadedVoucher(db, v, QStringLiteral("Nothing was deleted."));
+        // A bill that other vouchers settled stays: their settlements would name a bill that is gone.
+        if (const auto bill = mdlAccounts::LockAgeingBill(db, v.VchID, vch.VchTypeID)) {
+            const QString why = mdlAccounts::BillChangeRefusal(db, *bill, 0, 0);
+            if (!why.isEmpty())
+                throw Refusal{why, Result::Failed};
+        }
         const QString id = QString::number(v.VchID);
         db.exec(QStringLiteral("DELETE FROM tblNotes WHERE VchId = ?"), {v.VchID});
         mdlAccounts::DeleteAccounts(db, vch.VchType, id);
         if (AppState.gblnBillwiseAgeing) {
-            mdlAccounts::ClearSettlements(db, v.AgeingIDs, v.VchID, vch.VchTypeID);
+            mdlAccounts::ClearSettlements(db, settled, v.VchID, vch.VchTypeID);
             mdlAccounts::SaveAgeingBill(db, v.VchNo, v.VchID, vch.VchTypeID, v.Total(), true, 0, v.VchDate, 0, true);
         }
-        mdlMain::InsertUserLog(4, vch.VchType, QStringLiteral("frmReceipt"),
+        mdlMain::InsertUserLog(db, 4, vch.VchType, QStringLiteral("frmReceipt"),
                                QStringLiteral("  VoucherNo : ") + v.VchNo + QStringLiteral(" Updated"), v.OldLogText,
                                v.LogText(), QString(), QStringLiteral("0"));
         tx.commit();
+    } catch (const Refusal& r) {
+        sd::MsgBox(r.text, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return DeleteResult::Failed;
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return DeleteResult::Failed;

@@ -39,7 +39,8 @@ public:
 
     // Removes the saved voucher with its postings and ageing data, and logs it: the Delete right
     // first, then confirm() (the question), then one transaction. Refused and Failed change
-    // nothing (Failed after a message).
+    // nothing (Failed after a message: also when another computer changed or deleted the voucher
+    // since it was loaded, or when it is a bill other vouchers settled).
     enum class DeleteResult { Deleted, Declined, Refused, Failed };
     static DeleteResult Delete(sd::Db& db, const AccountsVoucher& v, const VchTypeClass& vch,
                                const std::function<bool()>& confirm);
@@ -58,6 +59,7 @@ private:
     VchTypeClass& vch_;
     std::optional<qint64> startingNumber_;
     QHash<qint64, int> groups_;  // account group of every ledger of the voucher
+    qint64 billParty_ = 0;  // the party the voucher is a bill of (0: none), as the checks found it
     qint64 settlementParty_ = 0;
     bool madeOwnBill_ = false;
     bool wasNew_ = false;

@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace books {
 
@@ -262,6 +263,7 @@ bool Load(sd::Db& db, const VchTypeClass& vch, const QString& kindArg, qint64 Re
     v.AgeingIDs = h.text(QStringLiteral("AgeingIDs"));
     // The line ledger always stands on the side opposite the header.
     for (const sd::Row& r : rows) {
+        v.Version = std::max(v.Version, r.id(QStringLiteral("ID")));
         AccountsLine line;
         const bool dr = r.text(QStringLiteral("DRCR")).compare(QLatin1String("Dr"), Qt::CaseInsensitive) == 0;
         line.LedgerText = dr ? r.text(QStringLiteral("LaliasName")) : r.text(QStringLiteral("lAliasNamec"));

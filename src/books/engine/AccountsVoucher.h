@@ -25,6 +25,9 @@ struct AccountsLine {
 
 struct AccountsVoucher {
     qint64 VchID = 0;       // the voucher on screen; for a new one the id proposed at load
+    // The saved voucher as loaded: its rows' highest ID. Every save writes the rows anew under
+    // new IDs, so another computer's save since the load shows as another value.
+    qint64 Version = 0;
     QString VchNo;          // the number as shown and typed (digits)
     QString LoadedVchNo;    // the number the window itself put there (the save compares with it)
     QDate VchDate;

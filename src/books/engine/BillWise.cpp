@@ -5,7 +5,9 @@
 #include "core/AppState.h"
 #include "platform/Messages.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace books::BillWise {
@@ -35,13 +37,54 @@ bool isName(const QString& s)
 
 void stop(const QString& text) { sd::MsgBox(text, sd::MsgButtons::Ok, sd::MsgIcon::Critical); }
 
+// The bills allocated to, locked in AgeingID order and read again: the first one that no longer
+// has its allocation pending (another user settled it since the dialog read it, or it is gone),
+// told; empty when every one still has it. What the voucher itself holds in a bill is pending
+// for it, as its settlement takes that slot again.
+QString settledMeanwhile(sd::Db& db, const SettlingVoucher& v, QVector<const PendingBill*> allocated)
+{
+    std::sort(allocated.begin(), allocated.end(),
+              [](const PendingBill* a, const PendingBill* b) { return a->AgeingID < b->AgeingID; });
+    QVector<qint64> ids;
+    for (const PendingBill* b : std::as_const(allocated))
+        ids << b->AgeingID;
+    sd::Params params{v.InvID, v.VchTypeID};
+    QString own = QStringLiteral("0");
+    for (int i = 0; i < 10; ++i) {
+        const QString n = i == 0 ? QString() : QString::number(i);
+        own += QStringLiteral(" + CASE WHEN a.SInvID%1 = ? AND a.SBvchTypeID%1 = ? THEN COALESCE(a.SA%1, 0) ELSE 0 END").arg(n);
+        if (i > 0)
+            params << v.InvID << v.VchTypeID;
+    }
+    const QString marks = sd::idMarks(ids, params);
+    QHash<qint64, double> available;
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT a.AgeingID, ") + pendingExpr() + QStringLiteral(" + ") + own +
+                                        QStringLiteral(" AS Available FROM tblAgeingSettlement a WHERE a.AgeingID IN (") +
+                                        marks + QStringLiteral(") ORDER BY a.AgeingID") + db.rowLock(),
+                                    params))
+        available.insert(r.id(QStringLiteral("AgeingID")), fig::value(fig::amount(r.num(QStringLiteral("Available")))));
+    for (const PendingBill* b : std::as_const(allocated)) {
+        const QString bill = QStringLiteral("%1 %2").arg(b->VchType, b->InvNo);
+        if (!available.contains(b->AgeingID))
+            return QStringLiteral("The bill %1 is no longer there: another user removed it. Nothing was settled; please "
+                                  "settle again.")
+                .arg(bill);
+        const double now = available.value(b->AgeingID);
+        if (fig::value(b->Allocated) > now)
+            return QStringLiteral("Another user settled the bill %1 meanwhile: %2 is pending on it now. Nothing was "
+                                  "settled; please settle again.")
+                .arg(bill, fig::amount(std::max(0.0, now)));
+    }
+    return {};
+}
+
 }  // namespace
 
 int OpenBillCount(sd::Db& db, qint64 LedgerID)
 {
     return db.scalar(QStringLiteral("SELECT COUNT(a.InvNo) FROM tblAgeingSettlement a INNER JOIN tblVchType t "
-                                    "ON a.VchTypeID = t.VchTypeID WHERE a.LedgerID = ? AND ABS(") +
-                         pendingExpr() + QStringLiteral(") >= ?"),
+                                    "ON a.VchTypeID = t.VchTypeID WHERE a.LedgerID = ? AND ") +
+                         pendingExpr() + QStringLiteral(" >= ?"),
                      {LedgerID, halfUnit()})
         .toInt();
 }
@@ -56,7 +99,7 @@ QVector<PendingBill> fillPendingBills(sd::Db& db, qint64 LedgerID, const QString
     for (const sd::Row& r : rows) {
         PendingBill b;
         b.Pending = fig::value(fig::amount(r.num(QStringLiteral("Pending"))));
-        if (b.Pending == 0)
+        if (b.Pending <= 0)
             continue;
         b.AgeingID = r.id(QStringLiteral("AgeingID"));
         b.VchType = r.text(QStringLiteral("VchType"));
@@ -112,11 +155,17 @@ Result SaveupdateTrans(sd::Db& db, const SettlingVoucher& v, const QVector<Pendi
         stop(QStringLiteral("Please Enter a value"));
         return Result::Refused;
     }
-    for (const PendingBill& b : bills)
-        if (fig::value(b.Allocated) > b.Pending) {
+    QVector<const PendingBill*> allocated;
+    for (const PendingBill& b : bills) {
+        const double amount = fig::value(b.Allocated);
+        if (amount <= 0)
+            continue;
+        if (amount > b.Pending) {
             stop(QStringLiteral("Please enter a smaller value"));
             return Result::Refused;
         }
+        allocated << &b;
+    }
     if (!isName(v.TableName) || !isName(v.KeyColumn)) {
         stop(QStringLiteral("Settlement not successful"));
         return Result::Refused;
@@ -124,6 +173,17 @@ Result SaveupdateTrans(sd::Db& db, const SettlingVoucher& v, const QVector<Pendi
     QString list;
     try {
         sd::Transaction tx(db);
+        // The voucher's row first, then its bills: the order in which a save of the voucher takes
+        // them (its rows, then its settlements cleared bill by bill in AgeingID order).
+        if (db.rows(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(v.TableName, v.KeyColumn) + db.rowLock(), {v.InvID})
+                .isEmpty()) {
+            stop(QStringLiteral("Settlement not successful"));
+            return Result::NoVoucher;
+        }
+        if (const QString taken = settledMeanwhile(db, v, allocated); !taken.isEmpty()) {
+            stop(taken);
+            return Result::Settled;
+        }
         for (const PendingBill& b : bills) {
             const double amount = fig::value(b.Allocated);
             if (amount <= 0)

@@ -41,20 +41,25 @@ struct SettlingVoucher {
 
 namespace BillWise {
 
-// Bills of the party whose pending amount is not 0.
+// Bills of the party with an amount pending.
 int OpenBillCount(sd::Db& db, qint64 LedgerID);
-// The party's bills in date order, without those whose pending amount is 0; the allocations a
-// voucher already carries (IDPassString "12|500/15|20/") fill Allocated.
+// The party's bills with an amount pending, in date order (nothing is pending on a bill settled
+// in full, or over); the allocations a voucher already carries (IDPassString "12|500/15|20/")
+// fill Allocated.
 QVector<PendingBill> fillPendingBills(sd::Db& db, qint64 LedgerID, const QString& IDPassString);
 // The settlements of one bill, oldest first.
 QVector<BillSettlement> fillbilldetails(sd::Db& db, qint64 AgeingID);
 double CalcTotal(const QVector<PendingBill>& bills);
 
-enum class Result { Saved, Refused, Failed, NoVoucher };
-// Checks the allocation and records it. Refused: a message said why and nothing was written;
-// Failed: the database refused (a bill whose ten slots are taken is named) and nothing was
-// written; NoVoucher: the voucher's row is gone, nothing was written. On Saved, AgeingIDs holds
-// the list written into the voucher's row ("12,15,").
+enum class Result { Saved, Refused, Failed, NoVoucher, Settled };
+// Checks the allocation and records it. The bills are read again inside the transaction, locked
+// in AgeingID order after the voucher's own row, so two users settling one bill at once queue
+// and the second sees what the first took. Refused: a message said why and nothing was written;
+// Settled: a bill no longer has what is allocated to it pending (another user settled it
+// meanwhile, or it is gone), which a message named, and nothing was written; Failed: the
+// database refused (a bill whose ten slots are taken is named) and nothing was written;
+// NoVoucher: the voucher's row is gone, nothing was written. On Saved, AgeingIDs holds the list
+// written into the voucher's row ("12,15,").
 Result SaveupdateTrans(sd::Db& db, const SettlingVoucher& v, const QVector<PendingBill>& bills, QString* AgeingIDs = nullptr);
 
 }  // namespace BillWise

@@ -451,6 +451,7 @@ bool frmReceipt::LoadWindow(const QString& VchType, bool blnEditMode, qint64 Ref
         showVoucher(v);
         mstrLoadedVchNo = v.LoadedVchNo;
         mdtLoadedDate = v.LoadedDate;
+        mlngLoadedVersion = v.Version;
         mstrAgeingIDs = v.AgeingIDs;
         mstrOldLogText = v.OldLogText;
         mlngConnectedSalesID = v.ConnectedSalesID;
@@ -460,6 +461,7 @@ bool frmReceipt::LoadWindow(const QString& VchType, bool blnEditMode, qint64 Ref
     } else {
         clearItem();
         mdtLoadedDate = QDate();
+        mlngLoadedVersion = 0;
         mstrAgeingIDs.clear();
         mstrOldLogText.clear();
         mlngConnectedSalesID = 0;
@@ -641,6 +643,7 @@ books::AccountsVoucher frmReceipt::voucher() const
     v.LoadedVchNo = mstrLoadedVchNo;
     v.VchDate = dtpVchDate->date();
     v.LoadedDate = mdtLoadedDate;
+    v.Version = mlngLoadedVersion;
     v.DrCr = cboDrCr->currentIndex();
     v.LedgerID = books::ui::chosenId(cboLedger);
     v.LedgerText = cboLedger->currentText();

@@ -137,6 +137,7 @@ private:
     QString mstrLoadedVchNo;
     QString mstrAskedVchNo;    // the typed number last offered for loading
     QDate mdtLoadedDate;       // the date as stored (the rights checks use it)
+    qint64 mlngLoadedVersion = 0;  // the saved voucher's version as loaded (the save compares it)
     QString mstrAgeingIDs;
     QString mstrOldLogText;
     qint64 mlngConnectedSalesID = 0;

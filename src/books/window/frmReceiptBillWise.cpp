@@ -174,6 +174,7 @@ void frmReceiptBillWise::setVoucher(const books::SettlingVoucher& v, const QStri
 
 void frmReceiptBillWise::fillPendingBills(qint64 LedgerID, const QString& IDPassString)
 {
+    ledger_ = LedgerID;
     try {
         bills_ = books::BillWise::fillPendingBills(*db_, LedgerID, IDPassString);
     } catch (const sd::DbError& e) {
@@ -245,6 +246,14 @@ bool frmReceiptBillWise::SaveupdateTrans(bool)
     if (result == books::BillWise::Result::Saved || result == books::BillWise::Result::NoVoucher) {
         accept();
         return result == books::BillWise::Result::Saved;
+    }
+    if (result == books::BillWise::Result::Settled) {
+        // The bills as they are now, with what the user typed for those still open.
+        QString typed;
+        for (const books::PendingBill& b : std::as_const(bills_))
+            if (!b.Allocated.trimmed().isEmpty())
+                typed += QStringLiteral("%1|%2/").arg(b.AgeingID).arg(b.Allocated.trimmed());
+        fillPendingBills(ledger_, typed);
     }
     return false;
 }

@@ -54,6 +54,7 @@ private:
     books::SettlingVoucher voucher_;
     QVector<books::PendingBill> bills_;
     QString saved_;
+    qint64 ledger_ = 0;  // the party whose bills are listed
     bool loading_ = false;
 };
 

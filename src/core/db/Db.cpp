@@ -13,7 +13,11 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <mutex>
+#include <QElapsedTimer>
+#include <QThread>
+#include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -24,6 +28,7 @@ namespace {
 QAtomicInt gConnectionCounter;
 QAtomicInt gLockWaitMs(15000);
 QAtomicInteger<qint64> gRoundTrips(0);
+QAtomicInt gCommitDrop(0);  // Db::CommitDrop, for the next commit message
 
 // The C library hands freed memory at the top of the heap back to the system once it passes a
 // threshold that it keeps adjusting; every save then faults the same pages in again (an SQLite
@@ -396,6 +401,11 @@ void Db::connect()
         }
     }
     exec(QStringLiteral("SET search_path TO %1, public").arg(cfg_.pgSchema));
+    // The session, to wait for its end should the connection be lost while a commit is answered.
+    const auto me = first(QStringLiteral("SELECT pg_backend_pid() AS pid, CAST(backend_start AS TEXT) AS started "
+                                         "FROM pg_stat_activity WHERE pid = pg_backend_pid()"));
+    sessionPid_ = me ? me->id(QStringLiteral("pid")) : 0;
+    sessionStarted_ = me ? me->text(QStringLiteral("started")) : QString();
 }
 
 void Db::forgetPipePrepared(bool deallocate)
@@ -1018,12 +1028,24 @@ QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affect
         throw DbError(DbError::Kind::Connection, lostMessage(), QString(), statements.constLast().sql);
     const bool fresh = !begun_ && statements.constFirst().sql == QLatin1String("BEGIN");
     const bool commits = last && *last == QLatin1String("COMMIT");
+    const bool carriesCommit = commits || lastAfterCommit;
+    const auto drop = static_cast<CommitDrop>(carriesCommit ? gCommitDrop.fetchAndStoreRelaxed(0) : 0);
+    if (carriesCommit)
+        commitSent_ = true;
+    if (drop == CommitDrop::BeforeSending) {
+        // The server sees the connection end and forgets the unit.
+        if (pg_conn* conn = pg::connectionOf(handle()))
+            ::shutdown(PQsocket(conn), SHUT_RDWR);
+        lost_ = true;
+        throw DbError(DbError::Kind::Connection, lostMessage(), QString(), statements.constLast().sql);
+    }
     for (int attempt = 0;; ++attempt) {
         for (const auto& k : std::as_const(kept))
             k->clear();
         ++roundTrips_;
         gRoundTrips.fetchAndAddRelaxed(1);
-        const pg::Answer a = pg::send(pg::connectionOf(handle()), statements, pipePrepared_.get());
+        const pg::Answer a = pg::send(pg::connectionOf(handle()), statements, pipePrepared_.get(),
+                                      attempt == 0 && drop == CommitDrop::AfterSending);
         if (fresh && a.answered > 0)
             begun_ = true;
         if (a.failedAt < 0) {
@@ -1058,6 +1080,9 @@ QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affect
             flushAfterCommit_ = flush;
             continue;
         }
+        // The server saying it ended the session before it took anything: the commit never came to be.
+        if (endedBefore && a.state.startsWith(QLatin1String("57P")))
+            commitSent_ = false;
         fail(QSqlError(QString(), a.message, a.connectionBad ? QSqlError::ConnectionError : QSqlError::StatementError,
                        a.state),
              statements.value(a.failedAt).sql);
@@ -1201,6 +1226,8 @@ void Db::endUnit()
     idsAhead_.clear();
     flushAfterCommit_ = false;
     serverNumber_ = ServerNumber();
+    proofSql_.clear();
+    proofParams_.clear();
 }
 
 void Db::begin()
@@ -1237,23 +1264,37 @@ void Db::commit()
         return;
     }
     bool flush = flushAfterCommit_;
-    if (holding()) {
-        // The held-back writes and the commit as one message; a unit that sent nothing has
-        // nothing to commit.
-        if (begun_ || held_.size() > 1) {
-            if (flush) {
-                // The wait for the disk goes in the same message, after the commit: the server
-                // runs it once the commit freed the lock, and answers the whole message after it.
-                held_.push_back({QStringLiteral("COMMIT"), {}, nullptr});
-                sendHeld(&flushText(), {}, nullptr, true);
-                flush = false;
-            } else {
-                const QString sql = QStringLiteral("COMMIT");
-                sendHeld(&sql, {});
+    const QString proofSql = proofSql_;
+    const Params proofParams = proofParams_;
+    commitSent_ = false;
+    try {
+        if (cfg_.engine == Engine::PostgreSQL) {
+            // The held-back writes and the commit as one message; a unit that sent nothing has
+            // nothing to commit.
+            if (begun_ || held_.size() > 1) {
+                if (flush) {
+                    // The wait for the disk goes in the same message, after the commit: the server
+                    // runs it once the commit freed the lock, and answers the whole message after it.
+                    held_.push_back({QStringLiteral("COMMIT"), {}, nullptr});
+                    sendHeld(&flushText(), {}, nullptr, true);
+                    flush = false;
+                } else {
+                    const QString sql = QStringLiteral("COMMIT");
+                    sendHeld(&sql, {});
+                }
             }
+        } else {
+            const auto drop = static_cast<CommitDrop>(gCommitDrop.fetchAndStoreRelaxed(0));
+            commitSent_ = true;
+            exec(drop == CommitDrop::BeforeSending ? QStringLiteral("ROLLBACK") : QStringLiteral("COMMIT"));
+            if (drop != CommitDrop::None)
+                throw DbError(DbError::Kind::Connection, lostMessage(), QString(), QStringLiteral("COMMIT"));
         }
-    } else {
-        exec(QStringLiteral("COMMIT"));
+    } catch (const DbError& e) {
+        if (!commitSent_ || !e.isConnection())
+            throw;
+        settleLostCommit(proofSql, proofParams, flushAfterCommit_);
+        return;
     }
     --depth_;
     endUnit();
@@ -1267,6 +1308,82 @@ void Db::commit()
         } catch (const DbError&) {
         }
     }
+}
+
+void Db::setCommitProof(const QString& table, const QString& column, const QVariant& value)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!name.match(table).hasMatch() || !name.match(column).hasMatch())
+        throw DbError(DbError::Kind::Other, QStringLiteral("'%1.%2' cannot prove a commit.").arg(table, column));
+    proofSql_ = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, column);
+    proofParams_ = {value};
+}
+
+void Db::dropConnectionAtNextCommit(CommitDrop drop) { gCommitDrop.storeRelaxed(static_cast<int>(drop)); }
+
+void Db::settleLostCommit(const QString& proofSql, const Params& proofParams, bool flush)
+{
+    depth_ = 0;
+    endUnit();
+    const qint64 pid = sessionPid_;
+    const QString started = sessionStarted_;
+    auto unknown = [&]() {
+        return DbError(DbError::Kind::CommitUnknown,
+                       QStringLiteral("The connection to the database server was lost while the voucher was being saved, "
+                                      "and the server cannot tell now whether it was saved. Please look the voucher up "
+                                      "before you save it again."),
+                       QString(), proofSql);
+    };
+    if (proofSql.isEmpty())
+        throw unknown();
+    bool committed = false;
+    try {
+        reopen();
+        if (cfg_.engine == Engine::PostgreSQL && !oldSessionEnded(pid, started))
+            throw unknown();
+        committed = first(proofSql, proofParams).has_value();
+    } catch (const DbError& e) {
+        if (e.isCommitUnknown())
+            throw;
+        lost_ = lost_ || e.isConnection();
+        throw unknown();
+    }
+    if (!committed)
+        throw DbError(DbError::Kind::Connection, lostMessage(), QString(), QStringLiteral("COMMIT"));
+    // The unit committed without waiting for the disk: a commit of this session's own that waits
+    // covers it (the server writes its log in order).
+    if (flush) {
+        try {
+            runOnce(flushText(), {}).finish();
+        } catch (const DbError&) {
+        }
+    }
+}
+
+bool Db::oldSessionEnded(qint64 pid, const QString& started)
+{
+    if (pid <= 0)
+        return false;
+    const QString alive = QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ? AND CAST(backend_start AS TEXT) = ?");
+    auto waitFor = [&](qint64 ms) {
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            if (!scalar(alive, {pid, started}).isValid())
+                return true;
+            if (t.elapsed() > ms)
+                return false;
+            QThread::msleep(20);
+        }
+    };
+    // It ends by itself once it has done what reached it, at the latest when a lock it waits for
+    // times out; past that it is ended, which undoes what it had not committed.
+    if (waitFor(lockWaitMs() + 2000))
+        return true;
+    scalar(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid = ? "
+                          "AND CAST(backend_start AS TEXT) = ?"),
+           {pid, started});
+    return waitFor(5000);
 }
 
 void Db::rollback()

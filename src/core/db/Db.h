@@ -49,12 +49,15 @@ class DbError : public std::runtime_error {
 public:
     // What a waiting counter is told when another one holds the lock longer than the wait allows.
     static QString busyMessage();
-    enum class Kind { Other, UniqueViolation, Connection, Busy, ReadOnly, NotADatabase };
+    // CommitUnknown: the connection was lost while a unit's commit was under way and the server
+    // could not be asked afterwards whether it took it.
+    enum class Kind { Other, UniqueViolation, Connection, Busy, ReadOnly, NotADatabase, CommitUnknown };
     DbError(Kind kind, const QString& message, const QString& nativeCode = {}, const QString& sql = {});
     Kind kind() const { return kind_; }
     bool isUniqueViolation() const { return kind_ == Kind::UniqueViolation; }
     bool isConnection() const { return kind_ == Kind::Connection; }
     bool isBusy() const { return kind_ == Kind::Busy; }
+    bool isCommitUnknown() const { return kind_ == Kind::CommitUnknown; }
     QString message() const { return message_; }
     QString nativeCode() const { return nativeCode_; }
     QString sql() const { return sql_; }
@@ -189,6 +192,20 @@ public:
     void rollback();
     bool inTransaction() const { return depth_ > 0; }
 
+    // How the unit under way is known to be committed should the connection be lost while its
+    // commit's answer is read: its voucher, a row of `table` whose `column` holds `value` (the id
+    // it drew, or a value only this unit writes). commit() then opens the connection again, waits
+    // for the old session to end, and asks: found, the unit is in and commit() returns as after
+    // any commit; not found, it fails as a lost connection (nothing of the unit is kept). Without
+    // one, or when the server cannot be asked, it fails as DbError::Kind::CommitUnknown. Ends
+    // with the unit.
+    void setCommitProof(const QString& table, const QString& column, const QVariant& value);
+    // Tests: the next message that carries a unit's commit, on any connection, loses its
+    // connection before it reaches the engine (nothing of the unit is kept) or once it has (its
+    // answer alone is lost). On SQLite the commit is then rolled back or made, and told lost.
+    enum class CommitDrop { None, BeforeSending, AfterSending };
+    static void dropConnectionAtNextCommit(CommitDrop drop);
+
     // Serialises number drawing for one table among all connections until the transaction ends;
     // a second call for the table in the same unit costs nothing. On PostgreSQL the lock is taken
     // in the message of the unit's next read (the number's), so it is held for that round trip,
@@ -242,6 +259,12 @@ private:
     void connect();
 
     void endUnit();
+    // commit() after its message lost the connection: returns once the unit is known to be in,
+    // throws otherwise (see setCommitProof).
+    void settleLostCommit(const QString& proofSql, const Params& proofParams, bool flush);
+    // PostgreSQL: waits for the session the connection had before it was opened again to end, so
+    // that what it did with the last message is settled; false when it could not be seen to end.
+    bool oldSessionEnded(qint64 pid, const QString& started);
     // PostgreSQL: the held-back statements, then `last` when given, sent as one message; returns
     // the last statement's rows (its count of rows in *affected) and throws the first failure.
     // With lastAfterCommit, `last` follows the unit's COMMIT: its failure alone fails nothing.
@@ -293,6 +316,12 @@ private:
         std::shared_ptr<QVector<Row>> rows;  // writeReturning's, and drawIdsAhead's
     };
     ServerNumber serverNumber_;
+    QString proofSql_;   // setCommitProof's read and value
+    Params proofParams_;
+    bool commitSent_ = false;  // the unit's commit went, or may have gone, to the engine
+    // PostgreSQL: the server session of the connection (its process and when it started).
+    qint64 sessionPid_ = 0;
+    QString sessionStarted_;
     QVector<Held> held_;
     bool begun_ = false;
     QHash<QString, QSqlQuery*> cache_;

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <libpq-fe.h>
+#include <sys/socket.h>
 #include <vector>
 
 namespace sd::pg {
@@ -328,7 +329,7 @@ QByteArray numbered(const QString& sql, int* count)
     return out.toUtf8();
 }
 
-Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepared)
+Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepared, bool dropAfterSending)
 {
     Answer a;
     auto clientFailure = [&](int at) {
@@ -415,6 +416,14 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
     const bool synced = PQpipelineSync(conn) == 1;
     if (!synced && a.failedAt < 0)
         clientFailure(sent);
+    if (dropAfterSending && synced && PQflush(conn) == 0) {
+        // Cut before a byte of the answer is read, however soon the server answers.
+        ::shutdown(PQsocket(conn), SHUT_RDWR);
+        a.failedAt = 0;
+        a.connectionBad = true;
+        a.message = QStringLiteral("The connection was cut once the message had gone.");
+        return a;
+    }
 
     // Every answer ends with an empty result; the sync's closes the message.
     const int answers = static_cast<int>(order.size());

@@ -59,6 +59,9 @@ QByteArray numbered(const QString& sql, int* count);
 // pipeline mode afterwards unless it was lost. With `prepared` (the connection's), a statement
 // marked for it is prepared in the same message the first time its text is sent and executed by
 // name afterwards; what it answers and how it fails are the same either way. Throws nothing.
-Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepared = nullptr);
+// dropAfterSending (tests): the connection is cut once the whole message has gone, and none of
+// its answer is read.
+Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepared = nullptr,
+            bool dropAfterSending = false);
 
 }  // namespace sd::pg

@@ -326,6 +326,13 @@ PurchaseSave::Result PurchaseSave::cmdSave()
                     items << g.rowData(r);
                 mdlStock::LockBatchRows(db_, vch_.VchType, v_.InvID, items);
             }
+            // A credit purchase keeps what payments settled against it (see BillChangeRefusal).
+            if (const auto own = mdlAccounts::LockAgeingBill(db_, v_.InvID, vch_.VchTypeID)) {
+                const QString why =
+                    mdlAccounts::BillChangeRefusal(db_, *own, v_.MOP == MopCredit ? v_.PartyID : 0, v_.Balance);
+                if (!why.isEmpty())
+                    throw books::BooksError(why);
+            }
             // The order it delivers stays its order when it is saved again.
             if (v_.OrderID <= 0)
                 v_.OrderID = convert::StoredOrderID(db_, v_.InvID);
@@ -385,6 +392,8 @@ PurchaseSave::Result PurchaseSave::cmdSave()
         mdlMain::InsertUserLog(db_, vch_.blnEditMode ? 1 : 2, vch_.VchType, QStringLiteral("frmPurchase"),
                                vch_.blnEditMode ? v_.OldLogText : QString(), v_.LogSummary(), windowSnapshot, QString(),
                                QString::number(v_.InvID));
+        if (!vch_.blnEditMode)
+            db_.setCommitProof(QStringLiteral("tblPurchase"), QStringLiteral("InvId"), v_.InvID);
         tx->commit();
         v_.AutoNumber = autoNumber;
     } catch (const sd::DbError& e) {

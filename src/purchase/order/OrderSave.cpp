@@ -193,6 +193,8 @@ OrderSave::Result OrderSave::cmdSave()
         mdlMain::InsertUserLog(db_, v_.EditMode ? 1 : 2, v_.MVchType, QStringLiteral("frmOrder"),
                                v_.EditMode ? v_.OldLogText : QString(), v_.LogSummary(), windowSnapshot, QString(),
                                QString::number(v_.InvID));
+        if (!v_.EditMode)
+            db_.setCommitProof(QStringLiteral("tblOrder"), QStringLiteral("InvId"), v_.InvID);
         tx->commit();
     } catch (const sd::DbError& e) {
         tx.reset();  // rolls back

@@ -748,6 +748,14 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
                         items << l.itemId;
                 mdlStock::LockBatchRows(db_, vch_.VchType, b_.InvID, items);
             }
+            // A credit bill keeps what receipts settled against it: it cannot go below that or
+            // change hands under them.
+            if (const auto own = mdlAccounts::LockAgeingBill(db_, b_.InvID, vch_.VchTypeID)) {
+                const QString why =
+                    mdlAccounts::BillChangeRefusal(db_, *own, b_.MOP == MopCredit ? b_.PartyID : 0, b_.Balance);
+                if (!why.isEmpty())
+                    return stopped({why, sd::MsgIcon::Exclamation, QString(), 0, Result::Stopped});
+            }
             DeleteTrans(db_, vch_, b_.InvID, false, true);
             mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
             if (b_.MOP != MopCredit)
@@ -910,6 +918,9 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         }
         if (writeLogRow)
             writeLogRow();
+        // A commit whose answer the connection loses is told by whether the bill is there.
+        if (!vch_.blnEditMode)
+            db_.setCommitProof(QStringLiteral("tblSales"), QStringLiteral("InvId"), b_.InvID);
         tx->commit();
         b_.ProposedVchNo.clear();
         break;
