@@ -4,6 +4,7 @@
 #include "books/engine/Figures.h"
 #include "core/AppState.h"
 #include "core/Ids.h"
+#include "core/SaveFailure.h"
 #include "core/users/Permission.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
@@ -289,18 +290,7 @@ void AccountsSave::write()
 
 void AccountsSave::failure(const sd::DbError& e)
 {
-    // Another computer held the lock past the wait: nothing was written, saving again will do.
-    if (e.isBusy())
-        sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
-    else if (e.isConnection())
-        sd::MsgBox(QStringLiteral("The voucher was not saved: the connection to the database server was lost. The voucher "
-                                  "is still on the screen; press F5 to save it again."),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-    else if (e.isUniqueViolation())
-        sd::MsgBox(sd::DbError::busyMessage() + QStringLiteral("\r\n") + e.message(), sd::MsgButtons::Ok,
-                   sd::MsgIcon::Information);
-    else
-        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    sd::TellSaveFailure(e, QStringLiteral("voucher"));
 }
 
 AccountsSave::DeleteResult AccountsSave::Delete(sd::Db& db, const AccountsVoucher& v, const VchTypeClass& vch,

@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
+#include "core/SaveFailure.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "platform/Messages.h"
@@ -298,7 +299,7 @@ PurchaseSave::Result PurchaseSave::cmdSave()
         }
         PurchaseCalc(v_, vch_).CalcAmounts();
     } catch (const sd::DbError& e) {
-        failure(e);
+        sd::TellSaveFailure(e, QStringLiteral("purchase"));
         return Result::Failed;
     }
 
@@ -383,13 +384,15 @@ PurchaseSave::Result PurchaseSave::cmdSave()
     } catch (const sd::DbError& e) {
         tx.reset();  // rolls back
         restore();
-        if (!stockLines.isEmpty()) {
+        // A wait for another counter's rows, a lost connection or a number taken at the same
+        // moment is no fault of the stock posting: told as every save tells it.
+        if (!stockLines.isEmpty() && e.kind() == sd::DbError::Kind::Other) {
             sd::MsgBox(QStringLiteral("Stock module generated an unexpected error. AT POSITION ") + stockLines +
                            QStringLiteral("  Aborting Save"),
                        sd::MsgButtons::Ok, sd::MsgIcon::Critical);
             sd::MsgBox(QStringLiteral("Unexpected database error."), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         } else {
-            failure(e);
+            sd::TellSaveFailure(e, QStringLiteral("purchase"));
         }
         return Result::Failed;
     } catch (const std::exception& e) {
@@ -400,19 +403,6 @@ PurchaseSave::Result PurchaseSave::cmdSave()
     }
     v_.Changed = false;
     return Result::Saved;
-}
-
-void PurchaseSave::failure(const sd::DbError& e)
-{
-    // A collision on the keys or a lock held past the wait: nothing was written, saving again will do.
-    if (e.isBusy() || e.isUniqueViolation())
-        sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
-    else if (e.isConnection())
-        sd::MsgBox(QStringLiteral("The purchase was not saved: the connection to the database server was lost. "
-                                  "The voucher is still on the screen; press F5 to save it again."),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-    else
-        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
 }
 
 void PurchaseSave::insertVoucher(qint64 autoNumber)

@@ -59,7 +59,6 @@ private:
     void insertLines();
     QVector<mdlAccounts::Posting> postings() const;
     void postAgeingAndExtras();
-    void failure(const sd::DbError& e);
 
     sd::Db& db_;
     PurchaseVoucher& v_;

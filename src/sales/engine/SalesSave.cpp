@@ -7,6 +7,7 @@
 #include "core/AmountInWords.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
+#include "core/SaveFailure.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
 #include "platform/Tray.h"
@@ -659,7 +660,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         }
     } catch (const sd::DbError& e) {
         restore();
-        failure(e);
+        sd::TellSaveFailure(e, QStringLiteral("bill"));
         return Result::Failed;
     }
 
@@ -785,7 +786,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
                 if (!itemsExist())
                     return Result::Stopped;
             } catch (const sd::DbError& e) {
-                failure(e);
+                sd::TellSaveFailure(e, QStringLiteral("bill"));
                 return Result::Failed;
             }
             continue;
@@ -918,12 +919,12 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             stockLockedAtRead_ = true;
             continue;
         }
-        failure(e);
+        sd::TellSaveFailure(e, QStringLiteral("bill"));
         return Result::Failed;
     } catch (const std::exception& e) {
         tx.reset();
         restore();
-        failure(QString::fromLocal8Bit(e.what()), false);
+        sd::MsgBox(QString::fromLocal8Bit(e.what()), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return Result::Failed;
     }
     // The number the server drew, as it stands in the committed bill.
@@ -949,28 +950,6 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
     }
     linkReceipt();
     return Result::Saved;
-}
-
-void SalesSave::failure(const QString& description, bool uniqueViolation)
-{
-    if (uniqueViolation)
-        sd::MsgBox(sd::DbError::busyMessage() + QStringLiteral("\r\n") + description, sd::MsgButtons::Ok,
-                   sd::MsgIcon::Information);
-    else
-        sd::MsgBox(description, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-}
-
-void SalesSave::failure(const sd::DbError& e)
-{
-    // Another counter held the lock past the wait: nothing was written, saving again will do.
-    if (e.isBusy())
-        sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
-    else if (e.isConnection())
-        sd::MsgBox(QStringLiteral("The bill was not saved: the connection to the database server was lost. "
-                                  "The bill is still on the screen; press F5 to save it again."),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-    else
-        failure(e.message(), e.isUniqueViolation());
 }
 
 void SalesSave::readLines()
