@@ -1,6 +1,9 @@
-// A purchase held up by another counter or by the server, and figures a purchase cannot take:
-// each is told plainly and leaves nothing of the voucher behind.
+// A purchase held up by another counter or by the server, and dates outside the financial year on
+// purchases and accounts vouchers: each is told plainly and leaves nothing of the voucher behind.
 #include "PurchaseFixture.h"
+
+#include "books/AccountsFixture.h"
+#include "purchase/engine/PurchaseLoad.h"
 
 #include <atomic>
 #include <chrono>
@@ -28,6 +31,35 @@ protected:
         return PurchaseSave(on, v, type).cmdSave();
     }
     int purchases() { return count(db(), "SELECT COUNT(*) FROM tblPurchase"); }
+    // A payment of 100 from cash to the supplier, as the accounts window hands it over.
+    books::AccountsVoucher payment(const VchTypeClass& type)
+    {
+        books::AccountsVoucher a;
+        a.VchNo = a.LoadedVchNo = QString::number(books::AccountsEngine::NextNumber(db(), type.VchType));
+        a.VchID = books::AccountsEngine::NextVchID(db());
+        a.VchDate = a.ChequeDate = AppState.gdtAppDate;
+        a.DrCr = books::kCr;
+        a.LedgerID = 3;
+        a.LedgerText = "CASH";
+        a.SalesManID = 1;
+        a.Lines.push_back({200, "SUPPLIER A  ", "100"});
+        return a;
+    }
+    VchTypeClass paymentType()
+    {
+        VchTypeClass t;
+        t.VchTypeID = books::VoucherTypeIdOf(db(), "Payment");
+        mdlStock::FillVchTypeClass(db(), t.VchTypeID, t);
+        return t;
+    }
+    // Rows any voucher would leave.
+    int written()
+    {
+        int n = 0;
+        for (const char* t : {"tblPurchase", "tblPurchaseItem", "tblStockHistory", "tblNotes", "tblVoucher", "tblUserLog"})
+            n += count(db(), QString("SELECT COUNT(*) FROM %1").arg(t));
+        return n;
+    }
 };
 SD_DB_TEST_SUITE(PurchaseSaveChecksTest);
 
@@ -101,6 +133,78 @@ TEST_P(PurchaseSaveChecksTest, AConnectionLostWhileTheStockIsPostedIsToldAsLost)
     EXPECT_EQ(purchases(), 1);
     EXPECT_EQ(saveOn(*mine), Result::Saved);  // the next save opens the connection again
     EXPECT_EQ(purchases(), 2);
+}
+
+// One table of dates for every voucher date a purchase or an accounts voucher is written under:
+// none outside the financial year (1-Apr-2026 to 31-Mar-2027), none that is no date.
+TEST_P(PurchaseSaveChecksTest, DatesOutsideTheFinancialYearStopPurchasesAndAccountsVouchers)
+{
+    accountstest::DialogScript startingNumber;  // the first payment asks where its numbers start
+    const QString told = "The transaction date must be between the accounting period,Please check the date";
+    const QDate bad[] = {QDate(), QDate(1, 1, 1), QDate(2026, 3, 31), QDate(2027, 4, 1), QDate(2030, 6, 15),
+                         QDate(9999, 12, 31)};
+    VchTypeClass pay = paymentType();
+    for (const QDate& d : bad) {
+        SCOPED_TRACE(d.isValid() ? d.toString("dd-MMM-yyyy").toStdString() : "no date");
+        for (const char* which : {"dtpVchDate", "dtpStockdate"}) {
+            SCOPED_TRACE(which);
+            newVoucher();
+            typeLine(v, 1, "Item 1", "2", "0", "10");
+            (QString(which) == "dtpVchDate" ? v.VchDate : v.StockDate) = d;
+            msgs().clear();
+            EXPECT_EQ(save(), Result::Stopped);
+            EXPECT_TRUE(msgs().saw(told)) << msgs().last().toStdString();
+            EXPECT_EQ(lastFocus, which);
+        }
+        auto a = payment(pay);
+        a.VchDate = d;
+        books::AccountsSave s(db(), a, pay);
+        msgs().clear();
+        EXPECT_EQ(s.Save(), books::AccountsSave::Result::Stopped);
+        EXPECT_TRUE(msgs().saw(told)) << msgs().last().toStdString();
+        EXPECT_EQ(s.focusHint, "dtpVchDate");
+        EXPECT_EQ(written(), 0);
+    }
+
+    // The first and the last day of the year are the year's.
+    newVoucher();
+    typeLine(v, 1, "Item 1", "2", "0", "10");
+    v.VchDate = AppState.gdtFYStart;
+    v.StockDate = AppState.gdtFYEnd;
+    EXPECT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    auto a = payment(pay);
+    a.VchDate = AppState.gdtFYEnd;
+    ASSERT_EQ(books::AccountsSave(db(), a, pay).Save(), books::AccountsSave::Result::Saved) << msgs().last().toStdString();
+
+    // A saved voucher may keep the dates it has; it is not moved to another day outside the year.
+    db().exec("UPDATE tblPurchase SET InvDate = ?, StockDate = ?", {QDate(2026, 3, 20), QDate(2026, 3, 21)});
+    newVoucher();
+    vch.blnEditMode = true;
+    ASSERT_TRUE(PurchaseLoad(db(), v, vch).LoadVoucher(1));
+    v.VchDate = v.LoadedDate;
+    EXPECT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    ASSERT_TRUE(PurchaseLoad(db(), v, vch).LoadVoucher(1));
+    v.StockDate = QDate(2026, 3, 22);
+    msgs().clear();
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_TRUE(msgs().saw(told));
+    EXPECT_EQ(db().scalar("SELECT StockDate FROM tblPurchase").toDate(), QDate(2026, 3, 21));
+
+    // The posting date an edited accounts voucher is given keeps to the year too.
+    pay.blnEditMode = true;
+    books::AccountsVoucher loaded;
+    ASSERT_TRUE(books::AccountsEngine::Load(db(), pay, "Payment", a.VchID, loaded));
+    loaded.PostOnDate = true;
+    loaded.AccDate = QDate(2027, 4, 2);
+    books::AccountsSave edit(db(), loaded, pay);
+    msgs().clear();
+    EXPECT_EQ(edit.Save(), books::AccountsSave::Result::Stopped);
+    EXPECT_TRUE(msgs().saw(told));
+    EXPECT_EQ(edit.focusHint, "dtpAccDate");
+    loaded.AccDate = AppState.gdtFYEnd;
+    EXPECT_EQ(books::AccountsSave(db(), loaded, pay).Save(), books::AccountsSave::Result::Saved);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'Payment' AND TrDate = ?", {AppState.gdtFYEnd}),
+              2);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "core/AppState.h"
 #include "core/Ids.h"
 #include "core/SaveFailure.h"
+#include "core/VoucherChecks.h"
 #include "core/users/Permission.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 
 #include <QSet>
+#include <cmath>
 
 namespace books {
 
@@ -47,6 +49,15 @@ bool AccountsSave::checks()
     if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
                                             v_.LoadedDate))
         return false;
+    // The dates the voucher is written and posted under keep to the financial year.
+    if (!mdlMain::DateInYear(v_.VchDate, vch_.blnEditMode ? v_.LoadedDate : QDate())) {
+        focusHint = QStringLiteral("dtpVchDate");
+        return false;
+    }
+    if (v_.PostOnDate && !mdlMain::DateInYear(v_.AccDate, vch_.blnEditMode ? v_.LoadedAccDate : QDate())) {
+        focusHint = QStringLiteral("dtpAccDate");
+        return false;
+    }
     auto mandatory = [this](bool empty, const char* name) {
         if (!empty)
             return true;
@@ -71,6 +82,13 @@ bool AccountsSave::checks()
     if (v_.Total() == 0) {
         sd::MsgBox(QStringLiteral("This is a Zero value Voucher. Please enter an amount to proceed"), sd::MsgButtons::Ok,
                    sd::MsgIcon::Critical);
+        focusHint = QStringLiteral("msg");
+        return false;
+    }
+    double largest = std::fabs(v_.Total());
+    for (const AccountsLine& l : std::as_const(v_.Lines))
+        largest = std::max(largest, std::fabs(fig::value(l.Amount)));
+    if (!mdlMain::AmountWithinLimit(largest)) {
         focusHint = QStringLiteral("msg");
         return false;
     }

@@ -450,6 +450,7 @@ bool frmReceipt::LoadWindow(const QString& VchType, bool blnEditMode, qint64 Ref
         showVoucher(v);
         mstrLoadedVchNo = v.LoadedVchNo;
         mdtLoadedDate = v.LoadedDate;
+        mdtLoadedAccDate = v.LoadedAccDate;
         mstrAgeingIDs = v.AgeingIDs;
         mstrOldLogText = v.OldLogText;
         mlngConnectedSalesID = v.ConnectedSalesID;
@@ -458,7 +459,7 @@ bool frmReceipt::LoadWindow(const QString& VchType, bool blnEditMode, qint64 Ref
         setButtons(true);
     } else {
         clearItem();
-        mdtLoadedDate = QDate();
+        mdtLoadedDate = mdtLoadedAccDate = QDate();
         mstrAgeingIDs.clear();
         mstrOldLogText.clear();
         mlngConnectedSalesID = 0;
@@ -613,8 +614,7 @@ void frmReceipt::showVoucher(const books::AccountsVoucher& v)
     cboStatus->setCurrentIndex(status >= 0 ? status : 0);
     txtNotes->setPlainText(v.Notes);
     chkAccountsPosting->setChecked(v.PostOnDate);
-    dtpAccDate->setMinimumDate(QDate(1900, 1, 1));
-    dtpAccDate->setDate(v.AccDate.isValid() ? v.AccDate : QDate(1900, 1, 1));
+    mdlControlManager::SetVoucherDate(dtpAccDate, v.AccDate.isValid() ? v.AccDate : QDate(1900, 1, 1));
     dtpAccDate->setEnabled(v.PostOnDate);
     txtColDate->setText(v.ColDate);
     if (v.ChequeDate.isValid())
@@ -657,6 +657,7 @@ books::AccountsVoucher frmReceipt::voucher() const
     v.ChequeDate = dtpChequeDate->date();
     v.PostOnDate = chkAccountsPosting->isChecked();
     v.AccDate = dtpAccDate->date();
+    v.LoadedAccDate = mdtLoadedAccDate;
     v.ColDate = txtColDate->text();
     v.AgeingIDs = mstrAgeingIDs;
     v.BillWiseDetails = txtBillWiseDetails->toPlainText();

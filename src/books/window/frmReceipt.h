@@ -137,6 +137,7 @@ private:
     QString mstrLoadedVchNo;
     QString mstrAskedVchNo;    // the typed number last offered for loading
     QDate mdtLoadedDate;       // the date as stored (the rights checks use it)
+    QDate mdtLoadedAccDate;    // the posting date as stored
     QString mstrAgeingIDs;
     QString mstrOldLogText;
     qint64 mlngConnectedSalesID = 0;

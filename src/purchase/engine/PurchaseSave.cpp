@@ -1,11 +1,11 @@
 #include "purchase/engine/PurchaseSave.h"
 
 #include "books/Stock.h"
-#include "core/AmountInWords.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/SaveFailure.h"
+#include "core/VoucherChecks.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "platform/Messages.h"
@@ -21,7 +21,6 @@
 namespace purchase {
 
 namespace {
-constexpr double kMaxBill = 999999999;
 const QChar kSerialSep(0x00E6);
 
 QString dayText(const QDate& d)
@@ -141,14 +140,18 @@ bool PurchaseSave::checks()
     if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
                                             v_.LoadedDate))
         return false;
-    PurchaseCalc(v_, vch_).CalcAmounts();
-    if (v_.Balance > kMaxBill) {
-        sd::MsgBox(QStringLiteral("Unable to process values above  ") +
-                       AmountInWords::ToWords(kMaxBill, true, QString(), QString()) +
-                       QStringLiteral(" . please split the bill to two bills."),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+    // The invoice date and the stock date the books are posted on keep to the financial year.
+    if (!mdlMain::DateInYear(v_.VchDate, vch_.blnEditMode ? v_.LoadedDate : QDate())) {
+        focusHint = QStringLiteral("dtpVchDate");
         return false;
     }
+    if (!mdlMain::DateInYear(v_.StockDate, vch_.blnEditMode ? v_.LoadedStockDate : QDate())) {
+        focusHint = QStringLiteral("dtpStockdate");
+        return false;
+    }
+    PurchaseCalc(v_, vch_).CalcAmounts();
+    if (!mdlMain::AmountWithinLimit(v_.Balance))
+        return false;
     if (v_.VchNo.trimmed().isEmpty()) {
         sd::MsgBox(QStringLiteral("Please enter the Invoice Number"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         focusHint = QStringLiteral("txtVchNo");

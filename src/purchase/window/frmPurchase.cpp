@@ -353,7 +353,7 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
             l->setText(QStringLiteral("0"));
         txtRoundOff->setText(QStringLiteral("0"));
         txtTaxableAmt->setProperty("Tag", 0);
-        dtpStockdate->setDate(AppState.gdtAppDate);
+        mdlControlManager::SetVoucherDate(dtpStockdate, AppState.gdtAppDate);
         for (QWidget* e : std::initializer_list<QWidget*>{txtfloat, cbo})
             e->hide();
         cboMOP->setCurrentIndex(qBound(0, vch_.DEFMOPID, 1));
@@ -525,6 +525,10 @@ bool frmPurchase::cmdSave()
             cboMOP->setFocus();
         else if (save.focusHint == u"cboParty")
             cboParty->setFocus();
+        else if (save.focusHint == u"dtpVchDate")
+            dtpVchDate->setFocus();
+        else if (save.focusHint == u"dtpStockdate")
+            dtpStockdate->setFocus();
         else if (save.focusHint == u"msg") {
             msg->setFocus();
             msg->setCurrentCell(save.focusRow, save.focusCol);

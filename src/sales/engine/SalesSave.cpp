@@ -4,10 +4,10 @@
 #include "books/OrderFulfilment.h"
 #include "books/Stock.h"
 #include "companydb/steps/Steps.h"
-#include "core/AmountInWords.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
 #include "core/SaveFailure.h"
+#include "core/VoucherChecks.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
 #include "platform/Tray.h"
@@ -25,7 +25,6 @@
 namespace sales {
 
 namespace {
-constexpr double kMaxBill = 999999999;
 constexpr qint64 kMaxNumber = 2147483647;
 // Which of the lines' items are still in the item master.
 const QString kItemsRead = QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)");
@@ -140,13 +139,8 @@ bool SalesSave::checks()
     if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
                                             vch_.blnEditMode ? b_.LoadedDate : b_.VchDate))
         return false;
-    // The date box keeps to the financial year; the save holds to it too. An edited bill may keep
-    // the date it was saved with.
-    const bool inYear = b_.VchDate.isValid() && !(AppState.gdtFYStart.isValid() && b_.VchDate < AppState.gdtFYStart) &&
-                        !(AppState.gdtFYEnd.isValid() && b_.VchDate > AppState.gdtFYEnd);
-    if (!inYear && !(vch_.blnEditMode && b_.VchDate == b_.LoadedDate)) {
-        sd::MsgBox(QStringLiteral("The transaction date must be between the accounting period,Please check the date"),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    // The date box keeps to the financial year; the save holds to it too.
+    if (!mdlMain::DateInYear(b_.VchDate, vch_.blnEditMode ? b_.LoadedDate : QDate())) {
         focusHint = QStringLiteral("dtpVchDate");
         return false;
     }
@@ -199,13 +193,8 @@ bool SalesSave::checks()
         b_.PriceListText = b_.PriceLists.text();
     }
     // A bill the books cannot hold, a zero bill the type refuses.
-    if (b_.Balance > kMaxBill) {
-        sd::MsgBox(QStringLiteral("unable to process values above  ") +
-                       AmountInWords::ToWords(kMaxBill, true, QString(), QString()) +
-                       QStringLiteral(" . please split the bill to two bills."),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+    if (!mdlMain::AmountWithinLimit(b_.Balance, QStringLiteral("unable to process values above  ")))
         return false;
-    }
     if (!discountsWithinBill())
         return false;
     if (vch_.BLNREJECTZEROVALUEVOUCHER && b_.Balance == 0) {
