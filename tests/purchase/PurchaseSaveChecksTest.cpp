@@ -1,5 +1,6 @@
-// A purchase held up by another counter or by the server, and dates outside the financial year on
-// purchases and accounts vouchers: each is told plainly and leaves nothing of the voucher behind.
+// A purchase held up by another counter or by the server, figures a purchase cannot take, and
+// dates outside the financial year on purchases and accounts vouchers: each is told plainly and
+// leaves nothing of the voucher behind.
 #include "PurchaseFixture.h"
 
 #include "books/AccountsFixture.h"
@@ -133,6 +134,37 @@ TEST_P(PurchaseSaveChecksTest, AConnectionLostWhileTheStockIsPostedIsToldAsLost)
     EXPECT_EQ(purchases(), 1);
     EXPECT_EQ(saveOn(*mine), Result::Saved);  // the next save opens the connection again
     EXPECT_EQ(purchases(), 2);
+}
+
+// Goods sent back are a purchase return: a negative figure on a line stops the save, however it
+// reached the grid.
+TEST_P(PurchaseSaveChecksTest, NegativeQuantityFreeOrRateStopsTheSave)
+{
+    struct Case {
+        const char *name, *qty, *free, *rate;
+    };
+    const Case cases[] = {
+        {"quantity", "-5", "0", "10"},
+        {"free quantity", "5", "-1", "10"},
+        {"rate", "5", "0", "-10"},
+        {"a quantity the free quantity makes up to nothing", "-5", "5", "10"},
+        {"a quantity the free quantity still leaves above nothing", "-5", "6", "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newVoucher();
+        typeLine(v, 1, "Item 1", "2", "0", "10");
+        typeLine(v, 2, "Item 2", c.qty, c.free, c.rate);
+        msgs().clear();
+        EXPECT_EQ(save(), Result::Stopped);
+        EXPECT_TRUE(msgs().saw("Line 2: a purchase takes no negative quantity, free quantity or rate. Goods sent back "
+                               "are entered as a purchase return."))
+            << msgs().last().toStdString();
+        EXPECT_EQ(lastFocus, "msg");
+        EXPECT_EQ(lastRow, 2);
+        EXPECT_EQ(written(), 0);
+        EXPECT_DOUBLE_EQ(onHand(db(), 2), 0);
+    }
 }
 
 // One table of dates for every voucher date a purchase or an accounts voucher is written under:

@@ -203,6 +203,17 @@ bool PurchaseSave::lineChecks()
     for (int r = v_.lastLine(); r >= 1; --r)
         if (g.rowData(r) == 0)
             g.removeRow(r);
+    // Goods sent back go on a purchase return of their own: a line here only brings stock in.
+    for (int r = 1; r <= v_.lastLine(); ++r)
+        for (int c : {colQty, colFree, colPRate})
+            if (g.num(r, c) < 0) {
+                sd::MsgBox(QStringLiteral("Line %1: a purchase takes no negative quantity, free quantity or rate. "
+                                          "Goods sent back are entered as a purchase return.")
+                               .arg(r),
+                           sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+                focus(r, c);
+                return false;
+            }
     if (AppState.gblnBatchCode) {
         for (int r = 1; r <= v_.lastLine(); ++r) {
             const QString name = g.text(r, colItemName);

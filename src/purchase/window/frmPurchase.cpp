@@ -98,6 +98,10 @@ void frmPurchase::wireEditors()
     cboRateInclusive->hide();
     GridCellEditor::Options gridKeys;
     gridKeys.plainArrowsMove = true;  // arrows leave a figure at its edges, Up and Down always
+    // Returns are vouchers of their own: no line figure is negative, pasted or not. The sales
+    // rate percent alone may be (below the MRP).
+    gridKeys.noNegativeColumns = {colQty, colFree, colPackInBox, colPRate, colSRate, colMRP,
+                                  colItemDiscPer, colItemDisc, colEDPer, colEDAmt, colEDCess};
     GridCellEditor::SetOptions(msg, gridKeys);
     GridCellEditor::Attach(msg, [this](int row) { return editorsFor(row); });
     connect(msg, &QTableWidget::cellChanged, this, &frmPurchase::cellChanged);
