@@ -12,6 +12,7 @@
 // GridLayout); `GridEditHelper::` reaches them too.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <Qt>
 #include <functional>
@@ -41,6 +42,10 @@ struct Options {
     bool addRowAtEnd = true;        // Enter (or Alt+Down) past the last row adds an empty line
     bool plainArrowsMove = false;   // Up/Down, and Left/Right at the text's edge, move without Alt
     bool allowRemoveRow = true;     // Alt+Delete removes the current line
+    // Columns that take no negative figure. Their line editor refuses a "-" pasted or dropped
+    // into it, and a negative text set into it by code is not written to the cell, which keeps
+    // what it had (a key filter sees only typed keys).
+    QSet<int> noNegativeColumns;
 };
 void SetOptions(QTableWidget* grid, const Options& options);
 Options GetOptions(QTableWidget* grid);
