@@ -1,6 +1,6 @@
 // The party picker as the purchase window's supplier box opens it: what is typed goes on in one
 // search box, and Enter at once takes the first supplier shown.
-#include "purchase/PurchaseWindowFixture.h"
+#include "PurchaseWindowFixture.h"
 
 #include "core/PickerChoices.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
@@ -12,7 +12,7 @@ namespace {
 
 using namespace purchasetest;
 
-class PickerCallersTest : public PurchaseWindowDbTest {
+class PurchaseSupplierPickerTest : public PurchaseWindowDbTest {
 protected:
     void SetUp() override
     {
@@ -43,9 +43,9 @@ protected:
         QApplication::sendEvent(w->cboParty, &in);
     }
 };
-SD_DB_TEST_SUITE(PickerCallersTest);
+SD_DB_TEST_SUITE(PurchaseSupplierPickerTest);
 
-TEST_P(PickerCallersTest, ALetterAndTheKeysAfterItGoWholeIntoOneSearchBox)
+TEST_P(PurchaseSupplierPickerTest, ALetterAndTheKeysAfterItGoWholeIntoOneSearchBox)
 {
     QTest::keyClick(w->cboParty, Qt::Key_A);
     ASSERT_TRUE(picker().isVisible());
@@ -60,7 +60,7 @@ TEST_P(PickerCallersTest, ALetterAndTheKeysAfterItGoWholeIntoOneSearchBox)
     EXPECT_EQ(w->cboParty->text(), "Acme Traders");
 }
 
-TEST_P(PickerCallersTest, EnterAtOnceTakesTheFirstSupplierTheListShows)
+TEST_P(PurchaseSupplierPickerTest, EnterAtOnceTakesTheFirstSupplierTheListShows)
 {
     QTest::keyClick(w->cboParty, Qt::Key_F12);
     ASSERT_TRUE(picker().isVisible());
