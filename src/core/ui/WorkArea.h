@@ -12,6 +12,11 @@ void FillWorkArea(QWidget* window);
 // Fills the work area each time the program (not the window system) shows the window.
 void FillWorkAreaWhenShown(QWidget* window);
 
+// A window of its own (not in a frame of the main window) placed at the top left of the screen,
+// as large as the main window's work area with its own caption and borders, each time the program
+// shows it.
+void CoverWorkAreaWhenShown(QWidget* window);
+
 // Moves a window in the main window's work area so that it lies inside it, at most as large as
 // the work area (a window shown on its own is left where it is).
 void KeepInWorkArea(QWidget* window);
