@@ -19,7 +19,8 @@ double PixelsToTwips(int pixels);
 namespace mdlPrinter {
 
 // The room the main window's own bars take from the screen's free area (caption and menu,
-// status bar, a docked toolbar on whichever side); set by the main window.
+// status bar, a docked toolbar on whichever side), so that what is left is the main window's
+// work area; set by the main window while it is open.
 using WorkAreaHook = std::function<QMargins()>;
 WorkAreaHook SetWorkAreaHook(WorkAreaHook hook);  // returns the previous hook
 

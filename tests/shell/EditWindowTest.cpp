@@ -4,9 +4,11 @@
 
 #include "books/window/frmReceipt.h"
 #include "core/Settings.h"
+#include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "masters/Windows.h"
 #include "masters/ledgers/LedgerRecord.h"
+#include "masters/items/frmItem.h"
 #include "masters/ledgers/frmLedger.h"
 #include "masters/payroll/Attendance.h"
 #include "masters/payroll/Employee.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace accountstest;
 using namespace shell::editwin;
@@ -395,4 +398,67 @@ TEST_P(EditWindowTest, PaymentListAsASpreadsheetUnderItsTitle)
     EXPECT_EQ(s.cells.value("C5"), "RENT");
     EXPECT_EQ(s.cells.value("E6"), "300.5");
     EXPECT_FALSE(s.cells.contains("A7"));
+}
+
+TEST_P(EditWindowTest, TheKeysWalkTheKindsAndEnterGoesIntoTheList)
+{
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (5, 'SOAP', 'Bath soap')");
+    frmEditWindow* w = open("Customer");
+    ASSERT_TRUE(w);
+    QTreeWidget* tree = w->trvMain;
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(1));  // "Masters"
+    // Each node the arrows reach is listed at once.
+    for (int steps = 0; KindOf(tree->currentItem()->text(0)) != u"Items"; ++steps) {
+        ASSERT_LT(steps, 30) << "no Items entry under Masters";
+        QTest::keyClick(tree, Qt::Key_Down);
+        EXPECT_EQ(w->mstrMenuText, KindOf(tree->currentItem()->text(0)));
+    }
+    EXPECT_EQ(rowOf(w, "SOAP"), 0);
+    // Enter on a kind with records goes into its list, and there Enter opens the record.
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_FALSE(shown<frmItem>()) << "no new item";
+    EXPECT_TRUE(w->lsvMain->hasFocus());
+    QTest::keyClick(w->lsvMain, Qt::Key_Return);
+    frmItem* item = shown<frmItem>();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->txtItemCode->text(), "SOAP");
+}
+
+TEST_P(EditWindowTest, NewCustomerGroupOpensTheCategoryThenTheGroupItem)
+{
+    QStringList keys;
+    const sd::launcher::Hooks previous = sd::launcher::setHooks({[&keys](const QString& k) { keys << k; }, {}, {}});
+    frmEditWindow* w = open("CustomerGroup");
+    ASSERT_TRUE(w);
+    QTest::keyClick(w->lsvMain, Qt::Key_N, Qt::ControlModifier);
+    sd::launcher::setHooks(previous);
+    EXPECT_EQ(keys, (QStringList{"Category", "GroupItems"}));
+}
+
+TEST_P(EditWindowTest, TheSpreadsheetLeavesOutTheCostsTheListHides)
+{
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Srate, Prate, ROL, TempRate) "
+              "VALUES (5, 'SOAP', 'Bath soap', 25, 17.25, 4, 16.75)");
+    AppState.gblnHideProfit = true;
+    frmEditWindow* w = open("Items");
+    ASSERT_EQ(w->model()->rowCount(), 1);
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    w->tbToolBar_ButtonClick("ExportToExcel");
+    const sdtest::Sheet s = sdtest::ReadXlsx(w->lastExport());
+    ASSERT_TRUE(s.ok);
+    QStringList headers, row;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        headers << s.cells.value(QChar(c) + QStringLiteral("4"));
+        row << s.cells.value(QChar(c) + QStringLiteral("5"));
+    }
+    EXPECT_FALSE(headers.contains("Prate"));
+    EXPECT_FALSE(headers.contains("TempRate"));
+    EXPECT_FALSE(row.contains("17.25"));
+    EXPECT_FALSE(row.contains("16.75"));
+    // The columns left keep their own values.
+    const int rol = headers.indexOf("ROL");
+    ASSERT_GE(rol, 0);
+    EXPECT_EQ(row.value(rol), "4");
+    EXPECT_EQ(row.value(headers.indexOf("Srate")), "25");
 }

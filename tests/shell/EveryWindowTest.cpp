@@ -2,11 +2,15 @@
 // 1366x768 screen, no two of its keys clash, no caption shows a stray "&", Escape, Close and
 // Ctrl+F4 take the window with its frame, and it goes quietly whatever its boxes hold.
 #include "books/window/frmReceipt.h"
+#include "books/window/frmReceiptBillWise.h"
 #include "core/AppState.h"
 #include "core/Settings.h"
-#include "core/ui/WindowRegistry.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/print/PrintService.h"
+#include "core/ui/WindowRegistry.h"
 #include "masters/Windows.h"
+#include "masters/pricing/frmPriceListColumnar.h"
+#include "printing/graphical/frmWindowsPrint.h"
 #include "purchase/order/frmOrder.h"
 #include "purchase/window/frmPurchase.h"
 #include "sales/window/frmEasySales.h"
@@ -19,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -26,9 +31,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QSignalSpy>
-#include <QRegularExpression>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -81,6 +88,41 @@ QMultiMap<QString, QString> keysOf(QWidget* window)
     for (QShortcut* s : window->findChildren<QShortcut*>())
         add(s->key(), QStringLiteral("shortcut"));
     return keys;
+}
+
+// What a window shows cut at its size: a caption or a button narrower or lower than its text,
+// a column narrower than its heading ("" for nothing).
+std::string cutIn(QWidget* window)
+{
+    QStringList cut;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && l->pixmap().isNull())
+            text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(c))
+            text = b->text();
+        if (!text.trimmed().isEmpty() && (c->width() < c->sizeHint().width() || c->height() < c->minimumSizeHint().height()))
+            cut << QStringLiteral("\"%1\" %2x%3 of %4x%5")
+                       .arg(text)
+                       .arg(c->width())
+                       .arg(c->height())
+                       .arg(c->sizeHint().width())
+                       .arg(c->minimumSizeHint().height());
+        auto* h = qobject_cast<QHeaderView*>(c);
+        if (!h || h->orientation() != Qt::Horizontal || !h->model())
+            continue;
+        const int margins = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int i = 0; i < h->count(); ++i) {
+            const QString caption = h->model()->headerData(i, Qt::Horizontal).toString().trimmed();
+            if (h->isSectionHidden(i) || h->sectionSize(i) == 0 || caption.isEmpty())
+                continue;
+            if (h->sectionSize(i) < h->fontMetrics().horizontalAdvance(caption) + margins)
+                cut << QStringLiteral("column \"%1\" %2 wide").arg(caption).arg(h->sectionSize(i));
+        }
+    }
+    return cut.join(QStringLiteral(" | ")).toStdString();
 }
 
 }  // namespace
@@ -210,6 +252,7 @@ TEST_P(EveryWindowTest, FitsTheScreenAndNoTwoKeysClash)
         if (!sub)
             continue;
         ++opened;
+        QTest::qWait(0);  // the window has done with its widths
         QWidget* w = sub->widget();
         EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(sub->geometry())) << "frame " << sub->width() << "x" << sub->height() << " in " << room.width() << "x" << room.height();
         const QSize least = w->minimumSizeHint();
@@ -220,6 +263,7 @@ TEST_P(EveryWindowTest, FitsTheScreenAndNoTwoKeysClash)
             EXPECT_EQ(keys.count(k), 1) << k.toStdString() << " is taken by " << keys.values(k).join(" / ").toStdString();
         for (QLabel* l : w->findChildren<QLabel*>())
             EXPECT_FALSE(showsLiteralAmpersand(l)) << "\"" << l->text().toStdString() << "\"";
+        EXPECT_EQ(cutIn(w), "");
         // Alt with a caption's letter reaches its box, whatever the main window's menus hold.
         for (QLabel* l : w->findChildren<QLabel*>()) {
             QWidget* box = l->buddy();
@@ -290,6 +334,104 @@ TEST_P(EveryWindowTest, GoesQuietlyWhateverItsBoxesHold)
         delete sub;
         EXPECT_TRUE(w.isNull());
     }
+}
+
+// The windows that did not fit as a user met them: the sales window with its F3 bill panel open,
+// the price updater showing its price lists, the bill-wise settlement, the text print designer
+// and the order window's figures.
+TEST_P(EveryWindowTest, CrowdedWindowsShowEverythingWhole)
+{
+    const QSize room = main_->mdiArea->viewport()->size();
+    QMdiSubWindow* sales = open(QStringLiteral("frmEasySales"));
+    ASSERT_TRUE(sales);
+    auto* bill = qobject_cast<frmEasySales*>(sales->widget());
+    QTest::keyClick(keyTarget(sales), Qt::Key_F3);
+    ASSERT_TRUE(bill->findChild<QWidget*>(QStringLiteral("fraSearch"))->isVisible());
+    EXPECT_LE(bill->minimumSizeHint().height(), room.height());
+    EXPECT_GE(bill->grid()->viewport()->height(), 5 * bill->grid()->verticalHeader()->defaultSectionSize())
+        << "rows to type into beside the panel";
+    EXPECT_EQ(cutIn(bill), "");
+    sales->close();
+
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Srate, MRP, ActiveStatus) VALUES (1, 'K1', 'Soap', 10, 12, 1)");
+    db().exec("INSERT INTO tblPriceList (PLID, PriceList, blnPercentage, ItemID, PLSrate, ActiveStatus, CalculationType) "
+              "VALUES (2, 'WHOLESALE', 0, 1, 9, 1, 'BasedonSRate')");
+    QMdiSubWindow* updater = open(QStringLiteral("frmPriceListColumnar"));
+    ASSERT_TRUE(updater);
+    auto* rates = qobject_cast<frmPriceListColumnar*>(updater->widget());
+    rates->ShowItems();
+    QTest::qWait(0);  // the window has done with its widths
+    ASSERT_GT(rates->findChild<QTableWidget*>(QStringLiteral("msg"))->columnCount(), 7);
+    EXPECT_EQ(cutIn(rates), "");
+    updater->close();
+
+    // Headings in a larger font than the one the widths were given for (as a screen set to
+    // larger text has them).
+    const QFont headings = QApplication::font("QHeaderView");
+    QFont larger = headings;
+    larger.setPointSize(headings.pointSize() + 2);
+    larger.setBold(true);
+    QApplication::setFont(larger, "QHeaderView");
+    {
+        frmReceiptBillWise settlement;
+        settlement.show();
+        QTest::qWait(0);
+        EXPECT_EQ(cutIn(&settlement), "");
+    }
+    QApplication::setFont(headings, "QHeaderView");
+
+    // The designer is a window of its own, as large as the work area: with its caption it is
+    // still on screen.
+    const sd::print::PrintHandler engines = sd::print::setHandler({});
+    printing::InstallPrintEngines();
+    sd::print::PrintJob design;
+    design.formType = QStringLiteral("Sales");
+    design.vchType = QStringLiteral("Sales");
+    design.engine = sd::print::EngineKind::TextMode;
+    design.design = true;
+    EXPECT_TRUE(sd::print::Run(design));
+    sd::print::setHandler(engines);
+    QWidget* designer = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == u"frmPrintDesigner" && t->isVisible())
+            designer = t;
+    ASSERT_TRUE(designer);
+    EXPECT_LE(designer->frameGeometry().width(), room.width());
+    EXPECT_LE(designer->frameGeometry().height(), room.height());
+    EXPECT_LE(designer->minimumSizeHint().height(), room.height());
+    delete designer;
+
+    // An order line's tax and net are shown as money, though the line keeps three decimals.
+    AppState.gstrRateFormat = QStringLiteral("#0.000");
+    frmOrder order;
+    ASSERT_TRUE(order.LoadWindow(QStringLiteral("SalesOrder")));
+    order.show();
+    QTableWidget* lines = order.grid();
+    lines->setRowCount(3);  // the line and the empty entry row under it
+    auto cell = [lines](int c, const QString& text) {
+        if (!lines->item(1, c))
+            lines->setItem(1, c, new QTableWidgetItem);
+        lines->item(1, c)->setText(text);
+    };
+    cell(orders::colItemCode, QStringLiteral("K1"));
+    lines->item(1, orders::colItemCode)->setData(Qt::UserRole, 1);
+    cell(orders::colItemName, QStringLiteral("Soap"));
+    cell(orders::colQty, QStringLiteral("1"));
+    cell(orders::colRate, QStringLiteral("75.133"));
+    cell(orders::colTaxPer, QStringLiteral("18"));
+    cell(orders::colRateInclusive, QStringLiteral("NO"));
+    order.CalcAmounts();
+    auto shown = [lines](int c) {
+        const QModelIndex at = lines->model()->index(1, c);
+        auto* d = qobject_cast<QStyledItemDelegate*>(lines->itemDelegateForIndex(at));
+        return d ? d->displayText(at.data(), QLocale()) : QString();
+    };
+    ASSERT_EQ(order.voucher().msg.text(1, orders::colTaxShown).toStdString(), "13.524");
+    EXPECT_EQ(shown(orders::colTaxShown).toStdString(), "13.52");
+    EXPECT_EQ(shown(orders::colAmount).toStdString(), "13.52");
+    EXPECT_EQ(order.findChild<QLabel*>(QStringLiteral("txtSTamt"))->text().toStdString(), "13.52");
+    order.voucher().msg.clearLines();
+    order.voucher().Changed = false;
 }
 
 namespace {

@@ -14,11 +14,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDateEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -309,4 +310,75 @@ TEST_P(MainWindowTest, ToolsEntriesHaveLettersOfTheirOwnAndAMissingToolSaysWhich
                   QStringLiteral("%1 is not available on this computer: no program for it is set up.").arg(caption).toStdString());
         EXPECT_FALSE(msgs().last().contains(QStringLiteral("PROGRAM"))) << "no setting's name";
     }
+}
+
+TEST_P(MainWindowTest, ChildWindowsOpenInsideTheWorkAreaAndTheOneBeforeComesBack)
+{
+    main_->setWindowState(Qt::WindowNoState);
+    main_->resize(1366, 728);
+    QApplication::setActiveWindow(main_.get());
+    QApplication::processEvents();
+    const QRect room(QPoint(0, 0), main_->mdiArea->viewport()->size());
+    // A tall window, then wide ones that the work area places beside and below the others.
+    auto child = [this](const char* title, int width, int height) {
+        auto* w = new QWidget;
+        w->setWindowTitle(QString::fromLatin1(title));
+        new QLineEdit(w);
+        w->resize(width, height);
+        return main_->showChild(w);
+    };
+    QMdiSubWindow* item = child("Items", 550, room.height() - 20);
+    QMdiSubWindow* receipt = child("Receipt", 860, room.height() - 20);
+    QMdiSubWindow* payment = child("Payment", 860, room.height() - 20);
+    for (QMdiSubWindow* sub : {item, receipt, payment})
+        EXPECT_TRUE(room.contains(sub->geometry())) << sub->widget()->windowTitle().toStdString() << " at "
+                                                     << sub->x() << "," << sub->y() << " " << sub->width() << "x"
+                                                     << sub->height() << " in " << room.width() << "x" << room.height();
+    // Closing the window in front brings back the one that was in front before it, with the keyboard.
+    EXPECT_EQ(main_->mdiArea->activeSubWindow(), payment);
+    main_->mdiArea->setActiveSubWindow(item);
+    main_->mdiArea->setActiveSubWindow(payment);
+    payment->close();
+    EXPECT_EQ(main_->mdiArea->activeSubWindow(), item);
+    EXPECT_TRUE(item->isAncestorOf(QApplication::focusWidget()));
+    receipt->widget()->hide();  // a window that closes itself
+    EXPECT_EQ(main_->mdiArea->activeSubWindow(), item);
+}
+
+TEST_P(MainWindowTest, TheWindowMenuListsTheOpenWindowsAndBringsOneToTheFront)
+{
+    auto child = [this](const char* title) {
+        auto* w = new QWidget;
+        w->setWindowTitle(QString::fromLatin1(title));
+        new QLineEdit(w);
+        return main_->showChild(w);
+    };
+    QMdiSubWindow* sales = child("Sales");
+    child("Receipt & Payment");
+    QMenu* menu = nullptr;
+    for (QAction* a : main_->menuBar()->actions())
+        if (a->text() == u"&Window")
+            menu = a->menu();
+    ASSERT_TRUE(menu);
+    emit menu->aboutToShow();
+    QStringList listed;
+    QAction* salesEntry = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->property("childWindow").toBool())
+            continue;
+        listed << a->text();
+        if (a->text().endsWith(u"Sales"))
+            salesEntry = a;
+    }
+    EXPECT_EQ(listed.size(), 3);  // the Explorer, Sales and the receipt
+    EXPECT_TRUE(listed.contains(QStringLiteral("&3 Receipt && Payment"))) << listed.join(" | ").toStdString();
+    ASSERT_TRUE(salesEntry);
+    salesEntry->trigger();
+    EXPECT_EQ(main_->mdiArea->activeSubWindow(), sales);
+    // Shown again, the list is made afresh.
+    emit menu->aboutToShow();
+    int entries = 0;
+    for (QAction* a : menu->actions())
+        entries += !a->isSeparator() && a->property("childWindow").toBool();
+    EXPECT_EQ(entries, 3);
 }

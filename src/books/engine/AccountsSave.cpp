@@ -4,11 +4,14 @@
 #include "books/engine/Figures.h"
 #include "core/AppState.h"
 #include "core/Ids.h"
+#include "core/SaveFailure.h"
+#include "core/VoucherChecks.h"
 #include "core/users/Permission.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 
 #include <QSet>
+#include <cmath>
 
 namespace books {
 
@@ -72,6 +75,15 @@ bool AccountsSave::checks()
     if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New,
                                             AccountsRightsKey(vch_), false, v_.LoadedDate))
         return false;
+    // The dates the voucher is written and posted under keep to the financial year.
+    if (!mdlMain::DateInYear(v_.VchDate, vch_.blnEditMode ? v_.LoadedDate : QDate())) {
+        focusHint = QStringLiteral("dtpVchDate");
+        return false;
+    }
+    if (v_.PostOnDate && !mdlMain::DateInYear(v_.AccDate, vch_.blnEditMode ? v_.LoadedAccDate : QDate())) {
+        focusHint = QStringLiteral("dtpAccDate");
+        return false;
+    }
     auto mandatory = [this](bool empty, const char* name) {
         if (!empty)
             return true;
@@ -96,6 +108,13 @@ bool AccountsSave::checks()
     if (v_.Total() == 0) {
         sd::MsgBox(QStringLiteral("This is a Zero value Voucher. Please enter an amount to proceed"), sd::MsgButtons::Ok,
                    sd::MsgIcon::Critical);
+        focusHint = QStringLiteral("msg");
+        return false;
+    }
+    double largest = std::fabs(v_.Total());
+    for (const AccountsLine& l : std::as_const(v_.Lines))
+        largest = std::max(largest, std::fabs(fig::value(l.Amount)));
+    if (!mdlMain::AmountWithinLimit(largest)) {
         focusHint = QStringLiteral("msg");
         return false;
     }
@@ -337,18 +356,7 @@ void AccountsSave::write()
 
 void AccountsSave::failure(const sd::DbError& e)
 {
-    // Another computer held the lock past the wait: nothing was written, saving again will do.
-    if (e.isBusy())
-        sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
-    else if (e.isConnection())
-        sd::MsgBox(QStringLiteral("The voucher was not saved: the connection to the database server was lost. The voucher "
-                                  "is still on the screen; press F5 to save it again."),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-    else if (e.isUniqueViolation())
-        sd::MsgBox(sd::DbError::busyMessage() + QStringLiteral("\r\n") + e.message(), sd::MsgButtons::Ok,
-                   sd::MsgIcon::Information);
-    else
-        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    sd::TellSaveFailure(e, QStringLiteral("voucher"));
 }
 
 AccountsSave::DeleteResult AccountsSave::Delete(sd::Db& db, const AccountsVoucher& v, const VchTypeClass& vch,

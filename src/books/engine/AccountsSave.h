@@ -24,8 +24,8 @@ public:
     // Writes the save's user-log row inside its transaction; the window supplies its snapshot.
     // Without it the row is written with an empty snapshot.
     std::function<void(const AccountsVoucher&)> writeLogRow;
-    // What stopped the save: the control to focus ("txtVchNo", "cboLedger", "cboSalesMan", "msg")
-    // and the line (index into Lines) where it concerns one.
+    // What stopped the save: the control to focus ("txtVchNo", "cboLedger", "cboSalesMan",
+    // "dtpVchDate", "dtpAccDate", "msg") and the line (index into Lines) where it concerns one.
     QString focusHint;
     int focusLine = -1;
 

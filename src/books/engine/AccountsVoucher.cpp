@@ -254,6 +254,8 @@ bool Load(sd::Db& db, const VchTypeClass& vch, const QString& kindArg, qint64 Re
     const QDate pass = h.date(QStringLiteral("PASSDATE"));
     v.PostOnDate = pass.isValid() && pass >= QDate(2000, 1, 1);
     v.AccDate = pass.isValid() ? pass : QDate(1900, 1, 1);
+    if (v.PostOnDate)
+        v.LoadedAccDate = pass;
     const QVariant col = db.scalar(QStringLiteral("SELECT ReconcileDate FROM tblVoucher WHERE TrType = ? AND Particulars = ? "
                                                   "AND ReconcileDate IS NOT NULL"),
                                    {vch.VchType, QString::number(v.VchID)});

@@ -41,6 +41,7 @@ struct AccountsVoucher {
     QDate ChequeDate;
     bool PostOnDate = false;  // "Post Accounts On Date:"
     QDate AccDate;
+    QDate LoadedAccDate;      // the posting date as stored (invalid: none)
     QString ColDate;          // the cheque's collected date as shown, or "Not Reconciled"
     QVector<AccountsLine> Lines;
     QString AgeingIDs;        // the ageing rows this voucher settled ("12,15,")

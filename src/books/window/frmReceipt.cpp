@@ -452,6 +452,7 @@ bool frmReceipt::LoadWindow(const QString& VchType, bool blnEditMode, qint64 Ref
         mstrLoadedVchNo = v.LoadedVchNo;
         mdtLoadedDate = v.LoadedDate;
         mlngLoadedVersion = v.Version;
+        mdtLoadedAccDate = v.LoadedAccDate;
         mstrAgeingIDs = v.AgeingIDs;
         mstrOldLogText = v.OldLogText;
         mlngConnectedSalesID = v.ConnectedSalesID;
@@ -460,7 +461,7 @@ bool frmReceipt::LoadWindow(const QString& VchType, bool blnEditMode, qint64 Ref
         setButtons(true);
     } else {
         clearItem();
-        mdtLoadedDate = QDate();
+        mdtLoadedDate = mdtLoadedAccDate = QDate();
         mlngLoadedVersion = 0;
         mstrAgeingIDs.clear();
         mstrOldLogText.clear();
@@ -616,8 +617,7 @@ void frmReceipt::showVoucher(const books::AccountsVoucher& v)
     cboStatus->setCurrentIndex(status >= 0 ? status : 0);
     txtNotes->setPlainText(v.Notes);
     chkAccountsPosting->setChecked(v.PostOnDate);
-    dtpAccDate->setMinimumDate(QDate(1900, 1, 1));
-    dtpAccDate->setDate(v.AccDate.isValid() ? v.AccDate : QDate(1900, 1, 1));
+    mdlControlManager::SetVoucherDate(dtpAccDate, v.AccDate.isValid() ? v.AccDate : QDate(1900, 1, 1));
     dtpAccDate->setEnabled(v.PostOnDate);
     txtColDate->setText(v.ColDate);
     if (v.ChequeDate.isValid())
@@ -661,6 +661,7 @@ books::AccountsVoucher frmReceipt::voucher() const
     v.ChequeDate = dtpChequeDate->date();
     v.PostOnDate = chkAccountsPosting->isChecked();
     v.AccDate = dtpAccDate->date();
+    v.LoadedAccDate = mdtLoadedAccDate;
     v.ColDate = txtColDate->text();
     v.AgeingIDs = mstrAgeingIDs;
     v.BillWiseDetails = txtBillWiseDetails->toPlainText();

@@ -138,6 +138,7 @@ private:
     QString mstrAskedVchNo;    // the typed number last offered for loading
     QDate mdtLoadedDate;       // the date as stored (the rights checks use it)
     qint64 mlngLoadedVersion = 0;  // the saved voucher's version as loaded (the save compares it)
+    QDate mdtLoadedAccDate;    // the posting date as stored
     QString mstrAgeingIDs;
     QString mstrOldLogText;
     qint64 mlngConnectedSalesID = 0;

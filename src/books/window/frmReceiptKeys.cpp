@@ -308,7 +308,8 @@ void frmReceipt::postingDateClicked()
     if (vch_.blnEditMode) {
         const bool on = chkAccountsPosting->isChecked();
         dtpAccDate->setEnabled(on);
-        dtpAccDate->setDate(on ? AppState.gdtAppDate : QDate(1900, 1, 1));
+        // Posted on a day of the financial year; the box shows 1900 for none.
+        mdlControlManager::SetVoucherDate(dtpAccDate, on ? AppState.gdtAppDate : QDate(1900, 1, 1));
         return;
     }
     chkAccountsPosting->setChecked(false);

@@ -62,6 +62,12 @@ bool frmReceipt::cmdSaveClick()
             cboLedger->setFocus();
         else if (save.focusHint == u"cboSalesMan")
             cboSalesMan->setFocus();
+        else if (save.focusHint == u"dtpVchDate")
+            dtpVchDate->setFocus();
+        else if (save.focusHint == u"dtpAccDate") {
+            SSTab1->setCurrentIndex(1);
+            dtpAccDate->setFocus();
+        }
         else if (save.focusHint == u"msg") {
             SSTab1->setCurrentIndex(0);
             msg->setFocus();

@@ -1,6 +1,7 @@
 #include "core/grid/EditorText.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -58,9 +59,9 @@ void setEditorText(QWidget* editor, const QString& text)
             d = AppState.gdtAppDate.isValid() ? AppState.gdtAppDate : QDate::currentDate();
         de->setDate(d);
     } else if (auto* ds = qobject_cast<QDoubleSpinBox*>(editor)) {
-        ds->setValue(QString(text).remove(u',').trimmed().toDouble());
+        ds->setValue(fig::value(text));
     } else if (auto* sp = qobject_cast<QSpinBox*>(editor)) {
-        sp->setValue(qRound(QString(text).remove(u',').trimmed().toDouble()));
+        sp->setValue(qRound(fig::value(text)));
     } else if (auto* pt = qobject_cast<QPlainTextEdit*>(editor)) {
         pt->setPlainText(text);
     } else if (auto* bt = qobject_cast<QAbstractButton*>(editor); bt && bt->isCheckable()) {

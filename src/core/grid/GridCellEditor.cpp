@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/grid/EditorText.h"
+#include "core/grid/SignGuard.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
@@ -80,6 +81,22 @@ void setCellText(QTableWidget* grid, int row, int col, const QString& text)
         it->setText(text);
 }
 
+// A negative figure in a column that takes none is not written to the cell.
+bool refused(const GridState* s, int col, const QString& text)
+{
+    return s->options.noNegativeColumns.contains(col) && detail::negativeText(text);
+}
+
+// Whether the grid whose cell the editor covers refuses a negative figure there now.
+bool refusesNegatives(QWidget* editor)
+{
+    QWidget* viewport = editor->parentWidget();
+    auto* grid = qobject_cast<QTableWidget*>(viewport ? viewport->parentWidget() : nullptr);
+    const GridState* s =
+        grid ? grid->findChild<GridState*>(QStringLiteral("sdGridCellEditorState"), Qt::FindDirectChildrenOnly) : nullptr;
+    return s && s->editor == editor && s->options.noNegativeColumns.contains(s->col);
+}
+
 bool editable(QTableWidget* grid, const Editors& editors, int col)
 {
     return col >= 0 && col < editors.size() && editors.at(col) && !grid->isColumnHidden(col);
@@ -114,7 +131,7 @@ void leave(QTableWidget* grid, GridState* s, bool writeBack)
     s->row = s->col = -1;
     if (writeBack && row >= 0 && row < grid->rowCount() && col >= 0 && col < grid->columnCount()) {
         const QString now = detail::editorText(ed);
-        setCellText(grid, row, col, now == s->loaded ? s->original : now);
+        setCellText(grid, row, col, now == s->loaded || refused(s, col, now) ? s->original : now);
     }
     // Hand the focus to the grid first, so hiding the editor does not push it to another control.
     QWidget* f = grid->window()->focusWidget();
@@ -146,6 +163,8 @@ void enter(QTableWidget* grid, GridState* s, const Editors& editors)
     s->row = row;
     s->col = col;
     s->original = cellText(grid, row, col);
+    if (auto* le = qobject_cast<QLineEdit*>(ed); le && !s->options.noNegativeColumns.isEmpty())
+        detail::guardSign(le, [le] { return refusesNegatives(le); });
     detail::setEditorText(ed, s->original);
     s->loaded = detail::editorText(ed);
     s->place();
@@ -164,6 +183,11 @@ void commit(QTableWidget* grid, GridState* s)
     const QString now = detail::editorText(s->editor);
     if (now == s->loaded)
         return;
+    if (refused(s, s->col, now)) {
+        detail::setEditorText(s->editor, s->original);
+        s->loaded = detail::editorText(s->editor);
+        return;
+    }
     setCellText(grid, s->row, s->col, now);
     s->original = s->loaded = now;
 }

@@ -12,6 +12,7 @@
 // GridLayout); `GridEditHelper::` reaches them too.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <Qt>
 #include <functional>
@@ -44,6 +45,10 @@ struct Options {
     // A line still missing what it needs (a quantity for its item): the column Enter goes back to
     // instead of going on to the next line; -1 lets the line be left.
     std::function<int(int row)> unfinishedColumn = {};
+    // Columns that take no negative figure. Their line editor refuses a "-" pasted or dropped
+    // into it, and a negative text set into it by code is not written to the cell, which keeps
+    // what it had (a key filter sees only typed keys).
+    QSet<int> noNegativeColumns;
 };
 void SetOptions(QTableWidget* grid, const Options& options);
 Options GetOptions(QTableWidget* grid);

@@ -25,8 +25,10 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <memory>
@@ -476,6 +478,92 @@ void SetVoucherDate(QDateEdit* Box, const QDate& Date)
     Box->setDate(shown);
 }
 
+namespace {
+class AmountDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        const QString text = value.toString();
+        const std::optional<double> n = mdlMain::ParseNumber(text);
+        return n ? mdlMain::FormatNumber(*n, AppState.gstrAmountFormat) : QStyledItemDelegate::displayText(value, locale);
+    }
+};
+}  // namespace
+
+void ShowAsAmounts(QTableWidget* Grid, const QList<int>& Columns)
+{
+    if (!Grid)
+        return;
+    auto* shown = new AmountDelegate(Grid);
+    for (int c : Columns)
+        Grid->setItemDelegateForColumn(c, shown);
+}
+
+namespace {
+// Widens the header's columns to their captions once the window has set its widths: after the
+// captions change or the header is shown, when the window's own code has run. Widths set later
+// (a user's drag, a window's own fitting) are left as they are.
+class CaptionKeeper : public QObject {
+public:
+    explicit CaptionKeeper(QHeaderView* header) : QObject(header), header_(header)
+    {
+        header->installEventFilter(this);
+        connect(header, &QHeaderView::sectionCountChanged, this, &CaptionKeeper::later);
+        if (header->model())
+            connect(header->model(), &QAbstractItemModel::headerDataChanged, this, &CaptionKeeper::later);
+        later();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == header_ && event->type() == QEvent::Show)
+            later();
+        return false;
+    }
+
+private:
+    void later()
+    {
+        if (!pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                widen();
+            });
+        }
+    }
+    void widen()
+    {
+        const QAbstractItemModel* model = header_->model();
+        if (!model)
+            return;
+        const QFontMetrics fm = header_->fontMetrics();
+        for (int i = 0; i < header_->count(); ++i) {
+            const int size = header_->sectionSize(i);
+            if (size == 0 || header_->isSectionHidden(i) || header_->sectionResizeMode(i) != QHeaderView::Interactive)
+                continue;
+            // The blanks that pad a caption to a width are not part of it.
+            const QString text = model->headerData(i, header_->orientation()).toString();
+            const int least = qMin(header_->sectionSizeHint(i) - (fm.horizontalAdvance(text) - fm.horizontalAdvance(text.trimmed())),
+                                   header_->maximumSectionSize());
+            if (size < least)
+                header_->resizeSection(i, least);
+        }
+    }
+
+    QHeaderView* header_;
+    bool pending_ = false;
+};
+}  // namespace
+
+void KeepCaptionsWhole(QHeaderView* Header)
+{
+    if (!Header || Header->property("sdCaptionsWhole").toBool())
+        return;
+    Header->setProperty("sdCaptionsWhole", true);
+    new CaptionKeeper(Header);
+}
+
 void ApplyWindowStyle(QWidget* Form, const QColor& BackColor)
 {
     if (!Form)
@@ -507,6 +595,7 @@ void ApplyWindowStyle(QWidget* Form, const QColor& BackColor)
         }
     }
     for (QTableWidget* g : Form->findChildren<QTableWidget*>()) {
+        KeepCaptionsWhole(g->horizontalHeader());
         if (!AppState.gstrGridBackColor.isEmpty()) {
             QPalette p = g->palette();
             p.setColor(QPalette::Base, QColor(AppState.gstrGridBackColor));

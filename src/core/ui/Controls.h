@@ -20,6 +20,7 @@ class QLineEdit;
 class QDate;
 class QListWidget;
 class QTreeWidget;
+class QHeaderView;
 class QTableWidget;
 class QPlainTextEdit;
 
@@ -91,6 +92,16 @@ void ApplyWindowStyle(QWidget* Form, const QColor& BackColor = QColor());
 // A date outside the year widens the limits to take it: a loaded voucher is never re-dated by
 // being shown.
 void SetVoucherDate(QDateEdit* Box, const QDate& Date = QDate());
+
+// No shown column of the header stays narrower than its caption once the window has set its
+// widths (each time the captions change or the header is shown); a column at width 0 stays
+// hidden, and widths the user drags later are the user's. The dressing of a window puts every
+// grid of it under this rule.
+void KeepCaptionsWhole(QHeaderView* Header);
+
+// The grid shows the numbers of these columns in the company's amount format, whatever finer
+// figure its cells hold for the calculations (a cell that is no number is shown as it is).
+void ShowAsAmounts(QTableWidget* Grid, const QList<int>& Columns);
 
 // Visible columns rescaled in proportion to fill the grid's width less 400 twips.
 void FitGridColumns(QTableWidget* Grid);

@@ -1,8 +1,12 @@
 #include "core/ui/WorkArea.h"
 
+#include "platform/Screen.h"
+
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QWindow>
 
 namespace sd::ui {
 
@@ -20,27 +24,90 @@ void FillWorkArea(QWidget* window)
 
 namespace {
 
-class FillOnShow : public QObject {
+// Runs a sizing each time the program shows the window.
+class OnShow : public QObject {
 public:
-    explicit FillOnShow(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    OnShow(QWidget* window, void (*size)(QWidget*)) : QObject(window), window_(window), size_(size)
+    {
+        window->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous())
-            FillWorkArea(window_);
+            size_(window_);
         return false;
     }
 
 private:
     QWidget* window_;
+    void (*size_)(QWidget*);
 };
+
+void coverWorkArea(QWidget* window)
+{
+    const QSize work(sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaWidth()),
+                     sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaHeight()));
+    if (work.isEmpty())
+        return;
+    // The window system's caption and borders, or a caption's height while it has not said.
+    QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame.setTop(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+    window->move(0, 0);
+    window->resize(work.shrunkBy(frame));
+}
 
 }  // namespace
 
 void FillWorkAreaWhenShown(QWidget* window)
 {
     if (window)
-        new FillOnShow(window);
+        new OnShow(window, FillWorkArea);
+}
+
+void CoverWorkAreaWhenShown(QWidget* window)
+{
+    if (window)
+        new OnShow(window, coverWorkArea);
+}
+
+void KeepInWorkArea(QWidget* window)
+{
+    auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || sub->isMaximized() || sub->isMinimized())
+        return;
+    const QSize room = area->viewport()->size();
+    sub->resize(sub->size().boundedTo(room));
+    sub->move(qBound(0, sub->x(), room.width() - sub->width()), qBound(0, sub->y(), room.height() - sub->height()));
+}
+
+void BringToFront(QWidget* window, QWidget* focus)
+{
+    if (!window)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea()) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        sub->show();
+        sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        window->show();
+        window->raise();
+    }
+    window->window()->activateWindow();
+    auto usable = [window](QWidget* c) {
+        return c && c != window && window->isAncestorOf(c) && c->isVisibleTo(window) && c->isEnabled();
+    };
+    QWidget* target = usable(focus) ? focus : window->focusWidget();
+    if (!usable(target)) {
+        target = nullptr;
+        for (QWidget* c = window->nextInFocusChain(); c && c != window && !target; c = c->nextInFocusChain())
+            if (usable(c) && (c->focusPolicy() & Qt::TabFocus))
+                target = c;
+    }
+    (target ? target : window)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 }  // namespace sd::ui

@@ -1,9 +1,9 @@
 #include "printing/text/frmPrintDesigner.h"
 
 #include "core/ui/Controls.h"
+#include "core/ui/WorkArea.h"
 #include "core/ui/LoginWindows.h"
 #include "platform/Messages.h"
-#include "platform/Screen.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -296,11 +296,7 @@ frmPrintDesigner::frmPrintDesigner(QWidget* parent) : QWidget(parent, Qt::Window
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 
-    move(0, 0);
-    const int workWidth = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaWidth());
-    const int workHeight = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaHeight());
-    if (workWidth > 0 && workHeight > 0)
-        resize(workWidth, workHeight);
+    sd::ui::CoverWorkAreaWhenShown(this);
     refresh();
 }
 

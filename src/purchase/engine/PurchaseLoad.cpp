@@ -76,7 +76,7 @@ void PurchaseLoad::header(const sd::Row& p)
     v_.RefNo = p.text(QStringLiteral("refNo"));
     v_.OrderDetails = p.text(QStringLiteral("OrderDet"));
     const QDate stock = p.date(QStringLiteral("StockDate"));
-    v_.StockDate = stock.isValid() ? stock : v_.VchDate;
+    v_.StockDate = v_.LoadedStockDate = stock.isValid() ? stock : v_.VchDate;
     v_.EntryTax = p.num(QStringLiteral("EntryTax"));
     v_.TaxableAmt = p.num(QStringLiteral("TaxableAmount"));
     v_.NTaxableAmt = p.num(QStringLiteral("NonTaxableAmount"));

@@ -1,10 +1,11 @@
 #include "purchase/engine/PurchaseSave.h"
 
 #include "books/Stock.h"
-#include "core/AmountInWords.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
+#include "core/SaveFailure.h"
+#include "core/VoucherChecks.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "platform/Messages.h"
@@ -20,7 +21,6 @@
 namespace purchase {
 
 namespace {
-constexpr double kMaxBill = 999999999;
 const QChar kSerialSep(0x00E6);
 
 QString dayText(const QDate& d)
@@ -147,14 +147,18 @@ bool PurchaseSave::checks()
     if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
                                             v_.LoadedDate))
         return false;
-    PurchaseCalc(v_, vch_).CalcAmounts();
-    if (v_.Balance > kMaxBill) {
-        sd::MsgBox(QStringLiteral("Unable to process values above  ") +
-                       AmountInWords::ToWords(kMaxBill, true, QString(), QString()) +
-                       QStringLiteral(" . please split the bill to two bills."),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+    // The invoice date and the stock date the books are posted on keep to the financial year.
+    if (!mdlMain::DateInYear(v_.VchDate, vch_.blnEditMode ? v_.LoadedDate : QDate())) {
+        focusHint = QStringLiteral("dtpVchDate");
         return false;
     }
+    if (!mdlMain::DateInYear(v_.StockDate, vch_.blnEditMode ? v_.LoadedStockDate : QDate())) {
+        focusHint = QStringLiteral("dtpStockdate");
+        return false;
+    }
+    PurchaseCalc(v_, vch_).CalcAmounts();
+    if (!mdlMain::AmountWithinLimit(v_.Balance))
+        return false;
     if (v_.VchNo.trimmed().isEmpty()) {
         sd::MsgBox(QStringLiteral("Please enter the Invoice Number"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         focusHint = QStringLiteral("txtVchNo");
@@ -206,6 +210,17 @@ bool PurchaseSave::lineChecks()
     for (int r = v_.lastLine(); r >= 1; --r)
         if (g.rowData(r) == 0)
             g.removeRow(r);
+    // Goods sent back go on a purchase return of their own: a line here only brings stock in.
+    for (int r = 1; r <= v_.lastLine(); ++r)
+        for (int c : {colQty, colFree, colPRate})
+            if (g.num(r, c) < 0) {
+                sd::MsgBox(QStringLiteral("Line %1: a purchase takes no negative quantity, free quantity or rate. "
+                                          "Goods sent back are entered as a purchase return.")
+                               .arg(r),
+                           sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+                focus(r, c);
+                return false;
+            }
     if (AppState.gblnBatchCode) {
         for (int r = 1; r <= v_.lastLine(); ++r) {
             const QString name = g.text(r, colItemName);
@@ -305,7 +320,7 @@ PurchaseSave::Result PurchaseSave::cmdSave()
         }
         PurchaseCalc(v_, vch_).CalcAmounts();
     } catch (const sd::DbError& e) {
-        failure(e);
+        sd::TellSaveFailure(e, QStringLiteral("purchase"));
         return Result::Failed;
     }
 
@@ -399,13 +414,15 @@ PurchaseSave::Result PurchaseSave::cmdSave()
     } catch (const sd::DbError& e) {
         tx.reset();  // rolls back
         restore();
-        if (!stockLines.isEmpty()) {
+        // A wait for another counter's rows, a lost connection or a number taken at the same
+        // moment is no fault of the stock posting: told as every save tells it.
+        if (!stockLines.isEmpty() && e.kind() == sd::DbError::Kind::Other) {
             sd::MsgBox(QStringLiteral("Stock module generated an unexpected error. AT POSITION ") + stockLines +
                            QStringLiteral("  Aborting Save"),
                        sd::MsgButtons::Ok, sd::MsgIcon::Critical);
             sd::MsgBox(QStringLiteral("Unexpected database error."), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         } else {
-            failure(e);
+            sd::TellSaveFailure(e, QStringLiteral("purchase"));
         }
         return Result::Failed;
     } catch (const std::exception& e) {
@@ -416,19 +433,6 @@ PurchaseSave::Result PurchaseSave::cmdSave()
     }
     v_.Changed = false;
     return Result::Saved;
-}
-
-void PurchaseSave::failure(const sd::DbError& e)
-{
-    // A collision on the keys or a lock held past the wait: nothing was written, saving again will do.
-    if (e.isBusy() || e.isUniqueViolation())
-        sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
-    else if (e.isConnection())
-        sd::MsgBox(QStringLiteral("The purchase was not saved: the connection to the database server was lost. "
-                                  "The voucher is still on the screen; press F5 to save it again."),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-    else
-        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
 }
 
 void PurchaseSave::insertVoucher(qint64 autoNumber)

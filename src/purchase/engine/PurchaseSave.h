@@ -29,7 +29,7 @@ public:
     // The window's snapshot kept with the user-log row.
     QString windowSnapshot;
     // What stopped the save: the control the window should focus ("txtVchNo", "cboMOP",
-    // "cboParty", "msg") and the grid cell.
+    // "cboParty", "dtpVchDate", "dtpStockdate", "msg") and the grid cell.
     QString focusHint;
     int focusRow = 0, focusCol = 0;
 
@@ -59,7 +59,6 @@ private:
     void insertLines();
     QVector<mdlAccounts::Posting> postings() const;
     void postAgeingAndExtras();
-    void failure(const sd::DbError& e);
 
     sd::Db& db_;
     PurchaseVoucher& v_;

@@ -46,7 +46,7 @@ void PurchaseVoucher::clear()
     InvID = 0;
     AutoNumber = 0;
     RefNo.clear();
-    LoadedDate = QDate();
+    LoadedDate = LoadedStockDate = QDate();
     PartyID = 101;
     Party.clear();
     DiscPer.clear();

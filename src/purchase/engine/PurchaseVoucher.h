@@ -54,6 +54,7 @@ struct PurchaseVoucher {
     QDate VchDate;             // dtpVchDate
     QDate LoadedDate;          // dtpVchDate's tooltip: the date a loaded voucher had
     QDate StockDate;           // dtpStockdate
+    QDate LoadedStockDate;     // the stock date a loaded voucher had
 
     // Header lists
     int TaxModeIdx = TaxNone;

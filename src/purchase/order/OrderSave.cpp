@@ -3,6 +3,7 @@
 #include "books/Accounts.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
+#include "core/SaveFailure.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "counter/BillRoutines.h"
@@ -147,7 +148,7 @@ OrderSave::Result OrderSave::cmdSave()
         if (!checks())
             return Result::Stopped;
     } catch (const sd::DbError& e) {
-        failure(e);
+        sd::TellSaveFailure(e, QStringLiteral("order"));
         return Result::Failed;
     }
     if (v_.EditMode && v_.AutoNum >= kMaxNumber) {
@@ -201,23 +202,11 @@ OrderSave::Result OrderSave::cmdSave()
         v_.InvID = oldInvID;
         v_.VchNo = oldVchNo;
         v_.AutoNum = oldAutoNum;
-        failure(e);
+        sd::TellSaveFailure(e, QStringLiteral("order"));
         return Result::Failed;
     }
     v_.Changed = false;
     return Result::Saved;
-}
-
-void OrderSave::failure(const sd::DbError& e)
-{
-    // Nothing was written; the order stays on the screen and saving again will do.
-    if (e.isUniqueViolation())
-        sd::MsgBox(sd::DbError::busyMessage() + QStringLiteral("\r\n") + e.message(), sd::MsgButtons::Ok,
-                   sd::MsgIcon::Information);
-    else if (e.isBusy())
-        sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
-    else
-        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
 }
 
 void OrderSave::insertOrder()

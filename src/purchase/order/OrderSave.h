@@ -47,7 +47,6 @@ private:
     bool lineChecks();
     void insertOrder();
     void insertLines(const QHash<qint64, double>& delivered);
-    void failure(const sd::DbError& e);
 
     sd::Db& db_;
     OrderVoucher& v_;

@@ -179,6 +179,9 @@ void frmOrder::buildLayout()
     msg->setHorizontalHeaderLabels(caps);
     msg->verticalHeader()->hide();
     msg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A line's tax, net and amount are money: shown in the amount format, while the cells keep
+    // the finer figures the calculation goes on with.
+    mdlControlManager::ShowAsAmounts(msg, {colTaxShown, colNetAmt, colAmount});
     msg->setToolTip(QStringLiteral("Enter -  Move Forward | Shift+Enter - Move Backward |  Alt+Del - Remove | Alt + "
                                    "ArrowKeys - Navigate (Use Alt key from batch code to move  qty column)"));
     msg->setContextMenuPolicy(Qt::CustomContextMenu);

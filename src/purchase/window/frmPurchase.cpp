@@ -103,6 +103,10 @@ void frmPurchase::wireEditors()
     cboRateInclusive->hide();
     GridCellEditor::Options gridKeys;
     gridKeys.plainArrowsMove = true;  // arrows leave a figure at its edges, Up and Down always
+    // Returns are vouchers of their own: no line figure is negative, pasted or not. The sales
+    // rate percent alone may be (below the MRP).
+    gridKeys.noNegativeColumns = {colQty, colFree, colPackInBox, colPRate, colSRate, colMRP,
+                                  colItemDiscPer, colItemDisc, colEDPer, colEDAmt, colEDCess};
     GridCellEditor::SetOptions(msg, gridKeys);
     GridCellEditor::Attach(msg, [this](int row) { return editorsFor(row); });
     connect(msg, &QTableWidget::cellChanged, this, &frmPurchase::cellChanged);
@@ -379,7 +383,7 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
             l->setText(QStringLiteral("0"));
         txtRoundOff->setText(QStringLiteral("0"));
         txtTaxableAmt->setProperty("Tag", 0);
-        dtpStockdate->setDate(AppState.gdtAppDate);
+        mdlControlManager::SetVoucherDate(dtpStockdate, AppState.gdtAppDate);
         for (QWidget* e : std::initializer_list<QWidget*>{txtfloat, cbo})
             e->hide();
         cboMOP->setCurrentIndex(qBound(0, vch_.DEFMOPID, 1));
@@ -563,6 +567,10 @@ bool frmPurchase::cmdSave()
             cboMOP->setFocus();
         else if (save.focusHint == u"cboParty")
             cboParty->setFocus();
+        else if (save.focusHint == u"dtpVchDate")
+            dtpVchDate->setFocus();
+        else if (save.focusHint == u"dtpStockdate")
+            dtpStockdate->setFocus();
         else if (save.focusHint == u"msg") {
             msg->setFocus();
             msg->setCurrentCell(save.focusRow, save.focusCol);

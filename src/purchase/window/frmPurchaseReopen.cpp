@@ -76,9 +76,10 @@ bool frmPurchase::loadSaved(qint64 id, qint64 SelItemID)
     txtVchNo->setEnabled(v_.VchNoEnabled);
     txtRefNo->setText(v_.RefNo);
     cboTaxMode->setCurrentIndex(v_.TaxModeIdx);
-    dtpVchDate->setDate(v_.VchDate);
+    // A voucher dated outside the year keeps its dates: the boxes widen to take them.
+    mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate);
     dtpVchDate->setToolTip(v_.VchDate.toString(QStringLiteral("dd/MMM/yyyy")));
-    dtpStockdate->setDate(v_.StockDate);
+    mdlControlManager::SetVoucherDate(dtpStockdate, v_.StockDate);
     cboMOP->setCurrentIndex(v_.MOP);
     txtOtherExp->setText(boxText(v_.OtherExp));
     txtDiscountAmt->setText(v_.DiscountAmt);

@@ -75,10 +75,8 @@ bool frmPurchase::supplierKey(QKeyEvent* k)
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     const bool shift = k->modifiers() & Qt::ShiftModifier;
     auto openPicker = [this](const QString& typed) {
-        frmLedgerSubWindow& picker = frmLedgerSubWindow::instance();
-        picker.OpenFor(cboParty, QStringLiteral("Purchase"), true);
-        if (!typed.isEmpty())
-            picker.txtPartyName->setText(typed);  // the search starts with the letter typed
+        // The search starts with the letter typed, in the picker's code box.
+        frmLedgerSubWindow::instance().OpenFor(cboParty, QStringLiteral("Purchase"), true, typed);
     };
     if (enter && !shift) {
         if (cboParty->text().trimmed().isEmpty()) {

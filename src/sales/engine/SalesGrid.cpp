@@ -1,6 +1,6 @@
 #include "sales/engine/SalesGrid.h"
 
-#include "core/Helpers.h"
+#include "core/Figures.h"
 
 #include <cmath>
 #include <limits>
@@ -13,7 +13,7 @@ constexpr double kUnparsed = std::numeric_limits<double>::quiet_NaN();
 
 double val(const QString& text)
 {
-    return mdlMain::ParseNumber(text).value_or(0);
+    return fig::value(text);
 }
 
 ItemGrid::ItemGrid(int columns) : cols_(columns), widths_(columns, 0)

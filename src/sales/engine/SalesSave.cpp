@@ -4,9 +4,10 @@
 #include "books/OrderFulfilment.h"
 #include "books/Stock.h"
 #include "companydb/steps/Steps.h"
-#include "core/AmountInWords.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
+#include "core/SaveFailure.h"
+#include "core/VoucherChecks.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
 #include "platform/Tray.h"
@@ -24,7 +25,6 @@
 namespace sales {
 
 namespace {
-constexpr double kMaxBill = 999999999;
 constexpr qint64 kMaxNumber = 2147483647;
 // Which of the lines' items are still in the item master.
 const QString kItemsRead = QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)");
@@ -147,13 +147,8 @@ bool SalesSave::checks()
     if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
                                             vch_.blnEditMode ? b_.LoadedDate : b_.VchDate))
         return false;
-    // The date box keeps to the financial year; the save holds to it too. An edited bill may keep
-    // the date it was saved with.
-    const bool inYear = b_.VchDate.isValid() && !(AppState.gdtFYStart.isValid() && b_.VchDate < AppState.gdtFYStart) &&
-                        !(AppState.gdtFYEnd.isValid() && b_.VchDate > AppState.gdtFYEnd);
-    if (!inYear && !(vch_.blnEditMode && b_.VchDate == b_.LoadedDate)) {
-        sd::MsgBox(QStringLiteral("The transaction date must be between the accounting period,Please check the date"),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    // The date box keeps to the financial year; the save holds to it too.
+    if (!mdlMain::DateInYear(b_.VchDate, vch_.blnEditMode ? b_.LoadedDate : QDate())) {
         focusHint = QStringLiteral("dtpVchDate");
         return false;
     }
@@ -206,13 +201,8 @@ bool SalesSave::checks()
         b_.PriceListText = b_.PriceLists.text();
     }
     // A bill the books cannot hold, a zero bill the type refuses.
-    if (b_.Balance > kMaxBill) {
-        sd::MsgBox(QStringLiteral("unable to process values above  ") +
-                       AmountInWords::ToWords(kMaxBill, true, QString(), QString()) +
-                       QStringLiteral(" . please split the bill to two bills."),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+    if (!mdlMain::AmountWithinLimit(b_.Balance, QStringLiteral("unable to process values above  ")))
         return false;
-    }
     if (!discountsWithinBill())
         return false;
     if (vch_.BLNREJECTZEROVALUEVOUCHER && b_.Balance == 0) {
@@ -666,7 +656,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         }
     } catch (const sd::DbError& e) {
         restore();
-        failure(e);
+        sd::TellSaveFailure(e, QStringLiteral("bill"));
         return Result::Failed;
     }
 
@@ -800,7 +790,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
                 if (!itemsExist())
                     return Result::Stopped;
             } catch (const sd::DbError& e) {
-                failure(e);
+                sd::TellSaveFailure(e, QStringLiteral("bill"));
                 return Result::Failed;
             }
             continue;
@@ -936,12 +926,12 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
             stockLockedAtRead_ = true;
             continue;
         }
-        failure(e);
+        sd::TellSaveFailure(e, QStringLiteral("bill"));
         return Result::Failed;
     } catch (const std::exception& e) {
         tx.reset();
         restore();
-        failure(QString::fromLocal8Bit(e.what()), false);
+        sd::MsgBox(QString::fromLocal8Bit(e.what()), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return Result::Failed;
     }
     // The number the server drew, as it stands in the committed bill.
@@ -967,28 +957,6 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
     }
     linkReceipt();
     return Result::Saved;
-}
-
-void SalesSave::failure(const QString& description, bool uniqueViolation)
-{
-    if (uniqueViolation)
-        sd::MsgBox(sd::DbError::busyMessage() + QStringLiteral("\r\n") + description, sd::MsgButtons::Ok,
-                   sd::MsgIcon::Information);
-    else
-        sd::MsgBox(description, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-}
-
-void SalesSave::failure(const sd::DbError& e)
-{
-    // Another counter held the lock past the wait: nothing was written, saving again will do.
-    if (e.isBusy())
-        sd::MsgBox(sd::DbError::busyMessage(), sd::MsgButtons::Ok, sd::MsgIcon::Information);
-    else if (e.isConnection())
-        sd::MsgBox(QStringLiteral("The bill was not saved: the connection to the database server was lost. "
-                                  "The bill is still on the screen; press F5 to save it again."),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-    else
-        failure(e.message(), e.isUniqueViolation());
 }
 
 void SalesSave::readLines()

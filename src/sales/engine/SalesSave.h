@@ -124,8 +124,6 @@ private:
                                                        const sd::Params& numberingParams = sd::Params());
     // Whether the server draws this save's number in its commit message (see SaveupdateTrans).
     bool drawsOnServer(bool copy) const;
-    void failure(const QString& description, bool uniqueViolation);
-    void failure(const sd::DbError& e);
     void linkReceipt();
 
     sd::Db& db_;

@@ -406,11 +406,14 @@ void frmEasySales::buildControls()
     totals->addWidget(lblReceipt, 7, 3);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
-    buildSearchPanel(lay);
+    // The F3 bill panel opens beside the grid, which keeps its rows and leaves the totals their room.
+    auto* gridRow = new QHBoxLayout;
+    buildSearchPanel(gridRow);
     buttons->insertWidget(0, CmdOptions);
     totals->addWidget(new QLabel(QStringLiteral("US Rate"), this), 6, 3);
     totals->addWidget(txtUsRate, 6, 4);
-    lay->addWidget(msg_, 1);
+    gridRow->addWidget(msg_, 1);
+    lay->addLayout(gridRow, 1);
     lay->addWidget(buildTabs(totals));
     lay->addLayout(buttons);
     resize(1000, 600);

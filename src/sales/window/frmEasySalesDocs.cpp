@@ -124,11 +124,15 @@ void frmEasySales::buildSearchList(QBoxLayout* into)
     cmdImport = button(fraSearch, "cmdImport", QStringLiteral("Import"));
     cmdEditWindow = button(fraSearch, "cmdEditWindow", QStringLiteral("Edit Window"));
     cmdSearch = button(fraSearch, "cmdSearch", QStringLiteral("Search"));
-    auto* side = new QVBoxLayout;
-    side->addWidget(txtSearchVchNo);
-    for (QPushButton* b : {CmdOopenHere, cmdOPenasNew, cmdExport, cmdImport, cmdEditWindow, cmdSearch})
-        side->addWidget(b);
-    side->addStretch();
+    // The buttons two by two under the number box: the panel stays short.
+    auto* side = new QGridLayout;
+    side->addWidget(txtSearchVchNo, 0, 0, 1, 2);
+    int at = 2;
+    for (QPushButton* b : {CmdOopenHere, cmdOPenasNew, cmdExport, cmdImport, cmdEditWindow, cmdSearch}) {
+        side->addWidget(b, at / 2, at % 2);
+        ++at;
+    }
+    side->setRowStretch(at / 2, 1);
     row->addWidget(lstBillNos, 1);
     row->addLayout(side);
     into->addLayout(row);

@@ -537,10 +537,8 @@ void frmEasySales::openPartyPicker()
     const QString typed = txtParty->text().trimmed();
     const bool search = !typed.isEmpty() && (bill_.PartyID <= 101 || typed != bill_.Party.trimmed());
     txtParty->setFocus();
-    frmLedgerSubWindow& picker = frmLedgerSubWindow::instance();
-    picker.OpenFor(txtParty, QStringLiteral("Sales"), false);
-    if (search)
-        picker.txtPartyName->setText(typed);
+    frmLedgerSubWindow::instance().OpenFor(txtParty, QStringLiteral("Sales"), false, search ? typed : QString(),
+                                           frmLedgerSubWindow::SearchBox::Name);
 }
 
 bool frmEasySales::offerParties()

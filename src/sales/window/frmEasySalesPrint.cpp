@@ -10,15 +10,18 @@
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WorkArea.h"
 #include "core/ui/WindowSnapshot.h"
 #include "platform/Messages.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesPrint.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -98,6 +101,7 @@ bool frmEasySales::printBill()
     readControls();
     cmdPrint->setProperty("Tag", QStringLiteral("PRINTOK"));
     bool printed = false;
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     setEnabled(false);
     try {
         FillGridForPrint();
@@ -111,6 +115,9 @@ bool frmEasySales::printBill()
         sd::MsgBox(e.message(), sd::MsgButtons::AbortRetryIgnore, sd::MsgIcon::Exclamation);
     }
     setEnabled(true);
+    // The bill's window comes back in front with its control, unless a preview stays open.
+    if (!vch_.BLNSHOWPREVIEW)
+        sd::ui::BringToFront(this, focused);
     if (!printed)
         return false;
     // The log row follows a print that reached its engine.

@@ -309,10 +309,10 @@ OpenPlan NewPlan(const QString& kindText, const QString& treeEntry)
 {
     const QString kind = kindText.trimmed();
     const int add = mdlRights::New;
-    auto launch = [](const QString& key, int right = 0, const QString& rightKey = QString()) {
+    auto launch = [](const QStringList& keys, int right = 0, const QString& rightKey = QString()) {
         OpenPlan p;
         p.none = false;
-        p.launcherKey = key;
+        p.launcherKeys = keys;
         p.right = right;
         p.rightKey = rightKey;
         return p;
@@ -326,9 +326,10 @@ OpenPlan NewPlan(const QString& kindText, const QString& treeEntry)
     if (kind == u"Customer")
         return checked(window(QStringLiteral("frmLedger"), QStringLiteral("Ledger"), false, 0, {{"View", 2}}), add, kind);
     if (kind == u"Day Book")
-        return launch(QStringLiteral("DayBook"), mdlRights::Open, kind);
+        return launch({QStringLiteral("DayBook")}, mdlRights::Open, kind);
+    // A customer group is made of a category and the group item under it.
     if (kind == u"CustomerGroup")
-        return launch(QStringLiteral("Category"));
+        return launch({QStringLiteral("Category"), QStringLiteral("GroupItems")});
     if (kind == u"SMSSender")
         return checked(window(QStringLiteral("frmSmsSender"), QStringLiteral("SMS Sender"), false, 0), add, QStringLiteral("SmsSender"));
     if (kind == u"SmsScheme")
@@ -398,7 +399,7 @@ OpenPlan NewPlan(const QString& kindText, const QString& treeEntry)
         return window(QStringLiteral("frmEnquiry"), kind, false, 0);
     if (kind == u"BarCodeChanger")
         return window(QStringLiteral("frmBatchChanger"), QStringLiteral("Barcode Changer"), false, 0);
-    return launch(treeEntry);
+    return launch({treeEntry});
 }
 
 QString VoucherWindowOf(const QString& kindText)

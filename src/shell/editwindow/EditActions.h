@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 
@@ -25,7 +26,7 @@ struct OpenPlan {
     bool editMode = false;
     qint64 id = 0;
     QVariantMap options;
-    QString launcherKey;       // opened through the launcher instead (an entry without a window of its own)
+    QStringList launcherKeys;  // opened through the launcher instead, in this order (entries without a window of their own)
 };
 
 // Edit: the record id of the selected row, and the row's first cell as a date where the kind

@@ -194,6 +194,15 @@ frmEditWindow::frmEditWindow(QWidget* parent) : QWidget(parent)
 
     connect(cboVchType, &QComboBox::activated, this, &frmEditWindow::kindChosen);
     connect(trvMain, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) { nodeClicked(it); });
+    // Moving through the tree with the keys lists each kind as a click does; a node chosen by
+    // code (or by the tree taking the focus) lists nothing.
+    connect(trvMain, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* it) {
+        if (!treeKey_)
+            return;
+        treeKey_ = false;
+        if (it)
+            nodeClicked(it);
+    });
     connect(trvMain, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) { launchNode(it); });
     connect(lsvMain->header(), &QHeaderView::sectionClicked, this, &frmEditWindow::sortBy);
     connect(lsvMain, &QAbstractItemView::doubleClicked, this, [this] {
@@ -487,8 +496,9 @@ void frmEditWindow::runPlan(const OpenPlan& plan)
         return;
     if (plan.right != 0 && !mdlControlManager::CheckPermission(plan.right, plan.rightKey, false, QDate()))
         return;
-    if (!plan.launcherKey.isEmpty()) {
-        sd::launcher::OpenKey(plan.launcherKey);
+    if (!plan.launcherKeys.isEmpty()) {
+        for (const QString& key : plan.launcherKeys)
+            sd::launcher::OpenKey(key);
         return;
     }
     sd::launcher::OpenArgs a;
@@ -576,11 +586,22 @@ void frmEditWindow::ExportEditListToExcel()
     if (model_->columnCount() == 0)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The sheet holds what the list shows: a column hidden from this user stays out of it.
+    QVector<int> shown;
     QStringList headers;
-    for (const ListColumn& c : model_->columns())
-        headers << c.header;
-    const mdlReports::TextSheet sheet =
-        ExportSheet(mstrMenuText, dtpFrom->date(), dtpTo->date(), headers, model_->allTexts());
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (!lsvMain->isColumnHidden(c)) {
+            shown << c;
+            headers << model_->columns().at(c).header;
+        }
+    QVector<QStringList> rows = model_->allTexts();
+    for (QStringList& row : rows) {
+        QStringList cells;
+        for (int c : std::as_const(shown))
+            cells << row.value(c);
+        row = cells;
+    }
+    const mdlReports::TextSheet sheet = ExportSheet(mstrMenuText, dtpFrom->date(), dtpTo->date(), headers, rows);
     QApplication::restoreOverrideCursor();
     lastExport_ = mdlReports::ExportTextSheet(sheet);
 }
@@ -639,14 +660,35 @@ bool frmEditWindow::windowKey(QObject* watched, QKeyEvent* k)
         return true;
     }
     if (watched == trvMain || watched == trvMain->viewport()) {
-        launchNode(trvMain->currentItem());
+        enterNode(trvMain->currentItem());
         return true;
     }
     return false;
 }
 
+void frmEditWindow::enterNode(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    // A kind with records of its own goes on into its list; any other entry is launched.
+    const QString kind = KindOf(item->text(0));
+    if (!PlanFor(kind, dtpFrom->date(), dtpTo->date()).listed) {
+        launchNode(item);
+        return;
+    }
+    if (mstrMenuText != kind || treeTag_ != item->text(0))
+        nodeClicked(item);
+    if (!lsvMain->isVisible())
+        return;
+    lsvMain->setFocus();
+    if (!lsvMain->currentIndex().isValid() && model_->rowCount() > 0)
+        lsvMain->setCurrentIndex(model_->index(0, 0));
+}
+
 bool frmEditWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == trvMain && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        treeKey_ = event->type() == QEvent::KeyPress;
     if (event->type() == QEvent::ShortcutOverride) {
         // The window's own keys come before the main window's menus.
         auto* k = static_cast<QKeyEvent*>(event);

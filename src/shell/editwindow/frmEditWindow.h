@@ -86,6 +86,7 @@ private:
     void kindChosen(int index);
     void nodeClicked(QTreeWidgetItem* item);
     void launchNode(QTreeWidgetItem* item);
+    void enterNode(QTreeWidgetItem* item);
     void sortBy(int column);
     void editRecord();
     void newRecord();
@@ -101,6 +102,7 @@ private:
     int sortColumn_ = -1;
     bool sortDescending_ = false;
     bool comboBusy_ = false;
+    bool treeKey_ = false;  // a key pressed in the tree is being handled
     QString lastExport_;
 };
 

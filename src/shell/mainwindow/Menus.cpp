@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/ui/LoginWindows.h"
+#include "core/ui/WorkArea.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
 #include "core/users/Users.h"
@@ -25,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
@@ -249,6 +251,8 @@ void frmMDIMain::buildMenus()
 {
     for (const Menu& m : menus()) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
+        if (menu->title() == QLatin1String("&Window"))
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { listChildWindows(menu); });
         QMenu* target = menu;
         for (const Entry& e : m.entries) {
             const QString caption = QString::fromLatin1(e.caption);
@@ -272,6 +276,35 @@ void frmMDIMain::buildMenus()
             }
             entries_.insert(caption, a);
         }
+    }
+}
+
+void frmMDIMain::listChildWindows(QMenu* menu)
+{
+    // The open windows follow the menu's own entries, numbered, the one in front ticked.
+    for (QAction* a : menu->actions())
+        if (a->property("childWindow").toBool())
+            delete a;
+    int n = 0;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList()) {
+        if (!sub->isVisible() || !sub->widget())
+            continue;
+        if (n == 0) {
+            QAction* line = menu->addSeparator();
+            line->setProperty("childWindow", true);
+        }
+        ++n;
+        QString title = sub->widget()->windowTitle().trimmed();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = menu->addAction((n < 10 ? QStringLiteral("&%1 ").arg(n) : QString::number(n) + u' ') + title);
+        a->setProperty("childWindow", true);
+        a->setCheckable(true);
+        a->setChecked(sub == mdiArea->activeSubWindow());
+        QPointer<QMdiSubWindow> target = sub;
+        connect(a, &QAction::triggered, this, [target] {
+            if (target && target->widget())
+                sd::ui::BringToFront(target->widget());
+        });
     }
 }
 

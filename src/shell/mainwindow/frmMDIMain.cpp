@@ -4,11 +4,13 @@
 #include "core/CompanySettings.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
+#include "core/ui/WorkArea.h"
 #include "core/ui/LoginWindows.h"
 #include "core/users/Permission.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
+#include "platform/Screen.h"
 #include "platform/TextFile.h"
 #include "platform/Tray.h"
 #include "shell/explorer/frmExplorer.h"
@@ -21,6 +23,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -91,6 +94,7 @@ int posOf(Qt::ToolBarArea area)
 
 // The frame of a child window follows the window: a window that closes (or hides) itself takes
 // its frame along instead of leaving it empty, and Escape that the window leaves unused closes it.
+// The window that was in front before it comes back when it goes.
 class ChildFrame : public QObject {
 public:
     ChildFrame(QMdiSubWindow* sub, QWidget* w) : QObject(sub), sub_(sub), w_(w)
@@ -105,14 +109,40 @@ public:
             sub_->close();
             return true;
         }
+        // The frame gives up being in front as it starts to close, before it hides.
+        if (obj == sub_ && ev->type() == QEvent::Close)
+            previous_ = previousInFront();
+        if (obj == sub_ && ev->type() == QEvent::Hide && !ev->spontaneous() && sub_->isHidden()) {
+            QPointer<QMdiSubWindow> back = previous_ ? previous_.data() : previousInFront();
+            previous_ = nullptr;
+            if (back && back->isVisible() && back->widget())
+                sd::ui::BringToFront(back->widget());
+        }
         if (obj == w_ && ev->type() == QEvent::Hide && w_->isHidden() && sub_->isVisible() && !sub_->isMinimized())
             sub_->close();
         return false;
     }
 
 private:
+    // The window in front before this one, while this one is in front. Left to itself, the
+    // keyboard would go to the next control in the main window's chain, bringing whichever
+    // window holds it (the Explorer, as a rule) to the front.
+    QMdiSubWindow* previousInFront() const
+    {
+        QMdiArea* area = sub_->mdiArea();
+        const QWidget* focus = QApplication::focusWidget();
+        if (!area || (area->activeSubWindow() != sub_ && !(focus && sub_->isAncestorOf(focus))))
+            return nullptr;
+        const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = history.crbegin(); it != history.crend(); ++it)
+            if (*it != sub_ && (*it)->isVisible() && !(*it)->isMinimized() && (*it)->widget())
+                return *it;
+        return nullptr;
+    }
+
     QMdiSubWindow* sub_;
     QWidget* w_;
+    QPointer<QMdiSubWindow> previous_;
 };
 
 }  // namespace
@@ -199,6 +229,13 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
         ShowTansactionView();
     });
     Module2::SetStatusMessageHook([this](const QString& text) { statusBar()->showMessage(text, 10000); });
+    // Windows that size or centre themselves by the work area take the room between the bars.
+    previousWorkArea_ = mdlPrinter::SetWorkAreaHook([this] {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const QSize free = s ? s->availableGeometry().size() : size();
+        const QSize room = mdiArea->viewport()->size();
+        return QMargins(0, 0, free.width() - room.width(), free.height() - room.height());
+    });
     qApp->installEventFilter(this);
     auto* closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
     connect(closeChild, &QShortcut::activated, this, [this] {
@@ -218,6 +255,7 @@ frmMDIMain::~frmMDIMain()
     qApp->removeEventFilter(this);
     mdlMain::setCompanySettingsLoadedHook({});
     Module2::SetStatusMessageHook({});
+    mdlPrinter::SetWorkAreaHook(std::move(previousWorkArea_));
 }
 
 void frmMDIMain::buildStatusBar()
@@ -308,23 +346,13 @@ QMdiSubWindow* frmMDIMain::showChild(QWidget* w)
         sub->adjustSize();
         if (sized)
             sub->resize(sub->size() - w->size() + wanted);
-        sub->resize(sub->size().boundedTo(mdiArea->viewport()->size()));
     }
     sub->showNormal();
-    sub->show();
-    mdiArea->setActiveSubWindow(sub);
+    // Wherever the work area's placing put it (beside or below the windows already open), the
+    // whole window is on screen.
+    sd::ui::KeepInWorkArea(w);
     // The keyboard goes to the control the window chose, else its first control that takes focus.
-    QWidget* target = w->focusWidget();
-    if (!target || !w->isAncestorOf(target)) {
-        target = nullptr;
-        for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
-            if (w->isAncestorOf(c) && c->isVisibleTo(w) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) {
-                target = c;
-                break;
-            }
-        }
-    }
-    (target ? target : w)->setFocus(Qt::ActiveWindowFocusReason);
+    sd::ui::BringToFront(w);
     return sub;
 }
 

@@ -3,6 +3,7 @@
 // launcher keys to the Explorer), the status bar, the wallpaper and the closing sequence.
 
 #include <QHash>
+#include <QMargins>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -12,6 +13,7 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QToolBar;
 class frmExplorer;
 
@@ -61,6 +63,7 @@ protected:
 
 private:
     void buildMenus();
+    void listChildWindows(QMenu* menu);
     void buildToolbar();
     void buildStatusBar();
     void toolbarClicked(const QString& key);
@@ -77,6 +80,7 @@ private:
     QPointer<QMdiSubWindow> explorerSub_;
     QHash<QString, QAction*> commands_;
     QHash<QString, QAction*> entries_;
+    std::function<QMargins()> previousWorkArea_;
     int opacity_ = 0;
     bool ending_ = false;
 };

@@ -26,7 +26,7 @@ QFrame* MakePointerFrame(QWidget* host)
 void PlacePointer(QWidget* host, QTreeWidget* list, QFrame* top, QFrame* bottom)
 {
     QTreeWidgetItem* row = list ? list->currentItem() : nullptr;
-    if (!row || !list->isVisible()) {
+    if (!row || !row->isSelected() || !list->isVisible()) {
         top->hide();
         bottom->hide();
         return;
@@ -40,6 +40,27 @@ void PlacePointer(QWidget* host, QTreeWidget* list, QFrame* top, QFrame* bottom)
         f->show();
         f->raise();
     }
+}
+
+void ChooseRow(QTreeWidget* list, QTreeWidgetItem* row, QAbstractItemView::ScrollHint hint)
+{
+    if (!list)
+        return;
+    if (!row) {
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+        return;
+    }
+    list->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->scrollToItem(row, hint);
+}
+
+void KeepCurrentSelected(QTreeWidget* list)
+{
+    QObject::connect(list, &QTreeWidget::currentItemChanged, list, [list](QTreeWidgetItem* row) {
+        if (row && !row->isSelected())
+            ChooseRow(list, row);
+    });
 }
 
 QPushButton* AddButton(QWidget* host, QBoxLayout* row, const char* name, const char* caption)

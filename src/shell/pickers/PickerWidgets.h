@@ -4,6 +4,7 @@
 
 #include "core/ui/WindowRegistry.h"
 
+#include <QAbstractItemView>
 #include <QPoint>
 #include <QString>
 #include <memory>
@@ -13,6 +14,7 @@ class QFrame;
 class QMouseEvent;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 class frmInitialize;
 
@@ -20,9 +22,17 @@ namespace pickers {
 
 // One thin frame of the selection pointer (hidden until placed).
 QFrame* MakePointerFrame(QWidget* host);
-// Lays the two frames over the top and bottom edge of the list's current row; hides them when
-// there is none. Narrower by the scroll bar when the list holds 14 rows or more.
+// Lays the two frames over the top and bottom edge of the list's current row when it is the
+// selected one; hides them otherwise. Narrower by the scroll bar when the list holds 14 rows or
+// more.
 void PlacePointer(QWidget* host, QTreeWidget* list, QFrame* top, QFrame* bottom);
+// Makes row the list's current row and its only selected one, in view; nullptr leaves neither.
+// The row the pointer outlines and the focus marks is then always the one Enter takes and the
+// arrows move on from.
+void ChooseRow(QTreeWidget* list, QTreeWidgetItem* row, QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible);
+// Whatever makes a row current from now on (the keyboard coming into the list included) selects
+// it as well.
+void KeepCurrentSelected(QTreeWidget* list);
 
 QPushButton* AddButton(QWidget* host, QBoxLayout* row, const char* name, const char* caption);
 

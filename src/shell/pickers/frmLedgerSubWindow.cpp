@@ -133,6 +133,7 @@ frmLedgerSubWindow::frmLedgerSubWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     for (QLineEdit* b : {txtItem, txtPartyName, txtAddress, txtPhone})
         connect(b, &QLineEdit::textChanged, this, [this, b] { boxChanged(b); });
     for (QTreeWidget* l : {lsvSupList, lsvGlobalList}) {
+        KeepCurrentSelected(l);
         connect(l, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) { itemClick(it); });
         connect(l, &QTreeWidget::itemDoubleClicked, this, [this] { CmdOk_Click(); });
         connect(l->header(), &QHeaderView::sectionClicked, this, [l](int col) {
@@ -159,7 +160,8 @@ frmLedgerSubWindow::frmLedgerSubWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     CentreInWorkArea(this);
 }
 
-void frmLedgerSubWindow::OpenFor(QWidget* focusControl, const QString& callerKey, bool blnSupplier)
+void frmLedgerSubWindow::OpenFor(QWidget* focusControl, const QString& callerKey, bool blnSupplier, const QString& typed,
+                                 SearchBox box)
 {
     lsvGlobalList->setProperty("Tag", callerKey);
     FocusControl = focusControl;
@@ -171,6 +173,20 @@ void frmLedgerSubWindow::OpenFor(QWidget* focusControl, const QString& callerKey
     }
     mblnFieldMode = false;
     SetDisplay(blnSupplier);
+    // Enter at once takes the first party shown, as the pointer says.
+    QTreeWidget* list = shownList();
+    if (list->topLevelItemCount() > 0 && !(list->currentItem() && list->currentItem()->isSelected()))
+        ChooseRow(list, list->topLevelItem(0));
+    SelectionInListView(list);
+    // What the caller's box took goes into one search box, which keeps the keyboard: the keys
+    // typed after it go on in the same box.
+    if (!typed.isEmpty()) {
+        QLineEdit* into = box == SearchBox::Name ? txtPartyName : txtItem;
+        into->setText(typed);
+        into->setFocus();
+        into->deselect();
+        into->end(false);
+    }
     activateWindow();
 }
 
@@ -289,9 +305,7 @@ QString frmLedgerSubWindow::KeypressSearchItem(const QString& SrchStr)
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             QTreeWidgetItem* it = list->topLevelItem(i);
             if (it->text(0).startsWith(SrchStr, Qt::CaseInsensitive)) {
-                list->setCurrentItem(it);
-                it->setSelected(true);
-                list->scrollToItem(it);
+                ChooseRow(list, it);
                 itemClick(it);
                 return it->text(0);
             }
@@ -306,8 +320,7 @@ QString frmLedgerSubWindow::KeypressSearchItem(const QString& SrchStr)
         const QString key = QString::number(id) + QStringLiteral("Key");
         for (int i = 0; id > 0 && i < list->topLevelItemCount(); ++i)
             if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == key) {
-                list->setCurrentItem(list->topLevelItem(i));
-                list->scrollToItem(list->topLevelItem(i));
+                ChooseRow(list, list->topLevelItem(i));
                 itemClick(list->topLevelItem(i));
             }
     } catch (const sd::DbError& e) {
@@ -337,7 +350,8 @@ void frmLedgerSubWindow::FilterLedgers()
         // The first row of the shown list is the choice Enter takes.
         QTreeWidget* list = shownList();
         if (list->topLevelItemCount() > 0 && !list->currentItem())
-            list->setCurrentItem(list->topLevelItem(0));
+            ChooseRow(list, list->topLevelItem(0));
+        SelectionInListView(list);
     } catch (const sd::DbError& e) {
         mblnBusy = false;
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
@@ -522,9 +536,7 @@ bool frmLedgerSubWindow::searchBoxKey(QKeyEvent* e)
     const int cur = list->currentItem() ? list->indexOfTopLevelItem(list->currentItem()) : -1;
     const int next = e->key() == Qt::Key_Down ? qMin(cur + 1, list->topLevelItemCount() - 1) : qMax(cur - 1, 0);
     QTreeWidgetItem* it = list->topLevelItem(next);
-    list->setCurrentItem(it);
-    it->setSelected(true);
-    list->scrollToItem(it);
+    ChooseRow(list, it);
     mblnSuppress = true;
     txtItem->setText(it->text(0));
     mblnSuppress = false;

@@ -8,7 +8,7 @@
 //   p.FocusControl = partyBox;
 //   p.ShowMe(); p.lblBalance->clear(); p.txtItem->clear();
 //   p.SetDisplay(false);                             // true: suppliers
-// (OpenFor() does all of that.) Ok fills gcolSelectedParty (core/PickerChoices.h) from the
+// (OpenFor() does all of that, and takes what the caller's box had typed.) Ok fills gcolSelectedParty (core/PickerChoices.h) from the
 // selected row; the party box takes it on getting the focus and empties it.
 
 #include "shell/pickers/PartyPickerEngine.h"
@@ -31,7 +31,12 @@ public:
 
     QPointer<QWidget> FocusControl;
 
-    void OpenFor(QWidget* focusControl, const QString& callerKey, bool blnSupplier);
+    // The search box a caller's typed text goes into.
+    enum class SearchBox { Code, Name };
+    // The whole calling sequence; typed (what the caller's box took) goes into the given search
+    // box, which then has the keyboard.
+    void OpenFor(QWidget* focusControl, const QString& callerKey, bool blnSupplier, const QString& typed = QString(),
+                 SearchBox box = SearchBox::Code);
     void SetDisplay(bool blnSupplier);
     void ShowMe(int topval = -1);
     QString KeypressSearchItem(const QString& SrchStr);

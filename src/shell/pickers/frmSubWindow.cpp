@@ -224,6 +224,7 @@ void frmSubWindow::wireSignals()
             boxChanged(b);
     });
     for (QTreeWidget* l : {lsvGlobalList, lsvLocal}) {
+        KeepCurrentSelected(l);
         connect(l, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) { showDetails(it); });
         connect(l, &QTreeWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
     }
@@ -436,7 +437,7 @@ void frmSubWindow::cmdOK_Click()
     QTreeWidgetItem* row = list->currentItem();
     if (!row || !row->isSelected()) {
         row = mobjFoundRow && mobjFoundRow->treeWidget() == list ? mobjFoundRow : list->topLevelItem(0);
-        list->setCurrentItem(row);
+        ChooseRow(list, row);
     }
     // The quantity handed back is the chosen row's own.
     showDetails(row);

@@ -47,9 +47,7 @@ QString frmSubWindow::KeypressSearchItem(const QString& ItemCode, bool)
             // The row before the last first, so the found row comes to the top of the view.
             list->scrollToItem(list->topLevelItem(list->topLevelItemCount() - 2));
         }
-        list->setCurrentItem(found);
-        found->setSelected(true);
-        list->scrollToItem(found, QAbstractItemView::PositionAtTop);
+        ChooseRow(list, found, QAbstractItemView::PositionAtTop);
         showDetails(found);
         return found->text(0);
     };
@@ -67,8 +65,7 @@ QString frmSubWindow::KeypressSearchItem(const QString& ItemCode, bool)
                         sd::MsgBox(QStringLiteral("The item found is not in the list shown."));
                         return {};
                     }
-                    list->setCurrentItem(row);
-                    list->scrollToItem(row);
+                    ChooseRow(list, row);
                     showDetails(row);
                 }
             } catch (const sd::DbError& e) {
@@ -78,7 +75,8 @@ QString frmSubWindow::KeypressSearchItem(const QString& ItemCode, bool)
         }
         if (QTreeWidgetItem* found = firstWithPrefix(list, ItemCode))
             return selectFound(found);
-        list->clearSelection();
+        ChooseRow(list, nullptr);
+        SelectionInListView(list);
         return {};
     }
     QString result;
@@ -86,8 +84,8 @@ QString frmSubWindow::KeypressSearchItem(const QString& ItemCode, bool)
         result = selectFound(found);
     } else if (list->topLevelItemCount() > 0) {
         if (txtItem->text().trimmed().isEmpty()) {
-            list->setCurrentItem(list->topLevelItem(0));
-            list->scrollToItem(list->topLevelItem(0));
+            ChooseRow(list, list->topLevelItem(0));
+            SelectionInListView(list);
         } else if (list->currentItem()) {
             showDetails(list->currentItem());
         }
@@ -124,6 +122,12 @@ void frmSubWindow::FilterItems(bool, int top, const QString& name, const QString
         for (const ItemRow& r : rows)
             addRow(r);
         mblnBusy = false;
+        // A list filled afresh stands on its first row, the one Enter takes.
+        QTreeWidget* list = visibleList();
+        if (!rows.isEmpty() && list->topLevelItemCount() > 0) {
+            ChooseRow(list, list->topLevelItem(0));
+            SelectionInListView(list);
+        }
         cmdRefresh->setEnabled(true);
     } catch (const sd::DbError& e) {
         mblnBusy = false;
@@ -178,9 +182,9 @@ bool frmSubWindow::searchBoxKey(QLineEdit* box, QKeyEvent* e)
     const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown;
     const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
     if (box == txtItem && lsvGlobalList->topLevelItemCount() > 0 && lsvGlobalList->selectedItems().isEmpty())
-        lsvGlobalList->setCurrentItem(lsvGlobalList->topLevelItem(0));
+        ChooseRow(lsvGlobalList, lsvGlobalList->topLevelItem(0));
     if (box == txtItemName && down && list->topLevelItemCount() > 0 && list->selectedItems().isEmpty())
-        list->setCurrentItem(list->topLevelItem(0));
+        ChooseRow(list, list->topLevelItem(0));
     bool used = false;
     mblnSuppressSearch = true;
     if (!FraPurchaseDet->isVisible() && (down || up) && list->topLevelItemCount() > 0) {
@@ -188,9 +192,7 @@ bool frmSubWindow::searchBoxKey(QLineEdit* box, QKeyEvent* e)
         int at = cur ? list->indexOfTopLevelItem(cur) : -1;
         at = down ? qMin(at + 1, list->topLevelItemCount() - 1) : qMax(at - 1, 0);
         QTreeWidgetItem* next = list->topLevelItem(at);
-        list->setCurrentItem(next);
-        next->setSelected(true);
-        list->scrollToItem(next);
+        ChooseRow(list, next);
         showDetails(next);
         const QString text = mblnNameMode ? next->text(1) : next->text(0);
         if (box == txtItem) {

@@ -1,8 +1,7 @@
 #include "shell/search/VoucherSearch.h"
 
+#include "core/Figures.h"
 #include "shell/pickers/PickerSql.h"
-
-#include <QRegularExpression>
 
 namespace shell::search {
 
@@ -13,14 +12,6 @@ using editwin::ColType;
 QString noBlanks(QString s)
 {
     return s.remove(u' ');
-}
-
-// The number a box holds; a text that is no number counts as 0.
-double number(const QString& text)
-{
-    static const QRegularExpression plain(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    const QString t = text.trimmed();
-    return plain.match(t).hasMatch() ? t.toDouble() : 0.0;
 }
 
 // Appends conditions with their values to a query under construction.
@@ -41,7 +32,7 @@ public:
     }
     void num(int op, const QString& column, const QString& from, const QString& to = QString())
     {
-        const double a = number(from), b = number(to);
+        const double a = fig::value(from), b = fig::value(to);
         switch (op) {
         case Equals: add(column + QStringLiteral(" = ?"), {a}); break;
         case NotEqual: add(column + QStringLiteral(" <> ?"), {a}); break;
@@ -54,7 +45,7 @@ public:
     // Amounts are kept to the paisa: equal is within half of one.
     void amount(int op, const QString& column, const QString& from, const QString& to)
     {
-        const double a = number(from), b = number(to);
+        const double a = fig::value(from), b = fig::value(to);
         switch (op) {
         case Equals: add(QStringLiteral("ABS(%1 - ?) < 0.005").arg(column), {a}); break;
         case NotEqual: add(QStringLiteral("ABS(%1 - ?) >= 0.005").arg(column), {a}); break;

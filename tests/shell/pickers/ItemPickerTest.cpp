@@ -692,3 +692,31 @@ TEST_P(ItemPickerTest, SearchOverThousandsOfItemsFindsEveryMatchInCodeOrder)
 SD_DB_TEST_SUITE(ItemPickerTest);
 
 }  // namespace
+
+TEST_P(ItemPickerTest, TheRowTheListStandsOnIsTheSelectedOne)
+{
+    item(1, "K1", "ONE");
+    item(2, "K2", "TWO");
+    item(3, "K3", "THREE");
+    QTreeWidget* l = picker().lsvGlobalList;
+    // A list filled by the search stands on its first row, outlined and chosen by Enter; the
+    // first Down goes to the row after it.
+    open("K");
+    ASSERT_EQ(codes(l), (QStringList{"K1", "K2", "K3"}));
+    ASSERT_TRUE(l->currentItem());
+    EXPECT_EQ(l->currentItem()->text(0), "K1");
+    EXPECT_EQ(l->selectedItems(), QList<QTreeWidgetItem*>{l->currentItem()});
+    EXPECT_TRUE(picker().fraPointer->isVisibleTo(&picker()));
+    QTest::keyClick(picker().txtItem, Qt::Key_Down);
+    EXPECT_EQ(l->currentItem()->text(0), "K2");
+    // A search that finds nothing leaves no row chosen and none outlined.
+    AppState.gblnItemsPreloaded = true;
+    picker().cmdREfresh_Click();
+    open("Q");
+    EXPECT_TRUE(l->selectedItems().isEmpty());
+    EXPECT_FALSE(l->currentItem());
+    EXPECT_FALSE(picker().fraPointer->isVisibleTo(&picker()));
+    // The keyboard coming into the list selects the row it lands on.
+    l->setCurrentItem(l->topLevelItem(2), 0, QItemSelectionModel::NoUpdate);
+    EXPECT_TRUE(l->topLevelItem(2)->isSelected());
+}
