@@ -4,6 +4,7 @@
 #include "core/ui/frmInitialize.h"
 #include "platform/Screen.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
@@ -107,7 +108,8 @@ void ShowOpened(QWidget* w)
     w->activateWindow();
 }
 
-LoadProgress::LoadProgress(int count, const QString& what) : window_(std::make_unique<frmInitialize>())
+LoadProgress::LoadProgress(int count, const QString& what)
+    : window_(std::make_unique<frmInitialize>()), previous_(QApplication::activeWindow())
 {
     window_->lblCAption->setText(QStringLiteral("Loading %1 %2. Please wait....").arg(count).arg(what));
     if (count > 0)
@@ -115,7 +117,14 @@ LoadProgress::LoadProgress(int count, const QString& what) : window_(std::make_u
     window_->show();
 }
 
-LoadProgress::~LoadProgress() = default;
+LoadProgress::~LoadProgress()
+{
+    // The progress window took the keyboard when it showed; the window the user was working in
+    // gets it back, whether or not the window system hands it on.
+    window_.reset();
+    if (previous_ && previous_->isVisible())
+        previous_->activateWindow();
+}
 
 void LoadProgress::advance(int done)
 {

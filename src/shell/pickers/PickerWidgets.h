@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -58,6 +59,7 @@ public:
 
 private:
     std::unique_ptr<frmInitialize> window_;
+    QPointer<QWidget> previous_;  // the active window before the progress showed
 };
 
 }  // namespace pickers
