@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -249,8 +250,13 @@ TEST_P(AccountsWindowTest, APaymentToASupplierOpensTheSettlementOfHisBills)
         EXPECT_EQ(dlg.msg->item(0, 4)->text(), "900.00");
         EXPECT_FALSE(dlg.SaveupdateTrans());
         EXPECT_TRUE(msgs().saw("Please Enter a value"));
-        dlg.msg->setItem(0, 1, new QTableWidgetItem("500"));
-        EXPECT_TRUE(dlg.SaveupdateTrans());
+        // The amount typed into the bill's cell and saved by the key its button names, from there.
+        EXPECT_EQ(dlg.cmdSave->text(), "Save [F5]");
+        dlg.show();
+        ASSERT_EQ(GridCellEditor::ShownEditor(dlg.msg), dlg.txtfloat);
+        QTest::keyClicks(dlg.txtfloat, "500");
+        QTest::keyClick(dlg.txtfloat, Qt::Key_F5);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
     });
     open("Payment");
     typeLine("MEGA", "500");

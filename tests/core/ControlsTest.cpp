@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -122,6 +124,28 @@ TEST(ControlsTest, KeyFilters)
     box.clear();
     QTest::keyClicks(&box, "5.5");
     EXPECT_EQ(box.text(), "5.");
+
+    // Keys that type no character belong to the window: Escape closes it, Ctrl with a letter is
+    // its shortcut, whatever the box lets through.
+    QWidget window;
+    auto* amount = new QLineEdit(&window);
+    InstallKeyFilter(amount, [](int& key, QWidget* c) { AllowNumericKey(key, c, false); });
+    struct Seen : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyPress)
+                keys << static_cast<QKeyEvent*>(e)->keyCombination();
+            return false;
+        }
+        QList<QKeyCombination> keys;
+    } seen;
+    window.installEventFilter(&seen);
+    for (const QKeyCombination k : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_P}) {
+        seen.keys.clear();
+        QTest::keyClick(amount, k.key(), k.keyboardModifiers());
+        EXPECT_TRUE(seen.keys.contains(k)) << QKeySequence(k).toString().toStdString();
+    }
+    EXPECT_EQ(amount->text(), "");
 }
 
 TEST(ControlsTest, EnterMovesOnAndCombosChooseTypedEntries)

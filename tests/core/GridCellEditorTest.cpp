@@ -8,6 +8,8 @@
 #include <QDateEdit>
 #include <QDoubleValidator>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -308,10 +310,10 @@ TEST(GridCellEditorTest, TheGridItselfTakesNoTypingAndGettingTheFocusShowsTheEdi
         }
     } counter(&focusIns);
     v.txt->installEventFilter(&counter);
-    v.grid->setCurrentCell(0, 1);
+    v.grid->setCurrentCell(1, 1);
     EXPECT_TRUE(v.txt->hasFocus());
     v.key(Qt::Key_Return);
-    EXPECT_EQ(v.at(), QPoint(0, 2));
+    EXPECT_EQ(v.at(), QPoint(1, 2));
     EXPECT_EQ(focusIns, 2);
     // Leaving to a control outside the grid and coming back by Tab shows the editor again.
     QLineEdit outside(&v.window);
@@ -323,6 +325,87 @@ TEST(GridCellEditorTest, TheGridItselfTakesNoTypingAndGettingTheFocusShowsTheEdi
     EXPECT_EQ(v.shown(), nullptr) << "column 0 has no editor";
     v.grid->setCurrentCell(1, 1);
     EXPECT_TRUE(v.txt->hasFocus());
+}
+
+// The keys that reach the window itself, as its key handler sees them.
+struct KeysSeen : QObject {
+    explicit KeysSeen(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool modifierAlone = k->key() == Qt::Key_Shift || k->key() == Qt::Key_Control || k->key() == Qt::Key_Alt;
+        if (e->type() == QEvent::KeyPress && !modifierAlone)
+            keys << k->keyCombination();
+        return false;
+    }
+    QList<QKeyCombination> keys;
+};
+
+TEST(GridCellEditorTest, KeysTheEditorLeavesUnusedReachTheWindowFromEveryEditor)
+{
+    GridWindow w("-tncd");
+    KeysSeen seen(&w.window);
+    const QKeyCombination windowKeys[] = {Qt::Key_F5, Qt::Key_F2, Qt::SHIFT | Qt::Key_F3, Qt::CTRL | Qt::Key_F5,
+                                          Qt::Key_F12, Qt::ALT | Qt::Key_F7};
+    for (int col = 1; col <= 4; ++col) {
+        w.grid->setCurrentCell(1, col);
+        ASSERT_TRUE(w.shown());
+        for (const QKeyCombination k : windowKeys) {
+            seen.keys.clear();
+            w.key(k.key(), k.keyboardModifiers());
+            EXPECT_EQ(seen.keys, QList<QKeyCombination>{k}) << "column " << col << ", key " << QKeySequence(k).toString().toStdString();
+        }
+        EXPECT_EQ(w.at(), QPoint(1, col)) << "none of them moved the grid";
+        EXPECT_EQ(w.shown(), w.editors.at(col));
+    }
+}
+
+TEST(GridCellEditorTest, TabLeavesTheGridBothWaysAndTheGridsFocusAlwaysGoesToItsCell)
+{
+    GridWindow w("-tnd");
+    QApplication::setActiveWindow(&w.window);
+    if (!QTest::qWaitForWindowActive(&w.window))
+        GTEST_SKIP() << "no active window on this platform";
+    auto* before = new QLineEdit(&w.window);
+    auto* after = new QLineEdit(&w.window);
+    w.window.layout()->addWidget(before);
+    w.window.layout()->addWidget(after);
+    before->show();
+    after->show();
+    QWidget::setTabOrder(before, w.grid);
+    QWidget::setTabOrder(w.grid, after);
+    for (int col = 1; col <= 3; ++col) {
+        SCOPED_TRACE(col);
+        w.grid->setCurrentCell(0, col);
+        ASSERT_TRUE(w.shown() && w.shown()->hasFocus());
+        if (col != 3)
+            w.type("12");
+        w.key(Qt::Key_Tab);
+        EXPECT_TRUE(after->hasFocus()) << "Tab goes on past the grid";
+        EXPECT_EQ(w.shown(), nullptr);
+        if (col != 3) {
+            EXPECT_EQ(w.cell(0, col), "12") << "the cell took what was typed";
+        }
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(w.shown(), w.editors.at(col)) << "Shift+Tab comes back into the cell it left";
+        EXPECT_TRUE(w.shown()->hasFocus());
+        w.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(before->hasFocus()) << "Shift+Tab goes on before the grid";
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_EQ(w.shown(), w.editors.at(col));
+        EXPECT_TRUE(w.shown()->hasFocus());
+        EXPECT_EQ(w.at(), QPoint(0, col));
+    }
+    // The focus put on the grid by a window's key (F9, Enter from a box above) lands in the cell,
+    // also when the cell was current already: what is typed there is not lost.
+    w.grid->setCurrentCell(1, 1);
+    after->setFocus();
+    w.grid->setFocus();
+    ASSERT_EQ(w.shown(), w.txt);
+    w.type("ABC");
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(w.cell(1, 1), "ABC");
+    EXPECT_EQ(w.at(), QPoint(1, 2));
 }
 
 TEST(GridCellEditorTest, AComboEditorCompletesWhatIsTyped)

@@ -168,6 +168,37 @@ TEST_P(PayrollTest, AgentsKeepTheirSuffixOnceAndTheirId)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAgent"), 2);
 }
 
+// An agent from the keyboard alone: Enter walks the boxes in the order they stand, the area takes
+// the letters typed, F5 keeps them.
+TEST_P(PayrollTest, AnAgentFromTheKeyboardAlone)
+{
+    db().exec("INSERT INTO tblAgent (AgentID, AgentCode, AgentName, Area) VALUES (120, 'A [Agent]', 'A [Agent]', 'South')");
+    auto* w = open<frmAgent>("frmAgent", 0, false, {{"Mode", "Agent"}});
+    ASSERT_TRUE(w);
+    auto focused = [] { return QApplication::focusWidget(); };
+    auto in = [&](QWidget* box) { return focused() && (focused() == box || box->isAncestorOf(focused())); };
+    ASSERT_TRUE(in(w->txtName));
+    QTest::keyClicks(focused(), "Babu");
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_TRUE(in(w->txtCode)) << "the code comes after the name";
+    EXPECT_EQ(w->txtCode->text(), "Babu");
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_TRUE(in(w->txtCommission));
+    QTest::keyClicks(focused(), "2.5");
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_TRUE(in(w->cboArea));
+    QTest::keyClicks(focused(), "North");
+    EXPECT_EQ(w->cboArea->currentText(), "North");
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_TRUE(in(w->chkPOstAccounts));
+    QTest::keyClick(focused(), Qt::Key_F5);
+    const auto row = db().first("SELECT * FROM tblAgent WHERE AgentName = 'Babu [Agent]'");
+    ASSERT_TRUE(row) << msgs().last().toStdString();
+    EXPECT_EQ(row->text("AgentCode"), "Babu [Agent]");
+    EXPECT_EQ(row->text("Area"), "North");
+    EXPECT_DOUBLE_EQ(row->num("Commission"), 2.5);
+}
+
 TEST_P(PayrollTest, ACategoryMadeFromTheItemWindowLandsChosenThere)
 {
     frmItem item;

@@ -455,3 +455,42 @@ TEST_P(OrderWindowTest, ServiceTaxLabels)
     for (QWidget* c : std::initializer_list<QWidget*>{w->lblServiceTax, w->txtServiceTax, w->lblServiceDetails, w->lblCess, w->txtCess})
         EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
 }
+
+// Enter on the quantity of a line that has its item goes nowhere until a quantity is typed: no
+// line of quantity 0 is left behind. After F5 from the cell the new order shows no editor of the
+// saved one.
+TEST_P(OrderWindowTest, EnterWaitsForTheQuantityAndASaveLeavesNoEditorBehind)
+{
+    open();
+    pickParty(202, "CUSTOMER B");
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(1, colItemCode);
+    pickItem(1);
+    ASSERT_TRUE(editor());
+    ASSERT_EQ(w->grid()->currentColumn(), colQty);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(w->grid()->currentRow(), 1);
+    EXPECT_EQ(w->grid()->currentColumn(), colQty) << "the quantity is still to come";
+    ASSERT_TRUE(editor());
+    EXPECT_TRUE(editor()->hasFocus());
+    QTest::keyClicks(editor(), "0");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(w->grid()->currentColumn(), colQty) << "0 is no quantity either";
+    QTest::keyClicks(editor(), "2");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(w->grid()->currentRow(), 2) << "on to the next line";
+    EXPECT_EQ(w->grid()->rowCount(), 3);
+
+    // Saved by F5 where the cursor is, in the next line's item cell.
+    ASSERT_TRUE(editor());
+    QTest::keyClick(editor(), Qt::Key_F5);
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrder"), 1) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrderItem"), 1);
+    QTest::qWait(0);
+    EXPECT_EQ(w->grid()->rowCount(), 2);
+    for (QLineEdit* e : {w->cbo, w->txtfloat})
+        EXPECT_FALSE(e->isVisible()) << e->objectName().toStdString() << " over the new order";
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == w->txtVchNo || focus == w->dtpVchDate || focus == w->cboMOP)
+        << (focus ? focus->objectName().toStdString() : "nothing");
+}

@@ -171,6 +171,7 @@ TEST_P(PurchaseReopenWindowTest, AMissingIdOpensANewVoucherAndATypedNumberOfTheT
     EXPECT_FALSE(msgs().saw("Similar Invoice Number"));
 
     // The same type's number asks; No keeps the new voucher, Yes loads the saved one.
+    QApplication::setActiveWindow(w);
     w->txtVchNo->setFocus();
     w->txtVchNo->setText("INV-7");
     msgs().answers = {sd::MsgResult::No};
@@ -178,6 +179,7 @@ TEST_P(PurchaseReopenWindowTest, AMissingIdOpensANewVoucherAndATypedNumberOfTheT
     EXPECT_TRUE(msgs().saw("A Purchase with Similar Invoice Number Already Exists. Do you want to load that purchase"));
     EXPECT_FALSE(w->vchType().blnEditMode);
     EXPECT_EQ(w->txtVchNo->text(), "INV-7");
+    w->txtVchNo->setFocus();  // Enter went on to the next box
     w->txtVchNo->setText("inv-7 ");
     msgs().answers = {sd::MsgResult::Yes};
     QTest::keyClick(w->txtVchNo, Qt::Key_Return);

@@ -235,11 +235,11 @@ TEST_P(PurchaseWindowSetupTest, TheItemCodeBoxOpensThePickerTakesChoicesAndScans
     EXPECT_EQ(w->grid()->item(1, colPRate)->text(), "40.00");
     EXPECT_TRUE(QTest::qWaitFor([this] { return w->grid()->currentColumn() != colItemCode; }, 30000));
 
-    // Shift switches to the scanner only where batch codes are used.
+    // Shift switches to the scanner only where batch codes are used, and says so only there.
     ASSERT_EQ(w->grid()->rowCount(), 3);  // the entry row after the line
     w->grid()->setCurrentCell(2, colItemCode);
     QTest::keyClick(w->cbo, Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_TRUE(w->lblSearchMode->text().startsWith("SCANNER MODE ACTIVE"));
+    EXPECT_FALSE(w->lblSearchMode->text().contains("SCANNER MODE ACTIVE"));
     EXPECT_FALSE(w->scannerMode());
     AppState.gblnBatchCode = true;
     QTest::keyClick(w->cbo, Qt::Key_Shift, Qt::ShiftModifier);

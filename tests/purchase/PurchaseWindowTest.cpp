@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -255,4 +256,45 @@ TEST_P(PurchaseWindowTest, TheTaxModeShowsTheExciseColumnsAndF8TakesTheTypesDefa
         EXPECT_EQ(w->cboInvScheme->currentText(), scheme) << defPrint;
         EXPECT_EQ(w->cboTaxMode->currentIndex(), int(TaxVAT));
     }
+}
+
+// The header and the amounts from the keyboard: Enter moves on from each box as Tab does, Tab
+// and Shift+Tab leave the item grid, and without batch codes Shift in the item cell sets no
+// scanner mode.
+TEST_P(PurchaseWindowTest, EnterMovesOnFromTheBoxesTabLeavesTheGridShiftSetsNoScannerMode)
+{
+    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BLNOTHEREXPENSE;' WHERE VchTypeID = 2");
+    open();
+    const char* boxes[] = {"txtRefNo", "dtpStockdate", "cboTaxMode", "txtCashDisc", "txtOtherExp"};
+    for (const char* name : boxes) {
+        SCOPED_TRACE(name);
+        auto* box = w->findChild<QWidget*>(name);
+        ASSERT_TRUE(box);
+        if (auto* page = qobject_cast<QTabWidget*>(w->findChild<QTabWidget*>()); page && !box->isVisible())
+            for (int i = 0; i < page->count() && !box->isVisible(); ++i)
+                page->setCurrentIndex(i);
+        ASSERT_TRUE(box->isVisible() && box->isEnabled());
+        box->setFocus();
+        QWidget* typing = QApplication::focusWidget();
+        ASSERT_TRUE(typing == box || box->isAncestorOf(typing));
+        QTest::keyClick(typing, Qt::Key_Return);
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_TRUE(now && now != box && !box->isAncestorOf(now)) << "Enter left the focus where it was";
+    }
+
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(1, colItemCode);
+    ASSERT_TRUE(editor());
+    QTest::keyClick(editor(), Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(w->lblSearchMode->text(), "") << "no scanner without batch codes";
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    QWidget* after = QApplication::focusWidget();
+    EXPECT_TRUE(after && after != w->grid() && !w->grid()->isAncestorOf(after)) << "Tab stayed in the grid";
+    EXPECT_EQ(GridCellEditor::ShownEditor(w->grid()), nullptr);
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(editor());
+    EXPECT_TRUE(editor()->hasFocus()) << "Shift+Tab comes back into the cell";
+    QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* before = QApplication::focusWidget();
+    EXPECT_TRUE(before && before != w->grid() && !w->grid()->isAncestorOf(before)) << "Shift+Tab stayed in the grid";
 }

@@ -58,3 +58,22 @@ TEST_P(SalesWindowKeyboardTest, TabAndShiftTabLeaveTheItemGridForTheAmountsAndTh
     }
     EXPECT_TRUE(inGrid) << focused().toStdString();
 }
+
+// However the item cell is reached, the code typed there finds its item: by Enter from the party
+// box and by F9, as by Tab or the arrows.
+TEST_P(SalesWindowKeyboardTest, TheItemCellTakesTypingHoweverItIsReached)
+{
+    for (const Qt::Key reach : {Qt::Key_Return, Qt::Key_F9}) {
+        SCOPED_TRACE(reach == Qt::Key_F9 ? "F9" : "Enter from the party box");
+        open();
+        auto* party = w->findChild<QLineEdit*>("txtParty");
+        party->setFocus();
+        QTest::keyClick(party, reach);
+        ASSERT_TRUE(editor() && editor()->hasFocus()) << focused().toStdString();
+        EXPECT_EQ(at(), QPoint(0, 1));
+        QTest::keyClicks(QApplication::focusWidget(), "A1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(w->bill().msg.rowData(1), 1) << "the line has its item";
+        EXPECT_EQ(w->bill().msg.text(1, w->bill().msg.colItemCode), "A1");
+    }
+}

@@ -5,35 +5,43 @@
 #include "books/window/frmReceiptBillWise.h"
 #include "core/AppState.h"
 #include "core/Settings.h"
+#include "core/grid/GridCellEditor.h"
 #include "core/print/PrintService.h"
 #include "core/ui/WindowRegistry.h"
 #include "masters/Windows.h"
 #include "masters/pricing/frmPriceListColumnar.h"
 #include "printing/graphical/frmWindowsPrint.h"
 #include "purchase/order/frmOrder.h"
+#include "purchase/window/frmPurchase.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QShortcut>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
-#include <QStyle>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -140,6 +148,8 @@ protected:
         books::registerWindows();
         masters::registerWindows();
         sales::registerWindows();
+        purchase::registerWindows();
+        orders::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
         // A 1366x768 screen less a desktop panel.
@@ -157,11 +167,12 @@ protected:
     }
     // Opens a window as the launcher does; nullptr for a modal dialog (sent away at once, never
     // waited for).
-    QMdiSubWindow* open(const QString& cls)
+    QMdiSubWindow* open(const QString& cls, const QString& type = QString())
     {
         sd::OpenRequest r;
         r.windowClass = cls;
-        if (cls == QLatin1String("frmEasySales"))
+        r.vchType = type;
+        if (cls == QLatin1String("frmEasySales") && type.isEmpty())
             r.vchType = QStringLiteral("Sales");
         QWidget* w = nullptr;
         {
@@ -181,6 +192,39 @@ protected:
         main_->mdiArea->setActiveSubWindow(sub);
         QWidget* focus = QApplication::focusWidget();
         return focus && sub->isAncestorOf(focus) ? focus : sub->widget();
+    }
+    // What a save shows the user: its messages, the window going, a user-log row, the rows of
+    // the table it fills. Dialogs it opens are sent away, pickers a box opened closed.
+    std::string shownBySave(const QPointer<QMdiSubWindow>& sub, const QString& rowsOf, const std::function<void()>& save)
+    {
+        auto rows = [&](const QString& table) {
+            return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+        };
+        const int logged = rows(QStringLiteral("tblUserLog"));
+        msgs().clear();
+        {
+            QTimer modal;
+            QObject::connect(&modal, &QTimer::timeout, [] {
+                if (QWidget* m = QApplication::activeModalWidget())
+                    m->close();
+            });
+            modal.start(0);
+            save();
+            QTest::qWait(0);
+        }
+        QStringList seen;
+        for (const sd::Message& m : msgs().messages)
+            seen << m.text;
+        if (!sub || !sub->isVisible())
+            seen << QStringLiteral("(the window closed)");
+        if (rows(QStringLiteral("tblUserLog")) > logged)
+            seen << QStringLiteral("(a user-log row)");
+        if (!rowsOf.isEmpty())
+            seen << QStringLiteral("(%1 rows in %2)").arg(rows(rowsOf)).arg(rowsOf);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != main_.get() && top->isVisible() && !qobject_cast<QMenu*>(top))
+                top->close();
+        return seen.join(QStringLiteral(" / ")).toStdString();
     }
     // The pickers are windows of their own, over any window (their own tests drive them).
     static QStringList classes()
@@ -388,4 +432,163 @@ TEST_P(EveryWindowTest, CrowdedWindowsShowEverythingWhole)
     EXPECT_EQ(order.findChild<QLabel*>(QStringLiteral("txtSTamt"))->text().toStdString(), "13.52");
     order.voucher().msg.clearLines();
     order.voucher().Changed = false;
+}
+
+namespace {
+
+// A window's save key as its save button shows it ("Save [F5]", "Save (F5)").
+QKeyCombination keyShownOn(const QAbstractButton* save)
+{
+    const auto m = QRegularExpression(QStringLiteral("[\\[(](F\\d+)[\\])]")).match(save ? save->text() : QString());
+    return m.hasMatch() ? QKeySequence(m.captured(1))[0] : QKeyCombination();
+}
+
+QAbstractButton* saveButtonOf(QWidget* window)
+{
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->objectName().compare(QLatin1String("cmdSave"), Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+// The boxes a user types into, outside the grids, and the grids whose cells have an editor.
+QStringList typingPlaces(QWidget* window)
+{
+    QStringList places;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || !c->isVisibleTo(window) || !c->isEnabled() || c->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (auto* grid = qobject_cast<QTableWidget*>(c)) {
+            if (grid->findChild<QObject*>(QStringLiteral("sdGridCellEditorState"), Qt::FindDirectChildrenOnly))
+                places << c->objectName();
+            continue;
+        }
+        bool inGrid = false;
+        for (QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
+            inGrid = inGrid || qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p) ||
+                     qobject_cast<QAbstractSpinBox*>(p);
+        if (!inGrid && (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c)))
+            places << c->objectName();
+    }
+    places.removeDuplicates();
+    return places;
+}
+
+// The grid's first cell with an editor takes the focus, as a user typing lines meets it.
+QWidget* enterFirstEditableCell(QTableWidget* grid)
+{
+    grid->setFocus();
+    for (int r = 0; r < qMin(3, grid->rowCount()); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->isRowHidden(r) || grid->isColumnHidden(c))
+                continue;
+            grid->setCurrentCell(r, c);
+            if (QWidget* e = GridCellEditor::ShownEditor(grid))
+                return e;
+        }
+    return nullptr;
+}
+
+// A voucher or master window, its save key and, where saving it empty shows nothing, what
+// makes the save show itself.
+struct SaveKeyCase {
+    QString window;
+    QString type{};
+    QKeyCombination key = Qt::Key_F5;
+    std::function<void(QWidget*)> prepare{};  // before every save
+    QString rowsOf{};                         // a table the save fills
+};
+
+}  // namespace
+
+// The save key of every voucher and master window works from wherever the cursor is: each box of
+// the header and the amounts, and the editor of each grid's cell (where it always is after the
+// last line). It does what the save button does.
+TEST_P(EveryWindowTest, TheSaveKeyWorksFromEveryBoxAndEveryGridCell)
+{
+    db().exec(QStringLiteral("UPDATE tblAccountGroup SET MaintainBUdget = 1 WHERE AccountGroupID = 10"));
+    std::vector<SaveKeyCase> cases = {
+        {"frmEasySales", "Sales", Qt::Key_F5,
+         [](QWidget* w) { w->findChild<QLineEdit*>(QStringLiteral("txtVchNo"))->clear(); }},
+        {"frmPurchase", "Purchase"},
+        {"frmOrder", "SalesOrder"},
+        {"frmOrder", "PurchaseOrder"},
+        {"frmReceipt", "Receipt"},
+        {"frmAssetRegister"},
+        {"frmBoardRateFixer"},
+        {"frmPriceListColumnar"},
+        {"frmBudget", "", Qt::Key_F5,
+         [this](QWidget* w) {
+             db().exec(QStringLiteral("DELETE FROM tblBudget"));
+             auto* grid = w->findChild<QTableWidget*>(QStringLiteral("msgBudget"));
+             GridCellEditor::MoveEditor(grid, GridCellEditor::LeaveCell, {});
+             grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("100")));
+         },
+         "tblBudget"},
+    };
+    // Every other window whose save button shows its key is walked as it opens.
+    const QStringList listed = [&] {
+        QStringList l;
+        for (const SaveKeyCase& c : cases)
+            l << c.window;
+        return l;
+    }();
+    for (const QString& cls : classes()) {
+        if (listed.contains(cls))
+            continue;
+        QPointer<QMdiSubWindow> sub = open(cls);
+        if (!sub)
+            continue;
+        const QKeyCombination key = keyShownOn(saveButtonOf(sub->widget()));
+        delete sub;
+        if (key.key() != Qt::Key_unknown)
+            cases.push_back({cls, QString(), key});
+    }
+    ASSERT_GE(cases.size(), 20u);
+
+    for (const SaveKeyCase& c : cases) {
+        SCOPED_TRACE((c.window + u' ' + c.type).toStdString());
+        QPointer<QMdiSubWindow> sub;
+        auto ready = [&] {
+            if (!sub || !sub->isVisible())
+                sub = open(c.window, c.type);
+            if (sub && c.prepare)
+                c.prepare(sub->widget());
+            return !sub.isNull();
+        };
+        auto saveShows = [&](const std::function<void()>& save) { return shownBySave(sub, c.rowsOf, save); };
+
+        ASSERT_TRUE(ready());
+        QAbstractButton* button = saveButtonOf(sub->widget());
+        const std::string byButton = button ? saveShows([&] { button->click(); }) : std::string();
+        ASSERT_TRUE(ready());
+        const std::string byKey = saveShows([&] { QTest::keyClick(keyTarget(sub), c.key.key(), c.key.keyboardModifiers()); });
+        EXPECT_FALSE(byKey.empty()) << "the save shows nothing: give it something to show";
+        if (button) {
+            EXPECT_EQ(byKey, byButton) << "the key does what the button does";
+        }
+
+        ASSERT_TRUE(ready());
+        for (const QString& place : typingPlaces(sub->widget())) {
+            if (!ready())
+                break;
+            QWidget* target = sub->widget()->findChild<QWidget*>(place);
+            if (!target || !target->isVisible() || !target->isEnabled())
+                continue;
+            QApplication::setActiveWindow(main_.get());
+            main_->mdiArea->setActiveSubWindow(sub);
+            if (auto* grid = qobject_cast<QTableWidget*>(target))
+                target = enterFirstEditableCell(grid);
+            else
+                target->setFocus();
+            if (!target)
+                continue;  // a grid without a line to type into
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && (focus == target || target->isAncestorOf(focus) || focus->focusProxy() == target))
+                << place.toStdString() << " did not take the focus";
+            EXPECT_EQ(saveShows([&] { QTest::keyClick(focus, c.key.key(), c.key.keyboardModifiers()); }), byKey)
+                << "from " << place.toStdString();
+        }
+        delete sub;
+    }
 }

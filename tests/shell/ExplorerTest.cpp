@@ -276,7 +276,7 @@ TEST_P(ExplorerTest, BackupAndCommandWindowCheckTheRight)
     msgs().clear();
     ex().FillListBox(true, true, QStringLiteral("Calculator"));
     EXPECT_TRUE(started.empty());
-    EXPECT_TRUE(msgs().saw(QStringLiteral("No calculator program is set up")));
+    EXPECT_TRUE(msgs().saw(QStringLiteral("Calculator is not available on this computer")));
     shell::siblings::setStarter(previous);
 }
 

@@ -279,6 +279,39 @@ TEST_P(MainWindowTest, ExplorerSizeTogglesAndIsRemembered)
               QStringLiteral("SMALL"));
 }
 
+// The Tools menu from the keyboard: every entry has a letter of its own, so B runs the backup and
+// nothing else; a tool without its program on this computer says which tool, in the menu's words.
+TEST_P(MainWindowTest, ToolsEntriesHaveLettersOfTheirOwnAndAMissingToolSaysWhichOne)
+{
+    QMenu* tools = nullptr;
+    for (QAction* m : main_->menuBar()->actions())
+        if (m->text() == QStringLiteral("T&ools"))
+            tools = m->menu();
+    ASSERT_TRUE(tools);
+    QMap<QKeySequence, QString> letters;
+    for (QAction* a : tools->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QKeySequence letter = QKeySequence::mnemonic(a->text());
+        EXPECT_FALSE(letter.isEmpty()) << a->text().toStdString() << " has no letter";
+        EXPECT_FALSE(letters.contains(letter))
+            << a->text().toStdString() << " shares its letter with " << letters.value(letter).toStdString();
+        letters.insert(letter, a->text());
+    }
+
+    for (const auto& [key, caption] : {std::pair{Qt::Key_B, "Backup Database"}, std::pair{Qt::Key_C, "Calculator"}}) {
+        msgs().clear();
+        tools->popup(main_->mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tools, 5000));
+        QTest::keyClick(tools, key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !msgs().messages.empty(); }, 5000)) << caption;
+        EXPECT_TRUE(started_.empty());
+        EXPECT_EQ(msgs().last().toStdString(),
+                  QStringLiteral("%1 is not available on this computer: no program for it is set up.").arg(caption).toStdString());
+        EXPECT_FALSE(msgs().last().contains(QStringLiteral("PROGRAM"))) << "no setting's name";
+    }
+}
+
 TEST_P(MainWindowTest, ChildWindowsOpenInsideTheWorkAreaAndTheOneBeforeComesBack)
 {
     main_->setWindowState(Qt::WindowNoState);

@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/PickerChoices.h"
 #include "core/db/Connections.h"
+#include "core/ui/WindowRegistry.h"
 #include "platform/TimeZone.h"
 #include "shell/explorer/ExplorerLists.h"
 #include "support/CompanyTemplate.h"
@@ -69,6 +70,7 @@ public:
         shell::gstrTransactionItems.clear();
         shell::gstrUserAdminItems.clear();
         sd::currentServer() = sd::ServerConfig{};
+        sd::forgetRegisteredWindows();
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override

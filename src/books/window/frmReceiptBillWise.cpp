@@ -83,7 +83,7 @@ frmReceiptBillWise::frmReceiptBillWise(QWidget* parent) : QDialog(parent)
     txtfloat->setMaxLength(13);
     txtfloat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), txtfloat));
     txtfloat->hide();
-    cmdSave = new QPushButton(QStringLiteral("Save"), this);
+    cmdSave = new QPushButton(QStringLiteral("Save [F5]"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setAutoDefault(false);
     cmdClose = new QPushButton(QStringLiteral("Close"), this);

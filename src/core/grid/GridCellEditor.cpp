@@ -53,6 +53,7 @@ public:
     std::function<Editors(int)> editorsFor;  // set by Attach
     QSet<QObject*> watched;                  // editors whose keys Attach routes here
     QObject* router = nullptr;
+    bool handingFocus = false;               // the grid takes the focus from its own editor
 };
 
 GridState* state(QTableWidget* grid)
@@ -134,8 +135,12 @@ void leave(QTableWidget* grid, GridState* s, bool writeBack)
     }
     // Hand the focus to the grid first, so hiding the editor does not push it to another control.
     QWidget* f = grid->window()->focusWidget();
-    if (f && (f == ed || ed->isAncestorOf(f)))
+    if (f && (f == ed || ed->isAncestorOf(f))) {
+        const bool was = s->handingFocus;
+        s->handingFocus = true;
         grid->setFocus(Qt::OtherFocusReason);
+        s->handingFocus = was;
+    }
     ed->hide();
 }
 
@@ -208,6 +213,15 @@ bool next(QTableWidget* grid, GridState* s, int row, int col, const Editors& edi
     const int first = firstEditable(grid, editors);
     if (first < 0)
         return false;
+    if (s->options.unfinishedColumn) {
+        commit(grid, s);  // what was typed counts
+        const int missing = s->options.unfinishedColumn(row);
+        if (missing >= 0) {
+            if (missing != col)
+                moveTo(grid, s, row, missing, editors);
+            return true;
+        }
+    }
     if (row + 1 >= grid->rowCount()) {
         if (!s->options.addRowAtEnd)
             return false;
@@ -301,6 +315,56 @@ bool plainArrowMoves(GridState* s, int key)
     return le->cursorPosition() == le->text().size() || le->selectedText() == le->text();
 }
 
+// Tab and Shift+Tab: a plain one (Ctrl+Tab belongs to whatever else the window does with it).
+bool isTabKey(const QKeyEvent* ke)
+{
+    return (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) &&
+           !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// QWidget::focusNextPrevChild is protected; the grid's own (without tab navigation) walks the
+// window's focus chain from the grid, as Tab from any other control does.
+struct FocusChain : QWidget {
+    using QWidget::focusNextPrevChild;
+};
+
+// Tab in the grid takes the cell and goes on to the control after the grid, Shift+Tab to the
+// one before it: the cells themselves are walked with Enter and the arrows.
+void tabOutOf(QTableWidget* grid, GridState* s, const QKeyEvent* tab)
+{
+    const bool forward = tab->key() == Qt::Key_Tab && !(tab->modifiers() & Qt::ShiftModifier);
+    leave(grid, s, true);
+    const bool was = s->handingFocus;
+    s->handingFocus = true;
+    if (!grid->hasFocus())
+        grid->setFocus(Qt::OtherFocusReason);
+    s->handingFocus = was;
+    const auto step = &FocusChain::focusNextPrevChild;
+    (grid->*step)(forward);
+}
+
+// The grid got the focus (by Tab, a click, F9, Enter from a box before it, ...): its current
+// cell takes the typing at once, or its first editable cell when it has none.
+void enterOnFocus(QTableWidget* grid, GridState* s)
+{
+    if (s->handingFocus)
+        return;
+    if (grid->currentRow() < 0 || grid->currentColumn() < 0) {
+        int row = 0;
+        while (row < grid->rowCount() && grid->isRowHidden(row))
+            ++row;
+        if (row >= grid->rowCount())
+            return;
+        const int col = firstEditable(grid, s->editorsFor(row));
+        if (col < 0)
+            return;
+        grid->setCurrentCell(row, col);  // the cell change places the editor
+        if (s->editor)
+            return;
+    }
+    enter(grid, s, s->editorsFor(grid->currentRow()));
+}
+
 class KeyRouter : public QObject {
 public:
     KeyRouter(QTableWidget* grid) : QObject(grid), grid_(grid) {}
@@ -312,18 +376,23 @@ public:
             return false;
         if (obj == grid_) {
             if (ev->type() == QEvent::FocusIn) {
-                auto* fe = static_cast<QFocusEvent*>(ev);
-                if (fe->reason() != Qt::BacktabFocusReason && fe->reason() != Qt::OtherFocusReason
-                    && grid_->currentRow() >= 0 && !s->editor)
-                    enter(grid_, s, s->editorsFor(grid_->currentRow()));
+                enterOnFocus(grid_, s);
             } else if (ev->type() == QEvent::KeyPress) {
-                // A key the editor left unused must not move the grid behind the editor's back;
-                // Escape moves nothing and goes on to the window.
                 auto* ke = static_cast<QKeyEvent*>(ev);
                 QWidget* f = grid_->window()->focusWidget();
-                if (ke->key() != Qt::Key_Escape && s->editor && s->editor->isVisible() && f &&
-                    (f == s->editor || s->editor->isAncestorOf(f)))
+                if (s->editor && s->editor->isVisible() && f && (f == s->editor || s->editor->isAncestorOf(f))) {
+                    // A key the editor left unused must not move the grid behind the editor's
+                    // back; it goes on to the window (its function keys and shortcuts).
+                    ke->ignore();
+                    if (QWidget* up = grid_->parentWidget())
+                        QCoreApplication::sendEvent(up, ke);
+                    ke->accept();
                     return true;
+                }
+                if (isTabKey(ke)) {
+                    tabOutOf(grid_, s, ke);
+                    return true;
+                }
                 if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && grid_->currentRow() >= 0)
                     return EditorKeyDown(grid_, ke, 1, s->editorsFor(grid_->currentRow()));
             }
@@ -331,8 +400,14 @@ public:
         }
         const bool fromEditor = s->editor && s->row >= 0
             && (obj == s->editor || s->editor->isAncestorOf(qobject_cast<QWidget*>(obj)));
-        if (fromEditor && ev->type() == QEvent::KeyPress)
-            return EditorKeyDown(grid_, static_cast<QKeyEvent*>(ev), 1, s->editorsFor(s->row));
+        if (fromEditor && ev->type() == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(ev);
+            if (isTabKey(ke)) {
+                tabOutOf(grid_, s, ke);
+                return true;
+            }
+            return EditorKeyDown(grid_, ke, 1, s->editorsFor(s->row));
+        }
         if (fromEditor && ev->type() == QEvent::KeyRelease) {
             if (auto* cb = qobject_cast<QComboBox*>(s->editor.data())) {
                 auto* ke = static_cast<QKeyEvent*>(ev);
@@ -451,6 +526,7 @@ void Attach(QTableWidget* grid, std::function<Editors(int row)> editorsFor)
     auto* router = new KeyRouter(grid);
     s->router = router;
     grid->installEventFilter(router);
+    grid->setTabKeyNavigation(false);
     QObject::connect(grid, &QTableWidget::currentCellChanged, s, [grid, s](int row, int, int, int) {
         leave(grid, s, true);
         if (row >= 0 && s->editorsFor)

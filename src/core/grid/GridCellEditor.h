@@ -42,6 +42,9 @@ struct Options {
     bool addRowAtEnd = true;        // Enter (or Alt+Down) past the last row adds an empty line
     bool plainArrowsMove = false;   // Up/Down, and Left/Right at the text's edge, move without Alt
     bool allowRemoveRow = true;     // Alt+Delete removes the current line
+    // A line still missing what it needs (a quantity for its item): the column Enter goes back to
+    // instead of going on to the next line; -1 lets the line be left.
+    std::function<int(int row)> unfinishedColumn = {};
     // Columns that take no negative figure. Their line editor refuses a "-" pasted or dropped
     // into it, and a negative text set into it by code is not written to the cell, which keeps
     // what it had (a key filter sees only typed keys).

@@ -255,6 +255,12 @@ void WireEntryControls(QWidget* window)
     }
 }
 
+void SetTabOrder(const QList<QWidget*>& stops)
+{
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
 void DetachWindowHandlers(QWidget* window)
 {
     if (!window)
@@ -350,6 +356,12 @@ public:
             return false;
         auto* k = static_cast<QKeyEvent*>(ev);
         if (k->text().size() != 1 || isEnter(k->key()) || k->key() == Qt::Key_Tab)
+            return false;
+        // Only typed characters are judged: Escape, and Ctrl or Alt with a key, go on to the window.
+        const char16_t ch = k->text().at(0).unicode();
+        if (k->key() != Qt::Key_Backspace && (ch < 32 || ch == 127))
+            return false;
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
         int ascii = k->key() == Qt::Key_Backspace ? 8 : k->text().at(0).unicode();
         f_(ascii, qobject_cast<QWidget*>(obj));

@@ -47,6 +47,8 @@ void WireMultilineBox(QPlainTextEdit* TextBox, int MaxLines);
 // Wires Enter/Shift+Enter (ChangeFocus, ComboChangeFocus) and the focus look on every entry
 // control of a window (multi-line boxes keep their Enter).
 void WireEntryControls(QWidget* window);
+// Tab, Enter and their Shift forms go through the stops in this order.
+void SetTabOrder(const QList<QWidget*>& stops);
 
 // The first thing a window's destructor does: the signals and events of its controls (and its
 // grids' editors) stop reaching the window, whose members are gone by the time Qt deletes the

@@ -30,6 +30,12 @@ QWidget* openRegisteredWindow(const OpenRequest& request)
 
 QStringList registeredWindows() { return openers().keys(); }
 
+void forgetRegisteredWindows()
+{
+    openers().clear();
+    deleters().clear();
+}
+
 void registerVoucherDeleter(const QString& windowClass, VoucherDeleter deleter)
 {
     deleters().insert(windowClass, std::move(deleter));

@@ -29,6 +29,8 @@ bool isWindowRegistered(const QString& windowClass);
 // nullptr when the class is not registered or its LoadWindow refused.
 QWidget* openRegisteredWindow(const OpenRequest& request);
 QStringList registeredWindows();
+// Forgets every opener and deleter: the tests start each test as a program of its own does.
+void forgetRegisteredWindows();
 
 // Deleting a saved voucher as its own window deletes it (its right, its question, one unit of
 // work and its log row), for windows that delete on another's behalf (the Edit Window). The

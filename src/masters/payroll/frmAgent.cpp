@@ -59,6 +59,8 @@ frmAgent::frmAgent(QWidget* parent) : QWidget(parent)
     v->addLayout(ui::saveCloseRow(this, QStringLiteral("Save[F5]"), cmdSave, cmdclose));
     cmdclose->setText(QStringLiteral(" &Close"));
     cmdclose->setObjectName(QStringLiteral("cmdclose"));
+    // Enter and Tab go down the boxes as they stand, the name first.
+    mdlControlManager::SetTabOrder({txtName, txtCode, txtCommission, cboArea, chkPOstAccounts, cmdSave, cmdclose});
     connect(cmdSave, &QPushButton::clicked, this, &frmAgent::Save);
     try {
         mdlControlManager::FillControl(cboArea, QStringLiteral("SELECT DISTINCT 0 AS id, Area FROM tblAgent "

@@ -205,6 +205,12 @@ void frmOrder::buildLayout()
     cboPriceList->installEventFilter(this);
     GridCellEditor::Options gridKeys;
     gridKeys.plainArrowsMove = true;
+    // Enter does not leave a line with its item but no quantity: no line of quantity 0 stays behind.
+    gridKeys.unfinishedColumn = [this](int row) {
+        readHeader();
+        const sales::ItemGrid& g = v_.msg;
+        return g.rowData(row) != 0 && g.num(row, colQty) + g.num(row, colFree) == 0 ? int(colQty) : -1;
+    };
     GridCellEditor::SetOptions(msg, gridKeys);
     GridCellEditor::Attach(msg, [this](int row) { return editorsFor(row); });
     connect(txtfloat, &QLineEdit::textEdited, this, [this](const QString& t) { floatTyped(t); });
@@ -744,6 +750,8 @@ void frmOrder::newEntry()
     setCancelCaption(false);
     cmdSave_->setText(QStringLiteral("Save [F5]"));
     cmdSave_->setEnabled(true);
+    // A new order starts at its header: the grid, refilled, keeps no editor of the last order.
+    GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
     if (txtVchNo->isEnabled() && txtVchNo->isVisible())
         txtVchNo->setFocus();
     else if (cboMOP->isEnabled() && cboMOP->isVisible())

@@ -112,7 +112,8 @@ bool frmPurchase::itemCellKey(QKeyEvent* k)
 {
     const int r = msg->currentRow();
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    if (k->key() == Qt::Key_Shift && k->modifiers() == Qt::ShiftModifier) {
+    // The scanner reads batch codes: without them Shift sets no mode and shows none.
+    if (k->key() == Qt::Key_Shift && k->modifiers() == Qt::ShiftModifier && AppState.gblnBatchCode) {
         mblnScannerMode = !mblnScannerMode;
         setScannerCaption();
         return true;

@@ -419,14 +419,12 @@ void frmEasySales::buildControls()
     resize(1000, 600);
     // Tab and Shift+Tab go through the header, past the item grid as one stop, to the amounts
     // and the narration: the grid's own cells are walked with Enter and the arrows.
-    msg_->setTabKeyNavigation(false);
-    mTabOrder = {txtVchNo,       dtpVchDate,        cboMOP,        cboTaxMode,         txtParty,         cboSalesMan,
-                 cboAgent,       cboPriceList,      cboInvScheme,  cboInvScheme2,      msg_,             txtDiscPer,
-                 txtDiscountAmt, txtOtherExp,       txtCashDiscPer, txtCashDisc,       txtSpecialDiscPer, txtSpecialDisc,
-                 txtAddnlDiscPer, txtAddnlDisc,     txtRoundOff,   txtNarration,       txtUsRate,        cmdSave,
-                 cmdPrint,       CmdOptions};
-    for (int i = 1; i < mTabOrder.size(); ++i)
-        setTabOrder(mTabOrder[i - 1], mTabOrder[i]);
+    mdlControlManager::SetTabOrder({txtVchNo,       dtpVchDate,    cboMOP,         cboTaxMode,    txtParty,
+                                    cboSalesMan,    cboAgent,      cboPriceList,   cboInvScheme,  cboInvScheme2,
+                                    msg_,           txtDiscPer,    txtDiscountAmt, txtOtherExp,   txtCashDiscPer,
+                                    txtCashDisc,    txtSpecialDiscPer, txtSpecialDisc, txtAddnlDiscPer, txtAddnlDisc,
+                                    txtRoundOff,    txtNarration,  txtUsRate,      cmdSave,       cmdPrint,
+                                    CmdOptions});
     // Function keys act at window level before the focused control (and the grid's editors) sees them.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);

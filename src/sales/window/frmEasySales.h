@@ -133,8 +133,6 @@ private:
     void buildControls();
     // A new bill with lines asks before it goes; true when the window may close.
     bool confirmClose();
-    // Tab or Shift+Tab in the item grid: the cell is taken and the focus leaves the grid.
-    void leaveGrid(bool forward);
     // The tabbed panel under the grid; its first tab takes the totals layout.
     QWidget* buildTabs(QLayout* general);
     void applyTabs();       // tabs shown by the type's switches; the first tab current
@@ -320,7 +318,6 @@ private:
     QLineEdit* txtTermsOfDelivery = nullptr;
     QLineEdit* txtDespatch = nullptr;
     bool mblnPlaced = false;                 // sized to the work area once, at the first show
-    QList<QWidget*> mTabOrder;               // the stops of Tab; the item grid is one of them
     bool mblnSavedAndClosing = false;        // Shift+F5 saved the bill and closes the window
     // Bill output
     void buildPrintControls(class QGridLayout* into);

@@ -657,21 +657,6 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress && gridEditorKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
-    if (event->type() == QEvent::KeyPress && (watched == msg_ || msg_->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            leaveGrid(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
-    }
-    if (watched == msg_ && event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason && !GridCellEditor::ShownEditor(msg_)) {
-        // Coming back with Shift+Tab: the cell is entered as with Tab from above.
-        if (msg_->currentRow() < 0 || msg_->currentColumn() < 0)
-            msg_->setCurrentCell(0, keyColumn());
-        else
-            GridCellEditor::MoveEditor(msg_, GridCellEditor::EnterCell, editorsFor(msg_->currentRow()));
-    }
     if (watched == txtParty && event->type() == QEvent::FocusIn)
         partyEntered();
     if ((watched == cboBatch || watched == cboBatch->lineEdit()) && event->type() == QEvent::FocusIn &&
@@ -729,19 +714,6 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmEasySales::leaveGrid(bool forward)
-{
-    GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
-    const int at = mTabOrder.indexOf(msg_);
-    for (int i = at + (forward ? 1 : -1); i >= 0 && i < mTabOrder.size(); i += forward ? 1 : -1) {
-        QWidget* w = mTabOrder[i];
-        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
 }
 
 bool frmEasySales::gridEditorKey(QObject* watched, QKeyEvent* k)

@@ -439,7 +439,7 @@ void frmExplorer::RunSkinCommand(const QString& command)
     } else if (c == QLatin1String("EDIT") || c == QLatin1String("Edit")) {
         EditExplorerItem();
     } else if (c == QLatin1String("Camera")) {
-        shell::siblings::Start(QString::fromLatin1(shell::siblings::kCamera), QStringLiteral("camera"), {}, true);
+        shell::siblings::Start(QString::fromLatin1(shell::siblings::kCamera), QStringLiteral("Camera"), {}, true);
     } else if (c == QLatin1String("Soft Info")) {
         sd::ShowInfo(QStringList{QStringLiteral("StoreDesk Standard "), QStringLiteral("Major Version  6"), QStringLiteral("Minor 3"),
                                  QStringLiteral("Revision 0"), QStringLiteral(" SQL SERVER : ") + AppState.gstrServerName,

@@ -168,22 +168,23 @@ const std::vector<Menu>& menus()
           {"Logout", "Shift+F9", "!Logout", ""},
           {"-", "", "", ""},
           {"Exit", "", "!EndNow", ""}}},
+        // Every tool has a letter of its own: a letter shared by two entries would run neither.
         {"T&ools",
-         {{"Online Support (Teamviewer)", "", "!OnlineSupport", ""},
-          {"Board Rate Updator...", "", "BoardRateUpdator", ""},
+         {{"&Online Support (Teamviewer)", "", "!OnlineSupport", ""},
+          {"Board Rate &Updator...", "", "BoardRateUpdator", ""},
           {"&SMS Sender...", "", "SMSSender", "mnuSMSque"},
           {"&Version History...", "", "Version History", ""},
-          {"Default Report Date Period...", "", "DefaultDatePeriod", ""},
+          {"&Default Report Date Period...", "", "DefaultDatePeriod", ""},
           {"&Transaparent...", "", "!Transaparent", ""},
-          {"BarCode Manager", "", "BarCode Manager", "mnuBarCodeManager"},
+          {"BarCode &Manager", "", "BarCode Manager", "mnuBarCodeManager"},
           {"&Label Printing...", "", "LabelPrinting", "mnuLabelPrinting"},
           {"&Backup Database...", "", "BackupDatabase", "mnurunbackupZ"},
           {"&Restore Database", "", "RestoreDatabase", "mnucompactZ"},
           {"-", "", "", ""},
-          {"Backup All Companies...", "", "BackupAll", ""},
-          {"Restore All Companies...", "", "RestoreAll", ""},
-          {"Transaction Transformation...", "", "!TransactionTransformation", "mnuTransactionTransformation"},
-          {"&Command Window...", "", "CommandWindow", ""},
+          {"Backup &All Companies...", "", "BackupAll", ""},
+          {"Restore All Com&panies...", "", "RestoreAll", ""},
+          {"Transaction Trans&formation...", "", "!TransactionTransformation", "mnuTransactionTransformation"},
+          {"Comma&nd Window...", "", "CommandWindow", ""},
           {"-", "", "", ""},
           {"&Calculator...", "", "Calculator", ""}}},
         {"&Window",
@@ -359,7 +360,7 @@ void frmMDIMain::ToggleTransparency()
 void frmMDIMain::Backup()
 {
     const QString arg = shell::siblings::BackupToolArgument(AppState.gstrServerName, true, gstrDatabaseName);
-    if (shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupTool), QStringLiteral("backup"), {arg})) {
+    if (shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupTool), QStringLiteral("Backup Database"), {arg})) {
         // The tool's work folder of the previous run.
         QDir old(sd::paths::mapWindowsPath(QStringLiteral("c:\\sqlBk")));
         if (old.exists())
@@ -374,7 +375,7 @@ void frmMDIMain::Restore()
                    sd::MsgButtons::YesNo, sd::MsgIcon::Question) != sd::MsgResult::Yes)
         return;
     const QString arg = shell::siblings::BackupToolArgument(AppState.gstrServerName, false, gstrDatabaseName);
-    if (!shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupTool), QStringLiteral("restore"), {arg}))
+    if (!shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupTool), QStringLiteral("Restore Database"), {arg}))
         return;
     QDir old(sd::paths::mapWindowsPath(QStringLiteral("c:\\sqlBk")));
     if (old.exists())
@@ -405,19 +406,21 @@ void frmMDIMain::RunCommand(const QString& name)
         dlg.exec();
         RefreshStatusBar();
     } else if (name == QLatin1String("Calculator")) {
-        shell::siblings::Start(QString::fromLatin1(shell::siblings::kCalculator), QStringLiteral("calculator"), {});
+        shell::siblings::Start(QString::fromLatin1(shell::siblings::kCalculator), QStringLiteral("Calculator"), {});
     } else if (name == QLatin1String("BackupDatabase")) {
         Backup();
     } else if (name == QLatin1String("RestoreDatabase")) {
         Restore();
     } else if (name == QLatin1String("BackupAll") || name == QLatin1String("RestoreAll")) {
-        shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupAll), QStringLiteral("backup of all companies"), {});
+        const QString what = name == QLatin1String("BackupAll") ? QStringLiteral("Backup All Companies")
+                                                                 : QStringLiteral("Restore All Companies");
+        shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupAll), what, {});
     } else if (name == QLatin1String("GraphicalReports")) {
         const QString arg = gstrDatabaseName + QStringLiteral("£") + AppState.gstrServerName + QStringLiteral("£") +
                             AppState.gdtAppDate.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral("£");
-        shell::siblings::Start(QString::fromLatin1(shell::siblings::kGraphReports), QStringLiteral("graphical reports"), {arg});
+        shell::siblings::Start(QString::fromLatin1(shell::siblings::kGraphReports), QStringLiteral("Graphical Reports"), {arg});
     } else if (name == QLatin1String("OnlineSupport")) {
-        shell::siblings::Start(QString::fromLatin1(shell::siblings::kRemoteHelp), QStringLiteral("remote support"), {});
+        shell::siblings::Start(QString::fromLatin1(shell::siblings::kRemoteHelp), QStringLiteral("Online Support"), {});
     } else if (name == QLatin1String("FastPrint")) {
         if (!activeName().startsWith(QLatin1String("rpt"), Qt::CaseInsensitive))
             sd::ShowInfo(QStringLiteral("Please activate a valid report"));

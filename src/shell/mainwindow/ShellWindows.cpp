@@ -94,7 +94,7 @@ void frmAbout::SystemInfo()
     } catch (const sd::DbError&) {
     }
     if (shell::siblings::ProgramOf(QString::fromLatin1(shell::siblings::kSystemInfo)).isEmpty() ||
-        !shell::siblings::Start(QString::fromLatin1(shell::siblings::kSystemInfo), QStringLiteral("system information"), {}, true))
+        !shell::siblings::Start(QString::fromLatin1(shell::siblings::kSystemInfo), QStringLiteral("System Information"), {}, true))
         sd::ShowWarning(QStringLiteral("System Information Is Unavailable At This Time"));
 }
 

@@ -32,13 +32,12 @@ bool Start(const QString& settingKey, const QString& what, const QStringList& ar
     const QString program = ProgramOf(settingKey);
     if (program.isEmpty()) {
         if (!quiet)
-            sd::ShowInfo(QStringLiteral("No %1 program is set up on this computer.\nSet its path in the setting \"%2\".")
-                             .arg(what, settingKey));
+            sd::ShowInfo(QStringLiteral("%1 is not available on this computer: no program for it is set up.").arg(what));
         return false;
     }
     const bool started = starterSlot() ? starterSlot()(program, args) : QProcess::startDetached(program, args);
     if (!started)
-        sd::ShowWarning(QStringLiteral("The %1 program could not be started:\n%2").arg(what, program));
+        sd::ShowWarning(QStringLiteral("%1 could not be started:\n%2").arg(what, program));
     return started;
 }
 

@@ -22,8 +22,8 @@ inline constexpr const char* kCamera = "CAMERAPROGRAM";
 QString ProgramOf(const QString& settingKey);
 
 // Starts the program set under settingKey with args. When none is set, or it cannot be started,
-// says so plainly (what names the program for the user, e.g. "backup") and returns false.
-// quiet: no message when none is set.
+// says so plainly (what names the tool as the user asked for it, e.g. "Backup Database") and
+// returns false. quiet: no message when none is set.
 bool Start(const QString& settingKey, const QString& what, const QStringList& args, bool quiet = false);
 
 // Tests record the starts instead of running programs.

@@ -476,7 +476,7 @@ bool frmMDIMain::exitProgram()
     ending_ = true;
     try {
         if (sd::hasCompanyConnection() && shell::AutoBackupOnExit(sd::gcnCompany()))
-            shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupTool), QStringLiteral("backup"),
+            shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupTool), QStringLiteral("Backup Database"),
                                    {shell::siblings::BackupToolArgument(AppState.gstrServerName, true, gstrDatabaseName)}, true);
     } catch (const sd::DbError&) {
     }
