@@ -6,6 +6,7 @@
 #include "sales/engine/SalesSave.h"
 #include "shell/pickers/ItemPickerEngine.h"
 #include "shell/pickers/ItemSearchIndex.h"
+#include "support/BenchJournal.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -274,31 +275,16 @@ void ledgers(sd::Engine engine)
     // A failure (a full disk, say) is reported, and the scratch database still dropped.
     try {
         // Of every pair, one row debits the cash ledger 3 or one of 200 parties and the other
-        // credits ledger 1 (the busiest), over two years of days. On the server the rows come
-        // from eight sessions, as a shop's counters write them (each session adds to the
-        // ledger's day totals in a slot of its own).
-        std::vector<std::unique_ptr<sd::Db>> sessions;
-        for (int i = 0; db.isPostgres() && i < 8; ++i)
-            sessions.push_back(scratch.openAnother());
-        const QString day = db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(x % 730 AS INTEGER)")
-                                            : QStringLiteral("date(?, '+' || (x % 730) || ' days')");
-        auto fill = [&](sd::Db& to, int from, int upTo) {
-            sd::Transaction tx(to);
-            to.exec(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, "
-                                   "AmountD, AmountC, Optional) WITH RECURSIVE n(x) AS (SELECT CAST(? AS INTEGER) "
-                                   "UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                                   "SELECT x, 'Sales', %1, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END, "
-                                   "1, CAST(x AS TEXT), CAST(x AS TEXT), 10.25, 0, 0 FROM n UNION ALL "
-                                   "SELECT x, 'Sales', %1, 1, CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 "
-                                   "END, CAST(x AS TEXT), CAST(x AS TEXT), 0, 10.25, 0 FROM n")
-                        .arg(day),
-                    {from, upTo, QDate(2024, 7, 1), QDate(2024, 7, 1)});
-            tx.commit();
-        };
+        // credits ledger 1 (the busiest), over two years of days.
+        sdtest::JournalShape shape;
+        shape.firstDay = QDate(2024, 7, 1);
+        shape.day = QStringLiteral("x % 730");
+        shape.debit = QStringLiteral("CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END");
+        shape.credit = QStringLiteral("1");
         auto fillRange = [&](int from, int upTo) {
-            constexpr int kChunk = 25000;
-            for (int at = from, i = 0; at <= upTo; at += kChunk, ++i)
-                fill(sessions.empty() ? db : *sessions[i % sessions.size()], at, std::min(upTo, at + kChunk - 1));
+            shape.firstPair = from;
+            shape.lastPair = upTo;
+            sdtest::FillJournal(db, shape, [&] { return scratch.openAnother(); });
         };
         auto vacuum = [&] {
             if (db.isPostgres()) {
@@ -317,7 +303,6 @@ void ledgers(sd::Engine engine)
             fillRange(kVacuumed + 1, kJournalPairs);
             db.exec(QStringLiteral("ANALYZE"));
         });
-        sessions.clear();
         // CPU of this process and, on PostgreSQL, of the server process serving it (the machine
         // is shared, so the time alone says little).
         const qint64 serverPid = db.isPostgres() ? db.scalar("SELECT pg_backend_pid()").toLongLong() : 0;
