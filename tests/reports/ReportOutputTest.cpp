@@ -6,6 +6,9 @@
 #include "printing/graphical/GridPrint.h"
 #include "support/TestEnv.h"
 #include "support/XlsxReader.h"
+#include "platform/AppPaths.h"
+
+#include <QFileInfo>
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -141,4 +144,33 @@ TEST(ReportOutputTest, TheTitleStandsBehindHalfItsLengthInBlanksAndLaterPagesAre
     EXPECT_EQ(headings, pages) << "the heading row on every page";
     EXPECT_EQ(log.front().text, "    A1 MART");
     EXPECT_TRUE(log.front().bold);
+}
+
+TEST(ReportOutputTest, WithoutAPrinterTheReportIsSavedAsPdfUnderTheDataFolderAndItsPlaceTold)
+{
+    printing::PrinterPlatform none;
+    none.printers = [] { return QStringList(); };
+    none.defaultPrinter = [] { return QString(); };
+    const printing::PrinterPlatform previous = printing::setPrinterPlatform(none);
+    const auto handler = sd::gridprint::setHandler(printing::PrintGrid);
+    sdtest::MessageRecorder msgs;
+    const ReportTable t = statement();
+    EXPECT_TRUE(sd::gridprint::Run(sd::gridprint::DisplayJob(t, "SUNNY", "Stock of ../../etc/passwd\nToday")));
+    sd::gridprint::setHandler(handler);
+    printing::setPrinterPlatform(previous);
+    ASSERT_EQ(msgs.messages.size(), 1u);
+    const QString told = msgs.last();
+    const QString prefix = "No printer is installed. The report was saved as ";
+    ASSERT_TRUE(told.startsWith(prefix)) << told.toStdString();
+    const QFileInfo pdf(told.mid(prefix.size()));
+    EXPECT_TRUE(pdf.exists());
+    EXPECT_EQ(pdf.absolutePath(), QFileInfo(sd::paths::home() + "/Exports").absoluteFilePath());
+    EXPECT_TRUE(pdf.fileName().startsWith("Stock of ______etc_passwd_")) << pdf.fileName().toStdString();
+    EXPECT_TRUE(pdf.fileName().endsWith(".pdf"));
+
+    // Without the print engines the service says so and prints nothing.
+    const auto installed = sd::gridprint::setHandler({});
+    EXPECT_FALSE(sd::gridprint::Run(sd::gridprint::DisplayJob(t, "SUNNY", "x")));
+    EXPECT_EQ(msgs.last(), sd::gridprint::kNotAvailable);
+    sd::gridprint::setHandler(installed);
 }

@@ -1,10 +1,8 @@
 #include "printing/graphical/GridPrint.h"
 
-#include "platform/AppPaths.h"
+#include "core/reports/ExportGrid.h"
 #include "platform/Messages.h"
 
-#include <QDir>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace printing {
@@ -14,16 +12,6 @@ namespace {
 constexpr double kGridPageWidth = 8.27 * kTwipsPerInch, kGridPageHeight = 11.69 * kTwipsPerInch;  // A4
 constexpr double kGridCellPad = 40;
 constexpr double kGridRowHeight = 280;
-
-QString gridFileName(QString name)
-{
-    static const QRegularExpression bad(QStringLiteral("[^A-Za-z0-9 ._-]"));
-    name.replace(bad, QStringLiteral("_"));
-    name = name.trimmed();
-    while (name.startsWith(u'.'))
-        name.remove(0, 1);
-    return name.isEmpty() ? QStringLiteral("Report") : name.left(80);
-}
 
 struct GridColumns {
     QVector<int> cols;       // the visible columns
@@ -194,9 +182,10 @@ bool PrintGrid(const sd::gridprint::GridPrintJob& job)
     if (req.printerName.isEmpty()) {
         req.pdfPath = job.pdfPath;
         if (req.pdfPath.isEmpty()) {
-            const QString folder = sd::paths::ensureDir(QDir(sd::paths::home()).filePath(QStringLiteral("PDF")));
+            // Named after the caption as the exports are, so it stays under the data folder.
             const QString caption = job.subHeadings.section(u'\r', 0, 0);
-            req.pdfPath = QDir(folder).filePath(gridFileName(caption.isEmpty() ? job.reportTitle : caption) + QStringLiteral(".pdf"));
+            req.pdfPath = mdlReports::DefaultExportPath(caption.isEmpty() ? job.reportTitle : caption).chopped(5) +
+                          QStringLiteral(".pdf");
         }
         std::unique_ptr<PagedOutput> out = platform.open(req);
         if (!out || RenderGrid(job, *out) == 0) {
