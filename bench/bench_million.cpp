@@ -29,22 +29,8 @@ namespace {
 constexpr int kItems = 1000000;
 constexpr int kJournalPairs = 500000;  // two rows each
 
-double ms(const std::function<void()>& fn)
-{
-    const auto from = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
-}
-
-// Median and worst of n runs.
-std::pair<double, double> timed(int n, const std::function<void()>& fn)
-{
-    std::vector<double> t;
-    for (int i = 0; i < n; ++i)
-        t.push_back(ms(fn));
-    std::sort(t.begin(), t.end());
-    return {t[t.size() / 2], t.back()};
-}
+using sdtest::ms;
+using sdtest::timed;
 
 const QString kSeries = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) ");
 

@@ -23,22 +23,8 @@ namespace {
 
 constexpr qint64 kVouchers = 166333;  // with the openings, 999,998 rows
 
-double ms(const std::function<void()>& fn)
-{
-    const auto from = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
-}
-
-// Median and worst of n runs.
-std::pair<double, double> timed(int n, const std::function<void()>& fn)
-{
-    std::vector<double> t;
-    for (int i = 0; i < n; ++i)
-        t.push_back(ms(fn));
-    std::sort(t.begin(), t.end());
-    return {t[t.size() / 2], t.back()};
-}
+using sdtest::ms;
+using sdtest::timed;
 
 // The process's peak resident memory (VmHWM), in MB.
 double peakMb()

@@ -1,9 +1,26 @@
 #include "support/BenchJournal.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace sdtest {
+
+double ms(const std::function<void()>& fn)
+{
+    const auto from = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+}
+
+std::pair<double, double> timed(int n, const std::function<void()>& fn)
+{
+    std::vector<double> t;
+    for (int i = 0; i < n; ++i)
+        t.push_back(ms(fn));
+    std::sort(t.begin(), t.end());
+    return {t[t.size() / 2], t.back()};
+}
 
 void FillJournal(sd::Db& db, const JournalShape& s, const std::function<std::unique_ptr<sd::Db>()>& sessions)
 {

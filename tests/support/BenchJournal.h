@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace sdtest {
 
@@ -38,5 +39,9 @@ void FillJournal(sd::Db& db, const JournalShape& shape, const std::function<std:
 inline constexpr qint64 kBenchFirstLedger = 1001, kBenchBusiest = 1001, kBenchLedgers = 1000;
 void AddBenchLedgers(sd::Db& db);
 JournalShape BenchJournal(const QDate& fyStart, qint64 vouchers, int seed = 0);
+
+// Wall time of fn in milliseconds; the median and worst of n runs.
+double ms(const std::function<void()>& fn);
+std::pair<double, double> timed(int n, const std::function<void()>& fn);
 
 }  // namespace sdtest

@@ -141,6 +141,12 @@ QString ReportTable::toText() const
     out << QStringLiteral("title: %1").arg(oneLine(title));
     out << QStringLiteral("kind: %1").arg(oneLine(kind));
     QString grid = QStringLiteral("columns: %1, rows: %2, fixed rows: %3").arg(columnCount()).arg(rowCount() - 1).arg(fixedRows);
+    if (bands.size() > 1) {
+        QStringList b;
+        for (const int n : bands)
+            b << QString::number(n);
+        grid += QStringLiteral(", bands: %1").arg(b.join(u'+'));
+    }
     if (backColor)
         grid += QStringLiteral(", back colour: %1").arg(ColorName(*backColor));
     out << grid;

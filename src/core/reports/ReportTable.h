@@ -58,6 +58,8 @@ public:
     std::optional<qint64> backColor;
     // Heading rows at the top that do not scroll (row 0 at least).
     int fixedRows = 1;
+    // The columns each band of a flattened query brought, parent first (empty: one band).
+    std::vector<int> bands;
 
     int columnCount() const { return static_cast<int>(columns_.size()); }
     int rowCount() const { return static_cast<int>(rows_.size()); }  // the heading row included

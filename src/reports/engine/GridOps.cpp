@@ -83,6 +83,8 @@ void CloneGridWithBand(const ReportTable& source, const std::vector<int>& bandCo
     for (const int n : bandColumns)
         columns += n;
     dest.setColumnCount(std::min(columns, source.columnCount()) + 1);
+    if (bandColumns.size() > 1)
+        dest.bands = bandColumns;
     dest.setRowCount(source.rowCount());
     for (int c = 0; c + 1 < dest.columnCount(); ++c) {
         dest.setCaption(c, source.caption(c));

@@ -130,6 +130,8 @@ ReportTable ReadQuery(sd::Db& db, const ReportQuery& query, bool noHierarchy, co
             child.cols = emptyColumns(db, query.child->sql, query.child->params);
         const int childCols = query.child ? static_cast<int>(child.cols.names.size()) : 0;
         t.setColumnCount(static_cast<int>(parent.names.size()) + childCols + (flattened ? 1 : 0));
+        if (query.child)
+            t.bands = {static_cast<int>(parent.names.size()), childCols};
         int c = 0;
         for (const QString& n : parent.names)
             t.setCaption(c++, n);
