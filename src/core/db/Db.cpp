@@ -882,6 +882,31 @@ void Db::eachValues(const QString& sql, const Params& params, const std::functio
     q.finish();
 }
 
+void Db::eachAsSent(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn)
+{
+    if (!isPostgres()) {
+        each(sql, params, fn);
+        return;
+    }
+    if (holding())
+        sendHeld(nullptr, {});
+    if (lost_) {
+        if (depth_ > 0)
+            throw DbError(DbError::Kind::Connection, lostMessage(), QString(), sql);
+        reopen();
+    }
+    Params bound;
+    bound.reserve(params.size());
+    for (const QVariant& v : params)
+        bound << dialect::bindValue(cfg_.engine, v);
+    ++roundTrips_;
+    gRoundTrips.fetchAndAddRelaxed(1);
+    const pg::Answer a = pg::stream(pg::connectionOf(handle()), sql, bound, fn);
+    if (a.failedAt >= 0)
+        fail(QSqlError(QString(), a.message, a.connectionBad ? QSqlError::ConnectionError : QSqlError::StatementError, a.state),
+             sql);
+}
+
 std::optional<Row> Db::first(const QString& sql, const Params& params)
 {
     if (sqliteDirect()) {

@@ -70,10 +70,9 @@ ChildRows readChild(sd::Db& db, const ChildQuery& q)
     ChildRows out;
     QVector<int> keyAt;
     bool first = true;
-    db.eachValues(q.sql, q.params, [&](const QSqlQuery& row) {
-        const QSqlRecord rec = row.record();
+    db.each(q.sql, q.params, [&](const sd::Row& row) {
         if (first) {
-            out.cols = columnsOf(rec);
+            out.cols = columnsOf(row.record());
             keyAt = positions(out.cols, q.childColumns, QStringLiteral("child"));
             first = false;
         }
@@ -148,7 +147,8 @@ ReportTable ReadQuery(sd::Db& db, const ReportQuery& query, bool noHierarchy, co
             stopped = true;
         pageStart = t.rowCount();
     };
-    db.eachValues(query.sql, query.params, [&](const QSqlQuery& row) {
+    // The parent's rows as the server sends them, so the first page is there before the last row.
+    db.eachAsSent(query.sql, query.params, [&](const sd::Row& row) {
         if (!started)
             start(columnsOf(row.record()));
         QStringList values;
