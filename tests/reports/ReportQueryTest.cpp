@@ -3,6 +3,7 @@
 // filter as bound names, and report kinds computed through the registry.
 #include "Golden.h"
 
+#include "core/AppState.h"
 #include "reports/engine/ReportQuery.h"
 #include "reports/engine/ReportRegistry.h"
 #include "support/TestEnv.h"
@@ -76,8 +77,13 @@ TEST_P(ReportQueryTest, NoRowsTellsOnceAndLeavesTheHeadingOnly)
 {
     ReportQuery q = groupsWithLedgers();
     q.params = {-1, -2, -3};
-    const reports::FillResult r = reports::FillExcelReport(db(), q, request("EMPTY"));
+    reports::FillRequest req = request("EMPTY");
+    req.from = QVariant();
+    req.to = QStringLiteral("not a date");
+    const reports::FillResult r = reports::FillExcelReport(db(), q, req);
     EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.from, QDate::currentDate()) << "no date: today";
+    EXPECT_EQ(r.to, AppState.gdtAppDate) << "no date at all: the working date";
     ASSERT_EQ(msgs().messages.size(), 1u);
     EXPECT_EQ(msgs().last(), reports::kNoReportData);
     EXPECT_TRUE(reportstest::MatchesGolden("query_no_rows", r.table.toText()));
