@@ -440,18 +440,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
     // SD_BENCH_ONLY=items or ledgers runs one half; SD_BENCH_ENGINE=sqlite or postgresql one engine.
-    const QByteArray only = qgetenv("SD_BENCH_ONLY").toLower(), engine = qgetenv("SD_BENCH_ENGINE").toLower();
-    for (sd::Engine e : {sd::Engine::SQLite, sd::Engine::PostgreSQL}) {
-        if (!engine.isEmpty() && engine != (e == sd::Engine::SQLite ? "sqlite" : "postgresql"))
-            continue;
-        if (e == sd::Engine::PostgreSQL && !sdtest::pgAvailable()) {
-            std::printf("PostgreSQL is not running\n");
-            continue;
-        }
+    const QByteArray only = qgetenv("SD_BENCH_ONLY").toLower();
+    sdtest::ForEachBenchEngine([&](sd::Engine e) {
         if (only.isEmpty() || only == "items")
             items(e);
         if (only.isEmpty() || only == "ledgers")
             ledgers(e);
-    }
+    });
     return 0;
 }

@@ -1,10 +1,27 @@
 #include "support/BenchJournal.h"
 
+#include "support/TestEnv.h"
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 namespace sdtest {
+
+void ForEachBenchEngine(const std::function<void(sd::Engine)>& fn)
+{
+    const QByteArray engine = qgetenv("SD_BENCH_ENGINE").toLower();
+    for (sd::Engine e : {sd::Engine::SQLite, sd::Engine::PostgreSQL}) {
+        if (!engine.isEmpty() && engine != (e == sd::Engine::SQLite ? "sqlite" : "postgresql"))
+            continue;
+        if (e == sd::Engine::PostgreSQL && !pgAvailable()) {
+            std::printf("PostgreSQL is not running\n");
+            continue;
+        }
+        fn(e);
+    }
+}
 
 double ms(const std::function<void()>& fn)
 {

@@ -40,6 +40,10 @@ inline constexpr qint64 kBenchFirstLedger = 1001, kBenchBusiest = 1001, kBenchLe
 void AddBenchLedgers(sd::Db& db);
 JournalShape BenchJournal(const QDate& fyStart, qint64 vouchers, int seed = 0);
 
+// Runs fn on SQLite and PostgreSQL, or on the one SD_BENCH_ENGINE names ("sqlite", "postgresql");
+// says so when the server is not running.
+void ForEachBenchEngine(const std::function<void(sd::Engine)>& fn);
+
 // Wall time of fn in milliseconds; the median and worst of n runs.
 double ms(const std::function<void()>& fn);
 std::pair<double, double> timed(int n, const std::function<void()>& fn);

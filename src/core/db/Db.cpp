@@ -512,7 +512,7 @@ bool preparable(Engine engine, const QString& sql)
 }
 }  // namespace
 
-QSqlQuery& Db::run(const QString& sql, const Params& params)
+void Db::readyForStatement(const QString& sql)
 {
     // What the unit held back goes first (a statement whose rows are read here one by one, or a
     // text of several statements, cannot go in the same message).
@@ -525,6 +525,11 @@ QSqlQuery& Db::run(const QString& sql, const Params& params)
             throw DbError(DbError::Kind::Connection, lostMessage(), QString(), sql);
         reopen();
     }
+}
+
+QSqlQuery& Db::run(const QString& sql, const Params& params)
+{
+    readyForStatement(sql);
     try {
         return runOnce(sql, params);
     } catch (const DbError& e) {
@@ -888,13 +893,7 @@ void Db::eachAsSent(const QString& sql, const Params& params, const std::functio
         each(sql, params, fn);
         return;
     }
-    if (holding())
-        sendHeld(nullptr, {});
-    if (lost_) {
-        if (depth_ > 0)
-            throw DbError(DbError::Kind::Connection, lostMessage(), QString(), sql);
-        reopen();
-    }
+    readyForStatement(sql);
     Params bound;
     bound.reserve(params.size());
     for (const QVariant& v : params)

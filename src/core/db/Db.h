@@ -240,6 +240,8 @@ private:
     explicit Db(ConnectionConfig cfg);
     QSqlQuery& prepared(const QString& sql);
     QSqlQuery& run(const QString& sql, const Params& params);
+    // Sends what the unit held back and opens a lost connection again (outside a unit of work).
+    void readyForStatement(const QString& sql);
     QSqlQuery& runOnce(const QString& sql, const Params& params);
     [[noreturn]] void fail(const QSqlError& err, const QString& sql);
     bool serverAnswers();
