@@ -6,7 +6,7 @@
 #include "sales/engine/SalesSave.h"
 #include "shell/pickers/ItemPickerEngine.h"
 #include "shell/pickers/ItemSearchIndex.h"
-#include "support/JournalFill.h"
+#include "support/BenchJournal.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -29,22 +29,8 @@ namespace {
 constexpr int kItems = 1000000;
 constexpr int kJournalPairs = 500000;  // two rows each
 
-double ms(const std::function<void()>& fn)
-{
-    const auto from = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
-}
-
-// Median and worst of n runs.
-std::pair<double, double> timed(int n, const std::function<void()>& fn)
-{
-    std::vector<double> t;
-    for (int i = 0; i < n; ++i)
-        t.push_back(ms(fn));
-    std::sort(t.begin(), t.end());
-    return {t[t.size() / 2], t.back()};
-}
+using sdtest::ms;
+using sdtest::timed;
 
 const QString kSeries = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) ");
 
@@ -275,17 +261,16 @@ void ledgers(sd::Engine engine)
     // A failure (a full disk, say) is reported, and the scratch database still dropped.
     try {
         // Of every pair, one row debits the cash ledger 3 or one of 200 parties and the other
-        // credits ledger 1 (the busiest), over two years of days. On the server the rows come
-        // from eight sessions, as a shop's counters write them (each session adds to the
-        // ledger's day totals in a slot of its own).
-        std::vector<std::unique_ptr<sd::Db>> sessions;
-        for (int i = 0; db.isPostgres() && i < 8; ++i)
-            sessions.push_back(scratch.openAnother());
+        // credits ledger 1 (the busiest), over two years of days.
+        sdtest::JournalShape shape;
+        shape.firstDay = QDate(2024, 7, 1);
+        shape.day = QStringLiteral("x % 730");
+        shape.debit = QStringLiteral("CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END");
+        shape.credit = QStringLiteral("1");
         auto fillRange = [&](int from, int upTo) {
-            constexpr int kChunk = 25000;
-            for (int at = from, i = 0; at <= upTo; at += kChunk, ++i)
-                sdtest::FillJournal(sessions.empty() ? db : *sessions[i % sessions.size()], at,
-                                    std::min(upTo, at + kChunk - 1));
+            shape.firstPair = from;
+            shape.lastPair = upTo;
+            sdtest::FillJournal(db, shape, [&] { return scratch.openAnother(); });
         };
         auto vacuum = [&] {
             if (db.isPostgres()) {
@@ -304,7 +289,6 @@ void ledgers(sd::Engine engine)
             fillRange(kVacuumed + 1, kJournalPairs);
             db.exec(QStringLiteral("ANALYZE"));
         });
-        sessions.clear();
         // CPU of this process and, on PostgreSQL, of the server process serving it (the machine
         // is shared, so the time alone says little).
         const qint64 serverPid = db.isPostgres() ? db.scalar("SELECT pg_backend_pid()").toLongLong() : 0;
@@ -456,18 +440,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
     // SD_BENCH_ONLY=items or ledgers runs one half; SD_BENCH_ENGINE=sqlite or postgresql one engine.
-    const QByteArray only = qgetenv("SD_BENCH_ONLY").toLower(), engine = qgetenv("SD_BENCH_ENGINE").toLower();
-    for (sd::Engine e : {sd::Engine::SQLite, sd::Engine::PostgreSQL}) {
-        if (!engine.isEmpty() && engine != (e == sd::Engine::SQLite ? "sqlite" : "postgresql"))
-            continue;
-        if (e == sd::Engine::PostgreSQL && !sdtest::pgAvailable()) {
-            std::printf("PostgreSQL is not running\n");
-            continue;
-        }
+    const QByteArray only = qgetenv("SD_BENCH_ONLY").toLower();
+    sdtest::ForEachBenchEngine([&](sd::Engine e) {
         if (only.isEmpty() || only == "items")
             items(e);
         if (only.isEmpty() || only == "ledgers")
             ledgers(e);
-    }
+    });
     return 0;
 }

@@ -153,20 +153,24 @@ function(sd_write_batch file batch)
   endif()
 endfunction()
 
+# QT names the Qt libraries a module links itself (all of SD_QT_LIBS when not given).
 function(sd_add_module name)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;QT" ${ARGN})
+  if(NOT M_QT)
+    set(M_QT ${SD_QT_LIBS})
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   if(srcs)
     sd_batch_sources(sd_${name} srcs)
     add_library(sd_${name} STATIC ${srcs} ${hdrs})
     target_include_directories(sd_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(sd_${name} PUBLIC ${M_DEPS} ${SD_QT_LIBS})
+    target_link_libraries(sd_${name} PUBLIC ${M_DEPS} ${M_QT})
     sd_use_pch(sd_${name})
   else()
     add_library(sd_${name} INTERFACE)
     target_include_directories(sd_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(sd_${name} INTERFACE ${M_DEPS} ${SD_QT_LIBS})
+    target_link_libraries(sd_${name} INTERFACE ${M_DEPS} ${M_QT})
   endif()
 endfunction()
 
@@ -200,4 +204,21 @@ function(sd_add_tests name)
   file(WRITE ${include} "if(EXISTS \"${groups}\")\n  include(\"${groups}\")\nelse()\n"
                         "  add_test(tests_${name}_NOT_BUILT tests_${name}_NOT_BUILT)\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
+endfunction()
+
+# Fails the build when a source of the folder reads, itself or through any header it includes, a
+# header of one of the Qt modules named (e.g. QtWidgets): code that must run without a window.
+function(sd_forbid_qt_modules target folder)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${folder}/*.cpp)
+  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${folder}/*.h)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers_checked.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DCXX=${CMAKE_CXX_COMPILER}" "-DSOURCES=${srcs}" "-DFORBIDDEN=${ARGN}"
+            "-DINCLUDES=$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>"
+            "-DDEFINES=$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>" -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckHeaders.cmake
+    DEPENDS ${srcs} ${hdrs} ${PROJECT_SOURCE_DIR}/cmake/CheckHeaders.cmake
+    COMMENT "Checking that ${target} reads no header of ${ARGN}" VERBATIM)
+  add_custom_target(${target}_headers DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_headers)
 endfunction()

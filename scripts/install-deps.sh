@@ -8,7 +8,7 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql postgresql-contrib
   xvfb xauth fonts-dejavu-core
-  poppler-utils
+  poppler-utils ledger
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,7 +1,7 @@
 // Statements that change tens of thousands of journal rows at once, as a clean-up of old vouchers
 // or a ledger merge does, on a company with a large journal.
 #include "BooksFixture.h"
-#include "support/JournalFill.h"
+#include "support/BenchJournal.h"
 
 class LargeStatementTest : public sdtest::DbTest {
 protected:
@@ -22,7 +22,16 @@ SD_DB_TEST_SUITE(LargeStatementTest);
 TEST_P(LargeStatementTest, DeletingAndMovingTensOfThousandsOfPostingsKeepsTheBooksBalanced)
 {
     constexpr int kPairs = 60000;
-    sdtest::FillJournal(db(), 1, kPairs);
+    // Of every pair one row debits the cash ledger 3 or one of 200 parties and credits ledger 1,
+    // the busiest, and the other mirrors it, over two years of days.
+    sdtest::JournalShape shape;
+    shape.firstPair = 1;
+    shape.lastPair = kPairs;
+    shape.firstDay = QDate(2024, 7, 1);
+    shape.day = QStringLiteral("x % 730");
+    shape.debit = QStringLiteral("CASE WHEN x % 2 = 0 THEN 3 ELSE 1000 + x % 200 END");
+    shape.credit = QStringLiteral("1");
+    sdtest::FillJournal(db(), shape);
     db().exec("ANALYZE");
     ASSERT_EQ(rows("1 = 1"), 2 * kPairs);
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <QVector>
+#include <cmath>
 #include <zlib.h>
 
 namespace sdtest {
@@ -57,6 +59,66 @@ QHash<QString, QByteArray> unzip(const QByteArray& zip)
     return out;
 }
 
+QString builtInFormat(int id)
+{
+    switch (id) {
+    case 0: return QStringLiteral("General");
+    case 1: return QStringLiteral("0");
+    case 2: return QStringLiteral("0.00");
+    case 49: return QStringLiteral("@");
+    default: return QStringLiteral("#%1").arg(id);
+    }
+}
+
+// The cell formats of styles.xml in their order (a cell's "s" is the index).
+QVector<CellLook> readStyles(const QByteArray& xml)
+{
+    QHash<int, QString> numFmts;
+    QVector<CellLook> fonts, out;
+    QXmlStreamReader x(xml);
+    enum { None, Fonts, Xfs } in = None;
+    while (!x.atEnd()) {
+        const auto token = x.readNext();
+        if (token == QXmlStreamReader::EndElement && (x.name() == u"fonts" || x.name() == u"cellXfs"))
+            in = None;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = x.attributes();
+        const auto name = x.name();
+        if (name == u"numFmt") {
+            numFmts.insert(a.value(QStringLiteral("numFmtId")).toInt(), a.value(QStringLiteral("formatCode")).toString());
+        } else if (name == u"fonts") {
+            in = Fonts;
+        } else if (name == u"cellXfs") {
+            in = Xfs;
+        } else if (in == Fonts && name == u"font") {
+            fonts.push_back(CellLook());
+        } else if (in == Fonts && !fonts.isEmpty()) {
+            CellLook& f = fonts.last();
+            if (name == u"b")
+                f.bold = true;
+            else if (name == u"i")
+                f.italic = true;
+            else if (name == u"u")
+                f.underline = true;
+            else if (name == u"sz")
+                f.size = a.value(QStringLiteral("val")).toDouble();
+            else if (name == u"name")
+                f.fontName = a.value(QStringLiteral("val")).toString();
+            else if (name == u"color" && a.hasAttribute(QStringLiteral("rgb")))
+                f.color = u'#' + a.value(QStringLiteral("rgb")).toString().right(6).toLower();
+        } else if (in == Xfs && name == u"xf") {
+            CellLook l = fonts.value(a.value(QStringLiteral("fontId")).toInt());
+            const int fmt = a.value(QStringLiteral("numFmtId")).toInt();
+            l.numberFormat = numFmts.contains(fmt) ? numFmts.value(fmt) : builtInFormat(fmt);
+            out.push_back(l);
+        } else if (in == Xfs && name == u"alignment" && !out.isEmpty()) {
+            out.last().centred = a.value(QStringLiteral("horizontal")) == u"center";
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 Sheet ReadXlsx(const QString& path)
@@ -75,14 +137,27 @@ Sheet ReadXlsx(const QString& path)
     while (!book.atEnd())
         if (book.readNext() == QXmlStreamReader::StartElement && book.name() == u"sheet" && s.name.isEmpty())
             s.name = book.attributes().value(QStringLiteral("name")).toString();
+    const QVector<CellLook> styles = readStyles(files.value(QStringLiteral("xl/styles.xml")));
     QXmlStreamReader sheet(files.value(QStringLiteral("xl/worksheets/sheet1.xml")));
     QString ref, type;
     while (!sheet.atEnd()) {
         if (sheet.readNext() != QXmlStreamReader::StartElement)
             continue;
+        const QXmlStreamAttributes a = sheet.attributes();
         if (sheet.name() == u"c") {
-            ref = sheet.attributes().value(QStringLiteral("r")).toString();
-            type = sheet.attributes().value(QStringLiteral("t")).toString();
+            ref = a.value(QStringLiteral("r")).toString();
+            type = a.value(QStringLiteral("t")).toString();
+            s.looks.insert(ref, styles.value(a.value(QStringLiteral("s")).toInt()));
+        } else if (sheet.name() == u"mergeCell") {
+            s.merges << a.value(QStringLiteral("ref")).toString();
+        } else if (sheet.name() == u"col") {
+            // Stored widths carry the spreadsheet's padding (5 pixels of a 7-pixel digit).
+            const double stored = a.value(QStringLiteral("width")).toDouble();
+            const double shown = stored <= 1 ? 0 : std::round((stored * 7 - 5) / 7 * 100) / 100;
+            for (int c = a.value(QStringLiteral("min")).toInt(); c <= a.value(QStringLiteral("max")).toInt(); ++c) {
+                s.widths.insert(c, shown);
+                s.hidden.insert(c, a.value(QStringLiteral("hidden")) == u"1");
+            }
         } else if (sheet.name() == u"v") {
             const QString v = sheet.readElementText();
             s.cells.insert(ref, type == u"s" ? shared.value(v.toInt()) : v);

@@ -527,7 +527,7 @@ bool preparable(Engine engine, const QString& sql)
 }
 }  // namespace
 
-QSqlQuery& Db::run(const QString& sql, const Params& params)
+void Db::readyForStatement(const QString& sql)
 {
     // What the unit held back goes first (a statement whose rows are read here one by one, or a
     // text of several statements, cannot go in the same message).
@@ -540,6 +540,11 @@ QSqlQuery& Db::run(const QString& sql, const Params& params)
             throw DbError(DbError::Kind::Connection, lostMessage(), QString(), sql);
         reopen();
     }
+}
+
+QSqlQuery& Db::run(const QString& sql, const Params& params)
+{
+    readyForStatement(sql);
     try {
         return runOnce(sql, params);
     } catch (const DbError& e) {
@@ -895,6 +900,25 @@ void Db::eachValues(const QString& sql, const Params& params, const std::functio
             break;
     }
     q.finish();
+}
+
+void Db::eachAsSent(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn)
+{
+    if (!isPostgres()) {
+        each(sql, params, fn);
+        return;
+    }
+    readyForStatement(sql);
+    Params bound;
+    bound.reserve(params.size());
+    for (const QVariant& v : params)
+        bound << dialect::bindValue(cfg_.engine, v);
+    ++roundTrips_;
+    gRoundTrips.fetchAndAddRelaxed(1);
+    const pg::Answer a = pg::stream(pg::connectionOf(handle()), sql, bound, fn);
+    if (a.failedAt >= 0)
+        fail(QSqlError(QString(), a.message, a.connectionBad ? QSqlError::ConnectionError : QSqlError::StatementError, a.state),
+             sql);
 }
 
 std::optional<Row> Db::first(const QString& sql, const Params& params)

@@ -132,6 +132,10 @@ public:
     // The same for reads of very many rows: fn reads the current row's values by position
     // (query.value(i)) without a Row being made for each.
     void eachValues(const QString& sql, const Params& params, const std::function<bool(const QSqlQuery&)>& fn);
+    // The same as each() for a read whose first rows are wanted before its last are there (a
+    // long report): on PostgreSQL the rows are handed on as the server sends them, not once all
+    // have come.
+    void eachAsSent(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn);
     // A write whose result nobody reads (INSERT, UPDATE or DELETE without RETURNING). On PostgreSQL
     // inside a unit of work it is held back and goes to the server in one message with the unit's
     // next read or its commit; a failure of it fails that read or the commit, and so the unit
@@ -253,6 +257,8 @@ private:
     explicit Db(ConnectionConfig cfg);
     QSqlQuery& prepared(const QString& sql);
     QSqlQuery& run(const QString& sql, const Params& params);
+    // Sends what the unit held back and opens a lost connection again (outside a unit of work).
+    void readyForStatement(const QString& sql);
     QSqlQuery& runOnce(const QString& sql, const Params& params);
     [[noreturn]] void fail(const QSqlError& err, const QString& sql);
     bool serverAnswers();

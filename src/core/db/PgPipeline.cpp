@@ -508,4 +508,58 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
     return a;
 }
 
+Answer stream(pg_conn* conn, const QString& sql, const Params& params, const std::function<bool(const Row&)>& onRow)
+{
+    Answer a;
+    if (!conn) {
+        a.failedAt = 0;
+        a.connectionBad = true;
+        return a;
+    }
+    while (PGresult* r = PQgetResult(conn))
+        PQclear(r);
+    int places = 0;
+    const QByteArray text = numbered(sql, &places);
+    if (places != params.size()) {
+        a.failedAt = 0;
+        a.message = QStringLiteral("The statement has %1 places for %2 values.").arg(places).arg(params.size());
+        return a;
+    }
+    Values bound;
+    for (const QVariant& v : params)
+        bound.add(v);
+    const std::vector<const char*> values = bound.pointers();
+    if (PQsendQueryParams(conn, text.constData(), places, nullptr, places ? values.data() : nullptr,
+                          places ? bound.lengths.data() : nullptr, bound.binary ? bound.formats.data() : nullptr, 0) != 1 ||
+        PQsetSingleRowMode(conn) != 1) {
+        a.failedAt = 0;
+        a.message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        a.connectionBad = PQstatus(conn) != CONNECTION_OK;
+        while (PGresult* r = PQgetResult(conn))
+            PQclear(r);
+        return a;
+    }
+    bool taking = true;
+    while (PGresult* r = PQgetResult(conn)) {
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_SINGLE_TUPLE && taking) {
+            for (const Row& row : rowsOf(r))
+                taking = taking && onRow(row);
+            ++a.answered;
+        } else if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK &&
+                   a.failedAt < 0) {
+            a.failedAt = 0;
+            a.state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+            a.message = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+        }
+        PQclear(r);
+    }
+    a.connectionBad = PQstatus(conn) != CONNECTION_OK;
+    if (a.connectionBad && a.failedAt < 0) {
+        a.failedAt = 0;
+        a.message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    }
+    return a;
+}
+
 }  // namespace sd::pg

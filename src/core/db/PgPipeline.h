@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 struct pg_conn;
 
@@ -63,5 +64,10 @@ QByteArray numbered(const QString& sql, int* count);
 // its answer is read.
 Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepared = nullptr,
             bool dropAfterSending = false);
+
+// One read whose rows are handed to onRow as the server sends them (libpq's single-row mode),
+// typed as the rows of send(); onRow returns false to take no more (the rest is read and
+// dropped). Throws nothing; a failure is in the answer.
+Answer stream(pg_conn* conn, const QString& sql, const Params& params, const std::function<bool(const Row&)>& onRow);
 
 }  // namespace sd::pg

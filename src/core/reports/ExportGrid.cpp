@@ -1,5 +1,6 @@
 #include "core/reports/ExportGrid.h"
 
+#include "core/AppState.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
@@ -7,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <algorithm>
@@ -51,53 +53,162 @@ QString DefaultExportPath(const QString& Title)
            QStringLiteral(".xlsx");
 }
 
-void WriteGridWorkbook(QTableWidget* Grid, const QString& Title1, const QString& Title2, const QString& Path)
+namespace {
+
+// One format per look a cell needs, made once per workbook.
+class Formats {
+public:
+    explicit Formats(lxw_workbook* wb) : wb_(wb) {}
+    lxw_format* get(const reports::CellStyle& style, const QString& numberFormat)
+    {
+        const QString key = numberFormat + u'\x1f' + styleKey(style);
+        if (lxw_format* f = made_.value(key))
+            return f;
+        lxw_format* f = workbook_add_format(wb_);
+        if (!numberFormat.isEmpty())
+            format_set_num_format(f, numberFormat.toUtf8().constData());
+        if (style.bold.value_or(false))
+            format_set_bold(f);
+        if (style.italic.value_or(false))
+            format_set_italic(f);
+        if (style.underline.value_or(false))
+            format_set_underline(f, LXW_UNDERLINE_SINGLE);
+        if (style.fontName && !style.fontName->isEmpty())
+            format_set_font_name(f, style.fontName->toUtf8().constData());
+        if (style.fontSize && *style.fontSize > 0)
+            format_set_font_size(f, *style.fontSize);
+        if (style.foreColor) {
+            const qint64 bgr = *style.foreColor;
+            format_set_font_color(f, static_cast<lxw_color_t>((bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF)));
+        }
+        made_.insert(key, f);
+        return f;
+    }
+
+private:
+    static QString styleKey(const reports::CellStyle& s)
+    {
+        return QStringLiteral("%1%2%3|%4|%5|%6")
+            .arg(s.bold.value_or(false))
+            .arg(s.italic.value_or(false))
+            .arg(s.underline.value_or(false))
+            .arg(s.fontName.value_or(QString()))
+            .arg(s.fontSize.value_or(0))
+            .arg(s.foreColor.value_or(-1));
+    }
+    lxw_workbook* wb_;
+    QHash<QString, lxw_format*> made_;
+};
+
+void closeWorkbook(lxw_workbook* wb, const QString& path)
 {
-    if (!Grid)
-        throw std::runtime_error("There is no grid to export.");
+    const lxw_error err = workbook_close(wb);
+    if (err != LXW_NO_ERROR)
+        throw std::runtime_error(QStringLiteral("The spreadsheet %1 could not be written: %2")
+                                     .arg(path, QString::fromUtf8(lxw_strerror(err)))
+                                     .toStdString());
+}
+
+}  // namespace
+
+void WriteGridWorkbook(const reports::ReportTable& Grid, const QString& Title1, const QString& Title2, const QString& Path)
+{
     const QByteArray file = QFile::encodeName(Path);
     lxw_workbook* wb = workbook_new(file.constData());
     if (!wb)
         throw std::runtime_error(QStringLiteral("The spreadsheet %1 could not be made.").arg(Path).toStdString());
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    lxw_format* bold = workbook_add_format(wb);
-    format_set_bold(bold);
-    lxw_row_t row = 0;
-    worksheet_write_string(ws, row++, 0, Title1.toUtf8().constData(), bold);
-    if (!Title2.isEmpty())
-        worksheet_write_string(ws, row++, 0, Title2.toUtf8().constData(), bold);
-    ++row;  // a blank row under the titles
-    QList<int> cols;
-    for (int c = 0; c < Grid->columnCount(); ++c)
-        if (!Grid->isColumnHidden(c) && Grid->columnWidth(c) > 0)
-            cols << c;
-    bool anyHeader = false;
-    for (int c : cols)
-        anyHeader = anyHeader || !headerText(Grid, c).isEmpty();
-    if (anyHeader) {
-        lxw_col_t out = 0;
-        for (int c : cols)
-            worksheet_write_string(ws, row, out++, headerText(Grid, c).toUtf8().constData(), bold);
-        ++row;
+    auto title = [&](double size) {
+        lxw_format* f = workbook_add_format(wb);
+        format_set_bold(f);
+        format_set_font_size(f, size);
+        format_set_align(f, LXW_ALIGN_CENTER);
+        return f;
+    };
+    worksheet_merge_range(ws, 0, 0, 0, 7, Title1.toUtf8().constData(), title(15));
+    worksheet_merge_range(ws, 1, 0, 1, 7, Title2.toUtf8().constData(), title(11));
+    Formats formats(wb);
+    const QString amount = AppState.gstrAmountFormat.isEmpty() ? QStringLiteral("#0.00") : AppState.gstrAmountFormat;
+    const QString textFormat = QStringLiteral("@");
+    for (int c = 0; c < Grid.columnCount(); ++c) {
+        const reports::Column& col = Grid.column(c);
+        const int twips = col.hidden ? 0 : col.width;
+        lxw_row_col_options hide{};
+        hide.hidden = twips <= 0 ? 1 : 0;
+        worksheet_set_column_opt(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), twips / 150.0, nullptr,
+                                 twips <= 0 ? &hide : nullptr);
     }
-    for (int r = 0; r < Grid->rowCount(); ++r, ++row) {
-        lxw_col_t out = 0;
-        for (int c : cols) {
-            const QTableWidgetItem* it = Grid->item(r, c);
-            const QString text = it ? it->text() : QString();
+    for (int r = 0; r < Grid.rowCount(); ++r) {
+        const lxw_row_t row = static_cast<lxw_row_t>(r + 3);
+        for (int c = 0; c < Grid.columnCount(); ++c) {
+            const lxw_col_t col = static_cast<lxw_col_t>(c);
+            const QString text = Grid.text(r, c);
+            const reports::CellStyle& style = Grid.style(r, c);
             double v = 0;
-            if (asNumber(text, v))
-                worksheet_write_number(ws, row, out, v, nullptr);
-            else if (!text.isEmpty())
-                worksheet_write_string(ws, row, out, text.toUtf8().constData(), nullptr);
-            ++out;
+            if (asNumber(text, v)) {
+                const bool money = text.contains(QStringLiteral(".0"));
+                lxw_format* f = formats.get(style, money ? amount : textFormat);
+                if (v == 0)
+                    worksheet_write_blank(ws, row, col, f);
+                else if (money)
+                    worksheet_write_number(ws, row, col, v, f);
+                else
+                    worksheet_write_string(ws, row, col, text.trimmed().toUtf8().constData(), f);
+            } else {
+                lxw_format* f = formats.get(style, textFormat);
+                const QString trimmed = text.trimmed();
+                if (trimmed.isEmpty())
+                    worksheet_write_blank(ws, row, col, f);
+                else
+                    worksheet_write_string(ws, row, col, trimmed.toUtf8().constData(), f);
+            }
         }
     }
-    const lxw_error err = workbook_close(wb);
-    if (err != LXW_NO_ERROR)
-        throw std::runtime_error(QStringLiteral("The spreadsheet %1 could not be written: %2")
-                                     .arg(Path, QString::fromUtf8(lxw_strerror(err)))
-                                     .toStdString());
+    closeWorkbook(wb, Path);
+}
+
+reports::ReportTable TableFromWidget(QTableWidget* Grid)
+{
+    reports::ReportTable t;
+    if (!Grid)
+        return t;
+    t.setColumnCount(Grid->columnCount());
+    t.setRowCount(Grid->rowCount() + 1);
+    constexpr int kTwipsPerPixel = 15;
+    for (int c = 0; c < Grid->columnCount(); ++c) {
+        t.setCaption(c, headerText(Grid, c));
+        t.column(c).hidden = Grid->isColumnHidden(c);
+        t.column(c).width = Grid->isColumnHidden(c) ? 0 : Grid->columnWidth(c) * kTwipsPerPixel;
+    }
+    for (int r = 0; r < Grid->rowCount(); ++r)
+        for (int c = 0; c < Grid->columnCount(); ++c) {
+            const QTableWidgetItem* it = Grid->item(r, c);
+            if (!it)
+                continue;
+            t.setText(r + 1, c, it->text());
+            if (it->data(Qt::FontRole).isValid()) {
+                const QFont f = it->font();
+                reports::CellStyle& s = t.style(r + 1, c);
+                s.bold = f.bold();
+                s.italic = f.italic();
+                s.underline = f.underline();
+                s.fontName = f.family();
+                if (f.pointSizeF() > 0)
+                    s.fontSize = f.pointSizeF();
+            }
+            if (it->data(Qt::ForegroundRole).isValid()) {
+                const QColor col = it->foreground().color();
+                t.style(r + 1, c).foreColor = qint64(col.red()) | qint64(col.green()) << 8 | qint64(col.blue()) << 16;
+            }
+        }
+    return t;
+}
+
+void WriteGridWorkbook(QTableWidget* Grid, const QString& Title1, const QString& Title2, const QString& Path)
+{
+    if (!Grid)
+        throw std::runtime_error("There is no grid to export.");
+    WriteGridWorkbook(TableFromWidget(Grid), Title1, Title2, Path);
 }
 
 void WriteTextSheet(const TextSheet& Sheet, const QString& Path)
@@ -134,11 +245,7 @@ void WriteTextSheet(const TextSheet& Sheet, const QString& Path)
                 worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), r[c].toUtf8().constData(), nullptr);
         ++row;
     }
-    const lxw_error err = workbook_close(wb);
-    if (err != LXW_NO_ERROR)
-        throw std::runtime_error(QStringLiteral("The spreadsheet %1 could not be written: %2")
-                                     .arg(Path, QString::fromUtf8(lxw_strerror(err)))
-                                     .toStdString());
+    closeWorkbook(wb, Path);
 }
 
 namespace {
@@ -166,7 +273,8 @@ QString ExportTextSheet(const TextSheet& Sheet, const QString& SavePath)
     return path;
 }
 
-QString ExportGridToExcel(QTableWidget* Grid, const QString& Title1, const QString& Title2, const QString& SavePath)
+QString ExportGridToExcel(const reports::ReportTable& Grid, const QString& Title1, const QString& Title2,
+                          const QString& SavePath)
 {
     const QString path = SavePath.trimmed().isEmpty() ? DefaultExportPath(Title1) : SavePath;
     try {
@@ -177,6 +285,15 @@ QString ExportGridToExcel(QTableWidget* Grid, const QString& Title1, const QStri
     }
     tellWritten(path);
     return path;
+}
+
+QString ExportGridToExcel(QTableWidget* Grid, const QString& Title1, const QString& Title2, const QString& SavePath)
+{
+    if (!Grid) {
+        sd::ShowWarning(QStringLiteral("There is no grid to export."));
+        return QString();
+    }
+    return ExportGridToExcel(TableFromWidget(Grid), Title1, Title2, SavePath);
 }
 
 }  // namespace mdlReports

@@ -2,6 +2,8 @@
 // The shared spreadsheet writer of every grid and report: a grid copied into a new workbook
 // under one or two title rows, saved under the data folder, opened, and the path told.
 
+#include "core/reports/ReportTable.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -10,15 +12,25 @@ class QTableWidget;
 
 namespace mdlReports {
 
-// Writes the grid's visible columns (header row, then every row; cells that are numbers as
-// numbers) under Title1 and, when not empty, Title2. An empty SavePath writes
-// <data folder>/Exports/<title>_<date and time>.xlsx. The written file is opened with the
-// desktop's spreadsheet program and its path said in a message. Returns the path, or "" when
-// nothing could be written (the reason has been shown).
+// Writes a report table as a sheet: the first title merged over A1:H1 (15 pt bold, centred), the
+// second over A2:H2 (11 pt bold), then grid row r in sheet row r + 4 (the heading row in row 4),
+// column c in column c + 1, as wide as the grid column's twips / 150 (a hidden column 0 wide).
+// A cell that is a number containing ".0" is written as a number in the amount format, any
+// other number as text in the text format, 0 as an empty cell; texts are trimmed; the cells'
+// fonts go with them. Throws std::runtime_error on failure.
+void WriteGridWorkbook(const reports::ReportTable& Grid, const QString& Title1, const QString& Title2,
+                       const QString& Path);
+// A grid widget as a report table (its header row the heading, pixel widths as twips).
+reports::ReportTable TableFromWidget(QTableWidget* Grid);
+
+// Writes the table (an empty SavePath writes <data folder>/Exports/<title>_<date and time>.xlsx),
+// opens the file with the desktop's spreadsheet program and says its path. Returns the path, or
+// "" when nothing could be written (the reason has been shown).
+QString ExportGridToExcel(const reports::ReportTable& Grid, const QString& Title1, const QString& Title2 = QString(),
+                          const QString& SavePath = QString());
+// The same for a grid widget, turned into a table first.
 QString ExportGridToExcel(QTableWidget* Grid, const QString& Title1, const QString& Title2 = QString(),
                           const QString& SavePath = QString());
-
-// Writes without opening the file or telling anybody; throws std::runtime_error on failure.
 void WriteGridWorkbook(QTableWidget* Grid, const QString& Title1, const QString& Title2, const QString& Path);
 
 // A table of texts laid out on one sheet: the title merged and centred over the table's columns

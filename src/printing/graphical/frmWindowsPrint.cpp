@@ -1,5 +1,7 @@
 #include "printing/graphical/frmWindowsPrint.h"
 
+#include "printing/graphical/GridPrint.h"
+
 #include "printing/text/frmPrintDesigner.h"
 
 #include "core/print/PrintService.h"
@@ -343,6 +345,7 @@ bool runGraphical(const sd::print::PrintJob& job)
 
 void InstallPrintEngines()
 {
+    sd::gridprint::setHandler(PrintGrid);
     sd::print::setHandler([](const sd::print::PrintJob& job) {
         if (job.engine == sd::print::EngineKind::Graphical)
             return runGraphical(job);

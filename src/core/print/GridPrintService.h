@@ -1,0 +1,40 @@
+#pragma once
+// The one way a report table is printed or written as PDF: a display window hands its table,
+// the company name and its caption to the grid-print service. The printing area installs the
+// plain grid print at start-up (the grid printing window replaces it with its options); without
+// it the service says plainly that printing is not available.
+
+#include "core/reports/ReportTable.h"
+
+#include <QString>
+#include <functional>
+
+namespace sd::gridprint {
+
+struct GridPrintJob {
+    const reports::ReportTable* table = nullptr;
+    QString reportTitle;    // the company name
+    QString subHeadings;    // lines split at carriage returns (line feeds are taken out)
+    int copies = 1;
+    double titleFontSize = 14;
+    double topMargin = 0.5, bottomMargin = 0.5, leftMargin = 0.1, rightMargin = 0.1;  // inches
+    bool centreTitle = true;           // "Centre Justify"
+    bool numberPagesAfterFirst = true;  // "Number pages after first"
+    bool gridLines = true;             // "Print &Grid Lines"
+    bool textColours = false;          // "Print &Text Colours"
+    QString pdfPath;  // not empty: written as a PDF file there instead of printed
+};
+
+// True when the job reached a printer or its file.
+using GridPrintHandler = std::function<bool(const GridPrintJob&)>;
+GridPrintHandler setHandler(GridPrintHandler handler);  // returns the previous one
+bool Run(const GridPrintJob& job);
+bool Available();
+
+// The job the display windows print with: the company name as title, the caption without its
+// line feeds as sub-headings, one copy, the options they always set.
+GridPrintJob DisplayJob(const reports::ReportTable& table, const QString& companyName, const QString& caption);
+
+inline constexpr const char* kNotAvailable = "Printing is not available in this version: the print engines are not installed.";
+
+}  // namespace sd::gridprint

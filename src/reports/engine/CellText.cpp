@@ -1,0 +1,86 @@
+#include "reports/engine/CellText.h"
+
+#include "core/Helpers.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace reports {
+
+namespace {
+QString dateTimeText(const QDateTime& dt)
+{
+    const QString day = dt.date().toString(QLatin1String(mdlMain::kShortDateFormat));
+    if (dt.time() == QTime(0, 0))
+        return day;
+    return day + u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+bool isNumberType(int id)
+{
+    switch (id) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+QDate ParseDateText(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const char* f : {"yyyy-MM-dd", "dd-MMM-yyyy", "dd/MMM/yyyy", "dd/MM/yyyy", "dd-MM-yyyy", "d-MMM-yyyy", "d/M/yyyy"}) {
+        const QDate d = QDate::fromString(t, QLatin1String(f));
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+QString CellText(const QVariant& value, QMetaType fieldType)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    const int id = value.typeId();
+    if (id == QMetaType::QDate)
+        return value.toDate().toString(QLatin1String(mdlMain::kShortDateFormat));
+    if (id == QMetaType::QDateTime)
+        return dateTimeText(value.toDateTime());
+    if (id == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    if (id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::ULongLong)
+        return value.toString();
+    if (isNumberType(id))
+        return mdlMain::NumberText(value.toDouble());
+    const QString text = value.toString();
+    if (id == QMetaType::QString && fieldType.isValid() && isNumberType(fieldType.id())) {
+        // A server's exact numeric comes as text.
+        if (const auto n = mdlMain::ParseNumber(text))
+            return mdlMain::NumberText(*n);
+    }
+    // SQLite keeps dates and times as ISO texts; they show as the server's dates do.
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(?:[T ](\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?))?$"));
+    const QRegularExpressionMatch m = iso.match(text);
+    if (m.hasMatch()) {
+        const QDate d = QDate::fromString(m.captured(1), Qt::ISODate);
+        if (d.isValid()) {
+            if (m.captured(2).isEmpty())
+                return d.toString(QLatin1String(mdlMain::kShortDateFormat));
+            const QTime t = QTime::fromString(m.captured(2).left(8), m.captured(2).size() >= 8 ? QStringLiteral("HH:mm:ss")
+                                                                                                : QStringLiteral("HH:mm"));
+            if (t.isValid())
+                return dateTimeText(QDateTime(d, t));
+        }
+    }
+    return text;
+}
+
+}  // namespace reports

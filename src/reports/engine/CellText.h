@@ -1,0 +1,20 @@
+#pragma once
+// How a value read by a report query shows in a cell, the same on both engines: numbers
+// plainly (never in exponent form), dates as dd-MMM-yyyy (a time after them when there is one),
+// Null as nothing.
+
+#include <QDate>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+namespace reports {
+
+// fieldType is the column's type as the driver reports it (a number column whose value came
+// as text is still shown as a number).
+QString CellText(const QVariant& value, QMetaType fieldType = QMetaType());
+
+// A date written as yyyy-MM-dd, dd-MMM-yyyy, dd/MMM/yyyy, dd/MM/yyyy or dd-MM-yyyy; invalid otherwise.
+QDate ParseDateText(const QString& text);
+
+}  // namespace reports

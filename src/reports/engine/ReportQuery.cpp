@@ -1,0 +1,230 @@
+#include "reports/engine/ReportQuery.h"
+
+#include "core/AppState.h"
+#include "core/db/Dialect.h"
+#include "platform/Messages.h"
+#include "reports/engine/CellText.h"
+#include "reports/engine/GridOps.h"
+
+#include <QHash>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace reports {
+
+namespace {
+
+ReportTempHook& tempHook()
+{
+    static ReportTempHook hook;
+    return hook;
+}
+
+struct Columns {
+    QStringList names;
+    QVector<QMetaType> types;
+};
+
+Columns columnsOf(const QSqlRecord& rec)
+{
+    Columns c;
+    for (int i = 0; i < rec.count(); ++i) {
+        c.names << rec.fieldName(i);
+        c.types << rec.field(i).metaType();
+    }
+    return c;
+}
+
+// Related values are matched as the databases compare texts: without regard to case.
+QString keyPart(const QVariant& v, QMetaType type)
+{
+    return CellText(v, type).toUpper();
+}
+
+QVector<int> positions(const Columns& cols, const QStringList& wanted, const QString& side)
+{
+    QVector<int> at;
+    for (const QString& w : wanted) {
+        int found = -1;
+        for (int k = 0; k < cols.names.size(); ++k)
+            if (cols.names[k].compare(w, Qt::CaseInsensitive) == 0) {
+                found = k;
+                break;
+            }
+        if (found < 0)
+            throw sd::DbError(sd::DbError::Kind::Other,
+                              QStringLiteral("The %1 query has no column '%2' to relate by.").arg(side, w));
+        at << found;
+    }
+    return at;
+}
+
+struct ChildRows {
+    Columns cols;
+    QHash<QString, QVector<QStringList>> byKey;
+};
+
+ChildRows readChild(sd::Db& db, const ChildQuery& q)
+{
+    ChildRows out;
+    QVector<int> keyAt;
+    bool first = true;
+    db.each(q.sql, q.params, [&](const sd::Row& row) {
+        if (first) {
+            out.cols = columnsOf(row.record());
+            keyAt = positions(out.cols, q.childColumns, QStringLiteral("child"));
+            first = false;
+        }
+        QStringList cells;
+        QString key;
+        for (int i = 0; i < out.cols.names.size(); ++i)
+            cells << CellText(row.value(i), out.cols.types[i]);
+        for (const int k : keyAt)
+            key += keyPart(row.value(k), out.cols.types[k]) + QChar(0x1f);
+        out.byKey[key].push_back(cells);
+        return true;
+    });
+    return out;
+}
+
+// The captions of a statement that returned no rows (the layer reads no columns without a row).
+Columns emptyColumns(sd::Db& db, const QString& sql, const sd::Params& params)
+{
+    Columns cols;
+    QSqlQuery probe(db.handle());
+    probe.prepare(sql);
+    for (const QVariant& p : params)
+        probe.addBindValue(sd::dialect::bindValue(db.engine(), p));
+    if (probe.exec())
+        cols = columnsOf(probe.record());
+    return cols;
+}
+
+}  // namespace
+
+ReportTempHook setReportTempHook(ReportTempHook hook)
+{
+    ReportTempHook old = std::move(tempHook());
+    tempHook() = std::move(hook);
+    return old;
+}
+
+ReportTable ReadQuery(sd::Db& db, const ReportQuery& query, bool noHierarchy, const RowsArrived& onRows, int pageRows)
+{
+    ReportTable t;
+    ChildRows child;
+    if (query.child)
+        child = readChild(db, *query.child);
+    Columns parent;
+    QVector<int> relateAt;
+    bool started = false, stopped = false;
+    int pageStart = 1;
+    const bool flattened = !noHierarchy;
+    auto start = [&](const Columns& cols) {
+        parent = cols;
+        if (query.child)
+            relateAt = positions(parent, query.child->parentColumns, QStringLiteral("parent"));
+        if (query.child && child.cols.names.isEmpty())
+            child.cols = emptyColumns(db, query.child->sql, query.child->params);
+        const int childCols = query.child ? static_cast<int>(child.cols.names.size()) : 0;
+        t.setColumnCount(static_cast<int>(parent.names.size()) + childCols + (flattened ? 1 : 0));
+        if (query.child)
+            t.bands = {static_cast<int>(parent.names.size()), childCols};
+        int c = 0;
+        for (const QString& n : parent.names)
+            t.setCaption(c++, n);
+        for (const QString& n : child.cols.names)
+            t.setCaption(c++, n);
+        started = true;
+    };
+    auto page = [&](bool last) {
+        if (!onRows || stopped)
+            return;
+        if (!last && t.rowCount() - pageStart < pageRows)
+            return;
+        if (!onRows(t, pageStart))
+            stopped = true;
+        pageStart = t.rowCount();
+    };
+    // The parent's rows as the server sends them, so the first page is there before the last row.
+    db.eachAsSent(query.sql, query.params, [&](const sd::Row& row) {
+        if (!started)
+            start(columnsOf(row.record()));
+        QStringList values;
+        for (int i = 0; i < parent.names.size(); ++i)
+            values << CellText(row.value(i), parent.types[i]);
+        const QVector<QStringList>* kids = nullptr;
+        if (query.child) {
+            QString key;
+            for (const int k : relateAt)
+                key += keyPart(row.value(k), parent.types[k]) + QChar(0x1f);
+            const auto it = child.byKey.constFind(key);
+            if (it != child.byKey.constEnd() && !it->isEmpty())
+                kids = &*it;
+        }
+        const int many = kids ? static_cast<int>(kids->size()) : 1;
+        for (int k = 0; k < many; ++k) {
+            const int r = t.addRow();
+            int c = 0;
+            for (const QString& v : values) {
+                if (k == 0 || flattened)
+                    t.setText(r, c, v);
+                ++c;
+            }
+            if (kids)
+                for (const QString& v : kids->at(k))
+                    t.setText(r, c++, v);
+        }
+        page(false);
+        return !stopped;
+    });
+    if (!started)
+        start(emptyColumns(db, query.sql, query.params));
+    if (t.rowCount() > pageStart || pageStart == 1)
+        page(true);
+    return t;
+}
+
+FillResult FillExcelReport(sd::Db& db, const ReportQuery& query, const FillRequest& request)
+{
+    FillResult out;
+    auto dateOf = [](const QVariant& v) {
+        if (v.isNull() || !v.isValid())
+            return QDate::currentDate();
+        if (v.typeId() == QMetaType::QDate)
+            return v.toDate();
+        if (v.typeId() == QMetaType::QDateTime)
+            return v.toDateTime().date();
+        const QDate d = ParseDateText(v.toString());
+        return d.isValid() ? d : AppState.gdtAppDate;
+    };
+    out.from = dateOf(request.from);
+    out.to = dateOf(request.to);
+    out.vchTypes = request.vchTypes;
+    out.table.title = request.title;
+    out.table.kind = request.kind;
+    try {
+        ReportTable read = ReadQuery(db, query, request.noHierarchy, request.onRows, request.pageRows);
+        read.title = request.title;
+        read.kind = request.kind;
+        if (!request.noHierarchy)
+            FillStyletoFlexGrid(read);
+        out.table = std::move(read);
+    } catch (const std::exception& e) {
+        const QString what = QString::fromUtf8(e.what());
+        if (what.contains(QStringLiteral("tblreporttemp"), Qt::CaseInsensitive)) {
+            if (tempHook())
+                tempHook()();
+        } else {
+            sd::MsgBox(what, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        }
+        return out;
+    }
+    out.ok = out.table.rowCount() > 1;
+    if (!out.ok)
+        sd::MsgBox(QString::fromLatin1(kNoReportData), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    return out;
+}
+
+}  // namespace reports

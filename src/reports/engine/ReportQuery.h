@@ -1,0 +1,70 @@
+#pragma once
+// A report query and the generic filler of the report display: one SELECT, or a parent and a
+// child SELECT related by named columns, every value bound, read into a report table (the
+// parent's columns, then the child's, one row per child row with its parent's values, a parent
+// without children one row, and one empty column at the end). Rows can be handed on page by
+// page while the rest is still read.
+
+#include "core/db/Db.h"
+#include "core/reports/ReportTable.h"
+#include "reports/engine/VoucherTypeFilter.h"
+
+#include <functional>
+#include <optional>
+
+namespace reports {
+
+struct ChildQuery {
+    QString sql;
+    sd::Params params;
+    // Parent column i relates to child column i (RELATE 'MOP' TO 'MOP').
+    QStringList parentColumns, childColumns;
+};
+
+struct ReportQuery {
+    QString sql;  // the parent, or the only SELECT; its rows in the order it gives them
+    sd::Params params;
+    std::optional<ChildQuery> child;
+};
+
+// Called after each page of rows has been added (firstNewRow the first of them) and once at the
+// end; false stops the reading, and the table keeps the rows read so far.
+using RowsArrived = std::function<bool(const ReportTable& table, int firstNewRow)>;
+
+struct FillRequest {
+    QString title;  // the window caption
+    QString kind;   // ReportKind
+    // The period shown: Null is today, anything that is no date the working date.
+    QVariant from, to;
+    VoucherTypeFilter vchTypes;
+    // true: the rows as the grid shows bands itself: a parent's values on its first row only,
+    // no empty last column, and the grid's own colours; false: flattened and styled.
+    bool noHierarchy = false;
+    RowsArrived onRows;
+    int pageRows = 200;
+};
+
+struct FillResult {
+    bool ok = false;  // rows under the heading, and no error
+    ReportTable table;
+    QDate from, to;
+    VoucherTypeFilter vchTypes;
+};
+
+inline constexpr const char* kNoReportData = "No data available to show reports . Please redefine the criteria";
+
+// Reads the query into a table. No rows: the message above once, false, the heading only. An
+// error naming the stock report's work table runs the hook that rebuilds it and shows nothing;
+// any other error is shown; both give false and no rows.
+FillResult FillExcelReport(sd::Db& db, const ReportQuery& query, const FillRequest& request);
+
+// The stock report registers what rebuilds its work table "tblReportTemp"; returns the previous.
+using ReportTempHook = std::function<void()>;
+ReportTempHook setReportTempHook(ReportTempHook hook);
+
+// The query's rows without messages or styling (errors thrown): the flattened table, its
+// captions from the columns' names.
+ReportTable ReadQuery(sd::Db& db, const ReportQuery& query, bool noHierarchy = false, const RowsArrived& onRows = {},
+                      int pageRows = 200);
+
+}  // namespace reports

@@ -1,0 +1,180 @@
+// The generic report filler on both engines: a parent and a child query flattened side by side,
+// the empty result, the stock report's work table, rows handed on page by page, the voucher-type
+// filter as bound names, and report kinds computed through the registry.
+#include "Golden.h"
+
+#include "core/AppState.h"
+#include "reports/engine/ReportQuery.h"
+#include "reports/engine/ReportRegistry.h"
+#include "support/TestEnv.h"
+
+using reports::ReportQuery;
+
+namespace {
+
+class ReportQueryTest : public sdtest::DbTest {
+protected:
+    void SetUp() override
+    {
+        sdtest::DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        // Group 18 has two ledgers, 19 none, 20 one.
+        ledger(501, "SPEED COURIER", 18, "0484 2201");
+        ledger(502, "FAST LANE: PARCELS", 18, QString());
+        ledger(503, "ANIL (STAFF)", 20, "98470");
+    }
+    void ledger(qint64 id, const QString& name, int group, const QString& phone)
+    {
+        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, Phone) VALUES (?, ?, ?, ?, ?)",
+                  {id, name, name, group, phone.isNull() ? QVariant() : QVariant(phone)});
+    }
+    static ReportQuery groupsWithLedgers()
+    {
+        ReportQuery q;
+        q.sql = "SELECT AccountGroupID AS \"GroupID\", AccountGroup AS \"Account Group\" FROM tblAccountGroup "
+                "WHERE AccountGroupID IN (?, ?, ?) ORDER BY AccountGroupID";
+        q.params = {18, 19, 20};
+        reports::ChildQuery c;
+        c.sql = "SELECT LID AS \"LID\", LName AS \"Ledger\", AccountGroupID AS \"Group\", Phone AS \"Phone\" FROM tblLedger "
+                "WHERE LID >= ? ORDER BY LID";
+        c.params = {500};
+        c.parentColumns = {"GroupID"};
+        c.childColumns = {"Group"};
+        q.child = c;
+        return q;
+    }
+    reports::FillRequest request(const QString& kind)
+    {
+        reports::FillRequest r;
+        r.title = "Ledgers by group\nAs on 30-Jun-2026";
+        r.kind = kind;
+        r.from = QDate(2026, 4, 1);
+        r.to = QDate(2026, 6, 30);
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_P(ReportQueryTest, AParentAndAChildAreFlattenedSideBySideWithAnEmptyLastColumn)
+{
+    const reports::FillResult r = reports::FillExcelReport(db(), groupsWithLedgers(), request("LEDGERS BY GROUP"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.table.columnCount(), 7);
+    EXPECT_TRUE(msgs().messages.empty());
+    EXPECT_TRUE(reportstest::MatchesGolden("query_parent_and_child", r.table.toText()));
+
+    // As the grid shows the bands itself: the parent's values once, no empty column, no stripes.
+    reports::FillRequest plain = request("LEDGERS BY GROUP");
+    plain.noHierarchy = true;
+    const reports::FillResult p = reports::FillExcelReport(db(), groupsWithLedgers(), plain);
+    ASSERT_TRUE(p.ok);
+    EXPECT_TRUE(reportstest::MatchesGolden("query_parent_and_child_no_hierarchy", p.table.toText()));
+}
+
+TEST_P(ReportQueryTest, NoRowsTellsOnceAndLeavesTheHeadingOnly)
+{
+    ReportQuery q = groupsWithLedgers();
+    q.params = {-1, -2, -3};
+    reports::FillRequest req = request("EMPTY");
+    req.from = QVariant();
+    req.to = QStringLiteral("not a date");
+    const reports::FillResult r = reports::FillExcelReport(db(), q, req);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.from, QDate::currentDate()) << "no date: today";
+    EXPECT_EQ(r.to, AppState.gdtAppDate) << "no date at all: the working date";
+    ASSERT_EQ(msgs().messages.size(), 1u);
+    EXPECT_EQ(msgs().last(), reports::kNoReportData);
+    EXPECT_TRUE(reportstest::MatchesGolden("query_no_rows", r.table.toText()));
+}
+
+TEST_P(ReportQueryTest, TheStockReportsWorkTableMissingRebuildsItSilently)
+{
+    int rebuilt = 0;
+    const auto previous = reports::setReportTempHook([&] { ++rebuilt; });
+    ReportQuery q;
+    q.sql = "SELECT ItemName FROM TBLREPORTTEMP ORDER BY ItemName";
+    const reports::FillResult r = reports::FillExcelReport(db(), q, request("Stock ReportStock Summary"));
+    reports::setReportTempHook(previous);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_TRUE(msgs().messages.empty());
+    EXPECT_EQ(r.table.rowCount(), 1);
+
+    // Any other failure is told and shows nothing.
+    q.sql = "SELECT NoSuchColumn FROM tblLedger";
+    const reports::FillResult other = reports::FillExcelReport(db(), q, request("BAD"));
+    EXPECT_FALSE(other.ok);
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(msgs().messages.size(), 1u);
+}
+
+TEST_P(ReportQueryTest, RowsArrivePageByPageAndTheReaderCanStop)
+{
+    ReportQuery q;
+    q.sql = "SELECT LID AS \"LID\" FROM tblLedger WHERE LID >= ? ORDER BY LID";
+    q.params = {0};
+    std::vector<int> pages;
+    const reports::ReportTable all = reports::ReadQuery(db(), q, false, [&](const reports::ReportTable& t, int first) {
+        pages.push_back(first);
+        EXPECT_GE(t.rowCount(), first);
+        return true;
+    }, 10);
+    const int rows = all.rowCount() - 1;
+    ASSERT_GT(rows, 20);
+    EXPECT_EQ(pages.front(), 1);
+    EXPECT_EQ(static_cast<int>(pages.size()), (rows + 9) / 10);
+
+    int seen = 0;
+    const reports::ReportTable part = reports::ReadQuery(db(), q, false, [&](const reports::ReportTable&, int) {
+        return ++seen < 2;
+    }, 10);
+    EXPECT_EQ(part.rowCount() - 1, 20) << "the rows read until the reader stopped";
+}
+
+TEST_P(ReportQueryTest, VoucherTypesTravelAsBoundNames)
+{
+    for (const auto& [name, id] : std::vector<std::pair<QString, int>>{{"O'Brien & Co", 510}, {"Sales') OR 1=1 --", 511}})
+        db().exec("INSERT INTO tblVchType (VchTypeID, VchType, ParentID) VALUES (?, ?, 'Sales')", {id, name});
+    reports::VoucherTypeFilter f;
+    f.names = {"O'Brien & Co", "Receipt"};
+    auto count = [&](const reports::VoucherTypeFilter& filter) {
+        sd::Params p;
+        const QString sql = "SELECT COUNT(*) FROM tblVchType WHERE" + filter.condition("VchType", p) + " VchTypeID > ?";
+        p << 0;
+        return db().scalar(sql, p).toInt();
+    };
+    EXPECT_EQ(count(f), 2);
+    f.names = {"Sales') OR 1=1 --"};
+    EXPECT_EQ(count(f), 1);
+    EXPECT_GT(count(reports::VoucherTypeFilter()), 10) << "no names: every type";
+}
+
+TEST_P(ReportQueryTest, KindsAreComputedReRunAndRefusedThroughTheRegistry)
+{
+    reports::RegisterReport(reports::QueryReport("TEST GROUPS", [](const reports::ReportRequest& r) {
+        ReportQuery q;
+        q.sql = "SELECT LName AS \"Ledger\" FROM tblLedger WHERE LID IN (" + QString("?,").repeated(r.ids.size()).chopped(1) +
+                ") ORDER BY LName";
+        for (const qint64 id : r.ids)
+            q.params << id;
+        return q;
+    }));
+    reports::ReportRequest req;
+    req.kind = "TEST GROUPS";
+    req.title = "Two ledgers";
+    req.ids = {501, 503};
+    const reports::ReportTable t = reports::ComputeReport(db(), req);
+    EXPECT_EQ(t.rowCount(), 3);
+    EXPECT_EQ(t.text(1, 0), "ANIL (STAFF)");
+    EXPECT_EQ(t.kind, "TEST GROUPS");
+    const auto again = reports::RerunRequest(req, QDate(2026, 5, 1), QDate(2026, 5, 31));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->from, QDate(2026, 5, 1));
+    EXPECT_EQ(again->ids, req.ids);
+    req.kind = "test groups";
+    EXPECT_THROW(reports::ComputeReport(db(), req), std::invalid_argument) << "kinds are compared exactly";
+}
+
+SD_DB_TEST_SUITE(ReportQueryTest);

@@ -1,0 +1,263 @@
+#include "support/GoldenBooks.h"
+
+#include "books/Stock.h"
+#include "books/engine/AccountsSave.h"
+#include "books/engine/AccountsVoucher.h"
+#include "core/AppState.h"
+#include "masters/ledgers/LedgerRecord.h"
+#include "masters/payroll/Employee.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+#include "purchase/engine/PurchaseCalc.h"
+#include "purchase/engine/PurchaseSave.h"
+#include "sales/engine/SalesCalc.h"
+#include "sales/engine/SalesLines.h"
+#include "sales/engine/SalesSave.h"
+#include "shell/pickers/ItemSearchIndex.h"
+
+#include <stdexcept>
+
+namespace sdtest::golden {
+
+namespace {
+
+// A save that stopped says why in a message box; the text goes with the failure.
+QString lastMessage;
+
+void need(bool ok, const char* what)
+{
+    if (!ok)
+        throw std::runtime_error(std::string("golden books: ") + what + " was not saved: " + lastMessage.toStdString());
+}
+
+VchTypeClass typeOf(sd::Db& db, int id)
+{
+    VchTypeClass vch;
+    vch.VchTypeID = id;
+    mdlStock::FillVchTypeClass(db, id, vch);
+    vch.ItemSearchMode = 1;  // item codes typed whole
+    vch.blnEditMode = false;
+    return vch;
+}
+
+void ledger(sd::Db& db, qint64 id, const QString& name, const QString& alias, qint64 group, double opening,
+            const QString& side)
+{
+    masters::LedgerRecord l;
+    l.LID = id;
+    l.LName = name;
+    l.LAliasName = alias;
+    l.AccountGroupID = group;
+    l.OpBalance = opening;
+    l.Type = side;
+    // Saved as an edit so that the ledger keeps the id the reports name it by.
+    masters::LedgerEngine::Save(db, l, true);
+}
+
+qint64 salesman(sd::Db& db, const QString& code, const QString& name)
+{
+    masters::EmployeeRecord e;
+    e.EmpCode = code;
+    e.EmpFname = name;
+    mdlMain::UserLogEntry log;
+    log.Action = QStringLiteral("Save");
+    log.FormName = QStringLiteral("frmEmployee");
+    const auto out = masters::EmployeeEngine::Save(db, e, true, 0, log);
+    need(out.saved, "a salesman");
+    return e.EmpID;
+}
+
+void item(sd::Db& db, qint64 id, const QString& code, const QString& name, double prate, double srate, double gst)
+{
+    db.exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP, GstPer, PSTPER, RateInclusive) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)",
+            {id, code, name, prate, srate, srate + 5, gst, gst});
+}
+
+struct PurchaseLine {
+    qint64 item;
+    QString name, qty, rate;
+};
+
+void purchase(sd::Db& db, const QDate& day, const QString& invNo, int mop, qint64 party, const QString& partyName,
+              const QVector<PurchaseLine>& lines)
+{
+    VchTypeClass vch = typeOf(db, 2);
+    purchase::PurchaseVoucher v;
+    v.clear();
+    v.VchDate = v.StockDate = day;
+    v.VchNo = invNo;
+    v.MOP = mop;
+    v.PartyID = party;
+    v.Party = partyName;
+    v.TaxModeIdx = purchase::TaxVAT;
+    for (const PurchaseLine& l : lines) {
+        sales::ItemGrid& g = v.msg;
+        const int r = g.rows() - 1;
+        g.setRowData(r, l.item);
+        g.setText(r, purchase::colItemCode, QString::number(l.item));
+        g.setText(r, purchase::colItemName, l.name);
+        g.setText(r, purchase::colQty, l.qty);
+        g.setText(r, purchase::colFree, QStringLiteral("0"));
+        g.setText(r, purchase::colPRate, l.rate);
+        g.setText(r, purchase::colRateInclusive, QStringLiteral("NO"));
+        g.setText(r, purchase::colTaxPer, QStringLiteral("0"));
+        g.setText(r, purchase::colSRate, QString::number(l.rate.toDouble() * 1.25));
+        g.setText(r, purchase::colMRP, QString::number(l.rate.toDouble() * 1.5));
+        g.setText(r, purchase::colPackInBox, QStringLiteral("1"));
+        g.addRow();
+    }
+    purchase::PurchaseCalc(v, vch).CalcAmounts();
+    purchase::PurchaseSave save(db, v, vch);
+    need(save.cmdSave() == purchase::PurchaseSave::Result::Saved, "a purchase");
+}
+
+struct Bill {
+    int type = 1;
+    QDate day;
+    int mop = sales::MopCash;
+    qint64 party = 100;
+    QString partyName = QStringLiteral("<GENERAL CUSTOMER>");
+    qint64 salesman = 1;
+    QVector<std::pair<QString, QString>> lines;  // item code, quantity
+};
+
+qint64 sale(sd::Db& db, const Bill& b)
+{
+    VchTypeClass vch = typeOf(db, b.type);
+    sales::SalesBill bill;
+    bill.clear();
+    bill.VchDate = b.day;
+    bill.VchNo = QStringLiteral("1");
+    bill.MOP = b.mop;
+    bill.PartyID = b.party;
+    bill.Party = b.partyName;
+    bill.SalesManID = b.salesman;
+    bill.TaxModeIdx = sales::TaxVAT;
+    for (const auto& [code, qty] : b.lines) {
+        const int r = bill.msg.rows() - 1;
+        need(sales::SalesLines(db, bill, vch).FillItemInteli(r, code), "a sales line");
+        bill.msg.setText(r, sales::colQty, qty);
+        sales::SalesCalc(bill, vch).CalcAmounts();
+    }
+    sales::SalesSave save(db, bill, vch);
+    need(save.SaveupdateTrans(false) == sales::SalesSave::Result::Saved, "a sales bill");
+    return bill.InvID;
+}
+
+QString alias(sd::Db& db, qint64 id)
+{
+    return db.scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"), {id}).toString();
+}
+
+struct Voucher {
+    QString kind;
+    QDate day;
+    qint64 header = 3;
+    int side = books::kDr;
+    QVector<std::pair<qint64, QString>> lines;
+    QString chequeNo, chequeStatus;
+    qint64 salesman = 1;
+};
+
+void voucher(sd::Db& db, const Voucher& in)
+{
+    VchTypeClass vch = typeOf(db, books::VoucherTypeIdOf(db, in.kind));
+    books::AccountsVoucher v;
+    v.VchNo = v.LoadedVchNo = QString::number(books::AccountsEngine::NextNumber(db, vch.VchType));
+    v.VchID = books::AccountsEngine::NextVchID(db);
+    v.VchDate = in.day;
+    v.ChequeDate = in.day;
+    v.DrCr = in.side;
+    v.LedgerID = in.header;
+    v.LedgerText = alias(db, in.header);
+    v.SalesManID = in.salesman;
+    v.ChequeNo = in.chequeNo;
+    v.ChequeStatus = in.chequeStatus;
+    v.BankName = in.chequeNo.isEmpty() ? QString() : QStringLiteral("CANARA BANK");
+    for (const auto& [id, amount] : in.lines)
+        v.Lines.push_back({id, alias(db, id) + QStringLiteral("  "), amount});
+    books::AccountsSave save(db, v, vch);
+    need(save.Save() == books::AccountsSave::Result::Saved, "an accounts voucher");
+}
+
+}  // namespace
+
+void Build(sd::Db& db)
+{
+    AppState.gblnBillwiseAgeing = true;
+    pickers::ItemSearchIndex::instance().invalidate();
+    sd::DialogSink answers;
+    answers.inputBox = [](const QString&, const QString& def) { return std::optional<QString>(def); };
+    const sd::DialogSink previous = sd::setDialogSink(answers);
+    lastMessage.clear();
+    sd::MessageSink told = sd::setMessageSink({});
+    sd::setMessageSink([&told](const sd::Message& m) {
+        lastMessage = m.text;
+        return told ? told(m) : sd::MsgResult::Ok;
+    });
+    auto restore = [&] {
+        sd::setDialogSink(previous);
+        sd::setMessageSink(told);
+    };
+    try {
+        const qint64 raju = salesman(db, QStringLiteral("RAJU"), QStringLiteral("RAJU K"));
+        const qint64 meera = salesman(db, QStringLiteral("MEERA"), QStringLiteral("MEERA S"));
+        ledger(db, kRavi, QStringLiteral("RAVI KUMAR: MG ROAD"), QStringLiteral("RAVI"), 10, 1500, QStringLiteral("Dr"));
+        ledger(db, kAnitha, QStringLiteral("ANITHA STORES"), QStringLiteral("ANITHA"), 10, 0, QStringLiteral("Dr"));
+        ledger(db, kMega, QStringLiteral("MEGA TRADERS: WHOLESALE"), QStringLiteral("MEGA"), 11, 2000, QStringLiteral("Cr"));
+        ledger(db, kStateBank, QStringLiteral("STATE BANK"), QStringLiteral("SBI"), 16, 50000, QStringLiteral("Dr"));
+        ledger(db, kRent, QStringLiteral("SHOP RENT"), QStringLiteral("RENT"), 9, 0, QStringLiteral("Dr"));
+        ledger(db, kElectricity, QStringLiteral("ELECTRICITY"), QStringLiteral("EB"), 9, 0, QStringLiteral("Dr"));
+        ledger(db, kCapital, QStringLiteral("PROPRIETOR CAPITAL"), QStringLiteral("CAPITAL"), 4, 49500, QStringLiteral("Cr"));
+        item(db, kSoap, QStringLiteral("SOAP"), QStringLiteral("BATH SOAP 100G"), 20, 28, 18);
+        item(db, kRice, QStringLiteral("RICE"), QStringLiteral("RICE 5KG"), 200, 240, 0);
+        item(db, kTea, QStringLiteral("TEA"), QStringLiteral("TEA DUST 250G"), 80, 100, 5);
+
+        // April: stock bought, the first sales.
+        purchase(db, QDate(2026, 4, 2), QStringLiteral("MT-101"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+                 {{kSoap, "SOAP", "100", "20"}, {kRice, "RICE", "40", "200"}});
+        purchase(db, QDate(2026, 4, 3), QStringLiteral("MT-102"), purchase::MopCash, kMega, QStringLiteral("MEGA"),
+                 {{kTea, "TEA", "50", "80"}});
+        sale(db, {1, QDate(2026, 4, 5), sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), raju, {{"SOAP", "3"}, {"TEA", "2"}}});
+        sale(db, {1, QDate(2026, 4, 8), sales::MopCredit, kRavi, QStringLiteral("RAVI"), meera, {{"RICE", "4"}}});
+        sale(db, {50, QDate(2026, 4, 12), sales::MopCredit, kAnitha, QStringLiteral("ANITHA"), raju, {{"SOAP", "10"}, {"RICE", "2"}}});
+        sale(db, {12, QDate(2026, 4, 15), sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), 1, {{"TEA", "1"}}});
+        // A bill made in error and cancelled: it keeps its number, its stock and postings go.
+        const qint64 wrong = sale(db, {1, QDate(2026, 4, 16), sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), raju, {{"SOAP", "5"}}});
+        {
+            sd::Transaction tx(db);
+            sales::SalesSave::DeleteTrans(db, typeOf(db, 1), wrong, true);
+            tx.commit();
+        }
+        // A quotation: no stock, no postings.
+        sale(db, {18, QDate(2026, 4, 20), sales::MopCredit, kRavi, QStringLiteral("RAVI"), meera, {{"RICE", "10"}}});
+
+        // Money in and out.
+        voucher(db, {"Receipt", QDate(2026, 4, 25), 3, books::kDr, {{kRavi, "2000"}}, {}, {}, meera});
+        voucher(db, {"Payment", QDate(2026, 4, 30), 3, books::kCr, {{kRent, "3500"}, {kElectricity, "842.50"}}, {}, {}, 1});
+        voucher(db, {"Contra", QDate(2026, 5, 2), kStateBank, books::kDr, {{3, "1500"}}, {}, {}, 1});
+        voucher(db, {"Journal", QDate(2026, 5, 3), kElectricity, books::kDr, {{kMega, "120"}}, {}, {}, 1});
+        voucher(db, {"Payment", QDate(2026, 5, 5), kStateBank, books::kCr, {{kMega, "5000"}}, {}, {}, 1});
+        // Cheques from ANITHA: one collected, one bounced, one still open.
+        voucher(db, {"Receipt", QDate(2026, 5, 10), kStateBank, books::kDr, {{kAnitha, "300"}}, "CH-1001", "Collected", raju});
+        voucher(db, {"Receipt", QDate(2026, 5, 12), kStateBank, books::kDr, {{kAnitha, "250"}}, "CH-1002", "Bounced", raju});
+        voucher(db, {"Receipt", QDate(2026, 5, 20), kStateBank, books::kDr, {{kAnitha, "100"}}, "CH-1003", "Holding", raju});
+        // Goods returned: two soaps back from RAVI, five back to MEGA.
+        voucher(db, {"Credit Note", QDate(2026, 5, 22), kRavi, books::kCr, {{6, "56"}}, {}, {}, meera});
+        voucher(db, {"Debit Note", QDate(2026, 5, 24), kMega, books::kDr, {{7, "100"}}, {}, {}, 1});
+
+        // June: more sales and a second purchase on credit.
+        purchase(db, QDate(2026, 6, 1), QStringLiteral("MT-130"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+                 {{kSoap, "SOAP", "50", "21"}});
+        sale(db, {49, QDate(2026, 6, 3), sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), meera, {{"SOAP", "6"}, {"RICE", "1"}}});
+        sale(db, {1, QDate(2026, 6, 10), sales::MopCredit, kRavi, QStringLiteral("RAVI"), meera, {{"TEA", "4"}}});
+        voucher(db, {"Receipt", QDate(2026, 6, 12), 3, books::kDr, {{kAnitha, "500"}}, {}, {}, raju});
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+}  // namespace sdtest::golden

@@ -1,0 +1,23 @@
+#pragma once
+// The "golden books": a small shop's first quarter on the test company's year (from
+// 01-Apr-2026), entered through the program's own saves as a clerk would enter it, for the
+// golden files of every report: ledgers with openings, two salesmen, purchases (cash and
+// credit), sales of several kinds with a cancelled bill and a quotation, receipts, payments, a
+// contra, a journal, cheques open, bounced and collected, debit and credit notes for goods
+// returned, bill-wise ageing on. Later report issues add their vouchers here.
+
+#include "core/db/Db.h"
+
+namespace sdtest::golden {
+
+// Ledgers (names hold blanks and colons, as shop ledgers do).
+inline constexpr qint64 kRavi = 601, kAnitha = 602, kMega = 603, kStateBank = 604, kRent = 605, kElectricity = 606,
+                        kCapital = 607;
+// Items.
+inline constexpr qint64 kSoap = 701, kRice = 702, kTea = 703;
+
+// Builds the books on db (gcnCompany, a fresh test company); AppState's ageing switch is left on.
+// Throws when a save does not go through.
+void Build(sd::Db& db);
+
+}  // namespace sdtest::golden
