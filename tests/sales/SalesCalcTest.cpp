@@ -1,4 +1,5 @@
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "sales/engine/SalesCalc.h"
 #include "support/TestEnv.h"
 
@@ -342,8 +343,8 @@ TEST_F(SalesCalcTest, EveryCellReadsAsTheTextItShows)
         const ItemGrid& g = b.msg;
         for (int r = 1; r < g.rows(); ++r)
             for (int c = 0; c < kGridCols; ++c)
-                EXPECT_EQ(g.num(r, c), val(g.text(r, c))) << "row " << r << " col " << c << ": " << g.text(r, c).toStdString();
-        EXPECT_EQ(b.TotQty, val(money::fmtQty(3.125))) << "quantities as their text";
+                EXPECT_EQ(g.num(r, c), fig::value(g.text(r, c))) << "row " << r << " col " << c << ": " << g.text(r, c).toStdString();
+        EXPECT_EQ(b.TotQty, fig::value(fig::qty(3.125))) << "quantities as their text";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "SalesFixture.h"
+#include "core/Figures.h"
 #include "sales/engine/SalesPrint.h"
 #include "sales/engine/SerialText.h"
 
@@ -171,7 +172,7 @@ TEST_P(SalesPrintDataTest, HeaderTextsFromTheBillThePartyAndTheCashDesk)
     EXPECT_EQ(p.PartyAddress2, "Line two");
     EXPECT_EQ(p.PartyAddress3, "Town State ");
     EXPECT_EQ(p.CashDesk, "CashReceived :200.00, Card Amount : 50.00  Balance : 0.00");
-    EXPECT_EQ(p.BillAmount, sales::money::fmtAmt(bill.Balance));
+    EXPECT_EQ(p.BillAmount, fig::amount(bill.Balance));
     EXPECT_FALSE(p.Inwords.contains("  "));
     EXPECT_EQ(p.OutstandingAmt.split("\r\n").size(), 6);
 
@@ -253,7 +254,7 @@ TEST_P(SalesPrintDataTest, LinesWrapLongNamesAndAddDescriptionAndSerialLines)
     fill(true);
     EXPECT_EQ(lines(p.ItemName), QStringList({"TestPrint", "TestPrint"}));
     EXPECT_EQ(lines(p.ItemCode), QStringList({"TestPrint", "TestPrint"}));
-    EXPECT_EQ(p.Total[1], sales::money::fmtAmt(bill.msg.num(2, sales::colNetAmt))) << "the real amounts";
+    EXPECT_EQ(p.Total[1], fig::amount(bill.msg.num(2, sales::colNetAmt))) << "the real amounts";
 }
 
 TEST_P(SalesPrintDataTest, LineFiguresInclusiveRatesAndServiceOnlyLines)

@@ -2,6 +2,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 
@@ -163,10 +164,10 @@ void ApplyExistingBatch(PurchaseVoucher& v, int r, const QString& batchUnique, c
     sales::ItemGrid& g = v.msg;
     g.setText(r, colBatchCode, batchUnique);
     g.setText(r, colBatchHidden, mdlStock::GetBatchCode(batchUnique));
-    g.setText(r, colPRate, fmt(b.PRate));
-    g.setText(r, colCRate, fmt(b.PRate));
-    g.setText(r, colSRate, fmt(b.SRate));
-    g.setText(r, colMRP, fmt(b.MRP));
+    g.setText(r, colPRate, fig::amount(b.PRate));
+    g.setText(r, colCRate, fig::amount(b.PRate));
+    g.setText(r, colSRate, fig::amount(b.SRate));
+    g.setText(r, colMRP, fig::amount(b.MRP));
     g.setText(r, colExpiry, b.Expiry ? dateText(b.ExpiryDate, v.ExpiryFormat) : QString());
     g.setText(r, colMfgDate, b.Expiry ? dateText(b.MfgDate, v.ExpiryFormat) : QString());
     g.setText(r, colMnfBatch, QString::number(MnfFixed));

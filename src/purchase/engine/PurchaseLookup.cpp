@@ -1,5 +1,6 @@
 #include "purchase/engine/PurchaseLookup.h"
 
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "purchase/engine/PurchaseBatchCodes.h"
@@ -93,10 +94,10 @@ void PurchaseLookup::fillRow(int r, const sd::Row& it)
     g.setRowData(r, it.id(QStringLiteral("ItemID")));
     g.setText(r, colItemCode, it.text(QStringLiteral("ItemCode")));
     g.setText(r, colItemName, it.text(QStringLiteral("ItemName")));
-    g.setText(r, colPRate, fmt(f("Prate")));
-    g.setText(r, colCRate, fmt(f("CRate")));
-    g.setText(r, colSRate, fmt(f("Srate")));
-    g.setText(r, colMRP, fmt(f("MRP")));
+    g.setText(r, colPRate, fig::amount(f("Prate")));
+    g.setText(r, colCRate, fig::amount(f("CRate")));
+    g.setText(r, colSRate, fig::amount(f("Srate")));
+    g.setText(r, colMRP, fig::amount(f("MRP")));
     g.setText(r, colRateInclusive, f("RateInclusivePurchase") == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
     taxRule(r, it);
     marginRule(r, it);
@@ -153,7 +154,7 @@ bool PurchaseLookup::FillFromPicker(int r, qint64 itemId, double PSTPER)
         return false;
     sales::ItemGrid& g = v_.msg;
     fillRow(r, *row);
-    g.setText(r, colCRate, fmt(row->num(QStringLiteral("Prate"))));
+    g.setText(r, colCRate, fig::amount(row->num(QStringLiteral("Prate"))));
     if (v_.TaxModeIdx == TaxVAT || v_.TaxModeIdx == TaxVATExDuty || v_.TaxModeIdx == TaxOnMRP)
         g.setText(r, colTaxPer, mdlMain::NumberText(PSTPER));
     // An item sold by its manufacturer's barcode takes that barcode as the line's batch code.

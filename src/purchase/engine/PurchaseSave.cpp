@@ -2,6 +2,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/SaveFailure.h"
@@ -13,7 +14,6 @@
 #include "purchase/engine/PurchaseBatchCodes.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseConversion.h"
-#include "sales/engine/SalesCalc.h"
 
 #include <QLocale>
 #include <cmath>
@@ -445,11 +445,11 @@ void PurchaseSave::insertVoucher(qint64 autoNumber)
                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                  "?, ?, ?)"),
              {v_.InvID, v_.VchNo, autoNumber, v_.VchDate, vch_.VchType, mopText(v_.MOP), v_.PartyID,
-              sales::val(v_.DiscountAmt), v_.OtherExp, v_.TaxAmount, taxModeText(v_.TaxModeIdx), v_.Balance, v_.Party,
+              fig::value(v_.DiscountAmt), v_.OtherExp, v_.TaxAmount, taxModeText(v_.TaxModeIdx), v_.Balance, v_.Party,
               v_.StockDate, v_.RefNo, v_.OrderDetails, v_.EntryTax, v_.RoundOff, v_.CostFactor, v_.TaxableAmt,
-              v_.NTaxableAmt, v_.CessOnTax, v_.AccountsBalance, v_.CashDisc, sales::val(v_.DiscPer), v_.GrossAmount,
+              v_.NTaxableAmt, v_.CessOnTax, v_.AccountsBalance, v_.CashDisc, fig::value(v_.DiscPer), v_.GrossAmount,
               v_.ItemDisc, v_.NoteIDs, vch_.VchTypeID, v_.AssValue, v_.ExciseDutyTot, v_.EDCessTot, autoNumber,
-              sales::val(AppState.gstrUserID), AppState.gstrSystemName});
+              fig::value(AppState.gstrUserID), AppState.gstrSystemName});
 }
 
 void PurchaseSave::insertLines()

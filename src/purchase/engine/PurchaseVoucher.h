@@ -114,7 +114,4 @@ struct PurchaseVoucher {
     int lastLine() const { return msg.rows() - 2; }
 };
 
-// A number as a cell or a label holds it: the company's amount decimals (halves away from zero).
-QString fmt(double v);
-
 }  // namespace purchase

@@ -2,6 +2,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "purchase/order/OrderCalc.h"
 #include "sales/engine/SalesSave.h"
@@ -41,7 +42,7 @@ void OrderLines::applyPriceList(int row, qint64 itemId)
     if (!pl)
         return;
     sales::ItemGrid& g = v_.msg;
-    g.setText(row, colRate, fmtRate(pl->integer(QStringLiteral("blnPercentage")) == 0 ? pl->num(QStringLiteral("PLSrate"))
+    g.setText(row, colRate, fig::rate(pl->integer(QStringLiteral("blnPercentage")) == 0 ? pl->num(QStringLiteral("PLSrate"))
                                                                                       : g.num(row, colRate)));
 }
 
@@ -73,15 +74,15 @@ int OrderLines::TakePickedItem(int row, const ItemChoice& item, QStringList* Fif
         return r;
     }
     g.setText(row, colItemCode, item.ItemCode);
-    g.setText(row, colRate, fmtAmt(v_.MVchType.compare(kPurchaseOrder, Qt::CaseInsensitive) == 0 ? item.PRate : item.SRate));
-    g.setText(row, colMRP, fmtAmt(item.MRP));
+    g.setText(row, colRate, fig::amount(v_.MVchType.compare(kPurchaseOrder, Qt::CaseInsensitive) == 0 ? item.PRate : item.SRate));
+    g.setText(row, colMRP, fig::amount(item.MRP));
     g.setText(row, colItemName, item.ItemName);
     g.setRowData(row, item.ItemID);
     applyTax(row, item.GstPer, item.ItemID);
     g.setText(row, colRateInclusive, yesNo(item.RateInclusive));
     g.setText(row, colScheduleNo, item.ScheduleNo);
-    g.setText(row, colMRPNum, fmtAmt(item.MRP));
-    g.setText(row, colPRate, fmtAmt(item.PRate));
+    g.setText(row, colMRPNum, fig::amount(item.MRP));
+    g.setText(row, colPRate, fig::amount(item.PRate));
     g.setText(row, colUnit, item.Unit);
     g.setText(row, colDescription, item.Description);
     g.setText(row, colItemName2, item.ItemName);
@@ -178,7 +179,7 @@ void OrderLines::TakeParty(const PartyChoice& party)
     const double balance = sales::SalesSave::GetLedgerBalance(db_, party.LedgerID, v_.VchDate,
                                                               v_.EditMode ? QString::number(v_.InvID) : QString(),
                                                               v_.EditMode ? v_.MVchType : QString());
-    v_.OutStanding = fmtAmt(balance);
+    v_.OutStanding = fig::amount(balance);
 }
 
 int OrderLines::RowAfterPricedLines() const

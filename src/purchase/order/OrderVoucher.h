@@ -123,9 +123,4 @@ QString storedSerials(const QString& cell);
 // The stored numbers as the cell shows them, " : " between them.
 QString shownSerials(const QString& stored);
 
-// A figure in the company's amount, rate and quantity formats.
-QString fmtAmt(double v);
-QString fmtRate(double v);
-QString fmtQty(double v);
-
 }  // namespace orders

@@ -1,6 +1,7 @@
 #include "purchase/order/frmOrder.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/Settings.h"
@@ -813,28 +814,28 @@ void frmOrder::showVoucher()
         txtDiscPer->setText(v_.DiscPer);
     txtDiscountAmt->setText(v_.DiscountAmt);
     if (QApplication::focusWidget() != txtOtherExp)
-        txtOtherExp->setText(v_.OtherExp == 0 ? QString() : fmtAmt(v_.OtherExp));
+        txtOtherExp->setText(v_.OtherExp == 0 ? QString() : fig::amount(v_.OtherExp));
     if (QApplication::focusWidget() != txtRoundOff)
-        txtRoundOff->setText(fmtAmt(v_.RoundOff));
+        txtRoundOff->setText(fig::amount(v_.RoundOff));
     if (txtNarration->toPlainText() != v_.Narration)
         txtNarration->setPlainText(v_.Narration);
     if (txtTermsOfDelivery->toPlainText() != v_.Terms)
         txtTermsOfDelivery->setPlainText(v_.Terms);
-    txtEsAmount->setText(fmtAmt(v_.Gross));
+    txtEsAmount->setText(fig::amount(v_.Gross));
     txtEsAmount->setToolTip(mdlMain::NumberText(v_.GrossTag));
-    txtItemDiscount->setText(fmtAmt(v_.ItemDiscount));
-    txtTaxableAmt->setText(fmtAmt(v_.TaxableAmt));
-    txtNTaxableAmt->setText(fmtAmt(v_.NTaxableAmt));
-    txtSTamt->setText(fmtAmt(v_.TaxAmt));
-    txtCessOnTax->setText(fmtRate(v_.CessOnTax));
-    txtNetEsAmt->setText(fmtAmt(v_.NetAmt));
-    txtTotQty->setText(fmtQty(v_.TotQty));
-    lblMRPValue->setText(fmtAmt(v_.MRPValue));
+    txtItemDiscount->setText(fig::amount(v_.ItemDiscount));
+    txtTaxableAmt->setText(fig::amount(v_.TaxableAmt));
+    txtNTaxableAmt->setText(fig::amount(v_.NTaxableAmt));
+    txtSTamt->setText(fig::amount(v_.TaxAmt));
+    txtCessOnTax->setText(fig::rate(v_.CessOnTax));
+    txtNetEsAmt->setText(fig::amount(v_.NetAmt));
+    txtTotQty->setText(fig::qty(v_.TotQty));
+    lblMRPValue->setText(fig::amount(v_.MRPValue));
     lblOutStanding->setText(v_.OutStanding);
-    txtBalance->setText(fmtAmt(v_.Balance));
-    lblServiceDetails->setText(v_.ServiceAmt == 0 && !v_.EditMode ? QStringLiteral("0") : fmtAmt(v_.ServiceAmt));
-    txtServiceTax->setText(fmtAmt(v_.ServiceTax));
-    txtCess->setText(fmtAmt(v_.Cess));
+    txtBalance->setText(fig::amount(v_.Balance));
+    lblServiceDetails->setText(v_.ServiceAmt == 0 && !v_.EditMode ? QStringLiteral("0") : fig::amount(v_.ServiceAmt));
+    txtServiceTax->setText(fig::amount(v_.ServiceTax));
+    txtCess->setText(fig::amount(v_.Cess));
     filling_ = false;
 }
 

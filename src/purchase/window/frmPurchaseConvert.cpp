@@ -1,6 +1,7 @@
 // The purchase window's "Advanced" tab conversions: a pending purchase order of the supplier
 // into the window, and the supplier's receipt notes listed, ticked and merged into it (a note
 // opened from the list by the right button). The rules are the engine's (PurchaseConversion).
+#include "core/Figures.h"
 #include "purchase/window/frmPurchase.h"
 
 #include "core/AppState.h"
@@ -98,10 +99,10 @@ void frmPurchase::showConvertedHeader()
     }
     txtDiscPer->setText(v_.DiscPer);
     txtDiscountAmt->setText(v_.DiscountAmt);
-    txtOtherExp->setText(fmt(v_.OtherExp));
-    txtCashDisc->setText(fmt(v_.CashDisc));
-    txtRoundOff->setText(fmt(v_.RoundOff));
-    txtCessOnTax->setText(fmt(v_.CessOnTax));
+    txtOtherExp->setText(fig::amount(v_.OtherExp));
+    txtCashDisc->setText(fig::amount(v_.CashDisc));
+    txtRoundOff->setText(fig::amount(v_.RoundOff));
+    txtCessOnTax->setText(fig::amount(v_.CessOnTax));
     txtOrderDetails->setText(v_.OrderDetails);
     filling_ = false;
     showExciseColumns();

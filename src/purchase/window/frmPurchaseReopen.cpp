@@ -1,6 +1,7 @@
 // Reopening a saved purchase in the window: the voucher shown with its checks (a batch sold
 // elsewhere, later purchases of a batch at other rates, lines of deleted items), "Open" from the
 // search panel, the duplicate invoice number, and "Convert" into another purchase type.
+#include "core/Figures.h"
 #include "purchase/window/frmPurchase.h"
 
 #include "core/AppState.h"
@@ -31,7 +32,7 @@ sd::Db& db() { return sd::gcnCompany(); }
 
 QString boxText(double v)
 {
-    return v == 0 ? QString() : fmt(v);
+    return v == 0 ? QString() : fig::amount(v);
 }
 }  // namespace
 
@@ -89,7 +90,7 @@ bool frmPurchase::loadSaved(qint64 id, qint64 SelItemID)
     txtCostFactor->setText(boxText(v_.CostFactor));
     txtOrderDetails->setText(v_.OrderDetails);
     txtEntryTax->setText(boxText(v_.EntryTax));
-    txtRoundOff->setText(fmt(v_.RoundOff));
+    txtRoundOff->setText(fig::amount(v_.RoundOff));
     txtCashDisc->setText(boxText(v_.CashDisc));
     txtCessOnTax->setText(boxText(v_.CessOnTax));
     if (v_.CessOnTax > 0)

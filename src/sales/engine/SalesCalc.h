@@ -7,18 +7,6 @@
 
 namespace sales {
 
-// One money helper: amounts round half away from zero to the company's amount decimals.
-namespace money {
-double amt(double v);          // rounded to the amount decimals
-QString fmtAmt(double v);      // gstrAmountFormat
-QString fmtQty(double v);      // gstrQtyFormat
-// The same with the number the text reads back as (what val() gives for it) in *readBack.
-QString fmtAmt(double v, double* readBack);
-QString fmtQty(double v, double* readBack);
-QString fmtRate(double v);     // gstrRateFormat
-QString plain(double v);       // unrounded, as text
-}  // namespace money
-
 class SalesCalc {
 public:
     SalesCalc(SalesBill& bill, const VchTypeClass& vch) : b_(bill), vch_(vch) {}

@@ -2,6 +2,8 @@
 
 #include "core/Figures.h"
 
+
+
 #include <cmath>
 #include <limits>
 
@@ -9,11 +11,6 @@ namespace sales {
 
 namespace {
 constexpr double kUnparsed = std::numeric_limits<double>::quiet_NaN();
-}
-
-double val(const QString& text)
-{
-    return fig::value(text);
 }
 
 ItemGrid::ItemGrid(int columns) : cols_(columns), widths_(columns, 0)
@@ -72,7 +69,7 @@ double ItemGrid::num(int r, int c) const
         return 0;
     double& n = numAt(r, c);
     if (std::isnan(n))
-        n = val(cells_[r][c]);  // never NaN: a cell that is no number counts 0
+        n = fig::value(cells_[r][c]);  // never NaN: a cell that is no number counts 0
     return n;
 }
 

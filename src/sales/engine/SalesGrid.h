@@ -25,9 +25,6 @@ enum Col {
     colIsExpiryApplicable = 44, colMaxDiscPer = 45, colOriginalMRP = 46
 };
 
-// A cell's number; a cell that holds no number ("", "abc", "12kg") counts 0.
-double val(const QString& text);
-
 class ItemGrid {
 public:
     explicit ItemGrid(int columns = kGridCols);
@@ -42,7 +39,7 @@ public:
     // The cell's number, parsed once per text: the calculation and the save read each cell many times.
     double num(int r, int c) const;
     void setText(int r, int c, const QString& t);
-    // The text with the number it holds, which must be what val(t) gives: num() then reads it
+    // The text with the number it holds, which must be what fig::value(t) gives: num() then reads it
     // without parsing the text (NaN: num() parses it, as after the form above).
     void setText(int r, int c, const QString& t, double number);
     // The same from Latin-1 characters, written into the cell's own text where it can hold them:

@@ -5,6 +5,7 @@
 #include "books/Stock.h"
 #include "companydb/steps/Steps.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/SaveFailure.h"
 #include "core/VoucherChecks.h"
@@ -347,7 +348,7 @@ bool SalesSave::lineChecks()
                                                     vch_.VchType);
             if (limit < b_.Balance + balance) {
                 if (vch_.CreditLImit == 1) {
-                    if (!sd::AskYesNo(QStringLiteral("The customer exceeds the credit limit ") + money::plain(limit) +
+                    if (!sd::AskYesNo(QStringLiteral("The customer exceeds the credit limit ") + fig::text(limit) +
                                       QStringLiteral(". Are you sure to continue any way.")))
                         return false;
                 } else {
@@ -391,7 +392,7 @@ bool SalesSave::discountsWithinBill()
     // out. A bill with return lines may come to less than zero.
     const double lowest = std::min({b_.NetAmt, b_.SaleAmt, b_.Balance});
     if (!returns && lowest < 0) {
-        sd::MsgBox(QStringLiteral("The discounts are more than the bill: it would come to ") + money::fmtAmt(lowest) +
+        sd::MsgBox(QStringLiteral("The discounts are more than the bill: it would come to ") + fig::amount(lowest) +
                        QStringLiteral(". Please correct the discounts to save."),
                    sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
@@ -517,8 +518,8 @@ QVector<SalesSave::StockShortfall> SalesSave::shortfalls(const mdlStock::StockOn
         const double qoh = AppState.gblnBatchCode ? onHand.batch(s.item, s.key) : onHand.item(s.item);
         if (s.qty > qoh)
             out.append({s.row, s.code,
-                        QStringLiteral("The Actual Qty on hand is ") + money::plain(qoh) +
-                            QStringLiteral("\r\n The Entered Qty is ") + money::plain(s.qty) + QStringLiteral("\r\n")});
+                        QStringLiteral("The Actual Qty on hand is ") + fig::text(qoh) +
+                            QStringLiteral("\r\n The Entered Qty is ") + fig::text(s.qty) + QStringLiteral("\r\n")});
     }
     return out;
 }
@@ -614,10 +615,10 @@ void SalesSave::summariseItems(ItemGrid& g, const MergeColumns& cols)
                 g.num(j, cols.discPer) != g.num(i, cols.discPer) || g.num(j, cols.qty) <= 0)
                 continue;
             for (int c : cols.summed)
-                g.setText(i, c, money::plain(g.num(i, c) + g.num(j, c)));
+                g.setText(i, c, fig::text(g.num(i, c) + g.num(j, c)));
             for (int c : cols.serialColumns)
                 g.setText(i, c, joinSerials(g.text(i, c), g.text(j, c)));
-            g.setText(i, cols.taxPer, money::plain(g.num(i, cols.taxPer)));
+            g.setText(i, cols.taxPer, fig::text(g.num(i, cols.taxPer)));
             g.setText(j, cols.itemName, QStringLiteral("DELETE"));
             g.setText(j, cols.qty, QStringLiteral("0"));
         }
@@ -803,7 +804,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         // Customer points earned and settled.
         const auto earned = mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, true, b_.InvID, b_.VchDate,
                                                             b_.Balance, b_.PointsPercent, vch_.VchType, 0);
-        b_.PointsEarned = earned ? money::plain(*earned) : QString();
+        b_.PointsEarned = earned ? fig::text(*earned) : QString();
         if (b_.PointSettlement != 0)
             mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance,
                                             100, vch_.VchType, b_.PointSettlement);
@@ -1115,9 +1116,9 @@ void SalesSave::insertLines()
         QString serialLines = l.serial;
         serialLines.replace(QChar(0x00E6), QStringLiteral("\r\n"));
         values << l.slno << b_.InvID << l.itemId << l.qty << l.rate << l.batch << l.taxPer << l.taxAmt << l.cessAmt
-               << l.taxableAmt << 1 << l.billDiscount << l.mrp << money::amt(l.costRate) << l.serial << serialLines
+               << l.taxableAmt << 1 << l.billDiscount << l.mrp << fig::roundAmount(l.costRate) << l.serial << serialLines
                << l.scheduleNo << (l.rateInclusive ? 1 : 0) << l.batchCodePart << l.itemDiscAmt << l.itemDiscPer << l.free
-               << l.taxableAmt << l.blnCessOnTax << l.cessAmt << money::amt(l.saleRate) << l.netAmt << l.cessPer
+               << l.taxableAmt << l.blnCessOnTax << l.cessAmt << fig::roundAmount(l.saleRate) << l.netAmt << l.cessPer
                << l.agentCommPer << l.agentCommAmt << l.pRate << l.costValue << l.saleValue << l.coolie << l.rateDiscount
                << l.rateDiscPer << l.expiry << l.mfgDate << l.isExpiry << l.originalMRP;
     }
@@ -1179,7 +1180,7 @@ std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, do
                {"DiscPer", b_.DiscPer},
                {"CustDiscPer", b_.DiscPerTag},
                {"AgentID", std::abs(b_.AgentID)},
-               {"UserID", val(AppState.gstrUserID)},
+               {"UserID", fig::value(AppState.gstrUserID)},
                {"Accounts", b_.AccountsBalance},
                {"NoteIDs", b_.NoteIDs},
                {"MRPValue", b_.MRPValueTag},

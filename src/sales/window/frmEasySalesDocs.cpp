@@ -1,5 +1,6 @@
 // The sales window's search list, cancel and delete, snapshot files, the Advanced tab (delivery
 // notes, enquiries, service) and the Accounts tab (extra accounts and the ledger chooser).
+#include "core/Figures.h"
 #include "sales/window/frmEasySales.h"
 
 #include "books/window/ExtraAccountsGrid.h"
@@ -468,7 +469,7 @@ void frmEasySales::showDocumentLists()
         txtDeliveryNote->setPlainText(bill_.DeliveryNote);
     if (!txtOrder->hasFocus() && txtOrder->toPlainText() != bill_.Order)
         txtOrder->setPlainText(bill_.Order);
-    lblServiceDetails->setText(bill_.ServiceDetails == 0 ? QString() : money::fmtAmt(bill_.ServiceDetails));
+    lblServiceDetails->setText(bill_.ServiceDetails == 0 ? QString() : fig::amount(bill_.ServiceDetails));
     showAccounts();
 }
 
@@ -728,9 +729,9 @@ void frmEasySales::showAccounts()
     double add = 0, minus = 0;
     for (const auto& a : std::as_const(bill_.Accounts))
         (a.AddSub.trimmed() == u"-" ? minus : add) += a.Amount;
-    txtAccountsAdd->setText(money::plain(money::amt(add)));
-    txtAccountsMinus->setText(money::plain(money::amt(minus)));
-    txtAccountsBalance->setText(money::fmtAmt(bill_.AccountsBalance));
+    txtAccountsAdd->setText(fig::text(fig::roundAmount(add)));
+    txtAccountsMinus->setText(fig::text(fig::roundAmount(minus)));
+    txtAccountsBalance->setText(fig::amount(bill_.AccountsBalance));
     txtAccBalDisplay->setText(txtAccountsBalance->text());
     accountsGrid_->show(bill_.Accounts);
 }
