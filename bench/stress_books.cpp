@@ -142,7 +142,7 @@ private:
             v.Party = QString("SUPPLIER %1").arg(v.PartyID);
             v.TaxModeIdx = TaxVAT;
             for (int n = 1 + pick(3); n > 0; --n) {
-                sales::ItemGrid& g = v.msg;
+                voucher::ItemGrid& g = v.msg;
                 const int r = g.rows() - 1;
                 const int item = 1 + pick(kItems);
                 g.setRowData(r, item);

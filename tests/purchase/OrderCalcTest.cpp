@@ -1,7 +1,7 @@
-#include "core/Figures.h"
 #include "purchase/order/OrderCalc.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 
 #include <gtest/gtest.h>
 

@@ -741,7 +741,7 @@ TEST_F(SalesCalcTest, DiscountBoxStates)
 
 TEST(SalesColumnWidths, FileKeepsWidthsByPositionAndAShortFileStops)
 {
-    sales::ItemGrid g;
+    voucher::ItemGrid g(sales::kGridCols);
     g.setText(0, 1, "Item Code");
     g.setWidth(1, 2000);
     g.setWidth(4, 2500);
@@ -749,7 +749,7 @@ TEST(SalesColumnWidths, FileKeepsWidthsByPositionAndAShortFileStops)
     EXPECT_TRUE(text.startsWith("2000=Item Code\r0=\r0=\r2500=\r"));
     EXPECT_EQ(text.count('\r'), sales::kGridCols - 1);
 
-    sales::ItemGrid other;
+    voucher::ItemGrid other(sales::kGridCols);
     other.setWidth(1, 77);
     EXPECT_TRUE(sales::ColumnWidths::Apply(other, ""));  // no file: nothing changes
     EXPECT_EQ(other.width(1), 77);
@@ -772,7 +772,7 @@ TEST(SalesColumnWidths, FileKeepsWidthsByPositionAndAShortFileStops)
 // around it, give the number of the text the cell holds now.
 TEST(ItemGridTest, ACellsNumberFollowsItsTextThroughEditsAndRowChanges)
 {
-    ItemGrid g;
+    ItemGrid g(sales::kGridCols);
     g.setText(1, colQty, " 2.5 ");
     g.addRow();
     g.setText(2, colQty, "4");

@@ -21,7 +21,7 @@ double safeDiv(double a, double b)
 
 double PurchaseCalc::rateOf(int r) const
 {
-    const sales::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v_.msg;
     if (g.text(r, colRateInclusive).trimmed().toUpper() == u"YES")
         return mdlMain::GetTaxExclusiveAmount(g.num(r, colPRate), g.num(r, colTaxPer), 0);
     return g.num(r, colPRate);
@@ -29,7 +29,7 @@ double PurchaseCalc::rateOf(int r) const
 
 bool PurchaseCalc::cellTyped(int r, int c, QString& text)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     if (r < 1 || r >= g.rows())
         return false;
     switch (c) {
@@ -76,7 +76,7 @@ bool PurchaseCalc::cellTyped(int r, int c, QString& text)
 
 void PurchaseCalc::CalcAmounts()
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     const int last = g.rows() - 1;  // the entry row takes zero amounts too
     auto put = [&g](int r, int c, double v) { g.setText(r, c, fig::amount(v)); };
     const bool autoOnPRate = v_.AutoCalcSRate && !vch_.BLNAutocalculateOnCRate;
@@ -242,7 +242,7 @@ void PurchaseCalc::discountAmountTyped(const QString& text)
 
 void PurchaseCalc::ChangeTaxPercentages(sd::Db& db)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     for (int r = 1; r <= g.rows() - 1; ++r) {
         if (v_.TaxModeIdx == TaxNone) {
             g.setText(r, colTaxPer, QStringLiteral("0"));

@@ -115,7 +115,7 @@ bool FillFromOrder(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch, qint
         v.RoundOff = fig::roundAmount(h.num(QStringLiteral("RoundOFF")));
     v.OrderDetails = h.text(QStringLiteral("UserNarration"));
 
-    sales::ItemGrid& g = v.msg;
+    voucher::ItemGrid& g = v.msg;
     g.clearLines();
     // Only what the order has still to bring; a line delivered whole would be a line of nothing.
     const auto lines = db.rows(
@@ -233,7 +233,7 @@ bool ConvertReceiptNote(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch)
                                        "INNER JOIN tblStockJournal j ON j.VchID = d.VchID "
                                        "WHERE j.VchID IN (%2) GROUP BY %1 ORDER BY d.SlNo, MIN(d.ID)")
                             .arg(grouped, in);
-    sales::ItemGrid& g = v.msg;
+    voucher::ItemGrid& g = v.msg;
     for (const sd::Row& r : db.rows(sql, p)) {
         v.FromReceiptNote = true;
         const int row = g.rows() - 1;

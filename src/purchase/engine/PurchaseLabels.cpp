@@ -77,7 +77,7 @@ int LabelRows(double qty, double free, int perRow)
 
 QString BuildLabels(sd::Db& db, const PurchaseVoucher& v, const QString& tmpl, int perRow, bool printAll)
 {
-    const sales::ItemGrid& g = v.msg;
+    const voucher::ItemGrid& g = v.msg;
     const QLocale c = QLocale::c();
     const QString partyCode =
         db.scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"), {v.PartyID}).toString();

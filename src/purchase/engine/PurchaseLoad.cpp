@@ -3,7 +3,7 @@
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Helpers.h"
-#include "sales/engine/SerialText.h"
+#include "voucher/SerialText.h"
 
 #include <QHash>
 #include <QSet>
@@ -136,7 +136,7 @@ void PurchaseLoad::lines(qint64 InvID)
                        "MasterItemID FROM tblPurchaseItem SI LEFT JOIN tblItemMaster I ON I.ItemID = SI.ItemId "
                        "WHERE SI.InvID = ? ORDER BY SI.SLNO"),
         {InvID});
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     g.clearLines();
     for (const sd::Row& s : rows) {
         const int r = g.rows() - 1;
@@ -153,7 +153,7 @@ void PurchaseLoad::lines(qint64 InvID)
             MissingItems << QString::number(r) + QStringLiteral(" (item id ") + QString::number(item) + u')';
         }
         const QString stored = s.text(QStringLiteral("HSerialNos"));
-        g.setText(r, colSerialNos, s.isNull(QStringLiteral("SerialNos")) ? QStringLiteral("0") : sales::ShownSerialNos(stored));
+        g.setText(r, colSerialNos, s.isNull(QStringLiteral("SerialNos")) ? QStringLiteral("0") : voucher::ShownSerialNos(stored));
         g.setText(r, colHSerialNos, stored);
         g.setText(r, colQty, fig::qty(s.num(QStringLiteral("Qty"))));
         g.setText(r, colFree, fig::qty(s.num(QStringLiteral("FreeQty"))));
@@ -198,7 +198,7 @@ void PurchaseLoad::lines(qint64 InvID)
 
 void PurchaseLoad::batchChecks()
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     const int last = v_.lastLine();
     if (last < 1)
         return;

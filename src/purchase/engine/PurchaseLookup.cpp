@@ -21,7 +21,7 @@ const QString kBatches = QStringLiteral("SELECT s.* FROM vwStockQty s WHERE s.ac
 
 void PurchaseLookup::emptyRow(int r)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     for (int c : {colItemName, colMRP, colQty, colFree, colCRate, colTaxPer, colTaxAmt, colTaxable, colRateInclusive,
                   colCessAmt, colExpiryFlag, colItemCode, colBatchHidden})
         g.setText(r, c, QString());
@@ -31,7 +31,7 @@ void PurchaseLookup::emptyRow(int r)
 
 void PurchaseLookup::taxRule(int r, const sd::Row& it, bool cess)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     switch (v_.TaxModeIdx) {
     case TaxNone:
         g.setText(r, colTaxPer, QStringLiteral("0"));
@@ -57,7 +57,7 @@ void PurchaseLookup::taxRule(int r, const sd::Row& it, bool cess)
 
 void PurchaseLookup::marginRule(int r, const sd::Row& it)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     const double onMrp = it.num(QStringLiteral("sRatePerOnMRP"));
     if (onMrp > 0) {
         g.setText(r, colSRatePer, mdlMain::NumberText(-onMrp));  // the sales rate that much below the MRP
@@ -69,7 +69,7 @@ void PurchaseLookup::marginRule(int r, const sd::Row& it)
 
 void PurchaseLookup::boardRule(int r, const sd::Row& it)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     const int board = int(it.num(QStringLiteral("BLNbOARDrATE")));
     g.setText(r, colBoardRate, QString::number(board));
     g.setText(r, colMfgBarcode, board == 1 || board == 2 ? it.text(QStringLiteral("mfgBarcode")) : QString());
@@ -77,7 +77,7 @@ void PurchaseLookup::boardRule(int r, const sd::Row& it)
 
 void PurchaseLookup::dateRule(int r)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     if (g.num(r, colExpiryFlag) > 0) {
         g.setText(r, colMfgDate, v_.VchDate.toString(v_.ExpiryFormat));
         g.setText(r, colExpiry, v_.VchDate.addDays(qint64(g.num(r, colExpiryDays))).toString(v_.ExpiryFormat));
@@ -89,7 +89,7 @@ void PurchaseLookup::dateRule(int r)
 
 void PurchaseLookup::fillRow(int r, const sd::Row& it)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     auto f = [&it](const char* col) { return it.num(QString::fromLatin1(col)); };
     g.setRowData(r, it.id(QStringLiteral("ItemID")));
     g.setText(r, colItemCode, it.text(QStringLiteral("ItemCode")));
@@ -152,7 +152,7 @@ bool PurchaseLookup::FillFromPicker(int r, qint64 itemId, double PSTPER)
     auto row = db_.first(QStringLiteral("SELECT i.*, i.Prate AS CRate FROM tblItemMaster i WHERE i.ItemID = ?"), {itemId});
     if (!row)
         return false;
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     fillRow(r, *row);
     g.setText(r, colCRate, fig::amount(row->num(QStringLiteral("Prate"))));
     if (v_.TaxModeIdx == TaxVAT || v_.TaxModeIdx == TaxVATExDuty || v_.TaxModeIdx == TaxOnMRP)
@@ -178,7 +178,7 @@ void PurchaseLookup::FillGroupComponentRow(int r, qint64 itemId)
                               {itemId});
     if (!it)
         return;
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     g.setRowData(r, itemId);
     g.setText(r, colSlNo, QString::number(r));
     g.setText(r, colItemName, it->text(QStringLiteral("ItemName")));
@@ -208,7 +208,7 @@ int PurchaseLookup::FillGroup(int r, const QString& productGroupIDs)
     const QStringList pieces = productGroupIDs.split(QStringLiteral("£"));
     if (pieces.size() < 2)
         return 0;
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     int written = 0;
     // The last piece follows the last "£" and names nothing.
     for (int i = 0; i + 1 < pieces.size(); ++i) {
@@ -231,7 +231,7 @@ int PurchaseLookup::FillGroup(int r, const QString& productGroupIDs)
 
 bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     if (g.rowData(r) != 0)
         return false;
     const QString text = typed.trimmed();

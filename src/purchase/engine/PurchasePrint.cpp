@@ -25,7 +25,7 @@ QString PrintedLineDate(const QString& cell)
 void FillPrintData(sd::Db& db, const PurchaseVoucher& v, const PurchasePrintContext& ctx, bool TestPrint)
 {
     BillPrintRecordType& P = BillPrintRecord;
-    const sales::ItemGrid& g = v.msg;
+    const voucher::ItemGrid& g = v.msg;
     P.SizeLines(g.rows() + 200);
 
     P.CashBill = mopText(v.MOP).toUpper();

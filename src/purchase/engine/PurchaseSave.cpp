@@ -200,7 +200,7 @@ bool PurchaseSave::checks()
 
 bool PurchaseSave::lineChecks()
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     auto focus = [this](int r, int c) {
         focusHint = QStringLiteral("msg");
         focusRow = r;
@@ -331,7 +331,7 @@ PurchaseSave::Result PurchaseSave::cmdSave()
     try {
         tx = std::make_unique<sd::Transaction>(db_);
         qint64 autoNumber = v_.AutoNumber;
-        sales::ItemGrid& g = v_.msg;
+        voucher::ItemGrid& g = v_.msg;
         if (vch_.blnEditMode) {
             // The batch rows of the old lines and the new ones, locked in the order every save takes
             // them, before the old movements go.
@@ -466,7 +466,7 @@ void PurchaseSave::insertLines()
     for (const char* c : cols)
         names << QString::fromLatin1(c);
     const QString marks = QStringLiteral("(") + QStringList(nCols, QStringLiteral("?")).join(u',') + u')';
-    const sales::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v_.msg;
     auto dateOrNull = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); };
     for (int first = 1; first <= v_.lastLine(); first += kChunk) {
         const int last = std::min(v_.lastLine(), first + kChunk - 1);
@@ -545,7 +545,7 @@ void PurchaseSave::postAgeingAndExtras()
 
 void PurchaseSave::postStock(QString& positions)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     // Lines with the maker's batch code keep it; the others may be given one by the posting.
     QVector<int> rowsOf[2];
     QVector<StockItemClass> linesOf[2];

@@ -7,8 +7,7 @@
 namespace orders {
 
 namespace {
-QString plain(double v) { return mdlMain::NumberText(v); }
-bool inclusive(const sales::ItemGrid& g, int r) { return g.text(r, colRateInclusive).trimmed().toUpper() == u"YES"; }
+bool inclusive(const voucher::ItemGrid& g, int r) { return g.text(r, colRateInclusive).trimmed().toUpper() == u"YES"; }
 }  // namespace
 
 double OrderCalc::excl(double amount, double taxPer, double cessPer) const
@@ -23,7 +22,7 @@ bool OrderCalc::belowPurchaseRate(int row) const
 
 void OrderCalc::cellTyped(int r, int k, QString& text)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     if (r < 1 || r >= g.rows())
         return;
     const bool onMRP = v_.TaxModeIdx == TaxOnMRP;
@@ -56,7 +55,7 @@ void OrderCalc::cellTyped(int r, int k, QString& text)
         tax = t * ((onMRP ? m : rate) * e - h) / 100;
     }
     const double h2 = g.num(r, colDiscAmt);
-    g.setText(r, colExclRate, plain(rate));
+    g.setText(r, colExclRate, fig::text(rate));
     g.setText(r, colTaxShown, fig::rate(tax));
     g.setText(r, colTaxAmt, fig::rate(tax));
     g.setText(r, colNetAmt, fig::rate(rate * q - h2));
@@ -65,7 +64,7 @@ void OrderCalc::cellTyped(int r, int k, QString& text)
 
 void OrderCalc::CalcAmounts()
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     const int last = g.rows() - 1;  // the entry row takes part; it holds nothing
     const bool onMRP = v_.TaxModeIdx == TaxOnMRP;
 
@@ -100,8 +99,8 @@ void OrderCalc::CalcAmounts()
             m = onMRP ? excl(g.num(r, colMRP), t, c) : g.num(r, colMRP);
             rate = g.num(r, colRate);
         }
-        g.setText(r, colExclRate, plain(rate));
-        g.setText(r, colBillDisc, plain(rate * g.num(r, colQty) * p / 100));
+        g.setText(r, colExclRate, fig::text(rate));
+        g.setText(r, colBillDisc, fig::text(rate * g.num(r, colQty) * p / 100));
         if (p != 0)
             rate -= rate * p / 100;
         if (t > 0) {
@@ -109,14 +108,14 @@ void OrderCalc::CalcAmounts()
             const double d = g.num(r, colDiscAmt);
             taxable += rate * g.num(r, colQty) - d;
             const double lineTax = ((onMRP ? m : rate) * (g.num(r, colQty) + f) - d) * t / 100;
-            g.setText(r, colTaxAmt, plain(lineTax));
+            g.setText(r, colTaxAmt, fig::text(lineTax));
             g.setText(r, colAstAmt, QStringLiteral("0"));
             g.setText(r, colTaxShown, fig::rate(g.num(r, colTaxAmt) + g.num(r, colAstAmt)));
         } else {
             nonTaxable += rate * g.num(r, colQty) - g.num(r, colDiscAmt);
         }
         if (g.num(r, colTaxOnMRP) > 0)
-            g.setText(r, colCessOnTax, plain(g.num(r, colTaxAmt) * s_.CessPerCompany / 100));
+            g.setText(r, colCessOnTax, fig::text(g.num(r, colTaxAmt) * s_.CessPerCompany / 100));
         cessOnTax += g.num(r, colCessOnTax);
         g.setText(r, colTaxAmt, fig::rate(g.num(r, colTaxAmt)));
         tax += g.num(r, colTaxAmt);

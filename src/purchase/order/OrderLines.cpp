@@ -15,7 +15,7 @@ QString yesNo(bool b) { return b ? QStringLiteral("Yes") : QStringLiteral("No");
 
 void OrderLines::applyTax(int row, double gstPer, qint64 itemId)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     switch (v_.TaxModeIdx) {
     case TaxVAT:
     case TaxOnMRP: g.setText(row, colTaxPer, mdlMain::NumberText(gstPer)); break;
@@ -41,14 +41,14 @@ void OrderLines::applyPriceList(int row, qint64 itemId)
                               {v_.PLID(), itemId});
     if (!pl)
         return;
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     g.setText(row, colRate, fig::rate(pl->integer(QStringLiteral("blnPercentage")) == 0 ? pl->num(QStringLiteral("PLSrate"))
                                                                                       : g.num(row, colRate)));
 }
 
 int OrderLines::TakePickedItem(int row, const ItemChoice& item, QStringList* FifoLayers)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     while (g.rows() <= row)
         g.addRow();
     const QStringList parts = item.ProductGroupIDs.split(QChar(0x00A3));
@@ -115,7 +115,7 @@ int OrderLines::TakePickedItem(int row, const ItemChoice& item, QStringList* Fif
 
 void OrderLines::FillOrderRow(qint64 itemId, int row)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     // A component without a category is still an item of the group.
     const auto it = db_.first(QStringLiteral("SELECT i.BlnTaxONMRP, i.Description, i.ItemCode, i.Unit, i.ItemName, i.MRP, "
                                              "i.SRate, i.PRate, i.GstPer, i.CstPer, i.ScheduleNo, i.RateInclusive "
@@ -176,7 +176,7 @@ void OrderLines::TakeParty(const PartyChoice& party)
         v_.DiscPer = mdlMain::NumberText(v_.CustDiscPer);
         OrderCalc(v_, s_, vch_.BLNFREETAX).CalcAmounts();
     }
-    const double balance = sales::SalesSave::GetLedgerBalance(db_, party.LedgerID, v_.VchDate,
+    const double balance = mdlAccounts::GetLedgerBalance(db_, party.LedgerID, v_.VchDate,
                                                               v_.EditMode ? QString::number(v_.InvID) : QString(),
                                                               v_.EditMode ? v_.MVchType : QString());
     v_.OutStanding = fig::amount(balance);
@@ -184,7 +184,7 @@ void OrderLines::TakeParty(const PartyChoice& party)
 
 int OrderLines::RowAfterPricedLines() const
 {
-    const sales::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v_.msg;
     for (int r = g.rows() - 1; r >= 1; --r)
         if (g.num(r, colNetAmt) > 0)
             return r + 1;

@@ -6,8 +6,8 @@
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "core/print/BillPrintRecord.h"
-#include "counter/BillRoutines.h"
 #include "platform/Registry.h"
+#include "voucher/BillRoutines.h"
 
 #include <QLocale>
 #include <QTime>
@@ -15,7 +15,6 @@
 namespace orders {
 
 namespace {
-QString plain(double v) { return mdlMain::NumberText(v); }
 bool systemOn(const QString& key)
 {
     return mdlMain::ParseNumber(mdlMain::SystemSetting(key, false, QStringLiteral("0"))).value_or(0) != 0;
@@ -25,8 +24,8 @@ bool systemOn(const QString& key)
 void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, const OrderPrintContext& ctx, bool TestPrint)
 {
     BillPrintRecordType& P = BillPrintRecord;
-    sales::ItemGrid clone;
-    counter::FillGridForPrint(v.msg, clone, counter::orderColumns(), false);
+    voucher::ItemGrid clone(v.msg.columns());
+    voucher::FillGridForPrint(v.msg, clone, voucher::orderColumns(), false);
     const int room = clone.rows() + 200;
     P.SizeLines(room + 1);
 
@@ -35,8 +34,8 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
     P.InvNo = v.VchNo;
     P.InvTime = ctx.printedAt.toString(QStringLiteral("hh:mm:ss AP"));
     P.VchCaption = ctx.caption.toUpper();
-    P.ServiceTax = QStringLiteral("Service Tax @") + plain(s.ServiceTaxPer) + QStringLiteral("% : ") + fig::amount(v.ServiceTax) +
-                   QStringLiteral(", Cess @") + plain(s.CessPer) + QStringLiteral("% on Service Tax : ") + fig::amount(v.Cess);
+    P.ServiceTax = QStringLiteral("Service Tax @") + fig::text(s.ServiceTaxPer) + QStringLiteral("% : ") + fig::amount(v.ServiceTax) +
+                   QStringLiteral(", Cess @") + fig::text(s.CessPer) + QStringLiteral("% on Service Tax : ") + fig::amount(v.Cess);
     P.PartyName = v.Party;
     P.PartyAddress.clear();
     P.PartyPhone.clear();
@@ -65,7 +64,7 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
     P.NetAmount = fig::amount(v.NetAmt - v.CessOnTax);
     P.Inwords = AmountInWords::PrintedWords(fig::value(P.BillAmount));
     P.SalesMan = v.SalesManText();
-    P.Savings = plain(counter::GetSavings(v.msg, counter::orderColumns()));
+    P.Savings = fig::text(voucher::GetSavings(v.msg, voucher::orderColumns()));
     P.MRPValue = fig::amount(v.MRPValue);
     if (fig::value(P.BillAmount) != 0)
         P.CashDesk = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("CashDesk"));
@@ -89,7 +88,7 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
         ++n;
         if (n > room)
             break;
-        const sales::ItemGrid& g = clone;
+        const voucher::ItemGrid& g = clone;
         put(P.SlNo, mdlMain::FormatNumber(g.num(i, colSlNo), QStringLiteral("#0")));
         put(P.ScheduleNo, g.text(i, colScheduleNo).trimmed());
         put(P.ItemName, TestPrint ? QStringLiteral("TestPrint") : g.text(i, colItemName2).trimmed());
@@ -137,7 +136,7 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
             QString text = g.text(i, colItemName).trimmed();
             if (descriptionUnder && !g.text(i, colDescription).trimmed().isEmpty())
                 text = g.text(i, colDescription).trimmed() + QStringLiteral(", ") + text;
-            const QStringList parts = counter::GetSerialNumbers(text, 30, counter::orderColumns()).split(QChar(0x00A3));
+            const QStringList parts = voucher::GetSerialNumbers(text, 30, voucher::orderColumns()).split(QChar(0x00A3));
             if (parts.size() >= 2) {
                 for (int k = 1; k < parts.size() && n < room; ++k) {
                     ++n;
@@ -149,8 +148,8 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
             }
         }
     }
-    P.QtyTotal = plain(qtyTotal);
-    P.RateTotal = plain(rateTotal);
+    P.QtyTotal = fig::text(qtyTotal);
+    P.RateTotal = fig::text(rateTotal);
     P.LineCount = n;
 }
 

@@ -7,9 +7,9 @@
 #include "core/SaveFailure.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
-#include "counter/BillRoutines.h"
 #include "platform/Messages.h"
 #include "purchase/order/OrderCalc.h"
+#include "voucher/BillRoutines.h"
 
 #include <QHash>
 
@@ -27,7 +27,7 @@ QString digitsOf(const QString& text)
     return d;
 }
 
-bool rowBlank(const sales::ItemGrid& g, int r)
+bool rowBlank(const voucher::ItemGrid& g, int r)
 {
     for (int c = 1; c < kCols; ++c)
         if (!g.text(r, c).trimmed().isEmpty())
@@ -89,14 +89,14 @@ bool OrderSave::checks()
         focusHint = QStringLiteral("txtParty");
         return false;
     }
-    if (!counter::CheckDupIngrid(v_.msg))
+    if (!voucher::CheckDupIngrid(v_.msg))
         return false;
     return lineChecks();
 }
 
 bool OrderSave::lineChecks()
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     for (int r = g.rows() - 2; r >= 1; --r)
         if (rowBlank(g, r))
             g.removeRow(r);
@@ -242,7 +242,7 @@ void OrderSave::insertLines(const QHash<qint64, double>& deliveredIn)
         names << QString::fromLatin1(c);
     const QString marks = QStringLiteral("(") + QStringList(nCols, QStringLiteral("?")).join(u',') + u')';
     QHash<qint64, double> delivered = deliveredIn;
-    const sales::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v_.msg;
     const int last = v_.lastLine();
     for (int first = 1; first <= last; first += kChunk) {
         const int end = std::min(last, first + kChunk - 1);
@@ -406,7 +406,7 @@ bool OrderSave::Load(sd::Db& db, OrderVoucher& v, const OrderSettings& s, const 
         if (v.SalesMen[i].id == salesman)
             v.SalesManIdx = i;
 
-    sales::ItemGrid& g = v.msg;
+    voucher::ItemGrid& g = v.msg;
     g.clearLines();
     int r = 0;
     for (const sd::Row& l : db.rows(QStringLiteral("SELECT si.*, i.ItemCode, i.Description, i.ItemName AS MasterName, "

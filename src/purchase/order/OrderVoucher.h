@@ -4,7 +4,7 @@
 // totals the calculation writes. The window binds its controls to one of these; the
 // calculation, the line fills, the save and the print work on it.
 
-#include "sales/engine/SalesGrid.h"
+#include "voucher/ItemGrid.h"
 
 #include <QDate>
 #include <QString>
@@ -61,7 +61,7 @@ struct OrderSettings {
 };
 
 struct OrderVoucher {
-    sales::ItemGrid msg{kCols};
+    voucher::ItemGrid msg{kCols};
 
     QString MVchType = kSalesOrder;  // "SalesOrder" or "PurchaseOrder"
     int VchTypeID = kSalesOrderID;

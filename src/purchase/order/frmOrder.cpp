@@ -14,7 +14,6 @@
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
-#include "counter/VoucherNavigation.h"
 #include "masters/MasterWidgets.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
@@ -30,6 +29,7 @@
 #include "purchase/window/ItemGridTable.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
 #include "shell/pickers/frmSubWindow.h"
+#include "voucher/window/VoucherNavigator.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -209,7 +209,7 @@ void frmOrder::buildLayout()
     // Enter does not leave a line with its item but no quantity: no line of quantity 0 stays behind.
     gridKeys.unfinishedColumn = [this](int row) {
         readHeader();
-        const sales::ItemGrid& g = v_.msg;
+        const voucher::ItemGrid& g = v_.msg;
         return g.rowData(row) != 0 && g.num(row, colQty) + g.num(row, colFree) == 0 ? int(colQty) : -1;
     };
     GridCellEditor::SetOptions(msg, gridKeys);
@@ -468,7 +468,7 @@ void frmOrder::buildLayout()
                                   QStringLiteral("cboInvScheme"), QString::number(i));
     });
 
-    nav_ = new counter::VoucherNavigator(this, counter::NavWindow::Order);
+    nav_ = new voucher::VoucherNavigator(this, voucher::NavWindow::Order);
     nav_->typeName = [this] { return v_.MVchType; };
     nav_->shownDate = [this] { return dtpVchDate->date(); };
     nav_->currentId = [this] {
@@ -788,7 +788,7 @@ void frmOrder::readHeader()
 void frmOrder::showVoucher()
 {
     filling_ = true;
-    const sales::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v_.msg;
     purchase::ShowItemGrid(
         msg, g, kCols,
         [](int, int c, const QString& text) { return c == colSerialNos ? shownSerials(text) : text; },

@@ -2,10 +2,10 @@
 // the grid, and the "Batch Code Advanced" panel opened by typing on a line's batch cell (an
 // existing batch of the item, or the maker's own code with its checks and the item barcode it
 // may give the item). The rules are the engine's (PurchaseBatchCodes).
-#include "core/Figures.h"
 #include "purchase/window/frmPurchase.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"

@@ -1,10 +1,10 @@
 // The purchase window's "Advanced" tab conversions: a pending purchase order of the supplier
 // into the window, and the supplier's receipt notes listed, ticked and merged into it (a note
 // opened from the list by the right button). The rules are the engine's (PurchaseConversion).
-#include "core/Figures.h"
 #include "purchase/window/frmPurchase.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"

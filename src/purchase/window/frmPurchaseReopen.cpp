@@ -1,10 +1,10 @@
 // Reopening a saved purchase in the window: the voucher shown with its checks (a batch sold
 // elsewhere, later purchases of a batch at other rates, lines of deleted items), "Open" from the
 // search panel, the duplicate invoice number, and "Convert" into another purchase type.
-#include "core/Figures.h"
 #include "purchase/window/frmPurchase.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
@@ -133,7 +133,7 @@ bool frmPurchase::loadSaved(qint64 id, qint64 SelItemID)
 void frmPurchase::showLoaded(const QVector<int>& flaggedRows)
 {
     // The lines into the grid in one pass, the view told once rather than once per cell.
-    const sales::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v_.msg;
     filling_ = true;
     msg->setRowCount(g.rows());
     msg->setRowHidden(0, true);

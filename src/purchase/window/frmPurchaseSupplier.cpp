@@ -1,10 +1,10 @@
 // Beside the purchase lines: the supplier box with the party picker (suppliers only) and the
 // supplier's standing discount, a line's serial numbers through the serial-number window, and
 // the item's previous purchases shown when the item code column is entered.
-#include "core/Figures.h"
 #include "purchase/window/frmPurchase.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/PickerChoices.h"
 #include "core/db/Connections.h"
@@ -13,9 +13,9 @@
 #include "platform/Messages.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseLoad.h"
-#include "sales/engine/SerialText.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
 #include "shell/pickers/frmSerialNo.h"
+#include "voucher/SerialText.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -175,8 +175,8 @@ void frmPurchase::takeSerialNos()
     const int r = msg->currentRow();
     if (r < 1 || r >= msg->rowCount())
         return;
-    const QString stored = sales::JoinSerialNos(chosen);
-    const QString shown = sales::ShownSerialNos(stored);
+    const QString stored = voucher::JoinSerialNos(chosen);
+    const QString shown = voucher::ShownSerialNos(stored);
     filling_ = true;
     auto put = [this, r](int c, const QString& t) {
         QTableWidgetItem* it = msg->item(r, c);

@@ -1,9 +1,9 @@
 // The batch combo of a bill line: its item's batch keys, and a key chosen or typed.
-#include "core/Figures.h"
 #include "sales/engine/SalesLines.h"
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Db.h"
 #include "platform/Tray.h"
 #include "sales/engine/SalesCalc.h"

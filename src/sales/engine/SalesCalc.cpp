@@ -3,11 +3,11 @@
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Helpers.h"
+#include "voucher/BillRoutines.h"
 
 #include <cmath>
 
 namespace sales {
-
 
 namespace {
 double safeDiv(double a, double b)
@@ -310,33 +310,7 @@ void SalesCalc::CalcAccounts()
 
 QString SalesCalc::GetTaxSplitString(const ItemGrid& msg)
 {
-    return GetTaxSplitString(msg, {colTaxPer, colTaxableAmt, colTaxAmt});
-}
-
-QString SalesCalc::GetTaxSplitString(const ItemGrid& msg, const TaxSplitColumns& cols)
-{
-    // Rates in the order the lines first bring them; a line without tax is no rate.
-    QVector<double> rates;
-    for (int r = 1; r < msg.rows(); ++r) {
-        const double per = msg.num(r, cols.taxPer);
-        if (per > 0 && !rates.contains(per))
-            rates << per;
-    }
-    QString text;
-    for (const double per : rates) {
-        double taxable = 0, tax = 0, cess = 0;
-        for (int r = 1; r < msg.rows(); ++r)
-            if (msg.num(r, cols.taxPer) == per) {
-                taxable += msg.num(r, cols.taxable);
-                tax += msg.num(r, cols.tax);
-                if (cols.cess >= 0)
-                    cess += msg.num(r, cols.cess);
-            }
-        text += fig::text(per) + QStringLiteral(" % Taxable : ") + fig::amount(taxable) + QStringLiteral(" Tax : ") +
-                fig::amount(tax) + (cess > 0 ? QStringLiteral(" Cess : ") + fig::text(cess) : QString()) +
-                QStringLiteral("\r\n");
-    }
-    return text;
+    return voucher::GetTaxSplitString(msg, voucher::TaxSplitColumns{colTaxPer, colTaxableAmt, colTaxAmt});
 }
 
 }  // namespace sales

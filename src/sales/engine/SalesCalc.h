@@ -14,12 +14,6 @@ public:
     void CalcAmounts();
     // Taxable, tax and cess per distinct positive tax percentage, one line each.
     static QString GetTaxSplitString(const ItemGrid& msg);
-    // The same over another grid's columns; with a cess column, a rate whose lines carry cess
-    // ends with " Cess : " and its sum.
-    struct TaxSplitColumns {
-        int taxPer, taxable, tax, cess = -1;
-    };
-    static QString GetTaxSplitString(const ItemGrid& msg, const TaxSplitColumns& cols);
     // Bases of the extra-accounts lines from the totals, then their amounts and net.
     void FillAccountsTags();
     void CalcAccounts();

@@ -1,8 +1,8 @@
 // Item details for a line filled by id, the party's last rates, the bill's profit and savings.
-#include "core/Figures.h"
 #include "sales/engine/SalesLines.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/db/Db.h"
 
@@ -114,18 +114,7 @@ QStringList SalesLines::GetExactProfit() const
 
 double SalesLines::GetSavings(const ItemGrid& msg)
 {
-    return GetSavings(msg, colQty, colMRP, colRate, true);
-}
-
-double SalesLines::GetSavings(const ItemGrid& msg, int colQtyAt, int colMRPAt, int colRateAt, bool onlyWithMRP)
-{
-    double saved = 0;
-    for (int r = 1; r < msg.rows() - 1; ++r) {
-        const double mrp = msg.num(r, colMRPAt);
-        if (mrp > 0 || !onlyWithMRP)
-            saved += msg.num(r, colQtyAt) * mrp - msg.num(r, colQtyAt) * msg.num(r, colRateAt);
-    }
-    return saved;
+    return voucher::GetSavings(msg, colQty, colMRP, colRate, true);
 }
 
 }  // namespace sales

@@ -1,9 +1,9 @@
 // The typed search of the item cell: a code, part of a name or a batch code and Enter.
-#include "core/Figures.h"
 #include "sales/engine/SalesLines.h"
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Db.h"
 #include "platform/Messages.h"
 #include "platform/Tray.h"

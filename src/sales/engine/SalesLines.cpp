@@ -690,7 +690,7 @@ void SalesLines::SetParty(qint64 LedgerID, const QString& Name)
     b_.Party = Name;
     b_.PartyAddress = partyAddress(LedgerID);
     const bool edit = vch_.blnEditMode && b_.InvID > 0;
-    b_.OutStanding = fig::amount(SalesSave::GetLedgerBalance(db_, LedgerID, b_.VchDate.isValid() ? b_.VchDate : AppState.gdtAppDate,
+    b_.OutStanding = fig::amount(mdlAccounts::GetLedgerBalance(db_, LedgerID, b_.VchDate.isValid() ? b_.VchDate : AppState.gdtAppDate,
                                                         edit ? QString::number(b_.InvID) : QString(),
                                                         edit ? vch_.VchType : QString()));
 }

@@ -8,7 +8,7 @@
 #include "platform/RawText.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
-#include "sales/engine/SerialText.h"
+#include "voucher/SerialText.h"
 
 #include <QDebug>
 #include <QHash>
@@ -467,7 +467,7 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
             serialText.remove(kWrapMark);
             QString text = descText + serialText;
             if (!text.trimmed().isEmpty()) {
-                const QString pieces = GetSerialNumbers(text, width);
+                const QString pieces = voucher::GetSerialNumbers(text, width);
                 const QChar sep = pieces.contains(kWrapMark) ? kWrapMark : pieces.contains(u':') ? QChar(u':') : QChar(u',');
                 for (const QString& piece : pieces.split(sep)) {
                     if (piece.trimmed().isEmpty())

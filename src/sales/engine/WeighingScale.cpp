@@ -5,7 +5,7 @@
 #include "platform/SerialPorts.h"
 #include "platform/Tray.h"
 #include "platform/TextFile.h"
-#include "sales/engine/SalesGrid.h"
+#include "sales/engine/SalesColumns.h"
 
 #include <QEventLoop>
 #include <QRegularExpression>

@@ -3,10 +3,10 @@
 // bill is already in the books here; nothing below can undo it, and a failure is told without
 // leaving the saved bill on screen as new (F5 would save it twice).
 
-#include "core/Figures.h"
 #include "sales/window/frmEasySales.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "core/db/Db.h"
@@ -75,10 +75,10 @@ void frmEasySales::afterSave(bool blnWithConvert, bool wasEdit)
             d.Party = txtParty->text();
             d.PartyName = bill_.Party;
             d.Narration = txtNarration->text();
-            d.CurBalance = fig::amount(SalesSave::GetLedgerBalance(*db_, bill_.PartyID, bill_.VchDate, QString(), QString()));
+            d.CurBalance = fig::amount(mdlAccounts::GetLedgerBalance(*db_, bill_.PartyID, bill_.VchDate, QString(), QString()));
             // Without the bill's own rows: also right when the bill updates an older one.
             d.PrevBalance = fig::amount(
-                SalesSave::GetLedgerBalance(*db_, bill_.PartyID, bill_.VchDate, QString::number(invID), vch_.VchType));
+                mdlAccounts::GetLedgerBalance(*db_, bill_.PartyID, bill_.VchDate, QString::number(invID), vch_.VchType));
             mdlSMS::SendVoucherSMS(d, bill_.PartyID, QStringLiteral("Send SMS On Making  Sale"), vch_.VchTypeID);
         }
         mblnBillChanged = false;

@@ -1,9 +1,9 @@
 // The sales window's devices: the customer pole display and the weighing scale. The ports and
 // the texts are the engine's (sales::pole, sales::WeighingScale).
 
-#include "core/Figures.h"
 #include "sales/window/frmEasySales.h"
 
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "sales/engine/PoleDisplay.h"

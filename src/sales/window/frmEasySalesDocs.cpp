@@ -1,11 +1,11 @@
 // The sales window's search list, cancel and delete, snapshot files, the Advanced tab (delivery
 // notes, enquiries, service) and the Accounts tab (extra accounts and the ledger chooser).
-#include "core/Figures.h"
 #include "sales/window/frmEasySales.h"
 
 #include "books/window/ExtraAccountsGrid.h"
 #include "books/window/frmReceipt.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Settings.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"

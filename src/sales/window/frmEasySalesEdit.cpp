@@ -1,9 +1,9 @@
 // The sales window's grid editing, display and save.
-#include "core/Figures.h"
 #include "sales/window/frmEasySales.h"
 #include "sales/window/frmRecoverFiles.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
@@ -20,10 +20,11 @@
 #include "sales/engine/SalesParty.h"
 #include "sales/engine/SalesPayment.h"
 #include "sales/engine/SalesSave.h"
-#include "sales/engine/SerialText.h"
 #include "sales/window/frmCustomerpoints.h"
 #include "sales/window/frmOffers.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
+#include "voucher/BillRoutines.h"
+#include "voucher/SerialText.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -305,7 +306,7 @@ void frmEasySales::onCellChanged(int viewRow, int col)
         for (const QString& n : typed.split(u':'))
             if (!n.trimmed().isEmpty())
                 numbers << n.trimmed();
-        g.setText(r, colHSerialNos, JoinSerialNos(numbers));
+        g.setText(r, colHSerialNos, voucher::JoinSerialNos(numbers));
     } else if (col == g.colBatchCode && AppState.gblnBatchCode) {
         g.setText(r, col, typed);
         if (!lines.FillBatchDetails(r) && !typed.isEmpty())
@@ -764,7 +765,7 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     // The cell being typed goes into the bill first.
     GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
     readControls();
-    if (!SalesLines::CheckDupIngrid(bill_.msg))
+    if (!voucher::CheckDupIngrid(bill_.msg))
         return false;
     bill_.SaveAs = cmdSave->text().contains(QStringLiteral("SaveAs"));
     const bool wasEdit = vch_.blnEditMode;

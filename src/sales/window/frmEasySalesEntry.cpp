@@ -1,10 +1,10 @@
 // The sales window's line details: the batch combo, the serial-number box, the typed search's
 // road into the line, the profit message and the customer's last rates; and the bill fields
 // (discount pair, round-off caption, currency rate).
-#include "core/Figures.h"
 #include "sales/window/frmEasySales.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/PickerChoices.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
@@ -12,8 +12,8 @@
 #include "platform/Registry.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
-#include "sales/engine/SerialText.h"
 #include "shell/pickers/frmSerialNo.h"
+#include "voucher/SerialText.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -181,13 +181,13 @@ void frmEasySales::serialBoxEntered()
     gcolSelectedSerialNos.clear();
     if (r < 1 || r >= bill_.msg.rows())
         return;
-    const QString stored = JoinSerialNos(chosen);
+    const QString stored = voucher::JoinSerialNos(chosen);
     readControls();
     bill_.msg.setText(r, colQty, fig::qty(chosen.size()));
     bill_.msg.setText(r, colHSerialNos, stored);
-    bill_.msg.setText(r, bill_.msg.colSerialNo, ShownSerialNos(stored));
+    bill_.msg.setText(r, bill_.msg.colSerialNo, voucher::ShownSerialNos(stored));
     txtSerialNo->setMaxLength(32767);
-    txtSerialNo->setText(ShownSerialNos(stored));
+    txtSerialNo->setText(voucher::ShownSerialNos(stored));
     CalcAmounts();
 }
 

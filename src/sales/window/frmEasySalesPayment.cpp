@@ -1,11 +1,11 @@
 // The sales window's payment: the mode of payment, the card and mixed payment panel (cash, card
 // with its bank and details, coupons, credit), the quick receipt and the receipt button.
-#include "core/Figures.h"
 #include "sales/window/frmEasySales.h"
 
 #include "books/window/WindowKit.h"
 #include "books/window/frmReceipt.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
@@ -359,7 +359,7 @@ void frmEasySales::cmdReceiptClick()
     if (bill_.PartyID > 0 && linked == 0) {
         double balance = 0;
         try {
-            balance = SalesSave::GetLedgerBalance(*db_, bill_.PartyID, r->dtpVchDate->date(), QString(), QString());
+            balance = mdlAccounts::GetLedgerBalance(*db_, bill_.PartyID, r->dtpVchDate->date(), QString(), QString());
         } catch (const sd::DbError& e) {
             sd::ShowWarning(e.message());
             return;
