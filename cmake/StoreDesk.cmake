@@ -153,20 +153,68 @@ function(sd_write_batch file batch)
   endif()
 endfunction()
 
+# The sources and headers of the current folder that a library or test program takes: the parts
+# named (a sub-folder, or file names without extension, wild cards allowed), which are then taken;
+# without parts, every file that no earlier library or program of the folder took.
+function(sd_folder_files srcs_var hdrs_var parts)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  if(parts)
+    set(srcs)
+    set(hdrs)
+    foreach(part IN LISTS parts)
+      if(IS_DIRECTORY ${dir}/${part})
+        file(GLOB_RECURSE s CONFIGURE_DEPENDS ${dir}/${part}/*.cpp)
+        file(GLOB_RECURSE h CONFIGURE_DEPENDS ${dir}/${part}/*.h ${dir}/${part}/*.qrc)
+      else()
+        file(GLOB s CONFIGURE_DEPENDS ${dir}/${part}.cpp)
+        file(GLOB h CONFIGURE_DEPENDS ${dir}/${part}.h)
+      endif()
+      list(APPEND srcs ${s})
+      list(APPEND hdrs ${h})
+    endforeach()
+    set_property(DIRECTORY APPEND PROPERTY SD_TAKEN_FILES ${srcs} ${hdrs})
+  else()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.qrc)
+    get_property(taken DIRECTORY PROPERTY SD_TAKEN_FILES)
+    if(taken)
+      list(REMOVE_ITEM srcs ${taken})
+      list(REMOVE_ITEM hdrs ${taken})
+    endif()
+  endif()
+  set(${srcs_var} ${srcs} PARENT_SCOPE)
+  set(${hdrs_var} ${hdrs} PARENT_SCOPE)
+endfunction()
+
+# sd_add_module(name [FILES part ...] [ENGINE] [DEPS ...] [QT ...])
+# A folder may hold several libraries, e.g. an engine and the windows over it. FILES names what
+# a library takes of its folder: a sub-folder (everything under it) or file names without their
+# extension, wild cards allowed ("pickers/*Engine*"). A library without FILES takes every file
+# of the folder that an earlier library of the folder did not, so a file added to a folder joins
+# its library with no CMake edit either way.
 # QT names the Qt libraries a module links itself (all of SD_QT_LIBS when not given).
+# ENGINE: code that runs without a window, under QCoreApplication. It links Qt Core and Sql
+# (QT adds what a device needs, e.g. Qt6::SerialPort), gets neither the widget nor the print
+# module's headers, and the build fails when one of its files reads one of them anyway.
 function(sd_add_module name)
-  cmake_parse_arguments(M "" "" "DEPS;QT" ${ARGN})
-  if(NOT M_QT)
+  cmake_parse_arguments(M "ENGINE" "" "DEPS;QT;FILES" ${ARGN})
+  if(M_ENGINE)
+    list(PREPEND M_QT Qt6::Core Qt6::Sql)
+  elseif(NOT M_QT)
     set(M_QT ${SD_QT_LIBS})
   endif()
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  sd_folder_files(srcs hdrs "${M_FILES}")
   if(srcs)
+    set(own ${srcs})
     sd_batch_sources(sd_${name} srcs)
     add_library(sd_${name} STATIC ${srcs} ${hdrs})
     target_include_directories(sd_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(sd_${name} PUBLIC ${M_DEPS} ${M_QT})
-    sd_use_pch(sd_${name})
+    if(M_ENGINE)
+      sd_check_headers(sd_${name} "${own}" QtWidgets QtPrintSupport)
+    else()
+      sd_use_pch(sd_${name})  # an engine's definitions differ from the precompiled header's
+    endif()
   else()
     add_library(sd_${name} INTERFACE)
     target_include_directories(sd_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -181,16 +229,23 @@ endfunction()
 # "<folder>:<suite>/<engine> <part>/<parts>"; a failing or crashing test is named in the output.
 set(SD_TEST_GROUP 12 CACHE STRING "Tests per ctest entry at most")
 
+# FILES: the part of the folder the program takes, as for sd_add_module; a folder may hold a
+# program of engine tests and one of window tests.
+# ENGINE: a program of engine tests, built on engine libraries (DEPS) and the layers below them
+# only, whose main makes a QCoreApplication: a test that needs a widget fails to link or to run.
 function(sd_add_tests name)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(T "ENGINE" "" "DEPS;FILES" ${ARGN})
+  sd_folder_files(srcs hdrs "${T_FILES}")
   if(NOT srcs)
     return()
   endif()
-  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   sd_batch_sources(tests_${name} srcs)
   add_executable(tests_${name} ${srcs} ${hdrs})
-  target_link_libraries(tests_${name} PRIVATE sd_testsupport ${T_DEPS})
+  if(T_ENGINE)
+    target_link_libraries(tests_${name} PRIVATE sd_testmain_engine ${T_DEPS})
+  else()
+    target_link_libraries(tests_${name} PRIVATE sd_testsupport ${T_DEPS})
+  endif()
   target_compile_options(tests_${name} PRIVATE ${SD_TEST_COMPILE_OPTIONS})
   set(groups ${CMAKE_CURRENT_BINARY_DIR}/tests_${name}_groups.cmake)
   add_custom_command(TARGET tests_${name} POST_BUILD
@@ -210,15 +265,27 @@ endfunction()
 # header of one of the Qt modules named (e.g. QtWidgets): code that must run without a window.
 function(sd_forbid_qt_modules target folder)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${folder}/*.cpp)
-  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${folder}/*.h)
-  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers_checked.stamp)
-  add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} "-DCXX=${CMAKE_CXX_COMPILER}" "-DSOURCES=${srcs}" "-DFORBIDDEN=${ARGN}"
-            "-DINCLUDES=$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>"
-            "-DDEFINES=$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>" -DSTAMP=${stamp}
-            -P ${PROJECT_SOURCE_DIR}/cmake/CheckHeaders.cmake
-    DEPENDS ${srcs} ${hdrs} ${PROJECT_SOURCE_DIR}/cmake/CheckHeaders.cmake
-    COMMENT "Checking that ${target} reads no header of ${ARGN}" VERBATIM)
-  add_custom_target(${target}_headers DEPENDS ${stamp})
+  sd_check_headers(${target} "${srcs}" ${ARGN})
+endfunction()
+
+# The same over a list of sources. Each is checked on its own (the compiler's -M), so a file is
+# checked again alone when it or a header it reads changes, and the checks run in parallel.
+function(sd_check_headers target srcs)
+  set(stamps)
+  foreach(src IN LISTS srcs)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    string(MAKE_C_IDENTIFIER ${rel} id)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers/${id}.stamp)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} "-DCXX=${CMAKE_CXX_COMPILER}" "-DSOURCES=${src}" "-DFORBIDDEN=${ARGN}"
+              "-DINCLUDES=$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>"
+              "-DDEFINES=$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>" -DSTAMP=${stamp} -DDEPFILE=${stamp}.d
+              -P ${PROJECT_SOURCE_DIR}/cmake/CheckHeaders.cmake
+      DEPENDS ${src} ${PROJECT_SOURCE_DIR}/cmake/CheckHeaders.cmake
+      DEPFILE ${stamp}.d
+      COMMENT "Checking that ${rel} reads no header of ${ARGN}" VERBATIM)
+    list(APPEND stamps ${stamp})
+  endforeach()
+  add_custom_target(${target}_headers DEPENDS ${stamps})
   add_dependencies(${target} ${target}_headers)
 endfunction()

@@ -1,12 +1,7 @@
 #include "platform/Dialogs.h"
 
-#include "platform/Messages.h"
-
-#include <QApplication>
-#include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
-#include <QInputDialog>
 #include <QUrl>
 
 namespace sd {
@@ -17,7 +12,12 @@ DialogSink& sink()
     static DialogSink s;
     return s;
 }
-bool haveScreen() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+ScreenDialogs& screen()
+{
+    static ScreenDialogs d;
+    return d;
+}
+bool haveScreen() { return QCoreApplication::instance() && QCoreApplication::instance()->inherits("QApplication"); }
 }  // namespace
 
 DialogSink setDialogSink(DialogSink s)
@@ -27,56 +27,42 @@ DialogSink setDialogSink(DialogSink s)
     return old;
 }
 
+void setScreenDialogs(ScreenDialogs dialogs) { screen() = std::move(dialogs); }
+
 std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     if (sink().inputBox)
         return sink().inputBox(prompt, defaultText);
-    if (!haveScreen())
+    if (!haveScreen() || !screen().inputBox)
         return defaultText;
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? applicationTitle() : title,
-                                               prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
-        return std::nullopt;
-    return text;
+    return screen().inputBox(prompt, title, defaultText);
 }
 
 std::optional<QColor> ChooseColor(const QColor& start)
 {
     if (sink().chooseColor)
         return sink().chooseColor(start);
-    if (!haveScreen())
+    if (!haveScreen() || !screen().chooseColor)
         return std::nullopt;
-    const QColor c = QColorDialog::getColor(start, QApplication::activeWindow());
-    if (!c.isValid())
-        return std::nullopt;
-    return c;
+    return screen().chooseColor(start);
 }
 
 std::optional<QString> ChooseOpenFile(const QString& folder, const QString& filter, const QString& title)
 {
     if (sink().chooseOpenFile)
         return sink().chooseOpenFile(folder);
-    if (!haveScreen())
+    if (!haveScreen() || !screen().chooseOpenFile)
         return std::nullopt;
-    const QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                                      title.isEmpty() ? applicationTitle() : title, folder, filter);
-    if (file.isEmpty())
-        return std::nullopt;
-    return file;
+    return screen().chooseOpenFile(folder, filter, title);
 }
 
 std::optional<QString> ChooseSaveFile(const QString& start, const QString& filter, const QString& title)
 {
     if (sink().chooseSaveFile)
         return sink().chooseSaveFile(start);
-    if (!haveScreen())
+    if (!haveScreen() || !screen().chooseSaveFile)
         return std::nullopt;
-    const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                                      title.isEmpty() ? applicationTitle() : title, start, filter);
-    if (file.isEmpty())
-        return std::nullopt;
-    return file;
+    return screen().chooseSaveFile(start, filter, title);
 }
 
 bool OpenDocument(const QString& path)

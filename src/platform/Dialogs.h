@@ -34,4 +34,14 @@ struct DialogSink {
 };
 DialogSink setDialogSink(DialogSink sink);  // returns the previous sink
 
+// The dialogs on the screen, which the program's windows put in (platform/window/DialogWindows.h);
+// asked when no sink answers and the program has a screen.
+struct ScreenDialogs {
+    std::function<std::optional<QString>(const QString& prompt, const QString& title, const QString& defaultText)> inputBox;
+    std::function<std::optional<QColor>(const QColor& start)> chooseColor;
+    std::function<std::optional<QString>(const QString& folder, const QString& filter, const QString& title)> chooseOpenFile;
+    std::function<std::optional<QString>(const QString& start, const QString& filter, const QString& title)> chooseSaveFile;
+};
+void setScreenDialogs(ScreenDialogs dialogs);
+
 }  // namespace sd

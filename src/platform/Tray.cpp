@@ -1,20 +1,14 @@
 #include "platform/Tray.h"
 
-#include "platform/Messages.h"
-
-#include <QApplication>
-#include <QPointer>
-#include <QStyle>
-#include <QSystemTrayIcon>
 #include <QtDebug>
 
 namespace Module2 {
 
 namespace {
 
-QPointer<QSystemTrayIcon>& trayIcon()
+TrayIcon& trayIcon()
 {
-    static QPointer<QSystemTrayIcon> icon;
+    static TrayIcon icon;
     return icon;
 }
 
@@ -30,29 +24,10 @@ bool& trayDisabled()
     return disabled;
 }
 
-QSystemTrayIcon* ensureTray()
+void show(const QString& title, const QString& text, bool information)
 {
-    if (trayDisabled() || !qobject_cast<QApplication*>(QCoreApplication::instance())
-        || !QSystemTrayIcon::isSystemTrayAvailable() || !QSystemTrayIcon::supportsMessages())
-        return nullptr;
-    auto& icon = trayIcon();
-    if (!icon) {
-        QIcon pic = QApplication::windowIcon();
-        if (pic.isNull())
-            pic = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
-        icon = new QSystemTrayIcon(pic, qApp);
-        icon->setToolTip(sd::applicationTitle());
-        icon->show();
-    }
-    return icon;
-}
-
-void show(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon kind)
-{
-    if (QSystemTrayIcon* icon = ensureTray()) {
-        icon->showMessage(title.isEmpty() ? sd::applicationTitle() : title, text, kind, 5000);
+    if (!trayDisabled() && trayIcon().show && trayIcon().show(title, text, information))
         return;
-    }
     const QString line = title.isEmpty() ? text : title + QStringLiteral(": ") + text;
     if (statusHook())
         statusHook()(line);
@@ -62,16 +37,14 @@ void show(const QString& title, const QString& text, QSystemTrayIcon::MessageIco
 
 }  // namespace
 
-void ShowBalloon(const QString& Text) { show(QString(), Text, QSystemTrayIcon::NoIcon); }
+void ShowBalloon(const QString& Text) { show(QString(), Text, false); }
 
-void ShowTrayInfo(const QString& Title, const QString& Text) { show(Title, Text, QSystemTrayIcon::Information); }
+void ShowTrayInfo(const QString& Title, const QString& Text) { show(Title, Text, true); }
 
 void RemoveTrayIcon()
 {
-    if (auto& icon = trayIcon()) {
-        icon->hide();
-        delete icon.data();
-    }
+    if (trayIcon().remove)
+        trayIcon().remove();
 }
 
 StatusMessageHook SetStatusMessageHook(StatusMessageHook hook)
@@ -87,5 +60,7 @@ void SetTrayDisabled(bool disabled)
     if (disabled)
         RemoveTrayIcon();
 }
+
+void SetTrayIcon(TrayIcon icon) { trayIcon() = std::move(icon); }
 
 }  // namespace Module2

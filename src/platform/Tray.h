@@ -18,4 +18,12 @@ StatusMessageHook SetStatusMessageHook(StatusMessageHook hook);  // returns the 
 // Tests and desktops without notifications: never use the tray even when one exists.
 void SetTrayDisabled(bool disabled);
 
+// The desktop's tray icon, which the program's windows put in (platform/window/TrayIcon.h): show
+// answers whether the message went there; without it every message goes to the status bar.
+struct TrayIcon {
+    std::function<bool(const QString& title, const QString& text, bool information)> show;
+    std::function<void()> remove;
+};
+void SetTrayIcon(TrayIcon icon);
+
 }  // namespace Module2

@@ -1,6 +1,6 @@
 #include "BooksFixture.h"
+#include "books/Accounts.h"
 #include "core/Helpers.h"
-#include "sales/engine/SalesSave.h"
 
 #include <QRandomGenerator>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
-#include "platform/MessageBoxSink.h"
+#include "platform/window/MessageBoxSink.h"
 #include "platform/Registry.h"
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/Closing.h"

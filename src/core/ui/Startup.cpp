@@ -7,9 +7,11 @@
 #include "core/users/Permission.h"
 #include "core/users/Users.h"
 #include "platform/AppPaths.h"
-#include "platform/MessageBoxSink.h"
 #include "platform/Messages.h"
 #include "platform/TimeZone.h"
+#include "platform/window/DialogWindows.h"
+#include "platform/window/MessageBoxSink.h"
+#include "platform/window/TrayIcon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -141,6 +143,8 @@ int Main(int argc, char** argv, const mdlLogin::CompanyServices& services)
     QApplication::setApplicationName(QStringLiteral("StoreDesk"));
     QApplication::setApplicationVersion(QStringLiteral("6.3"));
     sd::installMessageBoxSink();
+    sd::installScreenDialogs();
+    Module2::InstallTrayIcon();
     mdlLogin::setCompanyServices(services);
     InstallInteractiveAuthorisePrompt();
     AppState.gstrSystemName = QSysInfo::machineHostName();

@@ -1,11 +1,11 @@
 #include "purchase/order/OrderLines.h"
 
+#include "books/Accounts.h"
 #include "books/Stock.h"
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Helpers.h"
 #include "purchase/order/OrderCalc.h"
-#include "sales/engine/SalesSave.h"
 
 namespace orders {
 

@@ -1,4 +1,4 @@
-#include "platform/MessageBoxSink.h"
+#include "platform/window/MessageBoxSink.h"
 
 #include "platform/Messages.h"
 

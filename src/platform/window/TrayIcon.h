@@ -1,0 +1,6 @@
+#pragma once
+// Messages of platform/Tray.h through the desktop's tray icon, where it has one.
+
+namespace Module2 {
+void InstallTrayIcon();
+}
