@@ -100,6 +100,19 @@ TEST_P(ReportWindowTest, AFailedReportIsToldAndAnEmptyOneSaidOnlyByTheReportDisp
     EXPECT_TRUE(msgs().last().contains("NoSuchColumn", Qt::CaseInsensitive)) << msgs().last().toStdString();
     EXPECT_EQ(w->model()->tableRows(), 3) << "the report shown before stays";
 
+    // A report still half read when the next one fails is no report either.
+    gate_ = std::make_unique<reportwintest::Gate>();
+    frmReportsDisplay* half = show(rows(1000), false, false);
+    ASSERT_TRUE(QTest::qWaitFor([half] { return half->model()->rowCount() > 0; }, 60000));
+    msgs().clear();
+    half->ShowReport(bad);
+    filled(half);
+    gate_->open();
+    EXPECT_EQ(msgs().messages.size(), 1u);
+    EXPECT_FALSE(half->table());
+    EXPECT_EQ(half->model()->rowCount(), 0);
+    EXPECT_FALSE(half->cmdPrint->isEnabled());
+
     msgs().clear();
     frmReportsDisplay* empty = show(rows(0));
     EXPECT_EQ(seenTexts(), QStringList({"No data available to show reports . Please redefine the criteria"}));

@@ -136,8 +136,9 @@ void frmReportsDisplay::onFinished(std::shared_ptr<reports::ReportTable> table)
 void frmReportsDisplay::onFailed(const QString& message)
 {
     fill_->abandon();
-    // The rows of a report that failed half way are no report: they go.
-    if (pageShown_) {
+    // The rows of a report that failed half way are no report: they go, as do those of a report
+    // left half read for this one.
+    if (pageShown_ || !model_->isComplete()) {
         model_->clear();
         shown_ = false;
         shownRequest_ = {};
