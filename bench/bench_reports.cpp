@@ -60,21 +60,33 @@ void showInWindow(const char* name, const reports::ReportQuery& q)
 {
     reports::RegisterReport(reports::QueryReport(QStringLiteral("BenchLedger"), [q](const reports::ReportRequest&) { return q; }));
     const double before = residentMb();
-    auto* w = new reportwin::frmReportsDisplay(reportwin::DisplayOptions::Accounts());
-    w->resize(1366, 700);
-    w->show();
-    QCoreApplication::processEvents();
     reports::ReportRequest r;
     r.kind = QStringLiteral("BenchLedger");
     r.title = QStringLiteral("Busiest ledger");
-    const auto from = std::chrono::steady_clock::now();
-    auto since = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count(); };
-    w->ShowReport(r);
-    const bool paged = QTest::qWaitFor([w] { return w->model()->rowCount() > 0; }, 600000);
-    w->msgDetails->viewport()->repaint();
-    const double first = since();
-    const bool read = QTest::qWaitFor([w] { return !w->isFilling(); }, 600000);
-    const double whole = since();
+    // Three windows opened on it in turn, as a user opens the statement; the last one is kept.
+    reportwin::frmReportsDisplay* w = nullptr;
+    std::vector<double> firsts, wholes;
+    bool read = true;
+    for (int i = 0; i < 3; ++i) {
+        if (w) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        w = new reportwin::frmReportsDisplay(reportwin::DisplayOptions::Accounts());
+        w->resize(1366, 700);
+        w->show();
+        QCoreApplication::processEvents();
+        const auto from = std::chrono::steady_clock::now();
+        auto since = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count(); };
+        w->ShowReport(r);
+        read = QTest::qWaitFor([w] { return w->model()->rowCount() > 0; }, 600000) && read;
+        w->msgDetails->viewport()->repaint();
+        firsts.push_back(since());
+        read = QTest::qWaitFor([w] { return !w->isFilling(); }, 600000) && read;
+        wholes.push_back(since());
+    }
+    std::sort(firsts.begin(), firsts.end());
+    std::sort(wholes.begin(), wholes.end());
     const int rows = w->model()->tableRows();
     const int heldAfterFill = w->model()->rowCount();
     const double full = residentMb();
@@ -98,11 +110,12 @@ void showInWindow(const char* name, const reports::ReportQuery& q)
     reportwin::WaitForFills(60000);
     reports::UnregisterReport(QStringLiteral("BenchLedger"));
     const double after = residentMb();
-    std::printf("%s, the accounts display: %s%d rows, first page on the screen %.0f ms, whole read %.0f ms, the view held "
-                "%d rows then; scrolled to the end in %d steps (%.0f ms), at most %d rows a step%s, %d rows held at the "
-                "end; resident memory %.0f MB before, %.0f MB with the report, %.0f MB after closing it\n",
-                name, paged && read ? "" : "(not read in time) ", rows, first, whole, heldAfterFill, steps, scrolled, most,
-                onlyPages ? "" : " (more than a page)", heldAtEnd, before, full, after);
+    std::printf("%s, the accounts display: %s%d rows, first page on the screen median %.0f ms (worst %.0f), whole read "
+                "median %.0f ms (worst %.0f), the view held %d rows then; scrolled to the end in %d steps (%.0f ms), at "
+                "most %d rows a step%s, %d rows held at the end; resident memory %.0f MB before, %.0f MB with the "
+                "report, %.0f MB after closing it\n",
+                name, read ? "" : "(not read in time) ", rows, firsts[1], firsts[2], wholes[1], wholes[2], heldAfterFill,
+                steps, scrolled, most, onlyPages ? "" : " (more than a page)", heldAtEnd, before, full, after);
 }
 
 void run(sd::Engine engine)
