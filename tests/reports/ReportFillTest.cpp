@@ -181,3 +181,33 @@ TEST_P(ReportWindowTest, AMessageToldWhileAReportIsComputedShowsOnTheWindowThrea
     EXPECT_EQ(shown, QStringList({"Entries past the last column."}));
     EXPECT_EQ(w->model()->tableRows(), 2);
 }
+
+TEST_P(ReportWindowTest, AReportAfterTheCompanyChangedIsReadFromTheNewCompany)
+{
+    reports::ReportDefinition count;
+    count.kind = "LEDGERS";
+    count.compute = [](sd::Db& db, const reports::ReportRequest&, const reports::RowsArrived&) {
+        reports::ReportTable t;
+        t.setFormatString("|||<Ledgers");
+        t.setText(t.addRow(), 3, db.scalar("SELECT COUNT(*) FROM tblLedger").toString());
+        return t;
+    };
+    register_(count);
+    reports::ReportRequest r = rows();
+    r.kind = "LEDGERS";
+    frmReportsDisplay* w = show(r);
+    ASSERT_TRUE(w->table());
+    const int here = w->table()->text(1, 3).toInt();
+
+    // Another company, with one ledger more, becomes the login's.
+    const sd::ConnectionConfig first = db().config();
+    sdtest::ScratchDb other(GetParam());
+    other.db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (9901, 'ONLY THERE', 'ONLY THERE', 10)");
+    sd::setCompanyConnection(other.take());
+    w->ShowReport(r);
+    filled(w);
+    ASSERT_TRUE(w->table());
+    EXPECT_EQ(w->table()->text(1, 3).toInt(), here + 1);
+    EXPECT_TRUE(reportwin::WaitForFills(60000));
+    sd::setCompanyConnection(sd::Db::open(first));
+}
