@@ -2,21 +2,31 @@
 // voucher, 1,000 ledgers in 20 groups, half the rows on 10 busy ledgers, a month of 30,000
 // vouchers), on SQLite and PostgreSQL: the fill; the final accounts' yardstick (every ledger's
 // balance on a day) from the journal rows and from the ledgers' day totals; the busiest ledger's
-// statement of 100,000 rows: its first page from the stream, its whole table, its workbook; and
-// the process's peak resident memory.
+// statement of 100,000 rows: its first page from the stream, its whole table, its workbook; the
+// same statement in the accounts display (its first page on the screen, the view scrolled to the
+// end, the window closed); and the process's peak resident memory.
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
+#include "core/db/Connections.h"
 #include "reports/engine/ReportQuery.h"
+#include "reports/engine/ReportRegistry.h"
+#include "reports/window/ReportFill.h"
+#include "reports/window/ReportModel.h"
+#include "reports/window/frmReportsDisplay.h"
 #include "support/BenchJournal.h"
 #include "support/TestEnv.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -26,16 +36,86 @@ constexpr qint64 kVouchers = 166333;  // with the openings, 999,998 rows
 using sdtest::ms;
 using sdtest::timed;
 
-// The process's peak resident memory (VmHWM), in MB.
-double peakMb()
+// A figure of /proc/self/status in MB: "VmHWM:" the peak resident memory, "VmRSS:" the present.
+double statusMb(const char* field)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
+}
+double peakMb() { return statusMb("VmHWM:"); }
+double residentMb()
+{
+    malloc_trim(0);
+    return statusMb("VmRSS:");
+}
+
+// The statement in the accounts display, on gcnCompany: the first page on the screen, the whole
+// read, the view scrolled to the end a page at a time, and the memory the rows take and give back.
+void showInWindow(const char* name, const reports::ReportQuery& q)
+{
+    reports::RegisterReport(reports::QueryReport(QStringLiteral("BenchLedger"), [q](const reports::ReportRequest&) { return q; }));
+    const double before = residentMb();
+    reports::ReportRequest r;
+    r.kind = QStringLiteral("BenchLedger");
+    r.title = QStringLiteral("Busiest ledger");
+    // Three windows opened on it in turn, as a user opens the statement; the last one is kept.
+    reportwin::frmReportsDisplay* w = nullptr;
+    std::vector<double> firsts, wholes;
+    bool read = true;
+    for (int i = 0; i < 3; ++i) {
+        if (w) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        w = new reportwin::frmReportsDisplay(reportwin::DisplayOptions::Accounts());
+        w->resize(1366, 700);
+        w->show();
+        QCoreApplication::processEvents();
+        const auto from = std::chrono::steady_clock::now();
+        auto since = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count(); };
+        w->ShowReport(r);
+        read = QTest::qWaitFor([w] { return w->model()->rowCount() > 0; }, 600000) && read;
+        w->msgDetails->viewport()->repaint();
+        firsts.push_back(since());
+        read = QTest::qWaitFor([w] { return !w->isFilling(); }, 600000) && read;
+        wholes.push_back(since());
+    }
+    std::sort(firsts.begin(), firsts.end());
+    std::sort(wholes.begin(), wholes.end());
+    const int rows = w->model()->tableRows();
+    const int heldAfterFill = w->model()->rowCount();
+    const double full = residentMb();
+    // Scrolled to the end: each step may add one page to what the view holds, never more.
+    QScrollBar* bar = w->msgDetails->verticalScrollBar();
+    int steps = 0, most = 0;
+    bool onlyPages = true;
+    const double scrolled = sdtest::ms([&] {
+        while (w->model()->rowCount() < rows && steps < rows) {
+            const int had = w->model()->rowCount();
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+            most = std::max(most, w->model()->rowCount() - had);
+            onlyPages = onlyPages && w->model()->rowCount() - had <= reportwin::ReportModel::kPage;
+            ++steps;
+        }
+    });
+    const int heldAtEnd = w->model()->rowCount();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    reportwin::WaitForFills(60000);
+    reports::UnregisterReport(QStringLiteral("BenchLedger"));
+    const double after = residentMb();
+    std::printf("%s, the accounts display: %s%d rows, first page on the screen median %.0f ms (worst %.0f), whole read "
+                "median %.0f ms (worst %.0f), the view held %d rows then; scrolled to the end in %d steps (%.0f ms), at "
+                "most %d rows a step%s, %d rows held at the end; resident memory %.0f MB before, %.0f MB with the "
+                "report, %.0f MB after closing it\n",
+                name, read ? "" : "(not read in time) ", rows, firsts[1], firsts[2], wholes[1], wholes[2], heldAfterFill,
+                steps, scrolled, most, onlyPages ? "" : " (more than a page)", heldAtEnd, before, full, after);
 }
 
 void run(sd::Engine engine)
@@ -109,8 +189,16 @@ void run(sd::Engine engine)
                     "(%.1f MB); peak resident memory so far %.0f MB\n",
                     name, rows, busiest, may, fill, ledgers, journal.first, journal.second, totals.first, totals.second,
                     table.rowCount() - 1, firstPages[1], firstPages[2], wholes[1], wholes[2], workbook, workbookMb, peakMb());
+        std::fflush(stdout);
+        table = {};
+        // The window computes on a connection of its own, opened like the login's.
+        sd::setCompanyConnection(scratch.take());
+        showInWindow(name, q);
+        std::printf("%s: peak resident memory %.0f MB\n", name, peakMb());
+        sd::setCompanyConnection(nullptr);
     } catch (const std::exception& e) {
         std::printf("%s: the reports benchmark failed: %s\n", name, e.what());
+        sd::setCompanyConnection(nullptr);
     }
     std::fflush(stdout);
 }
@@ -120,7 +208,7 @@ void run(sd::Engine engine)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     sdtest::resetAppState();
     // SD_BENCH_ENGINE=sqlite or postgresql runs one engine.
     sdtest::ForEachBenchEngine(run);

@@ -100,6 +100,19 @@ TEST_P(ReportWindowTest, AFailedReportIsToldAndAnEmptyOneSaidOnlyByTheReportDisp
     EXPECT_TRUE(msgs().last().contains("NoSuchColumn", Qt::CaseInsensitive)) << msgs().last().toStdString();
     EXPECT_EQ(w->model()->tableRows(), 3) << "the report shown before stays";
 
+    // A report still half read when the next one fails is no report either.
+    gate_ = std::make_unique<reportwintest::Gate>();
+    frmReportsDisplay* half = show(rows(1000), false, false);
+    ASSERT_TRUE(QTest::qWaitFor([half] { return half->model()->rowCount() > 0; }, 60000));
+    msgs().clear();
+    half->ShowReport(bad);
+    filled(half);
+    gate_->open();
+    EXPECT_EQ(msgs().messages.size(), 1u);
+    EXPECT_FALSE(half->table());
+    EXPECT_EQ(half->model()->rowCount(), 0);
+    EXPECT_FALSE(half->cmdPrint->isEnabled());
+
     msgs().clear();
     frmReportsDisplay* empty = show(rows(0));
     EXPECT_EQ(seenTexts(), QStringList({"No data available to show reports . Please redefine the criteria"}));
@@ -167,4 +180,34 @@ TEST_P(ReportWindowTest, AMessageToldWhileAReportIsComputedShowsOnTheWindowThrea
     sd::setMessageSink(recorder);
     EXPECT_EQ(shown, QStringList({"Entries past the last column."}));
     EXPECT_EQ(w->model()->tableRows(), 2);
+}
+
+TEST_P(ReportWindowTest, AReportAfterTheCompanyChangedIsReadFromTheNewCompany)
+{
+    reports::ReportDefinition count;
+    count.kind = "LEDGERS";
+    count.compute = [](sd::Db& db, const reports::ReportRequest&, const reports::RowsArrived&) {
+        reports::ReportTable t;
+        t.setFormatString("|||<Ledgers");
+        t.setText(t.addRow(), 3, db.scalar("SELECT COUNT(*) FROM tblLedger").toString());
+        return t;
+    };
+    register_(count);
+    reports::ReportRequest r = rows();
+    r.kind = "LEDGERS";
+    frmReportsDisplay* w = show(r);
+    ASSERT_TRUE(w->table());
+    const int here = w->table()->text(1, 3).toInt();
+
+    // Another company, with one ledger more, becomes the login's.
+    const sd::ConnectionConfig first = db().config();
+    sdtest::ScratchDb other(GetParam());
+    other.db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (9901, 'ONLY THERE', 'ONLY THERE', 10)");
+    sd::setCompanyConnection(other.take());
+    w->ShowReport(r);
+    filled(w);
+    ASSERT_TRUE(w->table());
+    EXPECT_EQ(w->table()->text(1, 3).toInt(), here + 1);
+    EXPECT_TRUE(reportwin::WaitForFills(60000));
+    sd::setCompanyConnection(sd::Db::open(first));
 }

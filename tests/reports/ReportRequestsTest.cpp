@@ -67,6 +67,22 @@ TEST(ReportStatementsTest, ARequestAsTheProgramSendsItBecomesTheReportOfItsKind)
         EXPECT_EQ(r.detail, c.detail);
         EXPECT_EQ(r.options.keys(), c.rest);
     }
+    // A statement opened from another hands its request whole, whatever else the options hold.
+    reports::ReportRequest nested;
+    nested.kind = "Sales ReportCashDesk Detail";
+    nested.ids = {5, 9};
+    nested.vchTypes.names = {"Sales"};
+    nested.options.insert("Cashier", 3);
+    sd::OpenRequest open;
+    open.options.insert("ReportRequest", QVariant::fromValue(nested));
+    open.options.insert("Statement", "FillCashFlow");
+    const reports::ReportRequest whole = reportwin::RequestOf(open);
+    EXPECT_EQ(reportwin::StatementNamed(open), nested.kind);
+    EXPECT_EQ(whole.kind, nested.kind);
+    EXPECT_EQ(whole.ids, nested.ids);
+    EXPECT_EQ(whole.vchTypes.names, nested.vchTypes.names);
+    EXPECT_EQ(whole.options, nested.options);
+
     EXPECT_EQ(reportwin::StatementOf("ReceiptPayment").kind, "ReceiptandPayment");
     EXPECT_EQ(reportwin::StatementOf("TrialBalanceOpening").name, "Trial Balance");
     EXPECT_EQ(reportwin::StatementOf("SomethingNew").name, "SomethingNew");

@@ -135,6 +135,8 @@ protected:
         w->resize(1200, 600);
         w->show();
         QApplication::setActiveWindow(w);
+        // The window's shortcuts (Ctrl+F) work once it is the active one.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, 60000));
         w->ShowReport(r);
         if (wait)
             filled(w);

@@ -192,6 +192,15 @@ TEST_P(ReportWindowTest, SearchMarksEachMatchGreenInTurnAndStartsOverAfterClose)
     QTest::keyClick(w->msgDetails, Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(w->txtSearch, Qt::Key_Return);
     EXPECT_EQ(current().row(), 2) << "a closed search starts over at the top";
+
+    // The hidden key columns hold nothing the user could be shown.
+    w->cmdClose->click();
+    w->msgDetails->setCurrentIndex(w->model()->index(0, 3));
+    QTest::keyClick(w->msgDetails, Qt::Key_F, Qt::ControlModifier);
+    w->txtSearch->setText("OpenTrans");
+    QTest::keyClick(w->txtSearch, Qt::Key_Return);
+    EXPECT_EQ(current(), w->model()->index(0, 3));
+    EXPECT_FALSE(w->model()->data(w->model()->index(0, 0), Qt::BackgroundRole).value<QColor>() == QColor(0, 255, 0));
 }
 
 TEST_P(ReportWindowTest, RefreshReRunsWithThePickersPeriodAndDetailTurnsToCondensed)

@@ -33,7 +33,9 @@ struct ReportDefinition {
     // display computes on a worker thread with a connection of its own: compute reads only db and
     // tells a failure by throwing.
     std::function<ReportTable(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows)> compute;
-    // The request Refresh runs for the shown one with the pickers' period; none: Refresh does nothing.
+    // The request DayBook, Refresh and Detail run for the shown one with the pickers' period (the
+    // shown request carries the Detail button's state as detail and the Advanced button's as the
+    // option "Advanced"); none: they run nothing and Detail only changes its caption.
     std::function<std::optional<ReportRequest>(const ReportRequest& shown, const QDate& from, const QDate& to)> rerun;
     // Opens what the row names; false when it names nothing.
     std::function<bool(const ReportTable& table, int row, const ReportRequest& shown)> drillDown;
@@ -59,3 +61,6 @@ std::optional<ReportRequest> RerunRequest(const ReportRequest& shown, const QDat
 ReportDefinition QueryReport(const QString& kind, std::function<ReportQuery(const ReportRequest&)> query);
 
 }  // namespace reports
+
+// A request travels whole to a display window as its open request's option "ReportRequest".
+Q_DECLARE_METATYPE(reports::ReportRequest)

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -21,18 +22,70 @@ struct ReportFill::Job {
 
 namespace {
 
-// The workers under way. Kept for the whole run: a worker may end after every window has gone.
+// The worker threads. Kept for the whole run: a worker may end after every window has gone. A
+// thread keeps its connection a while after its fill, so that the next report (a Refresh, the
+// statement a row opens) is read on a connection the server has already warmed, not a new one.
 struct Workers {
     std::mutex m;
     std::condition_variable cv;
-    int running = 0;
+    int running = 0;  // fills under way
+    int threads = 0;  // threads alive, busy or idle
+    int idle = 0;
+    std::deque<std::function<void(std::unique_ptr<sd::Db>&)>> queue;  // fills waiting for a thread
     bool closing = false;  // the program is ending: nothing more is handed to the window thread
+    bool draining = false;  // the idle threads close their connections and end
 };
 
 Workers& workers()
 {
     static auto* w = new Workers;
     return *w;
+}
+
+constexpr auto kKeepIdle = std::chrono::seconds(30);
+
+void workerLoop()
+{
+    Workers& w = workers();
+    std::unique_ptr<sd::Db> db;
+    std::unique_lock<std::mutex> g(w.m);
+    for (;;) {
+        ++w.idle;
+        w.cv.wait_for(g, kKeepIdle, [&] { return w.closing || w.draining || !w.queue.empty(); });
+        --w.idle;
+        if (w.queue.empty())
+            break;
+        auto fill = std::move(w.queue.front());
+        w.queue.pop_front();
+        g.unlock();
+        fill(db);
+        g.lock();
+    }
+    g.unlock();
+    // The connection is closed on the thread that opened it, before the thread counts as ended.
+    db.reset();
+    g.lock();
+    --w.threads;
+    w.cv.notify_all();
+}
+
+void runOnWorker(std::function<void(std::unique_ptr<sd::Db>&)> fill)
+{
+    Workers& w = workers();
+    std::lock_guard<std::mutex> g(w.m);
+    ++w.running;
+    w.queue.push_back(std::move(fill));
+    if (w.idle < static_cast<int>(w.queue.size())) {
+        ++w.threads;
+        std::thread(workerLoop).detach();
+    }
+    w.cv.notify_all();
+}
+
+bool sameDatabase(const sd::ConnectionConfig& a, const sd::ConnectionConfig& b)
+{
+    return a.engine == b.engine && a.sqliteFile == b.sqliteFile && a.pgConnInfo == b.pgConnInfo && a.pgSchema == b.pgSchema &&
+           a.readOnly == b.readOnly;
 }
 
 // At the program's end the workers hand nothing more back; each stops at its next page, and the
@@ -42,7 +95,8 @@ void closeDown()
     Workers& w = workers();
     std::unique_lock<std::mutex> g(w.m);
     w.closing = true;
-    w.cv.wait_for(g, std::chrono::seconds(5), [&] { return w.running == 0; });
+    w.cv.notify_all();
+    w.cv.wait_for(g, std::chrono::seconds(5), [&] { return w.threads == 0; });
 }
 
 void toWindowThread(std::function<void()> fn)
@@ -54,7 +108,7 @@ void toWindowThread(std::function<void()> fn)
 }
 
 void compute(const std::shared_ptr<ReportFill::Job>& job, const reports::ReportRequest& request,
-             const sd::ConnectionConfig& cfg, const ReportFill::Handlers& h);
+             const sd::ConnectionConfig& cfg, const ReportFill::Handlers& h, std::unique_ptr<sd::Db>& db);
 
 }  // namespace
 
@@ -108,25 +162,22 @@ void ReportFill::start(const reports::ReportRequest& request, const sd::Connecti
             f->handlers_.failed(message);
         }
     };
-    {
-        static std::once_flag once;
-        std::call_once(once, [] { qAddPostRoutine(closeDown); });
-        std::lock_guard<std::mutex> g(workers().m);
-        ++workers().running;
-    }
-    std::thread([job, request, cfg, back] { compute(job, request, cfg, back); }).detach();
+    static std::once_flag once;
+    std::call_once(once, [] { qAddPostRoutine(closeDown); });
+    runOnWorker([job, request, cfg, back](std::unique_ptr<sd::Db>& db) { compute(job, request, cfg, back, db); });
 }
 
 namespace {
 
 void compute(const std::shared_ptr<ReportFill::Job>& job, const reports::ReportRequest& request,
-             const sd::ConnectionConfig& cfg, const ReportFill::Handlers& h)
+             const sd::ConnectionConfig& cfg, const ReportFill::Handlers& h, std::unique_ptr<sd::Db>& db)
 {
     std::shared_ptr<reports::ReportTable> table;
     QString error;
     try {
-        // The worker's own connection, opened and closed on it.
-        const std::unique_ptr<sd::Db> db = sd::Db::open(cfg);
+        // The thread's own connection, opened on it (again when the company changed).
+        if (!db || !sameDatabase(db->config(), cfg))
+            db = sd::Db::open(cfg);
         int handed = 0;
         reports::ReportTable t = reports::ComputeReport(*db, request, [&](const reports::ReportTable& read, int) {
             if (job->abandoned)
@@ -152,6 +203,9 @@ void compute(const std::shared_ptr<ReportFill::Job>& job, const reports::ReportR
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     }
+    // A connection that met an error is not trusted with the next report.
+    if (!error.isEmpty())
+        db.reset();
     if (!job->abandoned) {
         if (table)
             toWindowThread([table, f = h.finished] { f(table); });
@@ -173,11 +227,20 @@ bool WaitForFills(int timeoutMs)
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         std::unique_lock<std::mutex> g(w.m);
-        if (w.running == 0)
+        // The idle threads close their connections too, so that the database can go.
+        w.draining = w.running == 0;
+        w.cv.notify_all();
+        if (w.running == 0 && w.threads == 0)
             break;
-        if (deadline.hasExpired())
+        if (deadline.hasExpired()) {
+            w.draining = false;
             return false;
+        }
         w.cv.wait_for(g, std::chrono::milliseconds(10));
+    }
+    {
+        std::lock_guard<std::mutex> g(w.m);
+        w.draining = false;
     }
     // What the last of them handed back.
     QCoreApplication::sendPostedEvents();

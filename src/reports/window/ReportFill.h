@@ -1,6 +1,7 @@
 #pragma once
 // A report computed on a worker thread with a connection of its own, so that the windows (and
-// the login's connection) stay free while a long statement is read. What the worker reads comes
+// the login's connection) stay free while a long statement is read; the thread keeps its
+// connection a while for the next report. What the worker reads comes
 // back to the window thread: the first page as soon as the engine's stream has it, further pages
 // only as far as the view has asked for them, then the whole table (or the failure). A fill that
 // is abandoned (the window closed, Skip, a new fill) hands nothing more back and stops at its
@@ -46,8 +47,8 @@ private:
     std::shared_ptr<Job> job_;
 };
 
-// Waits, letting the window thread's events run, until every worker has ended (at most timeoutMs);
-// false when one still runs.
+// Waits, letting the window thread's events run, until every fill has ended and the idle workers
+// have closed their connections (at most timeoutMs); false when one still runs.
 bool WaitForFills(int timeoutMs);
 
 }  // namespace reportwin

@@ -57,12 +57,16 @@ Statement StatementOf(const QString& statement)
 
 QString StatementNamed(const sd::OpenRequest& open)
 {
+    if (const QVariant whole = open.options.value(QStringLiteral("ReportRequest")); whole.canConvert<reports::ReportRequest>())
+        return whole.value<reports::ReportRequest>().kind;
     const QString statement = open.options.value(QStringLiteral("Statement")).toString();
     return statement.isEmpty() ? open.options.value(QStringLiteral("Report")).toString() : statement;
 }
 
 reports::ReportRequest RequestOf(const sd::OpenRequest& open)
 {
+    if (const QVariant whole = open.options.value(QStringLiteral("ReportRequest")); whole.canConvert<reports::ReportRequest>())
+        return whole.value<reports::ReportRequest>();
     reports::ReportRequest r;
     QVariantMap rest = open.options;
     r.kind = StatementOf(StatementNamed(open)).kind;

@@ -2,7 +2,8 @@
 // The requests the program sends to the display windows, as they are: the launcher's statements
 // ("Statement" with "FromDate", "ToDate", "NewInstance" or "SingleInstance", "HelpContext",
 // "VchTypeSql", "blnDetail", "blnShowOnly"), a ledger's statement ("Statement" "FillLedger" with
-// "LedgerID", the dates and "AliasName"), a report by name ("Report") and a caption ("Title").
+// "LedgerID", the dates and "AliasName"), a report by name ("Report") and a caption ("Title"). A
+// statement opened from another (a drill-down) hands its whole request as "ReportRequest".
 // Each names a statement procedure; here it becomes the report kind the engine computes.
 
 #include "core/ui/WindowRegistry.h"
@@ -22,9 +23,9 @@ Statement StatementOf(const QString& statement);
 // The statement a request names ("Statement", else "Report"); empty when it names none.
 QString StatementNamed(const sd::OpenRequest& open);
 
-// The report a request asks for: its kind, period (the working date where none is given), the
-// ledger ("LedgerID", else the request's id), voucher types, detail and caption; every other
-// option goes with it as it came.
+// The report a request asks for: the option "ReportRequest" as it is, else its kind, period (the
+// working date where none is given), the ledger ("LedgerID", else the request's id), voucher
+// types, detail and caption; every other option goes with it as it came.
 reports::ReportRequest RequestOf(const sd::OpenRequest& open);
 
 }  // namespace reportwin

@@ -10,6 +10,7 @@
 #include "reports/engine/GridOps.h"
 #include "reports/engine/ReportRegistry.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -139,6 +140,7 @@ private:
     bool shown_ = false;                   // a table is on the screen
     bool pageShown_ = false;            // the fill under way has put its first rows up
     std::unique_ptr<frmInitialize> progress_;
+    QPointer<QWidget> beforeProgress_;  // the active window when the progress window showed
 };
 
 }  // namespace reportwin

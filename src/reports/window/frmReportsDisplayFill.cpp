@@ -12,6 +12,7 @@
 #include "reports/window/ReportStatements.h"
 #include "reports/window/frmReportsDisplay.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -49,6 +50,7 @@ void frmReportsDisplay::ShowReport(reports::ReportRequest request)
     progress_->prg->setMaximum(100);
     progress_->prg->setValue(20);
     progress_->cmdSkip->setVisible(true);
+    beforeProgress_ = QApplication::activeWindow();
     connect(progress_->cmdSkip, &QPushButton::clicked, this, [this] {
         // The rows read so far stay on the screen; nothing more is read.
         fill_->abandon();
@@ -136,8 +138,9 @@ void frmReportsDisplay::onFinished(std::shared_ptr<reports::ReportTable> table)
 void frmReportsDisplay::onFailed(const QString& message)
 {
     fill_->abandon();
-    // The rows of a report that failed half way are no report: they go.
-    if (pageShown_) {
+    // The rows of a report that failed half way are no report: they go, as do those of a report
+    // left half read for this one.
+    if (pageShown_ || !model_->isComplete()) {
         model_->clear();
         shown_ = false;
         shownRequest_ = {};
@@ -149,7 +152,13 @@ void frmReportsDisplay::onFailed(const QString& message)
 void frmReportsDisplay::fillEnded()
 {
     pageShown_ = false;
+    // The progress window took the keyboard when it showed; it goes back where the user was,
+    // whether or not the window system hands it on.
+    const bool hadKeyboard = progress_ && QApplication::activeWindow() == progress_.get();
     progress_.reset();
+    QWidget* back = beforeProgress_ ? beforeProgress_.data() : window();
+    if (hadKeyboard && back->isVisible())
+        back->activateWindow();
     refreshOutputButtons();
 }
 
