@@ -5,7 +5,7 @@
 
 #include "core/db/Connections.h"
 #include "core/ui/frmInitialize.h"
-#include "platform/MessageBoxSink.h"
+#include "platform/window/MessageBoxSink.h"
 
 #include <QLabel>
 #include <QMessageBox>
