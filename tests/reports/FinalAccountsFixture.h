@@ -23,6 +23,13 @@ protected:
         sdtest::DbTest::SetUp();
         reports::accounts::RegisterFinalAccounts();
     }
+    void TearDown() override
+    {
+        // Other tests find only the kinds they register themselves.
+        for (const QString& kind : reports::accounts::FinalAccountsKinds())
+            reports::UnregisterReport(kind);
+        sdtest::DbTest::TearDown();
+    }
     void quarterBooks()
     {
         using sdtest::golden::SaveAccountsVoucher;
