@@ -241,4 +241,37 @@ TEST_P(FinalAccountsStatementsTest, CashAndFundFlowNetTheirInflowsAgainstTheirOu
     EXPECT_EQ(quiet.text(rowOf(quiet, 0, "Release of Working Capital"), 2), "0.00");
 }
 
+TEST_P(FinalAccountsStatementsTest, GroupSummaryLeavesOutALedgerWhoseMovementsCancelOut)
+{
+    quarterBooks();
+    constexpr qint64 kTravel = 803;
+    sdtest::golden::SaveLedger(db(), kTravel, "TRAVEL", "TRAVEL", 9, 0, "Dr");
+    sdtest::golden::SaveAccountsVoucher(db(), "Payment", QDate(2026, 5, 4), 3, books::kCr, {{kTravel, "75"}});
+    sdtest::golden::SaveAccountsVoucher(db(), "Receipt", QDate(2026, 5, 6), 3, books::kDr, {{kTravel, "75"}});
+    const fa::Statement s = fa::FillAccountGroup(db(), 9, AppState.gdtFYStart, kQuarterEnd, "InDirect Expense", true);
+    const reports::ReportTable& t = s.table;
+    EXPECT_EQ(t.text(1, 0), "InDirect Expense");
+    EXPECT_EQ(t.text(1, 1), "300.00");
+    EXPECT_EQ(t.text(2, 0), "     RENT");
+    EXPECT_EQ(t.text(2, 1), "300.00");
+    EXPECT_EQ(rowOf(t, 0, "TRAVEL"), -1);
+    EXPECT_TRUE(reportstest::MatchesGolden("final_group_summary", t.toText()));
+}
+
+TEST_P(FinalAccountsStatementsTest, AGroupWhoseNameHoldsAQuoteStillListsItsLedgers)
+{
+    quarterBooks();
+    db().exec("UPDATE tblAccountGroup SET AccountGroup = 'Owner''s Expense' WHERE AccountGroupID = 9");
+    db().exec("UPDATE tblLedger SET GroupName = 'Owner''s Expense' WHERE AccountGroupID = 9");
+    for (const bool twoSided : {true, false}) {
+        const reports::ReportTable t = twoSided ? fa::PandLAccount(db(), AppState.gdtFYStart, kQuarterEnd, true, true).table
+                                                : fa::IncomeExpenditure(db(), AppState.gdtFYStart, kQuarterEnd, true).table;
+        const int group = rowOf(t, 0, "Owner's Expense");
+        ASSERT_GT(group, 0) << t.kind.toStdString();
+        EXPECT_EQ(t.text(group + 1, 0).trimmed(), twoSided ? "RENT" : "To RENT") << t.kind.toStdString();
+        EXPECT_EQ(t.text(group + 1, 1), "300.00");
+    }
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+}
+
 SD_DB_TEST_SUITE(FinalAccountsStatementsTest);

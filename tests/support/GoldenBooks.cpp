@@ -292,4 +292,11 @@ void SaveAccountsVoucher(sd::Db& db, const QString& kind, const QDate& day, qint
     voucher(db, {kind, day, header, side, lines, {}, {}, 1});
 }
 
+void SaveCashSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines)
+{
+    const Answering answering;
+    pickers::ItemSearchIndex::instance().invalidate();
+    sale(db, {1, day, sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), 1, lines});
+}
+
 }  // namespace sdtest::golden

@@ -36,5 +36,7 @@ void SaveLedger(sd::Db& db, qint64 id, const QString& name, const QString& alias
                 const QString& side);
 void SaveAccountsVoucher(sd::Db& db, const QString& kind, const QDate& day, qint64 header, int side,
                          const QVector<std::pair<qint64, QString>>& lines);
+// A cash bill to the general customer of lines (item code, quantity).
+void SaveCashSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines);
 
 }  // namespace sdtest::golden

@@ -124,7 +124,6 @@ Statement FillRatioz(sd::Db& db, const QDate& from, const QDate& to)
                 t.setText(row, 4, Amount(r.numerator / r.denominator) + QString::fromLatin1(r.after));
             t.addRow();
         }
-        t.addRow();
     });
     return s;
 }
