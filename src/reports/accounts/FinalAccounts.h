@@ -60,9 +60,10 @@ FillResult ShowStockStatement(sd::Db& db, bool opening, const StockStatementCall
 Statement ComputeStatement(sd::Db& db, const ReportRequest& request);
 QStringList FinalAccountsKinds();
 
-// The report kinds above with their computations and re-runs. The request's detail is the
-// Detail button; options "Advanced" (the Advanced button, trial balances), "blnShowOnly"
-// (profit and loss; default true), "GroupID" and "GroupName" (account group summary).
+// The report kinds above with their computations, re-runs and toolbar buttons. The request's
+// detail is the Detail button; options "Advanced" (the Advanced button: a trial balance's
+// Refresh shows the form it stands at), "blnShowOnly" (profit and loss; default true),
+// "GroupID" and "GroupName" (account group summary).
 void RegisterFinalAccounts();
 
 }  // namespace reports::accounts

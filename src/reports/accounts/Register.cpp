@@ -20,10 +20,24 @@ ReportRequest again(const ReportRequest& shown, const QDate& from, const QDate& 
 
 bool advanced(const ReportRequest& r) { return r.options.value(QStringLiteral("Advanced")).toBool(); }
 
+const QString kTrialBalance = QStringLiteral("TrialBalance"), kTrialBalanceOpening = QStringLiteral("TrialBalanceOpening");
+
+// The display's buttons each statement offers beside Print and Export.
+QStringList toolbarOf(const QString& kind)
+{
+    if (kind == kTrialBalance || kind == kTrialBalanceOpening)
+        return {QStringLiteral("Refresh"), QStringLiteral("Detail"), QStringLiteral("Advanced")};
+    if (kind == QLatin1String("RatioAnalysis") || kind == QLatin1String("ReceiptandPayment") || kind == QLatin1String("CashFlow") ||
+        kind == QLatin1String("FundFlow"))
+        return {QStringLiteral("Refresh")};
+    return {QStringLiteral("Refresh"), QStringLiteral("Detail")};
+}
+
 void define(const QString& kind, Compute compute, bool rerun = true)
 {
     ReportDefinition d;
     d.kind = kind;
+    d.toolbar = toolbarOf(kind);
     d.compute = [compute](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) {
         Statement s = compute(db, r);
         if (onRows)
@@ -32,14 +46,19 @@ void define(const QString& kind, Compute compute, bool rerun = true)
     };
     if (rerun)
         d.rerun = [](const ReportRequest& shown, const QDate& from, const QDate& to) {
-            return std::optional<ReportRequest>(again(shown, from, to));
+            ReportRequest r = again(shown, from, to);
+            // Refresh shows a trial balance in the form the Advanced button stands at.
+            if (r.kind == kTrialBalance || r.kind == kTrialBalanceOpening)
+                r.kind = advanced(r) ? kTrialBalanceOpening : kTrialBalance;
+            return std::optional<ReportRequest>(r);
         };
     RegisterReport(std::move(d));
 }
 
 Statement trialBalance(sd::Db& db, const ReportRequest& r)
 {
-    return advanced(r) ? TrialBalanceOpening(db, r.from, r.to, r.detail) : TrialBalance(db, r.from, r.to, r.detail);
+    return r.kind == kTrialBalanceOpening ? TrialBalanceOpening(db, r.from, r.to, r.detail)
+                                          : TrialBalance(db, r.from, r.to, r.detail);
 }
 
 }  // namespace
