@@ -45,11 +45,7 @@ Statement FillAccountGroup(sd::Db& db, qint64 groupId, const QDate& from, const 
 
     t.title = QStringLiteral("Accountgroup from :") + groupName + QStringLiteral("   ") + DateText(from) + QStringLiteral("  To   ") +
               DateText(to);
-    t.setColumnCount(10);
-    t.setFormatString(QStringLiteral("<Particulars|>Debit  |>Credit  |>VchNo  |SkipX||>Debit  |>Credit|||"));
-    MangeColumnWidth(t, true, {0.5, 0.2, 0.2, 0, 0, 0, 0, 0, 0, 0});
-    t.setRowCount(2);
-    t.fixedRows = 1;
+    SetupTrialGrid(t);
 
     Total debit, credit;
     for (const GroupRow& g : groups) {

@@ -49,6 +49,15 @@ double ColumnTotal(const ReportTable& t, int column, int first, int last)
     return sum.value();
 }
 
+void SetupTrialGrid(ReportTable& t)
+{
+    t.setColumnCount(10);
+    t.setFormatString(QStringLiteral("<Particulars|>Debit  |>Credit  |>VchNo  |SkipX||>Debit  |>Credit|||"));
+    MangeColumnWidth(t, true, {0.5, 0.2, 0.2, 0, 0, 0, 0, 0, 0, 0});
+    t.setRowCount(2);
+    t.fixedRows = 1;
+}
+
 void Step(sd::MsgIcon icon, const std::function<void()>& step)
 {
     try {

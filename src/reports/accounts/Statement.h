@@ -56,6 +56,10 @@ private:
     qint64 micro_ = 0;
 };
 
+// The trial balance's grid of ten columns (Particulars, Debit, Credit, the row's key and tag),
+// row 1 the first data row; the group summary shows its rows in it too.
+void SetupTrialGrid(ReportTable& t);
+
 // Runs one step of a statement: a failure shows its text (with the statement's icon) and the
 // statement goes on with its next step.
 void Step(sd::MsgIcon icon, const std::function<void()>& step);

@@ -14,6 +14,23 @@ namespace {
 
 constexpr auto kTrialIcon = sd::MsgIcon::Exclamation;
 
+// Row 1 holds the ledgers' opening difference when there is one: a debit (negative) in
+// debitColumn, a credit in the column after it, counted in that side's total.
+void differenceRow(ReportTable& t, double difference, int debitColumn, Total& debit, Total& credit)
+{
+    if (difference == 0)
+        return;
+    t.setText(1, 0, QStringLiteral("DIFFERENCE IN OPENING BALANCE"));
+    if (difference < 0) {
+        t.setText(1, debitColumn, mdlMain::NumberText(std::fabs(difference)));
+        debit.add(std::fabs(difference));
+    } else {
+        t.setText(1, debitColumn + 1, mdlMain::NumberText(difference));
+        credit.add(difference);
+    }
+    t.addRow();
+}
+
 QString drCr(double balance) { return Amount(std::fabs(balance)) + (balance > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr")); }
 
 QString caption(const QDate& from, const QDate& to)
@@ -67,24 +84,10 @@ Statement TrialBalance(sd::Db& db, const QDate& from, const QDate& to, bool deta
     Step(kTrialIcon, [&] { totals = ReadLedgerTotals(db, {cumulative ? Span{QDate(), to} : Span{from, to}}); });
 
     t.title = caption(from, to);
-    t.setColumnCount(10);
-    t.setFormatString(QStringLiteral("<Particulars|>Debit  |>Credit  |>VchNo  |SkipX||>Debit  |>Credit|||"));
-    MangeColumnWidth(t, true, {0.5, 0.2, 0.2, 0, 0, 0, 0, 0, 0, 0});
-    t.setRowCount(2);
-    t.fixedRows = 1;
+    SetupTrialGrid(t);
 
     Total debit, credit;
-    if (difference != 0) {
-        t.setText(1, 0, QStringLiteral("DIFFERENCE IN OPENING BALANCE"));
-        if (difference < 0) {
-            t.setText(1, 1, mdlMain::NumberText(std::fabs(difference)));
-            debit.add(std::fabs(difference));
-        } else {
-            t.setText(1, 2, mdlMain::NumberText(difference));
-            credit.add(difference);
-        }
-        t.addRow();
-    }
+    differenceRow(t, difference, 1, debit, credit);
 
     for (const Line& g : ByGroup(totals, 0, ofBooks)) {
         const int row = t.rowCount() - 1;
@@ -144,17 +147,7 @@ Statement TrialBalanceOpening(sd::Db& db, const QDate& from, const QDate& to, bo
     t.fixedRows = 1;
 
     Total debit, credit;
-    if (difference != 0) {
-        t.setText(1, 0, QStringLiteral("DIFFERENCE IN OPENING BALANCE"));
-        if (difference < 0) {
-            t.setText(1, 2, mdlMain::NumberText(std::fabs(difference)));
-            debit.add(std::fabs(difference));
-        } else {
-            t.setText(1, 3, mdlMain::NumberText(difference));
-            credit.add(difference);
-        }
-        t.addRow();
-    }
+    differenceRow(t, difference, 2, debit, credit);
 
     const ByKey period = keyed(ByGroup(totals, Period, ofBooks));
     const ByKey opening = keyed(ByGroup(totals, Opening, ofBooks));
