@@ -3,17 +3,22 @@
 // vouchers), on SQLite and PostgreSQL: the fill; the final accounts' yardstick (every ledger's
 // balance on a day) from the journal rows and from the ledgers' day totals; the busiest ledger's
 // statement of 100,000 rows: its first page from the stream, its whole table, its workbook; the
+// final accounts (trial balances, balance sheet, profit and loss) warm and cold, against the
+// yardstick, with the `ledger` tool's cross-check of the whole journal where it is installed; the
 // same statement in the accounts display (its first page on the screen, the view scrolled to the
 // end, the window closed); and the process's peak resident memory.
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
 #include "core/db/Connections.h"
+#include "reports/accounts/FinalAccounts.h"
+#include "reports/engine/GridOps.h"
 #include "reports/engine/ReportQuery.h"
 #include "reports/engine/ReportRegistry.h"
 #include "reports/window/ReportFill.h"
 #include "reports/window/ReportModel.h"
 #include "reports/window/frmReportsDisplay.h"
 #include "support/BenchJournal.h"
+#include "support/LedgerOracle.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -24,6 +29,7 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
@@ -118,6 +124,74 @@ void showInWindow(const char* name, const reports::ReportQuery& q)
                 steps, scrolled, most, onlyPages ? "" : " (more than a page)", heldAtEnd, before, full, after);
 }
 
+// The final accounts on the whole journal: each statement's median and worst of five warm runs and
+// its ratio to the yardstick (every ledger's balance from the journal rows), a trial balance first
+// thing on a new connection (as after a login), then the `ledger` tool's balance of every ledger
+// of the journal against the trial balance's ledger rows.
+void finalAccounts(const char* name, sdtest::ScratchDb& scratch, double yardstick)
+{
+    namespace fa = reports::accounts;
+    sd::Db& db = scratch.db();
+    const QDate fyStart = AppState.gdtFYStart, yearEnd = fyStart.addYears(1).addDays(-1);
+    const QDate may(fyStart.year(), 5, 1), mayEnd(fyStart.year(), 5, 31);
+    const double cold = ms([&] {
+        const std::unique_ptr<sd::Db> login = scratch.openAnother();
+        fa::TrialBalance(*login, fyStart, yearEnd, false);
+    });
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } statements[] = {
+        {"trial balance (cumulative)", [&] { fa::TrialBalance(db, fyStart, yearEnd, true); }},
+        {"trial balance (May)", [&] { fa::TrialBalance(db, may, mayEnd, true); }},
+        {"trial balance with openings (May)", [&] { fa::TrialBalanceOpening(db, may, mayEnd, true); }},
+        {"balance sheet", [&] { fa::BalanceSheet(db, fyStart, yearEnd, true); }},
+        {"profit and loss", [&] { fa::PandLAccount(db, fyStart, yearEnd, true, false); }},
+    };
+    QStringList figures;
+    for (const auto& s : statements) {
+        const auto t = timed(5, s.run);
+        figures << QStringLiteral("%1 median %2 ms (worst %3, %4 x the yardstick)")
+                       .arg(QLatin1String(s.what))
+                       .arg(t.first, 0, 'f', 1)
+                       .arg(t.second, 0, 'f', 1)
+                       .arg(t.first / yardstick, 0, 'f', 2);
+    }
+    std::printf("%s: final accounts: %s; a trial balance first thing after login %.1f ms; peak resident memory so far %.0f MB\n",
+                name, qPrintable(figures.join(QStringLiteral("; "))), cold, peakMb());
+    std::fflush(stdout);
+
+    if (!sdtest::LedgerToolInstalled()) {
+        std::printf("%s: %s\n", name, sdtest::kLedgerMissing);
+        return;
+    }
+    QTemporaryDir dir;
+    const QString journal = dir.filePath(QStringLiteral("bench.ledger"));
+    QString error;
+    std::optional<QHash<qint64, double>> tool;
+    const double oracle = ms([&] {
+        sdtest::WriteLedgerJournal(db, journal);
+        tool = sdtest::LedgerToolBalances(journal, yearEnd, &error);
+    });
+    if (!tool) {
+        std::printf("%s: the ledger tool failed: %s\n", name, qPrintable(error));
+        return;
+    }
+    const reports::ReportTable t = fa::TrialBalance(db, fyStart, yearEnd, true).table;
+    int compared = 0, differ = 0;
+    for (int r = 1; r < t.rowCount(); ++r) {
+        if (t.text(r, 4) != QLatin1String("LEDGER"))
+            continue;
+        ++compared;
+        const double ours = reports::LeadingNumber(t.text(r, 1).trimmed()) - reports::LeadingNumber(t.text(r, 2).trimmed());
+        if (std::fabs(ours - tool->value(t.text(r, 3).toLongLong())) > 0.005)
+            ++differ;
+    }
+    std::printf("%s: the ledger tool on the whole journal: %.0f ms; %d trial balance ledger rows compared, %d differ; "
+                "peak resident memory so far %.0f MB (the tool's own not counted)\n",
+                name, oracle, compared, differ, peakMb());
+}
+
 void run(sd::Engine engine)
 {
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
@@ -190,6 +264,7 @@ void run(sd::Engine engine)
                     name, rows, busiest, may, fill, ledgers, journal.first, journal.second, totals.first, totals.second,
                     table.rowCount() - 1, firstPages[1], firstPages[2], wholes[1], wholes[2], workbook, workbookMb, peakMb());
         std::fflush(stdout);
+        finalAccounts(name, scratch, journal.first);
         table = {};
         // The window computes on a connection of its own, opened like the login's.
         sd::setCompanyConnection(scratch.take());

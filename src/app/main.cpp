@@ -7,6 +7,7 @@
 #include "printing/graphical/frmWindowsPrint.h"
 #include "purchase/order/frmOrder.h"
 #include "purchase/window/frmPurchase.h"
+#include "reports/accounts/FinalAccounts.h"
 #include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     purchase::registerWindows();
     orders::registerWindows();
     reportwin::registerWindows();
+    reports::accounts::RegisterFinalAccounts();
     printing::InstallPrintEngines();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

@@ -48,6 +48,8 @@ void ledger(sd::Db& db, qint64 id, const QString& name, const QString& alias, qi
     l.LName = name;
     l.LAliasName = alias;
     l.AccountGroupID = group;
+    // As the ledger window keeps it: the group's name beside its id.
+    l.GroupName = db.scalar(QStringLiteral("SELECT AccountGroup FROM tblAccountGroup WHERE AccountGroupID = ?"), {group}).toString();
     l.OpBalance = opening;
     l.Type = side;
     // Saved as an edit so that the ledger keeps the id the reports name it by.
@@ -181,26 +183,43 @@ void voucher(sd::Db& db, const Voucher& in)
     need(save.Save() == books::AccountsSave::Result::Saved, "an accounts voucher");
 }
 
+// While the books are saved, each question a save asks takes its default answer and the text
+// of the last message goes with a failure.
+class Answering {
+public:
+    Answering()
+    {
+        sd::DialogSink answers;
+        answers.inputBox = [](const QString&, const QString& def) { return std::optional<QString>(def); };
+        previous_ = sd::setDialogSink(answers);
+        lastMessage.clear();
+        told_ = sd::setMessageSink({});
+        sd::setMessageSink([this](const sd::Message& m) {
+            lastMessage = m.text;
+            return told_ ? told_(m) : sd::MsgResult::Ok;
+        });
+    }
+    ~Answering()
+    {
+        sd::setDialogSink(previous_);
+        sd::setMessageSink(told_);
+    }
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+
+private:
+    sd::DialogSink previous_;
+    sd::MessageSink told_;
+};
+
 }  // namespace
 
 void Build(sd::Db& db)
 {
     AppState.gblnBillwiseAgeing = true;
     pickers::ItemSearchIndex::instance().invalidate();
-    sd::DialogSink answers;
-    answers.inputBox = [](const QString&, const QString& def) { return std::optional<QString>(def); };
-    const sd::DialogSink previous = sd::setDialogSink(answers);
-    lastMessage.clear();
-    sd::MessageSink told = sd::setMessageSink({});
-    sd::setMessageSink([&told](const sd::Message& m) {
-        lastMessage = m.text;
-        return told ? told(m) : sd::MsgResult::Ok;
-    });
-    auto restore = [&] {
-        sd::setDialogSink(previous);
-        sd::setMessageSink(told);
-    };
-    try {
+    const Answering answering;
+    {
         const qint64 raju = salesman(db, QStringLiteral("RAJU"), QStringLiteral("RAJU K"));
         const qint64 meera = salesman(db, QStringLiteral("MEERA"), QStringLiteral("MEERA S"));
         ledger(db, kRavi, QStringLiteral("RAVI KUMAR: MG ROAD"), QStringLiteral("RAVI"), 10, 1500, QStringLiteral("Dr"));
@@ -253,11 +272,31 @@ void Build(sd::Db& db)
         sale(db, {49, QDate(2026, 6, 3), sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), meera, {{"SOAP", "6"}, {"RICE", "1"}}});
         sale(db, {1, QDate(2026, 6, 10), sales::MopCredit, kRavi, QStringLiteral("RAVI"), meera, {{"TEA", "4"}}});
         voucher(db, {"Receipt", QDate(2026, 6, 12), 3, books::kDr, {{kAnitha, "500"}}, {}, {}, raju});
-    } catch (...) {
-        restore();
-        throw;
     }
-    restore();
+}
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+void SaveLedger(sd::Db& db, qint64 id, const QString& name, const QString& alias, qint64 group, double opening,
+                const QString& side)
+{
+    ledger(db, id, name, alias, group, opening, side);
+}
+
+void SaveAccountsVoucher(sd::Db& db, const QString& kind, const QDate& day, qint64 header, int side,
+                         const QVector<std::pair<qint64, QString>>& lines)
+{
+    const Answering answering;
+    voucher(db, {kind, day, header, side, lines, {}, {}, 1});
+}
+
+void SaveCashSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines)
+{
+    const Answering answering;
+    pickers::ItemSearchIndex::instance().invalidate();
+    sale(db, {1, day, sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), 1, lines});
 }
 
 }  // namespace sdtest::golden

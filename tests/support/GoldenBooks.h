@@ -8,6 +8,10 @@
 
 #include "core/db/Db.h"
 
+#include <QDate>
+#include <QVector>
+#include <utility>
+
 namespace sdtest::golden {
 
 // Ledgers (names hold blanks and colons, as shop ledgers do).
@@ -19,5 +23,20 @@ inline constexpr qint64 kSoap = 701, kRice = 702, kTea = 703;
 // Builds the books on db (gcnCompany, a fresh test company); AppState's ageing switch is left on.
 // Throws when a save does not go through.
 void Build(sd::Db& db);
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+// The books' own ways in, for smaller books of a test: a ledger saved through the ledger engine
+// under its id (an opening of side "Dr" or "Cr"), and an accounts voucher (kind "Receipt",
+// "Payment", "Contra", "Journal" ...) saved through the accounts save with its header ledger
+// on side books::kDr or books::kCr and lines of (ledger, amount). Both throw when not saved.
+void SaveLedger(sd::Db& db, qint64 id, const QString& name, const QString& alias, qint64 group, double opening,
+                const QString& side);
+void SaveAccountsVoucher(sd::Db& db, const QString& kind, const QDate& day, qint64 header, int side,
+                         const QVector<std::pair<qint64, QString>>& lines);
+// A cash bill to the general customer of lines (item code, quantity).
+void SaveCashSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines);
 
 }  // namespace sdtest::golden

@@ -42,7 +42,9 @@ ReportTable ComputeReport(sd::Db& db, const ReportRequest& request, const RowsAr
     if (!def || !def->compute)
         throw std::invalid_argument(QStringLiteral("No report of the kind \"%1\".").arg(request.kind).toStdString());
     ReportTable t = def->compute(db, request, onRows);
-    t.kind = request.kind;
+    // A kind may hand over to another (a statement shown in its vertical form, say).
+    if (t.kind.isEmpty())
+        t.kind = request.kind;
     if (t.title.isEmpty())
         t.title = request.title;
     return t;

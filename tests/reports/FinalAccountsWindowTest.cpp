@@ -1,0 +1,170 @@
+// The final accounts as a new user meets them: opened from the Explorer into the accounts
+// display, worked from its toolbar (Detail, Advanced, Refresh after a payment), printed and
+// exported; the other statements open the same way.
+#include "FinalAccountsFixture.h"
+#include "ReportWindowFixture.h"
+
+#include "core/print/GridPrintService.h"
+#include "platform/Dialogs.h"
+#include "printing/graphical/GridPrint.h"
+#include "shell/explorer/frmExplorer.h"
+#include "shell/mainwindow/frmMDIMain.h"
+#include "support/XlsxReader.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QTableView>
+#include <QMdiSubWindow>
+#include <QToolButton>
+
+using namespace finalaccts;
+using reportwin::frmReportsDisplay;
+
+namespace {
+
+class FinalAccountsWindowTest : public reportwintest::ReportWindowTest {
+protected:
+    void SetUp() override
+    {
+        ReportWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        reports::accounts::RegisterFinalAccounts();
+        kinds_ << reports::accounts::FinalAccountsKinds();
+        shell::registerShell();
+        main_ = std::make_unique<frmMDIMain>();
+        main_->show();
+        QApplication::setActiveWindow(main_.get());
+    }
+    void TearDown() override
+    {
+        main_.reset();
+        ReportWindowTest::TearDown();
+    }
+    // The Explorer's entry opened; the display in front once its report is read.
+    frmReportsDisplay* launch(const QString& entry)
+    {
+        main_->explorer()->FillListBox(true, true, entry);
+        EXPECT_TRUE(reportwin::WaitForFills(60000));
+        QMdiSubWindow* sub = main_->mdiArea->subWindowList(QMdiArea::CreationOrder).value(0);
+        for (QMdiSubWindow* s : main_->mdiArea->subWindowList(QMdiArea::CreationOrder))
+            sub = s;
+        auto* w = sub ? qobject_cast<frmReportsDisplay*>(sub->widget()) : nullptr;
+        if (w) {
+            main_->mdiArea->setActiveSubWindow(sub);
+            w->msgDetails->setFocus();
+        }
+        return w;
+    }
+    // A toolbar button pressed; the report read again.
+    static void press(QToolButton* button, frmReportsDisplay* w)
+    {
+        button->click();
+        filled(w);
+    }
+    std::unique_ptr<frmMDIMain> main_;
+};
+
+}  // namespace
+
+TEST_P(FinalAccountsWindowTest, TrialBalanceFromTheExplorerWorkedFromTheToolbar)
+{
+    QuarterBooks(db());
+    frmReportsDisplay* w = launch("Trial Balance");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->objectName(), "frmAccDisplay");
+    EXPECT_EQ(w->windowTitle(), "Trial balance from :01-Apr-2026  To   15-Jun-2026");
+    EXPECT_EQ(w->dtpFrom->date(), QDate(2026, 4, 1));
+    EXPECT_EQ(w->DtpTo->date(), QDate(2026, 6, 15));
+    ASSERT_TRUE(w->table());
+    auto totals = [](const reports::ReportTable& t) {
+        const int row = LastFilledRow(t) - 1;
+        return std::make_pair(t.text(row, 1), t.text(row, 2));
+    };
+    EXPECT_EQ(totals(*w->table()), std::make_pair(QString("6250.5"), QString("6250.5")));
+    EXPECT_EQ(RowOf(*w->table(), 0, "RENT"), -1);
+
+    // Detail lists each group's ledgers; Advanced goes to the opening form and back.
+    press(w->cmdDetail, w);
+    EXPECT_EQ(w->table()->text(RowOf(*w->table(), 0, "RENT"), 0), "     RENT");
+    EXPECT_EQ(w->cmdDetail->text().remove('&'), "Condensed");
+    press(w->cmdAdvanced, w);
+    EXPECT_EQ(w->ReportKind(), "TrialBalanceOpening");
+    EXPECT_EQ(w->table()->text(RowOf(*w->table(), 0, "CASH"), 4), "5150.50 Dr");
+    press(w->cmdAdvanced, w);
+    EXPECT_EQ(w->ReportKind(), "TrialBalance");
+    EXPECT_EQ(w->table()->kind, "TrialBalance");
+
+    // A payment of 300.00 to OTHER EXPENSES, then Refresh.
+    const reports::ReportTable before = *w->table();
+    sdtest::golden::SaveAccountsVoucher(db(), "Payment", QDate(2026, 6, 10), 3, books::kCr, {{23, "300"}});
+    press(w->cmdRefresh, w);
+    const reports::ReportTable& after = *w->table();
+    auto amount = [](const reports::ReportTable& t, const QString& group, int col) {
+        return reports::LeadingNumber(t.text(RowOf(t, 0, group), col));
+    };
+    EXPECT_DOUBLE_EQ(amount(after, "InDirect Expense", 1), amount(before, "InDirect Expense", 1) + 300);
+    EXPECT_DOUBLE_EQ(amount(after, "CASH", 1), amount(before, "CASH", 1) - 300);
+    EXPECT_EQ(after.text(RowOf(after, 0, "OTHER EXPENSES"), 1).trimmed(), "300.00");
+    const auto agreed = totals(after);
+    EXPECT_EQ(agreed.first, agreed.second);
+
+    // Print without a printer saves a PDF; Export writes the workbook under the caption.
+    printing::PrinterPlatform none;
+    none.printers = [] { return QStringList(); };
+    none.defaultPrinter = [] { return QString(); };
+    const printing::PrinterPlatform previous = printing::setPrinterPlatform(none);
+    const auto handler = sd::gridprint::setHandler(printing::PrintGrid);
+    msgs().clear();
+    w->cmdPrint->click();
+    const QString printed = "No printer is installed. The report was saved as ";
+    ASSERT_TRUE(msgs().last().startsWith(printed)) << msgs().last().toStdString();
+    EXPECT_GT(QFileInfo(msgs().last().mid(printed.size())).size(), 0);
+    sd::gridprint::setHandler(handler);
+    printing::setPrinterPlatform(previous);
+    std::vector<QString> opened;
+    sd::DialogSink sink;
+    sink.openDocument = [&](const QString& path) {
+        opened.push_back(path);
+        return true;
+    };
+    const sd::DialogSink dialogs = sd::setDialogSink(sink);
+    w->mnuExcel->trigger();
+    sd::setDialogSink(dialogs);
+    ASSERT_EQ(opened.size(), 1u);
+    const sdtest::Sheet sheet = sdtest::ReadXlsx(opened.front());
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.cells.value("A2"), "Trial balance from :01-Apr-2026  To   15-Jun-2026");
+}
+
+TEST_P(FinalAccountsWindowTest, TheOtherStatementsOpenFromTheExplorer)
+{
+    QuarterBooks(db());
+    const struct {
+        const char* entry;
+        const char* kind;
+        const char* caption;
+        int column;
+        const char* row;
+    } cases[] = {
+        {"Balance Sheet", "BalanceSheet", "BalanceSheet as on:15-Jun-2026", 0, "Profit [Current Year]"},
+        {"Profit & Loss A/C", "PandLAccount", "Profit and Loss Account from :01-Apr-2026  To   15-Jun-2026", 0, "Net Profit"},
+        {"Cash Flow", "CashFlow", "Cash Flow Statement : 01-Apr-2026 to 15-Jun-2026", 0, "Net Flow   [ Inflow - Outflow ]"},
+        {"Ratio Analysis", "RatioAnalysis", "Ratio Analysis", 1, "NET PROFIT RATIO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        frmReportsDisplay* w = launch(c.entry);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->ReportKind(), c.kind);
+        EXPECT_EQ(w->windowTitle(), c.caption);
+        ASSERT_TRUE(w->table());
+        EXPECT_GT(RowOf(*w->table(), c.column, c.row), 0);
+        EXPECT_TRUE(w->cmdRefresh->isVisibleTo(w));
+    }
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+}
+
+SD_DB_TEST_SUITE(FinalAccountsWindowTest);
