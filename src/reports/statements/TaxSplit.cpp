@@ -1,7 +1,7 @@
 // The tax splits: the taxable value and the tax of the trading vouchers of a period, a pair of
-// columns per tax rate found there. The rates, the rows and every amount of every pair come from
-// three grouped reads, not two reads per row and rate. No split writes anything: a purchase line
-// saved without a taxable value counts with its amount.
+// columns per tax rate found there. The rates and every amount of every pair come from one grouped
+// read, the rows from a second, not two reads per row and rate. No split writes anything: a
+// purchase line saved without a taxable value counts with its amount.
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "reports/engine/CellText.h"
@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <functional>
+#include <set>
 
 namespace reports::statements {
 
@@ -56,30 +57,46 @@ bool isPurchaseKind(const QString& kind)
 
 QString rateKey(double rate) { return Percent(rate); }
 
-// The rates of the pairs: ascending, above 0 only.
-QVector<double> readRates(sd::Db& db, const QString& sql, const sd::Params& params)
-{
-    QVector<double> rates;
-    for (const sd::Row& r : db.rows(sql, params))
-        rates << r.num(QStringLiteral("Rate"));
-    return rates;
-}
-
-// Taxable value and tax per row key and rate.
+// The rates of the pairs and what each row holds at each rate, from one grouped read of the lines
+// (columns RowKey, Rate, Taxable, Tax): every rate read gets its pair, as the rates of the period
+// are listed whether or not the rows count their lines.
 struct PairAmounts {
     QHash<QString, std::pair<double, double>> byKey;
+    std::set<double> found;
     static QString key(const QString& row, double rate) { return row + QChar(0x1f) + rateKey(rate); }
     void read(sd::Db& db, const QString& sql, const sd::Params& params, const std::function<QString(const sd::Row&)>& rowKey)
     {
         db.each(sql, params, [&](const sd::Row& r) {
-            auto& a = byKey[key(rowKey(r), r.num(QStringLiteral("Rate")))];
+            const double rate = r.num(QStringLiteral("Rate"));
+            found.insert(rate);
+            auto& a = byKey[key(rowKey(r), rate)];
             a.first += r.num(QStringLiteral("Taxable"));
             a.second += r.num(QStringLiteral("Tax"));
             return true;
         });
     }
+    // Ascending, above 0 only.
+    QVector<double> rates() const
+    {
+        QVector<double> out;
+        for (double r : found)
+            if (r > 0)
+                out << r;
+        return out;
+    }
     std::pair<double, double> at(const QString& row, double rate) const { return byKey.value(key(row, rate)); }
 };
+
+// "SUM(CASE WHEN <counted> 1 = 1 THEN <taxable> ...) AS Taxable, ... AS Tax": the sums of the lines
+// a row counts among the lines read for the rates. counted is a chain of conditions ending in AND,
+// its values in countedParams; they go into params twice.
+QString countedSums(const QString& counted, const sd::Params& countedParams, const QString& taxable, sd::Params& params)
+{
+    params << countedParams << countedParams;
+    return QStringLiteral("SUM(CASE WHEN %1 1 = 1 THEN %2 ELSE 0 END) AS Taxable, SUM(CASE WHEN %1 1 = 1 THEN i.TaxAmount "
+                          "ELSE 0 END) AS Tax")
+        .arg(counted, taxable);
+}
 
 QString dateKey(const sd::Row& r) { return r.date(QStringLiteral("RowDate")).toString(Qt::ISODate); }
 
@@ -152,6 +169,12 @@ QString billsWhere(const Side& side, const ReportRequest& r, sd::Params& params)
     return where;
 }
 
+// What makes a line read for the rates count in a row: its bill not cancelled and of the voucher types.
+QString countedWhere(const Side& side, const ReportRequest& r, sd::Params& params)
+{
+    return side.notCancelled + r.vchTypes.condition(QStringLiteral("b.VchType"), params);
+}
+
 }  // namespace
 
 ReportTable FillTaxSplitDateWise(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows)
@@ -162,13 +185,19 @@ ReportTable FillTaxSplitDateWise(sd::Db& db, const ReportRequest& request, const
     t.kind = request.kind;
     try {
         const QString prefix = numberPrefix(db, request.vchTypes);
-        sd::Params p;
-        QString sql = QStringLiteral("SELECT DISTINCT i.TaxPer AS Rate FROM %1 JOIN %2 ON b.InvId = i.InvID WHERE ")
-                          .arg(side.lines, side.bills) +
-                      TaxTypeCondition(taxTypeOf(request), QStringLiteral("b.TaxType"), p) +
-                      QStringLiteral(" %1 BETWEEN ? AND ? AND i.TaxPer > 0 ORDER BY i.TaxPer").arg(side.date);
-        p << request.from << request.to;
-        const QVector<double> rates = readRates(db, sql, p);
+        // The rates of the tax type's lines in the period, and what each date's rows count of them.
+        PairAmounts amounts;
+        sd::Params cp, ap;
+        const QString counted = countedWhere(side, request, cp);
+        // One condition after the other: their values go into ap in the order of their marks.
+        QString sql = QStringLiteral("SELECT %1 AS RowDate, i.TaxPer AS Rate, ").arg(side.date);
+        sql += countedSums(counted, cp, side.lineTaxable, ap);
+        sql += QStringLiteral(" FROM %1 JOIN %2 ON b.InvId = i.InvID WHERE ").arg(side.lines, side.bills);
+        sql += TaxTypeCondition(taxTypeOf(request), QStringLiteral("b.TaxType"), ap);
+        sql += QStringLiteral(" %1 BETWEEN ? AND ? AND i.TaxPer > 0 GROUP BY %1, i.TaxPer").arg(side.date);
+        ap << request.from << request.to;
+        amounts.read(db, sql, ap, dateKey);
+        const QVector<double> rates = amounts.rates();
 
         // Date, bill numbers, taxable, non-taxable, the tax of every pair, cess, the pairs, a
         // hidden blank column, round-off, bill amount.
@@ -183,18 +212,8 @@ ReportTable FillTaxSplitDateWise(sd::Db& db, const ReportRequest& request, const
         MangeColumnWidth(t, true, {0.1, 0.1});
         SpreadWidths(t, 2);
 
-        // What every row's pairs hold, in one read.
-        PairAmounts amounts;
-        sd::Params ap;
-        QString where = billsWhere(side, request, ap);
-        amounts.read(db,
-                     QStringLiteral("SELECT %1 AS RowDate, i.TaxPer AS Rate, SUM(%2) AS Taxable, SUM(i.TaxAmount) AS Tax "
-                                    "FROM %3 JOIN %4 ON b.InvId = i.InvID WHERE %5 AND i.TaxPer > 0 GROUP BY %1, i.TaxPer")
-                         .arg(side.date, side.lineTaxable, side.lines, side.bills, where),
-                     ap, dateKey);
-
         sd::Params rp;
-        where = billsWhere(side, request, rp);
+        const QString where = billsWhere(side, request, rp);
         const QString numbers = side.purchase ? QStringLiteral("0 AS MaxNo, 0 AS MinNo")
                                               : QStringLiteral("MAX(b.AutoNum) AS MaxNo, MIN(b.AutoNum) AS MinNo");
         sql = QStringLiteral("SELECT %1 AS RowDate, %2, SUM(%3) AS BillAmt, SUM(b.CessOnTax) AS CessOnTax, SUM(%4) AS "
@@ -245,13 +264,21 @@ ReportTable FillTaxSplitCategoryWise(sd::Db& db, const ReportRequest& request, c
     t.title = request.title;
     t.kind = request.kind;
     try {
-        sd::Params p;
-        QString sql = QStringLiteral("SELECT DISTINCT i.TaxPer AS Rate FROM %1 WHERE ").arg(linesOfItems) +
-                      TaxTypeCondition(taxTypeOf(request), QStringLiteral("b.TaxType"), p) +
-                      QStringLiteral(" %1 BETWEEN ? AND ? AND i.TaxPer > 0").arg(side.date);
-        p << request.from << request.to;
-        sql += categoryCondition(p) + QStringLiteral(" ORDER BY i.TaxPer");
-        const QVector<double> rates = readRates(db, sql, p);
+        // The rates of the category's lines of the tax type in the period, and what each date's
+        // rows count of them.
+        PairAmounts amounts;
+        sd::Params cp, ap;
+        const QString counted = countedWhere(side, request, cp);
+        const QString lineTaxable = side.purchase ? side.lineTaxable : QStringLiteral("i.Amount - i.Discount");
+        QString sql = QStringLiteral("SELECT %1 AS RowDate, i.TaxPer AS Rate, ").arg(side.date);
+        sql += countedSums(counted, cp, lineTaxable, ap);
+        sql += QStringLiteral(" FROM %1 WHERE ").arg(linesOfItems);
+        sql += TaxTypeCondition(taxTypeOf(request), QStringLiteral("b.TaxType"), ap);
+        sql += QStringLiteral(" %1 BETWEEN ? AND ? AND i.TaxPer > 0").arg(side.date);
+        ap << request.from << request.to;
+        sql += categoryCondition(ap) + QStringLiteral(" GROUP BY %1, i.TaxPer").arg(side.date);
+        amounts.read(db, sql, ap, dateKey);
+        const QVector<double> rates = amounts.rates();
 
         // Date, non-taxable and taxable (both hidden), a blank column, the pairs, two blank
         // columns, the bill amount (hidden) and a blank column.
@@ -267,20 +294,9 @@ ReportTable FillTaxSplitCategoryWise(sd::Db& db, const ReportRequest& request, c
         MangeColumnWidth(t, true, {-1, 0, 0});
         t.column(cBill).width = 0;
 
-        PairAmounts amounts;
-        sd::Params ap;
-        const QString lineTaxable = side.purchase ? side.lineTaxable : QStringLiteral("i.Amount - i.Discount");
-        QString where = billsWhere(side, request, ap) + QStringLiteral(" AND i.TaxPer > 0");
-        where += categoryCondition(ap);
-        amounts.read(db,
-                     QStringLiteral("SELECT %1 AS RowDate, i.TaxPer AS Rate, SUM(%2) AS Taxable, SUM(i.TaxAmount) AS Tax "
-                                    "FROM %3 WHERE %4 GROUP BY %1, i.TaxPer")
-                         .arg(side.date, lineTaxable, linesOfItems, where),
-                     ap, dateKey);
-
         // One row per date of the bills with a line of the category, each bill counted once.
         sd::Params rp;
-        where = billsWhere(side, request, rp) +
+        QString where = billsWhere(side, request, rp) +
                 QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 i JOIN tblItemMaster m ON m.ItemID = i.ItemId WHERE "
                                "i.InvID = b.InvId")
                     .arg(side.linesTable);
@@ -325,13 +341,17 @@ ReportTable FillTaxSplitDayBookPurchaseSalesTaxWise(sd::Db& db, const ReportRequ
     t.title = request.title;
     t.kind = request.kind;
     try {
-        sd::Params p;
-        QString sql = QStringLiteral("SELECT DISTINCT m.GSTPER AS Rate FROM tblPurchaseItem i JOIN tblItemMaster m ON "
-                                     "m.ItemID = i.ItemId JOIN tblPurchase b ON b.InvId = i.InvID WHERE b.InvDate "
-                                     "BETWEEN ? AND ? AND m.GSTPER > 0");
-        p << request.from << request.to;
-        sql += ledgerCondition(p) + QStringLiteral(" ORDER BY m.GSTPER");
-        const QVector<double> rates = readRates(db, sql, p);
+        // The items' rates on the period's purchase lines, and each bill's lines at each of them
+        // (a bill is listed only when of the tax and voucher types).
+        PairAmounts amounts;
+        sd::Params ap{request.from, request.to};
+        QString sql = QStringLiteral("SELECT i.InvID AS RowBill, m.GSTPER AS Rate, SUM(COALESCE(i.ItaxableAmount, i.Amount)) "
+                                     "AS Taxable, SUM(i.TaxAmount) AS Tax FROM tblPurchaseItem i JOIN tblItemMaster m ON "
+                                     "m.ItemID = i.ItemId JOIN tblPurchase b ON b.InvId = i.InvID WHERE b.InvDate BETWEEN ? "
+                                     "AND ? AND m.GSTPER > 0");
+        sql += ledgerCondition(ap) + QStringLiteral(" GROUP BY i.InvID, m.GSTPER");
+        amounts.read(db, sql, ap, [](const sd::Row& r) { return QString::number(r.id(QStringLiteral("RowBill"))); });
+        const QVector<double> rates = amounts.rates();
 
         // The bill's own fifteen columns, the pairs, two blank columns, the bill amount, a blank column.
         const int n = static_cast<int>(rates.size());
@@ -346,22 +366,10 @@ ReportTable FillTaxSplitDayBookPurchaseSalesTaxWise(sd::Db& db, const ReportRequ
         SpreadWidths(t, 10);
         MangeColumnWidth(t, true, std::vector<double>(15, 0.1));
 
-        const Side side = Side::of(true);
-        PairAmounts amounts;
-        sd::Params ap;
-        QString where = billsWhere(side, request, ap) + QStringLiteral(" AND m.GSTPER > 0");
-        where += ledgerCondition(ap);
-        amounts.read(db,
-                     QStringLiteral("SELECT i.InvID AS RowBill, m.GSTPER AS Rate, SUM(COALESCE(i.ItaxableAmount, i.Amount)) "
-                                    "AS Taxable, SUM(i.TaxAmount) AS Tax FROM tblPurchaseItem i JOIN tblItemMaster m ON "
-                                    "m.ItemID = i.ItemId JOIN tblPurchase b ON b.InvId = i.InvID WHERE %1 "
-                                    "GROUP BY i.InvID, m.GSTPER")
-                         .arg(where),
-                     ap, [](const sd::Row& r) { return QString::number(r.id(QStringLiteral("RowBill"))); });
-
         // A bill whose supplier is no ledger any more is still listed.
+        const Side side = Side::of(true);
         sd::Params rp;
-        where = billsWhere(side, request, rp);
+        QString where = billsWhere(side, request, rp);
         where += ledgerCondition(rp);
         sql = QStringLiteral("SELECT b.InvId AS InvID, b.InvDate AS InvDate, b.InvNo AS InvNo, b.Party AS Party, l.Fax AS "
                              "Fax, b.refNo AS RefNo, b.RoundOff AS RoundOff, b.Discount AS Discount, b.ItemDiscountTotal AS "
