@@ -9,18 +9,18 @@ namespace taxbooks {
 namespace {
 
 struct Line {
-    qint64 item;
-    double qty, amount, taxPer, tax;
+    qint64 item = 0;
+    double qty = 0, amount = 0, taxPer = 0, tax = 0;
     bool rateInclusive = false;
     double cess = 0;
-    std::optional<double> taxable;  // purchases: the line's taxable value, when it has one
+    std::optional<double> taxable{};  // purchases: the line's taxable value, when it has one
 };
 
 struct Bill {
     QString vchType = QStringLiteral("Sales");
     qint64 number = 0;
-    QDate day, stockDay;
-    QVector<Line> lines;
+    QDate day{}, stockDay{};
+    QVector<Line> lines{};
     QString mop = QStringLiteral("Cash");
     qint64 ledger = 100;
     QString party = QStringLiteral("<GENERAL CUSTOMER>");

@@ -87,6 +87,27 @@ TEST_P(TaxLedgerTest, TheZeroRateAndCessLedgersListTheirOwnAmounts)
     }
 }
 
+TEST_P(TaxLedgerTest, AVoucherTypeHoldingAQuoteSelectsItsBillsAndChangesNothing)
+{
+    const QString before = billsAsText();
+    const reports::ReportTable shops = compute(request(kTaxLedger, kApril, kJune, {"Shop's Sales"},
+                                                       {{kOptSales, true}, {kOptPercentage, 18}, {kOptTaxable, false}}));
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(shops.text(2, 0), "15-Jun-2026");
+    EXPECT_EQ(shops.text(2, 7), "9.00");
+    EXPECT_EQ(closing(shops), "9.00Cr");
+
+    // A name that would end the list and add a condition of its own names no bill.
+    const reports::ReportTable none = compute(request(kTaxLedger, kApril, kJune, {"Sales') OR ('1'='1"},
+                                                      {{kOptSales, true}, {kOptPercentage, 18}, {kOptTaxable, false}}));
+    EXPECT_TRUE(msgs().messages.empty());
+    EXPECT_EQ(closing(none), "0.00Cr");
+    const reports::ReportTable vat = compute(request(kVatStatement, kApril, kJune, {"Sales') OR ('1'='1"}));
+    EXPECT_TRUE(msgs().messages.empty());
+    EXPECT_EQ(vat.rowCount(), 4) << "the headings, a rule, the totals and a rule";
+    EXPECT_EQ(billsAsText(), before);
+}
+
 TEST(TaxLedgerEntryTest, ARateEntryNamesTheRateAndWhatItLists)
 {
     struct Case {
