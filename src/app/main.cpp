@@ -7,6 +7,7 @@
 #include "printing/graphical/frmWindowsPrint.h"
 #include "purchase/order/frmOrder.h"
 #include "purchase/window/frmPurchase.h"
+#include "reports/statements/Statements.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
@@ -22,5 +23,6 @@ int main(int argc, char** argv)
     purchase::registerWindows();
     orders::registerWindows();
     printing::InstallPrintEngines();
+    reports::statements::RegisterStatements();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }
