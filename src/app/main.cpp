@@ -8,6 +8,7 @@
 #include "purchase/order/frmOrder.h"
 #include "purchase/window/frmPurchase.h"
 #include "reports/statements/Statements.h"
+#include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     sales::registerWindows();
     purchase::registerWindows();
     orders::registerWindows();
+    reportwin::registerWindows();
     printing::InstallPrintEngines();
     reports::statements::RegisterStatements();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
