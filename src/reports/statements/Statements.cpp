@@ -28,11 +28,12 @@ void RegisterStatements()
     add(kVatStatement, VatStatement);
     add(kVarianceAnalysis, VarianceAnalysis);
     add(kCashBalance, ShowCashBalance);
-    // The VAT computation is always of the financial year; Refresh computes it again.
+    // The VAT computation is always of the financial year; DayBook and Detail compute it again.
     ReportDefinition vat;
     vat.kind = QLatin1String(kVatComputation);
     vat.compute = FillTaxComputation;
     vat.rerun = [](const ReportRequest& shown, const QDate&, const QDate&) { return std::optional<ReportRequest>(shown); };
+    vat.toolbar = {QStringLiteral("DayBook"), QStringLiteral("Detail")};
     RegisterReport(std::move(vat));
 }
 
