@@ -338,7 +338,7 @@ void ledgers(sd::Engine engine)
         const double vacuumMs = ms(vacuum);  // as the journal's own 10,000-row vacuum keeps it in a shop
         const Figure balance = measure(busiest);
         const Figure cash = measure([&] { mdlAccounts::LedgerBalance(db, 3, on); });
-        const Figure check = measure([&] { sales::SalesSave::GetLedgerBalance(db, 1, on, "77", "Sales"); });
+        const Figure check = measure([&] { mdlAccounts::GetLedgerBalance(db, 1, on, "77", "Sales"); });
         const Figure shown = measure([&] { mdlAccounts::GetLedgerBalanceOn(db, 1, on); });
         const Figure journal = measure([&] { journalBalance(1); });
         const Figure journalCash = measure([&] { journalBalance(3); });
@@ -347,7 +347,7 @@ void ledgers(sd::Engine engine)
         // PostgreSQL the first five); later ones reuse one plan.
         const auto fresh = scratch.openAnother();
         const double firstBalance = ms([&] { mdlAccounts::LedgerBalance(*fresh, 1, on); });
-        const double firstCheck = ms([&] { sales::SalesSave::GetLedgerBalance(*fresh, 1, on, "77", "Sales"); });
+        const double firstCheck = ms([&] { mdlAccounts::GetLedgerBalance(*fresh, 1, on, "77", "Sales"); });
         const int rows = db.scalar("SELECT COUNT(*) FROM tblVoucher").toInt();
         const int busiestRows = db.scalar("SELECT COUNT(*) FROM tblVoucher WHERE DrLID = 1").toInt();
         const int totals = db.scalar("SELECT COUNT(*) FROM tblLedgerDayTotal WHERE LedgerID = 1").toInt();

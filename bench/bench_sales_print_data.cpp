@@ -74,7 +74,7 @@ void BM_FillPrintData(benchmark::State& state)
     qint64 trips = 0;
     for (auto _ : state) {
         const qint64 before = db.roundTrips();
-        sales::ItemGrid clone = sales::SalesPrint::FillGridForPrint(bill.msg, vch);
+        voucher::ItemGrid clone = sales::SalesPrint::FillGridForPrint(bill.msg, vch);
         sales::SalesPrint::FillPrintData(db, bill, vch, screen, clone, false);
         trips = db.roundTrips() - before;
         benchmark::DoNotOptimize(BillPrintRecord.LineCount);

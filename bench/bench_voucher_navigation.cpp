@@ -1,13 +1,15 @@
 // The voucher navigation of the order and counter windows over 200,000 vouchers each in
 // tblOrder and tblSales (500 a day, four computers): the bill list of the last day for this
 // computer, and one step up and one step down from a voucher in the middle.
-#include "counter/VoucherNavigation.h"
+#include "voucher/BillNavigation.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
+
+namespace nav = voucher::navigation;
 
 constexpr int kVouchers = 200000, kPerDay = 500;
 const QDate kFirstDay(2025, 1, 1);
@@ -61,21 +63,20 @@ void BM_Navigation(benchmark::State& state)
         return;
     }
     const bool order = state.range(1) == 0;
-    const counter::NavigationConfig& cfg = counter::navigationFor(order ? counter::NavWindow::Order
-                                                                        : counter::NavWindow::Counter);
+    const nav::NavigationConfig& cfg = nav::navigationFor(order ? nav::NavWindow::Order : nav::NavWindow::Counter);
     const QString type = order ? QStringLiteral("SalesOrder") : QStringLiteral("POS Billing");
     sd::Db& db = company(engine)->scratch.db();
     const QDate lastDay = kFirstDay.addDays((kVouchers - 1) / kPerDay);
     for (auto _ : state) {
         switch (state.range(2)) {
         case 0: {
-            const auto list = counter::BillList(db, cfg, type, lastDay, QStringLiteral("DESK1"));
+            const auto list = nav::BillList(db, cfg, type, lastDay, QStringLiteral("DESK1"));
             if (list.size() < 100)
                 state.SkipWithError("the day's vouchers were not listed");
             break;
         }
         default:
-            if (!counter::Step(db, cfg, type, kVouchers / 2, state.range(2) == 1))
+            if (!nav::Step(db, cfg, type, kVouchers / 2, state.range(2) == 1))
                 state.SkipWithError("no voucher found");
         }
     }

@@ -17,8 +17,8 @@
 #include "books/engine/AccountsSave.h"
 #include "books/engine/BillWise.h"
 #include "books/engine/BooksCheck.h"
-#include "books/engine/Figures.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
@@ -142,7 +142,7 @@ private:
             v.Party = QString("SUPPLIER %1").arg(v.PartyID);
             v.TaxModeIdx = TaxVAT;
             for (int n = 1 + pick(3); n > 0; --n) {
-                sales::ItemGrid& g = v.msg;
+                voucher::ItemGrid& g = v.msg;
                 const int r = g.rows() - 1;
                 const int item = 1 + pick(kItems);
                 g.setRowData(r, item);
@@ -210,7 +210,7 @@ private:
         v.DrCr = side;
         v.LedgerID = header;
         v.SalesManID = 1;
-        v.Lines.push_back({line, QString(), books::fig::amount(amount)});
+        v.Lines.push_back({line, QString(), fig::amount(amount)});
         return v;
     }
     // An accounts voucher saved, new or a saved one of the kind reopened with another amount.
@@ -222,7 +222,7 @@ private:
                 return false;
             atTheKeys();
             vch.blnEditMode = true;
-            v.Lines[0].Amount = books::fig::amount(100 + pick(900));
+            v.Lines[0].Amount = fig::amount(100 + pick(900));
         }
         for (books::AccountsLine& l : v.Lines)
             l.LedgerText = db_.scalar("SELECT LAliasName FROM tblLedger WHERE LID = ?", {l.LedgerID}).toString();
@@ -259,7 +259,7 @@ private:
             const double take = std::min(left, b.Pending);
             if (take <= 0)
                 break;
-            b.Allocated = books::fig::amount(take);
+            b.Allocated = fig::amount(take);
             left -= take;
         }
         if (left == v.Total())

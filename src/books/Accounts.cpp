@@ -156,6 +156,25 @@ double LedgerBalance(sd::Db& db, qint64 LID, const QDate& AsOnDate)
                                {LID, LID}));
 }
 
+double GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsOnDate, const QString& ExcludeVchNo,
+                        const QString& ExcludeVchType)
+{
+    // The ledger's totals per day, which the database keeps from the journal's rows.
+    const QString ledger = QStringLiteral("SELECT COALESCE(SUM(Balance), 0) FROM tblLedgerDayTotal WHERE LedgerID = ? "
+                                          "AND TrDate <= ?");
+    // No date counts nothing, as a comparison with no date is never true.
+    if (ExcludeVchNo.isEmpty())
+        return AsOnDate.isValid() ? LedgerBalance(db, LedgerID, AsOnDate) : 0.0;
+    // Less the voucher's own rows, read from the voucher's index. "+DrLID" keeps SQLite (which has
+    // no statistics to go by) on that index.
+    return FromUnits(
+        db.scalar(QStringLiteral("SELECT CAST((") + ledger +
+                      QStringLiteral(") - (SELECT COALESCE(SUM(%1), 0) FROM tblVoucher v WHERE v.TrType = ? AND "
+                                     "v.Particulars = ? AND v.Optional = 0 AND +v.DrLID = ? AND v.TrDate <= ?) AS BIGINT)")
+                          .arg(companydb::steps::journalUnits(QStringLiteral("v"))),
+                  {LedgerID, AsOnDate, ExcludeVchType, ExcludeVchNo, LedgerID, AsOnDate}));
+}
+
 QString GetLedgerBalanceOn(sd::Db& db, qint64 LID, const QDate& AsOnDate)
 {
     const auto r = db.first(QStringLiteral("SELECT CAST(COALESCE(SUM(Contra), 0) AS BIGINT) AS Contra, "

@@ -70,6 +70,10 @@ void DeleteAccounts(const QString& TrType, const QString& Particulars);
 // Debit balance of a ledger (Optional = 0 rows, up to AsOnDate when valid). Read from the
 // ledger's totals per day (tblLedgerDayTotal), which the database keeps from the journal's rows.
 double LedgerBalance(sd::Db& db, qint64 LID, const QDate& AsOnDate = {});
+// The same up to AsOnDate (no date counts nothing) less one voucher's rows: TrType ExcludeVchType,
+// Particulars ExcludeVchNo (an empty number leaves out nothing).
+double GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsOnDate, const QString& ExcludeVchNo,
+                        const QString& ExcludeVchType);
 // The balance as shown: "0.00" without rows, else the amount, two blanks and "Dr" or "Cr"; read
 // from the rows the ledger is the credit ledger of (their debit ledger a ledger), by its totals.
 QString GetLedgerBalanceOn(sd::Db& db, qint64 LID, const QDate& AsOnDate);

@@ -1,6 +1,6 @@
 #include "books/Accounts.h"
+#include "core/Figures.h"
 
-#include "books/engine/Figures.h"
 #include "core/AppState.h"
 
 #include <algorithm>
@@ -155,7 +155,7 @@ QString BillChangeRefusal(sd::Db& db, const AgeingBillState& bill, qint64 Ledger
     if (std::abs(bill.Settled) < halfUnit)
         return {};
     const QString what = QStringLiteral("This voucher is bill %1, settled by %2 for %3.")
-                             .arg(bill.InvNo, bill.SettledBy, books::fig::amount(bill.Settled));
+                             .arg(bill.InvNo, bill.SettledBy, fig::amount(bill.Settled));
     if (LedgerID == 0)
         return what + QStringLiteral(" Take that settlement off first; nothing was changed.");
     if (LedgerID != bill.LedgerID) {

@@ -3,7 +3,17 @@
 #include "core/AppState.h"
 #include "core/Helpers.h"
 
+#include <cmath>
+
 namespace fig {
+
+namespace {
+int decimalsOf(const QString& format)
+{
+    const qsizetype dot = format.indexOf(u'.');
+    return dot < 0 ? 0 : static_cast<int>(format.size() - dot - 1);
+}
+}  // namespace
 
 std::optional<double> parse(const QString& text)
 {
@@ -37,9 +47,46 @@ QString text(double value, int decimals)
     return mdlMain::NumberText(value, decimals);
 }
 
+QString textUpTo(double value, int decimals)
+{
+    return mdlMain::NumberText(std::isfinite(value) ? mdlMain::RoundTo(value, decimals) : 0);
+}
+
 QString amount(double value)
 {
     return mdlMain::FormatNumber(value, AppState.gstrAmountFormat);
+}
+
+QString qty(double value)
+{
+    return mdlMain::FormatNumber(value, AppState.gstrQtyFormat);
+}
+
+QString rate(double value)
+{
+    return mdlMain::FormatNumber(value, AppState.gstrRateFormat);
+}
+
+QString amount(double value, double* readBack)
+{
+    return mdlMain::NumberText(value, amountDecimals(), readBack);
+}
+
+QString qty(double value, double* readBack)
+{
+    return mdlMain::NumberText(value, decimalsOf(AppState.gstrQtyFormat), readBack);
+}
+
+int amountDecimals()
+{
+    return decimalsOf(AppState.gstrAmountFormat);
+}
+
+double roundAmount(double value)
+{
+    // A figure that is no number (a tax of -100 % inside an inclusive rate) counts as 0 rather
+    // than reaching a total or a saved column as "nan" or "inf".
+    return mdlMain::RoundTo(std::isfinite(value) ? value : 0, amountDecimals());
 }
 
 }  // namespace fig

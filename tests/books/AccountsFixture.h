@@ -6,7 +6,6 @@
 #include "books/engine/BooksCheck.h"
 #include "books/engine/AccountsSave.h"
 #include "books/engine/AccountsVoucher.h"
-#include "books/engine/Figures.h"
 #include "core/AppState.h"
 #include "core/users/Permission.h"
 #include "platform/Dialogs.h"

@@ -222,8 +222,8 @@ protected:
                 EXPECT_NEAR(mdlAccounts::LedgerBalance(db(), lid, on), journalBalance(lid, on), 1e-6);
                 if (!on.isValid())
                     continue;
-                EXPECT_NEAR(sales::SalesSave::GetLedgerBalance(db(), lid, on, {}, {}), journalBalance(lid, on), 1e-6);
-                EXPECT_NEAR(sales::SalesSave::GetLedgerBalance(db(), lid, on, "7", "Sales"),
+                EXPECT_NEAR(mdlAccounts::GetLedgerBalance(db(), lid, on, {}, {}), journalBalance(lid, on), 1e-6);
+                EXPECT_NEAR(mdlAccounts::GetLedgerBalance(db(), lid, on, "7", "Sales"),
                             journalBalanceLess(lid, on, "Sales", "7"), 1e-6);
                 EXPECT_EQ(mdlAccounts::GetLedgerBalanceOn(db(), lid, on), journalBalanceShown(lid, on));
             }
@@ -312,7 +312,7 @@ TEST_P(LedgerTotalsTest, BalancesFollowEveryChangeOfTheJournal)
     rawRow("Journal", "9", QDate(2026, 6, 20), 1, 3, 5.5, QVariant(QMetaType(QMetaType::Double)));
     EXPECT_EQ(mdlAccounts::LedgerBalance(db(), 3), -5.5);
     EXPECT_EQ(mdlAccounts::LedgerBalance(db(), 1, QDate(2026, 6, 20)), 5.5);
-    EXPECT_EQ(sales::SalesSave::GetLedgerBalance(db(), 3, QDate(2026, 6, 20), {}, {}), -5.5);
+    EXPECT_EQ(mdlAccounts::GetLedgerBalance(db(), 3, QDate(2026, 6, 20), {}, {}), -5.5);
     EXPECT_EQ(mdlAccounts::GetLedgerBalanceOn(db(), 3, QDate(2026, 6, 20)), "5.50  Cr");
 }
 

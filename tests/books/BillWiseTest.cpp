@@ -1,6 +1,7 @@
 // Bill-wise ageing of accounts vouchers: which voucher becomes a bill, which settles one, the
 // settlement's checks and its one transaction, and what a delete gives back.
 #include "AccountsFixture.h"
+#include "core/Figures.h"
 
 #include "books/Accounts.h"
 #include "books/engine/BillWise.h"
@@ -60,7 +61,7 @@ TEST_P(BillWiseTest, PaymentToASupplierSettlesHisBillAndADeleteGivesItBack)
 
     auto bills = books::BillWise::fillPendingBills(db(), kSupplier, QString());
     ASSERT_EQ(bills.size(), 1);
-    EXPECT_EQ(books::fig::amount(bills[0].Pending), "900.00");
+    EXPECT_EQ(fig::amount(bills[0].Pending), "900.00");
     EXPECT_EQ(books::BillWise::SaveupdateTrans(db(), settling(p, 8), bills), books::BillWise::Result::Refused);
     EXPECT_TRUE(msgs().saw("Please Enter a value"));
     bills[0].Allocated = "600";

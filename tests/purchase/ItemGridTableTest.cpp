@@ -1,5 +1,5 @@
 #include "purchase/window/ItemGridTable.h"
-#include "sales/engine/SalesGrid.h"
+#include "voucher/ItemGrid.h"
 
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 // there kept; the rows come back with their texts and, where asked, their ids.
 TEST(ItemGridTableTest, RowsShownAndReadBack)
 {
-    sales::ItemGrid g(4);
+    voucher::ItemGrid g(4);
     g.addRow();  // caption, two lines, the entry row
     g.addRow();
     g.setText(1, 1, "I1");
@@ -49,7 +49,7 @@ TEST(ItemGridTableTest, RowsShownAndReadBack)
     table.item(2, 1)->setText("I9");
     table.item(2, 1)->setData(Qt::UserRole, 19);
     table.setRowCount(5);
-    sales::ItemGrid back(4);
+    voucher::ItemGrid back(4);
     purchase::ReadItemGrid(&table, back, 4);
     EXPECT_EQ(back.rows(), 5);
     EXPECT_EQ(back.text(2, 1), "I9");

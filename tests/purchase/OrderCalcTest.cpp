@@ -1,6 +1,7 @@
 #include "purchase/order/OrderCalc.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 
 #include <gtest/gtest.h>
 
@@ -45,23 +46,23 @@ TEST_F(CalcFixture, InclusiveRateBillDiscountAndTypedRoundOff)
     EXPECT_EQ(v.msg.text(r, colNetAmt), "300.000");
     EXPECT_EQ(v.msg.text(r, colTaxAmt), "54.000");
     EXPECT_EQ(v.msg.text(r, colAmount), "354.000");
-    EXPECT_EQ(fmtAmt(v.NetAmt), "354.00");
-    EXPECT_EQ(fmtAmt(v.Balance), "354.00");
+    EXPECT_EQ(fig::amount(v.NetAmt), "354.00");
+    EXPECT_EQ(fig::amount(v.Balance), "354.00");
 
     v.DiscPer = "5";
     OrderCalc(v, s, false).CalcAmounts();
     EXPECT_EQ(v.DiscountAmt, "15.00");
-    EXPECT_EQ(fmtAmt(v.TaxableAmt), "285.00");
+    EXPECT_EQ(fig::amount(v.TaxableAmt), "285.00");
     EXPECT_EQ(v.msg.text(r, colTaxAmt), "51.300");
     EXPECT_EQ(v.msg.text(r, colBillDisc), "15");
-    EXPECT_EQ(fmtAmt(v.NetAmt), "336.30");
+    EXPECT_EQ(fig::amount(v.NetAmt), "336.30");
 
     s.RoundOffMode = 4;
     v.RoundOff = -0.30;
     OrderCalc(v, s, false).CalcAmounts();
-    EXPECT_EQ(fmtAmt(v.Balance), "336.00");
+    EXPECT_EQ(fig::amount(v.Balance), "336.00");
     OrderCalc(v, s, false).CalcAmounts();
-    EXPECT_EQ(fmtAmt(v.Balance), "336.00");
+    EXPECT_EQ(fig::amount(v.Balance), "336.00");
     EXPECT_DOUBLE_EQ(v.RoundOff, -0.30);
 }
 

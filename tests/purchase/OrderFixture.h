@@ -63,7 +63,7 @@ protected:
     void typeLine(qint64 item, const QString& qty, const QString& rate = "50", const QString& tax = "18",
                   bool inclusive = false)
     {
-        sales::ItemGrid& g = v.msg;
+        voucher::ItemGrid& g = v.msg;
         const int r = g.rows() - 1;
         g.setRowData(r, item);
         g.setText(r, colItemCode, "I" + QString::number(item));

@@ -1,4 +1,5 @@
 #include "OrderFixture.h"
+#include "core/Figures.h"
 
 #include "books/OrderFulfilment.h"
 #include "core/db/Connections.h"
@@ -127,7 +128,7 @@ TEST_P(OrderSaveTest, ReopenedOrdersKeepDeliveriesAndCancelledOnesStay)
     EXPECT_EQ(v.MOP, MopCard);
     EXPECT_EQ(v.msg.lineCount(), 2);
     EXPECT_EQ(v.msg.text(1, colQty), "5.00");
-    EXPECT_EQ(fmtAmt(v.Balance), "413.00");  // 7 at 50 with 18 % tax
+    EXPECT_EQ(fig::amount(v.Balance), "413.00");  // 7 at 50 with 18 % tax
 
     {
         sd::Transaction tx(db());

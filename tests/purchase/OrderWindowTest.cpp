@@ -5,7 +5,7 @@
 #include "core/Settings.h"
 #include "core/print/PrintService.h"
 #include "core/ui/WindowRegistry.h"
-#include "counter/VoucherNavigation.h"
+#include "voucher/window/VoucherNavigator.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "platform/Tray.h"

@@ -1,4 +1,5 @@
 #include "PurchaseFixture.h"
+#include "core/Figures.h"
 
 using namespace purchasetest;
 
@@ -54,7 +55,7 @@ TEST_F(PurchaseCalcTest, DiscountsTaxAndCostRateFollowTheirPasses)
         discountBill(v, vch);
         for (const auto& [col, text] : c.cells)
             EXPECT_EQ(v.msg.text(1, col), QString::fromLatin1(text)) << "column " << col;
-        EXPECT_EQ(fmt(v.Balance), QString::fromLatin1(c.balance));
+        EXPECT_EQ(fig::amount(v.Balance), QString::fromLatin1(c.balance));
         EXPECT_EQ(v.DiscPer, "10.000000");
         EXPECT_FALSE(v.DiscPerEnabled);
     }

@@ -97,7 +97,7 @@ TEST_P(PurchaseConversionTest, AnOrderIsDeliveredByItsPurchasesAndGivenBackWhenO
     EXPECT_EQ(v.OrderDetails, "rush");
     // The line delivered whole is not offered again.
     ASSERT_EQ(v.lastLine(), 2);
-    const sales::ItemGrid& g = v.msg;
+    const voucher::ItemGrid& g = v.msg;
     EXPECT_EQ(g.text(1, colQty), "10.00");
     EXPECT_EQ(g.text(1, colFree), "1.00");
     EXPECT_EQ(g.text(1, colMfgDate), "Jun-26");
@@ -183,7 +183,7 @@ TEST_P(PurchaseConversionTest, ReceiptNotesMergeIntoThePurchaseWhoseTypedLinesAl
     ASSERT_TRUE(conv::ConvertReceiptNote(db(), v, vch));
     // The lines that agree in everything are one, with the quantities summed.
     ASSERT_EQ(v.lastLine(), 3);
-    const sales::ItemGrid& g = v.msg;
+    const voucher::ItemGrid& g = v.msg;
     EXPECT_EQ(g.text(1, colBatchCode), "B1");
     EXPECT_EQ(g.text(1, colQty), "10.00");
     EXPECT_EQ(g.text(1, colExpiry), "Jun-27") << "a month and a year, as the window writes them";

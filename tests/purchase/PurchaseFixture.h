@@ -27,7 +27,7 @@ inline double onHand(sd::Db& db, qint64 item)
 inline void typeLine(PurchaseVoucher& v, qint64 item, const QString& name, const QString& qty, const QString& free,
                      const QString& prate, const QString& tax = "0")
 {
-    sales::ItemGrid& g = v.msg;
+    voucher::ItemGrid& g = v.msg;
     const int r = g.rows() - 1;
     g.setRowData(r, item);
     g.setText(r, colItemCode, "I" + QString::number(item));

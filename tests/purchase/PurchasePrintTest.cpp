@@ -109,7 +109,7 @@ TEST_P(PurchasePrintTest, EveryTagOfTheTemplateIsReplaced)
     AppState.gstrCompanyName = "TEST SHOP";
     v.VchDate = v.StockDate = QDate(2026, 6, 15);
     typeLine(v, 1, "Item  one  with a very long name beyond thirty", "10", "2", "40");
-    sales::ItemGrid& g = v.msg;
+    voucher::ItemGrid& g = v.msg;
     g.setText(1, colBatchCode, "PB241");
     g.setText(1, colSerialNos, "S1 : ");
     g.setText(1, colExpiryFlag, "1");

@@ -1,4 +1,5 @@
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "sales/engine/SalesCalc.h"
 #include "support/TestEnv.h"
 
@@ -342,8 +343,8 @@ TEST_F(SalesCalcTest, EveryCellReadsAsTheTextItShows)
         const ItemGrid& g = b.msg;
         for (int r = 1; r < g.rows(); ++r)
             for (int c = 0; c < kGridCols; ++c)
-                EXPECT_EQ(g.num(r, c), val(g.text(r, c))) << "row " << r << " col " << c << ": " << g.text(r, c).toStdString();
-        EXPECT_EQ(b.TotQty, val(money::fmtQty(3.125))) << "quantities as their text";
+                EXPECT_EQ(g.num(r, c), fig::value(g.text(r, c))) << "row " << r << " col " << c << ": " << g.text(r, c).toStdString();
+        EXPECT_EQ(b.TotQty, fig::value(fig::qty(3.125))) << "quantities as their text";
     }
 }
 
@@ -740,7 +741,7 @@ TEST_F(SalesCalcTest, DiscountBoxStates)
 
 TEST(SalesColumnWidths, FileKeepsWidthsByPositionAndAShortFileStops)
 {
-    sales::ItemGrid g;
+    voucher::ItemGrid g(sales::kGridCols);
     g.setText(0, 1, "Item Code");
     g.setWidth(1, 2000);
     g.setWidth(4, 2500);
@@ -748,7 +749,7 @@ TEST(SalesColumnWidths, FileKeepsWidthsByPositionAndAShortFileStops)
     EXPECT_TRUE(text.startsWith("2000=Item Code\r0=\r0=\r2500=\r"));
     EXPECT_EQ(text.count('\r'), sales::kGridCols - 1);
 
-    sales::ItemGrid other;
+    voucher::ItemGrid other(sales::kGridCols);
     other.setWidth(1, 77);
     EXPECT_TRUE(sales::ColumnWidths::Apply(other, ""));  // no file: nothing changes
     EXPECT_EQ(other.width(1), 77);
@@ -771,7 +772,7 @@ TEST(SalesColumnWidths, FileKeepsWidthsByPositionAndAShortFileStops)
 // around it, give the number of the text the cell holds now.
 TEST(ItemGridTest, ACellsNumberFollowsItsTextThroughEditsAndRowChanges)
 {
-    ItemGrid g;
+    ItemGrid g(sales::kGridCols);
     g.setText(1, colQty, " 2.5 ");
     g.addRow();
     g.setText(2, colQty, "4");

@@ -1,5 +1,6 @@
 #include "PtyDevice.h"
 #include "SalesFixture.h"
+#include "core/Figures.h"
 
 #include "core/Helpers.h"
 #include "core/Settings.h"
@@ -162,7 +163,7 @@ TEST_P(SalesDevicesTest, ScaleReadingComesThroughTheQuantityRules)
     pty.write("+0.750K\r\n");
     const QString reading = scale.ScanValue(3000);
     EXPECT_EQ(reading, "+0.750\r\n");
-    EXPECT_EQ(sales::val(sales::ScaleQuantityText(reading, "", true, false)), 0.75);
+    EXPECT_EQ(fig::value(sales::ScaleQuantityText(reading, "", true, false)), 0.75);
     EXPECT_FALSE(scale.scanWaiting());
 
     // The cursor leaves the quantity while the scale is silent: the wait ends with nothing.

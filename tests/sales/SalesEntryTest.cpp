@@ -8,8 +8,8 @@
 #include "sales/engine/SalesOffers.h"
 #include "sales/engine/SalesParty.h"
 #include "sales/engine/SalesPayment.h"
-#include "sales/engine/SerialText.h"
 #include "shell/pickers/ItemSearchIndex.h"
+#include "voucher/SerialText.h"
 
 using namespace salestest;
 using namespace sales;
@@ -291,16 +291,16 @@ TEST_P(SalesEntryTest, PartySearchFindsQuotesAsTypedAndTheCustomerCodeExactly)
 
 TEST(SalesEntryText, SerialNumbersCardChecksAndSavings)
 {
-    const QString stored = "S11" + QString(kSerialEnd) + "[Z9]" + QString(kSerialEnd);
-    EXPECT_EQ(ShownSerialNos(stored), "S11 : [Z9] : ");
-    EXPECT_EQ(SplitSerialNos(stored), (QStringList{"S11", "[Z9]"}));
-    EXPECT_EQ(SerialNosForPosting(stored), (QStringList{"S11", "Z9", ""}));
-    EXPECT_EQ(JoinSerialNos({"S11", "[Z9]"}), stored);
+    const QString stored = "S11" + QString(voucher::kSerialEnd) + "[Z9]" + QString(voucher::kSerialEnd);
+    EXPECT_EQ(voucher::ShownSerialNos(stored), "S11 : [Z9] : ");
+    EXPECT_EQ(voucher::SplitSerialNos(stored), (QStringList{"S11", "[Z9]"}));
+    EXPECT_EQ(voucher::SerialNosForPosting(stored), (QStringList{"S11", "Z9", ""}));
+    EXPECT_EQ(voucher::JoinSerialNos({"S11", "[Z9]"}), stored);
 
     QString print = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    EXPECT_EQ(GetSerialNumbers(print, 10), ",ABCDEFGHIJ,KLMNOPQRST,UVWXYZ");
+    EXPECT_EQ(voucher::GetSerialNumbers(print, 10), ",ABCDEFGHIJ,KLMNOPQRST,UVWXYZ");
     QString shortOne = "S1 :S2 :";
-    EXPECT_EQ(GetSerialNumbers(shortOne, 40), "S1, S2, ");
+    EXPECT_EQ(voucher::GetSerialNumbers(shortOne, 40), "S1, S2, ");
 
     struct Card {
         const char* number;
@@ -326,7 +326,7 @@ TEST(SalesEntryText, SerialNumbersCardChecksAndSavings)
     b.CardPaid = 300;
     EXPECT_DOUBLE_EQ(payment::CreditPart(b), 50);
 
-    ItemGrid g;
+    ItemGrid g(sales::kGridCols);
     g.setText(1, colQty, "3");
     g.setText(1, colMRP, "40.00");
     g.setText(1, colRate, "36.00");

@@ -1,4 +1,5 @@
 #include "SalesFixture.h"
+#include "core/Figures.h"
 
 #include "platform/Tray.h"
 #include "sales/window/frmEasySales.h"
@@ -544,7 +545,7 @@ TEST_P(SalesBatchFillTest, WindowKeepsTheBillAsReadForTheLogOfItsUpdate)
     bill.PartyID = 200;
     bill.Party = "PARTY A";
     ASSERT_EQ(save(), SalesSave::Result::Saved);
-    const QString billAmt = money::fmtAmt(db().scalar("SELECT BillAmt FROM tblSales").toDouble());
+    const QString billAmt = fig::amount(db().scalar("SELECT BillAmt FROM tblSales").toDouble());
     auto w = std::make_unique<frmEasySales>();
     // The cursor goes to the chosen item's first line.
     ASSERT_TRUE(w->LoadWindow("Sales", true, 1, QString(), false, 2));

@@ -1,5 +1,6 @@
 // The bill's customer: chosen with F12, from Customer View, or offered for a typed name.
 #include "SalesWindowFixture.h"
+#include "core/Figures.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -60,7 +61,7 @@ TEST_P(SalesPartyTest, F12ChoosesTheCustomerTheBillIsSavedToAndShowsTheBalance)
     QTest::keyClicks(picker().txtItem, "SM");
     QTest::keyClick(picker().txtItem, Qt::Key_Return);
     takeFocusBack();
-    EXPECT_EQ(outstanding(), sales::money::fmtAmt(billed));
+    EXPECT_EQ(outstanding(), fig::amount(billed));
 }
 
 TEST_P(SalesPartyTest, ACustomerChosenInCustomerViewIsTakenByThePartyBox)

@@ -1,6 +1,7 @@
 #include "SalesFixture.h"
+#include "core/Figures.h"
 #include "sales/engine/SalesPrint.h"
-#include "sales/engine/SerialText.h"
+#include "voucher/SerialText.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ TEST(SalesPrintTextTest, SplitFixedWidthCutsRunsAndCountsHalvesToEven)
 }
 
 // Lines of one item, as typed: item code, batch, quantity, free, rate and net amount.
-sales::ItemGrid gridOf(std::initializer_list<std::tuple<qint64, QString, QString, double, double, double, double>> lines)
+voucher::ItemGrid gridOf(std::initializer_list<std::tuple<qint64, QString, QString, double, double, double, double>> lines)
 {
-    sales::ItemGrid g;
+    voucher::ItemGrid g(sales::kGridCols);
     g.clearLines();
     for (const auto& [id, code, batch, qty, free, rate, net] : lines) {
         const int r = g.rows() - 1;
@@ -61,7 +62,7 @@ TEST(SalesPrintCopyTest, LinesOfOneItemAndBatchMergeIntoThePrintCopy)
                            {1, "A1", "B1", 3, 0, 10, 30},
                            {1, "A1", "B2", 4, 0, 10, 40},
                            {1, "A1", "B1", 0, 0, 10, 0}});  // nothing to merge: stays a line
-    sales::ItemGrid clone;
+    voucher::ItemGrid clone(sales::kGridCols);
     sales::SalesPrint::summariseToClonegrid(g, clone);
     ASSERT_EQ(clone.lineCount(), 4);
     EXPECT_EQ(clone.text(1, sales::colQty), "5");
@@ -93,7 +94,7 @@ TEST(SalesSummariseTest, TheSaveMergesOnlyTheSameItemBatchAndPriceAndKeepsEveryS
                      {3, "Y1", "", 1, 0, 5, 5},
                      {1, "A1", "B2", 4, 0, 10, 40},
                      {1, "A1", "B1", 1, 0, 12, 12}});
-    const QString mark = QString(sales::kSerialEnd);
+    const QString mark = QString(voucher::kSerialEnd);
     g.setText(1, g.colSerialNo, "S1" + mark);
     g.setText(3, g.colSerialNo, "S2" + mark);
     g.setText(1, sales::colHSerialNos, "S1" + mark);
@@ -143,7 +144,7 @@ protected:
         sales::SalesPrint::FillPrintData(db(), bill, vch, s, clone, test);
     }
     QStringList lines(const QStringList& field) const { return field.mid(0, BillPrintRecord.LineCount); }
-    sales::ItemGrid clone;
+    voucher::ItemGrid clone{sales::kGridCols};
 };
 
 TEST_P(SalesPrintDataTest, HeaderTextsFromTheBillThePartyAndTheCashDesk)
@@ -171,7 +172,7 @@ TEST_P(SalesPrintDataTest, HeaderTextsFromTheBillThePartyAndTheCashDesk)
     EXPECT_EQ(p.PartyAddress2, "Line two");
     EXPECT_EQ(p.PartyAddress3, "Town State ");
     EXPECT_EQ(p.CashDesk, "CashReceived :200.00, Card Amount : 50.00  Balance : 0.00");
-    EXPECT_EQ(p.BillAmount, sales::money::fmtAmt(bill.Balance));
+    EXPECT_EQ(p.BillAmount, fig::amount(bill.Balance));
     EXPECT_FALSE(p.Inwords.contains("  "));
     EXPECT_EQ(p.OutstandingAmt.split("\r\n").size(), 6);
 
@@ -253,7 +254,7 @@ TEST_P(SalesPrintDataTest, LinesWrapLongNamesAndAddDescriptionAndSerialLines)
     fill(true);
     EXPECT_EQ(lines(p.ItemName), QStringList({"TestPrint", "TestPrint"}));
     EXPECT_EQ(lines(p.ItemCode), QStringList({"TestPrint", "TestPrint"}));
-    EXPECT_EQ(p.Total[1], sales::money::fmtAmt(bill.msg.num(2, sales::colNetAmt))) << "the real amounts";
+    EXPECT_EQ(p.Total[1], fig::amount(bill.msg.num(2, sales::colNetAmt))) << "the real amounts";
 }
 
 TEST_P(SalesPrintDataTest, LineFiguresInclusiveRatesAndServiceOnlyLines)

@@ -935,8 +935,8 @@ TEST_P(SalesSaveTest, OutstandingCheckLeavesOutOnlyTheBillsOwnRows)
     } cases[] = {{"", "", 140}, {"5", "Sales", 40}, {"5", "SALES", 40}, {"6", "Sales", 70}, {"5", "Receipt", 170},
                  {"7", "Sales", 140}, {"8", "Sales", 140}, {"9", "Sales", 140}};
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(SalesSave::GetLedgerBalance(db(), 200, day, c.no, c.type), c.balance) << c.no << " " << c.type;
-    EXPECT_DOUBLE_EQ(SalesSave::GetLedgerBalance(db(), 201, day, "5", "Sales"), 0);
+        EXPECT_DOUBLE_EQ(mdlAccounts::GetLedgerBalance(db(), 200, day, c.no, c.type), c.balance) << c.no << " " << c.type;
+    EXPECT_DOUBLE_EQ(mdlAccounts::GetLedgerBalance(db(), 201, day, "5", "Sales"), 0);
 }
 
 // The connection lost while the commit is on its way: the bill is told saved or not by what the

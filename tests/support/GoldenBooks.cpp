@@ -92,7 +92,7 @@ void purchase(sd::Db& db, const QDate& day, const QString& invNo, int mop, qint6
     v.Party = partyName;
     v.TaxModeIdx = purchase::TaxVAT;
     for (const PurchaseLine& l : lines) {
-        sales::ItemGrid& g = v.msg;
+        voucher::ItemGrid& g = v.msg;
         const int r = g.rows() - 1;
         g.setRowData(r, l.item);
         g.setText(r, purchase::colItemCode, QString::number(l.item));

@@ -1,8 +1,8 @@
 #include "books/engine/AccountsPrint.h"
 
-#include "books/engine/Figures.h"
 #include "core/AmountInWords.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/print/BillPrintRecord.h"
 
 #include <QTime>

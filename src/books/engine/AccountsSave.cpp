@@ -1,8 +1,8 @@
 #include "books/engine/AccountsSave.h"
 
 #include "books/Accounts.h"
-#include "books/engine/Figures.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Ids.h"
 #include "core/SaveFailure.h"
 #include "core/VoucherChecks.h"

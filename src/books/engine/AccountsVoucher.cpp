@@ -1,7 +1,7 @@
 #include "books/engine/AccountsVoucher.h"
 
-#include "books/engine/Figures.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
 #include "platform/Messages.h"
@@ -373,14 +373,14 @@ SettledBills ShowSettledBills(sd::Db& db, const QString& AgeingIDs, qint64 VchID
         total += settled;
         text += al(r.date(QStringLiteral("InvDate")).toString(QStringLiteral("dd/MM/yyyy")), 10, 3) + u'|' +
                 al(r.text(QStringLiteral("InvNo")), 10, 2) + u'|' + al(r.text(QStringLiteral("LAliasName")), 20, 3) + u'|' +
-                al(r.text(QStringLiteral("VchType")), 10, 3) + u'|' + al(fig::fixed(r.num(QStringLiteral("BIllAmount")), 3), 10, 4) +
-                u'|' + al(fig::fixed(settled + pending, 3), 10, 4) + u'|' + al(fig::fixed(settled, 3), 10, 4) +
+                al(r.text(QStringLiteral("VchType")), 10, 3) + u'|' + al(fig::text(r.num(QStringLiteral("BIllAmount")), 3), 10, 4) +
+                u'|' + al(fig::text(settled + pending, 3), 10, 4) + u'|' + al(fig::text(settled, 3), 10, 4) +
                 QStringLiteral("\r\n");
-        out.passString += QString::number(r.id(QStringLiteral("AgeingID"))) + u'|' + fig::plain(settled) + u'/';
+        out.passString += QString::number(r.id(QStringLiteral("AgeingID"))) + u'|' + fig::textUpTo(settled, 6) + u'/';
         ++out.bills;
     }
     text += QString(10, u' ') + u' ' + QString(10, u' ') + u' ' + QString(20, u' ') + u' ' + QString(10, u' ') + u' ' +
-            QString(8, u' ') + al(QStringLiteral("Total  :   "), 10, 4) + QStringLiteral("  ") + al(fig::fixed(total, 3), 10, 4) +
+            QString(8, u' ') + al(QStringLiteral("Total  :   "), 10, 4) + QStringLiteral("  ") + al(fig::text(total, 3), 10, 4) +
             QStringLiteral("\r\n");
     out.text = text;
     return out;

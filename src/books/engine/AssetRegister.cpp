@@ -1,6 +1,6 @@
 #include "books/engine/AssetRegister.h"
 
-#include "books/engine/Figures.h"
+#include "core/Figures.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
 
@@ -32,15 +32,15 @@ QVector<QStringList> Load(sd::Db& db, qint64 LedgerID)
                                     {LedgerID})) {
         QStringList c(kColumns);
         c[colDescription] = r.text(QStringLiteral("AssetDescription"));
-        c[colQty] = fig::plain(r.num(QStringLiteral("Qty")));
-        c[colValue] = fig::plain(r.num(QStringLiteral("Value")));
+        c[colQty] = fig::textUpTo(r.num(QStringLiteral("Qty")), 6);
+        c[colValue] = fig::textUpTo(r.num(QStringLiteral("Value")), 6);
         c[colSerialNo] = r.text(QStringLiteral("SerialNo"));
         c[colLocation] = r.text(QStringLiteral("Location"));
         c[colDepreciation] = r.text(QStringLiteral("DepreciationPercent"));
         c[colRemarks] = r.text(QStringLiteral("Remarks"));
         c[colAcquiredOn] = r.text(QStringLiteral("AcquiredOn"));
-        c[colLifeTime] = fig::plain(r.num(QStringLiteral("LifeTime")));
-        c[colMarketValue] = fig::plain(r.num(QStringLiteral("MarketValue")));
+        c[colLifeTime] = fig::textUpTo(r.num(QStringLiteral("LifeTime")), 6);
+        c[colMarketValue] = fig::textUpTo(r.num(QStringLiteral("MarketValue")), 6);
         c[colLedgerID] = r.text(QStringLiteral("LedgerID"));
         c[colAssetID] = r.text(QStringLiteral("AssetID"));
         out.push_back(c);

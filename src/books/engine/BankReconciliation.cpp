@@ -1,7 +1,7 @@
 #include "books/engine/BankReconciliation.h"
 
-#include "books/engine/Figures.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
 
@@ -166,15 +166,15 @@ QVector<StatementRow> FillLedger(sd::Db& db, qint64 LedgerID, const QDate& FromD
     rows.push_back({});
     rows.push_back({});
     StatementRow totals;
-    totals.cells[colDebit] = fig::fixed(debitSum, 2);
-    totals.cells[colCredit] = fig::fixed(creditSum, 2);
+    totals.cells[colDebit] = fig::text(debitSum, 2);
+    totals.cells[colCredit] = fig::text(creditSum, 2);
     rows.push_back(totals);
     rows.push_back({});
     rows.push_back({});
     StatementRow closing;
     const double bal = debitSum - creditSum;
     closing.cells[colCredit] = QStringLiteral("Balance");
-    closing.cells[colBalance] = bal > 0 ? fig::fixed(bal, 2) + QStringLiteral("Dr") : fig::fixed(std::fabs(bal), 2) + QStringLiteral("Cr");
+    closing.cells[colBalance] = bal > 0 ? fig::text(bal, 2) + QStringLiteral("Dr") : fig::text(std::fabs(bal), 2) + QStringLiteral("Cr");
     closing.bold = true;
     rows.push_back(closing);
     rows.push_back({});

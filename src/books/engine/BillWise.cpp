@@ -1,8 +1,8 @@
 #include "books/engine/BillWise.h"
 
 #include "books/Accounts.h"
-#include "books/engine/Figures.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "platform/Messages.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "books/engine/BooksCheck.h"
 
-#include "books/engine/Figures.h"
 #include "companydb/steps/Steps.h"
+#include "core/Figures.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "books/engine/Budget.h"
 
-#include "books/engine/Figures.h"
+#include "core/Figures.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
 
@@ -49,7 +49,7 @@ QVector<Cell> SavedAmounts(sd::Db& db)
     for (const sd::Row& r : db.rows(QStringLiteral("SELECT AccountgroupID, MonthVal, YearVal, BudgetAmount FROM tblBudget "
                                                    "WHERE ID = 1 ORDER BY YearVal, MonthVal")))
         out.push_back({r.id(QStringLiteral("AccountgroupID")), r.integer(QStringLiteral("MonthVal")),
-                       r.integer(QStringLiteral("YearVal")), fig::plain(r.num(QStringLiteral("BudgetAmount")))});
+                       r.integer(QStringLiteral("YearVal")), fig::textUpTo(r.num(QStringLiteral("BudgetAmount")), 6)});
     return out;
 }
 

@@ -1,7 +1,7 @@
 #include "books/engine/VoucherTypeCatalogue.h"
 
-#include "books/engine/Figures.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 
 #include <QSet>
 
@@ -383,7 +383,7 @@ QString WidthText(const QVector<WidthRow>& rows)
 {
     QString out;
     for (int i = 1; i < rows.size(); ++i)
-        out += fig::plain(fig::value(rows[i].width)) + u';';
+        out += fig::textUpTo(fig::value(rows[i].width), 6) + u';';
     return out;
 }
 
@@ -398,7 +398,7 @@ void ApplyWidthText(QVector<WidthRow>& rows, const QString& text)
     for (int i = 0; i < parts.size(); ++i) {
         if (i + 1 >= rows.size())
             rows.push_back({QStringLiteral(" "), QString()});
-        rows[i + 1].width = fig::plain(fig::value(parts[i]));
+        rows[i + 1].width = fig::textUpTo(fig::value(parts[i]), 6);
     }
 }
 

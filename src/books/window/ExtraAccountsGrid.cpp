@@ -1,6 +1,7 @@
 #include "books/window/ExtraAccountsGrid.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
@@ -20,7 +21,6 @@ namespace books::ui {
 
 namespace {
 constexpr int kCols = 8;  // the last one hidden
-QString amountText(double v) { return mdlMain::FormatNumber(v, AppState.gstrAmountFormat); }
 double number(const QString& t) { return mdlMain::ParseNumber(t).value_or(0); }
 }  // namespace
 
@@ -249,7 +249,7 @@ void ExtraAccountsGrid::show(const QVector<mdlAccounts::ExtraAccountLine>& lines
         const mdlAccounts::ExtraAccountLine a = line ? lines[r] : mdlAccounts::ExtraAccountLine{};
         const QStringList cells = {line ? QString::number(r + 1) : QString(), a.LedgerName, a.ApplyOn, a.BaseValue, a.AddSub,
                                    line && (a.Percentage != 0 || a.Amount == 0) ? mdlMain::NumberText(a.Percentage) : QString(),
-                                   line ? amountText(a.Amount) : QString()};
+                                   line ? fig::amount(a.Amount) : QString()};
         for (int c = 0; c < cells.size(); ++c) {
             if (r == editing && c == editingCol)
                 continue;  // the cell being typed keeps what is typed

@@ -1,8 +1,8 @@
 #include "books/window/frmBankReconciliation.h"
 
-#include "books/engine/Figures.h"
 #include "books/window/WindowKit.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/reports/ExportGrid.h"
@@ -234,9 +234,9 @@ void frmBankReconciliation::checkDate(int row)
 void frmBankReconciliation::CalcTotal()
 {
     const Totals t = books::bankrec::CalcTotal(rows_);
-    txtReconciled->setText(books::fig::fixed(t.reconciled, 2));
-    txtNotReconciled->setText(books::fig::fixed(t.notReconciled, 2));
-    txtBalance->setText(books::fig::fixed(t.balance, 2));
+    txtReconciled->setText(fig::text(t.reconciled, 2));
+    txtNotReconciled->setText(fig::text(t.notReconciled, 2));
+    txtBalance->setText(fig::text(t.balance, 2));
 }
 
 void frmBankReconciliation::cmdShowClick()

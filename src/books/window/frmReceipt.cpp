@@ -2,9 +2,9 @@
 #include "books/window/frmReceipt.h"
 
 #include "books/Accounts.h"
-#include "books/engine/Figures.h"
 #include "books/window/WindowKit.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
@@ -377,10 +377,10 @@ void frmReceipt::CalcTotal()
     double sum = 0;
     for (int r = 0; r < msg->rowCount(); ++r) {
         double v = 0;
-        if (books::fig::parse(cell(msg, r, 2), v, false))
+        if (fig::parse(cell(msg, r, 2), v, false))
             sum += v;
     }
-    txtBalance->setText(books::fig::amount(sum));
+    txtBalance->setText(fig::amount(sum));
 }
 
 qint64 frmReceipt::getLedgerIDFromName(const QString& LedgerName)

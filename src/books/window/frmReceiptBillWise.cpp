@@ -1,9 +1,9 @@
 #include "books/window/frmReceiptBillWise.h"
 
 #include "books/Accounts.h"
-#include "books/engine/Figures.h"
 #include "books/window/WindowKit.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
@@ -167,7 +167,7 @@ void frmReceiptBillWise::setVoucher(const books::SettlingVoucher& v, const QStri
     txtVchNo->setProperty("Tag", v.InvID);
     txtVchType->setText(QString::number(v.VchTypeID));
     dtpinvDate->setText(v.Date.toString(QStringLiteral("dd/MMM/yyyy")));
-    txtBillAmount->setText(books::fig::amount(v.Amount));
+    txtBillAmount->setText(fig::amount(v.Amount));
     txtOldSettlement->setPlainText(BillWiseDetails);
     txtOldSettlement->setProperty("Tag", IDPassString);
 }
@@ -196,8 +196,8 @@ void frmReceiptBillWise::showBills()
             const books::PendingBill& b = bills_[r];
             setCell(msg, r, 1, b.Allocated);
             setCell(msg, r, 2, b.VchType);
-            setCell(msg, r, 3, books::fig::amount(b.BillAmount));
-            setCell(msg, r, 4, books::fig::amount(b.Pending));
+            setCell(msg, r, 3, fig::amount(b.BillAmount));
+            setCell(msg, r, 4, fig::amount(b.Pending));
             setCell(msg, r, 5, b.InvNo);
             setCell(msg, r, 6, b.InvDate.toString(QStringLiteral("dd/MMM/yyyy")));
             books::ui::setRowData(msg, r, b.AgeingID);
@@ -215,7 +215,7 @@ void frmReceiptBillWise::fillbilldetails(qint64 AgeingID)
             const int r = msgSetDet->rowCount();
             msgSetDet->insertRow(r);
             setCell(msgSetDet, r, 0, s.SDate.toString(QStringLiteral("dd/MMM/yyyy")));
-            setCell(msgSetDet, r, 1, books::fig::amount(s.Amount));
+            setCell(msgSetDet, r, 1, fig::amount(s.Amount));
             setCell(msgSetDet, r, 2, s.VchType);
             setCell(msgSetDet, r, 3, s.VchNo);
         }
@@ -234,7 +234,7 @@ void frmReceiptBillWise::CalcTotal()
             setCell(msg, r, 0, QString::number(r + 1));
     }
     loading_ = was;
-    txtBalance->setText(books::fig::amount(books::BillWise::CalcTotal(bills_)));
+    txtBalance->setText(fig::amount(books::BillWise::CalcTotal(bills_)));
 }
 
 bool frmReceiptBillWise::SaveupdateTrans(bool)

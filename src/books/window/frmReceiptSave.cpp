@@ -1,12 +1,12 @@
 // The accounts voucher window's save, delete and printing.
 #include "books/engine/AccountsPrint.h"
 #include "books/engine/AccountsSave.h"
-#include "books/engine/Figures.h"
 #include "books/window/WindowKit.h"
 #include "books/window/frmReceipt.h"
 #include "books/window/frmReceiptBillWise.h"
 #include "books/Accounts.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/messaging/Sms.h"
@@ -86,7 +86,7 @@ void frmReceipt::afterSave(const books::AccountsVoucher& saved, qint64 party, bo
     txtVchNo->setProperty("Tag", saved.VchID);
     // A receipt taken for another window reports back into its label and closes.
     if (objcontrol) {
-        objcontrol->setText(books::fig::amount(saved.Total()));
+        objcontrol->setText(fig::amount(saved.Total()));
         objcontrol->setProperty("Tag", saved.VchID);
         QPalette p = objcontrol->palette();
         p.setColor(QPalette::Window, books::ui::kReportedBack);
@@ -135,7 +135,7 @@ void frmReceipt::sendSms(const books::AccountsVoucher& saved)
         for (const books::AccountsLine& l : saved.Lines)
             ids << l.LedgerID;
         SMSTagData data;
-        data.Amount = books::fig::amount(saved.Total());
+        data.Amount = fig::amount(saved.Total());
         data.BillNo = saved.VchNo;
         data.Narration = saved.Narration;
         data.ChequeNo = saved.ChequeNo;
@@ -201,7 +201,7 @@ void frmReceipt::cmdPrintClick()
     if (!sd::print::Run(job))
         return;
     // The log row follows a print that reached its engine.
-    const QString text = QStringLiteral(" No : ") + v.VchNo + QStringLiteral(" Bill Amt : ") + books::fig::amount(v.Total());
+    const QString text = QStringLiteral(" No : ") + v.VchNo + QStringLiteral(" Bill Amt : ") + fig::amount(v.Total());
     mdlMain::LogUserAction(5, vch_.VchType, QStringLiteral("frmReceipt"),
                            QStringLiteral("Printed ") + vch_.VchType + text, mstrOldLogText, text, QString(),
                            QStringLiteral("0"));

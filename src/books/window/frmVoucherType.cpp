@@ -1,9 +1,9 @@
 #include "books/window/frmVoucherType.h"
 
 #include "books/engine/AccountsVoucher.h"
-#include "books/engine/Figures.h"
 #include "books/window/WindowKit.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
@@ -503,7 +503,7 @@ void frmVoucherType::applyRecord(const VoucherTypeRecord& r)
     const QVector<bool> ticks = TickedRows(offer_.settings, r.GeneralSettings);
     for (int i = 0; i < lstSettings->count() && i < ticks.size(); ++i)
         lstSettings->item(i)->setCheckState(ticks[i] ? Qt::Checked : Qt::Unchecked);
-    txtRoundOffBlock->setText(books::fig::plain(r.RoundOffBlock));
+    txtRoundOffBlock->setText(fig::textUpTo(r.RoundOffBlock, 6));
     sldRoundOff->setValue(r.RoundOffMode);
     chkActiveStatus->setChecked(!r.Active);
     cboNumberMode->setCurrentIndex(qBound(0, r.numberingCode, 2));
@@ -556,7 +556,7 @@ VoucherTypeRecord frmVoucherType::readRecord() const
     r.DiscountMode = position(cboDiscountMode);
     r.NegativeBalance = position(cboNegativeBalance);
     r.CreditLImit = position(cboCreditLimit);
-    r.RoundOffBlock = books::fig::value(txtRoundOffBlock->text());
+    r.RoundOffBlock = fig::value(txtRoundOffBlock->text());
     r.RoundOffMode = sldRoundOff->value();
     r.DEFMOPID = position(cboMOP);
     r.BLNLOCKMOP = chkLockMOP->isChecked();
@@ -586,7 +586,7 @@ VoucherTypeRecord frmVoucherType::readRecord() const
     r.DebitGroupIDs = tickedIds(lstAccgroup1);
     r.CreditGroupIDs = tickedIds(lstAccgroup2);
     r.POSCellWidth = txtPOSCellWidth->text();
-    r.ColumPerRow = static_cast<int>(books::fig::value(txtPOSColumnsPerRow->text()));
+    r.ColumPerRow = static_cast<int>(fig::value(txtPOSColumnsPerRow->text()));
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "masters/items/frmItem.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/PickerChoices.h"
 #include "core/Ids.h"
@@ -48,8 +49,7 @@ const QStringList kFieldEntries = {"Category", "Manufacturer", "Color", "Size", 
 
 // A box that holds no number counts 0 here; Save refuses it before anything is stored.
 double val(const QLineEdit* e) { return mdlMain::ParseNumber(e->text()).value_or(0); }
-QString plain(double v) { return mdlMain::NumberText(v); }
-QString shown(double v) { return v == 0 ? QString() : plain(v); }
+QString shown(double v) { return v == 0 ? QString() : fig::text(v); }
 
 QComboBox* editableCombo(QWidget* parent, const char* name)
 {
@@ -499,7 +499,7 @@ bool frmItem::LoadWindow(bool blnISNEw, qint64 RefID)
                 for (const auto& [plid, rate] : ItemEngine::LoadRates(db, RefID))
                     for (int c = 1; c < msgPricelist->columnCount(); ++c)
                         if (msgPricelist->horizontalHeaderItem(c)->data(Qt::UserRole).toLongLong() == plid) {
-                            msgPricelist->item(0, c)->setText(plain(rate));
+                            msgPricelist->item(0, c)->setText(fig::text(rate));
                             break;
                         }
                 if (!AppState.gblnBatchCode) {
@@ -600,7 +600,7 @@ void frmItem::showRecord(const ItemRecord& r)
     cboCommodityCode->setEditText(r.CommCode);
     txtCess->setText(shown(r.ItemCessPer));
     txtSchemeDetails->setText(r.Schemedetails);
-    txtAgentComm->setText(plain(r.AgentCommPer));
+    txtAgentComm->setText(fig::text(r.AgentCommPer));
     txtCoolie->setText(mdlMain::NumberText(r.Coolie, AppState.gintAmountDecimals));
     txtsRatePerOnMRP->setText(r.sRatePerOnMRP == 0 ? QString() : mdlMain::NumberText(r.sRatePerOnMRP, AppState.gintAmountDecimals));
     cboBoardRateProduct->setCurrentIndex(std::clamp(r.blnBoardRate, 0, 2));
@@ -710,7 +710,7 @@ void frmItem::onRatePercent(QLineEdit* changed)
     const double pct = val(changed);
     if (pct == 0)
         return;
-    (changed == txtsRatePer ? txtSRate : txtMRP)->setText(plain(ItemEngine::AddPercent(val(txtPrate), pct)));
+    (changed == txtsRatePer ? txtSRate : txtMRP)->setText(fig::text(ItemEngine::AddPercent(val(txtPrate), pct)));
     calculateprofit();
 }
 
@@ -718,7 +718,7 @@ void frmItem::onMrpMinus()
 {
     const double pct = val(txtsRatePerOnMRP);
     if (pct != 0) {
-        txtSRate->setText(plain(ItemEngine::LessPercent(val(txtMRP), pct)));
+        txtSRate->setText(fig::text(ItemEngine::LessPercent(val(txtMRP), pct)));
         txtsRatePer->setText(QStringLiteral("0"));
         txtMrpPer->setText(QStringLiteral("0"));
     }

@@ -2,8 +2,8 @@
 
 #include "books/Accounts.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Ids.h"
-#include "masters/Figures.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,9 +1,9 @@
 #include "masters/payroll/SalaryStatement.h"
 
 #include "books/Accounts.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
-#include "masters/Figures.h"
 
 #include <QHash>
 #include <QLocale>

@@ -1,11 +1,11 @@
 #include "masters/payroll/frmAgent.h"
 
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DataNotifier.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
-#include "masters/Figures.h"
 #include "masters/MasterWidgets.h"
 #include "masters/payroll/AgentCategory.h"
 #include "platform/Messages.h"

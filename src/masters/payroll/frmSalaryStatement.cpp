@@ -2,6 +2,7 @@
 
 #include "books/VchTypeClass.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/reports/ExportGrid.h"
@@ -10,7 +11,6 @@
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
-#include "masters/Figures.h"
 #include "masters/MasterWidgets.h"
 #include "masters/payroll/frmPaySlipPreview.h"
 #include "masters/pricing/RateGrid.h"

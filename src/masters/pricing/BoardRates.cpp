@@ -1,6 +1,6 @@
 #include "masters/pricing/BoardRates.h"
 
-#include "masters/Figures.h"
+#include "core/Figures.h"
 #include "platform/AppPaths.h"
 #include "platform/TextFile.h"
 
@@ -14,11 +14,6 @@ namespace masters::BoardRates {
 namespace {
 
 constexpr int kRowsPerStatement = 100;
-
-QString rate(double v)
-{
-    return fig::amount(v);
-}
 
 // "CASE ItemID WHEN ? THEN ? ... END" of one column over a slice of lines.
 QString caseOf(const QVector<std::pair<qint64, double>>& values, sd::Params& params)
@@ -107,8 +102,8 @@ QVector<Line> Fill(sd::Db& db, const QString& Method)
             s = it->first;
             m = it->second;
         }
-        l.SRate = rate(s);
-        l.MRP = rate(m);
+        l.SRate = fig::amount(s);
+        l.MRP = fig::amount(m);
         l.BatchCode = r.text(QStringLiteral("BatchCode"));
         l.PLUNo = r.text(QStringLiteral("PLUNo"));
         out << l;

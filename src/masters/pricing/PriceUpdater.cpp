@@ -1,6 +1,6 @@
 #include "masters/pricing/PriceUpdater.h"
 
-#include "masters/Figures.h"
+#include "core/Figures.h"
 #include "masters/pricing/PriceListRecord.h"
 
 #include <QSet>

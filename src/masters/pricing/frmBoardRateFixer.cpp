@@ -1,6 +1,7 @@
 #include "masters/pricing/frmBoardRateFixer.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/reports/ExportGrid.h"
@@ -9,7 +10,6 @@
 #include "core/ui/DataNotifier.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/users/Permission.h"
-#include "masters/Figures.h"
 #include "masters/MasterWidgets.h"
 #include "masters/pricing/RateGrid.h"
 #include "platform/AppPaths.h"

@@ -1,9 +1,9 @@
 #include "purchase/engine/PurchaseAccounts.h"
 
+#include "core/Figures.h"
 #include "core/Settings.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
-#include "sales/engine/SalesCalc.h"
 
 namespace purchase {
 
@@ -17,15 +17,15 @@ std::optional<QString> BaseAmountOf(const PurchaseVoucher& v, const QString& app
 {
     const QString on = applyOn.trimmed();
     if (on == u"Taxable")
-        return fmt(v.TaxableAmt);
+        return fig::amount(v.TaxableAmt);
     if (on == u"Tax")
-        return fmt(v.TaxAmount);
+        return fig::amount(v.TaxAmount);
     if (on == u"PurchaseValue")
-        return fmt(v.SaleAmtTag);
+        return fig::amount(v.SaleAmtTag);
     if (on == u"DiscountAmount")
-        return fmt(sales::val(v.DiscountAmt));
+        return fig::amount(fig::value(v.DiscountAmt));
     if (on == u"Cess")
-        return fmt(v.CessOnTax);
+        return fig::amount(v.CessOnTax);
     return std::nullopt;
 }
 
@@ -36,7 +36,7 @@ void FillAccountsTags(PurchaseVoucher& v)
 
 void CalcAccounts(PurchaseVoucher& v)
 {
-    const auto t = mdlAccounts::CalcExtraAccounts(v.Accounts, sales::money::amt);
+    const auto t = mdlAccounts::CalcExtraAccounts(v.Accounts, fig::roundAmount);
     v.AccountsAdd = t.Add;
     v.AccountsMinus = t.Minus;
     v.AccountsBalance = t.Balance;

@@ -2,6 +2,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 
@@ -63,7 +64,7 @@ QStringList FreeAutoCodes(sd::Db& db, qint64 last, int count, const QDate& stock
 
 void RowColChange(sd::Db& db, PurchaseVoucher& v, int row)
 {
-    sales::ItemGrid& g = v.msg;
+    voucher::ItemGrid& g = v.msg;
     // An empty entry row gets its code when it gets its item.
     if (!AppState.gblnBatchCode || row < 1 || row >= g.rows() || g.rowData(row) == 0 || fixedCode(v, row) ||
         IsNoteLine(v, row))
@@ -86,7 +87,7 @@ void RowColChange(sd::Db& db, PurchaseVoucher& v, int row)
 void ReAssignBatchCodes(sd::Db& db, PurchaseVoucher& v)
 {
     v.LastBatchID = HighestBatchID(db);
-    sales::ItemGrid& g = v.msg;
+    voucher::ItemGrid& g = v.msg;
     // A line with a code of its own keeps it, flagged or not.
     auto automatic = [&](int r) { return int(g.num(r, colMnfBatch)) == MnfAuto && !fixedCode(v, r); };
     int lines = 0;
@@ -148,7 +149,7 @@ QString CodeClashStatus(sd::Db& db, qint64 itemId, const QString& code)
 
 bool ConflictsWithAutoSeries(const PurchaseVoucher& v, int r, const QString& code)
 {
-    const sales::ItemGrid& g = v.msg;
+    const voucher::ItemGrid& g = v.msg;
     int n = 0;
     const int upTo = fixedCode(v, r) ? g.rows() - 1 : r;
     for (int i = 1; i <= upTo && i < g.rows(); ++i)
@@ -160,13 +161,13 @@ bool ConflictsWithAutoSeries(const PurchaseVoucher& v, int r, const QString& cod
 
 void ApplyExistingBatch(PurchaseVoucher& v, int r, const QString& batchUnique, const BatchDetails& b)
 {
-    sales::ItemGrid& g = v.msg;
+    voucher::ItemGrid& g = v.msg;
     g.setText(r, colBatchCode, batchUnique);
     g.setText(r, colBatchHidden, mdlStock::GetBatchCode(batchUnique));
-    g.setText(r, colPRate, fmt(b.PRate));
-    g.setText(r, colCRate, fmt(b.PRate));
-    g.setText(r, colSRate, fmt(b.SRate));
-    g.setText(r, colMRP, fmt(b.MRP));
+    g.setText(r, colPRate, fig::amount(b.PRate));
+    g.setText(r, colCRate, fig::amount(b.PRate));
+    g.setText(r, colSRate, fig::amount(b.SRate));
+    g.setText(r, colMRP, fig::amount(b.MRP));
     g.setText(r, colExpiry, b.Expiry ? dateText(b.ExpiryDate, v.ExpiryFormat) : QString());
     g.setText(r, colMfgDate, b.Expiry ? dateText(b.MfgDate, v.ExpiryFormat) : QString());
     g.setText(r, colMnfBatch, QString::number(MnfFixed));
@@ -174,7 +175,7 @@ void ApplyExistingBatch(PurchaseVoucher& v, int r, const QString& batchUnique, c
 
 void ApplyManufacturerCode(PurchaseVoucher& v, int r, const QString& code)
 {
-    sales::ItemGrid& g = v.msg;
+    voucher::ItemGrid& g = v.msg;
     const QString c = code.trimmed();
     g.setText(r, colBatchCode, c);
     g.setText(r, colBatchHidden, c);

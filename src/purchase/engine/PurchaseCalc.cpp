@@ -1,19 +1,16 @@
 #include "purchase/engine/PurchaseCalc.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "purchase/engine/PurchaseAccounts.h"
-#include "sales/engine/SalesCalc.h"
 
 #include <cmath>
 
 namespace purchase {
 
 namespace {
-using sales::money::amt;
-using sales::val;
-
 // A share whose base is zero counts as nothing: a line without quantity takes no part of the
 // extra cost, and the run goes on to the totals.
 double safeDiv(double a, double b)
@@ -24,7 +21,7 @@ double safeDiv(double a, double b)
 
 double PurchaseCalc::rateOf(int r) const
 {
-    const sales::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v_.msg;
     if (g.text(r, colRateInclusive).trimmed().toUpper() == u"YES")
         return mdlMain::GetTaxExclusiveAmount(g.num(r, colPRate), g.num(r, colTaxPer), 0);
     return g.num(r, colPRate);
@@ -32,7 +29,7 @@ double PurchaseCalc::rateOf(int r) const
 
 bool PurchaseCalc::cellTyped(int r, int c, QString& text)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     if (r < 1 || r >= g.rows())
         return false;
     switch (c) {
@@ -41,7 +38,7 @@ bool PurchaseCalc::cellTyped(int r, int c, QString& text)
         const double per = g.num(r, colSRatePer);
         if (per < 0) {
             const double mrp = g.num(r, colMRP);
-            g.setText(r, colSRate, fmt(mrp - mrp * std::abs(per) / 100));
+            g.setText(r, colSRate, fig::amount(mrp - mrp * std::abs(per) / 100));
         }
         return true;
     }
@@ -50,7 +47,7 @@ bool PurchaseCalc::cellTyped(int r, int c, QString& text)
         const double per = g.num(r, colSRatePer);
         if (per > 0) {
             const double prate = g.num(r, colPRate);
-            g.setText(r, colSRate, fmt(prate + prate * per / 100));
+            g.setText(r, colSRate, fig::amount(prate + prate * per / 100));
         }
         return true;
     }
@@ -79,9 +76,9 @@ bool PurchaseCalc::cellTyped(int r, int c, QString& text)
 
 void PurchaseCalc::CalcAmounts()
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     const int last = g.rows() - 1;  // the entry row takes zero amounts too
-    auto put = [&g](int r, int c, double v) { g.setText(r, c, fmt(v)); };
+    auto put = [&g](int r, int c, double v) { g.setText(r, c, fig::amount(v)); };
     const bool autoOnPRate = v_.AutoCalcSRate && !vch_.BLNAutocalculateOnCRate;
     const bool autoOnCRate = v_.AutoCalcSRate && vch_.BLNAutocalculateOnCRate;
 
@@ -97,7 +94,7 @@ void PurchaseCalc::CalcAmounts()
         g.setText(r, colSlNo, QString::number(r));
         g.setText(r, colCRate, mdlMain::NumberText(rate));
         const double lineGross = rate * g.num(r, colQty);
-        gross = amt(gross + lineGross);
+        gross = fig::roundAmount(gross + lineGross);
         if (g.num(r, colItemDiscPer) == 0 && g.num(r, colItemDisc) > 0 && lineGross > 0 && v_.DiscountLoaded)
             g.setText(r, colItemDiscPer, mdlMain::NumberText(g.num(r, colItemDisc) / lineGross * 100, 5));
         put(r, colItemDisc, lineGross * g.num(r, colItemDiscPer) / 100);
@@ -118,19 +115,19 @@ void PurchaseCalc::CalcAmounts()
         }
     }
     v_.GrossAmount = gross;
-    v_.Amount = amt(amountSum);
+    v_.Amount = fig::roundAmount(amountSum);
 
     // Bill discount: the box typed last decides the other.
-    const double discPer = val(v_.DiscPer);
+    const double discPer = fig::value(v_.DiscPer);
     if (discPer > 0 && v_.DiscPerEnabled)
-        v_.DiscountAmt = fmt(v_.Amount * discPer / 100);
+        v_.DiscountAmt = fig::amount(v_.Amount * discPer / 100);
     if (!(v_.DiscPerEnabled && v_.DiscAmtEnabled)) {
         if (!v_.DiscPerEnabled && v_.Amount > 0)
-            v_.DiscPer = mdlMain::NumberText(val(v_.DiscountAmt) / v_.Amount * 100, 6);
+            v_.DiscPer = mdlMain::NumberText(fig::value(v_.DiscountAmt) / v_.Amount * 100, 6);
         else if (v_.DiscPerEnabled)
-            v_.DiscountAmt = fmt(v_.Amount * val(v_.DiscPer) / 100);
+            v_.DiscountAmt = fig::amount(v_.Amount * fig::value(v_.DiscPer) / 100);
     }
-    const double discAmt = val(v_.DiscountAmt);
+    const double discAmt = fig::value(v_.DiscountAmt);
 
     // Second pass: bill discount share, excise, taxable value, tax, net, cost rate.
     double itemDisc = 0, taxable = 0, nonTaxable = 0, tax = 0, qty = 0, net = 0, ed = 0, edCess = 0, ass = 0;
@@ -145,27 +142,27 @@ void PurchaseCalc::CalcAmounts()
             g.setText(r, colEDCess, QStringLiteral("0"));
         }
         put(r, colTaxable, g.num(r, colAssValue) + g.num(r, colEDAmt) + g.num(r, colEDCess));
-        ed = amt(ed + g.num(r, colEDAmt));
-        edCess = amt(edCess + g.num(r, colEDCess));
-        ass = amt(ass + g.num(r, colAssValue));
+        ed = fig::roundAmount(ed + g.num(r, colEDAmt));
+        edCess = fig::roundAmount(edCess + g.num(r, colEDCess));
+        ass = fig::roundAmount(ass + g.num(r, colAssValue));
         const double q = g.num(r, colQty), free = g.num(r, colFree), taxPer = g.num(r, colTaxPer);
         if (v_.TaxModeIdx == TaxOnMRP)
             put(r, colTaxAmt, mdlMain::GetTaxExclusiveAmount(g.num(r, colMRP), taxPer, 0) * q * taxPer / 100);
         else
             put(r, colTaxAmt, g.num(r, colTaxable) * taxPer / 100);
         if (vch_.BLNFREETAX && q > 0) {
-            const double freeTax = amt(g.num(r, colTaxAmt) / q * free);
+            const double freeTax = fig::roundAmount(g.num(r, colTaxAmt) / q * free);
             put(r, colTaxAmt, g.num(r, colTaxAmt) + freeTax);
         }
         put(r, colNetAmt, g.num(r, colTaxAmt) + g.num(r, colTaxable));
-        itemDisc = amt(itemDisc + g.num(r, colItemDisc));
+        itemDisc = fig::roundAmount(itemDisc + g.num(r, colItemDisc));
         if (g.num(r, colTaxAmt) > 0)
-            taxable = amt(taxable + g.num(r, colTaxable));
+            taxable = fig::roundAmount(taxable + g.num(r, colTaxable));
         else
-            nonTaxable = amt(nonTaxable + g.num(r, colTaxable));
-        tax = amt(tax + g.num(r, colTaxAmt));
-        net = amt(net + g.num(r, colNetAmt));
-        qty = amt(qty + q);
+            nonTaxable = fig::roundAmount(nonTaxable + g.num(r, colTaxable));
+        tax = fig::roundAmount(tax + g.num(r, colTaxAmt));
+        net = fig::roundAmount(net + g.num(r, colNetAmt));
+        qty = fig::roundAmount(qty + q);
         g.setText(r, colCRate, QStringLiteral("0"));
         if (q + free != 0) {
             double c = 0;
@@ -186,15 +183,15 @@ void PurchaseCalc::CalcAmounts()
     v_.ExciseDutyTot = ed;
     v_.EDCessTot = edCess;
     v_.AssValue = ass;
-    v_.CessDisp = amt(v_.TaxAmount * AppState.gdblCessPer / 100);
-    v_.SaleAmtTag = amt(v_.NetAmt + v_.EntryTax + v_.OtherExp - v_.CashDisc + v_.CessOnTax);
+    v_.CessDisp = fig::roundAmount(v_.TaxAmount * AppState.gdblCessPer / 100);
+    v_.SaleAmtTag = fig::roundAmount(v_.NetAmt + v_.EntryTax + v_.OtherExp - v_.CashDisc + v_.CessOnTax);
     if (vch_.blnExtraAccounts) {
         FillAccountsTags(v_);
         CalcAccounts(v_);
     } else {
         v_.AccountsBalance = 0;
     }
-    v_.SaleAmt = amt(v_.NetAmt + v_.EntryTax + v_.OtherExp - v_.CashDisc + v_.AccountsBalance + v_.CessOnTax);
+    v_.SaleAmt = fig::roundAmount(v_.NetAmt + v_.EntryTax + v_.OtherExp - v_.CashDisc + v_.AccountsBalance + v_.CessOnTax);
 
     // Third pass: each line's part of the extra costs in its cost rate; sales rate on CRate.
     const double extra =
@@ -215,18 +212,18 @@ void PurchaseCalc::CalcAmounts()
                 put(r, colMRP, crate + crate * g.num(r, colMRPPer) / 100);
         }
     }
-    v_.Balance = amt(v_.SaleAmt + v_.RoundOff);
+    v_.Balance = fig::roundAmount(v_.SaleAmt + v_.RoundOff);
 }
 
 void PurchaseCalc::discountPercentTyped(const QString& text)
 {
-    double per = val(text);
+    double per = fig::value(text);
     v_.DiscPer = text;
     if (per > 100) {
         per = 100;
         v_.DiscPer = QStringLiteral("100");
     }
-    v_.DiscountAmt = per > 0 ? fmt(v_.Amount * per / 100) : QStringLiteral("0");
+    v_.DiscountAmt = per > 0 ? fig::amount(v_.Amount * per / 100) : QStringLiteral("0");
     v_.DiscAmtEnabled = !(per > 0);
 }
 
@@ -234,7 +231,7 @@ void PurchaseCalc::discountAmountTyped(const QString& text)
 {
     v_.DiscountAmt = text;
     CalcAmounts();
-    const double a = val(v_.DiscountAmt);
+    const double a = fig::value(v_.DiscountAmt);
     if (a > 0)
         v_.DiscPer = v_.Amount > 0 ? mdlMain::NumberText(a / v_.Amount * 100, 6) : QStringLiteral("0");
     else
@@ -245,7 +242,7 @@ void PurchaseCalc::discountAmountTyped(const QString& text)
 
 void PurchaseCalc::ChangeTaxPercentages(sd::Db& db)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     for (int r = 1; r <= g.rows() - 1; ++r) {
         if (v_.TaxModeIdx == TaxNone) {
             g.setText(r, colTaxPer, QStringLiteral("0"));
@@ -267,7 +264,7 @@ void PurchaseCalc::ChangeTaxPercentages(sd::Db& db)
         case TaxCSTCForm:
             if (it->num(QStringLiteral("CSTPER")) > 0)
                 g.setText(r, colTaxPer,
-                          mdlMain::NumberText(val(mdlMain::AppSetting(db, QStringLiteral("DBLCFORMCST"), false, QStringLiteral("0")))));
+                          mdlMain::NumberText(fig::value(mdlMain::AppSetting(db, QStringLiteral("DBLCFORMCST"), false, QStringLiteral("0")))));
             break;
         default: break;
         }

@@ -2,12 +2,12 @@
 
 #include "books/OrderFulfilment.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "platform/Messages.h"
 #include "purchase/engine/PurchaseBatchCodes.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseSave.h"
-#include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesDelete.h"
 
 #include <QLocale>
@@ -77,7 +77,6 @@ QVector<sales::ListEntry> PendingOrders(sd::Db& db, qint64 supplierId)
 
 bool FillFromOrder(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch, qint64 OrderID)
 {
-    using sales::money::fmtQty;
     const auto head = db.first(QStringLiteral("SELECT * FROM tblOrder WHERE InvId = ?"), {OrderID});
     if (!head) {
         v.OrderDetails.clear();
@@ -108,15 +107,15 @@ bool FillFromOrder(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch, qint
     v.TaxModeIdx = mode;
     v.PartyID = h.id(QStringLiteral("LedgerId"));
     v.Party = h.text(QStringLiteral("Party"));
-    v.DiscPer = fmt(h.num(QStringLiteral("DiscPer")));
-    v.DiscountAmt = fmt(h.num(QStringLiteral("Discount")));
+    v.DiscPer = fig::amount(h.num(QStringLiteral("DiscPer")));
+    v.DiscountAmt = fig::amount(h.num(QStringLiteral("Discount")));
     v.DiscPerEnabled = v.DiscAmtEnabled = true;
-    v.OtherExp = sales::money::amt(h.num(QStringLiteral("OtherExpense")));
+    v.OtherExp = fig::roundAmount(h.num(QStringLiteral("OtherExpense")));
     if (!h.isNull(QStringLiteral("RoundOFF")))
-        v.RoundOff = sales::money::amt(h.num(QStringLiteral("RoundOFF")));
+        v.RoundOff = fig::roundAmount(h.num(QStringLiteral("RoundOFF")));
     v.OrderDetails = h.text(QStringLiteral("UserNarration"));
 
-    sales::ItemGrid& g = v.msg;
+    voucher::ItemGrid& g = v.msg;
     g.clearLines();
     // Only what the order has still to bring; a line delivered whole would be a line of nothing.
     const auto lines = db.rows(
@@ -132,17 +131,17 @@ bool FillFromOrder(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch, qint
         g.setText(row, colSlNo, QString::number(++n));
         g.setText(row, colItemCode, r.text(QStringLiteral("ItemCode")));
         g.setText(row, colItemName, r.text(QStringLiteral("ItemName")).isNull() ? QStringLiteral("0") : r.text(QStringLiteral("ItemName")));
-        g.setText(row, colMRP, fmt(r.num(QStringLiteral("IMRP"))));
-        g.setText(row, colSRate, fmt(r.num(QStringLiteral("ISrate"))));
-        g.setText(row, colPRate, fmt(r.num(QStringLiteral("Rate"))));
-        g.setText(row, colTaxPer, fmt(r.num(QStringLiteral("TaxPer"))));
-        g.setText(row, colItemDiscPer, fmt(r.num(QStringLiteral("ItemDiscountPer"))));
-        g.setText(row, colItemDisc, fmt(r.num(QStringLiteral("ItemDiscount"))));
-        g.setText(row, colTaxAmt, fmt(r.num(QStringLiteral("TaxAmount"))));
-        g.setText(row, colAmount, fmt(r.num(QStringLiteral("Amount"))));
-        g.setText(row, colQty, fmtQty(r.num(QStringLiteral("BalQty"))));
+        g.setText(row, colMRP, fig::amount(r.num(QStringLiteral("IMRP"))));
+        g.setText(row, colSRate, fig::amount(r.num(QStringLiteral("ISrate"))));
+        g.setText(row, colPRate, fig::amount(r.num(QStringLiteral("Rate"))));
+        g.setText(row, colTaxPer, fig::amount(r.num(QStringLiteral("TaxPer"))));
+        g.setText(row, colItemDiscPer, fig::amount(r.num(QStringLiteral("ItemDiscountPer"))));
+        g.setText(row, colItemDisc, fig::amount(r.num(QStringLiteral("ItemDiscount"))));
+        g.setText(row, colTaxAmt, fig::amount(r.num(QStringLiteral("TaxAmount"))));
+        g.setText(row, colAmount, fig::amount(r.num(QStringLiteral("Amount"))));
+        g.setText(row, colQty, fig::qty(r.num(QStringLiteral("BalQty"))));
         if (!r.isNull(QStringLiteral("Free")))
-            g.setText(row, colFree, fmtQty(r.num(QStringLiteral("Free"))));
+            g.setText(row, colFree, fig::qty(r.num(QStringLiteral("Free"))));
         g.setText(row, colRateInclusive, r.num(QStringLiteral("RateInclusive")) != 0 ? QStringLiteral("YES") : QStringLiteral("NO"));
         if (!r.isNull(QStringLiteral("HSerialNos")))
             g.setText(row, colSerialNos, r.isNull(QStringLiteral("SerialNos"))
@@ -211,7 +210,6 @@ QString ReceiptNoteRefusal(qint64 supplierId)
 
 bool ConvertReceiptNote(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch)
 {
-    using sales::money::fmtQty;
     v.OtherExp = v.CashDisc = v.RoundOff = v.CessOnTax = 0;
     v.DiscountAmt = QStringLiteral("0");
     v.DiscPer.clear();
@@ -235,7 +233,7 @@ bool ConvertReceiptNote(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch)
                                        "INNER JOIN tblStockJournal j ON j.VchID = d.VchID "
                                        "WHERE j.VchID IN (%2) GROUP BY %1 ORDER BY d.SlNo, MIN(d.ID)")
                             .arg(grouped, in);
-    sales::ItemGrid& g = v.msg;
+    voucher::ItemGrid& g = v.msg;
     for (const sd::Row& r : db.rows(sql, p)) {
         v.FromReceiptNote = true;
         const int row = g.rows() - 1;
@@ -251,15 +249,15 @@ bool ConvertReceiptNote(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch)
                                              ? QStringLiteral("0")
                                              : r.text(QStringLiteral("HSerialNos")).replace(kSerialSep, QStringLiteral(" : ")));
         g.setText(row, colHSerialNos, r.isNull(QStringLiteral("HSerialNos")) ? QStringLiteral("0") : r.text(QStringLiteral("HSerialNos")));
-        g.setText(row, colMRP, fmt(r.num(QStringLiteral("mrp"))));
-        g.setText(row, colPRate, fmt(r.num(QStringLiteral("Prate"))));
-        g.setText(row, colCRate, fmt(r.num(QStringLiteral("Prate"))));
-        g.setText(row, colSRate, fmt(r.num(QStringLiteral("Srate"))));
-        g.setText(row, colTaxPer, fmt(r.num(QStringLiteral("TaxPer"))));
-        g.setText(row, colItemDiscPer, fmt(r.num(QStringLiteral("Disper"))));
-        g.setText(row, colItemDisc, fmt(r.num(QStringLiteral("DisAmount"))));
-        g.setText(row, colQty, fmtQty(r.num(QStringLiteral("Qty"))));
-        g.setText(row, colFree, fmtQty(r.num(QStringLiteral("Free"))));
+        g.setText(row, colMRP, fig::amount(r.num(QStringLiteral("mrp"))));
+        g.setText(row, colPRate, fig::amount(r.num(QStringLiteral("Prate"))));
+        g.setText(row, colCRate, fig::amount(r.num(QStringLiteral("Prate"))));
+        g.setText(row, colSRate, fig::amount(r.num(QStringLiteral("Srate"))));
+        g.setText(row, colTaxPer, fig::amount(r.num(QStringLiteral("TaxPer"))));
+        g.setText(row, colItemDiscPer, fig::amount(r.num(QStringLiteral("Disper"))));
+        g.setText(row, colItemDisc, fig::amount(r.num(QStringLiteral("DisAmount"))));
+        g.setText(row, colQty, fig::qty(r.num(QStringLiteral("Qty"))));
+        g.setText(row, colFree, fig::qty(r.num(QStringLiteral("Free"))));
         g.setText(row, colRateInclusive,
                   r.num(QStringLiteral("RateInclusivePurchase")) == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
         // The goods are in stock already: the line keeps its batch and posts no stock.
@@ -283,11 +281,11 @@ bool ConvertReceiptNote(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch)
                                                    "WHERE VchID IN (%1) ORDER BY VchDate, VchID")
                                         .arg(hin),
                                     hp)) {
-        v.CessOnTax = sales::money::amt(v.CessOnTax + r.num(QStringLiteral("cessOntax")));
-        v.OtherExp = sales::money::amt(v.OtherExp + r.num(QStringLiteral("OtherExp")));
+        v.CessOnTax = fig::roundAmount(v.CessOnTax + r.num(QStringLiteral("cessOntax")));
+        v.OtherExp = fig::roundAmount(v.OtherExp + r.num(QStringLiteral("OtherExp")));
         otherDisc += r.num(QStringLiteral("otherDisc"));
-        v.CashDisc = sales::money::amt(v.CashDisc + r.num(QStringLiteral("CashDiscount")));
-        v.RoundOff = sales::money::amt(v.RoundOff + r.num(QStringLiteral("RoundOff")));
+        v.CashDisc = fig::roundAmount(v.CashDisc + r.num(QStringLiteral("CashDiscount")));
+        v.RoundOff = fig::roundAmount(v.RoundOff + r.num(QStringLiteral("RoundOff")));
         const QString tax = r.text(QStringLiteral("TaxType"));
         const int mode = taxModeOfDocument(tax);
         if (mode == TaxNone || mode == TaxVAT || mode == TaxCST) {
@@ -306,7 +304,7 @@ bool ConvertReceiptNote(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch)
         if (!r.isNull(QStringLiteral("BillDisPer")))
             v.DiscPer = QString::number(r.num(QStringLiteral("BillDisPer")), 'f', 6);
     }
-    v.DiscountAmt = fmt(otherDisc);
+    v.DiscountAmt = fig::amount(otherDisc);
     v.DiscPerEnabled = v.DiscAmtEnabled = true;
     PurchaseCalc(v, vch).CalcAmounts();
     return ok;

@@ -1,6 +1,7 @@
 #include "purchase/engine/PurchaseLabels.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "core/reports/RateCode.h"
@@ -9,7 +10,6 @@
 #include "platform/RawText.h"
 #include "platform/TextFile.h"
 #include "purchase/engine/PurchasePrint.h"
-#include "sales/engine/SalesCalc.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +77,7 @@ int LabelRows(double qty, double free, int perRow)
 
 QString BuildLabels(sd::Db& db, const PurchaseVoucher& v, const QString& tmpl, int perRow, bool printAll)
 {
-    const sales::ItemGrid& g = v.msg;
+    const voucher::ItemGrid& g = v.msg;
     const QLocale c = QLocale::c();
     const QString partyCode =
         db.scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"), {v.PartyID}).toString();
@@ -89,8 +89,8 @@ QString BuildLabels(sd::Db& db, const PurchaseVoucher& v, const QString& tmpl, i
                                                 "Color, Size FROM tblItemMaster WHERE ItemID = ?"),
                                  {g.rowData(r)});
         auto item = [&it](const char* name) { return it ? it->text(QString::fromLatin1(name)) : QString(); };
-        const QString price = sales::money::fmtAmt(g.num(r, colSRate)).trimmed();
-        const QString prate = sales::money::fmtAmt(g.num(r, colPRate)).trimmed();
+        const QString price = fig::amount(g.num(r, colSRate)).trimmed();
+        const QString prate = fig::amount(g.num(r, colPRate)).trimmed();
         const QList<std::pair<const char*, QString>> tags = {
             {"<COMPANYNAME>", AppState.gstrCompanyName},
             {"<BCODE>", g.text(r, colBatchCode)},
@@ -100,7 +100,7 @@ QString BuildLabels(sd::Db& db, const PurchaseVoucher& v, const QString& tmpl, i
             {"<PRICEENC>", mdlReports::GetPrateCode(price)},
             {"<PRATE>", prate},
             {"<PRATEENC>", mdlReports::GetPrateCode(prate)},
-            {"<MRP>", sales::money::fmtAmt(g.num(r, colMRP)).trimmed()},
+            {"<MRP>", fig::amount(g.num(r, colMRP)).trimmed()},
             {"<PKDATE>", c.toString(v.VchDate, QStringLiteral("MM/yy"))},
             {"<PKDATE2>", c.toString(v.VchDate, QStringLiteral("dd/MM/yy"))},
             {"<UNIT>", item("Unit")},

@@ -1,9 +1,9 @@
 #include "purchase/engine/PurchaseLoad.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
-#include "sales/engine/SalesCalc.h"
-#include "sales/engine/SerialText.h"
+#include "voucher/SerialText.h"
 
 #include <QHash>
 #include <QSet>
@@ -14,7 +14,7 @@ namespace purchase {
 namespace {
 QString amt(const sd::Row& r, const char* col)
 {
-    return fmt(r.num(QString::fromLatin1(col)));
+    return fig::amount(r.num(QString::fromLatin1(col)));
 }
 
 QString plain(const sd::Row& r, const char* col)
@@ -92,7 +92,7 @@ void PurchaseLoad::header(const sd::Row& p)
     const double discPer = p.num(QStringLiteral("DiscPer"));
     const double discount = p.num(QStringLiteral("Discount"));
     v_.DiscPer = discPer != 0 ? mdlMain::NumberText(discPer) : QString();
-    v_.DiscountAmt = discount != 0 ? fmt(discount) : QString();
+    v_.DiscountAmt = discount != 0 ? fig::amount(discount) : QString();
     v_.NoteIDs = v_.LoadedNoteIDs = p.text(QStringLiteral("NoteIDS")).trimmed();
     v_.FromReceiptNote = !v_.NoteIDs.isEmpty();
 }
@@ -136,7 +136,7 @@ void PurchaseLoad::lines(qint64 InvID)
                        "MasterItemID FROM tblPurchaseItem SI LEFT JOIN tblItemMaster I ON I.ItemID = SI.ItemId "
                        "WHERE SI.InvID = ? ORDER BY SI.SLNO"),
         {InvID});
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     g.clearLines();
     for (const sd::Row& s : rows) {
         const int r = g.rows() - 1;
@@ -153,10 +153,10 @@ void PurchaseLoad::lines(qint64 InvID)
             MissingItems << QString::number(r) + QStringLiteral(" (item id ") + QString::number(item) + u')';
         }
         const QString stored = s.text(QStringLiteral("HSerialNos"));
-        g.setText(r, colSerialNos, s.isNull(QStringLiteral("SerialNos")) ? QStringLiteral("0") : sales::ShownSerialNos(stored));
+        g.setText(r, colSerialNos, s.isNull(QStringLiteral("SerialNos")) ? QStringLiteral("0") : voucher::ShownSerialNos(stored));
         g.setText(r, colHSerialNos, stored);
-        g.setText(r, colQty, sales::money::fmtQty(s.num(QStringLiteral("Qty"))));
-        g.setText(r, colFree, sales::money::fmtQty(s.num(QStringLiteral("FreeQty"))));
+        g.setText(r, colQty, fig::qty(s.num(QStringLiteral("Qty"))));
+        g.setText(r, colFree, fig::qty(s.num(QStringLiteral("FreeQty"))));
         g.setText(r, colPRate, amt(s, "Prate"));
         g.setText(r, colCRate, amt(s, "CostRate"));
         g.setText(r, colSRate, amt(s, "Srate"));
@@ -198,7 +198,7 @@ void PurchaseLoad::lines(qint64 InvID)
 
 void PurchaseLoad::batchChecks()
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     const int last = v_.lastLine();
     if (last < 1)
         return;

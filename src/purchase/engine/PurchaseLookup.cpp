@@ -1,5 +1,6 @@
 #include "purchase/engine/PurchaseLookup.h"
 
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "purchase/engine/PurchaseBatchCodes.h"
@@ -20,7 +21,7 @@ const QString kBatches = QStringLiteral("SELECT s.* FROM vwStockQty s WHERE s.ac
 
 void PurchaseLookup::emptyRow(int r)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     for (int c : {colItemName, colMRP, colQty, colFree, colCRate, colTaxPer, colTaxAmt, colTaxable, colRateInclusive,
                   colCessAmt, colExpiryFlag, colItemCode, colBatchHidden})
         g.setText(r, c, QString());
@@ -30,7 +31,7 @@ void PurchaseLookup::emptyRow(int r)
 
 void PurchaseLookup::taxRule(int r, const sd::Row& it, bool cess)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     switch (v_.TaxModeIdx) {
     case TaxNone:
         g.setText(r, colTaxPer, QStringLiteral("0"));
@@ -56,7 +57,7 @@ void PurchaseLookup::taxRule(int r, const sd::Row& it, bool cess)
 
 void PurchaseLookup::marginRule(int r, const sd::Row& it)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     const double onMrp = it.num(QStringLiteral("sRatePerOnMRP"));
     if (onMrp > 0) {
         g.setText(r, colSRatePer, mdlMain::NumberText(-onMrp));  // the sales rate that much below the MRP
@@ -68,7 +69,7 @@ void PurchaseLookup::marginRule(int r, const sd::Row& it)
 
 void PurchaseLookup::boardRule(int r, const sd::Row& it)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     const int board = int(it.num(QStringLiteral("BLNbOARDrATE")));
     g.setText(r, colBoardRate, QString::number(board));
     g.setText(r, colMfgBarcode, board == 1 || board == 2 ? it.text(QStringLiteral("mfgBarcode")) : QString());
@@ -76,7 +77,7 @@ void PurchaseLookup::boardRule(int r, const sd::Row& it)
 
 void PurchaseLookup::dateRule(int r)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     if (g.num(r, colExpiryFlag) > 0) {
         g.setText(r, colMfgDate, v_.VchDate.toString(v_.ExpiryFormat));
         g.setText(r, colExpiry, v_.VchDate.addDays(qint64(g.num(r, colExpiryDays))).toString(v_.ExpiryFormat));
@@ -88,15 +89,15 @@ void PurchaseLookup::dateRule(int r)
 
 void PurchaseLookup::fillRow(int r, const sd::Row& it)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     auto f = [&it](const char* col) { return it.num(QString::fromLatin1(col)); };
     g.setRowData(r, it.id(QStringLiteral("ItemID")));
     g.setText(r, colItemCode, it.text(QStringLiteral("ItemCode")));
     g.setText(r, colItemName, it.text(QStringLiteral("ItemName")));
-    g.setText(r, colPRate, fmt(f("Prate")));
-    g.setText(r, colCRate, fmt(f("CRate")));
-    g.setText(r, colSRate, fmt(f("Srate")));
-    g.setText(r, colMRP, fmt(f("MRP")));
+    g.setText(r, colPRate, fig::amount(f("Prate")));
+    g.setText(r, colCRate, fig::amount(f("CRate")));
+    g.setText(r, colSRate, fig::amount(f("Srate")));
+    g.setText(r, colMRP, fig::amount(f("MRP")));
     g.setText(r, colRateInclusive, f("RateInclusivePurchase") == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
     taxRule(r, it);
     marginRule(r, it);
@@ -151,9 +152,9 @@ bool PurchaseLookup::FillFromPicker(int r, qint64 itemId, double PSTPER)
     auto row = db_.first(QStringLiteral("SELECT i.*, i.Prate AS CRate FROM tblItemMaster i WHERE i.ItemID = ?"), {itemId});
     if (!row)
         return false;
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     fillRow(r, *row);
-    g.setText(r, colCRate, fmt(row->num(QStringLiteral("Prate"))));
+    g.setText(r, colCRate, fig::amount(row->num(QStringLiteral("Prate"))));
     if (v_.TaxModeIdx == TaxVAT || v_.TaxModeIdx == TaxVATExDuty || v_.TaxModeIdx == TaxOnMRP)
         g.setText(r, colTaxPer, mdlMain::NumberText(PSTPER));
     // An item sold by its manufacturer's barcode takes that barcode as the line's batch code.
@@ -177,7 +178,7 @@ void PurchaseLookup::FillGroupComponentRow(int r, qint64 itemId)
                               {itemId});
     if (!it)
         return;
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     g.setRowData(r, itemId);
     g.setText(r, colSlNo, QString::number(r));
     g.setText(r, colItemName, it->text(QStringLiteral("ItemName")));
@@ -207,7 +208,7 @@ int PurchaseLookup::FillGroup(int r, const QString& productGroupIDs)
     const QStringList pieces = productGroupIDs.split(QStringLiteral("£"));
     if (pieces.size() < 2)
         return 0;
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     int written = 0;
     // The last piece follows the last "£" and names nothing.
     for (int i = 0; i + 1 < pieces.size(); ++i) {
@@ -230,7 +231,7 @@ int PurchaseLookup::FillGroup(int r, const QString& productGroupIDs)
 
 bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     if (g.rowData(r) != 0)
         return false;
     const QString text = typed.trimmed();

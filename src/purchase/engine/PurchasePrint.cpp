@@ -3,18 +3,15 @@
 #include "books/Accounts.h"
 #include "core/AmountInWords.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/print/BillPrintRecord.h"
 #include "platform/RawText.h"
 #include "purchase/engine/PurchaseSave.h"
-#include "sales/engine/SalesCalc.h"
 
 #include <QLocale>
 
 namespace purchase {
-
-using sales::money::fmtAmt;
-using sales::money::fmtQty;
 
 QString PrintedLineDate(const QString& cell)
 {
@@ -28,7 +25,7 @@ QString PrintedLineDate(const QString& cell)
 void FillPrintData(sd::Db& db, const PurchaseVoucher& v, const PurchasePrintContext& ctx, bool TestPrint)
 {
     BillPrintRecordType& P = BillPrintRecord;
-    const sales::ItemGrid& g = v.msg;
+    const voucher::ItemGrid& g = v.msg;
     P.SizeLines(g.rows() + 200);
 
     P.CashBill = mopText(v.MOP).toUpper();
@@ -43,20 +40,20 @@ void FillPrintData(sd::Db& db, const PurchaseVoucher& v, const PurchasePrintCont
     P.PartyAddress = address;
     mdlSalesPrint::SplitAddressLines(address, P.PartyAddress1, P.PartyAddress2, P.PartyAddress3);
     P.RefNo = v.RefNo;
-    P.BillAmount = fmtAmt(v.Balance);
-    P.Discount = fmtAmt(sales::val(v.DiscountAmt));
-    P.TaxAmount = fmtAmt(v.TaxAmount);
-    P.CessAmount = fmtAmt(v.CessOnTax);
-    P.OtherExpense = fmtAmt(v.OtherExp);
-    P.GrossAmount = fmtAmt(v.GrossAmount);
-    P.TaxableTotal = fmtAmt(v.TaxableAmt);
-    P.NetValAmt = fmtAmt(v.NetAmt);
-    P.NetAmount = fmtAmt(v.Balance);
+    P.BillAmount = fig::amount(v.Balance);
+    P.Discount = fig::amount(fig::value(v.DiscountAmt));
+    P.TaxAmount = fig::amount(v.TaxAmount);
+    P.CessAmount = fig::amount(v.CessOnTax);
+    P.OtherExpense = fig::amount(v.OtherExp);
+    P.GrossAmount = fig::amount(v.GrossAmount);
+    P.TaxableTotal = fig::amount(v.TaxableAmt);
+    P.NetValAmt = fig::amount(v.NetAmt);
+    P.NetAmount = fig::amount(v.Balance);
     P.Inwords = AmountInWords::PrintedWords(v.Balance);
     P.SalesMan = AppState.gstrUserName;
     P.OutstandingAmt = mdlAccounts::GetLedgerBalanceOn(db, v.PartyID, v.VchDate);
-    P.Accounts = fmtAmt(v.AccountsBalance);
-    P.RoundOff = fmtAmt(v.RoundOff);
+    P.Accounts = fig::amount(v.AccountsBalance);
+    P.RoundOff = fig::amount(v.RoundOff);
     P.Narration = v.OrderDetails;
 
     int n = 0;
@@ -78,23 +75,23 @@ void FillPrintData(sd::Db& db, const PurchaseVoucher& v, const PurchasePrintCont
         P.MRP[k] = g.text(r, colMRP).trimmed();
         P.Unit[k] = field("Unit");
         P.TaxPer[k] = mdlMain::FormatNumber(g.num(r, colTaxPer), QStringLiteral("#0.0"));
-        P.Rate[k] = fmtAmt(g.num(r, colPRate));
-        P.SRate[k] = fmtAmt(g.num(r, colSRate));
+        P.Rate[k] = fig::amount(g.num(r, colPRate));
+        P.SRate[k] = fig::amount(g.num(r, colSRate));
         // A rate that includes the tax is valued without it: the tax has its own column.
         const bool inclusive = g.text(r, colRateInclusive).trimmed().toUpper() == u"YES";
         const double rate = inclusive ? mdlMain::GetTaxExclusiveAmount(g.num(r, colPRate), g.num(r, colTaxPer), 0)
-                                      : sales::val(P.Rate[k]);
-        P.GrossVal[k] = fmtAmt(rate * g.num(r, colQty));
+                                      : fig::value(P.Rate[k]);
+        P.GrossVal[k] = fig::amount(rate * g.num(r, colQty));
         P.Color[k] = field("Color");
         P.Size[k] = field("Size");
         P.MfgDate[k] = PrintedLineDate(g.text(r, colMfgDate));
         P.Expiry[k] = PrintedLineDate(g.text(r, colExpiry));
-        P.Qty[k] = fmtQty(g.num(r, colQty));
-        P.DiscAmt[k] = fmtAmt(0);
-        P.ItemDiscAmt[k] = fmtAmt(g.num(r, colItemDisc));
-        P.NetVal[k] = fmtAmt(sales::val(P.GrossVal[k]) - sales::val(P.DiscAmt[k]) - sales::val(P.ItemDiscAmt[k]));
-        P.TaxAmt[k] = fmtAmt(g.num(r, colTaxAmt));
-        P.Total[k] = fmtAmt(sales::val(P.NetVal[k]) + sales::val(P.TaxAmt[k]));
+        P.Qty[k] = fig::qty(g.num(r, colQty));
+        P.DiscAmt[k] = fig::amount(0);
+        P.ItemDiscAmt[k] = fig::amount(g.num(r, colItemDisc));
+        P.NetVal[k] = fig::amount(fig::value(P.GrossVal[k]) - fig::value(P.DiscAmt[k]) - fig::value(P.ItemDiscAmt[k]));
+        P.TaxAmt[k] = fig::amount(g.num(r, colTaxAmt));
+        P.Total[k] = fig::amount(fig::value(P.NetVal[k]) + fig::value(P.TaxAmt[k]));
     }
     P.LineCount = n;
 }

@@ -2,6 +2,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/SaveFailure.h"
@@ -13,7 +14,6 @@
 #include "purchase/engine/PurchaseBatchCodes.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseConversion.h"
-#include "sales/engine/SalesCalc.h"
 
 #include <QLocale>
 #include <cmath>
@@ -200,7 +200,7 @@ bool PurchaseSave::checks()
 
 bool PurchaseSave::lineChecks()
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     auto focus = [this](int r, int c) {
         focusHint = QStringLiteral("msg");
         focusRow = r;
@@ -331,7 +331,7 @@ PurchaseSave::Result PurchaseSave::cmdSave()
     try {
         tx = std::make_unique<sd::Transaction>(db_);
         qint64 autoNumber = v_.AutoNumber;
-        sales::ItemGrid& g = v_.msg;
+        voucher::ItemGrid& g = v_.msg;
         if (vch_.blnEditMode) {
             // The batch rows of the old lines and the new ones, locked in the order every save takes
             // them, before the old movements go.
@@ -445,11 +445,11 @@ void PurchaseSave::insertVoucher(qint64 autoNumber)
                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                  "?, ?, ?)"),
              {v_.InvID, v_.VchNo, autoNumber, v_.VchDate, vch_.VchType, mopText(v_.MOP), v_.PartyID,
-              sales::val(v_.DiscountAmt), v_.OtherExp, v_.TaxAmount, taxModeText(v_.TaxModeIdx), v_.Balance, v_.Party,
+              fig::value(v_.DiscountAmt), v_.OtherExp, v_.TaxAmount, taxModeText(v_.TaxModeIdx), v_.Balance, v_.Party,
               v_.StockDate, v_.RefNo, v_.OrderDetails, v_.EntryTax, v_.RoundOff, v_.CostFactor, v_.TaxableAmt,
-              v_.NTaxableAmt, v_.CessOnTax, v_.AccountsBalance, v_.CashDisc, sales::val(v_.DiscPer), v_.GrossAmount,
+              v_.NTaxableAmt, v_.CessOnTax, v_.AccountsBalance, v_.CashDisc, fig::value(v_.DiscPer), v_.GrossAmount,
               v_.ItemDisc, v_.NoteIDs, vch_.VchTypeID, v_.AssValue, v_.ExciseDutyTot, v_.EDCessTot, autoNumber,
-              sales::val(AppState.gstrUserID), AppState.gstrSystemName});
+              fig::value(AppState.gstrUserID), AppState.gstrSystemName});
 }
 
 void PurchaseSave::insertLines()
@@ -466,7 +466,7 @@ void PurchaseSave::insertLines()
     for (const char* c : cols)
         names << QString::fromLatin1(c);
     const QString marks = QStringLiteral("(") + QStringList(nCols, QStringLiteral("?")).join(u',') + u')';
-    const sales::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v_.msg;
     auto dateOrNull = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); };
     for (int first = 1; first <= v_.lastLine(); first += kChunk) {
         const int last = std::min(v_.lastLine(), first + kChunk - 1);
@@ -545,7 +545,7 @@ void PurchaseSave::postAgeingAndExtras()
 
 void PurchaseSave::postStock(QString& positions)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     // Lines with the maker's batch code keep it; the others may be given one by the posting.
     QVector<int> rowsOf[2];
     QVector<StockItemClass> linesOf[2];

@@ -1,7 +1,7 @@
 #include "purchase/engine/PurchaseVoucher.h"
 
+#include "core/Figures.h"
 #include "core/Ids.h"
-#include "sales/engine/SalesCalc.h"
 
 namespace purchase {
 
@@ -32,11 +32,6 @@ QString mopText(int mop)
     case MopCredit: return QStringLiteral("Credit");
     default: return QString();
     }
-}
-
-QString fmt(double v)
-{
-    return sales::money::fmtAmt(v);
 }
 
 void PurchaseVoucher::clear()
@@ -98,7 +93,7 @@ void PurchaseVoucher::newNumbers(sd::Db& db, const VchTypeClass& vch)
 QString PurchaseVoucher::LogSummary() const
 {
     return QStringLiteral("VchNo : ") + VchNo + QStringLiteral(",Party : ") + Party + QStringLiteral(" , Date : ") +
-           VchDate.toString(QStringLiteral("dd/MMM/yyyy")) + QStringLiteral(" , BillAmt : ") + fmt(Balance);
+           VchDate.toString(QStringLiteral("dd/MMM/yyyy")) + QStringLiteral(" , BillAmt : ") + fig::amount(Balance);
 }
 
 }  // namespace purchase

@@ -6,7 +6,7 @@
 
 #include "books/Accounts.h"
 #include "books/VchTypeClass.h"
-#include "sales/engine/SalesGrid.h"
+#include "voucher/ItemGrid.h"
 
 #include <QDate>
 #include <QString>
@@ -43,7 +43,7 @@ enum Mop { MopNone = -1, MopCash = 0, MopCredit = 1 };
 QString mopText(int mop);  // "Cash", "Credit", "" for none
 
 struct PurchaseVoucher {
-    sales::ItemGrid msg{kCols};
+    voucher::ItemGrid msg{kCols};
 
     // Identity
     QString VchNo;             // txtVchNo: the invoice number
@@ -113,8 +113,5 @@ struct PurchaseVoucher {
     // Lines: rows 1 .. rows()-2.
     int lastLine() const { return msg.rows() - 2; }
 };
-
-// A number as a cell or a label holds it: the company's amount decimals (halves away from zero).
-QString fmt(double v);
 
 }  // namespace purchase

@@ -1,13 +1,13 @@
 #include "purchase/order/OrderCalc.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 
 namespace orders {
 
 namespace {
-QString plain(double v) { return mdlMain::NumberText(v); }
-bool inclusive(const sales::ItemGrid& g, int r) { return g.text(r, colRateInclusive).trimmed().toUpper() == u"YES"; }
+bool inclusive(const voucher::ItemGrid& g, int r) { return g.text(r, colRateInclusive).trimmed().toUpper() == u"YES"; }
 }  // namespace
 
 double OrderCalc::excl(double amount, double taxPer, double cessPer) const
@@ -22,7 +22,7 @@ bool OrderCalc::belowPurchaseRate(int row) const
 
 void OrderCalc::cellTyped(int r, int k, QString& text)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     if (r < 1 || r >= g.rows())
         return;
     const bool onMRP = v_.TaxModeIdx == TaxOnMRP;
@@ -55,16 +55,16 @@ void OrderCalc::cellTyped(int r, int k, QString& text)
         tax = t * ((onMRP ? m : rate) * e - h) / 100;
     }
     const double h2 = g.num(r, colDiscAmt);
-    g.setText(r, colExclRate, plain(rate));
-    g.setText(r, colTaxShown, fmtRate(tax));
-    g.setText(r, colTaxAmt, fmtRate(tax));
-    g.setText(r, colNetAmt, fmtRate(rate * q - h2));
+    g.setText(r, colExclRate, fig::text(rate));
+    g.setText(r, colTaxShown, fig::rate(tax));
+    g.setText(r, colTaxAmt, fig::rate(tax));
+    g.setText(r, colNetAmt, fig::rate(rate * q - h2));
     CalcAmounts();
 }
 
 void OrderCalc::CalcAmounts()
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     const int last = g.rows() - 1;  // the entry row takes part; it holds nothing
     const bool onMRP = v_.TaxModeIdx == TaxOnMRP;
 
@@ -79,10 +79,10 @@ void OrderCalc::CalcAmounts()
         itemDisc += g.num(r, colDiscAmt);
         qtyTot += g.num(r, colQty) + g.num(r, colFree);
     }
-    v_.Gross = sales::val(fmtAmt(gross));
-    const double discPer = sales::val(v_.DiscPer);
-    v_.DiscountAmt = fmtAmt(v_.Gross * discPer / 100);
-    const double discAmt = sales::val(v_.DiscountAmt);
+    v_.Gross = fig::value(fig::amount(gross));
+    const double discPer = fig::value(v_.DiscPer);
+    v_.DiscountAmt = fig::amount(v_.Gross * discPer / 100);
+    const double discAmt = fig::value(v_.DiscountAmt);
     const double p = discAmt != 0 && gross != 0 ? discAmt / gross * 100 : 0;
     v_.DiscountPerTag = p;
     double cessOnTax = 0, grossTag = 0, taxable = 0, nonTaxable = 0, tax = 0, mrpValue = 0;
@@ -99,8 +99,8 @@ void OrderCalc::CalcAmounts()
             m = onMRP ? excl(g.num(r, colMRP), t, c) : g.num(r, colMRP);
             rate = g.num(r, colRate);
         }
-        g.setText(r, colExclRate, plain(rate));
-        g.setText(r, colBillDisc, plain(rate * g.num(r, colQty) * p / 100));
+        g.setText(r, colExclRate, fig::text(rate));
+        g.setText(r, colBillDisc, fig::text(rate * g.num(r, colQty) * p / 100));
         if (p != 0)
             rate -= rate * p / 100;
         if (t > 0) {
@@ -108,38 +108,38 @@ void OrderCalc::CalcAmounts()
             const double d = g.num(r, colDiscAmt);
             taxable += rate * g.num(r, colQty) - d;
             const double lineTax = ((onMRP ? m : rate) * (g.num(r, colQty) + f) - d) * t / 100;
-            g.setText(r, colTaxAmt, plain(lineTax));
+            g.setText(r, colTaxAmt, fig::text(lineTax));
             g.setText(r, colAstAmt, QStringLiteral("0"));
-            g.setText(r, colTaxShown, fmtRate(g.num(r, colTaxAmt) + g.num(r, colAstAmt)));
+            g.setText(r, colTaxShown, fig::rate(g.num(r, colTaxAmt) + g.num(r, colAstAmt)));
         } else {
             nonTaxable += rate * g.num(r, colQty) - g.num(r, colDiscAmt);
         }
         if (g.num(r, colTaxOnMRP) > 0)
-            g.setText(r, colCessOnTax, plain(g.num(r, colTaxAmt) * s_.CessPerCompany / 100));
+            g.setText(r, colCessOnTax, fig::text(g.num(r, colTaxAmt) * s_.CessPerCompany / 100));
         cessOnTax += g.num(r, colCessOnTax);
-        g.setText(r, colTaxAmt, fmtRate(g.num(r, colTaxAmt)));
+        g.setText(r, colTaxAmt, fig::rate(g.num(r, colTaxAmt)));
         tax += g.num(r, colTaxAmt);
-        g.setText(r, colAmount, fmtRate(g.num(r, colNetAmt) + g.num(r, colTaxAmt)));
+        g.setText(r, colAmount, fig::rate(g.num(r, colNetAmt) + g.num(r, colTaxAmt)));
         grossTag += g.num(r, colAmount);
         mrpValue += g.num(r, colMRP) * (g.num(r, colQty) + g.num(r, colFree));
     }
 
     v_.GrossTag = grossTag;
-    v_.MRPValue = sales::val(fmtAmt(mrpValue));
-    v_.TaxAmt = sales::val(fmtAmt(tax));
+    v_.MRPValue = fig::value(fig::amount(mrpValue));
+    v_.TaxAmt = fig::value(fig::amount(tax));
     v_.AstAmt = 0;
-    v_.TaxableAmt = sales::val(fmtAmt(taxable));
-    v_.NTaxableAmt = sales::val(fmtAmt(nonTaxable));
-    v_.ItemDiscount = sales::val(fmtAmt(itemDisc));
-    v_.CessOnTax = v_.TaxModeIdx == TaxVAT || v_.TaxModeIdx == TaxOnMRP ? sales::val(fmtRate(cessOnTax)) : 0;
-    v_.NetAmt = sales::val(fmtAmt(v_.Gross + v_.CessOnTax + v_.TaxAmt + v_.OtherExp - discAmt));
+    v_.TaxableAmt = fig::value(fig::amount(taxable));
+    v_.NTaxableAmt = fig::value(fig::amount(nonTaxable));
+    v_.ItemDiscount = fig::value(fig::amount(itemDisc));
+    v_.CessOnTax = v_.TaxModeIdx == TaxVAT || v_.TaxModeIdx == TaxOnMRP ? fig::value(fig::rate(cessOnTax)) : 0;
+    v_.NetAmt = fig::value(fig::amount(v_.Gross + v_.CessOnTax + v_.TaxAmt + v_.OtherExp - discAmt));
     const double s = v_.NetAmt + v_.ServiceAmt + v_.ServiceTax + v_.Cess;
-    v_.TotQty = sales::val(fmtQty(qtyTot));
+    v_.TotQty = fig::value(fig::qty(qtyTot));
     if (s_.RoundOffMode == 0)
         v_.RoundOff = 0;
     else if (s_.RoundOffMode != 4)
-        v_.RoundOff = sales::val(fmtAmt(sales::val(mdlMain::RoundAmount(s, s_.RoundOffMode, s_.RoundOffBlock, 2, 0)) - s));
-    v_.Balance = sales::val(fmtAmt(s + v_.RoundOff));
+        v_.RoundOff = fig::value(fig::amount(fig::value(mdlMain::RoundAmount(s, s_.RoundOffMode, s_.RoundOffBlock, 2, 0)) - s));
+    v_.Balance = fig::value(fig::amount(s + v_.RoundOff));
 }
 
 }  // namespace orders

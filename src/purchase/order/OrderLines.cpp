@@ -2,6 +2,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "purchase/order/OrderCalc.h"
 #include "sales/engine/SalesSave.h"
@@ -14,7 +15,7 @@ QString yesNo(bool b) { return b ? QStringLiteral("Yes") : QStringLiteral("No");
 
 void OrderLines::applyTax(int row, double gstPer, qint64 itemId)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     switch (v_.TaxModeIdx) {
     case TaxVAT:
     case TaxOnMRP: g.setText(row, colTaxPer, mdlMain::NumberText(gstPer)); break;
@@ -40,14 +41,14 @@ void OrderLines::applyPriceList(int row, qint64 itemId)
                               {v_.PLID(), itemId});
     if (!pl)
         return;
-    sales::ItemGrid& g = v_.msg;
-    g.setText(row, colRate, fmtRate(pl->integer(QStringLiteral("blnPercentage")) == 0 ? pl->num(QStringLiteral("PLSrate"))
+    voucher::ItemGrid& g = v_.msg;
+    g.setText(row, colRate, fig::rate(pl->integer(QStringLiteral("blnPercentage")) == 0 ? pl->num(QStringLiteral("PLSrate"))
                                                                                       : g.num(row, colRate)));
 }
 
 int OrderLines::TakePickedItem(int row, const ItemChoice& item, QStringList* FifoLayers)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     while (g.rows() <= row)
         g.addRow();
     const QStringList parts = item.ProductGroupIDs.split(QChar(0x00A3));
@@ -73,15 +74,15 @@ int OrderLines::TakePickedItem(int row, const ItemChoice& item, QStringList* Fif
         return r;
     }
     g.setText(row, colItemCode, item.ItemCode);
-    g.setText(row, colRate, fmtAmt(v_.MVchType.compare(kPurchaseOrder, Qt::CaseInsensitive) == 0 ? item.PRate : item.SRate));
-    g.setText(row, colMRP, fmtAmt(item.MRP));
+    g.setText(row, colRate, fig::amount(v_.MVchType.compare(kPurchaseOrder, Qt::CaseInsensitive) == 0 ? item.PRate : item.SRate));
+    g.setText(row, colMRP, fig::amount(item.MRP));
     g.setText(row, colItemName, item.ItemName);
     g.setRowData(row, item.ItemID);
     applyTax(row, item.GstPer, item.ItemID);
     g.setText(row, colRateInclusive, yesNo(item.RateInclusive));
     g.setText(row, colScheduleNo, item.ScheduleNo);
-    g.setText(row, colMRPNum, fmtAmt(item.MRP));
-    g.setText(row, colPRate, fmtAmt(item.PRate));
+    g.setText(row, colMRPNum, fig::amount(item.MRP));
+    g.setText(row, colPRate, fig::amount(item.PRate));
     g.setText(row, colUnit, item.Unit);
     g.setText(row, colDescription, item.Description);
     g.setText(row, colItemName2, item.ItemName);
@@ -114,7 +115,7 @@ int OrderLines::TakePickedItem(int row, const ItemChoice& item, QStringList* Fif
 
 void OrderLines::FillOrderRow(qint64 itemId, int row)
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     // A component without a category is still an item of the group.
     const auto it = db_.first(QStringLiteral("SELECT i.BlnTaxONMRP, i.Description, i.ItemCode, i.Unit, i.ItemName, i.MRP, "
                                              "i.SRate, i.PRate, i.GstPer, i.CstPer, i.ScheduleNo, i.RateInclusive "
@@ -175,15 +176,15 @@ void OrderLines::TakeParty(const PartyChoice& party)
         v_.DiscPer = mdlMain::NumberText(v_.CustDiscPer);
         OrderCalc(v_, s_, vch_.BLNFREETAX).CalcAmounts();
     }
-    const double balance = sales::SalesSave::GetLedgerBalance(db_, party.LedgerID, v_.VchDate,
+    const double balance = mdlAccounts::GetLedgerBalance(db_, party.LedgerID, v_.VchDate,
                                                               v_.EditMode ? QString::number(v_.InvID) : QString(),
                                                               v_.EditMode ? v_.MVchType : QString());
-    v_.OutStanding = fmtAmt(balance);
+    v_.OutStanding = fig::amount(balance);
 }
 
 int OrderLines::RowAfterPricedLines() const
 {
-    const sales::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v_.msg;
     for (int r = g.rows() - 1; r >= 1; --r)
         if (g.num(r, colNetAmt) > 0)
             return r + 1;

@@ -2,11 +2,12 @@
 
 #include "core/AmountInWords.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "core/print/BillPrintRecord.h"
-#include "counter/BillRoutines.h"
 #include "platform/Registry.h"
+#include "voucher/BillRoutines.h"
 
 #include <QLocale>
 #include <QTime>
@@ -14,7 +15,6 @@
 namespace orders {
 
 namespace {
-QString plain(double v) { return mdlMain::NumberText(v); }
 bool systemOn(const QString& key)
 {
     return mdlMain::ParseNumber(mdlMain::SystemSetting(key, false, QStringLiteral("0"))).value_or(0) != 0;
@@ -24,8 +24,8 @@ bool systemOn(const QString& key)
 void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, const OrderPrintContext& ctx, bool TestPrint)
 {
     BillPrintRecordType& P = BillPrintRecord;
-    sales::ItemGrid clone;
-    counter::FillGridForPrint(v.msg, clone, counter::orderColumns(), false);
+    voucher::ItemGrid clone(v.msg.columns());
+    voucher::FillGridForPrint(v.msg, clone, voucher::orderColumns(), false);
     const int room = clone.rows() + 200;
     P.SizeLines(room + 1);
 
@@ -34,8 +34,8 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
     P.InvNo = v.VchNo;
     P.InvTime = ctx.printedAt.toString(QStringLiteral("hh:mm:ss AP"));
     P.VchCaption = ctx.caption.toUpper();
-    P.ServiceTax = QStringLiteral("Service Tax @") + plain(s.ServiceTaxPer) + QStringLiteral("% : ") + fmtAmt(v.ServiceTax) +
-                   QStringLiteral(", Cess @") + plain(s.CessPer) + QStringLiteral("% on Service Tax : ") + fmtAmt(v.Cess);
+    P.ServiceTax = QStringLiteral("Service Tax @") + fig::text(s.ServiceTaxPer) + QStringLiteral("% : ") + fig::amount(v.ServiceTax) +
+                   QStringLiteral(", Cess @") + fig::text(s.CessPer) + QStringLiteral("% on Service Tax : ") + fig::amount(v.Cess);
     P.PartyName = v.Party;
     P.PartyAddress.clear();
     P.PartyPhone.clear();
@@ -52,29 +52,29 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
     P.TermsOfDelivery = v.Terms;
     P.BillAmount = AppState.gstrCompanyState.trimmed().toUpper() == u"KERALA"
                        ? mdlMain::FormatNumber(v.Balance, QStringLiteral("#0.00"))
-                       : fmtAmt(v.Balance);
-    P.Discount = fmtAmt(sales::val(v.DiscountAmt));
-    P.DisPer = fmtAmt(sales::val(v.DiscPer));
-    P.ItemDiscount = fmtAmt(v.ItemDiscount);
-    P.OtherExpense = fmtAmt(v.OtherExp);
-    P.GrossAmount = fmtAmt(v.Gross + v.ItemDiscount);
-    P.TaxableTotal = fmtAmt(v.TaxableAmt);
-    P.TaxAmount = fmtAmt(v.TaxAmt);
-    P.CessAmount = fmtAmt(v.CessOnTax);
-    P.NetAmount = fmtAmt(v.NetAmt - v.CessOnTax);
-    P.Inwords = AmountInWords::PrintedWords(sales::val(P.BillAmount));
+                       : fig::amount(v.Balance);
+    P.Discount = fig::amount(fig::value(v.DiscountAmt));
+    P.DisPer = fig::amount(fig::value(v.DiscPer));
+    P.ItemDiscount = fig::amount(v.ItemDiscount);
+    P.OtherExpense = fig::amount(v.OtherExp);
+    P.GrossAmount = fig::amount(v.Gross + v.ItemDiscount);
+    P.TaxableTotal = fig::amount(v.TaxableAmt);
+    P.TaxAmount = fig::amount(v.TaxAmt);
+    P.CessAmount = fig::amount(v.CessOnTax);
+    P.NetAmount = fig::amount(v.NetAmt - v.CessOnTax);
+    P.Inwords = AmountInWords::PrintedWords(fig::value(P.BillAmount));
     P.SalesMan = v.SalesManText();
-    P.Savings = plain(counter::GetSavings(v.msg, counter::orderColumns()));
-    P.MRPValue = fmtAmt(v.MRPValue);
-    if (sales::val(P.BillAmount) != 0)
+    P.Savings = fig::text(voucher::GetSavings(v.msg, voucher::orderColumns()));
+    P.MRPValue = fig::amount(v.MRPValue);
+    if (fig::value(P.BillAmount) != 0)
         P.CashDesk = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("CashDesk"));
-    const double O = sales::val(v.OutStanding), R = sales::val(v.Receipt);
+    const double O = fig::value(v.OutStanding), R = fig::value(v.Receipt);
     P.OutstandingAmt = QStringLiteral("Previous Balance : ") + v.OutStanding + QStringLiteral("\r\n") + QString(10, u'-') +
-                       QStringLiteral("\r\nTotal Outstanding : ") + fmtAmt(O + v.Balance) + QStringLiteral("\r\n") +
+                       QStringLiteral("\r\nTotal Outstanding : ") + fig::amount(O + v.Balance) + QStringLiteral("\r\n") +
                        QString(10, u'=') + QStringLiteral("\r\nCurrent Receipt : ") + v.Receipt +
-                       QStringLiteral("\r\nCurrent Balance : ") + fmtAmt(O + v.Balance - R);
+                       QStringLiteral("\r\nCurrent Balance : ") + fig::amount(O + v.Balance - R);
     P.Narration = v.Narration;
-    P.RoundOff = fmtAmt(v.RoundOff);
+    P.RoundOff = fig::amount(v.RoundOff);
 
     const bool slNoUnder = systemOn(QStringLiteral("BLNSLNOUNDER") + v.MVchType);
     const bool descriptionUnder = systemOn(QStringLiteral("BLNDescription") + v.MVchType);
@@ -88,7 +88,7 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
         ++n;
         if (n > room)
             break;
-        const sales::ItemGrid& g = clone;
+        const voucher::ItemGrid& g = clone;
         put(P.SlNo, mdlMain::FormatNumber(g.num(i, colSlNo), QStringLiteral("#0")));
         put(P.ScheduleNo, g.text(i, colScheduleNo).trimmed());
         put(P.ItemName, TestPrint ? QStringLiteral("TestPrint") : g.text(i, colItemName2).trimmed());
@@ -109,34 +109,34 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
         double rate = 0, grossVal = 0;
         if (g.text(i, colRateInclusive).trimmed().toUpper() == u"YES") {
             const double c = g.num(i, colTaxOnMRP) == 1 && s.CessIncl == 1 ? s.CessPerCompany : 0;
-            rate = sales::val(mdlMain::FormatNumber(mdlMain::GetTaxExclusiveAmount(g.num(i, colRate), g.num(i, colTaxPer), c),
+            rate = fig::value(mdlMain::FormatNumber(mdlMain::GetTaxExclusiveAmount(g.num(i, colRate), g.num(i, colTaxPer), c),
                                                     QStringLiteral("#0.000000")));
             const double c2 = g.num(i, colTaxOnMRP) == 1 ? s.CessPerCompany : 0;
-            grossVal = sales::val(fmtAmt(rate * g.num(i, colQty) + g.num(i, colTaxAmt) * c2 / 100));
+            grossVal = fig::value(fig::amount(rate * g.num(i, colQty) + g.num(i, colTaxAmt) * c2 / 100));
         } else {
-            rate = sales::val(fmtAmt(g.num(i, colRate)));
-            grossVal = sales::val(fmtAmt(g.num(i, colRate) * g.num(i, colQty)));
+            rate = fig::value(fig::amount(g.num(i, colRate)));
+            grossVal = fig::value(fig::amount(g.num(i, colRate) * g.num(i, colQty)));
         }
-        put(P.GrossVal, fmtAmt(grossVal));
-        put(P.Qty, fmtQty(g.num(i, colQty)));
-        put(P.FreeQty, fmtQty(g.num(i, colFree)));
-        qtyTotal += sales::val(fmtQty(g.num(i, colQty)));
+        put(P.GrossVal, fig::amount(grossVal));
+        put(P.Qty, fig::qty(g.num(i, colQty)));
+        put(P.FreeQty, fig::qty(g.num(i, colFree)));
+        qtyTotal += fig::value(fig::qty(g.num(i, colQty)));
         rateTotal += rate;
-        put(P.DiscAmt, fmtAmt(g.num(i, colBillDisc)));
-        put(P.ItemDiscAmt, fmtAmt(g.num(i, colDiscAmt)));
-        put(P.ItemDisPer, fmtAmt(g.num(i, colDiscPer)));
-        put(P.NetVal, fmtAmt(grossVal - sales::val(fmtAmt(g.num(i, colBillDisc))) - sales::val(fmtAmt(g.num(i, colDiscAmt)))));
-        put(P.TaxAmt, fmtAmt(g.num(i, colTaxAmt)));
-        put(P.Total, fmtAmt(g.num(i, colAmount)));
-        put(P.TotalC, fmtAmt(g.num(i, colAmount)));
+        put(P.DiscAmt, fig::amount(g.num(i, colBillDisc)));
+        put(P.ItemDiscAmt, fig::amount(g.num(i, colDiscAmt)));
+        put(P.ItemDisPer, fig::amount(g.num(i, colDiscPer)));
+        put(P.NetVal, fig::amount(grossVal - fig::value(fig::amount(g.num(i, colBillDisc))) - fig::value(fig::amount(g.num(i, colDiscAmt)))));
+        put(P.TaxAmt, fig::amount(g.num(i, colTaxAmt)));
+        put(P.Total, fig::amount(g.num(i, colAmount)));
+        put(P.TotalC, fig::amount(g.num(i, colAmount)));
         if (g.num(i, colAmount) == 0 && g.num(i, colQty) == 0)
-            put(P.Total, QStringLiteral("(S)-") + fmtAmt(g.num(i, colNetAmt)));
-        put(P.Rate, fmtAmt(rate));
+            put(P.Total, QStringLiteral("(S)-") + fig::amount(g.num(i, colNetAmt)));
+        put(P.Rate, fig::amount(rate));
         if (ctx.schemeName != u"PrintDesigner" && (slNoUnder || descriptionUnder)) {
             QString text = g.text(i, colItemName).trimmed();
             if (descriptionUnder && !g.text(i, colDescription).trimmed().isEmpty())
                 text = g.text(i, colDescription).trimmed() + QStringLiteral(", ") + text;
-            const QStringList parts = counter::GetSerialNumbers(text, 30, counter::orderColumns()).split(QChar(0x00A3));
+            const QStringList parts = voucher::GetSerialNumbers(text, 30, voucher::orderColumns()).split(QChar(0x00A3));
             if (parts.size() >= 2) {
                 for (int k = 1; k < parts.size() && n < room; ++k) {
                     ++n;
@@ -148,8 +148,8 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
             }
         }
     }
-    P.QtyTotal = plain(qtyTotal);
-    P.RateTotal = plain(rateTotal);
+    P.QtyTotal = fig::text(qtyTotal);
+    P.RateTotal = fig::text(rateTotal);
     P.LineCount = n;
 }
 

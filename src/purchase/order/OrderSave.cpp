@@ -2,13 +2,14 @@
 
 #include "books/Accounts.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/SaveFailure.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
-#include "counter/BillRoutines.h"
 #include "platform/Messages.h"
 #include "purchase/order/OrderCalc.h"
+#include "voucher/BillRoutines.h"
 
 #include <QHash>
 
@@ -26,7 +27,7 @@ QString digitsOf(const QString& text)
     return d;
 }
 
-bool rowBlank(const sales::ItemGrid& g, int r)
+bool rowBlank(const voucher::ItemGrid& g, int r)
 {
     for (int c = 1; c < kCols; ++c)
         if (!g.text(r, c).trimmed().isEmpty())
@@ -88,14 +89,14 @@ bool OrderSave::checks()
         focusHint = QStringLiteral("txtParty");
         return false;
     }
-    if (!counter::CheckDupIngrid(v_.msg))
+    if (!voucher::CheckDupIngrid(v_.msg))
         return false;
     return lineChecks();
 }
 
 bool OrderSave::lineChecks()
 {
-    sales::ItemGrid& g = v_.msg;
+    voucher::ItemGrid& g = v_.msg;
     for (int r = g.rows() - 2; r >= 1; --r)
         if (rowBlank(g, r))
             g.removeRow(r);
@@ -221,11 +222,11 @@ void OrderSave::insertOrder()
                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, 0, 0, '', '', '', ?, 0, '', ?, ?, "
                  "0, ?, ?, 0, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', ?, ?)"),
              {v_.InvID, v_.VchNo.trimmed(), v_.AutoNum, v_.VchDate, v_.MVchType, mopText(v_.MOP), v_.PartyID, v_.Party,
-              sales::val(v_.DiscountAmt), taxModeText(v_.TaxModeIdx), v_.TaxAmt, v_.AstAmt, v_.Gross, v_.NetAmt,
+              fig::value(v_.DiscountAmt), taxModeText(v_.TaxModeIdx), v_.TaxAmt, v_.AstAmt, v_.Gross, v_.NetAmt,
               v_.OtherExp, AppState.gstrSystemName, v_.SalesManText(), v_.TaxableAmt, v_.NTaxableAmt, v_.ItemDiscount,
               v_.Narration, v_.SalesManID(), v_.ServiceTax, v_.Cess, v_.ServiceAmt, v_.RoundOff, v_.Terms, v_.PLID(),
-              v_.OutStanding, v_.Receipt, v_.ReceiptID, v_.CessOnTax, sales::val(v_.DiscPer), v_.CustDiscPer,
-              qAbs(v_.AgentID()), sales::val(AppState.gstrUserID), v_.VchTypeID, processed_});
+              v_.OutStanding, v_.Receipt, v_.ReceiptID, v_.CessOnTax, fig::value(v_.DiscPer), v_.CustDiscPer,
+              qAbs(v_.AgentID()), fig::value(AppState.gstrUserID), v_.VchTypeID, processed_});
 }
 
 void OrderSave::insertLines(const QHash<qint64, double>& deliveredIn)
@@ -241,7 +242,7 @@ void OrderSave::insertLines(const QHash<qint64, double>& deliveredIn)
         names << QString::fromLatin1(c);
     const QString marks = QStringLiteral("(") + QStringList(nCols, QStringLiteral("?")).join(u',') + u')';
     QHash<qint64, double> delivered = deliveredIn;
-    const sales::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v_.msg;
     const int last = v_.lastLine();
     for (int first = 1; first <= last; first += kChunk) {
         const int end = std::min(last, first + kChunk - 1);
@@ -391,8 +392,8 @@ bool OrderSave::Load(sd::Db& db, OrderVoucher& v, const OrderSettings& s, const 
     v.Receipt = o->text(QStringLiteral("ReceiptAmt"));
     v.OutStanding = o->text(QStringLiteral("OutStandingAmt"));
     v.ReceiptID = o->id(QStringLiteral("ReceiptID"));
-    v.DiscPer = fmtAmt(o->num(QStringLiteral("DiscPer")));
-    v.DiscountAmt = fmtAmt(o->num(QStringLiteral("Discount")));
+    v.DiscPer = fig::amount(o->num(QStringLiteral("DiscPer")));
+    v.DiscountAmt = fig::amount(o->num(QStringLiteral("Discount")));
     v.CustDiscPer = o->num(QStringLiteral("CustDiscPer"));
     const qint64 agent = o->id(QStringLiteral("AgentID"));
     for (int i = 0; i < v.Agents.size(); ++i)
@@ -405,7 +406,7 @@ bool OrderSave::Load(sd::Db& db, OrderVoucher& v, const OrderSettings& s, const 
         if (v.SalesMen[i].id == salesman)
             v.SalesManIdx = i;
 
-    sales::ItemGrid& g = v.msg;
+    voucher::ItemGrid& g = v.msg;
     g.clearLines();
     int r = 0;
     for (const sd::Row& l : db.rows(QStringLiteral("SELECT si.*, i.ItemCode, i.Description, i.ItemName AS MasterName, "
@@ -418,22 +419,22 @@ bool OrderSave::Load(sd::Db& db, OrderVoucher& v, const OrderSettings& s, const 
         g.setText(r, colSlNo, QString::number(r));
         g.setText(r, colItemCode, l.text(QStringLiteral("ItemCode")));
         g.setText(r, colItemName, l.text(QStringLiteral("MasterName")));
-        g.setText(r, colMRP, fmtAmt(l.num(QStringLiteral("MRP"))));
-        g.setText(r, colQty, fmtQty(l.num(QStringLiteral("Qty"))));
+        g.setText(r, colMRP, fig::amount(l.num(QStringLiteral("MRP"))));
+        g.setText(r, colQty, fig::qty(l.num(QStringLiteral("Qty"))));
         if (!l.isNull(QStringLiteral("Free")))
-            g.setText(r, colFree, fmtQty(l.num(QStringLiteral("Free"))));
-        g.setText(r, colRate, fmtAmt(l.num(QStringLiteral("Rate"))));
-        g.setText(r, colDiscPer, fmtAmt(l.num(QStringLiteral("ItemDiscountPer"))));
-        g.setText(r, colDiscAmt, fmtAmt(l.num(QStringLiteral("ItemDiscount"))));
-        g.setText(r, colTaxPer, fmtAmt(l.num(QStringLiteral("TaxPer"))));
-        g.setText(r, colTaxShown, fmtAmt(l.num(QStringLiteral("AstAmount")) + l.num(QStringLiteral("TaxAmount"))));
-        g.setText(r, colNetAmt, fmtAmt(l.num(QStringLiteral("Amount"))));
+            g.setText(r, colFree, fig::qty(l.num(QStringLiteral("Free"))));
+        g.setText(r, colRate, fig::amount(l.num(QStringLiteral("Rate"))));
+        g.setText(r, colDiscPer, fig::amount(l.num(QStringLiteral("ItemDiscountPer"))));
+        g.setText(r, colDiscAmt, fig::amount(l.num(QStringLiteral("ItemDiscount"))));
+        g.setText(r, colTaxPer, fig::amount(l.num(QStringLiteral("TaxPer"))));
+        g.setText(r, colTaxShown, fig::amount(l.num(QStringLiteral("AstAmount")) + l.num(QStringLiteral("TaxAmount"))));
+        g.setText(r, colNetAmt, fig::amount(l.num(QStringLiteral("Amount"))));
         g.setText(r, colRateInclusive, l.num(QStringLiteral("RateInclusive")) != 0 ? QStringLiteral("YES") : QStringLiteral("NO"));
-        g.setText(r, colTaxAmt, fmtAmt(l.num(QStringLiteral("TaxAmount"))));
-        g.setText(r, colAstAmt, fmtAmt(l.num(QStringLiteral("AstAmount"))));
+        g.setText(r, colTaxAmt, fig::amount(l.num(QStringLiteral("TaxAmount"))));
+        g.setText(r, colAstAmt, fig::amount(l.num(QStringLiteral("AstAmount"))));
         g.setText(r, colScheduleNo, l.text(QStringLiteral("MasterSchedule")));
-        g.setText(r, colMRPNum, fmtAmt(l.num(QStringLiteral("MRP"))));
-        g.setText(r, colPRate, fmtAmt(l.num(QStringLiteral("Prate"))));
+        g.setText(r, colMRPNum, fig::amount(l.num(QStringLiteral("MRP"))));
+        g.setText(r, colPRate, fig::amount(l.num(QStringLiteral("Prate"))));
         g.setText(r, colSerialNos, l.isNull(QStringLiteral("HSerialNos")) ? QStringLiteral("0") : l.text(QStringLiteral("HSerialNos")));
         g.setText(r, colBillDisc, mdlMain::NumberText(l.num(QStringLiteral("Discount"))));
         g.setText(r, colUnit, l.text(QStringLiteral("Unit")));

@@ -1,6 +1,7 @@
 #include "purchase/order/OrderVoucher.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 
@@ -115,7 +116,7 @@ void OrderVoucher::clear()
 QString OrderVoucher::LogSummary() const
 {
     return QStringLiteral("VchNo : ") + VchNo + QStringLiteral(",Party : ") + Party + QStringLiteral(" , Date : ") +
-           VchDate.toString(QStringLiteral("dd/MMM/yyyy")) + QStringLiteral(" , BillAmt : ") + fmtAmt(Balance);
+           VchDate.toString(QStringLiteral("dd/MMM/yyyy")) + QStringLiteral(" , BillAmt : ") + fig::amount(Balance);
 }
 
 QString storedSerials(const QString& cell)
@@ -137,9 +138,5 @@ QString shownSerials(const QString& stored)
     QStringList numbers = storedSerials(stored).split(QChar(0x00E6), Qt::SkipEmptyParts);
     return numbers.join(QStringLiteral(" : "));
 }
-
-QString fmtAmt(double v) { return mdlMain::FormatNumber(v, AppState.gstrAmountFormat); }
-QString fmtRate(double v) { return mdlMain::FormatNumber(v, AppState.gstrRateFormat); }
-QString fmtQty(double v) { return mdlMain::FormatNumber(v, AppState.gstrQtyFormat); }
 
 }  // namespace orders

@@ -4,7 +4,7 @@
 // totals the calculation writes. The window binds its controls to one of these; the
 // calculation, the line fills, the save and the print work on it.
 
-#include "sales/engine/SalesGrid.h"
+#include "voucher/ItemGrid.h"
 
 #include <QDate>
 #include <QString>
@@ -61,7 +61,7 @@ struct OrderSettings {
 };
 
 struct OrderVoucher {
-    sales::ItemGrid msg{kCols};
+    voucher::ItemGrid msg{kCols};
 
     QString MVchType = kSalesOrder;  // "SalesOrder" or "PurchaseOrder"
     int VchTypeID = kSalesOrderID;
@@ -122,10 +122,5 @@ struct OrderVoucher {
 QString storedSerials(const QString& cell);
 // The stored numbers as the cell shows them, " : " between them.
 QString shownSerials(const QString& stored);
-
-// A figure in the company's amount, rate and quantity formats.
-QString fmtAmt(double v);
-QString fmtRate(double v);
-QString fmtQty(double v);
 
 }  // namespace orders

@@ -1,6 +1,7 @@
 #include "purchase/order/frmOrder.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/Settings.h"
@@ -13,7 +14,6 @@
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
-#include "counter/VoucherNavigation.h"
 #include "masters/MasterWidgets.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
@@ -29,6 +29,7 @@
 #include "purchase/window/ItemGridTable.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
 #include "shell/pickers/frmSubWindow.h"
+#include "voucher/window/VoucherNavigator.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -208,7 +209,7 @@ void frmOrder::buildLayout()
     // Enter does not leave a line with its item but no quantity: no line of quantity 0 stays behind.
     gridKeys.unfinishedColumn = [this](int row) {
         readHeader();
-        const sales::ItemGrid& g = v_.msg;
+        const voucher::ItemGrid& g = v_.msg;
         return g.rowData(row) != 0 && g.num(row, colQty) + g.num(row, colFree) == 0 ? int(colQty) : -1;
     };
     GridCellEditor::SetOptions(msg, gridKeys);
@@ -467,7 +468,7 @@ void frmOrder::buildLayout()
                                   QStringLiteral("cboInvScheme"), QString::number(i));
     });
 
-    nav_ = new counter::VoucherNavigator(this, counter::NavWindow::Order);
+    nav_ = new voucher::VoucherNavigator(this, voucher::NavWindow::Order);
     nav_->typeName = [this] { return v_.MVchType; };
     nav_->shownDate = [this] { return dtpVchDate->date(); };
     nav_->currentId = [this] {
@@ -787,7 +788,7 @@ void frmOrder::readHeader()
 void frmOrder::showVoucher()
 {
     filling_ = true;
-    const sales::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v_.msg;
     purchase::ShowItemGrid(
         msg, g, kCols,
         [](int, int c, const QString& text) { return c == colSerialNos ? shownSerials(text) : text; },
@@ -813,28 +814,28 @@ void frmOrder::showVoucher()
         txtDiscPer->setText(v_.DiscPer);
     txtDiscountAmt->setText(v_.DiscountAmt);
     if (QApplication::focusWidget() != txtOtherExp)
-        txtOtherExp->setText(v_.OtherExp == 0 ? QString() : fmtAmt(v_.OtherExp));
+        txtOtherExp->setText(v_.OtherExp == 0 ? QString() : fig::amount(v_.OtherExp));
     if (QApplication::focusWidget() != txtRoundOff)
-        txtRoundOff->setText(fmtAmt(v_.RoundOff));
+        txtRoundOff->setText(fig::amount(v_.RoundOff));
     if (txtNarration->toPlainText() != v_.Narration)
         txtNarration->setPlainText(v_.Narration);
     if (txtTermsOfDelivery->toPlainText() != v_.Terms)
         txtTermsOfDelivery->setPlainText(v_.Terms);
-    txtEsAmount->setText(fmtAmt(v_.Gross));
+    txtEsAmount->setText(fig::amount(v_.Gross));
     txtEsAmount->setToolTip(mdlMain::NumberText(v_.GrossTag));
-    txtItemDiscount->setText(fmtAmt(v_.ItemDiscount));
-    txtTaxableAmt->setText(fmtAmt(v_.TaxableAmt));
-    txtNTaxableAmt->setText(fmtAmt(v_.NTaxableAmt));
-    txtSTamt->setText(fmtAmt(v_.TaxAmt));
-    txtCessOnTax->setText(fmtRate(v_.CessOnTax));
-    txtNetEsAmt->setText(fmtAmt(v_.NetAmt));
-    txtTotQty->setText(fmtQty(v_.TotQty));
-    lblMRPValue->setText(fmtAmt(v_.MRPValue));
+    txtItemDiscount->setText(fig::amount(v_.ItemDiscount));
+    txtTaxableAmt->setText(fig::amount(v_.TaxableAmt));
+    txtNTaxableAmt->setText(fig::amount(v_.NTaxableAmt));
+    txtSTamt->setText(fig::amount(v_.TaxAmt));
+    txtCessOnTax->setText(fig::rate(v_.CessOnTax));
+    txtNetEsAmt->setText(fig::amount(v_.NetAmt));
+    txtTotQty->setText(fig::qty(v_.TotQty));
+    lblMRPValue->setText(fig::amount(v_.MRPValue));
     lblOutStanding->setText(v_.OutStanding);
-    txtBalance->setText(fmtAmt(v_.Balance));
-    lblServiceDetails->setText(v_.ServiceAmt == 0 && !v_.EditMode ? QStringLiteral("0") : fmtAmt(v_.ServiceAmt));
-    txtServiceTax->setText(fmtAmt(v_.ServiceTax));
-    txtCess->setText(fmtAmt(v_.Cess));
+    txtBalance->setText(fig::amount(v_.Balance));
+    lblServiceDetails->setText(v_.ServiceAmt == 0 && !v_.EditMode ? QStringLiteral("0") : fig::amount(v_.ServiceAmt));
+    txtServiceTax->setText(fig::amount(v_.ServiceTax));
+    txtCess->setText(fig::amount(v_.Cess));
     filling_ = false;
 }
 

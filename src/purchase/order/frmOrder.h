@@ -20,7 +20,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
-namespace counter {
+namespace voucher {
 class VoucherNavigator;
 }
 
@@ -47,7 +47,7 @@ public:
     QTableWidget* grid() const { return msg; }
     orders::OrderVoucher& voucher() { return v_; }
     const orders::OrderSettings& settings() const { return s_; }
-    counter::VoucherNavigator* navigator() const { return nav_; }
+    voucher::VoucherNavigator* navigator() const { return nav_; }
 
     QLineEdit *txtVchNo = nullptr, *txtParty = nullptr, *txtDiscPer = nullptr, *txtDiscountAmt = nullptr,
               *txtOtherExp = nullptr, *txtRoundOff = nullptr;
@@ -102,7 +102,7 @@ private:
     VchTypeClass vch_;
     bool vchLoaded_ = false;
     QTableWidget* msg = nullptr;
-    counter::VoucherNavigator* nav_ = nullptr;
+    voucher::VoucherNavigator* nav_ = nullptr;
     bool filling_ = false;
     bool closingAsked_ = false;
     bool applyingWidths_ = false;

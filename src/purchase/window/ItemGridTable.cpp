@@ -1,12 +1,12 @@
 #include "purchase/window/ItemGridTable.h"
 
-#include "sales/engine/SalesGrid.h"
+#include "voucher/ItemGrid.h"
 
 #include <QTableWidget>
 
 namespace purchase {
 
-void ShowItemGrid(QTableWidget* table, const sales::ItemGrid& g, int columns, const CellText& shown,
+void ShowItemGrid(QTableWidget* table, const voucher::ItemGrid& g, int columns, const CellText& shown,
                   const CellStyle& style)
 {
     table->setRowCount(g.rows());
@@ -28,7 +28,7 @@ void ShowItemGrid(QTableWidget* table, const sales::ItemGrid& g, int columns, co
         }
 }
 
-void ReadItemGrid(const QTableWidget* table, sales::ItemGrid& g, int columns, int idColumn)
+void ReadItemGrid(const QTableWidget* table, voucher::ItemGrid& g, int columns, int idColumn)
 {
     while (g.rows() < table->rowCount())
         g.addRow();

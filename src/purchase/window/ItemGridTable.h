@@ -1,5 +1,5 @@
 #pragma once
-// The item grid of the purchase and order windows: the engine's rows (sales::ItemGrid) shown in
+// The item grid of the purchase and order windows: the engine's rows (voucher::ItemGrid) shown in
 // the window's table and read back from it. Row 0 is the engine's caption row, kept hidden.
 
 #include <QString>
@@ -7,7 +7,7 @@
 
 class QTableWidget;
 class QTableWidgetItem;
-namespace sales {
+namespace voucher {
 class ItemGrid;
 }
 
@@ -19,10 +19,10 @@ using CellStyle = std::function<void(int r, int c, QTableWidgetItem* item)>;
 
 // The grid's rows into the table's first columns, one item a cell with the row's id behind it.
 // A cell that already shows its text is not set again, so the cell being typed keeps its place.
-void ShowItemGrid(QTableWidget* table, const sales::ItemGrid& g, int columns, const CellText& shown = {},
+void ShowItemGrid(QTableWidget* table, const voucher::ItemGrid& g, int columns, const CellText& shown = {},
                   const CellStyle& style = {});
 // The table's rows back into the grid: the texts of its first columns and, with idColumn, the
 // row's id from that column's item.
-void ReadItemGrid(const QTableWidget* table, sales::ItemGrid& g, int columns, int idColumn = -1);
+void ReadItemGrid(const QTableWidget* table, voucher::ItemGrid& g, int columns, int idColumn = -1);
 
 }  // namespace purchase

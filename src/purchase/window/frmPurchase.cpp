@@ -1,6 +1,7 @@
 #include "purchase/window/frmPurchase.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/db/Connections.h"
@@ -464,20 +465,20 @@ void frmPurchase::showVoucher()
     txtDiscountAmt->setText(v_.DiscountAmt);
     txtDiscPer->setEnabled(v_.DiscPerEnabled);
     txtDiscountAmt->setEnabled(v_.DiscAmtEnabled);
-    txtQtyTot->setText(fmt(v_.QtyTot));
-    txtAmount->setText(fmt(v_.Amount));
-    txtItemDisc->setText(fmt(v_.ItemDisc));
-    txtTaxAmount->setText(fmt(v_.TaxAmount));
-    txtNetAmt->setText(fmt(v_.NetAmt));
-    txtBalance->setText(fmt(v_.Balance));
-    txtGrossAmount->setText(fmt(v_.GrossAmount));
-    txtTaxableAmt->setText(fmt(v_.TaxableAmt));
-    txtNTaxableAmt->setText(fmt(v_.NTaxableAmt));
-    txtCessDisp->setText(fmt(v_.CessDisp));
-    txtSaleAmt->setText(fmt(v_.SaleAmt));
-    txtAsseableValue->setText(fmt(v_.AssValue));
-    txtExciseDutyTot->setText(fmt(v_.ExciseDutyTot));
-    txtEDCessTot->setText(fmt(v_.EDCessTot));
+    txtQtyTot->setText(fig::amount(v_.QtyTot));
+    txtAmount->setText(fig::amount(v_.Amount));
+    txtItemDisc->setText(fig::amount(v_.ItemDisc));
+    txtTaxAmount->setText(fig::amount(v_.TaxAmount));
+    txtNetAmt->setText(fig::amount(v_.NetAmt));
+    txtBalance->setText(fig::amount(v_.Balance));
+    txtGrossAmount->setText(fig::amount(v_.GrossAmount));
+    txtTaxableAmt->setText(fig::amount(v_.TaxableAmt));
+    txtNTaxableAmt->setText(fig::amount(v_.NTaxableAmt));
+    txtCessDisp->setText(fig::amount(v_.CessDisp));
+    txtSaleAmt->setText(fig::amount(v_.SaleAmt));
+    txtAsseableValue->setText(fig::amount(v_.AssValue));
+    txtExciseDutyTot->setText(fig::amount(v_.ExciseDutyTot));
+    txtEDCessTot->setText(fig::amount(v_.EDCessTot));
     showAccounts();
     filling_ = false;
 }

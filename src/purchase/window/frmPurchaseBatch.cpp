@@ -5,6 +5,7 @@
 #include "purchase/window/frmPurchase.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
@@ -153,7 +154,7 @@ void frmPurchase::buildBatchPanel()
         }
         if (msg->currentColumn() != colBatchCode || itemOf(msg, r) == 0 || !letterOrDigit(t))
             return true;
-        if (int(sales::val(cell(msg, r, colMnfBatch))) == MnfNoteLine) {
+        if (int(fig::value(cell(msg, r, colMnfBatch))) == MnfNoteLine) {
             // Its goods are in the note's batch already; another batch would take them in twice.
             sd::MsgBox(QStringLiteral("This line came from a receipt note: its goods are in the note's batch."),
                        sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
@@ -260,11 +261,11 @@ void frmPurchase::cboBatchCodeClick()
         const auto b = ExistingBatch(db(), itemOf(msg, r), cboBatchCode->currentText());
         if (!b)
             return;
-        lblBatchPRate->setText(fmt(b->PRate));
-        lblBatchSRate->setText(fmt(b->SRate));
-        lblBatchMRP->setText(fmt(b->MRP));
+        lblBatchPRate->setText(fig::amount(b->PRate));
+        lblBatchSRate->setText(fig::amount(b->SRate));
+        lblBatchMRP->setText(fig::amount(b->MRP));
         if (b->QOH)
-            txtBatchQOH->setText(fmt(*b->QOH));
+            txtBatchQOH->setText(fig::amount(*b->QOH));
         lblExpiry->setProperty("Tag", b->Expiry ? 1 : 0);
         if (b->Expiry) {
             lblExpiry->setText(b->ExpiryDate.isValid() ? b->ExpiryDate.toString(mstrExpiryFormat) : QString());

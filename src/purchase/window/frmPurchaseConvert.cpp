@@ -4,6 +4,7 @@
 #include "purchase/window/frmPurchase.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
@@ -98,10 +99,10 @@ void frmPurchase::showConvertedHeader()
     }
     txtDiscPer->setText(v_.DiscPer);
     txtDiscountAmt->setText(v_.DiscountAmt);
-    txtOtherExp->setText(fmt(v_.OtherExp));
-    txtCashDisc->setText(fmt(v_.CashDisc));
-    txtRoundOff->setText(fmt(v_.RoundOff));
-    txtCessOnTax->setText(fmt(v_.CessOnTax));
+    txtOtherExp->setText(fig::amount(v_.OtherExp));
+    txtCashDisc->setText(fig::amount(v_.CashDisc));
+    txtRoundOff->setText(fig::amount(v_.RoundOff));
+    txtCessOnTax->setText(fig::amount(v_.CessOnTax));
     txtOrderDetails->setText(v_.OrderDetails);
     filling_ = false;
     showExciseColumns();

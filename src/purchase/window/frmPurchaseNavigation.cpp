@@ -9,8 +9,8 @@
 #include "core/ui/LauncherHooks.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
-#include "counter/VoucherNavigation.h"
 #include "platform/Messages.h"
+#include "voucher/BillNavigation.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,15 +28,15 @@ using namespace purchase;
 namespace {
 sd::Db& db() { return sd::gcnCompany(); }
 
-const counter::NavigationConfig& cfg()
+const voucher::navigation::NavigationConfig& cfg()
 {
-    return counter::navigationFor(counter::NavWindow::Purchase);
+    return voucher::navigation::navigationFor(voucher::navigation::NavWindow::Purchase);
 }
 
-void fill(QListWidget* list, const QVector<counter::BillEntry>& entries)
+void fill(QListWidget* list, const QVector<voucher::navigation::BillEntry>& entries)
 {
     list->clear();
-    for (const counter::BillEntry& e : entries) {
+    for (const voucher::navigation::BillEntry& e : entries) {
         auto* it = new QListWidgetItem(e.text, list);
         it->setData(Qt::UserRole, e.id);
     }
@@ -140,7 +140,7 @@ void frmPurchase::FillBillList(bool blnAllComputers)
         cboSalesVchType->setCurrentIndex(cboSalesVchType->findText(mstrVchType));
         if (cboSalesVchType->currentIndex() < 0)
             cboSalesVchType->setEditText(mstrVchType);
-        fill(lstBillNos, counter::BillList(db(), cfg(), mstrVchType, dtpVchDate->date(),
+        fill(lstBillNos, voucher::navigation::BillList(db(), cfg(), mstrVchType, dtpVchDate->date(),
                                            blnAllComputers ? QString() : AppState.gstrSystemName));
     } catch (const sd::DbError& e) {
         QApplication::restoreOverrideCursor();
@@ -157,7 +157,7 @@ void frmPurchase::FillBillList(bool blnAllComputers)
 void frmPurchase::searchNumberChanged(const QString& typed)
 {
     try {
-        fill(lstBillNos, counter::SearchByNumber(db(), cfg(), mstrVchType, typed));
+        fill(lstBillNos, voucher::navigation::SearchByNumber(db(), cfg(), mstrVchType, typed));
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
     }
@@ -179,7 +179,7 @@ void frmPurchase::UpdownInvoices(bool BlnUP)
 {
     std::optional<qint64> found;
     try {
-        found = counter::Step(db(), cfg(), mstrVchType, txtVchNo->property("Tag").toLongLong(), BlnUP);
+        found = voucher::navigation::Step(db(), cfg(), mstrVchType, txtVchNo->property("Tag").toLongLong(), BlnUP);
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
         return;

@@ -4,6 +4,7 @@
 #include "purchase/window/frmPurchase.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
@@ -31,7 +32,7 @@ sd::Db& db() { return sd::gcnCompany(); }
 
 QString boxText(double v)
 {
-    return v == 0 ? QString() : fmt(v);
+    return v == 0 ? QString() : fig::amount(v);
 }
 }  // namespace
 
@@ -89,7 +90,7 @@ bool frmPurchase::loadSaved(qint64 id, qint64 SelItemID)
     txtCostFactor->setText(boxText(v_.CostFactor));
     txtOrderDetails->setText(v_.OrderDetails);
     txtEntryTax->setText(boxText(v_.EntryTax));
-    txtRoundOff->setText(fmt(v_.RoundOff));
+    txtRoundOff->setText(fig::amount(v_.RoundOff));
     txtCashDisc->setText(boxText(v_.CashDisc));
     txtCessOnTax->setText(boxText(v_.CessOnTax));
     if (v_.CessOnTax > 0)
@@ -132,7 +133,7 @@ bool frmPurchase::loadSaved(qint64 id, qint64 SelItemID)
 void frmPurchase::showLoaded(const QVector<int>& flaggedRows)
 {
     // The lines into the grid in one pass, the view told once rather than once per cell.
-    const sales::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v_.msg;
     filling_ = true;
     msg->setRowCount(g.rows());
     msg->setRowHidden(0, true);

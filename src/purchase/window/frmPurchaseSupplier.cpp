@@ -4,6 +4,7 @@
 #include "purchase/window/frmPurchase.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/PickerChoices.h"
 #include "core/db/Connections.h"
@@ -12,10 +13,9 @@
 #include "platform/Messages.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseLoad.h"
-#include "sales/engine/SalesCalc.h"
-#include "sales/engine/SerialText.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
 #include "shell/pickers/frmSerialNo.h"
+#include "voucher/SerialText.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -122,10 +122,10 @@ void frmPurchase::takeSupplier()
             return;
         cboParty->setText(l->text(QStringLiteral("LName")));
         const double standing = l->num(QStringLiteral("DiscPer"));
-        const double current = sales::val(txtDiscPer->text());
+        const double current = fig::value(txtDiscPer->text());
         if (current == standing)
             return;
-        const double amount = sales::val(txtDiscountAmt->text());
+        const double amount = fig::value(txtDiscountAmt->text());
         const QString per = mdlMain::NumberText(standing);
         if (amount > 0 &&
             sd::MsgBox(QStringLiteral("Already a discount is affected on your bill. do you want to  change bill discount "
@@ -175,8 +175,8 @@ void frmPurchase::takeSerialNos()
     const int r = msg->currentRow();
     if (r < 1 || r >= msg->rowCount())
         return;
-    const QString stored = sales::JoinSerialNos(chosen);
-    const QString shown = sales::ShownSerialNos(stored);
+    const QString stored = voucher::JoinSerialNos(chosen);
+    const QString shown = voucher::ShownSerialNos(stored);
     filling_ = true;
     auto put = [this, r](int c, const QString& t) {
         QTableWidgetItem* it = msg->item(r, c);
@@ -184,7 +184,7 @@ void frmPurchase::takeSerialNos()
             msg->setItem(r, c, it = new QTableWidgetItem);
         it->setText(t);
     };
-    put(colQty, sales::money::fmtQty(chosen.size()));
+    put(colQty, fig::qty(chosen.size()));
     put(colHSerialNos, stored);
     put(colSerialNos, shown);
     filling_ = false;
@@ -223,7 +223,7 @@ void frmPurchase::showPrevRates(int row, int col)
     for (int i = 0; i < rows.size(); ++i) {
         const PreviousPurchase& p = rows[i];
         const QStringList cells = {p.Supplier,  p.InvoiceNo, p.InvoiceDate.toString(QStringLiteral("dd/MMM/yyyy")),
-                                   fmt(p.PRate), fmt(p.MRP), fmt(p.Margin), fmt(p.MarginPer)};
+                                   fig::amount(p.PRate), fig::amount(p.MRP), fig::amount(p.Margin), fig::amount(p.MarginPer)};
         for (int c = 0; c < cells.size(); ++c) {
             auto* cell = new QTableWidgetItem(cells[c]);
             if (c >= 3)

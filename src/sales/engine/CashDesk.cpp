@@ -1,9 +1,9 @@
 #include "sales/engine/CashDesk.h"
 
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/Settings.h"
-#include "sales/engine/SalesCalc.h"
 
 #include <QRegularExpression>
 
@@ -70,7 +70,7 @@ bool CashDesk::LoadWindow(sd::Db& db, const QString& VchType, bool blnEditMode, 
                              {VchType, InvIDValue});
     if (!r)
         return false;
-    const auto amt = [&](const char* col) { return money::fmtAmt(r->num(QLatin1String(col))); };
+    const auto amt = [&](const char* col) { return fig::amount(r->num(QLatin1String(col))); };
     loadedID = r->id(QStringLiteral("ID"));
     cash = amt("CashValueTotal");
     cardAmount = amt("CardAmount");
@@ -89,7 +89,7 @@ bool CashDesk::LoadWindow(sd::Db& db, const QString& VchType, bool blnEditMode, 
         for (const auto& l : lines)
             rows.push_back({u' ' + mdlMain::NumberText(l.num(QStringLiteral("Denomination"))),
                             mdlMain::NumberText(l.num(QStringLiteral("Pieces"))),
-                            money::fmtAmt(l.num(QStringLiteral("Amount")))});
+                            fig::amount(l.num(QStringLiteral("Amount")))});
     }
     return true;
 }
@@ -98,16 +98,16 @@ void CashDesk::CalcTotals()
 {
     double sum = 0;
     for (CashDeskRow& r : rows) {
-        const double a = money::amt(val(r.denomination.trimmed()) * val(r.pieces));
-        r.amount = money::fmtAmt(a);
+        const double a = fig::roundAmount(fig::value(r.denomination.trimmed()) * fig::value(r.pieces));
+        r.amount = fig::amount(a);
         sum += a;
     }
     // A grid that adds up to nothing leaves the typed cash as it is.
     if (sum != 0)
-        cash = money::fmtAmt(sum);
-    const double t = val(cash) + val(cheque) + val(misc) + val(cardAmount) + val(gift) + val(parking);
-    total = money::fmtAmt(t);
-    balance = money::fmtAmt(val(billAmount) - t);
+        cash = fig::amount(sum);
+    const double t = fig::value(cash) + fig::value(cheque) + fig::value(misc) + fig::value(cardAmount) + fig::value(gift) + fig::value(parking);
+    total = fig::amount(t);
+    balance = fig::amount(fig::value(billAmount) - t);
 }
 
 QString CashDesk::PoleText() const
@@ -120,7 +120,7 @@ QString CashDesk::PoleText() const
 CashDesk::SaveResult CashDesk::Save(sd::Db& db)
 {
     CalcTotals();
-    if (val(balance) > 0)
+    if (fig::value(balance) > 0)
         return SaveResult::Short;
     error.clear();
     try {
@@ -138,8 +138,8 @@ CashDesk::SaveResult CashDesk::Save(sd::Db& db)
         db.exec(QStringLiteral("INSERT INTO tblCashDesk (ID, SlNo, VchType, VchTypeID, InvID, CashValueTotal, cardNUmber, "
                                 "CardAmount, BillAmount, PaidTotal, BalanceCash, ChequeAmount, ParkingAmount, GiftAmount, "
                                 "MiscAmount) VALUES (?, 0, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {id, vchType, InvID, val(cash), MaskedCardNo(cardNo), val(cardAmount), val(billAmount), val(total),
-                  val(balance), val(cheque), val(parking), val(gift), val(misc)});
+                 {id, vchType, InvID, fig::value(cash), MaskedCardNo(cardNo), fig::value(cardAmount), fig::value(billAmount), fig::value(total),
+                  fig::value(balance), fig::value(cheque), fig::value(parking), fig::value(gift), fig::value(misc)});
         // One line per denomination of the grid, none for an empty row.
         sd::Params values;
         int n = 0;
@@ -147,7 +147,7 @@ CashDesk::SaveResult CashDesk::Save(sd::Db& db)
             const CashDeskRow& r = rows[i];
             if (r.denomination.trimmed().isEmpty())
                 continue;
-            values << id << val(r.denomination.trimmed()) << val(r.pieces) << val(r.amount) << (i + 1);
+            values << id << fig::value(r.denomination.trimmed()) << fig::value(r.pieces) << fig::value(r.amount) << (i + 1);
             ++n;
         }
         if (n > 0)

@@ -1,11 +1,11 @@
 #include "sales/engine/PoleDisplay.h"
 
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "platform/Messages.h"
 #include "platform/SerialPorts.h"
 #include "platform/TextFile.h"
-#include "sales/engine/SalesCalc.h"
 
 #include <QSerialPort>
 
@@ -90,10 +90,10 @@ void WriteToPoleDisplay(const QString& StringTowrite, bool BlnSlidingText, const
 
 QString RunningText(const QString& itemName, const QString& lineAmount, const QString& billAmount)
 {
-    if (val(billAmount) == 0)
+    if (fig::value(billAmount) == 0)
         return {};
     const QString head = itemName.trimmed().isEmpty() ? QString() : itemName.left(12);
-    const QString amount = val(lineAmount) == 0 ? QString() : lineAmount.left(7).leftJustified(7, u' ');
+    const QString amount = fig::value(lineAmount) == 0 ? QString() : lineAmount.left(7).leftJustified(7, u' ');
     const QString line1 = head + u' ' + amount;
     if (line1.size() >= 20)
         return line1 + mdlMain::AlignTextLines(QStringLiteral("BillAmt : ") + billAmount, 20, 2);

@@ -3,6 +3,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Db.h"
 #include "platform/Tray.h"
 #include "sales/engine/SalesCalc.h"
@@ -43,13 +44,13 @@ void SalesLines::ChooseBatch(int r, const QString& key)
                              {key});
     if (!s)
         return;
-    b_.QOHText = money::plain(s->num(QStringLiteral("QOH")));
+    b_.QOHText = fig::text(s->num(QStringLiteral("QOH")));
     g.setText(r, colBatchCodePart, mdlStock::GetBatchCode(s->text(QStringLiteral("BatchCode"))));
     const double mrp = s->num(QStringLiteral("MRP")), srate = s->num(QStringLiteral("Srate"));
-    g.setText(r, colCostRate, money::fmtAmt(s->num(QStringLiteral("CRate"))));
-    g.setText(r, colMRP, money::fmtAmt(mrp));
-    g.setText(r, colOriginalMRP, money::fmtAmt(mrp));
-    g.setText(r, colPRate, money::fmtAmt(s->num(QStringLiteral("Prate"))));
+    g.setText(r, colCostRate, fig::amount(s->num(QStringLiteral("CRate"))));
+    g.setText(r, colMRP, fig::amount(mrp));
+    g.setText(r, colOriginalMRP, fig::amount(mrp));
+    g.setText(r, colPRate, fig::amount(s->num(QStringLiteral("Prate"))));
     const bool expiry = s->num(QStringLiteral("BlnExpiry")) == 1;
     const QDate exp = s->date(QStringLiteral("ExpiryDate")), mfg = s->date(QStringLiteral("MfgDate"));
     g.setText(r, colExpiry, expiry && exp.isValid() ? exp.toString(QStringLiteral("dd/MMM/yyyy")) : QString());
@@ -57,7 +58,7 @@ void SalesLines::ChooseBatch(int r, const QString& key)
     if (b_.PriceLists.chosen())
         b_.PriceListText = b_.PriceLists.text();
     const bool mrpAuto = b_.PriceListText == u"MRP=AUTO";
-    g.setText(r, colRate, money::fmtAmt(mrpAuto ? mrp : srate));
+    g.setText(r, colRate, fig::amount(mrpAuto ? mrp : srate));
     g.setText(r, colBatchKey, key);
     if (expiry && AppState.gblnExpiry && exp.isValid() && exp < b_.VchDate)
         Module2::ShowBalloon(QStringLiteral(" The item ") + g.text(r, colItemName) + QStringLiteral("  Batch ") +
@@ -78,18 +79,18 @@ void SalesLines::ChooseBatch(int r, const QString& key)
             if (pl->integer(QStringLiteral("blnPercentage")) == 0) {
                 const double plMrp = pl->num(QStringLiteral("PLMRP"));
                 if (plMrp > 0)
-                    g.setText(r, colMRP, money::fmtRate(plMrp));
-                g.setText(r, colRate, money::fmtRate(mrpAuto && plMrp > 0 ? plMrp : pl->num(QStringLiteral("PLSrate"))));
+                    g.setText(r, colMRP, fig::rate(plMrp));
+                g.setText(r, colRate, fig::rate(mrpAuto && plMrp > 0 ? plMrp : pl->num(QStringLiteral("PLSrate"))));
             } else if (pl->integer(QStringLiteral("BlnShowAsDiscount")) == 1) {
-                g.setText(r, colRate, money::fmtRate(rate));
-                g.setText(r, colItemDiscPer, money::fmtRate(std::abs(per)));
+                g.setText(r, colRate, fig::rate(rate));
+                g.setText(r, colItemDiscPer, fig::rate(std::abs(per)));
                 if (g.width(colItemDiscPer) == 0)
                     g.setWidth(colItemDiscPer, 1000);
             } else {
                 const bool onSale = pl->text(QStringLiteral("CalculationType")).trimmed().toUpper() == u"BASEDONSRATE";
                 const double base = onSale ? rate : g.num(r, colPRate);
-                g.setText(r, colMRP, money::plain(mrp + mrp * per / 100));
-                g.setText(r, colRate, money::fmtRate(base + base * per / 100));
+                g.setText(r, colMRP, fig::text(mrp + mrp * per / 100));
+                g.setText(r, colRate, fig::rate(base + base * per / 100));
             }
         }
     }

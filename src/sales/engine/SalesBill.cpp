@@ -1,6 +1,6 @@
 #include "sales/engine/SalesBill.h"
 
-#include "sales/engine/SalesCalc.h"
+#include "core/Figures.h"
 
 #include <cstdlib>
 
@@ -77,7 +77,7 @@ QString SalesBill::CouponDenominationsText() const
 QString SalesBill::LogSummary(const QString& dateFormat) const
 {
     return QStringLiteral("VchNo : ") + VchNo + QStringLiteral(",Party : ") + Party + QStringLiteral(" , Date : ") +
-           VchDate.toString(dateFormat) + QStringLiteral(" , BillAmt : ") + money::fmtAmt(Balance);
+           VchDate.toString(dateFormat) + QStringLiteral(" , BillAmt : ") + fig::amount(Balance);
 }
 
 }  // namespace sales

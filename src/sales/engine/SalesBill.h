@@ -5,7 +5,7 @@
 
 #include "books/Accounts.h"
 #include "books/VchTypeClass.h"
-#include "sales/engine/SalesGrid.h"
+#include "sales/engine/SalesColumns.h"
 
 #include <QDate>
 #include <QString>
@@ -46,7 +46,7 @@ struct BatchChoice {
 };
 
 struct SalesBill {
-    ItemGrid msg;
+    ItemGrid msg{kGridCols};
     // The window's lists (filled by SalesLists::Refresh; kept by clear()).
     PickList Agents, SalesMen, PriceLists;
     PickList InvSchemes, InvSchemes2;  // print schemes; the id is the text-mode flag (1 text, 0 graphical)
@@ -127,7 +127,7 @@ struct SalesBill {
     bool PointsReached = false;  // the balance has reached the target: shown green
     // Offers applied to the lines, and the lines as they were before (msgClone).
     bool OffersApplied = false;
-    ItemGrid LinesBeforeOffers;
+    ItemGrid LinesBeforeOffers{kGridCols};
     qint64 ReceiptID = 0, ServiceRefID = 0;
     QString NoteIDs, EnqIds;
     qint64 OrderID = 0;          // the sales order the bill was made from

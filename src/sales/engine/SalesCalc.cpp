@@ -1,43 +1,13 @@
 #include "sales/engine/SalesCalc.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
+#include "voucher/BillRoutines.h"
 
 #include <cmath>
 
 namespace sales {
-
-namespace money {
-namespace {
-int decimalsOf(const QString& format)
-{
-    const qsizetype dot = format.indexOf(u'.');
-    return dot < 0 ? 0 : static_cast<int>(format.size() - dot - 1);
-}
-// A figure that is no number (a tax of -100 % inside an inclusive rate) counts as 0 rather
-// than reaching a total or a saved column as "nan" or "inf".
-double finite(double v) { return std::isfinite(v) ? v : 0; }
-}  // namespace
-double amt(double v)
-{
-    return mdlMain::RoundTo(finite(v), decimalsOf(AppState.gstrAmountFormat));
-}
-QString fmtAmt(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrAmountFormat); }
-QString fmtQty(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrQtyFormat); }
-QString fmtAmt(double v, double* readBack)
-{
-    return mdlMain::NumberText(finite(v), decimalsOf(AppState.gstrAmountFormat), readBack);
-}
-QString fmtQty(double v, double* readBack)
-{
-    return mdlMain::NumberText(finite(v), decimalsOf(AppState.gstrQtyFormat), readBack);
-}
-QString fmtRate(double v) { return mdlMain::FormatNumber(finite(v), AppState.gstrRateFormat); }
-QString plain(double v) { return mdlMain::NumberText(v); }
-}  // namespace money
-
-using money::amt;
-using money::fmtAmt;
 
 namespace {
 double safeDiv(double a, double b)
@@ -51,11 +21,11 @@ void setAmt(ItemGrid& g, int r, int c, double v)
 {
     double n = 0;
     char buf[32];
-    if (const int size = mdlMain::NumberChars(money::finite(v), money::decimalsOf(AppState.gstrAmountFormat), buf, &n)) {
+    if (const int size = mdlMain::NumberChars(v, fig::amountDecimals(), buf, &n)) {
         g.setText(r, c, QLatin1StringView(buf, size), n);
         return;
     }
-    const QString text = fmtAmt(v, &n);
+    const QString text = fig::amount(v, &n);
     g.setText(r, c, text, n);
 }
 }  // namespace
@@ -103,7 +73,7 @@ void SalesCalc::CalcAmounts()
         const double excl = taxExclusiveRate(r, eff);
         g.setText(r, colSlNo, QString::number(r), r);
         gross = excl * qty;
-        b_.GrossAmount = amt(b_.GrossAmount + gross);
+        b_.GrossAmount = fig::roundAmount(b_.GrossAmount + gross);
         if (g.num(r, colItemDiscPer) == 0 && g.num(r, colItemDiscAmt) > 0 && gross > 0)
             setAmt(g, r, colItemDiscPer, g.num(r, colItemDiscAmt) / gross * 100);
         if (vch_.DiscountMode == 1 || vch_.DiscountMode == 2)
@@ -111,32 +81,32 @@ void SalesCalc::CalcAmounts()
         setAmt(g, r, colAmount, gross - g.num(r, colItemDiscAmt));
         sumAmount += g.num(r, colAmount);
         if (qty > 0)
-            money::fmtQty(b_.TotQty + qty, &b_.TotQty);
+            fig::qty(b_.TotQty + qty, &b_.TotQty);
         mrpNoTax += mdlMain::GetTaxExclusiveAmount(g.num(r, colMRP), g.num(r, colTaxPer), g.num(r, colCessPer)) *
                     (qty + free);
         mrpValue += g.num(r, colMRP) * qty;
         const double coolieRate = g.num(r, colCoolie);
         if (coolieRate != 0)
             g.setWidth(colCoolie, 1000);
-        b_.Coolie = amt(b_.Coolie + (qty + free) * coolieRate);
+        b_.Coolie = fig::roundAmount(b_.Coolie + (qty + free) * coolieRate);
         if (!vch_.BLNCOOLIE)
             b_.Coolie = 0;
     }
 
-    b_.Amount = amt(sumAmount);
-    b_.MRPValueTag = amt(mrpNoTax);
-    b_.MRPValue = amt(mrpValue);
+    b_.Amount = fig::roundAmount(sumAmount);
+    b_.MRPValueTag = fig::roundAmount(mrpNoTax);
+    b_.MRPValue = fig::roundAmount(mrpValue);
 
     // The invoice discount, as a percentage or an amount of the lines' amount.
     const double base = b_.Amount;
     if (b_.DiscPer > 0 && b_.DiscPerEnabled)
-        b_.DiscountAmt = amt(base * b_.DiscPer / 100);
+        b_.DiscountAmt = fig::roundAmount(base * b_.DiscPer / 100);
     if (!(b_.DiscPerEnabled && b_.DiscAmtEnabled)) {
         if (!b_.DiscPerEnabled) {
             if (base > 0)
-                b_.DiscPer = amt(b_.DiscountAmt / base * 100);
+                b_.DiscPer = fig::roundAmount(b_.DiscountAmt / base * 100);
         } else if (!b_.DiscAmtEnabled) {
-            b_.DiscountAmt = amt(base * b_.DiscPer / 100);
+            b_.DiscountAmt = fig::roundAmount(base * b_.DiscPer / 100);
         }
     }
 
@@ -168,7 +138,7 @@ void SalesCalc::CalcAmounts()
                 extra = g.num(r, colTaxAmt) / qty * free;
             else if (qty == 0 && free > 0)
                 extra = taxExclusiveRate(r, eff) * free * taxPer / 100;
-            setAmt(g, r, colTaxAmt, g.num(r, colTaxAmt) + amt(extra));
+            setAmt(g, r, colTaxAmt, g.num(r, colTaxAmt) + fig::roundAmount(extra));
         }
         setAmt(g, r, colCessAmt, g.num(r, colTaxAmt) * g.num(r, colCessPer) / 100);
         setAmt(g, r, colNetAmt, g.num(r, colTaxAmt) + g.num(r, colTaxableAmt) + g.num(r, colCessAmt));
@@ -181,45 +151,45 @@ void SalesCalc::CalcAmounts()
         b_.ItemDisc += g.num(r, colItemDiscAmt);
         b_.LineDiscounts += g.num(r, colItemDiscAmt) + g.num(r, colBillDiscount);
         if (g.num(r, colTaxAmt) == 0)
-            b_.NTaxableAmt = amt(b_.NTaxableAmt + g.num(r, colTaxableAmt));
+            b_.NTaxableAmt = fig::roundAmount(b_.NTaxableAmt + g.num(r, colTaxableAmt));
         else
-            b_.TaxableAmt = amt(b_.TaxableAmt + g.num(r, colTaxableAmt));
+            b_.TaxableAmt = fig::roundAmount(b_.TaxableAmt + g.num(r, colTaxableAmt));
         g.setText(r, colSaleRate, QStringLiteral("0"), 0);
         if (qty != 0) {
             switch (AppState.gintAdvancedCostRate) {
             case 0:
-            case -1: g.setText(r, colSaleRate, money::plain(g.num(r, colTaxableAmt) / qty)); break;
+            case -1: g.setText(r, colSaleRate, fig::text(g.num(r, colTaxableAmt) / qty)); break;
             case 1:
             case 2:
-                g.setText(r, colSaleRate, money::plain((g.num(r, colTaxableAmt) + g.num(r, colTaxAmt)) / qty));
+                g.setText(r, colSaleRate, fig::text((g.num(r, colTaxableAmt) + g.num(r, colTaxAmt)) / qty));
                 break;
             case 3: setAmt(g, r, colSaleRate, safeDiv(eff * qty, qty + free)); break;
             default: break;
             }
         }
-        b_.TaxAmount = amt(b_.TaxAmount + g.num(r, colTaxAmt));
-        b_.CessOnTax = amt(b_.CessOnTax + g.num(r, colCessAmt));
-        b_.NetAmt = amt(b_.NetAmt + g.num(r, colNetAmt));
+        b_.TaxAmount = fig::roundAmount(b_.TaxAmount + g.num(r, colTaxAmt));
+        b_.CessOnTax = fig::roundAmount(b_.CessOnTax + g.num(r, colCessAmt));
+        b_.NetAmt = fig::roundAmount(b_.NetAmt + g.num(r, colNetAmt));
     }
-    b_.ItemDisc = amt(b_.ItemDisc);
-    b_.LineDiscounts = amt(b_.LineDiscounts);
+    b_.ItemDisc = fig::roundAmount(b_.ItemDisc);
+    b_.LineDiscounts = fig::roundAmount(b_.LineDiscounts);
 
     // Bill discounts and charges, each on what the ones before it left.
     const double net = b_.NetAmt, other = b_.OtherExp, coolie = b_.Coolie;
-    double saleBase = amt(net + other + coolie);
+    double saleBase = fig::roundAmount(net + other + coolie);
     b_.SaleAmtTag = saleBase;
     if (b_.CashDiscPer > 0)
-        b_.CashDisc = amt(saleBase * b_.CashDiscPer / 100);
-    saleBase = amt(net + other + coolie - b_.CashDisc);
+        b_.CashDisc = fig::roundAmount(saleBase * b_.CashDiscPer / 100);
+    saleBase = fig::roundAmount(net + other + coolie - b_.CashDisc);
     if (b_.SpecialDiscPer > 0)
-        b_.SpecialDisc = amt(saleBase * b_.SpecialDiscPer / 100);
-    saleBase = amt(net + other + coolie - b_.CashDisc - b_.SpecialDisc);
+        b_.SpecialDisc = fig::roundAmount(saleBase * b_.SpecialDiscPer / 100);
+    saleBase = fig::roundAmount(net + other + coolie - b_.CashDisc - b_.SpecialDisc);
     if (b_.AddnlDiscPer > 0)
-        b_.AddnlDisc = amt(saleBase * b_.AddnlDiscPer / 100);
-    saleBase = amt(net + other + coolie - b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc);
+        b_.AddnlDisc = fig::roundAmount(saleBase * b_.AddnlDiscPer / 100);
+    saleBase = fig::roundAmount(net + other + coolie - b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc);
     if (b_.ServChargePer > 0) {
         b_.ServiceCharge = saleBase * b_.ServChargePer / 100;
-        saleBase = amt(net + other + b_.ServiceCharge + coolie - b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc);
+        saleBase = fig::roundAmount(net + other + b_.ServiceCharge + coolie - b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc);
     } else {
         b_.ServiceCharge = 0;
     }
@@ -231,16 +201,16 @@ void SalesCalc::CalcAmounts()
         CalcAccounts();
     }
     // Sale amount.
-    b_.SaleAmt = amt(net + other + coolie + b_.ServiceCharge - b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc +
+    b_.SaleAmt = fig::roundAmount(net + other + coolie + b_.ServiceCharge - b_.CashDisc - b_.SpecialDisc - b_.AddnlDisc +
                      b_.AccountsBalance);
 
     // Round-off.
     if (vch_.RoundOffMode != 0 && vch_.RoundOffMode != 4) {
         b_.RoundOff = 0;
         const double rounded =
-            val(mdlMain::RoundAmount(b_.SaleAmt, static_cast<int>(vch_.RoundOffMode), vch_.RoundOffBlock, 2, 0));
+            fig::value(mdlMain::RoundAmount(b_.SaleAmt, static_cast<int>(vch_.RoundOffMode), vch_.RoundOffBlock, 2, 0));
         b_.Sales = rounded;
-        b_.RoundOff = amt(rounded - b_.SaleAmt);
+        b_.RoundOff = fig::roundAmount(rounded - b_.SaleAmt);
     }
 
     // The bill-level charges and discounts share in the lines' sale rates.
@@ -266,37 +236,37 @@ void SalesCalc::CalcAmounts()
         b_.CostValuePr += g.num(r, colCostValue);
         b_.SaleValuePR += qty * g.num(r, colSaleRate);
     }
-    b_.CostValuePr = amt(b_.CostValuePr);
-    b_.SaleValuePR = amt(b_.SaleValuePR);
+    b_.CostValuePr = fig::roundAmount(b_.CostValuePr);
+    b_.SaleValuePR = fig::roundAmount(b_.SaleValuePR);
 
     // Profit panel.
     const double cost = b_.CostValuePr, sale = b_.SaleValuePR;
-    b_.ProfitAmt = amt(sale - cost);
+    b_.ProfitAmt = fig::roundAmount(sale - cost);
     // Without a cost value there is no percentage; a figure left from an earlier state of the
     // bill would be saved with it.
-    b_.ProfitPer = cost != 0 ? amt(b_.ProfitAmt / cost * 100) : 0;
-    auto pct = [&](double p) { return cost == 0 ? QString() : fmtAmt(p / cost * 100); };
+    b_.ProfitPer = cost != 0 ? fig::roundAmount(b_.ProfitAmt / cost * 100) : 0;
+    auto pct = [&](double p) { return cost == 0 ? QString() : fig::amount(p / cost * 100); };
     const double withTax = sale + b_.TaxAmount;
     const double afterDisc = b_.SaleAmt - b_.TaxAmount - cost;
-    b_.ProfitRows = {QStringLiteral("C Value  of Goods \t") + fmtAmt(cost),
-                     QStringLiteral("Sale Value  of Goods \t") + fmtAmt(sale),
-                     QStringLiteral("Profit Amount \t") + fmtAmt(sale - cost),
+    b_.ProfitRows = {QStringLiteral("C Value  of Goods \t") + fig::amount(cost),
+                     QStringLiteral("Sale Value  of Goods \t") + fig::amount(sale),
+                     QStringLiteral("Profit Amount \t") + fig::amount(sale - cost),
                      QStringLiteral("Profit % \t") + pct(sale - cost),
-                     QStringLiteral("Tax Collected \t") + fmtAmt(b_.TaxAmount),
+                     QStringLiteral("Tax Collected \t") + fig::amount(b_.TaxAmount),
                      QStringLiteral("profit including SalesTax \t"),
-                     QStringLiteral("Sale Value  of Goods With tax \t") + fmtAmt(withTax),
-                     QStringLiteral("Profit Amount \t") + fmtAmt(withTax - cost),
+                     QStringLiteral("Sale Value  of Goods With tax \t") + fig::amount(withTax),
+                     QStringLiteral("Profit Amount \t") + fig::amount(withTax - cost),
                      QStringLiteral("Profit % \t") + pct(withTax - cost),
                      QStringLiteral("Profit After Discount Excl tax\t"),
-                     QStringLiteral("Profit Amount \t") + fmtAmt(afterDisc),
+                     QStringLiteral("Profit Amount \t") + fig::amount(afterDisc),
                      QStringLiteral("Profit % \t") + pct(afterDisc)};
-    b_.ProfitAfterDiscount = amt(afterDisc);
+    b_.ProfitAfterDiscount = fig::roundAmount(afterDisc);
 
     // Bill amount.
-    b_.Balance = amt(b_.SaleAmt + b_.RoundOff + b_.ServiceTax + b_.ServiceDetails + b_.Cess);
+    b_.Balance = fig::roundAmount(b_.SaleAmt + b_.RoundOff + b_.ServiceTax + b_.ServiceDetails + b_.Cess);
 
     b_.TaxSplit = GetTaxSplitString(g);
-    b_.UsAmt = b_.UsRate > 0 ? amt(b_.Balance / b_.UsRate) : 0;
+    b_.UsAmt = b_.UsRate > 0 ? fig::roundAmount(b_.Balance / b_.UsRate) : 0;
 
     // Invoice-discount boxes: a customer's discount is a percentage only.
     if (b_.DiscPerTag > 0) {
@@ -320,53 +290,27 @@ void SalesCalc::FillAccountsTags()
 {
     mdlAccounts::FillExtraAccountBases(b_.Accounts, [this](const QString& on) -> std::optional<QString> {
         if (on == u"Taxable")
-            return fmtAmt(b_.TaxableAmt);
+            return fig::amount(b_.TaxableAmt);
         if (on == u"Tax")
-            return fmtAmt(b_.TaxAmount);
+            return fig::amount(b_.TaxAmount);
         if (on == u"SalesValue")
-            return fmtAmt(b_.SaleAmtTag);
+            return fig::amount(b_.SaleAmtTag);
         if (on == u"DiscountAmount")
-            return fmtAmt(b_.DiscountAmt);
+            return fig::amount(b_.DiscountAmt);
         if (on == u"Cess")
-            return fmtAmt(b_.CessOnTax);
+            return fig::amount(b_.CessOnTax);
         return std::nullopt;
     });
 }
 
 void SalesCalc::CalcAccounts()
 {
-    b_.AccountsBalance = mdlAccounts::CalcExtraAccounts(b_.Accounts, amt).Balance;
+    b_.AccountsBalance = mdlAccounts::CalcExtraAccounts(b_.Accounts, fig::roundAmount).Balance;
 }
 
 QString SalesCalc::GetTaxSplitString(const ItemGrid& msg)
 {
-    return GetTaxSplitString(msg, {colTaxPer, colTaxableAmt, colTaxAmt});
-}
-
-QString SalesCalc::GetTaxSplitString(const ItemGrid& msg, const TaxSplitColumns& cols)
-{
-    // Rates in the order the lines first bring them; a line without tax is no rate.
-    QVector<double> rates;
-    for (int r = 1; r < msg.rows(); ++r) {
-        const double per = msg.num(r, cols.taxPer);
-        if (per > 0 && !rates.contains(per))
-            rates << per;
-    }
-    QString text;
-    for (const double per : rates) {
-        double taxable = 0, tax = 0, cess = 0;
-        for (int r = 1; r < msg.rows(); ++r)
-            if (msg.num(r, cols.taxPer) == per) {
-                taxable += msg.num(r, cols.taxable);
-                tax += msg.num(r, cols.tax);
-                if (cols.cess >= 0)
-                    cess += msg.num(r, cols.cess);
-            }
-        text += money::plain(per) + QStringLiteral(" % Taxable : ") + fmtAmt(taxable) + QStringLiteral(" Tax : ") +
-                fmtAmt(tax) + (cess > 0 ? QStringLiteral(" Cess : ") + money::plain(cess) : QString()) +
-                QStringLiteral("\r\n");
-    }
-    return text;
+    return voucher::GetTaxSplitString(msg, voucher::TaxSplitColumns{colTaxPer, colTaxableAmt, colTaxAmt});
 }
 
 }  // namespace sales

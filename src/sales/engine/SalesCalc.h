@@ -7,18 +7,6 @@
 
 namespace sales {
 
-// One money helper: amounts round half away from zero to the company's amount decimals.
-namespace money {
-double amt(double v);          // rounded to the amount decimals
-QString fmtAmt(double v);      // gstrAmountFormat
-QString fmtQty(double v);      // gstrQtyFormat
-// The same with the number the text reads back as (what val() gives for it) in *readBack.
-QString fmtAmt(double v, double* readBack);
-QString fmtQty(double v, double* readBack);
-QString fmtRate(double v);     // gstrRateFormat
-QString plain(double v);       // unrounded, as text
-}  // namespace money
-
 class SalesCalc {
 public:
     SalesCalc(SalesBill& bill, const VchTypeClass& vch) : b_(bill), vch_(vch) {}
@@ -26,12 +14,6 @@ public:
     void CalcAmounts();
     // Taxable, tax and cess per distinct positive tax percentage, one line each.
     static QString GetTaxSplitString(const ItemGrid& msg);
-    // The same over another grid's columns; with a cess column, a rate whose lines carry cess
-    // ends with " Cess : " and its sum.
-    struct TaxSplitColumns {
-        int taxPer, taxable, tax, cess = -1;
-    };
-    static QString GetTaxSplitString(const ItemGrid& msg, const TaxSplitColumns& cols);
     // Bases of the extra-accounts lines from the totals, then their amounts and net.
     void FillAccountsTags();
     void CalcAccounts();

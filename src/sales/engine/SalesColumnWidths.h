@@ -3,7 +3,7 @@
 // Resources/<VchType>MSGWidthSettings.txt, one line per column from 1, "width=caption", each
 // line ended by CR.
 
-#include "sales/engine/SalesGrid.h"
+#include "sales/engine/SalesColumns.h"
 
 namespace sales::ColumnWidths {
 

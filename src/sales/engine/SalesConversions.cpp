@@ -1,6 +1,7 @@
 #include "sales/engine/SalesConversions.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "platform/Messages.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesDelete.h"
@@ -44,8 +45,6 @@ QVector<ListEntry> DeliveryNotesOf(sd::Db& db, const QString& NoteIDs)
 
 bool ConvertDeliveryNote(sd::Db& db, SalesBill& b, VchTypeClass& vch)
 {
-    using money::fmtAmt;
-    using money::fmtQty;
     ItemGrid& g = b.msg;
     g.clearLines();
     b.DiscPer = 0;
@@ -84,16 +83,16 @@ bool ConvertDeliveryNote(sd::Db& db, SalesBill& b, VchTypeClass& vch)
             g.setText(row, g.colSerialNo, r.text(QStringLiteral("HSerialNos")).replace(QStringLiteral("æ"), QStringLiteral(" : ")));
         g.setText(row, g.colItemCode, r.text(QStringLiteral("ItemCode")));
         g.setText(row, colItemName, r.text(QStringLiteral("ItemName")));
-        g.setText(row, colMRP, fmtAmt(r.num(QStringLiteral("MRP1"))));
-        g.setText(row, colQty, fmtQty(r.num(QStringLiteral("Qty"))));
-        g.setText(row, colFree, fmtQty(r.num(QStringLiteral("Free"))));
-        g.setText(row, colRate, fmtAmt(r.num(QStringLiteral("Srate1"))));
-        g.setText(row, colItemDiscPer, fmtAmt(r.num(QStringLiteral("ItemDiscountPer"))));
-        g.setText(row, colItemDiscAmt, fmtAmt(r.num(QStringLiteral("ItemDiscount"))));
-        g.setText(row, colTaxPer, fmtAmt(r.num(QStringLiteral("TaxPer"))));
-        g.setText(row, colCessPer, fmtAmt(r.num(QStringLiteral("iCessPer"))));
+        g.setText(row, colMRP, fig::amount(r.num(QStringLiteral("MRP1"))));
+        g.setText(row, colQty, fig::qty(r.num(QStringLiteral("Qty"))));
+        g.setText(row, colFree, fig::qty(r.num(QStringLiteral("Free"))));
+        g.setText(row, colRate, fig::amount(r.num(QStringLiteral("Srate1"))));
+        g.setText(row, colItemDiscPer, fig::amount(r.num(QStringLiteral("ItemDiscountPer"))));
+        g.setText(row, colItemDiscAmt, fig::amount(r.num(QStringLiteral("ItemDiscount"))));
+        g.setText(row, colTaxPer, fig::amount(r.num(QStringLiteral("TaxPer"))));
+        g.setText(row, colCessPer, fig::amount(r.num(QStringLiteral("iCessPer"))));
         g.setText(row, colRateInclusive, r.num(QStringLiteral("RateInclusive")) == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
-        g.setText(row, colCostRate, fmtAmt(r.num(QStringLiteral("Prate1"))));
+        g.setText(row, colCostRate, fig::amount(r.num(QStringLiteral("Prate1"))));
         g.setText(row, colHSerialNos, num0("HSerialNos"));
         g.setText(row, colUnit, num0("Unit"));
         g.setText(row, colDescription, num0("Description"));
@@ -104,7 +103,7 @@ bool ConvertDeliveryNote(sd::Db& db, SalesBill& b, VchTypeClass& vch)
             g.setText(row, colBatchCodePart, code);
         g.setText(row, colExpiry, r.text(QStringLiteral("ExpiryDate")));
         g.setText(row, colMfgDate, r.text(QStringLiteral("MfgDate")));
-        g.setText(row, colOriginalMRP, fmtAmt(r.num(QStringLiteral("MRP1"))));
+        g.setText(row, colOriginalMRP, fig::amount(r.num(QStringLiteral("MRP1"))));
         g.setRowData(row, r.id(QStringLiteral("ItemID")));
         g.addRow();
     }
@@ -121,11 +120,11 @@ bool ConvertDeliveryNote(sd::Db& db, SalesBill& b, VchTypeClass& vch)
                                     hp)) {
         b.DeliveryNote += QStringLiteral("Date : ") + r.date(QStringLiteral("VchDate")).toString(QStringLiteral("dd-MMM-yyyy")) +
                           QStringLiteral(" - VchNo: ") + r.text(QStringLiteral("VchNo")) + QStringLiteral(",\r\n");
-        b.OtherExp = money::amt(b.OtherExp + r.num(QStringLiteral("OtherExp")));
+        b.OtherExp = fig::roundAmount(b.OtherExp + r.num(QStringLiteral("OtherExp")));
         otherDisc += r.num(QStringLiteral("otherDisc"));
-        b.CashDisc = money::amt(b.CashDisc + r.num(QStringLiteral("CashDiscount")));
+        b.CashDisc = fig::roundAmount(b.CashDisc + r.num(QStringLiteral("CashDiscount")));
         if (vch.RoundOffMode == 4)
-            b.RoundOff = money::amt(b.RoundOff + r.num(QStringLiteral("RoundOff")));
+            b.RoundOff = fig::roundAmount(b.RoundOff + r.num(QStringLiteral("RoundOff")));
         const QString tax = r.text(QStringLiteral("TaxType")).trimmed().toUpper();
         if (tax == u"VAT" || tax == u"KGST")
             b.TaxModeIdx = TaxVAT;
@@ -153,7 +152,7 @@ bool ConvertDeliveryNote(sd::Db& db, SalesBill& b, VchTypeClass& vch)
     b.DiscPerBold = false;
     b.DiscAmtEnabled = true;
     b.DiscPerTag = 0;
-    b.DiscountAmt = money::amt(otherDisc);
+    b.DiscountAmt = fig::roundAmount(otherDisc);
     SalesCalc(b, vch).CalcAmounts();
     return ok;
 }
@@ -192,7 +191,6 @@ QVector<ListEntry> EnquiriesOf(sd::Db& db, const QString& EnqIds)
 
 void FillFromEnquiry(sd::Db& db, SalesBill& b, const VchTypeClass& vch, qint64 EnqID)
 {
-    using money::fmtAmt;
     ItemGrid& g = b.msg;
     g.clearLines();
     b.Party.clear();
@@ -211,12 +209,12 @@ void FillFromEnquiry(sd::Db& db, SalesBill& b, const VchTypeClass& vch, qint64 E
         const auto or0 = [&](const char* c) { return r.text(QString::fromLatin1(c)).isEmpty() ? QStringLiteral("0") : r.text(QString::fromLatin1(c)); };
         g.setText(row, g.colItemCode, or0("ItemCode"));
         g.setText(row, colItemName, or0("ItemName"));
-        g.setText(row, colMRP, fmtAmt(r.num(QStringLiteral("MRP"))));
-        g.setText(row, colOriginalMRP, fmtAmt(r.num(QStringLiteral("MRP"))));
-        g.setText(row, colQty, money::fmtQty(r.num(QStringLiteral("Qty"))));
+        g.setText(row, colMRP, fig::amount(r.num(QStringLiteral("MRP"))));
+        g.setText(row, colOriginalMRP, fig::amount(r.num(QStringLiteral("MRP"))));
+        g.setText(row, colQty, fig::qty(r.num(QStringLiteral("Qty"))));
         g.setText(row, colFree, QStringLiteral("0"));
-        g.setText(row, colRate, fmtAmt(r.num(QStringLiteral("Rate"))));
-        g.setText(row, colTaxPer, fmtAmt(r.num(QStringLiteral("GstPer"))));
+        g.setText(row, colRate, fig::amount(r.num(QStringLiteral("Rate"))));
+        g.setText(row, colTaxPer, fig::amount(r.num(QStringLiteral("GstPer"))));
         for (const int c : {int(colItemDiscPer), int(colItemDiscAmt), int(colTaxableAmt), int(colTaxAmt), int(colCessAmt),
                             int(colScheduleNo), int(colCostRate), int(colHSerialNos)})
             g.setText(row, c, QStringLiteral("0"));

@@ -2,9 +2,9 @@
 #include "sales/engine/SalesLines.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/db/Db.h"
-#include "sales/engine/SalesCalc.h"
 
 namespace sales {
 
@@ -25,10 +25,10 @@ void SalesLines::GetItemDetails(qint64 ItemID, int Row, const QString& BatchCode
         g.setRowData(r, ItemID);
         g.setText(r, colSlNo, QString::number(r));
         g.setText(r, g.colItemCode, it->text(QStringLiteral("ItemCode")));
-        g.setText(r, colRate, money::plain(it->num(QStringLiteral("Srate"))));
-        g.setText(r, colPRate, money::plain(prate));
-        g.setText(r, colMRP, money::plain(it->num(QStringLiteral("MRP"))));
-        g.setText(r, colOriginalMRP, money::plain(it->num(QStringLiteral("MRP"))));
+        g.setText(r, colRate, fig::text(it->num(QStringLiteral("Srate"))));
+        g.setText(r, colPRate, fig::text(prate));
+        g.setText(r, colMRP, fig::text(it->num(QStringLiteral("MRP"))));
+        g.setText(r, colOriginalMRP, fig::text(it->num(QStringLiteral("MRP"))));
         g.setText(r, colItemName, it->text(QStringLiteral("ItemName")));
         setTax(r, it->num(QStringLiteral("GstPer")), it->num(QStringLiteral("CstPer")));
         g.setText(r, colRateInclusive, it->num(QStringLiteral("RateInclusive")) == 1 ? QStringLiteral("Yes")
@@ -37,10 +37,10 @@ void SalesLines::GetItemDetails(qint64 ItemID, int Row, const QString& BatchCode
         g.setText(r, colUnit, it->text(QStringLiteral("Unit")));
         g.setText(r, colDescription, it->isNull(QStringLiteral("Description")) ? QStringLiteral("0")
                                                                                : it->text(QStringLiteral("Description")));
-        g.setText(r, colROL, money::plain(it->num(QStringLiteral("ROL"))));
-        g.setText(r, colBlnCessOnTax, money::plain(it->num(QStringLiteral("BlnTaxONMRP"))));
-        g.setText(r, colIsExpiryApplicable, money::plain(it->num(QStringLiteral("BlnExpiry"))));
-        g.setText(r, colMaxDiscPer, money::plain(it->num(QStringLiteral("MaxDiscPer"))));
+        g.setText(r, colROL, fig::text(it->num(QStringLiteral("ROL"))));
+        g.setText(r, colBlnCessOnTax, fig::text(it->num(QStringLiteral("BlnTaxONMRP"))));
+        g.setText(r, colIsExpiryApplicable, fig::text(it->num(QStringLiteral("BlnExpiry"))));
+        g.setText(r, colMaxDiscPer, fig::text(it->num(QStringLiteral("MaxDiscPer"))));
         setCess(r, true, it->num(QStringLiteral("ItemCessPer")));
     }
     // Cost: the average cost of its purchases; an item never purchased here costs its purchase
@@ -51,12 +51,12 @@ void SalesLines::GetItemDetails(qint64 ItemID, int Row, const QString& BatchCode
         if (!avg.isNull())
             cost = avg.toDouble();
     }
-    g.setText(r, colCostRate, money::plain(cost));
+    g.setText(r, colCostRate, fig::text(cost));
     if (BatchCode.trimmed().isEmpty()) {
         g.setText(r, g.colBatchCode, QString());
         g.setText(r, colBatchKey, QString());
     }
-    if (!(val(MRPText) > 0)) {
+    if (!(fig::value(MRPText) > 0)) {
         g.setText(r, colMRP, MRPText);
         g.setText(r, colOriginalMRP, MRPText);
     }
@@ -81,11 +81,11 @@ QVector<QStringList> SalesLines::FillLastRates(int r)
         const QDate d = l.date(QStringLiteral("InvDate"));
         out << QStringList{QString::number(l.id(QStringLiteral("InvId"))), l.text(QStringLiteral("InvNo")),
                            d.isValid() ? d.toString(QStringLiteral("dd/MMM/yyyy")) : QString(),
-                           l.text(QStringLiteral("BatchCode")), money::fmtAmt(l.num(QStringLiteral("rate"))),
-                           money::fmtAmt(l.num(QStringLiteral("mrp"))),
-                           money::plain(l.num(QStringLiteral("ItemDiscountPer"))),
-                           money::fmtAmt(l.num(QStringLiteral("ItemDiscount"))), money::fmtQty(l.num(QStringLiteral("Qty"))),
-                           money::fmtQty(l.num(QStringLiteral("Free")))};
+                           l.text(QStringLiteral("BatchCode")), fig::amount(l.num(QStringLiteral("rate"))),
+                           fig::amount(l.num(QStringLiteral("mrp"))),
+                           fig::text(l.num(QStringLiteral("ItemDiscountPer"))),
+                           fig::amount(l.num(QStringLiteral("ItemDiscount"))), fig::qty(l.num(QStringLiteral("Qty"))),
+                           fig::qty(l.num(QStringLiteral("Free")))};
     }
     return out;
 }
@@ -98,34 +98,23 @@ QStringList SalesLines::GetExactProfit() const
         const double qty = g.num(r, colQty), free = g.num(r, colFree);
         if (qty + free <= 0)
             continue;
-        cost += money::amt((qty + free) * g.num(r, colCostRate));
-        sale += money::amt(qty * g.num(r, colSaleRate));
+        cost += fig::roundAmount((qty + free) * g.num(r, colCostRate));
+        sale += fig::roundAmount(qty * g.num(r, colSaleRate));
     }
     const double bill = b_.Balance;
     // Without a cost value the percentage is shown as 0, not left out with the message.
-    auto pct = [cost](double profit) { return money::fmtAmt(cost == 0 ? 0 : profit / cost * 100); };
-    return {QStringLiteral("CostValue of products : ") + money::fmtAmt(cost),
-            QStringLiteral("SaleValue of products : ") + money::fmtAmt(sale),
-            QStringLiteral("Profit (Cost Value Vs Sale Value) : ") + money::fmtAmt(sale - cost) + QStringLiteral(" (") +
+    auto pct = [cost](double profit) { return fig::amount(cost == 0 ? 0 : profit / cost * 100); };
+    return {QStringLiteral("CostValue of products : ") + fig::amount(cost),
+            QStringLiteral("SaleValue of products : ") + fig::amount(sale),
+            QStringLiteral("Profit (Cost Value Vs Sale Value) : ") + fig::amount(sale - cost) + QStringLiteral(" (") +
                 pct(sale - cost) + QStringLiteral(")%"),
-            QStringLiteral("Profit (Cost Value Vs Bill Amount): ") + money::fmtAmt(bill - cost) + QStringLiteral(" (") +
+            QStringLiteral("Profit (Cost Value Vs Bill Amount): ") + fig::amount(bill - cost) + QStringLiteral(" (") +
                 pct(bill - cost) + QStringLiteral(")%")};
 }
 
 double SalesLines::GetSavings(const ItemGrid& msg)
 {
-    return GetSavings(msg, colQty, colMRP, colRate, true);
-}
-
-double SalesLines::GetSavings(const ItemGrid& msg, int colQtyAt, int colMRPAt, int colRateAt, bool onlyWithMRP)
-{
-    double saved = 0;
-    for (int r = 1; r < msg.rows() - 1; ++r) {
-        const double mrp = msg.num(r, colMRPAt);
-        if (mrp > 0 || !onlyWithMRP)
-            saved += msg.num(r, colQtyAt) * mrp - msg.num(r, colQtyAt) * msg.num(r, colRateAt);
-    }
-    return saved;
+    return voucher::GetSavings(msg, colQty, colMRP, colRate, true);
 }
 
 }  // namespace sales

@@ -3,6 +3,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Db.h"
 #include "platform/Messages.h"
 #include "platform/Tray.h"
@@ -185,7 +186,7 @@ QVector<Try> severalWordTries(sd::Db& db, const Tries& t, const QStringList& wor
     QVector<Try> out;
     for (bool withMrp : {false, true}) {
         const QStringList ws = withMrp ? words.mid(0, words.size() - 1) : words;
-        const double mrp = val(words.last());
+        const double mrp = fig::value(words.last());
         for (const char* c : {"ItemCode", "ItemName", "BatchCode"}) {
             const QString col = QString::fromLatin1(c);
             sd::Params p;
@@ -249,13 +250,13 @@ bool SalesLines::fillFromMatch(int r, const sd::Row& m)
     g.setRowData(r, m.id(QStringLiteral("ItemID")));
     g.setText(r, colItemName, text(m, "ItemName"));
     g.setText(r, g.colItemCode, text(m, "ItemCode"));
-    g.setText(r, colROL, money::plain(num(m, "ROL")));
+    g.setText(r, colROL, fig::text(num(m, "ROL")));
     g.setText(r, colUnit, text(m, "Unit"));
-    g.setText(r, colPRate, money::plain(num(m, "Prate")));
-    g.setText(r, colAgentCommPer, money::plain(num(m, "AgentCommPer")));
-    g.setText(r, colProductTypeID, money::plain(num(m, "ProductTypeID")));
+    g.setText(r, colPRate, fig::text(num(m, "Prate")));
+    g.setText(r, colAgentCommPer, fig::text(num(m, "AgentCommPer")));
+    g.setText(r, colProductTypeID, fig::text(num(m, "ProductTypeID")));
     if (g.width(colItemDiscPer) > 0)
-        g.setText(r, colItemDiscPer, money::plain(num(m, "DiscPer")));
+        g.setText(r, colItemDiscPer, fig::text(num(m, "DiscPer")));
     const bool stock = m.has(QStringLiteral("BatchUnique"));
     if (!stock && before != g.rowData(r)) {
         // Another item: the batch chosen for the one before is not its.
@@ -275,23 +276,23 @@ bool SalesLines::fillFromMatch(int r, const sd::Row& m)
         }
     }
     g.setText(r, colBatchKey, g.text(r, g.colBatchCode).trimmed());
-    b_.QOHText = QStringLiteral("QtyOnHand=") + money::plain(num(m, "QOH"));
-    g.setText(r, colQty, money::fmtQty(1));
+    b_.QOHText = QStringLiteral("QtyOnHand=") + fig::text(num(m, "QOH"));
+    g.setText(r, colQty, fig::qty(1));
     const double mrp = num(m, "MRP");
-    g.setText(r, colMRP, money::fmtAmt(mrp));
-    g.setText(r, colOriginalMRP, money::fmtAmt(mrp));
+    g.setText(r, colMRP, fig::amount(mrp));
+    g.setText(r, colOriginalMRP, fig::amount(mrp));
     if (b_.PriceLists.chosen())
         b_.PriceListText = b_.PriceLists.text();
-    g.setText(r, colRate, money::fmtAmt(b_.PriceListText == u"MRP=AUTO" ? mrp : num(m, "Srate")));
+    g.setText(r, colRate, fig::amount(b_.PriceListText == u"MRP=AUTO" ? mrp : num(m, "Srate")));
     setTax(r, num(m, "GstPer"), num(m, "CstPer"));
     g.setText(r, colRateInclusive, num(m, "RateInclusive") == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
     if (!isNull(m, "ScheduleNo"))
         g.setText(r, colScheduleNo, text(m, "ScheduleNo"));
-    g.setText(r, colCostRate, money::fmtAmt(num(m, "CRate")));
+    g.setText(r, colCostRate, fig::amount(num(m, "CRate")));
     // Cess on tax by the item's own flag, as the picker's fill and the tax-mode change read it.
-    g.setText(r, colBlnCessOnTax, money::plain(num(m, "BlnTaxONMRP")));
-    g.setText(r, colIsExpiryApplicable, money::plain(num(m, "BlnExpiry")));
-    g.setText(r, colMaxDiscPer, money::plain(num(m, "MaxDiscPer")));
+    g.setText(r, colBlnCessOnTax, fig::text(num(m, "BlnTaxONMRP")));
+    g.setText(r, colIsExpiryApplicable, fig::text(num(m, "BlnExpiry")));
+    g.setText(r, colMaxDiscPer, fig::text(num(m, "MaxDiscPer")));
     setCess(r, b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP, num(m, "ItemCessPer"));
     return applyPriceListToLine(r, nullptr);
 }

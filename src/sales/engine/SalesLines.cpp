@@ -1,4 +1,5 @@
 #include "sales/engine/SalesLines.h"
+#include "core/Figures.h"
 #include "sales/engine/WeighingScale.h"
 
 #include "books/Accounts.h"
@@ -18,8 +19,6 @@
 #include <cmath>
 
 namespace sales {
-
-using money::fmtAmt;
 
 namespace {
 // One stock row of vwStockQty as an entry of the batch choice list.
@@ -60,13 +59,13 @@ void SalesLines::setTax(int r, double gstPer, double cstPer)
         g.setText(r, colTaxAmt, QStringLiteral("0"));
         break;
     case TaxVAT:
-    case TaxOnMRP: g.setText(r, colTaxPer, money::plain(gstPer)); break;
-    case TaxCST: g.setText(r, colTaxPer, money::plain(cstPer)); break;
+    case TaxOnMRP: g.setText(r, colTaxPer, fig::text(gstPer)); break;
+    case TaxCST: g.setText(r, colTaxPer, fig::text(cstPer)); break;
     case TaxCSTCForm:
         // The company's C-form rate for items that carry CST; others keep their percentage.
         if (cstPer > 0)
             g.setText(r, colTaxPer,
-                      money::plain(val(mdlMain::AppSetting(db_, QStringLiteral("DBLCFORMCST"), false, QStringLiteral("0")))));
+                      fig::text(fig::value(mdlMain::AppSetting(db_, QStringLiteral("DBLCFORMCST"), false, QStringLiteral("0")))));
         break;
     default: break;
     }
@@ -78,9 +77,9 @@ void SalesLines::setCess(int r, bool applies, double itemCessPer)
     QString cess = QStringLiteral("0");
     if (applies && g.num(r, colBlnCessOnTax) == 1) {
         if (AppState.gintCessMode == 1)
-            cess = money::plain(itemCessPer);
+            cess = fig::text(itemCessPer);
         else if (AppState.gintCessMode == 2)
-            cess = money::plain(AppState.gdblCessPer);
+            cess = fig::text(AppState.gdblCessPer);
         else if (AppState.gintCessMode != 0)
             cess = g.text(r, colCessPer);
     }
@@ -124,22 +123,22 @@ bool SalesLines::FillRowFromChoice(int r, const ItemChoice& c, const StepFailure
     step([&] { master = db_.first(QStringLiteral("SELECT * FROM tblItemMaster WHERE ItemID = ?"), {itemId}); });
     if (master)
         step([&] {
-        b_.QOHText = QStringLiteral("Qty : ") + money::plain(c.QOH);
+        b_.QOHText = QStringLiteral("Qty : ") + fig::text(c.QOH);
         g.setText(r, colItemName, c.ItemName);
         g.setText(r, g.colItemCode, c.ItemCode);
-        g.setText(r, colROL, money::plain(rowNum(master, "ROL")));
-        g.setText(r, colRate, fmtAmt(c.SRate));
-        g.setText(r, colPRate, fmtAmt(c.PRate));
-        g.setText(r, colMRP, fmtAmt(c.MRP));
-        g.setText(r, colOriginalMRP, fmtAmt(c.MRP));
-        g.setText(r, colAgentCommPer, money::plain(rowNum(master, "AgentCommPer")));
-        g.setText(r, colIsExpiryApplicable, money::plain(rowNum(master, "BlnExpiry")));
+        g.setText(r, colROL, fig::text(rowNum(master, "ROL")));
+        g.setText(r, colRate, fig::amount(c.SRate));
+        g.setText(r, colPRate, fig::amount(c.PRate));
+        g.setText(r, colMRP, fig::amount(c.MRP));
+        g.setText(r, colOriginalMRP, fig::amount(c.MRP));
+        g.setText(r, colAgentCommPer, fig::text(rowNum(master, "AgentCommPer")));
+        g.setText(r, colIsExpiryApplicable, fig::text(rowNum(master, "BlnExpiry")));
         if (g.width(colItemDiscPer) > 0)
-            g.setText(r, colItemDiscPer, money::plain(rowNum(master, "DiscPer")));
-        g.setText(r, colMaxDiscPer, money::plain(rowNum(master, "MaxDiscPer")));
+            g.setText(r, colItemDiscPer, fig::text(rowNum(master, "DiscPer")));
+        g.setText(r, colMaxDiscPer, fig::text(rowNum(master, "MaxDiscPer")));
         g.setRowData(r, itemId);
         setTax(r, c.GstPer, rowNum(master, "CstPer"));
-        g.setText(r, colCoolie, money::plain(rowNum(master, "Coolie")));
+        g.setText(r, colCoolie, fig::text(rowNum(master, "Coolie")));
         const QString scheme = rowText(master, "Schemedetails");
         g.setText(r, colSchemeDetails, scheme == u"0" ? QString() : scheme);
         g.setText(r, colRateInclusive, rowNum(master, "RateInclusive") == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
@@ -149,18 +148,18 @@ bool SalesLines::FillRowFromChoice(int r, const ItemChoice& c, const StepFailure
             // purchase rate, or the bill would cost the goods at 0.
             const bool empty = g.text(r, colCostRate).trimmed().isEmpty();
             if (master->isNull(QStringLiteral("LCrate")) || (empty && rowNum(master, "LCrate") == 0))
-                g.setText(r, colCostRate, fmtAmt(c.PRate));
+                g.setText(r, colCostRate, fig::amount(c.PRate));
             else if (rowNum(master, "LCrate") > 0)
-                g.setText(r, colCostRate, fmtAmt(rowNum(master, "LCrate")));
+                g.setText(r, colCostRate, fig::amount(rowNum(master, "LCrate")));
         }
         g.setText(r, colUnit, rowText(master, "Unit"));
         g.setText(r, colDescription, rowText(master, "Description"));
-        g.setText(r, colProductTypeID, money::plain(rowNum(master, "ProductTypeID")));
+        g.setText(r, colProductTypeID, fig::text(rowNum(master, "ProductTypeID")));
         const bool taxOnMrp = b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP;
-        g.setText(r, colBlnCessOnTax, taxOnMrp ? money::plain(rowNum(master, "BlnTaxONMRP")) : QStringLiteral("0"));
+        g.setText(r, colBlnCessOnTax, taxOnMrp ? fig::text(rowNum(master, "BlnTaxONMRP")) : QStringLiteral("0"));
         setCess(r, true, rowNum(master, "ItemCessPer"));
         if (g.text(r, colQty).trimmed().isEmpty())
-            g.setText(r, colQty, money::fmtQty(1));
+            g.setText(r, colQty, fig::qty(1));
         });
     if (vch_.BLNSHOWFIFORATES)
         step([&] { fillFifoRates(r, c); });
@@ -192,10 +191,10 @@ void SalesLines::fillFifoRates(int r, const ItemChoice& c)
                 mrp = layer->num(QStringLiteral("MRP"));
         }
     }
-    g.setText(r, colMRP, money::plain(mrp));
-    g.setText(r, colOriginalMRP, money::plain(mrp));
-    g.setText(r, colCostRate, money::plain(cost));
-    g.setText(r, colRate, money::plain(sRate));
+    g.setText(r, colMRP, fig::text(mrp));
+    g.setText(r, colOriginalMRP, fig::text(mrp));
+    g.setText(r, colCostRate, fig::text(cost));
+    g.setText(r, colRate, fig::text(sRate));
     StockItemClass line;
     line.ItemID = itemId;
     line.Qty = qoh;
@@ -296,19 +295,19 @@ bool SalesLines::fillBatch(int r, bool blnFromCbo)
     for (const sd::Row& s : rows) {
         g.setText(r, colItemName, s.text(QStringLiteral("ItemName")));
         g.setText(r, g.colItemCode, s.text(QStringLiteral("ItemCode")));
-        g.setText(r, colROL, money::plain(s.num(QStringLiteral("ROL"))));
+        g.setText(r, colROL, fig::text(s.num(QStringLiteral("ROL"))));
         if (g.width(colItemDiscPer) > 0)
-            g.setText(r, colItemDiscPer, money::plain(s.num(QStringLiteral("DiscPer"))));
+            g.setText(r, colItemDiscPer, fig::text(s.num(QStringLiteral("DiscPer"))));
         g.setText(r, colUnit, s.text(QStringLiteral("Unit")));
-        g.setText(r, colPRate, money::plain(s.num(QStringLiteral("Prate"))));
-        g.setText(r, colAgentCommPer, money::plain(s.num(QStringLiteral("AgentCommPer"))));
+        g.setText(r, colPRate, fig::text(s.num(QStringLiteral("Prate"))));
+        g.setText(r, colAgentCommPer, fig::text(s.num(QStringLiteral("AgentCommPer"))));
         g.setText(r, colBatchKey, cell);
-        b_.QOHText = QStringLiteral("QtyOnHand=") + money::plain(s.num(QStringLiteral("QOH")));
+        b_.QOHText = QStringLiteral("QtyOnHand=") + fig::text(s.num(QStringLiteral("QOH")));
         if (!vch_.blnEditMode || g.num(r, colQty) == 0)
-            g.setText(r, colQty, money::fmtQty(1));
-        g.setText(r, colMRP, fmtAmt(s.num(QStringLiteral("MRP"))));
-        g.setText(r, colOriginalMRP, fmtAmt(s.num(QStringLiteral("MRP"))));
-        g.setText(r, colRate, fmtAmt(b_.PriceListText == mrpAutoList() ? s.num(QStringLiteral("MRP"))
+            g.setText(r, colQty, fig::qty(1));
+        g.setText(r, colMRP, fig::amount(s.num(QStringLiteral("MRP"))));
+        g.setText(r, colOriginalMRP, fig::amount(s.num(QStringLiteral("MRP"))));
+        g.setText(r, colRate, fig::amount(b_.PriceListText == mrpAutoList() ? s.num(QStringLiteral("MRP"))
                                                                             : s.num(QStringLiteral("Srate"))));
         g.setRowData(r, s.id(QStringLiteral("ItemID")));
         setTax(r, s.num(QStringLiteral("GstPer")), s.num(QStringLiteral("CstPer")));
@@ -316,9 +315,9 @@ bool SalesLines::fillBatch(int r, bool blnFromCbo)
                                                                                    : QStringLiteral("NO"));
         if (!s.isNull(QStringLiteral("ScheduleNo")))
             g.setText(r, colScheduleNo, s.text(QStringLiteral("ScheduleNo")));
-        g.setText(r, colCostRate, fmtAmt(s.num(QStringLiteral("CRate"))));
+        g.setText(r, colCostRate, fig::amount(s.num(QStringLiteral("CRate"))));
         g.setText(r, colBlnCessOnTax, s.isNull(QStringLiteral("BlnTaxONMRP")) ? QStringLiteral("0") : QStringLiteral("1"));
-        g.setText(r, colIsExpiryApplicable, money::plain(s.num(QStringLiteral("BlnExpiry"))));
+        g.setText(r, colIsExpiryApplicable, fig::text(s.num(QStringLiteral("BlnExpiry"))));
         if (s.num(QStringLiteral("BlnExpiry")) == 1 && AppState.gblnExpiry) {
             const QDate exp = s.date(QStringLiteral("ExpiryDate"));
             const QDate mfg = s.date(QStringLiteral("MfgDate"));
@@ -390,7 +389,7 @@ bool SalesLines::applyPriceListToLine(int r, const ItemChoice* picked)
     }
     if (name == mrpAutoList()) {
         if (fromPicker)
-            g.setText(r, colRate, money::fmtRate(g.num(r, colMRP)));
+            g.setText(r, colRate, fig::rate(g.num(r, colMRP)));
         return false;
     }
     const auto pl = db_.first(QStringLiteral("SELECT * FROM tblPricelist WHERE PLID = ? AND ItemID = ?"),
@@ -398,28 +397,28 @@ bool SalesLines::applyPriceListToLine(int r, const ItemChoice* picked)
     if (!pl)
         return !fromPicker && takeServiceCharge();
     if (pl->integer(QStringLiteral("blnPercentage")) == 0) {
-        g.setText(r, colRate, money::fmtRate(pl->num(QStringLiteral("PLSrate"))));
+        g.setText(r, colRate, fig::rate(pl->num(QStringLiteral("PLSrate"))));
         return false;
     }
     if (picked && picked->SRateSLECT && picked->PLID != b_.PriceListID) {
         // The picker priced the item under another list: its chosen rate stands.
-        g.setText(r, colRate, money::fmtRate(*picked->SRateSLECT));
+        g.setText(r, colRate, fig::rate(*picked->SRateSLECT));
         return false;
     }
     const double per = pl->num(QStringLiteral("SrPercent"));
     const double rate = g.num(r, colRate);
     if (pl->integer(QStringLiteral("BlnShowAsDiscount")) == 1) {
-        g.setText(r, colRate, money::fmtRate(rate));
-        g.setText(r, colItemDiscPer, money::fmtRate(std::abs(per)));
+        g.setText(r, colRate, fig::rate(rate));
+        g.setText(r, colItemDiscPer, fig::rate(std::abs(per)));
         if (g.width(colItemDiscPer) == 0)
             g.setWidth(colItemDiscPer, 1000);
     } else {
         const double base = upper(*pl, "CalculationType") == u"BASEDONSRATE" ? rate : g.num(r, colPRate);
-        g.setText(r, colRate, money::fmtRate(base + base * per / 100));
+        g.setText(r, colRate, fig::rate(base + base * per / 100));
         // The list's MRP is what the line shows; the original MRP keeps naming the batch the
         // goods go out of.
         if (!fromPicker)
-            g.setText(r, colMRP, money::plain(g.num(r, colMRP) + g.num(r, colMRP) * per / 100));
+            g.setText(r, colMRP, fig::text(g.num(r, colMRP) + g.num(r, colMRP) * per / 100));
     }
     return false;
 }
@@ -451,11 +450,11 @@ bool SalesLines::PickBatchChoice(int r, int idx)
                                          {c.ItemID}))
                 fillFromMatch(r, *m);
         }
-        g.setText(r, colRate, fmtAmt(c.SRate));
-        g.setText(r, colMRP, fmtAmt(c.MRP));
-        g.setText(r, colOriginalMRP, fmtAmt(c.MRP));
-        g.setText(r, colCostRate, money::plain(c.CRate));
-        g.setText(r, colPRate, money::plain(c.PRate));
+        g.setText(r, colRate, fig::amount(c.SRate));
+        g.setText(r, colMRP, fig::amount(c.MRP));
+        g.setText(r, colOriginalMRP, fig::amount(c.MRP));
+        g.setText(r, colCostRate, fig::text(c.CRate));
+        g.setText(r, colPRate, fig::text(c.PRate));
         if (b_.PriceLists.index > 0)
             GetPriceListRate(r);
         b_.BatchChoices.clear();
@@ -471,11 +470,11 @@ bool SalesLines::PickBatchChoice(int r, int idx)
         b_.BatchChoicesShow = false;
         return FillBatchDetails(r, false);
     }
-    g.setText(r, colRate, fmtAmt(c.SRate));
-    g.setText(r, colMRP, fmtAmt(c.MRP));
-    g.setText(r, colOriginalMRP, fmtAmt(c.MRP));
-    g.setText(r, colCostRate, money::plain(c.CRate));
-    g.setText(r, colPRate, money::plain(c.PRate));
+    g.setText(r, colRate, fig::amount(c.SRate));
+    g.setText(r, colMRP, fig::amount(c.MRP));
+    g.setText(r, colOriginalMRP, fig::amount(c.MRP));
+    g.setText(r, colCostRate, fig::text(c.CRate));
+    g.setText(r, colPRate, fig::text(c.PRate));
     g.setText(r, colExpiry, c.Expiry);
     if (b_.PriceLists.index > 0)
         GetPriceListRate(r);
@@ -544,21 +543,21 @@ void SalesLines::GetPriceListRate(int Row)
         if (!pl) {
             const double base = baseSaleRate(r, true, true);
             if (base >= 0)
-                g.setText(r, colRate, money::plain(base));
+                g.setText(r, colRate, fig::text(base));
         } else if (pl->integer(QStringLiteral("blnPercentage")) == 0) {
-            g.setText(r, colRate, money::fmtRate(pl->num(QStringLiteral("PLSrate"))));
+            g.setText(r, colRate, fig::rate(pl->num(QStringLiteral("PLSrate"))));
         } else {
             const double base = baseSaleRate(r, true, false);
             const double per = pl->num(QStringLiteral("SrPercent"));
             if (pl->integer(QStringLiteral("BlnShowAsDiscount")) == 1) {
-                g.setText(r, colRate, money::fmtRate(base));
-                g.setText(r, colItemDiscPer, money::fmtRate(std::abs(per)));
+                g.setText(r, colRate, fig::rate(base));
+                g.setText(r, colItemDiscPer, fig::rate(std::abs(per)));
                 if (g.width(colItemDiscPer) == 0)
                     g.setWidth(colItemDiscPer, 1000);
             } else if (upper(*pl, "CalculationType") == u"BASEDONSRATE") {
-                g.setText(r, colRate, money::fmtRate(base + base * per / 100));
+                g.setText(r, colRate, fig::rate(base + base * per / 100));
             } else {
-                g.setText(r, colRate, money::fmtRate(g.num(r, colPRate) + g.num(r, colPRate) * per / 100));
+                g.setText(r, colRate, fig::rate(g.num(r, colPRate) + g.num(r, colPRate) * per / 100));
             }
         }
     }
@@ -579,14 +578,14 @@ void SalesLines::ChangeTaxPercentages()
         if (!it)
             continue;
         if (b_.TaxModeIdx == TaxVAT || b_.TaxModeIdx == TaxOnMRP) {
-            g.setText(r, colTaxPer, money::plain(it->num(QStringLiteral("GstPer"))));
-            g.setText(r, colBlnCessOnTax, money::plain(it->num(QStringLiteral("BlnTaxONMRP"))));
+            g.setText(r, colTaxPer, fig::text(it->num(QStringLiteral("GstPer"))));
+            g.setText(r, colBlnCessOnTax, fig::text(it->num(QStringLiteral("BlnTaxONMRP"))));
             QString cess = QStringLiteral("0");
             if (g.num(r, colBlnCessOnTax) == 1) {
                 if (AppState.gintCessMode == 1)
-                    cess = money::plain(it->num(QStringLiteral("ItemCessPer")));
+                    cess = fig::text(it->num(QStringLiteral("ItemCessPer")));
                 else if (AppState.gintCessMode == 2)
-                    cess = money::plain(AppState.gdblCessPer);
+                    cess = fig::text(AppState.gdblCessPer);
             }
             g.setText(r, colCessPer, cess);
         } else {
@@ -602,8 +601,8 @@ void SalesLines::ChangeTaxPercentages()
 QString SalesLines::CappedDiscountPer(int r, const QString& typed) const
 {
     const double maxDisc = b_.msg.num(r, colMaxDiscPer);
-    const QString capped = maxDisc > 0 && maxDisc <= val(typed) ? money::plain(maxDisc) : typed;
-    return val(capped) > 100 ? QStringLiteral("100") : capped;
+    const QString capped = maxDisc > 0 && maxDisc <= fig::value(typed) ? fig::text(maxDisc) : typed;
+    return fig::value(capped) > 100 ? QStringLiteral("100") : capped;
 }
 
 bool SalesLines::NumberTyped(int r, int col, const QString& typed)
@@ -615,14 +614,14 @@ bool SalesLines::NumberTyped(int r, int col, const QString& typed)
         sd::MsgBox(QStringLiteral("Please enter a number."), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
     }
-    double v = val(t);
+    double v = fig::value(t);
     if (v < 0 && !(col == colQty && vch_.BlnNegativeQtyRequired)) {
         sd::MsgBox(QStringLiteral("Negative values are not allowed here."), sd::MsgButtons::Ok,
                    sd::MsgIcon::Exclamation);
         return false;
     }
     const QString text = (col == colRateDiscPer || col == colItemDiscPer) ? CappedDiscountPer(r, t) : t;
-    v = val(text);
+    v = fig::value(text);
     g.setText(r, col, text);
     const double qty = g.num(r, colQty), rate = g.num(r, colRate);
     // A discount typed as an amount gives its percentage and takes the same caps (the item's
@@ -631,10 +630,10 @@ bool SalesLines::NumberTyped(int r, int col, const QString& typed)
         if (base == 0 || qty == 0)
             return;
         const double per = g.num(r, col) / (base * qty) * 100;
-        const double capped = val(CappedDiscountPer(r, money::plain(per)));
-        g.setText(r, perCol, fmtAmt(capped));
+        const double capped = fig::value(CappedDiscountPer(r, fig::text(per)));
+        g.setText(r, perCol, fig::amount(capped));
         if (capped < per)
-            g.setText(r, col, fmtAmt(base * qty * capped / 100));
+            g.setText(r, col, fig::amount(base * qty * capped / 100));
     };
     if (col == colRateDiscount)
         capAmount(colRateDiscPer, rate);
@@ -691,7 +690,7 @@ void SalesLines::SetParty(qint64 LedgerID, const QString& Name)
     b_.Party = Name;
     b_.PartyAddress = partyAddress(LedgerID);
     const bool edit = vch_.blnEditMode && b_.InvID > 0;
-    b_.OutStanding = fmtAmt(SalesSave::GetLedgerBalance(db_, LedgerID, b_.VchDate.isValid() ? b_.VchDate : AppState.gdtAppDate,
+    b_.OutStanding = fig::amount(mdlAccounts::GetLedgerBalance(db_, LedgerID, b_.VchDate.isValid() ? b_.VchDate : AppState.gdtAppDate,
                                                         edit ? QString::number(b_.InvID) : QString(),
                                                         edit ? vch_.VchType : QString()));
 }
@@ -826,42 +825,42 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
                                             ? QStringLiteral("0")
                                             : shown.replace(QChar(0x00E6), QStringLiteral(" : ")));
         }
-        g.setText(r, colMRP, fmtAmt(l.num(QStringLiteral("mrp"))));
-        g.setText(r, colOriginalMRP, fmtAmt(l.isNull(QStringLiteral("OriginalMRP")) ? l.num(QStringLiteral("mrp"))
+        g.setText(r, colMRP, fig::amount(l.num(QStringLiteral("mrp"))));
+        g.setText(r, colOriginalMRP, fig::amount(l.isNull(QStringLiteral("OriginalMRP")) ? l.num(QStringLiteral("mrp"))
                                                                                    : l.num(QStringLiteral("OriginalMRP"))));
-        g.setText(r, colQty, money::fmtQty(l.num(QStringLiteral("Qty"))));
+        g.setText(r, colQty, fig::qty(l.num(QStringLiteral("Qty"))));
         if (!l.isNull(QStringLiteral("Free")))
-            g.setText(r, colFree, money::fmtQty(l.num(QStringLiteral("Free"))));
-        g.setText(r, colRate, fmtAmt(l.num(QStringLiteral("rate"))));
+            g.setText(r, colFree, fig::qty(l.num(QStringLiteral("Free"))));
+        g.setText(r, colRate, fig::amount(l.num(QStringLiteral("rate"))));
         g.setText(r, colRateDiscPer, l.text(QStringLiteral("iRateDiscPer")));
         g.setText(r, colRateDiscount, l.text(QStringLiteral("iRateDiscount")));
-        g.setText(r, colItemDiscPer, fmtAmt(l.num(QStringLiteral("ItemDiscountPer"))));
-        g.setText(r, colItemDiscAmt, fmtAmt(l.num(QStringLiteral("ItemDiscount"))));
-        g.setText(r, colBillDiscount, money::plain(l.num(QStringLiteral("Discount"))));
-        g.setText(r, colTaxPer, fmtAmt(l.num(QStringLiteral("TaxPer"))));
-        g.setText(r, colTaxableAmt, fmtAmt(l.num(QStringLiteral("Amount"))));
-        g.setText(r, colTaxAmt, fmtAmt(l.num(QStringLiteral("TaxAmount"))));
-        g.setText(r, colCessAmt, money::plain(l.num(QStringLiteral("ICessOnTax"))));
-        g.setText(r, colCessPer, money::plain(l.num(QStringLiteral("iCessPer"))));
-        g.setText(r, colNetAmt, fmtAmt(l.num(QStringLiteral("iNetAmt"))));
+        g.setText(r, colItemDiscPer, fig::amount(l.num(QStringLiteral("ItemDiscountPer"))));
+        g.setText(r, colItemDiscAmt, fig::amount(l.num(QStringLiteral("ItemDiscount"))));
+        g.setText(r, colBillDiscount, fig::text(l.num(QStringLiteral("Discount"))));
+        g.setText(r, colTaxPer, fig::amount(l.num(QStringLiteral("TaxPer"))));
+        g.setText(r, colTaxableAmt, fig::amount(l.num(QStringLiteral("Amount"))));
+        g.setText(r, colTaxAmt, fig::amount(l.num(QStringLiteral("TaxAmount"))));
+        g.setText(r, colCessAmt, fig::text(l.num(QStringLiteral("ICessOnTax"))));
+        g.setText(r, colCessPer, fig::text(l.num(QStringLiteral("iCessPer"))));
+        g.setText(r, colNetAmt, fig::amount(l.num(QStringLiteral("iNetAmt"))));
         g.setText(r, colRateInclusive, l.integer(QStringLiteral("RateInclusive")) ? QStringLiteral("YES") : QStringLiteral("NO"));
         g.setText(r, colScheduleNo, l.text(QStringLiteral("ScheduleNo")));
-        g.setText(r, colCostRate, fmtAmt(l.num(QStringLiteral("Prate"))));
+        g.setText(r, colCostRate, fig::amount(l.num(QStringLiteral("Prate"))));
         QString hsn = hs.isEmpty() ? QStringLiteral("0") : hs;
         g.setText(r, colHSerialNos, hsn.replace(u':', QChar(0x00E6)));
         g.setText(r, colUnit, l.text(QStringLiteral("MUnit")));
         g.setText(r, colDescription, l.text(QStringLiteral("MDescription")));
         g.setText(r, colSaleRate, l.text(QStringLiteral("SRateTaxExclusive")));
-        g.setText(r, colProductTypeID, money::plain(l.num(QStringLiteral("MProductTypeID"))));
-        g.setText(r, colBlnCessOnTax, money::plain(l.num(QStringLiteral("BLNTaxOnMRP"))));
-        g.setText(r, colAgentCommPer, money::plain(l.num(QStringLiteral("iAgentCommPer"))));
-        g.setText(r, colAgentCommAmt, money::plain(l.num(QStringLiteral("iAgentCommAmt"))));
-        g.setText(r, colPRate, money::plain(l.num(QStringLiteral("IPRate"))));
-        g.setText(r, colCoolie, fmtAmt(l.num(QStringLiteral("Icoolie"))));
-        g.setText(r, colCostValue, money::plain(l.num(QStringLiteral("iCostValuePR"))));
-        g.setText(r, colSaleValue, money::plain(l.num(QStringLiteral("iSaleValuePR"))));
-        g.setText(r, colIsExpiryApplicable, money::plain(l.num(QStringLiteral("BlnExpiry"))));
-        g.setText(r, colMaxDiscPer, money::plain(l.num(QStringLiteral("MMaxDiscPer"))));
+        g.setText(r, colProductTypeID, fig::text(l.num(QStringLiteral("MProductTypeID"))));
+        g.setText(r, colBlnCessOnTax, fig::text(l.num(QStringLiteral("BLNTaxOnMRP"))));
+        g.setText(r, colAgentCommPer, fig::text(l.num(QStringLiteral("iAgentCommPer"))));
+        g.setText(r, colAgentCommAmt, fig::text(l.num(QStringLiteral("iAgentCommAmt"))));
+        g.setText(r, colPRate, fig::text(l.num(QStringLiteral("IPRate"))));
+        g.setText(r, colCoolie, fig::amount(l.num(QStringLiteral("Icoolie"))));
+        g.setText(r, colCostValue, fig::text(l.num(QStringLiteral("iCostValuePR"))));
+        g.setText(r, colSaleValue, fig::text(l.num(QStringLiteral("iSaleValuePR"))));
+        g.setText(r, colIsExpiryApplicable, fig::text(l.num(QStringLiteral("BlnExpiry"))));
+        g.setText(r, colMaxDiscPer, fig::text(l.num(QStringLiteral("MMaxDiscPer"))));
         if (l.num(QStringLiteral("BlnExpiry")) != 0) {
             g.setText(r, colExpiry, l.text(QStringLiteral("ExpiryDate")));
             g.setText(r, colMfgDate, l.text(QStringLiteral("MfgDate")));

@@ -30,8 +30,6 @@ public:
     bool FillItemInteli(int r, const QString& SearchText);
     // Tells (tray) when another line holds the batch code; true when one does.
     bool CheckRepeatedItem(int r, const QString& BatchCode);
-    // Items repeated on several lines are allowed: the save goes on.
-    static bool CheckDupIngrid(const ItemGrid&) { return true; }
     // Fills row Row from the item master (group members, free items of offers). A blank batch
     // code empties the batch cells and an MRP text that is no positive number is written as the
     // MRP; otherwise both are left for the caller to place.
@@ -44,8 +42,6 @@ public:
     QStringList GetExactProfit() const;
     // What the customer saves against the MRP: Qty x (MRP - Rate) over the lines with an MRP.
     static double GetSavings(const ItemGrid& msg);
-    // The same over other columns; without onlyWithMRP every line counts.
-    static double GetSavings(const ItemGrid& msg, int colQtyAt, int colMRPAt, int colRateAt, bool onlyWithMRP);
 
     // The batch combo of row r: the batch keys of its item, in stock for a new bill (all of them
     // while a bill is edited or comes from delivery notes), by code and highest MRP first.

@@ -2,6 +2,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Db.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
@@ -78,15 +79,15 @@ void SalesOffers::ApplyOffers()
             continue;
         }
         if (get > 0) {
-            g.setText(r, colFree, money::fmtQty(OfferFreeQty(qty, buy, get)));
+            g.setText(r, colFree, fig::qty(OfferFreeQty(qty, buy, get)));
             b_.OffersApplied = true;
         }
         if (rateDisc > 0) {
-            g.setText(r, colRateDiscPer, money::plain(rateDisc));
+            g.setText(r, colRateDiscPer, fig::text(rateDisc));
             b_.OffersApplied = true;
         }
         if (fixed > 0) {
-            g.setText(r, colRate, money::fmtAmt(fixed));
+            g.setText(r, colRate, fig::amount(fixed));
             b_.OffersApplied = true;
         }
     }
@@ -102,9 +103,9 @@ void SalesOffers::applyFreeItems(int source, const QString& offerItems, double b
     const QStringList entries = offerItems.split(QStringLiteral("||"));
     for (int e = 1; e < entries.size(); ++e) {
         const QStringList part = entries[e].split(QStringLiteral("//"));
-        const qint64 item = static_cast<qint64>(val(part.value(0)));
+        const qint64 item = static_cast<qint64>(fig::value(part.value(0)));
         const QString batch = part.value(1).trimmed();
-        const double mrp = val(part.value(2));
+        const double mrp = fig::value(part.value(2));
         // A free batch sold out or removed since the offer was made gives nothing.
         const auto stock = db_.first(QStringLiteral("SELECT BatchUnique, BatchCode, BlnExpiry, ExpiryDate, MfgDate FROM vwStockQty "
                                                     "WHERE ItemID = ? AND BatchCode = ? AND ROUND(MRP, 2) = "
@@ -115,10 +116,10 @@ void SalesOffers::applyFreeItems(int source, const QString& offerItems, double b
         int b = checkItemRowPos(g, item, batch, mrp);
         if (b == 0) {
             b = g.rows() - 1;
-            lines.GetItemDetails(item, b, batch, money::plain(mrp));
+            lines.GetItemDetails(item, b, batch, fig::text(mrp));
             g.setText(b, colOfferLine, QStringLiteral("1"));
-            g.setText(b, colMRP, money::fmtAmt(mrp));
-            g.setText(b, colOriginalMRP, money::fmtAmt(mrp));
+            g.setText(b, colMRP, fig::amount(mrp));
+            g.setText(b, colOriginalMRP, fig::amount(mrp));
             // The free goods go out of the offer's batch.
             if (AppState.gblnBatchCode) {
                 const QString key = stock->text(QStringLiteral("BatchUnique"));
@@ -134,15 +135,15 @@ void SalesOffers::applyFreeItems(int source, const QString& offerItems, double b
             b_.OffersApplied = true;
         }
         if (offerQty > 0) {
-            g.setText(b, colFree, money::fmtQty(OfferFreeQty(g.num(source, colQty), buyQty, offerQty)));
+            g.setText(b, colFree, fig::qty(OfferFreeQty(g.num(source, colQty), buyQty, offerQty)));
             b_.OffersApplied = true;
         } else {
-            g.setText(b, colQty, money::fmtQty(1));
+            g.setText(b, colQty, fig::qty(1));
         }
         if (rateDisc > 0)
-            g.setText(b, colRateDiscPer, money::plain(rateDisc));
+            g.setText(b, colRateDiscPer, fig::text(rateDisc));
         if (fixedPrice > 0)
-            g.setText(b, colRate, money::fmtAmt(fixedPrice));
+            g.setText(b, colRate, fig::amount(fixedPrice));
         g.ensureEntryRow();
     }
 }

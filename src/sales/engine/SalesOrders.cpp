@@ -1,5 +1,6 @@
 #include "sales/engine/SalesOrders.h"
 
+#include "core/Figures.h"
 #include "platform/Messages.h"
 #include "sales/engine/SalesCalc.h"
 
@@ -24,7 +25,6 @@ QVector<ListEntry> OpenOrders(sd::Db& db, qint64 PartyID)
 
 bool FillFromOrder(sd::Db& db, SalesBill& b, const VchTypeClass& vch, qint64 OrderID)
 {
-    using money::fmtAmt;
     const auto head = db.first(QStringLiteral("SELECT * FROM tblOrder WHERE InvId = ?"), {OrderID});
     b.OrderID = 0;
     if (!head) {
@@ -48,12 +48,12 @@ bool FillFromOrder(sd::Db& db, SalesBill& b, const VchTypeClass& vch, qint64 Ord
         b.PartyID = h.id(QStringLiteral("LedgerId"));
         b.Party = h.text(QStringLiteral("Party"));
         b.Order = h.text(QStringLiteral("InvNo")) + QStringLiteral("  ") + h.date(QStringLiteral("InvDate")).toString(QStringLiteral("dd-MMM-yyyy"));
-        b.DiscPer = money::amt(h.num(QStringLiteral("DiscPer")));
-        b.DiscPerTag = money::amt(h.num(QStringLiteral("CustDiscPer")));
-        b.DiscountAmt = money::amt(h.num(QStringLiteral("Discount")));
-        b.OtherExp = money::amt(h.num(QStringLiteral("OtherExpense")));
+        b.DiscPer = fig::roundAmount(h.num(QStringLiteral("DiscPer")));
+        b.DiscPerTag = fig::roundAmount(h.num(QStringLiteral("CustDiscPer")));
+        b.DiscountAmt = fig::roundAmount(h.num(QStringLiteral("Discount")));
+        b.OtherExp = fig::roundAmount(h.num(QStringLiteral("OtherExpense")));
         if (!h.text(QStringLiteral("RoundOFF")).isEmpty())
-            b.RoundOff = money::amt(h.num(QStringLiteral("RoundOFF")));
+            b.RoundOff = fig::roundAmount(h.num(QStringLiteral("RoundOFF")));
         if (!h.text(QStringLiteral("DespatchInfo")).isEmpty())
             b.Despatch = h.text(QStringLiteral("DespatchInfo"));
         b.Narration = h.text(QStringLiteral("UserNarration"));
@@ -85,19 +85,19 @@ bool FillFromOrder(sd::Db& db, SalesBill& b, const VchTypeClass& vch, qint64 Ord
         g.setText(row, colSlNo, QString::number(++n));
         g.setText(row, g.colItemCode, r.text(QStringLiteral("ItemCode")));
         g.setText(row, colItemName, or0("ItemName"));
-        g.setText(row, colMRP, fmtAmt(r.num(QStringLiteral("MRP"))));
-        g.setText(row, colQty, money::fmtQty(r.num(QStringLiteral("BalQty"))));
+        g.setText(row, colMRP, fig::amount(r.num(QStringLiteral("MRP"))));
+        g.setText(row, colQty, fig::qty(r.num(QStringLiteral("BalQty"))));
         if (!r.text(QStringLiteral("Free")).isEmpty())
-            g.setText(row, colFree, money::fmtQty(r.num(QStringLiteral("Free"))));
-        g.setText(row, colRate, fmtAmt(r.num(QStringLiteral("Rate"))));
-        g.setText(row, colItemDiscPer, fmtAmt(r.num(QStringLiteral("ItemDiscountPer"))));
-        g.setText(row, colItemDiscAmt, fmtAmt(r.num(QStringLiteral("ItemDiscount"))));
-        g.setText(row, colAmount, fmtAmt(r.num(QStringLiteral("Amount"))));
-        g.setText(row, colBillDiscount, fmtAmt(r.num(QStringLiteral("Discount"))));
-        g.setText(row, colTaxPer, fmtAmt(r.num(QStringLiteral("TaxPer"))));
-        g.setText(row, colTaxAmt, fmtAmt(r.num(QStringLiteral("TaxAmount"))));
+            g.setText(row, colFree, fig::qty(r.num(QStringLiteral("Free"))));
+        g.setText(row, colRate, fig::amount(r.num(QStringLiteral("Rate"))));
+        g.setText(row, colItemDiscPer, fig::amount(r.num(QStringLiteral("ItemDiscountPer"))));
+        g.setText(row, colItemDiscAmt, fig::amount(r.num(QStringLiteral("ItemDiscount"))));
+        g.setText(row, colAmount, fig::amount(r.num(QStringLiteral("Amount"))));
+        g.setText(row, colBillDiscount, fig::amount(r.num(QStringLiteral("Discount"))));
+        g.setText(row, colTaxPer, fig::amount(r.num(QStringLiteral("TaxPer"))));
+        g.setText(row, colTaxAmt, fig::amount(r.num(QStringLiteral("TaxAmount"))));
         g.setText(row, colRateInclusive, r.num(QStringLiteral("RateInclusive")) != 0 ? QStringLiteral("YES") : QStringLiteral("NO"));
-        g.setText(row, colCostRate, fmtAmt(r.num(QStringLiteral("Prate"))));
+        g.setText(row, colCostRate, fig::amount(r.num(QStringLiteral("Prate"))));
         if (!r.text(QStringLiteral("HSerialNos")).isEmpty())
             g.setText(row, g.colSerialNo, r.text(QStringLiteral("SerialNos")).isEmpty()
                                               ? QStringLiteral("0")
@@ -105,7 +105,7 @@ bool FillFromOrder(sd::Db& db, SalesBill& b, const VchTypeClass& vch, qint64 Ord
         g.setText(row, colProductTypeID, or0("ProductTypeID"));
         g.setText(row, colIsExpiryApplicable, or0("BlnExpiry"));
         g.setText(row, colMaxDiscPer, or0("MaxDiscPer"));
-        g.setText(row, colOriginalMRP, fmtAmt(r.num(QStringLiteral("MRP"))));
+        g.setText(row, colOriginalMRP, fig::amount(r.num(QStringLiteral("MRP"))));
         // The line's own item's batch: one in stock (the most on hand), else any. An expired batch
         // is taken too, with its date: the save then says it is expired.
         const auto batch = db.first(QStringLiteral("SELECT BatchCode, ExpiryDate, MfgDate FROM vwStockQty WHERE ItemID = ? "

@@ -1,5 +1,6 @@
 #include "sales/engine/SalesParty.h"
 
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/db/Db.h"
 #include "platform/Messages.h"
@@ -93,7 +94,7 @@ void SalesCustomer::FillCustomerDiscount()
         if (change && b_.DiscountAmt > 0)
             change = sd::MsgBox(QStringLiteral("Already a discount is affected on your bill. do you want to  change bill "
                                                "discount percentage from ") +
-                                    money::plain(b_.DiscPer) + QStringLiteral("% to  ") + money::plain(disc) +
+                                    fig::text(b_.DiscPer) + QStringLiteral("% to  ") + fig::text(disc) +
                                     QStringLiteral("%"),
                                 sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes;
         if (change) {
@@ -104,7 +105,7 @@ void SalesCustomer::FillCustomerDiscount()
                 b_.DiscPerTag = disc;
                 b_.DiscPer = disc;
             } else if (disc > 0) {
-                sd::MsgBox(QStringLiteral("This customer is entitled to get ") + money::plain(disc) +
+                sd::MsgBox(QStringLiteral("This customer is entitled to get ") + fig::text(disc) +
                                QStringLiteral("% of BillDiscount. Software is currently unable to apply the discount "
                                               "percentage as bill discount is disabled in settings. "),
                            sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);

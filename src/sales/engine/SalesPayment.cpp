@@ -1,15 +1,15 @@
 #include "sales/engine/SalesPayment.h"
 
+#include "core/Figures.h"
 #include "core/db/Db.h"
 #include "platform/Messages.h"
 #include "platform/Tray.h"
-#include "sales/engine/SalesCalc.h"
 
 namespace sales::payment {
 
 QString SumDigits(const QString& Text)
 {
-    if (val(Text) >= 10 && Text.size() >= 2)
+    if (fig::value(Text) >= 10 && Text.size() >= 2)
         return QString::number(Text.at(1).digitValue() + Text.at(0).digitValue());
     return Text;
 }
@@ -61,18 +61,18 @@ double CouponTotal(const SalesBill& b)
 {
     double total = 0;
     for (int i = 0; i < 4; ++i)
-        total += money::amt(val(b.Denomination[i]) * val(b.CouponNos[i]));
-    return money::amt(total);
+        total += fig::roundAmount(fig::value(b.Denomination[i]) * fig::value(b.CouponNos[i]));
+    return fig::roundAmount(total);
 }
 
 double CreditPart(const SalesBill& b)
 {
-    return money::amt(b.Balance - (b.CashPaid + b.CardPaid + b.CouponAmt));
+    return fig::roundAmount(b.Balance - (b.CashPaid + b.CardPaid + b.CouponAmt));
 }
 
 double CardRest(const SalesBill& b)
 {
-    return money::amt(b.Balance - b.CashPaid - b.CouponAmt);
+    return fig::roundAmount(b.Balance - b.CashPaid - b.CouponAmt);
 }
 
 namespace {
@@ -107,7 +107,7 @@ MixedCheck CheckMixedMode(SalesBill& b, const PickList& banks, const PickList& c
     if (credit != 0 && b.PartyID <= 101) {
         sd::MsgBox(QStringLiteral("Credit bills can't be processed to One time customer. Please choose a customer to "
                                   "proceed with accounting Rs ") +
-                       money::fmtAmt(credit) + QStringLiteral(" as Credit"),
+                       fig::amount(credit) + QStringLiteral(" as Credit"),
                    sd::MsgButtons::Ok, sd::MsgIcon::Critical);
         return MixedCheck::CreditToOneTimeCustomer;
     }

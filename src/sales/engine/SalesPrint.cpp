@@ -2,12 +2,13 @@
 
 #include "core/AmountInWords.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/RawText.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
-#include "sales/engine/SerialText.h"
+#include "voucher/SerialText.h"
 
 #include <QDebug>
 #include <QHash>
@@ -17,10 +18,6 @@
 namespace sales::SalesPrint {
 
 namespace {
-
-using money::fmtAmt;
-using money::fmtQty;
-using money::plain;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -72,7 +69,7 @@ QString billTime(const QString& stored)
 QString accountLine(const mdlAccounts::ExtraAccountLine& l)
 {
     return mdlMain::AlignTextLines(l.LedgerName, 30, 3) + QStringLiteral("  =  ") +
-           mdlMain::AlignTextLines(fmtAmt(l.Amount), 12, 4);
+           mdlMain::AlignTextLines(fig::amount(l.Amount), 12, 4);
 }
 
 struct ItemMaster {
@@ -166,7 +163,7 @@ void summariseToClonegrid(const ItemGrid& Grid, ItemGrid& CloneGrid)
                 continue;
             for (int c : {int(colQty), int(colFree), int(colNetAmt), int(colTaxableAmt), int(colTaxAmt), int(colBillDiscount),
                           int(colItemDiscAmt), int(colRateDiscount)})
-                g.setText(i, c, plain(g.num(i, c) + g.num(j, c)));
+                g.setText(i, c, fig::text(g.num(i, c) + g.num(j, c)));
             g.setText(j, colItemName, QStringLiteral("DELETE"));
             g.setText(j, colQty, QStringLiteral("0"));
         }
@@ -192,7 +189,7 @@ ItemGrid FillGridForPrint(const ItemGrid& msg, const VchTypeClass& vch, const QV
             clone.setText(r, c, s.description);
         clone.setText(r, clone.colSerialNo, s.reference);
         for (int c : {int(colAmount), int(colRate), int(colNetAmt)})
-            clone.setText(r, c, fmtAmt(s.amount));
+            clone.setText(r, c, fig::amount(s.amount));
         clone.setRowData(r, s.id);
         clone.addRow();
     }
@@ -215,48 +212,48 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
     p.UserName = screen.userName;
     p.InvTime = billTime(b.BillTime);
     p.VchCaption = screen.caption.toUpper();
-    p.ServiceTax = QStringLiteral("Service Tax @") + plain(screen.serviceTaxPer) + QStringLiteral("% : ") +
-                   screen.serviceTaxCaption + QStringLiteral(", Cess @") + plain(screen.serviceCessPer) +
+    p.ServiceTax = QStringLiteral("Service Tax @") + fig::text(screen.serviceTaxPer) + QStringLiteral("% : ") +
+                   screen.serviceTaxCaption + QStringLiteral(", Cess @") + fig::text(screen.serviceCessPer) +
                    QStringLiteral("% on Service Tax : ") + screen.serviceCessCaption;
     p.PartyName = b.Party;
     p.PartyAddress = b.PartyAddress.trimmed() == u"0" ? QString() : b.PartyAddress;
     mdlSalesPrint::SplitAddressLines(p.PartyAddress, p.PartyAddress1, p.PartyAddress2, p.PartyAddress3);
-    p.Coolie = plain(b.Coolie);
-    p.ServCharge = fmtAmt(b.ServiceCharge);
+    p.Coolie = fig::text(b.Coolie);
+    p.ServCharge = fig::amount(b.ServiceCharge);
     p.OrderDetails = b.Order;
     p.DespatchDetails = b.Despatch;
     p.DeliveryNote = b.DeliveryNote;
     p.TermsOfDelivery = b.Terms;
-    const double billAmount = money::amt(b.Balance);
+    const double billAmount = fig::roundAmount(b.Balance);
     p.BillAmount = AppState.gstrCompanyState.compare(u"KERALA", Qt::CaseInsensitive) == 0 ? mdlMain::NumberText(billAmount, 2)
-                                                                                          : fmtAmt(billAmount);
-    p.Discount = fmtAmt(b.DiscountAmt);
-    p.DisPer = fmtAmt(b.DiscPer);
-    p.ItemDiscount = fmtAmt(b.ItemDisc);
-    p.OtherExpense = fmtAmt(b.OtherExp);
-    p.TaxableTotal = fmtAmt(b.TaxableAmt);
-    p.NonTaxableTotal = fmtAmt(b.NTaxableAmt);
-    p.TaxAmount = fmtAmt(b.TaxAmount);
-    p.CessAmount = fmtAmt(b.CessOnTax);
-    p.SaleAmount = fmtAmt(b.SaleAmt);
-    p.NetAmount = fmtAmt(b.NetAmt);
+                                                                                          : fig::amount(billAmount);
+    p.Discount = fig::amount(b.DiscountAmt);
+    p.DisPer = fig::amount(b.DiscPer);
+    p.ItemDiscount = fig::amount(b.ItemDisc);
+    p.OtherExpense = fig::amount(b.OtherExp);
+    p.TaxableTotal = fig::amount(b.TaxableAmt);
+    p.NonTaxableTotal = fig::amount(b.NTaxableAmt);
+    p.TaxAmount = fig::amount(b.TaxAmount);
+    p.CessAmount = fig::amount(b.CessOnTax);
+    p.SaleAmount = fig::amount(b.SaleAmt);
+    p.NetAmount = fig::amount(b.NetAmt);
     p.Agent = b.Agents.text();
     p.SalesMan = b.SalesMan;
-    p.CashDiscount = fmtAmt(b.CashDisc);
-    p.CashDisPer = fmtAmt(b.CashDiscPer);
-    p.SPDisPer = fmtAmt(b.SpecialDiscPer);
-    p.SPDiscount = fmtAmt(b.SpecialDisc);
-    p.AdnlDisPer = fmtAmt(b.AddnlDiscPer);
-    p.AdnlDiscount = fmtAmt(b.AddnlDisc);
-    p.Inwords = AmountInWords::PrintedWords(val(p.BillAmount));
-    p.Savings = fmtAmt(SalesLines::GetSavings(b.msg));
-    p.MRPValue = fmtAmt(b.MRPValueTag);
-    p.MRPTotal = fmtAmt(b.MRPValue);
-    p.ServiceAmt = fmtAmt(b.ServiceDetails);
+    p.CashDiscount = fig::amount(b.CashDisc);
+    p.CashDisPer = fig::amount(b.CashDiscPer);
+    p.SPDisPer = fig::amount(b.SpecialDiscPer);
+    p.SPDiscount = fig::amount(b.SpecialDisc);
+    p.AdnlDisPer = fig::amount(b.AddnlDiscPer);
+    p.AdnlDiscount = fig::amount(b.AddnlDisc);
+    p.Inwords = AmountInWords::PrintedWords(fig::value(p.BillAmount));
+    p.Savings = fig::amount(SalesLines::GetSavings(b.msg));
+    p.MRPValue = fig::amount(b.MRPValueTag);
+    p.MRPTotal = fig::amount(b.MRPValue);
+    p.ServiceAmt = fig::amount(b.ServiceDetails);
     p.TaxSplit = b.TaxSplit;
-    p.Accounts = fmtAmt(b.AccountsBalance);
+    p.Accounts = fig::amount(b.AccountsBalance);
     p.Narration = b.Narration;
-    p.RoundOff = fmtAmt(b.RoundOff);
+    p.RoundOff = fig::amount(b.RoundOff);
 
     // The party's ledger details; a one-time or general customer keeps the typed name.
     p.PartyCreditDays.clear();
@@ -288,14 +285,14 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
 
     // What the cash desk took for a cash bill.
     p.CashDesk.clear();
-    if (val(p.BillAmount) != 0 && mop.compare(u"CASH", Qt::CaseInsensitive) == 0 && vch.BLNCASHDESK)
+    if (fig::value(p.BillAmount) != 0 && mop.compare(u"CASH", Qt::CaseInsensitive) == 0 && vch.BLNCASHDESK)
         step("cash desk", [&] {
             const auto r = db.first(QStringLiteral("SELECT CashValueTotal, cardNUmber, CardAmount, ChequeAmount, ParkingAmount, "
                                                    "BalanceCash FROM tblCashDesk WHERE VchType = ? AND InvID = ? ORDER BY ID"),
                                     {vch.VchType, b.InvID});
             if (!r)
                 return;
-            QString t = QStringLiteral("CashReceived :") + fmtAmt(r->num(QStringLiteral("CashValueTotal")));
+            QString t = QStringLiteral("CashReceived :") + fig::amount(r->num(QStringLiteral("CashValueTotal")));
             if (!r->text(QStringLiteral("cardNUmber")).trimmed().isEmpty())
                 t += QStringLiteral(", Card Number : ") + r->text(QStringLiteral("cardNUmber"));
             const std::pair<const char*, const char*> amounts[] = {{"CardAmount", ", Card Amount : "},
@@ -303,8 +300,8 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
                                                                    {"ParkingAmount", ", Parking Amount : "}};
             for (const auto& [col, label] : amounts)
                 if (r->num(QLatin1String(col)) != 0)
-                    t += QLatin1String(label) + fmtAmt(r->num(QLatin1String(col)));
-            p.CashDesk = t + QStringLiteral("  Balance : ") + fmtAmt(r->num(QStringLiteral("BalanceCash")));
+                    t += QLatin1String(label) + fig::amount(r->num(QLatin1String(col)));
+            p.CashDesk = t + QStringLiteral("  Balance : ") + fig::amount(r->num(QStringLiteral("BalanceCash")));
         });
 
     // Extra accounts: all lines with an amount, and the first five whatever their amount.
@@ -320,21 +317,21 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
     // The party's outstanding with this bill and the receipt taken against it.
     {
         const double credit = b.MOP == MopCredit ? b.Balance : 0;
-        const double previous = val(b.OutStanding), receipt = val(b.ReceiptAmt);
+        const double previous = fig::value(b.OutStanding), receipt = fig::value(b.ReceiptAmt);
         const double total = previous + credit, balance = total - receipt;
         p.OutstandingAmt = QStringList{QStringLiteral("Previous Balance : ") + b.OutStanding, QString(10, u'-'),
-                                       QStringLiteral("Total Outstanding : ") + fmtAmt(total), QString(10, u'='),
+                                       QStringLiteral("Total Outstanding : ") + fig::amount(total), QString(10, u'='),
                                        QStringLiteral("Current Receipt : ") + b.ReceiptAmt,
-                                       QStringLiteral("Current Balance : ") + fmtAmt(balance)}
+                                       QStringLiteral("Current Balance : ") + fig::amount(balance)}
                                .join(kCrLf);
-        p.BalanceInfo = QStringLiteral(" Total Outstanding : ") + fmtAmt(total) + QStringLiteral(" Current Receipt : ") +
-                        b.ReceiptAmt + QStringLiteral(" Current Balance : ") + fmtAmt(balance);
+        p.BalanceInfo = QStringLiteral(" Total Outstanding : ") + fig::amount(total) + QStringLiteral(" Current Receipt : ") +
+                        b.ReceiptAmt + QStringLiteral(" Current Balance : ") + fig::amount(balance);
     }
 
     // Loyalty points: the card's balance, what this bill earned and what it settled.
     {
         const auto two = [](double v) { return mdlMain::NumberText(v, 2); };
-        const double previous = b.PointsBalance, current = val(b.PointsEarned), adjusted = b.PointSettlement;
+        const double previous = b.PointsBalance, current = fig::value(b.PointsEarned), adjusted = b.PointSettlement;
         QString t = QStringLiteral("Prev Points : ") + two(previous) + kCrLf + QStringLiteral("Cur  Points : ") + two(current) + kCrLf;
         if (adjusted != 0)
             t += QStringLiteral("Adjusted  Points : ") + two(adjusted) + kCrLf;
@@ -386,7 +383,7 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
         put(p.ItemImage, n, QString::number(g.rowData(r)) + QStringLiteral("_IMAGEID"));
         put(p.Expiry, n, gridDate(g.text(r, colExpiry)));
         put(p.MfgDate, n, gridDate(g.text(r, colMfgDate)));
-        put(p.MRP, n, fmtAmt(val(g.text(r, colMRP).trimmed())));
+        put(p.MRP, n, fig::amount(fig::value(g.text(r, colMRP).trimmed())));
         put(p.TaxPer, n, mdlMain::NumberText(g.num(r, colTaxPer), 1));
 
         const double qty = g.num(r, colQty), rateEntered = g.num(r, colRate), taxPer = g.num(r, colTaxPer),
@@ -396,56 +393,56 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
         QString rateInc;
         if (inclusive) {
             rate = mdlMain::GetTaxExclusiveAmount(rateEntered, taxPer, b.BlnCessIncl ? cessPer : 0);
-            rateInc = fmtAmt(rateEntered);
+            rateInc = fig::amount(rateEntered);
         } else {
-            rate = money::amt(rateEntered);
+            rate = fig::roundAmount(rateEntered);
             const double tax = rate * taxPer / 100;
-            rateInc = fmtAmt(rate + tax + tax * cessPer / 100);
+            rateInc = fig::amount(rate + tax + tax * cessPer / 100);
         }
         put(p.RateInc, n, rateInc);
-        put(p.Saving, n, plain(qty * g.num(r, colMRP) - qty * rateEntered));
-        const QString grossVal = fmtAmt(rate * qty);
+        put(p.Saving, n, fig::text(qty * g.num(r, colMRP) - qty * rateEntered));
+        const QString grossVal = fig::amount(rate * qty);
         put(p.GrossVal, n, grossVal);
-        put(p.Qty, n, fmtQty(qty));
-        put(p.FreeQty, n, fmtQty(g.num(r, colFree)));
-        put(p.ItemDisPer, n, fmtAmt(g.num(r, colItemDiscPer)));
-        put(p.ItemDiscAmt, n, fmtAmt(g.num(r, colItemDiscAmt)));
-        put(p.RateDisPer, n, fmtAmt(g.num(r, colRateDiscPer)));
-        put(p.RateDisAmt, n, fmtAmt(g.num(r, colRateDiscount)));
-        put(p.DiscAmt, n, fmtAmt(g.num(r, colBillDiscount)));
-        const QString netVal = fmtAmt(g.num(r, colTaxableAmt));
+        put(p.Qty, n, fig::qty(qty));
+        put(p.FreeQty, n, fig::qty(g.num(r, colFree)));
+        put(p.ItemDisPer, n, fig::amount(g.num(r, colItemDiscPer)));
+        put(p.ItemDiscAmt, n, fig::amount(g.num(r, colItemDiscAmt)));
+        put(p.RateDisPer, n, fig::amount(g.num(r, colRateDiscPer)));
+        put(p.RateDisAmt, n, fig::amount(g.num(r, colRateDiscount)));
+        put(p.DiscAmt, n, fig::amount(g.num(r, colBillDiscount)));
+        const QString netVal = fig::amount(g.num(r, colTaxableAmt));
         put(p.NetVal, n, netVal);
-        if (val(fmtQty(qty)) != 0)
-            put(p.RateA, n, fmtAmt(val(netVal) / val(fmtQty(qty))));
-        put(p.TaxAmt, n, fmtAmt(g.num(r, colTaxAmt)));
+        if (fig::value(fig::qty(qty)) != 0)
+            put(p.RateA, n, fig::amount(fig::value(netVal) / fig::value(fig::qty(qty))));
+        put(p.TaxAmt, n, fig::amount(g.num(r, colTaxAmt)));
         const double cessAmt = g.num(r, colCessAmt);
-        put(p.CessAmt, n, plain(cessAmt));
-        put(p.CessPer, n, plain(cessPer));
-        QString total = fmtAmt(g.num(r, colNetAmt));
-        const QString totalC = fmtAmt(val(total) - cessAmt);
+        put(p.CessAmt, n, fig::text(cessAmt));
+        put(p.CessPer, n, fig::text(cessPer));
+        QString total = fig::amount(g.num(r, colNetAmt));
+        const QString totalC = fig::amount(fig::value(total) - cessAmt);
         put(p.TotalC, n, totalC);
-        put(p.Gross, n, fmtAmt(qty * rateEntered));
+        put(p.Gross, n, fig::amount(qty * rateEntered));
         g.setText(r, colDescription, master.description);
 
-        grAmtInc = money::amt(grAmtInc + val(rateInc) * qty);
-        rateDiscount = money::amt(rateDiscount + g.num(r, colRateDiscount));
-        netValAmt = money::amt(netValAmt + val(netVal));
+        grAmtInc = fig::roundAmount(grAmtInc + fig::value(rateInc) * qty);
+        rateDiscount = fig::roundAmount(rateDiscount + g.num(r, colRateDiscount));
+        netValAmt = fig::roundAmount(netValAmt + fig::value(netVal));
         if (qty > 0)
-            qtyTotal = val(fmtQty(qtyTotal + val(fmtQty(qty))));
-        freeTotal = val(fmtQty(freeTotal + g.num(r, colFree)));
-        rateTotal = money::amt(rateTotal + rate);
-        totalCSum = money::amt(totalCSum + val(totalC));
-        grossAmount = money::amt(grossAmount + val(grossVal));
+            qtyTotal = fig::value(fig::qty(qtyTotal + fig::value(fig::qty(qty))));
+        freeTotal = fig::value(fig::qty(freeTotal + g.num(r, colFree)));
+        rateTotal = fig::roundAmount(rateTotal + rate);
+        totalCSum = fig::roundAmount(totalCSum + fig::value(totalC));
+        grossAmount = fig::roundAmount(grossAmount + fig::value(grossVal));
 
         // Both sides in the quantity format: a free quantity the format rounds is no mismatch.
-        if (fmtQty(val(lineOf(p.FreeQty, n))) != fmtQty(g.num(r, colFree))) {
+        if (fig::qty(fig::value(lineOf(p.FreeQty, n))) != fig::qty(g.num(r, colFree))) {
             sd::MsgBox(QStringLiteral("Free Qty iS missing Please verify"));
-            put(p.FreeQty, n, fmtQty(g.num(r, colFree)));
+            put(p.FreeQty, n, fig::qty(g.num(r, colFree)));
         }
-        if (val(total) == 0 && qty == 0)
-            total = QStringLiteral("(S)-") + fmtAmt(g.num(r, colTaxableAmt));
+        if (fig::value(total) == 0 && qty == 0)
+            total = QStringLiteral("(S)-") + fig::amount(g.num(r, colTaxableAmt));
         put(p.Total, n, total);
-        put(p.Rate, n, fmtAmt(rate));
+        put(p.Rate, n, fig::amount(rate));
         lastLine = n;
 
         // Continuation lines: the rest of a long name, then the description and serial numbers.
@@ -470,7 +467,7 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
             serialText.remove(kWrapMark);
             QString text = descText + serialText;
             if (!text.trimmed().isEmpty()) {
-                const QString pieces = GetSerialNumbers(text, width);
+                const QString pieces = voucher::GetSerialNumbers(text, width);
                 const QChar sep = pieces.contains(kWrapMark) ? kWrapMark : pieces.contains(u':') ? QChar(u':') : QChar(u',');
                 for (const QString& piece : pieces.split(sep)) {
                     if (piece.trimmed().isEmpty())
@@ -485,14 +482,14 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
         }
         ++n;
     }
-    p.GrAmtInc = fmtAmt(grAmtInc);
-    p.RateDiscount = fmtAmt(rateDiscount);
-    p.NetValAmt = fmtAmt(netValAmt);
-    p.QtyTotal = fmtQty(qtyTotal);
-    p.FreeTotal = fmtQty(freeTotal);
-    p.RateTotal = fmtAmt(rateTotal);
-    p.TotalCSum = fmtAmt(totalCSum);
-    p.GrossAmount = fmtAmt(grossAmount);
+    p.GrAmtInc = fig::amount(grAmtInc);
+    p.RateDiscount = fig::amount(rateDiscount);
+    p.NetValAmt = fig::amount(netValAmt);
+    p.QtyTotal = fig::qty(qtyTotal);
+    p.FreeTotal = fig::qty(freeTotal);
+    p.RateTotal = fig::amount(rateTotal);
+    p.TotalCSum = fig::amount(totalCSum);
+    p.GrossAmount = fig::amount(grossAmount);
     p.LineCount = lastLine;
 }
 

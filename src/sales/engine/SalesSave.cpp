@@ -5,6 +5,7 @@
 #include "books/Stock.h"
 #include "companydb/steps/Steps.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/SaveFailure.h"
 #include "core/VoucherChecks.h"
@@ -13,7 +14,8 @@
 #include "platform/Tray.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesDelete.h"
-#include "sales/engine/SerialText.h"
+#include "voucher/BillRoutines.h"
+#include "voucher/SerialText.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -84,25 +86,6 @@ void insertRow(sd::Db& db, const QString& table, const QList<QPair<const char*, 
     db.write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
 }
 }  // namespace
-
-double SalesSave::GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsOnDate, const QString& ExcludeVchNo,
-                                   const QString& ExcludeVchType)
-{
-    // The ledger's totals per day, which the database keeps from the journal's rows.
-    const QString ledger = QStringLiteral("SELECT COALESCE(SUM(Balance), 0) FROM tblLedgerDayTotal WHERE LedgerID = ? "
-                                          "AND TrDate <= ?");
-    // No date counts nothing, as a comparison with no date is never true.
-    if (ExcludeVchNo.isEmpty())
-        return AsOnDate.isValid() ? mdlAccounts::LedgerBalance(db, LedgerID, AsOnDate) : 0.0;
-    // Less the bill's own rows, read from the bill's index. "+DrLID" keeps SQLite (which has no
-    // statistics to go by) on the bill's index.
-    return mdlAccounts::FromUnits(
-        db.scalar(QStringLiteral("SELECT CAST((") + ledger +
-                      QStringLiteral(") - (SELECT COALESCE(SUM(%1), 0) FROM tblVoucher v WHERE v.TrType = ? AND "
-                                     "v.Particulars = ? AND v.Optional = 0 AND +v.DrLID = ? AND v.TrDate <= ?) AS BIGINT)")
-                          .arg(companydb::steps::journalUnits(QStringLiteral("v"))),
-                  {LedgerID, AsOnDate, ExcludeVchType, ExcludeVchNo, LedgerID, AsOnDate}));
-}
 
 void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk)
 {
@@ -343,11 +326,11 @@ bool SalesSave::lineChecks()
         const double limit =
             db_.scalar(QStringLiteral("SELECT TargetAmt FROM tblLedger WHERE LID = ?"), {b_.PartyID}).toDouble();
         if (limit > 0) {
-            const double balance = GetLedgerBalance(db_, b_.PartyID, AppState.gdtAppDate, QString::number(b_.InvID),
+            const double balance = mdlAccounts::GetLedgerBalance(db_, b_.PartyID, AppState.gdtAppDate, QString::number(b_.InvID),
                                                     vch_.VchType);
             if (limit < b_.Balance + balance) {
                 if (vch_.CreditLImit == 1) {
-                    if (!sd::AskYesNo(QStringLiteral("The customer exceeds the credit limit ") + money::plain(limit) +
+                    if (!sd::AskYesNo(QStringLiteral("The customer exceeds the credit limit ") + fig::text(limit) +
                                       QStringLiteral(". Are you sure to continue any way.")))
                         return false;
                 } else {
@@ -391,7 +374,7 @@ bool SalesSave::discountsWithinBill()
     // out. A bill with return lines may come to less than zero.
     const double lowest = std::min({b_.NetAmt, b_.SaleAmt, b_.Balance});
     if (!returns && lowest < 0) {
-        sd::MsgBox(QStringLiteral("The discounts are more than the bill: it would come to ") + money::fmtAmt(lowest) +
+        sd::MsgBox(QStringLiteral("The discounts are more than the bill: it would come to ") + fig::amount(lowest) +
                        QStringLiteral(". Please correct the discounts to save."),
                    sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
@@ -517,8 +500,8 @@ QVector<SalesSave::StockShortfall> SalesSave::shortfalls(const mdlStock::StockOn
         const double qoh = AppState.gblnBatchCode ? onHand.batch(s.item, s.key) : onHand.item(s.item);
         if (s.qty > qoh)
             out.append({s.row, s.code,
-                        QStringLiteral("The Actual Qty on hand is ") + money::plain(qoh) +
-                            QStringLiteral("\r\n The Entered Qty is ") + money::plain(s.qty) + QStringLiteral("\r\n")});
+                        QStringLiteral("The Actual Qty on hand is ") + fig::text(qoh) +
+                            QStringLiteral("\r\n The Entered Qty is ") + fig::text(s.qty) + QStringLiteral("\r\n")});
     }
     return out;
 }
@@ -570,63 +553,16 @@ bool SalesSave::stockQuestions()
     return true;
 }
 
-namespace {
-// Two lines' serial numbers as one, in the form the cells hold them (stored with their marks, or
-// shown with " : " between them).
-QString joinSerials(const QString& a, const QString& b)
-{
-    if (a.trimmed().isEmpty())
-        return b;
-    if (b.trimmed().isEmpty())
-        return a;
-    if (a.endsWith(kSerialEnd) || a.endsWith(QStringLiteral(" : ")))
-        return a + b;
-    return a + (a.contains(kSerialEnd) || b.contains(kSerialEnd) ? QString(kSerialEnd) : QStringLiteral(" : ")) + b;
-}
-}  // namespace
-
 void SalesSave::summariseItems(ItemGrid& g)
 {
     // Only lines that are the same sale merge: one item, one batch, one MRP, rate and discount,
     // their serial numbers kept together. Two items that merely share a name stay apart.
-    MergeColumns cols{colSlNo, colItemName, colMRP, colRate, colItemDiscPer, colQty, colTaxPer,
+    voucher::MergeColumns cols{colSlNo, colItemName, colMRP, colRate, colItemDiscPer, colQty, colTaxPer,
                       {colQty, colFree, colItemDiscAmt, colBillDiscount, colTaxAmt, colTaxableAmt, colNetAmt, colCessAmt}};
     cols.sameItem = true;
     cols.batchColumns = {colBatchKey, g.colBatchCode};
     cols.serialColumns = {g.colSerialNo, colHSerialNos};
-    summariseItems(g, cols);
-}
-
-void SalesSave::summariseItems(ItemGrid& g, const MergeColumns& cols)
-{
-    const int last = g.rows() - 2;
-    for (int i = 1; i <= last; ++i) {
-        if (g.rowData(i) <= 0 || g.text(i, cols.itemName) == u"DELETE")
-            continue;
-        for (int j = i + 1; j <= last; ++j) {
-            if (g.text(j, cols.itemName) == u"DELETE")
-                continue;
-            bool same = cols.sameItem ? g.rowData(j) == g.rowData(i)
-                                      : g.text(j, cols.itemName).trimmed() == g.text(i, cols.itemName).trimmed();
-            for (int c : cols.batchColumns)
-                same = same && g.text(j, c).trimmed() == g.text(i, c).trimmed();
-            if (!same || g.num(j, cols.mrp) != g.num(i, cols.mrp) || g.num(j, cols.rate) != g.num(i, cols.rate) ||
-                g.num(j, cols.discPer) != g.num(i, cols.discPer) || g.num(j, cols.qty) <= 0)
-                continue;
-            for (int c : cols.summed)
-                g.setText(i, c, money::plain(g.num(i, c) + g.num(j, c)));
-            for (int c : cols.serialColumns)
-                g.setText(i, c, joinSerials(g.text(i, c), g.text(j, c)));
-            g.setText(i, cols.taxPer, money::plain(g.num(i, cols.taxPer)));
-            g.setText(j, cols.itemName, QStringLiteral("DELETE"));
-            g.setText(j, cols.qty, QStringLiteral("0"));
-        }
-    }
-    for (int r = last; r >= 1; --r)
-        if (g.text(r, cols.itemName) == u"DELETE")
-            g.removeRow(r);
-    for (int r = 1; r < g.rows() - 1; ++r)
-        g.setText(r, cols.slNo, QString::number(r));
+    voucher::summariseItems(g, cols);
 }
 
 SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
@@ -803,7 +739,7 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         // Customer points earned and settled.
         const auto earned = mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, true, b_.InvID, b_.VchDate,
                                                             b_.Balance, b_.PointsPercent, vch_.VchType, 0);
-        b_.PointsEarned = earned ? money::plain(*earned) : QString();
+        b_.PointsEarned = earned ? fig::text(*earned) : QString();
         if (b_.PointSettlement != 0)
             mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance,
                                             100, vch_.VchType, b_.PointSettlement);
@@ -1063,7 +999,7 @@ void SalesSave::readStock()
         line.PRate = line.CRate = l.costRate;
         line.ExpiryDate = l.expiry;
         line.BlnExpiry = l.isExpiry == 1;
-        line.SerialNos = SerialNosForPosting(l.hSerialNos);
+        line.SerialNos = voucher::SerialNosForPosting(l.hSerialNos);
         line.BatchCode = (vch_.blnEnableWeighingmachine ? l.batchCodePart : l.batch).trimmed();
         stock.append(line);
     }
@@ -1115,9 +1051,9 @@ void SalesSave::insertLines()
         QString serialLines = l.serial;
         serialLines.replace(QChar(0x00E6), QStringLiteral("\r\n"));
         values << l.slno << b_.InvID << l.itemId << l.qty << l.rate << l.batch << l.taxPer << l.taxAmt << l.cessAmt
-               << l.taxableAmt << 1 << l.billDiscount << l.mrp << money::amt(l.costRate) << l.serial << serialLines
+               << l.taxableAmt << 1 << l.billDiscount << l.mrp << fig::roundAmount(l.costRate) << l.serial << serialLines
                << l.scheduleNo << (l.rateInclusive ? 1 : 0) << l.batchCodePart << l.itemDiscAmt << l.itemDiscPer << l.free
-               << l.taxableAmt << l.blnCessOnTax << l.cessAmt << money::amt(l.saleRate) << l.netAmt << l.cessPer
+               << l.taxableAmt << l.blnCessOnTax << l.cessAmt << fig::roundAmount(l.saleRate) << l.netAmt << l.cessPer
                << l.agentCommPer << l.agentCommAmt << l.pRate << l.costValue << l.saleValue << l.coolie << l.rateDiscount
                << l.rateDiscPer << l.expiry << l.mfgDate << l.isExpiry << l.originalMRP;
     }
@@ -1179,7 +1115,7 @@ std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, do
                {"DiscPer", b_.DiscPer},
                {"CustDiscPer", b_.DiscPerTag},
                {"AgentID", std::abs(b_.AgentID)},
-               {"UserID", val(AppState.gstrUserID)},
+               {"UserID", fig::value(AppState.gstrUserID)},
                {"Accounts", b_.AccountsBalance},
                {"NoteIDs", b_.NoteIDs},
                {"MRPValue", b_.MRPValueTag},

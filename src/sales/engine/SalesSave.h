@@ -47,21 +47,6 @@ public:
 
     // Merges lines of one item name, MRP, rate and item discount into the first of them.
     static void summariseItems(ItemGrid& g);
-    // The same over another grid's columns: lines match on name (on the item id with sameItem),
-    // the batch columns, MRP, rate and item discount percent; summed are added up, the serial
-    // columns joined, taxPer rewritten as its plain number.
-    struct MergeColumns {
-        int slNo, itemName, mrp, rate, discPer, qty, taxPer;
-        QVector<int> summed;
-        bool sameItem = false;
-        QVector<int> batchColumns = {};
-        QVector<int> serialColumns = {};
-    };
-    static void summariseItems(ItemGrid& g, const MergeColumns& cols);
-
-    // The debit balance of a ledger up to AsOnDate, leaving out one voucher's rows.
-    static double GetLedgerBalance(sd::Db& db, qint64 LedgerID, const QDate& AsOnDate, const QString& ExcludeVchNo,
-                                   const QString& ExcludeVchType);
 
 private:
     // One line of the bill as the save writes it: its cells read, and its numbers parsed, once.

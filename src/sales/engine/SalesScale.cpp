@@ -1,6 +1,7 @@
 // Scale bills: the lines a networked weighing scale logged for a bill it printed itself, pulled
 // into the sales bill when that bill's barcode is scanned.
 #include "books/Stock.h"
+#include "core/Figures.h"
 #include "core/db/Db.h"
 #include "platform/Messages.h"
 #include "sales/engine/SalesCalc.h"
@@ -47,20 +48,20 @@ int SalesLines::FillItemsFromSQLInjection(int r, const QString& BarCode, const Q
                 const auto num = [&](const char* col) { return m->num(QLatin1String(col)); };
                 g.setText(t, colItemName, m->text(QStringLiteral("ItemName")));
                 g.setText(t, g.colItemCode, m->text(QStringLiteral("ItemCode")));
-                g.setText(t, colROL, money::plain(num("ROL")));
+                g.setText(t, colROL, fig::text(num("ROL")));
                 g.setText(t, colUnit, m->text(QStringLiteral("Unit")));
-                g.setText(t, colPRate, money::plain(num("Prate")));
-                g.setText(t, colQty, money::plain(line.num(QStringLiteral("Qty"))));
-                g.setText(t, colAgentCommPer, money::plain(num("AgentCommPer")));
+                g.setText(t, colPRate, fig::text(num("Prate")));
+                g.setText(t, colQty, fig::text(line.num(QStringLiteral("Qty"))));
+                g.setText(t, colAgentCommPer, fig::text(num("AgentCommPer")));
                 g.setText(t, colBatchKey, line.text(QStringLiteral("barCode")));
                 g.setText(t, g.colBatchCode, line.text(QStringLiteral("barCode")));
-                g.setText(t, colRate, money::plain(num("SRate")));
+                g.setText(t, colRate, fig::text(num("SRate")));
                 g.setRowData(t, m->id(QStringLiteral("ItemID")));
                 setTax(t, num("GstPer"), num("CstPer"));
                 g.setText(t, colRateInclusive, num("RateInclusive") == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
                 if (!m->isNull(QStringLiteral("ScheduleNo")))
                     g.setText(t, colScheduleNo, m->text(QStringLiteral("ScheduleNo")));
-                g.setText(t, colCostRate, money::plain(num("CRate")));
+                g.setText(t, colCostRate, fig::text(num("CRate")));
                 g.setText(t, colBlnCessOnTax, m->isNull(QStringLiteral("BlnTaxOnMRP")) ? QStringLiteral("0") : QStringLiteral("1"));
                 applyPriceListToLine(t, nullptr);
             }

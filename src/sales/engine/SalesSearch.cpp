@@ -1,18 +1,18 @@
 #include "sales/engine/SalesSearch.h"
 
-#include "shell/search/BillNavigation.h"
+#include "voucher/BillNavigation.h"
 
 namespace sales::search {
 
 namespace {
 // The search panel lists "number - party - amount", sort numbers first.
-const shell::navigation::NavigationConfig& salesList()
+const voucher::navigation::NavigationConfig& salesList()
 {
-    static const shell::navigation::NavigationConfig cfg{QStringLiteral("tblSales"), true, true, {}, false};
+    static const voucher::navigation::NavigationConfig cfg{QStringLiteral("tblSales"), true, true, {}, false};
     return cfg;
 }
 
-QVector<ListEntry> entries(const QVector<shell::navigation::BillEntry>& bills)
+QVector<ListEntry> entries(const QVector<voucher::navigation::BillEntry>& bills)
 {
     QVector<ListEntry> out;
     out.reserve(bills.size());
@@ -24,19 +24,19 @@ QVector<ListEntry> entries(const QVector<shell::navigation::BillEntry>& bills)
 
 QVector<ListEntry> FillBillList(sd::Db& db, const QString& VchType, const QDate& From, const QString& Computer)
 {
-    return entries(shell::navigation::BillList(db, salesList(), VchType, From, Computer));
+    return entries(voucher::navigation::BillList(db, salesList(), VchType, From, Computer));
 }
 
 QVector<ListEntry> SearchBills(sd::Db& db, const QString& VchType, const QString& Typed)
 {
-    return entries(shell::navigation::SearchByNumber(db, salesList(), VchType, Typed));
+    return entries(voucher::navigation::SearchByNumber(db, salesList(), VchType, Typed));
 }
 
 qint64 NextInvoice(sd::Db& db, const QString& VchType, qint64 CurrentID, bool up)
 {
     if (CurrentID <= 0)
         CurrentID = db.scalar(QStringLiteral("SELECT COALESCE(MAX(InvId), 0) + 1 FROM tblSales")).toLongLong();
-    return shell::navigation::Step(db, salesList(), VchType, CurrentID, up).value_or(0);
+    return voucher::navigation::Step(db, salesList(), VchType, CurrentID, up).value_or(0);
 }
 
 }  // namespace sales::search

@@ -1,10 +1,11 @@
 #include "sales/engine/WeighingScale.h"
 
+#include "core/Figures.h"
 #include "core/Settings.h"
 #include "platform/SerialPorts.h"
 #include "platform/Tray.h"
 #include "platform/TextFile.h"
-#include "sales/engine/SalesGrid.h"
+#include "sales/engine/SalesColumns.h"
 
 #include <QEventLoop>
 #include <QRegularExpression>
@@ -101,7 +102,7 @@ QString ScaleQuantityText(const QString& reading, const QString& current, bool w
     text.remove(u'+').remove(u'k').remove(u'K');
     // The number the text begins with: a unit letter after it does not make it 0.
     static const QRegularExpression lead(QStringLiteral("^\\s*-?\\d*\\.?\\d*"));
-    if (val(lead.match(text).captured(0)) <= 0 && !editMode)
+    if (fig::value(lead.match(text).captured(0)) <= 0 && !editMode)
         text = QStringLiteral("1");
     return text;
 }
@@ -120,7 +121,7 @@ std::optional<ScaleBillCode> ParseScaleBillCode(const QString& barcode, const QS
     int len[4];
     for (int i = 0; i < 4; ++i) {
         const QString p = parts[i];
-        len[i] = int(val(p.mid(p.indexOf(u'=') + 1)));
+        len[i] = int(fig::value(p.mid(p.indexOf(u'=') + 1)));
         if (len[i] < 0)
             return std::nullopt;
     }
@@ -130,7 +131,7 @@ std::optional<ScaleBillCode> ParseScaleBillCode(const QString& barcode, const QS
     int at = len[0];
     c.machine = barcode.mid(at, len[1]);
     at += len[1];
-    c.bill = qint64(val(barcode.mid(at, len[2])));
+    c.bill = qint64(fig::value(barcode.mid(at, len[2])));
     at += len[2];
     const QString d = barcode.mid(at, len[3]);
     if (d.size() < 6)

@@ -1,9 +1,9 @@
 #include "sales/window/frmCashDesk.h"
 
+#include "core/Figures.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "platform/Messages.h"
-#include "sales/engine/SalesCalc.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -109,7 +109,7 @@ frmCashDesk::frmCashDesk(QWidget* parent) : QDialog(parent)
     });
     connect(msgCash, &QTableWidget::currentCellChanged, this, [this](int r, int) {
         // The header or an empty row has nothing to count: the cash box takes over.
-        if (!syncing_ && (r < 0 || r >= desk_.rows.size() || sales::val(desk_.rows[r].denomination) == 0))
+        if (!syncing_ && (r < 0 || r >= desk_.rows.size() || fig::value(desk_.rows[r].denomination) == 0))
             txtCashTotal->setFocus();
     });
 
@@ -177,7 +177,7 @@ bool frmCashDesk::LoadWindow(const QString& VchType, bool blnEditMode, qint64 In
     if (saved && !fraDenomination->isVisible()) {
         bool anyPieces = false;
         for (const auto& r : desk_.rows)
-            anyPieces = anyPieces || sales::val(r.pieces) != 0;
+            anyPieces = anyPieces || fig::value(r.pieces) != 0;
         if (anyPieces)
             cmdSplitClick();
     }

@@ -2,6 +2,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/PickerChoices.h"
 #include "core/Ids.h"
 #include "core/Settings.h"
@@ -633,7 +634,7 @@ void frmEasySales::SetWindow(const QString& VchType)
     cboPriceList->setVisible(vch_.BLNPRICELLIST);
     // Other expense: its ledger from the company setting (23 when none), shown by the type.
     const qint64 other = static_cast<qint64>(
-        val(mdlMain::AppSetting(*db_, QStringLiteral("OtherExpense"), false, QStringLiteral("0"))));
+        fig::value(mdlMain::AppSetting(*db_, QStringLiteral("OtherExpense"), false, QStringLiteral("0"))));
     mlngOtherExpenseLID = other == 0 ? 23 : other;
     const QString alias = db_->scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"),
                                       {mlngOtherExpenseLID})

@@ -75,7 +75,7 @@ public:
     void SendBillEmail();
     void FillGridForPrint();
     void FillPrintData(bool blnTestPrint);
-    const sales::ItemGrid& printCopy() const { return msgClone_; }
+    const voucher::ItemGrid& printCopy() const { return msgClone_; }
 
     // Customer pole display and weighing scale of this computer.
     void OpenpoleDisplay();
@@ -324,7 +324,7 @@ private:
     bool runScheme(QComboBox* schemes, const QString& vchType, bool test);
     QPushButton* cmdPreview = nullptr;       // "Test Print" of the main scheme
     QPushButton* CmdTestPrint2 = nullptr;    // "Test Print" of the second copy
-    sales::ItemGrid msgClone_;               // the print copy of the item grid
+    voucher::ItemGrid msgClone_{sales::kGridCols};  // the print copy of the item grid
     // Devices
     void setUpDevices();                     // after the type is applied
     void showPoleRunningText();              // the net amount changed

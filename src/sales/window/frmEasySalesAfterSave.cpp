@@ -6,6 +6,7 @@
 #include "sales/window/frmEasySales.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "core/db/Db.h"
@@ -13,7 +14,6 @@
 #include "platform/Messages.h"
 #include "platform/RawText.h"
 #include "platform/Registry.h"
-#include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesSave.h"
 #include "sales/window/frmCashDesk.h"
 
@@ -65,7 +65,7 @@ void frmEasySales::afterSave(bool blnWithConvert, bool wasEdit)
     const bool interactive = !mblnSupressBeginTrans;
     bool printed = false;
     try {
-        if (AppState.gblnSMS && val(bill_.PartyMobile.trimmed()) > 0) {
+        if (AppState.gblnSMS && fig::value(bill_.PartyMobile.trimmed()) > 0) {
             SMSTagData d;
             d.Amount = amountText;
             d.BillNo = savedNo;
@@ -75,10 +75,10 @@ void frmEasySales::afterSave(bool blnWithConvert, bool wasEdit)
             d.Party = txtParty->text();
             d.PartyName = bill_.Party;
             d.Narration = txtNarration->text();
-            d.CurBalance = money::fmtAmt(SalesSave::GetLedgerBalance(*db_, bill_.PartyID, bill_.VchDate, QString(), QString()));
+            d.CurBalance = fig::amount(mdlAccounts::GetLedgerBalance(*db_, bill_.PartyID, bill_.VchDate, QString(), QString()));
             // Without the bill's own rows: also right when the bill updates an older one.
-            d.PrevBalance = money::fmtAmt(
-                SalesSave::GetLedgerBalance(*db_, bill_.PartyID, bill_.VchDate, QString::number(invID), vch_.VchType));
+            d.PrevBalance = fig::amount(
+                mdlAccounts::GetLedgerBalance(*db_, bill_.PartyID, bill_.VchDate, QString::number(invID), vch_.VchType));
             mdlSMS::SendVoucherSMS(d, bill_.PartyID, QStringLiteral("Send SMS On Making  Sale"), vch_.VchTypeID);
         }
         mblnBillChanged = false;
@@ -87,13 +87,13 @@ void frmEasySales::afterSave(bool blnWithConvert, bool wasEdit)
             frmCashDesk::ShowForBill(this, vch_.VchType, wasEdit, invID, amountText,
                                      [this](const QString& text) { WriteToPoleDisplay(text, false); });
             saveSetting(QStringLiteral("BalanceInfo"), QStringLiteral("InvNo : ") + savedNo +
-                                                           QStringLiteral("           Amount : ") + money::fmtAmt(std::fabs(amount)));
+                                                           QStringLiteral("           Amount : ") + fig::amount(std::fabs(amount)));
         } else {
             saveSetting(QStringLiteral("BalanceInfo"), QString());
             saveSetting(QStringLiteral("CashDesk"), QString());
         }
         lblLastbill->setText(QStringLiteral("Prev InvNo : ") + savedNo + QStringLiteral(", Prev Bill Amount : ") +
-                             money::fmtAmt(std::fabs(amount)));
+                             fig::amount(std::fabs(amount)));
         lblBalanceInfo->setText(setting(QStringLiteral("BalanceInfo")));
 
         if (interactive) {

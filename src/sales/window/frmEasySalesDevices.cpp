@@ -3,10 +3,10 @@
 
 #include "sales/window/frmEasySales.h"
 
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "sales/engine/PoleDisplay.h"
-#include "sales/engine/SalesCalc.h"
 #include "sales/engine/WeighingScale.h"
 
 #include <QLabel>
@@ -50,7 +50,7 @@ void frmEasySales::showPoleRunningText()
     const bool onLine = r >= 1 && r < bill_.msg.rows();
     const QString item = onLine ? bill_.msg.text(r, colItemName) : QString();
     const QString amount = onLine ? bill_.msg.text(r, colNetAmt) : QString();
-    WriteToPoleDisplay(pole::RunningText(item, amount, bill_.Balance == 0 ? QString() : money::fmtAmt(bill_.Balance)), false);
+    WriteToPoleDisplay(pole::RunningText(item, amount, bill_.Balance == 0 ? QString() : fig::amount(bill_.Balance)), false);
 }
 
 void frmEasySales::poleAfterSave(const QString& number, const QString& amount)

@@ -5,6 +5,7 @@
 #include "books/window/ExtraAccountsGrid.h"
 #include "books/window/frmReceipt.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Settings.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
@@ -468,7 +469,7 @@ void frmEasySales::showDocumentLists()
         txtDeliveryNote->setPlainText(bill_.DeliveryNote);
     if (!txtOrder->hasFocus() && txtOrder->toPlainText() != bill_.Order)
         txtOrder->setPlainText(bill_.Order);
-    lblServiceDetails->setText(bill_.ServiceDetails == 0 ? QString() : money::fmtAmt(bill_.ServiceDetails));
+    lblServiceDetails->setText(bill_.ServiceDetails == 0 ? QString() : fig::amount(bill_.ServiceDetails));
     showAccounts();
 }
 
@@ -728,9 +729,9 @@ void frmEasySales::showAccounts()
     double add = 0, minus = 0;
     for (const auto& a : std::as_const(bill_.Accounts))
         (a.AddSub.trimmed() == u"-" ? minus : add) += a.Amount;
-    txtAccountsAdd->setText(money::plain(money::amt(add)));
-    txtAccountsMinus->setText(money::plain(money::amt(minus)));
-    txtAccountsBalance->setText(money::fmtAmt(bill_.AccountsBalance));
+    txtAccountsAdd->setText(fig::text(fig::roundAmount(add)));
+    txtAccountsMinus->setText(fig::text(fig::roundAmount(minus)));
+    txtAccountsBalance->setText(fig::amount(bill_.AccountsBalance));
     txtAccBalDisplay->setText(txtAccountsBalance->text());
     accountsGrid_->show(bill_.Accounts);
 }

@@ -3,6 +3,7 @@
 #include "sales/window/frmRecoverFiles.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
@@ -19,10 +20,11 @@
 #include "sales/engine/SalesParty.h"
 #include "sales/engine/SalesPayment.h"
 #include "sales/engine/SalesSave.h"
-#include "sales/engine/SerialText.h"
 #include "sales/window/frmCustomerpoints.h"
 #include "sales/window/frmOffers.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
+#include "voucher/BillRoutines.h"
+#include "voucher/SerialText.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -90,7 +92,7 @@ void frmEasySales::previewTyped(const QString& text)
     if (col == colRate) {
         // A rate below the cost rate is marked while it is typed.
         if (QTableWidgetItem* rate = msg_->item(vr, colRate))
-            rate->setBackground(val(typed) < bill_.msg.num(r, colCostRate) ? QBrush(QColor(99, 191, 226)) : QBrush());
+            rate->setBackground(fig::value(typed) < bill_.msg.num(r, colCostRate) ? QBrush(QColor(99, 191, 226)) : QBrush());
     }
     SalesBill preview = bill_;
     static const QRegularExpression whole(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
@@ -110,25 +112,25 @@ void frmEasySales::previewTyped(const QString& text)
         SalesCalc(preview, vch_).CalcAmounts();
     }
     showFigures(preview);
-    txtBalance->setText(money::fmtAmt(preview.Balance));
+    txtBalance->setText(fig::amount(preview.Balance));
 }
 
 void frmEasySales::showFigures(const SalesBill& b)
 {
     // The cess on tax is shown with the tax, so that the four figures add up.
-    txtGrossAmount->setText(money::fmtAmt(b.GrossAmount));
-    txtTotalDiscount->setText(money::fmtAmt(b.LineDiscounts));
-    txtTaxAmount->setText(money::fmtAmt(money::amt(b.TaxAmount + b.CessOnTax)));
-    txtNetAmt->setText(money::fmtAmt(b.NetAmt));
+    txtGrossAmount->setText(fig::amount(b.GrossAmount));
+    txtTotalDiscount->setText(fig::amount(b.LineDiscounts));
+    txtTaxAmount->setText(fig::amount(fig::roundAmount(b.TaxAmount + b.CessOnTax)));
+    txtNetAmt->setText(fig::amount(b.NetAmt));
 }
 
 void frmEasySales::showTotals()
 {
     showFigures(bill_);
     if (!txtRoundOff->hasFocus())
-        txtRoundOff->setText(money::fmtAmt(bill_.RoundOff));
+        txtRoundOff->setText(fig::amount(bill_.RoundOff));
     // An empty bill shows the product's name and version.
-    txtBalance->setText(bill_.Balance == 0 ? QStringLiteral("STOREDESK 6.3") : money::fmtAmt(bill_.Balance));
+    txtBalance->setText(bill_.Balance == 0 ? QStringLiteral("STOREDESK 6.3") : fig::amount(bill_.Balance));
     showPoleRunningText();
     // Lines end CR LF as printed; the label breaks at LF only.
     lblTaxSplit->setText(QString(bill_.TaxSplit).remove(u'\r'));
@@ -141,16 +143,16 @@ void frmEasySales::showTotals()
     }
     lblDiscount->setText(bill_.lblDiscount);
     if (!txtDiscPer->hasFocus())
-        txtDiscPer->setText(bill_.DiscPer == 0 ? QString() : money::fmtAmt(bill_.DiscPer));
+        txtDiscPer->setText(bill_.DiscPer == 0 ? QString() : fig::amount(bill_.DiscPer));
     if (!txtDiscountAmt->hasFocus())
-        txtDiscountAmt->setText(bill_.DiscountAmt == 0 ? QString() : money::fmtAmt(bill_.DiscountAmt));
+        txtDiscountAmt->setText(bill_.DiscountAmt == 0 ? QString() : fig::amount(bill_.DiscountAmt));
     const std::pair<QLineEdit*, double> derived[] = {
         {txtCashDiscPer, bill_.CashDiscPer},     {txtCashDisc, bill_.CashDisc},
         {txtSpecialDiscPer, bill_.SpecialDiscPer}, {txtSpecialDisc, bill_.SpecialDisc},
         {txtAddnlDiscPer, bill_.AddnlDiscPer},   {txtAddnlDisc, bill_.AddnlDisc}};
     for (const auto& [box, value] : derived)
         if (!box->hasFocus())
-            box->setText(value == 0 ? QString() : money::fmtAmt(value));
+            box->setText(value == 0 ? QString() : fig::amount(value));
     txtDiscPer->setEnabled(bill_.DiscPerEnabled);
     txtDiscountAmt->setEnabled(bill_.DiscAmtEnabled);
 }
@@ -166,19 +168,19 @@ void frmEasySales::showBill()
     cboTaxMode->setCurrentIndex(bill_.TaxModeIdx);
     showParty();
     txtNarration->setText(bill_.Narration);
-    txtServChargeper->setText(money::plain(bill_.ServChargePer));
+    txtServChargeper->setText(fig::text(bill_.ServChargePer));
     if (bill_.UsRate != 0)
-        txtUsAmt->setText(money::fmtAmt(bill_.UsAmt));
+        txtUsAmt->setText(fig::amount(bill_.UsAmt));
     lblReceipt->setText(bill_.ReceiptAmt);
     lblReceipt->setProperty("Tag", bill_.ReceiptID);
     lblCardBank->setProperty("Tag", bill_.CardBankID);
     if (bill_.CardBankID == 0)
         lblCardBank->clear();
     if (txtQuickCashReceipt && !txtQuickCashReceipt->hasFocus())
-        txtQuickCashReceipt->setText(bill_.QuickCashReceipt == 0 ? QString() : money::fmtAmt(bill_.QuickCashReceipt));
+        txtQuickCashReceipt->setText(bill_.QuickCashReceipt == 0 ? QString() : fig::amount(bill_.QuickCashReceipt));
     showLists();
     lblQOH->setText(bill_.QOHText);
-    txtOtherExp->setText(bill_.OtherExp == 0 ? QString() : money::fmtAmt(bill_.OtherExp));
+    txtOtherExp->setText(bill_.OtherExp == 0 ? QString() : fig::amount(bill_.OtherExp));
     const int viewRows = bill_.msg.rows() - 1;
     if (msg_->rowCount() != viewRows)
         msg_->setRowCount(viewRows);
@@ -201,21 +203,21 @@ void frmEasySales::readControls()
     bill_.Narration = txtNarration->text();
     bill_.Terms = txtTermsOfDelivery->text();
     bill_.Despatch = txtDespatch->text();
-    bill_.OtherExp = val(txtOtherExp->text());
+    bill_.OtherExp = fig::value(txtOtherExp->text());
     bill_.OtherExpenseLID = mlngOtherExpenseLID;
-    bill_.CashDiscPer = val(txtCashDiscPer->text());
-    bill_.CashDisc = val(txtCashDisc->text());
-    bill_.SpecialDiscPer = val(txtSpecialDiscPer->text());
-    bill_.SpecialDisc = val(txtSpecialDisc->text());
-    bill_.AddnlDiscPer = val(txtAddnlDiscPer->text());
-    bill_.AddnlDisc = val(txtAddnlDisc->text());
+    bill_.CashDiscPer = fig::value(txtCashDiscPer->text());
+    bill_.CashDisc = fig::value(txtCashDisc->text());
+    bill_.SpecialDiscPer = fig::value(txtSpecialDiscPer->text());
+    bill_.SpecialDisc = fig::value(txtSpecialDisc->text());
+    bill_.AddnlDiscPer = fig::value(txtAddnlDiscPer->text());
+    bill_.AddnlDisc = fig::value(txtAddnlDisc->text());
     if (vch_.RoundOffMode == 4)
-        bill_.RoundOff = val(txtRoundOff->text());
-    bill_.UsRate = val(txtUsRate->text());
+        bill_.RoundOff = fig::value(txtRoundOff->text());
+    bill_.UsRate = fig::value(txtUsRate->text());
     readPaymentPanel();
     readLists();
-    const double per = val(txtDiscPer->text());
-    const double amt = val(txtDiscountAmt->text());
+    const double per = fig::value(txtDiscPer->text());
+    const double amt = fig::value(txtDiscountAmt->text());
     if (txtDiscountAmt->hasFocus()) {
         // An amount typed: the percentage follows it, or goes with it when it is emptied.
         bill_.DiscountAmt = amt;
@@ -304,7 +306,7 @@ void frmEasySales::onCellChanged(int viewRow, int col)
         for (const QString& n : typed.split(u':'))
             if (!n.trimmed().isEmpty())
                 numbers << n.trimmed();
-        g.setText(r, colHSerialNos, JoinSerialNos(numbers));
+        g.setText(r, colHSerialNos, voucher::JoinSerialNos(numbers));
     } else if (col == g.colBatchCode && AppState.gblnBatchCode) {
         g.setText(r, col, typed);
         if (!lines.FillBatchDetails(r) && !typed.isEmpty())
@@ -340,8 +342,8 @@ void frmEasySales::showBatchChoices(int r)
     msgItemSub->setRowCount(bill_.BatchChoices.size());
     for (int i = 0; i < bill_.BatchChoices.size(); ++i) {
         const BatchChoice& c = bill_.BatchChoices[i];
-        const QString cells[] = {money::fmtAmt(c.SRate), money::fmtAmt(c.MRP), money::plain(c.CRate),
-                                 money::plain(c.PRate), money::plain(c.QOH), c.Expiry, c.BatchUnique};
+        const QString cells[] = {fig::amount(c.SRate), fig::amount(c.MRP), fig::text(c.CRate),
+                                 fig::text(c.PRate), fig::text(c.QOH), c.Expiry, c.BatchUnique};
         for (int k = 0; k < 7; ++k)
             msgItemSub->setItem(i, k, new QTableWidgetItem(cells[k]));
     }
@@ -592,10 +594,10 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         bill_.ReceiptID = lblReceipt->property("Tag").toLongLong();
         bill_.ReceiptAmt = lblReceipt->text();
     }
-    if (watched == txtCardPaid && event->type() == QEvent::FocusIn && val(txtCardPaid->text()) == 0) {
+    if (watched == txtCardPaid && event->type() == QEvent::FocusIn && fig::value(txtCardPaid->text()) == 0) {
         // The card takes what cash and coupons leave.
         readPaymentPanel();
-        txtCardPaid->setText(money::fmtAmt(payment::CardRest(bill_)));
+        txtCardPaid->setText(fig::amount(payment::CardRest(bill_)));
         panelAmountsChanged();
     }
     if (event->type() == QEvent::KeyPress) {
@@ -734,7 +736,7 @@ bool frmEasySales::gridEditorKey(QObject* watched, QKeyEvent* k)
         // just now is told by the line's own check when the cell takes it.
         const int r = msg_->currentRow() + 1;
         const QString typed = txtFloatNum->text().trimmed();
-        if (r > 0 && typed == bill_.msg.text(r, colRate).trimmed() && bill_.msg.num(r, colPRate) > val(typed))
+        if (r > 0 && typed == bill_.msg.text(r, colRate).trimmed() && bill_.msg.num(r, colPRate) > fig::value(typed))
             Module2::ShowBalloon(QStringLiteral("Please check rates of this Item . This item is selling on loss. ignore "
                                                 "if u are already aware of it. ") +
                                  bill_.msg.text(r, colPRate));
@@ -763,7 +765,7 @@ bool frmEasySales::SaveupdateTrans(bool blnWithConvert)
     // The cell being typed goes into the bill first.
     GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
     readControls();
-    if (!SalesLines::CheckDupIngrid(bill_.msg))
+    if (!voucher::CheckDupIngrid(bill_.msg))
         return false;
     bill_.SaveAs = cmdSave->text().contains(QStringLiteral("SaveAs"));
     const bool wasEdit = vch_.blnEditMode;

@@ -4,6 +4,7 @@
 #include "sales/window/frmEasySales.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/PickerChoices.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
@@ -11,8 +12,8 @@
 #include "platform/Registry.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
-#include "sales/engine/SerialText.h"
 #include "shell/pickers/frmSerialNo.h"
+#include "voucher/SerialText.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -180,13 +181,13 @@ void frmEasySales::serialBoxEntered()
     gcolSelectedSerialNos.clear();
     if (r < 1 || r >= bill_.msg.rows())
         return;
-    const QString stored = JoinSerialNos(chosen);
+    const QString stored = voucher::JoinSerialNos(chosen);
     readControls();
-    bill_.msg.setText(r, colQty, money::fmtQty(chosen.size()));
+    bill_.msg.setText(r, colQty, fig::qty(chosen.size()));
     bill_.msg.setText(r, colHSerialNos, stored);
-    bill_.msg.setText(r, bill_.msg.colSerialNo, ShownSerialNos(stored));
+    bill_.msg.setText(r, bill_.msg.colSerialNo, voucher::ShownSerialNos(stored));
     txtSerialNo->setMaxLength(32767);
-    txtSerialNo->setText(ShownSerialNos(stored));
+    txtSerialNo->setText(voucher::ShownSerialNos(stored));
     CalcAmounts();
 }
 
@@ -238,10 +239,10 @@ void frmEasySales::buildBillFieldHandlers()
     txtUsRate->setObjectName(QStringLiteral("txtUsRate"));
     mdlControlManager::AcceptPlainNumbers(txtUsRate, 0, 1e9, 6);
     connect(txtUsRate, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const double rate = val(t);
+        const double rate = fig::value(t);
         readControls();
         if (rate != 0)
-            txtUsAmt->setText(money::fmtAmt(bill_.Balance / rate));
+            txtUsAmt->setText(fig::amount(bill_.Balance / rate));
         sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("UsConversion"), t);
     });
     txtServChargeper = new QLabel(QStringLiteral("0"), this);
@@ -261,14 +262,14 @@ void frmEasySales::editRoundOffCaption()
 void frmEasySales::discPerEdited(const QString& text)
 {
     // A percentage above 100 is 100.
-    if (val(text) > 100) {
+    if (fig::value(text) > 100) {
         txtDiscPer->setText(QStringLiteral("100"));
         txtDiscPer->setCursorPosition(3);
     }
     readControls();
-    const double per = val(txtDiscPer->text());
+    const double per = fig::value(txtDiscPer->text());
     bill_.DiscPer = per;
-    bill_.DiscountAmt = per > 0 ? money::amt(bill_.Amount * per / 100) : 0;
+    bill_.DiscountAmt = per > 0 ? fig::roundAmount(bill_.Amount * per / 100) : 0;
     bill_.DiscAmtEnabled = per <= 0;
     bill_.DiscPerEnabled = true;
     if (bill_.DiscPerTag > 0) {
@@ -276,10 +277,10 @@ void frmEasySales::discPerEdited(const QString& text)
         bill_.DiscAmtEnabled = true;
         bill_.DiscPerEnabled = false;
     }
-    txtDiscountAmt->setText(per > 0 ? money::fmtAmt(bill_.DiscountAmt) : QStringLiteral("0"));
+    txtDiscountAmt->setText(per > 0 ? fig::amount(bill_.DiscountAmt) : QStringLiteral("0"));
     SalesCalc(bill_, vch_).CalcAmounts();
     showFigures(bill_);
-    txtBalance->setText(money::fmtAmt(bill_.Balance));
+    txtBalance->setText(fig::amount(bill_.Balance));
     txtDiscountAmt->setEnabled(bill_.DiscAmtEnabled);
     txtDiscPer->setEnabled(bill_.DiscPerEnabled);
 }
@@ -287,14 +288,14 @@ void frmEasySales::discPerEdited(const QString& text)
 void frmEasySales::discAmtEdited(const QString& text)
 {
     readControls();
-    const double amount = val(text);
+    const double amount = fig::value(text);
     bill_.DiscountAmt = amount;
     bill_.DiscPerEnabled = amount <= 0;
     bill_.DiscAmtEnabled = true;
-    bill_.DiscPer = amount > 0 && bill_.Amount != 0 ? money::amt(amount / bill_.Amount * 100) : 0;
+    bill_.DiscPer = amount > 0 && bill_.Amount != 0 ? fig::roundAmount(amount / bill_.Amount * 100) : 0;
     SalesCalc(bill_, vch_).CalcAmounts();
-    txtDiscPer->setText(amount > 0 ? money::fmtAmt(bill_.DiscPer) : QStringLiteral("0"));
+    txtDiscPer->setText(amount > 0 ? fig::amount(bill_.DiscPer) : QStringLiteral("0"));
     txtDiscPer->setEnabled(bill_.DiscPerEnabled);
     showFigures(bill_);
-    txtBalance->setText(money::fmtAmt(bill_.Balance));
+    txtBalance->setText(fig::amount(bill_.Balance));
 }

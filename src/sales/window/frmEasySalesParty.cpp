@@ -9,7 +9,6 @@
 #include "core/ui/LauncherHooks.h"
 #include "platform/Messages.h"
 #include "platform/Tray.h"
-#include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesLines.h"
 #include "sales/engine/SalesOffers.h"
 #include "sales/engine/SalesParty.h"

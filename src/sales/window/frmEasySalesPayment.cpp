@@ -5,13 +5,13 @@
 #include "books/window/WindowKit.h"
 #include "books/window/frmReceipt.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "platform/Tray.h"
-#include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesPayment.h"
 #include "sales/engine/SalesSave.h"
 
@@ -181,9 +181,9 @@ void frmEasySales::buildPaymentPanel()
 
 void frmEasySales::readPaymentPanel()
 {
-    bill_.CashPaid = val(txtCashPaid->text());
-    bill_.CardPaid = val(txtCardPaid->text());
-    bill_.CouponAmt = val(txtCouponAmt->text());
+    bill_.CashPaid = fig::value(txtCashPaid->text());
+    bill_.CardPaid = fig::value(txtCardPaid->text());
+    bill_.CouponAmt = fig::value(txtCouponAmt->text());
     for (int i = 0; i < 4; ++i) {
         bill_.Denomination[i] = txtDenomination[i]->text();
         bill_.CouponNos[i] = txtCouponNos[i]->text();
@@ -192,7 +192,7 @@ void frmEasySales::readPaymentPanel()
     for (int i = 0; i < 4; ++i)
         bill_.CardDet[i] = txtCardDet[i]->text();
     bill_.CardDet[4].clear();  // the security code stays in its box only
-    bill_.QuickCashReceipt = val(txtQuickCashReceipt->text());
+    bill_.QuickCashReceipt = fig::value(txtQuickCashReceipt->text());
     bill_.ReceiptID = lblReceipt->property("Tag").toLongLong();
     bill_.ReceiptAmt = lblReceipt->text();
 }
@@ -200,13 +200,13 @@ void frmEasySales::readPaymentPanel()
 void frmEasySales::panelAmountsChanged()
 {
     readPaymentPanel();
-    lblCredit->setText(money::fmtAmt(payment::CreditPart(bill_)));
+    lblCredit->setText(fig::amount(payment::CreditPart(bill_)));
 }
 
 void frmEasySales::couponsChanged()
 {
     readPaymentPanel();
-    txtCouponAmt->setText(money::fmtAmt(payment::CouponTotal(bill_)));
+    txtCouponAmt->setText(fig::amount(payment::CouponTotal(bill_)));
     panelAmountsChanged();
 }
 
@@ -266,7 +266,7 @@ void frmEasySales::SelectPaymentMode(bool blnWithConvert)
     if (card) {
         // The card takes the whole bill.
         txtCashPaid->clear();
-        txtCardPaid->setText(money::fmtAmt(bill_.Balance));
+        txtCardPaid->setText(fig::amount(bill_.Balance));
         lblMixedStatusBar->setText(QStringLiteral("  CARD PAYMENT MODE"));
     } else {
         lblMixedStatusBar->setText(QStringLiteral("  MIXED PAYMENT MODE ( CARD & CASH & CREDIT &  COUPON) "));
@@ -280,9 +280,9 @@ void frmEasySales::showPaymentPanel()
     FraMixedPaymentMode->move((width() - FraMixedPaymentMode->width()) / 2, (height() - FraMixedPaymentMode->height()) / 2);
     FraMixedPaymentMode->raise();
     FraMixedPaymentMode->show();
-    txtBIllAmtForMixed->setText(money::fmtAmt(bill_.Balance));
+    txtBIllAmtForMixed->setText(fig::amount(bill_.Balance));
     readPaymentPanel();
-    lblCredit->setText(money::plain(payment::CreditPart(bill_)));
+    lblCredit->setText(fig::text(payment::CreditPart(bill_)));
     try {
         fillList(cboCardBanks, payment::CardBanks(*db_), bill_.CardBankID);
         fillList(cboCoupons, payment::CouponLedgers(*db_), bill_.CouponLID);
@@ -359,14 +359,14 @@ void frmEasySales::cmdReceiptClick()
     if (bill_.PartyID > 0 && linked == 0) {
         double balance = 0;
         try {
-            balance = SalesSave::GetLedgerBalance(*db_, bill_.PartyID, r->dtpVchDate->date(), QString(), QString());
+            balance = mdlAccounts::GetLedgerBalance(*db_, bill_.PartyID, r->dtpVchDate->date(), QString(), QString());
         } catch (const sd::DbError& e) {
             sd::ShowWarning(e.message());
             return;
         }
         r->msg->setRowCount(2);
         r->msg->setItem(0, 1, new QTableWidgetItem(txtParty->text()));
-        r->msg->setItem(0, 2, new QTableWidgetItem(money::fmtAmt(balance)));
+        r->msg->setItem(0, 2, new QTableWidgetItem(fig::amount(balance)));
         books::ui::setRowData(r->msg, 0, bill_.PartyID);
         if (!vch_.blnEditMode)
             r->CalcTotal();

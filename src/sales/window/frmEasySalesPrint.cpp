@@ -13,7 +13,6 @@
 #include "core/ui/WorkArea.h"
 #include "core/ui/WindowSnapshot.h"
 #include "platform/Messages.h"
-#include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesPrint.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "sales/window/frmEasySales.h"
 
 #include "core/ui/Controls.h"
-#include "sales/engine/SalesGrid.h"
+#include "sales/engine/SalesColumns.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

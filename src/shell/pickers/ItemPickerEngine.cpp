@@ -1,5 +1,6 @@
 #include "shell/pickers/ItemPickerEngine.h"
 
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "shell/pickers/ItemSearchIndex.h"
 #include "shell/pickers/PickerSql.h"
@@ -12,11 +13,6 @@ const QString kItemColumns = QStringLiteral(
     "i.ItemID, i.ItemCode, i.ItemName, i.Unit, i.Prate, i.Srate, i.IntLocal, i.MRP, i.ProductTypeID, i.GstPer, "
     "i.Rack, i.Description, i.RateInclusive, i.ScheduleNo, i.PSTPER, i.MRPPer, i.ProductGroupIDs, i.BlnTaxONMRP");
 
-QString numText(double v)
-{
-    return mdlMain::NumberText(v);
-}
-
 QString textOr(const sd::Row& r, const QString& col, const QString& nullValue)
 {
     return r.isNull(col) ? nullValue : r.text(col);
@@ -24,7 +20,7 @@ QString textOr(const sd::Row& r, const QString& col, const QString& nullValue)
 
 QString numOr(const sd::Row& r, const QString& col, const QString& nullValue)
 {
-    return r.isNull(col) ? nullValue : numText(r.num(col));
+    return r.isNull(col) ? nullValue : fig::text(r.num(col));
 }
 
 ItemRow itemFrom(const sd::Row& r)
@@ -125,7 +121,7 @@ QStringList ItemSubItems(const ItemRow& r, bool hideProfit, const QString& amoun
     return {r.name,
             r.taxOnMrp,
             r.unit,
-            hideProfit ? QStringLiteral("$$$$$") : numText(r.prate),
+            hideProfit ? QStringLiteral("$$$$$") : fig::text(r.prate),
             mdlMain::FormatNumber(r.srate, amountFormat),
             mdlMain::FormatNumber(r.mrp, amountFormat),
             r.productTypeId,
@@ -137,7 +133,7 @@ QStringList ItemSubItems(const ItemRow& r, bool hideProfit, const QString& amoun
             r.pstPer,
             r.mrpPer,
             r.productGroupIds,
-            numText(r.prate)};
+            fig::text(r.prate)};
 }
 
 qint64 IdFromKey(const QString& key)
@@ -316,8 +312,8 @@ PurchaseDetails ReadPurchaseDetails(sd::Db& db, qint64 itemId)
                  {itemId})) {
             const QString date = r.isNull("InvDate") ? QStringLiteral("0") : r.date("InvDate").toString(QStringLiteral("dd-MMM-yyyy"));
             const QString party = r.isNull("Party") ? QStringLiteral("0") : r.text("Party");
-            lines << QStringList{date, party, QStringLiteral("Rate : ") + numText(r.num("Rate")),
-                                 QStringLiteral("Qty : ") + numText(r.num("Qty"))}
+            lines << QStringList{date, party, QStringLiteral("Rate : ") + fig::text(r.num("Rate")),
+                                 QStringLiteral("Qty : ") + fig::text(r.num("Qty"))}
                          .join(u'\t');
         }
         if (!lines.isEmpty())
@@ -343,10 +339,10 @@ PurchaseDetails ReadPurchaseDetails(sd::Db& db, qint64 itemId)
         const double prate = r.num("Prate");
         const QString inc = r.num("RateInclusivePurchase") == 0
                                 ? mdlMain::FormatNumber(prate + prate * r.num("TaxPer") / 100, "#0.00")
-                                : numText(prate);
+                                : fig::text(prate);
         d.purchaseRows.append({r.text("Supplier"), r.date("InvDate").toString(QStringLiteral("dd-MMM-yyyy")), r.text("InvNo"),
-                               r.text("VchType"), r.text("ItemName"), r.text("BatchCode"), numText(prate),
-                               numText(r.num("CostRate")), numText(r.num("Qty")), numText(r.num("TaxPer")), inc});
+                               r.text("VchType"), r.text("ItemName"), r.text("BatchCode"), fig::text(prate),
+                               fig::text(r.num("CostRate")), fig::text(r.num("Qty")), fig::text(r.num("TaxPer")), inc});
     }
     return d;
 }

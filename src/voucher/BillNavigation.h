@@ -2,7 +2,7 @@
 // The queries behind moving between the saved bills of a voucher type: the list of recent bills,
 // the typed search by number, and the next or previous bill by id. One set of queries for the
 // sales window's search panel and the counter, purchase and order windows' navigation, set up by
-// the table of what differs between them. Knows no widget.
+// the table of what differs between them (navigationFor). Knows no widget.
 
 #include "core/db/Db.h"
 
@@ -11,7 +11,7 @@
 #include <QVector>
 #include <optional>
 
-namespace shell::navigation {
+namespace voucher::navigation {
 
 struct NavigationConfig {
     QString table;                   // tblSales, tblPurchase, tblOrder
@@ -20,6 +20,10 @@ struct NavigationConfig {
     QStringList fixedEntries;        // listed first: "<New>" (+ "<PrevBill>", "<NextBill>" in the counter window)
     bool sayNoneHigher = false;      // stepping up past the last says so (purchase)
 };
+
+// What differs between the counter, purchase and order windows.
+enum class NavWindow { Counter, Purchase, Order };
+const NavigationConfig& navigationFor(NavWindow w);
 
 struct BillEntry {
     qint64 id = 0;  // 0 for a fixed entry
@@ -35,4 +39,4 @@ QVector<BillEntry> SearchByNumber(sd::Db& db, const NavigationConfig& cfg, const
 // The next voucher of the type above (up) or below the current id; none when there is none.
 std::optional<qint64> Step(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, qint64 currentId, bool up);
 
-}  // namespace shell::navigation
+}  // namespace voucher::navigation

@@ -1,9 +1,9 @@
-#include "shell/search/BillNavigation.h"
+#include "voucher/BillNavigation.h"
 
 #include "core/Helpers.h"
 #include "shell/pickers/PickerSql.h"
 
-namespace shell::navigation {
+namespace voucher::navigation {
 
 namespace {
 QString amountColumn(const NavigationConfig& cfg)
@@ -32,6 +32,20 @@ QVector<BillEntry> listRows(sd::Db& db, const NavigationConfig& cfg, const QStri
     return out;
 }
 }  // namespace
+
+const NavigationConfig& navigationFor(NavWindow w)
+{
+    static const NavigationConfig counterCfg{QStringLiteral("tblSales"), false, false,
+                                             {QStringLiteral("<New>"), QStringLiteral("<PrevBill>"), QStringLiteral("<NextBill>")},
+                                             false};
+    static const NavigationConfig purchaseCfg{QStringLiteral("tblPurchase"), true, true, {QStringLiteral("<New>")}, true};
+    static const NavigationConfig orderCfg{QStringLiteral("tblOrder"), false, false, {QStringLiteral("<New>")}, false};
+    switch (w) {
+    case NavWindow::Counter: return counterCfg;
+    case NavWindow::Purchase: return purchaseCfg;
+    default: return orderCfg;
+    }
+}
 
 QVector<BillEntry> BillList(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, const QDate& fromDate,
                             const QString& computer)
@@ -67,4 +81,4 @@ std::optional<qint64> Step(sd::Db& db, const NavigationConfig& cfg, const QStrin
     return id.toLongLong();
 }
 
-}  // namespace shell::navigation
+}  // namespace voucher::navigation

@@ -1,8 +1,8 @@
-#include "counter/VoucherNavigation.h"
+#include "voucher/BillNavigation.h"
 
 #include "support/TestEnv.h"
 
-using namespace counter;
+using namespace voucher::navigation;
 
 class NavigationTest : public sdtest::DbTest {
 protected:

@@ -1,6 +1,6 @@
-#include "sales/engine/SerialText.h"
+#include "voucher/SerialText.h"
 
-namespace sales {
+namespace voucher {
 
 QStringList SplitSerialNos(const QString& stored)
 {
@@ -57,4 +57,4 @@ QString GetSerialNumbers(QString& strSerialNo, int IntChars)
     return out;
 }
 
-}  // namespace sales
+}  // namespace voucher

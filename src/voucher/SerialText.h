@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace sales {
+namespace voucher {
 
 inline const QChar kSerialEnd = QChar(0x00E6);
 
@@ -26,4 +26,4 @@ QString GetSerialNumbers(QString& strSerialNo, int IntChars);
 // The text cut into consecutive pieces of width characters, each trimmed and preceded by mark.
 QString CutIntoPieces(const QString& text, int width, QChar mark);
 
-}  // namespace sales
+}  // namespace voucher

@@ -1,4 +1,4 @@
-#include "counter/VoucherNavigation.h"
+#include "voucher/window/VoucherNavigator.h"
 
 #include "core/AppState.h"
 #include "core/db/Connections.h"
@@ -8,21 +8,9 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
-namespace counter {
+namespace voucher {
 
-const NavigationConfig& navigationFor(NavWindow w)
-{
-    static const NavigationConfig counterCfg{QStringLiteral("tblSales"), false, false,
-                                             {QStringLiteral("<New>"), QStringLiteral("<PrevBill>"), QStringLiteral("<NextBill>")},
-                                             false};
-    static const NavigationConfig purchaseCfg{QStringLiteral("tblPurchase"), true, true, {QStringLiteral("<New>")}, true};
-    static const NavigationConfig orderCfg{QStringLiteral("tblOrder"), false, false, {QStringLiteral("<New>")}, false};
-    switch (w) {
-    case NavWindow::Counter: return counterCfg;
-    case NavWindow::Purchase: return purchaseCfg;
-    default: return orderCfg;
-    }
-}
+using namespace navigation;
 
 VoucherNavigator::VoucherNavigator(QWidget* window, NavWindow kind) : QObject(window), window_(window), kind_(kind)
 {
@@ -115,4 +103,4 @@ bool VoucherNavigator::eventFilter(QObject* o, QEvent* e)
     return QObject::eventFilter(o, e);
 }
 
-}  // namespace counter
+}  // namespace voucher

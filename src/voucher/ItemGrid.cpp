@@ -1,20 +1,18 @@
-#include "sales/engine/SalesGrid.h"
+#include "voucher/ItemGrid.h"
 
 #include "core/Figures.h"
 
 #include <cmath>
 #include <limits>
 
-namespace sales {
+namespace voucher {
 
 namespace {
 constexpr double kUnparsed = std::numeric_limits<double>::quiet_NaN();
-}
-
-double val(const QString& text)
-{
-    return fig::value(text);
-}
+// Besides the code columns, what tells a typed line from an empty row: its name, quantity, free
+// quantity and rate, where the bill grid keeps them.
+constexpr int kNameCol = 4, kQtyCol = 6, kFreeCol = 7, kRateCol = 8;
+}  // namespace
 
 ItemGrid::ItemGrid(int columns) : cols_(columns), widths_(columns, 0)
 {
@@ -72,7 +70,7 @@ double ItemGrid::num(int r, int c) const
         return 0;
     double& n = numAt(r, c);
     if (std::isnan(n))
-        n = val(cells_[r][c]);  // never NaN: a cell that is no number counts 0
+        n = fig::value(cells_[r][c]);  // never NaN: a cell that is no number counts 0
     return n;
 }
 
@@ -143,10 +141,10 @@ bool ItemGrid::rowEmpty(int r) const
     // The calculation writes zeros into every row; what the user typed or a fill wrote decides.
     if (rowData(r) != 0)
         return false;
-    for (int c : {colItemCode, colBatchCode, colSerialNo, int(colItemName), int(colQty), int(colFree), int(colRate)})
-        if (num(r, c) != 0 || (c != colQty && c != colFree && c != colRate && !text(r, c).trimmed().isEmpty()))
+    for (int c : {colItemCode, colBatchCode, colSerialNo, kNameCol, kQtyCol, kFreeCol, kRateCol})
+        if (num(r, c) != 0 || (c != kQtyCol && c != kFreeCol && c != kRateCol && !text(r, c).trimmed().isEmpty()))
             return false;
     return true;
 }
 
-}  // namespace sales
+}  // namespace voucher

@@ -1,36 +1,19 @@
 #pragma once
-// The item grid of a voucher as the window and the engine share it: text columns (47 for a sales
-// bill), row 0 the captions, lines in rows 1 .. rows()-2, the last row the empty entry row; each
-// row's data is its item id. Amounts stay text, as typed and as the calculation writes them back.
+// The item grid of a voucher as the window and the engine share it: text columns (as many as the
+// voucher kind keeps), row 0 the captions, lines in rows 1 .. rows()-2, the last row the empty
+// entry row; each row's data is its item id. Amounts stay text, as typed and as the calculation
+// writes them back.
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <vector>
 
-namespace sales {
-
-inline constexpr int kGridCols = 47;
-
-// Fixed column positions; item code, batch and serial number move with the voucher type
-// (ItemGrid::colItemCode etc.).
-enum Col {
-    colSlNo = 0, colItemName = 4, colMRP = 5, colQty = 6, colFree = 7, colRate = 8, colRateDiscPer = 9,
-    colRateDiscount = 10, colItemDiscPer = 11, colItemDiscAmt = 12, colAmount = 13, colBillDiscount = 14,
-    colTaxPer = 15, colTaxableAmt = 16, colTaxAmt = 17, colCessAmt = 18, colCessPer = 19, colFreeTaxAmt = 20,
-    colNetAmt = 21, colRateInclusive = 22, colScheduleNo = 23, colCostRate = 24, colHSerialNos = 25, colUnit = 26,
-    colDescription = 27, colSaleRate = 28, colProductTypeID = 29, colBlnCessOnTax = 30, colBatchKey = 31,
-    colSchemeDetails = 32, colAgentCommPer = 33, colAgentCommAmt = 34, colBatchCodePart = 35, colPRate = 36,
-    colCostValue = 37, colSaleValue = 38, colCoolie = 39, colROL = 40, colOfferLine = 41, colExpiry = 42, colMfgDate = 43,
-    colIsExpiryApplicable = 44, colMaxDiscPer = 45, colOriginalMRP = 46
-};
-
-// A cell's number; a cell that holds no number ("", "abc", "12kg") counts 0.
-double val(const QString& text);
+namespace voucher {
 
 class ItemGrid {
 public:
-    explicit ItemGrid(int columns = kGridCols);
+    explicit ItemGrid(int columns);
     int columns() const { return cols_; }
     // Column positions: batch code as barcode puts batch 1, serial 2, item code 3.
     int colItemCode = 1, colBatchCode = 2, colSerialNo = 3;
@@ -42,7 +25,7 @@ public:
     // The cell's number, parsed once per text: the calculation and the save read each cell many times.
     double num(int r, int c) const;
     void setText(int r, int c, const QString& t);
-    // The text with the number it holds, which must be what val(t) gives: num() then reads it
+    // The text with the number it holds, which must be what fig::value(t) gives: num() then reads it
     // without parsing the text (NaN: num() parses it, as after the form above).
     void setText(int r, int c, const QString& t, double number);
     // The same from Latin-1 characters, written into the cell's own text where it can hold them:
@@ -72,4 +55,4 @@ private:
     QVector<int> widths_;
 };
 
-}  // namespace sales
+}  // namespace voucher

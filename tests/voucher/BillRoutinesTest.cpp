@@ -1,17 +1,16 @@
-#include "counter/BillRoutines.h"
+#include "voucher/BillRoutines.h"
 
 #include "core/AppState.h"
-#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
-using namespace counter;
+using namespace voucher;
 
 namespace {
 // A grid of the counter's 38 columns with lines set cell by cell.
-sales::ItemGrid counterGrid(const std::vector<std::map<int, QString>>& lines)
+voucher::ItemGrid counterGrid(const std::vector<std::map<int, QString>>& lines)
 {
-    sales::ItemGrid g(38);
+    voucher::ItemGrid g(38);
     for (const auto& cells : lines) {
         const int r = g.rows() - 1;
         g.setRowData(r, 1);
@@ -55,7 +54,7 @@ TEST(BillRoutinesTest, SavingsTaxSplitAndMergedPrintCopy)
     const auto savings = counterGrid({{{5, "60.00"}, {6, "2"}, {8, "50.00"}}, {{5, "0"}, {6, "1"}, {8, "30"}}});
     EXPECT_DOUBLE_EQ(GetSavings(savings, counterColumns()), 20);
     // Order: every line counts, MRP from its number column; a rate above it saves less.
-    sales::ItemGrid order(32);
+    voucher::ItemGrid order(32);
     order.setRowData(1, 1);
     order.setText(1, 4, "2");
     order.setText(1, 16, "60");
@@ -78,7 +77,7 @@ TEST(BillRoutinesTest, SavingsTaxSplitAndMergedPrintCopy)
     const auto lines = counterGrid({{{4, "Soap"}, {5, "10"}, {6, "1"}, {8, "9"}, {19, "9"}},
                                     {{4, "Soap"}, {5, "10"}, {6, "4"}, {8, "9"}, {19, "36"}},
                                     {{4, "Soap"}, {5, "10"}, {6, "1"}, {8, "8"}, {19, "8"}}});
-    sales::ItemGrid print;
+    voucher::ItemGrid print(38);
     FillGridForPrint(lines, print, counterColumns(), true);
     ASSERT_EQ(print.lineCount(), 2);
     EXPECT_EQ(print.text(1, 6), "5");
@@ -88,24 +87,4 @@ TEST(BillRoutinesTest, SavingsTaxSplitAndMergedPrintCopy)
     EXPECT_EQ(print.lineCount(), 3);
     FillGridForPrint(lines, print, orderColumns(), true);  // the order print is never merged
     EXPECT_EQ(print.lineCount(), 3);
-}
-
-class LedgerBalanceTest : public sdtest::DbTest {};
-SD_DB_TEST_SUITE(LedgerBalanceTest);
-
-// The named voucher's own rows are left out; another type's voucher with the same id counts.
-TEST_P(LedgerBalanceTest, LeavesOutOnlyTheNamedVoucher)
-{
-    EXPECT_DOUBLE_EQ(GetLedgerBalance(db(), 201, QDate(2026, 6, 30), 0, QString()), 0);
-    auto row = [&](const QString& type, const QString& id, double dr, double cr, const QDate& d) {
-        db().exec("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, AmountD, AmountC, Particulars, Optional) "
-                  "VALUES (?, ?, ?, 201, 3, ?, ?, ?, 0)",
-                  {db().scalar("SELECT COALESCE(MAX(TrID), 0) + 1 FROM tblVoucher").toLongLong(), type, d, dr, cr, id});
-    };
-    row("SalesOrder", "7", 100, 0, QDate(2026, 6, 10));
-    row("Sales", "7", 40, 0, QDate(2026, 6, 11));
-    row("Receipt", "9", 0, 30, QDate(2026, 6, 12));
-    row("Sales", "8", 500, 0, QDate(2026, 7, 1));  // after the date
-    EXPECT_DOUBLE_EQ(GetLedgerBalance(db(), 201, QDate(2026, 6, 30), 0, QString()), 110);
-    EXPECT_DOUBLE_EQ(GetLedgerBalance(db(), 201, QDate(2026, 6, 30), 7, "SalesOrder"), 10);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // Moving between the saved vouchers of a window's type without leaving the window: the bill
-// list of recent vouchers, stepping to the previous or next voucher by id, choosing one from
-// the list, and the number search of the purchase panel. One component for the counter,
-// purchase and order windows, set up by the table of what differs between them.
+// list of recent vouchers, stepping to the previous or next voucher by id and choosing one from
+// the list. One component for the counter and order windows over the navigation queries
+// (voucher/BillNavigation.h), which the purchase window's panel and the sales search share.
 
-#include "shell/search/BillNavigation.h"
+#include "voucher/BillNavigation.h"
 
 #include <QDate>
 #include <QObject>
@@ -15,17 +15,9 @@
 class QListWidget;
 class QWidget;
 
-namespace counter {
+namespace voucher {
 
-// The queries are shared with the sales window's search panel.
-using shell::navigation::BillEntry;
-using shell::navigation::BillList;
-using shell::navigation::NavigationConfig;
-using shell::navigation::SearchByNumber;
-using shell::navigation::Step;
-
-enum class NavWindow { Counter, Purchase, Order };
-const NavigationConfig& navigationFor(NavWindow w);
+using navigation::NavWindow;
 
 // The list and the stepping of one window. The window supplies what it shows and how it loads.
 class VoucherNavigator : public QObject {
@@ -57,4 +49,4 @@ private:
     NavWindow kind_;
 };
 
-}  // namespace counter
+}  // namespace voucher
