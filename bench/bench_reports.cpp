@@ -6,7 +6,8 @@
 // final accounts (trial balances, balance sheet, profit and loss) warm and cold, against the
 // yardstick, with the `ledger` tool's cross-check of the whole journal where it is installed; the
 // same statement in the accounts display (its first page on the screen, the view scrolled to the
-// end, the window closed); and the process's peak resident memory.
+// end, the window closed); the tax statements over a year's bills (a date-wise tax split at 4
+// rates, the VAT computation, the cash balance); and the process's peak resident memory.
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
 #include "core/db/Connections.h"
@@ -17,6 +18,8 @@
 #include "reports/window/ReportFill.h"
 #include "reports/window/ReportModel.h"
 #include "reports/window/frmReportsDisplay.h"
+#include "reports/statements/Statements.h"
+#include "support/BenchBills.h"
 #include "support/BenchJournal.h"
 #include "support/LedgerOracle.h"
 #include "support/TestEnv.h"
@@ -192,6 +195,74 @@ void finalAccounts(const char* name, sdtest::ScratchDb& scratch, double yardstic
                 name, oracle, compared, differ, peakMb());
 }
 
+// A statement's first page (from the stream) and whole table, median and worst of three runs.
+struct StatementTimes {
+    double firstMedian = 0, firstWorst = 0, wholeMedian = 0, wholeWorst = 0;
+    int rows = 0;
+};
+
+StatementTimes timeStatement(sd::Db& db, const reports::ReportRequest& request)
+{
+    std::vector<double> firsts, wholes;
+    StatementTimes out;
+    for (int i = 0; i < 3; ++i) {
+        const auto from = std::chrono::steady_clock::now();
+        double first = -1;
+        reports::ReportTable t;
+        wholes.push_back(ms([&] {
+            t = reports::ComputeReport(db, request, [&](const reports::ReportTable&, int) {
+                if (first < 0)
+                    first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+                return true;
+            });
+        }));
+        firsts.push_back(first);
+        out.rows = t.rowCount() - 1;
+    }
+    std::sort(firsts.begin(), firsts.end());
+    std::sort(wholes.begin(), wholes.end());
+    out.firstMedian = firsts[1];
+    out.firstWorst = firsts[2];
+    out.wholeMedian = wholes[1];
+    out.wholeWorst = wholes[2];
+    return out;
+}
+
+// The tax statements over a year of 100,000 sales bills of 3 lines and 10,000 purchases of 5.
+void taxStatements(const char* name, sd::Db& db, const QDate& fyStart, const QDate& yearEnd)
+{
+    namespace st = reports::statements;
+    const double fill = ms([&] {
+        sdtest::AddBenchBills(db, fyStart, 100000, 10000);
+        if (db.isPostgres()) {
+            for (const char* table : {"tblSales", "tblSalesItem", "tblPurchase", "tblPurchaseItem"})
+                db.exec(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(table));
+        } else {
+            db.exec(QStringLiteral("ANALYZE"));
+        }
+    });
+    st::RegisterStatements();
+    auto request = [&](const char* kind, const QStringList& types = {}) {
+        reports::ReportRequest r;
+        r.kind = QLatin1String(kind);
+        r.from = fyStart;
+        r.to = yearEnd;
+        r.vchTypes.names = types;
+        return r;
+    };
+    const StatementTimes split = timeStatement(db, request(st::kTaxSplitSales, {QStringLiteral("Sales")}));
+    const StatementTimes vat = timeStatement(db, request(st::kVatComputation));
+    const StatementTimes cash = timeStatement(db, request(st::kCashBalance));
+    std::printf("%s: tax statements over 100,000 sales bills (300,000 lines) and 10,000 purchases (50,000 lines), fill "
+                "%.0f ms; the year's date-wise sales tax split at 4 rates (%d rows): first page median %.0f ms (worst "
+                "%.0f), whole median %.0f ms (worst %.0f); the VAT computation of the year (%d rows): first page median "
+                "%.0f ms (worst %.0f), whole median %.0f ms (worst %.0f); the cash balance of the year (%d rows): first "
+                "page median %.0f ms (worst %.0f), whole median %.0f ms (worst %.0f); peak resident memory so far %.0f MB\n",
+                name, fill, split.rows, split.firstMedian, split.firstWorst, split.wholeMedian, split.wholeWorst, vat.rows,
+                vat.firstMedian, vat.firstWorst, vat.wholeMedian, vat.wholeWorst, cash.rows, cash.firstMedian,
+                cash.firstWorst, cash.wholeMedian, cash.wholeWorst, peakMb());
+}
+
 void run(sd::Engine engine)
 {
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
@@ -269,6 +340,8 @@ void run(sd::Engine engine)
         // The window computes on a connection of its own, opened like the login's.
         sd::setCompanyConnection(scratch.take());
         showInWindow(name, q);
+        // The bills go in after the statement was timed, so they do not change it.
+        taxStatements(name, sd::gcnCompany(), fyStart, yearEnd);
         std::printf("%s: peak resident memory %.0f MB\n", name, peakMb());
         sd::setCompanyConnection(nullptr);
     } catch (const std::exception& e) {

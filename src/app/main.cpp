@@ -8,6 +8,7 @@
 #include "purchase/order/frmOrder.h"
 #include "purchase/window/frmPurchase.h"
 #include "reports/accounts/FinalAccounts.h"
+#include "reports/statements/Statements.h"
 #include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
@@ -26,5 +27,6 @@ int main(int argc, char** argv)
     reportwin::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     printing::InstallPrintEngines();
+    reports::statements::RegisterStatements();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

@@ -13,6 +13,7 @@ SchemaSteps shell();      // main window, launcher, pickers
 SchemaSteps sales();      // sales bills
 SchemaSteps purchase();   // purchase vouchers
 SchemaSteps orders();     // sales and purchase orders
+SchemaSteps statements(); // views the report statements read
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 

@@ -1,0 +1,28 @@
+// Views the report statements read.
+#include "companydb/steps/Steps.h"
+
+namespace companydb::steps {
+
+SchemaSteps statements()
+{
+    return {
+        // The tax ledgers read a row per bill and line tax rate: the sales bills not cancelled,
+        // and the purchases by the date their goods were taken into stock, with the bill's own cess.
+        // A purchase line saved without a taxable value counts with its amount.
+        {"statements.001 sales and purchase ledgers by tax rate",
+         {"CREATE VIEW vwSalesLedger AS SELECT b.SortNUmber AS SortNUmber, b.MOP AS MOP, b.VchType AS VchType, "
+          "b.InvDate AS InvDate, b.Party AS Party, i.TaxPer AS TaxPer, SUM(i.TaxAmount) AS TaxAmount, "
+          "SUM(i.iTaxableAmount) AS TaxableAmount, SUM(i.iNetAmt) AS NetAmount, SUM(i.ICessOnTax) AS CessAmount, "
+          "b.InvNo AS invno, b.InvId AS INvID FROM tblSales b JOIN tblSalesItem i ON i.InvID = b.InvId "
+          "WHERE b.Cancelled = 0 "
+          "GROUP BY b.InvId, b.SortNUmber, b.MOP, b.VchType, b.InvDate, b.Party, b.InvNo, i.TaxPer",
+          "CREATE VIEW vwPurchaseLedger AS SELECT b.SortNumber AS SortNUmber, b.MOP AS MOP, b.VchType AS VchType, "
+          "b.StockDate AS InvDate, b.Party AS Party, i.TaxPer AS TaxPer, SUM(i.TaxAmount) AS TaxAmount, "
+          "SUM(COALESCE(i.ItaxableAmount, i.Amount)) AS TaxableAmount, SUM(i.NetAmount) AS NetAmount, "
+          "b.CessOnTax AS CessAmount, b.InvNo AS invno, b.InvId AS INvID FROM tblPurchase b "
+          "JOIN tblPurchaseItem i ON i.InvID = b.InvId "
+          "GROUP BY b.InvId, b.SortNumber, b.MOP, b.VchType, b.StockDate, b.Party, b.CessOnTax, b.InvNo, i.TaxPer"}},
+    };
+}
+
+}  // namespace companydb::steps

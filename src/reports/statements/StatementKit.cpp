@@ -1,0 +1,83 @@
+#include "reports/statements/StatementKit.h"
+
+#include "core/AppState.h"
+#include "core/Helpers.h"
+#include "reports/engine/GridOps.h"
+
+#include <cmath>
+
+namespace reports::statements {
+
+QString Amount(double value) { return mdlMain::FormatNumber(value, AppState.gstrAmountFormat); }
+
+QString Percent(double value) { return mdlMain::NumberText(value); }
+
+QString TaxTypeCondition(const QString& taxType, const QString& column, sd::Params& params)
+{
+    if (taxType.isEmpty() || taxType == QLatin1String("<ALL>"))
+        return {};
+    params << taxType;
+    return QStringLiteral(" %1 = ? AND ").arg(column);
+}
+
+void ColumnTotals::put(ReportTable& t, int row, int col, const QString& text)
+{
+    t.setText(row, col, text);
+    sums_[col] += LeadingNumber(text);
+}
+
+std::optional<double> ColumnTotals::total(int col) const
+{
+    const auto it = sums_.find(col);
+    if (it == sums_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+QString ColumnTotals::text(int col, const QString& format) const
+{
+    const auto sum = total(col);
+    return sum ? mdlMain::FormatNumber(*sum, format) : QString();
+}
+
+void SpreadWidths(ReportTable& t, int firstCol)
+{
+    const int n = t.columnCount();
+    if (n == 0)
+        return;
+    const double share = std::round(100.0 / n) / 100.0;
+    std::vector<double> widths(static_cast<size_t>(n), -1);
+    for (int c = std::max(firstCol, 0); c < n; ++c)
+        widths[static_cast<size_t>(c)] = t.caption(c).trimmed().isEmpty() ? 0 : share;
+    MangeColumnWidth(t, true, widths);
+}
+
+Pager::Pager(const RowsArrived& onRows, int firstRow, int pageRows)
+    : onRows_(onRows), pageStart_(firstRow), pageRows_(pageRows)
+{
+}
+
+bool Pager::added(const ReportTable& t)
+{
+    if (!onRows_ || stopped_)
+        return !stopped_;
+    if (t.rowCount() - pageStart_ >= pageRows_) {
+        stopped_ = !onRows_(t, pageStart_);
+        pageStart_ = t.rowCount();
+    }
+    return !stopped_;
+}
+
+void Pager::end(const ReportTable& t)
+{
+    if (onRows_ && !stopped_)
+        onRows_(t, std::min(pageStart_, t.rowCount()));
+}
+
+void Tell(const std::exception& e, sd::MsgIcon icon)
+{
+    const auto* db = dynamic_cast<const sd::DbError*>(&e);
+    sd::MsgBox(db ? db->message() : QString::fromLocal8Bit(e.what()), sd::MsgButtons::Ok, icon);
+}
+
+}  // namespace reports::statements

@@ -1,0 +1,61 @@
+#pragma once
+// What the statements filled line by line share: amounts as the grid shows them, column totals
+// kept from the shown figures, the tax-type condition, the widths of statements whose columns
+// follow the data, rows handed on page by page, and errors told as these statements tell them.
+
+#include "core/db/Db.h"
+#include "core/reports/ReportTable.h"
+#include "platform/Messages.h"
+#include "reports/engine/ReportQuery.h"
+
+#include <map>
+#include <optional>
+
+namespace reports::statements {
+
+// An amount in the company's amount format.
+QString Amount(double value);
+// A percentage as a heading or a caption shows it ("5", "12.5").
+QString Percent(double value);
+
+// " column = ? AND " for a tax type, nothing for "<ALL>" or none; put in front of a further condition.
+QString TaxTypeCondition(const QString& taxType, const QString& column, sd::Params& params);
+
+// Running totals per column of the figures written into the rows, read back as shown (so a total
+// is the sum of what the column shows). A column nothing was added to has no total.
+class ColumnTotals {
+public:
+    // Writes text into (row, col) and adds its figure to the column's total.
+    void put(ReportTable& t, int row, int col, const QString& text);
+    std::optional<double> total(int col) const;
+    // Column `col`'s total in the given format, empty when it has none.
+    QString text(int col, const QString& format) const;
+
+private:
+    std::map<int, double> sums_;
+};
+
+// From firstCol to the last column: a column whose heading is blank gets width 0, every other
+// column the view's width over the number of columns (the share rounded to two decimals).
+void SpreadWidths(ReportTable& t, int firstCol);
+
+// Hands the rows on page by page as a statement adds them (see RowsArrived).
+class Pager {
+public:
+    Pager(const RowsArrived& onRows, int firstRow, int pageRows = 200);
+    // After a row was added: false when the reader wants no more.
+    bool added(const ReportTable& t);
+    // Once at the end, with whatever rows came after the last page.
+    void end(const ReportTable& t);
+    bool stopped() const { return stopped_; }
+
+private:
+    const RowsArrived& onRows_;
+    int pageStart_, pageRows_;
+    bool stopped_ = false;
+};
+
+// A failed statement tells the error's text and keeps what it filled.
+void Tell(const std::exception& e, sd::MsgIcon icon = sd::MsgIcon::Exclamation);
+
+}  // namespace reports::statements

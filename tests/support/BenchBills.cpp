@@ -1,0 +1,85 @@
+#include "support/BenchBills.h"
+
+#include <algorithm>
+
+namespace sdtest {
+
+namespace {
+
+constexpr qint64 kChunk = 25000;  // bills a statement
+
+// The day of the year (from ?) that `days` days after it is; the bills spread in number order.
+QString dayOf(const sd::Db& db, const QString& days)
+{
+    return db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(%1 AS INTEGER)").arg(days)
+                           : QStringLiteral("date(?, '+' || (%1) || ' days')").arg(days);
+}
+
+// Line y of a bill (from 0): its rate, and its taxable value in whole cents.
+const QString kRate = QStringLiteral("(CASE (b + y) % 5 WHEN 0 THEN 0 WHEN 1 THEN 5 WHEN 2 THEN 12 WHEN 3 THEN 18 ELSE 28 END)");
+const QString kCents = QStringLiteral("(1000 + ((b * 5 + y) * 37) % 99000)");
+
+// "WITH RECURSIVE n(b, y)": bills first..last, lines 0..lines-1 of each.
+QString series(int lines)
+{
+    return QStringLiteral("WITH RECURSIVE n(b, y) AS (SELECT CAST(? AS INTEGER), 0 UNION ALL SELECT CASE WHEN y = %1 "
+                          "THEN b + 1 ELSE b END, CASE WHEN y = %1 THEN 0 ELSE y + 1 END FROM n WHERE b < ? OR y < %1) ")
+        .arg(lines - 1);
+}
+
+void inChunks(sd::Db& db, qint64 bills, const std::function<void(qint64, qint64)>& write)
+{
+    for (qint64 at = 1; at <= bills; at += kChunk) {
+        sd::Transaction tx(db);
+        write(at, std::min(bills, at + kChunk - 1));
+        tx.commit();
+    }
+}
+
+}  // namespace
+
+void AddBenchBills(sd::Db& db, const QDate& fyStart, qint64 sales, qint64 purchases)
+{
+    const qint64 days = fyStart.daysTo(fyStart.addYears(1));
+    const QString taxCents = QStringLiteral("(%1 * %2 / 100)").arg(kCents, kRate);
+    inChunks(db, sales, [&](qint64 first, qint64 last) {
+        db.exec(QStringLiteral("INSERT INTO tblSalesItem (slno, InvID, ItemId, Qty, rate, TaxPer, TaxAmount, Amount, "
+                               "iTaxableAmount, iNetAmt) %1 SELECT y + 1, b, 1 + y, 1, %2 / 100.0, %3, %4 / 100.0, %2 / 100.0, "
+                               "%2 / 100.0, (%2 + %4) / 100.0 FROM n")
+                    .arg(series(3), kCents, kRate, taxCents),
+                {first, last});
+        const QString day = dayOf(db, QStringLiteral("(InvID - 1) * %1 / %2").arg(days).arg(sales));
+        db.exec(QStringLiteral("INSERT INTO tblSales (InvId, InvNo, AutoNum, SortNUmber, InvDate, VchType, MOP, LedgerId, "
+                               "Party, TaxType, Taxable, NonTaxable, TaxAmt, BillAmt, Cancelled) SELECT InvID, CAST(InvID "
+                               "AS TEXT), InvID, InvID, %1, 'Sales', CASE WHEN InvID % 4 = 0 THEN 'Credit' ELSE 'Cash' END, "
+                               "CASE WHEN InvID % 4 = 0 THEN %2 ELSE 100 END, CASE WHEN InvID % 4 = 0 THEN 'BENCH CUSTOMER' "
+                               "ELSE '<GENERAL CUSTOMER>' END, 'VAT', SUM(CASE WHEN TaxPer > 0 THEN Amount ELSE 0 END), "
+                               "SUM(CASE WHEN TaxPer > 0 THEN 0 ELSE Amount END), SUM(TaxAmount), SUM(Amount + TaxAmount), "
+                               "CASE WHEN InvID % 97 = 0 THEN 1 ELSE 0 END FROM tblSalesItem WHERE InvID BETWEEN ? AND ? "
+                               "GROUP BY InvID")
+                    .arg(day)
+                    .arg(kBenchCustomer),
+                {fyStart, first, last});
+    });
+    inChunks(db, purchases, [&](qint64 first, qint64 last) {
+        db.exec(QStringLiteral("INSERT INTO tblPurchaseItem (SLNO, InvID, ItemId, Qty, Prate, TaxPer, TaxAmount, Amount, "
+                               "ItaxableAmount, NetAmount) %1 SELECT y + 1, b, 1 + y, 1, %2 / 100.0, %3, %4 / 100.0, "
+                               "(%2 + %4) / 100.0, CASE WHEN (b * 5 + y) % 50 = 0 THEN NULL ELSE %2 / 100.0 END, "
+                               "(%2 + %4) / 100.0 FROM n")
+                    .arg(series(5), kCents, kRate, taxCents),
+                {first, last});
+        const QString day = dayOf(db, QStringLiteral("(InvID - 1) * %1 / %2").arg(days).arg(purchases));
+        db.exec(QStringLiteral("INSERT INTO tblPurchase (InvId, InvNo, AutoNumber, SortNumber, InvDate, StockDate, VchType, "
+                               "MOP, LedgerId, Party, refNo, TaxTYpe, TaxableAmount, NonTaxableAmount, TAx, CessOnTax, "
+                               "RoundOff, BillAmount, Discount, ItemDiscountTotal, Accounts, CashDiscount, OtherExpense) "
+                               "SELECT InvID, 'P-' || CAST(InvID AS TEXT), InvID, InvID, %1, %1, 'Purchase', 'Credit', %2, "
+                               "'BENCH SUPPLIER', CAST(InvID AS TEXT), 'VAT', SUM(CASE WHEN TaxPer > 0 THEN Amount - "
+                               "TaxAmount ELSE 0 END), SUM(CASE WHEN TaxPer > 0 THEN 0 ELSE Amount END), SUM(TaxAmount), 0, "
+                               "0, SUM(Amount), 0, 0, 0, 0, 0 FROM tblPurchaseItem WHERE InvID BETWEEN ? AND ? GROUP BY InvID")
+                    .arg(day)
+                    .arg(kBenchSupplier),
+                {fyStart, fyStart, first, last});
+    });
+}
+
+}  // namespace sdtest

@@ -1,0 +1,21 @@
+#pragma once
+// Sales and purchase bills of a busy shop's year for the benchmarks, written by the database itself
+// (INSERT ... SELECT over a series, in chunks): the lines first, then each bill from its lines, so
+// a bill's taxable, non-taxable, tax and bill amounts are the sums of its lines.
+//  - sales: `sales` bills of 3 lines over the year from fyStart, in number order day by day; line
+//    rates 0, 5, 12, 18 and 28 % in turn; a quarter on credit to customer kBenchCustomer; one bill
+//    in 97 cancelled;
+//  - purchases: `purchases` bills of 5 lines at the same rates, taken into stock the day they are
+//    bought; a line's amount holds its tax; one line in 50 without a taxable value.
+
+#include "core/db/Db.h"
+
+#include <QDate>
+
+namespace sdtest {
+
+inline constexpr qint64 kBenchCustomer = 1002, kBenchSupplier = 1003;
+
+void AddBenchBills(sd::Db& db, const QDate& fyStart, qint64 sales, qint64 purchases);
+
+}  // namespace sdtest
