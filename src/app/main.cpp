@@ -7,6 +7,7 @@
 #include "printing/graphical/frmWindowsPrint.h"
 #include "purchase/order/frmOrder.h"
 #include "purchase/window/frmPurchase.h"
+#include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     sales::registerWindows();
     purchase::registerWindows();
     orders::registerWindows();
+    reportwin::registerWindows();
     printing::InstallPrintEngines();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

@@ -70,6 +70,11 @@ QString SystemSetting(sd::Db& db, const QString& KeyName, bool blnWrite, const Q
     return ValueName;
 }
 
+void DeleteSystemSetting(sd::Db& db, const QString& KeyName)
+{
+    db.exec(QStringLiteral("DELETE FROM tblSettings WHERE KeyName = ? AND SystemName = ?"), {KeyName, AppState.gstrSystemName});
+}
+
 QString SystemSetting(const QString& KeyName, bool blnWrite, const QString& ValueName)
 {
     return SystemSetting(sd::gcnCompany(), KeyName, blnWrite, ValueName);

@@ -23,6 +23,9 @@ void WriteAppSetting(sd::Db& db, const QString& KeyName, const QString& ValueNam
 QString SystemSetting(const QString& KeyName, bool blnWrite, const QString& ValueName);
 QString SystemSetting(sd::Db& db, const QString& KeyName, bool blnWrite, const QString& ValueName);
 
+// Removes this computer's setting of KeyName (throws sd::DbError).
+void DeleteSystemSetting(sd::Db& db, const QString& KeyName);
+
 // Creates tblAppSettings when it is missing.
 void CreateAppSettings(sd::Db& db);
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 
 namespace sd {
 
@@ -56,8 +57,22 @@ MsgResult show(const Message& m)
     default: return MsgResult::Ok;
     }
 }
+
+// A box is a widget of the window thread: a message told on another thread (a report computed
+// on a worker) is shown there and waited for, unless the program is closing.
+MsgResult showOnWindowThread(const Message& m)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return show(m);
+    if (QCoreApplication::closingDown())
+        return m.defaultButton.value_or(MsgResult::Ok);
+    MsgResult answer = m.defaultButton.value_or(MsgResult::Ok);
+    QMetaObject::invokeMethod(app, [&] { answer = show(m); }, Qt::BlockingQueuedConnection);
+    return answer;
+}
 }  // namespace
 
-void installMessageBoxSink() { setMessageSink(show); }
+void installMessageBoxSink() { setMessageSink(showOnWindowThread); }
 
 }  // namespace sd

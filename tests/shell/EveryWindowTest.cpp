@@ -13,6 +13,7 @@
 #include "printing/graphical/frmWindowsPrint.h"
 #include "purchase/order/frmOrder.h"
 #include "purchase/window/frmPurchase.h"
+#include "reports/window/Registration.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "support/TestEnv.h"
@@ -150,6 +151,7 @@ protected:
         sales::registerWindows();
         purchase::registerWindows();
         orders::registerWindows();
+        reportwin::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
         // A 1366x768 screen less a desktop panel.

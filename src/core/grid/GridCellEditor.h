@@ -98,6 +98,21 @@ inline void ComboValidate(QComboBox* combo, const QString& Message, const QStrin
 // blnSave true stores the current widths, false restores stored ones (nothing when none).
 // Hidden columns stay hidden.
 void ColumnLayout(const QString& AppName, QAbstractItemView* view, const QString& LayoutKey, bool blnSave);
+
+// Where a layout is kept and how its text reads. The registry keeps "w0,w1,..." in pixels and
+// leaves hidden or zero-width columns alone; a report's saved layout keeps ":w0:w1..." in twips,
+// where 0 hides a column and a width shows it.
+struct LayoutStore {
+    std::function<QString()> read;
+    std::function<void(const QString&)> write;
+    QChar separator = u',';
+    bool leadingSeparator = false;
+    bool twips = false;
+    bool zeroHides = false;
+    QString cacheKey;  // not empty: a save that would write what was last written writes nothing
+};
+// The same for any store: widths read from (blnSave false) or written to it.
+void ColumnLayout(QAbstractItemView* view, const LayoutStore& store, bool blnSave);
 inline void GridLayout(const QString& AppName, QAbstractItemView* view, const QString& LayoutKey, bool blnSave)
 {
     ColumnLayout(AppName, view, LayoutKey, blnSave);

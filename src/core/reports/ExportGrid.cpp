@@ -39,7 +39,7 @@ QString headerText(QTableWidget* g, int c)
 
 }  // namespace
 
-QString DefaultExportPath(const QString& Title)
+QString DefaultExportPath(const QString& Title, const QString& Extension)
 {
     QString name;
     for (QChar ch : Title.trimmed())
@@ -50,7 +50,7 @@ QString DefaultExportPath(const QString& Title)
     name = name.left(80);
     const QString folder = sd::paths::ensureDir(sd::paths::home() + QStringLiteral("/Exports"));
     return folder + u'/' + name + u'_' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
-           QStringLiteral(".xlsx");
+           u'.' + Extension;
 }
 
 namespace {

@@ -50,8 +50,8 @@ void WriteTextSheet(const TextSheet& Sheet, const QString& Path);  // throws std
 // the path, or "" when nothing could be written.
 QString ExportTextSheet(const TextSheet& Sheet, const QString& SavePath = QString());
 
-// The default file for a title: letters, digits, blanks, '-' and '_' kept, anything else
-// (path separators among them) replaced, so a title can never name another folder.
-QString DefaultExportPath(const QString& Title);
+// The default file for a title under Exports/: letters, digits, blanks, '-' and '_' kept, anything
+// else (path separators among them) replaced, so a title can never name another folder.
+QString DefaultExportPath(const QString& Title, const QString& Extension = QStringLiteral("xlsx"));
 
 }  // namespace mdlReports

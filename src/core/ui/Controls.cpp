@@ -623,11 +623,11 @@ void fit(int count, int available, Width width, SetWidth setWidth, Hidden hidden
 }
 }  // namespace
 
-void FitGridColumns(QTableWidget* Grid)
+void FitGridColumns(QTableView* Grid)
 {
-    if (!Grid)
+    if (!Grid || !Grid->model())
         return;
-    fit(Grid->columnCount(), Grid->viewport()->width() - sd::screen::TwipsToPixels(400), [&](int c) { return Grid->columnWidth(c); },
+    fit(Grid->model()->columnCount(), Grid->viewport()->width() - sd::screen::TwipsToPixels(400), [&](int c) { return Grid->columnWidth(c); },
         [&](int c, int w) { Grid->setColumnWidth(c, w); }, [&](int c) { return Grid->isColumnHidden(c) || Grid->columnWidth(c) == 0; });
 }
 

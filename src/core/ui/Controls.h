@@ -21,6 +21,7 @@ class QDate;
 class QListWidget;
 class QTreeWidget;
 class QHeaderView;
+class QTableView;
 class QTableWidget;
 class QPlainTextEdit;
 
@@ -104,7 +105,7 @@ void KeepCaptionsWhole(QHeaderView* Header);
 void ShowAsAmounts(QTableWidget* Grid, const QList<int>& Columns);
 
 // Visible columns rescaled in proportion to fill the grid's width less 400 twips.
-void FitGridColumns(QTableWidget* Grid);
+void FitGridColumns(QTableView* Grid);
 void FitGridColumns(QTreeWidget* Grid);
 
 // Fills a combo, list box, list view or grid from SQL on gcnCompany (params bound to '?').

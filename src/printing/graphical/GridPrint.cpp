@@ -184,8 +184,7 @@ bool PrintGrid(const sd::gridprint::GridPrintJob& job)
         if (req.pdfPath.isEmpty()) {
             // Named after the caption as the exports are, so it stays under the data folder.
             const QString caption = job.subHeadings.section(u'\r', 0, 0);
-            req.pdfPath = mdlReports::DefaultExportPath(caption.isEmpty() ? job.reportTitle : caption).chopped(5) +
-                          QStringLiteral(".pdf");
+            req.pdfPath = mdlReports::DefaultExportPath(caption.isEmpty() ? job.reportTitle : caption, QStringLiteral("pdf"));
         }
         std::unique_ptr<PagedOutput> out = platform.open(req);
         if (!out || RenderGrid(job, *out) == 0) {

@@ -21,6 +21,8 @@ void RegisterReport(ReportDefinition definition)
     registry().insert(kind, std::move(definition));
 }
 
+void UnregisterReport(const QString& kind) { registry().remove(kind); }
+
 const ReportDefinition* FindReport(const QString& kind)
 {
     const auto it = registry().constFind(kind);

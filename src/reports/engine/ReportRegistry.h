@@ -29,16 +29,23 @@ struct ReportRequest {
 
 struct ReportDefinition {
     QString kind;
-    // The report's rows; onRows (may be empty) receives them page by page as they are read.
+    // The report's rows; onRows (may be empty) receives them page by page as they are read. The
+    // display computes on a worker thread with a connection of its own: compute reads only db and
+    // tells a failure by throwing.
     std::function<ReportTable(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows)> compute;
     // The request Refresh runs for the shown one with the pickers' period; none: Refresh does nothing.
     std::function<std::optional<ReportRequest>(const ReportRequest& shown, const QDate& from, const QDate& to)> rerun;
     // Opens what the row names; false when it names nothing.
     std::function<bool(const ReportTable& table, int row, const ReportRequest& shown)> drillDown;
+    // The display's toolbar buttons the report offers beside Print, Export and Fit to Screen
+    // ("DayBook", "Refresh", "Detail", "Advanced"). DayBook, Refresh and the period's pickers
+    // show only for a report with a re-run.
+    QStringList toolbar;
 };
 
 // Registers (or replaces) the definition of its kind.
 void RegisterReport(ReportDefinition definition);
+void UnregisterReport(const QString& kind);
 const ReportDefinition* FindReport(const QString& kind);
 QStringList RegisteredKinds();
 

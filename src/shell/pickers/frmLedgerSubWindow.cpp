@@ -7,6 +7,7 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DataNotifier.h"
+#include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Messages.h"
 #include "platform/Screen.h"
@@ -473,13 +474,16 @@ void frmLedgerSubWindow::statement()
     QTreeWidgetItem* row = list->currentItem();
     if (list->topLevelItemCount() == 0 || !row)
         return;
-    sd::OpenRequest req = pickers::Request(QStringLiteral("frmAccDisplay"));
-    req.id = row->data(0, Qt::UserRole).toString().chopped(3).toLongLong();
-    req.options.insert(QStringLiteral("FillLedger"), true);
-    req.options.insert(QStringLiteral("FromDate"), AppState.gdtAppDate.addMonths(-1));
-    req.options.insert(QStringLiteral("ToDate"), AppState.gdtAppDate);
-    req.options.insert(QStringLiteral("Title"), row->text(0));
-    ShowOpened(sd::openRegisteredWindow(req));
+    // The ledger statement as the receipt window's F9 asks for it.
+    sd::launcher::OpenArgs a;
+    a.windowClass = QStringLiteral("frmAccDisplay");
+    a.title = QStringLiteral("Ledger Statement");
+    a.options.insert(QStringLiteral("Statement"), QStringLiteral("FillLedger"));
+    a.options.insert(QStringLiteral("LedgerID"), row->data(0, Qt::UserRole).toString().chopped(3).toLongLong());
+    a.options.insert(QStringLiteral("FromDate"), AppState.gdtAppDate.addMonths(-1));
+    a.options.insert(QStringLiteral("ToDate"), AppState.gdtAppDate);
+    a.options.insert(QStringLiteral("AliasName"), row->text(0));
+    sd::launcher::OpenOrSay(a);
 }
 
 void frmLedgerSubWindow::customerCard()

@@ -1,0 +1,230 @@
+// The display's report: asked of the engine by kind, read on a worker, put on the screen page by
+// page, re-run from the toolbar.
+#include "core/AppState.h"
+#include "core/db/Connections.h"
+#include "core/ui/LauncherHooks.h"
+#include "core/ui/frmInitialize.h"
+#include "platform/Messages.h"
+#include "platform/Screen.h"
+#include "reports/engine/ReportQuery.h"
+#include "reports/window/ReportFill.h"
+#include "reports/window/ReportModel.h"
+#include "reports/window/ReportStatements.h"
+#include "reports/window/frmReportsDisplay.h"
+
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace reportwin {
+
+namespace {
+const QString kTrialBalance = QStringLiteral("TrialBalance");
+const QString kTrialBalanceOpening = QStringLiteral("TrialBalanceOpening");
+}  // namespace
+
+void frmReportsDisplay::ShowReport(reports::ReportRequest request)
+{
+    if (!reports::FindReport(request.kind)) {
+        sd::ShowInfo(sd::launcher::NotAvailableText(StatementOf(request.kind).name));
+        return;
+    }
+    request.options.insert(QStringLiteral("GridStyle"), static_cast<int>(options_.style));
+    request.options.insert(QStringLiteral("gblnLocal"), gblnLocal);
+    request.options.insert(QStringLiteral("gblnLocalVisible"), gblnLocalVisible);
+    if (!request.from.isValid())
+        request.from = AppState.gdtAppDate;
+    if (!request.to.isValid())
+        request.to = AppState.gdtAppDate;
+    dtpFrom->setDate(request.from);
+    DtpTo->setDate(request.to);
+    requested_ = request;
+    pageShown_ = false;
+    progress_ = std::make_unique<frmInitialize>();
+    progress_->lblCAption->setText(QStringLiteral("Reading from disk. Please be patient....."));
+    progress_->prg->setMaximum(100);
+    progress_->prg->setValue(20);
+    progress_->cmdSkip->setVisible(true);
+    connect(progress_->cmdSkip, &QPushButton::clicked, this, [this] {
+        // The rows read so far stay on the screen; nothing more is read.
+        fill_->abandon();
+        model_->markComplete();
+        fillEnded();
+    });
+    progress_->show();
+    try {
+        fill_->start(requested_, sd::gcnCompany().config());
+    } catch (const sd::DbError& e) {
+        onFailed(e.message());
+        return;
+    }
+    refreshOutputButtons();
+}
+
+void frmReportsDisplay::installTable(std::shared_ptr<reports::ReportTable> table, bool complete)
+{
+    shownRequest_ = requested_;
+    shown_ = true;
+    mlngSearchRow = mlngSearchCol = 0;
+    const QString caption = table->title.isEmpty() ? requested_.title : table->title;
+    QPalette p = msgDetails->palette();
+    if (table->backColor)
+        p.setColor(QPalette::Base, GridColor(*table->backColor));
+    else
+        p = QPalette();
+    msgDetails->setPalette(p);
+    model_->setTable(std::move(table), complete);
+    applyColumns();
+    applyRowHeights(0, model_->rowCount() - 1);
+    RestoreColumnLayout();
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
+    showToolbarOf(shownRequest_.kind);
+}
+
+void frmReportsDisplay::onFirstPage(std::shared_ptr<reports::ReportTable> table)
+{
+    pageShown_ = true;
+    installTable(std::move(table), false);
+    if (progress_) {
+        progress_->lblCAption->setText(QStringLiteral("Processing Data. Please be patient....."));
+        progress_->prg->setValue(50);
+    }
+}
+
+void frmReportsDisplay::onMorePages(std::vector<reports::Row> rows)
+{
+    reports::ReportTable* t = model_->table();
+    if (!t)
+        return;
+    for (reports::Row& row : rows)
+        t->row(t->addRow()) = std::move(row);
+    model_->rowsAppended();
+}
+
+void frmReportsDisplay::onFinished(std::shared_ptr<reports::ReportTable> table)
+{
+    const bool empty = table->rowCount() <= 1;
+    if (pageShown_) {
+        const QString caption = table->title.isEmpty() ? requested_.title : table->title;
+        model_->finish(std::move(table));
+        applyColumns();
+        applyRowHeights(0, model_->rowCount() - 1);
+        RestoreColumnLayout();
+        if (!caption.isEmpty())
+            setWindowTitle(caption);
+    } else {
+        installTable(std::move(table), true);
+    }
+    if (progress_) {
+        progress_->prg->setValue(100);
+        progress_->lblCAption->setText(QStringLiteral("Finished"));
+    }
+    fillEnded();
+    if (empty && options_.sayWhenEmpty)
+        sd::MsgBox(QString::fromLatin1(reports::kNoReportData), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    if (model_->rowCount() > 0) {
+        msgDetails->setCurrentIndex(model_->index(0, 0));
+        msgDetails->setFocus();
+    }
+}
+
+void frmReportsDisplay::onFailed(const QString& message)
+{
+    fill_->abandon();
+    // The rows of a report that failed half way are no report: they go.
+    if (pageShown_) {
+        model_->clear();
+        shown_ = false;
+        shownRequest_ = {};
+    }
+    fillEnded();
+    sd::MsgBox(message, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+}
+
+void frmReportsDisplay::fillEnded()
+{
+    pageShown_ = false;
+    progress_.reset();
+    refreshOutputButtons();
+}
+
+void frmReportsDisplay::showToolbarOf(const QString& kind)
+{
+    const reports::ReportDefinition* def = kind.isEmpty() ? nullptr : reports::FindReport(kind);
+    const QStringList offered = def ? def->toolbar : QStringList();
+    // Without a re-run there is nothing for DayBook or Refresh to do: they stay hidden.
+    const bool rerunnable = def && def->rerun;
+    cmdDayBook->setVisible(rerunnable && offered.contains(QStringLiteral("DayBook")));
+    cmdRefresh->setVisible(rerunnable && offered.contains(QStringLiteral("Refresh")));
+    cmdDetail->setVisible(offered.contains(QStringLiteral("Detail")));
+    cmdAdvanced->setVisible(options_.advanced && offered.contains(QStringLiteral("Advanced")));
+    const bool period = rerunnable && (!cmdDayBook->isHidden() || !cmdRefresh->isHidden() || !cmdDetail->isHidden());
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, dtpFrom, Text2, DtpTo})
+        w->setVisible(period);
+}
+
+void frmReportsDisplay::applyColumns()
+{
+    const reports::ReportTable* t = model_->table();
+    QHeaderView* h = msgDetails->horizontalHeader();
+    if (!t)
+        return;
+    for (int c = 0; c < t->columnCount(); ++c) {
+        const reports::Column& col = t->column(c);
+        h->setSectionHidden(c, col.hidden || col.width <= 0);
+        if (!col.hidden && col.width > 0)
+            h->resizeSection(c, sd::screen::TwipsToPixels(col.width));
+    }
+}
+
+void frmReportsDisplay::applyRowHeights(int firstModelRow, int lastModelRow)
+{
+    const reports::ReportTable* t = model_->table();
+    if (!t)
+        return;
+    for (int m = firstModelRow; m <= lastModelRow; ++m) {
+        const int height = t->row(ReportModel::tableRow(m)).height;
+        msgDetails->setRowHidden(m, height == 0);
+        if (height > 0)
+            msgDetails->setRowHeight(m, sd::screen::TwipsToPixels(height));
+    }
+}
+
+void frmReportsDisplay::rerun()
+{
+    reports::ReportRequest current = requested_;
+    current.detail = cmdDetail->isChecked();
+    current.options.insert(QStringLiteral("Advanced"), cmdAdvanced->isChecked());
+    if (const auto again = reports::RerunRequest(current, dtpFrom->date(), DtpTo->date()))
+        ShowReport(*again);
+    const bool condensed = cmdDetail->isChecked();
+    cmdDetail->setText(condensed ? QStringLiteral("Con&densed") : QStringLiteral("&Detail"));
+}
+
+void frmReportsDisplay::advanced()
+{
+    const QString kind = requested_.kind;
+    if (kind != kTrialBalance && kind != kTrialBalanceOpening)
+        return;
+    reports::ReportRequest other = requested_;
+    other.kind = kind == kTrialBalance ? kTrialBalanceOpening : kTrialBalance;
+    other.from = dtpFrom->date();
+    other.to = DtpTo->date();
+    ShowReport(other);
+}
+
+void frmReportsDisplay::OpenRow(int tableRow)
+{
+    const reports::ReportTable* t = table();
+    const reports::ReportDefinition* def = reports::FindReport(shownRequest_.kind);
+    if (!t || isFilling() || !def || !def->drillDown || tableRow < 1 || tableRow >= t->rowCount())
+        return;
+    def->drillDown(*t, tableRow, shownRequest_);
+}
+
+}  // namespace reportwin
