@@ -7,10 +7,12 @@
 #include "core/reports/ReportLayout.h"
 #include "platform/Registry.h"
 #include "printing/graphical/BandedPrint.h"
-#include "reports/banded/BandedReports.h"
-#include "reports/banded/DataEnvironments.h"
+#include "reports/engine/banded/BandedReports.h"
+#include "reports/engine/banded/DataEnvironments.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <QTemporaryDir>
 
 using reports::BandControl;
@@ -285,6 +287,26 @@ TEST(BandedReportDefinitions, TheReportsAreDefinedWithTheirCaptionsBindingsAndHa
     EXPECT_FALSE(reports::FindCommand("DeStock", "cmdStockReorderLastPurchase"));
     EXPECT_TRUE(reports::FindCommand("dePurchase", "cmdPurchaseRet"));
     EXPECT_FALSE(reports::BandedReportDefinition("rptNoSuchReport"));
+}
+
+TEST(BandedReportDefinitions, ClosingASalesReportGivesTheKeyboardBackToTheSalesReportTree)
+{
+    QWidget sales;
+    sales.setObjectName("frmSalesReport");
+    auto* tree = new QWidget(&sales);
+    tree->setObjectName("trvMain");
+    tree->setFocusPolicy(Qt::StrongFocus);
+    auto* other = new QWidget(&sales);
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->move(0, 40);
+    sales.show();
+    QApplication::setActiveWindow(&sales);
+    other->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }, 10000));
+    printing::BandedReportClosed(*reports::BandedReportDefinition("rptStockValue"));  // the stock window's: not open
+    EXPECT_TRUE(other->hasFocus());
+    printing::BandedReportClosed(*reports::BandedReportDefinition("rptSalesDayBook"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree->hasFocus(); }, 10000));
 }
 
 SD_DB_TEST_SUITE(BandedReportTest);

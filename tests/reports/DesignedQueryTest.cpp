@@ -106,6 +106,13 @@ TEST_P(DesignedQueryTest, SkipNoRecordAndAWritingStatement)
     EXPECT_TRUE(skipped.skipped);
     EXPECT_EQ(skipped.table.text(1, 1), "North");
     EXPECT_EQ(skipped.table.column(0).width, 1440) << "no formatting ran";
+    // A reader that wants no more rows ends it the same way.
+    int pages = 0;
+    const reports::DesignedResult abandoned = reports::FillQueryReport(db(), byArea(), {}, [&](const reports::ReportTable&, int) {
+        return ++pages < 1;
+    }, 2);
+    EXPECT_TRUE(abandoned.skipped);
+    EXPECT_EQ(abandoned.table.rowCount(), 4) << "two records, the row kept under them and the heading";
 
     reports::DesignedQuery none = byArea();
     none.sql = "SELECT Area AS \"Area\", Amount AS \"Amount\" FROM tDesigned WHERE ID < 0";

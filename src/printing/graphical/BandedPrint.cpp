@@ -2,7 +2,9 @@
 
 #include "platform/Messages.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QWidget>
 #include <memory>
 
 namespace printing {
@@ -120,6 +122,23 @@ bool PrintBandedReport(const reports::BandedReport& report, const std::vector<re
         return false;
     }
     return true;
+}
+
+void BandedReportClosed(const reports::BandedReport& report)
+{
+    if (report.returnFocusTo.isEmpty())
+        return;
+    const QString suffix = QStringLiteral("::") + report.returnFocusTo;
+    for (QWidget* w : QApplication::allWidgets()) {
+        const QString cls = QString::fromLatin1(w->metaObject()->className());
+        if (w->objectName() != report.returnFocusTo && cls != report.returnFocusTo && !cls.endsWith(suffix))
+            continue;
+        if (QWidget* tree = w->findChild<QWidget*>(QStringLiteral("trvMain")); tree && tree->isVisible()) {
+            w->activateWindow();
+            tree->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 }  // namespace printing

@@ -26,4 +26,8 @@ QVector<QImage> PreviewBandedReport(const reports::BandedReport& report, const s
 bool PrintBandedReport(const reports::BandedReport& report, const std::vector<reports::BandedPage>& pages,
                        const OutputRequest& request);
 
+// A report closing gives the keyboard back to the report tree ("trvMain") of the window that
+// opens it, when that window is open; nothing otherwise.
+void BandedReportClosed(const reports::BandedReport& report);
+
 }  // namespace printing

@@ -196,7 +196,6 @@ void fill(sd::Db& db, const DesignedQuery& q, ReportTable& t, Progress& progress
     }
     QVector<QMetaType> types;
     int loaded = 0, pageStart = 1;
-    bool stopped = false;
     db.eachReadOnly(q.sql, {}, [&](const sd::Row& row) {
         if (types.isEmpty()) {
             const QSqlRecord rec = row.record();
@@ -220,16 +219,18 @@ void fill(sd::Db& db, const DesignedQuery& q, ReportTable& t, Progress& progress
             t.setText(r, i + 1, CellText(row.value(i), types[i]));
         progress.setText(QStringLiteral("Loading %1 of %2 records").arg(loaded).arg(std::max(count, loaded)));
         progress.step();
-        if (onRows && !stopped && loaded - pageStart + 1 >= pageRows) {
-            stopped = !onRows(t, pageStart);
+        // A reader that wants no more rows (the display abandoned the report) ends it as Skip does.
+        if (onRows && loaded - pageStart + 1 >= pageRows) {
+            if (!onRows(t, pageStart))
+                throw Skipped();
             pageStart = loaded + 1;
         }
         return true;
     });
     if (types.isEmpty())
         return;  // no record: no heading, no totals, nothing said
-    if (onRows && !stopped && loaded >= pageStart)
-        onRows(t, pageStart);
+    if (onRows && loaded >= pageStart && !onRows(t, pageStart))
+        throw Skipped();
 
     progress.show(QStringLiteral("Formatting Data... Please wait"), 0, 100);
     const size_t levels = std::min<size_t>(q.levels.size(), kMaxSubTotalLevels);
@@ -285,8 +286,19 @@ void RegisterDesignedQuery(const DesignedQuery& query)
 {
     ReportDefinition d;
     d.kind = query.reportName;
+    // The display reads on a worker: a failure is thrown for it to tell, and a report it
+    // abandons ends where it is.
     d.compute = [query](sd::Db& db, const ReportRequest&, const RowsArrived& onRows) {
-        return FillQueryReport(db, query, {}, onRows).table;
+        ReportTable t;
+        t.title = query.displayName;
+        t.kind = query.reportName;
+        t.setColumnCount(0);
+        Progress none({});
+        try {
+            fill(db, query, t, none, onRows, 200);
+        } catch (const Skipped&) {
+        }
+        return t;
     };
     RegisterReport(std::move(d));
 }

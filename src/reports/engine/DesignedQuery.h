@@ -49,7 +49,8 @@ struct DesignedResult {
 int GetDataType(QMetaType fieldType);
 
 // Runs the query and lays out its rows. No record: an empty table without columns.
-// onRows receives the rows page by page as they are loaded (the table has no sub-totals yet).
+// onRows receives the rows page by page as they are loaded (the table has no sub-totals yet);
+// false from it ends the report as Skip does.
 DesignedResult FillQueryReport(sd::Db& db, const DesignedQuery& query, const QueryProgress& progress = {},
                                const RowsArrived& onRows = {}, int pageRows = 200);
 

@@ -1,4 +1,4 @@
-#include "reports/banded/DataEnvironments.h"
+#include "reports/engine/banded/DataEnvironments.h"
 
 namespace reports {
 

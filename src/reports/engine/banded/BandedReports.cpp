@@ -1,9 +1,9 @@
-#include "reports/banded/BandedReports.h"
+#include "reports/engine/banded/BandedReports.h"
 
 #include "core/AppState.h"
 #include "core/reports/ReportLayout.h"
 #include "platform/Registry.h"
-#include "reports/banded/DataEnvironments.h"
+#include "reports/engine/banded/DataEnvironments.h"
 
 #include <functional>
 
