@@ -20,17 +20,6 @@ namespace {
 
 using sdtest::ms;
 
-double peakMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
 // n sold lines: 10 areas, n / 200 categories, amounts and quantities that vary.
 void fill(sd::Db& db, int n)
 {
@@ -103,7 +92,7 @@ void run(sd::Engine engine)
         });
         std::printf("%s: designed query of 100000 records, two sub-total levels: first page (200 rows) %.0f ms, whole "
                     "report of %d rows %.0f ms; peak resident memory so far %.0f MB\n",
-                    name, first, result.table.rowCount() - 1, whole, peakMb());
+                    name, first, result.table.rowCount() - 1, whole, sdtest::PeakResidentMb());
     } catch (const std::exception& e) {
         std::printf("%s: the banded and designed reports benchmark failed: %s\n", name, e.what());
     }
