@@ -2,6 +2,7 @@
 #include "core/db/Dialect.h"
 #include "support/TestEnv.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -428,6 +429,50 @@ TEST_P(DbLayerTest, SqliteKeptReadsFollowTheSchemaAndTheirBound)
 
 // SQLite stores dates as ISO texts: dates and date-times of every year and time of day come out
 // as Qt's own ISO forms would, and nothing is made of an invalid one.
+TEST_P(DbLayerTest, AUsersQueryOnlyReadsAndAnythingElseIsRefusedBeforeItChangesAThing)
+{
+    db().execDdl("CREATE TABLE tR (ID {INT}, Name {TEXT})");
+    db().exec("INSERT INTO tR VALUES (1, 'A'), (2, 'B')");
+    QStringList read;
+    db().eachReadOnly("SELECT Name FROM tR WHERE ID >= ? ORDER BY ID", {1}, [&](const Row& r) {
+        read << r.text("Name");
+        return true;
+    });
+    EXPECT_EQ(read, QStringList({"A", "B"}));
+
+    const QString attach = "ATTACH DATABASE '" + scratch().config().sqliteFile + ".x' AS other";
+    for (const QString& sql : {QString("DELETE FROM tR"), QString("UPDATE tR SET Name = 'Z'"),
+                               QString("INSERT INTO tR VALUES (3, 'C')"), QString("DROP TABLE tR"),
+                               QString("CREATE TABLE tX (A {INT})"), QString("SELECT 1; DELETE FROM tR"),
+                               QString("WITH d AS (DELETE FROM tR RETURNING ID) SELECT ID FROM d"),
+                               QString("BEGIN"), QString("COMMIT"), QString("PRAGMA query_only = 0"),
+                               QString("COPY tR TO '/tmp/tR.txt'"), QString("SET search_path TO public"), attach}) {
+        SCOPED_TRACE(sql.toStdString());
+        bool ran = false;
+        EXPECT_THROW(db().eachReadOnly(sql.contains("{INT}") ? QString(sql).replace("{INT}", "INTEGER") : sql, {},
+                                       [&](const Row&) { return ran = true; }),
+                     DbError);
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tR WHERE Name IN ('A', 'B')").toInt(), 2);
+        EXPECT_FALSE(db().inTransaction());
+    }
+    EXPECT_FALSE(db().tableExists("tX"));
+    EXPECT_FALSE(QFile::exists(scratch().config().sqliteFile + ".x"));
+    try {
+        db().eachReadOnly("DELETE FROM tR", {}, [](const Row&) { return true; });
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::ReadOnly);
+        EXPECT_EQ(e.message(), Db::readOnlyRefusal());
+    }
+    // The connection goes on as before: a unit of work after a refusal saves as ever.
+    {
+        Transaction tx(db());
+        db().exec("INSERT INTO tR VALUES (3, 'C')");
+        tx.commit();
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tR").toInt(), 3);
+}
+
 TEST(DialectTest, SqliteDatesAreTheirIsoTexts)
 {
     for (const QDate& d : {QDate(2026, 4, 1), QDate(1, 1, 1), QDate(999, 12, 31), QDate(9999, 12, 31), QDate(2024, 2, 29),

@@ -47,5 +47,7 @@ void ForEachBenchEngine(const std::function<void(sd::Engine)>& fn);
 // Wall time of fn in milliseconds; the median and worst of n runs.
 double ms(const std::function<void()>& fn);
 std::pair<double, double> timed(int n, const std::function<void()>& fn);
+// The process's peak resident memory so far (VmHWM), in MB; 0 where the system does not say.
+double PeakResidentMb();
 
 }  // namespace sdtest

@@ -921,6 +921,113 @@ void Db::eachAsSent(const QString& sql, const Params& params, const std::functio
              sql);
 }
 
+namespace {
+// The authoriser of a statement a user wrote: reading tables and views, calling functions and
+// recursive queries pass; anything else (writes, schema changes, ATTACH, PRAGMA, transactions)
+// stops the statement from being prepared.
+int onlyReads(void*, int action, const char*, const char*, const char*, const char*)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+// The first word of a statement, past blanks, comments and opening brackets, in upper case.
+QString firstWord(const QString& sql)
+{
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    while (i < n) {
+        if (sql[i].isSpace() || sql[i] == u'(') {
+            ++i;
+        } else if (sql.mid(i, 2) == QLatin1String("--")) {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            i = end < 0 ? n : end + 1;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+        } else {
+            break;
+        }
+    }
+    qsizetype j = i;
+    while (j < n && (sql[j].isLetter() || sql[j] == u'_'))
+        ++j;
+    return sql.mid(i, j - i).toUpper();
+}
+}  // namespace
+
+QString Db::readOnlyRefusal()
+{
+    return QStringLiteral("This query would change the company's data. A report query may only read; nothing was changed.");
+}
+
+void Db::eachReadOnly(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn)
+{
+    if (depth_ > 0)
+        throw DbError(DbError::Kind::Other, QStringLiteral("A report query cannot run inside a unit of work."), QString(), sql);
+    // Only a query: no statement that sets, locks, copies or ends a transaction comes this way.
+    const QString verb = firstWord(sql);
+    if (verb != QLatin1String("SELECT") && verb != QLatin1String("WITH") && verb != QLatin1String("VALUES"))
+        throw DbError(DbError::Kind::ReadOnly, readOnlyRefusal(), QString(), sql);
+    if (isSQLite()) {
+        if (!sqlite_)
+            throw DbError(DbError::Kind::Connection, QStringLiteral("The data file is not open."), QString(), sql);
+        // Checked on a statement of its own, prepared under the authoriser; the run then takes the
+        // statement the layer keeps for the text.
+        sqlite3_stmt* st = nullptr;
+        const void* tail = nullptr;
+        sqlite3_set_authorizer(sqlite_, onlyReads, nullptr);
+        const int rc = sqlite3_prepare16_v2(sqlite_, sql.utf16(), static_cast<int>(sql.size() * sizeof(QChar)), &st, &tail);
+        sqlite3_set_authorizer(sqlite_, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            const bool refused = sqlite3_extended_errcode(sqlite_) == SQLITE_AUTH;
+            const DbError e = refused ? DbError(DbError::Kind::ReadOnly, readOnlyRefusal(), QString::number(SQLITE_AUTH), sql)
+                                      : sqliteError(sqlite_, sql);
+            sqlite3_finalize(st);
+            throw e;
+        }
+        const auto* rest = static_cast<const QChar*>(tail);
+        const qsizetype left = rest ? sql.size() - (rest - sql.constData()) : 0;
+        const bool one = st && QStringView(rest, left).trimmed().isEmpty();
+        const bool reads = st && sqlite3_stmt_readonly(st);
+        sqlite3_finalize(st);
+        if (!one)
+            throw DbError(DbError::Kind::Other, QStringLiteral("Only one statement can be run at a time."), QString(), sql);
+        if (!reads)
+            throw DbError(DbError::Kind::ReadOnly, readOnlyRefusal(), QString(), sql);
+        sqliteRun(sql, params, [&fn](SqliteStatement& s) { return fn(sqliteRow(s)); });
+        return;
+    }
+    // The server refuses any change inside a read-only transaction, and a text of several
+    // statements as a prepared one; the transaction is rolled back whatever the statement did.
+    exec(QStringLiteral("BEGIN READ ONLY"));
+    try {
+        eachAsSent(sql, params, fn);
+    } catch (const DbError& e) {
+        try {
+            exec(QStringLiteral("ROLLBACK"));
+        } catch (const DbError&) {
+        }
+        if (e.kind() == DbError::Kind::ReadOnly)
+            throw DbError(DbError::Kind::ReadOnly, readOnlyRefusal(), e.nativeCode(), sql);
+        throw;
+    } catch (...) {
+        try {
+            exec(QStringLiteral("ROLLBACK"));
+        } catch (const DbError&) {
+        }
+        throw;
+    }
+    exec(QStringLiteral("ROLLBACK"));
+}
+
 std::optional<Row> Db::first(const QString& sql, const Params& params)
 {
     if (sqliteDirect()) {

@@ -136,6 +136,12 @@ public:
     // long report): on PostgreSQL the rows are handed on as the server sends them, not once all
     // have come.
     void eachAsSent(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn);
+    // A statement a user wrote (a designed report's query), run so that it can only read: one
+    // statement, refused before it changes anything when it would write (DbError::Kind::ReadOnly).
+    // SQLite lets only reads be prepared; PostgreSQL runs it in a read-only transaction of its own,
+    // rolled back afterwards. Not inside a unit of work.
+    void eachReadOnly(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn);
+    static QString readOnlyRefusal();
     // A write whose result nobody reads (INSERT, UPDATE or DELETE without RETURNING). On PostgreSQL
     // inside a unit of work it is held back and goes to the server in one message with the unit's
     // next read or its commit; a failure of it fails that read or the commit, and so the unit

@@ -4,6 +4,7 @@
 
 #include "core/Helpers.h"
 #include "core/print/BillPrintRecord.h"
+#include "core/print/PrinterCodes.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
@@ -333,13 +334,8 @@ QByteArray PrintDesigner::RenderTextBill(bool blnThermal, QString* error) const
             }
         }
         job += code({0x1B, 0x40, 0x1B, 0x74, 0x01});
-        const int pitch = *size == 0 ? 8 : *size;
-        if (pitch <= 8)
-            job += condensed ? code({0x1B, 0x4D}) : code({0x1B, 0x67});
-        else if (pitch == 10)
-            job += condensed ? code({0x1B, 0x50}) : code({0x1B, 0x4D});
-        else if (pitch == 12)
-            job += condensed ? code({0x1B, 0x67}) : code({0x1B, 0x50});
+        for (const char b : sd::escp::PitchCode(*size == 0 ? 8 : *size, condensed))
+            job += code({static_cast<unsigned char>(b)});
         job += typeface;
         job += condensed ? code({0x0F}) : code({0x12});
         job += text + feeds;

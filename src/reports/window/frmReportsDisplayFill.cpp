@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/Screen.h"
 #include "reports/engine/ReportQuery.h"
+#include "reports/window/QueryReport.h"
 #include "reports/window/ReportFill.h"
 #include "reports/window/ReportModel.h"
 #include "reports/window/ReportStatements.h"
@@ -52,10 +53,13 @@ void frmReportsDisplay::ShowReport(reports::ReportRequest request)
     progress_->cmdSkip->setVisible(true);
     beforeProgress_ = QApplication::activeWindow();
     connect(progress_->cmdSkip, &QPushButton::clicked, this, [this] {
-        // The rows read so far stay on the screen; nothing more is read.
+        // The rows read so far stay on the screen; nothing more is read. A designed query's
+        // report is dropped whole, and its window with it.
         fill_->abandon();
         model_->markComplete();
         fillEnded();
+        if (requested_.options.value(QLatin1String(kSkipCloses)).toBool())
+            close();
     });
     progress_->show();
     try {

@@ -1,0 +1,306 @@
+#include "reports/engine/DesignedQuery.h"
+
+#include "core/AppState.h"
+#include "core/Helpers.h"
+#include "platform/Messages.h"
+#include "reports/engine/CellText.h"
+#include "reports/engine/GridOps.h"
+#include "reports/engine/ReportRegistry.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
+#include <exception>
+
+namespace reports {
+
+namespace {
+
+// Skip pressed: the whole report is dropped.
+struct Skipped {};
+
+class Progress {
+public:
+    explicit Progress(const QueryProgress& fn) : fn_(fn) {}
+    void show(const QString& text, int value, int maximum)
+    {
+        text_ = text;
+        value_ = value;
+        maximum_ = maximum;
+        tell();
+    }
+    void step(int by = 1)
+    {
+        value_ += by;
+        tell();
+    }
+    void setText(const QString& text)
+    {
+        text_ = text;
+        tell();
+    }
+    void check() { tell(); }
+
+private:
+    void tell()
+    {
+        if (fn_ && !fn_(text_, value_, maximum_))
+            throw Skipped();
+    }
+    const QueryProgress& fn_;
+    QString text_;
+    int value_ = 0, maximum_ = 0;
+};
+
+bool isSubTotal(const Row& row) { return row.rowData.isValid() && row.rowData.toInt() == kSubTotalRow; }
+
+// Every column (from 1) whose heading is one of the names, in the names' order.
+QVector<int> columnsNamed(const ReportTable& t, const QString& names)
+{
+    QVector<int> cols;
+    for (const QString& raw : names.split(u',', Qt::SkipEmptyParts)) {
+        const QString name = raw.trimmed();
+        for (int c = 1; c < t.columnCount(); ++c)
+            if (t.caption(c).compare(name, Qt::CaseInsensitive) == 0)
+                cols << c;
+    }
+    return cols;
+}
+
+QString groupKey(const Row& row, const QVector<int>& cols)
+{
+    QString key;
+    for (const int c : cols)
+        key += row.cells[static_cast<size_t>(c)].text.toUpper() + QChar(0x1f);
+    return key;
+}
+
+struct Accumulator {
+    int col;
+    double sum;
+};
+
+// One level: a sub-total row before each row that starts a new group (the empty row kept under
+// the data closes the last group), the group's values on its first row only.
+void subTotals(ReportTable& t, const SubTotalLevel& level, Progress& progress)
+{
+    const int n = t.rowCount();
+    if (n < 2)
+        return;
+    std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(n));
+    for (int r = 1; r < n; ++r)
+        rows.push_back(std::move(t.row(r)));
+    std::vector<Accumulator> acc;
+    for (const int c : columnsNamed(t, level.sum))
+        acc.push_back({c, LeadingNumber(rows[0].cells[static_cast<size_t>(c)].text)});
+    const QVector<int> groupCols = columnsNamed(t, level.groupBy);
+    QString current = groupKey(rows[0], groupCols);
+
+    std::vector<Row> out;
+    out.reserve(rows.size() + rows.size() / 4);
+    out.push_back(std::move(rows[0]));
+    const size_t columns = static_cast<size_t>(t.columnCount());
+    auto add = [&](const Row& row) {
+        for (Accumulator& a : acc) {
+            a.sum += LeadingNumber(row.cells[static_cast<size_t>(a.col)].text);
+            t.column(a.col).colData = kSummedColumn;
+        }
+    };
+    for (size_t i = 1; i < rows.size(); ++i) {
+        progress.check();
+        Row& row = rows[i];
+        const bool sub = isSubTotal(row);
+        if (!sub) {
+            const QString key = groupKey(row, groupCols);
+            if (key != current) {
+                current = key;
+                Row total;
+                total.cells.resize(columns);
+                total.rowData = kSubTotalRow;
+                for (Accumulator& a : acc) {
+                    Cell& cell = total.cells[static_cast<size_t>(a.col)];
+                    cell.text = mdlMain::FormatNumber(a.sum, AppState.gstrAmountFormat);
+                    cell.style.bold = true;
+                    cell.style.underline = true;
+                    a.sum = 0;
+                }
+                out.push_back(std::move(total));
+                add(row);
+                out.push_back(std::move(row));
+                continue;
+            }
+        }
+        for (const int c : groupCols) {
+            row.cells[static_cast<size_t>(c)].text.clear();
+            t.column(c).colData = kGroupColumn;
+        }
+        row.cells[0].text.clear();
+        if (!sub)
+            add(row);
+        out.push_back(std::move(row));
+    }
+    t.setRowCount(1);
+    t.setRowCount(static_cast<int>(out.size()) + 1);
+    for (size_t i = 0; i < out.size(); ++i)
+        t.row(static_cast<int>(i) + 1) = std::move(out[i]);
+}
+
+bool marked(const ReportTable& t, int c, int mark)
+{
+    const QVariant& v = t.column(c).colData;
+    return v.isValid() && v.toInt() == mark;
+}
+
+void grandTotals(ReportTable& t, const QString& numberCols, Progress& progress)
+{
+    const int rule = t.addRow();
+    DrawLineOnGrid(t, rule, 0);
+    const int total = t.addRow();
+    t.setText(total, 0, QStringLiteral("Total:"));
+    for (const QString& part : numberCols.split(u',', Qt::SkipEmptyParts)) {
+        const int c = static_cast<int>(LeadingNumber(part));
+        if (c <= 0 || c >= t.columnCount() || marked(t, c, kGroupColumn) || !marked(t, c, kSummedColumn))
+            continue;
+        double sum = 0;
+        for (int r = 1; r < rule; ++r) {
+            progress.check();
+            if (isSubTotal(t.row(r)))
+                continue;
+            const double v = LeadingNumber(t.text(r, c));
+            if (v == 0)
+                continue;
+            t.setText(r, c, mdlMain::FormatNumber(v, AppState.gstrAmountFormat));
+            sum += v;
+        }
+        t.setText(total, c, mdlMain::FormatNumber(sum, AppState.gstrAmountFormat));
+        t.style(total, c).bold = true;
+        t.style(total, c).underline = true;
+    }
+    DrawLineOnGrid(t, t.addRow(), 0);
+    t.addRow();
+}
+
+void fill(sd::Db& db, const DesignedQuery& q, ReportTable& t, Progress& progress, const RowsArrived& onRows, int pageRows)
+{
+    progress.show(QStringLiteral("Loading Data... Please wait"), 0, 0);
+    // The count for the progress bar; a text that cannot be counted this way (one ending in ";")
+    // is still run below, and a statement that writes is refused there with its own message.
+    int count = 0;
+    try {
+        db.eachReadOnly(QStringLiteral("SELECT COUNT(*) FROM (%1) q").arg(q.sql), {}, [&](const sd::Row& r) {
+            count = r.value(0).toInt();
+            return false;
+        });
+    } catch (const sd::DbError&) {
+        count = 0;
+    }
+    QVector<QMetaType> types;
+    int loaded = 0, pageStart = 1;
+    db.eachReadOnly(q.sql, {}, [&](const sd::Row& row) {
+        if (types.isEmpty()) {
+            const QSqlRecord rec = row.record();
+            QString format = QStringLiteral("<SlNo");
+            for (int i = 0; i < rec.count(); ++i) {
+                types << rec.field(i).metaType();
+                const QString name = rec.fieldName(i);
+                const bool number = GetDataType(types.back()) == 1 && !name.contains(QLatin1String("InvNo"), Qt::CaseInsensitive) &&
+                                    !name.contains(QLatin1String("VchNo"), Qt::CaseInsensitive);
+                format += (number ? QStringLiteral("|>") : QStringLiteral("|<")) + name;
+            }
+            t.setFormatString(format);
+            t.addRow();  // kept empty under the data
+            progress.show(QStringLiteral("Loading 0 of %1 records").arg(count), 0, count);
+        }
+        ++loaded;
+        const int r = t.rowCount() - 1;
+        t.insertRow(r);
+        t.setText(r, 0, QString::number(loaded));
+        for (int i = 0; i < types.size(); ++i)
+            t.setText(r, i + 1, CellText(row.value(i), types[i]));
+        progress.setText(QStringLiteral("Loading %1 of %2 records").arg(loaded).arg(std::max(count, loaded)));
+        progress.step();
+        // A reader that wants no more rows (the display abandoned the report) ends it as Skip does.
+        if (onRows && loaded - pageStart + 1 >= pageRows) {
+            if (!onRows(t, pageStart))
+                throw Skipped();
+            pageStart = loaded + 1;
+        }
+        return true;
+    });
+    if (types.isEmpty())
+        return;  // no record: no heading, no totals, nothing said
+    if (onRows && loaded >= pageStart && !onRows(t, pageStart))
+        throw Skipped();
+
+    progress.show(QStringLiteral("Formatting Data... Please wait"), 0, 100);
+    const size_t levels = std::min<size_t>(q.levels.size(), kMaxSubTotalLevels);
+    for (size_t l = 0; l < levels && !q.levels[l].sum.trimmed().isEmpty(); ++l) {
+        progress.step();
+        subTotals(t, q.levels[l], progress);
+    }
+    t.column(0).width = 0;
+    if (t.rowCount() > 2)
+        t.removeRow(t.rowCount() - 1);
+    FormatDateinGrid(t, 1, q.dateCols);
+    if (!q.numberCols.trimmed().isEmpty() && t.columnCount() > 0)
+        grandTotals(t, q.numberCols, progress);
+}
+
+}  // namespace
+
+int GetDataType(QMetaType fieldType)
+{
+    switch (fieldType.id()) {
+    case QMetaType::QString:
+    case QMetaType::QChar:
+    case QMetaType::QByteArray:
+        return 0;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+DesignedResult FillQueryReport(sd::Db& db, const DesignedQuery& query, const QueryProgress& progress,
+                               const RowsArrived& onRows, int pageRows)
+{
+    DesignedResult out;
+    out.table.title = query.displayName;
+    out.table.kind = query.reportName;
+    out.table.setColumnCount(0);
+    Progress p(progress);
+    try {
+        fill(db, query, out.table, p, onRows, pageRows);
+    } catch (const Skipped&) {
+        out.skipped = true;
+    } catch (const std::exception& e) {
+        out.failed = true;
+        sd::MsgBox(QString::fromUtf8(e.what()), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+    }
+    return out;
+}
+
+void RegisterDesignedQuery(const DesignedQuery& query)
+{
+    ReportDefinition d;
+    d.kind = query.reportName;
+    // The display reads on a worker: a failure is thrown for it to tell, and a report it
+    // abandons ends where it is.
+    d.compute = [query](sd::Db& db, const ReportRequest&, const RowsArrived& onRows) {
+        ReportTable t;
+        t.title = query.displayName;
+        t.kind = query.reportName;
+        t.setColumnCount(0);
+        Progress none({});
+        try {
+            fill(db, query, t, none, onRows, 200);
+        } catch (const Skipped&) {
+        }
+        return t;
+    };
+    RegisterReport(std::move(d));
+}
+
+}  // namespace reports
