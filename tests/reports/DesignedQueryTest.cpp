@@ -133,8 +133,9 @@ TEST_P(DesignedQueryTest, SkipNoRecordAndAWritingStatement)
         ASSERT_EQ(msgs().messages.size(), 1u);
         EXPECT_EQ(msgs().messages[0].icon, sd::MsgIcon::Information);
         EXPECT_EQ(db().scalar("SELECT SUM(Amount) FROM tDesigned").toDouble(), 505.5);
-        if (!sql.contains(';'))
+        if (!sql.contains(';')) {
             EXPECT_TRUE(msgs().saw(sd::Db::readOnlyRefusal()));
+        }
     }
 }
 

@@ -2,24 +2,12 @@
 // The shared spreadsheet writer of every grid and report: a grid copied into a new workbook
 // under one or two title rows, saved under the data folder, opened, and the path told.
 
-#include "core/reports/ReportTable.h"
-
-#include <QString>
-#include <QStringList>
-#include <QVector>
+#include "core/reports/GridWorkbook.h"
 
 class QTableWidget;
 
 namespace mdlReports {
 
-// Writes a report table as a sheet: the first title merged over A1:H1 (15 pt bold, centred), the
-// second over A2:H2 (11 pt bold), then grid row r in sheet row r + 4 (the heading row in row 4),
-// column c in column c + 1, as wide as the grid column's twips / 150 (a hidden column 0 wide).
-// A cell that is a number containing ".0" is written as a number in the amount format, any
-// other number as text in the text format, 0 as an empty cell; texts are trimmed; the cells'
-// fonts go with them. Throws std::runtime_error on failure.
-void WriteGridWorkbook(const reports::ReportTable& Grid, const QString& Title1, const QString& Title2,
-                       const QString& Path);
 // A grid widget as a report table (its header row the heading, pixel widths as twips).
 reports::ReportTable TableFromWidget(QTableWidget* Grid);
 
@@ -33,25 +21,8 @@ QString ExportGridToExcel(QTableWidget* Grid, const QString& Title1, const QStri
                           const QString& SavePath = QString());
 void WriteGridWorkbook(QTableWidget* Grid, const QString& Title1, const QString& Title2, const QString& Path);
 
-// A table of texts laid out on one sheet: the title merged and centred over the table's columns
-// in TitleRow (15 pt bold), the headers in bold in HeaderRow and the rows from the row under it,
-// every cell written as the text it is. Rows are counted from 1 as the spreadsheet shows them.
-// The sheet takes SheetName when the spreadsheet accepts the name, else stays "Sheet1".
-struct TextSheet {
-    QString Title;
-    int TitleRow = 2;
-    int HeaderRow = 4;
-    QStringList Headers;
-    QVector<QStringList> Rows;
-    QString SheetName;
-};
-void WriteTextSheet(const TextSheet& Sheet, const QString& Path);  // throws std::runtime_error
 // As ExportGridToExcel: written (an empty SavePath under Exports/ by the title), opened, told;
 // the path, or "" when nothing could be written.
 QString ExportTextSheet(const TextSheet& Sheet, const QString& SavePath = QString());
-
-// The default file for a title under Exports/: letters, digits, blanks, '-' and '_' kept, anything
-// else (path separators among them) replaced, so a title can never name another folder.
-QString DefaultExportPath(const QString& Title, const QString& Extension = QStringLiteral("xlsx"));
 
 }  // namespace mdlReports

@@ -3,7 +3,7 @@
 #include "core/AppState.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
-#include "core/reports/ExportGrid.h"
+#include "core/reports/GridWorkbook.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
 
