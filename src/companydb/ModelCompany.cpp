@@ -21,7 +21,8 @@ const SchemaSteps& modelCompany()
 {
     static const SchemaSteps all = [] {
         SchemaSteps out;
-        for (auto list : {steps::core, steps::books, steps::masters, steps::shell, steps::sales, steps::purchase, steps::orders})
+        for (auto list : {steps::core, steps::books, steps::masters, steps::shell, steps::sales, steps::purchase,
+                          steps::orders, steps::voucher})
             for (SchemaStep& s : list())
                 out.push_back(std::move(s));
         return out;

@@ -3,14 +3,14 @@
 // vouchers built the way the window hands them to the engine, and scripted dialogs.
 
 #include "books/Accounts.h"
-#include "books/engine/BooksCheck.h"
-#include "books/engine/AccountsSave.h"
 #include "books/engine/AccountsVoucher.h"
+#include "books/engine/BooksCheck.h"
 #include "books/engine/Figures.h"
 #include "core/AppState.h"
 #include "core/users/Permission.h"
 #include "platform/Dialogs.h"
 #include "support/TestEnv.h"
+#include "voucher/AccountsSave.h"
 
 #include <deque>
 
