@@ -22,7 +22,7 @@ bool VoucherSave::allowed(bool edit, const QString& rightsKey, const QDate& date
     return mdlControlManager::CheckPermission(edit ? mdlRights::Edit : mdlRights::New, rightsKey, false, date);
 }
 
-bool VoucherSave::numberFits(const QString& number, const QString& prefix, const QString& shown, const QString& focus)
+bool VoucherSave::runningFits(const QString& number, const QString& prefix)
 {
     // The running number is what is left once the prefix is gone: digits of the prefix do not count.
     QString digits, rest = number;
@@ -31,7 +31,12 @@ bool VoucherSave::numberFits(const QString& number, const QString& prefix, const
     for (const QChar ch : std::as_const(rest))
         if (ch >= u'0' && ch <= u'9')
             digits += ch;
-    if (digits.isEmpty() || digits.toDouble() <= kMaxRunningNumber)
+    return digits.isEmpty() || digits.toDouble() <= kMaxRunningNumber;
+}
+
+bool VoucherSave::numberFits(const QString& number, const QString& prefix, const QString& shown, const QString& focus)
+{
+    if (runningFits(number, prefix))
         return true;
     sd::MsgBox(QStringLiteral("Value ") + shown + QStringLiteral(" is an abnormal value. Unable to proceed"), sd::MsgButtons::Ok,
                sd::MsgIcon::Critical);

@@ -92,8 +92,10 @@ protected:
     // ---- checks every kind makes, each telling the user when it refuses
     // The right for what the save finally does (a new voucher, or an edit of one dated `date`).
     bool allowed(bool edit, const QString& rightsKey, const QDate& date) const;
-    // A number whose running part (its digits once the prefix is gone) the books can hold; focus
-    // is set on a refusal when given.
+    // Whether the running part of a number (its digits once the prefix is gone) is one the books
+    // can hold; numberFits tells the user (with the number as `shown`) when not, and focuses
+    // `focus` when given.
+    static bool runningFits(const QString& number, const QString& prefix);
     bool numberFits(const QString& number, const QString& prefix, const QString& shown, const QString& focus = QString());
     // An edited voucher whose running number the books cannot hold is told so (and takes another).
     static bool loadedNumberFits(qint64 running);
