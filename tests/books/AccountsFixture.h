@@ -59,6 +59,7 @@ protected:
         sdtest::DbTest::SetUp();
         if (IsSkipped())
             return;
+        checkBooksAtEnd = true;
         script = std::make_unique<DialogScript>();
         addLedger(kRent, "RENT", "RENT", 9);
         addLedger(kElectricity, "ELECTRICITY", "ELECTRICITY", 9);

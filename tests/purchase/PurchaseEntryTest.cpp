@@ -13,6 +13,7 @@ SD_DB_TEST_SUITE(PurchaseEntryTest);
 
 TEST_P(PurchaseEntryTest, ANewVoucherIsNumberedByTheTypesNumbering)
 {
+    checkBooksAtEnd = false;  // its batches are deleted by hand
     typeLine(v, 1, "Item 1", "5", "0", "40");
     ASSERT_EQ(save(), PurchaseSave::Result::Saved);  // running number 1 of "Purchase"
     struct Case {

@@ -238,6 +238,7 @@ TEST_P(PurchaseReopenWindowTest, NumberSearchAndSteppingThroughThePurchasesOfThe
 
 TEST_P(PurchaseReopenWindowTest, LaterPurchaseOfABatchIsToldAndAskedOnSaveSoldBatchRefusesTyping)
 {
+    checkBooksAtEnd = false;  // its movements are written by hand
     AppState.gblnBatchCode = true;
     newVoucher();
     v.StockDate = AppState.gdtAppDate.addDays(-5);

@@ -286,6 +286,7 @@ TEST_P(EditWindowTest, ALedgerDeleteThatFailsLeavesTheLedgerItsOpeningAndItsRow)
 
 TEST_P(EditWindowTest, AnItemWithMovementsIsOnlyDeactivatedOneWithoutGoesWithItsBarcodeBatch)
 {
+    checkBooksAtEnd = false;  // its movements are written by hand
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, mfgBarcode) VALUES (1, 'SOLD', 'Sold item', '')");
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, mfgBarcode) VALUES (2, 'NEW', 'New item', '8901')");
     db().exec("INSERT INTO tblStock (ItemID, BatchCode, BatchUnique) VALUES (2, '8901', '8901@0.00'), (2, 'B2', 'B2@0.00')");

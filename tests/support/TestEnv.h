@@ -81,6 +81,12 @@ protected:
     ScratchDb& scratch() { return *scratch_; }
     MessageRecorder& msgs() { return *msgs_; }
     bool isPostgres() const { return GetParam() == sd::Engine::PostgreSQL; }
+    // The books as every save must leave them (books::CheckBooks): any problem but the journal's
+    // imbalance fails the test here; the imbalance is the caller's to compare.
+    double journalImbalance();
+    // Set by the fixtures of voucher saves: the books are checked whole once more as the test
+    // ends. A test that puts them out of order on purpose clears it.
+    bool checkBooksAtEnd = false;
 
 private:
     std::unique_ptr<ScratchDb> scratch_;
