@@ -75,6 +75,7 @@ SD_DB_TEST_SUITE(PurchaseConversionTest);
 
 TEST_P(PurchaseConversionTest, AnOrderIsDeliveredByItsPurchasesAndGivenBackWhenOneGoes)
 {
+    checkBooksAtEnd = false;  // its order is written by hand, part delivered
     AppState.gblnBatchCode = true;
     AppState.gstrBatchPrefix = "PB";
     db().exec("UPDATE tblItemMaster SET BlnExpiry = 1, Expirydays = 0, sRatePerOnMRP = 10 WHERE ItemID = 1");

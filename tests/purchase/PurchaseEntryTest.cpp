@@ -82,6 +82,7 @@ TEST_P(PurchaseEntryTest, ScannedCodesBatchKeysAndPickerChoicesFillTheLine)
 
 TEST_P(PurchaseEntryTest, AGroupItemInsertsItsComponentsAtTheirAverageRates)
 {
+    checkBooksAtEnd = false;  // its purchase lines are written by hand
     // Component 31 has no category; 44 was bought before at 20, 24 and 28.
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP, PSTPER, CategoryID) VALUES "
               "(31, 'C31', 'Flour', 5, 6, 7, 5, 999), (44, 'C44', 'Sugar', 30, 33, 36, 5, NULL)");

@@ -446,6 +446,7 @@ TEST_P(PurchaseReopenWindowTest, ACashBillWithoutASupplierTakesTheCashPartyTheSa
 
 TEST_P(PurchaseReopenWindowTest, APurchaseOfReceiptNotesReopensWithItsNotesTickedAndF7DeletesExactlyIt)
 {
+    checkBooksAtEnd = false;  // a purchase is deleted by hand
     db().exec("INSERT INTO tblStockJournal (VchID, VchNo, VchDate, VchType, LedgerID, TaxType, ProcessedToSales) "
               "VALUES (7, 'RN7', ?, 'Receipt Note', 200, 'VAT', 0)",
               {AppState.gdtAppDate});

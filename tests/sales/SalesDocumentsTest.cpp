@@ -192,6 +192,7 @@ TEST_P(SalesDocumentsTest, AnEnquiryBecomesAOneTimeCustomersBillAndIsFreedByTheC
 
 TEST_P(SalesDocumentsTest, BillListFromADateOfThisComputerOrAllAndTheTypedSearch)
 {
+    checkBooksAtEnd = false;  // its bills are written by hand, without lines
     const QString here = AppState.gstrSystemName;
     const struct {
         const char* no;
@@ -232,6 +233,7 @@ TEST_P(SalesDocumentsTest, BillListFromADateOfThisComputerOrAllAndTheTypedSearch
 
 TEST_P(SalesDocumentsTest, AnOrderGivesItsRemainingQuantitiesAndIsDoneWithOnceBilledUntilTheBillIsCancelled)
 {
+    checkBooksAtEnd = false;  // its orders are written by hand
     receiveBatch(db(), 2, "BX", 5, 50, 60, 950);
     const struct {
         qint64 id;
