@@ -243,6 +243,23 @@ TEST_P(AccountsSaveTest, CountersSavingAtOnceNeverShareAnIdOrNumber)
     }
 }
 
+// On the server a payment of 50 lines is saved in as few messages as one of 5, and in at most 3.
+TEST_P(AccountsSaveTest, APaymentOfFiftyLinesTakesAsFewRoundTripsAsOneOfFive)
+{
+    VchTypeClass vch = type("Payment");
+    QHash<int, books::AccountsVoucher> offered;  // as the window offers them, read before the count
+    for (const int lines : {5, 50}) {
+        QVector<std::pair<qint64, QString>> each;
+        for (int i = 0; i < lines; ++i)
+            each.push_back({i % 2 ? kRent : kElectricity, "10"});
+        offered.insert(lines, fresh(vch, kCash, books::kCr, each));
+    }
+    expectRoundTripsAtAnyLength([&](int lines) {
+        auto v = offered.value(lines);
+        EXPECT_EQ(save(v, vch), books::AccountsSave::Result::Saved) << msgs().last().toStdString();
+    });
+}
+
 TEST_P(AccountsSaveTest, ALineNamesItsLedgerByListTextAliasOrPartOfTheAlias)
 {
     addLedger(206, "RAVI TRADING", "RAVINDRA", 10);

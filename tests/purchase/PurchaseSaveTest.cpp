@@ -282,6 +282,17 @@ TEST_P(PurchaseSaveTest, ComputersSavingAtOnceNeverShareAnIdOrNumber)
     EXPECT_DOUBLE_EQ(onHand(db(), 1), all);
 }
 
+// On the server a voucher of 50 lines is saved in as few messages as one of 5, and in at most 3.
+TEST_P(PurchaseSaveTest, AVoucherOfFiftyLinesTakesAsFewRoundTripsAsOneOfFive)
+{
+    expectRoundTripsAtAnyLength([&](int lines) {
+        newVoucher();
+        for (int i = 0; i < lines; ++i)
+            typeLine(v, 1 + i % 2, "Item", "1", "0", "10");
+        EXPECT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    });
+}
+
 TEST_P(PurchaseSaveTest, LookupTakesTheExactBarcodeFirstAndNameWithMrpOnlyForANumber)
 {
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP, PSTPER, mfgBarcode) VALUES "

@@ -180,6 +180,21 @@ double DbTest::journalImbalance()
     return off;
 }
 
+void DbTest::expectRoundTripsAtAnyLength(const std::function<void(int lines)>& save, qint64 most)
+{
+    auto trips = [&](int lines) {
+        const qint64 before = db().roundTrips();
+        save(lines);
+        return db().roundTrips() - before;
+    };
+    trips(5);
+    trips(50);
+    const qint64 five = trips(5), fifty = trips(50);
+    EXPECT_EQ(fifty, five);
+    if (isPostgres())
+        EXPECT_LE(fifty, most);
+}
+
 void DbTest::TearDown()
 {
     if (checkBooksAtEnd && scratch_ && !IsSkipped()) {
