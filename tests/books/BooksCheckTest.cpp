@@ -48,6 +48,11 @@ TEST_P(BooksCheckTest, SavedBooksAreCleanAndEachDamageIsFoundAndNamed)
         {"a posting's debit changed", {"UPDATE tblVoucher SET AmountD = AmountD + 1 WHERE Particulars = '" + payment +
                                        "' AND AmountD > 0"},
          &books::BooksCheck::unbalanced, "debits exceed credits by 1.00"},
+        {"a one-sided posting inserted",
+         {"INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, AmountD, AmountC) "
+          "SELECT 99999, TrType, TrDate, DrLID, CrLID, Particulars, Narration, 25, 0 FROM tblVoucher WHERE Particulars = '" +
+              payment + "' AND AmountD > 0"},
+         &books::BooksCheck::unbalanced, "Payment " + p.VchNo + " (id " + payment + "): debits exceed credits by 25.00"},
         {"a day total changed", {"UPDATE tblLedgerDayTotal SET Balance = Balance + 10000 WHERE LedgerID = 3"},
          &books::BooksCheck::dayTotals, "ledger 3 on 2026-06-15"},
         {"a batch's quantity changed", {"UPDATE tblStock SET Qty = 4 WHERE ItemID = 1"}, &books::BooksCheck::stock,

@@ -231,7 +231,8 @@ void lines(sd::Db& db, BooksCheck& out)
 bool BooksCheck::clean() const
 {
     return journalImbalance == 0 && unbalanced.isEmpty() && dayTotals.isEmpty() && stock.isEmpty() &&
-           linesAndPostings.isEmpty() && ageingIDs.isEmpty() && overSettled.isEmpty() && duplicates.isEmpty() && orders.isEmpty() && lines.isEmpty();
+           linesAndPostings.isEmpty() && ageingIDs.isEmpty() && overSettled.isEmpty() && duplicates.isEmpty() &&
+           orders.isEmpty() && lines.isEmpty();
 }
 
 QString BooksCheck::report() const
