@@ -3,7 +3,9 @@
 // of saves beside their raw rows that alternate which goes first, clients saving at once (threads
 // or processes, each with its own connection), and the rows of a saved voucher replayed raw.
 
+#include "core/AppState.h"
 #include "core/db/Db.h"
+#include "purchase/engine/PurchaseVoucher.h"
 
 #include <QString>
 #include <algorithm>
@@ -348,6 +350,32 @@ inline void replaySaved(sd::Db& db, const SavedRows& saved, qint64 id, const QSt
         db.insertRows(t.table, t.columns, values);
     }
     tx.commit();
+}
+
+// A new cash purchase of `lines` lines of items 1 .. items in turn, 10 of each at 5.00, as typed.
+inline void fillPurchase(purchase::PurchaseVoucher& v, int lines, int items)
+{
+    using namespace purchase;
+    v.clear();
+    v.VchDate = v.StockDate = AppState.gdtAppDate;
+    v.VchNo = "1";
+    v.MOP = MopCash;
+    v.PartyID = 101;
+    v.TaxModeIdx = TaxVAT;
+    for (int i = 0; i < lines; ++i) {
+        const int r = v.msg.rows() - 1;
+        const int item = i % items + 1;
+        v.msg.setRowData(r, item);
+        v.msg.setText(r, colItemCode, QString("I%1").arg(item));
+        v.msg.setText(r, colItemName, QString("Item %1").arg(item));
+        v.msg.setText(r, colQty, "10");
+        v.msg.setText(r, colPRate, "5.00");
+        v.msg.setText(r, colSRate, "10.00");
+        v.msg.setText(r, colMRP, "12.00");
+        v.msg.setText(r, colTaxPer, "12");
+        v.msg.setText(r, colRateInclusive, "NO");
+        v.msg.addRow();
+    }
 }
 
 }  // namespace benchkit

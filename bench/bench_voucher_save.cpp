@@ -45,31 +45,6 @@ struct Company {
     sdtest::ScratchDb scratch;
 };
 
-void fillPurchase(purchase::PurchaseVoucher& v, int lines)
-{
-    using namespace purchase;
-    v.clear();
-    v.VchDate = v.StockDate = AppState.gdtAppDate;
-    v.VchNo = "1";
-    v.MOP = MopCash;
-    v.PartyID = 101;
-    v.TaxModeIdx = TaxVAT;
-    for (int i = 0; i < lines; ++i) {
-        const int r = v.msg.rows() - 1;
-        const int item = i % kItems + 1;
-        v.msg.setRowData(r, item);
-        v.msg.setText(r, colItemCode, QString("I%1").arg(item));
-        v.msg.setText(r, colItemName, QString("Item %1").arg(item));
-        v.msg.setText(r, colQty, "10");
-        v.msg.setText(r, colPRate, "5.00");
-        v.msg.setText(r, colSRate, "10.00");
-        v.msg.setText(r, colMRP, "12.00");
-        v.msg.setText(r, colTaxPer, "12");
-        v.msg.setText(r, colRateInclusive, "NO");
-        v.msg.addRow();
-    }
-}
-
 books::AccountsVoucher payment(int lines)
 {
     books::AccountsVoucher v;
@@ -101,7 +76,7 @@ Kind purchaseKind()
                 thread_local purchase::PurchaseVoucher v;
                 if (vch.VchType.isEmpty())
                     mdlStock::FillVchTypeClass(db, 2, vch);
-                fillPurchase(v, lines);
+                benchkit::fillPurchase(v, lines, kItems);
                 vch.blnEditMode = false;
                 return purchase::PurchaseSave(db, v, vch).cmdSave() == purchase::PurchaseSave::Result::Saved ? v.InvID : 0;
             },
