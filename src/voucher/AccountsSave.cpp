@@ -344,13 +344,7 @@ void AccountsSave::writeRows()
         afterLinesHook();
     if (vch_.IntAccountsPosting > 0) {
         mdlAccounts::DrawTrIDs(db_, postings_);
-        mdlAccounts::PostAccountsMany(db_, type, QString::number(v_.VchID), v_.VchNo, postings_, false);
-        // Drawn by the server, the postings' narration is filled in by the statement that draws the number.
-        const QVector<mdlAccounts::Posting> posts = postings_;
-        const QString particulars = QString::number(v_.VchID);
-        number_.fill([type, particulars, posts](const QString& number, sd::Params& params) {
-            return mdlAccounts::NumberPostingsText(number, type, particulars, voucher::RunningNumber::standIn(), posts, params);
-        });
+        postBeforeNumber(type, v_.VchID, v_.VchNo, postings_);
     }
     number_.writeNumbered();
 

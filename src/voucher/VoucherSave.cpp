@@ -68,6 +68,16 @@ bool VoucherSave::extraAccountsDropped(QVector<mdlAccounts::ExtraAccountLine>& a
     return dropped;
 }
 
+void VoucherSave::postBeforeNumber(const QString& type, qint64 id, const QString& number,
+                                   const QVector<mdlAccounts::Posting>& posts)
+{
+    const QString particulars = QString::number(id);
+    mdlAccounts::PostAccountsMany(db_, type, particulars, number, posts, false);
+    number_.fill([type, particulars, posts](const QString& drawn, sd::Params& params) {
+        return mdlAccounts::NumberPostingsText(drawn, type, particulars, RunningNumber::standIn(), posts, params);
+    });
+}
+
 VoucherSave::Result VoucherSave::run()
 {
     focusHint.clear();

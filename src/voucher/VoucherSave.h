@@ -103,6 +103,10 @@ protected:
     // kind's wording); true when some went, and the voucher must be calculated and looked at again.
     static bool extraAccountsDropped(QVector<mdlAccounts::ExtraAccountLine>& accounts, const QString& text);
 
+    // The voucher's postings, written before its number is drawn and under the number as it reads
+    // then: on the server the statement that draws the number fills it into their narration.
+    void postBeforeNumber(const QString& type, qint64 id, const QString& number, const QVector<mdlAccounts::Posting>& posts);
+
     sd::Db& db_;
     RunningNumber number_;
     KindWords words_;

@@ -418,16 +418,8 @@ void PurchaseSave::writeRows()
             }
         }
     }
-    if (!posts_.isEmpty()) {
-        mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(v_.InvID), v_.VchNo, posts_, false);
-        // Drawn by the server, the postings' narration is filled in by the statement that draws the number.
-        const QString type = vch_.VchType, particulars = QString::number(v_.InvID);
-        const QVector<mdlAccounts::Posting> posts = posts_;
-        number_.fill([type, particulars, posts](const QString& number, sd::Params& params) {
-            return mdlAccounts::NumberPostingsText(number, type, particulars, voucher::RunningNumber::standIn(), posts,
-                                                   params);
-        });
-    }
+    if (!posts_.isEmpty())
+        postBeforeNumber(vch_.VchType, v_.InvID, v_.VchNo, posts_);
     number_.writeNumbered(voucherColumns());
     if (v_.MOP == MopCredit && AppState.gblnBillwiseAgeing)
         mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, false, v_.PartyID, v_.VchDate,

@@ -787,15 +787,8 @@ void SalesSave::writeRows()
     // Drawn by the server, the postings go before the statement that takes the lock, with a
     // stand-in for the number in their narration that this statement fills in: their day totals
     // (rows shared with other counters, locked in key order) are written outside the lock.
-    if (vch_.IntAccountsPosting > 0) {
-        mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(b_.InvID), b_.VchNo, posts_, false);
-        const QString type = vch_.VchType, particulars = QString::number(b_.InvID);
-        const QVector<mdlAccounts::Posting> posts = posts_;
-        number_.fill([type, particulars, posts](const QString& number, sd::Params& params) {
-            return mdlAccounts::NumberPostingsText(number, type, particulars, voucher::RunningNumber::standIn(), posts,
-                                                   params);
-        });
-    }
+    if (vch_.IntAccountsPosting > 0)
+        postBeforeNumber(vch_.VchType, b_.InvID, b_.VchNo, posts_);
     number_.writeNumbered(billColumns(commission_));
     // A credit bill in the party's bill-wise ageing.
     if (vch_.IntAccountsPosting > 0 && AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
