@@ -2,11 +2,11 @@
 // postings and the log row in one transaction), and the reconciliation statement of a bank with
 // 20,000 postings.
 #include "books/Accounts.h"
-#include "books/engine/AccountsSave.h"
 #include "books/engine/BankReconciliation.h"
 #include "core/AppState.h"
 #include "core/db/Connections.h"
 #include "support/TestEnv.h"
+#include "voucher/AccountsSave.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 // Saving purchases: 10 and 100 lines per voucher on SQLite and PostgreSQL, beside the raw cost of
 // inserting the same rows (voucher, lines, stock movements and cost layers, postings) in one
 // transaction.
+#include "BenchKit.h"
 #include "core/AppState.h"
 #include "purchase/engine/PurchaseSave.h"
 #include "books/Stock.h"
@@ -20,31 +21,6 @@ void itemsCompany(sd::Db& db)
         db.exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP, PSTPER) VALUES (?, ?, ?, 5, 10, 12, 12)",
                 {i, QString("I%1").arg(i), QString("Item %1").arg(i)});
     tx.commit();
-}
-
-void fillVoucher(purchase::PurchaseVoucher& v, int lines)
-{
-    using namespace purchase;
-    v.clear();
-    v.VchDate = v.StockDate = AppState.gdtAppDate;
-    v.VchNo = "1";
-    v.MOP = MopCash;
-    v.PartyID = 101;
-    v.TaxModeIdx = TaxVAT;
-    for (int i = 0; i < lines; ++i) {
-        const int r = v.msg.rows() - 1;
-        const int item = i % kItems + 1;
-        v.msg.setRowData(r, item);
-        v.msg.setText(r, colItemCode, QString("I%1").arg(item));
-        v.msg.setText(r, colItemName, QString("Item %1").arg(item));
-        v.msg.setText(r, colQty, "10");
-        v.msg.setText(r, colPRate, "5.00");
-        v.msg.setText(r, colSRate, "10.00");
-        v.msg.setText(r, colMRP, "12.00");
-        v.msg.setText(r, colTaxPer, "12");
-        v.msg.setText(r, colRateInclusive, "NO");
-        v.msg.addRow();
-    }
 }
 
 bool engineAvailable(sd::Engine e, benchmark::State& state)
@@ -72,7 +48,7 @@ void BM_SavePurchase(benchmark::State& state)
     purchase::PurchaseVoucher v;
     for (auto _ : state) {
         state.PauseTiming();
-        fillVoucher(v, lines);
+        benchkit::fillPurchase(v, lines, kItems);
         state.ResumeTiming();
         if (purchase::PurchaseSave(co.db(), v, vch).cmdSave() != purchase::PurchaseSave::Result::Saved) {
             state.SkipWithError("save failed");

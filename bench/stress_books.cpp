@@ -14,7 +14,6 @@
 // Defaults: 60 s, 8 processes on PostgreSQL, 4 on one SQLite file. 0 processes leaves an engine out.
 #include "books/Accounts.h"
 #include "books/Stock.h"
-#include "books/engine/AccountsSave.h"
 #include "books/engine/BillWise.h"
 #include "books/engine/BooksCheck.h"
 #include "core/AppState.h"
@@ -28,6 +27,7 @@
 #include "sales/engine/SalesSave.h"
 #include "support/StockedItems.h"
 #include "support/TestEnv.h"
+#include "voucher/AccountsSave.h"
 
 #include <QCoreApplication>
 #include <QMap>

@@ -3,13 +3,13 @@
 // vouchers built the way the window hands them to the engine, and scripted dialogs.
 
 #include "books/Accounts.h"
-#include "books/engine/BooksCheck.h"
-#include "books/engine/AccountsSave.h"
 #include "books/engine/AccountsVoucher.h"
+#include "books/engine/BooksCheck.h"
 #include "core/AppState.h"
 #include "core/users/Permission.h"
 #include "platform/Dialogs.h"
 #include "support/TestEnv.h"
+#include "voucher/AccountsSave.h"
 
 #include <deque>
 
@@ -58,6 +58,7 @@ protected:
         sdtest::DbTest::SetUp();
         if (IsSkipped())
             return;
+        checkBooksAtEnd = true;
         script = std::make_unique<DialogScript>();
         addLedger(kRent, "RENT", "RENT", 9);
         addLedger(kElectricity, "ELECTRICITY", "ELECTRICITY", 9);

@@ -4,10 +4,9 @@
 
 #include "books/Accounts.h"
 #include "core/db/Connections.h"
+#include "support/SavingAtOnce.h"
 
-#include <QThread>
 #include <algorithm>
-#include <atomic>
 
 using namespace accountstest;
 
@@ -212,53 +211,53 @@ TEST_P(AccountsSaveTest, NavigationListsAndNumberLookup)
     EXPECT_EQ(books::AccountsEngine::FindNumber(db(), "Payment", "2"), 0);
 }
 
-TEST_P(AccountsSaveTest, TwoCountersSavingAtOnceNeverShareAnIdOrNumber)
+TEST_P(AccountsSaveTest, CountersSavingAtOnceNeverShareAnIdOrNumber)
 {
-    if (!isPostgres())
-        GTEST_SKIP() << "the server's case: SQLite has one writer";
-    constexpr int kEach = 15;
-    {
+    struct Kind {
+        const char* type;
+        int side;
+        QVector<std::pair<qint64, QString>> lines;
+    } kinds[] = {{"Payment", books::kCr, {{kRent, "1"}, {kElectricity, "1"}}}, {"Receipt", books::kDr, {{kCustomer, "5"}}}};
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.type);
         // The kind's first voucher (the starting number asked) before the counters start.
-        VchTypeClass vch = type("Payment");
-        auto first = fresh(vch, kCash, books::kCr, {{kRent, "1"}, {kElectricity, "1"}});
+        VchTypeClass vch = type(k.type);
+        const books::AccountsVoucher prepared = fresh(vch, kCash, k.side, k.lines);
+        auto first = prepared;
         ASSERT_EQ(save(first, vch), books::AccountsSave::Result::Saved);
+        const sdtest::SavingAtOnce run{voucher::kAccountsNumbers};
+        sdtest::expectSavedAtOnce(scratch(), db(), run, [&](sd::Db& conn) {
+            VchTypeClass own;
+            mdlStock::FillVchTypeClass(conn, vch.VchTypeID, own);
+            books::AccountsVoucher v = prepared;  // each offered the number the first one took
+            v.VchID = 0;
+            books::AccountsSave s(conn, v, own);
+            s.writeLogRow = [](const books::AccountsVoucher&) {};
+            return s.Save() == books::AccountsSave::Result::Saved ? sdtest::SavedVoucher{v.VchID, v.VchNo}
+                                                                  : sdtest::SavedVoucher{};
+        });
+        EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT VchId FROM tblNotes WHERE VchType = ? GROUP BY VchId "
+                        "HAVING COUNT(*) <> ?) x",
+                        {k.type, static_cast<int>(k.lines.size())}),
+                  0);
     }
-    std::atomic<int> failures{0};
-    std::vector<std::unique_ptr<QThread>> threads;
-    for (int client = 0; client < 2; ++client) {
-        threads.emplace_back(QThread::create([&, client] {
-            try {
-                auto conn = scratch().openAnother();
-                for (int i = 0; i < kEach; ++i) {
-                    VchTypeClass vch;
-                    vch.VchTypeID = 8;
-                    mdlStock::FillVchTypeClass(*conn, 8, vch);
-                    books::AccountsVoucher v;
-                    v.VchNo = v.LoadedVchNo = "1";  // both offered the same number
-                    v.VchDate = AppState.gdtAppDate;
-                    v.DrCr = books::kCr;
-                    v.LedgerID = kCash;
-                    v.SalesManID = 1;
-                    v.Lines.push_back({kRent, "RENT", QString::number(client + 1)});
-                    v.Lines.push_back({kElectricity, "ELECTRICITY", "1"});
-                    books::AccountsSave s(*conn, v, vch);
-                    s.writeLogRow = [](const books::AccountsVoucher&) {};
-                    if (s.Save() != books::AccountsSave::Result::Saved)
-                        ++failures;
-                }
-            } catch (const sd::DbError& e) {
-                ++failures;
-                ADD_FAILURE() << e.message().toStdString();
-            }
-        }));
-        threads.back()->start();
+}
+
+// On the server a payment of 50 lines is saved in as few messages as one of 5, and in at most 3.
+TEST_P(AccountsSaveTest, APaymentOfFiftyLinesTakesAsFewRoundTripsAsOneOfFive)
+{
+    VchTypeClass vch = type("Payment");
+    QHash<int, books::AccountsVoucher> offered;  // as the window offers them, read before the count
+    for (const int lines : {5, 50}) {
+        QVector<std::pair<qint64, QString>> each;
+        for (int i = 0; i < lines; ++i)
+            each.push_back({i % 2 ? kRent : kElectricity, "10"});
+        offered.insert(lines, fresh(vch, kCash, books::kCr, each));
     }
-    for (auto& t : threads)
-        t->wait();
-    EXPECT_EQ(failures.load(), 0);
-    EXPECT_EQ(count("SELECT COUNT(DISTINCT VchId) FROM tblNotes"), 2 * kEach + 1);
-    EXPECT_EQ(count("SELECT COUNT(DISTINCT AutoNum) FROM tblNotes"), 2 * kEach + 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT VchId FROM tblNotes GROUP BY VchId HAVING COUNT(*) <> 2) x"), 0);
+    expectRoundTripsAtAnyLength([&](int lines) {
+        auto v = offered.value(lines);
+        EXPECT_EQ(save(v, vch), books::AccountsSave::Result::Saved) << msgs().last().toStdString();
+    });
 }
 
 TEST_P(AccountsSaveTest, ALineNamesItsLedgerByListTextAliasOrPartOfTheAlias)

@@ -206,6 +206,7 @@ TEST_P(BillWiseTest, TwoUsersSettlingOneBillAtOnceSettleItOnceAndTheSecondIsTold
 // party from being settled.
 TEST_P(BillWiseTest, ABillWithNothingPendingIsNotOfferedAndStopsNoOtherSettlement)
 {
+    checkBooksAtEnd = false;  // its bill is settled twice over by hand
     const auto over = supplierBill();
     const auto open = supplierBill();
     const qint64 overId = db().scalar("SELECT AgeingID FROM tblAgeingSettlement WHERE InvID = ?", {over.VchID}).toLongLong();

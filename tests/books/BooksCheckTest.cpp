@@ -29,6 +29,12 @@ TEST_P(BooksCheckTest, SavedBooksAreCleanAndEachDamageIsFoundAndNamed)
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (1, 'A1', 'APPLE')");
     db().exec("INSERT INTO tblStock (ItemID, BatchUnique, BatchCode) VALUES (1, 'A1', 'A1')");
     db().exec("INSERT INTO tblStockHistory (StockHisId, VchType, RefId, ItemID, QtyIN, BatchUnique) VALUES (1, 'Purchase', 1, 1, 5, 'A1')");
+    // An order of 5 of which a bill delivered 2.
+    db().exec("INSERT INTO tblOrder (InvId, InvNo, AutoNum, VchType, MyGuid) VALUES (1, 'SO1', 1, 'Sales Order', "
+              "'00000000-0000-0000-0000-000000000001')");
+    db().exec("INSERT INTO tblOrderItem (MyGuid, InvID, ItemId, Qty, BalQty) VALUES "
+              "('00000000-0000-0000-0000-000000000002', 1, 1, 5, 3)");
+    db().exec("INSERT INTO tblOrderDelivery (OrderID, ItemID, VchType, VchID, Qty) VALUES (1, 1, 'Sales', 7, 2)");
     EXPECT_EQ(booksProblems(), "");
 
     const QString payment = QString::number(p.VchID);
@@ -42,6 +48,11 @@ TEST_P(BooksCheckTest, SavedBooksAreCleanAndEachDamageIsFoundAndNamed)
         {"a posting's debit changed", {"UPDATE tblVoucher SET AmountD = AmountD + 1 WHERE Particulars = '" + payment +
                                        "' AND AmountD > 0"},
          &books::BooksCheck::unbalanced, "debits exceed credits by 1.00"},
+        {"a one-sided posting inserted",
+         {"INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, AmountD, AmountC) "
+          "SELECT 99999, TrType, TrDate, DrLID, CrLID, Particulars, Narration, 25, 0 FROM tblVoucher WHERE Particulars = '" +
+              payment + "' AND AmountD > 0"},
+         &books::BooksCheck::unbalanced, "Payment " + p.VchNo + " (id " + payment + "): debits exceed credits by 25.00"},
         {"a day total changed", {"UPDATE tblLedgerDayTotal SET Balance = Balance + 10000 WHERE LedgerID = 3"},
          &books::BooksCheck::dayTotals, "ledger 3 on 2026-06-15"},
         {"a batch's quantity changed", {"UPDATE tblStock SET Qty = 4 WHERE ItemID = 1"}, &books::BooksCheck::stock,
@@ -59,6 +70,12 @@ TEST_P(BooksCheckTest, SavedBooksAreCleanAndEachDamageIsFoundAndNamed)
          &books::BooksCheck::overSettled, "of 900.00 settled for 1400.00"},
         {"a number used twice", {"UPDATE tblNotes SET VchNo = '" + rent.VchNo + "' WHERE VchId = " + payment},
          &books::BooksCheck::duplicates, "Payment " + rent.VchNo + ": 2 vouchers"},
+        {"an order's open quantity changed", {"UPDATE tblOrderItem SET BalQty = 4"}, &books::BooksCheck::orders,
+         "Sales Order SO1 (id 1) item 1: 1 delivered by its lines, 2 by vouchers"},
+        {"an order's lines gone", {"DELETE FROM tblOrderItem"}, &books::BooksCheck::lines,
+         "Sales Order SO1 (id 1) has no lines"},
+        {"an order gone from under its lines", {"DELETE FROM tblOrder"}, &books::BooksCheck::lines,
+         "tblOrderItem lines of voucher id 1, which is not in tblOrder"},
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);

@@ -250,6 +250,7 @@ TEST_P(VoucherTypeWindowTest, ACancelledColourDialogKeepsTheColour)
 
 TEST_P(VoucherTypeWindowTest, BillNumbersRestartOnlyWhereNoNumberWouldBeGivenTwice)
 {
+    checkBooksAtEnd = false;  // its bills are written by hand, without lines
     for (int i = 1; i <= 2; ++i)
         db().exec("INSERT INTO tblSales (InvId, InvNo, AutoNum, VchType) VALUES (?, ?, ?, 'Sales')", {i, QString::number(i), i});
     open(true, 1);

@@ -25,6 +25,7 @@ protected:
         sdtest::DbTest::SetUp();
         if (IsSkipped())
             return;
+        checkBooksAtEnd = true;
         AppState.gstrAmountFormat = "#0.00";
         AppState.gstrRateFormat = "#0.000";
         AppState.gstrQtyFormat = "#0.00";

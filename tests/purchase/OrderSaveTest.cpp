@@ -3,10 +3,7 @@
 
 #include "books/OrderFulfilment.h"
 #include "core/db/Connections.h"
-
-#include <QThread>
-#include <atomic>
-#include <mutex>
+#include "support/SavingAtOnce.h"
 
 using namespace ordertest;
 using Result = OrderSave::Result;
@@ -200,50 +197,21 @@ TEST_P(OrderSaveTest, DeliveriesLowerBalanceAndAreGivenBack)
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrderDelivery"), 0);
 }
 
-// Two computers saving orders at once never share an id or a running number.
-TEST_P(OrderSaveTest, TwoConnectionsSavingAtOnceNeverShareANumber)
+// Computers saving orders at once never share an id or a running number.
+TEST_P(OrderSaveTest, ComputersSavingAtOnceNeverShareAnIdOrNumber)
 {
-    if (!isPostgres())
-        GTEST_SKIP() << "one writer at a time on SQLite";
     typeLine(1, "1");
     ASSERT_EQ(save(), Result::Saved);  // the first order fixes where numbering starts
     newOrder();
     typeLine(1, "1");
-    const OrderVoucher prepared = v;
-    std::mutex lock;
-    QStringList others;
-    sdtest::MessagesTold told;
-    constexpr int kComputers = 2, kOrders = 5;
-    std::atomic<int> saved{0}, ready{0};
-    std::vector<std::unique_ptr<QThread>> computers;
-    for (int c = 0; c < kComputers; ++c) {
-        computers.emplace_back(QThread::create([&] {
-            ++ready;
-            while (ready.load() < kComputers) {
-            }
-            try {
-                auto conn = scratch().openAnother();
-                for (int i = 0; i < kOrders; ++i) {
-                    OrderVoucher w = prepared;
-                    if (OrderSave(*conn, w, s, vch).cmdSave() == Result::Saved)
-                        ++saved;
-                }
-            } catch (const sd::DbError& e) {
-                std::lock_guard<std::mutex> g(lock);
-                others << e.message();
-            }
-        }));
-        computers.back()->start();
-    }
-    for (auto& t : computers)
-        t->wait();
-    others << told.stop();
-    EXPECT_TRUE(others.isEmpty()) << others.join(" | ").toStdString();
-    EXPECT_EQ(saved.load(), kComputers * kOrders);
-    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvId) FROM tblOrder"), 1 + kComputers * kOrders);
-    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT AutoNum) FROM tblOrder"), 1 + kComputers * kOrders);
-    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvNo) FROM tblOrder"), 1 + kComputers * kOrders);
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrderItem"), 1 + kComputers * kOrders);
+    const OrderVoucher prepared = v;  // each offered the same number
+    const sdtest::SavingAtOnce run{voucher::kOrderNumbers};
+    sdtest::expectSavedAtOnce(scratch(), db(), run, [&](sd::Db& conn) {
+        OrderVoucher w = prepared;
+        return OrderSave(conn, w, s, vch).cmdSave() == Result::Saved ? sdtest::SavedVoucher{w.InvID, w.VchNo}
+                                                                     : sdtest::SavedVoucher{};
+    });
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrderItem"), 1 + run.computers * run.each);
 }
 
 // The connection lost while the commit is on its way: the order is told saved or not by what the

@@ -75,6 +75,7 @@ SD_DB_TEST_SUITE(PurchaseConversionTest);
 
 TEST_P(PurchaseConversionTest, AnOrderIsDeliveredByItsPurchasesAndGivenBackWhenOneGoes)
 {
+    checkBooksAtEnd = false;  // its order is written by hand, part delivered
     AppState.gblnBatchCode = true;
     AppState.gstrBatchPrefix = "PB";
     db().exec("UPDATE tblItemMaster SET BlnExpiry = 1, Expirydays = 0, sRatePerOnMRP = 10 WHERE ItemID = 1");
@@ -164,6 +165,7 @@ TEST_P(PurchaseConversionTest, AnOrderOfAnUnknownTaxTypeFillsNothing)
 
 TEST_P(PurchaseConversionTest, ReceiptNotesMergeIntoThePurchaseWhoseTypedLinesAloneBringStock)
 {
+    checkBooksAtEnd = false;  // its notes are written by hand, posted on one side
     EXPECT_EQ(conv::ReceiptNoteRefusal(100),
               "Receipt note processing is not possible to a Cash/ General Supplier. Select a Supplier");
     EXPECT_TRUE(conv::ReceiptNoteRefusal(200).isEmpty());
@@ -232,6 +234,7 @@ TEST_P(PurchaseConversionTest, ReceiptNotesMergeIntoThePurchaseWhoseTypedLinesAl
 
 TEST_P(PurchaseConversionTest, ANoteOfAnUnknownTaxTypeIsNamedAndLeavesTheTaxMode)
 {
+    checkBooksAtEnd = false;  // its notes are written by hand, posted on one side
     db().exec("UPDATE tblItemMaster SET BlnExpiry = 1 WHERE ItemID = 1");
     note(5, "RN5", {{1, 1, 2, "B1", 40, "15/Jun/2027"}}, "GST");
     AppState.gblnExpiryDateWise = true;

@@ -13,6 +13,7 @@ SD_DB_TEST_SUITE(PurchaseEntryTest);
 
 TEST_P(PurchaseEntryTest, ANewVoucherIsNumberedByTheTypesNumbering)
 {
+    checkBooksAtEnd = false;  // its batches are deleted by hand
     typeLine(v, 1, "Item 1", "5", "0", "40");
     ASSERT_EQ(save(), PurchaseSave::Result::Saved);  // running number 1 of "Purchase"
     struct Case {
@@ -81,6 +82,7 @@ TEST_P(PurchaseEntryTest, ScannedCodesBatchKeysAndPickerChoicesFillTheLine)
 
 TEST_P(PurchaseEntryTest, AGroupItemInsertsItsComponentsAtTheirAverageRates)
 {
+    checkBooksAtEnd = false;  // its purchase lines are written by hand
     // Component 31 has no category; 44 was bought before at 20, 24 and 28.
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP, PSTPER, CategoryID) VALUES "
               "(31, 'C31', 'Flour', 5, 6, 7, 5, 999), (44, 'C44', 'Sugar', 30, 33, 36, 5, NULL)");

@@ -50,6 +50,7 @@ protected:
         sdtest::DbTest::SetUp();
         if (IsSkipped())
             return;
+        checkBooksAtEnd = true;
         // The in-memory item texts belong to the last test's company.
         pickers::ItemSearchIndex::instance().invalidate();
         for (int id : {1, 2})
@@ -86,16 +87,6 @@ protected:
         lastFocus = s.focusHint;
         lastRow = s.focusRow;
         return r;
-    }
-    // The books as every save must leave them (books::CheckBooks): any problem but the journal's
-    // imbalance fails the test here; the imbalance is the caller's to compare.
-    double journalImbalance()
-    {
-        books::BooksCheck check = books::CheckBooks(db());
-        const double off = check.journalImbalance;
-        check.journalImbalance = 0;
-        EXPECT_TRUE(check.clean()) << check.report().toStdString();
-        return off;
     }
     // Amount of the posting pair Dr dr / Cr cr of the voucher, and its narration.
     double pair(qint64 dr, qint64 cr, QString* narration = nullptr)

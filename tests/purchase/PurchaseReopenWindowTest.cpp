@@ -240,6 +240,7 @@ TEST_P(PurchaseReopenWindowTest, NumberSearchAndSteppingThroughThePurchasesOfThe
 
 TEST_P(PurchaseReopenWindowTest, LaterPurchaseOfABatchIsToldAndAskedOnSaveSoldBatchRefusesTyping)
 {
+    checkBooksAtEnd = false;  // its movements are written by hand
     AppState.gblnBatchCode = true;
     newVoucher();
     v.StockDate = AppState.gdtAppDate.addDays(-5);
@@ -447,6 +448,7 @@ TEST_P(PurchaseReopenWindowTest, ACashBillWithoutASupplierTakesTheCashPartyTheSa
 
 TEST_P(PurchaseReopenWindowTest, APurchaseOfReceiptNotesReopensWithItsNotesTickedAndF7DeletesExactlyIt)
 {
+    checkBooksAtEnd = false;  // a purchase is deleted by hand
     db().exec("INSERT INTO tblStockJournal (VchID, VchNo, VchDate, VchType, LedgerID, TaxType, ProcessedToSales) "
               "VALUES (7, 'RN7', ?, 'Receipt Note', 200, 'VAT', 0)",
               {AppState.gdtAppDate});

@@ -3,10 +3,7 @@
 #include "books/Stock.h"
 #include "core/users/Permission.h"
 #include "purchase/engine/PurchaseLookup.h"
-
-#include <QThread>
-#include <atomic>
-#include <mutex>
+#include "support/SavingAtOnce.h"
 
 using namespace purchasetest;
 using Result = PurchaseSave::Result;
@@ -268,48 +265,32 @@ TEST_P(PurchaseSaveTest, SavingAnEditKeepsIdAndNumberAndReplacesStockAndBooks)
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE TypeofAction = ?", {mdlMain::ActionTypeWord(1)}), 1);
 }
 
-// Two computers save at once: each voucher gets its own id and running number.
-TEST_P(PurchaseSaveTest, TwoConnectionsSavingAtOnceNeverShareANumber)
+// Computers saving at once: each voucher gets its own id and running number, whole.
+TEST_P(PurchaseSaveTest, ComputersSavingAtOnceNeverShareAnIdOrNumber)
 {
-    if (!isPostgres())
-        GTEST_SKIP() << "one writer at a time on SQLite";
     typeLine(v, 1, "Item 1", "1", "0", "10");
     const PurchaseVoucher prepared = v;
-    std::mutex lock;
-    QStringList others;
-    sdtest::MessagesTold told;
-    constexpr int kComputers = 2, kVouchers = 5;
-    std::atomic<int> saved{0}, ready{0};
-    std::vector<std::unique_ptr<QThread>> computers;
-    for (int c = 0; c < kComputers; ++c) {
-        computers.emplace_back(QThread::create([&] {
-            ++ready;
-            while (ready.load() < kComputers) {
-            }
-            try {
-                auto conn = scratch().openAnother();
-                VchTypeClass type = vch;
-                for (int i = 0; i < kVouchers; ++i) {
-                    PurchaseVoucher p = prepared;
-                    if (PurchaseSave(*conn, p, type).cmdSave() == Result::Saved)
-                        ++saved;
-                }
-            } catch (const sd::DbError& e) {
-                std::lock_guard<std::mutex> g(lock);
-                others << e.message();
-            }
-        }));
-        computers.back()->start();
-    }
-    for (auto& t : computers)
-        t->wait();
-    others << told.stop();
-    EXPECT_TRUE(others.isEmpty()) << others.join(" | ").toStdString();
-    EXPECT_EQ(saved.load(), kComputers * kVouchers);
-    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvId) FROM tblPurchase"), kComputers * kVouchers);
-    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT AutoNumber) FROM tblPurchase"), kComputers * kVouchers);
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchaseItem"), kComputers * kVouchers);
-    EXPECT_DOUBLE_EQ(onHand(db(), 1), kComputers * kVouchers);
+    const sdtest::SavingAtOnce run{voucher::kPurchaseNumbers, false};
+    const auto saved = sdtest::expectSavedAtOnce(scratch(), db(), run, [&](sd::Db& conn) {
+        PurchaseVoucher p = prepared;  // the supplier's invoice number typed the same on each
+        VchTypeClass type = vch;
+        return PurchaseSave(conn, p, type).cmdSave() == Result::Saved ? sdtest::SavedVoucher{p.InvID, p.VchNo}
+                                                                      : sdtest::SavedVoucher{};
+    });
+    const int all = run.computers * run.each;
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchaseItem"), all);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), all);
+}
+
+// On the server a voucher of 50 lines is saved in as few messages as one of 5, and in at most 3.
+TEST_P(PurchaseSaveTest, AVoucherOfFiftyLinesTakesAsFewRoundTripsAsOneOfFive)
+{
+    expectRoundTripsAtAnyLength([&](int lines) {
+        newVoucher();
+        for (int i = 0; i < lines; ++i)
+            typeLine(v, 1 + i % 2, "Item", "1", "0", "10");
+        EXPECT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    });
 }
 
 TEST_P(PurchaseSaveTest, LookupTakesTheExactBarcodeFirstAndNameWithMrpOnlyForANumber)

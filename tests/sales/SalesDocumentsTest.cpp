@@ -64,6 +64,7 @@ SD_DB_TEST_SUITE(SalesDocumentsTest);
 
 TEST_P(SalesDocumentsTest, NotesMergeIntoOneBillThatMovesNoStockOfTheirsAndFreesThemWhenDeleted)
 {
+    checkBooksAtEnd = false;  // its notes are written by hand, posted on one side
     note(1, "D1", QDate(2026, 6, 5), {{1, 2, 10}}, 10);
     note(2, "D2", QDate(2026, 6, 6), {{1, 3, 10}, {2, 1, 7}});
     ASSERT_EQ(openNotes(), 2);
@@ -96,6 +97,7 @@ TEST_P(SalesDocumentsTest, NotesMergeIntoOneBillThatMovesNoStockOfTheirsAndFrees
 
 TEST_P(SalesDocumentsTest, WhatABillSellsBeyondItsNotesLeavesStockWithTheBill)
 {
+    checkBooksAtEnd = false;  // its notes are written by hand, posted on one side
     note(1, "D1", QDate(2026, 6, 5), {{1, 2, 10}});
     ASSERT_TRUE(convert("1"));
     bill.msg.setText(1, sales::colQty, "3");  // one more than the note
@@ -145,6 +147,7 @@ TEST_P(SalesDocumentsTest, CancelKeepsTheNumberAndTakesBackPostingsAgeingAndChar
 
 TEST_P(SalesDocumentsTest, AFailedDeletionLeavesEverythingAsItWas)
 {
+    checkBooksAtEnd = false;  // its notes are written by hand, posted on one side
     note(1, "D1", QDate(2026, 6, 5), {{1, 2, 10}});
     ASSERT_TRUE(convert("1"));
     ASSERT_EQ(save(), SalesSave::Result::Saved);
@@ -189,6 +192,7 @@ TEST_P(SalesDocumentsTest, AnEnquiryBecomesAOneTimeCustomersBillAndIsFreedByTheC
 
 TEST_P(SalesDocumentsTest, BillListFromADateOfThisComputerOrAllAndTheTypedSearch)
 {
+    checkBooksAtEnd = false;  // its bills are written by hand, without lines
     const QString here = AppState.gstrSystemName;
     const struct {
         const char* no;
@@ -229,6 +233,7 @@ TEST_P(SalesDocumentsTest, BillListFromADateOfThisComputerOrAllAndTheTypedSearch
 
 TEST_P(SalesDocumentsTest, AnOrderGivesItsRemainingQuantitiesAndIsDoneWithOnceBilledUntilTheBillIsCancelled)
 {
+    checkBooksAtEnd = false;  // its orders are written by hand
     receiveBatch(db(), 2, "BX", 5, 50, 60, 950);
     const struct {
         qint64 id;
@@ -293,6 +298,7 @@ TEST_P(SalesDocumentsTest, AnOrderGivesItsRemainingQuantitiesAndIsDoneWithOnceBi
 
 TEST_P(SalesDocumentsTest, WithBatchCodesOnAnOrderAndANoteKeepTheirLinesAndAnExpiredBatchIsSaidToBe)
 {
+    checkBooksAtEnd = false;  // its notes are written by hand, posted on one side
     // The items' stock was received before batch codes were switched on, as in the demo company:
     // each item has one batch, and the default expiry of a receipt without one (31 Dec 2020).
     note(1, "D1", QDate(2026, 6, 5), {{2, 2, 50}});

@@ -84,6 +84,7 @@ protected:
         sdtest::DbTest::SetUp();
         if (IsSkipped())
             return;
+        checkBooksAtEnd = true;
         addItem(db(), 1, "A1", 100, 18, 0);
         addItem(db(), 2, "B2", 50, 0, 0);
         receive(db(), 1, 20);
@@ -118,16 +119,6 @@ protected:
         s.afterLinesHook = std::move(hook);
         s.openPartyPicker = [this] { ++pickerOpened; };
         return s.SaveupdateTrans(false);
-    }
-    // The books as every save must leave them (books::CheckBooks): any problem but the journal's
-    // imbalance fails the test here; the imbalance is the caller's to compare.
-    double journalImbalance()
-    {
-        books::BooksCheck check = books::CheckBooks(db());
-        const double off = check.journalImbalance;
-        check.journalImbalance = 0;
-        EXPECT_TRUE(check.clean()) << check.report().toStdString();
-        return off;
     }
     sales::SalesBill bill;
     VchTypeClass vch;

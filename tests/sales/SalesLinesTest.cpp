@@ -282,6 +282,7 @@ TEST_P(SalesBatchFillTest, ExpiredAndUndatedBatchesAreToldAndStillFilled)
 
 TEST_P(SalesBatchFillTest, StockFiltersDecideWhatFillsTheLineAndWhatIsOffered)
 {
+    checkBooksAtEnd = false;  // its batches are written by hand
     receiveBatch(db(), 2, "NZ", 3, 45, 80, 931);
     receiveBatch(db(), 2, "NZ", 4, 40, 70, 932);
     db().exec("UPDATE tblStock SET Qty = 0 WHERE BatchCode = 'NZ'");

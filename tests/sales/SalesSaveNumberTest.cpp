@@ -3,8 +3,7 @@
 // number is drawn with the commit, so these hold that path as well as the one that draws it first.
 #include "core/users/Permission.h"
 #include "SalesFixture.h"
-
-#include <mutex>
+#include "support/SavingAtOnce.h"
 
 using namespace salestest;
 using sales::SalesSave;
@@ -158,41 +157,25 @@ TEST_P(SalesSaveNumberTest, ANextNumberHeldByAnotherBillIsToldAndNothingIsWritte
 
 TEST_P(SalesSaveNumberTest, CountersSavingAtOnceShowEveryNumberOnceWithoutGaps)
 {
+    receive(db(), 2, 500, 902);
     type("B2", "1");
     const sales::SalesBill prepared = bill;
-    constexpr int kCounters = 3, kBills = 6;
-    std::mutex lock;
-    QStringList problems;
-    QHash<qint64, QString> shown;  // bill id -> number the counter showed
-    sdtest::MessagesTold told;
-    problems << sdtest::runTogether(kCounters, [&](int) {
-        auto conn = scratch().openAnother();
+    const sdtest::SavingAtOnce run{voucher::kSalesNumbers};
+    const auto saved = sdtest::expectSavedAtOnce(scratch(), db(), run, [&](sd::Db& conn) {
         VchTypeClass type = vch;
-        for (int i = 0; i < kBills; ++i) {
-            sales::SalesBill b = prepared;  // every counter offered number 1
-            if (saveLogged(*conn, b, type) == SalesSave::Result::Saved) {
-                std::lock_guard<std::mutex> g(lock);
-                shown.insert(b.InvID, b.VchNo);
-            }
-        }
+        sales::SalesBill b = prepared;  // every counter offered number 1
+        return saveLogged(conn, b, type) == SalesSave::Result::Saved ? sdtest::SavedVoucher{b.InvID, b.VchNo}
+                                                                     : sdtest::SavedVoucher{};
     });
-    problems << told.stop();
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(" | ").toStdString();
-    constexpr int kAll = kCounters * kBills;
-    ASSERT_EQ(shown.size(), kAll);
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), kAll);
-    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT InvNo) FROM tblSales"), kAll);
-    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT AutoNum) FROM tblSales"), kAll);
+    const int all = run.computers * run.each;
     EXPECT_EQ(count(db(), "SELECT MIN(AutoNum) FROM tblSales"), 1);
-    EXPECT_EQ(count(db(), "SELECT MAX(AutoNum) FROM tblSales"), kAll);
-    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
-        const Carried c = carried(it.key());
-        EXPECT_EQ(c.bill, it.value());
-        EXPECT_EQ(c.autoNum, it.value().toLongLong());
-        EXPECT_EQ(c.narrations, QStringList{it.value()});
-        EXPECT_TRUE(c.logNew.startsWith("VchNo : " + it.value() + ",")) << c.logNew.toStdString();
+    EXPECT_EQ(count(db(), "SELECT MAX(AutoNum) FROM tblSales"), all);
+    for (const sdtest::SavedVoucher& s : saved) {
+        const Carried c = carried(s.id);
+        EXPECT_EQ(c.autoNum, s.number.toLongLong());
+        EXPECT_EQ(c.narrations, QStringList{s.number});
+        EXPECT_TRUE(c.logNew.startsWith("VchNo : " + s.number + ",")) << c.logNew.toStdString();
     }
-    EXPECT_NEAR(journalImbalance(), 0, 1e-9);
 }
 
 #include "SalesWindowFixture.h"

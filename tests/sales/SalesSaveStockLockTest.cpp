@@ -100,6 +100,7 @@ TEST_P(SalesSaveStockLockTest, StockTakenByAnotherCounterBeforeTheCommitIsRefuse
         const qint64 undisturbed = db().roundTrips() - before;
         db().exec("DELETE FROM tblStockHistory WHERE VchType = 'Sales'");
         db().exec("DELETE FROM tblSalesItem");
+        db().exec("DELETE FROM tblSales");
 
         msgs().clear();
         bill = mine;

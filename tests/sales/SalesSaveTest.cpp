@@ -910,6 +910,7 @@ TEST_P(SalesSaveTest, PunctuationInTheNumberLeavesItsDigits)
 
 TEST_P(SalesSaveTest, OutstandingCheckLeavesOutOnlyTheBillsOwnRows)
 {
+    checkBooksAtEnd = false;  // its postings are written by hand, one-sided
     struct Row {
         const char* type;
         const char* no;

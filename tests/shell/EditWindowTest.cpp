@@ -130,6 +130,7 @@ TEST_P(EditWindowTest, CustomersListedUnderTheirCaptionOpenInTheCustomerViewAndN
 
 TEST_P(EditWindowTest, KindsNamedByEntriesGroupsAndVoucherNumbers)
 {
+    checkBooksAtEnd = false;  // its bills are written by hand, without lines
     bill(1, "A'1", QDate(2026, 6, 15), kCustomer, 100);
     bill(2, "A%1", QDate(2026, 6, 15), kCustomer, 200);
     bill(3, "A11", QDate(2026, 6, 15), kCustomer, 300);
@@ -200,6 +201,7 @@ TEST_P(EditWindowTest, ClosingAListOfMoreThanTenRowsAsks)
 
 TEST_P(EditWindowTest, MasterDeletesGuardedAndDoneWhole)
 {
+    checkBooksAtEnd = false;  // its bills are written by hand, without lines
     MasterDelete d(db());
     // A salesman with attendance stays.
     masters::EmployeeRecord e;
@@ -286,6 +288,7 @@ TEST_P(EditWindowTest, ALedgerDeleteThatFailsLeavesTheLedgerItsOpeningAndItsRow)
 
 TEST_P(EditWindowTest, AnItemWithMovementsIsOnlyDeactivatedOneWithoutGoesWithItsBarcodeBatch)
 {
+    checkBooksAtEnd = false;  // its movements are written by hand
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, mfgBarcode) VALUES (1, 'SOLD', 'Sold item', '')");
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, mfgBarcode) VALUES (2, 'NEW', 'New item', '8901')");
     db().exec("INSERT INTO tblStock (ItemID, BatchCode, BatchUnique) VALUES (2, '8901', '8901@0.00'), (2, 'B2', 'B2@0.00')");
@@ -326,6 +329,7 @@ TEST_P(EditWindowTest, APaymentIsDeletedByItsOwnWindowPostingsAndAll)
 
 TEST_P(EditWindowTest, MergeAsksTheCompanysCodeMovesEveryRowAndBalances)
 {
+    checkBooksAtEnd = false;  // its bills are written by hand, without lines
     VchTypeClass vch = type("Receipt");
     books::AccountsVoucher r = fresh(vch, kCash, 0, {{kCustomer2, "300"}});
     ASSERT_EQ(save(r, vch), books::AccountsSave::Result::Saved);

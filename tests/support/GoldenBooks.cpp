@@ -1,7 +1,7 @@
 #include "support/GoldenBooks.h"
 
 #include "books/Stock.h"
-#include "books/engine/AccountsSave.h"
+#include "voucher/AccountsSave.h"
 #include "books/engine/AccountsVoucher.h"
 #include "core/AppState.h"
 #include "masters/ledgers/LedgerRecord.h"

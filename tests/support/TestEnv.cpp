@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "support/CompanyTemplate.h"
+#include "books/engine/BooksCheck.h"
 #include "core/AppState.h"
 #include "core/db/Connections.h"
 
@@ -170,8 +171,40 @@ void DbTest::SetUp()
 
 sd::Db& DbTest::db() { return sd::gcnCompany(); }
 
+double DbTest::journalImbalance()
+{
+    books::BooksCheck check = books::CheckBooks(db());
+    const double off = check.journalImbalance;
+    check.journalImbalance = 0;
+    EXPECT_TRUE(check.clean()) << check.report().toStdString();
+    return off;
+}
+
+void DbTest::expectRoundTripsAtAnyLength(const std::function<void(int lines)>& save, qint64 most)
+{
+    auto trips = [&](int lines) {
+        const qint64 before = db().roundTrips();
+        save(lines);
+        return db().roundTrips() - before;
+    };
+    trips(5);
+    trips(50);
+    const qint64 five = trips(5), fifty = trips(50);
+    EXPECT_EQ(fifty, five);
+    if (isPostgres())
+        EXPECT_LE(fifty, most);
+}
+
 void DbTest::TearDown()
 {
+    if (checkBooksAtEnd && scratch_ && !IsSkipped()) {
+        try {
+            const books::BooksCheck check = books::CheckBooks(db());
+            EXPECT_TRUE(check.clean()) << "The books as the test left them:\n" << check.report().toStdString();
+        } catch (const sd::DbError& e) {
+            ADD_FAILURE() << "The books could not be checked: " << e.message().toStdString();
+        }
+    }
     // A connection drop a failed test armed and no commit took.
     sd::Db::dropConnectionAtNextCommit(sd::Db::CommitDrop::None);
     sd::setCompanyConnection(nullptr);

@@ -81,6 +81,16 @@ protected:
     ScratchDb& scratch() { return *scratch_; }
     MessageRecorder& msgs() { return *msgs_; }
     bool isPostgres() const { return GetParam() == sd::Engine::PostgreSQL; }
+    // The books as every save must leave them (books::CheckBooks): any problem but the journal's
+    // imbalance fails the test here; the imbalance is the caller's to compare.
+    double journalImbalance();
+    // Set by the fixtures of voucher saves: the books are checked whole once more as the test
+    // ends. A test that puts them out of order on purpose clears it.
+    bool checkBooksAtEnd = false;
+    // save(lines) saves a new voucher of that many lines. On the server one of 50 lines takes as
+    // many round trips as one of 5, and no more than `most`; each size is saved once before it
+    // counts (a statement text is prepared on its first use on the connection).
+    void expectRoundTripsAtAnyLength(const std::function<void(int lines)>& save, qint64 most = 3);
 
 private:
     std::unique_ptr<ScratchDb> scratch_;

@@ -183,12 +183,56 @@ void duplicates(sd::Db& db, BooksCheck& out)
     }
 }
 
+// What an order still has to deliver of an item is what was ordered less what vouchers delivered.
+void orders(sd::Db& db, BooksCheck& out)
+{
+    if (!db.tableExists(QStringLiteral("tblOrderDelivery")))
+        return;
+    for (const sd::Row& r : db.rows(QStringLiteral(
+             "SELECT o.VchType, o.InvNo, o.InvId, i.ItemId, i.Open, COALESCE(d.Qty, 0) AS Delivered FROM tblOrder o "
+             "JOIN (SELECT InvID, ItemId, SUM(Qty - BalQty) AS Open FROM tblOrderItem GROUP BY InvID, ItemId) i "
+             "ON i.InvID = o.InvId "
+             "LEFT JOIN (SELECT OrderID, ItemID, SUM(Qty) AS Qty FROM tblOrderDelivery GROUP BY OrderID, ItemID) d "
+             "ON d.OrderID = o.InvId AND d.ItemID = i.ItemId "
+             "WHERE ABS(i.Open - COALESCE(d.Qty, 0)) > 0.00001 ORDER BY o.InvId, i.ItemId")))
+        out.orders << QStringLiteral("%1 %2 (id %3) item %4: %5 delivered by its lines, %6 by vouchers")
+                          .arg(r.text(QStringLiteral("VchType")), r.text(QStringLiteral("InvNo")),
+                               r.text(QStringLiteral("InvId")), r.text(QStringLiteral("ItemId")),
+                               r.text(QStringLiteral("Open")), r.text(QStringLiteral("Delivered")));
+}
+
+// Every line belongs to a voucher, and every voucher (one cancelled keeps its lines) has lines.
+void lines(sd::Db& db, BooksCheck& out)
+{
+    struct Kind {
+        const char *table, *lines, *number;
+    };
+    const Kind kinds[] = {{"tblSales", "tblSalesItem", "InvNo"},
+                          {"tblPurchase", "tblPurchaseItem", "InvNo"},
+                          {"tblOrder", "tblOrderItem", "InvNo"}};
+    for (const Kind& k : kinds) {
+        const QString table = QLatin1String(k.table), lines = QLatin1String(k.lines);
+        for (const sd::Row& r : db.rows(QStringLiteral("SELECT DISTINCT l.InvID FROM %1 l WHERE NOT EXISTS "
+                                                       "(SELECT 1 FROM %2 v WHERE v.InvId = l.InvID) ORDER BY 1")
+                                            .arg(lines, table)))
+            out.lines << QStringLiteral("%1 lines of voucher id %2, which is not in %3")
+                             .arg(lines, r.text(QStringLiteral("InvID")), table);
+        for (const sd::Row& r : db.rows(QStringLiteral("SELECT v.VchType, v.%1 AS No, v.InvId FROM %2 v WHERE NOT EXISTS "
+                                                       "(SELECT 1 FROM %3 l WHERE l.InvID = v.InvId) ORDER BY v.InvId")
+                                            .arg(QLatin1String(k.number), table, lines)))
+            out.lines << QStringLiteral("%1 %2 (id %3) has no lines")
+                             .arg(r.text(QStringLiteral("VchType")), r.text(QStringLiteral("No")),
+                                  r.text(QStringLiteral("InvId")));
+    }
+}
+
 }  // namespace
 
 bool BooksCheck::clean() const
 {
     return journalImbalance == 0 && unbalanced.isEmpty() && dayTotals.isEmpty() && stock.isEmpty() &&
-           linesAndPostings.isEmpty() && ageingIDs.isEmpty() && overSettled.isEmpty() && duplicates.isEmpty();
+           linesAndPostings.isEmpty() && ageingIDs.isEmpty() && overSettled.isEmpty() && duplicates.isEmpty() &&
+           orders.isEmpty() && lines.isEmpty();
 }
 
 QString BooksCheck::report() const
@@ -203,7 +247,9 @@ QString BooksCheck::report() const
         {"Accounts vouchers whose lines differ from their postings", &linesAndPostings},
         {"Settled bills a voucher names without its settlement", &ageingIDs},
         {"Bills settled for more than their amount", &overSettled},
-        {"Voucher numbers used twice", &duplicates}};
+        {"Voucher numbers used twice", &duplicates},
+        {"Orders whose open quantities differ from their deliveries", &orders},
+        {"Lines and vouchers apart", &lines}};
     for (const auto& [heading, lines] : parts)
         if (!lines->isEmpty())
             out += QString::fromLatin1(heading) + QStringLiteral(":\n  ") + lines->join(QStringLiteral("\n  ")) + u'\n';
@@ -225,6 +271,8 @@ BooksCheck CheckBooks(sd::Db& db)
     ageingIDs(db, out);
     overSettled(db, out);
     duplicates(db, out);
+    orders(db, out);
+    lines(db, out);
     return out;
 }
 

@@ -19,6 +19,8 @@ struct BooksCheck {
     QStringList ageingIDs;         // settled bills a voucher names that hold no settlement of it
     QStringList overSettled;       // bills settled for more than their amount
     QStringList duplicates;        // two vouchers of one type under one number
+    QStringList orders;            // order lines whose open quantity is not their quantity less deliveries
+    QStringList lines;             // lines without their voucher, vouchers without lines
 
     bool clean() const;
     // Every problem, a line each, under its heading; empty when clean.

@@ -186,7 +186,8 @@ bool ResetBillNumbers(sd::Db& db, const QString& VchType, const QString& Prefix)
         return false;
     try {
         sd::Transaction tx(db);
-        db.lockTable(QStringLiteral("tblSales"));
+        // The numbering lock of the type, which its bills' saves take: none draws a number meanwhile.
+        db.lockTable(QStringLiteral("tblSales"), VchType);
         // A number the restart would give again: the present prefix followed by digits only.
         for (const sd::Row& r : db.rows(QStringLiteral("SELECT InvNo FROM tblSales WHERE VchType = ?"), {VchType})) {
             const QString no = r.text(QStringLiteral("InvNo")).trimmed();

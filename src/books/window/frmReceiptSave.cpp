@@ -1,10 +1,9 @@
 // The accounts voucher window's save, delete and printing.
+#include "books/Accounts.h"
 #include "books/engine/AccountsPrint.h"
-#include "books/engine/AccountsSave.h"
 #include "books/window/WindowKit.h"
 #include "books/window/frmReceipt.h"
 #include "books/window/frmReceiptBillWise.h"
-#include "books/Accounts.h"
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/db/Connections.h"
@@ -14,6 +13,7 @@
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
+#include "voucher/AccountsSave.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -14,6 +14,7 @@ SchemaSteps sales();      // sales bills
 SchemaSteps purchase();   // purchase vouchers
 SchemaSteps orders();     // sales and purchase orders
 SchemaSteps statements(); // views the report statements read
+SchemaSteps voucher();    // what every voucher kind's save shares
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 
@@ -42,6 +43,11 @@ constexpr char kNumberTakenState[] = "SDN01";
 // (sd::Db::lockTableKey) and returns the type's highest running number of tblSales plus one, read
 // once the lock is held.
 constexpr char kNextBillNumberFunction[] = "fnNextBillNumber";
+// PostgreSQL: fnNextRunningNumber(lock key, table, voucher type) takes the numbering lock of that
+// key (sd::Db::lockTableKey with the type) and returns the type's highest running number in the
+// table (tblsales, tblpurchase, tblorder or tblnotes, in lower case) plus one, read once the lock
+// is held. A table that keeps no running number fails the statement.
+constexpr char kNextRunningNumberFunction[] = "fnNextRunningNumber";
 
 // PostgreSQL: a function that fails the statement calling it (and so its unit) with the error
 // state kStockShortState, for a voucher whose batch rows, locked in its commit message, no longer

@@ -1282,6 +1282,30 @@ QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns,
     return ids;
 }
 
+QVector<qint64> Db::insertRowsWithIds(const QString& table, const QStringList& columns, const Params& values,
+                                     const QString& idColumn)
+{
+    if (depth_ == 0)
+        throw DbError(DbError::Kind::Other, QStringLiteral("Ids for %1 must be drawn inside a transaction.").arg(table));
+    if (cfg_.engine != Engine::PostgreSQL)
+        return insertRows(table, columns, values, idColumn);
+    const int width = static_cast<int>(columns.size());
+    if (width == 0 || values.isEmpty())
+        return {};
+    if (values.size() % width != 0)
+        throw DbError(DbError::Kind::Other, QStringLiteral("Rows for %1 do not fill its columns.").arg(table));
+    const int rowCount = static_cast<int>(values.size() / width);
+    const QVector<qint64> ids = nextIds(table, idColumn, rowCount);
+    Params withIds;
+    withIds.reserve(values.size() + rowCount);
+    for (int r = 0; r < rowCount; ++r) {
+        withIds << ids[r];
+        withIds += values.mid(static_cast<qsizetype>(r) * width, width);
+    }
+    insertRows(table, QStringList{idColumn} + columns, withIds);
+    return ids;
+}
+
 namespace {
 // The next n numbers of a column's sequence on the server.
 const QString kDrawIds = QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)");
@@ -1533,16 +1557,17 @@ void Db::rollback()
     }
 }
 
-QString Db::numberLockName(const QString& table) const
+QString Db::numberLockName(const QString& table, const QString& type) const
 {
     if (depth_ == 0)
         throw DbError(DbError::Kind::Other, QStringLiteral("Numbers for %1 must be drawn inside a transaction.").arg(table));
-    return table.toLower();
+    // Types compare without regard to case, as the database compares them.
+    return type.isEmpty() ? table.toLower() : table.toLower() + u'.' + type.toCaseFolded();
 }
 
-void Db::lockTable(const QString& table)
+void Db::lockTable(const QString& table, const QString& type)
 {
-    const QString name = numberLockName(table);
+    const QString name = numberLockName(table, type);
     if (lockedTables_.contains(name))
         return;
     if (cfg_.engine == Engine::PostgreSQL) {
@@ -1556,9 +1581,9 @@ void Db::lockTable(const QString& table)
     lockedTables_.insert(name);
 }
 
-QString Db::lockTableKey(const QString& table)
+QString Db::lockTableKey(const QString& table, const QString& type)
 {
-    const QString name = numberLockName(table);
+    const QString name = numberLockName(table, type);
     if (cfg_.engine == Engine::PostgreSQL && !lockedTables_.contains(name)) {
         write(QStringLiteral("SELECT set_config('synchronous_commit', 'off', true)"));
         flushAfterCommit_ = true;

@@ -178,6 +178,12 @@ public:
     // Without idColumn the rows are written as write() writes them.
     QVector<qint64> insertRows(const QString& table, const QStringList& columns, const Params& values,
                                const QString& idColumn = QString());
+    // The same with idColumn, for rows whose ids the unit needs before it commits but reads nothing
+    // else back: on PostgreSQL the ids are drawn from the column's identity (those drawn ahead
+    // first, see drawIdsAhead) and the rows written as write() writes them; SQLite inserts them at
+    // once and numbers them as insertRows does. Inside a unit of work only.
+    QVector<qint64> insertRowsWithIds(const QString& table, const QStringList& columns, const Params& values,
+                                      const QString& idColumn);
     // n new values of a column the engine numbers, for rows this unit of work writes: the column's
     // identity or sequence on PostgreSQL (taken without a lock; a unit that rolls back leaves a
     // gap), on SQLite the values after the largest in the table and after those drawn before in
@@ -225,14 +231,16 @@ public:
     // for them to be on disk only after the lock is free: counters queue for the number, not for
     // each other's disk writes. A bill whose commit() returned is on disk all the same, and a later number is
     // never on disk without it (the server writes its log in order).
-    void lockTable(const QString& table);
+    // With a voucher type, the lock is that type's alone: a running number counts per type, and
+    // savers on other types of the table never wait for it.
+    void lockTable(const QString& table, const QString& type = QString());
     // The same lock, for a unit whose number the server draws (ServerNumber), taken by the
     // statement that draws the number rather than by one of its own: on PostgreSQL that statement
     // passes the returned key to a server function that takes the lock and then reads the number
     // (in a query of its own, so it sees what the unit that held the lock before committed). The
     // server has then read the statement's values and readied it before the lock is held. The
     // commit waits for the disk as after lockTable. SQLite: as lockTable.
-    QString lockTableKey(const QString& table);
+    QString lockTableKey(const QString& table, const QString& type = QString());
 
     // "column LIKE pattern ESCAPE '\'" for a text column ({TEXT}) and a pattern with % and _ wild
     // cards and \ escapes, written so that an index on the column serves the pattern's literal
@@ -305,8 +313,8 @@ private:
     static Row sqliteRow(SqliteStatement& s);
     void dropStatements();
     bool goesWithHeld(const QString& sql, const Params& params) const;
-    // The name a table's number lock is held by in lockedTables_; fails outside a unit.
-    QString numberLockName(const QString& table) const;
+    // The name a table's (or a type's of it) number lock is held by in lockedTables_; fails outside a unit.
+    QString numberLockName(const QString& table, const QString& type) const;
 
     ConnectionConfig cfg_;
     QString name_;

@@ -321,11 +321,6 @@ void DeliverOrder(sd::Db& db, const PurchaseVoucher& v, const VchTypeClass& vch)
     mdlOrders::Deliver(db, v.OrderID, vch.VchType, v.InvID, delivered);
 }
 
-void KeepOrderLink(sd::Db& db, const PurchaseVoucher& v)
-{
-    db.exec(QStringLiteral("UPDATE tblPurchase SET OrderID = ? WHERE InvId = ?"), {v.OrderID, v.InvID});
-}
-
 qint64 StoredOrderID(sd::Db& db, qint64 InvID)
 {
     return db.scalar(QStringLiteral("SELECT COALESCE(OrderID, 0) FROM tblPurchase WHERE InvId = ?"), {InvID}).toLongLong();

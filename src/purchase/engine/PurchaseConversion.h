@@ -31,10 +31,8 @@ QString ReceiptNoteRefusal(qint64 supplierId);
 // with the tax type named, when a note's tax type is not one the purchase knows (the lines stay).
 bool ConvertReceiptNote(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch);
 
-// Inside the save: the order's open quantities lowered by what the lines bring (after the
-// lines), and the order kept with the voucher row (after that row).
+// Inside the save: the order's open quantities lowered by what the lines bring (after the lines).
 void DeliverOrder(sd::Db& db, const PurchaseVoucher& v, const VchTypeClass& vch);
-void KeepOrderLink(sd::Db& db, const PurchaseVoucher& v);
 // The order a saved purchase delivers (0 none), for saving it again.
 qint64 StoredOrderID(sd::Db& db, qint64 InvID);
 

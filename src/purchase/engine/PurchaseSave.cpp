@@ -139,13 +139,32 @@ bool PurchaseSave::LoadHeader(sd::Db& db, qint64 InvID, PurchaseVoucher& v)
     return true;
 }
 
+PurchaseSave::PurchaseSave(sd::Db& db, PurchaseVoucher& v, VchTypeClass& vch)
+    : VoucherSave(db, voucher::kPurchaseNumbers,
+                  {QStringLiteral("purchase"), QStringLiteral("purchase number"), QStringLiteral("another purchase")}),
+      v_(v), vch_(vch)
+{
+}
+
+void PurchaseSave::keep()
+{
+    oldInvID_ = v_.InvID;
+    oldVchNo_ = v_.VchNo;
+    positions_.clear();
+}
+
+void PurchaseSave::restore()
+{
+    v_.InvID = oldInvID_;
+    v_.VchNo = oldVchNo_;
+}
+
 bool PurchaseSave::checks()
 {
     if (!v_.LoadedDate.isValid())
         v_.LoadedDate = v_.VchDate;
     // Every purchase kind is checked under its own type's name, with the voucher's date.
-    if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
-                                            v_.LoadedDate))
+    if (!allowed(vch_.blnEditMode, vch_.VchType, v_.LoadedDate))
         return false;
     // The invoice date and the stock date the books are posted on keep to the financial year.
     if (!mdlMain::DateInYear(v_.VchDate, vch_.blnEditMode ? v_.LoadedDate : QDate())) {
@@ -182,20 +201,20 @@ bool PurchaseSave::checks()
         focusHint = QStringLiteral("cboParty");
         return false;
     }
-    if (vch_.blnExtraAccounts) {
-        bool removed = false;
-        for (int i = v_.Accounts.size() - 1; i >= 0; --i)
-            if (v_.Accounts[i].LedgerID < 1 || v_.Accounts[i].LedgerName.trimmed().isEmpty()) {
-                v_.Accounts.removeAt(i);
-                removed = true;
-            }
-        if (removed) {
-            sd::MsgBox(QStringLiteral("Accounts details changed. please confirm it. "));
-            PurchaseCalc(v_, vch_).CalcAmounts();
-            return false;
-        }
+    if (vch_.blnExtraAccounts && extraAccountsDropped(v_.Accounts, QStringLiteral("Accounts details changed. please confirm it. "))) {
+        PurchaseCalc(v_, vch_).CalcAmounts();
+        return false;
     }
-    return lineChecks();
+    if (!lineChecks())
+        return false;
+    if (!vch_.blnEditMode && AppState.gblnBatchCode) {
+        if (ReAssignBatchCodes)
+            ReAssignBatchCodes();
+        else
+            purchase::ReAssignBatchCodes(db_, v_);
+    }
+    PurchaseCalc(v_, vch_).CalcAmounts();
+    return true;
 }
 
 bool PurchaseSave::lineChecks()
@@ -300,195 +319,218 @@ bool PurchaseSave::lineChecks()
     return true;
 }
 
-PurchaseSave::Result PurchaseSave::cmdSave()
+void PurchaseSave::removeOld()
 {
-    focusHint.clear();
-    const qint64 oldInvID = v_.InvID;
-    const QString oldVchNo = v_.VchNo;
-    auto restore = [&] {
-        v_.InvID = oldInvID;
-        v_.VchNo = oldVchNo;
-    };
-    try {
-        if (!checks())
-            return Result::Stopped;
-        if (!vch_.blnEditMode && AppState.gblnBatchCode) {
-            if (ReAssignBatchCodes)
-                ReAssignBatchCodes();
-            else
-                purchase::ReAssignBatchCodes(db_, v_);
-        }
-        PurchaseCalc(v_, vch_).CalcAmounts();
-    } catch (const sd::DbError& e) {
-        sd::TellSaveFailure(e, QStringLiteral("purchase"));
-        return Result::Failed;
+    posts_ = postings();
+    // Their ids go with the batch rows' lock below rather than in a message of their own.
+    mdlAccounts::DrawTrIDsAhead(db_, posts_);
+    // The batch rows of the old lines and the new ones, locked in the order every save takes
+    // them, before the old movements go.
+    if (vch_.IntStockPosting) {
+        QVector<qint64> items;
+        for (int r = 1; r <= v_.lastLine(); ++r)
+            items << v_.msg.rowData(r);
+        mdlStock::LockBatchRows(db_, vch_.VchType, v_.InvID, items);
     }
-
-    // One unit of work; a caller's transaction is joined, and a failure here rolls it back too,
-    // so the caller can never commit half a voucher.
-    std::unique_ptr<sd::Transaction> tx;
-    QString stockLines;
-    try {
-        tx = std::make_unique<sd::Transaction>(db_);
-        qint64 autoNumber = v_.AutoNumber;
-        voucher::ItemGrid& g = v_.msg;
-        if (vch_.blnEditMode) {
-            // The batch rows of the old lines and the new ones, locked in the order every save takes
-            // them, before the old movements go.
-            if (vch_.IntStockPosting) {
-                QVector<qint64> items;
-                for (int r = 1; r <= v_.lastLine(); ++r)
-                    items << g.rowData(r);
-                mdlStock::LockBatchRows(db_, vch_.VchType, v_.InvID, items);
-            }
-            // A credit purchase keeps what payments settled against it (see BillChangeRefusal).
-            if (const auto own = mdlAccounts::LockAgeingBill(db_, v_.InvID, vch_.VchTypeID)) {
-                const QString why =
-                    mdlAccounts::BillChangeRefusal(db_, *own, v_.MOP == MopCredit ? v_.PartyID : 0, v_.Balance);
-                if (!why.isEmpty())
-                    throw books::BooksError(why);
-            }
-            // The order it delivers stays its order when it is saved again.
-            if (v_.OrderID <= 0)
-                v_.OrderID = convert::StoredOrderID(db_, v_.InvID);
-            RemoveVoucherRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs);
-            mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(v_.InvID));
-            if (v_.MOP != MopCredit)
-                mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, true, v_.PartyID,
-                                            v_.VchDate, 0, false);
-        } else {
-            v_.InvID = db_.nextId(QStringLiteral("tblPurchase"), QStringLiteral("InvId"));
-        }
-        v_.VchNo = v_.VchNo.trimmed();
-        const QString offeredVchNo = v_.VchNo;
-        postStock(stockLines);
-        insertLines();
-        // The ticked notes (the list's tag) are taken over with the voucher.
-        QVector<qint64> notes = v_.ReceiptNotes;
-        for (const QString& id : noteIdList(v_.NoteIDs))
-            if (!notes.contains(id.toLongLong()))
-                notes << id.toLongLong();
-        for (qint64 note : std::as_const(notes)) {
-            if (db_.tableExists(QStringLiteral("tblStockJournal")))
-                db_.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 1 WHERE VchID = ?"), {note});
-            db_.exec(QStringLiteral("UPDATE tblVoucher SET Optional = 1 WHERE TrType = 'Receipt Note' AND Particulars = ?"),
-                     {QString::number(note)});
-        }
-        convert::DeliverOrder(db_, v_, vch_);
-        WriteItemBarcodes(db_, v_);
-        if (afterLinesHook)
-            afterLinesHook();
-        QVector<mdlAccounts::Posting> posts = postings();
-        mdlAccounts::DrawTrIDs(db_, posts);
-
-        // The running number, drawn under the lock that lasts to the commit; everything before
-        // it is done while other computers go on saving.
-        if (!vch_.blnEditMode) {
-            db_.lockTable(QStringLiteral("tblPurchase"));
-            autoNumber = db_.scalar(QStringLiteral("SELECT COALESCE(MAX(AutoNumber), 0) + 1 FROM tblPurchase WHERE VchType = ?"),
-                                    {vch_.VchType})
-                             .toLongLong();
-            if (vch_.numberingCode == 0)
-                v_.VchNo = vch_.Prefix + QString::number(autoNumber);
-            // The batches the lines received were marked with the number offered on screen.
-            if (v_.VchNo != offeredVchNo && vch_.IntStockPosting)
-                db_.exec(QStringLiteral("UPDATE tblStock SET LastEnteredVchNo = ? WHERE LastEnteredVchtype = ? "
-                                        "AND LastEnteredVchNo = ? AND StockID IN (SELECT s.StockID FROM tblStock s "
-                                        "JOIN tblStockHistory h ON h.ItemID = s.ItemID AND h.BatchUnique = s.BatchUnique "
-                                        "WHERE h.VchType = ? AND h.RefId = ?)"),
-                         {v_.VchNo, vch_.VchType, offeredVchNo, vch_.VchType, v_.InvID});
-        }
-        insertVoucher(autoNumber);
-        if (v_.OrderID > 0)
-            convert::KeepOrderLink(db_, v_);
-        if (!posts.isEmpty())
-            mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(v_.InvID), v_.VchNo, posts, false);
-        postAgeingAndExtras();
-        mdlMain::InsertUserLog(db_, vch_.blnEditMode ? 1 : 2, vch_.VchType, QStringLiteral("frmPurchase"),
-                               vch_.blnEditMode ? v_.OldLogText : QString(), v_.LogSummary(), windowSnapshot, QString(),
-                               QString::number(v_.InvID));
-        if (!vch_.blnEditMode)
-            db_.setCommitProof(QStringLiteral("tblPurchase"), QStringLiteral("InvId"), v_.InvID);
-        tx->commit();
-        v_.AutoNumber = autoNumber;
-    } catch (const sd::DbError& e) {
-        tx.reset();  // rolls back
-        restore();
-        // A wait for another counter's rows, a lost connection or a number taken at the same
-        // moment is no fault of the stock posting: told as every save tells it.
-        if (!stockLines.isEmpty() && e.kind() == sd::DbError::Kind::Other) {
-            sd::MsgBox(QStringLiteral("Stock module generated an unexpected error. AT POSITION ") + stockLines +
-                           QStringLiteral("  Aborting Save"),
-                       sd::MsgButtons::Ok, sd::MsgIcon::Critical);
-            sd::MsgBox(QStringLiteral("Unexpected database error."), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-        } else {
-            sd::TellSaveFailure(e, QStringLiteral("purchase"));
-        }
-        return Result::Failed;
-    } catch (const std::exception& e) {
-        tx.reset();
-        restore();
-        sd::MsgBox(QString::fromLocal8Bit(e.what()), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-        return Result::Failed;
+    // A credit purchase keeps what payments settled against it (see BillChangeRefusal).
+    if (const auto own = mdlAccounts::LockAgeingBill(db_, v_.InvID, vch_.VchTypeID)) {
+        const QString why = mdlAccounts::BillChangeRefusal(db_, *own, v_.MOP == MopCredit ? v_.PartyID : 0, v_.Balance);
+        if (!why.isEmpty())
+            throw books::BooksError(why);
     }
-    v_.Changed = false;
-    return Result::Saved;
+    // The order it delivers stays its order when it is saved again.
+    if (v_.OrderID <= 0)
+        v_.OrderID = convert::StoredOrderID(db_, v_.InvID);
+    RemoveVoucherRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs);
+    mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(v_.InvID));
+    if (v_.MOP != MopCredit)
+        mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, true, v_.PartyID, v_.VchDate, 0,
+                                    false);
+    autoNumber_ = v_.AutoNumber;
 }
 
-void PurchaseSave::insertVoucher(qint64 autoNumber)
+void PurchaseSave::drawIds()
 {
-    db_.exec(QStringLiteral(
-                 "INSERT INTO tblPurchase (InvId, InvNo, AutoNumber, InvDate, VchType, MOP, LedgerId, Discount, "
-                 "OtherExpense, TAx, TaxTYpe, BillAmount, Party, StockDate, refNo, OrderDet, EntryTax, RoundOff, "
-                 "CostFactor, TaxableAmount, NonTaxableAmount, CessOnTax, Accounts, CashDiscount, DiscPer, GrossAmount, "
-                 "ItemDiscountTotal, NoteIDS, VchTypeID, AssValue, EDAmtTot, EDCessAmtTot, SortNumber, UserID, ComputerName) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                 "?, ?, ?)"),
-             {v_.InvID, v_.VchNo, autoNumber, v_.VchDate, vch_.VchType, mopText(v_.MOP), v_.PartyID,
-              fig::value(v_.DiscountAmt), v_.OtherExp, v_.TaxAmount, taxModeText(v_.TaxModeIdx), v_.Balance, v_.Party,
-              v_.StockDate, v_.RefNo, v_.OrderDetails, v_.EntryTax, v_.RoundOff, v_.CostFactor, v_.TaxableAmt,
-              v_.NTaxableAmt, v_.CessOnTax, v_.AccountsBalance, v_.CashDisc, fig::value(v_.DiscPer), v_.GrossAmount,
-              v_.ItemDisc, v_.NoteIDs, vch_.VchTypeID, v_.AssValue, v_.ExciseDutyTot, v_.EDCessTot, autoNumber,
-              fig::value(AppState.gstrUserID), AppState.gstrSystemName});
+    posts_ = postings();
+    // On the server the voucher's id and the postings' go with the batch rows' read below.
+    mdlAccounts::DrawTrIDsAhead(db_, posts_);
+    db_.drawIdsAhead(QStringLiteral("tblPurchase"), QStringLiteral("InvId"), 1);
+    v_.InvID = 0;
+}
+
+void PurchaseSave::writeRows()
+{
+    v_.VchNo = v_.VchNo.trimmed();
+    const QString offeredVchNo = v_.VchNo;
+    readStock();
+    if (!vch_.blnEditMode)
+        v_.InvID = db_.nextId(QStringLiteral("tblPurchase"), QStringLiteral("InvId"));
+    writeStock();
+    insertLines();
+    // The ticked notes (the list's tag) are taken over with the voucher.
+    QVector<qint64> notes = v_.ReceiptNotes;
+    for (const QString& id : noteIdList(v_.NoteIDs))
+        if (!notes.contains(id.toLongLong()))
+            notes << id.toLongLong();
+    for (qint64 note : std::as_const(notes)) {
+        if (db_.tableExists(QStringLiteral("tblStockJournal")))
+            db_.write(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 1 WHERE VchID = ?"), {note});
+        db_.write(QStringLiteral("UPDATE tblVoucher SET Optional = 1 WHERE TrType = 'Receipt Note' AND Particulars = ?"),
+                  {QString::number(note)});
+    }
+    convert::DeliverOrder(db_, v_, vch_);
+    WriteItemBarcodes(db_, v_);
+    if (afterLinesHook)
+        afterLinesHook();
+    // The extra accounts' rows; their amounts are posted with the voucher's.
+    qint64 party = v_.MOP == MopCredit ? v_.PartyID : 3;
+    if (vch_.blnExtraAccounts)
+        mdlAccounts::SaveExtraAccounts(db_, vch_.VchType, v_.InvID, v_.Accounts, party, 0, v_.StockDate, v_.VchNo, 1,
+                                       false, &posts_);
+    mdlAccounts::DrawTrIDs(db_, posts_);
+
+    // The running number of a new voucher; an edited one keeps its own.
+    if (!vch_.blnEditMode) {
+        voucher::NumberRule rule;
+        rule.prefix = vch_.Prefix;
+        rule.showsNext = vch_.numberingCode == 0;
+        rule.typed = v_.VchNo;
+        number_.draw(vch_.VchType, rule, v_.InvID);
+        v_.VchNo = number_.number();
+        autoNumber_ = number_.running();
+        // The batches the lines received were marked with the number offered on screen.
+        if (vch_.IntStockPosting) {
+            const QString type = vch_.VchType;
+            const qint64 id = v_.InvID;
+            auto marked = [type, offeredVchNo, id](const QString& number, sd::Params& params) {
+                params << type << offeredVchNo << type << id;
+                return QStringLiteral("UPDATE tblStock SET LastEnteredVchNo = %1 WHERE LastEnteredVchtype = ? AND "
+                                      "LastEnteredVchNo = ? AND StockID IN (SELECT s.StockID FROM tblStock s JOIN "
+                                      "tblStockHistory h ON h.ItemID = s.ItemID AND h.BatchUnique = s.BatchUnique WHERE "
+                                      "h.VchType = ? AND h.RefId = ?)")
+                    .arg(number);
+            };
+            if (number_.onServer()) {
+                number_.fill(marked);
+            } else if (v_.VchNo != offeredVchNo) {
+                sd::Params params{v_.VchNo};
+                db_.write(marked(QStringLiteral("?"), params), params);
+            }
+        }
+    }
+    if (!posts_.isEmpty())
+        postBeforeNumber(vch_.VchType, v_.InvID, v_.VchNo, posts_);
+    number_.writeNumbered(voucherColumns());
+    if (v_.MOP == MopCredit && AppState.gblnBillwiseAgeing)
+        mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, false, v_.PartyID, v_.VchDate,
+                                    0, false);
+}
+
+void PurchaseSave::logRow()
+{
+    mdlMain::InsertUserLog(db_, vch_.blnEditMode ? 1 : 2, vch_.VchType, QStringLiteral("frmPurchase"),
+                           vch_.blnEditMode ? v_.OldLogText : QString(), v_.LogSummary(), windowSnapshot, QString(),
+                           QString::number(v_.InvID));
+}
+
+voucher::VoucherSave::Proof PurchaseSave::proof() const
+{
+    return vch_.blnEditMode ? Proof() : Proof{QStringLiteral("tblPurchase"), QStringLiteral("InvId"), v_.InvID};
+}
+
+void PurchaseSave::tellFailure(const sd::DbError& e)
+{
+    // A wait for another counter's rows, a lost connection or a number taken at the same moment
+    // is no fault of the stock posting: told as every save tells it.
+    if (!positions_.isEmpty() && e.kind() == sd::DbError::Kind::Other) {
+        sd::MsgBox(QStringLiteral("Stock module generated an unexpected error. AT POSITION ") + positions_ +
+                       QStringLiteral("  Aborting Save"),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        sd::MsgBox(QStringLiteral("Unexpected database error."), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    } else {
+        VoucherSave::tellFailure(e);
+    }
+    positions_.clear();
+}
+
+void PurchaseSave::afterCommit()
+{
+    if (!vch_.blnEditMode)
+        v_.VchNo = number_.number();
+    v_.AutoNumber = autoNumber_ = vch_.blnEditMode ? autoNumber_ : number_.running();
+    v_.Changed = false;
+}
+
+voucher::RunningNumber::Columns PurchaseSave::voucherColumns() const
+{
+    voucher::RunningNumber::Columns cols = {{"InvId", v_.InvID},
+            {"InvNo", v_.VchNo},
+            {"AutoNumber", autoNumber_},
+            {"InvDate", v_.VchDate},
+            {"VchType", vch_.VchType},
+            {"MOP", mopText(v_.MOP)},
+            {"LedgerId", v_.PartyID},
+            {"Discount", fig::value(v_.DiscountAmt)},
+            {"OtherExpense", v_.OtherExp},
+            {"TAx", v_.TaxAmount},
+            {"TaxTYpe", taxModeText(v_.TaxModeIdx)},
+            {"BillAmount", v_.Balance},
+            {"Party", v_.Party},
+            {"StockDate", v_.StockDate},
+            {"refNo", v_.RefNo},
+            {"OrderDet", v_.OrderDetails},
+            {"EntryTax", v_.EntryTax},
+            {"RoundOff", v_.RoundOff},
+            {"CostFactor", v_.CostFactor},
+            {"TaxableAmount", v_.TaxableAmt},
+            {"NonTaxableAmount", v_.NTaxableAmt},
+            {"CessOnTax", v_.CessOnTax},
+            {"Accounts", v_.AccountsBalance},
+            {"CashDiscount", v_.CashDisc},
+            {"DiscPer", fig::value(v_.DiscPer)},
+            {"GrossAmount", v_.GrossAmount},
+            {"ItemDiscountTotal", v_.ItemDisc},
+            {"NoteIDS", v_.NoteIDs},
+            {"VchTypeID", vch_.VchTypeID},
+            {"AssValue", v_.AssValue},
+            {"EDAmtTot", v_.ExciseDutyTot},
+            {"EDCessAmtTot", v_.EDCessTot},
+            {"SortNumber", autoNumber_},
+            {"UserID", fig::value(AppState.gstrUserID)},
+            {"ComputerName", AppState.gstrSystemName}};
+    // The order it delivers, for its edits to deliver it again.
+    if (v_.OrderID > 0)
+        cols.append({"OrderID", v_.OrderID});
+    return cols;
 }
 
 void PurchaseSave::insertLines()
 {
-    // Many lines to one statement: the round trips of a save do not grow with every line.
-    static const char* const cols[] = {
+    static const QStringList columns = {
         "SLNO", "InvID", "ItemId", "FreeQty", "Qty", "BAtch", "Prate", "Srate", "MRP", "TaxPer", "TaxAmount", "Amount",
         "HSerialNos", "SerialNos", "BatchCode", "Discount", "RateInclusive", "CostRate", "BlnTaxONMRP", "BlnMNFCode",
         "ItaxableAmount", "ItemDiscount", "ItemDiscountPer", "iCessPer", "NetAmount", "EDPer", "EDAmt", "EDCessAmt",
         "expirydate", "mfgdate", "Conversion"};
-    constexpr int nCols = int(std::size(cols));
-    constexpr int kChunk = 40;
-    QStringList names;
-    for (const char* c : cols)
-        names << QString::fromLatin1(c);
-    const QString marks = QStringLiteral("(") + QStringList(nCols, QStringLiteral("?")).join(u',') + u')';
     const voucher::ItemGrid& g = v_.msg;
     auto dateOrNull = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); };
-    for (int first = 1; first <= v_.lastLine(); first += kChunk) {
-        const int last = std::min(v_.lastLine(), first + kChunk - 1);
-        sd::Params p;
-        QStringList rows;
-        for (int r = first; r <= last; ++r) {
-            QString serialLines = g.text(r, colHSerialNos);
-            serialLines.replace(kSerialSep, QStringLiteral("\r\n"));
-            const bool byDay = AppState.gblnExpiryDateWise;
-            p << r << v_.InvID << g.rowData(r) << g.num(r, colFree) << g.num(r, colQty) << g.text(r, colBatchCode)
-              << g.num(r, colPRate) << g.num(r, colSRate) << g.num(r, colMRP) << g.num(r, colTaxPer)
-              << g.num(r, colTaxAmt) << g.num(r, colTaxable) << g.text(r, colHSerialNos) << serialLines
-              << g.text(r, colBatchCode) << g.num(r, colBillDisc)
-              << (g.text(r, colRateInclusive).trimmed().toUpper() == u"YES" ? 1 : 0) << g.num(r, colCRate)
-              << g.num(r, colTaxOnMRP) << g.num(r, colMnfBatch) << g.num(r, colTaxable) << g.num(r, colItemDisc)
-              << g.num(r, colItemDiscPer) << g.num(r, colCessPer) << g.num(r, colNetAmt) << g.num(r, colEDPer)
-              << g.num(r, colEDAmt) << g.num(r, colEDCess) << dateOrNull(lineDate(g.text(r, colExpiry), byDay))
-              << dateOrNull(lineDate(g.text(r, colMfgDate), byDay)) << g.num(r, colPackInBox);
-            rows << marks;
-        }
-        db_.exec(QStringLiteral("INSERT INTO tblPurchaseItem (%1) VALUES %2").arg(names.join(u','), rows.join(u',')), p);
+    const bool byDay = AppState.gblnExpiryDateWise;
+    sd::Params p;
+    for (int r = 1; r <= v_.lastLine(); ++r) {
+        QString serialLines = g.text(r, colHSerialNos);
+        serialLines.replace(kSerialSep, QStringLiteral("\r\n"));
+        p << r << v_.InvID << g.rowData(r) << g.num(r, colFree) << g.num(r, colQty) << g.text(r, colBatchCode)
+          << g.num(r, colPRate) << g.num(r, colSRate) << g.num(r, colMRP) << g.num(r, colTaxPer) << g.num(r, colTaxAmt)
+          << g.num(r, colTaxable) << g.text(r, colHSerialNos) << serialLines << g.text(r, colBatchCode)
+          << g.num(r, colBillDisc) << (g.text(r, colRateInclusive).trimmed().toUpper() == u"YES" ? 1 : 0)
+          << g.num(r, colCRate) << g.num(r, colTaxOnMRP) << g.num(r, colMnfBatch) << g.num(r, colTaxable)
+          << g.num(r, colItemDisc) << g.num(r, colItemDiscPer) << g.num(r, colCessPer) << g.num(r, colNetAmt)
+          << g.num(r, colEDPer) << g.num(r, colEDAmt) << g.num(r, colEDCess)
+          << dateOrNull(lineDate(g.text(r, colExpiry), byDay)) << dateOrNull(lineDate(g.text(r, colMfgDate), byDay))
+          << g.num(r, colPackInBox);
     }
+    // Many lines to one statement, sent with the unit's next message: the save's messages do not
+    // grow with its lines.
+    db_.insertRows(QStringLiteral("tblPurchaseItem"), columns, p);
 }
 
 QVector<mdlAccounts::Posting> PurchaseSave::postings() const
@@ -533,22 +575,15 @@ QVector<mdlAccounts::Posting> PurchaseSave::postings() const
     return posts;
 }
 
-void PurchaseSave::postAgeingAndExtras()
-{
-    qint64 P = v_.MOP == MopCredit ? v_.PartyID : 3;
-    if (v_.MOP == MopCredit && AppState.gblnBillwiseAgeing)
-        mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, false, v_.PartyID, v_.VchDate,
-                                    0, false);
-    if (vch_.blnExtraAccounts)
-        mdlAccounts::SaveExtraAccounts(db_, vch_.VchType, v_.InvID, v_.Accounts, P, 0, v_.StockDate, v_.VchNo, 1, false);
-}
-
-void PurchaseSave::postStock(QString& positions)
+void PurchaseSave::readStock()
 {
     voucher::ItemGrid& g = v_.msg;
     // Lines with the maker's batch code keep it; the others may be given one by the posting.
-    QVector<int> rowsOf[2];
-    QVector<StockItemClass> linesOf[2];
+    for (int autoBatch : {0, 1}) {
+        stockRows_[autoBatch].clear();
+        stockLines_[autoBatch].clear();
+        stockRead_[autoBatch] = {};
+    }
     for (int r = 1; r <= v_.lastLine(); ++r) {
         if (g.num(r, colPackInBox) == 0)
             g.setText(r, colPackInBox, QStringLiteral("1"));
@@ -574,34 +609,45 @@ void PurchaseSave::postStock(QString& positions)
         // A code of the line's own (chosen, typed or converted) is posted as it is, flagged or not.
         const int autoBatch =
             int(g.num(r, colMnfBatch)) == MnfAuto && g.text(r, colBatchHidden).trimmed().isEmpty() ? 1 : 0;
-        rowsOf[autoBatch] << r;
-        linesOf[autoBatch] << line;
+        stockRows_[autoBatch] << r;
+        stockLines_[autoBatch] << line;
     }
-    if (vch_.IntStockPosting) {
-        // Two postings take their batch rows together first, in the order every save takes them.
-        if (!rowsOf[0].isEmpty() && !rowsOf[1].isEmpty()) {
-            QVector<qint64> items;
-            for (const auto& lines : linesOf)
-                for (const StockItemClass& l : lines)
-                    items << l.ItemID;
-            mdlStock::LockBatchRows(db_, vch_.VchType, v_.InvID, items);
-        }
-        for (int autoBatch : {0, 1}) {
-            if (rowsOf[autoBatch].isEmpty())
-                continue;
-            positions = g.text(rowsOf[autoBatch].first(), colSlNo);
-            if (rowsOf[autoBatch].size() > 1)
-                positions += QStringLiteral(" - ") + g.text(rowsOf[autoBatch].last(), colSlNo);
-            // An automatic line's code is the posting's to give: a code taken meanwhile is passed
-            // over without asking, as the renumbering before the save passes over taken codes.
-            mdlStock::PostStockEntries(db_, vch_.VchType, mdlStock::StockIn, v_.InvID, QString(), linesOf[autoBatch],
-                                       v_.StockDate, true, autoBatch == 1, autoBatch == 1, vch_.BlnupdateItemMasterRates);
-            positions.clear();
-        }
+    if (!vch_.IntStockPosting)
+        return;
+    // Two postings take their batch rows together first, in the order every save takes them.
+    if (!stockRows_[0].isEmpty() && !stockRows_[1].isEmpty()) {
+        QVector<qint64> items;
+        for (const auto& lines : stockLines_)
+            for (const StockItemClass& l : lines)
+                items << l.ItemID;
+        mdlStock::LockBatchRows(db_, vch_.VchType, v_.InvID, items);
     }
     for (int autoBatch : {0, 1})
-        for (int i = 0; i < rowsOf[autoBatch].size(); ++i)
-            g.setText(rowsOf[autoBatch][i], colBatchCode, linesOf[autoBatch][i].BatchCode);
+        if (!stockRows_[autoBatch].isEmpty())
+            stockRead_[autoBatch] = mdlStock::ReadStockRows(db_, stockLines_[autoBatch]);
+}
+
+void PurchaseSave::writeStock()
+{
+    voucher::ItemGrid& g = v_.msg;
+    for (int autoBatch : {0, 1}) {
+        if (!stockRead_[autoBatch].d)
+            continue;
+        const QVector<int>& rows = stockRows_[autoBatch];
+        positions_ = g.text(rows.first(), colSlNo);
+        if (rows.size() > 1)
+            positions_ += QStringLiteral(" - ") + g.text(rows.last(), colSlNo);
+        // An automatic line's code is the posting's to give: a code taken meanwhile is passed
+        // over without asking, as the renumbering before the save passes over taken codes.
+        mdlStock::WriteStockEntries(db_, stockRead_[autoBatch], vch_.VchType, mdlStock::StockIn, v_.InvID, QString(),
+                                    stockLines_[autoBatch], v_.StockDate, true, autoBatch == 1, autoBatch == 1,
+                                    vch_.BlnupdateItemMasterRates);
+        stockRead_[autoBatch] = {};
+        positions_.clear();
+    }
+    for (int autoBatch : {0, 1})
+        for (int i = 0; i < stockRows_[autoBatch].size(); ++i)
+            g.setText(stockRows_[autoBatch][i], colBatchCode, stockLines_[autoBatch][i].BatchCode);
     for (int r = 1; r <= v_.lastLine(); ++r)
         if (g.text(r, colHSerialNos).trimmed().isEmpty())
             g.setText(r, colHSerialNos, g.text(r, colSerialNos));

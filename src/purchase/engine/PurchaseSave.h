@@ -1,23 +1,24 @@
 #pragma once
-// Saving a purchase voucher: the checks in their order, then the voucher row, its lines with
-// their stock receipts, the postings, ageing, extra accounts and the user-log row in one
-// transaction (the caller's when it holds one). An edited voucher is removed first and written
-// again under its own id and running number. The id comes from the engine; only the running
-// number is drawn under the tblPurchase lock, taken at the end and held to the commit. The keys
-// on tblPurchase make any collision fail and roll back instead of writing a duplicate.
+// Saving a purchase voucher, on the voucher save (voucher/VoucherSave.h): the checks in their
+// order, then the voucher row, its lines with their stock receipts, the postings, ageing, extra
+// accounts and the user-log row in one unit of work (the caller's when it holds one). An edited
+// voucher is removed first and written again under its own id and running number. The id comes
+// from the engine; only the running number is drawn under the type's lock, as the voucher row
+// is written. The keys on tblPurchase make any collision fail and roll back instead of writing
+// a duplicate.
 
 #include "books/Accounts.h"
+#include "books/Stock.h"
 #include "purchase/engine/PurchaseVoucher.h"
+#include "voucher/VoucherSave.h"
 
 #include <functional>
 
 namespace purchase {
 
-class PurchaseSave {
+class PurchaseSave : public voucher::VoucherSave {
 public:
-    enum class Result { Saved, Stopped, Failed };
-
-    PurchaseSave(sd::Db& db, PurchaseVoucher& v, VchTypeClass& vch) : db_(db), v_(v), vch_(vch) {}
+    PurchaseSave(sd::Db& db, PurchaseVoucher& v, VchTypeClass& vch);
 
     // The caller holds the transaction (maintenance tools): the save joins it and a failure rolls
     // the caller's transaction back with the voucher.
@@ -28,12 +29,10 @@ public:
     std::function<void()> afterLinesHook;
     // The window's snapshot kept with the user-log row.
     QString windowSnapshot;
-    // What stopped the save: the control the window should focus ("txtVchNo", "cboMOP",
-    // "cboParty", "dtpVchDate", "dtpStockdate", "msg") and the grid cell.
-    QString focusHint;
-    int focusRow = 0, focusCol = 0;
 
-    Result cmdSave();
+    // Focus on a refusal: "txtVchNo", "cboMOP", "cboParty", "dtpVchDate", "dtpStockdate", "msg"
+    // (with the grid cell).
+    Result cmdSave() { return run(); }
 
     // Removes a saved voucher's rows and stock movements and reopens the receipt notes it came
     // from. Throws on failure; the caller's transaction rolls back.
@@ -52,17 +51,40 @@ public:
     static QDate lineDate(const QString& text, bool byDay);
 
 private:
-    bool checks();
+    void keep() override;
+    void restore() override;
+    bool checks() override;
+    bool editing() const override { return vch_.blnEditMode; }
+    void removeOld() override;
+    void drawIds() override;
+    void writeRows() override;
+    void logRow() override;
+    Proof proof() const override;
+    bool numberOnServer() const override { return true; }
+    void tellFailure(const sd::DbError& e) override;
+    void afterCommit() override;
+
     bool lineChecks();
-    void postStock(QString& positions);
-    void insertVoucher(qint64 autoNumber);
+    // The stock receipts in two steps: the lines' batch rows read (with the ids drawn ahead going
+    // in the same message), then the movements written under the voucher's id.
+    void readStock();
+    void writeStock();
+    voucher::RunningNumber::Columns voucherColumns() const;
     void insertLines();
     QVector<mdlAccounts::Posting> postings() const;
-    void postAgeingAndExtras();
 
-    sd::Db& db_;
     PurchaseVoucher& v_;
     VchTypeClass& vch_;
+    qint64 oldInvID_ = 0;
+    QString oldVchNo_;
+    qint64 autoNumber_ = 0;
+    QVector<mdlAccounts::Posting> posts_;
+    // The stock lines of the lines whose batch codes stand (0) and of those the posting gives (1),
+    // their grid rows and their batch rows as read; the lines' positions while they post.
+    QVector<int> stockRows_[2];
+    QVector<StockItemClass> stockLines_[2];
+    mdlStock::StockRowsRead stockRead_[2];
+    QString positions_;
 };
 
 }  // namespace purchase

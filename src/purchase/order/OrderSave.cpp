@@ -4,29 +4,17 @@
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Helpers.h"
-#include "core/SaveFailure.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
+#include "voucher/BillRoutines.h"
 #include "platform/Messages.h"
 #include "purchase/order/OrderCalc.h"
-#include "voucher/BillRoutines.h"
 
 #include <QHash>
 
 namespace orders {
 
 namespace {
-constexpr double kMaxNumber = 2147483647;
-
-QString digitsOf(const QString& text)
-{
-    QString d;
-    for (QChar ch : text)
-        if (ch >= u'0' && ch <= u'9')
-            d += ch;
-    return d;
-}
-
 bool rowBlank(const voucher::ItemGrid& g, int r)
 {
     for (int c = 1; c < kCols; ++c)
@@ -36,17 +24,35 @@ bool rowBlank(const voucher::ItemGrid& g, int r)
 }
 }  // namespace
 
+OrderSave::OrderSave(sd::Db& db, OrderVoucher& v, const OrderSettings& s, const VchTypeClass& vch)
+    : VoucherSave(db, voucher::kOrderNumbers, {QStringLiteral("order"), QStringLiteral("order number"), QStringLiteral("another order")}),
+      v_(v), s_(s), vch_(vch)
+{
+}
+
 qint64 OrderSave::NextRunningNumber(sd::Db& db, const QString& MVchType)
 {
-    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(AutoNum), 0) + 1 FROM tblOrder WHERE VchType = ?"), {MVchType})
-        .toLongLong();
+    return voucher::RunningNumber::Offered(db, voucher::kOrderNumbers, MVchType);
+}
+
+void OrderSave::keep()
+{
+    oldInvID_ = v_.InvID;
+    oldVchNo_ = v_.VchNo;
+    oldAutoNum_ = v_.AutoNum;
+}
+
+void OrderSave::restore()
+{
+    v_.InvID = oldInvID_;
+    v_.VchNo = oldVchNo_;
+    v_.AutoNum = oldAutoNum_;
 }
 
 bool OrderSave::checks()
 {
     const QString key = rightsKeyOf(v_.MVchType);
-    if (!key.isEmpty() &&
-        !mdlControlManager::CheckPermission(v_.EditMode ? mdlRights::Edit : mdlRights::New, key, false, v_.VchDate))
+    if (!key.isEmpty() && !allowed(v_.EditMode, key, v_.VchDate))
         return false;
     // A cancelled order stays cancelled, and one delivered in full is only looked at.
     if (v_.EditMode && v_.Cancelled) {
@@ -89,9 +95,11 @@ bool OrderSave::checks()
         focusHint = QStringLiteral("txtParty");
         return false;
     }
-    if (!voucher::CheckDupIngrid(v_.msg))
+    if (!voucher::CheckDupIngrid(v_.msg) || !lineChecks())
         return false;
-    return lineChecks();
+    if (v_.EditMode && !loadedNumberFits(v_.AutoNum))
+        v_.AutoNum = v_.InvID;
+    return true;
 }
 
 bool OrderSave::lineChecks()
@@ -129,145 +137,154 @@ bool OrderSave::lineChecks()
                    sd::MsgIcon::Exclamation);
         return false;
     }
-    const QString digits = digitsOf(v_.VchNo);
-    if (!digits.isEmpty() && digits.toDouble() > kMaxNumber) {
-        sd::MsgBox(QStringLiteral("Value ") + v_.VchNo.trimmed() + QStringLiteral(" is an abnormal value. Unable to proceed"),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
-        return false;
-    }
-    return true;
+    return numberFits(v_.VchNo, QString(), v_.VchNo.trimmed());
 }
 
-OrderSave::Result OrderSave::cmdSave()
+void OrderSave::removeOld()
 {
-    focusHint.clear();
-    focusRow = focusCol = 0;
-    const qint64 oldInvID = v_.InvID;
-    const QString oldVchNo = v_.VchNo;
-    const qint64 oldAutoNum = v_.AutoNum;
-    try {
-        if (!checks())
-            return Result::Stopped;
-    } catch (const sd::DbError& e) {
-        sd::TellSaveFailure(e, QStringLiteral("order"));
-        return Result::Failed;
+    // What conversions delivered of the order's items, so that saving it again keeps it.
+    delivered_.clear();
+    for (const sd::Row& r : db_.rows(QStringLiteral("SELECT ItemId, SUM(Qty - BalQty) AS Done FROM tblOrderItem "
+                                                    "WHERE InvID = ? GROUP BY ItemId"),
+                                     {v_.InvID}))
+        if (r.num(QStringLiteral("Done")) > 0)
+            delivered_.insert(r.id(QStringLiteral("ItemId")), r.num(QStringLiteral("Done")));
+    processed_ = db_.scalar(QStringLiteral("SELECT Processed FROM tblOrder WHERE InvId = ?"), {v_.InvID});
+    RemoveOrder(db_, v_.InvID, false);
+    mdlAccounts::DeleteAccounts(db_, v_.MVchType, QString::number(v_.InvID));
+}
+
+void OrderSave::drawIds()
+{
+    delivered_.clear();
+    processed_ = QVariant();
+    v_.InvID = db_.nextId(QStringLiteral("tblOrder"), QStringLiteral("InvId"));
+}
+
+void OrderSave::writeRows()
+{
+    insertLines();
+    // The first order of a kind keeps the number typed; every later one takes the next running number.
+    if (!v_.EditMode) {
+        voucher::NumberRule rule;
+        rule.first = v_.VchNo.trimmed();
+        rule.firstRunning = mdlAccounts::GetVchNumber(v_.VchNo, QString());
+        number_.draw(v_.MVchType, rule, v_.InvID);
+        v_.VchNo = number_.number();
+        v_.AutoNum = number_.running();
     }
-    if (v_.EditMode && v_.AutoNum >= kMaxNumber) {
-        sd::MsgBox(QStringLiteral("Value ") + QString::number(v_.AutoNum) +
-                       QStringLiteral(" is an abnormal value. changing InvNo to default value"),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
-        v_.AutoNum = v_.InvID;
+    if (v_.PriceListIdx < 0) {
+        if (v_.PriceLists.isEmpty())
+            v_.PriceLists.push_back({0, QStringLiteral("NONE")});
+        v_.PriceListIdx = qBound(0, vch_.DEFPRICELISTID, int(v_.PriceLists.size()) - 1);
     }
-    std::unique_ptr<sd::Transaction> tx;
-    try {
-        tx = std::make_unique<sd::Transaction>(db_);
-        // What conversions delivered of the order's items, so that saving it again keeps it.
-        QHash<qint64, double> delivered;
-        processed_ = QVariant();
-        if (v_.EditMode) {
-            for (const sd::Row& r : db_.rows(QStringLiteral("SELECT ItemId, SUM(Qty - BalQty) AS Done FROM tblOrderItem "
-                                                            "WHERE InvID = ? GROUP BY ItemId"),
-                                             {v_.InvID}))
-                if (r.num(QStringLiteral("Done")) > 0)
-                    delivered.insert(r.id(QStringLiteral("ItemId")), r.num(QStringLiteral("Done")));
-            processed_ = db_.scalar(QStringLiteral("SELECT Processed FROM tblOrder WHERE InvId = ?"), {v_.InvID});
-            RemoveOrder(db_, v_.InvID, false);
-            mdlAccounts::DeleteAccounts(db_, v_.MVchType, QString::number(v_.InvID));
-        } else {
-            v_.InvID = db_.nextId(QStringLiteral("tblOrder"), QStringLiteral("InvId"));
-        }
-        insertLines(delivered);
-        // The running number, drawn under the lock that lasts to the commit. The first order of a
-        // kind keeps the number typed; every later one takes the next running number.
-        db_.lockTable(QStringLiteral("tblOrder"));
-        if (!v_.EditMode) {
-            const qint64 next = NextRunningNumber(db_, v_.MVchType);
-            if (next > 1)
-                v_.VchNo = QString::number(next);
-            v_.AutoNum = mdlAccounts::GetVchNumber(v_.VchNo, QString());
-        }
-        if (v_.PriceListIdx < 0) {
-            if (v_.PriceLists.isEmpty())
-                v_.PriceLists.push_back({0, QStringLiteral("NONE")});
-            v_.PriceListIdx = qBound(0, vch_.DEFPRICELISTID, int(v_.PriceLists.size()) - 1);
-        }
-        insertOrder();
-        mdlMain::InsertUserLog(db_, v_.EditMode ? 1 : 2, v_.MVchType, QStringLiteral("frmOrder"),
-                               v_.EditMode ? v_.OldLogText : QString(), v_.LogSummary(), windowSnapshot, QString(),
-                               QString::number(v_.InvID));
-        if (!v_.EditMode)
-            db_.setCommitProof(QStringLiteral("tblOrder"), QStringLiteral("InvId"), v_.InvID);
-        tx->commit();
-    } catch (const sd::DbError& e) {
-        tx.reset();  // rolls back
-        v_.InvID = oldInvID;
-        v_.VchNo = oldVchNo;
-        v_.AutoNum = oldAutoNum;
-        sd::TellSaveFailure(e, QStringLiteral("order"));
-        return Result::Failed;
+    number_.writeNumbered(orderColumns());
+}
+
+void OrderSave::logRow()
+{
+    mdlMain::InsertUserLog(db_, v_.EditMode ? 1 : 2, v_.MVchType, QStringLiteral("frmOrder"),
+                           v_.EditMode ? v_.OldLogText : QString(), v_.LogSummary(), windowSnapshot, QString(),
+                           QString::number(v_.InvID));
+}
+
+voucher::VoucherSave::Proof OrderSave::proof() const
+{
+    return v_.EditMode ? Proof() : Proof{QStringLiteral("tblOrder"), QStringLiteral("InvId"), v_.InvID};
+}
+
+void OrderSave::afterCommit()
+{
+    if (!v_.EditMode) {
+        v_.VchNo = number_.number();
+        v_.AutoNum = number_.running();
     }
     v_.Changed = false;
-    return Result::Saved;
 }
 
-void OrderSave::insertOrder()
+voucher::RunningNumber::Columns OrderSave::orderColumns() const
 {
-    db_.exec(QStringLiteral(
-                 "INSERT INTO tblOrder (InvId, InvNo, AutoNum, InvDate, VchType, MOP, LedgerId, Party, Discount, "
-                 "PriceListID, TaxType, TaxAmt, Astamt, GrossAmt, BillAmt, Card, OtherExpense, ComputerName, SalesMan, "
-                 "Taxable, NonTaxable, UsConversion, UsAmount, WRate, OrderInfo, DespatchInfo, ItemDiscountTotal, "
-                 "CreditCardAmt, CreditCardNo, UserNarration, SalesManID, Cancelled, ServiceTax, Cess, ServiceRefID, "
-                 "ServiceAmt, RoundOFF, deliveryNoteNo, terms, PLID, OutStandingAmt, ReceiptAmt, ReceiptID, CessOnTax, "
-                 "DiscPer, CustDiscPer, AgentID, UserID, Accounts, NoteIds, vchtypeID, Processed) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, 0, 0, '', '', '', ?, 0, '', ?, ?, "
-                 "0, ?, ?, 0, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', ?, ?)"),
-             {v_.InvID, v_.VchNo.trimmed(), v_.AutoNum, v_.VchDate, v_.MVchType, mopText(v_.MOP), v_.PartyID, v_.Party,
-              fig::value(v_.DiscountAmt), taxModeText(v_.TaxModeIdx), v_.TaxAmt, v_.AstAmt, v_.Gross, v_.NetAmt,
-              v_.OtherExp, AppState.gstrSystemName, v_.SalesManText(), v_.TaxableAmt, v_.NTaxableAmt, v_.ItemDiscount,
-              v_.Narration, v_.SalesManID(), v_.ServiceTax, v_.Cess, v_.ServiceAmt, v_.RoundOff, v_.Terms, v_.PLID(),
-              v_.OutStanding, v_.Receipt, v_.ReceiptID, v_.CessOnTax, fig::value(v_.DiscPer), v_.CustDiscPer,
-              qAbs(v_.AgentID()), fig::value(AppState.gstrUserID), v_.VchTypeID, processed_});
+    return {{"InvId", v_.InvID},
+            {"InvNo", v_.VchNo.trimmed()},
+            {"AutoNum", v_.AutoNum},
+            {"InvDate", v_.VchDate},
+            {"VchType", v_.MVchType},
+            {"MOP", mopText(v_.MOP)},
+            {"LedgerId", v_.PartyID},
+            {"Party", v_.Party},
+            {"Discount", fig::value(v_.DiscountAmt)},
+            {"PriceListID", 0},
+            {"TaxType", taxModeText(v_.TaxModeIdx)},
+            {"TaxAmt", v_.TaxAmt},
+            {"Astamt", v_.AstAmt},
+            {"GrossAmt", v_.Gross},
+            {"BillAmt", v_.NetAmt},
+            {"Card", 0},
+            {"OtherExpense", v_.OtherExp},
+            {"ComputerName", AppState.gstrSystemName},
+            {"SalesMan", v_.SalesManText()},
+            {"Taxable", v_.TaxableAmt},
+            {"NonTaxable", v_.NTaxableAmt},
+            {"UsConversion", 0},
+            {"UsAmount", 0},
+            {"WRate", QString()},
+            {"OrderInfo", QString()},
+            {"DespatchInfo", QString()},
+            {"ItemDiscountTotal", v_.ItemDiscount},
+            {"CreditCardAmt", 0},
+            {"CreditCardNo", QString()},
+            {"UserNarration", v_.Narration},
+            {"SalesManID", v_.SalesManID()},
+            {"Cancelled", 0},
+            {"ServiceTax", v_.ServiceTax},
+            {"Cess", v_.Cess},
+            {"ServiceRefID", 0},
+            {"ServiceAmt", v_.ServiceAmt},
+            {"RoundOFF", v_.RoundOff},
+            {"deliveryNoteNo", QString()},
+            {"terms", v_.Terms},
+            {"PLID", v_.PLID()},
+            {"OutStandingAmt", v_.OutStanding},
+            {"ReceiptAmt", v_.Receipt},
+            {"ReceiptID", v_.ReceiptID},
+            {"CessOnTax", v_.CessOnTax},
+            {"DiscPer", fig::value(v_.DiscPer)},
+            {"CustDiscPer", v_.CustDiscPer},
+            {"AgentID", qAbs(v_.AgentID())},
+            {"UserID", fig::value(AppState.gstrUserID)},
+            {"Accounts", 0},
+            {"NoteIds", QStringLiteral("0")},
+            {"vchtypeID", v_.VchTypeID},
+            {"Processed", processed_}};
 }
 
-void OrderSave::insertLines(const QHash<qint64, double>& deliveredIn)
+void OrderSave::insertLines()
 {
-    static const char* const cols[] = {
+    static const QStringList columns = {
         "slno", "InvID", "ItemId", "Qty", "BalQty", "Rate", "UnitId", "Batch", "TaxPer", "TaxAmount", "AstAmount",
         "Amount", "Conversion", "Discount", "MRP", "Prate", "HSerialNos", "SerialNos", "ScheduleNo", "RateInclusive",
         "BatchCode", "ItemDiscount", "ItemDiscountPer", "Free", "iTaxableAmount", "BLNTaxOnMRP", "ICessOnTax"};
-    constexpr int nCols = int(std::size(cols));
-    constexpr int kChunk = 40;
-    QStringList names;
-    for (const char* c : cols)
-        names << QString::fromLatin1(c);
-    const QString marks = QStringLiteral("(") + QStringList(nCols, QStringLiteral("?")).join(u',') + u')';
-    QHash<qint64, double> delivered = deliveredIn;
+    QHash<qint64, double> delivered = delivered_;
     const voucher::ItemGrid& g = v_.msg;
-    const int last = v_.lastLine();
-    for (int first = 1; first <= last; first += kChunk) {
-        const int end = std::min(last, first + kChunk - 1);
-        sd::Params p;
-        QStringList rows;
-        for (int r = first; r <= end; ++r) {
-            // Serial numbers are kept in their own column; the item name never stands in for them.
-            const QString serials = storedSerials(g.text(r, colSerialNos));
-            QString serialLines = serials;
-            serialLines.replace(QChar(0x00E6), QStringLiteral("\r\n"));
-            const double qty = g.num(r, colQty);
-            double& done = delivered[g.rowData(r)];
-            const double taken = std::min(qty, std::max(0.0, done));
-            done -= taken;
-            p << g.num(r, colSlNo) << v_.InvID << g.rowData(r) << qty << qty - taken << g.num(r, colRate) << 0
-              << g.text(r, colMRP) << g.num(r, colTaxPer) << g.num(r, colTaxAmt) << g.num(r, colAstAmt)
-              << g.num(r, colNetAmt) << 1 << g.num(r, colBillDisc) << g.num(r, colMRPNum) << g.num(r, colPRate)
-              << serials << serialLines << g.text(r, colScheduleNo)
-              << (g.text(r, colRateInclusive).trimmed().toUpper() == u"YES" ? 1 : 0) << g.text(r, colSlNo)
-              << g.num(r, colDiscAmt) << g.num(r, colDiscPer) << g.num(r, colFree) << g.num(r, colNetAmt)
-              << g.num(r, colTaxOnMRP) << g.num(r, colCessOnTax);
-            rows << marks;
-        }
-        db_.exec(QStringLiteral("INSERT INTO tblOrderItem (%1) VALUES %2").arg(names.join(u','), rows.join(u',')), p);
+    sd::Params p;
+    for (int r = 1; r <= v_.lastLine(); ++r) {
+        // Serial numbers are kept in their own column; the item name never stands in for them.
+        const QString serials = storedSerials(g.text(r, colSerialNos));
+        QString serialLines = serials;
+        serialLines.replace(QChar(0x00E6), QStringLiteral("\r\n"));
+        const double qty = g.num(r, colQty);
+        double& done = delivered[g.rowData(r)];
+        const double taken = std::min(qty, std::max(0.0, done));
+        done -= taken;
+        p << g.num(r, colSlNo) << v_.InvID << g.rowData(r) << qty << qty - taken << g.num(r, colRate) << 0
+          << g.text(r, colMRP) << g.num(r, colTaxPer) << g.num(r, colTaxAmt) << g.num(r, colAstAmt) << g.num(r, colNetAmt)
+          << 1 << g.num(r, colBillDisc) << g.num(r, colMRPNum) << g.num(r, colPRate) << serials << serialLines
+          << g.text(r, colScheduleNo) << (g.text(r, colRateInclusive).trimmed().toUpper() == u"YES" ? 1 : 0)
+          << g.text(r, colSlNo) << g.num(r, colDiscAmt) << g.num(r, colDiscPer) << g.num(r, colFree)
+          << g.num(r, colNetAmt) << g.num(r, colTaxOnMRP) << g.num(r, colCessOnTax);
     }
+    // Many lines to one statement: the save's messages do not grow with its lines.
+    db_.insertRows(QStringLiteral("tblOrderItem"), columns, p);
 }
 
 void OrderSave::RemoveOrder(sd::Db& db, qint64 InvID, bool blnCancelOnly)

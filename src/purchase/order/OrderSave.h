@@ -1,35 +1,32 @@
 #pragma once
 // Saving, reopening, cancelling and deleting an order. An order posts nothing: the save writes
-// the tblOrder row and its tblOrderItem rows and the user-log row in one transaction. The id
-// comes from the engine; the running number of the kind is drawn under the tblOrder lock, taken
-// after the lines are written and held to the commit. The keys on tblOrder make a collision fail
-// and roll back instead of writing a duplicate. What conversions delivered of a reopened order
-// (BalQty, Processed) survives its saving again.
+// the tblOrder row and its tblOrderItem rows and the user-log row in one unit of work (the voucher
+// save, voucher/VoucherSave.h). The id comes from the engine; the running number of the kind is
+// drawn under the kind's lock as the order row is written. The keys on tblOrder make a collision
+// fail and roll back instead of writing a duplicate. What conversions delivered of a reopened
+// order (BalQty, Processed) survives its saving again.
 
 #include "books/VchTypeClass.h"
 #include "core/db/Db.h"
 #include "purchase/order/OrderVoucher.h"
+#include "voucher/VoucherSave.h"
 
+#include <QHash>
 #include <functional>
 
 namespace orders {
 
-class OrderSave {
+class OrderSave : public voucher::VoucherSave {
 public:
-    enum class Result { Saved, Stopped, Failed };
-
-    OrderSave(sd::Db& db, OrderVoucher& v, const OrderSettings& s, const VchTypeClass& vch)
-        : db_(db), v_(v), s_(s), vch_(vch) {}
+    OrderSave(sd::Db& db, OrderVoucher& v, const OrderSettings& s, const VchTypeClass& vch);
 
     // Opens the party picker (the credit-order refusal); set by the window.
     std::function<void()> openPartyPicker;
     // The window's snapshot kept with the user-log row.
     QString windowSnapshot;
-    // What stopped the save: the control the window should focus ("txtVchNo", "txtParty", "msg").
-    QString focusHint;
-    int focusRow = 0, focusCol = 0;
 
-    Result cmdSave();
+    // Focus on a refusal: "txtVchNo", "txtParty", "msg".
+    Result cmdSave() { return run(); }
 
     // The saved order id into the window; false (after the message) when it is not there.
     static bool Load(sd::Db& db, OrderVoucher& v, const OrderSettings& s, const VchTypeClass& vch, qint64 id);
@@ -43,16 +40,29 @@ public:
     static qint64 NextRunningNumber(sd::Db& db, const QString& MVchType);
 
 private:
-    bool checks();
-    bool lineChecks();
-    void insertOrder();
-    void insertLines(const QHash<qint64, double>& delivered);
+    void keep() override;
+    void restore() override;
+    bool checks() override;
+    bool editing() const override { return v_.EditMode; }
+    void removeOld() override;
+    void drawIds() override;
+    void writeRows() override;
+    void logRow() override;
+    Proof proof() const override;
+    bool numberOnServer() const override { return true; }
+    void afterCommit() override;
 
-    sd::Db& db_;
+    bool lineChecks();
+    voucher::RunningNumber::Columns orderColumns() const;
+    void insertLines();
+
     OrderVoucher& v_;
     const OrderSettings& s_;
     const VchTypeClass& vch_;
-    QVariant processed_;  // a reopened order's Processed, kept
+    qint64 oldInvID_ = 0, oldAutoNum_ = 0;
+    QString oldVchNo_;
+    QHash<qint64, double> delivered_;  // what conversions delivered of a reopened order's items
+    QVariant processed_;               // a reopened order's Processed, kept
 };
 
 }  // namespace orders

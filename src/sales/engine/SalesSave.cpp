@@ -27,7 +27,6 @@
 namespace sales {
 
 namespace {
-constexpr qint64 kMaxNumber = 2147483647;
 // Which of the lines' items are still in the item master.
 const QString kItemsRead = QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)");
 
@@ -37,18 +36,6 @@ QString lineBatchCode(const ItemGrid& g, int r)
 {
     const QString part = g.text(r, colBatchCodePart).trimmed();
     return mdlStock::GetBatchCode(part.isEmpty() ? g.text(r, g.colBatchCode).trimmed() : part);
-}
-
-// The running number is what is left once the prefix is gone: digits of the prefix do not count.
-bool runningNumberFits(const QString& number, const QString& prefix)
-{
-    QString digits, rest = number;
-    if (!prefix.isEmpty())
-        rest.remove(prefix);
-    for (QChar ch : std::as_const(rest))
-        if (ch >= u'0' && ch <= u'9')
-            digits += ch;
-    return digits.isEmpty() || digits.toDouble() <= kMaxNumber;
 }
 
 QTime parseBillTime(const QString& t)
@@ -73,18 +60,6 @@ QTime parseBillTime(const QString& t)
     return QTime();
 }
 
-void insertRow(sd::Db& db, const QString& table, const QList<QPair<const char*, QVariant>>& cols)
-{
-    QStringList names, marks;
-    sd::Params values;
-    for (const auto& c : cols) {
-        names << QString::fromLatin1(c.first);
-        marks << QStringLiteral("?");
-        values << c.second;
-    }
-    // Nothing is read back: on the server the row goes with the save's next read or its commit.
-    db.write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
-}
 }  // namespace
 
 void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk)
@@ -120,15 +95,73 @@ void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, b
                              false);
 }
 
+SalesSave::SalesSave(sd::Db& db, SalesBill& bill, VchTypeClass& vch)
+    : VoucherSave(db, voucher::kSalesNumbers, {QStringLiteral("bill"), QStringLiteral("bill number"), QStringLiteral("another bill")}),
+      b_(bill), vch_(vch)
+{
+}
+
+SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
+{
+    Q_UNUSED(blnWithConvert);
+    return run();
+}
+
+void SalesSave::keep()
+{
+    // Identity as it was, so a failed save leaves the bill on screen exactly as entered.
+    oldInvID_ = b_.InvID;
+    oldVchNo_ = b_.VchNo;
+    oldEditMode_ = vch_.blnEditMode;
+}
+
+void SalesSave::restore()
+{
+    b_.InvID = oldInvID_;
+    b_.VchNo = oldVchNo_;
+    vch_.blnEditMode = oldEditMode_;
+}
+
 bool SalesSave::checks()
+{
+    // Save As is settled first: the right checked is the one for what the save finally does, and
+    // a copy of a bill is a new bill.
+    if (b_.SaveAs && vch_.blnEditMode &&
+        sd::AskYesNo(QStringLiteral("You have opted 'SaveAs' feature. Do you want to Create a copy of this Bill.")))
+        vch_.blnEditMode = false;
+    copy_ = oldEditMode_ && !vch_.blnEditMode;
+    if (!billChecks())
+        return false;
+    // A bill without a time takes the time of its save.
+    if (b_.BillTime.trimmed().isEmpty() || b_.BillTime.trimmed() == u"12:00 AM")
+        b_.BillTime = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
+    // The questions come before anything is removed, so a No leaves the saved bill, and a
+    // caller's transaction, exactly as they were.
+    if (vch_.blnEditMode) {
+        loadedNumberFits(b_.LoadedAutoNum);
+        if (!vch_.Prefix.isEmpty() && !b_.VchNo.contains(vch_.Prefix) &&
+            sd::MsgBox(QStringLiteral("You have changed prefix. ignore this warning if you have changed it "
+                                      "deliberately and press YES to continue."),
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Critical) != sd::MsgResult::Yes)
+            return false;
+    }
+    // A new bill in a unit of its own on the server locks its batch rows only with its commit
+    // (see readStock); should another counter have taken the stock it refuses to sell short
+    // meanwhile, that message fails whole and the save runs again locking them at the read, which
+    // tells the shortfall as before. A caller's unit cannot run again, and an edited bill locks
+    // them before its old movements go.
+    stockLockedAtRead_ = !db_.isPostgres() || db_.inTransaction() || mblnSupressBeginTrans || vch_.blnEditMode;
+    return true;
+}
+
+bool SalesSave::billChecks()
 {
     // The type as the save knows it, and the right for what it does.
     if (vch_.VchType.isEmpty())
         mdlStock::FillVchTypeClass(db_, vch_.VchTypeID, vch_);
     if (!b_.LoadedDate.isValid())
         b_.LoadedDate = b_.VchDate;
-    if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New, vch_.VchType, false,
-                                            vch_.blnEditMode ? b_.LoadedDate : b_.VchDate))
+    if (!allowed(vch_.blnEditMode, vch_.VchType, vch_.blnEditMode ? b_.LoadedDate : b_.VchDate))
         return false;
     // The date box keeps to the financial year; the save holds to it too.
     if (!mdlMain::DateInYear(b_.VchDate, vch_.blnEditMode ? b_.LoadedDate : QDate())) {
@@ -269,20 +302,11 @@ bool SalesSave::lineChecks()
         }
     }
     // Extra-accounts lines without a ledger are dropped and shown for a second look.
-    if (vch_.blnExtraAccounts) {
-        bool removed = false;
-        for (int i = b_.Accounts.size() - 1; i >= 0; --i)
-            if (b_.Accounts[i].LedgerID < 1 || b_.Accounts[i].LedgerName.trimmed().isEmpty()) {
-                b_.Accounts.removeAt(i);
-                removed = true;
-            }
-        if (removed) {
-            sd::MsgBox(QStringLiteral("Accounts details changed. please confirm it."));
-            SalesCalc calc(b_, vch_);
-            calc.CalcAccounts();
-            calc.CalcAmounts();
-            return false;
-        }
+    if (vch_.blnExtraAccounts && extraAccountsDropped(b_.Accounts, QStringLiteral("Accounts details changed. please confirm it."))) {
+        SalesCalc calc(b_, vch_);
+        calc.CalcAccounts();
+        calc.CalcAmounts();
+        return false;
     }
     const int rowsBefore = g.rows();
     if (!itemsExist())
@@ -344,12 +368,7 @@ bool SalesSave::lineChecks()
     // A card bank only for card parts; a running number the books can hold.
     if (b_.MOP != MopCard && b_.MOP != MopMixed)
         b_.CardBankID = 0;
-    if (!runningNumberFits(b_.VchNo, vch_.Prefix)) {
-        sd::MsgBox(QStringLiteral("Value ") + b_.VchNo + QStringLiteral(" is an abnormal value. Unable to proceed"),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
-        return false;
-    }
-    return true;
+    return numberFits(b_.VchNo, vch_.Prefix, b_.VchNo);
 }
 
 bool SalesSave::discountsWithinBill()
@@ -443,7 +462,7 @@ bool SalesSave::itemsMayWait() const
         if (g.rowData(r) <= 0)
             return false;
     // The running number's check comes after this one and stops the save too.
-    return runningNumberFits(b_.VchNo, vch_.Prefix);
+    return runningFits(b_.VchNo, vch_.Prefix);
 }
 
 bool SalesSave::itemsGone() const
@@ -565,324 +584,194 @@ void SalesSave::summariseItems(ItemGrid& g)
     voucher::summariseItems(g, cols);
 }
 
-SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
+void SalesSave::removeOld()
 {
-    Q_UNUSED(blnWithConvert);
-    focusHint.clear();
-    // Identity as it was, so a failed save leaves the bill on screen exactly as entered.
-    const qint64 oldInvID = b_.InvID;
-    const QString oldVchNo = b_.VchNo;
-    const bool oldEditMode = vch_.blnEditMode;
-    auto restore = [&] {
-        b_.InvID = oldInvID;
-        b_.VchNo = oldVchNo;
-        vch_.blnEditMode = oldEditMode;
-    };
+    // The batch rows the old lines and the new ones touch, locked in the order every save takes
+    // them before the old movements go.
+    if (!vch_.blnFromDeliveryNote && vch_.IntStockPosting) {
+        QVector<qint64> items;
+        for (const Line& l : std::as_const(lines_))
+            if (l.itemId > 0)
+                items << l.itemId;
+        mdlStock::LockBatchRows(db_, vch_.VchType, b_.InvID, items);
+    }
+    // A credit bill keeps what receipts settled against it: it cannot go below that or change
+    // hands under them.
+    if (const auto own = mdlAccounts::LockAgeingBill(db_, b_.InvID, vch_.VchTypeID)) {
+        const QString why = mdlAccounts::BillChangeRefusal(db_, *own, b_.MOP == MopCredit ? b_.PartyID : 0, b_.Balance);
+        if (!why.isEmpty())
+            throw voucher::SaveStop{why};
+    }
+    DeleteTrans(db_, vch_, b_.InvID, false, true);
+    mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
+    if (b_.MOP != MopCredit)
+        mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID, b_.VchDate, 0,
+                                    true);
+}
 
-    // Save As is settled first: the right checked is the one for what the save finally does, and
-    // a copy of a bill is a new bill.
-    if (b_.SaveAs && vch_.blnEditMode &&
-        sd::AskYesNo(QStringLiteral("You have opted 'SaveAs' feature. Do you want to Create a copy of this Bill.")))
-        vch_.blnEditMode = false;
-    // The checks read the database too: a lost connection there is told, never thrown at the window.
+void SalesSave::drawIds()
+{
+    itemsRead_.reset();
+    if (itemsDeferred_) {
+        // Goes with the stock rows' read; looked at before the stock is.
+        QVector<qint64> items;
+        for (const Line& l : std::as_const(lines_))
+            if (l.itemId > 0)
+                items << l.itemId;
+        sd::Params params;
+        const QString marks = sd::idMarks(items, params);
+        itemsRead_ = db_.writeReturning(kItemsRead.arg(marks), params);
+    }
+    if (vch_.blnExtraAccounts) {
+        // The extra accounts' rows carry the bill's id as its postings are made.
+        b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
+    } else {
+        // On the server the bill's id is drawn in the message of the stock rows' read below.
+        b_.InvID = 0;
+        db_.drawIdsAhead(QStringLiteral("tblSales"), QStringLiteral("InvId"), 1);
+    }
+}
+
+void SalesSave::writeRows()
+{
+    posts_.clear();
+    commission_ = 0;
+    if (vch_.IntAccountsPosting > 0) {
+        posts_ = postings(commission_);
+        // Their ids go with the stock rows' read below rather than in a message of their own.
+        mdlAccounts::DrawTrIDsAhead(db_, posts_);
+    }
+
+    // The stock rows are read last before the number. On the server this read is the save's
+    // one round trip before its commit message; the bill's id and the postings' ids come with
+    // it, and every row written after it is held back to go with the commit. Refused stock is
+    // checked against the batch rows as read for the posting, with an edited bill's old lines
+    // taken out; where the rows are locked only with the commit, the server checks it again
+    // there (see stockLockedAtRead_), so counters saving at once each see what the others
+    // took. A refusal rolls back what went before.
     try {
-        if (!checks()) {
-            restore();
-            return Result::Stopped;
-        }
-    } catch (const sd::DbError& e) {
-        restore();
-        sd::TellSaveFailure(e, QStringLiteral("bill"));
-        return Result::Failed;
-    }
-
-    // A bill without a time takes the time of its save.
-    if (b_.BillTime.trimmed().isEmpty() || b_.BillTime.trimmed() == u"12:00 AM")
-        b_.BillTime = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
-
-    // The questions come before anything is removed, so a No leaves the saved bill, and a
-    // caller's transaction, exactly as they were.
-    if (vch_.blnEditMode) {
-        if (b_.LoadedAutoNum >= kMaxNumber)
-            sd::MsgBox(QStringLiteral("Value ") + QString::number(b_.LoadedAutoNum) +
-                           QStringLiteral(" is an abnormal value. changing InvNo to default value"),
-                       sd::MsgButtons::Ok, sd::MsgIcon::Critical);
-        if (!vch_.Prefix.isEmpty() && !b_.VchNo.contains(vch_.Prefix) &&
-            sd::MsgBox(QStringLiteral("You have changed prefix. ignore this warning if you have changed it "
-                                      "deliberately and press YES to continue."),
-                       sd::MsgButtons::YesNo, sd::MsgIcon::Critical) != sd::MsgResult::Yes)
-            return Result::Stopped;
-    }
-    const bool copy = oldEditMode && !vch_.blnEditMode;
-
-    // What stops a save after its transaction began: it rolls back and leaves the bill as entered.
-    struct Stop {
-        QString text;
-        sd::MsgIcon icon;
-        QString focus;
-        int row = 0;
-        Result result;
-    };
-    std::unique_ptr<sd::Transaction> tx;
-    auto stopped = [&](const Stop& st) {
-        tx.reset();
-        restore();
-        sd::MsgBox(st.text, sd::MsgButtons::Ok, st.icon);
-        focusHint = st.focus;
-        if (st.row > 0) {
-            focusRow = st.row;
-            focusCol = 1;
-        }
-        return st.result;
-    };
-    // On the server a new bill's number is drawn by the server in the save's last message, which
-    // takes the number's lock, writes every row that carries the number and commits: the lock is
-    // never held across a round trip or the program's own work. Until then the number is known
-    // only as a placeholder. Should the number drawn there be held by a bill typed by hand, the
-    // message fails whole and the save runs again drawing the number on this side, which tells it.
-    bool serverDraws = drawsOnServer(copy);
-    // A new bill in a unit of its own on the server locks its batch rows only with its commit
-    // (see readStock); should another counter have taken the stock it refuses to sell short
-    // meanwhile, that message fails whole and the save runs again locking them at the read, which
-    // tells the shortfall as before. A caller's unit cannot run again, and an edited bill locks
-    // them before its old movements go.
-    stockLockedAtRead_ = !db_.isPostgres() || db_.inTransaction() || mblnSupressBeginTrans || vch_.blnEditMode;
-    std::shared_ptr<const QVector<sd::Row>> drawnOnServer;  // the bill's number, with the commit's answer
-    for (;;) try {
-        // A caller's transaction is joined: a failure here rolls it back too, so the caller can
-        // never commit half a bill.
-        tx = std::make_unique<sd::Transaction>(db_);
-        const bool postsStock = !vch_.blnFromDeliveryNote && vch_.IntStockPosting;
-        itemsRead_.reset();
-        if (itemsDeferred_) {
-            // Goes with the stock rows' read; looked at before the stock is.
-            QVector<qint64> items;
-            for (const Line& l : std::as_const(lines_))
-                if (l.itemId > 0)
-                    items << l.itemId;
-            sd::Params params;
-            const QString marks = sd::idMarks(items, params);
-            itemsRead_ = db_.writeReturning(kItemsRead.arg(marks), params);
-        }
-        if (vch_.blnEditMode) {
-            // The batch rows the old lines and the new ones touch, locked in the order every save
-            // takes them before the old movements go.
-            if (postsStock) {
-                QVector<qint64> items;
-                for (const Line& l : std::as_const(lines_))
-                    if (l.itemId > 0)
-                        items << l.itemId;
-                mdlStock::LockBatchRows(db_, vch_.VchType, b_.InvID, items);
-            }
-            // A credit bill keeps what receipts settled against it: it cannot go below that or
-            // change hands under them.
-            if (const auto own = mdlAccounts::LockAgeingBill(db_, b_.InvID, vch_.VchTypeID)) {
-                const QString why =
-                    mdlAccounts::BillChangeRefusal(db_, *own, b_.MOP == MopCredit ? b_.PartyID : 0, b_.Balance);
-                if (!why.isEmpty())
-                    return stopped({why, sd::MsgIcon::Exclamation, QString(), 0, Result::Stopped});
-            }
-            DeleteTrans(db_, vch_, b_.InvID, false, true);
-            mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
-            if (b_.MOP != MopCredit)
-                mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID,
-                                            b_.VchDate, 0, true);
-        } else if (vch_.blnExtraAccounts) {
-            // The extra accounts' rows carry the bill's id as its postings are made.
-            b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
-        } else {
-            // On the server the bill's id is drawn in the message of the stock rows' read below.
-            b_.InvID = 0;
-            db_.drawIdsAhead(QStringLiteral("tblSales"), QStringLiteral("InvId"), 1);
-        }
-        double commission = 0;
-        QVector<mdlAccounts::Posting> posts;
-        if (vch_.IntAccountsPosting > 0) {
-            posts = postings(commission);
-            // Their ids go with the stock rows' read below rather than in a message of their own.
-            mdlAccounts::DrawTrIDsAhead(db_, posts);
-        }
-
-        // The stock rows are read last before the number. On the server this read is the save's
-        // one round trip before its commit message; the bill's id and the postings' ids come with
-        // it, and every row written after it is held back to go with the commit. Refused stock is
-        // checked against the batch rows as read for the posting, with an edited bill's old lines
-        // taken out; where the rows are locked only with the commit, the server checks it again
-        // there (see stockLockedAtRead_), so counters saving at once each see what the others
-        // took. A refusal rolls back what went before.
-        try {
-            readStock();
-        } catch (const StockShortfall& sh) {
-            return stopped({sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
-                            QStringLiteral("msg"), sh.row, Result::Stopped});
-        } catch (const ItemsGone&) {
-            // Told as the check before the save tells it, with nothing of the bill kept.
-            tx.reset();
-            restore();
+        readStock();
+    } catch (const StockShortfall& sh) {
+        throw voucher::SaveStop{sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
+                                QStringLiteral("msg"), sh.row};
+    } catch (const ItemsGone&) {
+        // Told as the check before the save tells it, with nothing of the bill kept.
+        throw voucher::SaveAgain{[this] {
             itemsRead_.reset();
             itemsDeferred_ = false;
             itemsReadNow_ = true;
-            try {
-                if (!itemsExist())
-                    return Result::Stopped;
-            } catch (const sd::DbError& e) {
-                sd::TellSaveFailure(e, QStringLiteral("bill"));
-                return Result::Failed;
-            }
-            continue;
-        }
-        if (!vch_.blnEditMode && b_.InvID == 0)
-            b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
-        insertLines();
-        if (afterLinesHook)
-            afterLinesHook();
-        // Customer points earned and settled.
-        const auto earned = mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, true, b_.InvID, b_.VchDate,
-                                                            b_.Balance, b_.PointsPercent, vch_.VchType, 0);
-        b_.PointsEarned = earned ? fig::text(*earned) : QString();
-        if (b_.PointSettlement != 0)
-            mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance,
-                                            100, vch_.VchType, b_.PointSettlement);
-        writeStock();
-        if (vch_.IntAccountsPosting > 0)
-            mdlAccounts::DrawTrIDs(db_, posts);
-        // The delivery notes and the enquiry the bill was made from are marked billed with it, in
-        // the same unit: a bill is never in the books with its notes still open.
-        for (const qint64 note : IdList(b_.NoteIDs)) {
-            db_.write(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 1 WHERE VchID = ?"), {note});
-            db_.write(QStringLiteral("UPDATE tblVoucher SET Optional = 1 WHERE TrType = 'Delivery Note' AND Particulars = ?"),
-                      {QString::number(note)});
-        }
-        for (const qint64 enq : IdList(b_.EnqIds))
-            db_.write(QStringLiteral("UPDATE tblEnquiry SET ProcessedToSales = 1 WHERE EnqID = ?"), {enq});
-        // What the bill delivers comes off its order's open quantities (the order is done with once
-        // nothing is left); cancelling or deleting the bill gives it back.
-        if (b_.OrderID > 0) {
-            QVector<mdlOrders::Delivered> delivered;
-            for (const Line& l : std::as_const(lines_))
-                if (l.itemId > 0 && l.qty > 0)
-                    delivered.push_back({l.itemId, l.qty});
-            mdlOrders::Deliver(db_, b_.OrderID, vch_.VchType, b_.InvID, delivered);
-        }
-
-        // Drawn by the server, the postings go before the lock with a stand-in for the number in
-        // their narration, and under the lock only the narration is filled in: their day totals
-        // (rows shared with other counters, locked in key order) are written outside the lock.
-        const QString standIn = QStringLiteral(u"\uFDD0bill number\uFDD1");
-        if (serverDraws && vch_.IntAccountsPosting > 0)
-            mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(b_.InvID), standIn, posts, false);
-
-        // The running number, drawn under the lock that lasts to the commit. Drawn here, it comes
-        // with what tells whether a number is taken in the same read. Every part is found by its
-        // index (the number made here compares as the column's own text type, CITEXT being TEXT to
-        // SQLite): a scan of the type's bills would hold every counter for longer as the bills grow.
-        // Drawn by the server, the lock, the bill row and every row after it go with the commit,
-        // and the bill row's own insert takes the lock (see insertBill).
-        QString lockKey;
-        if (serverDraws) {
-            lockKey = db_.lockTableKey(QStringLiteral("tblSales"));
-            b_.VchNo = standIn;
-            db_.setServerNumber({b_.VchNo, QStringLiteral("(SELECT InvNo FROM tblSales WHERE InvId = ?)"), {b_.InvID}});
-        } else {
-            db_.lockTable(QStringLiteral("tblSales"));
-        }
-        const auto drawn = serverDraws ? std::optional<sd::Row>() : db_.first(
-            QStringLiteral("SELECT n.NextNo, "
-                           "(SELECT COUNT(*) FROM tblSales WHERE VchType = ? AND InvNo = ? AND InvId <> ?) AS Taken, "
-                           "(SELECT COUNT(*) FROM tblSales WHERE VchType = ? AND InvNo = CAST(COALESCE(?, '') || CAST(n.NextNo AS TEXT) AS CITEXT) "
-                           "AND InvId <> ?) AS NextTaken, "
-                           "(SELECT COUNT(*) FROM tblSales WHERE InvId = ? AND VchType = ? AND InvNo = ?) AS HeldByLoaded "
-                           "FROM (SELECT COALESCE(MAX(AutoNum), 0) + 1 AS NextNo FROM tblSales WHERE VchType = ?) n"),
-            {vch_.VchType, b_.VchNo, b_.InvID, vch_.VchType, vch_.Prefix, b_.InvID, oldInvID, vch_.VchType, b_.VchNo,
-             vch_.VchType});
-        bool taken = drawn && drawn->num(QStringLiteral("Taken")) > 0;
-        if (drawn && !vch_.blnEditMode) {
-            // An editable number left as offered is drawn again: another counter may have taken it meanwhile.
-            // A copy still showing the loaded bill's number cannot keep it: that bill holds it.
-            if (vch_.numberingCode < 1 ||
-                (vch_.numberingCode == 1 && !b_.ProposedVchNo.isEmpty() && b_.VchNo == b_.ProposedVchNo) ||
-                (copy && drawn->num(QStringLiteral("HeldByLoaded")) > 0)) {
-                b_.VchNo = vch_.Prefix + QString::number(drawn->id(QStringLiteral("NextNo")));
-                taken = drawn->num(QStringLiteral("NextTaken")) > 0;
-            }
-        }
-        // A number typed by hand that another bill of the type holds: said plainly, as saving
-        // again would not help (checked under the lock, so no other counter slips in between).
-        if (taken) {
-            const QString number = b_.VchNo;
-            return stopped({QStringLiteral("The bill number ") + number +
-                                QStringLiteral(" is already used by another bill of this type. Please enter another number."),
-                            sd::MsgIcon::Exclamation, QStringLiteral("txtVchNo"), 0, Result::Failed});
-        }
-        // The rows that carry the number.
-        if (b_.ListsLoaded && !b_.PriceLists.chosen()) {
-            if (b_.PriceLists.items.isEmpty())
-                b_.PriceLists.items.push_back({0, QStringLiteral("NONE")});
-            b_.PriceLists.select(vch_.DEFPRICELISTID);
-            b_.PriceListID = b_.PriceLists.id();
-            b_.PriceListText = b_.PriceLists.text();
-        }
-        const QString shown = b_.VchNo;  // the number stays as shown, prefix included
-        if (serverDraws) {
-            // The postings' narration is filled in by the bill's own statement, from the row it writes.
-            QString numbering;
-            sd::Params numberingParams;
-            if (vch_.IntAccountsPosting > 0)
-                numbering = mdlAccounts::NumberPostingsText(QStringLiteral("(SELECT InvNo FROM bill)"), vch_.VchType,
-                                                            QString::number(b_.InvID), standIn, posts, numberingParams);
-            drawnOnServer = insertBill(0, commission, lockKey, numbering, numberingParams);
-        } else {
-            insertBill(mdlAccounts::GetVchNumber(shown, vch_.Prefix), commission);
-        }
-        if (vch_.IntAccountsPosting > 0) {
-            if (!serverDraws)
-                mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(b_.InvID), b_.VchNo, posts, false);
-            // A credit bill in the party's bill-wise ageing.
-            if (AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
-                mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, false, b_.PartyID,
-                                            b_.VchDate, 0, true);
-        }
-        if (writeLogRow)
-            writeLogRow();
-        // A commit whose answer the connection loses is told by whether the bill is there.
-        if (!vch_.blnEditMode)
-            db_.setCommitProof(QStringLiteral("tblSales"), QStringLiteral("InvId"), b_.InvID);
-        tx->commit();
-        b_.ProposedVchNo.clear();
-        break;
-    } catch (const sd::DbError& e) {
-        tx.reset();  // rolls back
-        restore();
-        // The number drawn was found taken (see insertBill): drawn on this side, the save tells it.
-        if (serverDraws && e.isUniqueViolation()) {
-            serverDraws = false;
-            continue;
-        }
-        if (!stockLockedAtRead_ && e.nativeCode() == QLatin1String(companydb::steps::kStockShortState)) {
-            stockLockedAtRead_ = true;
-            continue;
-        }
-        sd::TellSaveFailure(e, QStringLiteral("bill"));
-        return Result::Failed;
-    } catch (const std::exception& e) {
-        tx.reset();
-        restore();
-        sd::MsgBox(QString::fromLocal8Bit(e.what()), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-        return Result::Failed;
+            return itemsExist();
+        }};
     }
+    if (!vch_.blnEditMode && b_.InvID == 0)
+        b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
+    insertLines();
+    if (afterLinesHook)
+        afterLinesHook();
+    // Customer points earned and settled.
+    const auto earned = mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, true, b_.InvID, b_.VchDate,
+                                                        b_.Balance, b_.PointsPercent, vch_.VchType, 0);
+    b_.PointsEarned = earned ? fig::text(*earned) : QString();
+    if (b_.PointSettlement != 0)
+        mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance, 100,
+                                        vch_.VchType, b_.PointSettlement);
+    writeStock();
+    if (vch_.IntAccountsPosting > 0)
+        mdlAccounts::DrawTrIDs(db_, posts_);
+    // The delivery notes and the enquiry the bill was made from are marked billed with it, in
+    // the same unit: a bill is never in the books with its notes still open.
+    for (const qint64 note : IdList(b_.NoteIDs)) {
+        db_.write(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 1 WHERE VchID = ?"), {note});
+        db_.write(QStringLiteral("UPDATE tblVoucher SET Optional = 1 WHERE TrType = 'Delivery Note' AND Particulars = ?"),
+                  {QString::number(note)});
+    }
+    for (const qint64 enq : IdList(b_.EnqIds))
+        db_.write(QStringLiteral("UPDATE tblEnquiry SET ProcessedToSales = 1 WHERE EnqID = ?"), {enq});
+    // What the bill delivers comes off its order's open quantities (the order is done with once
+    // nothing is left); cancelling or deleting the bill gives it back.
+    if (b_.OrderID > 0) {
+        QVector<mdlOrders::Delivered> delivered;
+        for (const Line& l : std::as_const(lines_))
+            if (l.itemId > 0 && l.qty > 0)
+                delivered.push_back({l.itemId, l.qty});
+        mdlOrders::Deliver(db_, b_.OrderID, vch_.VchType, b_.InvID, delivered);
+    }
+
+    // The running number, drawn under the lock of the bill's type, which lasts to the commit. An
+    // editable number left as offered is drawn again: another counter may have taken it
+    // meanwhile. A number typed by hand, or an edited bill's, is checked under the lock against
+    // the type's other bills.
+    voucher::NumberRule rule;
+    rule.prefix = vch_.Prefix;
+    rule.showsNext = rule.runsNext =
+        !vch_.blnEditMode && (vch_.numberingCode < 1 || (vch_.numberingCode == 1 && !b_.ProposedVchNo.isEmpty() &&
+                                                         b_.VchNo == b_.ProposedVchNo));
+    rule.typed = b_.VchNo;
+    rule.typedRunning = mdlAccounts::GetVchNumber(QString(b_.VchNo), vch_.Prefix);
+    rule.refuseTaken = true;
+    rule.copyOf = copy_ ? oldInvID_ : 0;
+    number_.draw(vch_.VchType, rule, b_.InvID);
+    b_.VchNo = number_.number();
+    // The rows that carry the number.
+    if (b_.ListsLoaded && !b_.PriceLists.chosen()) {
+        if (b_.PriceLists.items.isEmpty())
+            b_.PriceLists.items.push_back({0, QStringLiteral("NONE")});
+        b_.PriceLists.select(vch_.DEFPRICELISTID);
+        b_.PriceListID = b_.PriceLists.id();
+        b_.PriceListText = b_.PriceLists.text();
+    }
+    // Drawn by the server, the postings go before the statement that takes the lock, with a
+    // stand-in for the number in their narration that this statement fills in: their day totals
+    // (rows shared with other counters, locked in key order) are written outside the lock.
+    if (vch_.IntAccountsPosting > 0)
+        postBeforeNumber(vch_.VchType, b_.InvID, b_.VchNo, posts_);
+    number_.writeNumbered(billColumns(commission_));
+    // A credit bill in the party's bill-wise ageing.
+    if (vch_.IntAccountsPosting > 0 && AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
+        mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, false, b_.PartyID, b_.VchDate, 0,
+                                    true);
+}
+
+void SalesSave::logRow()
+{
+    if (writeLogRow)
+        writeLogRow();
+}
+
+voucher::VoucherSave::Proof SalesSave::proof() const
+{
+    return vch_.blnEditMode ? Proof() : Proof{QStringLiteral("tblSales"), QStringLiteral("InvId"), b_.InvID};
+}
+
+bool SalesSave::numberOnServer() const
+{
+    // A new bill whose number is the next of its type. Numbers typed by hand, copies and a prefix
+    // with digits (whose running number the program works out from the whole number) draw on
+    // this side under the lock, as SQLite (whose writer holds the whole database from the save's
+    // start anyway) and a caller's unit do.
+    if (copy_)
+        return false;
+    for (const QChar c : vch_.Prefix)
+        if (c >= u'0' && c <= u'9')
+            return false;
+    return vch_.numberingCode < 1 ||
+           (vch_.numberingCode == 1 && !b_.ProposedVchNo.isEmpty() && b_.VchNo == b_.ProposedVchNo);
+}
+
+bool SalesSave::again(const sd::DbError& e)
+{
+    if (stockLockedAtRead_ || e.nativeCode() != QLatin1String(companydb::steps::kStockShortState))
+        return false;
+    stockLockedAtRead_ = true;
+    return true;
+}
+
+void SalesSave::afterCommit()
+{
+    b_.ProposedVchNo.clear();
     // The number the server drew, as it stands in the committed bill.
-    if (serverDraws) {
-        if (!drawnOnServer->isEmpty()) {
-            b_.VchNo = drawnOnServer->first().text(QStringLiteral("InvNo"));
-        } else {
-            // Not expected: the insert returns its row. The bill is saved all the same.
-            try {
-                b_.VchNo = db_.scalar(QStringLiteral("SELECT InvNo FROM tblSales WHERE InvId = ?"), {b_.InvID}).toString();
-            } catch (const sd::DbError&) {
-                b_.VchNo.clear();
-            }
-        }
-    }
+    if (number_.onServer())
+        b_.VchNo = number_.number();
     // Links to the documents the bill came from, written once the bill is safe.
     if (b_.ServiceRefID > 0 && !mblnSupressBeginTrans) {
         try {
@@ -892,7 +781,6 @@ SalesSave::Result SalesSave::SaveupdateTrans(bool blnWithConvert)
         }
     }
     linkReceipt();
-    return Result::Saved;
 }
 
 void SalesSave::readLines()
@@ -1060,16 +948,15 @@ void SalesSave::insertLines()
     db_.insertRows(QStringLiteral("tblSalesItem"), columns, values);
 }
 
-std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, double commission, const QString& lockKey,
-                                                              const QString& numbering, const sd::Params& numberingParams)
+voucher::RunningNumber::Columns SalesSave::billColumns(double commission) const
 {
     const int dpType = b_.DiscAmtEnabled && b_.DiscPerEnabled ? 3 : (b_.DiscAmtEnabled ? 1 : 0);
     const QTime tm = parseBillTime(b_.BillTime);
     const QDateTime billTime(b_.VchDate, tm.isValid() ? tm : QTime(0, 0));
-    const QList<QPair<const char*, QVariant>> cols = {
+    return {
                {"InvId", b_.InvID},
                {"InvNo", b_.VchNo},
-               {"AutoNum", autoNum},
+               {"AutoNum", 0},
                {"InvDate", b_.VchDate},
                {"VchType", vch_.VchType},
                {"MOP", mopText(b_.MOP)},
@@ -1120,7 +1007,7 @@ std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, do
                {"NoteIDs", b_.NoteIDs},
                {"MRPValue", b_.MRPValueTag},
                {"EnqIds", b_.EnqIds},
-               {"SortNUmber", autoNum},
+               {"SortNUmber", 0},
                {"CashDiscount", b_.CashDisc},
                {"DPerType_ManualCalc_Customer", dpType},
                {"CardLedgerID", b_.CardBankID},
@@ -1149,55 +1036,6 @@ std::shared_ptr<const QVector<sd::Row>> SalesSave::insertBill(qint64 autoNum, do
                {"AddnlDisc", b_.AddnlDisc},
                {"BillProfit", b_.ProfitAfterDiscount},
                {"AgentCommAmt", commission}};
-    if (lockKey.isEmpty()) {
-        insertRow(db_, QStringLiteral("tblSales"), cols);
-        return nullptr;
-    }
-    // The number after the type's highest, as the prefix and the number's digits (the prefix has
-    // none here, so the running number is the number itself; one the books cannot hold is 0).
-    // Another bill of the type holding the number drawn fails the statement on the type's unique
-    // number, which the save takes as the number found taken.
-    const QString number = QStringLiteral("CAST(COALESCE(?, '') AS TEXT) || CAST(d.NextNo AS TEXT)");
-    const QString running = QStringLiteral("CASE WHEN d.NextNo < %1 THEN d.NextNo ELSE 0 END").arg(kMaxNumber);
-    QStringList names, values;
-    sd::Params params;
-    for (const auto& c : cols) {
-        const QLatin1String name(c.first);
-        names << name;
-        if (name == QLatin1String("InvNo")) {
-            values << number;
-            params << vch_.Prefix;
-        } else if (name == QLatin1String("AutoNum") || name == QLatin1String("SortNUmber")) {
-            values << running;
-        } else {
-            values << QStringLiteral("?");
-            params << c.second;
-        }
-    }
-    params << lockKey << vch_.VchType;
-    const QString insert = QStringLiteral("INSERT INTO tblSales (%1) SELECT %2 FROM (SELECT %3(?, ?) AS NextNo) d RETURNING InvNo")
-                               .arg(names.join(u','), values.join(u','),
-                                    QLatin1String(companydb::steps::kNextBillNumberFunction));
-    if (numbering.isEmpty())
-        return db_.writeReturning(insert, params);
-    params << numberingParams;
-    return db_.writeReturning(QStringLiteral("WITH bill AS (%1), numbered AS (%2) SELECT InvNo FROM bill").arg(insert, numbering),
-                              params);
-}
-
-bool SalesSave::drawsOnServer(bool copy) const
-{
-    // A new bill whose number is the next of its type, saved in a unit of its own on the server.
-    // Numbers typed by hand, edits, copies and SQLite (whose writer holds the whole database from
-    // the save's start anyway) draw on this side under the lock as before; so does a prefix with
-    // digits, whose running number the program works out from the whole number.
-    if (!db_.isPostgres() || db_.inTransaction() || vch_.blnEditMode || copy)
-        return false;
-    for (const QChar c : vch_.Prefix)
-        if (c >= u'0' && c <= u'9')
-            return false;
-    return vch_.numberingCode < 1 ||
-           (vch_.numberingCode == 1 && !b_.ProposedVchNo.isEmpty() && b_.VchNo == b_.ProposedVchNo);
 }
 
 QVector<mdlAccounts::Posting> SalesSave::postings(double& commission)

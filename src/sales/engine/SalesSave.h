@@ -1,26 +1,26 @@
 #pragma once
-// Saving a sales bill: the checks in their order, then the bill, its lines, stock movements,
-// postings, ageing, extra accounts, agent commission and points in one transaction. An edited
-// bill is first removed (rows, movements, postings) and written again under its own id and
-// number. The bill id comes from the engine; only the running number is drawn under the tblSales
-// lock, as late as the save can: the lock covers drawing it, writing the rows that carry it and
-// the commit. The keys on tblSales make any collision fail and roll back instead of writing a
-// duplicate. The save's statements do not grow with its lines.
+// Saving a sales bill, on the voucher save (voucher/VoucherSave.h): the checks in their order,
+// then the bill, its lines, stock movements, postings, ageing, extra accounts, agent commission
+// and points in one transaction. An edited bill is first removed (rows, movements, postings) and
+// written again under its own id and number. The bill id comes from the engine; only the running
+// number is drawn under the lock of the bill's type, as late as the save can: the lock covers
+// drawing it, writing the rows that carry it and the commit. The keys on tblSales make any
+// collision fail and roll back instead of writing a duplicate. The save's statements do not grow
+// with its lines.
 
 #include "books/Accounts.h"
 #include "books/Stock.h"
 #include "sales/engine/SalesBill.h"
+#include "voucher/VoucherSave.h"
 
 #include <QSet>
 #include <functional>
 
 namespace sales {
 
-class SalesSave {
+class SalesSave : public voucher::VoucherSave {
 public:
-    enum class Result { Saved, Stopped, Failed };
-
-    SalesSave(sd::Db& db, SalesBill& bill, VchTypeClass& vch) : db_(db), b_(bill), vch_(vch) {}
+    SalesSave(sd::Db& db, SalesBill& bill, VchTypeClass& vch);
 
     // The caller holds the transaction (maintenance tools): the save joins it, skips the item and
     // batch sanity pass, and a failure rolls the caller's transaction back with the bill.
@@ -32,11 +32,8 @@ public:
     // Writes the bill's user-log row inside the save's transaction (the bill's id and number are
     // drawn by then); a failure there rolls the bill back with it. Set by the window.
     std::function<void()> writeLogRow;
-    // What stopped the save: the control the window should focus ("txtVchNo", "txtParty",
-    // "dtpVchDate", "msg").
-    QString focusHint;
-    int focusRow = 0, focusCol = 0;
 
+    // Focus on a refusal: "txtVchNo", "txtParty", "dtpVchDate", "msg" (with the grid cell).
     Result SaveupdateTrans(bool blnWithConvert = false);
 
     // Removes a saved bill's rows, cash-desk (unless kept, for an edited bill saved again) and
@@ -49,6 +46,19 @@ public:
     static void summariseItems(ItemGrid& g);
 
 private:
+    void keep() override;
+    void restore() override;
+    bool checks() override;
+    bool editing() const override { return vch_.blnEditMode; }
+    void removeOld() override;
+    void drawIds() override;
+    void writeRows() override;
+    void logRow() override;
+    Proof proof() const override;
+    bool numberOnServer() const override;
+    bool again(const sd::DbError& e) override;
+    void afterCommit() override;
+
     // One line of the bill as the save writes it: its cells read, and its numbers parsed, once.
     struct Line {
         int row = 0;
@@ -60,7 +70,7 @@ private:
         QString itemCode, batch, batchCodePart, serial, hSerialNos, scheduleNo, expiry, mfgDate;
         bool rateInclusive = false;
     };
-    bool checks();
+    bool billChecks();
     bool lineChecks();
     bool discountsWithinBill();  // no line and no bill below zero by its discounts
     bool itemsExist();           // every line's item is still in the item master
@@ -99,21 +109,16 @@ private:
     // The bill's amounts between ledgers, in the order they are posted; the agent's commission
     // comes back for the bill row.
     QVector<mdlAccounts::Posting> postings(double& commission);
-    // The bill row with its running number. With lockKey (sd::Db::lockTableKey), on the server:
-    // the statement itself takes the number's lock and draws the number (after the type's
-    // highest), which comes back in the rows once they commit; numbering, a data-changing
-    // statement with its values, then goes in the same statement, with the number the row took
-    // as (SELECT InvNo FROM bill).
-    std::shared_ptr<const QVector<sd::Row>> insertBill(qint64 autoNum, double commission, const QString& lockKey = QString(),
-                                                       const QString& numbering = QString(),
-                                                       const sd::Params& numberingParams = sd::Params());
-    // Whether the server draws this save's number in its commit message (see SaveupdateTrans).
-    bool drawsOnServer(bool copy) const;
+    // The bill row, with its running number (see RunningNumber::writeNumbered).
+    voucher::RunningNumber::Columns billColumns(double commission) const;
     void linkReceipt();
 
-    sd::Db& db_;
     SalesBill& b_;
     VchTypeClass& vch_;
+    qint64 oldInvID_ = 0;
+    QString oldVchNo_;
+    bool oldEditMode_ = false;
+    bool copy_ = false;  // an edited bill saved as a new one (Save As)
     QVector<Line> lines_;
     QSet<QString> batchCodes_;  // the lines' items' batch codes, as read by itemsExist
     bool itemsDeferred_ = false;  // itemsExist left its read to the transaction
@@ -122,6 +127,8 @@ private:
     QVector<StockItemClass> stock_;      // the lines' movements, between readStock and writeStock
     mdlStock::StockRowsRead stockRows_;  // their batch rows as readStock read them
     bool stockLockedAtRead_ = true;      // see readStock
+    QVector<mdlAccounts::Posting> posts_;  // the bill's postings, and the agent's commission they hold
+    double commission_ = 0;
 };
 
 }  // namespace sales

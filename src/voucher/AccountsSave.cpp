@@ -1,10 +1,9 @@
-#include "books/engine/AccountsSave.h"
+#include "voucher/AccountsSave.h"
 
 #include "books/Accounts.h"
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Ids.h"
-#include "core/SaveFailure.h"
 #include "core/VoucherChecks.h"
 #include "core/users/Permission.h"
 #include "platform/Dialogs.h"
@@ -17,14 +16,7 @@ namespace books {
 
 namespace {
 
-constexpr qint64 kMaxNumber = 2147483647;
 constexpr int kCustomers = 10, kSuppliers = 11;
-
-// What the database refuses once the save holds the voucher's rows: nothing is written.
-struct Refusal {
-    QString text;
-    AccountsSave::Result result;
-};
 
 // Locks the saved voucher's rows as the save or delete finds them and returns the bills it
 // settled as stored. Another computer's save or delete since the window loaded the voucher
@@ -41,9 +33,9 @@ QString lockLoadedVoucher(sd::Db& db, const AccountsVoucher& v, const QString& n
             settled = r.text(QStringLiteral("AgeingIDs"));
     }
     if (rows.isEmpty() || version != v.Version)
-        throw Refusal{QStringLiteral("Another computer changed or deleted this voucher after you opened it. ") + nothingDone +
-                          QStringLiteral(" Please open the voucher again to see it as it is now."),
-                      AccountsSave::Result::Failed};
+        throw voucher::SaveStop{QStringLiteral("Another computer changed or deleted this voucher after you opened it. ") +
+                                    nothingDone + QStringLiteral(" Please open the voucher again to see it as it is now."),
+                                sd::MsgIcon::Exclamation, QString(), 0, 1, voucher::SaveResult::Failed};
     return settled;
 }
 
@@ -68,12 +60,40 @@ int AccountsSave::OptionalFlag(const AccountsVoucher& v)
     return status == QLatin1String("COLLECTED") || status == QLatin1String("PAID") ? 0 : 1;
 }
 
+AccountsSave::AccountsSave(sd::Db& db, AccountsVoucher& v, VchTypeClass& vch)
+    : VoucherSave(db, voucher::kAccountsNumbers,
+                  {QStringLiteral("voucher"), QStringLiteral("voucher number"), QStringLiteral("another voucher")}),
+      v_(v), vch_(vch)
+{
+}
+
+AccountsSave::Result AccountsSave::Save()
+{
+    focusLine = -1;
+    wasNew_ = !vch_.blnEditMode;
+    return run();
+}
+
+void AccountsSave::keep()
+{
+    takesNext_ = !vch_.blnEditMode && v_.VchNo.trimmed() == v_.LoadedVchNo.trimmed();
+    oldId_ = v_.VchID;
+    oldVersion_ = v_.Version;
+    oldNo_ = v_.VchNo;
+}
+
+void AccountsSave::restore()
+{
+    v_.VchID = oldId_;
+    v_.VchNo = oldNo_;
+    v_.Version = oldVersion_;
+}
+
 bool AccountsSave::checks()
 {
     if (!v_.LoadedDate.isValid())
         v_.LoadedDate = v_.VchDate;
-    if (!mdlControlManager::CheckPermission(vch_.blnEditMode ? mdlRights::Edit : mdlRights::New,
-                                            AccountsRightsKey(vch_), false, v_.LoadedDate))
+    if (!allowed(vch_.blnEditMode, AccountsRightsKey(vch_), v_.LoadedDate))
         return false;
     // The dates the voucher is written and posted under keep to the financial year.
     if (!mdlMain::DateInYear(v_.VchDate, vch_.blnEditMode ? v_.LoadedDate : QDate())) {
@@ -95,16 +115,8 @@ bool AccountsSave::checks()
     if (!mandatory(v_.VchNo.trimmed().isEmpty(), "txtVchNo") || !mandatory(v_.LedgerID == 0, "cboLedger") ||
         !mandatory(v_.SalesManID == 0, "cboSalesMan"))
         return false;
-    QString digits;
-    for (QChar c : std::as_const(v_.VchNo))
-        if (c.isDigit())
-            digits += c;
-    if (digits.size() > 10 || digits.toLongLong() > kMaxNumber) {
-        sd::MsgBox(QStringLiteral("Value ") + v_.VchNo + QStringLiteral(" is an abnormal value. Unable to proceed"),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Critical);
-        focusHint = QStringLiteral("txtVchNo");
+    if (!numberFits(v_.VchNo, QString(), v_.VchNo, QStringLiteral("txtVchNo")))
         return false;
-    }
     if (v_.Total() == 0) {
         sd::MsgBox(QStringLiteral("This is a Zero value Voucher. Please enter an amount to proceed"), sd::MsgButtons::Ok,
                    sd::MsgIcon::Critical);
@@ -123,23 +135,43 @@ bool AccountsSave::checks()
         if (l.LedgerID == 0 && l.LedgerText.trimmed().isEmpty() && l.Amount.trimmed().isEmpty())
             v_.Lines.removeAt(i);
     }
-    // The lines' texts as the list shows them, looked up together; the rest one by one.
+    return ledgersKnown();
+}
+
+bool AccountsSave::ledgersKnown()
+{
+    // The lines' texts as the list shows them, looked up together with the header's account
+    // group and, for a new voucher left at the offered number, whether it is the kind's first;
+    // the rest one by one.
     QHash<QString, qint64> listed;
+    groups_.clear();
+    startingNumber_.reset();
+    std::optional<qint64> highest;
     {
         QStringList marks;
         sd::Params p;
+        QString first;
+        if (takesNext()) {
+            first = QStringLiteral(", (SELECT COALESCE(MAX(AutoNum), 0) FROM tblNotes WHERE VchType = ?) AS Highest");
+            p << vch_.VchType;
+        }
         for (const AccountsLine& l : std::as_const(v_.Lines))
             if (!l.LedgerText.trimmed().isEmpty()) {
                 marks << QStringLiteral("?");
                 p << l.LedgerText.trimmed().toUpper();
             }
-        if (!marks.isEmpty())
-            for (const sd::Row& r : db_.rows(QStringLiteral("SELECT LID, UPPER(TRIM(LAliasName || '  ' || COALESCE(DummyLName, ''))) "
-                                                            "AS T FROM tblLedger WHERE UPPER(TRIM(LAliasName || '  ' || "
-                                                            "COALESCE(DummyLName, ''))) IN (") +
-                                                 marks.join(u',') + u')',
-                                             p))
-                listed.insert(r.text(QStringLiteral("T")), r.id(QStringLiteral("LID")));
+        p << v_.LedgerID;
+        const QString text = QStringLiteral("UPPER(TRIM(LAliasName || '  ' || COALESCE(DummyLName, '')))");
+        for (const sd::Row& r : db_.rows(QStringLiteral("SELECT LID, AccountGroupID, %1 AS T%2 FROM tblLedger WHERE %3LID = ?")
+                                             .arg(text, first,
+                                                  marks.isEmpty() ? QString()
+                                                                  : QStringLiteral("%1 IN (%2) OR ").arg(text, marks.join(u','))),
+                                         p)) {
+            listed.insert(r.text(QStringLiteral("T")), r.id(QStringLiteral("LID")));
+            groups_.insert(r.id(QStringLiteral("LID")), r.integer(QStringLiteral("AccountGroupID")));
+            if (!first.isEmpty())
+                highest = r.id(QStringLiteral("Highest"));
+        }
     }
     for (int i = v_.Lines.size() - 1; i >= 0; --i) {
         AccountsLine& l = v_.Lines[i];
@@ -164,13 +196,11 @@ bool AccountsSave::checks()
     if (!ageingChecks())
         return false;
     // The first voucher of a kind asks where its numbers start, before anything is written.
-    startingNumber_.reset();
-    if (!vch_.blnEditMode && v_.VchNo.trimmed() == v_.LoadedVchNo.trimmed() &&
-        AccountsEngine::NextNumber(db_, vch_.VchType) == 1) {
+    if (takesNext() && (highest ? *highest : AccountsEngine::NextNumber(db_, vch_.VchType) - 1) == 0) {
         const auto answer = sd::InputBox(QStringLiteral("Please enter the starting invoice no"), QString(),
                                          QStringLiteral("1"));
         double n = 0;
-        if (!answer || !fig::parse(*answer, n, false) || n < 1 || n > kMaxNumber)
+        if (!answer || !fig::parse(*answer, n, false) || n < 1 || n > voucher::kMaxRunningNumber)
             n = 1;
         startingNumber_ = static_cast<qint64>(n);
     }
@@ -179,24 +209,24 @@ bool AccountsSave::checks()
 
 bool AccountsSave::ageingChecks()
 {
-    groups_.clear();
+    billParty_ = 0;
     if (!AppState.gblnBillwiseAgeing)
         return true;
+    // The groups the lines' lookup did not bring.
     QSet<qint64> ids{v_.LedgerID};
     for (const AccountsLine& l : std::as_const(v_.Lines))
         ids.insert(l.LedgerID);
-    QStringList marks;
-    sd::Params p;
-    for (qint64 id : ids) {
-        marks << QStringLiteral("?");
-        p << id;
+    QVector<qint64> missing;
+    for (const qint64 id : std::as_const(ids))
+        if (!groups_.contains(id))
+            missing << id;
+    if (!missing.isEmpty()) {
+        sd::Params p;
+        const QString marks = sd::idMarks(missing, p);
+        for (const sd::Row& r : db_.rows(QStringLiteral("SELECT LID, AccountGroupID FROM tblLedger WHERE LID IN (%1)").arg(marks), p))
+            groups_.insert(r.id(QStringLiteral("LID")), r.integer(QStringLiteral("AccountGroupID")));
     }
-    for (const sd::Row& r : db_.rows(QStringLiteral("SELECT LID, AccountGroupID, LAliasName FROM tblLedger WHERE LID IN (") +
-                                         marks.join(u',') + u')',
-                                     p))
-        groups_.insert(r.id(QStringLiteral("LID")), r.integer(QStringLiteral("AccountGroupID")));
     // The voucher is one bill: of one party, for its whole amount.
-    billParty_ = 0;
     QList<qint64> billed;
     for (const AccountsLine& l : std::as_const(v_.Lines)) {
         const qint64 dr = v_.DrCr == kCr ? l.LedgerID : v_.LedgerID;
@@ -219,117 +249,110 @@ bool AccountsSave::ageingChecks()
     return false;
 }
 
-AccountsSave::Result AccountsSave::Save()
+void AccountsSave::buildLines()
 {
-    focusHint.clear();
-    focusLine = -1;
-    try {
-        if (!checks())
-            return Result::Stopped;
-    } catch (const sd::DbError& e) {
-        failure(e);
-        return Result::Failed;
-    }
-    const qint64 oldId = v_.VchID, oldVersion = v_.Version;
-    const QString oldNo = v_.VchNo;
-    wasNew_ = !vch_.blnEditMode;
-    auto restore = [&] {
-        v_.VchID = oldId;
-        v_.VchNo = oldNo;
-        v_.Version = oldVersion;
-    };
-    try {
-        sd::Transaction tx(db_);
-        write();
-        tx.commit();
-    } catch (const Refusal& r) {
-        restore();
-        sd::MsgBox(r.text, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-        if (r.result == Result::Stopped)
-            focusHint = QStringLiteral("msg");
-        return r.result;
-    } catch (const sd::DbError& e) {
-        restore();
-        failure(e);
-        return Result::Failed;
-    }
-    return Result::Saved;
-}
-
-void AccountsSave::write()
-{
-    const QString type = vch_.VchType;
-    // The voucher's own bill row, as this save found it. An edited voucher keeps it, and with it
-    // what other vouchers settled against it: its row is updated in place below.
-    std::optional<mdlAccounts::AgeingBillState> ownBill;
-    if (vch_.blnEditMode) {
-        const QString settled = lockLoadedVoucher(db_, v_, QStringLiteral("Nothing was saved."));
-        ownBill = mdlAccounts::LockAgeingBill(db_, v_.VchID, vch_.VchTypeID);
-        if (ownBill) {
-            const QString why = mdlAccounts::BillChangeRefusal(db_, *ownBill, billParty_, v_.Total());
-            if (!why.isEmpty())
-                throw Refusal{why, Result::Stopped};
-        }
-        const QString id = QString::number(v_.VchID);
-        db_.exec(QStringLiteral("DELETE FROM tblNotes WHERE VchId = ?"), {v_.VchID});
-        mdlAccounts::DeleteAccounts(db_, type, id);
-        mdlAccounts::ClearSettlements(db_, settled, v_.VchID, vch_.VchTypeID);
-        v_.AgeingIDs.clear();
-    } else {
-        // Drawn as late as the save allows; the lock holds until the commit.
-        v_.VchID = AccountsEngine::NextVchID(db_);
-        const qint64 next = AccountsEngine::NextNumber(db_, type);
-        if (v_.VchNo.trimmed() == v_.LoadedVchNo.trimmed())
-            v_.VchNo = QString::number(next == 1 && startingNumber_ ? *startingNumber_ : next);
-    }
-    const qint64 autoNum = mdlAccounts::GetVchNumber(v_.VchNo, QString());
     const QString drcr = v_.DrCr == kCr ? QStringLiteral("Cr") : QStringLiteral("Dr");
     const QDate postingDate = v_.PostingDate();
     const QVariant passDate = v_.PostOnDate && v_.AccDate.isValid() ? QVariant(v_.AccDate) : QVariant(QMetaType(QMetaType::QDate));
     const int optional = OptionalFlag(v_);
     const QString narration = v_.Narration.trimmed();
-    const double total = v_.Total();
-
-    QVector<mdlAccounts::Posting> postings;
-    QVector<sd::Params> rows;
+    rows_.clear();
+    postings_.clear();
     for (const AccountsLine& l : std::as_const(v_.Lines)) {
         if (l.LedgerID == 0)
             continue;
         const qint64 dr = v_.DrCr == kCr ? l.LedgerID : v_.LedgerID;
         const qint64 cr = v_.DrCr == kCr ? v_.LedgerID : l.LedgerID;
         const double amount = fig::value(l.Amount);
-        rows.push_back({v_.VchID, v_.VchNo, v_.VchDate, drcr, dr, cr, amount, v_.RefNo, QString(), v_.SalesManID, narration,
-                        type, autoNum, v_.ChequeNo, v_.BankName, v_.ChequeStatus, v_.Notes, v_.ChequeDate,
-                        QVariant(QMetaType(QMetaType::QDate)), 0, AppState.gstrUserID.toLongLong(), vch_.VchTypeID,
-                        passDate, v_.ConnectedSalesID});
-        postings.push_back({postingDate, dr, cr, amount, narration, v_.SalesManID, optional});
+        rows_.push_back({v_.VchDate, drcr, dr, cr, amount, v_.RefNo, QString(), v_.SalesManID, narration, vch_.VchType,
+                         v_.ChequeNo, v_.BankName, v_.ChequeStatus, v_.Notes, v_.ChequeDate,
+                         QVariant(QMetaType(QMetaType::QDate)), 0, AppState.gstrUserID.toLongLong(), vch_.VchTypeID,
+                         passDate, v_.ConnectedSalesID});
+        postings_.push_back({postingDate, dr, cr, amount, narration, v_.SalesManID, optional});
     }
-    if (rows.isEmpty())
+    if (rows_.isEmpty())
         throw books::BooksError(QStringLiteral("The voucher has no line to save."));
+}
+
+void AccountsSave::drawAhead()
+{
+    // The rows' ids and the postings' go with the unit's next message.
+    db_.drawIdsAhead(QStringLiteral("tblNotes"), QStringLiteral("ID"), static_cast<int>(rows_.size()));
+    if (vch_.IntAccountsPosting > 0)
+        mdlAccounts::DrawTrIDsAhead(db_, postings_);
+}
+
+void AccountsSave::removeOld()
+{
+    buildLines();
+    drawAhead();
+    // The voucher's own bill row, as this save found it. An edited voucher keeps it, and with it
+    // what other vouchers settled against it: its row is updated in place below.
+    const QString settled = lockLoadedVoucher(db_, v_, QStringLiteral("Nothing was saved."));
+    ownBill_ = mdlAccounts::LockAgeingBill(db_, v_.VchID, vch_.VchTypeID);
+    if (ownBill_) {
+        const QString why = mdlAccounts::BillChangeRefusal(db_, *ownBill_, billParty_, v_.Total());
+        if (!why.isEmpty())
+            throw voucher::SaveStop{why, sd::MsgIcon::Exclamation, QStringLiteral("msg")};
+    }
+    const QString id = QString::number(v_.VchID);
+    db_.exec(QStringLiteral("DELETE FROM tblNotes WHERE VchId = ?"), {v_.VchID});
+    mdlAccounts::DeleteAccounts(db_, vch_.VchType, id);
+    mdlAccounts::ClearSettlements(db_, settled, v_.VchID, vch_.VchTypeID);
+    v_.AgeingIDs.clear();
+}
+
+void AccountsSave::drawIds()
+{
+    ownBill_.reset();
+    buildLines();
+    drawAhead();
+    v_.VchID = db_.nextId(QStringLiteral("tblNotes"), QStringLiteral("VchId"));
+}
+
+void AccountsSave::writeRows()
+{
+    const QString type = vch_.VchType;
+    const QDate postingDate = v_.PostingDate();
+    const double total = v_.Total();
+    // The number left as offered is the type's next, drawn with the rows; one typed stays.
+    if (takesNext()) {
+        voucher::NumberRule rule;
+        if (startingNumber_) {
+            rule.first = QString::number(*startingNumber_);
+            rule.firstRunning = *startingNumber_;
+        }
+        number_.draw(type, rule, v_.VchID);
+        v_.VchNo = number_.number();
+    }
+    // On the server the number is a stand-in here, with no digits: the rows are numbered as it is drawn.
+    const qint64 autoNum = mdlAccounts::GetVchNumber(v_.VchNo, QString());
     sd::Params values;
-    for (const sd::Params& r : std::as_const(rows))
-        values += r;
+    for (const sd::Params& r : std::as_const(rows_))
+        values << v_.VchID << v_.VchNo << autoNum << r;
     const QVector<qint64> ids =
-        db_.insertRows(QStringLiteral("tblNotes"),
-                       {"VchId", "VchNo", "Vchdate", "DRCR", "DrLid", "CrLid", "amount", "RefNo", "Reason", "SalesManID",
-                        "narration", "VchType", "AutoNum", "ChequeNo", "BankName", "ChequeStatus", "Notes", "ChequeDate",
-                        "ColDate", "ColBankID", "UserID", "vchtypeid", "PASSDATE", "ConnectedSalesID"},
-                       values, QStringLiteral("ID"));
+        db_.insertRowsWithIds(QStringLiteral("tblNotes"),
+                              {"VchId", "VchNo", "AutoNum", "Vchdate", "DRCR", "DrLid", "CrLid", "amount", "RefNo", "Reason",
+                               "SalesManID", "narration", "VchType", "ChequeNo", "BankName", "ChequeStatus", "Notes",
+                               "ChequeDate", "ColDate", "ColBankID", "UserID", "vchtypeid", "PASSDATE", "ConnectedSalesID"},
+                              values, QStringLiteral("ID"));
     // The rows' new IDs are the voucher's version from now on, and tell whether a commit whose
     // answer the connection lost is in (no other save writes rows under them).
     v_.Version = ids.isEmpty() ? 0 : *std::max_element(ids.cbegin(), ids.cend());
-    if (!ids.isEmpty())
-        db_.setCommitProof(QStringLiteral("tblNotes"), QStringLiteral("ID"), ids.first());
+    firstRowId_ = ids.value(0);
     if (afterLinesHook)
         afterLinesHook();
-    if (vch_.IntAccountsPosting > 0)
-        mdlAccounts::PostAccountsMany(db_, type, QString::number(v_.VchID), v_.VchNo, postings);
+    if (vch_.IntAccountsPosting > 0) {
+        mdlAccounts::DrawTrIDs(db_, postings_);
+        postBeforeNumber(type, v_.VchID, v_.VchNo, postings_);
+    }
+    number_.writeNumbered();
 
     settlementParty_ = 0;
     madeOwnBill_ = false;
     if (AppState.gblnBillwiseAgeing) {
         qint64 party = 0;
-        for (const mdlAccounts::Posting& p : std::as_const(postings)) {
+        for (const mdlAccounts::Posting& p : std::as_const(postings_)) {
             const LineParty lp = PartyOfLine(p.DrLID, p.CrLID, [this](qint64 id) { return groups_.value(id); });
             if (lp.party > 0)
                 party = lp.party;
@@ -340,23 +363,33 @@ void AccountsSave::write()
         }
         settlementParty_ = madeOwnBill_ ? 0 : party;
         // A voucher that is no bill any more takes its bill row away (nothing settles it: see above).
-        if (ownBill && billParty_ == 0)
+        if (ownBill_ && billParty_ == 0)
             mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.VchID, vch_.VchTypeID, total, true, 0, postingDate, 0, true);
     }
     const QDate collected = v_.CollectedDate();
     if (collected.isValid())
-        db_.exec(QStringLiteral("UPDATE tblVoucher SET ReconcileDate = ?, Reconciled = 1 WHERE Particulars = ? AND TrType = ?"),
-                 {collected, QString::number(v_.VchID), type});
+        db_.write(QStringLiteral("UPDATE tblVoucher SET ReconcileDate = ?, Reconciled = 1 WHERE Particulars = ? AND TrType = ?"),
+                  {collected, QString::number(v_.VchID), type});
+}
+
+void AccountsSave::logRow()
+{
     if (writeLogRow)
         writeLogRow(v_);
     else
-        mdlMain::InsertUserLog(db_, vch_.blnEditMode ? 1 : 2, type, QStringLiteral("frmReceipt"), v_.OldLogText, v_.LogText(),
-                               QString(), QString(), QString::number(v_.VchID));
+        mdlMain::InsertUserLog(db_, vch_.blnEditMode ? 1 : 2, vch_.VchType, QStringLiteral("frmReceipt"), v_.OldLogText,
+                               v_.LogText(), QString(), QString(), QString::number(v_.VchID));
 }
 
-void AccountsSave::failure(const sd::DbError& e)
+voucher::VoucherSave::Proof AccountsSave::proof() const
 {
-    sd::TellSaveFailure(e, QStringLiteral("voucher"));
+    return firstRowId_ > 0 ? Proof{QStringLiteral("tblNotes"), QStringLiteral("ID"), firstRowId_} : Proof();
+}
+
+void AccountsSave::afterCommit()
+{
+    if (takesNext())
+        v_.VchNo = number_.number();
 }
 
 AccountsSave::DeleteResult AccountsSave::Delete(sd::Db& db, const AccountsVoucher& v, const VchTypeClass& vch,
@@ -374,7 +407,7 @@ AccountsSave::DeleteResult AccountsSave::Delete(sd::Db& db, const AccountsVouche
         if (const auto bill = mdlAccounts::LockAgeingBill(db, v.VchID, vch.VchTypeID)) {
             const QString why = mdlAccounts::BillChangeRefusal(db, *bill, 0, 0);
             if (!why.isEmpty())
-                throw Refusal{why, Result::Failed};
+                throw voucher::SaveStop{why};
         }
         const QString id = QString::number(v.VchID);
         db.exec(QStringLiteral("DELETE FROM tblNotes WHERE VchId = ?"), {v.VchID});
@@ -387,7 +420,7 @@ AccountsSave::DeleteResult AccountsSave::Delete(sd::Db& db, const AccountsVouche
                                QStringLiteral("  VoucherNo : ") + v.VchNo + QStringLiteral(" Updated"), v.OldLogText,
                                v.LogText(), QString(), QStringLiteral("0"));
         tx.commit();
-    } catch (const Refusal& r) {
+    } catch (const voucher::SaveStop& r) {
         sd::MsgBox(r.text, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return DeleteResult::Failed;
     } catch (const sd::DbError& e) {

@@ -1,11 +1,13 @@
 #pragma once
-// Saving and deleting an accounts voucher. The checks come first, in their order, and every
-// question before anything is written; then one transaction holds the removal of the old
-// voucher, the id and number (drawn late, under the tblNotes lock), one tblNotes row and one
-// posting pair per line, the bill-wise ageing, the cheque's collected date and the user-log row.
-// Any failure rolls all of it back with one message and leaves the voucher as it was.
+// Saving and deleting an accounts voucher, on the voucher save (voucher/VoucherSave.h). The checks
+// come first, in their order, and every question before anything is written; then one unit of
+// work holds the removal of the old voucher (or the new one's ids, from the engine), one tblNotes
+// row and one posting pair per line, the number (drawn under the type's lock, which covers only
+// the number and the commit), the bill-wise ageing, the cheque's collected date and the user-log
+// row. Any failure rolls all of it back with one message and leaves the voucher as it was.
 
 #include "books/engine/AccountsVoucher.h"
+#include "voucher/VoucherSave.h"
 
 #include <QHash>
 #include <functional>
@@ -13,20 +15,17 @@
 
 namespace books {
 
-class AccountsSave {
+class AccountsSave : public voucher::VoucherSave {
 public:
-    enum class Result { Saved, Stopped, Failed };
-
-    AccountsSave(sd::Db& db, AccountsVoucher& v, VchTypeClass& vch) : db_(db), v_(v), vch_(vch) {}
+    AccountsSave(sd::Db& db, AccountsVoucher& v, VchTypeClass& vch);
 
     // Runs after the lines are written, before the postings (tests force a failure through it).
     std::function<void()> afterLinesHook;
     // Writes the save's user-log row inside its transaction; the window supplies its snapshot.
     // Without it the row is written with an empty snapshot.
     std::function<void(const AccountsVoucher&)> writeLogRow;
-    // What stopped the save: the control to focus ("txtVchNo", "cboLedger", "cboSalesMan",
-    // "dtpVchDate", "dtpAccDate", "msg") and the line (index into Lines) where it concerns one.
-    QString focusHint;
+    // What stopped the save: focusHint names the control ("txtVchNo", "cboLedger", "cboSalesMan",
+    // "dtpVchDate", "dtpAccDate", "msg") and focusLine the line (index into Lines) where it concerns one.
     int focusLine = -1;
 
     Result Save();
@@ -49,12 +48,27 @@ public:
     static int OptionalFlag(const AccountsVoucher& v);
 
 private:
-    bool checks();
-    bool ageingChecks();
-    void write();
-    void failure(const sd::DbError& e);
+    void keep() override;
+    void restore() override;
+    bool checks() override;
+    bool editing() const override { return vch_.blnEditMode; }
+    void removeOld() override;
+    void drawIds() override;
+    void writeRows() override;
+    void logRow() override;
+    Proof proof() const override;
+    bool numberOnServer() const override { return takesNext(); }
+    void afterCommit() override;
 
-    sd::Db& db_;
+    bool ledgersKnown();
+    bool ageingChecks();
+    // A new voucher whose number is left as offered takes the type's next number (as the save began).
+    bool takesNext() const { return takesNext_; }
+    // The voucher's tblNotes rows and posting pairs, one each per line.
+    void buildLines();
+    // Ids of the rows and postings, drawn with the unit's next message.
+    void drawAhead();
+
     AccountsVoucher& v_;
     VchTypeClass& vch_;
     std::optional<qint64> startingNumber_;
@@ -63,6 +77,13 @@ private:
     qint64 settlementParty_ = 0;
     bool madeOwnBill_ = false;
     bool wasNew_ = false;
+    bool takesNext_ = false;
+    qint64 oldId_ = 0, oldVersion_ = 0;
+    QString oldNo_;
+    std::optional<mdlAccounts::AgeingBillState> ownBill_;  // an edited voucher's own bill row, as found
+    QVector<sd::Params> rows_;                            // its tblNotes rows, the number's columns apart
+    QVector<mdlAccounts::Posting> postings_;
+    qint64 firstRowId_ = 0;
 };
 
 // The bill-wise side of one line: the party it names and whether it makes the voucher a bill.

@@ -1,0 +1,210 @@
+#include "voucher/RunningNumber.h"
+
+#include "companydb/steps/Steps.h"
+
+namespace voucher {
+
+RunningNumber::RunningNumber(sd::Db& db, const NumberTable& table) : db_(db), table_(table) {}
+
+void RunningNumber::start(bool server)
+{
+    server_ = server;
+    drawing_ = false;
+    rule_ = NumberRule();
+    id_ = 0;
+    number_.clear();
+    running_ = 0;
+    fills_.clear();
+    drawn_.reset();
+}
+
+qint64 RunningNumber::Offered(sd::Db& db, const NumberTable& table, const QString& vchType)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2 WHERE VchType = ?")
+                         .arg(QLatin1String(table.running), QLatin1String(table.table)),
+                     {vchType})
+        .toLongLong();
+}
+
+const QString& RunningNumber::standIn()
+{
+    // Characters no keyboard types and no number holds.
+    static const QString text = QStringLiteral(u"\uFDD0bill number\uFDD1");
+    return text;
+}
+
+void RunningNumber::draw(const QString& vchType, const NumberRule& rule, qint64 id)
+{
+    type_ = vchType;
+    drawing_ = true;
+    rule_ = rule;
+    id_ = id;
+    if (server_) {
+        // The lock goes with the statement that draws the number (writeNumbered); rows written
+        // from here on read the number from the voucher's row once it is there.
+        number_ = standIn();
+        running_ = 0;
+        db_.setServerNumber({number_,
+                             QStringLiteral("(SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1)")
+                                 .arg(QLatin1String(table_.number), QLatin1String(table_.table), QLatin1String(table_.id)),
+                             {id}});
+        return;
+    }
+    db_.lockTable(QLatin1String(table_.table), type_);
+    const QString T = QLatin1String(table_.table), N = QLatin1String(table_.number), I = QLatin1String(table_.id),
+                  R = QLatin1String(table_.running);
+    std::optional<sd::Row> read;
+    if (rule.refuseTaken) {
+        // With what tells whether a number is taken, in the same read. Every part is found by its
+        // index (the number made here compares as the column's own text type, CITEXT being TEXT
+        // to SQLite): a scan of the type's vouchers would hold every saver for longer as they grow.
+        read = db_.first(
+            QStringLiteral("SELECT n.NextNo, "
+                           "(SELECT COUNT(*) FROM %1 WHERE VchType = ? AND %2 = ? AND %3 <> ?) AS Taken, "
+                           "(SELECT COUNT(*) FROM %1 WHERE VchType = ? AND %2 = CAST(COALESCE(?, '') || CAST(n.NextNo AS TEXT) AS CITEXT) "
+                           "AND %3 <> ?) AS NextTaken, "
+                           "(SELECT COUNT(*) FROM %1 WHERE %3 = ? AND VchType = ? AND %2 = ?) AS HeldByCopied "
+                           "FROM (SELECT COALESCE(MAX(%4), 0) + 1 AS NextNo FROM %1 WHERE VchType = ?) n")
+                .arg(T, N, I, R),
+            {type_, rule.typed, id, type_, rule.prefix, id, rule.copyOf, type_, rule.typed, type_});
+    } else {
+        read = db_.first(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 AS NextNo FROM %2 WHERE VchType = ?").arg(R, T),
+                         {type_});
+    }
+    const qint64 next = read ? read->id(QStringLiteral("NextNo")) : 1;
+    bool showsNext = rule.showsNext, runsNext = rule.runsNext;
+    bool taken = rule.refuseTaken && read->num(QStringLiteral("Taken")) > 0;
+    // A copy still showing the number of the voucher it came from cannot keep it: that voucher holds it.
+    if (rule.refuseTaken && !showsNext && rule.copyOf > 0 && read->num(QStringLiteral("HeldByCopied")) > 0)
+        showsNext = runsNext = true;
+    if (next == 1 && rule.first) {
+        number_ = *rule.first;
+        running_ = rule.firstRunning;
+    } else {
+        number_ = showsNext ? rule.prefix + QString::number(next) : rule.typed;
+        running_ = runsNext ? (next < kMaxRunningNumber ? next : 0) : rule.typedRunning;
+        if (showsNext && rule.refuseTaken)
+            taken = read->num(QStringLiteral("NextTaken")) > 0;
+    }
+    if (taken)
+        throw Taken{number_};
+}
+
+QString RunningNumber::numberSql(const QString& next, sd::Params& params) const
+{
+    sd::Params own;
+    if (rule_.first)
+        own << *rule_.first;
+    QString sql;
+    if (rule_.showsNext) {
+        sql = QStringLiteral("CAST(COALESCE(?, '') AS TEXT) || CAST(%1 AS TEXT)").arg(next);
+        own << rule_.prefix;
+    } else {
+        sql = QStringLiteral("CAST(? AS TEXT)");
+        own << rule_.typed;
+    }
+    params += own;
+    return rule_.first ? QStringLiteral("CASE WHEN %1 = 1 THEN CAST(? AS TEXT) ELSE %2 END").arg(next, sql) : sql;
+}
+
+QString RunningNumber::runningSql(const QString& next, sd::Params& params) const
+{
+    if (rule_.first)
+        params << rule_.firstRunning;
+    QString sql;
+    if (rule_.runsNext) {
+        sql = QStringLiteral("CASE WHEN %1 < %2 THEN %1 ELSE 0 END").arg(next).arg(kMaxRunningNumber);
+    } else {
+        sql = QStringLiteral("?");
+        params << rule_.typedRunning;
+    }
+    return rule_.first ? QStringLiteral("CASE WHEN %1 = 1 THEN ? ELSE %2 END").arg(next, sql) : sql;
+}
+
+void RunningNumber::writeNumbered(const Columns& columns)
+{
+    const QString T = QLatin1String(table_.table), N = QLatin1String(table_.number), I = QLatin1String(table_.id),
+                  R = QLatin1String(table_.running), S = table_.sort ? QLatin1String(table_.sort) : QString();
+    auto isNumber = [&](const QString& c) { return c.compare(N, Qt::CaseInsensitive) == 0; };
+    auto isRunning = [&](const QString& c) {
+        return c.compare(R, Qt::CaseInsensitive) == 0 || (!S.isEmpty() && c.compare(S, Qt::CaseInsensitive) == 0);
+    };
+    // Drawn on this side, or not drawn at all (an edited voucher keeps its number): the row as given.
+    if (!server_ || !drawing_) {
+        if (columns.isEmpty())
+            return;
+        QStringList names, marks;
+        sd::Params values;
+        for (const auto& [name, value] : columns) {
+            names << name;
+            marks << QStringLiteral("?");
+            values << (!drawing_ ? value : isNumber(name) ? QVariant(number_) : isRunning(name) ? QVariant(running_) : value);
+        }
+        // Nothing is read back: on the server the row goes with the unit's next read or its commit.
+        db_.write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(T, names.join(u','), marks.join(u',')), values);
+        return;
+    }
+    // The statement passes the type's lock key to the server's function, which takes the lock and
+    // reads the number once the server has read the statement's values. Another voucher of the
+    // type holding the number drawn fails the statement on the type's unique number, which the
+    // save takes as the number found taken.
+    const QString next = QStringLiteral("d.NextNo");
+    QString written;
+    sd::Params params;
+    if (!columns.isEmpty()) {
+        QStringList names, values;
+        for (const auto& [name, value] : columns) {
+            names << name;
+            if (isNumber(name))
+                values << numberSql(next, params);
+            else if (isRunning(name))
+                values << runningSql(next, params);
+            else {
+                values << QStringLiteral("?");
+                params << value;
+            }
+        }
+        written = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM d RETURNING %4, %5")
+                      .arg(T, names.join(u','), values.join(u','), N, R);
+    } else {
+        // Rows written before under the stand-in (several rows of one voucher) are numbered in place.
+        const QString number = numberSql(next, params);
+        const QString running = runningSql(next, params);
+        params << id_;
+        written = QStringLiteral("UPDATE %1 SET %2 = %3, %4 = %5 FROM d WHERE %1.%6 = ? RETURNING %1.%2, %1.%4")
+                      .arg(T, N, number, R, running, I);
+    }
+    sd::Params all{db_.lockTableKey(T, type_), T.toLower(), type_};
+    QString sql = QStringLiteral("WITH d AS (SELECT %1(?, ?, ?) AS NextNo), numbered AS (%2)")
+                      .arg(QLatin1String(companydb::steps::kNextRunningNumberFunction), written);
+    all += params;
+    int n = 0;
+    for (const Fill& f : std::as_const(fills_))
+        sql += QStringLiteral(", filled%1 AS (%2)").arg(++n).arg(f(QStringLiteral("(SELECT %1 FROM numbered LIMIT 1)").arg(N), all));
+    sql += QStringLiteral(" SELECT %1, %2 FROM numbered LIMIT 1").arg(N, R);
+    drawn_ = db_.writeReturning(sql, all);
+}
+
+void RunningNumber::finish()
+{
+    if (!server_ || !drawing_ || !drawn_)
+        return;
+    if (!drawn_->isEmpty()) {
+        number_ = drawn_->first().text(QLatin1String(table_.number));
+        running_ = drawn_->first().id(QLatin1String(table_.running));
+        return;
+    }
+    // Not expected: the statement returns its row. The voucher is saved all the same.
+    try {
+        const auto row = db_.first(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+                                       .arg(QLatin1String(table_.number), QLatin1String(table_.running),
+                                            QLatin1String(table_.table), QLatin1String(table_.id)),
+                                   {id_});
+        number_ = row ? row->text(QLatin1String(table_.number)) : QString();
+        running_ = row ? row->id(QLatin1String(table_.running)) : 0;
+    } catch (const sd::DbError&) {
+        number_.clear();
+    }
+}
+
+}  // namespace voucher
