@@ -140,10 +140,10 @@ TEST(ControlsTest, KeyFilters)
         QList<QKeyCombination> keys;
     } seen;
     window.installEventFilter(&seen);
-    for (const QKeyCombination k : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_P}) {
+    for (const QKeyCombination combo : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_P}) {
         seen.keys.clear();
-        QTest::keyClick(amount, k.key(), k.keyboardModifiers());
-        EXPECT_TRUE(seen.keys.contains(k)) << QKeySequence(k).toString().toStdString();
+        QTest::keyClick(amount, combo.key(), combo.keyboardModifiers());
+        EXPECT_TRUE(seen.keys.contains(combo)) << QKeySequence(combo).toString().toStdString();
     }
     EXPECT_EQ(amount->text(), "");
 }

@@ -211,7 +211,7 @@ TEST_P(SalesAfterSaveTest, CreditBillSendsTheSaleSmsWithBothBalancesAndClearsBal
         sent.push_back({d, l, s});
         return QString();
     });
-    for (int bill = 0; bill < 2; ++bill) {
+    for (int n = 0; n < 2; ++n) {
         twoLineBill();
         auto* party = w->findChild<QLineEdit*>("txtParty");
         party->setText("RAVI");

@@ -219,7 +219,7 @@ TEST_F(SalesCalcTest, LineCalculationTable)
         Cells line;
         Cells expect;
     } cases[] = {
-        {"inclusive rate holding the cess too", [](SalesBill& b, VchTypeClass&) { b.BlnCessIncl = true; },
+        {"inclusive rate holding the cess too", [](SalesBill& sb, VchTypeClass&) { sb.BlnCessIncl = true; },
          {{colQty, "1"}, {colRate, "119.80"}, {colRateInclusive, "YES"}, {colTaxPer, "18"}, {colCessPer, "10"}},
          {{colAmount, "100.00"}, {colTaxAmt, "18.00"}, {colCessAmt, "1.80"}, {colNetAmt, "119.80"}}},
         {"inclusive rate without the cess (the window's default)", nullptr,
@@ -263,11 +263,11 @@ TEST_F(SalesCalcTest, LineCalculationTable)
          {{colQty, "-2"}, {colFree, "1"}, {colRate, "10"}, {colTaxPer, "10"}},
          {{colTaxAmt, "-2.00"}, {colNetAmt, "-22.00"}}},
         {"tax on MRP ignores the discounted taxable amount",
-         [](SalesBill& b, VchTypeClass&) { b.TaxModeIdx = TaxOnMRP; },
+         [](SalesBill& sb, VchTypeClass&) { sb.TaxModeIdx = TaxOnMRP; },
          {{colQty, "2"}, {colRate, "50"}, {colTaxPer, "10"}, {colMRP, "110"}, {colItemDiscAmt, "20"}},
          {{colTaxableAmt, "80.00"}, {colTaxAmt, "20.00"}, {colNetAmt, "100.00"}}},
         {"tax on MRP takes the MRP's cess out too",
-         [](SalesBill& b, VchTypeClass&) { b.TaxModeIdx = TaxOnMRP; },
+         [](SalesBill& sb, VchTypeClass&) { sb.TaxModeIdx = TaxOnMRP; },
          {{colQty, "1"}, {colRate, "50"}, {colTaxPer, "10"}, {colCessPer, "20"}, {colMRP, "112"}},
          {{colTaxAmt, "10.00"}, {colCessAmt, "2.00"}, {colNetAmt, "62.00"}}},
         {"agent commission on the line's net",

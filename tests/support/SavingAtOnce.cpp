@@ -50,8 +50,9 @@ QVector<SavedVoucher> expectSavedAtOnce(ScratchDb& scratch, sd::Db& db, const Sa
         const qint64 vouchers = r.id(QStringLiteral("Ids"));
         EXPECT_EQ(r.id(QStringLiteral("Runnings")), vouchers);
         EXPECT_EQ(r.id(QStringLiteral("Span")), vouchers);
-        if (run.numbersDrawn)
+        if (run.numbersDrawn) {
             EXPECT_EQ(r.id(QStringLiteral("Numbers")), vouchers);
+        }
     }
     const books::BooksCheck check = books::CheckBooks(db);
     EXPECT_TRUE(check.clean()) << check.report().toStdString();

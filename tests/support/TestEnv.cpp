@@ -191,8 +191,9 @@ void DbTest::expectRoundTripsAtAnyLength(const std::function<void(int lines)>& s
     trips(50);
     const qint64 five = trips(5), fifty = trips(50);
     EXPECT_EQ(fifty, five);
-    if (isPostgres())
+    if (isPostgres()) {
         EXPECT_LE(fifty, most);
+    }
 }
 
 void DbTest::TearDown()

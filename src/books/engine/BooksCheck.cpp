@@ -250,9 +250,9 @@ QString BooksCheck::report() const
         {"Voucher numbers used twice", &duplicates},
         {"Orders whose open quantities differ from their deliveries", &orders},
         {"Lines and vouchers apart", &lines}};
-    for (const auto& [heading, lines] : parts)
-        if (!lines->isEmpty())
-            out += QString::fromLatin1(heading) + QStringLiteral(":\n  ") + lines->join(QStringLiteral("\n  ")) + u'\n';
+    for (const auto& [heading, found] : parts)
+        if (!found->isEmpty())
+            out += QString::fromLatin1(heading) + QStringLiteral(":\n  ") + found->join(QStringLiteral("\n  ")) + u'\n';
     return out;
 }
 

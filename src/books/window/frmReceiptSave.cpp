@@ -134,13 +134,13 @@ void frmReceipt::sendSms(const books::AccountsVoucher& saved)
         QList<qint64> ids{saved.LedgerID};
         for (const books::AccountsLine& l : saved.Lines)
             ids << l.LedgerID;
-        SMSTagData data;
-        data.Amount = fig::amount(saved.Total());
-        data.BillNo = saved.VchNo;
-        data.Narration = saved.Narration;
-        data.ChequeNo = saved.ChequeNo;
-        data.ChequeDate = saved.ChequeDate.toString(QStringLiteral("dd/MMM/yyyy"));
-        data.RefNo = saved.RefNo;
+        SMSTagData tags;
+        tags.Amount = fig::amount(saved.Total());
+        tags.BillNo = saved.VchNo;
+        tags.Narration = saved.Narration;
+        tags.ChequeNo = saved.ChequeNo;
+        tags.ChequeDate = saved.ChequeDate.toString(QStringLiteral("dd/MMM/yyyy"));
+        tags.RefNo = saved.RefNo;
         qint64 to = 0;
         for (qint64 id : ids) {
             const auto r = db.first(QStringLiteral("SELECT LID, LAliasName, LName, MobileNo FROM tblLedger WHERE LID = ? "
@@ -149,14 +149,14 @@ void frmReceipt::sendSms(const books::AccountsVoucher& saved)
             if (!r)
                 continue;
             to = id;
-            data.Party = r->text(QStringLiteral("LAliasName"));
-            data.PartyName = r->text(QStringLiteral("LName"));
-            data.MobileNo = data.JobcardMobNo = r->text(QStringLiteral("MobileNo"));
-            data.CurBalance = mdlAccounts::GetLedgerBalanceOn(db, id, AppState.gdtAppDate);
+            tags.Party = r->text(QStringLiteral("LAliasName"));
+            tags.PartyName = r->text(QStringLiteral("LName"));
+            tags.MobileNo = tags.JobcardMobNo = r->text(QStringLiteral("MobileNo"));
+            tags.CurBalance = mdlAccounts::GetLedgerBalanceOn(db, id, AppState.gdtAppDate);
             break;
         }
         cboLedger->setProperty("Tag", to);
-        mdlSMS::SendVoucherSMS(data, to, QStringLiteral("Send SMS On Receipt"), vch_.VchTypeID);
+        mdlSMS::SendVoucherSMS(tags, to, QStringLiteral("Send SMS On Receipt"), vch_.VchTypeID);
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
     }

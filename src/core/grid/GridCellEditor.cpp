@@ -421,7 +421,7 @@ private:
     QTableWidget* grid_;
 };
 
-void watchEditor(QTableWidget* grid, GridState* s, QWidget* ed)
+void watchEditor(QTableWidget*, GridState* s, QWidget* ed)
 {
     if (!ed || s->watched.contains(ed))
         return;

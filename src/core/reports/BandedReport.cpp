@@ -9,10 +9,10 @@
 
 namespace reports {
 
-BandControl* Band::control(const QString& name)
+BandControl* Band::control(const QString& wanted)
 {
     for (BandControl& c : controls)
-        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (c.name.compare(wanted, Qt::CaseInsensitive) == 0)
             return &c;
     return nullptr;
 }
@@ -30,10 +30,10 @@ const Band* BandedReport::band(Band::Kind kind, int nth) const
     return const_cast<BandedReport*>(this)->band(kind, nth);
 }
 
-BandControl* BandedReport::control(const QString& name)
+BandControl* BandedReport::control(const QString& wanted)
 {
     for (Band& b : bands)
-        if (BandControl* c = b.control(name))
+        if (BandControl* c = b.control(wanted))
             return c;
     return nullptr;
 }

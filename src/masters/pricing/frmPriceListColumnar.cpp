@@ -87,8 +87,8 @@ frmPriceListColumnar::frmPriceListColumnar(QWidget* parent) : QWidget(parent)
         const int list = col - kFixedColumns;
         if (list < 0 || list >= lists_.size())
             return;
-        const double v = fig::value(text);
-        if ((lists_[list].Percentage && v >= 100) || (!lists_[list].Percentage && v >= 1000000))
+        const double typed = fig::value(text);
+        if ((lists_[list].Percentage && typed >= 100) || (!lists_[list].Percentage && typed >= 1000000))
             text.clear();
     };
     connect(cboCriteria, &QComboBox::currentIndexChanged, this, &frmPriceListColumnar::criteriaChosen);

@@ -459,7 +459,7 @@ double WindowsPrint::GetMaxFooterTop() const
     return top;
 }
 
-void WindowsPrint::DrawBarcode(const QString& text, double left, double top, double width, double height)
+void WindowsPrint::DrawBarcode(const QString& text, double left, double top, double /*width*/, double height)
 {
     if (text.isEmpty() || !MobjPrn)
         return;

@@ -254,16 +254,16 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
     // of it. PostgreSQL's case-blind type takes no index for LIKE, and the plan of a prepared
     // statement cannot see a bound pattern (it read every item when nothing matched): the
     // lower-cased text is asked for as a range of its index.
-    auto starting = [&](const QString& base, const QString& col, const QString& text) {
+    auto starting = [&](const QString& base, const QString& col, const QString& start) {
         sd::Params p;
         QString cond;
         if (pg) {
             const QString lower = QStringLiteral("LOWER(CAST(%1 AS TEXT))").arg(col);
-            const QString from = text.toLower();
+            const QString from = start.toLower();
             cond = QStringLiteral("(%1 ~>=~ ? AND %1 ~<~ ? AND %1 LIKE ?").arg(lower) + pickers::kEscape + u')';
             p << from << from + QString::fromUcs4(U"\U0010FFFF") << pickers::LikeStarting(from);
         } else {
-            cond = db_.likeCondition(col, pickers::LikeStarting(text), p);
+            cond = db_.likeCondition(col, pickers::LikeStarting(start), p);
         }
         queries.push_back({base + cond, p, {}});
     };

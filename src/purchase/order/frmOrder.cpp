@@ -455,17 +455,17 @@ void frmOrder::buildLayout()
             v_.Changed = true;
             CalcAmounts();
         });
-    connect(cboMOP, &QComboBox::activated, this, [this](int i) {
+    connect(cboMOP, &QComboBox::activated, this, [this](int index) {
         sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("OrderMOP"),
-                                  QString::number(i));
+                                  QString::number(index));
     });
-    connect(cboSalesMan, &QComboBox::activated, this, [this](int i) {
+    connect(cboSalesMan, &QComboBox::activated, this, [this](int index) {
         sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("SalesMan") + v_.MVchType,
-                                  QString::number(v_.SalesMen.value(i).id));
+                                  QString::number(v_.SalesMen.value(index).id));
     });
-    connect(cboInvScheme, &QComboBox::activated, this, [this](int i) {
+    connect(cboInvScheme, &QComboBox::activated, this, [this](int index) {
         sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + v_.MVchType,
-                                  QStringLiteral("cboInvScheme"), QString::number(i));
+                                  QStringLiteral("cboInvScheme"), QString::number(index));
     });
 
     nav_ = new voucher::VoucherNavigator(this, voucher::NavWindow::Order);

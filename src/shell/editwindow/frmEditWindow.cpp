@@ -213,13 +213,13 @@ frmEditWindow::frmEditWindow(QWidget* parent) : QWidget(parent)
     connect(lsvMain, &EditListView::rowDragged, this,
             [this](int row) { model_->setRowColor(model_->keyAt(row), QColor(Qt::red)); });
     connect(lsvMain, &EditListView::rowDropped, this, [this](int source, int target) {
-        const qint64 from = model_->keyAt(source), to = model_->keyAt(target);
+        const qint64 sourceKey = model_->keyAt(source), targetKey = model_->keyAt(target);
         if (target >= 0)
-            model_->setRowColor(to, QColor(Qt::darkGreen));
+            model_->setRowColor(targetKey, QColor(Qt::darkGreen));
         if (target >= 0 && model_->idAt(source) != model_->idAt(target))
             MergeRecords(mstrMenuText, model_->idAt(source), model_->idAt(target));
-        model_->setRowColor(from, QColor());
-        model_->setRowColor(to, QColor());
+        model_->setRowColor(sourceKey, QColor());
+        model_->setRowColor(targetKey, QColor());
     });
 
     AddForms();
