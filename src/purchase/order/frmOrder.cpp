@@ -81,6 +81,7 @@ frmOrder::frmOrder(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmOrder"));
     setWindowTitle(QStringLiteral("Order"));
     buildLayout();
+    buildKeys();
     // A new window starts from the settings and lists of the company.
     s_ = OrderSettings::Read();
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"), QString());
@@ -663,7 +664,7 @@ bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID
         cmdSave_->setEnabled(!v_.Processed);
         showLists();
         showVoucher();
-        setCancelCaption(false);
+        keys_.refreshCaptions();
     } else {
         newEntry();
         cmdPrint_->setEnabled(false);
@@ -748,7 +749,7 @@ void frmOrder::newEntry()
     msgMargin->setRowCount(1);
     showLists();
     showVoucher();
-    setCancelCaption(false);
+    keys_.refreshCaptions();
     cmdSave_->setText(QStringLiteral("Save [F5]"));
     cmdSave_->setEnabled(true);
     // A new order starts at its header: the grid, refilled, keeps no editor of the last order.
@@ -1062,11 +1063,6 @@ void frmOrder::cmdPreview()
     sd::print::Run(job);
 }
 
-void frmOrder::setCancelCaption(bool shift)
-{
-    cmdcancel_->setText(shift || v_.Cancelled ? QStringLiteral("Delete [F7]") : QStringLiteral("Cancel [F7]"));
-}
-
 void frmOrder::cmdcancel()
 {
     const bool deleting = !cmdcancel_->text().contains(QStringLiteral("Cancel"));
@@ -1077,7 +1073,7 @@ void frmOrder::cmdcancel()
         close();
         return;
     }
-    setCancelCaption(false);
+    keys_.refreshCaptions();
 }
 
 void frmOrder::FillBillList(bool blnAllComputers)
@@ -1150,89 +1146,6 @@ bool frmOrder::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QWidget::eventFilter(o, e);
-}
-
-void frmOrder::keyPressEvent(QKeyEvent* e)
-{
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    setCancelCaption(shift);
-    QWidget* focus = QApplication::focusWidget();
-    const bool inList = qobject_cast<QListWidget*>(focus) || qobject_cast<QComboBox*>(focus);
-    switch (e->key()) {
-    case Qt::Key_F2:
-        if (!shift)
-            cboSalesMan->setFocus();
-        return;
-    case Qt::Key_F3: FillBillList(shift); return;
-    case Qt::Key_F4:
-        if (!inList) {
-            int i = tabSales->currentIndex();
-            do
-                i = (i + 1) % tabSales->count();
-            while (!tabSales->isTabVisible(i));
-            tabSales->setCurrentIndex(i);
-        }
-        return;
-    case Qt::Key_F5:
-        if (cmdSave_->isEnabled())
-            cmdSave();
-        return;
-    case Qt::Key_F6:
-        if (cmdPrint_->isEnabled()) {
-            cmdPrint_->setFocus();
-            cmdPrint();
-        }
-        return;
-    case Qt::Key_F7:
-        if (cmdcancel_->isEnabled())
-            cmdcancel();
-        return;
-    case Qt::Key_F8: cmdREfresh(); return;
-    case Qt::Key_F9: {
-        if (focus == msg)
-            return;
-        readHeader();
-        msg->setFocus();
-        msg->setCurrentCell(qMin(OrderLines(db(), v_, s_, vch_).RowAfterPricedLines(), msg->rowCount() - 1), colItemCode);
-        return;
-    }
-    case Qt::Key_F10:
-        if (dtpVchDate->isEnabled())
-            dtpVchDate->setFocus();
-        return;
-    case Qt::Key_F11: {
-        const bool hidden = msg->isColumnHidden(colPRate);
-        msg->setColumnHidden(colPRate, !hidden);
-        if (hidden) {
-            msg->setColumnWidth(colPRate, sd::screen::TwipsToPixels(1100));
-            msg->setHorizontalHeaderItem(colPRate, new QTableWidgetItem(QStringLiteral("PRate")));
-        }
-        return;
-    }
-    case Qt::Key_F12: openPartyPicker(); return;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        if (inList)
-            return;
-        if (sd::MsgBox(e->key() == Qt::Key_PageUp ? QStringLiteral("Do you want to clear this entry and load new Transaction")
-                                                  : QStringLiteral("Do you want to clear this entry and load previous Transaction"),
-                       sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes)
-            UpdownInvoices(e->key() == Qt::Key_PageUp);
-        return;
-    case Qt::Key_Escape:
-        if (frmSubWindow::exists() && frmSubWindow::instance().isVisible())
-            return;
-        close();
-        return;
-    default: break;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void frmOrder::keyReleaseEvent(QKeyEvent* e)
-{
-    setCancelCaption(e->modifiers() & Qt::ShiftModifier);
-    QWidget::keyReleaseEvent(e);
 }
 
 void frmOrder::closeEvent(QCloseEvent* e)

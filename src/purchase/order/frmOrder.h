@@ -6,6 +6,7 @@
 
 #include "books/VchTypeClass.h"
 #include "purchase/order/OrderVoucher.h"
+#include "voucher/window/KeyTable.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -77,6 +78,7 @@ protected:
 
 private:
     void buildLayout();
+    void buildKeys();
     void readHeader();
     void showVoucher();
     void showLists();
@@ -87,7 +89,6 @@ private:
     void openPartyPicker();
     void takePickedParty();
     void showItemHistory();
-    void setCancelCaption(bool shift);
     void applyWidths(const QVector<int>& twips);
     QVector<int> shownWidths() const;
     void setUpColumnWidths();
@@ -103,6 +104,7 @@ private:
     bool vchLoaded_ = false;
     QTableWidget* msg = nullptr;
     voucher::VoucherNavigator* nav_ = nullptr;
+    voucher::KeyTable keys_;
     bool filling_ = false;
     bool closingAsked_ = false;
     bool applyingWidths_ = false;

@@ -1,0 +1,66 @@
+#include "voucher/window/KeyTable.h"
+
+#include "core/users/Permission.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+namespace voucher {
+
+WindowKey& WindowKey::names(QAbstractButton* b, std::function<QString(Held held)> text)
+{
+    button = b;
+    caption = std::move(text);
+    return *this;
+}
+
+WindowKey& KeyTable::add(int key, std::function<void(WindowKey::Held held)> run)
+{
+    keys_.append(WindowKey{});
+    WindowKey& k = keys_.last();
+    k.key = key;
+    k.run = std::move(run);
+    return k;
+}
+
+const WindowKey* KeyTable::find(int key) const
+{
+    for (const WindowKey& k : keys_)
+        if (k.key == key)
+            return &k;
+    return nullptr;
+}
+
+WindowKey::Held KeyTable::heldOf(const QKeyEvent* e)
+{
+    return e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
+bool KeyTable::keyPress(const QKeyEvent* e)
+{
+    const WindowKey::Held held = heldOf(e);
+    refreshCaptions(held);
+    const WindowKey* k = find(e->key());
+    if (!k || (k->applies && !k->applies(held)))
+        return false;
+    if (k->right && !mdlControlManager::CheckPermission(k->right, formKey ? formKey() : QString(), false,
+                                                        voucherDate ? voucherDate() : QDate()))
+        return true;
+    if (k->run)
+        k->run(held);
+    return true;
+}
+
+void KeyTable::keyRelease(const QKeyEvent* e)
+{
+    refreshCaptions(heldOf(e));
+}
+
+void KeyTable::refreshCaptions(WindowKey::Held held) const
+{
+    for (const WindowKey& k : keys_)
+        if (k.button && k.caption)
+            k.button->setText(k.caption(held));
+}
+
+}  // namespace voucher
