@@ -56,6 +56,7 @@ frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmPurchase"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildLayout();
+    buildKeys();
     // Enter moves on from every box as Tab does; boxes with an Enter of their own are wired after.
     mdlControlManager::WireEntryControls(this);
     wireEditors();

@@ -4,6 +4,7 @@
 // voucher, its calculation, lookup, layout and save know no widget.
 
 #include "purchase/engine/PurchaseVoucher.h"
+#include "voucher/window/KeyTable.h"
 
 #include <QPointer>
 #include <QVector>
@@ -160,6 +161,7 @@ private:
     void Label12Click();
     void openLabelWindow(bool pressPrint);
     void buildLayout();
+    void buildKeys();
     QWidget* buildGeneralTab();
     void buildOtherTabs();
     void buildSearchPanel();
@@ -245,6 +247,7 @@ private:
     qint64 lngbatchCode = 0;
     QString mstrExpiryFormat = QStringLiteral("MMM-yy");
     QString mstrVchType;
+    voucher::KeyTable keys_;
 };
 
 namespace purchase {

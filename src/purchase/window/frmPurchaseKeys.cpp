@@ -70,48 +70,42 @@ bool isPurchaseWindowFile(const QByteArray& bytes, QString& text)
 }
 }  // namespace
 
-void frmPurchase::keyPressEvent(QKeyEvent* e)
+void frmPurchase::buildKeys()
 {
-    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    switch (e->key()) {
-    case Qt::Key_F3:
-        if (mods == Qt::ShiftModifier) {
+    using Held = voucher::WindowKey::Held;
+    const auto notInCombo = [](Held) { return !inCombo(); };
+    keys_.add(Qt::Key_F3, [this](Held held) {
+        if (held == Qt::ShiftModifier)
             LoadWindow(mstrVchType);
-            return;
-        }
-        FillBillList(false);
-        return;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        if (inCombo())
-            break;
-        if (sd::MsgBox(e->key() == Qt::Key_PageUp ? QStringLiteral("Do you want to clear this entry and load new Transaction")
-                                                  : QStringLiteral("Do you want to clear this entry and load previous Transaction"),
+        else
+            FillBillList(false);
+    });
+    const auto step = [this](bool up) {
+        if (sd::MsgBox(up ? QStringLiteral("Do you want to clear this entry and load new Transaction")
+                          : QStringLiteral("Do you want to clear this entry and load previous Transaction"),
                        sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes)
-            UpdownInvoices(e->key() == Qt::Key_PageUp);
-        return;
-    case Qt::Key_F4:
-        if (inCombo())
-            break;
-        nextTab();
-        return;
-    case Qt::Key_F5:
+            UpdownInvoices(up);
+    };
+    keys_.add(Qt::Key_PageUp, [step](Held) { step(true); }).onlyWhen(notInCombo);
+    keys_.add(Qt::Key_PageDown, [step](Held) { step(false); }).onlyWhen(notInCombo);
+    keys_.add(Qt::Key_F4, [this](Held) { nextTab(); }).onlyWhen(notInCombo);
+    keys_.add(Qt::Key_F5, [this](Held) {
         if (cmdSave_->isEnabled())
             cmdSave();
-        return;
-    case Qt::Key_F6:
+    });
+    keys_.add(Qt::Key_F6, [this](Held) {
         if (cmdSave_->isEnabled())
             cmdPrint->click();
-        return;
-    case Qt::Key_F7:
+    });
+    keys_.add(Qt::Key_F7, [this](Held) {
         if (cmdcancel->isEnabled())
             cmdcancelClick();
-        return;
-    case Qt::Key_F8:
+    });
+    keys_.add(Qt::Key_F8, [this](Held) {
         if (cmdREfresh->isEnabled())
             cmdREfreshClick();
-        return;
-    case Qt::Key_F9:
+    });
+    keys_.add(Qt::Key_F9, [this](Held) {
         if ((msg->hasFocus() || msg->isAncestorOf(QApplication::focusWidget())) && txtVchNo->isEnabled()) {
             GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
             txtVchNo->setFocus();
@@ -120,24 +114,20 @@ void frmPurchase::keyPressEvent(QKeyEvent* e)
             msg->setCurrentCell(-1, -1);
             msg->setCurrentCell(1, colItemCode);
         }
-        return;
-    case Qt::Key_F10:
+    });
+    keys_.add(Qt::Key_F10, [this](Held) {
         if (dtpVchDate->isEnabled())
             dtpVchDate->setFocus();
-        return;
-    case Qt::Key_F12:
+    });
+    keys_.add(Qt::Key_F12, [this](Held held) {
         if (cboParty->isVisible()) {
             cboParty->setFocus();
-            supplierKey(e);
+            QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, held);
+            supplierKey(&f12);
         }
-        return;
-    case Qt::Key_Delete:
-        if (mods == Qt::AltModifier) {
-            removeLine();
-            return;
-        }
-        break;
-    case Qt::Key_Escape:
+    });
+    keys_.add(Qt::Key_Delete, [this](Held) { removeLine(); }).onlyWhen([](Held held) { return held == Qt::AltModifier; });
+    keys_.add(Qt::Key_Escape, [this](Held) {
         // With nothing on the voucher an open batch-code frame is closed first.
         if (!vch_.blnEditMode && !hasLines() && fraBatchCode->isVisible()) {
             fraBatchCode->hide();
@@ -145,10 +135,13 @@ void frmPurchase::keyPressEvent(QKeyEvent* e)
             return;
         }
         close();
-        return;
-    default: break;
-    }
-    QWidget::keyPressEvent(e);
+    });
+}
+
+void frmPurchase::keyPressEvent(QKeyEvent* e)
+{
+    if (!keys_.keyPress(e))
+        QWidget::keyPressEvent(e);
 }
 
 void frmPurchase::nextTab()
