@@ -30,6 +30,7 @@
 #include "shell/pickers/frmLedgerSubWindow.h"
 #include "shell/pickers/frmSubWindow.h"
 #include "voucher/window/VoucherNavigator.h"
+#include "voucher/window/VoucherQuestions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -1152,9 +1153,7 @@ void frmOrder::closeEvent(QCloseEvent* e)
 {
     // A new order with lines, or a reopened one changed, is not given up without asking.
     const bool unsaved = v_.EditMode ? v_.Changed : hasLines();
-    if (!closingAsked_ && unsaved &&
-        sd::MsgBox(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"),
-                   sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes) {
+    if (!closingAsked_ && !voucher::mayDropVoucher(unsaved)) {
         e->ignore();
         return;
     }

@@ -17,6 +17,7 @@
 #include "platform/Registry.h"
 #include "purchase/engine/PurchaseSave.h"
 #include "shell/pickers/frmSerialNo.h"
+#include "voucher/window/VoucherQuestions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -160,11 +161,7 @@ bool frmPurchase::askBeforeClosing()
 {
     // A loaded voucher asks only when it was changed (it used to close at once, changes lost);
     // a new one asks when it holds a line.
-    const bool ask = vch_.blnEditMode ? v_.Changed : hasLines();
-    if (!ask)
-        return true;
-    return sd::MsgBox(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"),
-                      sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes;
+    return voucher::mayDropVoucher(vch_.blnEditMode ? v_.Changed : hasLines());
 }
 
 void frmPurchase::closeEvent(QCloseEvent* e)

@@ -22,6 +22,7 @@
 #include "sales/engine/SalesColumnWidths.h"
 #include "sales/engine/SalesLists.h"
 #include "platform/TextFile.h"
+#include "voucher/window/VoucherQuestions.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -892,8 +893,7 @@ bool frmEasySales::confirmClose()
         lines = bill_.msg.rowData(r) > 0;
     if (vch_.blnEditMode || !lines || mblnSavedAndClosing)
         return true;
-    if (sd::MsgBox(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"), sd::MsgButtons::YesNo,
-                   sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
+    if (!voucher::mayDropVoucher(true))
         return false;
     mdlSalesPrint::ReadWriteTextFile(closedBillLog(), false,
                                      QStringLiteral("Bill With amount ") + txtBalance->text() + QStringLiteral(" is closed ") +
