@@ -5,6 +5,7 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/reports/ExportGrid.h"
 #include "core/ui/Controls.h"
+#include "core/ui/FocusMemory.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
@@ -202,15 +203,6 @@ void frmAssetRegister::keyPressEvent(QKeyEvent* e)
 
 void frmAssetRegister::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::ActivationChange) {
-        if (!isActiveWindow()) {
-            QWidget* f = QApplication::focusWidget();
-            if (f && isAncestorOf(f))
-                mobjActiveControl = f;
-        } else if (mobjActiveControl) {
-            mobjActiveControl->setFocus();
-            mobjActiveControl = nullptr;
-        }
-    }
+    focusMemory_.changed(this, e);
     QWidget::changeEvent(e);
 }

@@ -4,6 +4,7 @@
 
 #include "core/db/Connections.h"
 #include "books/engine/AssetRegister.h"
+#include "core/ui/FocusMemory.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -35,6 +36,6 @@ protected:
 private:
     sd::CompanyDb db_;
     void ensureSpareRow();
-    QPointer<QWidget> mobjActiveControl;
+    sdui::FocusMemory focusMemory_;  // focus kept while the window is not active
     bool loading_ = false;
 };

@@ -8,6 +8,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/FocusMemory.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
@@ -714,15 +715,6 @@ void frmReceipt::closeEvent(QCloseEvent* e)
 
 void frmReceipt::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::ActivationChange) {
-        if (!isActiveWindow()) {
-            QWidget* f = QApplication::focusWidget();
-            if (f && isAncestorOf(f))
-                mobjActiveControl = f;
-        } else if (mobjActiveControl) {
-            mobjActiveControl->setFocus();
-            mobjActiveControl = nullptr;
-        }
-    }
+    focusMemory_.changed(this, e);
     QWidget::changeEvent(e);
 }

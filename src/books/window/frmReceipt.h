@@ -7,6 +7,7 @@
 #include "core/db/Connections.h"
 #include "books/VchTypeClass.h"
 #include "books/engine/AccountsVoucher.h"
+#include "core/ui/FocusMemory.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -145,7 +146,7 @@ private:
     bool mblnSalesLocked = false;  // a sales bill's receipt opened on its own
     bool mblnImported = false;
     bool mblnLoading = false;
-    QPointer<QWidget> mobjActiveControl;
+    sdui::FocusMemory focusMemory_;  // focus kept while the window is not active
     books::ui::KeyPreview* keys_ = nullptr;
 };
 

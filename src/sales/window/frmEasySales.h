@@ -5,6 +5,7 @@
 
 #include "core/db/Connections.h"
 #include "sales/engine/SalesBill.h"
+#include "core/ui/FocusMemory.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -310,7 +311,7 @@ private:
     QLabel* Label28 = nullptr;               // the search panel's title
     QLabel* Label30 = nullptr;               // "X": closes the search panel
     QComboBox* cboSalesVchType = nullptr;
-    QPointer<QWidget> mobjActiveControl;     // focus kept while the window is not active
+    sdui::FocusMemory focusMemory_;  // focus kept while the window is not active
     class QTabWidget* tabSales = nullptr;
     QTableWidget* msgMargin = nullptr;       // customer rates
     QTableWidget* msgFIFORates = nullptr;    // cost layers of the item last picked

@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/db/Db.h"
 #include "core/ui/Controls.h"
+#include "core/ui/FocusMemory.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
@@ -128,15 +129,6 @@ void frmEasySales::CmdOptionsClick()
 
 void frmEasySales::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::ActivationChange) {
-        if (!isActiveWindow()) {
-            QWidget* f = QApplication::focusWidget();
-            if (f && isAncestorOf(f))
-                mobjActiveControl = f;
-        } else if (mobjActiveControl) {
-            mobjActiveControl->setFocus();
-            mobjActiveControl = nullptr;
-        }
-    }
+    focusMemory_.changed(this, e);
     QWidget::changeEvent(e);
 }
