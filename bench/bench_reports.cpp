@@ -45,22 +45,11 @@ constexpr qint64 kVouchers = 166333;  // with the openings, 999,998 rows
 using sdtest::ms;
 using sdtest::timed;
 
-// A figure of /proc/self/status in MB: "VmHWM:" the peak resident memory, "VmRSS:" the present.
-double statusMb(const char* field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-double peakMb() { return statusMb("VmHWM:"); }
+double peakMb() { return sdtest::PeakResidentMb(); }
 double residentMb()
 {
     malloc_trim(0);
-    return statusMb("VmRSS:");
+    return sdtest::StatusMb("VmRSS:");
 }
 
 // The statement in the accounts display, on gcnCompany: the first page on the screen, the whole

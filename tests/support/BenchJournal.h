@@ -47,7 +47,10 @@ void ForEachBenchEngine(const std::function<void(sd::Engine)>& fn);
 // Wall time of fn in milliseconds; the median and worst of n runs.
 double ms(const std::function<void()>& fn);
 std::pair<double, double> timed(int n, const std::function<void()>& fn);
-// The process's peak resident memory so far (VmHWM), in MB; 0 where the system does not say.
+// A figure of /proc/self/status in MB ("VmRSS:" the resident memory now); 0 where the system
+// does not say.
+double StatusMb(const char* field);
+// The process's peak resident memory so far (VmHWM), in MB.
 double PeakResidentMb();
 
 }  // namespace sdtest
