@@ -325,17 +325,25 @@ void AccountsSave::writeRows()
         number_.draw(type, rule, v_.VchID);
         v_.VchNo = number_.number();
     }
-    // On the server the number is a stand-in here, with no digits: the rows are numbered as it is drawn.
+    // On the server the number is a stand-in here, with no digits: the statement that draws it
+    // writes the rows and their postings, their ids drawn beforehand.
     const qint64 autoNum = mdlAccounts::GetVchNumber(v_.VchNo, QString());
+    const QStringList columns{"VchId",      "VchNo",    "AutoNum",  "Vchdate",      "DRCR",      "DrLid",     "CrLid",
+                              "amount",     "RefNo",    "Reason",   "SalesManID",   "narration", "VchType",   "ChequeNo",
+                              "BankName",   "ChequeStatus", "Notes", "ChequeDate",  "ColDate",   "ColBankID", "UserID",
+                              "vchtypeid",  "PASSDATE", "ConnectedSalesID"};
+    const bool server = number_.onServer();
+    QVector<qint64> ids;
     sd::Params values;
-    for (const sd::Params& r : std::as_const(rows_))
-        values << v_.VchID << v_.VchNo << autoNum << r;
-    const QVector<qint64> ids =
-        db_.insertRowsWithIds(QStringLiteral("tblNotes"),
-                              {"VchId", "VchNo", "AutoNum", "Vchdate", "DRCR", "DrLid", "CrLid", "amount", "RefNo", "Reason",
-                               "SalesManID", "narration", "VchType", "ChequeNo", "BankName", "ChequeStatus", "Notes",
-                               "ChequeDate", "ColDate", "ColBankID", "UserID", "vchtypeid", "PASSDATE", "ConnectedSalesID"},
-                              values, QStringLiteral("ID"));
+    if (server)
+        ids = db_.nextIds(QStringLiteral("tblNotes"), QStringLiteral("ID"), static_cast<int>(rows_.size()));
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+        if (server)
+            values << ids[i];
+        values << v_.VchID << v_.VchNo << autoNum << rows_[i];
+    }
+    if (!server)
+        ids = db_.insertRowsWithIds(QStringLiteral("tblNotes"), columns, values, QStringLiteral("ID"));
     // The rows' new IDs are the voucher's version from now on, and tell whether a commit whose
     // answer the connection lost is in (no other save writes rows under them).
     v_.Version = ids.isEmpty() ? 0 : *std::max_element(ids.cbegin(), ids.cend());
@@ -344,9 +352,10 @@ void AccountsSave::writeRows()
         afterLinesHook();
     if (vch_.IntAccountsPosting > 0) {
         mdlAccounts::DrawTrIDs(db_, postings_);
-        postBeforeNumber(type, v_.VchID, v_.VchNo, postings_);
+        postWithNumber(type, v_.VchID, v_.VchNo, postings_);
     }
-    number_.writeNumbered();
+    if (server)
+        number_.writeNumbered(QStringList{QStringLiteral("ID")} + columns, values);
 
     settlementParty_ = 0;
     madeOwnBill_ = false;

@@ -123,64 +123,74 @@ QString RunningNumber::runningSql(const QString& next, sd::Params& params) const
 
 void RunningNumber::writeNumbered(const Columns& columns)
 {
-    const QString T = QLatin1String(table_.table), N = QLatin1String(table_.number), I = QLatin1String(table_.id),
-                  R = QLatin1String(table_.running), S = table_.sort ? QLatin1String(table_.sort) : QString();
+    QStringList names;
+    sd::Params values;
+    for (const auto& [name, value] : columns) {
+        names << name;
+        values << value;
+    }
+    writeNumbered(names, values);
+}
+
+void RunningNumber::writeNumbered(const QStringList& names, const sd::Params& values)
+{
+    const QString T = QLatin1String(table_.table), N = QLatin1String(table_.number), R = QLatin1String(table_.running),
+                  S = table_.sort ? QLatin1String(table_.sort) : QString();
     auto isNumber = [&](const QString& c) { return c.compare(N, Qt::CaseInsensitive) == 0; };
     auto isRunning = [&](const QString& c) {
         return c.compare(R, Qt::CaseInsensitive) == 0 || (!S.isEmpty() && c.compare(S, Qt::CaseInsensitive) == 0);
     };
-    // Drawn on this side, or not drawn at all (an edited voucher keeps its number): the row as given.
+    const qsizetype width = names.size();
+    if (width == 0 || values.isEmpty())
+        throw sd::DbError(sd::DbError::Kind::Other, QStringLiteral("A voucher of %1 has no row to write.").arg(T));
+    // Drawn on this side, or not drawn at all (an edited voucher keeps its number): the rows as given.
     if (!server_ || !drawing_) {
-        if (columns.isEmpty())
-            return;
-        QStringList names, marks;
-        sd::Params values;
-        for (const auto& [name, value] : columns) {
-            names << name;
-            marks << QStringLiteral("?");
-            values << (!drawing_ ? value : isNumber(name) ? QVariant(number_) : isRunning(name) ? QVariant(running_) : value);
-        }
-        // Nothing is read back: on the server the row goes with the unit's next read or its commit.
-        db_.write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(T, names.join(u','), marks.join(u',')), values);
+        sd::Params rows = values;
+        if (drawing_)
+            for (qsizetype at = 0; at < rows.size(); ++at) {
+                const QString& name = names[at % width];
+                if (isNumber(name))
+                    rows[at] = number_;
+                else if (isRunning(name))
+                    rows[at] = running_;
+            }
+        // Nothing is read back: on the server the rows go with the unit's next read or its commit.
+        db_.insertRows(T, names, rows);
         return;
     }
     // The statement passes the type's lock key to the server's function, which takes the lock and
     // reads the number once the server has read the statement's values. Another voucher of the
     // type holding the number drawn fails the statement on the type's unique number, which the
     // save takes as the number found taken.
-    const QString next = QStringLiteral("d.NextNo");
-    QString written;
+    const QString next = QStringLiteral("(SELECT NextNo FROM d)");
     sd::Params params;
-    if (!columns.isEmpty()) {
-        QStringList names, values;
-        for (const auto& [name, value] : columns) {
-            names << name;
-            if (isNumber(name))
-                values << numberSql(next, params);
-            else if (isRunning(name))
-                values << runningSql(next, params);
+    QStringList rows;
+    for (qsizetype at = 0; at < values.size(); at += width) {
+        QStringList cells;
+        for (qsizetype c = 0; c < width; ++c) {
+            if (isNumber(names[c]))
+                cells << numberSql(next, params);
+            else if (isRunning(names[c]))
+                cells << runningSql(next, params);
             else {
-                values << QStringLiteral("?");
-                params << value;
+                cells << QStringLiteral("?");
+                params << values[at + c];
             }
         }
-        written = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM d RETURNING %4, %5")
-                      .arg(T, names.join(u','), values.join(u','), N, R);
-    } else {
-        // Rows written before under the stand-in (several rows of one voucher) are numbered in place.
-        const QString number = numberSql(next, params);
-        const QString running = runningSql(next, params);
-        params << id_;
-        written = QStringLiteral("UPDATE %1 SET %2 = %3, %4 = %5 FROM d WHERE %1.%6 = ? RETURNING %1.%2, %1.%4")
-                      .arg(T, N, number, R, running, I);
+        rows << u'(' + cells.join(u',') + u')';
     }
+    const QString written =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES %3 RETURNING %4, %5").arg(T, names.join(u','), rows.join(u','), N, R);
     sd::Params all{db_.lockTableKey(T, type_), T.toLower(), type_};
     QString sql = QStringLiteral("WITH d AS (SELECT %1(?, ?, ?) AS NextNo), numbered AS (%2)")
                       .arg(QLatin1String(companydb::steps::kNextRunningNumberFunction), written);
     all += params;
     int n = 0;
-    for (const Fill& f : std::as_const(fills_))
-        sql += QStringLiteral(", filled%1 AS (%2)").arg(++n).arg(f(QStringLiteral("(SELECT %1 FROM numbered LIMIT 1)").arg(N), all));
+    for (const Fill& f : std::as_const(fills_)) {
+        const QString fill = f(QStringLiteral("(SELECT %1 FROM numbered LIMIT 1)").arg(N), all);
+        if (!fill.isEmpty())
+            sql += QStringLiteral(", filled%1 AS (%2)").arg(++n).arg(fill);
+    }
     sql += QStringLiteral(" SELECT %1, %2 FROM numbered LIMIT 1").arg(N, R);
     drawn_ = db_.writeReturning(sql, all);
 }

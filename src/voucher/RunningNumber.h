@@ -94,12 +94,14 @@ public:
     QString number() const { return number_; }
     qint64 running() const { return running_; }
 
-    // Writes the voucher's row that carries the number (columns and values, the number's and the
-    // running number's columns among them) with the fills; on the server this statement draws the
-    // number. Kinds whose rows were written before (under the stand-in) pass no columns: their
-    // rows are numbered in place. Without a draw in the unit (an edit) the row is written as given.
+    // Writes the voucher's rows that carry the number (names, and values holding names.size() per
+    // row, the number's and the running number's columns among them) with the fills; on the server
+    // this statement draws the number. Without a draw in the unit (an edit) the rows are written
+    // as given.
+    void writeNumbered(const QStringList& names, const sd::Params& values);
+    // The same for a voucher whose number stands in one row.
     using Columns = QList<QPair<QString, QVariant>>;
-    void writeNumbered(const Columns& columns = Columns());
+    void writeNumbered(const Columns& columns);
     // After the commit: the number and running number the server drew, as the rows hold them.
     void finish();
 
