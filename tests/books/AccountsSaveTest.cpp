@@ -25,7 +25,10 @@ TEST_P(AccountsSaveTest, PaymentOfTwoLinesIsOneVoucherOfTwoRowsAndTwoPostingsAnd
     EXPECT_EQ(count("SELECT COUNT(DISTINCT VchNo) FROM tblNotes WHERE VchNo = '1' AND AutoNum = 1 AND VchType = 'Payment'"), 1);
     // "Cr": each line ledger debited, cash credited.
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE CrLid = 3 AND DrLid IN (201, 202) AND DRCR = 'Cr'"), 2);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'Payment' AND Particulars = ?", {QString::number(v.VchID)}), 4);
+    // The postings carry the voucher's number, drawn with them.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'Payment' AND Particulars = ? AND Narration = '1'",
+                    {QString::number(v.VchID)}),
+              4);
     EXPECT_DOUBLE_EQ(balance(kCash), -1500.50);
     EXPECT_DOUBLE_EQ(balance(kRent), 1200);
     EXPECT_EQ(books::AccountsEngine::NextNumber(db(), "Payment"), 2);
