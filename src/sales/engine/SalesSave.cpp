@@ -675,7 +675,6 @@ void SalesSave::writeRows()
     if (b_.PointSettlement != 0)
         mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance, 100,
                                         vch_.VchType, b_.PointSettlement);
-    writeStock();
     if (vch_.IntAccountsPosting > 0)
         mdlAccounts::DrawTrIDs(db_, posts_);
     // The delivery notes and the enquiry the bill was made from are marked billed with it, in
@@ -725,6 +724,9 @@ void SalesSave::writeRows()
     // (rows shared with other counters, locked in key order) are written outside the lock.
     if (vch_.IntAccountsPosting > 0)
         postBeforeNumber(vch_.VchType, b_.InvID, b_.VchNo, posts_);
+    // The batch rows are the rows counters selling the same items queue on: written last before
+    // the number, they stay locked only for the number and the commit.
+    writeStock();
     number_.writeNumbered(billColumns(commission_));
     // A credit bill in the party's bill-wise ageing.
     if (vch_.IntAccountsPosting > 0 && AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
