@@ -135,56 +135,70 @@ bool AccountsSave::checks()
         if (l.LedgerID == 0 && l.LedgerText.trimmed().isEmpty() && l.Amount.trimmed().isEmpty())
             v_.Lines.removeAt(i);
     }
-    return ledgersKnown();
+    // On the server a new voucher's ledgers are looked up in its unit's first message (drawIds),
+    // with the ids it draws; what would be told or asked there sends the save back here.
+    lookupDeferred_ = db_.isPostgres() && !db_.inTransaction() && !vch_.blnEditMode;
+    return lookupDeferred_ || ledgersKnown();
+}
+
+QString AccountsSave::lookupSql(sd::Params& p) const
+{
+    // The lines' texts as the list shows them, looked up together with the header's account
+    // group and, for a new voucher left at the offered number, whether it is the kind's first.
+    QStringList marks;
+    QString first;
+    if (takesNext()) {
+        first = QStringLiteral(", (SELECT COALESCE(MAX(AutoNum), 0) FROM tblNotes WHERE VchType = ?) AS Highest");
+        p << vch_.VchType;
+    }
+    for (const AccountsLine& l : std::as_const(v_.Lines))
+        if (!l.LedgerText.trimmed().isEmpty()) {
+            marks << QStringLiteral("?");
+            p << l.LedgerText.trimmed().toUpper();
+        }
+    p << v_.LedgerID;
+    const QString text = QStringLiteral("UPPER(TRIM(LAliasName || '  ' || COALESCE(DummyLName, '')))");
+    return QStringLiteral("SELECT LID, AccountGroupID, %1 AS T%2 FROM tblLedger WHERE %3LID = ?")
+        .arg(text, first, marks.isEmpty() ? QString() : QStringLiteral("%1 IN (%2) OR ").arg(text, marks.join(u',')));
 }
 
 bool AccountsSave::ledgersKnown()
 {
-    // The lines' texts as the list shows them, looked up together with the header's account
-    // group and, for a new voucher left at the offered number, whether it is the kind's first;
-    // the rest one by one.
+    sd::Params p;
+    const QString sql = lookupSql(p);
+    return takeLookup(db_.rows(sql, p), false);
+}
+
+bool AccountsSave::takeLookup(const QVector<sd::Row>& found, bool quiet)
+{
     QHash<QString, qint64> listed;
     groups_.clear();
     startingNumber_.reset();
     std::optional<qint64> highest;
-    {
-        QStringList marks;
-        sd::Params p;
-        QString first;
-        if (takesNext()) {
-            first = QStringLiteral(", (SELECT COALESCE(MAX(AutoNum), 0) FROM tblNotes WHERE VchType = ?) AS Highest");
-            p << vch_.VchType;
-        }
-        for (const AccountsLine& l : std::as_const(v_.Lines))
-            if (!l.LedgerText.trimmed().isEmpty()) {
-                marks << QStringLiteral("?");
-                p << l.LedgerText.trimmed().toUpper();
-            }
-        p << v_.LedgerID;
-        const QString text = QStringLiteral("UPPER(TRIM(LAliasName || '  ' || COALESCE(DummyLName, '')))");
-        for (const sd::Row& r : db_.rows(QStringLiteral("SELECT LID, AccountGroupID, %1 AS T%2 FROM tblLedger WHERE %3LID = ?")
-                                             .arg(text, first,
-                                                  marks.isEmpty() ? QString()
-                                                                  : QStringLiteral("%1 IN (%2) OR ").arg(text, marks.join(u','))),
-                                         p)) {
-            listed.insert(r.text(QStringLiteral("T")), r.id(QStringLiteral("LID")));
-            groups_.insert(r.id(QStringLiteral("LID")), r.integer(QStringLiteral("AccountGroupID")));
-            if (!first.isEmpty())
-                highest = r.id(QStringLiteral("Highest"));
-        }
+    for (const sd::Row& r : found) {
+        listed.insert(r.text(QStringLiteral("T")), r.id(QStringLiteral("LID")));
+        groups_.insert(r.id(QStringLiteral("LID")), r.integer(QStringLiteral("AccountGroupID")));
+        if (takesNext())
+            highest = r.id(QStringLiteral("Highest"));
     }
+    // Texts the list does not show as typed are looked up one by one.
     for (int i = v_.Lines.size() - 1; i >= 0; --i) {
         AccountsLine& l = v_.Lines[i];
         focusLine = i;
         // An amount without its ledger would count in the total and post nowhere.
         if (l.LedgerText.trimmed().isEmpty()) {
+            if (quiet)
+                return false;
             sd::MsgBox(QStringLiteral("Please Select ledgers"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
             focusHint = QStringLiteral("msg");
             return false;
         }
-        const qint64 id = listed.value(l.LedgerText.trimmed().toUpper(), 0) > 0
-                              ? listed.value(l.LedgerText.trimmed().toUpper())
-                              : AccountsEngine::getLedgerIDFromName(db_, l.LedgerText);
+        qint64 id = listed.value(l.LedgerText.trimmed().toUpper(), 0);
+        if (id <= 0) {
+            if (quiet)
+                return false;
+            id = AccountsEngine::getLedgerIDFromName(db_, l.LedgerText);
+        }
         if (id == 0) {
             sd::MsgBox(QStringLiteral("Please Select the Ledgers Properly"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
             focusHint = QStringLiteral("msg");
@@ -193,10 +207,14 @@ bool AccountsSave::ledgersKnown()
         l.LedgerID = id;
     }
     focusLine = -1;
-    if (!ageingChecks())
+    if (!ageingChecks(quiet))
         return false;
     // The first voucher of a kind asks where its numbers start, before anything is written.
+    if (takesNext() && (quiet && !highest))
+        return false;
     if (takesNext() && (highest ? *highest : AccountsEngine::NextNumber(db_, vch_.VchType) - 1) == 0) {
+        if (quiet)
+            return false;
         const auto answer = sd::InputBox(QStringLiteral("Please enter the starting invoice no"), QString(),
                                          QStringLiteral("1"));
         double n = 0;
@@ -207,7 +225,7 @@ bool AccountsSave::ledgersKnown()
     return true;
 }
 
-bool AccountsSave::ageingChecks()
+bool AccountsSave::ageingChecks(bool quiet)
 {
     billParty_ = 0;
     if (!AppState.gblnBillwiseAgeing)
@@ -221,6 +239,8 @@ bool AccountsSave::ageingChecks()
         if (!groups_.contains(id))
             missing << id;
     if (!missing.isEmpty()) {
+        if (quiet)
+            return false;
         sd::Params p;
         const QString marks = sd::idMarks(missing, p);
         for (const sd::Row& r : db_.rows(QStringLiteral("SELECT LID, AccountGroupID FROM tblLedger WHERE LID IN (%1)").arg(marks), p))
@@ -238,6 +258,8 @@ bool AccountsSave::ageingChecks()
     billParty_ = billed.value(0);
     if (billed.size() < 2)
         return true;
+    if (quiet)
+        return false;
     QStringList names;
     for (qint64 id : billed.mid(0, 2))
         names << db_.scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"), {id}).toString();
@@ -305,6 +327,26 @@ void AccountsSave::removeOld()
 void AccountsSave::drawIds()
 {
     ownBill_.reset();
+    if (lookupDeferred_) {
+        db_.drawIdsAhead(QStringLiteral("tblNotes"), QStringLiteral("VchId"), 1);
+        db_.drawIdsAhead(QStringLiteral("tblNotes"), QStringLiteral("ID"), static_cast<int>(v_.Lines.size()));
+        if (vch_.IntAccountsPosting > 0) {
+            QVector<mdlAccounts::Posting> amounts;
+            for (const AccountsLine& l : std::as_const(v_.Lines))
+                amounts.push_back({QDate(), 0, 0, fig::value(l.Amount)});
+            mdlAccounts::DrawTrIDsAhead(db_, amounts);
+        }
+        sd::Params p;
+        const QString sql = lookupSql(p);
+        if (!takeLookup(db_.rows(sql, p), true))
+            throw voucher::SaveAgain{[this] {
+                lookupDeferred_ = false;
+                return ledgersKnown();
+            }};
+        buildLines();
+        v_.VchID = db_.nextId(QStringLiteral("tblNotes"), QStringLiteral("VchId"));
+        return;
+    }
     buildLines();
     drawAhead();
     v_.VchID = db_.nextId(QStringLiteral("tblNotes"), QStringLiteral("VchId"));

@@ -60,8 +60,13 @@ private:
     bool numberOnServer() const override { return takesNext(); }
     void afterCommit() override;
 
+    // The ledgers of the lines looked up (telling what is wrong, asking the first number); the
+    // lookup's statement; taking its rows, which quiet does without telling, asking or reading
+    // (false where it would).
     bool ledgersKnown();
-    bool ageingChecks();
+    QString lookupSql(sd::Params& p) const;
+    bool takeLookup(const QVector<sd::Row>& found, bool quiet);
+    bool ageingChecks(bool quiet);
     // A new voucher whose number is left as offered takes the type's next number (as the save began).
     bool takesNext() const { return takesNext_; }
     // The voucher's tblNotes rows and posting pairs, one each per line.
@@ -78,6 +83,7 @@ private:
     bool madeOwnBill_ = false;
     bool wasNew_ = false;
     bool takesNext_ = false;
+    bool lookupDeferred_ = false;
     qint64 oldId_ = 0, oldVersion_ = 0;
     QString oldNo_;
     std::optional<mdlAccounts::AgeingBillState> ownBill_;  // an edited voucher's own bill row, as found

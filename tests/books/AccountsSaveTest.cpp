@@ -247,6 +247,7 @@ TEST_P(AccountsSaveTest, CountersSavingAtOnceNeverShareAnIdOrNumber)
 }
 
 // On the server a payment of 50 lines is saved in as few messages as one of 5, and in at most 3.
+// On the server: its ledgers looked up with the ids it draws, then the commit.
 TEST_P(AccountsSaveTest, APaymentOfFiftyLinesTakesAsFewRoundTripsAsOneOfFive)
 {
     VchTypeClass vch = type("Payment");
@@ -260,7 +261,7 @@ TEST_P(AccountsSaveTest, APaymentOfFiftyLinesTakesAsFewRoundTripsAsOneOfFive)
     expectRoundTripsAtAnyLength([&](int lines) {
         auto v = offered.value(lines);
         EXPECT_EQ(save(v, vch), books::AccountsSave::Result::Saved) << msgs().last().toStdString();
-    });
+    }, 2);
 }
 
 TEST_P(AccountsSaveTest, ALineNamesItsLedgerByListTextAliasOrPartOfTheAlias)
