@@ -43,23 +43,15 @@ void DrawTrIDsAhead(sd::Db& db, const QVector<Posting>& Postings)
     db.drawIdsAhead(QStringLiteral("tblVoucher"), QStringLiteral("TrID"), static_cast<int>(n));
 }
 
-namespace {
-const QStringList& postingColumns()
+QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& VchNo,
+                                 const QVector<Posting>& Postings, bool blnReturnIds)
 {
-    static const QStringList columns = {
-        QStringLiteral("TrID"),    QStringLiteral("TrType"),        QStringLiteral("TrDate"),    QStringLiteral("DrLID"),
-        QStringLiteral("CrLID"),   QStringLiteral("Particulars"),   QStringLiteral("Narration"), QStringLiteral("AmountD"),
-        QStringLiteral("AmountC"), QStringLiteral("UserNarration"), QStringLiteral("SortOrder"), QStringLiteral("SalesManID"),
-        QStringLiteral("Optional")};
-    return columns;
-}
-constexpr int kNarrationColumn = 6;
-
-// The two rows of every posting with an amount, in postingColumns() order, the narration VchNo;
-// `written` gets the index of each posting that writes rows.
-sd::Params postingValues(const QString& VchType, const QString& Particulars, const QString& VchNo,
-                         const QVector<Posting>& posts, QVector<int>* written)
-{
+    // A posting on its own is a unit of its own: on SQLite its TrID is drawn under the write lock.
+    sd::Transaction tx(db);
+    QVector<Posting> posts = Postings;
+    DrawTrIDs(db, posts);
+    QVector<qint64> mainIds(posts.size(), 0);
+    QVector<int> written;
     sd::Params values;
     for (int i = 0; i < posts.size(); ++i) {
         const Posting& p = posts[i];
@@ -77,53 +69,20 @@ sd::Params postingValues(const QString& VchType, const QString& Particulars, con
                << salesMan << p.Optional;
         values << p.TrID << VchType << p.TrDate << cr << dr << Particulars << VchNo << 0.0 << amount << narration << 0
                << salesMan << p.Optional;
-        if (written)
-            *written << i;
+        written << i;
     }
-    return values;
-}
-}  // namespace
-
-QVector<qint64> PostAccountsMany(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& VchNo,
-                                 const QVector<Posting>& Postings, bool blnReturnIds)
-{
-    // A posting on its own is a unit of its own: on SQLite its TrID is drawn under the write lock.
-    sd::Transaction tx(db);
-    QVector<Posting> posts = Postings;
-    DrawTrIDs(db, posts);
-    QVector<qint64> mainIds(posts.size(), 0);
-    QVector<int> written;
-    const sd::Params values = postingValues(VchType, Particulars, VchNo, posts, &written);
     // Both rows of every pair in one go; the first row of a pair has the smaller MainID.
+    const QStringList columns = {
+        QStringLiteral("TrID"),    QStringLiteral("TrType"),        QStringLiteral("TrDate"),    QStringLiteral("DrLID"),
+        QStringLiteral("CrLID"),   QStringLiteral("Particulars"),   QStringLiteral("Narration"), QStringLiteral("AmountD"),
+        QStringLiteral("AmountC"), QStringLiteral("UserNarration"), QStringLiteral("SortOrder"), QStringLiteral("SalesManID"),
+        QStringLiteral("Optional")};
     const QVector<qint64> ids =
-        db.insertRows(QStringLiteral("tblVoucher"), postingColumns(), values, blnReturnIds ? QStringLiteral("MainID") : QString());
+        db.insertRows(QStringLiteral("tblVoucher"), columns, values, blnReturnIds ? QStringLiteral("MainID") : QString());
     for (int k = 0; k < written.size() && 2 * k < ids.size(); ++k)
         mainIds[written[k]] = ids.value(2 * k);
     tx.commit();
     return mainIds;
-}
-
-QString PostAccountsText(const QString& Number, const QString& VchType, const QString& Particulars,
-                         const QVector<Posting>& Postings, sd::Params& params)
-{
-    const sd::Params values = postingValues(VchType, Particulars, QString(), Postings, nullptr);
-    const qsizetype width = postingColumns().size();
-    if (values.isEmpty())
-        return QString();
-    QStringList rows;
-    for (qsizetype at = 0; at < values.size(); at += width) {
-        QStringList cells;
-        for (qsizetype c = 0; c < width; ++c) {
-            if (c == kNarrationColumn) {
-                cells << Number;
-                continue;
-            }
-            cells << QStringLiteral("?");
-            params << values[at + c];
-        }
-        rows << u'(' + cells.join(u',') + u')';
-    }
-    return QStringLiteral("INSERT INTO tblVoucher (%1) VALUES %2").arg(postingColumns().join(u','), rows.join(u','));
 }
 
 void NumberPostings(sd::Db& db, const QString& VchType, const QString& Particulars, const QString& StandIn,

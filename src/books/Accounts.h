@@ -55,12 +55,6 @@ void NumberPostings(sd::Db& db, const QString& VchType, const QString& Particula
 // insert fills the narration in as part of that one statement.
 QString NumberPostingsText(const QString& Number, const QString& VchType, const QString& Particulars,
                            const QString& StandIn, const QVector<Posting>& Postings, sd::Params& params);
-// The rows PostAccountsMany writes as one insert's text with its values added to params, their
-// narration Number (SQL without values of its own): a save whose number the server draws writes
-// a long voucher's postings in the statement that draws it, rather than filling in each row's
-// narration after. The postings' TrIDs must be drawn (DrawTrIDs); empty when none has an amount.
-QString PostAccountsText(const QString& Number, const QString& VchType, const QString& Particulars,
-                         const QVector<Posting>& Postings, sd::Params& params);
 // Gives every posting that will write rows its TrID now, so a save can draw them before it takes
 // the numbering lock and write the rows once it knows the voucher number.
 void DrawTrIDs(sd::Db& db, QVector<Posting>& Postings);

@@ -368,7 +368,8 @@ void AccountsSave::writeRows()
         v_.VchNo = number_.number();
     }
     // On the server the number is a stand-in here, with no digits: the statement that draws it
-    // writes the rows and their postings, their ids drawn beforehand.
+    // writes the rows (their ids drawn beforehand) and fills it into the postings' narration,
+    // which go before it so that the ledgers' day totals are written outside the number's lock.
     const qint64 autoNum = mdlAccounts::GetVchNumber(v_.VchNo, QString());
     const QStringList columns{"VchId",      "VchNo",    "AutoNum",  "Vchdate",      "DRCR",      "DrLid",     "CrLid",
                               "amount",     "RefNo",    "Reason",   "SalesManID",   "narration", "VchType",   "ChequeNo",
@@ -394,7 +395,7 @@ void AccountsSave::writeRows()
         afterLinesHook();
     if (vch_.IntAccountsPosting > 0) {
         mdlAccounts::DrawTrIDs(db_, postings_);
-        postWithNumber(type, v_.VchID, v_.VchNo, postings_);
+        postBeforeNumber(type, v_.VchID, v_.VchNo, postings_);
     }
     if (server)
         number_.writeNumbered(QStringList{QStringLiteral("ID")} + columns, values);

@@ -78,18 +78,6 @@ void VoucherSave::postBeforeNumber(const QString& type, qint64 id, const QString
     });
 }
 
-void VoucherSave::postWithNumber(const QString& type, qint64 id, const QString& number,
-                                 const QVector<mdlAccounts::Posting>& posts)
-{
-    if (!number_.onServer() || number != RunningNumber::standIn()) {
-        mdlAccounts::PostAccountsMany(db_, type, QString::number(id), number, posts, false);
-        return;
-    }
-    number_.fill([type, particulars = QString::number(id), posts](const QString& drawn, sd::Params& params) {
-        return mdlAccounts::PostAccountsText(drawn, type, particulars, posts, params);
-    });
-}
-
 VoucherSave::Result VoucherSave::run()
 {
     focusHint.clear();

@@ -107,10 +107,6 @@ protected:
     // then: on the server the statement that draws the number fills it into their narration.
     void postBeforeNumber(const QString& type, qint64 id, const QString& number, const QVector<mdlAccounts::Posting>& posts);
 
-    // The same for a voucher of many postings whose number the server draws: they are written by
-    // the statement that draws it (under the number's lock), rather than each row filled in after.
-    void postWithNumber(const QString& type, qint64 id, const QString& number, const QVector<mdlAccounts::Posting>& posts);
-
     sd::Db& db_;
     RunningNumber number_;
     KindWords words_;
