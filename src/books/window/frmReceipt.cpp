@@ -72,8 +72,9 @@ frmReceipt::frmReceipt(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     wireGrid();
-    keys_ = new books::ui::KeyPreview(this, [this](QObject* w, QKeyEvent* k) { return windowKey(w, k); });
-    keys_->watch(this);
+    buildKeys();
+    preview_ = new books::ui::KeyPreview(this, [this](QObject* w, QKeyEvent* k) { return windowKey(w, k); });
+    preview_->watch(this);
     SSTab1->setCurrentIndex(0);
     lstBillNos->hide();
     resize(860, 600);
@@ -308,9 +309,9 @@ void frmReceipt::wireGrid()
     connect(msg, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
         txtfloat->setReadOnly(false);
         // The window sees the editors' keys before the grid's key handling does.
-        if (keys_) {
-            keys_->watch(cbo);
-            keys_->watch(txtfloat);
+        if (preview_) {
+            preview_->watch(cbo);
+            preview_->watch(txtfloat);
         }
     });
     connect(msg->model(), &QAbstractItemModel::rowsRemoved, this, [this] {

@@ -68,6 +68,7 @@ frmEasySales::frmEasySales(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmEasySales"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    buildKeys();
 }
 
 frmEasySales::~frmEasySales()

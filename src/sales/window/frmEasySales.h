@@ -6,6 +6,7 @@
 #include "core/db/Connections.h"
 #include "sales/engine/SalesBill.h"
 #include "core/ui/FocusMemory.h"
+#include "core/ui/KeyTable.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -341,8 +342,8 @@ private:
 
 
     // Keys of the window, seen before its controls (frmEasySalesKeys.cpp).
-    bool windowKey(QKeyEvent* k);      // true: the key is used
-    void windowKeyUp(QKeyEvent* k);
+    void buildKeys();
+    sdui::KeyTable keys_;
     bool focusInCombo() const;
     void toggleProfitColumns();
     void nextTab();
