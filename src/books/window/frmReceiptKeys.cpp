@@ -8,6 +8,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/DropQuestions.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
@@ -145,9 +146,8 @@ void frmReceipt::escape()
 {
     if (!vch_.blnEditMode) {
         GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
-        if (!voucher().Lines.isEmpty() &&
-            sd::MsgBox(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"),
-                       sd::MsgButtons::YesNo, sd::MsgIcon::Question) != sd::MsgResult::Yes)
+        // A saved voucher is in the books; a new one asks, Yes at Enter.
+        if (!sdui::mayDrop(!voucher().Lines.isEmpty(), sdui::closeQuestion(std::nullopt)))
             return;
     }
     close();

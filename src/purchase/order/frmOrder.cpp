@@ -9,6 +9,7 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/print/PrintService.h"
 #include "core/ui/Controls.h"
+#include "core/ui/DropQuestions.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
@@ -478,10 +479,7 @@ void frmOrder::buildLayout()
     };
     nav_->load = [this](qint64 id) { LoadWindow(v_.MVchType, id != 0, id); };
     nav_->mayReplace = [this] {
-        if (!v_.Changed && !(hasLines() && !v_.EditMode))
-            return true;
-        return sd::MsgBox(QStringLiteral("Do you want to clear this entry and load new Transaction"), sd::MsgButtons::YesNo,
-                          sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes;
+        return sdui::mayDrop(v_.Changed || (hasLines() && !v_.EditMode), sdui::stepQuestion(true, sd::MsgResult::No));
     };
     mdlControlManager::WireEntryControls(this);
     cboSalesMan->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/DropQuestions.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
@@ -61,14 +62,8 @@ void frmEasySales::buildKeys()
         }
         toggleProfitColumns();
     });
-    const auto step = [this](bool up) {
-        if (sd::AskYesNo(up ? QStringLiteral("Do you want to clear this entry and load new Transaction")
-                            : QStringLiteral("Do you want to clear this entry and load previous Transaction")))
-            UpdownInvoices(up);
-    };
     // A combo walks its own entries.
-    keys_.add(Qt::Key_PageUp, [step](Held) { step(true); }).onlyWhen(notInCombo);
-    keys_.add(Qt::Key_PageDown, [step](Held) { step(false); }).onlyWhen(notInCombo);
+    sdui::addStepping(keys_, {.step = [this](bool up) { UpdownInvoices(up); }, .applies = notInCombo});
     keys_.add(Qt::Key_F6, [this](Held) { cmdPrintClick(); });
     keys_.add(Qt::Key_F8, [this](Held) { cmdREfresh(); });
     keys_.add(Qt::Key_F10, [this](Held) {
