@@ -6,6 +6,7 @@
 #include "core/Ids.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
+#include "core/grid/ColumnEditors.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/print/PrintService.h"
 #include "core/ui/Controls.h"
@@ -215,8 +216,14 @@ void frmOrder::buildLayout()
         const voucher::ItemGrid& g = v_.msg;
         return g.rowData(row) != 0 && g.num(row, colQty) + g.num(row, colFree) == 0 ? int(colQty) : -1;
     };
-    GridCellEditor::SetOptions(msg, gridKeys);
-    GridCellEditor::Attach(msg, [this](int row) { return editorsFor(row); });
+    editors_.add({colItemCode}, cbo)
+        .add({colQty}, txtfloat)
+        .add({colFree}, txtfloat, [this](int) { return s_.FreeSales; })
+        .add({colRate}, txtfloat, [this](int) { return s_.EditSaleRate; })
+        .add({colDiscPer, colDiscAmt}, txtfloat, [this](int) { return !s_.InvoiceDiscount; })
+        // With serial numbers tracked, a line's numbers are typed into their own column.
+        .add({colSerialNos}, txtSerialNo, [](int) { return AppState.gintSerialNoMode >= 1; });
+    editors_.attach(msg, gridKeys);
     connect(txtfloat, &QLineEdit::textEdited, this, [this](const QString& t) { floatTyped(t); });
     connect(msg->model(), &QAbstractItemModel::rowsRemoved, this, [this] {
         if (!filling_)
@@ -490,25 +497,7 @@ void frmOrder::buildLayout()
 
 QList<QWidget*> frmOrder::editorsFor(int row)
 {
-    Q_UNUSED(row);
-    QList<QWidget*> eds;
-    // With serial numbers tracked, a line's numbers are typed into their own column.
-    const int lastEdited = AppState.gintSerialNoMode >= 1 ? int(colSerialNos) : int(colTaxPer);
-    for (int c = 0; c <= lastEdited; ++c) {
-        QWidget* e = nullptr;
-        switch (c) {
-        case colItemCode: e = cbo; break;
-        case colQty: e = txtfloat; break;
-        case colFree: e = s_.FreeSales ? txtfloat : nullptr; break;
-        case colRate: e = s_.EditSaleRate ? txtfloat : nullptr; break;
-        case colDiscPer:
-        case colDiscAmt: e = s_.InvoiceDiscount ? nullptr : txtfloat; break;
-        case colSerialNos: e = txtSerialNo; break;
-        default: break;
-        }
-        eds << e;
-    }
-    return eds;
+    return editors_.forRow(row);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "books/VchTypeClass.h"
 #include "purchase/order/OrderVoucher.h"
+#include "core/grid/ColumnEditors.h"
 #include "voucher/window/KeyTable.h"
 
 #include <QPointer>
@@ -105,6 +106,7 @@ private:
     QTableWidget* msg = nullptr;
     voucher::VoucherNavigator* nav_ = nullptr;
     voucher::KeyTable keys_;
+    GridCellEditor::ColumnEditors editors_;  // which control edits which column of msg
     bool filling_ = false;
     bool closingAsked_ = false;
     bool applyingWidths_ = false;
