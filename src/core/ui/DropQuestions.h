@@ -27,10 +27,10 @@ bool mayDrop(bool unsaved, const DropQuestion& q);
 
 // PageUp (the next voucher) and PageDown (the previous one) of a window: asked, then stepped.
 struct Stepping {
-    std::function<void(bool up)> step;
-    std::optional<sd::MsgResult> enter;              // the question's default button; none: Yes
-    std::function<bool(WindowKey::Held held)> applies;  // false leaves the key to the control
-    std::function<bool()> quiet;                     // true takes the key without asking
+    std::function<void(bool up)> step = {};
+    std::optional<sd::MsgResult> enter = {};                 // the question's default button; none: Yes
+    std::function<bool(WindowKey::Held held)> applies = {};  // false leaves the key to the control
+    std::function<bool()> quiet = {};                        // true takes the key without asking
 };
 void addStepping(KeyTable& keys, Stepping s);
 

@@ -15,6 +15,7 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -78,7 +79,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The layout in its parts (frmOrderLayout.cpp).
     void buildLayout();
+    QLayout* buildHeader();
+    QWidget* buildGrid();
+    QWidget* buildTabs();
+    void buildTotals(class QHBoxLayout* foot);
+    QLayout* buildButtons();
+    void wireFields();
+    void buildNavigator();
     void buildKeys();
     void readHeader();
     void showVoucher();
