@@ -9,6 +9,8 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/FocusMemory.h"
+#include "core/ui/StepButtons.h"
+#include "core/ui/TypeColours.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
@@ -266,8 +268,7 @@ void frmReceipt::buildControls()
     connect(cmdSearch, &QPushButton::pressed, this, [this] { cmdSearchClick(); });
     connect(cmdEditWindow, &QPushButton::clicked, this, [this] { cmdEditWindowClick(); });
     connect(CmdSettings, &QPushButton::clicked, this, [this] { CmdSettingsClick(); });
-    connect(cmdUp, &QToolButton::clicked, this, [this] { UpdownInvoices(true); });
-    connect(cmdDown, &QToolButton::clicked, this, [this] { UpdownInvoices(false); });
+    sdui::wireStepButtons(cmdUp, cmdDown, [this](bool up) { UpdownInvoices(up); });
     connect(txtVchNo, &QLineEdit::editingFinished, this, [this] { checkTypedNumber(); });
     connect(dtpVchDate, &QDateEdit::editingFinished, this, [this] { voucherDateLeft(); });
     connect(cboStatus, &QComboBox::currentIndexChanged, this, [this] { statusChanged(); });
@@ -505,16 +506,7 @@ void frmReceipt::SetWindow()
             sd::ShowWarning(e.message());
         }
     }
-    mdlControlManager::ApplyWindowStyle(this, books::ui::typeColorOf(vch_.windowColor));
-    const QColor grid = books::ui::typeColorOf(vch_.GridColor);
-    if (grid.isValid()) {
-        QPalette p = msg->palette();
-        p.setColor(QPalette::Base, grid);
-        const QColor text = books::ui::typeColorOf(vch_.textcolor);
-        if (text.isValid())
-            p.setColor(QPalette::Text, text);
-        msg->setPalette(p);
-    }
+    sdui::applyTypeColours(this, msg, vch_.windowColor, vch_.GridColor, vch_.textcolor);
     setWindowTitle(vch_.VchType + u'(' + vch_.Description + u')');
     QFont big(QStringLiteral("Square721 BT"), 14);
     big.setBold(true);

@@ -225,9 +225,6 @@ void frmReceipt::openLedgerWindow(QComboBox* combo, bool edit)
 
 void frmReceipt::UpdownInvoices(bool blnUp)
 {
-    QToolButton* arrow = blnUp ? cmdUp : cmdDown;
-    arrow->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         const qint64 id = books::AccountsEngine::UpdownInvoices(*db_, vch_.VchType,
                                                                 txtVchNo->property("Tag").toLongLong(), blnUp);
@@ -235,8 +232,6 @@ void frmReceipt::UpdownInvoices(bool blnUp)
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
     }
-    QApplication::restoreOverrideCursor();
-    arrow->setEnabled(true);
 }
 
 void frmReceipt::showVoucherList()

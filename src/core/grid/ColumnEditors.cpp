@@ -1,8 +1,17 @@
 #include "core/grid/ColumnEditors.h"
 
-#include <QWidget>
+#include <QLineEdit>
+#include <QTableWidget>
 
 namespace GridCellEditor {
+
+QLineEdit* NewLineEditor(QTableWidget* grid, const char* name)
+{
+    auto* e = new QLineEdit(grid->viewport());
+    e->setObjectName(QString::fromLatin1(name));
+    e->hide();
+    return e;
+}
 
 ColumnEditors& ColumnEditors::add(std::initializer_list<int> columns, QWidget* editor, When when)
 {

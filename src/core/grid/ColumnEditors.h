@@ -12,7 +12,13 @@
 #include <functional>
 #include <initializer_list>
 
+class QLineEdit;
+
 namespace GridCellEditor {
+
+// A line editor of the grid's cells, hidden until the grid editor lays it over a cell; the name
+// is the control's in tests and window files.
+QLineEdit* NewLineEditor(QTableWidget* grid, const char* name);
 
 class ColumnEditors {
 public:

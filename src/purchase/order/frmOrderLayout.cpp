@@ -10,6 +10,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/DropQuestions.h"
 #include "core/ui/LauncherHooks.h"
+#include "core/ui/StepButtons.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
@@ -167,15 +168,9 @@ QWidget* frmOrder::buildGrid()
     msg->setToolTip(QStringLiteral("Enter -  Move Forward | Shift+Enter - Move Backward |  Alt+Del - Remove | Alt + "
                                    "ArrowKeys - Navigate (Use Alt key from batch code to move  qty column)"));
     msg->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto lineEditor = [this](const char* name) {
-        auto* e = new QLineEdit(msg->viewport());
-        e->setObjectName(QString::fromLatin1(name));
-        e->hide();
-        return e;
-    };
-    cbo = lineEditor("cbo");
-    txtfloat = lineEditor("txtfloat");
-    txtSerialNo = lineEditor("txtSerialNo");
+    cbo = GridCellEditor::NewLineEditor(msg, "cbo");
+    txtfloat = GridCellEditor::NewLineEditor(msg, "txtfloat");
+    txtSerialNo = GridCellEditor::NewLineEditor(msg, "txtSerialNo");
     // Digits, "-", "." and Backspace reach a figure's editor.
     mdlControlManager::InstallKeyFilter(txtfloat, [](int& key, QWidget*) {
         if (!(key == 8 || key == '-' || key == '.' || (key >= '0' && key <= '9')))
@@ -418,8 +413,7 @@ QLayout* frmOrder::buildButtons()
         opts.insert(QStringLiteral("cboVchType"), windowTitle());
         sd::launcher::OpenOrSay({QStringLiteral("frmEditWindow"), QStringLiteral("Edit Window"), QString(), false, 0, opts});
     });
-    connect(UpDInvoiceUp, &QToolButton::clicked, this, [this] { UpdownInvoices(true); });
-    connect(UpDInvoiceDown, &QToolButton::clicked, this, [this] { UpdownInvoices(false); });
+    sdui::wireStepButtons(UpDInvoiceUp, UpDInvoiceDown, [this](bool up) { UpdownInvoices(up); });
     connect(cmdSearch, &QPushButton::clicked, this, [this] {
         if (!mdlControlManager::CheckPermission(mdlRights::Open, QStringLiteral("Qal Search"), false, QDate()))
             return;

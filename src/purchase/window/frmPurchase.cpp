@@ -82,17 +82,9 @@ frmPurchase::~frmPurchase()
 void frmPurchase::wireEditors()
 {
     // The cells' editors, laid over the current cell by the grid editor.
-    auto lineEditor = [this](const char* name) {
-        auto* e = new QLineEdit(msg->viewport());
-        e->setObjectName(QString::fromLatin1(name));
-        e->hide();
-        return e;
-    };
-    cbo = lineEditor("cbo");
-    txtfloat = lineEditor("txtfloat");
-    txtBatch = lineEditor("txtBatch");
-    txtSerialNo = lineEditor("txtSerialNo");
-    mskdate = lineEditor("mskdate");
+    for (auto [editor, name] : {std::pair{&cbo, "cbo"}, {&txtfloat, "txtfloat"}, {&txtBatch, "txtBatch"},
+                                {&txtSerialNo, "txtSerialNo"}, {&mskdate, "mskdate"}})
+        *editor = GridCellEditor::NewLineEditor(msg, name);
     cbo->installEventFilter(this);
     msg->viewport()->installEventFilter(this);
     // Digits, one point and Backspace: no letters and no negative figures in a cell.
