@@ -10,16 +10,27 @@
 
 namespace sd::ui {
 
-void FillWorkArea(QWidget* window)
+namespace {
+// The frame of a window in the main window's work area, unless maximised or minimised.
+QMdiSubWindow* placedFrame(QWidget* window)
 {
     auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
-    if (!sub || sub->isMaximized() || sub->isMinimized())
-        return;
-    QMdiArea* area = sub->mdiArea();
-    if (!area)
-        return;
-    sub->move(0, 0);
-    sub->resize(area->viewport()->size());
+    return sub && sub->mdiArea() && !sub->isMaximized() && !sub->isMinimized() ? sub : nullptr;
+}
+}  // namespace
+
+void FillWorkArea(QWidget* window)
+{
+    if (QMdiSubWindow* sub = placedFrame(window)) {
+        sub->move(0, 0);
+        sub->resize(sub->mdiArea()->viewport()->size());
+    }
+}
+
+void PlaceAtWorkAreaTop(QWidget* window)
+{
+    if (QMdiSubWindow* sub = placedFrame(window))
+        sub->move(0, 0);
 }
 
 namespace {

@@ -8,6 +8,8 @@ class QWidget;
 namespace sd::ui {
 
 void FillWorkArea(QWidget* window);
+// Moves a window in its frame to the work area's top left, its size kept.
+void PlaceAtWorkAreaTop(QWidget* window);
 
 // Fills the work area each time the program (not the window system) shows the window.
 void FillWorkAreaWhenShown(QWidget* window);
