@@ -133,6 +133,11 @@ protected:
 private:
     enum Tab { TabGeneral, TabCustomerRates, TabFifo, TabAdvanced, TabOrder, TabPrint, TabAccounts, TabShortcuts };
     void buildControls();
+    // The layout in its parts: header, item grid, totals, buttons.
+    class QGridLayout* buildHeader();
+    void buildGrid();
+    class QGridLayout* buildTotals();
+    class QHBoxLayout* buildButtons();
     // A new bill with lines asks before it goes; true when the window may close.
     bool confirmClose();
     // The tabbed panel under the grid; its first tab takes the totals layout.
