@@ -89,6 +89,16 @@ frmReceipt::~frmReceipt()
 
 void frmReceipt::buildControls()
 {
+    QGridLayout* top = buildHeader();
+    buildGrid();
+    buildGeneralTab(top);
+    buildChequeTab();
+    buildButtons();
+    wireControls();
+}
+
+QGridLayout* frmReceipt::buildHeader()
+{
     auto* top = new QGridLayout;
     dtpVchDate = dateBox(this, "dtpVchDate");
     txtVchNo = named(new QLineEdit(this), "txtVchNo");
@@ -117,7 +127,11 @@ void frmReceipt::buildControls()
     top->addWidget(caption(QStringLiteral("&Ledger:"), cboLedger), 1, 2);
     top->addWidget(cboLedger, 1, 3);
     top->setColumnStretch(3, 1);
+    return top;
+}
 
+void frmReceipt::buildGrid()
+{
     msg = named(new QTableWidget(1, 3, this), "msg");
     msg->setHorizontalHeaderLabels({QStringLiteral("No"), QStringLiteral("Ledger"), QStringLiteral("Amount")});
     msg->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -142,7 +156,10 @@ void frmReceipt::buildControls()
     QFont big(QStringLiteral("Square721 BT"), 14);
     big.setBold(true);
     txtBalance->setFont(big);
+}
 
+void frmReceipt::buildGeneralTab(QGridLayout* top)
+{
     cboSalesMan = named(new QComboBox(this), "cboSalesMan");
     cboSalesMan->setEditable(true);
     cboSalesMan->setInsertPolicy(QComboBox::NoInsert);
@@ -168,7 +185,10 @@ void frmReceipt::buildControls()
     lower->addWidget(txtNarration, 1, 1, 1, 3);
     g->addLayout(lower);
     SSTab1->addTab(general, QStringLiteral("General [F11]"));
+}
 
+void frmReceipt::buildChequeTab()
+{
     auto* cheque = new QWidget;
     auto* c = new QGridLayout(cheque);
     txtChequeNo = named(new QLineEdit(cheque), "txtChequeNo");
@@ -203,7 +223,10 @@ void frmReceipt::buildControls()
     c->addWidget(txtBillWiseDetails, 7, 0, 1, 2);
     c->addWidget(lblhelp, 8, 0, 1, 2);
     SSTab1->addTab(cheque, QStringLiteral("Cheque [F11]"));
+}
 
+void frmReceipt::buildButtons()
+{
     auto button = [this](const char* name, const QString& text) {
         auto* b = named(new QPushButton(text, this), name);
         b->setAutoDefault(false);
@@ -253,7 +276,10 @@ void frmReceipt::buildControls()
     v->addWidget(fraPreview);
     v->addLayout(tools);
     v->addLayout(buttons);
+}
 
+void frmReceipt::wireControls()
+{
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSaveClick(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintClick(); });
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(); });

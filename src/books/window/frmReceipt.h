@@ -110,6 +110,13 @@ protected:
 
 private:
     void buildControls();
+    // The controls in their parts: header, ledger grid, the General and Cheque tabs, buttons.
+    class QGridLayout* buildHeader();
+    void buildGrid();
+    void buildGeneralTab(class QGridLayout* top);
+    void buildChequeTab();
+    void buildButtons();
+    void wireControls();
     void wireGrid();
     QList<QWidget*> editors() const;
     void showVoucher(const books::AccountsVoucher& v);
