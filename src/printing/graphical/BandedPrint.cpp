@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QWidget>
 #include <memory>
@@ -12,10 +13,20 @@ namespace printing {
 
 namespace {
 
+// Whether the computer has the face; asked of the font database once a face, not once a control.
+bool installed(const QString& family)
+{
+    static QHash<QString, bool> known;
+    const auto it = known.constFind(family);
+    if (it != known.constEnd())
+        return *it;
+    return *known.insert(family, QFont(family).exactMatch());
+}
+
 // The report's own fonts, and a face every computer has when it lacks them.
 void useFont(Surface& s, const reports::BandControl& c)
 {
-    s.setFontName(QFont(c.fontName).exactMatch() ? c.fontName : QStringLiteral("Arial"));
+    s.setFontName(installed(c.fontName) ? c.fontName : QStringLiteral("Arial"));
     s.setFontSize(c.fontSize);
     s.setBold(c.bold);
 }
