@@ -94,6 +94,14 @@ void KeepInWorkArea(QWidget* window)
     sub->move(qBound(0, sub->x(), room.width() - sub->width()), qBound(0, sub->y(), room.height() - sub->height()));
 }
 
+void CentreInWorkArea(QWidget* window, int dxTwips, int dyTwips)
+{
+    const int width = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaWidth());
+    const int height = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaHeight());
+    const int tw = sd::screen::TwipsPerPixelInt();
+    window->move(qMax(0, (width - window->width()) / 2 + dxTwips / tw), qMax(0, (height - window->height()) / 2 + dyTwips / tw));
+}
+
 void BringToFront(QWidget* window, QWidget* focus)
 {
     if (!window)

@@ -23,6 +23,9 @@ void CoverWorkAreaWhenShown(QWidget* window);
 // the work area (a window shown on its own is left where it is).
 void KeepInWorkArea(QWidget* window);
 
+// Centres a window of its own in the main window's work area, moved by dx and dy twips.
+void CentreInWorkArea(QWidget* window, int dxTwips = 0, int dyTwips = 0);
+
 // Shows a window, in its frame in the main window or on its own, in front of the others, and
 // gives the keyboard to focus when that can take it, else to the control the window last had,
 // else to its first control.
