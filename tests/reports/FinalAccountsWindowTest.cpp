@@ -17,6 +17,8 @@
 #include <QMdiArea>
 #include <QTableView>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QToolButton>
 
 using namespace finalaccts;
@@ -63,6 +65,12 @@ protected:
     {
         button->click();
         filled(w);
+    }
+    // Alt with a letter, typed where the focus rests (the main window when nowhere).
+    void altKey(Qt::Key key)
+    {
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f ? f : main_.get(), key, Qt::AltModifier);
     }
     std::unique_ptr<frmMDIMain> main_;
 };
@@ -165,6 +173,57 @@ TEST_P(FinalAccountsWindowTest, TheOtherStatementsOpenFromTheExplorer)
         EXPECT_TRUE(w->cmdRefresh->isVisibleTo(w));
     }
     EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+}
+
+
+TEST_P(FinalAccountsWindowTest, ToolbarAltKeysComeBeforeTheMenusWhereverTheFocusRests)
+{
+    QuarterBooks(db());
+    frmReportsDisplay* w = launch("Trial Balance");
+    ASSERT_TRUE(w);
+    QMdiSubWindow* sub = main_->mdiArea->activeSubWindow();
+    ASSERT_TRUE(sub && sub->widget() == w);
+    // The focus in the grid, on the window's frame (a click on its title) and on no control:
+    // Alt+D, Alt+A and Alt+R press Detail, Advanced and Refresh, not the Accounts or Reports menu.
+    // (The main window is made the active one again each time: offscreen, nothing gives it back
+    // when the report's progress box closes.)
+    const struct {
+        const char* where;
+        std::function<void()> place;
+    } rests[] = {
+        {"grid", [w] { w->msgDetails->setFocus(); }},
+        {"frame", [sub] { sub->setFocus(); }},
+        {"nothing", [] { if (QWidget* f = QApplication::focusWidget()) f->clearFocus(); }},
+    };
+    auto rest = [&](const auto& r) {
+        QApplication::setActiveWindow(main_.get());
+        r.place();
+    };
+    QSignalSpy shown(w->msgDetails->model(), &QAbstractItemModel::modelReset);
+    bool detail = false;
+    QString kind = "TrialBalance";
+    for (const auto& r : rests) {
+        SCOPED_TRACE(r.where);
+        rest(r);
+        altKey(Qt::Key_D);
+        detail = !detail;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isFilling() && (RowOf(*w->table(), 0, "RENT") > 0) == detail; }, 60000));
+        rest(r);
+        altKey(Qt::Key_A);
+        kind = kind == "TrialBalance" ? "TrialBalanceOpening" : "TrialBalance";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isFilling() && w->table()->kind == kind; }, 60000));
+        rest(r);
+        shown.clear();
+        altKey(Qt::Key_R);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty() && !w->isFilling(); }, 60000));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    // A letter the window does not mark still opens its menu.
+    altKey(Qt::Key_U);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), "&User Admin");
+    menu->close();
 }
 
 SD_DB_TEST_SUITE(FinalAccountsWindowTest);
