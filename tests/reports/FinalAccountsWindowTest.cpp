@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using namespace finalaccts;
 using reportwin::frmReportsDisplay;
@@ -219,11 +220,112 @@ TEST_P(FinalAccountsWindowTest, ToolbarAltKeysComeBeforeTheMenusWhereverTheFocus
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     }
     // A letter the window does not mark still opens its menu.
+    QApplication::setActiveWindow(main_.get());
     altKey(Qt::Key_U);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }, 60000));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->title(), "&User Admin");
     menu->close();
+}
+
+TEST_P(FinalAccountsWindowTest, AQuarterEndFromTheKeyboardAlone)
+{
+    QuarterBooks(db());
+    frmExplorer& ex = *main_->explorer();
+    // The entry typed in the Explorer's Accounts list and Enter: the display comes up in front,
+    // the keyboard in its grid.
+    auto open = [&](const QString& typed) -> QPointer<frmReportsDisplay> {
+        QApplication::setActiveWindow(main_.get());
+        ex.FillListBox(true, true, "Accounts");
+        ex.lsvExplorer->setFocus();
+        ex.lsvExplorer->keyboardSearch(QString());  // the typing starts afresh
+        QTest::keyClicks(ex.lsvExplorer, typed);
+        QTest::keyClick(ex.lsvExplorer, Qt::Key_Return);
+        EXPECT_TRUE(reportwin::WaitForFills(60000));
+        QMdiSubWindow* sub = main_->mdiArea->activeSubWindow();
+        auto* w = sub ? qobject_cast<frmReportsDisplay*>(sub->widget()) : nullptr;
+        QApplication::setActiveWindow(main_.get());
+        EXPECT_TRUE(w && w->msgDetails->hasFocus()) << typed.toStdString();
+        return w;
+    };
+    auto settled = [](frmReportsDisplay* w, const std::function<bool(const reports::ReportTable&)>& shows) {
+        return QTest::qWaitFor([&] { return !w->isFilling() && w->table() && shows(*w->table()); }, 60000);
+    };
+    // Offscreen nothing gives the main window back its activation when the progress box closes.
+    auto key = [&](Qt::Key k) {
+        QApplication::setActiveWindow(main_.get());
+        altKey(k);
+    };
+    auto totals = [](const reports::ReportTable& t) {
+        const int row = LastFilledRow(t) - 1;
+        return std::make_pair(t.text(row, 1), t.text(row, 2));
+    };
+
+    QPointer<frmReportsDisplay> w = open("Trial B");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Trial balance from :01-Apr-2026  To   15-Jun-2026");
+    EXPECT_EQ(totals(*w->table()), std::make_pair(QString("6250.5"), QString("6250.5")));
+    key(Qt::Key_D);
+    EXPECT_TRUE(settled(w, [](const reports::ReportTable& t) { return RowOf(t, 0, "RENT") > 0; }));
+    EXPECT_EQ(w->cmdDetail->text().remove('&'), "Condensed");
+    key(Qt::Key_A);
+    EXPECT_TRUE(settled(w, [](const reports::ReportTable& t) {
+        return t.kind == "TrialBalanceOpening" && t.text(RowOf(t, 0, "CASH"), 4) == "5150.50 Dr";
+    }));
+    key(Qt::Key_A);
+    EXPECT_TRUE(settled(w, [](const reports::ReportTable& t) { return t.kind == "TrialBalance"; }));
+
+    // A payment of 300.00 to OTHER EXPENSES, then Alt+R.
+    sdtest::golden::SaveAccountsVoucher(db(), "Payment", QDate(2026, 6, 10), 3, books::kCr, {{23, "300"}});
+    key(Qt::Key_R);
+    EXPECT_TRUE(settled(w, [](const reports::ReportTable& t) { return t.text(RowOf(t, 0, "OTHER EXPENSES"), 1).trimmed() == "300.00"; }));
+    const auto agreed = totals(*w->table());
+    EXPECT_EQ(agreed.first, agreed.second);
+    EXPECT_EQ(agreed.first, "6250.5");
+
+    // Alt+P without a printer saves a PDF; Alt+X writes the workbook.
+    printing::PrinterPlatform none;
+    none.printers = [] { return QStringList(); };
+    none.defaultPrinter = [] { return QString(); };
+    const printing::PrinterPlatform previous = printing::setPrinterPlatform(none);
+    const auto handler = sd::gridprint::setHandler(printing::PrintGrid);
+    msgs().clear();
+    key(Qt::Key_P);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !msgs().messages.empty(); }, 60000));
+    EXPECT_TRUE(msgs().last().startsWith("No printer is installed. The report was saved as ")) << msgs().last().toStdString();
+    sd::gridprint::setHandler(handler);
+    printing::setPrinterPlatform(previous);
+    std::vector<QString> opened;
+    sd::DialogSink sink;
+    sink.openDocument = [&](const QString& path) {
+        opened.push_back(path);
+        return true;
+    };
+    const sd::DialogSink dialogs = sd::setDialogSink(sink);
+    key(Qt::Key_X);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.empty(); }, 60000));
+    sd::setDialogSink(dialogs);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(sdtest::ReadXlsx(opened.front()).cells.value("A2"), "Trial balance from :01-Apr-2026  To   15-Jun-2026");
+
+    // Escape closes it; the other statements open the same way.
+    QApplication::setActiveWindow(main_.get());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w; }, 60000));
+    const struct {
+        const char* typed;
+        const char* kind;
+    } others[] = {{"Balance S", "BalanceSheet"}, {"Profit", "PandLAccount"}, {"Cash F", "CashFlow"}, {"Ratio", "RatioAnalysis"}};
+    for (const auto& o : others) {
+        SCOPED_TRACE(o.typed);
+        w = open(o.typed);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->table()->kind, o.kind);
+        QApplication::setActiveWindow(main_.get());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w; }, 60000));
+    }
 }
 
 SD_DB_TEST_SUITE(FinalAccountsWindowTest);
