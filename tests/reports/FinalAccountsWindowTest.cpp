@@ -2,6 +2,7 @@
 // display, worked from its toolbar (Detail, Advanced, Refresh after a payment), printed and
 // exported; the other statements open the same way.
 #include "FinalAccountsFixture.h"
+#include "core/Settings.h"
 #include "ReportWindowFixture.h"
 
 #include "core/print/GridPrintService.h"
@@ -326,6 +327,36 @@ TEST_P(FinalAccountsWindowTest, AQuarterEndFromTheKeyboardAlone)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w; }, 60000));
     }
+}
+
+TEST_P(FinalAccountsWindowTest, TheVerticalFormsRefreshOnlyTurnsTheDetailCaptionAndEachStatementHasItsHelp)
+{
+    QuarterBooks(db());
+    // The trial balance's help topics, each form its own.
+    frmReportsDisplay* tb = launch("Trial Balance");
+    ASSERT_TRUE(tb);
+    EXPECT_EQ(tb->property("HelpContext").toInt(), 184);
+    press(tb->cmdAdvanced, tb);
+    EXPECT_EQ(tb->property("HelpContext").toInt(), 186);
+
+    mdlMain::WriteAppSetting(db(), "BLNVERTICAL", "1");
+    frmReportsDisplay* w = launch("Profit & Loss A/C");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->ReportKind(), "VertivalPandLAccount");
+    EXPECT_EQ(w->property("HelpContext").toInt(), 152);
+    EXPECT_TRUE(w->cmdRefresh->isVisibleTo(w));
+    EXPECT_TRUE(w->cmdDetail->isVisibleTo(w));
+    EXPECT_FALSE(w->cmdDayBook->isVisibleTo(w));
+    const QString shown = w->table()->toText();
+    // A payment saved meanwhile is not read: Refresh and Detail leave the figures as they were.
+    sdtest::golden::SaveAccountsVoucher(db(), "Payment", QDate(2026, 6, 10), 3, books::kCr, {{23, "300"}});
+    QSignalSpy read(w->msgDetails->model(), &QAbstractItemModel::modelReset);
+    press(w->cmdRefresh, w);
+    EXPECT_EQ(w->cmdDetail->text().remove('&'), "Detail");
+    press(w->cmdDetail, w);
+    EXPECT_EQ(w->cmdDetail->text().remove('&'), "Condensed");
+    EXPECT_TRUE(read.isEmpty());
+    EXPECT_EQ(w->table()->toText(), shown);
 }
 
 SD_DB_TEST_SUITE(FinalAccountsWindowTest);
