@@ -92,3 +92,46 @@ TEST_P(CounterBillTest, TwoDeskRecordsNeverShareAnId)
         EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
     }
 }
+
+TEST_P(CounterBillTest, ItemEntryByCodeByScanAndByBatch)
+{
+    // A typed code that is no item adds nothing.
+    EXPECT_EQ(c.addItem(db(), "NOSUCH", "3"), CounterBill::Entry::NotFound);
+    EXPECT_EQ(c.Message, "Invalid Item Code. please check");
+    EXPECT_EQ(c.bill.msg.lineCount(), 0);
+    // A code with a quantity, then one without: a line of 3 and a line of 1, at the item's rate.
+    EXPECT_EQ(c.addItem(db(), "B2", "3"), CounterBill::Entry::Added);
+    EXPECT_EQ(c.addItem(db(), "A1 name", ""), CounterBill::Entry::Added) << "by its name too";
+    ASSERT_EQ(c.bill.msg.lineCount(), 2);
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(1, sales::colQty), 3);
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(2, sales::colQty), 1);
+    EXPECT_EQ(cell(c, 2, 8), "59");
+    EXPECT_DOUBLE_EQ(c.bill.Balance, 150 + 59);
+    // A scanned code that is no batch stays unbilled and is told.
+    EXPECT_FALSE(c.FillItemByCode(db(), 0, "ZZ9", "1"));
+    EXPECT_EQ(c.Message, "Wrong Item paramaters ");
+    EXPECT_EQ(c.bill.msg.lineCount(), 2);
+
+    // With price list "MRP=AUTO" the line bills at the MRP.
+    db().exec("INSERT INTO tblPriceList (PLID, PriceList, ActiveStatus, ItemID) VALUES (5, 'MRP=AUTO', 1, 0)");
+    c.Refresh(db());
+    ASSERT_TRUE(c.bill.PriceLists.select(5));
+    EXPECT_EQ(c.addItem(db(), "B2", "1"), CounterBill::Entry::Added);
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(3, sales::colRate), 60) << "B2's MRP";
+}
+
+TEST_P(CounterBillTest, WithBatchCodesAnItemOffersItsBatches)
+{
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 2, "B2X", 5, 50, 60, 910);
+    c.Open(db());
+    EXPECT_EQ(c.addItem(db(), "B2", "1"), CounterBill::Entry::ChooseBatch);
+    EXPECT_EQ(c.Message, "Please choose the batch..");
+    EXPECT_TRUE(c.bill.BatchChoicesShow);
+    EXPECT_EQ(c.bill.msg.lineCount(), 0) << "the line waits for the batch";
+    // The batch's code scanned fills the line from the batch.
+    EXPECT_TRUE(c.FillItemByCode(db(), 0, "B2X", "2"));
+    ASSERT_EQ(c.bill.msg.lineCount(), 1);
+    EXPECT_EQ(c.bill.msg.rowData(1), 2);
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(1, sales::colQty), 2);
+}

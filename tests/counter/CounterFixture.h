@@ -24,12 +24,7 @@ protected:
         if (IsSkipped())
             return;
         checkBooksAtEnd = true;
-        addItem(db(), 1, "A1", 59, 18, 1);
-        addItem(db(), 2, "B2", 50, 0, 0);
-        receive(db(), 1, 20);
-        receive(db(), 2, 20, 901);
-        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, Address, TargetAmt) "
-                  "VALUES (200, 'PARTY A', 'PARTY A', 10, 'Main road', 0)");
+        twoItemsAndAParty(db(), 59, 1);
         db().exec("DELETE FROM tblEmployeeMaster");
         db().exec("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, active) VALUES (7, 'RAVI', 1)");
         c.Open(db());

@@ -66,6 +66,13 @@ TEST_P(CounterWindowTest, ABillFromTheKeyboardAlone)
     EXPECT_EQ(child<QLabel>("lblMessage")->text(), "Invalid Item Code. please check");
     EXPECT_EQ(w->bill().bill.msg.lineCount(), 2);
 
+    // A scanned code that is no batch stays in its box, told.
+    QTest::keyClicks(child("txtBarCode"), "ZZ9");
+    QTest::keyClick(child("txtBarCode"), Qt::Key_Return);
+    EXPECT_EQ(child<QLabel>("lblMessage")->text(), "Wrong Item paramaters ");
+    EXPECT_EQ(child("txtBarCode")->text(), "ZZ9");
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 2);
+
     QTest::keyClick(child("txtItem"), Qt::Key_F5);
     EXPECT_EQ(rows("tblSales"), 1);
     EXPECT_EQ(db().scalar("SELECT vchtypeID FROM tblSales").toInt(), 44);

@@ -2,6 +2,8 @@
 
 #include "core/AppState.h"
 #include "core/Figures.h"
+#include "core/Helpers.h"
+#include "core/Settings.h"
 #include "core/users/Permission.h"
 #include "platform/Registry.h"
 #include "sales/engine/SalesCalc.h"
@@ -73,6 +75,12 @@ void CounterBill::Open(sd::Db& db)
     mdlStock::FillVchTypeClass(db, kPosTypeId, vch);
     vch.VchType = QStringLiteral("POS Billing");
     bill.msg.setLayout(vch.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode);
+    WeighingMachine = mdlMain::SystemSetting(db, QStringLiteral("EnableWeighngMachine"), false, QStringLiteral("0")) != u"0";
+    if (WeighingMachine) {
+        BarcodePattern = mdlMain::AppSetting(db, QStringLiteral("barCodePattern"), false,
+                                             QStringLiteral("222/111,Bcode=4,Weight=5,Rate=6"));
+        WeightFactor = fig::value(mdlMain::AppSetting(db, QStringLiteral("FACTOR"), false, QString()));
+    }
     Refresh(db);
     newEntry(db);
 }
@@ -121,6 +129,83 @@ bool CounterBill::LoadWindow(sd::Db& db, qint64 InvID, qint64* SelItemID)
     if (desk.LoadWindow(db, vch.VchType, true, InvID))
         CalcAmounts();
     OldLogText = bill.LogSummary(QStringLiteral("dd/MMM/yyyy"));
+    return true;
+}
+
+CounterBill::Entry CounterBill::addItem(sd::Db& db, const QString& text, const QString& qty)
+{
+    const QString code = text.trimmed();
+    const QString nameColumn = vch.BLNSHOWLANGUAGE ? QStringLiteral("Malayalam") : QStringLiteral("ItemName");
+    const QVariant id = db.scalar(QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemCode = ? OR %1 = ? ORDER BY ItemID")
+                                      .arg(nameColumn),
+                                  {code, code});
+    Message.clear();
+    if (id.isNull()) {
+        Message = QStringLiteral("Invalid Item Code. please check");
+        return Entry::NotFound;
+    }
+    if (AppState.gblnBatchCode) {
+        bill.BatchChoices.clear();
+        for (const sd::Row& r : db.rows(QStringLiteral("SELECT BatchCode, MRP FROM tblStock WHERE ItemID = ? ORDER BY BatchCode"),
+                                        {id.toLongLong()})) {
+            BatchChoice b;
+            b.ItemID = id.toLongLong();
+            b.BatchUnique = r.text(QStringLiteral("BatchCode"));
+            b.MRP = r.num(QStringLiteral("MRP"));
+            bill.BatchChoices.push_back(b);
+        }
+        bill.BatchChoicesShow = !bill.BatchChoices.isEmpty();
+        Message = QStringLiteral("Please choose the batch..");
+        return Entry::ChooseBatch;
+    }
+    return FillItemByCode(db, id.toLongLong(), QString(), qty) ? Entry::Added : Entry::NotFound;
+}
+
+bool CounterBill::FillItemByCode(sd::Db& db, qint64 itemId, const QString& code, const QString& qty)
+{
+    ItemGrid& g = bill.msg;
+    int r = 1;
+    while (r < g.rows() - 1 && g.rowData(r) != 0)
+        ++r;
+    SalesLines lines(db, bill, vch);
+    lines.OwnCessPer = 0;
+    double quantity = fig::value(qty);
+    QString scanned = code.trimmed();
+    if (!scanned.isEmpty() && WeighingMachine) {
+        double weight = 0, rate = 0, factor = WeightFactor;
+        const QString parsed = mdlMain::ParseWeighingBarcode(scanned, weight, rate, BarcodePattern, factor);
+        if (!parsed.isEmpty() && parsed != scanned)
+            quantity = weight;
+        if (!parsed.isEmpty())
+            scanned = parsed;
+    }
+    bool found = false;
+    if (!scanned.isEmpty()) {
+        // A scanned code is a batch code: the batch's own rates, by the sales lines' batch fill.
+        g.setText(r, g.colBatchCode, scanned);
+        found = lines.FillBatchDetails(r) && g.rowData(r) > 0;
+    } else if (const QVariant mrp = db.scalar(QStringLiteral("SELECT COALESCE(MRP, 0) FROM tblItemMaster WHERE ItemID = ?"), {itemId});
+               !mrp.isNull()) {
+        // The item master's rates, its MRP kept on the line.
+        lines.GetItemDetails(itemId, r, QString(), fig::text(mrp.toDouble()));
+        if (bill.PriceLists.chosen() && bill.PriceLists.text() == u"MRP=AUTO")
+            g.setText(r, colRate, g.text(r, colMRP));
+        else
+            lines.GetPriceListRate(r);
+        found = true;
+    }
+    if (!found) {
+        for (int c = 0; c < g.columns(); ++c)
+            g.setText(r, c, QString());
+        g.setRowData(r, 0);
+        Message = QStringLiteral("Wrong Item paramaters ");
+        CalcAmounts();
+        return false;
+    }
+    g.setText(r, colQty, fig::qty(quantity > 0 ? quantity : 1));
+    g.ensureEntryRow();
+    Message.clear();
+    CalcAmounts();
     return true;
 }
 

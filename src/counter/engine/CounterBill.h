@@ -50,6 +50,20 @@ public:
     // the type holds no such bill.
     bool LoadWindow(sd::Db& db, qint64 InvID, qint64* SelItemID = nullptr);
 
+    // Item entry. lblMessage: what the window tells under the item box.
+    QString Message;
+    enum class Entry { NotFound, ChooseBatch, Added };
+    // A code or name typed into the item box with the quantity typed (empty or 0: one): the item's
+    // batches offered to choose from (batch codes in use) or its line added from the item master.
+    Entry addItem(sd::Db& db, const QString& text, const QString& qty);
+    // One line from a scanned code (a batch code, or a weighing-scale label when the scale is in
+    // use), or from an item id when code is empty; false (told) when nothing matched.
+    bool FillItemByCode(sd::Db& db, qint64 itemId, const QString& code, const QString& qty);
+    // The weighing scale of this computer and its label pattern.
+    bool WeighingMachine = false;
+    QString BarcodePattern;
+    double WeightFactor = 0;
+
     // The bill's amounts, as the sales bill computes them, each line keeping its own sale rate.
     void CalcAmounts();
     // The lines' tax and cess percent read again for the tax mode, then the amounts.

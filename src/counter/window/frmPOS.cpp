@@ -95,6 +95,8 @@ void frmPOS::build()
     txtQty->setObjectName(QStringLiteral("txtQty"));
     txtItem = new QLineEdit(this);
     txtItem->setObjectName(QStringLiteral("txtItem"));
+    txtBarCode = new QLineEdit(this);
+    txtBarCode->setObjectName(QStringLiteral("txtBarCode"));
     top->addWidget(label(QStringLiteral("Inv No:")), 0, 0);
     top->addWidget(txtVchNo, 0, 1);
     top->addWidget(label(QStringLiteral("Date:")), 0, 2);
@@ -105,7 +107,9 @@ void frmPOS::build()
     top->addWidget(label(QStringLiteral("Qty:")), 1, 0);
     top->addWidget(txtQty, 1, 1);
     top->addWidget(label(QStringLiteral("Item Code[F11]: ")), 1, 2);
-    top->addWidget(txtItem, 1, 3, 1, 4);
+    top->addWidget(txtItem, 1, 3, 1, 2);
+    top->addWidget(label(QStringLiteral("Bar Code:")), 1, 5);
+    top->addWidget(txtBarCode, 1, 6);
 
     msg = new QTableWidget(this);
     msg->setObjectName(QStringLiteral("msg"));
@@ -318,28 +322,33 @@ void frmPOS::openDesk()
 
 void frmPOS::addItem()
 {
-    const QString code = txtItem->text().trimmed();
-    if (code.isEmpty())
+    if (txtItem->text().trimmed().isEmpty())
         return;
-    auto& g = c_.bill.msg;
-    const int r = g.rows() - 1;
-    sales::SalesLines lines(db(), c_.bill, c_.vch);
-    lines.OwnCessPer = 0;
-    const bool found = lines.FillItemInteli(r, code) &&
-                       (g.text(r, g.colItemCode).compare(code, Qt::CaseInsensitive) == 0 ||
-                        g.text(r, g.colBatchCode).compare(code, Qt::CaseInsensitive) == 0);
-    if (!found) {
-        for (int col = 0; col < g.columns(); ++col)
-            g.setText(r, col, QString());
-        g.setRowData(r, 0);
-        lblMessage->setText(QStringLiteral("Invalid Item Code. please check"));
-        txtItem->selectAll();
+    const auto entry = c_.addItem(db(), txtItem->text(), txtQty->text());
+    lblMessage->setText(c_.Message);
+    if (entry == counter::CounterBill::Entry::NotFound) {
+        txtItem->clear();
+        txtQty->clear();
         return;
     }
-    const double qty = fig::value(txtQty->text());
-    g.setText(r, sales::colQty, fig::qty(qty > 0 ? qty : 1));
-    g.ensureEntryRow();
-    c_.CalcAmounts();
+    if (entry == counter::CounterBill::Entry::Added)
+        lineAdded();
+}
+
+void frmPOS::scanCode()
+{
+    if (!c_.FillItemByCode(db(), 0, txtBarCode->text(), txtQty->text())) {
+        // The code stays for a second look, with the message.
+        lblMessage->setText(c_.Message);
+        txtBarCode->selectAll();
+        return;
+    }
+    txtBarCode->clear();
+    lineAdded();
+}
+
+void frmPOS::lineAdded()
+{
     changed_ = true;
     lblMessage->clear();
     txtItem->clear();
@@ -449,6 +458,10 @@ bool frmPOS::eventFilter(QObject* o, QEvent* e)
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (o == txtItem) {
                 addItem();
+                return true;
+            }
+            if (o == txtBarCode) {
+                scanCode();
                 return true;
             }
             if (o == txtQty) {

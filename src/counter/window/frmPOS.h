@@ -45,6 +45,8 @@ private:
     void showBill();
     void showDesk();
     void addItem();
+    void scanCode();
+    void lineAdded();
     void openDesk();
     bool modifierKey(const QKeyEvent* k);
     bool hasLines() const { return c_.bill.msg.lineCount() > 0; }
@@ -54,7 +56,7 @@ private:
     bool closing_ = false;
     voucher::KeyTable keys_;
     voucher::VoucherNavigator* nav_ = nullptr;
-    QLineEdit *txtVchNo = nullptr, *txtParty = nullptr, *txtQty = nullptr, *txtItem = nullptr;
+    QLineEdit *txtVchNo = nullptr, *txtParty = nullptr, *txtQty = nullptr, *txtItem = nullptr, *txtBarCode = nullptr;
     QDateEdit* dtpVchDate = nullptr;
     QComboBox* cboMOP = nullptr;
     QTableWidget* msg = nullptr;
