@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace countertest;
@@ -115,4 +117,31 @@ TEST_P(CounterWindowTest, EscapeOnAChangedBillAsksFirst)
     QTest::keyClick(child("txtQty"), Qt::Key_Escape);
     EXPECT_EQ(msgs().messages.size(), 1u);
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST_P(CounterWindowTest, AQuantityChangedOnAReopenedBillIsSavedUnderItsIdAndNumber)
+{
+    line("A1", "3");
+    ASSERT_EQ(save(), Result::Saved);
+    const qint64 id = db().scalar("SELECT InvId FROM tblSales").toLongLong();
+    open(true, id);
+    auto* grid = w->findChild<QTableWidget*>("msg");
+    QApplication::setActiveWindow(w);
+    grid->setFocus();
+    grid->setCurrentCell(0, 6);
+    QTest::keyClick(grid, Qt::Key_F2);  // the cell's editor
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "2");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 118);
+    // Escape on the changed bill asks first.
+    msgs().answers = {sd::MsgResult::No};
+    QTest::keyClick(child("txtQty"), Qt::Key_Escape);
+    EXPECT_EQ(msgs().messages.size(), 1u) << "asked";
+    EXPECT_TRUE(w->isVisible());
+    QTest::keyClick(child("txtQty"), Qt::Key_F5);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE InvId = ? AND InvNo = '1' AND BillAmt = 118", {id}), 1);
+    EXPECT_EQ(rows("tblSales"), 1);
 }

@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "sales/engine/CashDrawer.h"
+#include "shell/mainwindow/SiblingPrograms.h"
 #include "sales/engine/SalesLines.h"
 #include "voucher/window/VoucherNavigator.h"
 #include "voucher/window/VoucherQuestions.h"
@@ -27,12 +28,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 sd::Db& db() { return sd::gcnCompany(); }
 const QString kPos = QStringLiteral("POS Billing");
+constexpr int kQtyColumn = 6;
+const QString kPrintLater = QStringLiteral("Printing counter bills comes with a later version of StoreDesk.");
+// This computer's on-screen keyboard program (a per-computer setting), started without a shell.
+constexpr const char* kKeyboardProgram = "ONSCREENKEYBOARDPROGRAM";
 }  // namespace
 
 frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
@@ -59,6 +65,7 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
         showBill();
     });
     keys_.add(Qt::Key_F11, [this](auto) { txtItem->setFocus(); });
+    keys_.add(Qt::Key_F6, [this](auto) { lblMessage->setText(kPrintLater); });
     const auto notCombo = [](auto) { return !qobject_cast<QComboBox*>(QApplication::focusWidget()); };
     keys_.add(Qt::Key_PageUp, [this](auto) { nav_->UpdownInvoices(true); }).onlyWhen(notCombo);
     keys_.add(Qt::Key_PageDown, [this](auto) { nav_->UpdownInvoices(false); }).onlyWhen(notCombo);
@@ -114,8 +121,18 @@ void frmPOS::build()
     msg = new QTableWidget(this);
     msg->setObjectName(QStringLiteral("msg"));
     msg->setColumnCount(counter::kCounterCols);
-    msg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
     msg->verticalHeader()->hide();
+    // A line's quantity is changed in the grid; the bill follows.
+    connect(msg, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (it->column() != kQtyColumn)
+            return;
+        c_.bill.msg.setText(it->row() + 1, sales::colQty, it->text().trimmed());
+        c_.CalcAmounts();
+        changed_ = true;
+        showBill();
+    });
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
@@ -136,7 +153,12 @@ void frmPOS::build()
     cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
     cmdCashDesk = new QPushButton(QStringLiteral("Cash Desk"), this);
     cmdCashDesk->setObjectName(QStringLiteral("cmdCashDesk"));
-    for (QPushButton* b : {cmdSave, cmdcancel, cmdCashDesk})
+    auto* cmdOSK = new QPushButton(QStringLiteral("Keyboard"), this);
+    cmdOSK->setObjectName(QStringLiteral("cmdOSK"));
+    connect(cmdOSK, &QPushButton::clicked, this, [] {
+        shell::siblings::Start(QString::fromLatin1(kKeyboardProgram), QStringLiteral("On-screen Keyboard"), {});
+    });
+    for (QPushButton* b : {cmdSave, cmdcancel, cmdCashDesk, cmdOSK})
         b->setFocusPolicy(Qt::NoFocus);
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSaveClick(); });
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(cmdcancel->text().contains(u"Delete")); });
@@ -144,6 +166,7 @@ void frmPOS::build()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblMessage, 1);
     buttons->addWidget(txtBalance);
+    buttons->addWidget(cmdOSK);
     buttons->addWidget(cmdCashDesk);
     buttons->addWidget(cmdcancel);
     buttons->addWidget(cmdSave);
@@ -274,12 +297,23 @@ void frmPOS::showBill()
     msg->setHorizontalHeaderLabels(heads);
     for (int i = 0; i < cols.size(); ++i)
         msg->setColumnHidden(i, cols[i].width == 0);
+    // The type's widths (twips) of item code, batch, name, quantity, rate and net amount.
+    QStringList widths = c_.vch.Colwidthstr.mid(1);
+    if (widths.size() < 7)
+        widths = QStringLiteral("1500;1000;2200;800;800;800;").split(u';');
+    const int shown[] = {c_.bill.msg.colItemCode, c_.bill.msg.colBatchCode, 4, kQtyColumn, 8, 19};
+    for (int k = 0; k < 6; ++k)
+        if (!msg->isColumnHidden(shown[k]))
+            msg->setColumnWidth(shown[k], widths.value(k).toInt() / 15);
+    const QSignalBlocker quiet(msg);
     msg->setRowCount(g.lineCount());
     for (int r = 1; r <= g.lineCount(); ++r)
         for (int i = 0; i < cols.size(); ++i) {
             auto* it = new QTableWidgetItem(g.text(r, cols[i].sales));
             if (i == 19)
                 it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (i != kQtyColumn)
+                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
             msg->setItem(r - 1, i, it);
         }
     txtVchNo->setText(c_.bill.VchNo);
@@ -380,7 +414,7 @@ void frmPOS::cmdSaveClick()
         sales::OpenCashDrawer();
     newEntry();
     if (c_.vch.BLNPRINTIMMEDIATELY || c_.vch.BLNSHOWPREVIEW)
-        lblMessage->setText(QStringLiteral("Printing counter bills comes with a later version; the bill is saved."));
+        lblMessage->setText(kPrintLater + QStringLiteral(" The bill is saved."));
 }
 
 void frmPOS::cmdcancelClick(bool deleting)
@@ -453,8 +487,18 @@ bool frmPOS::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
         modifierKey(static_cast<QKeyEvent*>(e));
+    // The grid's cell editors take Enter as the end of the entry.
+    if (o == msg->viewport() && e->type() == QEvent::ChildAdded)
+        if (auto* editor = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
+            editor->installEventFilter(this);
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
+        auto* editor = qobject_cast<QWidget*>(o);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && editor && editor->parent() == msg->viewport()) {
+            emit msg->itemDelegate()->commitData(editor);
+            emit msg->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (o == txtItem) {
                 addItem();
