@@ -38,12 +38,29 @@ benchkit::SavedRows rowsOfBill(sd::Db& db, qint64 id)
 {
     const QString type = QStringLiteral("POS Billing"), ref = QString::number(id);
     const qint64 desk = db.scalar("SELECT ID FROM tblCashDesk WHERE InvID = ?", {id}).toLongLong();
-    return benchkit::readSaved(db, {{"tblSales", "InvId = ?", {id}},
+    benchkit::SavedRows rows = benchkit::readSaved(db, {{"tblSales", "InvId = ?", {id}},
                                     {"tblSalesItem", "InvID = ?", {id}},
                                     {"tblStockHistory", "VchType = ? AND RefId = ?", {type, id}},
                                     {"tblVoucher", "TrType = ? AND Particulars = ?", {type, ref}},
                                     {"tblCashDesk", "ID = ?", {desk}},
                                     {"tblCashDeskDetail", "ID = ?", {desk}}});
+    // The lines' key is the engine's as well.
+    for (benchkit::SavedRows::Table& t : rows.tables) {
+        int at = -1;
+        for (int c = 0; c < t.columns.size(); ++c)
+            if (t.columns[c].compare(QStringLiteral("SalesItemID"), Qt::CaseInsensitive) == 0)
+                at = c;
+        if (at < 0)
+            continue;
+        const int width = static_cast<int>(t.columns.size());
+        sd::Params kept;
+        for (qsizetype i = 0; i < t.values.size(); ++i)
+            if (i % width != at)
+                kept << t.values[i];
+        t.columns.removeAt(at);
+        t.values = kept;
+    }
+    return rows;
 }
 
 void saveBesideRaw()
@@ -80,14 +97,15 @@ void saveBesideRaw()
             before = db.roundTrips();
             sales::SalesSave(db, asSales, salesType).SaveupdateTrans();
             const qint64 salesTrips = db.roundTrips() - before;
-            qint64 rawId = 1000000;
+            // Raw bills below the saved ones' ids, which the engine draws upward.
+            qint64 rawId = 0;
             auto save = [&] {
                 typeBill(db, c, lines);
                 return benchkit::timed([&] { return saved(db, c); });
             };
             auto raw = [&] {
                 return benchkit::timed([&] {
-                    benchkit::replaySaved(db, rows, ++rawId, "RawPOS");
+                    benchkit::replaySaved(db, rows, --rawId, "RawPOS");
                     return true;
                 });
             };
@@ -133,7 +151,7 @@ void counters(int seconds)
         return saved(conn, c);
     });
     const benchkit::Run raw = benchkit::runClients(scratch.config(), kCounters, seconds, [&](sd::Db& conn, int t, qint64 n) {
-        benchkit::replaySaved(conn, rows, 100000000LL + t * 10000000LL + n, "RawPOS");
+        benchkit::replaySaved(conn, rows, -(1 + t * 10000000LL + n), "RawPOS");
         return true;
     });
     const QString bills = "FROM tblSales WHERE VchType = 'POS Billing'";
@@ -183,14 +201,17 @@ void itemEntry()
         c.Open(db);
         typeBill(db, c, 29);
         std::vector<double> times;
+        int missed = 0;
         for (int i = 0; i < 40; ++i) {
             const QString code = QString("I%1").arg(100000 + i * 997);
             const benchkit::Timed t = benchkit::timed([&] { return c.addItem(db, code, "1") == counter::CounterBill::Entry::Added; });
             times.push_back(t.wall);
+            missed += t.ok && c.bill.msg.lineCount() == 30 ? 0 : 1;
             c.bill.msg.removeRow(c.bill.msg.rows() - 2);  // back to 29 lines
         }
-        std::printf("Item code + Enter to the filled line and the recomputed 30-line bill, %d items, %s: median %.2f ms\n",
-                    kMany, qPrintable(sd::dbTypeName(engine)), benchkit::median(times));
+        std::printf("Item code + Enter to the filled line and the recomputed 30-line bill, %d items, %s: median %.2f ms "
+                    "(%d codes not billed)\n",
+                    kMany, qPrintable(sd::dbTypeName(engine)), benchkit::median(times), missed);
         std::fflush(stdout);
     }
 }
