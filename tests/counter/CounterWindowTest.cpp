@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -144,4 +145,18 @@ TEST_P(CounterWindowTest, AQuantityChangedOnAReopenedBillIsSavedUnderItsIdAndNum
     QTest::keyClick(child("txtQty"), Qt::Key_F5);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE InvId = ? AND InvNo = '1' AND BillAmt = 118", {id}), 1);
     EXPECT_EQ(rows("tblSales"), 1);
+}
+
+TEST_P(CounterWindowTest, ChangingTheTaxModeOnABillAsksBeforeTheRatesAreReadAgain)
+{
+    db().exec("UPDATE tblItemMaster SET CStper = 2 WHERE ItemID = 1");
+    open();
+    EXPECT_EQ(child<QComboBox>("cboSalesMan")->itemText(0), "RAVI");
+    typeLine("1", "A1");
+    auto* tax = child<QComboBox>("cboTaxMode");
+    msgs().answers = {sd::MsgResult::Yes};
+    tax->setCurrentIndex(sales::TaxCST);
+    emit tax->activated(sales::TaxCST);
+    EXPECT_TRUE(msgs().saw("Do you want to change tax percentages automatically. it may affect your bill amount"));
+    EXPECT_EQ(cell(w->bill(), 1, 13), "2");
 }

@@ -65,6 +65,8 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
         showBill();
     });
     keys_.add(Qt::Key_F11, [this](auto) { txtItem->setFocus(); });
+    keys_.add(Qt::Key_F2, [this](auto) { cboSalesMan->setFocus(); });
+    keys_.add(Qt::Key_F10, [this](auto) { dtpVchDate->setFocus(); });
     keys_.add(Qt::Key_F6, [this](auto) { lblMessage->setText(kPrintLater); });
     const auto notCombo = [](auto) { return !qobject_cast<QComboBox*>(QApplication::focusWidget()); };
     keys_.add(Qt::Key_PageUp, [this](auto) { nav_->UpdownInvoices(true); }).onlyWhen(notCombo);
@@ -98,6 +100,27 @@ void frmPOS::build()
     cboMOP = new QComboBox(this);
     cboMOP->setObjectName(QStringLiteral("cboMOP"));
     cboMOP->addItems({QStringLiteral("CASH"), QStringLiteral("CREDIT"), QStringLiteral("CARD")});
+    cboSalesMan = new QComboBox(this);
+    cboSalesMan->setObjectName(QStringLiteral("cboSalesMan"));
+    cboTaxMode = new QComboBox(this);
+    cboTaxMode->setObjectName(QStringLiteral("cboTaxMode"));
+    for (int i = 0; i <= sales::TaxOnMRP; ++i)
+        cboTaxMode->addItem(sales::taxModeText(i));
+    cboPriceList = new QComboBox(this);
+    cboPriceList->setObjectName(QStringLiteral("cboPriceList"));
+    connect(cboSalesMan, &QComboBox::activated, this, [this](int i) { c_.bill.SalesMen.index = i; });
+    connect(cboPriceList, &QComboBox::activated, this, [this](int i) { c_.bill.PriceLists.index = i; });
+    connect(cboTaxMode, &QComboBox::activated, this, [this](int i) {
+        changed_ = true;
+        c_.bill.TaxModeIdx = i;
+        if (c_.bill.Balance > 0 &&
+            sd::MsgBox(QStringLiteral("Do you want to change tax percentages automatically. it may affect your bill amount"),
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes)
+            c_.ChangeTaxPercentages(db());
+        else
+            c_.CalcAmounts();
+        showBill();
+    });
     txtQty = new QLineEdit(this);
     txtQty->setObjectName(QStringLiteral("txtQty"));
     txtItem = new QLineEdit(this);
@@ -111,6 +134,12 @@ void frmPOS::build()
     top->addWidget(label(QStringLiteral("Party [F12]")), 0, 4);
     top->addWidget(txtParty, 0, 5);
     top->addWidget(cboMOP, 0, 6);
+    top->addWidget(label(QStringLiteral("Sales Man [F2]:")), 2, 0);
+    top->addWidget(cboSalesMan, 2, 1);
+    top->addWidget(label(QStringLiteral("Tax Mode:")), 2, 2);
+    top->addWidget(cboTaxMode, 2, 3);
+    top->addWidget(label(QStringLiteral("Price List:")), 2, 4);
+    top->addWidget(cboPriceList, 2, 5);
     top->addWidget(label(QStringLiteral("Qty:")), 1, 0);
     top->addWidget(txtQty, 1, 1);
     top->addWidget(label(QStringLiteral("Item Code[F11]: ")), 1, 2);
@@ -321,6 +350,22 @@ void frmPOS::showBill()
     dtpVchDate->setDate(c_.bill.VchDate);
     txtParty->setText(c_.bill.Party);
     cboMOP->setCurrentIndex(c_.bill.MOP);
+    // The lists with the type's defaults, each locked when the type says so.
+    const std::pair<QComboBox*, const sales::PickList*> lists[] = {{cboSalesMan, &c_.bill.SalesMen},
+                                                                   {cboPriceList, &c_.bill.PriceLists}};
+    for (const auto& [box, list] : lists) {
+        box->clear();
+        for (const sales::ListEntry& e : list->items)
+            box->addItem(e.text, e.id);
+        box->setCurrentIndex(list->index);
+        box->setEnabled(list->enabled);
+    }
+    cboPriceList->setVisible(c_.vch.BLNPRICELLIST);
+    cboTaxMode->setCurrentIndex(c_.bill.TaxModeIdx);
+    cboTaxMode->setEnabled(!c_.vch.BLNLOCKTAXMODE);
+    cboTaxMode->setVisible(AppState.gblnTaxEnabled);
+    cboMOP->setEnabled(!c_.vch.BLNLOCKMOP);
+    dtpVchDate->setEnabled(dtpVchDate->isEnabled() && !c_.vch.BLNDisableDateEditing);
     txtBalance->setText(hasLines() ? fig::amount(c_.bill.Balance) : QStringLiteral("SD 6.3"));
     lblTaxSplit->setText(c_.GetTaxSplitString());
     keys_.refreshCaptions();
