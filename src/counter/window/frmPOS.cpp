@@ -47,6 +47,8 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
     setWindowTitle(kPos);
     build();
     c_.Open(db());
+    // No summary of an earlier bill is shown until this window saves one.
+    sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"), QString());
     keys_.formKey = [] { return kPos; };
     keys_.voucherDate = [this] { return c_.bill.VchDate; };
     keys_.add(Qt::Key_F5, [this](auto) { cmdSaveClick(); })
@@ -108,6 +110,12 @@ void frmPOS::build()
         cboTaxMode->addItem(sales::taxModeText(i));
     cboPriceList = new QComboBox(this);
     cboPriceList->setObjectName(QStringLiteral("cboPriceList"));
+    cboAgent = new QComboBox(this);
+    cboAgent->setObjectName(QStringLiteral("cboAgent"));
+    connect(cboAgent, &QComboBox::activated, this, [this](int i) {
+        c_.bill.Agents.index = i;
+        c_.bill.AgentID = c_.bill.Agents.id();
+    });
     connect(cboSalesMan, &QComboBox::activated, this, [this](int i) { c_.bill.SalesMen.index = i; });
     connect(cboPriceList, &QComboBox::activated, this, [this](int i) { c_.bill.PriceLists.index = i; });
     connect(cboTaxMode, &QComboBox::activated, this, [this](int i) {
@@ -140,6 +148,7 @@ void frmPOS::build()
     top->addWidget(cboTaxMode, 2, 3);
     top->addWidget(label(QStringLiteral("Price List:")), 2, 4);
     top->addWidget(cboPriceList, 2, 5);
+    top->addWidget(cboAgent, 2, 6);
     top->addWidget(label(QStringLiteral("Qty:")), 1, 0);
     top->addWidget(txtQty, 1, 1);
     top->addWidget(label(QStringLiteral("Item Code[F11]: ")), 1, 2);
@@ -352,7 +361,8 @@ void frmPOS::showBill()
     cboMOP->setCurrentIndex(c_.bill.MOP);
     // The lists with the type's defaults, each locked when the type says so.
     const std::pair<QComboBox*, const sales::PickList*> lists[] = {{cboSalesMan, &c_.bill.SalesMen},
-                                                                   {cboPriceList, &c_.bill.PriceLists}};
+                                                                   {cboPriceList, &c_.bill.PriceLists},
+                                                                   {cboAgent, &c_.bill.Agents}};
     for (const auto& [box, list] : lists) {
         box->clear();
         for (const sales::ListEntry& e : list->items)
@@ -361,6 +371,7 @@ void frmPOS::showBill()
         box->setEnabled(list->enabled);
     }
     cboPriceList->setVisible(c_.vch.BLNPRICELLIST);
+    cboAgent->setVisible(AppState.gblnAgent);
     cboTaxMode->setCurrentIndex(c_.bill.TaxModeIdx);
     cboTaxMode->setEnabled(!c_.vch.BLNLOCKTAXMODE);
     cboTaxMode->setVisible(AppState.gblnTaxEnabled);

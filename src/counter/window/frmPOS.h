@@ -58,7 +58,7 @@ private:
     voucher::VoucherNavigator* nav_ = nullptr;
     QLineEdit *txtVchNo = nullptr, *txtParty = nullptr, *txtQty = nullptr, *txtItem = nullptr, *txtBarCode = nullptr;
     QDateEdit* dtpVchDate = nullptr;
-    QComboBox *cboMOP = nullptr, *cboSalesMan = nullptr, *cboTaxMode = nullptr, *cboPriceList = nullptr;
+    QComboBox *cboMOP = nullptr, *cboSalesMan = nullptr, *cboTaxMode = nullptr, *cboPriceList = nullptr, *cboAgent = nullptr;
     QTableWidget* msg = nullptr;
     QLabel *lblMessage = nullptr, *txtBalance = nullptr, *lblTaxSplit = nullptr, *lblBalanceInfo = nullptr;
     QPushButton *cmdSave = nullptr, *cmdcancel = nullptr, *cmdCashDesk = nullptr;
