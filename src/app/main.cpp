@@ -3,6 +3,7 @@
 #include "companydb/Companies.h"
 #include "companydb/LoginServices.h"
 #include "core/ui/Startup.h"
+#include "counter/window/frmPOS.h"
 #include "masters/Windows.h"
 #include "printing/graphical/frmWindowsPrint.h"
 #include "purchase/order/frmOrder.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     sales::registerWindows();
     purchase::registerWindows();
     orders::registerWindows();
+    counter::registerWindows();
     reportwin::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     printing::InstallPrintEngines();

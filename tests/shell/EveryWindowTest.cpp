@@ -11,6 +11,7 @@
 #include "masters/Windows.h"
 #include "masters/pricing/frmPriceListColumnar.h"
 #include "printing/graphical/frmWindowsPrint.h"
+#include "counter/window/frmPOS.h"
 #include "purchase/order/frmOrder.h"
 #include "purchase/window/frmPurchase.h"
 #include "reports/window/Registration.h"
@@ -151,6 +152,7 @@ protected:
         sales::registerWindows();
         purchase::registerWindows();
         orders::registerWindows();
+        counter::registerWindows();
         reportwin::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
