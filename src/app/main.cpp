@@ -13,6 +13,7 @@
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
+#include "stock/window/frmStockJournal.h"
 
 int main(int argc, char** argv)
 {
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     sales::registerWindows();
     purchase::registerWindows();
     orders::registerWindows();
+    stock::registerWindows();
     reportwin::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     printing::InstallPrintEngines();

@@ -16,6 +16,7 @@
 #include "reports/window/Registration.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
+#include "stock/window/frmStockJournal.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -151,6 +152,7 @@ protected:
         sales::registerWindows();
         purchase::registerWindows();
         orders::registerWindows();
+        stock::registerWindows();
         reportwin::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();

@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "stock/engine/StockJournalCalc.h"
+#include "stock/engine/StockJournalLines.h"
 #include "stock/engine/StockJournalLoad.h"
 #include "stock/engine/StockJournalSave.h"
 #include "support/TestEnv.h"

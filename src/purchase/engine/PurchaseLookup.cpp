@@ -229,16 +229,9 @@ int PurchaseLookup::FillGroup(int r, const QString& productGroupIDs)
     return written;
 }
 
-bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
+std::optional<sd::Row> PurchaseLookup::FindItem(sd::Db& db, const QString& typed)
 {
-    voucher::ItemGrid& g = v_.msg;
-    if (g.rowData(r) != 0)
-        return false;
     const QString text = typed.trimmed();
-    if (!g.text(r, colItemName).trimmed().isEmpty())
-        for (int c : {colItemName, colMRP, colQty, colFree, colCRate, colItemDiscPer, colItemDisc, colTaxAmt, colTaxPer,
-                      colCessPer, colTaxable, colRateInclusive, colCessAmt, colBatchHidden, colPRate})
-            g.setText(r, c, QString());
     // Every query binds what was typed; the first that finds a record wins. A search for a text
     // inside a code or name first takes the items that can match from the in-memory item texts
     // and puts the statement to those alone (LIKE '%x%' reads every item otherwise).
@@ -249,7 +242,7 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
         std::function<QList<qint64>(int limit)> candidates;
     };
     QVector<Query> queries;
-    const bool pg = db_.isPostgres();
+    const bool pg = db.isPostgres();
     // A text at the start of a column through an index. SQLite's case-blind column serves a range
     // of it. PostgreSQL's case-blind type takes no index for LIKE, and the plan of a prepared
     // statement cannot see a bound pattern (it read every item when nothing matched): the
@@ -263,7 +256,7 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
             cond = QStringLiteral("(%1 ~>=~ ? AND %1 ~<~ ? AND %1 LIKE ?").arg(lower) + pickers::kEscape + u')';
             p << from << from + QString::fromUcs4(U"\U0010FFFF") << pickers::LikeStarting(from);
         } else {
-            cond = db_.likeCondition(col, pickers::LikeStarting(start), p);
+            cond = db.likeCondition(col, pickers::LikeStarting(start), p);
         }
         queries.push_back({base + cond, p, {}});
     };
@@ -271,7 +264,6 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
         p << pickers::LikeAnywhere(w);
         return col + QStringLiteral(" LIKE ?") + pickers::kEscape;
     };
-    sd::Db& db = db_;
     if (text.isEmpty()) {
     } else if (!text.contains(u' ')) {
         queries.push_back({kItems + QStringLiteral("i.ItemCode = ?"), {text}, {}});
@@ -326,12 +318,6 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
     // The first items that can match are put to the statement; only when none of them passes it
     // and more can match is it put to every item.
     constexpr int kFirstCandidates = 100;
-    const auto found = [&](const sd::Row& row) {
-        fillRow(r, row);
-        PurchaseCalc(v_, vch_).CalcAmounts();
-        PurchaseCalc(v_, vch_).CalcAmounts();
-        return true;
-    };
     for (const Query& q : std::as_const(queries)) {
         if (q.candidates) {
             const QList<qint64> ids = q.candidates(kFirstCandidates + 1);
@@ -339,14 +325,33 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
                 continue;
             sd::Params p = q.p;
             const QString among =
-                pickers::IdListCondition(db_, QStringLiteral("i.ItemID"), ids.mid(0, kFirstCandidates), p);
-            if (const auto row = db_.first(q.sql + QStringLiteral(" AND ") + among + QStringLiteral(" LIMIT 1"), p))
-                return found(*row);
+                pickers::IdListCondition(db, QStringLiteral("i.ItemID"), ids.mid(0, kFirstCandidates), p);
+            if (auto row = db.first(q.sql + QStringLiteral(" AND ") + among + QStringLiteral(" LIMIT 1"), p))
+                return row;
             if (ids.size() <= kFirstCandidates)
                 continue;
         }
-        if (const auto row = db_.first(q.sql + QStringLiteral(" LIMIT 1"), q.p))
-            return found(*row);
+        if (auto row = db.first(q.sql + QStringLiteral(" LIMIT 1"), q.p))
+            return row;
+    }
+    return std::nullopt;
+}
+
+bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
+{
+    voucher::ItemGrid& g = v_.msg;
+    if (g.rowData(r) != 0)
+        return false;
+    const QString text = typed.trimmed();
+    if (!g.text(r, colItemName).trimmed().isEmpty())
+        for (int c : {colItemName, colMRP, colQty, colFree, colCRate, colItemDiscPer, colItemDisc, colTaxAmt, colTaxPer,
+                      colCessPer, colTaxable, colRateInclusive, colCessAmt, colBatchHidden, colPRate})
+            g.setText(r, c, QString());
+    if (const auto row = FindItem(db_, text)) {
+        fillRow(r, *row);
+        PurchaseCalc(v_, vch_).CalcAmounts();
+        PurchaseCalc(v_, vch_).CalcAmounts();
+        return true;
     }
     emptyRow(r);
     PurchaseCalc(v_, vch_).CalcAmounts();

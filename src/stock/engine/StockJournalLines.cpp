@@ -1,0 +1,67 @@
+#include "stock/engine/StockJournalLines.h"
+
+#include "core/AppState.h"
+#include "core/Figures.h"
+#include "core/db/Db.h"
+#include "purchase/engine/PurchaseLookup.h"
+#include "stock/engine/StockJournalCalc.h"
+
+namespace stock {
+
+void StockJournalLines::emptyRow(int r)
+{
+    voucher::ItemGrid& g = v_.msg;
+    for (int c = 1; c < kCols; ++c)
+        if (c != v_.colItemCode())
+            g.setText(r, c, QString());
+    g.setText(r, v_.colItemCode(), QString());
+    g.setRowData(r, 0);
+}
+
+bool StockJournalLines::FillItemInteli(int r, const QString& text)
+{
+    if (v_.msg.rowData(r) != 0)
+        return false;
+    const auto row = purchase::PurchaseLookup::FindItem(db_, text);
+    if (row)
+        fillRow(r, *row);
+    else
+        emptyRow(r);
+    StockJournalCalc(v_, vch_).CalcAmounts();
+    return row.has_value();
+}
+
+void StockJournalLines::fillRow(int r, const sd::Row& it)
+{
+    voucher::ItemGrid& g = v_.msg;
+    auto f = [&it](const char* col) { return it.num(QString::fromLatin1(col)); };
+    const bool salesSide = v_.mode == ModeSalesReturn || v_.mode == ModeDeliveryNote;
+    g.setRowData(r, it.id(QStringLiteral("ItemID")));
+    g.setText(r, v_.colItemCode(), it.text(QStringLiteral("ItemCode")));
+    g.setText(r, colItemName, it.text(QStringLiteral("ItemName")));
+    g.setText(r, colPRate, fig::amount(f("Prate")));
+    g.setText(r, colSRate, fig::amount(f("Srate")));
+    g.setText(r, colMRP, fig::amount(f("MRP")));
+    // A batch found by its code goes on the line with it.
+    if (it.has(QStringLiteral("BatchUnique")))
+        g.setText(r, v_.colBatch(), it.text(QStringLiteral("BatchCode")));
+    const bool inclusive = salesSide ? f("RateInclusive") == 1 : f("RateInclusivePurchase") == 1;
+    g.setText(r, colRateInclusive, inclusive ? QStringLiteral("YES") : QStringLiteral("NO"));
+    double tax = 0;
+    if (v_.TaxModeIdx == TaxVAT)
+        tax = salesSide ? f("GstPer") : f("PSTPER");
+    else if (v_.TaxModeIdx == TaxCST)
+        tax = f("CstPer");
+    g.setText(r, colTaxPer, fig::text(tax));
+    const bool onMRP = f("BlnTaxONMRP") == 1;
+    g.setText(r, colTaxOnMRP, onMRP ? QStringLiteral("1") : QStringLiteral("0"));
+    double cess = 0;
+    if (onMRP && v_.TaxModeIdx != TaxNone)
+        cess = AppState.gintCessMode == 1 ? f("ItemCessPer") : AppState.gintCessMode == 2 ? AppState.gdblCessPer : 0;
+    g.setText(r, colCessPer, fig::text(cess));
+    g.setText(r, colExpiryFlag, f("BlnExpiry") == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    if (it.has(QStringLiteral("Unit")))
+        g.setText(r, colUnit, it.text(QStringLiteral("Unit")));
+}
+
+}  // namespace stock

@@ -1,0 +1,31 @@
+#pragma once
+// Putting an item on a line of a stock voucher: what was typed into the item code cell looked up
+// as the purchase looks it up (the same statements), and the line filled with the item's rates,
+// its tax and cess for the voucher's tax mode and its expiry switch.
+
+#include "stock/engine/StockJournalVoucher.h"
+
+namespace sd {
+class Db;
+class Row;
+}  // namespace sd
+
+namespace stock {
+
+class StockJournalLines {
+public:
+    StockJournalLines(sd::Db& db, StockJournalVoucher& v, const VchTypeClass& vch) : db_(db), v_(v), vch_(vch) {}
+    // Found: the row filled, the voucher calculated, true. Nothing: the row emptied, false (no
+    // message: the cell is simply left for another try).
+    bool FillItemInteli(int r, const QString& text);
+    // Fills row r from an item record (tblItemMaster or a vwStockQty batch).
+    void fillRow(int r, const sd::Row& item);
+
+private:
+    void emptyRow(int r);
+    sd::Db& db_;
+    StockJournalVoucher& v_;
+    const VchTypeClass& vch_;
+};
+
+}  // namespace stock
