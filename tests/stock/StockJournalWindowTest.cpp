@@ -1,0 +1,129 @@
+#include "StockJournalFixture.h"
+
+#include "core/grid/GridCellEditor.h"
+#include "core/ui/WindowRegistry.h"
+#include "stock/window/frmStockJournal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace stocktest;
+
+namespace {
+
+class StockJournalWindowTest : public StockJournalDbTest {
+protected:
+    void SetUp() override
+    {
+        StockJournalDbTest::SetUp();
+        if (IsSkipped())
+            return;
+        db().exec("UPDATE tblItemMaster SET PSTPER = 5, ActiveStatus = 1");
+        stock::registerWindows();
+    }
+    void TearDown() override
+    {
+        if (w) {
+            w->voucher().msg.clearLines();
+            delete w;
+        }
+        StockJournalDbTest::TearDown();
+    }
+    void open(int mode, const QString& type)
+    {
+        QVariantMap opts;
+        opts.insert("WinMode", mode);
+        w = qobject_cast<frmStockJournal*>(sd::openRegisteredWindow({"frmStockJournal", type, false, 0, opts}));
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QTest::qWait(0);
+    }
+    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
+    void typeCell(const QString& text)
+    {
+        QLineEdit* e = editor();
+        ASSERT_TRUE(e) << "an editor is shown at column " << w->grid()->currentColumn();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    frmStockJournal* w = nullptr;
+};
+SD_DB_TEST_SUITE(StockJournalWindowTest);
+
+TEST_P(StockJournalWindowTest, AReceiptNoteFromTheKeyboardSavesAndOffersTheNextNumber)
+{
+    open(ModeReceiptNote, "Receipt Note");
+    EXPECT_EQ(w->windowTitle(), "Receipt Note(Receipt Note)");
+    EXPECT_EQ(w->txtParty->text(), "<GEN SUPPLIER>");
+    EXPECT_EQ(w->grid()->horizontalHeaderItem(colQtyIn)->text(), "Qty");
+    EXPECT_TRUE(w->grid()->isColumnHidden(colQtyOut));
+    EXPECT_TRUE(w->chkProcessed->isVisibleTo(w));
+    EXPECT_FALSE(w->cboMOP->isVisibleTo(w));
+    EXPECT_EQ(w->txtVchNo->text(), "1");
+    w->cboTaxMode->setCurrentIndex(TaxVAT);
+
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 1");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colQtyIn));
+    typeCell("12");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colPRate));
+    typeCell("20");
+    EXPECT_EQ(w->txtBalance->text(), "252.00");
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+
+    auto h = db().first("SELECT * FROM tblStockJournal");
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->text("VchType"), "Receipt Note");
+    EXPECT_EQ(h->id("VchTypeID"), 6);
+    EXPECT_EQ(h->id("LedgerID"), 101);
+    EXPECT_DOUBLE_EQ(h->num("Amount"), 252);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournalDetail"), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 12);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Prate FROM tblItemRates WHERE ItemID = 1").toDouble(), 20);
+    EXPECT_DOUBLE_EQ(pair(46, 48), 252);
+    // A new voucher with the next number and the generic party again.
+    EXPECT_EQ(w->txtVchNo->text(), "2");
+    EXPECT_EQ(w->txtBalance->text(), "0.00");
+    EXPECT_EQ(w->txtParty->text(), "<GEN SUPPLIER>");
+}
+
+TEST_P(StockJournalWindowTest, AdjustmentKeysRefuseLettersInQuantitiesAndAskBeforeClosing)
+{
+    open(ModeStockAdjustment, "Stock Adjustment");
+    EXPECT_FALSE(w->txtParty->isVisibleTo(w));
+    EXPECT_FALSE(w->cboMOP->isVisibleTo(w));
+    EXPECT_FALSE(w->cboTaxMode->isVisibleTo(w));
+    EXPECT_EQ(w->grid()->horizontalHeaderItem(colQtyIn)->text(), "QtyIn");
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("SOAP X");  // nothing found, nothing told
+    EXPECT_TRUE(msgs().messages.empty());
+    EXPECT_EQ(w->voucher().msg.rowData(1), 0);
+    w->grid()->setCurrentCell(1, w->voucher().colItemCode());
+    typeCell("I2");
+    ASSERT_TRUE(editor());
+    EXPECT_EQ(editor()->objectName(), "txtFloat");
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "a3b");
+    EXPECT_EQ(editor()->text(), "3");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(w->voucher().msg.num(1, colQtyIn), 3);
+    // Escape with a line asks; No keeps the window.
+    msgs().answers = {sd::MsgResult::No};
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(msgs().saw("You are in the middle of a transaction. are you sure to close it now"));
+    EXPECT_TRUE(w->isVisible());
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 3);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
+}
+
+}  // namespace
