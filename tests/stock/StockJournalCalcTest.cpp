@@ -113,6 +113,14 @@ TEST_F(StockJournalCalcTest, EmptyVoucherAndQuantityTotals)
     EXPECT_DOUBLE_EQ(v.Balance, 0);
     EXPECT_EQ(v.TaxSplit, "");
     EXPECT_EQ(v.QtyTotals, "0(In)0(Out)");
+    // A discount over lines worth nothing shares nothing out.
+    typeLine(v, {1, "1", "", "0"});
+    v.DiscountAmt = "5";
+    v.DiscPerEnabled = false;
+    calc();
+    EXPECT_EQ(v.msg.text(1, colBillDisc), "0.00");
+    EXPECT_DOUBLE_EQ(v.Balance, 0);
+    v = StockJournalVoucher(ModeStockAdjustment);
     typeLine(v, {1, "3", "", "10"});
     typeLine(v, {2, "", "2", "10"});
     calc();

@@ -40,6 +40,8 @@ TEST_P(StockJournalSaveTest, ReceiptNoteWritesHeaderLineStockLayerPostingsAndTak
     EXPECT_EQ(l->id("RateInclusive"), l->id("TaxInclusive"));
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 12);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT Prate FROM tblItemRates WHERE ItemID = 1").toDouble(), 20);
+    // Tax added on top of the rate is no part of the cost.
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Crate FROM tblItemRates WHERE ItemID = 1").toDouble(), 20);
     EXPECT_DOUBLE_EQ(pair(46, 48), 252);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 2);
     auto log = db().first("SELECT * FROM tblUserLog WHERE FormName = 'frmStockJournal'");
@@ -48,6 +50,28 @@ TEST_P(StockJournalSaveTest, ReceiptNoteWritesHeaderLineStockLayerPostingsAndTak
 
     useMode(ModeReceiptNote);
     EXPECT_EQ(v.VchNo, "2");
+}
+
+TEST_P(StockJournalSaveTest, LineDatesAreStoredInOneTextFormAMonthAsItsLastDay)
+{
+    AppState.gblnExpiry = true;
+    struct Case {
+        bool byDay;
+        const char* typed;
+        const char* stored;
+    } cases[] = {{false, "Mar-27", "31/Mar/2027"}, {false, "Feb/2028", "29/Feb/2028"}, {true, "05/Mar/2027", "05/Mar/2027"},
+                 {true, "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        AppState.gblnExpiryDateWise = c.byDay;
+        useMode(ModeReceiptNote);
+        typeLine(v, {1, "1", "", "10"});
+        v.msg.setText(1, colExpiryFlag, "1");
+        v.msg.setText(1, colExpiry, c.typed);
+        ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+        EXPECT_EQ(db().scalar("SELECT ExpiryDate FROM tblStockJournalDetail WHERE VchID = ?", {v.VchID}).toString(),
+                  c.stored);
+    }
 }
 
 TEST_P(StockJournalSaveTest, AdjustmentAndOpeningStockMoveStockWithoutPostings)

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -124,6 +126,64 @@ TEST_P(StockJournalWindowTest, AdjustmentKeysRefuseLettersInQuantitiesAndAskBefo
     QTest::keyClick(w, Qt::Key_F5);
     EXPECT_DOUBLE_EQ(onHand(db(), 2), 3);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
+}
+
+TEST_P(StockJournalWindowTest, ALaterDateIsAskedAboutAndDeletesGoThroughTheEditWindowWhole)
+{
+    open(ModeSalesReturn, "Sales Return");
+    w->dtpVchDate->setFocus();
+    w->dtpVchDate->setDate(AppState.gdtAppDate.addDays(1));
+    msgs().answers = {sd::MsgResult::No};
+    w->txtVchNo->setFocus();
+    EXPECT_TRUE(msgs().saw("Voucher date is Greater than the Current date. Are you sure to Proceed with this date."));
+    EXPECT_EQ(w->dtpVchDate->date(), AppState.gdtAppDate);
+    delete w;
+    w = nullptr;
+
+    // Opening stock is dated before the year and never asks.
+    msgs().clear();
+    open(ModeOpeningStock, "OpeningStock");
+    EXPECT_EQ(w->dtpVchDate->date(), QDate(2026, 3, 31));
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("5");
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    const qint64 id = db().scalar("SELECT VchID FROM tblStockJournal WHERE VchType = 'OpeningStock'").toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 5);
+
+    // The Edit Window's delete: asked, then the voucher whole.
+    msgs().answers = {sd::MsgResult::Yes};
+    EXPECT_EQ(sd::deleteVoucher({"frmStockJournal", "OpeningStock", true, id}), sd::DeleteOutcome::Deleted);
+    EXPECT_TRUE(msgs().saw("Are you sure to delete this entry"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal"), 0);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 0);
+}
+
+TEST_P(StockJournalWindowTest, AMissingVoucherOpensNewAProcessedOneWarnsAndStaysSaveable)
+{
+    QVariantMap opts;
+    opts.insert("WinMode", int(ModeDeliveryNote));
+    w = qobject_cast<frmStockJournal*>(sd::openRegisteredWindow({"frmStockJournal", "Delivery Note", true, 7, opts}));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(msgs().saw("The voucher you are trying to edit Could not be located. Changing to New Mode."));
+    EXPECT_FALSE(w->voucher().EditMode);
+    EXPECT_EQ(w->txtParty->text(), "<GEN CUSTOMER>");
+    w->show();
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I2");
+    typeCell("1");
+    QTest::keyClick(w, Qt::Key_F5);
+    db().exec("UPDATE tblStockJournal SET ProcessedToSales = 1");
+    delete w;
+    w = qobject_cast<frmStockJournal*>(sd::openRegisteredWindow({"frmStockJournal", "Delivery Note", true, 1, opts}));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(msgs().saw("This is a processed Voucher. modifying will affect Related Vouchers."));
+    EXPECT_TRUE(w->chkProcessed->isChecked());
+    EXPECT_FALSE(w->chkProcessed->isEnabled());
+    EXPECT_TRUE(w->cmdSave_->isEnabled());
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 2");
 }
 
 }  // namespace

@@ -30,22 +30,26 @@ void fixImported(sd::Db& db)
             db.exec(QStringLiteral("UPDATE tblStockJournal SET AutoNum = ? WHERE VchID = ?"),
                     {no.trimmed().toLongLong(), r.id(QStringLiteral("VchID"))});
     }
-    db.exec(QStringLiteral("UPDATE tblStockJournal SET SalesManID = 0 WHERE SalesManID IS NULL"));
-    db.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE ProcessedToSales IS NULL"));
-    db.exec(QStringLiteral("UPDATE tblStockJournal SET TaxableAmount = Amount + COALESCE(OtherDisc, 0) - "
-                           "COALESCE(OtherExp, 0) - TaxAmt WHERE TaxableAmount IS NULL AND TaxAmt > 0"));
-    db.exec(QStringLiteral("UPDATE tblStockJournalDetail SET Batch = BatchCode WHERE Batch IS NULL"));
-    db.exec(QStringLiteral("UPDATE tblStockJournalDetail SET TaxInclusive = 0 WHERE TaxInclusive IS NULL"));
-    db.exec(QStringLiteral("UPDATE tblStockJournalDetail SET DisPer = 0 WHERE DisPer IS NULL"));
-    db.exec(QStringLiteral("UPDATE tblStockJournalDetail SET DisAmount = 0 WHERE DisAmount IS NULL"));
-    db.exec(QStringLiteral("UPDATE tblStockJournalDetail SET TaxPer = (SELECT i.GstPer FROM tblItemMaster i WHERE "
-                           "i.ItemID = tblStockJournalDetail.ItemID) WHERE TaxPer IS NULL"));
-    db.exec(QStringLiteral("UPDATE tblStockJournalDetail SET TaxPer = 4 WHERE TaxPer BETWEEN 3.8 AND 4.2 AND TaxPer <> 4"));
-    db.exec(QStringLiteral("UPDATE tblStockJournalDetail SET TaxPer = 12.5 WHERE TaxPer BETWEEN 12 AND 13 AND TaxPer <> 12.5"));
-    db.exec(QStringLiteral("UPDATE tblStockJournalDetail SET TaxPer = 20 WHERE TaxPer BETWEEN 19 AND 21 AND TaxPer <> 20"));
-    // Line dates are texts of one form; a missing one is empty (a far date would read as a real one).
-    db.exec(QStringLiteral("UPDATE tblStockJournalDetail SET ExpiryDate = '' WHERE ExpiryDate IS NULL"));
-    db.exec(QStringLiteral("UPDATE tblStockJournalDetail SET MfgDate = '' WHERE MfgDate IS NULL"));
+    const char* const fixes[] = {
+        "UPDATE tblStockJournal SET SalesManID = 0 WHERE SalesManID IS NULL",
+        "UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE ProcessedToSales IS NULL",
+        "UPDATE tblStockJournal SET TaxableAmount = Amount + COALESCE(OtherDisc, 0) - COALESCE(OtherExp, 0) - TaxAmt "
+        "WHERE TaxableAmount IS NULL AND TaxAmt > 0",
+        "UPDATE tblStockJournalDetail SET Batch = BatchCode WHERE Batch IS NULL",
+        "UPDATE tblStockJournalDetail SET TaxInclusive = 0 WHERE TaxInclusive IS NULL",
+        "UPDATE tblStockJournalDetail SET DisPer = 0 WHERE DisPer IS NULL",
+        "UPDATE tblStockJournalDetail SET DisAmount = 0 WHERE DisAmount IS NULL",
+        "UPDATE tblStockJournalDetail SET TaxPer = (SELECT i.GstPer FROM tblItemMaster i WHERE "
+        "i.ItemID = tblStockJournalDetail.ItemID) WHERE TaxPer IS NULL",
+        "UPDATE tblStockJournalDetail SET TaxPer = 4 WHERE TaxPer BETWEEN 3.8 AND 4.2 AND TaxPer <> 4",
+        "UPDATE tblStockJournalDetail SET TaxPer = 12.5 WHERE TaxPer BETWEEN 12 AND 13 AND TaxPer <> 12.5",
+        "UPDATE tblStockJournalDetail SET TaxPer = 20 WHERE TaxPer BETWEEN 19 AND 21 AND TaxPer <> 20",
+        // Line dates are texts of one form; a missing one is empty (a far date would read as a real one).
+        "UPDATE tblStockJournalDetail SET ExpiryDate = '' WHERE ExpiryDate IS NULL",
+        "UPDATE tblStockJournalDetail SET MfgDate = '' WHERE MfgDate IS NULL",
+    };
+    for (const char* sql : fixes)
+        db.exec(QString::fromLatin1(sql));
 }
 
 }  // namespace

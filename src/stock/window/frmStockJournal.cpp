@@ -337,6 +337,19 @@ void frmStockJournal::wire()
             editor->setFocus();
         }
     });
+    // A date after the working day is asked about once it is left; opening stock never asks.
+    connect(dtpVchDate, &QDateEdit::editingFinished, this, [this] {
+        if (filling_ || v_.mode == ModeOpeningStock || dtpVchDate->date() <= AppState.gdtAppDate ||
+            dtpVchDate->property("asking").toBool())
+            return;
+        dtpVchDate->setProperty("asking", true);
+        if (sd::MsgBox(QStringLiteral("Voucher date is Greater than the Current date. Are you sure to Proceed with this date."),
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes) {
+            dtpVchDate->setDate(AppState.gdtAppDate);
+            dtpVchDate->setFocus();
+        }
+        dtpVchDate->setProperty("asking", false);
+    });
     mdlControlManager::WireEntryControls(this);
 }
 
