@@ -1,6 +1,7 @@
 #include "StockJournalFixture.h"
 
 #include "core/users/Permission.h"
+#include "purchase/engine/PurchaseConversion.h"
 #include "support/SavingAtOnce.h"
 
 using namespace stocktest;
@@ -50,6 +51,28 @@ TEST_P(StockJournalSaveTest, ReceiptNoteWritesHeaderLineStockLayerPostingsAndTak
 
     useMode(ModeReceiptNote);
     EXPECT_EQ(v.VchNo, "2");
+}
+
+TEST_P(StockJournalSaveTest, ASuppliersReceiptNoteIsListedByThePurchaseAndConvertsWithItsTaxOnMrpFlag)
+{
+    useMode(ModeReceiptNote);
+    v.PartyID = 200;
+    v.Party = "PARTY A";
+    v.TaxModeIdx = TaxVAT;
+    typeLine(v, {1, "3", "", "20", "5", "YES"});
+    v.msg.setText(1, colTaxOnMRP, "1");
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    const auto notes = purchase::convert::OpenReceiptNotes(db(), 200);
+    ASSERT_EQ(notes.size(), 1);
+    purchase::PurchaseVoucher p;
+    VchTypeClass pv;
+    pv.VchTypeID = VchKind::Purchase;
+    mdlStock::FillVchTypeClass(db(), pv.VchTypeID, pv);
+    p.PartyID = 200;
+    p.NoteIDs = QString::number(v.VchID);
+    ASSERT_TRUE(purchase::convert::ConvertReceiptNote(db(), p, pv));
+    EXPECT_EQ(p.msg.text(1, purchase::colTaxOnMRP), "1");
+    EXPECT_EQ(p.msg.num(1, purchase::colQty), 3);
 }
 
 TEST_P(StockJournalSaveTest, LineDatesAreStoredInOneTextFormAMonthAsItsLastDay)

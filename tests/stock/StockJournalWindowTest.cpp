@@ -161,6 +161,18 @@ TEST_P(StockJournalWindowTest, ALaterDateIsAskedAboutAndDeletesGoThroughTheEditW
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 0);
 }
 
+TEST_P(StockJournalWindowTest, TheTaxModeChosenIsOfferedAgainNextTime)
+{
+    open(ModeSalesReturn, "Sales Return");
+    EXPECT_EQ(w->cboTaxMode->currentIndex(), int(TaxNone));
+    w->cboTaxMode->setCurrentIndex(TaxCST);
+    w->close();
+    w = nullptr;
+    open(ModePurchaseReturn, "Purchase Return");
+    EXPECT_EQ(w->cboTaxMode->currentIndex(), int(TaxCST));
+    EXPECT_EQ(w->voucher().TaxModeIdx, int(TaxCST));
+}
+
 TEST_P(StockJournalWindowTest, AMissingVoucherOpensNewAProcessedOneWarnsAndStaysSaveable)
 {
     QVariantMap opts;

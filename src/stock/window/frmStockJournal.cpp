@@ -503,7 +503,7 @@ void frmStockJournal::SetWindow()
                                                  QStringLiteral("ReturnTaxMode"), QStringLiteral("0"))
                             .toInt();
         if (!v_.EditMode && tax >= 0 && tax <= 2 && hasParty(v_.mode))
-            v_.TaxModeIdx = tax;
+            cboTaxMode->setCurrentIndex(tax);
         CalcAmounts();
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
