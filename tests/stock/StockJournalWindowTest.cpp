@@ -2,6 +2,8 @@
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
+#include "core/PickerChoices.h"
+#include "shell/pickers/frmSubWindow.h"
 #include "stock/window/frmStockJournal.h"
 
 #include <QApplication>
@@ -26,6 +28,8 @@ protected:
         if (IsSkipped())
             return;
         db().exec("UPDATE tblItemMaster SET PSTPER = 5, ActiveStatus = 1");
+        // Whole codes are typed into the item cell (the picker's own test types a letter).
+        db().exec("UPDATE tblVchType SET ItemSearchMode = 1");
         stock::registerWindows();
     }
     void TearDown() override
@@ -159,6 +163,34 @@ TEST_P(StockJournalWindowTest, ALaterDateIsAskedAboutAndDeletesGoThroughTheEditW
     EXPECT_TRUE(msgs().saw("Are you sure to delete this entry"));
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal"), 0);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 0);
+}
+
+TEST_P(StockJournalWindowTest, ALetterOpensTheItemPickerAndItsChoiceFillsTheLine)
+{
+    db().exec("UPDATE tblVchType SET ItemSearchMode = 0");
+    open(ModePurchaseReturn, "Purchase Return");
+    w->cboTaxMode->setCurrentIndex(TaxVAT);
+    QTest::keyClick(w, Qt::Key_F9);
+    ASSERT_TRUE(editor());
+    QTest::keyClick(editor(), Qt::Key_I);
+    ASSERT_TRUE(frmSubWindow::exists());
+    EXPECT_TRUE(frmSubWindow::instance().isVisible());
+    EXPECT_EQ(frmSubWindow::instance().txtItem->text(), "I");
+    ItemChoice c;
+    c.ItemID = 2;
+    c.ItemCode = "I2";
+    frmSubWindow::instance().hide();
+    gcolSelectedItem = c;
+    QApplication::setActiveWindow(w);
+    w->cbo->setFocus();
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->cbo, &in);
+    EXPECT_FALSE(gcolSelectedItem.has_value());
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 2");
+    EXPECT_EQ(w->grid()->item(1, colTaxPer)->text(), "5");  // the purchase tax under VAT
+    EXPECT_EQ(w->grid()->currentColumn(), int(colQtyOut));
+    typeCell("2");
+    EXPECT_EQ(w->txtBalance->text(), "84.00");
 }
 
 TEST_P(StockJournalWindowTest, TheTaxModeChosenIsOfferedAgainNextTime)

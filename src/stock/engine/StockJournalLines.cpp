@@ -31,6 +31,16 @@ bool StockJournalLines::FillItemInteli(int r, const QString& text)
     return row.has_value();
 }
 
+bool StockJournalLines::FillFromPicker(int r, qint64 itemId)
+{
+    const auto row = db_.first(QStringLiteral("SELECT * FROM tblItemMaster WHERE ItemID = ?"), {itemId});
+    if (!row)
+        return false;
+    fillRow(r, *row);
+    StockJournalCalc(v_, vch_).CalcAmounts();
+    return true;
+}
+
 void StockJournalLines::fillRow(int r, const sd::Row& it)
 {
     voucher::ItemGrid& g = v_.msg;

@@ -18,6 +18,9 @@ public:
     // Found: the row filled, the voucher calculated, true. Nothing: the row emptied, false (no
     // message: the cell is simply left for another try).
     bool FillItemInteli(int r, const QString& text);
+    // The item picker's choice on row r: the item's row read and the line filled as above; false
+    // when the item is not there (the line is left as it was).
+    bool FillFromPicker(int r, qint64 itemId);
     // Fills row r from an item record (tblItemMaster or a vwStockQty batch).
     void fillRow(int r, const sd::Row& item);
 

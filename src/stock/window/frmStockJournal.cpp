@@ -19,6 +19,7 @@
 #include "platform/Screen.h"
 #include "purchase/window/ItemGridTable.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
+#include "shell/pickers/frmSubWindow.h"
 #include "stock/engine/StockJournalCalc.h"
 #include "stock/engine/StockJournalLines.h"
 #include "stock/engine/StockJournalLoad.h"
@@ -300,6 +301,7 @@ void frmStockJournal::wire()
         CalcAmounts();
     });
     txtParty->installEventFilter(this);
+    cbo->installEventFilter(this);
     lstBillNos->installEventFilter(this);
     connect(lstBillNos, &QListWidget::itemActivated, this, [this] { openListed(); });
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave(); });
@@ -802,6 +804,52 @@ void frmStockJournal::takeParty()
     lblAddress->setText(c.Address);
 }
 
+bool frmStockJournal::itemKey(QKeyEvent* k)
+{
+    if (GridCellEditor::EditingColumn(msg) != v_.colItemCode())
+        return false;
+    const QString typed = k->text();
+    const bool character = typed.size() == 1 && typed.at(0).unicode() < 128 && typed.at(0).isLetterOrNumber();
+    const bool down = k->key() == Qt::Key_Down && k->modifiers() == Qt::NoModifier;
+    if (!down && !(character && vch_.ItemSearchMode == 0))
+        return false;
+    const bool byClass = v_.mode == ModePurchaseReturn || v_.mode == ModeSalesReturn || v_.mode == ModeStockAdjustment;
+    frmSubWindow::instance().OpenFor(cbo, vch_.VchType, down ? QString() : typed.toUpper(), false,
+                                     byClass || down ? vch_.ItemClassIDS : QString());
+    return true;
+}
+
+void frmStockJournal::takeItem()
+{
+    if (!gcolSelectedItem)
+        return;
+    const ItemChoice choice = *gcolSelectedItem;
+    gcolSelectedItem.reset();
+    const int r = GridCellEditor::EditingRow(msg);
+    if (r < 1)
+        return;
+    try {
+        readHeader();
+        while (v_.msg.rows() <= r)
+            v_.msg.addRow();
+        v_.msg.setRowData(r, 0);
+        if (!StockJournalLines(db(), v_, vch_).FillFromPicker(r, choice.ItemID))
+            return;
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return;
+    }
+    v_.msg.ensureEntryRow();
+    cbo->setText(v_.msg.text(r, v_.colItemCode()));
+    filling_ = true;
+    GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(r));
+    filling_ = false;
+    CalcAmounts();
+    // On to the line's quantity, as Enter would go.
+    const int qty = v_.mode == ModeDeliveryNote || v_.mode == ModePurchaseReturn ? colQtyOut : colQtyIn;
+    msg->setCurrentCell(r, qty);
+}
+
 void frmStockJournal::partyKey(QKeyEvent* k)
 {
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -830,6 +878,11 @@ bool frmStockJournal::eventFilter(QObject* o, QEvent* e)
                 return true;
             }
         }
+    } else if (o == cbo) {
+        if (e->type() == QEvent::FocusIn)
+            takeItem();
+        else if (e->type() == QEvent::KeyPress && itemKey(static_cast<QKeyEvent*>(e)))
+            return true;
     } else if (o == lstBillNos && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

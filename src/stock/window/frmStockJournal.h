@@ -98,6 +98,10 @@ private:
     void showVoucher();
     void showLines();
     void partyKey(QKeyEvent* k);
+    // The item box: a letter opens the item picker (unless the type looks typed codes up), Down
+    // opens it always; its choice is taken when the box has the focus again.
+    bool itemKey(QKeyEvent* k);
+    void takeItem();
     void takeParty();
     void cmdREfreshClick();
     void showVoucherList();
