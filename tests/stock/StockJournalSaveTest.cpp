@@ -386,3 +386,20 @@ TEST_P(StockJournalSaveTest, ComputersSavingAtOnceNeverShareAnIdOrNumber)
     });
     EXPECT_DOUBLE_EQ(onHand(db(), 1), run.computers * run.each);
 }
+
+// On the server a voucher of 50 lines is saved in as few messages as one of 5: the right, the
+// batch rows with the id, the number under its lock, the commit.
+TEST_P(StockJournalSaveTest, AVoucherOfFiftyLinesTakesAsFewRoundTripsAsOneOfFive)
+{
+    useMode(ModeSalesReturn);
+    expectRoundTripsAtAnyLength(
+        [&](int lines) {
+            v.clear();
+            v.VchDate = AppState.gdtAppDate;
+            v.VchNo = v.ProposedVchNo = QString::number(v.AutoNum + 1);
+            for (int i = 0; i < lines; ++i)
+                typeLine(v, {1 + i % 2, "1", "", "10", "5"});
+            EXPECT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+        },
+        4);
+}
