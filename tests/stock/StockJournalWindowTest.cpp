@@ -203,6 +203,12 @@ TEST_P(StockJournalWindowTest, TheTaxModeChosenIsOfferedAgainNextTime)
     open(ModePurchaseReturn, "Purchase Return");
     EXPECT_EQ(w->cboTaxMode->currentIndex(), int(TaxCST));
     EXPECT_EQ(w->voucher().TaxModeIdx, int(TaxCST));
+    // A column's width the user drags is the type's the next time.
+    w->grid()->setColumnWidth(colItemName, 333);
+    w->close();
+    w = nullptr;
+    open(ModePurchaseReturn, "Purchase Return");
+    EXPECT_EQ(w->grid()->columnWidth(colItemName), 333);
 }
 
 TEST_P(StockJournalWindowTest, AMissingVoucherOpensNewAProcessedOneWarnsAndStaysSaveable)

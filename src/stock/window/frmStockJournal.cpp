@@ -118,6 +118,7 @@ void frmStockJournal::build()
         caps << QString::fromLatin1(c);
     msg->setHorizontalHeaderLabels(caps);
     msg->verticalHeader()->hide();
+    msg->setColumnWidth(colItemName, 220);
     msg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     top->addWidget(msg, 1);
     cbo = new QLineEdit(msg->viewport());
@@ -501,6 +502,11 @@ void frmStockJournal::SetWindow()
         }
         cmdREfreshClick();
         trimForMode();
+        // The user's widths for the voucher type, kept as the columns are dragged.
+        if (!widthsKept_) {
+            widthsKept_ = true;
+            GridCellEditor::RememberColumnLayout(AppState.gstrAppExeName, msg, vch_.VchType);
+        }
         const int tax = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
                                                  QStringLiteral("ReturnTaxMode"), QStringLiteral("0"))
                             .toInt();
@@ -592,7 +598,6 @@ void frmStockJournal::trimForMode()
     caption(colQtyOut, m == ModeStockAdjustment || m == ModeOpeningStock ? "QtyOut" : "Qty");
     caption(v_.colItemCode(), "ItemCode");
     caption(v_.colBatch(), "BatchCode");
-    msg->setColumnWidth(colItemName, 220);
     // Opening stock is dated before the year begins; the date asks nothing there.
     if (m == ModeOpeningStock)
         dtpVchDate->setDateRange(AppState.gdtFYStart.addDays(-2), AppState.gdtFYStart);

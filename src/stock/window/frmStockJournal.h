@@ -113,6 +113,7 @@ private:
     VchTypeClass vch_;
     bool supressTransaction_ = false;
     bool filling_ = false;
+    bool widthsKept_ = false;
     voucher::KeyTable keys_;
     sdui::FocusMemory focus_;
 };
