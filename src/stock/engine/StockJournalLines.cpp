@@ -72,6 +72,24 @@ void StockJournalLines::fillRow(int r, const sd::Row& it)
     g.setText(r, colExpiryFlag, f("BlnExpiry") == 1 ? QStringLiteral("1") : QStringLiteral("0"));
     if (it.has(QStringLiteral("Unit")))
         g.setText(r, colUnit, it.text(QStringLiteral("Unit")));
+    customerRates(r);
+}
+
+void StockJournalLines::customerRates(int r)
+{
+    // A sales return priced as the party was last sold the item, up to the voucher's date.
+    if (v_.mode != ModeSalesReturn || !v_.CustomerRates || v_.PartyID <= 0)
+        return;
+    voucher::ItemGrid& g = v_.msg;
+    const auto sale = db_.first(QStringLiteral("SELECT i.Prate, i.Rate AS Srate, i.MRP FROM tblSales s JOIN tblSalesItem i "
+                                               "ON i.InvID = s.InvId WHERE s.InvDate <= ? AND s.LedgerId = ? AND "
+                                               "i.ItemID = ? ORDER BY s.InvDate DESC, s.InvId DESC LIMIT 1"),
+                                {v_.VchDate, v_.PartyID, g.rowData(r)});
+    if (!sale)
+        return;
+    g.setText(r, colPRate, fig::amount(sale->num(QStringLiteral("Prate"))));
+    g.setText(r, colSRate, fig::amount(sale->num(QStringLiteral("Srate"))));
+    g.setText(r, colMRP, fig::amount(sale->num(QStringLiteral("MRP"))));
 }
 
 }  // namespace stock

@@ -21,11 +21,13 @@ public:
     // The item picker's choice on row r: the item's row read and the line filled as above; false
     // when the item is not there (the line is left as it was).
     bool FillFromPicker(int r, qint64 itemId);
-    // Fills row r from an item record (tblItemMaster or a vwStockQty batch).
+    // Fills row r from an item record (tblItemMaster or a vwStockQty batch); a sales return with
+    // customer rates takes the rates of the party's latest sale of the item.
     void fillRow(int r, const sd::Row& item);
 
 private:
     void emptyRow(int r);
+    void customerRates(int r);
     sd::Db& db_;
     StockJournalVoucher& v_;
     const VchTypeClass& vch_;

@@ -384,6 +384,9 @@ void frmStockJournal::cellChanged(int r, int c)
     if (v_.msg.text(r, c) == text)
         return;
     v_.msg.setText(r, c, text);
+    // A line moves stock one way.
+    if ((c == colQtyIn || c == colQtyOut) && v_.msg.num(r, c) > 0)
+        v_.msg.setText(r, c == colQtyIn ? colQtyOut : colQtyIn, QStringLiteral("0"));
     if (c == v_.colItemCode() && v_.msg.rowData(r) == 0 && !text.trimmed().isEmpty()) {
         readHeader();
         StockJournalLines(db(), v_, vch_).FillItemInteli(r, text);
