@@ -193,6 +193,27 @@ TEST_P(StockJournalWindowTest, ALetterOpensTheItemPickerAndItsChoiceFillsTheLine
     EXPECT_EQ(w->txtBalance->text(), "84.00");
 }
 
+TEST_P(StockJournalWindowTest, TheBatchCellOffersTheItemsBatchesAndTakesTheChosenOnesRates)
+{
+    AppState.gblnBatchCode = true;
+    useMode(ModeReceiptNote);
+    typeLine(v, {1, "4", "", "40", "0", "NO", "", "", "P7"});
+    ASSERT_EQ(save(), StockJournalSave::Result::Saved);
+    open(ModePurchaseReturn, "Purchase Return");
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    ASSERT_EQ(w->grid()->currentColumn(), 3);
+    auto* batch = qobject_cast<QComboBox*>(GridCellEditor::ShownEditor(w->grid()));
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(batch->count(), 1);
+    batch->lineEdit()->selectAll();
+    QTest::keyClicks(batch->lineEdit(), "P7");
+    QTest::keyClick(batch->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->grid()->item(1, colPRate)->text(), "40.00");
+    EXPECT_EQ(w->grid()->item(1, colMRP)->text(), "60.00");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colQtyOut));
+}
+
 TEST_P(StockJournalWindowTest, TheTaxModeChosenIsOfferedAgainNextTime)
 {
     open(ModeSalesReturn, "Sales Return");

@@ -6,6 +6,8 @@
 #include "purchase/engine/PurchaseLookup.h"
 #include "stock/engine/StockJournalCalc.h"
 
+#include <QLocale>
+
 namespace stock {
 
 void StockJournalLines::emptyRow(int r)
@@ -29,6 +31,46 @@ bool StockJournalLines::FillItemInteli(int r, const QString& text)
         emptyRow(r);
     StockJournalCalc(v_, vch_).CalcAmounts();
     return row.has_value();
+}
+
+QStringList StockJournalLines::batchesOf(int r) const
+{
+    QStringList out;
+    if (v_.msg.rowData(r) == 0)
+        return out;
+    for (const sd::Row& b : db_.rows(QStringLiteral("SELECT BatchUnique FROM vwStockQty WHERE ItemID = ? ORDER BY "
+                                                     "BatchUnique DESC"),
+                                     {v_.msg.rowData(r)}))
+        out << b.text(QStringLiteral("BatchUnique"));
+    return out;
+}
+
+std::optional<double> StockJournalLines::FillBatchDetails(int r, const QString& key)
+{
+    voucher::ItemGrid& g = v_.msg;
+    const QString k = key.trimmed();
+    g.setText(r, v_.colBatch(), k);
+    if (k.isEmpty() || g.rowData(r) == 0)
+        return std::nullopt;
+    auto batch = db_.first(QStringLiteral("SELECT * FROM vwStockQty WHERE ItemID = ? AND BatchUnique = ?"), {g.rowData(r), k});
+    if (!batch)
+        batch = db_.first(QStringLiteral("SELECT * FROM vwStockQty WHERE ItemID = ? AND BatchCode = ? ORDER BY StockID DESC "
+                                         "LIMIT 1"),
+                          {g.rowData(r), k});
+    if (!batch)
+        return std::nullopt;
+    g.setText(r, colBatchHidden, batch->text(QStringLiteral("BatchUnique")));
+    g.setText(r, colPRate, fig::amount(batch->num(QStringLiteral("Prate"))));
+    g.setText(r, colSRate, fig::amount(batch->num(QStringLiteral("Srate"))));
+    g.setText(r, colMRP, fig::amount(batch->num(QStringLiteral("MRP"))));
+    const QString format = AppState.gblnExpiryDateWise ? QStringLiteral("dd-MMM-yy") : QStringLiteral("MMM-yy");
+    for (const auto& [col, name] : {std::pair{int(colExpiry), "ExpiryDate"}, std::pair{int(colMfgDate), "MfgDate"}}) {
+        const QDate d = batch->date(QString::fromLatin1(name));
+        g.setText(r, col, d.isValid() ? QLocale::c().toString(d, format) : QString());
+    }
+    customerRates(r);
+    StockJournalCalc(v_, vch_).CalcAmounts();
+    return batch->num(QStringLiteral("QOH"));
 }
 
 bool StockJournalLines::FillFromPicker(int r, qint64 itemId)

@@ -5,6 +5,8 @@
 
 #include "stock/engine/StockJournalVoucher.h"
 
+#include <optional>
+
 namespace sd {
 class Db;
 class Row;
@@ -18,6 +20,12 @@ public:
     // Found: the row filled, the voucher calculated, true. Nothing: the row emptied, false (no
     // message: the cell is simply left for another try).
     bool FillItemInteli(int r, const QString& text);
+    // The batches of row r's item as the batch cell offers them (keys, newest first).
+    QStringList batchesOf(int r) const;
+    // A batch chosen or typed in row r's batch cell (a key, or a code): when it is a batch of the
+    // line's item its rates and dates go on the line; a batch of another item changes nothing.
+    // Its stock on hand, none when no batch of the item has it (a new batch).
+    std::optional<double> FillBatchDetails(int r, const QString& key);
     // The item picker's choice on row r: the item's row read and the line filled as above; false
     // when the item is not there (the line is left as it was).
     bool FillFromPicker(int r, qint64 itemId);

@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -124,6 +125,11 @@ void frmStockJournal::build()
     cbo = new QLineEdit(msg->viewport());
     cbo->setObjectName(QStringLiteral("cbo"));
     cbo->hide();
+    CboBatch = new QComboBox(msg->viewport());
+    CboBatch->setObjectName(QStringLiteral("CboBatch"));
+    CboBatch->setEditable(true);
+    CboBatch->setInsertPolicy(QComboBox::NoInsert);
+    CboBatch->hide();
     txtFloat = new QLineEdit(msg->viewport());
     txtFloat->setObjectName(QStringLiteral("txtFloat"));
     txtFloat->hide();
@@ -303,6 +309,7 @@ void frmStockJournal::wire()
     });
     txtParty->installEventFilter(this);
     cbo->installEventFilter(this);
+    CboBatch->installEventFilter(this);
     lstBillNos->installEventFilter(this);
     connect(lstBillNos, &QListWidget::itemActivated, this, [this] { openListed(); });
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave(); });
@@ -361,7 +368,7 @@ QList<QWidget*> frmStockJournal::editorsFor(int) const
     QList<QWidget*> e(kCols, nullptr);
     e[v_.colItemCode()] = cbo;
     if (AppState.gblnBatchCode)
-        e[v_.colBatch()] = cbo;
+        e[v_.colBatch()] = v_.colBatch() == 3 ? static_cast<QWidget*>(CboBatch) : cbo;
     for (int c : {int(colQtyIn), int(colQtyOut), int(colFree), int(colPRate), int(colSRate), int(colMRP),
                   int(colDiscPer), int(colItemDisc), int(colTaxPer)})
         if (!msg->isColumnHidden(c))
@@ -387,6 +394,10 @@ void frmStockJournal::cellChanged(int r, int c)
     // A line moves stock one way.
     if ((c == colQtyIn || c == colQtyOut) && v_.msg.num(r, c) > 0)
         v_.msg.setText(r, c == colQtyIn ? colQtyOut : colQtyIn, QStringLiteral("0"));
+    if (c == v_.colBatch() && AppState.gblnBatchCode && v_.msg.rowData(r) != 0) {
+        readHeader();
+        StockJournalLines(db(), v_, vch_).FillBatchDetails(r, text);
+    }
     if (c == v_.colItemCode() && v_.msg.rowData(r) == 0 && !text.trimmed().isEmpty()) {
         readHeader();
         StockJournalLines(db(), v_, vch_).FillItemInteli(r, text);
@@ -891,6 +902,19 @@ bool frmStockJournal::eventFilter(QObject* o, QEvent* e)
             takeItem();
         else if (e->type() == QEvent::KeyPress && itemKey(static_cast<QKeyEvent*>(e)))
             return true;
+    } else if (o == CboBatch && e->type() == QEvent::FocusIn) {
+        // The line's item's batches to choose from; the cell's text stays as it is.
+        const QString text = CboBatch->currentText();
+        const int r = GridCellEditor::EditingRow(msg);
+        QSignalBlocker quiet(CboBatch);
+        CboBatch->clear();
+        try {
+            if (r > 0)
+                CboBatch->addItems(StockJournalLines(db(), v_, vch_).batchesOf(r));
+        } catch (const sd::DbError&) {
+            // A new code may still be typed.
+        }
+        CboBatch->setEditText(text);
     } else if (o == lstBillNos && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

@@ -57,6 +57,7 @@ public:
     QTableWidget* msg = nullptr;
     // Cell editors: the item code (and batch) text, and figures.
     QLineEdit *cbo = nullptr, *txtFloat = nullptr;
+    QComboBox* CboBatch = nullptr;  // the batch cell: the item's batches, or a new code typed
     QTabWidget* TabAccounts = nullptr;
     // General
     QComboBox* cboSalesMan = nullptr;
