@@ -3,6 +3,7 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/PickerChoices.h"
+#include "shell/pickers/frmSerialNo.h"
 #include "shell/pickers/frmSubWindow.h"
 #include "stock/window/frmStockJournal.h"
 
@@ -212,6 +213,31 @@ TEST_P(StockJournalWindowTest, TheBatchCellOffersTheItemsBatchesAndTakesTheChose
     EXPECT_EQ(w->grid()->item(1, colPRate)->text(), "40.00");
     EXPECT_EQ(w->grid()->item(1, colMRP)->text(), "60.00");
     EXPECT_EQ(w->grid()->currentColumn(), int(colQtyOut));
+}
+
+TEST_P(StockJournalWindowTest, SerialNumbersChosenInTheSerialWindowAreTheLinesQuantityAndSaved)
+{
+    AppState.gintSerialNoMode = 1;
+    open(ModeReceiptNote, "Receipt Note");
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    ASSERT_EQ(w->grid()->currentColumn(), int(colSerialNo));
+    ASSERT_TRUE(editor());
+    QTest::keyClick(editor(), Qt::Key_S);
+    EXPECT_TRUE(frmSerialNo::IsOpen());
+    gcolSelectedSerialNos = QStringList{"S1", "S2"};
+    QApplication::setActiveWindow(w);
+    w->txtSerialNo->setFocus();
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->txtSerialNo, &in);
+    EXPECT_FALSE(frmSerialNo::IsOpen());
+    EXPECT_EQ(w->voucher().msg.num(1, colQtyIn), 2);
+    EXPECT_EQ(w->grid()->item(1, colSerialNo)->text(), "S1 : S2 : ");
+    w->grid()->setCurrentCell(1, colPRate);
+    typeCell("10");
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_EQ(db().scalar("SELECT HSerialNos FROM tblStockJournalDetail").toString(), QString::fromUtf8("S1\u00e6S2\u00e6"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistorySerialNo"), 2);
 }
 
 TEST_P(StockJournalWindowTest, TheTaxModeChosenIsOfferedAgainNextTime)

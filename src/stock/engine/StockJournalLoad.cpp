@@ -9,6 +9,7 @@
 #include "shell/pickers/PickerSql.h"
 #include "stock/engine/StockJournalCalc.h"
 #include "stock/engine/StockJournalStore.h"
+#include "voucher/SerialText.h"
 
 #include <QLocale>
 #include <limits>
@@ -131,9 +132,9 @@ void StockJournalLoad::lines(qint64 VchID, qint64 SelItemID)
         g.setText(r, colUnit, l.text(QStringLiteral("Unit")));
         const bool expiry = l.num(QStringLiteral("BlnExpiry")) != 0;
         g.setText(r, colExpiryFlag, expiry ? QStringLiteral("1") : QStringLiteral("0"));
-        QString serials = l.text(QStringLiteral("HSerialNos"));
+        const QString serials = l.text(QStringLiteral("HSerialNos"));
         g.setText(r, colHSerialNos, serials);
-        g.setText(r, colSerialNo, serials.replace(kSerialSep, QStringLiteral(" : ")));
+        g.setText(r, colSerialNo, voucher::ShownSerialNos(serials));
         g.setText(r, colQtyIn, fig::qty(l.num(QStringLiteral("QtyIN"))));
         g.setText(r, colQtyOut, fig::qty(l.num(QStringLiteral("QtyOut"))));
         g.setText(r, colFree, fig::qty(l.num(QStringLiteral("Free"))));

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "purchase/engine/PurchaseSave.h"
 #include "stock/engine/StockJournalCalc.h"
+#include "voucher/SerialText.h"
 
 #include <cmath>
 
@@ -202,7 +203,7 @@ void StockJournalSave::prepareStock()
         line.CRate = inclusive ? mdlMain::GetTaxExclusiveAmount(line.PRate, g.num(r, colTaxPer), 0) : line.PRate;
         line.blnDamaged = v_.Damaged ? 1 : 0;
         line.FreeQty = g.num(r, colFree);
-        line.SerialNos = g.text(r, colHSerialNos).split(kSerialSep);
+        line.SerialNos = voucher::SerialNosForPosting(g.text(r, colHSerialNos));
         line.BlnExpiry = g.num(r, colExpiryFlag) == 1;
         line.VchNo = v_.VchNo;
         const int dir = g.num(r, colQtyIn) > 0 ? 0 : 1;

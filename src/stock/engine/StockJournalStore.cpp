@@ -2,6 +2,7 @@
 
 #include "books/Accounts.h"
 #include "books/Stock.h"
+#include "voucher/SerialText.h"
 
 #include <QLocale>
 
@@ -59,7 +60,7 @@ void WriteLines(sd::Db& db, qint64 VchID, const QVector<LineRow>& lines)
     sd::Params p;
     for (const LineRow& l : lines) {
         QString serialLines = l.HSerialNos;
-        serialLines.replace(kSerialSep, QStringLiteral("\r\n"));
+        serialLines.replace(voucher::kSerialEnd, QStringLiteral("\r\n"));
         p << VchID << l.SlNo << l.ItemID << l.QtyIN << l.QtyOut << l.Free << l.Prate << l.SRate << l.MRP << l.Amount
           << l.Batch << l.BatchCode << l.TaxPer << l.TaxAmount << l.DisPer << l.DisAmount << l.HSerialNos << serialLines
           << l.iTaxableAmount << l.blnCessOnTax << l.iCessOnTax << l.BillDisAmount << l.iNetAmount << l.iGrossAmount

@@ -15,8 +15,6 @@
 namespace stock {
 
 inline constexpr int kCols = 35;
-// Serial numbers of a line are joined by it.
-inline constexpr QChar kSerialSep{u'\u00E6'};
 
 // The columns of the item grid. The item code and batch code trade places when batch codes serve
 // as barcodes (the grid's colItemCode and colBatchCode say where they are).

@@ -19,7 +19,9 @@
 #include "platform/Screen.h"
 #include "purchase/window/ItemGridTable.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
+#include "shell/pickers/frmSerialNo.h"
 #include "shell/pickers/frmSubWindow.h"
+#include "voucher/SerialText.h"
 #include "stock/engine/StockJournalCalc.h"
 #include "stock/engine/StockJournalLines.h"
 #include "stock/engine/StockJournalLoad.h"
@@ -130,6 +132,10 @@ void frmStockJournal::build()
     CboBatch->setEditable(true);
     CboBatch->setInsertPolicy(QComboBox::NoInsert);
     CboBatch->hide();
+    txtSerialNo = new QLineEdit(msg->viewport());
+    txtSerialNo->setObjectName(QStringLiteral("txtSerialNo"));
+    txtSerialNo->setMaxLength(32767);
+    txtSerialNo->hide();
     txtFloat = new QLineEdit(msg->viewport());
     txtFloat->setObjectName(QStringLiteral("txtFloat"));
     txtFloat->hide();
@@ -310,6 +316,7 @@ void frmStockJournal::wire()
     txtParty->installEventFilter(this);
     cbo->installEventFilter(this);
     CboBatch->installEventFilter(this);
+    txtSerialNo->installEventFilter(this);
     lstBillNos->installEventFilter(this);
     connect(lstBillNos, &QListWidget::itemActivated, this, [this] { openListed(); });
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave(); });
@@ -373,6 +380,8 @@ QList<QWidget*> frmStockJournal::editorsFor(int) const
                   int(colDiscPer), int(colItemDisc), int(colTaxPer)})
         if (!msg->isColumnHidden(c))
             e[c] = txtFloat;
+    if (AppState.gintSerialNoMode > 0)
+        e[colSerialNo] = txtSerialNo;
     if (AppState.gblnExpiry) {
         e[colExpiry] = cbo;
         e[colMfgDate] = cbo;
@@ -869,6 +878,48 @@ void frmStockJournal::takeItem()
     msg->setCurrentCell(r, qty);
 }
 
+bool frmStockJournal::serialKey(QKeyEvent* k)
+{
+    const QString typed = k->text();
+    const bool character = typed.size() == 1 && typed.at(0).unicode() < 128 && typed.at(0).isLetterOrNumber();
+    if (AppState.gintSerialNoMode != 1 || !character || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const int r = GridCellEditor::EditingRow(msg);
+    if (r < 1 || v_.msg.rowData(r) == 0)
+        return true;
+    frmSerialNo& w = frmSerialNo::Open(txtSerialNo, vch_.VchType);
+    const QString stored = v_.msg.text(r, colHSerialNos);
+    // Goods coming in bring new numbers; the others choose among the item's own.
+    const QString type = vch_.VchType;
+    if (type == u"Receipt Note" || type == u"Stock Adjustment" || type == u"OpeningStock" || type == u"Opening")
+        w.ShowEntry(stored);
+    else
+        w.ShowSerialNo(v_.msg.rowData(r), stored, v_.EditMode, false,
+                       v_.mode == ModePurchaseReturn ? 2 : v_.mode == ModeSalesReturn ? 1 : 0);
+    w.startTyping(typed.toUpper());
+    return true;
+}
+
+void frmStockJournal::takeSerialNos()
+{
+    if (gcolSelectedSerialNos.isEmpty())
+        return;
+    frmSerialNo::CloseIfOpen();
+    const QStringList chosen = gcolSelectedSerialNos;
+    gcolSelectedSerialNos.clear();
+    const int r = GridCellEditor::EditingRow(msg);
+    if (r < 1)
+        return;
+    const QString stored = voucher::JoinSerialNos(chosen);
+    // The line's quantity is the count of its numbers.
+    const int qty = v_.mode == ModeDeliveryNote || v_.mode == ModePurchaseReturn ? colQtyOut : colQtyIn;
+    v_.msg.setText(r, qty, fig::qty(chosen.size()));
+    v_.msg.setText(r, colHSerialNos, stored);
+    v_.msg.setText(r, colSerialNo, voucher::ShownSerialNos(stored));
+    txtSerialNo->setText(v_.msg.text(r, colSerialNo));
+    CalcAmounts();
+}
+
 void frmStockJournal::partyKey(QKeyEvent* k)
 {
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -901,6 +952,11 @@ bool frmStockJournal::eventFilter(QObject* o, QEvent* e)
         if (e->type() == QEvent::FocusIn)
             takeItem();
         else if (e->type() == QEvent::KeyPress && itemKey(static_cast<QKeyEvent*>(e)))
+            return true;
+    } else if (o == txtSerialNo) {
+        if (e->type() == QEvent::FocusIn)
+            takeSerialNos();
+        else if (e->type() == QEvent::KeyPress && serialKey(static_cast<QKeyEvent*>(e)))
             return true;
     } else if (o == CboBatch && e->type() == QEvent::FocusIn) {
         // The line's item's batches to choose from; the cell's text stays as it is.

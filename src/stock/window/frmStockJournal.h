@@ -57,7 +57,8 @@ public:
     QTableWidget* msg = nullptr;
     // Cell editors: the item code (and batch) text, and figures.
     QLineEdit *cbo = nullptr, *txtFloat = nullptr;
-    QComboBox* CboBatch = nullptr;  // the batch cell: the item's batches, or a new code typed
+    QComboBox* CboBatch = nullptr;
+    QLineEdit* txtSerialNo = nullptr;  // the serial cell: typed, or chosen in the serial-number window  // the batch cell: the item's batches, or a new code typed
     QTabWidget* TabAccounts = nullptr;
     // General
     QComboBox* cboSalesMan = nullptr;
@@ -103,6 +104,8 @@ private:
     // opens it always; its choice is taken when the box has the focus again.
     bool itemKey(QKeyEvent* k);
     void takeItem();
+    bool serialKey(QKeyEvent* k);
+    void takeSerialNos();
     void takeParty();
     void cmdREfreshClick();
     void showVoucherList();
