@@ -193,34 +193,50 @@ void PurchaseLookup::FillGroupComponentRow(int r, qint64 itemId)
     g.setText(r, colExpiryFlag, mdlMain::NumberText(it->num(QStringLiteral("BlnExpiry"))));
     g.setText(r, colTaxOnMRP, mdlMain::NumberText(it->num(QStringLiteral("BlnTaxONMRP"))));
     // The rates it was bought at before, on average, where it was bought before.
-    const auto avg = db_.first(QStringLiteral("SELECT AVG(Prate) AS CPrate, AVG(Srate) AS srate, AVG(MRP) AS mrp "
-                                              "FROM tblPurchaseItem WHERE ItemId = ?"),
-                               {itemId});
-    if (avg && !avg->text(QStringLiteral("CPrate")).isEmpty()) {
-        g.setText(r, colPRate, mdlMain::NumberText(avg->num(QStringLiteral("CPrate"))));
-        g.setText(r, colSRate, mdlMain::NumberText(avg->num(QStringLiteral("srate"))));
-        g.setText(r, colMRP, mdlMain::NumberText(avg->num(QStringLiteral("mrp"))));
+    if (const auto avg = AveragePurchaseRates(db_, itemId)) {
+        g.setText(r, colPRate, mdlMain::NumberText(avg->PRate));
+        g.setText(r, colSRate, mdlMain::NumberText(avg->SRate));
+        g.setText(r, colMRP, mdlMain::NumberText(avg->MRP));
     }
 }
 
-int PurchaseLookup::FillGroup(int r, const QString& productGroupIDs)
+std::optional<PurchaseLookup::Rates> PurchaseLookup::AveragePurchaseRates(sd::Db& db, qint64 itemId)
 {
+    const auto avg = db.first(QStringLiteral("SELECT AVG(Prate) AS CPrate, AVG(Srate) AS srate, AVG(MRP) AS mrp "
+                                             "FROM tblPurchaseItem WHERE ItemId = ?"),
+                              {itemId});
+    if (!avg || avg->text(QStringLiteral("CPrate")).isEmpty())
+        return std::nullopt;
+    return Rates{avg->num(QStringLiteral("CPrate")), avg->num(QStringLiteral("srate")), avg->num(QStringLiteral("mrp"))};
+}
+
+QVector<QPair<qint64, QString>> PurchaseLookup::GroupComponents(const QString& productGroupIDs)
+{
+    QVector<QPair<qint64, QString>> out;
     const QStringList pieces = productGroupIDs.split(QStringLiteral("£"));
-    if (pieces.size() < 2)
-        return 0;
-    voucher::ItemGrid& g = v_.msg;
-    int written = 0;
     // The last piece follows the last "£" and names nothing.
     for (int i = 0; i + 1 < pieces.size(); ++i) {
         const QStringList part = pieces[i].split(QStringLiteral("å"));
         const qint64 id = part.value(0).trimmed().toLongLong();
-        if (id <= 0)
-            continue;
+        if (id > 0)
+            out.push_back({id, part.value(1).trimmed()});
+    }
+    return out;
+}
+
+int PurchaseLookup::FillGroup(int r, const QString& productGroupIDs)
+{
+    const auto components = GroupComponents(productGroupIDs);
+    if (components.isEmpty())
+        return 0;
+    voucher::ItemGrid& g = v_.msg;
+    int written = 0;
+    for (const auto& [id, qty] : components) {
         const int row = r + written;
         if (written > 0)
             g.insertRow(row);  // the lines below move down instead of being written over
         FillGroupComponentRow(row, id);
-        g.setText(row, colQty, part.value(1).trimmed());
+        g.setText(row, colQty, qty);
         ++written;
     }
     g.ensureEntryRow();

@@ -37,6 +37,13 @@ public:
     // takes row r, each further one a row inserted after it, so lines below move down. Returns
     // the number of lines written (0 when the text names fewer than two pieces).
     int FillGroup(int r, const QString& productGroupIDs);
+    // The average rates of an item's purchase lines; none when it was never bought.
+    struct Rates {
+        double PRate = 0, SRate = 0, MRP = 0;
+    };
+    static std::optional<Rates> AveragePurchaseRates(sd::Db& db, qint64 itemId);
+    // A group item's components: item id and quantity text, in order (ids of 0 and below left out).
+    static QVector<QPair<qint64, QString>> GroupComponents(const QString& productGroupIDs);
 
 private:
     void emptyRow(int r);

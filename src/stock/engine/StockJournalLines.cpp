@@ -83,6 +83,35 @@ bool StockJournalLines::FillFromPicker(int r, qint64 itemId)
     return true;
 }
 
+int StockJournalLines::FillGroup(int r, const QString& productGroupIDs)
+{
+    voucher::ItemGrid& g = v_.msg;
+    const int qtyCol = v_.mode == ModeReceiptNote || v_.mode == ModeSalesReturn ? colQtyIn : colQtyOut;
+    int written = 0;
+    for (const auto& [id, qty] : purchase::PurchaseLookup::GroupComponents(productGroupIDs)) {
+        const auto item = db_.first(QStringLiteral("SELECT * FROM tblItemMaster WHERE ItemID = ?"), {id});
+        if (!item)
+            continue;
+        const int row = r + written;
+        if (written > 0)
+            g.insertRow(row);
+        while (g.rows() <= row + 1)
+            g.addRow();
+        fillRow(row, *item);
+        g.setText(row, v_.colBatch(), QString());
+        if (const auto avg = purchase::PurchaseLookup::AveragePurchaseRates(db_, id)) {
+            g.setText(row, colPRate, fig::amount(avg->PRate));
+            g.setText(row, colSRate, fig::amount(avg->SRate));
+            g.setText(row, colMRP, fig::amount(avg->MRP));
+        }
+        g.setText(row, qtyCol, qty);
+        ++written;
+    }
+    g.ensureEntryRow();
+    StockJournalCalc(v_, vch_).CalcAmounts();
+    return written;
+}
+
 void StockJournalLines::fillRow(int r, const sd::Row& it)
 {
     voucher::ItemGrid& g = v_.msg;

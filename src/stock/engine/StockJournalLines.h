@@ -29,6 +29,10 @@ public:
     // The item picker's choice on row r: the item's row read and the line filled as above; false
     // when the item is not there (the line is left as it was).
     bool FillFromPicker(int r, qint64 itemId);
+    // A group item's components ("£"-separated id "å" quantity pieces) from row r on, each on a
+    // line of its own (further ones inserted after r) at the average rates it was bought at, its
+    // quantity in or out by the kind. The number of lines written (0: not a group).
+    int FillGroup(int r, const QString& productGroupIDs);
     // Fills row r from an item record (tblItemMaster or a vwStockQty batch); a sales return with
     // customer rates takes the rates of the party's latest sale of the item.
     void fillRow(int r, const sd::Row& item);

@@ -861,7 +861,9 @@ void frmStockJournal::takeItem()
         while (v_.msg.rows() <= r)
             v_.msg.addRow();
         v_.msg.setRowData(r, 0);
-        if (!StockJournalLines(db(), v_, vch_).FillFromPicker(r, choice.ItemID))
+        StockJournalLines lines(db(), v_, vch_);
+        // A group item comes as its components, a line each.
+        if (lines.FillGroup(r, choice.ProductGroupIDs) == 0 && !lines.FillFromPicker(r, choice.ItemID))
             return;
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
