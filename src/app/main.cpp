@@ -14,6 +14,7 @@
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
+#include "stock/window/frmStockJournal.h"
 
 int main(int argc, char** argv)
 {
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     purchase::registerWindows();
     orders::registerWindows();
     counter::registerWindows();
+    stock::registerWindows();
     reportwin::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     printing::InstallPrintEngines();

@@ -17,6 +17,7 @@
 #include "reports/window/Registration.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
+#include "stock/window/frmStockJournal.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -153,6 +154,7 @@ protected:
         purchase::registerWindows();
         orders::registerWindows();
         counter::registerWindows();
+        stock::registerWindows();
         reportwin::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
