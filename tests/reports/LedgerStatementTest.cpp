@@ -3,6 +3,10 @@
 #include "Golden.h"
 #include "LedgerStatementFixture.h"
 
+#include "shell/pickers/CustomerCard.h"
+
+#include <QRegularExpression>
+
 using namespace ledgertest;
 namespace la = reports::accounts;
 
@@ -136,6 +140,39 @@ TEST_P(LedgerStatementLinesTest, RefreshRunsTheSameLedgerForNewDatesWithoutTheCo
     EXPECT_EQ(again->ids, QVector<qint64>{kX});
     EXPECT_EQ(again->from, QDate(2026, 5, 1));
     EXPECT_FALSE(again->options.contains(la::kOptCombination));
+}
+
+TEST_P(LedgerStatementLinesTest, TheCustomerCardShowsTheStatementsLines)
+{
+    customerBooks();
+    post("Journal", "77", {{QDate(2026, 5, 15), kX, 1, 40}, {QDate(2026, 5, 15), 3, kX, 90}});
+    db().exec("INSERT INTO tblSales (InvID, InvNo, VchType, InvDate, LedgerID, BillAmt, BillProfit, MOP) VALUES "
+              "(1, '1', 'Sales', ?, ?, 2360, 300, 'CREDIT')",
+              {QDate(2026, 5, 2), kX});
+    const QDate today(2026, 6, 15);
+    const reports::ReportTable t = statement(kX, AppState.gdtFYStart, today);
+    const auto card = pickers::BuildCustomerCard(db(), kX, today, AppState.gdtFYStart, "#0.00");
+    ASSERT_TRUE(card.hasSales);
+    QStringList ours, theirs;
+    for (int r = 4; r < t.rowCount() && !t.text(r, 0).startsWith("_"); ++r)
+        if (!t.text(r, 1).isEmpty())
+            ours << t.text(r, 0) + "|" + t.text(r, 1).trimmed() + "|" + t.text(r, 7);
+    const int header = [&] {
+        for (int i = 0; i < card.lines.size(); ++i)
+            if (card.lines[i].style == pickers::CardLine::Header)
+                return i;
+        return -1;
+    }();
+    ASSERT_GT(header, 0);
+    for (int i = header + 2; i < card.lines.size() - 2; ++i)
+        theirs << card.lines[i].cells[0] + "|" + card.lines[i].cells[1].trimmed() + "|" +
+                      (card.lines[i].style == pickers::CardLine::Narration ? QString() : card.lines[i].cells[4]);
+    // The card writes an empty side of the opening as "0".
+    theirs.replaceInStrings(QRegularExpression("\\|0$"), "|0.00");
+    ASSERT_EQ(ours.size(), 5);
+    EXPECT_EQ(theirs.join("\n").toStdString(), ours.join("\n").toStdString());
+    EXPECT_EQ(card.lines[card.lines.size() - 2].cells[3], t.text(RowWith(t, 7, "Balance") - 2, 6));
+    EXPECT_EQ(card.lines.last().cells[4], "1810.00Dr");
 }
 
 SD_DB_TEST_SUITE(LedgerStatementLinesTest);

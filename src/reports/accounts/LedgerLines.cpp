@@ -141,7 +141,10 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
             line->debit = 0;
             line->netted = true;
         }
-        line->narration = r.text(QStringLiteral("UserNarration"));
+        // A posting without a narration does not blank the voucher's.
+        const QString narration = r.text(QStringLiteral("UserNarration"));
+        if (!narration.trimmed().isEmpty() || line->narration.trimmed().isEmpty())
+            line->narration = narration;
         lastKey = key;
     };
 
