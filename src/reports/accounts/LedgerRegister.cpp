@@ -37,7 +37,7 @@ qint64 firstId(const ReportRequest& r) { return r.ids.isEmpty() ? 0 : r.ids.firs
 
 QStringList LedgerStatementKinds()
 {
-    return {QLatin1String(kFillLedger), QLatin1String(kGroupLedger), QLatin1String(kLedgersOnGroup)};
+    return {QLatin1String(kFillLedger), QLatin1String(kGroupLedger), QLatin1String(kLedgersOnGroup), QLatin1String(kLedgerUncleared)};
 }
 
 void RegisterLedgerStatements()
@@ -63,6 +63,11 @@ void RegisterLedgerStatements()
             return ShowLedgersOnGroup(db, r.options.value(QLatin1String(kOptGroupID)).toLongLong(), r.from, r.to, onRows);
         },
         true, refresh);
+    // Shown once: its pickers and Refresh are not offered.
+    defineLedgerKind(
+        kLedgerUncleared,
+        [](sd::Db& db, const ReportRequest& r, const RowsArrived&) { return FillLedgerOrvel(db, firstId(r), r.from, r.to); }, false,
+        {});
 }
 
 }  // namespace reports::accounts

@@ -2,6 +2,7 @@
 // narration under it, the running balance, the totals, the closing balance and the uncleared
 // postings' total; ledgers of account groups one under the other.
 #include "core/Figures.h"
+#include "reports/accounts/LedgerDraw.h"
 #include "reports/accounts/LedgerLines.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/accounts/Statement.h"
@@ -80,9 +81,10 @@ ReportTable twoEmptyRows()
 
 }  // namespace
 
-QString FillLedger(sd::Db& db, ReportTable& t, qint64 ledgerId, const QDate& from, const QDate& to, bool append,
-                   const QString& combination, const RowsArrived& onRows)
+DrawnLedger DrawLedger(sd::Db& db, ReportTable& t, qint64 ledgerId, const QDate& from, const QDate& to, bool append,
+                       const QString& combination, const RowsArrived& onRows, bool withCheques)
 {
+    DrawnLedger out;
     QString alias, name;
     if (const auto l = db.first(QStringLiteral("SELECT LAliasName, LName FROM tblLedger WHERE LID = ?"), {ledgerId})) {
         alias = l->text(QStringLiteral("LAliasName"));
@@ -116,6 +118,8 @@ QString FillLedger(sd::Db& db, ReportTable& t, qint64 ledgerId, const QDate& fro
                                   QStringLiteral("Debit"),   QStringLiteral("Credit"),     QStringLiteral("Balance")};
     for (int c = 0; c < captions.size(); ++c)
         t.setText(heading, c, captions[c]);
+    if (withCheques)
+        Stylegrid(t, 0, heading, 8, QString::number(kWhiteColor), true, false);
     t.addRow();
 
     LedgerRange range{ledgerId, from, to, CombinationIds(combination)};
@@ -136,11 +140,14 @@ QString FillLedger(sd::Db& db, ReportTable& t, qint64 ledgerId, const QDate& fro
             handed = lines;
             return more;
         });
+    out.alias = alias;
     if (!sums.anyLine) {
         for (int i = 0; i < 3; ++i)
             t.removeRow(t.rowCount() - 1);
-        return alias;
+        return out;
     }
+    out.drawn = true;
+    out.closing = sums.balance();
 
     qint64 debit = sums.debit, credit = sums.credit;
     const int firstRule = t.rowCount() - 1;
@@ -156,6 +163,8 @@ QString FillLedger(sd::Db& db, ReportTable& t, qint64 ledgerId, const QDate& fro
     t.setText(balance, 8, ledgerClosingText(debit - credit));
     t.style(balance, 8).bold = true;
     t.style(balance, 8).underline = true;
+    if (withCheques)
+        return out;
     ledgerRule(t, t.addRow());
     ledgerRule(t, t.addRow());
     const int uncleared = t.addRow();
@@ -173,7 +182,13 @@ QString FillLedger(sd::Db& db, ReportTable& t, qint64 ledgerId, const QDate& fro
     ledgerRule(t, t.addRow());
     if (!append)
         FillStyletoFlexGrid(t, GridStyle::Accounts);
-    return alias;
+    return out;
+}
+
+QString FillLedger(sd::Db& db, ReportTable& t, qint64 ledgerId, const QDate& from, const QDate& to, bool append,
+                   const QString& combination, const RowsArrived& onRows)
+{
+    return DrawLedger(db, t, ledgerId, from, to, append, combination, onRows, false).alias;
 }
 
 ReportTable ShowGroupLedger(sd::Db& db, const QStringList& groups, const QDate& from, const QDate& to, const RowsArrived& onRows)
