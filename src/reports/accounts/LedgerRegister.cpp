@@ -37,7 +37,8 @@ qint64 firstId(const ReportRequest& r) { return r.ids.isEmpty() ? 0 : r.ids.firs
 
 QStringList LedgerStatementKinds()
 {
-    return {QLatin1String(kFillLedger), QLatin1String(kGroupLedger), QLatin1String(kLedgersOnGroup), QLatin1String(kLedgerUncleared)};
+    return {QLatin1String(kFillLedger), QLatin1String(kGroupLedger), QLatin1String(kLedgersOnGroup), QLatin1String(kLedgerUncleared),
+            QLatin1String(kSalesStaffLedger)};
 }
 
 void RegisterLedgerStatements()
@@ -68,6 +69,12 @@ void RegisterLedgerStatements()
         kLedgerUncleared,
         [](sd::Db& db, const ReportRequest& r, const RowsArrived&) { return FillLedgerOrvel(db, firstId(r), r.from, r.to); }, false,
         {});
+    defineLedgerKind(
+        kSalesStaffLedger,
+        [](sd::Db& db, const ReportRequest& r, const RowsArrived&) {
+            return FillSalesStaffLedger(db, firstId(r), r.from, r.to, r.options.value(QLatin1String(kOptAliasName)).toString());
+        },
+        false, {});
 }
 
 }  // namespace reports::accounts
