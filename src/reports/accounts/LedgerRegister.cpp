@@ -38,7 +38,7 @@ qint64 firstId(const ReportRequest& r) { return r.ids.isEmpty() ? 0 : r.ids.firs
 QStringList LedgerStatementKinds()
 {
     return {QLatin1String(kFillLedger), QLatin1String(kGroupLedger), QLatin1String(kLedgersOnGroup), QLatin1String(kLedgerUncleared),
-            QLatin1String(kSalesStaffLedger)};
+            QLatin1String(kSalesStaffLedger), QLatin1String(kBillWiseAgeing), QLatin1String(kBankReconciliation)};
 }
 
 void RegisterLedgerStatements()
@@ -75,6 +75,15 @@ void RegisterLedgerStatements()
             return FillSalesStaffLedger(db, firstId(r), r.from, r.to, r.options.value(QLatin1String(kOptAliasName)).toString());
         },
         false, {});
+    defineLedgerKind(
+        kBillWiseAgeing,
+        [](sd::Db& db, const ReportRequest& r, const RowsArrived&) {
+            return ShowBillWiseAgeing(db, r.from, r.to, firstId(r), r.options.value(QLatin1String(kOptShowAll)).toBool(), r.detail);
+        },
+        false, {});
+    defineLedgerKind(
+        kBankReconciliation, [](sd::Db& db, const ReportRequest& r, const RowsArrived&) { return BankReconciliation(db, r.from, r.to); },
+        true, {QStringLiteral("DayBook"), QStringLiteral("Refresh"), QStringLiteral("Detail")});
 }
 
 }  // namespace reports::accounts
