@@ -9,6 +9,7 @@
 #include "purchase/order/frmOrder.h"
 #include "purchase/window/frmPurchase.h"
 #include "reports/accounts/FinalAccounts.h"
+#include "reports/accounts/LedgerStatements.h"
 #include "reports/statements/Statements.h"
 #include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     stock::registerWindows();
     reportwin::registerWindows();
     reports::accounts::RegisterFinalAccounts();
+    reports::accounts::RegisterLedgerStatements();
     printing::InstallPrintEngines();
     reports::statements::RegisterStatements();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
