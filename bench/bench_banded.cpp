@@ -62,14 +62,16 @@ void run(sd::Engine engine)
         QVector<QImage> previews;
         const double read = ms([&] { rows = reports::FillBandedReport(db, report, q); });
         const double layout = ms([&] { pages = reports::LayoutBandedReport(report, rows); });
+        // The window draws the page it shows: the first one is what the user waits for.
+        const double firstPage = ms([&] { printing::PreviewBandedPage(report, pages.front(), 1, 96); });
         const double preview = ms([&] { previews = printing::PreviewBandedReport(report, pages, 96); });
         QTemporaryDir dir;
         printing::OutputRequest req;
         req.pdfPath = dir.filePath(QStringLiteral("banded.pdf"));
         const double pdf = ms([&] { printing::PrintBandedReport(report, pages, req); });
-        std::printf("%s: banded report of %d detail rows: read %.0f ms, laid out in %zu pages %.0f ms, preview pictures "
-                    "%.0f ms, PDF %.0f ms (%.1f MB); layout with preview %.0f ms, with PDF %.0f ms\n",
-                    name, rows.rowCount() - 1, read, pages.size(), layout, preview, pdf,
+        std::printf("%s: banded report of %d detail rows: read %.0f ms, laid out in %zu pages %.0f ms, first page in the "
+                    "window %.0f ms, preview pictures %.0f ms, PDF %.0f ms (%.1f MB); layout with preview %.0f ms, with PDF %.0f ms\n",
+                    name, rows.rowCount() - 1, read, pages.size(), layout, firstPage, preview, pdf,
                     QFile(req.pdfPath).size() / 1048576.0, layout + preview, layout + pdf);
         previews.clear();
 

@@ -6,12 +6,15 @@
 // final accounts (trial balances, balance sheet, profit and loss) warm and cold, against the
 // yardstick, with the `ledger` tool's cross-check of the whole journal where it is installed; the
 // same statement in the accounts display (its first page on the screen, the view scrolled to the
-// end, the window closed); the tax statements over a year's bills (a date-wise tax split at 4
+// end, the window closed); the ledger statements (the busiest ledger's and an ordinary ledger's
+// year, the bill-wise ageing of every customer) and the busiest ledger's statement in the display;
+// the tax statements over a year's bills (a date-wise tax split at 4
 // rates, the VAT computation, the cash balance); and the process's peak resident memory.
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
 #include "core/db/Connections.h"
 #include "reports/accounts/FinalAccounts.h"
+#include "reports/accounts/LedgerStatements.h"
 #include "reports/engine/GridOps.h"
 #include "reports/engine/ReportQuery.h"
 #include "reports/engine/ReportRegistry.h"
@@ -54,13 +57,9 @@ double residentMb()
 
 // The statement in the accounts display, on gcnCompany: the first page on the screen, the whole
 // read, the view scrolled to the end a page at a time, and the memory the rows take and give back.
-void showInWindow(const char* name, const reports::ReportQuery& q)
+void showRequestInWindow(const char* name, const reports::ReportRequest& r)
 {
-    reports::RegisterReport(reports::QueryReport(QStringLiteral("BenchLedger"), [q](const reports::ReportRequest&) { return q; }));
     const double before = residentMb();
-    reports::ReportRequest r;
-    r.kind = QStringLiteral("BenchLedger");
-    r.title = QStringLiteral("Busiest ledger");
     // Three windows opened on it in turn, as a user opens the statement; the last one is kept.
     reportwin::frmReportsDisplay* w = nullptr;
     std::vector<double> firsts, wholes;
@@ -106,7 +105,6 @@ void showInWindow(const char* name, const reports::ReportQuery& q)
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     reportwin::WaitForFills(60000);
-    reports::UnregisterReport(QStringLiteral("BenchLedger"));
     const double after = residentMb();
     std::printf("%s, the accounts display: %s%d rows, first page on the screen median %.0f ms (worst %.0f), whole read "
                 "median %.0f ms (worst %.0f), the view held %d rows then; scrolled to the end in %d steps (%.0f ms), at "
@@ -114,6 +112,16 @@ void showInWindow(const char* name, const reports::ReportQuery& q)
                 "report, %.0f MB after closing it\n",
                 name, read ? "" : "(not read in time) ", rows, firsts[1], firsts[2], wholes[1], wholes[2], heldAfterFill,
                 steps, scrolled, most, onlyPages ? "" : " (more than a page)", heldAtEnd, before, full, after);
+}
+
+void showInWindow(const char* name, const reports::ReportQuery& q)
+{
+    reports::RegisterReport(reports::QueryReport(QStringLiteral("BenchLedger"), [q](const reports::ReportRequest&) { return q; }));
+    reports::ReportRequest r;
+    r.kind = QStringLiteral("BenchLedger");
+    r.title = QStringLiteral("Busiest ledger");
+    showRequestInWindow(name, r);
+    reports::UnregisterReport(QStringLiteral("BenchLedger"));
 }
 
 // The final accounts on the whole journal: each statement's median and worst of five warm runs and
@@ -215,6 +223,52 @@ StatementTimes timeStatement(sd::Db& db, const reports::ReportRequest& request)
     out.wholeMedian = wholes[1];
     out.wholeWorst = wholes[2];
     return out;
+}
+
+// The ledger statements: the busiest ledger's year (its first page from the first month read), an
+// ordinary ledger's year, and the bill-wise ageing of every customer over 100,000 bills.
+void ledgerStatements(const char* name, sd::Db& db, const QDate& fyStart, const QDate& yearEnd)
+{
+    namespace la = reports::accounts;
+    la::RegisterLedgerStatements();
+    auto ledger = [&](qint64 id) {
+        reports::ReportRequest r;
+        r.kind = QLatin1String(la::kFillLedger);
+        r.from = fyStart;
+        r.to = yearEnd;
+        r.ids = {id};
+        return r;
+    };
+    const StatementTimes busiest = timeStatement(db, ledger(sdtest::kBenchBusiest));
+    const StatementTimes ordinary = timeStatement(db, ledger(sdtest::kBenchFirstLedger + 500));
+    // Bills of the customers' ledgers (the bench ledgers of group 10), a third settled in full, a
+    // third in part.
+    const QString day = db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(x % 365 AS INTEGER)")
+                                        : QStringLiteral("date(?, '+' || (x % 365) || ' days')");
+    const double fill = ms([&] {
+        sd::Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO tblAgeingSettlement (InvNo, InvID, VchTypeID, BIllAmount, LedgerID, InvDate, SA) "
+                               "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000) "
+                               "SELECT CAST(x AS TEXT), x, 1, 100 + x % 900, %1 + 20 * (x % 50), %2, "
+                               "CASE x % 3 WHEN 0 THEN 100 + x % 900 WHEN 1 THEN 0 ELSE 50 END FROM n")
+                    .arg(sdtest::kBenchFirstLedger + 8)
+                    .arg(day),
+                {fyStart});
+        tx.commit();
+    });
+    reports::ReportRequest ageing;
+    ageing.kind = QLatin1String(la::kBillWiseAgeing);
+    ageing.from = fyStart;
+    ageing.to = yearEnd;
+    ageing.ids = {0};
+    const StatementTimes aged = timeStatement(db, ageing);
+    std::printf("%s: ledger statements: the busiest ledger's year (%d rows): first page median %.1f ms (worst %.1f), whole "
+                "median %.0f ms (worst %.0f); an ordinary ledger's year (%d rows): whole median %.1f ms (worst %.1f); the "
+                "bill-wise ageing of every customer over 100,000 bills (fill %.0f ms, %d rows): median %.0f ms (worst %.0f); "
+                "peak resident memory so far %.0f MB\n",
+                name, busiest.rows, busiest.firstMedian, busiest.firstWorst, busiest.wholeMedian, busiest.wholeWorst, ordinary.rows,
+                ordinary.wholeMedian, ordinary.wholeWorst, fill, aged.rows, aged.wholeMedian, aged.wholeWorst, peakMb());
+    std::fflush(stdout);
 }
 
 // The tax statements over a year of 100,000 sales bills of 3 lines and 10,000 purchases of 5.
@@ -324,11 +378,20 @@ void run(sd::Engine engine)
                     name, rows, busiest, may, fill, ledgers, journal.first, journal.second, totals.first, totals.second,
                     table.rowCount() - 1, firstPages[1], firstPages[2], wholes[1], wholes[2], workbook, workbookMb, peakMb());
         std::fflush(stdout);
+        ledgerStatements(name, db, fyStart, yearEnd);
         finalAccounts(name, scratch, journal.first);
         table = {};
         // The window computes on a connection of its own, opened like the login's.
         sd::setCompanyConnection(scratch.take());
         showInWindow(name, q);
+        {
+            reports::ReportRequest r;
+            r.kind = QLatin1String(reports::accounts::kFillLedger);
+            r.from = fyStart;
+            r.to = yearEnd;
+            r.ids = {sdtest::kBenchBusiest};
+            showRequestInWindow((QByteArray(name) + " ledger statement").constData(), r);
+        }
         // The bills go in after the statement was timed, so they do not change it.
         taxStatements(name, sd::gcnCompany(), fyStart, yearEnd);
         std::printf("%s: peak resident memory %.0f MB\n", name, peakMb());

@@ -3,16 +3,19 @@
 #include "companydb/Companies.h"
 #include "companydb/LoginServices.h"
 #include "core/ui/Startup.h"
+#include "counter/window/frmPOS.h"
 #include "masters/Windows.h"
 #include "printing/graphical/frmWindowsPrint.h"
 #include "purchase/order/frmOrder.h"
 #include "purchase/window/frmPurchase.h"
 #include "reports/accounts/FinalAccounts.h"
+#include "reports/accounts/LedgerStatements.h"
 #include "reports/statements/Statements.h"
 #include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
+#include "stock/window/frmStockJournal.h"
 
 int main(int argc, char** argv)
 {
@@ -24,8 +27,11 @@ int main(int argc, char** argv)
     sales::registerWindows();
     purchase::registerWindows();
     orders::registerWindows();
+    counter::registerWindows();
+    stock::registerWindows();
     reportwin::registerWindows();
     reports::accounts::RegisterFinalAccounts();
+    reports::accounts::RegisterLedgerStatements();
     printing::InstallPrintEngines();
     reports::statements::RegisterStatements();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());

@@ -103,6 +103,10 @@ int SettleBill(sd::Db& db, qint64 AgeingID, qint64 SInvID, int SBVchTypeID, doub
 void ClearSettlements(sd::Db& db, const QString& AgeingIDs, qint64 InvID, int VchTypeID);
 // Pending amount of a bill: its amount less its ten slots.
 double PendingAmount(sd::Db& db, qint64 AgeingID);
+// The same rule as SQL over the tblAgeingSettlement row named row (its alias): what the ten slots
+// settled (a slot without an amount counts 0), and the amount less that.
+QString SettledSql(const QString& row);
+QString PendingSql(const QString& row);
 // A voucher's own bill row as a save that changes or removes the voucher finds it, locked until
 // the save ends: the party, the amount and what other vouchers settled against it.
 struct AgeingBillState {

@@ -167,13 +167,19 @@ QString BillChangeRefusal(sd::Db& db, const AgeingBillState& bill, qint64 Ledger
     return {};
 }
 
-double PendingAmount(sd::Db& db, qint64 AgeingID)
+QString SettledSql(const QString& row)
 {
     QStringList parts;
     for (int i = 0; i < 10; ++i)
-        parts << QStringLiteral("COALESCE(%1, 0)").arg(slotCol("SA", i));
-    return db.scalar(QStringLiteral("SELECT BIllAmount - %1 FROM tblAgeingSettlement WHERE AgeingID = ?")
-                         .arg(parts.join(QStringLiteral(" - "))),
+        parts << QStringLiteral("COALESCE(%1.%2, 0)").arg(row, slotCol("SA", i));
+    return u'(' + parts.join(QStringLiteral(" + ")) + u')';
+}
+
+QString PendingSql(const QString& row) { return QStringLiteral("(%1.BIllAmount - %2)").arg(row, SettledSql(row)); }
+
+double PendingAmount(sd::Db& db, qint64 AgeingID)
+{
+    return db.scalar(QStringLiteral("SELECT %1 FROM tblAgeingSettlement a WHERE a.AgeingID = ?").arg(PendingSql(QStringLiteral("a"))),
                      {AgeingID})
         .toDouble();
 }

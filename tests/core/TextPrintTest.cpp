@@ -1,6 +1,7 @@
 // A report table printed as text on a dot-matrix printer: each page one raw job, captured here,
 // with its rows, page lines and codes; and the small text operations it is made of.
 #include "core/AppState.h"
+#include "core/reports/FastPrint.h"
 #include "core/reports/TextPrint.h"
 #include "platform/RawPrinter.h"
 #include "support/TestEnv.h"
@@ -130,6 +131,37 @@ TEST_F(TextPrintTest, ShortPrintIsOneJobWithoutPageLineAndALongNameIsCutToHalfTh
     EXPECT_EQ(rowsOf(cap.jobs[0]).size(), 30);
     EXPECT_TRUE(job.contains(QChar(14) + QStringLiteral("The Very Long") + QChar(20)));  // 27 / 2 characters
     EXPECT_FALSE(job.contains("The Very Long "));
+}
+
+TEST_F(TextPrintTest, FastPrintTakesItsBoxesAsTypedAndRemembersThem)
+{
+    const struct {
+        const char* box;
+        int number;
+    } boxes[] = {{"3", 3}, {"3-5", 3}, {" 12 pages", 12}, {"", 0}, {"abc", 0}, {"2.5", 2}, {"3.5", 4}, {"2.6", 3}, {"-1", -1}};
+    for (const auto& b : boxes)
+        EXPECT_EQ(mdlReports::LeadingWholeNumber(b.box), b.number) << b.box;
+
+    Captured cap;
+    const reports::ReportTable t = table(100);
+    mdlReports::PrintGridFast(t, "Sales Register", {"Counter", "2-3", "40", "1"});
+    ASSERT_EQ(cap.jobs.size(), 1) << "only the page the box starts with";
+    EXPECT_EQ(cap.printers, QStringList({"Counter"}));
+    EXPECT_TRUE(rowsOf(cap.jobs[0]).first().startsWith("41 "));
+    EXPECT_TRUE(cap.jobs[0].contains("Page No: 2 of 3"));
+    cap.jobs.clear();
+    mdlReports::PrintGridFast(t, "Sales Register", {"Counter", "", "40", "1"});
+    EXPECT_EQ(cap.jobs.size(), 3) << "an empty box prints every page";
+
+    mdlReports::FastPrintBoxes saved = mdlReports::LoadFastPrintBoxes();
+    EXPECT_EQ(saved.linesPerPage, "59");
+    EXPECT_EQ(saved.bottomMargin, "5");
+    mdlReports::SaveFastPrintBoxes({"Counter", "7", "66", "3"});
+    saved = mdlReports::LoadFastPrintBoxes();
+    EXPECT_EQ(saved.printerName, "Counter");
+    EXPECT_EQ(saved.linesPerPage, "66");
+    EXPECT_EQ(saved.bottomMargin, "3");
+    EXPECT_EQ(saved.pagesToPrint, "") << "the pages are asked afresh";
 }
 
 TEST_F(TextPrintTest, TextOperationsGiveTheirCodesAndWidths)

@@ -247,6 +247,59 @@ TEST_P(BandedReportTest, AParentsValueIsSummedOncePerParentAndExportsGoWhereTheU
     EXPECT_EQ(back, text.join("\r\n") + "\r\n");
 }
 
+TEST_P(BandedReportTest, TheSalesAndPurchaseCommandsFillTheirReportsBands)
+{
+    db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (2, 'SOAPS')");
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, CategoryID) VALUES (1, 'A1', 'Rice', 1), (2, 'B2', 'Soap', 2)");
+    db().exec("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, EmpName) VALUES (7, 'E7', 'Ravi')");
+    db().exec("UPDATE tblSales SET SalesManID = 7 WHERE InvId IN (1, 2)");
+    const struct {
+        int bill, slno, item;
+        double qty, rate, taxPer;
+    } lines[] = {{1, 1, 1, 2, 25, 5}, {1, 2, 2, 1, 40, 12}, {2, 1, 2, 3, 40, 12}, {3, 1, 1, 1, 25, 5}, {4, 1, 1, 9, 111, 5}};
+    for (const auto& l : lines)
+        db().exec("INSERT INTO tblSalesItem (InvID, slno, ItemId, Qty, rate, Amount, TaxPer, TaxAmount) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                  {l.bill, l.slno, l.item, l.qty, l.rate, l.qty * l.rate, l.taxPer, l.qty * l.rate * l.taxPer / 100});
+    db().exec("UPDATE tblLedger SET Fax = 'TIN-42' WHERE LID = 901");
+    db().exec("INSERT INTO tblPurchase (InvId, InvNo, AutoNumber, InvDate, VchType, LedgerId, Discount, BillAmount) "
+              "VALUES (11, 'P1', 1, ?, 'Purchase', 901, 2, 110)",
+              {QDate(2026, 5, 1)});
+    db().exec("INSERT INTO tblPurchaseItem (InvID, SLNO, ItemId, Qty, Prate, Amount, TaxPer, TaxAmount, Discount) VALUES "
+              "(11, 1, 1, 2, 25, 50, 5, 2.5, 0), (11, 2, 2, 1, 50, 50, 12, 6, 1)");
+
+    struct Case {
+        const char* report;
+        const char* vchType;
+        QStringList lines;  // lines of the report's text, each whole
+    };
+    const Case cases[] = {
+        {"rptCategoryWiseSales", "Sales", {"GENERAL", "Rice\tA1\t3.000\t25.00\t75.00", "SOAPS", "Soap\tB2\t4.000\t40.00\t160.00",
+                                           "7.000\t235.00"}},
+        {"rptTaxStatement", "Sales", {"5.00", "Rice\tA1\t3.000\t75.00\t3.75\t78.75", "12.00", "Soap\tB2\t4.000\t160.00\t19.20\t179.20"}},
+        {"rptSalesManWise", "Sales", {"\t1.000\t25.00", "Ravi\t6.000\t210.00", "7.000\t235.00"}},
+        {"rptPurchaseDaybookDetail", "Purchase", {"A1\tRice\t2.000\t25.00\t5.00\t2.50\t50.00", "B2\tSoap\t1.000\t50.00\t12.00\t6.00\t50.00",
+                                                  "3.000\tDiscount\t2.00\tBillAmount\t110.00"}},
+        {"rptPurchaseDaybookDetailCatwise", "Purchase", {"GENERAL\t5.00\t50.00\t2.50\t0.00\t0.00\t52.50",
+                                                         "SOAPS\t12.00\t50.00\t6.00\t1.00\t0.00\t56.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        const reports::BandedReport r = open(c.report);
+        const reports::ReportTable rows = reports::FillBandedReport(db(), r, std::nullopt, {QDate(2026, 5, 1), QDate(2026, 5, 31), c.vchType});
+        EXPECT_EQ(reports::MissingBandField(r, rows), "");
+        const QStringList text = reports::BandedReportText(r, reports::LayoutBandedReport(r, rows));
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.join("\n").toStdString();
+        EXPECT_FALSE(text.join("\n").contains("999")) << "a cancelled bill sold nothing";
+    }
+    // A salesman's lines, dated.
+    const reports::BandedReport r = open("rptSalesManWise");
+    const QStringList text = reports::BandedReportText(
+        r, reports::LayoutBandedReport(r, reports::FillBandedReport(db(), r, std::nullopt, {QDate(2026, 5, 1), QDate(2026, 5, 31), "Sales"})));
+    EXPECT_TRUE(text.contains(QDate(2026, 5, 1).toString(AppState.gstrDateFormat) + "\tRice\tA1\t2.000\t25.00\t50.00"))
+        << text.join("\n").toStdString();
+}
+
 TEST(BandedReportDefinitions, TheReportsAreDefinedWithTheirCaptionsBindingsAndHandlers)
 {
     const QStringList names = reports::BandedReportNames();

@@ -2,6 +2,7 @@
 // display, worked from its toolbar (Detail, Advanced, Refresh after a payment), printed and
 // exported; the other statements open the same way.
 #include "FinalAccountsFixture.h"
+#include "core/Settings.h"
 #include "ReportWindowFixture.h"
 
 #include "core/print/GridPrintService.h"
@@ -17,7 +18,10 @@
 #include <QMdiArea>
 #include <QTableView>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using namespace finalaccts;
 using reportwin::frmReportsDisplay;
@@ -63,6 +67,12 @@ protected:
     {
         button->click();
         filled(w);
+    }
+    // Alt with a letter, typed where the focus rests (the main window when nowhere).
+    void altKey(Qt::Key key)
+    {
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f ? f : main_.get(), key, Qt::AltModifier);
     }
     std::unique_ptr<frmMDIMain> main_;
 };
@@ -165,6 +175,188 @@ TEST_P(FinalAccountsWindowTest, TheOtherStatementsOpenFromTheExplorer)
         EXPECT_TRUE(w->cmdRefresh->isVisibleTo(w));
     }
     EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+}
+
+
+TEST_P(FinalAccountsWindowTest, ToolbarAltKeysComeBeforeTheMenusWhereverTheFocusRests)
+{
+    QuarterBooks(db());
+    frmReportsDisplay* w = launch("Trial Balance");
+    ASSERT_TRUE(w);
+    QMdiSubWindow* sub = main_->mdiArea->activeSubWindow();
+    ASSERT_TRUE(sub && sub->widget() == w);
+    // The focus in the grid, on the window's frame (a click on its title) and on no control:
+    // Alt+D, Alt+A and Alt+R press Detail, Advanced and Refresh, not the Accounts or Reports menu.
+    // (The main window is made the active one again each time: offscreen, nothing gives it back
+    // when the report's progress box closes.)
+    const struct {
+        const char* where;
+        std::function<void()> place;
+    } rests[] = {
+        {"grid", [w] { w->msgDetails->setFocus(); }},
+        {"frame", [sub] { sub->setFocus(); }},
+        {"nothing", [] { if (QWidget* f = QApplication::focusWidget()) f->clearFocus(); }},
+    };
+    auto rest = [&](const auto& r) {
+        QApplication::setActiveWindow(main_.get());
+        r.place();
+    };
+    QSignalSpy shown(w->msgDetails->model(), &QAbstractItemModel::modelReset);
+    bool detail = false;
+    QString kind = "TrialBalance";
+    for (const auto& r : rests) {
+        SCOPED_TRACE(r.where);
+        rest(r);
+        altKey(Qt::Key_D);
+        detail = !detail;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isFilling() && (RowOf(*w->table(), 0, "RENT") > 0) == detail; }, 60000));
+        rest(r);
+        altKey(Qt::Key_A);
+        kind = kind == "TrialBalance" ? "TrialBalanceOpening" : "TrialBalance";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isFilling() && w->table()->kind == kind; }, 60000));
+        rest(r);
+        shown.clear();
+        altKey(Qt::Key_R);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty() && !w->isFilling(); }, 60000));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    // A letter the window does not mark still opens its menu.
+    QApplication::setActiveWindow(main_.get());
+    altKey(Qt::Key_U);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }, 60000));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), "&User Admin");
+    menu->close();
+}
+
+TEST_P(FinalAccountsWindowTest, AQuarterEndFromTheKeyboardAlone)
+{
+    QuarterBooks(db());
+    frmExplorer& ex = *main_->explorer();
+    // The entry typed in the Explorer's Accounts list and Enter: the display comes up in front,
+    // the keyboard in its grid.
+    auto open = [&](const QString& typed) -> QPointer<frmReportsDisplay> {
+        QApplication::setActiveWindow(main_.get());
+        ex.FillListBox(true, true, "Accounts");
+        ex.lsvExplorer->setFocus();
+        ex.lsvExplorer->keyboardSearch(QString());  // the typing starts afresh
+        QTest::keyClicks(ex.lsvExplorer, typed);
+        QTest::keyClick(ex.lsvExplorer, Qt::Key_Return);
+        EXPECT_TRUE(reportwin::WaitForFills(60000));
+        QMdiSubWindow* sub = main_->mdiArea->activeSubWindow();
+        auto* w = sub ? qobject_cast<frmReportsDisplay*>(sub->widget()) : nullptr;
+        QApplication::setActiveWindow(main_.get());
+        EXPECT_TRUE(w && w->msgDetails->hasFocus()) << typed.toStdString();
+        return w;
+    };
+    auto settled = [](frmReportsDisplay* w, const std::function<bool(const reports::ReportTable&)>& shows) {
+        return QTest::qWaitFor([&] { return !w->isFilling() && w->table() && shows(*w->table()); }, 60000);
+    };
+    // Offscreen nothing gives the main window back its activation when the progress box closes.
+    auto key = [&](Qt::Key k) {
+        QApplication::setActiveWindow(main_.get());
+        altKey(k);
+    };
+    auto totals = [](const reports::ReportTable& t) {
+        const int row = LastFilledRow(t) - 1;
+        return std::make_pair(t.text(row, 1), t.text(row, 2));
+    };
+
+    QPointer<frmReportsDisplay> w = open("Trial B");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Trial balance from :01-Apr-2026  To   15-Jun-2026");
+    EXPECT_EQ(totals(*w->table()), std::make_pair(QString("6250.5"), QString("6250.5")));
+    key(Qt::Key_D);
+    EXPECT_TRUE(settled(w, [](const reports::ReportTable& t) { return RowOf(t, 0, "RENT") > 0; }));
+    EXPECT_EQ(w->cmdDetail->text().remove('&'), "Condensed");
+    key(Qt::Key_A);
+    EXPECT_TRUE(settled(w, [](const reports::ReportTable& t) {
+        return t.kind == "TrialBalanceOpening" && t.text(RowOf(t, 0, "CASH"), 4) == "5150.50 Dr";
+    }));
+    key(Qt::Key_A);
+    EXPECT_TRUE(settled(w, [](const reports::ReportTable& t) { return t.kind == "TrialBalance"; }));
+
+    // A payment of 300.00 to OTHER EXPENSES, then Alt+R.
+    sdtest::golden::SaveAccountsVoucher(db(), "Payment", QDate(2026, 6, 10), 3, books::kCr, {{23, "300"}});
+    key(Qt::Key_R);
+    EXPECT_TRUE(settled(w, [](const reports::ReportTable& t) { return t.text(RowOf(t, 0, "OTHER EXPENSES"), 1).trimmed() == "300.00"; }));
+    const auto agreed = totals(*w->table());
+    EXPECT_EQ(agreed.first, agreed.second);
+    EXPECT_EQ(agreed.first, "6250.5");
+
+    // Alt+P without a printer saves a PDF; Alt+X writes the workbook.
+    printing::PrinterPlatform none;
+    none.printers = [] { return QStringList(); };
+    none.defaultPrinter = [] { return QString(); };
+    const printing::PrinterPlatform previous = printing::setPrinterPlatform(none);
+    const auto handler = sd::gridprint::setHandler(printing::PrintGrid);
+    msgs().clear();
+    key(Qt::Key_P);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !msgs().messages.empty(); }, 60000));
+    EXPECT_TRUE(msgs().last().startsWith("No printer is installed. The report was saved as ")) << msgs().last().toStdString();
+    sd::gridprint::setHandler(handler);
+    printing::setPrinterPlatform(previous);
+    std::vector<QString> opened;
+    sd::DialogSink sink;
+    sink.openDocument = [&](const QString& path) {
+        opened.push_back(path);
+        return true;
+    };
+    const sd::DialogSink dialogs = sd::setDialogSink(sink);
+    key(Qt::Key_X);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.empty(); }, 60000));
+    sd::setDialogSink(dialogs);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(sdtest::ReadXlsx(opened.front()).cells.value("A2"), "Trial balance from :01-Apr-2026  To   15-Jun-2026");
+
+    // Escape closes it; the other statements open the same way.
+    QApplication::setActiveWindow(main_.get());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w; }, 60000));
+    const struct {
+        const char* typed;
+        const char* kind;
+    } others[] = {{"Balance S", "BalanceSheet"}, {"Profit", "PandLAccount"}, {"Cash F", "CashFlow"}, {"Ratio", "RatioAnalysis"}};
+    for (const auto& o : others) {
+        SCOPED_TRACE(o.typed);
+        w = open(o.typed);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->table()->kind, o.kind);
+        QApplication::setActiveWindow(main_.get());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w; }, 60000));
+    }
+}
+
+TEST_P(FinalAccountsWindowTest, TheVerticalFormsRefreshOnlyTurnsTheDetailCaptionAndEachStatementHasItsHelp)
+{
+    QuarterBooks(db());
+    // The trial balance's help topics, each form its own.
+    frmReportsDisplay* tb = launch("Trial Balance");
+    ASSERT_TRUE(tb);
+    EXPECT_EQ(tb->property("HelpContext").toInt(), 184);
+    press(tb->cmdAdvanced, tb);
+    EXPECT_EQ(tb->property("HelpContext").toInt(), 186);
+
+    mdlMain::WriteAppSetting(db(), "BLNVERTICAL", "1");
+    frmReportsDisplay* w = launch("Profit & Loss A/C");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->ReportKind(), "VertivalPandLAccount");
+    EXPECT_EQ(w->property("HelpContext").toInt(), 152);
+    EXPECT_TRUE(w->cmdRefresh->isVisibleTo(w));
+    EXPECT_TRUE(w->cmdDetail->isVisibleTo(w));
+    EXPECT_FALSE(w->cmdDayBook->isVisibleTo(w));
+    const QString shown = w->table()->toText();
+    // A payment saved meanwhile is not read: Refresh and Detail leave the figures as they were.
+    sdtest::golden::SaveAccountsVoucher(db(), "Payment", QDate(2026, 6, 10), 3, books::kCr, {{23, "300"}});
+    QSignalSpy read(w->msgDetails->model(), &QAbstractItemModel::modelReset);
+    press(w->cmdRefresh, w);
+    EXPECT_EQ(w->cmdDetail->text().remove('&'), "Detail");
+    press(w->cmdDetail, w);
+    EXPECT_EQ(w->cmdDetail->text().remove('&'), "Condensed");
+    EXPECT_TRUE(read.isEmpty());
+    EXPECT_EQ(w->table()->toText(), shown);
 }
 
 SD_DB_TEST_SUITE(FinalAccountsWindowTest);

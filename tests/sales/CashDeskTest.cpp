@@ -118,12 +118,14 @@ TEST_P(CashDeskTest, AnEditedBillReplacesItsRowUnderTheSameIdAndMasksTheCard)
     d.cardNo = "4111 1111 1111 1234 / coupon 5";
     ASSERT_EQ(d.Save(db()), CashDesk::SaveResult::Saved);
     const qint64 id = db().scalar("SELECT ID FROM tblCashDesk WHERE InvID = 31").toLongLong();
-    EXPECT_EQ(id, 8) << "the next id";
-    EXPECT_EQ(db().scalar("SELECT cardNUmber FROM tblCashDesk WHERE ID = 8").toString(), "XXXX1234 / coupon 5");
+    // The engine's next id: never the other bill's.
+    EXPECT_GT(id, 0);
+    EXPECT_NE(id, 7);
+    EXPECT_EQ(db().scalar("SELECT cardNUmber FROM tblCashDesk WHERE ID = ?", {id}).toString(), "XXXX1234 / coupon 5");
 
     CashDesk again;
     ASSERT_TRUE(again.LoadWindow(db(), "Sales", true, 31));
-    EXPECT_EQ(again.loadedID, 8);
+    EXPECT_EQ(again.loadedID, id);
     EXPECT_EQ(again.cash, "250.00");
     EXPECT_EQ(again.billAmount, "250.00");
     EXPECT_EQ(again.rows.size(), 11);
@@ -133,9 +135,9 @@ TEST_P(CashDeskTest, AnEditedBillReplacesItsRowUnderTheSameIdAndMasksTheCard)
         r.pieces.clear();
     ASSERT_EQ(again.Save(db()), CashDesk::SaveResult::Saved);
     EXPECT_EQ(rowsOf("tblCashDesk"), 2) << "the other bill's row stays";
-    EXPECT_EQ(db().scalar("SELECT ID FROM tblCashDesk WHERE InvID = 31").toLongLong(), 8) << "the header keeps its id";
+    EXPECT_EQ(db().scalar("SELECT ID FROM tblCashDesk WHERE InvID = 31").toLongLong(), id) << "the header keeps its id";
     EXPECT_EQ(db().scalar("SELECT BillAmount FROM tblCashDesk WHERE InvID = 31").toDouble(), 300);
-    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblCashDeskDetail WHERE ID = 8").toInt(), 11);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblCashDeskDetail WHERE ID = ?", {id}).toInt(), 11);
 
     // An edited bill that had no row gets one with a new id.
     CashDesk none;
@@ -143,7 +145,10 @@ TEST_P(CashDeskTest, AnEditedBillReplacesItsRowUnderTheSameIdAndMasksTheCard)
     none.billAmount = "5";
     none.cash = "5";
     ASSERT_EQ(none.Save(db()), CashDesk::SaveResult::Saved);
-    EXPECT_EQ(db().scalar("SELECT ID FROM tblCashDesk WHERE InvID = 55").toLongLong(), 9);
+    const qint64 third = db().scalar("SELECT ID FROM tblCashDesk WHERE InvID = 55").toLongLong();
+    EXPECT_GT(third, 0);
+    EXPECT_NE(third, 7);
+    EXPECT_NE(third, id);
 }
 
 TEST_P(CashDeskTest, TheWindowTakesNumbersOnlyAndSavesFromTheKeyboard)

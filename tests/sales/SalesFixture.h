@@ -77,6 +77,18 @@ inline int count(sd::Db& db, const QString& sql, const sd::Params& p = {})
     return db.scalar(sql, p).toInt();
 }
 
+// Items A1 (rate a1Rate at 18 %, the rate inclusive of tax when a1Incl) and B2 (50, no tax) with 20
+// of each in stock, and the customer PARTY A (ledger 200).
+inline void twoItemsAndAParty(sd::Db& db, double a1Rate, int a1Incl)
+{
+    addItem(db, 1, "A1", a1Rate, 18, a1Incl);
+    addItem(db, 2, "B2", 50, 0, 0);
+    receive(db, 1, 20);
+    receive(db, 2, 20, 901);
+    db.exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, Address, TargetAmt) "
+            "VALUES (200, 'PARTY A', 'PARTY A', 10, 'Main road', 0)");
+}
+
 class SalesDbTest : public sdtest::DbTest {
 protected:
     void SetUp() override
@@ -85,12 +97,7 @@ protected:
         if (IsSkipped())
             return;
         checkBooksAtEnd = true;
-        addItem(db(), 1, "A1", 100, 18, 0);
-        addItem(db(), 2, "B2", 50, 0, 0);
-        receive(db(), 1, 20);
-        receive(db(), 2, 20, 901);
-        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, Address, TargetAmt) "
-                  "VALUES (200, 'PARTY A', 'PARTY A', 10, 'Main road', 0)");
+        twoItemsAndAParty(db(), 100, 0);
         vch.VchTypeID = 1;
         mdlStock::FillVchTypeClass(db(), 1, vch);
         newBill();

@@ -11,11 +11,13 @@
 #include "masters/Windows.h"
 #include "masters/pricing/frmPriceListColumnar.h"
 #include "printing/graphical/frmWindowsPrint.h"
+#include "counter/window/frmPOS.h"
 #include "purchase/order/frmOrder.h"
 #include "purchase/window/frmPurchase.h"
 #include "reports/window/Registration.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
+#include "stock/window/frmStockJournal.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -151,6 +153,8 @@ protected:
         sales::registerWindows();
         purchase::registerWindows();
         orders::registerWindows();
+        counter::registerWindows();
+        stock::registerWindows();
         reportwin::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();

@@ -160,6 +160,7 @@ struct Voucher {
     QVector<std::pair<qint64, QString>> lines;
     QString chequeNo, chequeStatus;
     qint64 salesman = 1;
+    QString narration;
 };
 
 void voucher(sd::Db& db, const Voucher& in)
@@ -177,6 +178,7 @@ void voucher(sd::Db& db, const Voucher& in)
     v.ChequeNo = in.chequeNo;
     v.ChequeStatus = in.chequeStatus;
     v.BankName = in.chequeNo.isEmpty() ? QString() : QStringLiteral("CANARA BANK");
+    v.Narration = in.narration;
     for (const auto& [id, amount] : in.lines)
         v.Lines.push_back({id, alias(db, id) + QStringLiteral("  "), amount});
     books::AccountsSave save(db, v, vch);
@@ -286,10 +288,10 @@ void SaveLedger(sd::Db& db, qint64 id, const QString& name, const QString& alias
 }
 
 void SaveAccountsVoucher(sd::Db& db, const QString& kind, const QDate& day, qint64 header, int side,
-                         const QVector<std::pair<qint64, QString>>& lines)
+                         const QVector<std::pair<qint64, QString>>& lines, const QString& narration)
 {
     const Answering answering;
-    voucher(db, {kind, day, header, side, lines, {}, {}, 1});
+    voucher(db, {kind, day, header, side, lines, {}, {}, 1, narration});
 }
 
 void SaveCashSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines)

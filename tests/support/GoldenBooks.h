@@ -31,11 +31,12 @@ namespace sdtest::golden {
 // The books' own ways in, for smaller books of a test: a ledger saved through the ledger engine
 // under its id (an opening of side "Dr" or "Cr"), and an accounts voucher (kind "Receipt",
 // "Payment", "Contra", "Journal" ...) saved through the accounts save with its header ledger
-// on side books::kDr or books::kCr and lines of (ledger, amount). Both throw when not saved.
+// on side books::kDr or books::kCr and lines of (ledger, amount), with its narration. Both throw
+// when not saved.
 void SaveLedger(sd::Db& db, qint64 id, const QString& name, const QString& alias, qint64 group, double opening,
                 const QString& side);
 void SaveAccountsVoucher(sd::Db& db, const QString& kind, const QDate& day, qint64 header, int side,
-                         const QVector<std::pair<qint64, QString>>& lines);
+                         const QVector<std::pair<qint64, QString>>& lines, const QString& narration = {});
 // A cash bill to the general customer of lines (item code, quantity).
 void SaveCashSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines);
 

@@ -14,13 +14,7 @@ namespace books::BillWise {
 
 namespace {
 
-QString pendingExpr()
-{
-    QString e = QStringLiteral("a.BIllAmount");
-    for (int i = 0; i < 10; ++i)
-        e += QStringLiteral(" - COALESCE(a.SA%1, 0)").arg(i == 0 ? QString() : QString::number(i));
-    return e;
-}
+QString pendingExpr() { return mdlAccounts::PendingSql(QStringLiteral("a")); }
 
 double halfUnit()
 {

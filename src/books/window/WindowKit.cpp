@@ -1,5 +1,7 @@
 #include "books/window/WindowKit.h"
 
+#include "core/ui/TypeColours.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QTableWidget>
@@ -8,21 +10,12 @@ namespace books::ui {
 
 QColor colorOf(const QString& stored)
 {
-    const QString v = stored.trimmed();
-    if (v.isEmpty())
-        return {};
-    if (v.startsWith(u'#'))
-        return QColor(v);
-    bool ok = false;
-    const qlonglong n = v.toLongLong(&ok);
-    if (!ok || n < 0 || n > 0xFFFFFF)
-        return {};
-    return QColor(static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF), static_cast<int>((n >> 16) & 0xFF));
+    return sdui::storedColour(stored);
 }
 
 QColor typeColorOf(const QString& stored)
 {
-    return stored.trimmed() == QLatin1String("0") ? QColor() : colorOf(stored);
+    return sdui::typeColour(stored);
 }
 
 QString storedColor(const QColor& c)

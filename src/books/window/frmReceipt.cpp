@@ -9,6 +9,8 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/FocusMemory.h"
+#include "core/ui/StepButtons.h"
+#include "core/ui/TypeColours.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
@@ -72,8 +74,9 @@ frmReceipt::frmReceipt(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     wireGrid();
-    keys_ = new books::ui::KeyPreview(this, [this](QObject* w, QKeyEvent* k) { return windowKey(w, k); });
-    keys_->watch(this);
+    buildKeys();
+    preview_ = new books::ui::KeyPreview(this, [this](QObject* w, QKeyEvent* k) { return windowKey(w, k); });
+    preview_->watch(this);
     SSTab1->setCurrentIndex(0);
     lstBillNos->hide();
     resize(860, 600);
@@ -85,6 +88,16 @@ frmReceipt::~frmReceipt()
 }
 
 void frmReceipt::buildControls()
+{
+    QGridLayout* top = buildHeader();
+    buildGrid();
+    buildGeneralTab(top);
+    buildChequeTab();
+    buildButtons();
+    wireControls();
+}
+
+QGridLayout* frmReceipt::buildHeader()
 {
     auto* top = new QGridLayout;
     dtpVchDate = dateBox(this, "dtpVchDate");
@@ -114,7 +127,11 @@ void frmReceipt::buildControls()
     top->addWidget(caption(QStringLiteral("&Ledger:"), cboLedger), 1, 2);
     top->addWidget(cboLedger, 1, 3);
     top->setColumnStretch(3, 1);
+    return top;
+}
 
+void frmReceipt::buildGrid()
+{
     msg = named(new QTableWidget(1, 3, this), "msg");
     msg->setHorizontalHeaderLabels({QStringLiteral("No"), QStringLiteral("Ledger"), QStringLiteral("Amount")});
     msg->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -139,7 +156,10 @@ void frmReceipt::buildControls()
     QFont big(QStringLiteral("Square721 BT"), 14);
     big.setBold(true);
     txtBalance->setFont(big);
+}
 
+void frmReceipt::buildGeneralTab(QGridLayout* top)
+{
     cboSalesMan = named(new QComboBox(this), "cboSalesMan");
     cboSalesMan->setEditable(true);
     cboSalesMan->setInsertPolicy(QComboBox::NoInsert);
@@ -165,7 +185,10 @@ void frmReceipt::buildControls()
     lower->addWidget(txtNarration, 1, 1, 1, 3);
     g->addLayout(lower);
     SSTab1->addTab(general, QStringLiteral("General [F11]"));
+}
 
+void frmReceipt::buildChequeTab()
+{
     auto* cheque = new QWidget;
     auto* c = new QGridLayout(cheque);
     txtChequeNo = named(new QLineEdit(cheque), "txtChequeNo");
@@ -200,7 +223,10 @@ void frmReceipt::buildControls()
     c->addWidget(txtBillWiseDetails, 7, 0, 1, 2);
     c->addWidget(lblhelp, 8, 0, 1, 2);
     SSTab1->addTab(cheque, QStringLiteral("Cheque [F11]"));
+}
 
+void frmReceipt::buildButtons()
+{
     auto button = [this](const char* name, const QString& text) {
         auto* b = named(new QPushButton(text, this), name);
         b->setAutoDefault(false);
@@ -250,7 +276,10 @@ void frmReceipt::buildControls()
     v->addWidget(fraPreview);
     v->addLayout(tools);
     v->addLayout(buttons);
+}
 
+void frmReceipt::wireControls()
+{
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSaveClick(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintClick(); });
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(); });
@@ -265,8 +294,7 @@ void frmReceipt::buildControls()
     connect(cmdSearch, &QPushButton::pressed, this, [this] { cmdSearchClick(); });
     connect(cmdEditWindow, &QPushButton::clicked, this, [this] { cmdEditWindowClick(); });
     connect(CmdSettings, &QPushButton::clicked, this, [this] { CmdSettingsClick(); });
-    connect(cmdUp, &QToolButton::clicked, this, [this] { UpdownInvoices(true); });
-    connect(cmdDown, &QToolButton::clicked, this, [this] { UpdownInvoices(false); });
+    sdui::wireStepButtons(cmdUp, cmdDown, [this](bool up) { UpdownInvoices(up); });
     connect(txtVchNo, &QLineEdit::editingFinished, this, [this] { checkTypedNumber(); });
     connect(dtpVchDate, &QDateEdit::editingFinished, this, [this] { voucherDateLeft(); });
     connect(cboStatus, &QComboBox::currentIndexChanged, this, [this] { statusChanged(); });
@@ -308,9 +336,9 @@ void frmReceipt::wireGrid()
     connect(msg, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
         txtfloat->setReadOnly(false);
         // The window sees the editors' keys before the grid's key handling does.
-        if (keys_) {
-            keys_->watch(cbo);
-            keys_->watch(txtfloat);
+        if (preview_) {
+            preview_->watch(cbo);
+            preview_->watch(txtfloat);
         }
     });
     connect(msg->model(), &QAbstractItemModel::rowsRemoved, this, [this] {
@@ -504,16 +532,7 @@ void frmReceipt::SetWindow()
             sd::ShowWarning(e.message());
         }
     }
-    mdlControlManager::ApplyWindowStyle(this, books::ui::typeColorOf(vch_.windowColor));
-    const QColor grid = books::ui::typeColorOf(vch_.GridColor);
-    if (grid.isValid()) {
-        QPalette p = msg->palette();
-        p.setColor(QPalette::Base, grid);
-        const QColor text = books::ui::typeColorOf(vch_.textcolor);
-        if (text.isValid())
-            p.setColor(QPalette::Text, text);
-        msg->setPalette(p);
-    }
+    sdui::applyTypeColours(this, msg, vch_.windowColor, vch_.GridColor, vch_.textcolor);
     setWindowTitle(vch_.VchType + u'(' + vch_.Description + u')');
     QFont big(QStringLiteral("Square721 BT"), 14);
     big.setBold(true);

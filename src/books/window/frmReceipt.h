@@ -8,6 +8,7 @@
 #include "books/VchTypeClass.h"
 #include "books/engine/AccountsVoucher.h"
 #include "core/ui/FocusMemory.h"
+#include "core/ui/KeyTable.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -109,6 +110,13 @@ protected:
 
 private:
     void buildControls();
+    // The controls in their parts: header, ledger grid, the General and Cheque tabs, buttons.
+    class QGridLayout* buildHeader();
+    void buildGrid();
+    void buildGeneralTab(class QGridLayout* top);
+    void buildChequeTab();
+    void buildButtons();
+    void wireControls();
     void wireGrid();
     QList<QWidget*> editors() const;
     void showVoucher(const books::AccountsVoucher& v);
@@ -116,7 +124,9 @@ private:
     void renumber();
     void afterSave(const books::AccountsVoucher& saved, qint64 party, bool ownBill, bool wasNew);
     void sendSms(const books::AccountsVoucher& saved);
+    void buildKeys();
     bool windowKey(QObject* watched, QKeyEvent* k);
+    bool focusIn(QWidget* w) const;  // the focus is in w or one of its children
     bool ledgerComboKey(QComboBox* combo, QKeyEvent* k);
     void openLedgerWindow(QComboBox* combo, bool edit);
     void checkTypedNumber();
@@ -147,7 +157,8 @@ private:
     bool mblnImported = false;
     bool mblnLoading = false;
     sdui::FocusMemory focusMemory_;  // focus kept while the window is not active
-    books::ui::KeyPreview* keys_ = nullptr;
+    books::ui::KeyPreview* preview_ = nullptr;
+    sdui::KeyTable keys_;
 };
 
 namespace books {

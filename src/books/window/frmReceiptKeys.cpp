@@ -8,6 +8,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/DropQuestions.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
@@ -31,19 +32,92 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+bool frmReceipt::focusIn(QWidget* w) const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == w || w->isAncestorOf(focus));
+}
+
+void frmReceipt::buildKeys()
+{
+    using Held = sdui::WindowKey::Held;
+    keys_.add(Qt::Key_F2, [this](Held) {
+        if (txtRefNo->isEnabled() && txtRefNo->isVisible())
+            txtRefNo->setFocus();
+    });
+    keys_
+        .add(Qt::Key_F3,
+             [this](Held held) {
+                 if (held == Qt::NoModifier) {
+                     showVoucherList();
+                     return;
+                 }
+                 lstBillNos->hide();
+                 LoadWindow(vch_.VchType, false, 0);
+                 txtVchNo->setFocus();
+             })
+        .onlyWhen([this](Held held) {
+            return held == Qt::ShiftModifier || (held == Qt::NoModifier && !focusIn(cbo) && !focusIn(cboLedger));
+        });
+    keys_.add(Qt::Key_F5, [this](Held) {
+        if (cmdSave->isEnabled())
+            cmdSaveClick();
+    });
+    keys_.add(Qt::Key_F6, [this](Held) {
+        if (cmdcancel->isEnabled())
+            cmdPrintClick();
+    });
+    keys_.add(Qt::Key_F7, [this](Held) {
+        if (cmdcancel->isEnabled())
+            cmdcancelClick();
+    });
+    keys_.add(Qt::Key_F8, [this](Held) {
+        if (cmdREfresh->isEnabled())
+            cmdREfreshClick();
+    });
+    keys_.add(Qt::Key_F10, [this](Held) {
+        if (dtpVchDate->isEnabled())
+            dtpVchDate->setFocus();
+    });
+    keys_.add(Qt::Key_F11, [this](Held) {
+        if (SSTab1->currentIndex() == 1 || !SSTab1->isTabVisible(1)) {
+            SSTab1->setCurrentIndex(0);
+            dtpVchDate->setFocus();
+        } else {
+            SSTab1->setCurrentIndex(1);
+            txtChequeNo->setFocus();
+        }
+    });
+    keys_
+        .add(Qt::Key_End,
+             [this](Held) {
+                 msg->setFocus();
+                 msg->setCurrentCell(0, 1);
+                 GridCellEditor::MoveEditor(msg, GridCellEditor::EnterCell, editors());
+             })
+        .onlyWhen([this](Held) {
+            return !focusIn(msg) && SSTab1->currentWidget()->isAncestorOf(msg) && !lstBillNos->isVisible();
+        });
+    keys_.add(Qt::Key_Escape, [this](Held) {
+        if (lstBillNos->isVisible()) {
+            lstBillNos->hide();
+            txtVchNo->setFocus();
+            return;
+        }
+        escape();
+    });
+}
+
 bool frmReceipt::windowKey(QObject* watched, QKeyEvent* k)
 {
     // An open drop-down list keeps its own keys (Esc closes the list, not the window).
     if (QApplication::activePopupWidget())
         return false;
-    const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    QWidget* focus = QApplication::focusWidget();
-    auto in = [focus](QWidget* w) { return focus && (focus == w || w->isAncestorOf(focus)); };
     // The ledger boxes' own keys come first.
-    if (watched == cbo || (cbo->isAncestorOf(qobject_cast<QWidget*>(watched)) && in(cbo)))
+    if (watched == cbo || (cbo->isAncestorOf(qobject_cast<QWidget*>(watched)) && focusIn(cbo)))
         if (ledgerComboKey(cbo, k))
             return true;
-    if (watched == cboLedger || (cboLedger->isAncestorOf(qobject_cast<QWidget*>(watched)) && in(cboLedger)))
+    if (watched == cboLedger || (cboLedger->isAncestorOf(qobject_cast<QWidget*>(watched)) && focusIn(cboLedger)))
         if (ledgerComboKey(cboLedger, k))
             return true;
     if (watched == lstBillNos && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
@@ -62,81 +136,18 @@ bool frmReceipt::windowKey(QObject* watched, QKeyEvent* k)
     }
     if (watched == txtNotes && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
         return mdlControlManager::MultilineEnter(k->key(), k->modifiers(), txtNotes, 10);
-    switch (k->key()) {
-    case Qt::Key_F2:
-        if (txtRefNo->isEnabled() && txtRefNo->isVisible())
-            txtRefNo->setFocus();
+    // Home is ignored in the voucher date.
+    if (k->key() == Qt::Key_Home && (watched == dtpVchDate || focusIn(dtpVchDate)))
         return true;
-    case Qt::Key_F3:
-        if (mods == Qt::ShiftModifier) {
-            lstBillNos->hide();
-            LoadWindow(vch_.VchType, false, 0);
-            txtVchNo->setFocus();
-            return true;
-        }
-        if (mods == Qt::NoModifier && !in(cbo) && !in(cboLedger)) {
-            showVoucherList();
-            return true;
-        }
-        return false;
-    case Qt::Key_F5:
-        if (cmdSave->isEnabled())
-            cmdSaveClick();
-        return true;
-    case Qt::Key_F6:
-        if (cmdcancel->isEnabled())
-            cmdPrintClick();
-        return true;
-    case Qt::Key_F7:
-        if (cmdcancel->isEnabled())
-            cmdcancelClick();
-        return true;
-    case Qt::Key_F8:
-        if (cmdREfresh->isEnabled())
-            cmdREfreshClick();
-        return true;
-    case Qt::Key_F10:
-        if (dtpVchDate->isEnabled())
-            dtpVchDate->setFocus();
-        return true;
-    case Qt::Key_F11:
-        if (SSTab1->currentIndex() == 1 || !SSTab1->isTabVisible(1)) {
-            SSTab1->setCurrentIndex(0);
-            dtpVchDate->setFocus();
-        } else {
-            SSTab1->setCurrentIndex(1);
-            txtChequeNo->setFocus();
-        }
-        return true;
-    case Qt::Key_End:
-        if (in(msg) || !SSTab1->currentWidget()->isAncestorOf(msg) || lstBillNos->isVisible())
-            return false;
-        msg->setFocus();
-        msg->setCurrentCell(0, 1);
-        GridCellEditor::MoveEditor(msg, GridCellEditor::EnterCell, editors());
-        return true;
-    case Qt::Key_Escape:
-        if (lstBillNos->isVisible()) {
-            lstBillNos->hide();
-            txtVchNo->setFocus();
-            return true;
-        }
-        escape();
-        return true;
-    case Qt::Key_Home:
-        return watched == dtpVchDate || in(dtpVchDate);  // ignored in the voucher date
-    default:
-        return false;
-    }
+    return keys_.keyPress(k);
 }
 
 void frmReceipt::escape()
 {
     if (!vch_.blnEditMode) {
         GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
-        if (!voucher().Lines.isEmpty() &&
-            sd::MsgBox(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"),
-                       sd::MsgButtons::YesNo, sd::MsgIcon::Question) != sd::MsgResult::Yes)
+        // A saved voucher is in the books; a new one asks, Yes at Enter.
+        if (!sdui::mayDrop(!voucher().Lines.isEmpty(), sdui::closeQuestion(std::nullopt)))
             return;
     }
     close();
@@ -214,9 +225,6 @@ void frmReceipt::openLedgerWindow(QComboBox* combo, bool edit)
 
 void frmReceipt::UpdownInvoices(bool blnUp)
 {
-    QToolButton* arrow = blnUp ? cmdUp : cmdDown;
-    arrow->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         const qint64 id = books::AccountsEngine::UpdownInvoices(*db_, vch_.VchType,
                                                                 txtVchNo->property("Tag").toLongLong(), blnUp);
@@ -224,8 +232,6 @@ void frmReceipt::UpdownInvoices(bool blnUp)
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
     }
-    QApplication::restoreOverrideCursor();
-    arrow->setEnabled(true);
 }
 
 void frmReceipt::showVoucherList()

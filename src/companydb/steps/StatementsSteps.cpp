@@ -22,6 +22,15 @@ SchemaSteps statements()
           "b.CessOnTax AS CessAmount, b.InvNo AS invno, b.InvId AS INvID FROM tblPurchase b "
           "JOIN tblPurchaseItem i ON i.InvID = b.InvId "
           "GROUP BY b.InvId, b.SortNumber, b.MOP, b.VchType, b.StockDate, b.Party, b.CessOnTax, b.InvNo, i.TaxPer"}},
+        // The open cheques (a number, neither paid nor collected) once for each of their two
+        // ledgers: the amount as a debit of the note's debit ledger, as a credit of its credit ledger.
+        {"statements.002 open cheques by ledger",
+         {"CREATE VIEW vwChequeRegister AS "
+          "SELECT n.amount AS Debit, CAST(0 AS {FLOAT}) AS Credit, n.DrLid AS DrLid, n.ChequeDate AS ChequeDate FROM tblNotes n "
+          "WHERE n.ChequeNo <> '' AND (n.ChequeStatus IS NULL OR UPPER(n.ChequeStatus) NOT IN ('PAID', 'COLLECTED')) "
+          "UNION ALL "
+          "SELECT CAST(0 AS {FLOAT}), n.amount, n.CrLid, n.ChequeDate FROM tblNotes n "
+          "WHERE n.ChequeNo <> '' AND (n.ChequeStatus IS NULL OR UPPER(n.ChequeStatus) NOT IN ('PAID', 'COLLECTED'))"}},
     };
 }
 

@@ -15,6 +15,8 @@ SchemaSteps purchase();   // purchase vouchers
 SchemaSteps orders();     // sales and purchase orders
 SchemaSteps statements(); // views the report statements read
 SchemaSteps voucher();    // what every voucher kind's save shares
+SchemaSteps counter();    // the counter's cash desk
+SchemaSteps stock();      // stock journal vouchers
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 

@@ -315,6 +315,18 @@ std::vector<BandedPage> LayoutBandedReport(const BandedReport& report, const Rep
     return pages;
 }
 
+QString MissingBandField(const BandedReport& report, const ReportTable& rows)
+{
+    if (rows.columnCount() == 0)
+        return QString();
+    for (const Band& band : report.bands)
+        for (const BandControl& c : band.controls)
+            if ((c.kind == BandControl::Field || c.kind == BandControl::Sum || c.kind == BandControl::Count) &&
+                columnOf(rows, c.field) < 0)
+                return c.field;
+    return QString();
+}
+
 QStringList BandedReportText(const BandedReport& report, const std::vector<BandedPage>& pages)
 {
     QStringList lines;

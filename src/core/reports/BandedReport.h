@@ -62,6 +62,8 @@ struct BandedReport {
     // The window whose report tree takes the focus back when the report closes (empty: none).
     QString returnFocusTo;
     bool unloadOnError = false;
+    // The preview window stands in the middle of the main window's work area.
+    bool centred = false;
 
     Band* band(Band::Kind kind, int nth = 0);
     const Band* band(Band::Kind kind, int nth = 0) const;
@@ -88,6 +90,10 @@ std::vector<BandedPage> LayoutBandedReport(const BandedReport& report, const Rep
 // The report's text: a line per placed band, its shown controls' texts left to right joined by
 // tabs, pages one after the other.
 QStringList BandedReportText(const BandedReport& report, const std::vector<BandedPage>& pages);
+
+// The first field, sum or count whose column the rows lack ("" when each has one, or when the
+// rows have no columns at all).
+QString MissingBandField(const BandedReport& report, const ReportTable& rows);
 
 // A value as a control's format shows it: a date format on a date, a number format on a number,
 // anything else as it is.

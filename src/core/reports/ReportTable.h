@@ -51,6 +51,8 @@ public:
     // The table's title (the window caption: it may hold line breaks) and its kind.
     QString title;
     QString kind;
+    // The help topic the window shows the table under; -1 leaves the window's as it was.
+    int helpContext = -1;
     // The width of the view the table is shown in, in twips: percentages of MangeColumnWidth
     // are taken of it.
     int viewWidth = 19000;

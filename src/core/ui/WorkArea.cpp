@@ -10,16 +10,27 @@
 
 namespace sd::ui {
 
-void FillWorkArea(QWidget* window)
+namespace {
+// The frame of a window in the main window's work area, unless maximised or minimised.
+QMdiSubWindow* placedFrame(QWidget* window)
 {
     auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
-    if (!sub || sub->isMaximized() || sub->isMinimized())
-        return;
-    QMdiArea* area = sub->mdiArea();
-    if (!area)
-        return;
-    sub->move(0, 0);
-    sub->resize(area->viewport()->size());
+    return sub && sub->mdiArea() && !sub->isMaximized() && !sub->isMinimized() ? sub : nullptr;
+}
+}  // namespace
+
+void FillWorkArea(QWidget* window)
+{
+    if (QMdiSubWindow* sub = placedFrame(window)) {
+        sub->move(0, 0);
+        sub->resize(sub->mdiArea()->viewport()->size());
+    }
+}
+
+void PlaceAtWorkAreaTop(QWidget* window)
+{
+    if (QMdiSubWindow* sub = placedFrame(window))
+        sub->move(0, 0);
 }
 
 namespace {
@@ -81,6 +92,14 @@ void KeepInWorkArea(QWidget* window)
     const QSize room = area->viewport()->size();
     sub->resize(sub->size().boundedTo(room));
     sub->move(qBound(0, sub->x(), room.width() - sub->width()), qBound(0, sub->y(), room.height() - sub->height()));
+}
+
+void CentreInWorkArea(QWidget* window, int dxTwips, int dyTwips)
+{
+    const int width = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaWidth());
+    const int height = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaHeight());
+    const int tw = sd::screen::TwipsPerPixelInt();
+    window->move(qMax(0, (width - window->width()) / 2 + dxTwips / tw), qMax(0, (height - window->height()) / 2 + dyTwips / tw));
 }
 
 void BringToFront(QWidget* window, QWidget* focus)

@@ -8,6 +8,8 @@ class QWidget;
 namespace sd::ui {
 
 void FillWorkArea(QWidget* window);
+// Moves a window in its frame to the work area's top left, its size kept.
+void PlaceAtWorkAreaTop(QWidget* window);
 
 // Fills the work area each time the program (not the window system) shows the window.
 void FillWorkAreaWhenShown(QWidget* window);
@@ -20,6 +22,9 @@ void CoverWorkAreaWhenShown(QWidget* window);
 // Moves a window in the main window's work area so that it lies inside it, at most as large as
 // the work area (a window shown on its own is left where it is).
 void KeepInWorkArea(QWidget* window);
+
+// Centres a window of its own in the main window's work area, moved by dx and dy twips.
+void CentreInWorkArea(QWidget* window, int dxTwips = 0, int dyTwips = 0);
 
 // Shows a window, in its frame in the main window or on its own, in front of the others, and
 // gives the keyboard to focus when that can take it, else to the control the window last had,

@@ -1,8 +1,10 @@
 #include "printing/graphical/BandedPrint.h"
 
+#include "core/reports/GridWorkbook.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QWidget>
 #include <memory>
@@ -11,10 +13,20 @@ namespace printing {
 
 namespace {
 
+// Whether the computer has the face; asked of the font database once a face, not once a control.
+bool installed(const QString& family)
+{
+    static QHash<QString, bool> known;
+    const auto it = known.constFind(family);
+    if (it != known.constEnd())
+        return *it;
+    return *known.insert(family, QFont(family).exactMatch());
+}
+
 // The report's own fonts, and a face every computer has when it lacks them.
 void useFont(Surface& s, const reports::BandControl& c)
 {
-    s.setFontName(QFont(c.fontName).exactMatch() ? c.fontName : QStringLiteral("Arial"));
+    s.setFontName(installed(c.fontName) ? c.fontName : QStringLiteral("Arial"));
     s.setFontSize(c.fontSize);
     s.setBold(c.bold);
 }
@@ -87,23 +99,27 @@ int RenderBandedReport(const reports::BandedReport& report, const std::vector<re
     return out.finish() ? drawn : 0;
 }
 
+QImage PreviewBandedPage(const reports::BandedReport& report, const reports::BandedPage& page, int pageNo, int dotsPerInch)
+{
+    const double scale = dotsPerInch / kTwipsPerInch;
+    QImage img(static_cast<int>(report.pageWidth * scale), static_cast<int>(report.pageHeight * scale), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
+    Surface s(&p, pageNo, nullptr);
+    DrawBandedPage(report, page, s);
+    p.end();
+    return img;
+}
+
 QVector<QImage> PreviewBandedReport(const reports::BandedReport& report, const std::vector<reports::BandedPage>& pages,
                                     int dotsPerInch)
 {
     QVector<QImage> out;
-    const double scale = dotsPerInch / kTwipsPerInch;
     int n = 0;
-    for (const reports::BandedPage& page : pages) {
-        QImage img(static_cast<int>(report.pageWidth * scale), static_cast<int>(report.pageHeight * scale), QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(scale, scale);
-        Surface s(&p, ++n, nullptr);
-        DrawBandedPage(report, page, s);
-        p.end();
-        out << img;
-    }
+    for (const reports::BandedPage& page : pages)
+        out << PreviewBandedPage(report, page, ++n, dotsPerInch);
     return out;
 }
 
@@ -122,6 +138,32 @@ bool PrintBandedReport(const reports::BandedReport& report, const std::vector<re
         return false;
     }
     return true;
+}
+
+bool PrintBandedReportOnChosenPrinter(const reports::BandedReport& report, const std::vector<reports::BandedPage>& pages)
+{
+    const PrinterPlatform& platform = printerPlatform();
+    OutputRequest req;
+    if (platform.printers().isEmpty()) {
+        // Named after the caption as the exports are, so it stays under the data folder.
+        req.pdfPath = mdlReports::DefaultExportPath(report.caption.isEmpty() ? report.name : report.caption, QStringLiteral("pdf"));
+        if (!PrintBandedReport(report, pages, req))
+            return false;
+        sd::MsgBox(QStringLiteral("No printer is installed. The report was saved as ") + req.pdfPath, sd::MsgButtons::Ok,
+                   sd::MsgIcon::Information);
+        return true;
+    }
+    QString current = currentPrinterName();
+    if (current.isEmpty())
+        current = platform.defaultPrinter();
+    const std::optional<PrinterSetup> chosen = platform.choosePrinter(current);
+    if (!chosen)
+        return false;
+    req.printerName = chosen->printerName;
+    req.landscape = chosen->landscape;
+    req.setup = chosen;
+    currentPrinterName() = chosen->printerName;
+    return PrintBandedReport(report, pages, req);
 }
 
 void BandedReportClosed(const reports::BandedReport& report)

@@ -18,6 +18,8 @@ void DrawBandedPage(const reports::BandedReport& report, const reports::BandedPa
 // the output failed.
 int RenderBandedReport(const reports::BandedReport& report, const std::vector<reports::BandedPage>& pages,
                        PagedOutput& out, std::vector<DrawOp>* log = nullptr);
+// One page (1-based pageNo) as a picture of dotsPerInch for the preview.
+QImage PreviewBandedPage(const reports::BandedReport& report, const reports::BandedPage& page, int pageNo, int dotsPerInch = 96);
 // The pages as pictures of dotsPerInch for the preview.
 QVector<QImage> PreviewBandedReport(const reports::BandedReport& report, const std::vector<reports::BandedPage>& pages,
                                     int dotsPerInch = 96);
@@ -25,6 +27,11 @@ QVector<QImage> PreviewBandedReport(const reports::BandedReport& report, const s
 // when that failed (told to the user).
 bool PrintBandedReport(const reports::BandedReport& report, const std::vector<reports::BandedPage>& pages,
                        const OutputRequest& request);
+
+// Prints on the printer the user chooses in the printer dialog (false when cancelled or failed);
+// without any printer installed the report is written as a PDF file under the data folder and
+// the path told.
+bool PrintBandedReportOnChosenPrinter(const reports::BandedReport& report, const std::vector<reports::BandedPage>& pages);
 
 // A report closing gives the keyboard back to the report tree ("trvMain") of the window that
 // opens it, when that window is open; nothing otherwise.

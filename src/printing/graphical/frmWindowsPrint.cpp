@@ -1,6 +1,7 @@
 #include "printing/graphical/frmWindowsPrint.h"
 
 #include "printing/graphical/GridPrint.h"
+#include "printing/graphical/frmBandedReport.h"
 
 #include "printing/text/frmPrintDesigner.h"
 
@@ -346,6 +347,7 @@ bool runGraphical(const sd::print::PrintJob& job)
 void InstallPrintEngines()
 {
     sd::gridprint::setHandler(PrintGrid);
+    InstallBandedReportWindow();
     sd::print::setHandler([](const sd::print::PrintJob& job) {
         if (job.engine == sd::print::EngineKind::Graphical)
             return runGraphical(job);

@@ -113,7 +113,8 @@ private:
     int filling_ = 0;                  // boxes being filled by code: nothing is stored
 };
 
-// Installs the graphical and the text-mode engine behind the print service.
+// Installs the graphical and the text-mode engine behind the print service, and the banded
+// reports' window behind its service.
 void InstallPrintEngines();
 
 }  // namespace printing

@@ -193,34 +193,50 @@ void PurchaseLookup::FillGroupComponentRow(int r, qint64 itemId)
     g.setText(r, colExpiryFlag, mdlMain::NumberText(it->num(QStringLiteral("BlnExpiry"))));
     g.setText(r, colTaxOnMRP, mdlMain::NumberText(it->num(QStringLiteral("BlnTaxONMRP"))));
     // The rates it was bought at before, on average, where it was bought before.
-    const auto avg = db_.first(QStringLiteral("SELECT AVG(Prate) AS CPrate, AVG(Srate) AS srate, AVG(MRP) AS mrp "
-                                              "FROM tblPurchaseItem WHERE ItemId = ?"),
-                               {itemId});
-    if (avg && !avg->text(QStringLiteral("CPrate")).isEmpty()) {
-        g.setText(r, colPRate, mdlMain::NumberText(avg->num(QStringLiteral("CPrate"))));
-        g.setText(r, colSRate, mdlMain::NumberText(avg->num(QStringLiteral("srate"))));
-        g.setText(r, colMRP, mdlMain::NumberText(avg->num(QStringLiteral("mrp"))));
+    if (const auto avg = AveragePurchaseRates(db_, itemId)) {
+        g.setText(r, colPRate, mdlMain::NumberText(avg->PRate));
+        g.setText(r, colSRate, mdlMain::NumberText(avg->SRate));
+        g.setText(r, colMRP, mdlMain::NumberText(avg->MRP));
     }
 }
 
-int PurchaseLookup::FillGroup(int r, const QString& productGroupIDs)
+std::optional<PurchaseLookup::Rates> PurchaseLookup::AveragePurchaseRates(sd::Db& db, qint64 itemId)
 {
+    const auto avg = db.first(QStringLiteral("SELECT AVG(Prate) AS CPrate, AVG(Srate) AS srate, AVG(MRP) AS mrp "
+                                             "FROM tblPurchaseItem WHERE ItemId = ?"),
+                              {itemId});
+    if (!avg || avg->text(QStringLiteral("CPrate")).isEmpty())
+        return std::nullopt;
+    return Rates{avg->num(QStringLiteral("CPrate")), avg->num(QStringLiteral("srate")), avg->num(QStringLiteral("mrp"))};
+}
+
+QVector<QPair<qint64, QString>> PurchaseLookup::GroupComponents(const QString& productGroupIDs)
+{
+    QVector<QPair<qint64, QString>> out;
     const QStringList pieces = productGroupIDs.split(QStringLiteral("£"));
-    if (pieces.size() < 2)
-        return 0;
-    voucher::ItemGrid& g = v_.msg;
-    int written = 0;
     // The last piece follows the last "£" and names nothing.
     for (int i = 0; i + 1 < pieces.size(); ++i) {
         const QStringList part = pieces[i].split(QStringLiteral("å"));
         const qint64 id = part.value(0).trimmed().toLongLong();
-        if (id <= 0)
-            continue;
+        if (id > 0)
+            out.push_back({id, part.value(1).trimmed()});
+    }
+    return out;
+}
+
+int PurchaseLookup::FillGroup(int r, const QString& productGroupIDs)
+{
+    const auto components = GroupComponents(productGroupIDs);
+    if (components.isEmpty())
+        return 0;
+    voucher::ItemGrid& g = v_.msg;
+    int written = 0;
+    for (const auto& [id, qty] : components) {
         const int row = r + written;
         if (written > 0)
             g.insertRow(row);  // the lines below move down instead of being written over
         FillGroupComponentRow(row, id);
-        g.setText(row, colQty, part.value(1).trimmed());
+        g.setText(row, colQty, qty);
         ++written;
     }
     g.ensureEntryRow();
@@ -229,16 +245,9 @@ int PurchaseLookup::FillGroup(int r, const QString& productGroupIDs)
     return written;
 }
 
-bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
+std::optional<sd::Row> PurchaseLookup::FindItem(sd::Db& db, const QString& typed)
 {
-    voucher::ItemGrid& g = v_.msg;
-    if (g.rowData(r) != 0)
-        return false;
     const QString text = typed.trimmed();
-    if (!g.text(r, colItemName).trimmed().isEmpty())
-        for (int c : {colItemName, colMRP, colQty, colFree, colCRate, colItemDiscPer, colItemDisc, colTaxAmt, colTaxPer,
-                      colCessPer, colTaxable, colRateInclusive, colCessAmt, colBatchHidden, colPRate})
-            g.setText(r, c, QString());
     // Every query binds what was typed; the first that finds a record wins. A search for a text
     // inside a code or name first takes the items that can match from the in-memory item texts
     // and puts the statement to those alone (LIKE '%x%' reads every item otherwise).
@@ -249,7 +258,7 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
         std::function<QList<qint64>(int limit)> candidates;
     };
     QVector<Query> queries;
-    const bool pg = db_.isPostgres();
+    const bool pg = db.isPostgres();
     // A text at the start of a column through an index. SQLite's case-blind column serves a range
     // of it. PostgreSQL's case-blind type takes no index for LIKE, and the plan of a prepared
     // statement cannot see a bound pattern (it read every item when nothing matched): the
@@ -263,7 +272,7 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
             cond = QStringLiteral("(%1 ~>=~ ? AND %1 ~<~ ? AND %1 LIKE ?").arg(lower) + pickers::kEscape + u')';
             p << from << from + QString::fromUcs4(U"\U0010FFFF") << pickers::LikeStarting(from);
         } else {
-            cond = db_.likeCondition(col, pickers::LikeStarting(start), p);
+            cond = db.likeCondition(col, pickers::LikeStarting(start), p);
         }
         queries.push_back({base + cond, p, {}});
     };
@@ -271,7 +280,6 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
         p << pickers::LikeAnywhere(w);
         return col + QStringLiteral(" LIKE ?") + pickers::kEscape;
     };
-    sd::Db& db = db_;
     if (text.isEmpty()) {
     } else if (!text.contains(u' ')) {
         queries.push_back({kItems + QStringLiteral("i.ItemCode = ?"), {text}, {}});
@@ -326,12 +334,6 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
     // The first items that can match are put to the statement; only when none of them passes it
     // and more can match is it put to every item.
     constexpr int kFirstCandidates = 100;
-    const auto found = [&](const sd::Row& row) {
-        fillRow(r, row);
-        PurchaseCalc(v_, vch_).CalcAmounts();
-        PurchaseCalc(v_, vch_).CalcAmounts();
-        return true;
-    };
     for (const Query& q : std::as_const(queries)) {
         if (q.candidates) {
             const QList<qint64> ids = q.candidates(kFirstCandidates + 1);
@@ -339,14 +341,33 @@ bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
                 continue;
             sd::Params p = q.p;
             const QString among =
-                pickers::IdListCondition(db_, QStringLiteral("i.ItemID"), ids.mid(0, kFirstCandidates), p);
-            if (const auto row = db_.first(q.sql + QStringLiteral(" AND ") + among + QStringLiteral(" LIMIT 1"), p))
-                return found(*row);
+                pickers::IdListCondition(db, QStringLiteral("i.ItemID"), ids.mid(0, kFirstCandidates), p);
+            if (auto row = db.first(q.sql + QStringLiteral(" AND ") + among + QStringLiteral(" LIMIT 1"), p))
+                return row;
             if (ids.size() <= kFirstCandidates)
                 continue;
         }
-        if (const auto row = db_.first(q.sql + QStringLiteral(" LIMIT 1"), q.p))
-            return found(*row);
+        if (auto row = db.first(q.sql + QStringLiteral(" LIMIT 1"), q.p))
+            return row;
+    }
+    return std::nullopt;
+}
+
+bool PurchaseLookup::FillItemInteli(int r, const QString& typed)
+{
+    voucher::ItemGrid& g = v_.msg;
+    if (g.rowData(r) != 0)
+        return false;
+    const QString text = typed.trimmed();
+    if (!g.text(r, colItemName).trimmed().isEmpty())
+        for (int c : {colItemName, colMRP, colQty, colFree, colCRate, colItemDiscPer, colItemDisc, colTaxAmt, colTaxPer,
+                      colCessPer, colTaxable, colRateInclusive, colCessAmt, colBatchHidden, colPRate})
+            g.setText(r, c, QString());
+    if (const auto row = FindItem(db_, text)) {
+        fillRow(r, *row);
+        PurchaseCalc(v_, vch_).CalcAmounts();
+        PurchaseCalc(v_, vch_).CalcAmounts();
+        return true;
     }
     emptyRow(r);
     PurchaseCalc(v_, vch_).CalcAmounts();

@@ -4,6 +4,8 @@
 
 #include "purchase/engine/PurchaseVoucher.h"
 
+#include <optional>
+
 namespace purchase {
 
 class PurchaseLookup {
@@ -14,6 +16,10 @@ public:
     // or batch holding every word, then (when the last word is a number) the other words with an
     // MRP of that number. Found: the row is filled and True. Nothing: the row is emptied, False.
     bool FillItemInteli(int r, const QString& text);
+    // The item (or stock batch, from vwStockQty) the lookup above finds for text, by the same
+    // statements in the same order; none when nothing matches. Other voucher kinds fill their own
+    // lines from it.
+    static std::optional<sd::Row> FindItem(sd::Db& db, const QString& text);
     // Fills row r from an item (or a stock batch) record as the lookup found it.
     void fillRow(int r, const sd::Row& item);
     // Enter in scanner mode: a batch of stock by its code, else an item whose manufacturer
@@ -31,6 +37,13 @@ public:
     // takes row r, each further one a row inserted after it, so lines below move down. Returns
     // the number of lines written (0 when the text names fewer than two pieces).
     int FillGroup(int r, const QString& productGroupIDs);
+    // The average rates of an item's purchase lines; none when it was never bought.
+    struct Rates {
+        double PRate = 0, SRate = 0, MRP = 0;
+    };
+    static std::optional<Rates> AveragePurchaseRates(sd::Db& db, qint64 itemId);
+    // A group item's components: item id and quantity text, in order (ids of 0 and below left out).
+    static QVector<QPair<qint64, QString>> GroupComponents(const QString& productGroupIDs);
 
 private:
     void emptyRow(int r);

@@ -6,6 +6,7 @@
 
 #include "books/VchTypeClass.h"
 #include "purchase/order/OrderVoucher.h"
+#include "core/grid/ColumnEditors.h"
 #include "voucher/window/KeyTable.h"
 
 #include <QPointer>
@@ -14,6 +15,7 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -77,7 +79,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The layout in its parts (frmOrderLayout.cpp).
     void buildLayout();
+    QLayout* buildHeader();
+    QWidget* buildGrid();
+    QWidget* buildTabs();
+    void buildTotals(class QHBoxLayout* foot);
+    QLayout* buildButtons();
+    void wireFields();
+    void buildNavigator();
     void buildKeys();
     void readHeader();
     void showVoucher();
@@ -105,6 +115,7 @@ private:
     QTableWidget* msg = nullptr;
     voucher::VoucherNavigator* nav_ = nullptr;
     voucher::KeyTable keys_;
+    GridCellEditor::ColumnEditors editors_;  // which control edits which column of msg
     bool filling_ = false;
     bool closingAsked_ = false;
     bool applyingWidths_ = false;

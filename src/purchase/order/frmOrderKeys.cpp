@@ -2,6 +2,7 @@
 #include "purchase/order/frmOrder.h"
 
 #include "core/db/Connections.h"
+#include "core/ui/DropQuestions.h"
 #include "platform/Messages.h"
 #include "platform/Screen.h"
 #include "purchase/order/OrderLines.h"
@@ -85,17 +86,9 @@ void frmOrder::buildKeys()
         }
     });
     keys_.add(Qt::Key_F12, [this](Held) { openPartyPicker(); });
-    const auto step = [this](bool up) {
-        if (focusInList())
-            return;
-        if (sd::MsgBox(up ? QStringLiteral("Do you want to clear this entry and load new Transaction")
-                          : QStringLiteral("Do you want to clear this entry and load previous Transaction"),
-                       sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(),
-                       sd::MsgResult::No) == sd::MsgResult::Yes)
-            UpdownInvoices(up);
-    };
-    keys_.add(Qt::Key_PageUp, [step](Held) { step(true); });
-    keys_.add(Qt::Key_PageDown, [step](Held) { step(false); });
+    sdui::addStepping(keys_, {.step = [this](bool up) { UpdownInvoices(up); },
+                              .enter = sd::MsgResult::No,
+                              .quiet = focusInList});
     keys_.add(Qt::Key_Escape, [this](Held) {
         if (frmSubWindow::exists() && frmSubWindow::instance().isVisible())
             return;

@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "core/Ids.h"
 #include "core/db/Connections.h"
+#include "core/grid/ColumnEditors.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
@@ -81,17 +82,9 @@ frmPurchase::~frmPurchase()
 void frmPurchase::wireEditors()
 {
     // The cells' editors, laid over the current cell by the grid editor.
-    auto lineEditor = [this](const char* name) {
-        auto* e = new QLineEdit(msg->viewport());
-        e->setObjectName(QString::fromLatin1(name));
-        e->hide();
-        return e;
-    };
-    cbo = lineEditor("cbo");
-    txtfloat = lineEditor("txtfloat");
-    txtBatch = lineEditor("txtBatch");
-    txtSerialNo = lineEditor("txtSerialNo");
-    mskdate = lineEditor("mskdate");
+    for (auto [editor, name] : {std::pair{&cbo, "cbo"}, {&txtfloat, "txtfloat"}, {&txtBatch, "txtBatch"},
+                                {&txtSerialNo, "txtSerialNo"}, {&mskdate, "mskdate"}})
+        *editor = GridCellEditor::NewLineEditor(msg, name);
     cbo->installEventFilter(this);
     msg->viewport()->installEventFilter(this);
     // Digits, one point and Backspace: no letters and no negative figures in a cell.
@@ -109,8 +102,25 @@ void frmPurchase::wireEditors()
     // rate percent alone may be (below the MRP).
     gridKeys.noNegativeColumns = {colQty, colFree, colPackInBox, colPRate, colSRate, colMRP,
                                   colItemDiscPer, colItemDisc, colEDPer, colEDAmt, colEDCess};
-    GridCellEditor::SetOptions(msg, gridKeys);
-    GridCellEditor::Attach(msg, [this](int row) { return editorsFor(row); });
+    const auto datesKept = [this](int row) {
+        const QTableWidgetItem* expiry = msg->item(row, colExpiryFlag);
+        return expiry && expiry->text().trimmed() == u"1";
+    };
+    editors_.add({colItemCode}, cbo)
+        .add({colBatchCode}, txtBatch)
+        .add({colSerialNos}, txtSerialNo)
+        .add({colMfgDate, colExpiry}, mskdate, datesKept)
+        .add({colRateInclusive}, cboRateInclusive, [this](int) { return vch_.BlnChangeTaxInclExcl; })
+        .add({colSRatePer}, txtfloat, [this](int) { return chkeditSratePer->isChecked(); })
+        .add({colQty, colFree, colPackInBox, colPRate, colSRate, colMRP, colItemDiscPer, colItemDisc, colEDPer, colEDAmt,
+              colEDCess},
+             txtfloat)
+        // A line that reopening marked as not to be edited takes no editor at all.
+        .lockRowsWhen([this](int row) {
+            const QTableWidgetItem* locked = msg->item(row, colLocked);
+            return locked && locked->text().trimmed() == u"1";
+        });
+    editors_.attach(msg, gridKeys);
     connect(msg, &QTableWidget::cellChanged, this, &frmPurchase::cellChanged);
     // Connected after the grid editor's own handler, which has written the left cell back by then.
     connect(msg, &QTableWidget::currentCellChanged, this, [this](int, int, int prevRow, int prevCol) {
@@ -201,39 +211,7 @@ void frmPurchase::wireEditors()
 
 QList<QWidget*> frmPurchase::editorsFor(int row)
 {
-    QList<QWidget*> eds;
-    // A line that reopening marked as not to be edited takes no editor at all.
-    const QTableWidgetItem* locked = msg->item(row, colLocked);
-    if (locked && locked->text().trimmed() == u"1")
-        return eds;
-    const QTableWidgetItem* expiry = msg->item(row, colExpiryFlag);
-    const bool dates = expiry && expiry->text().trimmed() == u"1";
-    for (int c = 0; c <= colTaxable; ++c) {
-        QWidget* e = nullptr;
-        switch (c) {
-        case colItemCode: e = cbo; break;
-        case colBatchCode: e = txtBatch; break;
-        case colSerialNos: e = txtSerialNo; break;
-        case colMfgDate:
-        case colExpiry: e = dates ? mskdate : nullptr; break;
-        case colRateInclusive: e = vch_.BlnChangeTaxInclExcl ? cboRateInclusive : nullptr; break;
-        case colSRatePer: e = chkeditSratePer->isChecked() ? txtfloat : nullptr; break;
-        case colQty:
-        case colFree:
-        case colPackInBox:
-        case colPRate:
-        case colSRate:
-        case colMRP:
-        case colItemDiscPer:
-        case colItemDisc:
-        case colEDPer:
-        case colEDAmt:
-        case colEDCess: e = txtfloat; break;
-        default: break;
-        }
-        eds << e;
-    }
-    return eds;
+    return editors_.forRow(row);
 }
 
 void frmPurchase::floatTyped(const QString& typed)

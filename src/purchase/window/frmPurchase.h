@@ -4,6 +4,7 @@
 // voucher, its calculation, lookup, layout and save know no widget.
 
 #include "purchase/engine/PurchaseVoucher.h"
+#include "core/grid/ColumnEditors.h"
 #include "voucher/window/KeyTable.h"
 
 #include <QPointer>
@@ -248,6 +249,7 @@ private:
     QString mstrExpiryFormat = QStringLiteral("MMM-yy");
     QString mstrVchType;
     voucher::KeyTable keys_;
+    GridCellEditor::ColumnEditors editors_;  // which control edits which column of msg
 };
 
 namespace purchase {

@@ -181,7 +181,7 @@ void frmPurchase::openReceiptNote()
     if (!mdlControlManager::CheckPermission(mdlRights::Edit, QStringLiteral("ReceiptNote")))
         return;
     QVariantMap opts;
-    opts.insert(QStringLiteral("EnumWinModes"), 3);
+    opts.insert(QStringLiteral("WinMode"), 3);
     sd::launcher::OpenOrSay({QStringLiteral("frmStockJournal"), QStringLiteral("Receipt Note"), QStringLiteral("Receipt Note"),
                              true, it->data(Qt::UserRole).toLongLong(), opts});
 }

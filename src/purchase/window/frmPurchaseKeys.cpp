@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/DropQuestions.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/UserWindows.h"
 #include "core/ui/WindowRegistry.h"
@@ -81,14 +82,7 @@ void frmPurchase::buildKeys()
         else
             FillBillList(false);
     });
-    const auto step = [this](bool up) {
-        if (sd::MsgBox(up ? QStringLiteral("Do you want to clear this entry and load new Transaction")
-                          : QStringLiteral("Do you want to clear this entry and load previous Transaction"),
-                       sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes)
-            UpdownInvoices(up);
-    };
-    keys_.add(Qt::Key_PageUp, [step](Held) { step(true); }).onlyWhen(notInCombo);
-    keys_.add(Qt::Key_PageDown, [step](Held) { step(false); }).onlyWhen(notInCombo);
+    sdui::addStepping(keys_, {.step = [this](bool up) { UpdownInvoices(up); }, .applies = notInCombo});
     keys_.add(Qt::Key_F4, [this](Held) { nextTab(); }).onlyWhen(notInCombo);
     keys_.add(Qt::Key_F5, [this](Held) {
         if (cmdSave_->isEnabled())

@@ -1,13 +1,13 @@
 // The purchase window's controls, its set-up for a voucher type and the item grid's widths.
 #include "purchase/window/frmPurchase.h"
 
-#include "books/window/WindowKit.h"
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/Helpers.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/TypeColours.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "platform/Screen.h"
@@ -406,19 +406,9 @@ void frmPurchase::SetWindow(const QString& VchType)
             vch_.VchType = VchType;
 
         mskdate->hide();
-        mdlControlManager::ApplyWindowStyle(this, books::ui::typeColorOf(vch_.windowColor));
+        sdui::applyTypeColours(this, msg, vch_.windowColor, vch_.GridColor, vch_.textcolor);
         for (QPushButton* b : {cmdLabelPrinting, cmdSingleBarCode, cmdBarCodeKeys})
             b->setVisible(AppState.gblnBatchCode);
-        if (vch_.GridColor.trimmed() != u"0") {
-            QPalette p = msg->palette();
-            if (const QColor back = books::ui::typeColorOf(vch_.GridColor); back.isValid()) {
-                p.setColor(QPalette::Base, back);
-                p.setColor(QPalette::Window, back);
-            }
-            if (const QColor fore = books::ui::typeColorOf(vch_.textcolor); fore.isValid())
-                p.setColor(QPalette::Text, fore);
-            msg->setPalette(p);
-        }
         cmdREfreshClick();
         QFont big(QStringLiteral("Square721 BT"), 18);
         big.setBold(true);

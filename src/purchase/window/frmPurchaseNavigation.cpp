@@ -7,6 +7,7 @@
 #include "core/db/Connections.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
+#include "core/ui/StepButtons.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "platform/Messages.h"
@@ -88,18 +89,7 @@ void frmPurchase::wireNavigation()
             g->addWidget(UpDInvoiceDown, 1, col);
             break;
         }
-    auto step = [this](bool up) {
-        UpDInvoiceUp->setEnabled(false);
-        UpDInvoiceDown->setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        UpdownInvoices(up);
-        QApplication::restoreOverrideCursor();
-        UpDInvoiceUp->setEnabled(true);
-        UpDInvoiceDown->setEnabled(true);
-    };
-    connect(UpDInvoiceUp, &QToolButton::clicked, this, [step] { step(true); });
-    connect(UpDInvoiceDown, &QToolButton::clicked, this, [step] { step(false); });
+    sdui::wireStepButtons(UpDInvoiceUp, UpDInvoiceDown, [this](bool up) { UpdownInvoices(up); });
 
     connect(cmdQS, &QPushButton::clicked, this, [this] {
         // The panel shown by the button is filled as F3 fills it.

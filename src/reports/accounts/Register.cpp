@@ -40,18 +40,20 @@ void define(const QString& kind, Compute compute, bool rerun = true)
     d.toolbar = toolbarOf(kind);
     d.compute = [compute](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) {
         Statement s = compute(db, r);
+        s.table.helpContext = s.helpContext;
         if (onRows)
             onRows(s.table, 1);
         return s.table;
     };
-    if (rerun)
-        d.rerun = [](const ReportRequest& shown, const QDate& from, const QDate& to) {
-            ReportRequest r = again(shown, from, to);
-            // Refresh shows a trial balance in the form the Advanced button stands at.
-            if (r.kind == kTrialBalance || r.kind == kTrialBalanceOpening)
-                r.kind = advanced(r) ? kTrialBalanceOpening : kTrialBalance;
-            return std::optional<ReportRequest>(r);
-        };
+    d.rerun = [rerun](const ReportRequest& shown, const QDate& from, const QDate& to) -> std::optional<ReportRequest> {
+        if (!rerun)
+            return std::nullopt;
+        ReportRequest r = again(shown, from, to);
+        // Refresh shows a trial balance in the form the Advanced button stands at.
+        if (r.kind == kTrialBalance || r.kind == kTrialBalanceOpening)
+            r.kind = advanced(r) ? kTrialBalanceOpening : kTrialBalance;
+        return r;
+    };
     RegisterReport(std::move(d));
 }
 
@@ -100,7 +102,8 @@ QStringList FinalAccountsKinds()
 
 void RegisterFinalAccounts()
 {
-    // The vertical form and the group summary are not re-run: Refresh there changes the Detail caption only.
+    // The vertical form and the group summary show Refresh and their period but are not read
+    // again: Refresh and Detail there change the Detail caption only.
     for (const QString& kind : FinalAccountsKinds())
         define(kind, ComputeStatement, kind != QLatin1String("VertivalPandLAccount") && kind != QLatin1String("AccountGroup"));
 }

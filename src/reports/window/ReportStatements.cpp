@@ -25,6 +25,7 @@ const QHash<QString, Statement>& statements()
         {QStringLiteral("FillCashFlow"), {QStringLiteral("CashFlow"), QStringLiteral("Cash Flow")}},
         {QStringLiteral("BankReconciliation"), {QStringLiteral("BankReconciliation"), QStringLiteral("Bank Reconciliation")}},
         {QStringLiteral("FillLedger"), {QStringLiteral("FillLedger"), QStringLiteral("Ledger Statement")}},
+        {QStringLiteral("ShowBillWiseAgeing"), {QStringLiteral("BILLWISE AGEING REPORT"), QStringLiteral("BillWise Ageing")}},
         {QStringLiteral("CustomerPointLedger"),
          {QStringLiteral("CustomerPointLedger"), QStringLiteral("Customer Wise Point Ledger")}},
         {QStringLiteral("VarianceAnalysis"), {QStringLiteral("VarianceAnalysis"), QStringLiteral("Budget Variance")}},

@@ -73,6 +73,12 @@ void frmReportsDisplay::ShowReport(reports::ReportRequest request)
 
 void frmReportsDisplay::installTable(std::shared_ptr<reports::ReportTable> table, bool complete)
 {
+    // A statement may come in another form than the one asked (the profit and loss account in
+    // vertical form): Refresh, the drill-down and the saved widths go by the form shown.
+    if (!table->kind.isEmpty() && table->kind != requested_.kind && reports::FindReport(table->kind))
+        requested_.kind = table->kind;
+    if (table->helpContext >= 0)
+        setProperty("HelpContext", table->helpContext);
     shownRequest_ = requested_;
     shown_ = true;
     mlngSearchRow = mlngSearchCol = 0;

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace sales {
 
@@ -54,6 +55,8 @@ bool CashDesk::LoadWindow(sd::Db& db, const QString& VchType, bool blnEditMode, 
     cash.clear();
     cardAmount.clear();
     cardNo.clear();
+    cardAmount2.clear();
+    cardNo2.clear();
     cheque.clear();
     parking.clear();
     gift.clear();
@@ -75,6 +78,8 @@ bool CashDesk::LoadWindow(sd::Db& db, const QString& VchType, bool blnEditMode, 
     cash = amt("CashValueTotal");
     cardAmount = amt("CardAmount");
     cardNo = r->text(QStringLiteral("cardNUmber"));
+    cardAmount2 = fig::amount(fig::value(r->text(QStringLiteral("CardAmount2"))));
+    cardNo2 = r->text(QStringLiteral("cardNUmber2"));
     billAmount = amt("BillAmount");
     total = amt("PaidTotal");
     balance = amt("BalanceCash");
@@ -105,7 +110,8 @@ void CashDesk::CalcTotals()
     // A grid that adds up to nothing leaves the typed cash as it is.
     if (sum != 0)
         cash = fig::amount(sum);
-    const double t = fig::value(cash) + fig::value(cheque) + fig::value(misc) + fig::value(cardAmount) + fig::value(gift) + fig::value(parking);
+    const double t = fig::value(cash) + fig::value(cheque) + fig::value(misc) + fig::value(cardAmount) +
+                     fig::value(cardAmount2) + fig::value(gift) + fig::value(parking);
     total = fig::amount(t);
     balance = fig::amount(fig::value(billAmount) - t);
 }
@@ -117,6 +123,15 @@ QString CashDesk::PoleText() const
            mdlMain::AlignTextLines(QStringLiteral("Balance : ") + balance, 20, 2);
 }
 
+void CashDesk::Tap(int i, bool up)
+{
+    if (i < 0 || i >= rows.size())
+        return;
+    const double n = fig::value(rows[i].pieces) + (up ? 1 : -1);
+    rows[i].pieces = mdlMain::NumberText(std::max(0.0, n));
+    CalcTotals();
+}
+
 CashDesk::SaveResult CashDesk::Save(sd::Db& db)
 {
     CalcTotals();
@@ -125,36 +140,7 @@ CashDesk::SaveResult CashDesk::Save(sd::Db& db)
     error.clear();
     try {
         sd::Transaction tx(db);
-        qint64 id = editMode ? loadedID : 0;
-        if (editMode) {
-            db.exec(QStringLiteral("DELETE FROM tblCashDesk WHERE ID = ?"), {id});
-            db.exec(QStringLiteral("DELETE FROM tblCashDesk WHERE VchType = ? AND InvID = ?"), {vchType, InvID});
-            db.exec(QStringLiteral("DELETE FROM tblCashDeskDetail WHERE ID = ?"), {id});
-        }
-        if (id == 0) {
-            id = mdlControlManager::GetNextID(db, QStringLiteral("tblCashDesk"), QStringLiteral("ID"));
-            db.exec(QStringLiteral("DELETE FROM tblCashDeskDetail WHERE ID = ?"), {id});
-        }
-        db.exec(QStringLiteral("INSERT INTO tblCashDesk (ID, SlNo, VchType, VchTypeID, InvID, CashValueTotal, cardNUmber, "
-                                "CardAmount, BillAmount, PaidTotal, BalanceCash, ChequeAmount, ParkingAmount, GiftAmount, "
-                                "MiscAmount) VALUES (?, 0, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {id, vchType, InvID, fig::value(cash), MaskedCardNo(cardNo), fig::value(cardAmount), fig::value(billAmount), fig::value(total),
-                  fig::value(balance), fig::value(cheque), fig::value(parking), fig::value(gift), fig::value(misc)});
-        // One line per denomination of the grid, none for an empty row.
-        sd::Params values;
-        int n = 0;
-        for (int i = 0; i < rows.size(); ++i) {
-            const CashDeskRow& r = rows[i];
-            if (r.denomination.trimmed().isEmpty())
-                continue;
-            values << id << fig::value(r.denomination.trimmed()) << fig::value(r.pieces) << fig::value(r.amount) << (i + 1);
-            ++n;
-        }
-        if (n > 0)
-            db.insertRows(QStringLiteral("tblCashDeskDetail"),
-                           {QStringLiteral("ID"), QStringLiteral("Denomination"), QStringLiteral("Pieces"),
-                            QStringLiteral("Amount"), QStringLiteral("SLNo")},
-                           values);
+        const qint64 id = Write(db, editMode ? loadedID : 0);
         tx.commit();
         loadedID = id;
         editMode = true;
@@ -163,6 +149,44 @@ CashDesk::SaveResult CashDesk::Save(sd::Db& db)
         error = e.message();
         return SaveResult::Failed;
     }
+}
+
+qint64 CashDesk::Write(sd::Db& db, qint64 id)
+{
+    // The record's id is the engine's: no lock on the table that every counter would hold to its
+    // commit. Its unique key fails a clash instead of keeping two records under one id.
+    if (id != 0) {
+        db.write(QStringLiteral("DELETE FROM tblCashDeskDetail WHERE ID = ?"), {id});
+        db.write(QStringLiteral("DELETE FROM tblCashDesk WHERE ID = ?"), {id});
+    }
+    db.write(QStringLiteral("DELETE FROM tblCashDeskDetail WHERE ID IN (SELECT ID FROM tblCashDesk WHERE VchType = ? AND InvID = ?)"),
+             {vchType, InvID});
+    db.write(QStringLiteral("DELETE FROM tblCashDesk WHERE VchType = ? AND InvID = ?"), {vchType, InvID});
+    if (id == 0)
+        id = db.nextId(QStringLiteral("tblCashDesk"), QStringLiteral("ID"));
+    // CardAmount2 is a text column: it keeps the amount as a plain number.
+    db.write(QStringLiteral("INSERT INTO tblCashDesk (ID, SlNo, VchType, VchTypeID, InvID, CashValueTotal, cardNUmber, "
+                            "CardAmount, cardNUmber2, CardAmount2, BillAmount, PaidTotal, BalanceCash, ChequeAmount, "
+                            "ParkingAmount, GiftAmount, MiscAmount) VALUES (?, 0, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {id, vchType, InvID, fig::value(cash), MaskedCardNo(cardNo), fig::value(cardAmount), MaskedCardNo(cardNo2),
+              mdlMain::NumberText(fig::value(cardAmount2)), fig::value(billAmount), fig::value(total), fig::value(balance),
+              fig::value(cheque), fig::value(parking), fig::value(gift), fig::value(misc)});
+    // One line per denomination row, rows without pieces included.
+    sd::Params values;
+    int n = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const CashDeskRow& r = rows[i];
+        if (r.denomination.trimmed().isEmpty())
+            continue;
+        values << id << fig::value(r.denomination.trimmed()) << fig::value(r.pieces) << fig::value(r.amount) << (i + 1);
+        ++n;
+    }
+    if (n > 0)
+        db.insertRows(QStringLiteral("tblCashDeskDetail"),
+                      {QStringLiteral("ID"), QStringLiteral("Denomination"), QStringLiteral("Pieces"), QStringLiteral("Amount"),
+                       QStringLiteral("SLNo")},
+                      values);
+    return id;
 }
 
 }  // namespace sales

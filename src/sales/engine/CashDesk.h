@@ -31,14 +31,23 @@ public:
     // The pole display's text: bill, paid and balance.
     QString PoleText() const;
 
+    // Counting on the desk: a tap adds a piece to row i, a long press (up false) takes one off,
+    // never below none; the totals follow.
+    void Tap(int i, bool up);
+
     enum class SaveResult { Saved, Short, Failed };
     // Refuses while the balance is above 0. Replaces the bill's row and lines in one unit of work.
     SaveResult Save(sd::Db& db);
+    // The one writer of the desk's rows, inside the caller's unit: the record as id (a new id from
+    // the engine when 0; the record of that id and the bill's record go first) with one line per
+    // denomination row, the card numbers masked. Returns the id written.
+    qint64 Write(sd::Db& db, qint64 id);
 
     // What the window shows and the user types.
     QString billAmount;  // txtBalance's bill amount caption
     qint64 InvID = 0;
     QString cash, cardAmount, cardNo, cheque, parking, gift, misc;
+    QString cardAmount2, cardNo2;  // the second card of the counter's desk
     QString total, balance;
     qint64 loadedID = 0;  // the row read for an edited bill; 0 for none
     QVector<CashDeskRow> rows;  // rows of the denomination grid (the header is the window's)

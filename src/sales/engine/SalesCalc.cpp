@@ -214,7 +214,7 @@ void SalesCalc::CalcAmounts()
     }
 
     // The bill-level charges and discounts share in the lines' sale rates.
-    if (AppState.gintAdvancedCostRate == 1 || AppState.gintAdvancedCostRate == 3) {
+    if (SpreadBillChargesOverSaleRates && (AppState.gintAdvancedCostRate == 1 || AppState.gintAdvancedCostRate == 3)) {
         const double adj = other + b_.RoundOff - b_.SpecialDisc - b_.AddnlDisc - b_.CashDisc + b_.AccountsBalance +
                            b_.CessOnTax;
         for (int r = 1; r <= last; ++r) {

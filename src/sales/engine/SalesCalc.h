@@ -10,6 +10,9 @@ namespace sales {
 class SalesCalc {
 public:
     SalesCalc(SalesBill& bill, const VchTypeClass& vch) : b_(bill), vch_(vch) {}
+    // With cost-rate modes 1 and 3 the bill's charges, discounts and round-off are spread over the
+    // lines' sale rates; the counter keeps each line's own sale rate.
+    bool SpreadBillChargesOverSaleRates = true;
     // Recomputes every line and every total of the bill.
     void CalcAmounts();
     // Taxable, tax and cess per distinct positive tax percentage, one line each.

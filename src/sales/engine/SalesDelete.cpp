@@ -41,10 +41,10 @@ bool SalesDelete::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const DeleteR
         mdlAccounts::SaveAgeingBill(db, QString(), req.InvID, vch.VchTypeID, 0, true, 0, QDate(), 0, true);
         db.exec(QStringLiteral("DELETE FROM tblExtraAccounts WHERE VchType = ? AND InvID = ?"), {vch.VchType, req.InvID});
         if (req.CancelOnly)
-            mdlMain::InsertUserLog(db, 3, vch.VchType, QStringLiteral("frmEasySales"), req.Description, QString(),
+            mdlMain::InsertUserLog(db, 3, vch.VchType, req.FormName, req.Description, QString(),
                                    req.WindowData, req.OldWindowData, QString::number(req.InvID));
         else
-            mdlMain::InsertUserLog(db, 4, vch.VchType, QStringLiteral("frmEasySales"), req.OldLogText, req.Description,
+            mdlMain::InsertUserLog(db, 4, vch.VchType, req.FormName, req.OldLogText, req.Description,
                                    req.WindowData, req.OldWindowData, QString::number(req.InvID));
         tx.commit();
         return true;

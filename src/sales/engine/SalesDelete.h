@@ -23,6 +23,7 @@ struct DeleteRequest {
     // window as it stands.
     QString Description, OldLogText, OldWindowData, WindowData;
     bool RightChecked = false;       // the caller has asked for the right already
+    QString FormName = QStringLiteral("frmEasySales");  // the window the user log names
 };
 
 class SalesDelete {

@@ -79,7 +79,7 @@ void SalesLines::setCess(int r, bool applies, double itemCessPer)
         if (AppState.gintCessMode == 1)
             cess = fig::text(itemCessPer);
         else if (AppState.gintCessMode == 2)
-            cess = fig::text(AppState.gdblCessPer);
+            cess = fig::text(companyCessPer());
         else if (AppState.gintCessMode != 0)
             cess = g.text(r, colCessPer);
     }
@@ -585,7 +585,7 @@ void SalesLines::ChangeTaxPercentages()
                 if (AppState.gintCessMode == 1)
                     cess = fig::text(it->num(QStringLiteral("ItemCessPer")));
                 else if (AppState.gintCessMode == 2)
-                    cess = fig::text(AppState.gdblCessPer);
+                    cess = fig::text(companyCessPer());
             }
             g.setText(r, colCessPer, cess);
         } else {
@@ -693,6 +693,11 @@ void SalesLines::SetParty(qint64 LedgerID, const QString& Name)
     b_.OutStanding = fig::amount(mdlAccounts::GetLedgerBalance(db_, LedgerID, b_.VchDate.isValid() ? b_.VchDate : AppState.gdtAppDate,
                                                         edit ? QString::number(b_.InvID) : QString(),
                                                         edit ? vch_.VchType : QString()));
+}
+
+double SalesLines::companyCessPer() const
+{
+    return OwnCessPer ? *OwnCessPer : AppState.gdblCessPer;
 }
 
 bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)

@@ -7,12 +7,16 @@
 #include "sales/engine/SalesBill.h"
 
 #include <functional>
+#include <optional>
 
 namespace sales {
 
 class SalesLines {
 public:
     SalesLines(sd::Db& db, SalesBill& bill, const VchTypeClass& vch) : db_(db), b_(bill), vch_(vch) {}
+    // The cess percent of cess mode 2: the company's, unless the window keeps one of its own (the
+    // counter charges none).
+    std::optional<double> OwnCessPer;
 
     // Fills row r from the choice and the item master. onFailure hears a step that failed and
     // answers whether the fill goes on (true) or ends; without it the failure is thrown.
@@ -95,6 +99,7 @@ public:
     void SetParty(qint64 LedgerID, const QString& Name);
 
 private:
+    double companyCessPer() const;
     void clearLine(int r, bool listB);
     bool fillBatch(int r, bool blnFromCbo);
     void setTax(int r, double gstPer, double cstPer);     // tax % by the bill's tax mode

@@ -154,6 +154,13 @@ bool SalesSave::checks()
     return true;
 }
 
+SalesCalc SalesSave::calc() const
+{
+    SalesCalc c(b_, vch_);
+    c.SpreadBillChargesOverSaleRates = counterDesk == nullptr;
+    return c;
+}
+
 bool SalesSave::billChecks()
 {
     // The type as the save knows it, and the right for what it does.
@@ -178,7 +185,7 @@ bool SalesSave::billChecks()
                    sd::MsgIcon::Critical);
         return false;
     }
-    SalesCalc(b_, vch_).CalcAmounts();
+    calc().CalcAmounts();
     // The window's agent list (callers without lists keep the ids they set).
     if (b_.ListsLoaded) {
         PickList& a = b_.Agents;
@@ -199,6 +206,10 @@ bool SalesSave::billChecks()
     if (b_.VchNo.isEmpty()) {
         sd::MsgBox(QStringLiteral("Please enter the VoucherNumber"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         focusHint = QStringLiteral("txtVchNo");
+        return false;
+    }
+    if (counterDesk && b_.Balance <= 0) {
+        sd::MsgBox(QStringLiteral("Please Save a bill with valid Amount"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
     }
     // The salesman and price list chosen on the window.
@@ -228,14 +239,19 @@ bool SalesSave::billChecks()
     // Credit only to a party of the books; cash needs some party.
     if (b_.MOP == MopCredit) {
         if (b_.PartyID <= 101) {
-            sd::MsgBox(QStringLiteral(".Sales Credit can't be done to One time customer. Create a party account and "
-                                      "select a party for the credit sale"),
+            sd::MsgBox(counterDesk ? QStringLiteral("Credit Sales can't be done to One time customer. Create a party account "
+                                                    "and select a party for the credit sale")
+                                   : QStringLiteral(".Sales Credit can't be done to One time customer. Create a party "
+                                                    "account and select a party for the credit sale"),
                        sd::MsgButtons::Ok, sd::MsgIcon::Information);
             if (openPartyPicker)
                 openPartyPicker();
             return false;
         }
     } else if (b_.PartyID == 0) {
+        // The counter falls back to its one-time customer for the next attempt.
+        if (counterDesk)
+            b_.PartyID = 100;
         sd::MsgBox(QStringLiteral("Select the Party Properly"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         focusHint = QStringLiteral("txtParty");
         return false;
@@ -303,9 +319,9 @@ bool SalesSave::lineChecks()
     }
     // Extra-accounts lines without a ledger are dropped and shown for a second look.
     if (vch_.blnExtraAccounts && extraAccountsDropped(b_.Accounts, QStringLiteral("Accounts details changed. please confirm it."))) {
-        SalesCalc calc(b_, vch_);
-        calc.CalcAccounts();
-        calc.CalcAmounts();
+        SalesCalc c = calc();
+        c.CalcAccounts();
+        c.CalcAmounts();
         return false;
     }
     const int rowsBefore = g.rows();
@@ -331,7 +347,7 @@ bool SalesSave::lineChecks()
         summariseItems(g);
     // The bill is calculated once per save, again only when lines went or were merged here.
     if (g.rows() != rowsBefore)
-        SalesCalc(b_, vch_).CalcAmounts();
+        calc().CalcAmounts();
     readLines();
     if (!stockQuestions())
         return false;
@@ -622,6 +638,9 @@ void SalesSave::drawIds()
         const QString marks = sd::idMarks(items, params);
         itemsRead_ = db_.writeReturning(kItemsRead.arg(marks), params);
     }
+    deskId_ = 0;
+    if (counterDesk && (copy_ || !vch_.blnEditMode || counterDesk->loadedID == 0))
+        db_.drawIdsAhead(QStringLiteral("tblCashDesk"), QStringLiteral("ID"), 1);
     if (vch_.blnExtraAccounts) {
         // The extra accounts' rows carry the bill's id as its postings are made.
         b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
@@ -675,6 +694,8 @@ void SalesSave::writeRows()
     if (b_.PointSettlement != 0)
         mdlAccounts::PostCustomerPoints(db_, b_.PartyID, b_.CustomerCardID, false, b_.InvID, b_.VchDate, b_.Balance, 100,
                                         vch_.VchType, b_.PointSettlement);
+    if (counterDesk)
+        writeDesk();
     if (vch_.IntAccountsPosting > 0)
         mdlAccounts::DrawTrIDs(db_, posts_);
     // The delivery notes and the enquiry the bill was made from are marked billed with it, in
@@ -709,6 +730,10 @@ void SalesSave::writeRows()
     rule.typedRunning = mdlAccounts::GetVchNumber(QString(b_.VchNo), vch_.Prefix);
     rule.refuseTaken = true;
     rule.copyOf = copy_ ? oldInvID_ : 0;
+    if (counterDesk && rule.showsNext) {
+        rule.first = b_.VchNo;
+        rule.firstRunning = rule.typedRunning;
+    }
     number_.draw(vch_.VchType, rule, b_.InvID);
     b_.VchNo = number_.number();
     // The rows that carry the number.
@@ -768,9 +793,25 @@ bool SalesSave::again(const sd::DbError& e)
     return true;
 }
 
+void SalesSave::writeDesk()
+{
+    // The desk of the bill as saved: its amount and the balance to pay back as they stand now,
+    // not as they stood at the last count.
+    CashDesk& d = *counterDesk;
+    d.vchType = vch_.VchType;
+    d.InvID = b_.InvID;
+    d.billAmount = fig::amount(b_.Balance);
+    d.CalcTotals();
+    deskId_ = d.Write(db_, vch_.blnEditMode ? d.loadedID : 0);
+}
+
 void SalesSave::afterCommit()
 {
     b_.ProposedVchNo.clear();
+    if (counterDesk) {
+        counterDesk->loadedID = deskId_;
+        counterDesk->editMode = true;
+    }
     // The number the server drew, as it stands in the committed bill.
     if (number_.onServer())
         b_.VchNo = number_.number();

@@ -10,7 +10,9 @@
 
 #include "books/Accounts.h"
 #include "books/Stock.h"
+#include "sales/engine/CashDesk.h"
 #include "sales/engine/SalesBill.h"
+#include "sales/engine/SalesCalc.h"
 #include "voucher/VoucherSave.h"
 
 #include <QSet>
@@ -32,6 +34,9 @@ public:
     // Writes the bill's user-log row inside the save's transaction (the bill's id and number are
     // drawn by then); a failure there rolls the bill back with it. Set by the window.
     std::function<void()> writeLogRow;
+    // A counter bill: its desk is written in the unit (its record id kept in the desk), the checks
+    // speak in the counter's words and order, and the type's first bill keeps the number typed.
+    CashDesk* counterDesk = nullptr;
 
     // Focus on a refusal: "txtVchNo", "txtParty", "dtpVchDate", "msg" (with the grid cell).
     Result SaveupdateTrans(bool blnWithConvert = false);
@@ -70,6 +75,8 @@ private:
         QString itemCode, batch, batchCodePart, serial, hSerialNos, scheduleNo, expiry, mfgDate;
         bool rateInclusive = false;
     };
+    // The bill's calculation as the window that saves it shows it.
+    SalesCalc calc() const;
     bool billChecks();
     bool lineChecks();
     bool discountsWithinBill();  // no line and no bill below zero by its discounts
@@ -106,6 +113,7 @@ private:
     void readStock();
     void writeStock();
     void insertLines();
+    void writeDesk();  // the counter's cash desk, in the unit
     // The bill's amounts between ledgers, in the order they are posted; the agent's commission
     // comes back for the bill row.
     QVector<mdlAccounts::Posting> postings(double& commission);
@@ -129,6 +137,7 @@ private:
     bool stockLockedAtRead_ = true;      // see readStock
     QVector<mdlAccounts::Posting> posts_;  // the bill's postings, and the agent's commission they hold
     double commission_ = 0;
+    qint64 deskId_ = 0;  // the cash-desk record written in the unit
 };
 
 }  // namespace sales

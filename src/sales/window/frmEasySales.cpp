@@ -68,6 +68,7 @@ frmEasySales::frmEasySales(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmEasySales"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    buildKeys();
 }
 
 frmEasySales::~frmEasySales()
@@ -76,6 +77,49 @@ frmEasySales::~frmEasySales()
 }
 
 void frmEasySales::buildControls()
+{
+    QGridLayout* top = buildHeader();
+    buildGrid();
+    QGridLayout* totals = buildTotals();
+    QHBoxLayout* buttons = buildButtons();
+    buildCustomerControls(top);
+    buildBillFieldHandlers();
+    buildPaymentPanel();
+    top->addWidget(lblCardBank, 0, 8);
+    totals->addWidget(txtServChargeper, 6, 5);
+    totals->addWidget(txtUsAmt, 6, 6);
+    totals->addWidget(lblQuickcash, 7, 0);
+    totals->addWidget(txtQuickCashReceipt, 7, 1);
+    totals->addWidget(cmdReceipt, 7, 2);
+    totals->addWidget(lblReceipt, 7, 3);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    // The F3 bill panel opens beside the grid, which keeps its rows and leaves the totals their room.
+    auto* gridRow = new QHBoxLayout;
+    buildSearchPanel(gridRow);
+    buttons->insertWidget(0, CmdOptions);
+    totals->addWidget(new QLabel(QStringLiteral("US Rate"), this), 6, 3);
+    totals->addWidget(txtUsRate, 6, 4);
+    gridRow->addWidget(msg_, 1);
+    lay->addLayout(gridRow, 1);
+    lay->addWidget(buildTabs(totals));
+    lay->addLayout(buttons);
+    resize(1000, 600);
+    // Tab and Shift+Tab go through the header, past the item grid as one stop, to the amounts
+    // and the narration: the grid's own cells are walked with Enter and the arrows.
+    mdlControlManager::SetTabOrder({txtVchNo,       dtpVchDate,    cboMOP,         cboTaxMode,    txtParty,
+                                    cboSalesMan,    cboAgent,      cboPriceList,   cboInvScheme,  cboInvScheme2,
+                                    msg_,           txtDiscPer,    txtDiscountAmt, txtOtherExp,   txtCashDiscPer,
+                                    txtCashDisc,    txtSpecialDiscPer, txtSpecialDisc, txtAddnlDiscPer, txtAddnlDisc,
+                                    txtRoundOff,    txtNarration,  txtUsRate,      cmdSave,       cmdPrint,
+                                    CmdOptions});
+    // Function keys act at window level before the focused control (and the grid's editors) sees them.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    FraMixedPaymentMode->raise();
+}
+
+QGridLayout* frmEasySales::buildHeader()
 {
     auto* top = new QGridLayout;
     txtVchNo = new QLineEdit(this);
@@ -162,7 +206,11 @@ void frmEasySales::buildControls()
         else
             CalcAmounts();
     });
+    return top;
+}
 
+void frmEasySales::buildGrid()
+{
     msg_ = new QTableWidget(1, kGridCols, this);
     msg_->setObjectName(QStringLiteral("msg"));
     msg_->verticalHeader()->hide();
@@ -259,7 +307,10 @@ void frmEasySales::buildControls()
         while (bill_.msg.rows() < last + 2)
             bill_.msg.addRow();
     });
+}
 
+QGridLayout* frmEasySales::buildTotals()
+{
     auto* totals = new QGridLayout;
     auto label = [this](const char* name) {
         auto* l = new QLabel(QStringLiteral("0"), this);
@@ -355,7 +406,11 @@ void frmEasySales::buildControls()
     totals->addWidget(lblTaxSplit, 3, 0, 1, 4);
     totals->addWidget(lblLastbill, 3, 4, 1, 4);
     totals->addWidget(lblBalanceInfo, 4, 6, 1, 2);
+    return totals;
+}
 
+QHBoxLayout* frmEasySales::buildButtons()
+{
     auto* buttons = new QHBoxLayout;
     cmdSave = new QPushButton(QStringLiteral("Save [F5]"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
@@ -395,42 +450,7 @@ void frmEasySales::buildControls()
         SelectPaymentMode(false);
         cmdSave->setEnabled(true);
     });
-
-    buildCustomerControls(top);
-    buildBillFieldHandlers();
-    buildPaymentPanel();
-    top->addWidget(lblCardBank, 0, 8);
-    totals->addWidget(txtServChargeper, 6, 5);
-    totals->addWidget(txtUsAmt, 6, 6);
-    totals->addWidget(lblQuickcash, 7, 0);
-    totals->addWidget(txtQuickCashReceipt, 7, 1);
-    totals->addWidget(cmdReceipt, 7, 2);
-    totals->addWidget(lblReceipt, 7, 3);
-    auto* lay = new QVBoxLayout(this);
-    lay->addLayout(top);
-    // The F3 bill panel opens beside the grid, which keeps its rows and leaves the totals their room.
-    auto* gridRow = new QHBoxLayout;
-    buildSearchPanel(gridRow);
-    buttons->insertWidget(0, CmdOptions);
-    totals->addWidget(new QLabel(QStringLiteral("US Rate"), this), 6, 3);
-    totals->addWidget(txtUsRate, 6, 4);
-    gridRow->addWidget(msg_, 1);
-    lay->addLayout(gridRow, 1);
-    lay->addWidget(buildTabs(totals));
-    lay->addLayout(buttons);
-    resize(1000, 600);
-    // Tab and Shift+Tab go through the header, past the item grid as one stop, to the amounts
-    // and the narration: the grid's own cells are walked with Enter and the arrows.
-    mdlControlManager::SetTabOrder({txtVchNo,       dtpVchDate,    cboMOP,         cboTaxMode,    txtParty,
-                                    cboSalesMan,    cboAgent,      cboPriceList,   cboInvScheme,  cboInvScheme2,
-                                    msg_,           txtDiscPer,    txtDiscountAmt, txtOtherExp,   txtCashDiscPer,
-                                    txtCashDisc,    txtSpecialDiscPer, txtSpecialDisc, txtAddnlDiscPer, txtAddnlDisc,
-                                    txtRoundOff,    txtNarration,  txtUsRate,      cmdSave,       cmdPrint,
-                                    CmdOptions});
-    // Function keys act at window level before the focused control (and the grid's editors) sees them.
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
-    FraMixedPaymentMode->raise();
+    return buttons;
 }
 
 bool frmEasySales::numericColumn(int col) const

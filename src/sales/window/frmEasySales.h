@@ -6,6 +6,7 @@
 #include "core/db/Connections.h"
 #include "sales/engine/SalesBill.h"
 #include "core/ui/FocusMemory.h"
+#include "core/ui/KeyTable.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -132,6 +133,11 @@ protected:
 private:
     enum Tab { TabGeneral, TabCustomerRates, TabFifo, TabAdvanced, TabOrder, TabPrint, TabAccounts, TabShortcuts };
     void buildControls();
+    // The layout in its parts: header, item grid, totals, buttons.
+    class QGridLayout* buildHeader();
+    void buildGrid();
+    class QGridLayout* buildTotals();
+    class QHBoxLayout* buildButtons();
     // A new bill with lines asks before it goes; true when the window may close.
     bool confirmClose();
     // The tabbed panel under the grid; its first tab takes the totals layout.
@@ -341,8 +347,8 @@ private:
 
 
     // Keys of the window, seen before its controls (frmEasySalesKeys.cpp).
-    bool windowKey(QKeyEvent* k);      // true: the key is used
-    void windowKeyUp(QKeyEvent* k);
+    void buildKeys();
+    sdui::KeyTable keys_;
     bool focusInCombo() const;
     void toggleProfitColumns();
     void nextTab();

@@ -12,8 +12,8 @@
 #include "core/db/Db.h"
 #include "core/messaging/Sms.h"
 #include "platform/Messages.h"
-#include "platform/RawText.h"
 #include "platform/Registry.h"
+#include "sales/engine/CashDrawer.h"
 #include "sales/engine/SalesSave.h"
 #include "sales/window/frmCashDesk.h"
 
@@ -37,11 +37,6 @@ void saveSetting(const QString& key, const QString& value)
 {
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), key, value);
 }
-
-// ESC p on connector pin 2, sent twice with the two pulse lengths drawers are known to need.
-const char kDrawerPulse1[] = "\x1b\x70\x00\x19\xfa";
-const char kDrawerPulse2[] = "\x1b\x70\x30\x37\xf8";
-QString rawBytes(const char* bytes, int n) { return QString::fromLatin1(bytes, n); }
 
 // The print window the engine left open, brought to the front.
 void focusPrintWindow(const QString& name)
@@ -97,10 +92,8 @@ void frmEasySales::afterSave(bool blnWithConvert, bool wasEdit)
         lblBalanceInfo->setText(setting(QStringLiteral("BalanceInfo")));
 
         if (interactive) {
-            if (vch_.BLNOPENCASHDRAWER) {
-                mdlSalesPrint::PrintRawText(rawBytes(kDrawerPulse1, 5));
-                mdlSalesPrint::PrintRawText(rawBytes(kDrawerPulse2, 5));
-            }
+            if (vch_.BLNOPENCASHDRAWER)
+                OpenCashDrawer();
             if ((vch_.BLNPRINTIMMEDIATELY || vch_.BLNSHOWPREVIEW) &&
                 (!vch_.BLNPRINTCONFIRMATION ||
                  sd::MsgBox(QStringLiteral("Do you like to print bill."), sd::MsgButtons::YesNo, sd::MsgIcon::Information) ==

@@ -647,7 +647,7 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
                           !k->isAutoRepeat();
         if (!seen) {
             mKeySeen = {k, k->key(), k->modifiers()};
-            if (windowKey(k)) {
+            if (keys_.keyPress(k)) {
                 mKeySeen.event = nullptr;
                 return true;
             }
@@ -655,7 +655,7 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyRelease) {
         mKeySeen.event = nullptr;
-        windowKeyUp(static_cast<QKeyEvent*>(event));
+        keys_.keyRelease(static_cast<QKeyEvent*>(event));
     }
     if (event->type() == QEvent::KeyPress && gridEditorKey(watched, static_cast<QKeyEvent*>(event)))
         return true;

@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/DropQuestions.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
@@ -23,30 +24,6 @@
 
 using namespace sales;
 
-namespace {
-Qt::KeyboardModifiers held(const QKeyEvent* k)
-{
-    Qt::KeyboardModifiers m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    // A modifier's own press is that modifier held; its own release still reports it held.
-    if (k->type() == QEvent::KeyPress) {
-        if (k->key() == Qt::Key_Shift)
-            m |= Qt::ShiftModifier;
-        if (k->key() == Qt::Key_Control)
-            m |= Qt::ControlModifier;
-        if (k->key() == Qt::Key_Alt)
-            m |= Qt::AltModifier;
-    } else if (k->type() == QEvent::KeyRelease) {
-        if (k->key() == Qt::Key_Shift)
-            m &= ~Qt::ShiftModifier;
-        if (k->key() == Qt::Key_Control)
-            m &= ~Qt::ControlModifier;
-        if (k->key() == Qt::Key_Alt)
-            m &= ~Qt::AltModifier;
-    }
-    return m;
-}
-}  // namespace
-
 bool frmEasySales::focusInCombo() const
 {
     for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
@@ -55,103 +32,73 @@ bool frmEasySales::focusInCombo() const
     return false;
 }
 
-bool frmEasySales::windowKey(QKeyEvent* k)
+void frmEasySales::buildKeys()
 {
-    const int key = k->key();
-    const Qt::KeyboardModifiers mods = held(k);
-    const bool shift = mods & Qt::ShiftModifier;
+    using Held = sdui::WindowKey::Held;
+    const auto shift = [](Held held) { return bool(held & Qt::ShiftModifier); };
+    const auto notInCombo = [this](Held) { return !focusInCombo(); };
     // The buttons say what F5 and F7 will do while the keys are held.
-    if (mods == Qt::ShiftModifier)
-        cmdcancel->setText(QStringLiteral("Delete [F7]"));
-    if (mods == Qt::NoModifier) {
-        if (!bill_.Cancelled)
-            cmdcancel->setText(QStringLiteral("Cancel [F7]"));
-        if (vch_.blnEditMode)
-            cmdSave->setText(QStringLiteral("Update [F5]"));
-    }
-    if (mods == Qt::ControlModifier && vch_.blnEditMode)
-        cmdSave->setText(QStringLiteral("SaveAs [F5]"));
-
-    switch (key) {
-    case Qt::Key_F3:
-        FillBillList(shift);
-        return true;
-    case Qt::Key_F11:
-        if (shift)
+    keys_.names(cmdSave, [this](Held held) {
+        if (!vch_.blnEditMode)
+            return QStringLiteral("Save [F5]");
+        return held == Qt::ControlModifier ? QStringLiteral("SaveAs [F5]") : QStringLiteral("Update [F5]");
+    });
+    keys_
+        .add(Qt::Key_F7,
+             [this](Held) {
+                 if (cmdcancel->isEnabled())
+                     cmdcancelClick();
+             })
+        .names(cmdcancel, [this, shift](Held held) {
+            return shift(held) || bill_.Cancelled ? QStringLiteral("Delete [F7]") : QStringLiteral("Cancel [F7]");
+        });
+    keys_.add(Qt::Key_F3, [this, shift](Held held) { FillBillList(shift(held)); });
+    keys_.add(Qt::Key_F11, [this, shift](Held held) {
+        if (shift(held))
             GetExactProfit(true);
         if (AppState.gblnHideProfit) {
             sd::MsgBox(QStringLiteral("User permission denied"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-            return true;
+            return;
         }
         toggleProfitColumns();
-        return true;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: {
-        if (focusInCombo())
-            return false;  // the combo walks its own entries
-        const bool up = key == Qt::Key_PageUp;
-        if (sd::AskYesNo(up ? QStringLiteral("Do you want to clear this entry and load new Transaction")
-                            : QStringLiteral("Do you want to clear this entry and load previous Transaction")))
-            UpdownInvoices(up);
-        return true;
-    }
-    case Qt::Key_F7:
-        if (cmdcancel->isEnabled())
-            cmdcancelClick();
-        return true;
-    case Qt::Key_F6:
-        cmdPrintClick();
-        return true;
-    case Qt::Key_F8:
-        cmdREfresh();
-        return true;
-    case Qt::Key_F10:
+    });
+    // A combo walks its own entries.
+    sdui::addStepping(keys_, {.step = [this](bool up) { UpdownInvoices(up); }, .applies = notInCombo});
+    keys_.add(Qt::Key_F6, [this](Held) { cmdPrintClick(); });
+    keys_.add(Qt::Key_F8, [this](Held) { cmdREfresh(); });
+    keys_.add(Qt::Key_F10, [this](Held) {
         if (dtpVchDate->isEnabled())
             dtpVchDate->setFocus();
-        return true;
-    case Qt::Key_F9: {
-        if (msg_->hasFocus() || msg_->isAncestorOf(QApplication::focusWidget()))
-            return false;
-        // The line after the last one that carries an amount.
-        int line = 1;
-        for (int r = 1; r < bill_.msg.rows(); ++r)
-            if (bill_.msg.num(r, colTaxableAmt) > 0)
-                line = r + 1;
-        msg_->setFocus();
-        msg_->setCurrentCell(std::min(line, bill_.msg.rows() - 1) - 1, 1);
-        return true;
-    }
-    case Qt::Key_F2:
-        cboSalesMan->setFocus();
-        return true;
-    case Qt::Key_F12:
-        if (!txtParty->isVisible())
-            return false;
-        if (vch_.BlnSmartSearchAssistantParty && !vch_.blnFromDeliveryNote) {
-            // The smart list drops down under the party box.
-            txtParty->setFocus();
-            if (msgPartyList->rowCount() > 0)
-                showPartyList();
-        } else {
-            openPartyPicker();
-        }
-        return true;
-    case Qt::Key_F4:
-        if (mods != Qt::NoModifier || focusInCombo())
-            return false;
-        nextTab();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void frmEasySales::windowKeyUp(QKeyEvent* k)
-{
-    const Qt::KeyboardModifiers mods = held(k);
-    cmdcancel->setText((mods & Qt::ShiftModifier) || bill_.Cancelled ? QStringLiteral("Delete [F7]")
-                                                                      : QStringLiteral("Cancel [F7]"));
-    cmdSave->setText(vch_.blnEditMode ? QStringLiteral("Update [F5]") : QStringLiteral("Save [F5]"));
+    });
+    keys_
+        .add(Qt::Key_F9,
+             [this](Held) {
+                 // The line after the last one that carries an amount.
+                 int line = 1;
+                 for (int r = 1; r < bill_.msg.rows(); ++r)
+                     if (bill_.msg.num(r, colTaxableAmt) > 0)
+                         line = r + 1;
+                 msg_->setFocus();
+                 msg_->setCurrentCell(std::min(line, bill_.msg.rows() - 1) - 1, 1);
+             })
+        .onlyWhen([this](Held) { return !msg_->hasFocus() && !msg_->isAncestorOf(QApplication::focusWidget()); });
+    keys_.add(Qt::Key_F2, [this](Held) { cboSalesMan->setFocus(); });
+    keys_
+        .add(Qt::Key_F12,
+             [this](Held) {
+                 if (vch_.BlnSmartSearchAssistantParty && !vch_.blnFromDeliveryNote) {
+                     // The smart list drops down under the party box.
+                     txtParty->setFocus();
+                     if (msgPartyList->rowCount() > 0)
+                         showPartyList();
+                 } else {
+                     openPartyPicker();
+                 }
+             })
+        .onlyWhen([this](Held) { return txtParty->isVisible(); });
+    keys_.add(Qt::Key_F4, [this](Held) { nextTab(); }).onlyWhen([this](Held held) {
+        return held == Qt::NoModifier && !focusInCombo();
+    });
 }
 
 void frmEasySales::toggleProfitColumns()
@@ -264,7 +211,7 @@ void frmEasySales::keyPressEvent(QKeyEvent* e)
     // to the window itself has not.
     const bool seen = mKeySeen.event == e && mKeySeen.key == e->key() && mKeySeen.mods == e->modifiers();
     mKeySeen.event = nullptr;
-    if (!seen && (paymentKey(e) || windowKey(e)))
+    if (!seen && (paymentKey(e) || keys_.keyPress(e)))
         return;
     QWidget::keyPressEvent(e);
 }
@@ -272,6 +219,6 @@ void frmEasySales::keyPressEvent(QKeyEvent* e)
 void frmEasySales::keyReleaseEvent(QKeyEvent* e)
 {
     mKeySeen.event = nullptr;
-    windowKeyUp(e);
+    keys_.keyRelease(e);
     QWidget::keyReleaseEvent(e);
 }

@@ -6,6 +6,7 @@
 #include "core/db/Db.h"
 #include "core/ui/Controls.h"
 #include "core/ui/FocusMemory.h"
+#include "core/ui/TypeColours.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
@@ -20,31 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-
-namespace {
-// Colours of the voucher type are kept as the old numeric colour values (red in the low byte);
-// a "#rrggbb" name is taken as well. Empty and "0" mean the program's default.
-QColor typeColor(const QString& value)
-{
-    const QString v = value.trimmed();
-    if (v.isEmpty() || v == QLatin1String("0"))
-        return {};
-    if (v.startsWith(u'#'))
-        return QColor(v);
-    bool ok = false;
-    const qlonglong n = v.toLongLong(&ok);
-    if (!ok || n < 0 || n > 0xFFFFFF)
-        return {};
-    return QColor(static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF), static_cast<int>((n >> 16) & 0xFF));
-}
-
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(role, c);
-    w->setPalette(p);
-}
-}  // namespace
 
 void frmEasySales::buildSearchPanel(QLayout* into)
 {
@@ -72,18 +48,12 @@ void frmEasySales::buildSearchPanel(QLayout* into)
 
 void frmEasySales::applyTypeStyle()
 {
-    mdlControlManager::ApplyWindowStyle(this, typeColor(vch_.windowColor));
-    const QColor text = typeColor(vch_.textcolor);
-    if (text.isValid())
-        setColour(this, QPalette::WindowText, text);
-    if (vch_.GridColor.trimmed() != QLatin1String("0")) {
-        const QColor grid = typeColor(vch_.GridColor);
-        if (grid.isValid()) {
-            setColour(msg_, QPalette::Base, grid);
-            setColour(msg_, QPalette::Window, grid);
-        }
-        if (text.isValid())
-            setColour(msg_, QPalette::Text, text);
+    sdui::applyTypeColours(this, msg_, vch_.windowColor, vch_.GridColor, vch_.textcolor);
+    // The sales window writes its captions in the type's text colour too.
+    if (const QColor text = sdui::typeColour(vch_.textcolor); text.isValid()) {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, text);
+        setPalette(p);
     }
     Label30->setStyleSheet(QStringLiteral("color: white;"));
     Label28->setStyleSheet(QStringLiteral("color: white; background-color: black; font-weight: bold;"));

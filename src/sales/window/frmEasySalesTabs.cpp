@@ -3,14 +3,13 @@
 #include "sales/window/frmEasySales.h"
 
 #include "core/ui/Controls.h"
+#include "core/ui/WorkArea.h"
 #include "sales/engine/SalesColumns.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -137,12 +136,10 @@ void frmEasySales::placeFloaters()
 void frmEasySales::placeAtWorkAreaTop(bool fill)
 {
     // The bill window sits on the work area's top left; it opens as large as the work area.
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub || sub->isMaximized() || sub->isMinimized())
-        return;
-    sub->move(0, 0);
-    if (QMdiArea* area = sub->mdiArea(); area && fill)
-        sub->resize(area->viewport()->size());
+    if (fill)
+        sd::ui::FillWorkArea(this);
+    else
+        sd::ui::PlaceAtWorkAreaTop(this);
 }
 
 void frmEasySales::resizeEvent(QResizeEvent* e)

@@ -505,12 +505,14 @@ bool frmMDIMain::exitProgram()
 bool frmMDIMain::eventFilter(QObject* obj, QEvent* ev)
 {
     // Alt with a letter goes to the window in front before the menus: its captions' letters are
-    // its own (as Alt+M reaches "Item Name" in the item window, not the Masters menu).
+    // its own (as Alt+M reaches "Item Name" in the item window, not the Masters menu). So too
+    // while the focus rests on its frame or on no control at all (after a click on its title or
+    // a toolbar): otherwise the menus, or a button's own shortcut met twice, would take the key.
     if ((ev->type() == QEvent::ShortcutOverride || ev->type() == QEvent::KeyPress) && obj->isWidgetType()) {
         auto* k = static_cast<QKeyEvent*>(ev);
         QMdiSubWindow* sub = mdiArea->activeSubWindow();
         if ((k->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && sub && sub->widget() &&
-            sub->isAncestorOf(static_cast<QWidget*>(obj)) &&
+            static_cast<QWidget*>(obj)->window() == this &&
             ((k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) || (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9))) {
             if (ev->type() == QEvent::ShortcutOverride) {
                 if (mdlControlManager::RunMnemonic(sub->widget(), k->key(), false)) {

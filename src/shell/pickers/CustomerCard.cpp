@@ -2,6 +2,7 @@
 
 #include "books/Accounts.h"
 #include "core/Helpers.h"
+#include "reports/accounts/LedgerLines.h"
 
 namespace pickers {
 
@@ -61,55 +62,22 @@ CustomerCardData BuildCustomerCard(sd::Db& db, qint64 id, const QDate& appDate, 
     card.lines << line({"VchDate", "Particulars", "VchType - VchNo", "Debit", "Credit"}, CardLine::Header);
     card.lines << line({});
 
-    double totalDr = 0, totalCr = 0;
-    const double opening = db.scalar(QStringLiteral("SELECT SUM(v.AmountD) - SUM(v.AmountC) FROM tblVoucher v "
-                                                    "INNER JOIN tblLedger l ON v.DrLID = l.LID WHERE v.Optional = 0 "
-                                                    "AND v.CrLID = ? AND (v.TrDate < ? OR v.TrType = 'Opening')"),
-                                     {id, fyStart})
-                               .toDouble();
-    if (opening != 0) {
-        const double dr = opening < 0 ? -opening : 0;
-        const double cr = opening > 0 ? opening : 0;
-        card.lines << line({day(fyStart), "Opening Balance", "", dr ? mdlMain::FormatNumber(dr, amountFormat) : "0",
-                            cr ? mdlMain::FormatNumber(cr, amountFormat) : "0"});
-        totalDr += dr;
-        totalCr += cr;
-    }
-
-    const QVector<sd::Row> rows = db.rows(QStringLiteral(
-        "SELECT v.Particulars AS RefNo, v.UserNarration, l.LAliasName AS AliasName, v.TrType, v.Narration AS VchNo, "
-        "v.SortOrder, v.TrDate, v.TrID, SUM(v.AmountC) AS Credit, SUM(v.AmountD) AS Debit FROM tblVoucher v "
-        "INNER JOIN tblLedger l ON v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? "
-        "AND v.TrType <> 'Opening' GROUP BY v.Particulars, v.SortOrder, l.LAliasName, v.UserNarration, l.LID, v.TrDate, "
-        "v.TrID, v.Narration, v.TrType ORDER BY v.TrDate ASC, v.TrType DESC, v.SortOrder"),
-        {id, fyStart, appDate});
-    // The field named Credit is the ledger's debit, the one named Debit its credit.
-    for (int i = 0; i < rows.size();) {
-        const sd::Row& r = rows[i];
-        const QString voucher = r.text("RefNo") + u'\x1f' + r.text("TrType");
-        double dr = 0, cr = 0;
-        QStringList aliases;
-        QString narration;
-        int j = i;
-        for (; j < rows.size() && rows[j].text("RefNo") + u'\x1f' + rows[j].text("TrType") == voucher; ++j) {
-            dr += rows[j].num("Credit");
-            cr += rows[j].num("Debit");
-            aliases << rows[j].text("AliasName");
-            if (narration.trimmed().isEmpty())
-                narration = rows[j].text("UserNarration");
+    // The ledger statement's lines from the year start, in the card's own columns.
+    const auto amount = [&](qint64 units) { return mdlMain::FormatNumber(reports::accounts::UnitsAmount(units), amountFormat); };
+    const reports::accounts::LedgerRange range{id, fyStart, appDate, {}};
+    const reports::accounts::LedgerSums sums = reports::accounts::ReadLedgerLines(db, range, [&](const reports::accounts::LedgerLine& l) {
+        if (l.opening) {
+            card.lines << line({day(l.date), l.particulars, "", l.debit ? amount(l.debit) : "0", l.credit ? amount(l.credit) : "0"});
+            return;
         }
-        totalDr += dr;
-        totalCr += cr;
-        const QString lead = r.num("Debit") <= 0 ? QStringLiteral("To ") : QStringLiteral("By ");
-        card.lines << line({day(r.date("TrDate")), lead + aliases.join(u','), r.text("TrType") + "/" + r.text("VchNo"),
-                            mdlMain::FormatNumber(dr, amountFormat), mdlMain::FormatNumber(cr, amountFormat), "",
-                            r.text("TrID"), r.text("TrType"), r.text("RefNo")});
-        if (!narration.trimmed().isEmpty())
-            card.lines << line({"", narration + "  "}, CardLine::Narration);
-        i = j;
-    }
+        card.lines << line({day(l.date), l.particulars, l.trType + "/" + l.vchNo, l.netted ? QStringLiteral("0") : amount(l.debit),
+                            amount(l.credit), "", l.trId, l.trType, l.refNo});
+        if (!l.narration.trimmed().isEmpty())
+            card.lines << line({"", l.narration + "  "}, CardLine::Narration);
+    });
+    const double totalDr = reports::accounts::UnitsAmount(sums.debit), totalCr = reports::accounts::UnitsAmount(sums.credit);
     card.lines << line({"", "", "", mdlMain::FormatNumber(totalDr, "#0.00"), mdlMain::FormatNumber(totalCr, "#0.00")});
-    const double diff = totalDr - totalCr;
+    const double diff = reports::accounts::UnitsAmount(sums.balance());
     card.lines << line({"", "", "Balance", "",
                         diff > 0 ? mdlMain::FormatNumber(diff, "#0.00") + "Dr" : mdlMain::FormatNumber(std::abs(diff), "#0.00") + "Cr"});
     return card;

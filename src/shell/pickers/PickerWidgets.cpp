@@ -1,6 +1,7 @@
 #include "shell/pickers/PickerWidgets.h"
 
 #include "core/ui/Controls.h"
+#include "core/ui/WorkArea.h"
 #include "core/ui/frmInitialize.h"
 #include "platform/Screen.h"
 
@@ -73,13 +74,7 @@ QPushButton* AddButton(QWidget* host, QBoxLayout* row, const char* name, const c
     return b;
 }
 
-void CentreInWorkArea(QWidget* w, int dxTwips, int dyTwips)
-{
-    const int width = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaWidth());
-    const int height = sd::screen::TwipsToPixels(mdlPrinter::GetWorkAreaHeight());
-    const int tw = sd::screen::TwipsPerPixelInt();
-    w->move(qMax(0, (width - w->width()) / 2 + dxTwips / tw), qMax(0, (height - w->height()) / 2 + dyTwips / tw));
-}
+void CentreInWorkArea(QWidget* w, int dxTwips, int dyTwips) { sd::ui::CentreInWorkArea(w, dxTwips, dyTwips); }
 
 void DragPress(QWidget* w, QMouseEvent* e, QPoint& from)
 {

@@ -1,60 +1,12 @@
 #pragma once
-// The function keys of a voucher window in one table: what each key does, the right it needs and
-// the caption of the button it stands for, which may change while Shift or Ctrl is held.
-//
-//   keys_.add(Qt::Key_F7, [this](Held) { cmdcancel(); }).needs(mdlRights::Cancel)
-//       .names(cmdcancel_, [](Held held) { return held & Qt::ShiftModifier ? "Delete [F7]" : "Cancel [F7]"; });
-//   keyPressEvent: if (keys_.keyPress(e)) return;   keyReleaseEvent: keys_.keyRelease(e);
+// The voucher windows' key table is the windows' own (core/ui/KeyTable.h); these names stay for
+// the voucher windows written against them.
 
-#include <QDate>
-#include <QPointer>
-#include <QString>
-#include <QVector>
-#include <functional>
-
-class QAbstractButton;
-class QKeyEvent;
+#include "core/ui/KeyTable.h"
 
 namespace voucher {
 
-struct WindowKey {
-    using Held = Qt::KeyboardModifiers;  // Shift, Ctrl and Alt as they are held
-
-    int key = 0;                            // Qt::Key
-    std::function<void(Held held)> run;     // what the key does
-    int right = 0;                          // the mdlRights action it needs, 0 for none
-    QPointer<QAbstractButton> button;       // the button whose caption names the key
-    std::function<QString(Held held)> caption;
-    // False leaves the key to the control that has the focus (a combo keeps its PageUp).
-    std::function<bool(Held held)> applies;
-
-    WindowKey& needs(int action) { right = action; return *this; }
-    WindowKey& names(QAbstractButton* b, std::function<QString(Held held)> text);
-    WindowKey& onlyWhen(std::function<bool(Held held)> test) { applies = std::move(test); return *this; }
-};
-
-class KeyTable {
-public:
-    // The window's voucher type and date, for the rights of the keys.
-    std::function<QString()> formKey;
-    std::function<QDate()> voucherDate;
-
-    // The row of key, to be completed with needs / names / onlyWhen.
-    WindowKey& add(int key, std::function<void(WindowKey::Held held)> run);
-    const WindowKey* find(int key) const;
-
-    // Refreshes the captions for the keys held, then runs the key's row. True when the table
-    // took the key (a key refused for want of the right is taken too, after the refusal is told).
-    bool keyPress(const QKeyEvent* e);
-    void keyRelease(const QKeyEvent* e);
-
-    // Each button's caption for the modifiers held (none: the captions at rest).
-    void refreshCaptions(WindowKey::Held held = {}) const;
-
-    static WindowKey::Held heldOf(const QKeyEvent* e);
-
-private:
-    QVector<WindowKey> keys_;
-};
+using WindowKey = sdui::WindowKey;
+using KeyTable = sdui::KeyTable;
 
 }  // namespace voucher

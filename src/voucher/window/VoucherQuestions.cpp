@@ -1,16 +1,12 @@
 #include "voucher/window/VoucherQuestions.h"
 
-#include "platform/Messages.h"
-
-#include <QString>
+#include "core/ui/DropQuestions.h"
 
 namespace voucher {
 
 bool mayDropVoucher(bool unsaved)
 {
-    return !unsaved ||
-           sd::MsgBox(QStringLiteral("You are in the middle of a transaction. are you sure to close it now"),
-                      sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes;
+    return sdui::mayDrop(unsaved, sdui::closeQuestion());
 }
 
 }  // namespace voucher

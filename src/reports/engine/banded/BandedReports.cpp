@@ -550,6 +550,7 @@ BandedReport form8()
                              footer.height + 600, kPrintable, u'>', true);
     footer.controls.push_back(sign);
     footer.height += 600 + kLine;
+    r.centred = true;
     return r;
 }
 

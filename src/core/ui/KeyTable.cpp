@@ -1,11 +1,11 @@
-#include "voucher/window/KeyTable.h"
+#include "core/ui/KeyTable.h"
 
 #include "core/users/Permission.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 
-namespace voucher {
+namespace sdui {
 
 WindowKey& WindowKey::names(QAbstractButton* b, std::function<QString(Held held)> text)
 {
@@ -23,17 +23,35 @@ WindowKey& KeyTable::add(int key, std::function<void(WindowKey::Held held)> run)
     return k;
 }
 
+void KeyTable::names(QAbstractButton* button, std::function<QString(WindowKey::Held held)> caption)
+{
+    keys_.append(WindowKey{});
+    keys_.last().names(button, std::move(caption));
+}
+
 const WindowKey* KeyTable::find(int key) const
 {
     for (const WindowKey& k : keys_)
-        if (k.key == key)
+        if (k.key && k.key == key)
             return &k;
     return nullptr;
 }
 
 WindowKey::Held KeyTable::heldOf(const QKeyEvent* e)
 {
-    return e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    WindowKey::Held held = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    Qt::KeyboardModifier own = Qt::NoModifier;
+    switch (e->key()) {
+    case Qt::Key_Shift: own = Qt::ShiftModifier; break;
+    case Qt::Key_Control: own = Qt::ControlModifier; break;
+    case Qt::Key_Alt: own = Qt::AltModifier; break;
+    default: return held;
+    }
+    if (e->type() == QEvent::KeyPress)
+        held |= own;
+    else if (e->type() == QEvent::KeyRelease)
+        held &= ~own;
+    return held;
 }
 
 bool KeyTable::keyPress(const QKeyEvent* e)
@@ -63,4 +81,4 @@ void KeyTable::refreshCaptions(WindowKey::Held held) const
             k.button->setText(k.caption(held));
 }
 
-}  // namespace voucher
+}  // namespace sdui

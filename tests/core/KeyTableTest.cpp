@@ -1,9 +1,9 @@
-// The voucher key table as a window uses it: keys typed in a box reach the table, a key whose
+// The key table as a window uses it: keys typed in a box reach the table, a key whose
 // right the user lacks is refused and does nothing, captions follow Shift.
 #include "core/AppState.h"
 #include "core/users/Rights.h"
 #include "support/TestEnv.h"
-#include "voucher/window/KeyTable.h"
+#include "core/ui/KeyTable.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -26,7 +26,7 @@ public:
         l->addWidget(cancel);
         keys.formKey = [] { return QStringLiteral("Sales"); };
         keys.voucherDate = [] { return AppState.gdtAppDate; };
-        using Held = voucher::WindowKey::Held;
+        using Held = sdui::WindowKey::Held;
         keys.add(Qt::Key_F5, [this](Held) { ran << QStringLiteral("save"); }).needs(mdlRights::New);
         keys.add(Qt::Key_F7,
                  [this](Held held) {
@@ -41,7 +41,7 @@ public:
             return !(held & Qt::ControlModifier);
         });
     }
-    voucher::KeyTable keys;
+    sdui::KeyTable keys;
     QLineEdit* box = nullptr;
     QPushButton* cancel = nullptr;
     QStringList ran, passed;

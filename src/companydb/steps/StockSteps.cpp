@@ -1,0 +1,86 @@
+// Tables of the stock vouchers: the stock journal's header and lines (returns, notes, stock
+// adjustments, opening stock, physical stock counts).
+#include "companydb/steps/Steps.h"
+
+#include <QRegularExpression>
+
+namespace companydb::steps {
+
+namespace {
+
+void addColumns(sd::Db& db, const QString& table, const QStringList& columns)
+{
+    for (const QString& c : columns)
+        if (!db.columnExists(table, c.section(u' ', 0, 0)))
+            db.execDdl(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, c));
+}
+
+// Data brought in from older books: the forms every reader relies on.
+void fixImported(sd::Db& db)
+{
+    db.exec(QStringLiteral("UPDATE tblStockJournal SET VchType = 'PhysicalStock' WHERE VchType = 'Physical Stock'"));
+    // A number that is no number is replaced by the voucher's id, and the running number follows it.
+    static const QRegularExpression digits(QStringLiteral("^\\s*[0-9]+\\s*$"));
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT VchID, VchNo, AutoNum FROM tblStockJournal"))) {
+        const QString no = r.text(QStringLiteral("VchNo"));
+        if (!digits.match(no).hasMatch())
+            db.exec(QStringLiteral("UPDATE tblStockJournal SET VchNo = ?, AutoNum = ? WHERE VchID = ?"),
+                    {QString::number(r.id(QStringLiteral("VchID"))), r.id(QStringLiteral("VchID")), r.id(QStringLiteral("VchID"))});
+        else if (r.value(QStringLiteral("AutoNum")).isNull())
+            db.exec(QStringLiteral("UPDATE tblStockJournal SET AutoNum = ? WHERE VchID = ?"),
+                    {no.trimmed().toLongLong(), r.id(QStringLiteral("VchID"))});
+    }
+    const char* const fixes[] = {
+        "UPDATE tblStockJournal SET SalesManID = 0 WHERE SalesManID IS NULL",
+        "UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE ProcessedToSales IS NULL",
+        "UPDATE tblStockJournal SET TaxableAmount = Amount + COALESCE(OtherDisc, 0) - COALESCE(OtherExp, 0) - TaxAmt "
+        "WHERE TaxableAmount IS NULL AND TaxAmt > 0",
+        "UPDATE tblStockJournalDetail SET Batch = BatchCode WHERE Batch IS NULL",
+        "UPDATE tblStockJournalDetail SET TaxInclusive = 0 WHERE TaxInclusive IS NULL",
+        "UPDATE tblStockJournalDetail SET DisPer = 0 WHERE DisPer IS NULL",
+        "UPDATE tblStockJournalDetail SET DisAmount = 0 WHERE DisAmount IS NULL",
+        "UPDATE tblStockJournalDetail SET TaxPer = (SELECT i.GstPer FROM tblItemMaster i WHERE "
+        "i.ItemID = tblStockJournalDetail.ItemID) WHERE TaxPer IS NULL",
+        "UPDATE tblStockJournalDetail SET TaxPer = 4 WHERE TaxPer BETWEEN 3.8 AND 4.2 AND TaxPer <> 4",
+        "UPDATE tblStockJournalDetail SET TaxPer = 12.5 WHERE TaxPer BETWEEN 12 AND 13 AND TaxPer <> 12.5",
+        "UPDATE tblStockJournalDetail SET TaxPer = 20 WHERE TaxPer BETWEEN 19 AND 21 AND TaxPer <> 20",
+        // Line dates are texts of one form; a missing one is empty (a far date would read as a real one).
+        "UPDATE tblStockJournalDetail SET ExpiryDate = '' WHERE ExpiryDate IS NULL",
+        "UPDATE tblStockJournalDetail SET MfgDate = '' WHERE MfgDate IS NULL",
+    };
+    for (const char* sql : fixes)
+        db.exec(QString::fromLatin1(sql));
+}
+
+}  // namespace
+
+SchemaSteps stock()
+{
+    return {
+        // The rest of the stock journal's columns. VchID is the voucher across every kind of the
+        // table and is numbered by the engine; AutoNum runs per voucher type (a number typed by
+        // hand may repeat one, so it is no key).
+        {"stock.001 stock journal columns",
+         {},
+         [](sd::Db& db) {
+             addColumns(db, QStringLiteral("tblStockJournal"),
+                        {"TaxAmt {FLOAT} DEFAULT 0", "GrossAmount {FLOAT} DEFAULT 0", "AutoNum {INT}",
+                         "TaxableAmount {FLOAT}", "NonTaxableAmount {FLOAT} DEFAULT 0", "Accounts {FLOAT} DEFAULT 0",
+                         "ItemDiscountTotal {FLOAT} DEFAULT 0", "Party {TEXT}", "VchTypeID {INT}",
+                         "blnDamaged {INT} DEFAULT 0", "AgeingIDs {TEXT}", "UserID {INT}", "AgentID {INT}",
+                         "ReindexedBillNos {TEXT}", "taxamount {FLOAT}", "AstAmount {FLOAT}"});
+             addColumns(db, QStringLiteral("tblStockJournalDetail"),
+                        {"Batch {TEXT}", "TaxAmount {FLOAT} DEFAULT 0", "Amount {FLOAT} DEFAULT 0", "Expiry {DATE}",
+                         "PTR {FLOAT}", "FreeIn {FLOAT}", "FreeOut {FLOAT}", "iTaxableAmount {FLOAT} DEFAULT 0",
+                         "blnCessOnTax {INT} DEFAULT 0", "QOH {FLOAT}", "Actual {FLOAT}",
+                         "BillDisAmount {FLOAT} DEFAULT 0", "iNetAmount {FLOAT} DEFAULT 0",
+                         "iGrossAmount {FLOAT} DEFAULT 0", "WaitingForPurchaseReturn {INT} DEFAULT 0"});
+             db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblStockJournal_Number ON tblStockJournal (VchType, AutoNum)"));
+             db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblStockJournal_Date ON tblStockJournal (VchDate)"));
+             engineNumbersColumn(db, QStringLiteral("tblStockJournal"), QStringLiteral("VchID"));
+             fixImported(db);
+         }},
+    };
+}
+
+}  // namespace companydb::steps

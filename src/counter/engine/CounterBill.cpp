@@ -1,0 +1,267 @@
+#include "counter/engine/CounterBill.h"
+
+#include "core/AppState.h"
+#include "core/Figures.h"
+#include "core/Helpers.h"
+#include "core/Settings.h"
+#include "core/users/Permission.h"
+#include "platform/Registry.h"
+#include "sales/engine/SalesCalc.h"
+#include "sales/engine/SalesDelete.h"
+#include "sales/engine/SalesLines.h"
+#include "sales/engine/SalesLists.h"
+#include "voucher/RunningNumber.h"
+
+namespace counter {
+
+using namespace sales;
+
+QVector<CounterColumn> counterColumns(const voucher::ItemGrid& g, bool batchCodes)
+{
+    QVector<CounterColumn> cols(kCounterCols);
+    cols[0] = {QString(), colSlNo, 200};
+    cols[g.colItemCode] = {QStringLiteral("Item Code"), g.colItemCode, 2000};
+    cols[g.colBatchCode] = {QStringLiteral("Batch Code"), g.colBatchCode, batchCodes ? 1500 : 0};
+    cols[g.colSerialNo] = {QStringLiteral("Serial Number"), g.colSerialNo, 0};
+    const struct {
+        int counter;
+        const char* caption;
+        int sales, width;
+    } fixed[] = {
+        {4, "Item Name", colItemName, 2500},
+        {5, "MRP", colMRP, 0},
+        {6, "Qty", colQty, 500},
+        {7, "Free", colFree, 0},
+        {8, "Rate", colRate, 500},
+        {9, "Item Disc%", colItemDiscPer, 0},
+        {10, "Item Disc Amount", colItemDiscAmt, 0},
+        {11, "Amount", colAmount, 0},
+        {12, "Bill Discount", colBillDiscount, 0},
+        {13, "Tax %", colTaxPer, 0},
+        {14, "Taxable Amount", colTaxableAmt, 0},
+        {15, "Tax Amount", colTaxAmt, 0},
+        {16, "CessAmt onTax", colCessAmt, 0},
+        {17, "Cess %", colCessPer, 0},
+        {18, "Free TaxAmt", colFreeTaxAmt, 0},
+        {19, "Net Amt", colNetAmt, 1000},
+        {20, "", colRateInclusive, 0},
+        {21, "", colScheduleNo, 0},
+        {22, "", colCostRate, 0},
+        {23, "HSerialNos", colHSerialNos, 0},
+        {24, "unit", colUnit, 0},
+        {25, "Description", colDescription, 0},
+        {26, "SRateExcl", colSaleRate, 0},
+        {27, "cProductTypeID", colProductTypeID, 0},
+        {28, "CBlnCessOntax", colBlnCessOnTax, 0},
+        {29, "", colBatchKey, 0},
+        {30, "", colSchemeDetails, 0},
+        {31, "", colBatchCodePart, 0},
+        {32, "Prate Excl", colPRate, 0},
+        {33, "", colCostValue, 0},
+        {34, "", colSaleValue, 0},
+        {35, "", colExpiry, 0},
+        {36, "", colMfgDate, 0},
+        {37, "", colIsExpiryApplicable, 0},
+    };
+    for (const auto& f : fixed)
+        cols[f.counter] = {QString::fromLatin1(f.caption), f.sales, f.width};
+    return cols;
+}
+
+void CounterBill::Open(sd::Db& db)
+{
+    vch = VchTypeClass();
+    vch.VchTypeID = kPosTypeId;
+    mdlStock::FillVchTypeClass(db, kPosTypeId, vch);
+    vch.VchType = QStringLiteral("POS Billing");
+    bill.msg.setLayout(vch.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode);
+    WeighingMachine = mdlMain::SystemSetting(db, QStringLiteral("EnableWeighngMachine"), false, QStringLiteral("0")) != u"0";
+    if (WeighingMachine) {
+        BarcodePattern = mdlMain::AppSetting(db, QStringLiteral("barCodePattern"), false,
+                                             QStringLiteral("222/111,Bcode=4,Weight=5,Rate=6"));
+        WeightFactor = fig::value(mdlMain::AppSetting(db, QStringLiteral("FACTOR"), false, QString()));
+    }
+    Refresh(db);
+    newEntry(db);
+}
+
+void CounterBill::Refresh(sd::Db& db)
+{
+    SalesLists::Refresh(db, bill, vch);
+    bill.MOP = vch.DEFMOPID;
+    bill.TaxModeIdx = AppState.gblnTaxEnabled ? vch.DEFTAXMODEID : TaxNone;
+}
+
+void CounterBill::newEntry(sd::Db& db)
+{
+    bill.clear();
+    vch.blnEditMode = false;
+    OldLogText.clear();
+    bill.VchDate = AppState.gdtAppDate;
+    bill.PartyID = 100;
+    bill.TaxModeIdx =
+        sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings") + vch.VchType, QStringLiteral("SalesTaxMode"),
+                                 QStringLiteral("1"))
+            .toInt();
+    if (bill.Agents.items.isEmpty())
+        bill.Agents.items.push_back({0, QStringLiteral("<NONE>")});
+    bill.Agents.index = 0;
+    bill.AgentID = bill.Agents.id();
+    bill.MOP = vch.DEFMOPID;
+    // The number offered; the save draws it again. The type's first bill may be numbered by hand.
+    const qint64 next = voucher::RunningNumber::Offered(db, voucher::kSalesNumbers, vch.VchType);
+    bill.VchNo = vch.Prefix + QString::number(next);
+    bill.ProposedVchNo = bill.VchNo;
+    bill.VchNoEnabled = next == 1;
+    desk.LoadWindow(db, vch.VchType, false, 0);
+}
+
+bool CounterBill::LoadWindow(sd::Db& db, qint64 InvID, qint64* SelItemID)
+{
+    SalesLines lines(db, bill, vch);
+    lines.OwnCessPer = 0;
+    if (!lines.LoadBill(InvID, SelItemID))
+        return false;
+    SalesLists::SelectSaved(db, bill);
+    vch.blnEditMode = true;
+    bill.SaveAs = false;
+    // A bill without a desk record keeps the empty desk of a new bill, its amounts as stored.
+    if (desk.LoadWindow(db, vch.VchType, true, InvID))
+        CalcAmounts();
+    OldLogText = bill.LogSummary(QStringLiteral("dd/MMM/yyyy"));
+    return true;
+}
+
+CounterBill::Entry CounterBill::addItem(sd::Db& db, const QString& text, const QString& qty)
+{
+    const QString code = text.trimmed();
+    const QString nameColumn = vch.BLNSHOWLANGUAGE ? QStringLiteral("Malayalam") : QStringLiteral("ItemName");
+    const QVariant id = db.scalar(QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemCode = ? OR %1 = ? ORDER BY ItemID")
+                                      .arg(nameColumn),
+                                  {code, code});
+    Message.clear();
+    if (id.isNull()) {
+        Message = QStringLiteral("Invalid Item Code. please check");
+        return Entry::NotFound;
+    }
+    if (AppState.gblnBatchCode) {
+        bill.BatchChoices.clear();
+        for (const sd::Row& r : db.rows(QStringLiteral("SELECT BatchCode, MRP FROM tblStock WHERE ItemID = ? ORDER BY BatchCode"),
+                                        {id.toLongLong()})) {
+            BatchChoice b;
+            b.ItemID = id.toLongLong();
+            b.BatchUnique = r.text(QStringLiteral("BatchCode"));
+            b.MRP = r.num(QStringLiteral("MRP"));
+            bill.BatchChoices.push_back(b);
+        }
+        bill.BatchChoicesShow = !bill.BatchChoices.isEmpty();
+        Message = QStringLiteral("Please choose the batch..");
+        return Entry::ChooseBatch;
+    }
+    return FillItemByCode(db, id.toLongLong(), QString(), qty) ? Entry::Added : Entry::NotFound;
+}
+
+bool CounterBill::FillItemByCode(sd::Db& db, qint64 itemId, const QString& code, const QString& qty)
+{
+    ItemGrid& g = bill.msg;
+    int r = 1;
+    while (r < g.rows() - 1 && g.rowData(r) != 0)
+        ++r;
+    SalesLines lines(db, bill, vch);
+    lines.OwnCessPer = 0;
+    double quantity = fig::value(qty);
+    QString scanned = code.trimmed();
+    if (!scanned.isEmpty() && WeighingMachine) {
+        double weight = 0, rate = 0, factor = WeightFactor;
+        const QString parsed = mdlMain::ParseWeighingBarcode(scanned, weight, rate, BarcodePattern, factor);
+        if (!parsed.isEmpty() && parsed != scanned)
+            quantity = weight;
+        if (!parsed.isEmpty())
+            scanned = parsed;
+    }
+    bool found = false;
+    if (!scanned.isEmpty()) {
+        // A scanned code is a batch code: the batch's own rates, by the sales lines' batch fill.
+        g.setText(r, g.colBatchCode, scanned);
+        found = lines.FillBatchDetails(r) && g.rowData(r) > 0;
+    } else if (const QVariant mrp = db.scalar(QStringLiteral("SELECT COALESCE(MRP, 0) FROM tblItemMaster WHERE ItemID = ?"), {itemId});
+               !mrp.isNull()) {
+        // The item master's rates, its MRP kept on the line.
+        lines.GetItemDetails(itemId, r, QString(), fig::text(mrp.toDouble()));
+        if (bill.PriceLists.chosen() && bill.PriceLists.text() == u"MRP=AUTO")
+            g.setText(r, colRate, g.text(r, colMRP));
+        else
+            lines.GetPriceListRate(r);
+        found = true;
+    }
+    if (!found) {
+        for (int c = 0; c < g.columns(); ++c)
+            g.setText(r, c, QString());
+        g.setRowData(r, 0);
+        Message = QStringLiteral("Wrong Item paramaters ");
+        CalcAmounts();
+        return false;
+    }
+    g.setText(r, colQty, fig::qty(quantity > 0 ? quantity : 1));
+    g.ensureEntryRow();
+    Message.clear();
+    CalcAmounts();
+    return true;
+}
+
+void CounterBill::CalcAmounts()
+{
+    SalesCalc calc(bill, vch);
+    calc.SpreadBillChargesOverSaleRates = false;
+    calc.CalcAmounts();
+}
+
+void CounterBill::ChangeTaxPercentages(sd::Db& db)
+{
+    SalesLines lines(db, bill, vch);
+    lines.OwnCessPer = 0;
+    lines.ChangeTaxPercentages();
+    CalcAmounts();
+}
+
+QString CounterBill::GetTaxSplitString() const
+{
+    return SalesCalc::GetTaxSplitString(bill.msg);
+}
+
+sales::SalesSave::Result CounterBill::Save(sd::Db& db, const SaveHooks& hooks)
+{
+    SalesSave save(db, bill, vch);
+    save.counterDesk = &desk;
+    save.openPartyPicker = hooks.openPartyPad;
+    save.afterLinesHook = hooks.afterLines;
+    save.writeLogRow = [&] {
+        mdlMain::InsertUserLog(db, vch.blnEditMode ? 1 : 2, vch.VchType, QStringLiteral("frmPOS"),
+                               vch.blnEditMode ? OldLogText : QString(), bill.LogSummary(QStringLiteral("dd-MMM-yyyy")),
+                               hooks.windowData, QString(), QStringLiteral("0"));
+    };
+    const auto result = save.SaveupdateTrans();
+    focusHint = save.focusHint;
+    focusRow = save.focusRow;
+    focusCol = save.focusCol;
+    return result;
+}
+
+bool CounterBill::DeleteEntry(sd::Db& db, bool blnCancelOnly, const QString& windowData)
+{
+    DeleteRequest req;
+    req.InvID = bill.InvID;
+    req.CancelOnly = blnCancelOnly;
+    req.BillDate = bill.LoadedDate.isValid() ? bill.LoadedDate : bill.VchDate;
+    req.FormName = QStringLiteral("frmPOS");
+    req.WindowData = windowData;
+    if (blnCancelOnly) {
+        req.Description = QStringLiteral("BillNo : ") + bill.VchNo + QStringLiteral(" cancelled");
+    } else {
+        req.OldLogText = QStringLiteral("BillNo : ") + bill.VchNo + QStringLiteral(" Deleted ");
+        req.Description = QStringLiteral("BillNo : ") + bill.VchNo + QStringLiteral(" Deleted");
+    }
+    return SalesDelete::DeleteEntry(db, vch, req);
+}
+
+}  // namespace counter

@@ -1,0 +1,90 @@
+#pragma once
+// A counter bill: a sales bill of the type "POS Billing" shown through the counter's 38 grid
+// columns, with the cash desk the cashier counts on. Amounts, save, reopening and cancelling are
+// the sales bill's, with the counter's seams; no widget.
+
+#include "books/VchTypeClass.h"
+#include "sales/engine/CashDesk.h"
+#include "sales/engine/SalesBill.h"
+#include "sales/engine/SalesSave.h"
+
+#include <QString>
+#include <QVector>
+#include <functional>
+
+namespace sd {
+class Db;
+}
+
+namespace counter {
+
+inline constexpr qint64 kPosTypeId = 44;
+inline constexpr int kCounterCols = 38;
+
+// One column of the counter's grid: its caption, the sales bill's column that holds it and its
+// width (twips) once the window has opened.
+struct CounterColumn {
+    QString caption;
+    int sales = 0;
+    int width = 0;
+};
+// The counter's columns in their order, 0 to 37, for the grid's layout (item code, batch code and
+// serial numbers sit where the layout puts them).
+QVector<CounterColumn> counterColumns(const voucher::ItemGrid& g, bool batchCodes);
+
+class CounterBill {
+public:
+    sales::SalesBill bill;
+    sales::CashDesk desk;
+    VchTypeClass vch;
+    // The bill as reopened, for the user log ("VchNo : ..."); empty for a new bill.
+    QString OldLogText;
+
+    // The type's record, its lists, defaults and locks (F8), and the grid's layout.
+    void Open(sd::Db& db);
+    void Refresh(sd::Db& db);
+    // A new bill: the next number of the type (open for typing on the type's first bill), the
+    // working date, the one-time customer, the type's payment mode and an empty desk.
+    void newEntry(sd::Db& db);
+    // Reopens saved bill InvID; SelItemID as SalesLines::LoadBill. False (after the message) when
+    // the type holds no such bill.
+    bool LoadWindow(sd::Db& db, qint64 InvID, qint64* SelItemID = nullptr);
+
+    // Item entry. lblMessage: what the window tells under the item box.
+    QString Message;
+    enum class Entry { NotFound, ChooseBatch, Added };
+    // A code or name typed into the item box with the quantity typed (empty or 0: one): the item's
+    // batches offered to choose from (batch codes in use) or its line added from the item master.
+    Entry addItem(sd::Db& db, const QString& text, const QString& qty);
+    // One line from a scanned code (a batch code, or a weighing-scale label when the scale is in
+    // use), or from an item id when code is empty; false (told) when nothing matched.
+    bool FillItemByCode(sd::Db& db, qint64 itemId, const QString& code, const QString& qty);
+    // The weighing scale of this computer and its label pattern.
+    bool WeighingMachine = false;
+    QString BarcodePattern;
+    double WeightFactor = 0;
+
+    // The bill's amounts, as the sales bill computes them, each line keeping its own sale rate.
+    void CalcAmounts();
+    // The lines' tax and cess percent read again for the tax mode, then the amounts.
+    void ChangeTaxPercentages(sd::Db& db);
+    QString GetTaxSplitString() const;
+
+    // What the window hands the save: opening the pad on the party, a failure forced after the
+    // lines (tests), and the window as the log keeps it.
+    struct SaveHooks {
+        std::function<void()> openPartyPad;
+        std::function<void()> afterLines;
+        QString windowData;
+    };
+    sales::SalesSave::Result Save(sd::Db& db, const SaveHooks& hooks = {});
+    // Focus asked for by the last refused save ("txtVchNo", "txtParty", "msg" with row and column).
+    QString focusHint;
+    int focusRow = 0, focusCol = 0;
+
+    // Cancels (the bill and its lines kept, marked) or deletes the reopened bill in one unit of
+    // work; false when refused or failed (told).
+    bool DeleteEntry(sd::Db& db, bool blnCancelOnly, const QString& windowData = QString());
+};
+
+}  // namespace counter

@@ -1,0 +1,609 @@
+#include "counter/window/frmPOS.h"
+
+#include "core/AppState.h"
+#include "core/Figures.h"
+#include "core/Ids.h"
+#include "core/db/Connections.h"
+#include "core/ui/Controls.h"
+#include "core/ui/WindowRegistry.h"
+#include "core/users/Permission.h"
+#include "core/users/Rights.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "sales/engine/CashDrawer.h"
+#include "shell/mainwindow/SiblingPrograms.h"
+#include "sales/engine/SalesLines.h"
+#include "voucher/window/VoucherNavigator.h"
+#include "voucher/window/VoucherQuestions.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+sd::Db& db() { return sd::gcnCompany(); }
+const QString kPos = QStringLiteral("POS Billing");
+constexpr int kQtyColumn = 6;
+const QString kPrintLater = QStringLiteral("Printing counter bills comes with a later version of StoreDesk.");
+// This computer's on-screen keyboard program (a per-computer setting), started without a shell.
+constexpr const char* kKeyboardProgram = "ONSCREENKEYBOARDPROGRAM";
+}  // namespace
+
+frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmPOS"));
+    setWindowTitle(kPos);
+    build();
+    c_.Open(db());
+    // No summary of an earlier bill is shown until this window saves one.
+    sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"), QString());
+    keys_.formKey = [] { return kPos; };
+    keys_.voucherDate = [this] { return c_.bill.VchDate; };
+    keys_.add(Qt::Key_F5, [this](auto) { cmdSaveClick(); })
+        .names(cmdSave, [this](voucher::WindowKey::Held held) {
+            if (!c_.vch.blnEditMode)
+                return QStringLiteral("Save [F5]");
+            return held == Qt::ControlModifier ? QStringLiteral("SaveAs [F5]") : QStringLiteral("Update [F5]");
+        });
+    keys_.add(Qt::Key_F7, [this](voucher::WindowKey::Held held) { cmdcancelClick(held & Qt::ShiftModifier || c_.bill.Cancelled); })
+        .names(cmdcancel, [this](voucher::WindowKey::Held held) {
+            return held & Qt::ShiftModifier || c_.bill.Cancelled ? QStringLiteral("Delete [F7]") : QStringLiteral("Cancel [F7]");
+        });
+    keys_.add(Qt::Key_F3, [this](voucher::WindowKey::Held held) { nav_->FillBillList(held & Qt::ShiftModifier); });
+    keys_.add(Qt::Key_F8, [this](auto) {
+        c_.Refresh(db());
+        showBill();
+    });
+    keys_.add(Qt::Key_F11, [this](auto) { txtItem->setFocus(); });
+    keys_.add(Qt::Key_F2, [this](auto) { cboSalesMan->setFocus(); });
+    keys_.add(Qt::Key_F10, [this](auto) { dtpVchDate->setFocus(); });
+    keys_.add(Qt::Key_F6, [this](auto) { lblMessage->setText(kPrintLater); });
+    const auto notCombo = [](auto) { return !qobject_cast<QComboBox*>(QApplication::focusWidget()); };
+    keys_.add(Qt::Key_PageUp, [this](auto) { nav_->UpdownInvoices(true); }).onlyWhen(notCombo);
+    keys_.add(Qt::Key_PageDown, [this](auto) { nav_->UpdownInvoices(false); }).onlyWhen(notCombo);
+    nav_ = new voucher::VoucherNavigator(this, voucher::NavWindow::Counter);
+    nav_->typeName = [] { return kPos; };
+    nav_->shownDate = [this] { return c_.bill.VchDate; };
+    nav_->currentId = [this] {
+        return c_.vch.blnEditMode ? c_.bill.InvID : mdlControlManager::GetNextID(db(), QStringLiteral("tblSales"), QStringLiteral("InvId"));
+    };
+    nav_->load = [this](qint64 id) { LoadWindow(kPos, id != 0, id); };
+    nav_->mayReplace = [this] { return voucher::mayDropVoucher(changed_ || (hasLines() && !c_.vch.blnEditMode)); };
+}
+
+frmPOS::~frmPOS()
+{
+    mdlControlManager::DetachWindowHandlers(this);
+}
+
+void frmPOS::build()
+{
+    auto* top = new QGridLayout;
+    auto label = [this](const QString& t) { return new QLabel(t, this); };
+    txtVchNo = new QLineEdit(this);
+    txtVchNo->setObjectName(QStringLiteral("txtVchNo"));
+    dtpVchDate = new QDateEdit(this);
+    dtpVchDate->setObjectName(QStringLiteral("dtpVchDate"));
+    dtpVchDate->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
+    txtParty = new QLineEdit(this);
+    txtParty->setObjectName(QStringLiteral("txtParty"));
+    cboMOP = new QComboBox(this);
+    cboMOP->setObjectName(QStringLiteral("cboMOP"));
+    cboMOP->addItems({QStringLiteral("CASH"), QStringLiteral("CREDIT"), QStringLiteral("CARD")});
+    cboSalesMan = new QComboBox(this);
+    cboSalesMan->setObjectName(QStringLiteral("cboSalesMan"));
+    cboTaxMode = new QComboBox(this);
+    cboTaxMode->setObjectName(QStringLiteral("cboTaxMode"));
+    for (int i = 0; i <= sales::TaxOnMRP; ++i)
+        cboTaxMode->addItem(sales::taxModeText(i));
+    cboPriceList = new QComboBox(this);
+    cboPriceList->setObjectName(QStringLiteral("cboPriceList"));
+    cboAgent = new QComboBox(this);
+    cboAgent->setObjectName(QStringLiteral("cboAgent"));
+    connect(cboAgent, &QComboBox::activated, this, [this](int i) {
+        c_.bill.Agents.index = i;
+        c_.bill.AgentID = c_.bill.Agents.id();
+    });
+    connect(cboSalesMan, &QComboBox::activated, this, [this](int i) { c_.bill.SalesMen.index = i; });
+    connect(cboPriceList, &QComboBox::activated, this, [this](int i) { c_.bill.PriceLists.index = i; });
+    connect(cboTaxMode, &QComboBox::activated, this, [this](int i) {
+        changed_ = true;
+        c_.bill.TaxModeIdx = i;
+        if (c_.bill.Balance > 0 &&
+            sd::MsgBox(QStringLiteral("Do you want to change tax percentages automatically. it may affect your bill amount"),
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes)
+            c_.ChangeTaxPercentages(db());
+        else
+            c_.CalcAmounts();
+        showBill();
+    });
+    txtQty = new QLineEdit(this);
+    txtQty->setObjectName(QStringLiteral("txtQty"));
+    txtItem = new QLineEdit(this);
+    txtItem->setObjectName(QStringLiteral("txtItem"));
+    txtBarCode = new QLineEdit(this);
+    txtBarCode->setObjectName(QStringLiteral("txtBarCode"));
+    top->addWidget(label(QStringLiteral("Inv No:")), 0, 0);
+    top->addWidget(txtVchNo, 0, 1);
+    top->addWidget(label(QStringLiteral("Date:")), 0, 2);
+    top->addWidget(dtpVchDate, 0, 3);
+    top->addWidget(label(QStringLiteral("Party [F12]")), 0, 4);
+    top->addWidget(txtParty, 0, 5);
+    top->addWidget(cboMOP, 0, 6);
+    top->addWidget(label(QStringLiteral("Sales Man [F2]:")), 2, 0);
+    top->addWidget(cboSalesMan, 2, 1);
+    top->addWidget(label(QStringLiteral("Tax Mode:")), 2, 2);
+    top->addWidget(cboTaxMode, 2, 3);
+    top->addWidget(label(QStringLiteral("Price List:")), 2, 4);
+    top->addWidget(cboPriceList, 2, 5);
+    top->addWidget(cboAgent, 2, 6);
+    top->addWidget(label(QStringLiteral("Qty:")), 1, 0);
+    top->addWidget(txtQty, 1, 1);
+    top->addWidget(label(QStringLiteral("Item Code[F11]: ")), 1, 2);
+    top->addWidget(txtItem, 1, 3, 1, 2);
+    top->addWidget(label(QStringLiteral("Bar Code:")), 1, 5);
+    top->addWidget(txtBarCode, 1, 6);
+
+    msg = new QTableWidget(this);
+    msg->setObjectName(QStringLiteral("msg"));
+    msg->setColumnCount(counter::kCounterCols);
+    msg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+    msg->verticalHeader()->hide();
+    // A line's quantity is changed in the grid; the bill follows.
+    connect(msg, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (it->column() != kQtyColumn)
+            return;
+        c_.bill.msg.setText(it->row() + 1, sales::colQty, it->text().trimmed());
+        c_.CalcAmounts();
+        changed_ = true;
+        showBill();
+    });
+
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblTaxSplit = new QLabel(this);
+    lblTaxSplit->setObjectName(QStringLiteral("lblTaxSplit"));
+    lblBalanceInfo = new QLabel(this);
+    lblBalanceInfo->setObjectName(QStringLiteral("lblBalanceInfo"));
+    txtBalance = new QLabel(this);
+    txtBalance->setObjectName(QStringLiteral("txtBalance"));
+    QFont big = txtBalance->font();
+    big.setPointSize(20);
+    big.setBold(true);
+    txtBalance->setFont(big);
+
+    cmdSave = new QPushButton(QStringLiteral("Save [F5]"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdcancel = new QPushButton(QStringLiteral("Cancel [F7]"), this);
+    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    cmdCashDesk = new QPushButton(QStringLiteral("Cash Desk"), this);
+    cmdCashDesk->setObjectName(QStringLiteral("cmdCashDesk"));
+    auto* cmdOSK = new QPushButton(QStringLiteral("Keyboard"), this);
+    cmdOSK->setObjectName(QStringLiteral("cmdOSK"));
+    connect(cmdOSK, &QPushButton::clicked, this, [] {
+        shell::siblings::Start(QString::fromLatin1(kKeyboardProgram), QStringLiteral("On-screen Keyboard"), {});
+    });
+    for (QPushButton* b : {cmdSave, cmdcancel, cmdCashDesk, cmdOSK})
+        b->setFocusPolicy(Qt::NoFocus);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSaveClick(); });
+    connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(cmdcancel->text().contains(u"Delete")); });
+    connect(cmdCashDesk, &QPushButton::clicked, this, [this] { openDesk(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblMessage, 1);
+    buttons->addWidget(txtBalance);
+    buttons->addWidget(cmdOSK);
+    buttons->addWidget(cmdCashDesk);
+    buttons->addWidget(cmdcancel);
+    buttons->addWidget(cmdSave);
+
+    buildDesk();
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    lay->addWidget(msg, 1);
+    lay->addWidget(FraCashDesk);
+    lay->addWidget(lblTaxSplit);
+    lay->addWidget(lblBalanceInfo);
+    lay->addLayout(buttons);
+    resize(1200, 650);
+
+    // Every control shows the window the keys it is given, Shift and Ctrl among them.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    connect(txtVchNo, &QLineEdit::textEdited, this, [this](const QString& t) { c_.bill.VchNo = t; });
+    connect(dtpVchDate, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (c_.bill.VchDate != d) {
+            c_.bill.VchDate = d;
+            changed_ = true;
+        }
+    });
+    connect(cboMOP, &QComboBox::activated, this, [this](int i) {
+        c_.bill.MOP = i;
+        changed_ = true;
+    });
+}
+
+void frmPOS::buildDesk()
+{
+    FraCashDesk = new QFrame(this);
+    FraCashDesk->setObjectName(QStringLiteral("FraCashDesk"));
+    FraCashDesk->setFrameShape(QFrame::Box);
+    msgCash = new QTableWidget(FraCashDesk);
+    msgCash->setObjectName(QStringLiteral("msgCash"));
+    msgCash->setColumnCount(3);
+    msgCash->setHorizontalHeaderLabels({QString(), QString(), QString()});
+    msgCash->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msgCash->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A tap counts a piece more, the right button (a long press) one less.
+    connect(msgCash, &QTableWidget::cellClicked, this, [this](int r, int) {
+        c_.desk.Tap(r, true);
+        showDesk();
+    });
+    connect(msgCash, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        c_.desk.Tap(msgCash->rowAt(p.y()), false);
+        showDesk();
+    });
+    txtCreditcardNo1 = new QLineEdit(FraCashDesk);
+    txtCreditcardNo1->setObjectName(QStringLiteral("txtCreditcardNo1"));
+    txtCreditcardNo2 = new QLineEdit(FraCashDesk);
+    txtCreditcardNo2->setObjectName(QStringLiteral("txtCreditcardNo2"));
+    txtCard1 = new QLineEdit(FraCashDesk);
+    txtCard1->setObjectName(QStringLiteral("cmdCreditcard"));
+    txtCard2 = new QLineEdit(FraCashDesk);
+    txtCard2->setObjectName(QStringLiteral("cmdCreditCard2"));
+    lblDeskTotals = new QLabel(FraCashDesk);
+    lblDeskTotals->setObjectName(QStringLiteral("txtBalancePayable"));
+    // The card numbers are kept masked once the box is left.
+    for (auto [box, text] : {std::pair{txtCreditcardNo1, &c_.desk.cardNo}, std::pair{txtCreditcardNo2, &c_.desk.cardNo2}})
+        connect(box, &QLineEdit::editingFinished, this, [this, box = box, text = text] {
+            *text = sales::CashDesk::MaskedCardNo(box->text());
+            box->setText(*text);
+        });
+    for (auto [box, text] : {std::pair{txtCard1, &c_.desk.cardAmount}, std::pair{txtCard2, &c_.desk.cardAmount2}})
+        connect(box, &QLineEdit::textEdited, this, [this, text = text](const QString& t) {
+            *text = t;
+            c_.desk.CalcTotals();
+            showDesk();
+        });
+    auto* g = new QGridLayout(FraCashDesk);
+    g->addWidget(new QLabel(QStringLiteral("Cash Desk"), FraCashDesk), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Tap to increase number, Long Press to Change to Zero"), FraCashDesk), 0, 1, 1, 3);
+    g->addWidget(msgCash, 1, 0, 4, 1);
+    g->addWidget(new QLabel(QStringLiteral("Credit Card 1 :"), FraCashDesk), 1, 1);
+    g->addWidget(txtCreditcardNo1, 1, 2);
+    g->addWidget(txtCard1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Credit Card 2 :"), FraCashDesk), 2, 1);
+    g->addWidget(txtCreditcardNo2, 2, 2);
+    g->addWidget(txtCard2, 2, 3);
+    g->addWidget(lblDeskTotals, 3, 1, 1, 3);
+    FraCashDesk->setMaximumHeight(260);
+    FraCashDesk->hide();
+}
+
+bool frmPOS::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, qint64* SelItemID)
+{
+    Q_UNUSED(VchType);
+    if (!mdlControlManager::CheckPermission(mdlRights::Open, kPos, false, QDate()))
+        return false;
+    dtpVchDate->setEnabled(mdlControlManager::CheckPermission(mdlRights::DateEditable, kPos, true, QDate()));
+    if (!blnEditMode) {
+        newEntry();
+        return true;
+    }
+    if (!c_.LoadWindow(db(), RefID, SelItemID))
+        return false;
+    if (c_.bill.Cancelled)
+        sd::MsgBox(QStringLiteral("This is a cancelled Sales."), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    changed_ = false;
+    showBill();
+    cmdSave->setText(QStringLiteral("Update [F5].."));
+    return true;
+}
+
+void frmPOS::newEntry()
+{
+    c_.newEntry(db());
+    changed_ = false;
+    lblMessage->clear();
+    FraCashDesk->hide();
+    showBill();
+    if (c_.bill.VchNoEnabled)
+        txtVchNo->setFocus();
+    else
+        txtQty->setFocus();
+}
+
+void frmPOS::showBill()
+{
+    const auto cols = counter::counterColumns(c_.bill.msg, AppState.gblnBatchCode);
+    const auto& g = c_.bill.msg;
+    QStringList heads;
+    for (const auto& col : cols)
+        heads << col.caption;
+    msg->setHorizontalHeaderLabels(heads);
+    for (int i = 0; i < cols.size(); ++i)
+        msg->setColumnHidden(i, cols[i].width == 0);
+    // The type's widths (twips) of item code, batch, name, quantity, rate and net amount.
+    QStringList widths = c_.vch.Colwidthstr.mid(1);
+    if (widths.size() < 7)
+        widths = QStringLiteral("1500;1000;2200;800;800;800;").split(u';');
+    const int shown[] = {c_.bill.msg.colItemCode, c_.bill.msg.colBatchCode, 4, kQtyColumn, 8, 19};
+    for (int k = 0; k < 6; ++k)
+        if (!msg->isColumnHidden(shown[k]))
+            msg->setColumnWidth(shown[k], widths.value(k).toInt() / 15);
+    const QSignalBlocker quiet(msg);
+    msg->setRowCount(g.lineCount());
+    for (int r = 1; r <= g.lineCount(); ++r)
+        for (int i = 0; i < cols.size(); ++i) {
+            auto* it = new QTableWidgetItem(g.text(r, cols[i].sales));
+            if (i == 19)
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (i != kQtyColumn)
+                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            msg->setItem(r - 1, i, it);
+        }
+    txtVchNo->setText(c_.bill.VchNo);
+    txtVchNo->setReadOnly(!c_.bill.VchNoEnabled);
+    dtpVchDate->setDate(c_.bill.VchDate);
+    txtParty->setText(c_.bill.Party);
+    cboMOP->setCurrentIndex(c_.bill.MOP);
+    // The lists with the type's defaults, each locked when the type says so.
+    const std::pair<QComboBox*, const sales::PickList*> lists[] = {{cboSalesMan, &c_.bill.SalesMen},
+                                                                   {cboPriceList, &c_.bill.PriceLists},
+                                                                   {cboAgent, &c_.bill.Agents}};
+    for (const auto& [box, list] : lists) {
+        box->clear();
+        for (const sales::ListEntry& e : list->items)
+            box->addItem(e.text, e.id);
+        box->setCurrentIndex(list->index);
+        box->setEnabled(list->enabled);
+    }
+    cboPriceList->setVisible(c_.vch.BLNPRICELLIST);
+    cboAgent->setVisible(AppState.gblnAgent);
+    cboTaxMode->setCurrentIndex(c_.bill.TaxModeIdx);
+    cboTaxMode->setEnabled(!c_.vch.BLNLOCKTAXMODE);
+    cboTaxMode->setVisible(AppState.gblnTaxEnabled);
+    cboMOP->setEnabled(!c_.vch.BLNLOCKMOP);
+    dtpVchDate->setEnabled(dtpVchDate->isEnabled() && !c_.vch.BLNDisableDateEditing);
+    txtBalance->setText(hasLines() ? fig::amount(c_.bill.Balance) : QStringLiteral("SD 6.3"));
+    lblTaxSplit->setText(c_.GetTaxSplitString());
+    keys_.refreshCaptions();
+    showDesk();
+}
+
+void frmPOS::showDesk()
+{
+    const auto& d = c_.desk;
+    msgCash->setRowCount(d.rows.size());
+    for (int r = 0; r < d.rows.size(); ++r) {
+        msgCash->setItem(r, 0, new QTableWidgetItem(d.rows[r].denomination));
+        msgCash->setItem(r, 1, new QTableWidgetItem(d.rows[r].pieces));
+        msgCash->setItem(r, 2, new QTableWidgetItem(d.rows[r].amount));
+    }
+    txtCreditcardNo1->setText(d.cardNo);
+    txtCreditcardNo2->setText(d.cardNo2);
+    lblDeskTotals->setText(QStringLiteral("Cash Total : ") + d.cash + QStringLiteral("   Total Cash+ Credit : ") + d.total +
+                           QStringLiteral("   Balance : ") + d.balance);
+}
+
+void frmPOS::openDesk()
+{
+    if (!c_.vch.BLNCASHDESK) {
+        cmdSaveClick();
+        return;
+    }
+    c_.desk.billAmount = fig::amount(c_.bill.Balance);
+    c_.desk.CalcTotals();
+    showDesk();
+    FraCashDesk->setVisible(!FraCashDesk->isVisible());
+}
+
+void frmPOS::addItem()
+{
+    if (txtItem->text().trimmed().isEmpty())
+        return;
+    const auto entry = c_.addItem(db(), txtItem->text(), txtQty->text());
+    lblMessage->setText(c_.Message);
+    if (entry == counter::CounterBill::Entry::NotFound) {
+        txtItem->clear();
+        txtQty->clear();
+        return;
+    }
+    if (entry == counter::CounterBill::Entry::Added)
+        lineAdded();
+}
+
+void frmPOS::scanCode()
+{
+    if (!c_.FillItemByCode(db(), 0, txtBarCode->text(), txtQty->text())) {
+        // The code stays for a second look, with the message.
+        lblMessage->setText(c_.Message);
+        txtBarCode->selectAll();
+        return;
+    }
+    txtBarCode->clear();
+    lineAdded();
+}
+
+void frmPOS::lineAdded()
+{
+    changed_ = true;
+    lblMessage->clear();
+    txtItem->clear();
+    txtQty->clear();
+    showBill();
+    txtQty->setFocus();
+}
+
+void frmPOS::cmdSaveClick()
+{
+    const bool copy = cmdSave->text().contains(u"SaveAs");
+    c_.bill.SaveAs = copy;
+    c_.bill.VchNo = txtVchNo->text();
+    counter::CounterBill::SaveHooks hooks;
+    hooks.openPartyPad = [this] { txtParty->setFocus(); };
+    const auto result = c_.Save(db(), hooks);
+    if (result != sales::SalesSave::Result::Saved) {
+        showBill();
+        if (c_.focusHint == u"txtVchNo")
+            txtVchNo->setFocus();
+        else if (c_.focusHint == u"txtParty")
+            txtParty->setFocus();
+        else if (c_.focusHint == u"msg" && c_.focusRow >= 1)
+            msg->setCurrentCell(c_.focusRow - 1, 1);
+        return;
+    }
+    lblBalanceInfo->setText(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo")));
+    if (c_.vch.BLNOPENCASHDRAWER)
+        sales::OpenCashDrawer();
+    newEntry();
+    if (c_.vch.BLNPRINTIMMEDIATELY || c_.vch.BLNSHOWPREVIEW)
+        lblMessage->setText(kPrintLater + QStringLiteral(" The bill is saved."));
+}
+
+void frmPOS::cmdcancelClick(bool deleting)
+{
+    if (!mdlControlManager::CheckPermission(deleting ? mdlRights::Delete : mdlRights::Cancel, kPos, false, QDate()))
+        return;
+    if (!c_.vch.blnEditMode) {
+        sd::MsgBox(QStringLiteral("Select the entry at edit mode and try to delete"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        return;
+    }
+    const QString ask = deleting ? QStringLiteral("Are you sure to delete this entry") : QStringLiteral("Are you sure to Cancel this entry");
+    if (sd::MsgBox(ask, sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes) {
+        keys_.refreshCaptions();
+        return;
+    }
+    if (c_.DeleteEntry(db(), !deleting)) {
+        changed_ = false;
+        closing_ = true;
+        close();
+    }
+}
+
+bool frmPOS::modifierKey(const QKeyEvent* k)
+{
+    // Shift and Ctrl change the captions while they are held, whatever control has the focus.
+    if (k->key() != Qt::Key_Control && k->key() != Qt::Key_Shift)
+        return false;
+    auto held = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    const auto flag = k->key() == Qt::Key_Control ? Qt::ControlModifier : Qt::ShiftModifier;
+    held = k->type() == QEvent::KeyPress ? held | flag : held & ~flag;
+    keys_.refreshCaptions(held);
+    return true;
+}
+
+void frmPOS::keyPressEvent(QKeyEvent* e)
+{
+    if (modifierKey(e))
+        return;
+    if (e->key() == Qt::Key_Escape) {
+        if (FraCashDesk->isVisible()) {
+            FraCashDesk->hide();
+            return;
+        }
+        close();
+        return;
+    }
+    if (keys_.keyPress(e))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
+void frmPOS::keyReleaseEvent(QKeyEvent* e)
+{
+    if (!modifierKey(e))
+        keys_.keyRelease(e);
+    QWidget::keyReleaseEvent(e);
+}
+
+void frmPOS::closeEvent(QCloseEvent* e)
+{
+    // A reopened bill that was changed asks too; one closed by its cancel or delete does not.
+    if (!closing_ && !voucher::mayDropVoucher(changed_ || (hasLines() && !c_.vch.blnEditMode))) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+bool frmPOS::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+        modifierKey(static_cast<QKeyEvent*>(e));
+    // The grid's cell editors take Enter as the end of the entry.
+    if (o == msg->viewport() && e->type() == QEvent::ChildAdded)
+        if (auto* editor = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
+            editor->installEventFilter(this);
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        auto* editor = qobject_cast<QWidget*>(o);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && editor && editor->parent() == msg->viewport()) {
+            emit msg->itemDelegate()->commitData(editor);
+            emit msg->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (o == txtItem) {
+                addItem();
+                return true;
+            }
+            if (o == txtBarCode) {
+                scanCode();
+                return true;
+            }
+            if (o == txtQty) {
+                txtItem->setFocus();
+                return true;
+            }
+            if (o == txtVchNo) {
+                txtQty->setFocus();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+namespace counter {
+
+void registerWindows()
+{
+    sd::registerWindow(QStringLiteral("frmPOS"), [](const sd::OpenRequest& req) -> QWidget* {
+        auto* w = new frmPOS;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        qint64 sel = req.options.value(QStringLiteral("SelItemID")).toLongLong();
+        if (!w->LoadWindow(kPos, req.editMode, req.id, &sel)) {
+            delete w;
+            return nullptr;
+        }
+        return w;
+    });
+    // Deleted from the Edit Window through the same unit as the window's own delete.
+    sd::registerVoucherDeleter(QStringLiteral("frmPOS"), [](const sd::OpenRequest& r) {
+        CounterBill c;
+        c.Open(db());
+        if (!c.LoadWindow(db(), r.id))
+            return sd::DeleteOutcome::NotDeleted;
+        if (!mdlControlManager::CheckPermission(mdlRights::Delete, kPos, false, c.bill.VchDate))
+            return sd::DeleteOutcome::NotDeleted;
+        if (sd::MsgBox(QStringLiteral("Are you sure to delete this entry"), sd::MsgButtons::YesNo, sd::MsgIcon::Question,
+                       QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
+            return sd::DeleteOutcome::NotDeleted;
+        return c.DeleteEntry(db(), false) ? sd::DeleteOutcome::Deleted : sd::DeleteOutcome::NotDeleted;
+    });
+}
+
+}  // namespace counter

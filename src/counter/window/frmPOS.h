@@ -1,0 +1,74 @@
+#pragma once
+// The counter window ("POS Billing"): a thin keyboard window over counter::CounterBill. The
+// quantity, then the item code and Enter make a line; F5 saves, F7 cancels (Shift: deletes), F3
+// lists the bills, PageUp and PageDown step through them, the cash desk counts the money.
+
+#include "counter/engine/CounterBill.h"
+#include "voucher/window/KeyTable.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace voucher {
+class VoucherNavigator;
+}
+
+class frmPOS : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmPOS(QWidget* parent = nullptr);
+    ~frmPOS() override;
+
+    // A new bill (blnEditMode false) or saved bill RefID; false when refused or not found.
+    bool LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, qint64* SelItemID = nullptr);
+    void newEntry();
+    counter::CounterBill& bill() { return c_; }
+    void cmdSaveClick();
+    void cmdcancelClick(bool deleting);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void build();
+    void buildDesk();
+    void showBill();
+    void showDesk();
+    void addItem();
+    void scanCode();
+    void lineAdded();
+    void openDesk();
+    bool modifierKey(const QKeyEvent* k);
+    bool hasLines() const { return c_.bill.msg.lineCount() > 0; }
+
+    counter::CounterBill c_;
+    bool changed_ = false;
+    bool closing_ = false;
+    voucher::KeyTable keys_;
+    voucher::VoucherNavigator* nav_ = nullptr;
+    QLineEdit *txtVchNo = nullptr, *txtParty = nullptr, *txtQty = nullptr, *txtItem = nullptr, *txtBarCode = nullptr;
+    QDateEdit* dtpVchDate = nullptr;
+    QComboBox *cboMOP = nullptr, *cboSalesMan = nullptr, *cboTaxMode = nullptr, *cboPriceList = nullptr, *cboAgent = nullptr;
+    QTableWidget* msg = nullptr;
+    QLabel *lblMessage = nullptr, *txtBalance = nullptr, *lblTaxSplit = nullptr, *lblBalanceInfo = nullptr;
+    QPushButton *cmdSave = nullptr, *cmdcancel = nullptr, *cmdCashDesk = nullptr;
+    QFrame* FraCashDesk = nullptr;
+    QTableWidget* msgCash = nullptr;
+    QLineEdit *txtCreditcardNo1 = nullptr, *txtCreditcardNo2 = nullptr, *txtCard1 = nullptr, *txtCard2 = nullptr;
+    QLabel* lblDeskTotals = nullptr;
+};
+
+namespace counter {
+// Registers frmPOS and the deleter the Edit Window uses.
+void registerWindows();
+}  // namespace counter

@@ -1,0 +1,195 @@
+#include "reports/accounts/LedgerLines.h"
+
+#include "companydb/steps/Steps.h"
+
+#include <cmath>
+
+namespace reports::accounts {
+
+namespace {
+
+// One side of the rows in the journal's units, summed exactly.
+QString sideUnits(const char* column)
+{
+    return QStringLiteral("CAST(SUM(CAST(ROUND(COALESCE(v.%1, 0) * 10000) AS BIGINT)) AS BIGINT)").arg(QLatin1String(column));
+}
+
+// " AND v.DrLID IN (?, ?)" for the combination, its ids bound.
+QString combinationCondition(const LedgerRange& range, sd::Params& p)
+{
+    if (range.combination.isEmpty())
+        return {};
+    QStringList marks;
+    for (const qint64 id : range.combination) {
+        marks << QStringLiteral("?");
+        p << id;
+    }
+    return QStringLiteral(" AND v.DrLID IN (%1)").arg(marks.join(QStringLiteral(", ")));
+}
+
+QString voucherKey(const sd::Row& r) { return r.text(QStringLiteral("TrType")) + u'\x1f' + r.text(QStringLiteral("RefNO")); }
+
+}  // namespace
+
+double UnitsAmount(qint64 units) { return static_cast<double>(units) / companydb::steps::kJournalUnitsPerAmount; }
+
+QVector<qint64> CombinationIds(const QString& list)
+{
+    QVector<qint64> ids;
+    for (const QString& part : list.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = part.trimmed().toLongLong(&ok);
+        if (ok)
+            ids << id;
+    }
+    return ids;
+}
+
+qint64 LedgerOpening(sd::Db& db, const LedgerRange& range)
+{
+    if (range.ledgerId <= 0)
+        return 0;
+    const QString units = companydb::steps::journalUnits(QStringLiteral("v"));
+    qint64 credit = 0;  // the rows' debits less credits: a credit balance of the ledger
+    if (!range.combination.isEmpty()) {
+        // The day totals do not split a ledger's rows by the other ledger: these are read, from
+        // the ledger's credit-side index.
+        sd::Params p{range.ledgerId, range.from};
+        const QString only = combinationCondition(range, p);
+        credit = db.scalar(QStringLiteral("SELECT CAST(COALESCE(SUM(%1), 0) AS BIGINT) FROM tblVoucher v "
+                                          "JOIN tblLedger l ON v.DrLID = l.LID WHERE v.CrLID = ? AND v.Optional = 0 "
+                                          "AND (v.TrDate < ? OR v.TrType = 'Opening')%2")
+                                .arg(units, only),
+                            p)
+                     .toLongLong();
+        return -credit;
+    }
+    credit = db.scalar(QStringLiteral("SELECT CAST(COALESCE(SUM(Contra), 0) AS BIGINT) FROM tblLedgerDayTotal "
+                                      "WHERE LedgerID = ? AND TrDate < ?"),
+                       {range.ledgerId, range.from})
+                 .toLongLong();
+    // Openings dated inside the period or later, found among the few "Opening" rows.
+    credit += db.scalar(QStringLiteral("SELECT CAST(COALESCE(SUM(%1), 0) AS BIGINT) FROM tblVoucher v "
+                                       "JOIN tblLedger l ON v.DrLID = l.LID WHERE v.TrType = 'Opening' AND +v.CrLID = ? "
+                                       "AND v.Optional = 0 AND (v.TrDate >= ? OR v.TrDate IS NULL)")
+                            .arg(units),
+                        {range.ledgerId, range.from})
+                  .toLongLong();
+    return -credit;
+}
+
+LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::function<void(const LedgerLine&)>& onLine,
+                           const std::function<bool()>& sliceDone)
+{
+    LedgerSums sums;
+    const qint64 opening = LedgerOpening(db, range);
+    if (opening != 0) {
+        LedgerLine o;
+        o.opening = true;
+        o.date = range.from;
+        o.particulars = QStringLiteral("Opening Balance");
+        o.debit = opening > 0 ? opening : 0;
+        o.credit = opening < 0 ? -opening : 0;
+        sums.debit += o.debit;
+        sums.credit += o.credit;
+        o.balance = sums.balance();
+        sums.anyLine = true;
+        onLine(o);
+    }
+
+    std::optional<LedgerLine> line;
+    QString lastKey;
+    const auto finish = [&] {
+        if (line) {
+            onLine(*line);
+            line.reset();
+        }
+    };
+    const auto take = [&](const sd::Row& r) {
+        // Seen from the ledger's credit-side rows: the field Credit is its debit, Debit its credit.
+        const qint64 toLedger = r.value(QStringLiteral("Credit")).toLongLong();
+        const qint64 fromLedger = r.value(QStringLiteral("Debit")).toLongLong();
+        sums.debit += toLedger;
+        sums.credit += fromLedger;
+        sums.anyLine = true;
+        const QString key = voucherKey(r);
+        const QString alias = r.text(QStringLiteral("AliasName"));
+        if (line && key == lastKey) {
+            line->particulars += u',' + alias;
+            line->debit += toLedger;
+            line->credit += fromLedger;
+            line->netted = false;
+        } else {
+            finish();
+            line.emplace();
+            line->particulars = (fromLedger <= 0 ? QStringLiteral("To ") : QStringLiteral("By ")) + alias;
+            line->debit = toLedger;
+            line->credit = fromLedger;
+        }
+        line->date = r.date(QStringLiteral("TrDate"));
+        line->trType = r.text(QStringLiteral("TrType"));
+        line->vchNo = r.text(QStringLiteral("VchNo"));
+        line->trId = r.text(QStringLiteral("TrID"));
+        line->refNo = r.text(QStringLiteral("RefNO"));
+        line->balance = sums.balance();
+        // A voucher that both debits and credits the ledger shows what is left of the larger
+        // credit; the debit comes off both totals, so the balance stays.
+        if (line->debit > 0 && line->credit > 0 && line->debit < line->credit) {
+            line->credit -= line->debit;
+            sums.debit -= line->debit;
+            sums.credit -= line->debit;
+            line->debit = 0;
+            line->netted = true;
+        }
+        // A posting without a narration does not blank the voucher's.
+        const QString narration = r.text(QStringLiteral("UserNarration"));
+        if (!narration.trimmed().isEmpty() || line->narration.trimmed().isEmpty())
+            line->narration = narration;
+        lastKey = key;
+    };
+
+    const QString columns =
+        QStringLiteral("SELECT v.DrLID AS LID, v.Particulars AS RefNO, v.UserNarration AS UserNarration, l.LAliasName AS AliasName, "
+                       "v.TrType AS TrType, v.Narration AS VchNo, v.SortOrder AS SortOrder, v.TrDate AS TrDate, v.TrID AS TrID, "
+                       "%1 AS Credit, %2 AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v JOIN tblLedger l ON v.DrLID = l.LID "
+                       "WHERE v.Optional = 0 AND v.CrLID = ?")
+            .arg(sideUnits("AmountC"), sideUnits("AmountD"));
+    // Rows alike in date, kind and order keep the order they were written in.
+    const QString grouping = QStringLiteral(" GROUP BY v.Particulars, v.SortOrder, l.LAliasName, l.LID, v.UserNarration, v.TrDate, "
+                                            "v.TrID, v.Narration, v.TrType, v.DrLID "
+                                            "ORDER BY v.TrDate ASC, v.TrType DESC, v.SortOrder, MIN(v.MainID)");
+    const auto read = [&](const QString& dates, sd::Params p) {
+        const QString only = combinationCondition(range, p);
+        db.eachAsSent(columns + dates + only + grouping, p, [&](const sd::Row& r) {
+            take(r);
+            return true;
+        });
+    };
+    if (range.ledgerId == 0) {
+        // The openings' counter-ledger: every row, of any date and kind.
+        read(QString(), {range.ledgerId});
+    } else {
+        for (QDate start = range.from; start.isValid() && start <= range.to;) {
+            const QDate monthEnd(start.year(), start.month(), start.daysInMonth());
+            const QDate end = std::min(monthEnd, range.to);
+            read(QStringLiteral(" AND v.TrDate BETWEEN ? AND ? AND v.TrType <> 'Opening'"), {range.ledgerId, start, end});
+            if (sliceDone && !sliceDone())
+                return sums;
+            start = end.addDays(1);
+        }
+    }
+    finish();
+    return sums;
+}
+
+std::optional<qint64> UnclearedBalance(sd::Db& db, qint64 ledgerId)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT CAST(SUM(%1) AS BIGINT) FROM tblVoucher v WHERE v.DrLID = ? AND v.Optional <> 0")
+                                     .arg(companydb::steps::journalUnits(QStringLiteral("v"))),
+                                 {ledgerId});
+    if (v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+}  // namespace reports::accounts

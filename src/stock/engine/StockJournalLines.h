@@ -1,0 +1,48 @@
+#pragma once
+// Putting an item on a line of a stock voucher: what was typed into the item code cell looked up
+// as the purchase looks it up (the same statements), and the line filled with the item's rates,
+// its tax and cess for the voucher's tax mode and its expiry switch.
+
+#include "stock/engine/StockJournalVoucher.h"
+
+#include <optional>
+
+namespace sd {
+class Db;
+class Row;
+}  // namespace sd
+
+namespace stock {
+
+class StockJournalLines {
+public:
+    StockJournalLines(sd::Db& db, StockJournalVoucher& v, const VchTypeClass& vch) : db_(db), v_(v), vch_(vch) {}
+    // Found: the row filled, the voucher calculated, true. Nothing: the row emptied, false (no
+    // message: the cell is simply left for another try).
+    bool FillItemInteli(int r, const QString& text);
+    // The batches of row r's item as the batch cell offers them (keys, newest first).
+    QStringList batchesOf(int r) const;
+    // A batch chosen or typed in row r's batch cell (a key, or a code): when it is a batch of the
+    // line's item its rates and dates go on the line; a batch of another item changes nothing.
+    // Its stock on hand, none when no batch of the item has it (a new batch).
+    std::optional<double> FillBatchDetails(int r, const QString& key);
+    // The item picker's choice on row r: the item's row read and the line filled as above; false
+    // when the item is not there (the line is left as it was).
+    bool FillFromPicker(int r, qint64 itemId);
+    // A group item's components ("£"-separated id "å" quantity pieces) from row r on, each on a
+    // line of its own (further ones inserted after r) at the average rates it was bought at, its
+    // quantity in or out by the kind. The number of lines written (0: not a group).
+    int FillGroup(int r, const QString& productGroupIDs);
+    // Fills row r from an item record (tblItemMaster or a vwStockQty batch); a sales return with
+    // customer rates takes the rates of the party's latest sale of the item.
+    void fillRow(int r, const sd::Row& item);
+
+private:
+    void emptyRow(int r);
+    void customerRates(int r);
+    sd::Db& db_;
+    StockJournalVoucher& v_;
+    const VchTypeClass& vch_;
+};
+
+}  // namespace stock

@@ -1,0 +1,97 @@
+#include "stock/engine/StockJournalStore.h"
+
+#include "books/Accounts.h"
+#include "books/Stock.h"
+#include "voucher/SerialText.h"
+
+#include <QLocale>
+
+namespace stock::store {
+
+QString LineDateText(const QDate& d)
+{
+    return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd/MMM/yyyy")) : QString();
+}
+
+voucher::RunningNumber::Columns HeaderColumns(const HeaderRow& h)
+{
+    return {{"VchID", h.VchID},
+            {"VchNo", h.VchNo},
+            {"VchType", h.VchType},
+            {"VchDate", h.VchDate},
+            {"LedgerID", h.LedgerID},
+            {"OtherExp", h.OtherExp},
+            {"OtherDisc", h.OtherDisc},
+            {"TaxAmt", h.TaxAmt},
+            {"GrossAmount", h.GrossAmount},
+            {"NetAmount", h.NetAmount},
+            {"Amount", h.Amount},
+            {"MOP", h.MOP},
+            {"AutoNum", h.AutoNum},
+            {"TaxType", h.TaxType},
+            {"Narration", h.Narration},
+            {"UserNarration", h.UserNarration},
+            {"TaxableAmount", h.TaxableAmount},
+            {"SalesManID", h.SalesManID},
+            {"BillDisPer", h.BillDisPer},
+            {"NonTaxableAmount", h.NonTaxableAmount},
+            {"ProcessedToSales", h.ProcessedToSales},
+            {"Accounts", h.Accounts},
+            {"RoundOff", h.RoundOff},
+            {"CashDiscount", h.CashDiscount},
+            {"ItemDiscountTotal", h.ItemDiscountTotal},
+            {"CessOnTax", h.CessOnTax},
+            {"Party", h.Party},
+            {"VchTypeID", h.VchTypeID},
+            {"blnDamaged", h.blnDamaged}};
+}
+
+void WriteLines(sd::Db& db, qint64 VchID, const QVector<LineRow>& lines)
+{
+    if (lines.isEmpty())
+        return;
+    // The purchase's conversion of receipt notes reads the rate-inclusive and tax-on-MRP flags
+    // under the purchase's own names: both are written.
+    static const QStringList columns = {
+        "VchID", "SlNo", "ItemID", "QtyIN", "QtyOut", "Free", "Prate", "SRate", "MRP", "Amount", "Batch", "BatchCode",
+        "TaxPer", "TaxAmount", "DisPer", "DisAmount", "HSerialNos", "SerialNos", "iTaxableAmount", "blnCessOnTax",
+        "iCessOnTax", "BillDisAmount", "iNetAmount", "iGrossAmount", "iCessPer", "TaxInclusive", "ExpiryDate",
+        "MfgDate", "RateInclusive", "BlnTaxONMRP", "QOH", "Actual"};
+    sd::Params p;
+    for (const LineRow& l : lines) {
+        QString serialLines = l.HSerialNos;
+        serialLines.replace(voucher::kSerialEnd, QStringLiteral("\r\n"));
+        p << VchID << l.SlNo << l.ItemID << l.QtyIN << l.QtyOut << l.Free << l.Prate << l.SRate << l.MRP << l.Amount
+          << l.Batch << l.BatchCode << l.TaxPer << l.TaxAmount << l.DisPer << l.DisAmount << l.HSerialNos << serialLines
+          << l.iTaxableAmount << l.blnCessOnTax << l.iCessOnTax << l.BillDisAmount << l.iNetAmount << l.iGrossAmount
+          << l.iCessPer << l.TaxInclusive << l.ExpiryDate << l.MfgDate << l.TaxInclusive << l.blnCessOnTax << l.QOH
+          << l.Actual;
+    }
+    db.insertRows(QStringLiteral("tblStockJournalDetail"), columns, p);
+}
+
+void RemoveVoucher(sd::Db& db, const QString& VchType, qint64 VchID)
+{
+    db.exec(QStringLiteral("DELETE FROM tblStockJournal WHERE VchID = ?"), {VchID});
+    db.exec(QStringLiteral("DELETE FROM tblStockJournalDetail WHERE VchID = ?"), {VchID});
+    mdlAccounts::DeleteAccounts(db, VchType, QString::number(VchID));
+    db.exec(QStringLiteral("DELETE FROM tblExtraAccounts WHERE VchType = ? AND InvID = ?"), {VchType, VchID});
+    StockItemClass none;
+    mdlStock::PostStockEntry(db, VchType, mdlStock::StockRemove, VchID, QString(), none, QDate(), false, false, false,
+                             false);
+    if (VchType.compare(QLatin1String("OpeningStock"), Qt::CaseInsensitive) == 0)
+        mdlStock::PostStockEntry(db, QStringLiteral("Opening"), mdlStock::StockRemove, VchID, QString(), none, QDate(),
+                                 false, false, false, false);
+}
+
+qint64 OfferedId(sd::Db& db)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(VchID), 0) + 1 FROM tblStockJournal")).toLongLong();
+}
+
+qint64 OfferedNumber(sd::Db& db, const QString& VchType)
+{
+    return voucher::RunningNumber::Offered(db, kStockJournalNumbers, VchType);
+}
+
+}  // namespace stock::store

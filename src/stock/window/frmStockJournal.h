@@ -1,0 +1,128 @@
+#pragma once
+// The stock journal window: stock adjustments, receipt notes, delivery notes, sales and purchase
+// returns and opening stock, entered line by line from the keyboard and saved with F5. A thin
+// window over the stock journal engine; its mode (the kind) is set once by SetFormLayout.
+
+#include "core/ui/FocusMemory.h"
+#include "stock/engine/StockJournalVoucher.h"
+#include "voucher/window/KeyTable.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+class frmStockJournal : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmStockJournal(QWidget* parent = nullptr);
+    ~frmStockJournal() override;
+
+    // The kind: 2 Stock Adjustment, 3 Receipt Note, 4 Delivery Note, 5 Sales Return, 6 Purchase
+    // Return, 7 Opening Stock. Another mode says "Unknown" and changes nothing.
+    void SetFormLayout(int currentWinMode);
+    // The voucher type's settings and the window dressed for it and the mode.
+    void SetWindow();
+    // A new voucher, or saved voucher RefID reopened; false when the user may not open the window.
+    bool LoadWindow(const QString& VchType, bool blnEditMode = false, qint64 RefID = 0, const QString& AdnlRefNO = {},
+                    bool blnSupressUserPermission = false, qint64 SelItemID = 0, int EnumWinModes = 0,
+                    bool supressTransaction = false);
+    void newEntry();
+    void CalcAmounts();
+    bool cmdSave();
+    // F7: asks, deletes the voucher shown and closes the window.
+    void cmdcancelClick();
+    // Deletes voucher RefID, which the window shows; false when nothing was deleted.
+    bool DeleteEntry(qint64 RefID);
+    void UpdownInvoices(bool BlnUP);
+
+    int mEnumWinMode = stock::ModeNone;
+    stock::StockJournalVoucher& voucher() { return v_; }
+    const VchTypeClass& vchType() const { return vch_; }
+    QTableWidget* grid() const { return msg; }
+
+    // Header
+    QLabel *lblInvNo = nullptr, *Label7 = nullptr, *lblParty = nullptr, *lblAddress = nullptr, *lblmop = nullptr,
+           *lblTaxMode = nullptr;
+    QLineEdit *txtVchNo = nullptr, *txtParty = nullptr;
+    QDateEdit* dtpVchDate = nullptr;
+    QComboBox *cboMOP = nullptr, *cboTaxMode = nullptr;
+    QTableWidget* msg = nullptr;
+    // Cell editors: the item code (and batch) text, and figures.
+    QLineEdit *cbo = nullptr, *txtFloat = nullptr;
+    QComboBox* CboBatch = nullptr;
+    QLineEdit* txtSerialNo = nullptr;  // the serial cell: typed, or chosen in the serial-number window  // the batch cell: the item's batches, or a new code typed
+    QTabWidget* TabAccounts = nullptr;
+    // General
+    QComboBox* cboSalesMan = nullptr;
+    QLineEdit *txtUserNarration = nullptr, *txtRefNo = nullptr;
+    QCheckBox *chkDamagedStock = nullptr, *chkProcessed = nullptr;
+    QPushButton* CmdSettings = nullptr;
+    QLabel *lblGross = nullptr, *lblItemDisc = nullptr, *lblDiscount = nullptr, *lblNonTaxableAmt = nullptr,
+           *lblTaxableAmt = nullptr, *lblTaxAmount = nullptr, *lblCessOnTax = nullptr, *lblOtherExpense = nullptr,
+           *lblCashDisc = nullptr, *lblRoundOff = nullptr, *Label4 = nullptr, *lblNetAmt = nullptr, *Label10 = nullptr,
+           *lblQOH = nullptr, *lblTaxSplit = nullptr;
+    QLabel *txtAmount = nullptr, *txtItemDisc = nullptr, *txtNTaxableAmt = nullptr, *txtTaxableAmt = nullptr,
+           *txtTaxAmount = nullptr, *txtGrossAmount = nullptr, *txtSales = nullptr, *txtNetAmt = nullptr,
+           *txtBalance = nullptr;
+    QLineEdit *txtDiscPer = nullptr, *txtDiscountAmt = nullptr, *txtCessOnTax = nullptr, *txtOtherExp = nullptr,
+              *txtCashDisc = nullptr, *txtRoundOff = nullptr;
+    // Print Options, Accounts, Shortcut
+    QComboBox* cboInvScheme = nullptr;
+    QLabel *txtBillWiseDetails = nullptr, *lblHelp = nullptr;
+    // Search panel
+    QListWidget* lstBillNos = nullptr;
+    QPushButton *cmdSave_ = nullptr, *cmdPrint = nullptr, *cmdcancel = nullptr, *cmdREfresh = nullptr,
+                *cmdClose = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void build();
+    void buildKeys();
+    void wire();
+    void trimForMode();
+    QList<QWidget*> editorsFor(int row) const;
+    void cellChanged(int r, int c);
+    void readHeader();
+    void showVoucher();
+    void showLines();
+    void partyKey(QKeyEvent* k);
+    // The item box: a letter opens the item picker (unless the type looks typed codes up), Down
+    // opens it always; its choice is taken when the box has the focus again.
+    bool itemKey(QKeyEvent* k);
+    void takeItem();
+    bool serialKey(QKeyEvent* k);
+    void takeSerialNos();
+    void takeParty();
+    void cmdREfreshClick();
+    void showVoucherList();
+    void openListed();
+    void nextTab();
+    bool hasLines() const { return v_.lastLine() >= 1; }
+
+    stock::StockJournalVoucher v_;
+    VchTypeClass vch_;
+    bool supressTransaction_ = false;
+    bool filling_ = false;
+    bool widthsKept_ = false;
+    voucher::KeyTable keys_;
+    sdui::FocusMemory focus_;
+};
+
+namespace stock {
+// The stock journal window and its deleter for the Edit Window, under "frmStockJournal".
+void registerWindows();
+}  // namespace stock

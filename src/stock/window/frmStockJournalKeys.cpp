@@ -1,0 +1,175 @@
+// The stock journal window's keys, and its registration for the launcher and the Edit Window.
+#include "stock/window/frmStockJournal.h"
+
+#include "core/db/Connections.h"
+#include "core/grid/GridCellEditor.h"
+#include "core/ui/WindowRegistry.h"
+#include "core/users/Permission.h"
+#include "core/users/Rights.h"
+#include "platform/Messages.h"
+#include "stock/engine/StockJournalLoad.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace stock;
+
+namespace {
+bool inCombo()
+{
+    return qobject_cast<QComboBox*>(QApplication::focusWidget()) != nullptr;
+}
+}  // namespace
+
+void frmStockJournal::buildKeys()
+{
+    using Held = voucher::WindowKey::Held;
+    const auto notInCombo = [](Held) { return !inCombo(); };
+    keys_.add(Qt::Key_F5, [this](Held) {
+        if (cmdSave_->isEnabled())
+            cmdSave();
+    });
+    keys_.add(Qt::Key_F6, [this](Held) {
+        if (cmdPrint->isEnabled())
+            cmdPrint->click();
+    });
+    keys_.add(Qt::Key_F7, [this](Held) {
+        if (cmdcancel->isEnabled())
+            cmdcancelClick();
+    });
+    keys_.add(Qt::Key_F8, [this](Held) {
+        if (cmdREfresh->isEnabled())
+            cmdREfreshClick();
+    });
+    keys_.add(Qt::Key_F2, [this](Held) {
+        if (txtDiscountAmt->isEnabled() && txtDiscountAmt->isVisible())
+            txtDiscountAmt->setFocus();
+    });
+    keys_.add(Qt::Key_F11, [this](Held) {
+        if (txtDiscPer->isEnabled() && txtDiscPer->isVisible())
+            txtDiscPer->setFocus();
+    });
+    keys_.add(Qt::Key_F10, [this](Held) {
+        if (dtpVchDate->isEnabled())
+            dtpVchDate->setFocus();
+    });
+    keys_.add(Qt::Key_F12, [this](Held) {
+        if (!txtParty->isVisible())
+            return;
+        txtParty->setFocus();
+        QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+        partyKey(&f12);
+    });
+    keys_.add(Qt::Key_F4, [this](Held) { nextTab(); }).onlyWhen(notInCombo);
+    const auto step = [this](bool up) {
+        if (sd::MsgBox(up ? QStringLiteral("Do you want to clear this entry and load new Transaction")
+                          : QStringLiteral("Do you want to clear this entry and load previous Transaction"),
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes)
+            UpdownInvoices(up);
+    };
+    keys_.add(Qt::Key_PageUp, [step](Held) { step(true); }).onlyWhen(notInCombo);
+    keys_.add(Qt::Key_PageDown, [step](Held) { step(false); }).onlyWhen(notInCombo);
+    keys_.add(Qt::Key_F9, [this](Held) {
+        if (msg->hasFocus() || msg->isAncestorOf(QApplication::focusWidget())) {
+            GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
+            txtVchNo->setFocus();
+        } else {
+            msg->setFocus();
+            msg->setCurrentCell(-1, -1);
+            msg->setCurrentCell(1, v_.colItemCode());
+        }
+    });
+    keys_.add(Qt::Key_F3, [this](Held held) {
+        if (held & Qt::ShiftModifier) {
+            lstBillNos->hide();
+            LoadWindow(vch_.VchType, false, 0, QString(), false, 0, 0, false);
+            txtVchNo->setFocus();
+        } else {
+            showVoucherList();
+        }
+    });
+    keys_.add(Qt::Key_Escape, [this](Held) { close(); });
+}
+
+void frmStockJournal::keyPressEvent(QKeyEvent* e)
+{
+    if (!keys_.keyPress(e))
+        QWidget::keyPressEvent(e);
+}
+
+void frmStockJournal::keyReleaseEvent(QKeyEvent* e)
+{
+    keys_.keyRelease(e);
+    QWidget::keyReleaseEvent(e);
+}
+
+namespace stock {
+
+namespace {
+// The mode of the request: "WinMode", else the kind of the voucher type named.
+int modeOf(const sd::OpenRequest& r)
+{
+    if (const int m = r.options.value(QStringLiteral("WinMode")).toInt(); kindOf(m))
+        return m;
+    const int id = VchKind::IdOfName(r.vchType);
+    if (const int m = modeOfType(id))
+        return m;
+    return r.vchType.compare(QLatin1String("OpeningStock"), Qt::CaseInsensitive) == 0 ? ModeOpeningStock : ModeNone;
+}
+}  // namespace
+
+void registerWindows()
+{
+    sd::registerWindow(QStringLiteral("frmStockJournal"), [](const sd::OpenRequest& req) -> QWidget* {
+        auto* w = new frmStockJournal;
+        const int mode = modeOf(req);
+        if (!kindOf(mode)) {
+            delete w;
+            return nullptr;
+        }
+        w->SetFormLayout(mode);
+        if (!w->LoadWindow(req.vchType, req.editMode, req.id, QString(),
+                           req.options.value(QStringLiteral("blnSupressUserPermission")).toBool(),
+                           req.options.value(QStringLiteral("SelItemID")).toLongLong(), mode,
+                           req.options.value(QStringLiteral("supressTransaction")).toBool())) {
+            delete w;
+            return nullptr;
+        }
+        w->SetWindow();
+        return w;
+    });
+    // Deleted for the Edit Window: the kind's right, the question, the voucher whole in one unit.
+    sd::registerVoucherDeleter(QStringLiteral("frmStockJournal"), [](const sd::OpenRequest& r) {
+        sd::Db& d = sd::gcnCompany();
+        const auto type = d.first(QStringLiteral("SELECT VchTypeID, VchType FROM tblStockJournal WHERE VchID = ?"), {r.id});
+        sd::OpenRequest req = r;
+        if (type)
+            req.vchType = type->text(QStringLiteral("VchType"));
+        const int mode = type ? modeOfType(int(type->id(QStringLiteral("VchTypeID")))) : modeOf(r);
+        const Kind* kind = kindOf(mode ? mode : modeOf(req));
+        if (!type || !kind) {
+            sd::MsgBox(QStringLiteral("Entry deletion terminated abnormally"), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+            return sd::DeleteOutcome::NotDeleted;
+        }
+        if (!mdlControlManager::CheckPermission(mdlRights::Delete, QLatin1String(kind->rightsKey), false, QDate()))
+            return sd::DeleteOutcome::NotDeleted;
+        if (sd::MsgBox(QStringLiteral("Are you sure to delete this entry"), sd::MsgButtons::YesNo, sd::MsgIcon::Question,
+                       QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
+            return sd::DeleteOutcome::NotDeleted;
+        StockJournalVoucher v(kind->mode);
+        VchTypeClass vch;
+        vch.VchTypeID = kind->vchTypeID;
+        mdlStock::FillVchTypeClass(d, vch.VchTypeID, vch);
+        if (!StockJournalLoad(d, v, vch).open(r.id))
+            return sd::DeleteOutcome::NotDeleted;
+        return StockJournalLoad::DeleteEntry(d, vch, v) ? sd::DeleteOutcome::Deleted : sd::DeleteOutcome::NotDeleted;
+    });
+}
+
+}  // namespace stock

@@ -1,0 +1,137 @@
+#include "CounterFixture.h"
+
+#include "core/Figures.h"
+#include "core/Settings.h"
+
+using namespace countertest;
+
+class CounterBillTest : public CounterDbTest {};
+SD_DB_TEST_SUITE(CounterBillTest);
+
+TEST_P(CounterBillTest, CashDeskCountsTapsAndStoresTheCardNumberMasked)
+{
+    mdlMain::AppSetting(db(), "DENOMINATIONS", true, "2000,500,200,100,50,10");
+    c.newEntry(db());
+    ASSERT_EQ(c.desk.rows.size(), 6);
+    c.desk.billAmount = "4390.00";
+    c.desk.Tap(0, true);
+    c.desk.Tap(0, true);
+    for (int i = 0; i < 3; ++i)
+        c.desk.Tap(2, true);
+    c.desk.Tap(2, false);
+    c.desk.Tap(5, false);
+    c.desk.Tap(-1, true);  // the header row: nothing
+    EXPECT_EQ(c.desk.rows[0].pieces, "2");
+    EXPECT_EQ(c.desk.rows[2].pieces, "2");
+    EXPECT_EQ(c.desk.rows[5].pieces, "0") << "never below none";
+    EXPECT_EQ(c.desk.cash, "4400.00");
+    EXPECT_EQ(c.desk.balance, "-10.00");
+    c.desk.cardNo = "4111111111111111";
+    c.desk.cardNo2 = "5500 0000 0000 0004";
+    c.desk.cardAmount2 = "300";
+    c.desk.CalcTotals();
+    EXPECT_EQ(c.desk.total, "4700.00");
+
+    // The bill: 4390.00 of B2 (no tax).
+    receive(db(), 2, 100, 905);
+    line("B2", "87.8");
+    ASSERT_DOUBLE_EQ(c.bill.Balance, 4390);
+    ASSERT_EQ(save(), Result::Saved);
+    const auto desk = db().first("SELECT * FROM tblCashDesk");
+    ASSERT_TRUE(desk);
+    EXPECT_EQ(desk->text("cardNUmber"), "XXXX1111");
+    EXPECT_EQ(desk->text("cardNUmber2"), "XXXX0004");
+    EXPECT_DOUBLE_EQ(desk->num("CardAmount2"), 300);
+    EXPECT_DOUBLE_EQ(desk->num("CashValueTotal"), 4400);
+    EXPECT_DOUBLE_EQ(desk->num("BillAmount"), 4390);
+    EXPECT_DOUBLE_EQ(desk->num("BalanceCash"), -310);
+    EXPECT_EQ(desk->text("VchType"), "POS Billing");
+    const auto lines = db().rows("SELECT Pieces FROM tblCashDeskDetail WHERE ID = ? ORDER BY SLNo", {desk->id("ID")});
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_DOUBLE_EQ(lines[0].num("Pieces"), 2);
+    EXPECT_DOUBLE_EQ(lines[1].num("Pieces"), 0);
+}
+
+TEST_P(CounterBillTest, TheBalanceToPayBackIsTheBillsAsSaved)
+{
+    line("B2", "2");
+    c.desk.billAmount = fig::amount(c.bill.Balance);
+    c.desk.Tap(0, true);  // 1000 counted on a bill of 100.00
+    EXPECT_EQ(c.desk.balance, "-900.00");
+    line("B2", "4");  // the bill grows to 300.00 after the count
+    ASSERT_EQ(save(), Result::Saved);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BalanceCash FROM tblCashDesk").toDouble(), -700);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmount FROM tblCashDesk").toDouble(), 300);
+}
+
+TEST_P(CounterBillTest, ChangingTheTaxModeReadsTheItemsRatesAgainWithoutTheCompanysCess)
+{
+    AppState.gintCessMode = 2;
+    AppState.gdblCessPer = 5;
+    db().exec("UPDATE tblItemMaster SET BlnTaxONMRP = 1, CStper = 2 WHERE ItemID = 1");
+    line("A1", "1");
+    c.bill.TaxModeIdx = sales::TaxCST;
+    c.ChangeTaxPercentages(db());
+    EXPECT_EQ(cell(c, 1, 13), "2");
+    c.bill.TaxModeIdx = sales::TaxVAT;
+    c.ChangeTaxPercentages(db());
+    EXPECT_EQ(cell(c, 1, 13), "18");
+    EXPECT_EQ(cell(c, 1, 17), "0") << "the counter charges no company-wide cess";
+    EXPECT_DOUBLE_EQ(AppState.gdblCessPer, 5) << "and leaves the company's as it is";
+}
+
+TEST_P(CounterBillTest, TwoDeskRecordsNeverShareAnId)
+{
+    line("B2", "1");
+    ASSERT_EQ(save(), Result::Saved);
+    const qint64 id = db().scalar("SELECT ID FROM tblCashDesk").toLongLong();
+    try {
+        db().exec("INSERT INTO tblCashDesk (ID, SlNo, VchType, VchTypeID, InvID) VALUES (?, 0, 'POS Billing', 0, 999)", {id});
+        FAIL() << "a second record under one id";
+    } catch (const sd::DbError& e) {
+        EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
+    }
+}
+
+TEST_P(CounterBillTest, ItemEntryByCodeByScanAndByBatch)
+{
+    // A typed code that is no item adds nothing.
+    EXPECT_EQ(c.addItem(db(), "NOSUCH", "3"), CounterBill::Entry::NotFound);
+    EXPECT_EQ(c.Message, "Invalid Item Code. please check");
+    EXPECT_EQ(c.bill.msg.lineCount(), 0);
+    // A code with a quantity, then one without: a line of 3 and a line of 1, at the item's rate.
+    EXPECT_EQ(c.addItem(db(), "B2", "3"), CounterBill::Entry::Added);
+    EXPECT_EQ(c.addItem(db(), "A1 name", ""), CounterBill::Entry::Added) << "by its name too";
+    ASSERT_EQ(c.bill.msg.lineCount(), 2);
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(1, sales::colQty), 3);
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(2, sales::colQty), 1);
+    EXPECT_EQ(cell(c, 2, 8), "59");
+    EXPECT_DOUBLE_EQ(c.bill.Balance, 150 + 59);
+    // A scanned code that is no batch stays unbilled and is told.
+    EXPECT_FALSE(c.FillItemByCode(db(), 0, "ZZ9", "1"));
+    EXPECT_EQ(c.Message, "Wrong Item paramaters ");
+    EXPECT_EQ(c.bill.msg.lineCount(), 2);
+
+    // With price list "MRP=AUTO" the line bills at the MRP.
+    db().exec("INSERT INTO tblPriceList (PLID, PriceList, ActiveStatus, ItemID) VALUES (5, 'MRP=AUTO', 1, 0)");
+    c.Refresh(db());
+    ASSERT_TRUE(c.bill.PriceLists.select(5));
+    EXPECT_EQ(c.addItem(db(), "B2", "1"), CounterBill::Entry::Added);
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(3, sales::colRate), 60) << "B2's MRP";
+}
+
+TEST_P(CounterBillTest, WithBatchCodesAnItemOffersItsBatches)
+{
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 2, "B2X", 5, 50, 60, 910);
+    c.Open(db());
+    EXPECT_EQ(c.addItem(db(), "B2", "1"), CounterBill::Entry::ChooseBatch);
+    EXPECT_EQ(c.Message, "Please choose the batch..");
+    EXPECT_TRUE(c.bill.BatchChoicesShow);
+    EXPECT_EQ(c.bill.msg.lineCount(), 0) << "the line waits for the batch";
+    // The batch's code scanned fills the line from the batch.
+    EXPECT_TRUE(c.FillItemByCode(db(), 0, "B2X", "2"));
+    ASSERT_EQ(c.bill.msg.lineCount(), 1);
+    EXPECT_EQ(c.bill.msg.rowData(1), 2);
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(1, sales::colQty), 2);
+}

@@ -1,0 +1,162 @@
+#include "CounterFixture.h"
+
+#include "core/Figures.h"
+#include "core/ui/WindowRegistry.h"
+#include "counter/window/frmPOS.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace countertest;
+
+class CounterWindowTest : public CounterDbTest {
+protected:
+    void SetUp() override
+    {
+        CounterDbTest::SetUp();
+        if (IsSkipped())
+            return;
+        counter::registerWindows();
+    }
+    void TearDown() override
+    {
+        if (w) {
+            w->bill().bill.msg.clearLines();
+            delete w.data();
+        }
+        CounterDbTest::TearDown();
+    }
+    void open(bool edit = false, qint64 id = 0)
+    {
+        w = qobject_cast<frmPOS*>(sd::openRegisteredWindow({"frmPOS", "POS Billing", edit, id}));
+        ASSERT_TRUE(w);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    template <class T = QLineEdit>
+    T* child(const char* name) { return w->findChild<T*>(name); }
+    // Quantity, item code and Enter, as the cashier types them.
+    void typeLine(const QString& qty, const QString& code)
+    {
+        child("txtQty")->setFocus();
+        QTest::keyClicks(child("txtQty"), qty);
+        QTest::keyClick(child("txtQty"), Qt::Key_Return);
+        QTest::keyClicks(child("txtItem"), code);
+        QTest::keyClick(child("txtItem"), Qt::Key_Return);
+    }
+    QPointer<frmPOS> w;
+};
+SD_DB_TEST_SUITE(CounterWindowTest);
+
+TEST_P(CounterWindowTest, ABillFromTheKeyboardAlone)
+{
+    open();
+    EXPECT_EQ(w->windowTitle(), "POS Billing");
+    EXPECT_EQ(child("txtVchNo")->text(), "1");
+    EXPECT_FALSE(child("txtVchNo")->isReadOnly()) << "the first bill is open for typing";
+    typeLine("3", "B2");
+    typeLine("", "A1");
+    ASSERT_EQ(w->bill().bill.msg.lineCount(), 2);
+    EXPECT_EQ(w->bill().bill.msg.rowData(1), 2);
+    EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(3));
+    EXPECT_EQ(cell(w->bill(), 2, 6), fig::qty(1)) << "no quantity typed: one";
+    typeLine("", "NOSUCH");
+    EXPECT_EQ(child<QLabel>("lblMessage")->text(), "Invalid Item Code. please check");
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 2);
+
+    // A scanned code that is no batch stays in its box, told.
+    QTest::keyClicks(child("txtBarCode"), "ZZ9");
+    QTest::keyClick(child("txtBarCode"), Qt::Key_Return);
+    EXPECT_EQ(child<QLabel>("lblMessage")->text(), "Wrong Item paramaters ");
+    EXPECT_EQ(child("txtBarCode")->text(), "ZZ9");
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 2);
+
+    QTest::keyClick(child("txtItem"), Qt::Key_F5);
+    EXPECT_EQ(rows("tblSales"), 1);
+    EXPECT_EQ(db().scalar("SELECT vchtypeID FROM tblSales").toInt(), 44);
+    EXPECT_EQ(rows("tblSalesItem"), 2);
+    EXPECT_EQ(rows("tblCashDesk"), 1);
+    EXPECT_EQ(child("txtVchNo")->text(), "2");
+    EXPECT_TRUE(child("txtVchNo")->isReadOnly());
+
+    // F7 on a new bill says what it needs.
+    msgs().clear();
+    QTest::keyClick(child("txtQty"), Qt::Key_F7);
+    EXPECT_TRUE(msgs().saw("Select the entry at edit mode and try to delete"));
+}
+
+TEST_P(CounterWindowTest, AReopenedBillUpdatesSavesAsACopyAndCancels)
+{
+    line("A1", "3");
+    ASSERT_EQ(save(), Result::Saved);
+    const qint64 id = db().scalar("SELECT InvId FROM tblSales").toLongLong();
+    open(true, id);
+    EXPECT_EQ(child<QPushButton>("cmdSave")->text(), "Update [F5]..");
+    QTest::keyPress(child("txtQty"), Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(child<QPushButton>("cmdSave")->text(), "SaveAs [F5]");
+    QTest::keyRelease(child("txtQty"), Qt::Key_Control);
+    EXPECT_EQ(child<QPushButton>("cmdSave")->text(), "Update [F5]");
+
+    QPointer<frmPOS> shown = w;
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(child("txtQty"), Qt::Key_F7);
+    EXPECT_TRUE(msgs().saw("Are you sure to Cancel this entry"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE Cancelled = 1"), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000)) << "the window closes";
+}
+
+TEST_P(CounterWindowTest, EscapeOnAChangedBillAsksFirst)
+{
+    open();
+    typeLine("2", "B2");
+    msgs().answers = {sd::MsgResult::No};
+    QTest::keyClick(child("txtQty"), Qt::Key_Escape);
+    EXPECT_EQ(msgs().messages.size(), 1u);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_P(CounterWindowTest, AQuantityChangedOnAReopenedBillIsSavedUnderItsIdAndNumber)
+{
+    line("A1", "3");
+    ASSERT_EQ(save(), Result::Saved);
+    const qint64 id = db().scalar("SELECT InvId FROM tblSales").toLongLong();
+    open(true, id);
+    auto* grid = w->findChild<QTableWidget*>("msg");
+    QApplication::setActiveWindow(w);
+    grid->setFocus();
+    grid->setCurrentCell(0, 6);
+    QTest::keyClick(grid, Qt::Key_F2);  // the cell's editor
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "2");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 118);
+    // Escape on the changed bill asks first.
+    msgs().answers = {sd::MsgResult::No};
+    QTest::keyClick(child("txtQty"), Qt::Key_Escape);
+    EXPECT_EQ(msgs().messages.size(), 1u) << "asked";
+    EXPECT_TRUE(w->isVisible());
+    QTest::keyClick(child("txtQty"), Qt::Key_F5);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales WHERE InvId = ? AND InvNo = '1' AND BillAmt = 118", {id}), 1);
+    EXPECT_EQ(rows("tblSales"), 1);
+}
+
+TEST_P(CounterWindowTest, ChangingTheTaxModeOnABillAsksBeforeTheRatesAreReadAgain)
+{
+    db().exec("UPDATE tblItemMaster SET CStper = 2 WHERE ItemID = 1");
+    open();
+    EXPECT_EQ(child<QComboBox>("cboSalesMan")->itemText(0), "RAVI");
+    typeLine("1", "A1");
+    auto* tax = child<QComboBox>("cboTaxMode");
+    msgs().answers = {sd::MsgResult::Yes};
+    tax->setCurrentIndex(sales::TaxCST);
+    emit tax->activated(sales::TaxCST);
+    EXPECT_TRUE(msgs().saw("Do you want to change tax percentages automatically. it may affect your bill amount"));
+    EXPECT_EQ(cell(w->bill(), 1, 13), "2");
+}

@@ -1,0 +1,116 @@
+// Bill-wise ageing (bills, settlements, ages, open cheques, parties without bill lines taken out)
+// and the bank reconciliation statement.
+#include "Golden.h"
+#include "LedgerStatementFixture.h"
+
+#include <QUuid>
+
+using namespace ledgertest;
+namespace la = reports::accounts;
+
+namespace {
+
+constexpr qint64 kP = 911, kQ = 912, kS = 913, kCityBank = 914;
+const QDate kJuneEnd(2026, 6, 30);
+
+class LedgerAgeingBankTest : public LedgerStatementTest {
+protected:
+    void bill(qint64 party, const QString& no, const QDate& day, double amount, double settled = 0)
+    {
+        db().exec("INSERT INTO tblAgeingSettlement (InvNo, InvID, VchTypeID, BIllAmount, LedgerID, InvDate, SA, SInvNo, SDate, "
+                  "SBvchTypeID) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
+                  {no, no.mid(1).toInt(), amount, party, day, settled, settled ? QVariant("R5") : QVariant(),
+                   settled ? QVariant(QDate(2026, 6, 1)) : QVariant(), settled ? 7 : 0});
+    }
+    void ageingBooks()
+    {
+        using sdtest::golden::SaveLedger;
+        SaveLedger(db(), kP, "P STORES", "P", 10, 0, "Dr");
+        SaveLedger(db(), kQ, "Q STORES", "Q", 10, 0, "Dr");
+        SaveLedger(db(), kS, "S TRADERS", "S", 11, 0, "Cr");
+        bill(kP, "B1", QDate(2026, 5, 21), 1200, 500);
+        bill(kP, "B2", QDate(2026, 6, 25), 800);
+        bill(kP, "B3", QDate(2026, 6, 26), 0);
+        bill(kQ, "B4", QDate(2026, 5, 2), 300, 300);
+        bill(kS, "B5", QDate(2026, 6, 2), 450);
+        db().exec("INSERT INTO tblNotes (VchId, VchNo, Vchdate, DRCR, DrLid, CrLid, amount, VchType, vchtypeid, ChequeNo, "
+                  "ChequeDate, ChequeStatus, BankName, GuidNotes) VALUES (1, '9', ?, 'Cr', 3, ?, 700, 'Receipt', 7, 'CH-77', ?, "
+                  "'Holding', 'CANARA', ?)",
+                  {QDate(2026, 6, 28), kP, QDate(2026, 7, 5), QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    }
+    static QString line(const reports::ReportTable& t, int r, int from, int to)
+    {
+        QStringList cells;
+        for (int c = from; c <= to; ++c)
+            cells << t.text(r, c);
+        return cells.join(" / ");
+    }
+};
+
+}  // namespace
+
+TEST_P(LedgerAgeingBankTest, AgeingListsOpenBillsWithTheirAgesAndThePartysCheques)
+{
+    ageingBooks();
+    const reports::ReportTable t = la::ShowBillWiseAgeing(db(), AppState.gdtFYStart, kJuneEnd, 0, false, false);
+    EXPECT_EQ(t.text(1, 2) + t.text(1, 3), "Party : P");
+    EXPECT_EQ(line(t, RowWith(t, 2, "B1"), 5, 9), "1200.00 / 500.00 / 700.00 / 700.00 / 40");
+    EXPECT_EQ(line(t, RowWith(t, 2, "B2"), 5, 9), "800.00 / 0.00 / 800.00 / 1500.00 / 5");
+    EXPECT_EQ(RowWith(t, 2, "B3"), -1);  // a bill of nothing never shows
+    const int totals = RowWith(t, 0, "Total");
+    EXPECT_EQ(line(t, totals, 5, 7), "2000.00 / 500.00 / 1500.00");
+    EXPECT_EQ(t.text(totals + 2, 2), "PDC details");
+    EXPECT_EQ(line(t, totals + 4, 5, 8), "05-Jul-2026 / CANARA / CH-77 / 700.00");
+    // Q settled in full is taken out, heading, totals and cheques; a supplier is no customer.
+    EXPECT_EQ(RowWith(t, 3, "Q"), -1);
+    EXPECT_EQ(RowWith(t, 3, "S"), -1);
+    EXPECT_TRUE(t.column(0).hidden);
+    EXPECT_TRUE(reportstest::MatchesGolden("ledger_billwise_ageing", t.toText()));
+
+    // Every invoice shows Q's settled bill; the detail variant names the settling voucher.
+    const reports::ReportTable all = la::ShowBillWiseAgeing(db(), AppState.gdtFYStart, kJuneEnd, 0, true, true);
+    const int b4 = RowWith(all, 2, "B4");
+    ASSERT_GT(b4, 0);
+    EXPECT_EQ(all.text(b4, 7), "0.00");
+    EXPECT_EQ(all.text(b4, 10), "R5, 01-Jun-2026, Receipt, 300.00");
+    EXPECT_EQ(RowWith(all, 2, "B3"), -1);
+
+    const reports::ReportTable suppliers = la::ShowBillWiseAgeing(db(), AppState.gdtFYStart, kJuneEnd, -2, false, false);
+    EXPECT_EQ(suppliers.text(1, 3), "S");
+    EXPECT_EQ(RowWith(suppliers, 3, "P"), -1);
+}
+
+TEST_P(LedgerAgeingBankTest, AFirstPartyWithoutBillLinesIsTakenOutToo)
+{
+    ageingBooks();
+    const reports::ReportTable t = la::ShowBillWiseAgeing(db(), QDate(2026, 5, 1), QDate(2026, 5, 31), 0, false, false);
+    // In May P has a bill still open and Q one settled in full: P stays, Q goes; alone, Q is the
+    // first party and goes all the same.
+    EXPECT_EQ(RowWith(t, 3, "Q"), -1);
+    EXPECT_EQ(t.text(1, 3), "P");
+    const reports::ReportTable onlyQ = la::ShowBillWiseAgeing(db(), QDate(2026, 5, 1), QDate(2026, 5, 31), kQ, false, false);
+    EXPECT_EQ(onlyQ.rowCount(), 1);
+}
+
+TEST_P(LedgerAgeingBankTest, BankReconciliationListsThePeriodsEntriesAgainstTheBooksBalance)
+{
+    using sdtest::golden::SaveAccountsVoucher;
+    sdtest::golden::SaveLedger(db(), kCityBank, "CITY BANK", "CITY", 16, 10000, "Dr");
+    sdtest::golden::SaveLedger(db(), kX, "X STORES", "X", 10, 0, "Dr");
+    SaveAccountsVoucher(db(), "Receipt", QDate(2026, 5, 5), kCityBank, books::kDr, {{kX, "2500"}});
+    SaveAccountsVoucher(db(), "Payment", QDate(2026, 5, 8), kCityBank, books::kCr, {{23, "1200"}});
+    const reports::ReportTable t = la::BankReconciliation(db(), QDate(2026, 5, 1), kMayEnd);
+    EXPECT_EQ(t.title, "Bank Reconciliation statement as between 01-May-2026 and 31-May-2026");
+    EXPECT_EQ(t.text(1, 0) + t.text(1, 6), "Closing Balance as per Books 11300.00");
+    const int up = RowWith(t, 0, "      X STORES");
+    const int down = RowWith(t, 0, "      CITY BANK");
+    ASSERT_GT(up, 0);
+    ASSERT_GT(down, up);
+    EXPECT_EQ(t.text(up, 5) + " " + t.text(up, 6), "Posted 2500.00");
+    EXPECT_EQ(t.text(down, 5) + " " + t.text(down, 6), "Posted 1200.00");
+    EXPECT_EQ(t.text(RowWith(t, 0, "Bank Balance"), 6), "12600.00");
+    EXPECT_GT(RowWith(t, 0, "Entries that Decreases Bank Balance "), up);
+    EXPECT_TRUE(reportstest::MatchesGolden("ledger_bank_reconciliation", t.toText()));
+}
+
+SD_DB_TEST_SUITE(LedgerAgeingBankTest);

@@ -1,0 +1,405 @@
+#include "StockJournalFixture.h"
+
+#include "core/users/Permission.h"
+#include "purchase/engine/PurchaseConversion.h"
+#include "support/SavingAtOnce.h"
+
+using namespace stocktest;
+using Result = StockJournalSave::Result;
+
+class StockJournalSaveTest : public StockJournalDbTest {};
+SD_DB_TEST_SUITE(StockJournalSaveTest);
+
+TEST_P(StockJournalSaveTest, ReceiptNoteWritesHeaderLineStockLayerPostingsAndTakesTheNextNumber)
+{
+    useMode(ModeReceiptNote);
+    EXPECT_EQ(v.Party, "<GEN SUPPLIER>");
+    EXPECT_EQ(v.VchNo, "1");
+    v.TaxModeIdx = TaxVAT;
+    typeLine(v, {1, "12", "", "20", "5"});
+    v.msg.setText(1, colTaxOnMRP, "1");
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+
+    auto h = db().first("SELECT * FROM tblStockJournal");
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->text("VchType"), "Receipt Note");
+    EXPECT_EQ(h->id("VchTypeID"), 6);
+    EXPECT_EQ(h->id("LedgerID"), 101);
+    EXPECT_DOUBLE_EQ(h->num("Amount"), 252);
+    EXPECT_EQ(h->text("VchNo"), "1");
+    EXPECT_EQ(h->id("AutoNum"), 1);
+    EXPECT_EQ(h->text("TaxType"), "VAT");
+    EXPECT_EQ(h->date("VchDate"), QDate(2026, 6, 15));
+    auto l = db().first("SELECT * FROM tblStockJournalDetail");
+    ASSERT_TRUE(l);
+    EXPECT_DOUBLE_EQ(l->num("QtyIN"), 12);
+    EXPECT_DOUBLE_EQ(l->num("iNetAmount"), 252);
+    EXPECT_EQ(l->text("ExpiryDate"), "");
+    // The purchase's conversion reads the flags under its own names.
+    EXPECT_EQ(l->id("BlnTaxONMRP"), 1);
+    EXPECT_EQ(l->id("blnCessOnTax"), 1);
+    EXPECT_EQ(l->id("RateInclusive"), l->id("TaxInclusive"));
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 12);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Prate FROM tblItemRates WHERE ItemID = 1").toDouble(), 20);
+    // Tax added on top of the rate is no part of the cost.
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Crate FROM tblItemRates WHERE ItemID = 1").toDouble(), 20);
+    EXPECT_DOUBLE_EQ(pair(46, 48), 252);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 2);
+    auto log = db().first("SELECT * FROM tblUserLog WHERE FormName = 'frmStockJournal'");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->text("RefID"), "1");
+
+    useMode(ModeReceiptNote);
+    EXPECT_EQ(v.VchNo, "2");
+}
+
+TEST_P(StockJournalSaveTest, ASuppliersReceiptNoteIsListedByThePurchaseAndConvertsWithItsTaxOnMrpFlag)
+{
+    useMode(ModeReceiptNote);
+    v.PartyID = 200;
+    v.Party = "PARTY A";
+    v.TaxModeIdx = TaxVAT;
+    typeLine(v, {1, "3", "", "20", "5", "YES"});
+    v.msg.setText(1, colTaxOnMRP, "1");
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    const auto notes = purchase::convert::OpenReceiptNotes(db(), 200);
+    ASSERT_EQ(notes.size(), 1);
+    purchase::PurchaseVoucher p;
+    VchTypeClass pv;
+    pv.VchTypeID = VchKind::Purchase;
+    mdlStock::FillVchTypeClass(db(), pv.VchTypeID, pv);
+    p.PartyID = 200;
+    p.NoteIDs = QString::number(v.VchID);
+    ASSERT_TRUE(purchase::convert::ConvertReceiptNote(db(), p, pv));
+    EXPECT_EQ(p.msg.text(1, purchase::colTaxOnMRP), "1");
+    EXPECT_EQ(p.msg.num(1, purchase::colQty), 3);
+}
+
+TEST_P(StockJournalSaveTest, LineDatesAreStoredInOneTextFormAMonthAsItsLastDay)
+{
+    AppState.gblnExpiry = true;
+    struct Case {
+        bool byDay;
+        const char* typed;
+        const char* stored;
+    } cases[] = {{false, "Mar-27", "31/Mar/2027"}, {false, "Feb/2028", "29/Feb/2028"}, {true, "05/Mar/2027", "05/Mar/2027"},
+                 {true, "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        AppState.gblnExpiryDateWise = c.byDay;
+        useMode(ModeReceiptNote);
+        typeLine(v, {1, "1", "", "10"});
+        v.msg.setText(1, colExpiryFlag, "1");
+        v.msg.setText(1, colExpiry, c.typed);
+        ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+        EXPECT_EQ(db().scalar("SELECT ExpiryDate FROM tblStockJournalDetail WHERE VchID = ?", {v.VchID}).toString(),
+                  c.stored);
+    }
+}
+
+TEST_P(StockJournalSaveTest, AdjustmentAndOpeningStockMoveStockWithoutPostings)
+{
+    useMode(ModeStockAdjustment);
+    EXPECT_EQ(v.PartyID, 0);
+    typeLine(v, {1, "3", "", "10"});
+    typeLine(v, {2, "", "2", "10"});
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 3);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), -2);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
+    EXPECT_EQ(db().scalar("SELECT LedgerID FROM tblStockJournal").toLongLong(), 100);
+
+    // Opening stock: dated the day before the year, stored under its type's name.
+    useMode(ModeOpeningStock);
+    EXPECT_EQ(v.VchDate, QDate(2026, 3, 31));
+    EXPECT_EQ(v.VchNo, "1");  // its own running numbers
+    typeLine(v, {2, "5", "", "8"});
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    const qint64 id = v.VchID;
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal WHERE VchType = 'OpeningStock' AND VchDate = ?",
+                    {QDate(2026, 3, 31)}),
+              1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 3);
+    // Movements an older conversion wrote as 'Opening' go with the voucher when it is saved again.
+    StockItemClass old;
+    old.ItemID = 2;
+    old.Qty = 7;
+    old.PRate = 8;
+    {
+        sd::Transaction tx(db());
+        mdlStock::PostStockEntry(db(), "Opening", mdlStock::StockIn, id, QString(), old, QDate(2026, 3, 31), true, false,
+                                 false, false);
+        tx.commit();
+    }
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 10);
+    StockJournalLoad load(db(), v, vch);
+    ASSERT_TRUE(load.open(id));
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 3);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistory WHERE VchType = 'Opening'"), 0);
+}
+
+TEST_P(StockJournalSaveTest, CreditPurchaseReturnPostsEachFigureOnItsLedger)
+{
+    for (int mode : {2, 1}) {
+        SCOPED_TRACE(mode);
+        db().exec("DELETE FROM tblVoucher");
+        useMode(ModePurchaseReturn);
+        vch.IntAccountsPosting = mode;
+        v.MOP = MopCredit;
+        v.PartyID = 200;
+        v.Party = "PARTY A";
+        v.TaxModeIdx = TaxVAT;
+        typeLine(v, {1, "", "1", "200", "5"});
+        v.OtherExp = 5;
+        v.CashDisc = 2;
+        v.RoundOff = 0.30;
+        ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT Amount FROM tblStockJournal WHERE VchID = ?", {v.VchID}).toDouble(), 213.30);
+        EXPECT_DOUBLE_EQ(pair(200, 7), mode == 2 ? 200 : 198.30);
+        EXPECT_DOUBLE_EQ(pair(200, 38), 10);
+        EXPECT_DOUBLE_EQ(pair(200, 23), 5);
+        QString narration;
+        EXPECT_DOUBLE_EQ(pair(200, 20, &narration), mode == 2 ? 0.30 : 0);
+        if (mode == 2) {
+            EXPECT_EQ(narration, "Being Round off posted ");
+        }
+        EXPECT_DOUBLE_EQ(pair(12, 200, &narration), mode == 2 ? 2 : 0);
+        if (mode == 2) {
+            EXPECT_EQ(narration, "Being Cash discount posted ");
+        }
+        EXPECT_NEAR(journalImbalance(), 0, 1e-9);
+    }
+}
+
+TEST_P(StockJournalSaveTest, NotesPostTheirTotalAndReturnsPostCessWithTheTax)
+{
+    useMode(ModeDeliveryNote);
+    typeLine(v, {1, "", "4", "100", "18"});
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(pair(47, 45), 472);
+
+    for (int tax : {int(TaxVAT), int(TaxCST)}) {
+        SCOPED_TRACE(tax);
+        db().exec("DELETE FROM tblVoucher");
+        useMode(ModeSalesReturn);
+        v.MOP = MopCredit;
+        v.PartyID = 200;
+        v.Party = "PARTY A";
+        v.TaxModeIdx = tax;
+        typeLine(v, {1, "2", "", "50", "10", "NO", "", "10"});
+        ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+        const double amount = db().scalar("SELECT Amount FROM tblStockJournal WHERE VchID = ?", {v.VchID}).toDouble();
+        EXPECT_DOUBLE_EQ(amount, 111);
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(AmountD) FROM tblVoucher WHERE CrLID = 200").toDouble(), amount);
+        EXPECT_DOUBLE_EQ(pair(tax == TaxVAT ? 35 : 36, 200), 11);
+    }
+}
+
+TEST_P(StockJournalSaveTest, RefusalsWriteNothing)
+{
+    // A credit return to a one-time party: told, and the party picker is wanted.
+    useMode(ModePurchaseReturn);
+    v.MOP = MopCredit;
+    typeLine(v, {1, "", "1", "10"});
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_EQ(msgs().last(), "Credit Sales can't be done to One time customer. Create a party account and select a party "
+                             "for the credit sale");
+    EXPECT_TRUE(pickerWanted);
+    EXPECT_EQ(lastFocus, "txtParty");
+
+    useMode(ModeSalesReturn);
+    typeLine(v, {1, "1", "", "10"});
+    v.VchNo = "  ";
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_EQ(msgs().last(), "Please Enter The voucher Number");
+
+    useMode(ModeSalesReturn);
+    typeLine(v, {1, "1", "", "10"});
+    v.msg.setText(1, colHSerialNos, QString(5001, 'S'));
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_EQ(msgs().last(), "serial numbers are too lengthy. please split the stock to two one more entries");
+
+    useMode(ModeSalesReturn);
+    typeLine(v, {1, "", "", "10", "0", "NO", "3"});  // only a free quantity: dropped, nothing left
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_EQ(msgs().last(), "Please Enter Items to save.");
+
+    AppState.gblnBatchCode = true;
+    AppState.gblnExpiry = true;
+    useMode(ModeReceiptNote);
+    typeLine(v, {1, "1", "", "10", "0", "NO", "", "", "B1"});
+    v.msg.setText(1, colExpiryFlag, "1");
+    v.msg.setText(1, colExpiry, "soon");
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_EQ(msgs().last(), "The item [Item 1] is an expiry applicable item. Please enter expiry date in a valid format");
+    EXPECT_EQ(written(), 0);
+}
+
+TEST_P(StockJournalSaveTest, StockOnHandIsCheckedOnTheBatchAsPostingKeysIt)
+{
+    AppState.gblnBatchCode = true;
+    AppState.gblnMultiBatchRates = true;
+    // Batch P7 at MRP 60.00 holds 4, at MRP 75.00 holds 10.
+    useMode(ModeReceiptNote);
+    typeLine(v, {1, "4", "", "40", "0", "NO", "", "", "P7"});
+    typeLine(v, {1, "10", "", "50", "0", "NO", "", "", "P7"});
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    const int before = written();
+
+    useMode(ModePurchaseReturn);
+    vch.NegativeBalance = 2;
+    typeLine(v, {1, "", "6", "40", "0", "NO", "", "", "P7"});
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_EQ(msgs().last(), "The Actual Qty on hand is 4\r\n The Entered Qty is 6\r\nI1Please correct Qty to proceed");
+    EXPECT_EQ(lastFocus, "msg");
+    EXPECT_EQ(lastRow, 1);
+    EXPECT_EQ(written(), before);
+
+    // Warned: No stops, Yes saves.
+    vch.NegativeBalance = 1;
+    msgs().answers = {sd::MsgResult::No};
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_EQ(written(), before);
+    msgs().answers = {sd::MsgResult::Yes};
+    ASSERT_EQ(save(), Result::Saved);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 8);
+}
+
+TEST_P(StockJournalSaveTest, EditingKeepsIdAndNumbersAndLeavesOnlyTheNewVersion)
+{
+    useMode(ModeSalesReturn);
+    v.MOP = MopCredit;
+    v.PartyID = 200;
+    v.Party = "PARTY A";
+    typeLine(v, {1, "2", "", "50"});
+    ASSERT_EQ(save(), Result::Saved);
+    const qint64 id = v.VchID;
+    useMode(ModeSalesReturn);
+    typeLine(v, {2, "1", "", "30"});
+    ASSERT_EQ(save(), Result::Saved);
+
+    StockJournalLoad load(db(), v, vch);
+    ASSERT_TRUE(load.open(id));
+    EXPECT_EQ(v.Party, "PARTY A");
+    EXPECT_EQ(v.msg.text(1, colQtyIn), "2.00");
+    v.msg.setText(1, colQtyIn, "1");
+    ASSERT_EQ(save(), Result::Saved);
+    EXPECT_EQ(v.VchID, id);
+    auto h = db().first("SELECT * FROM tblStockJournal WHERE VchID = ?", {id});
+    EXPECT_EQ(h->text("VchNo"), "1");
+    EXPECT_EQ(h->id("AutoNum"), 1);
+    EXPECT_DOUBLE_EQ(h->num("Amount"), 50);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal"), 2);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournalDetail WHERE VchID = ?", {id}), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 1);
+    EXPECT_DOUBLE_EQ(pair(6, 200), 50);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE TypeofAction = ?", {mdlMain::ActionTypeWord(1)}), 1);
+}
+
+TEST_P(StockJournalSaveTest, NumbersAnUntouchedProposalDrawsAtSaveATypedOneStaysEvenWhenTaken)
+{
+    useMode(ModeSalesReturn);
+    typeLine(v, {1, "1", "", "10"});
+    StockJournalVoucher meanwhile = v;  // offered number 1, saved later
+    ASSERT_EQ(save(), Result::Saved);
+    v = meanwhile;
+    ASSERT_EQ(save(), Result::Saved);
+    EXPECT_EQ(v.VchNo, "2");
+    EXPECT_EQ(v.AutoNum, 2);
+
+    useMode(ModeSalesReturn);
+    typeLine(v, {1, "1", "", "10"});
+    v.VchNo = "1";  // typed, though taken
+    ASSERT_EQ(save(), Result::Saved);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal WHERE VchNo = '1'"), 2);
+    // The type's numbers alone count: another kind starts at 1.
+    useMode(ModeDeliveryNote);
+    EXPECT_EQ(v.VchNo, "1");
+}
+
+TEST_P(StockJournalSaveTest, AFailureAfterTheLinesLeavesNothingAndTheVoucherAsEntered)
+{
+    useMode(ModeSalesReturn);
+    typeLine(v, {1, "2", "", "50"});
+    const QString number = v.VchNo;
+    EXPECT_EQ(save([] { throw sd::DbError(sd::DbError::Kind::Other, "disk full"); }), Result::Failed);
+    EXPECT_EQ(written(), 0);
+    EXPECT_EQ(v.VchID, 0);
+    EXPECT_EQ(v.VchNo, number);
+    EXPECT_EQ(v.lastLine(), 1);
+
+    // Joined to a caller's unit: the caller's rollback takes the voucher with it.
+    {
+        sd::Transaction tx(db());
+        ASSERT_EQ(save(), Result::Saved);
+        EXPECT_GT(written(), 0);
+    }
+    EXPECT_EQ(written(), 0);
+}
+
+TEST_P(StockJournalSaveTest, DeleteRemovesTheVoucherWholeAndAMissingOneNothing)
+{
+    useMode(ModeSalesReturn);
+    v.MOP = MopCredit;
+    v.PartyID = 200;
+    v.Party = "PARTY A";
+    typeLine(v, {1, "2", "", "50"});
+    ASSERT_EQ(save(), Result::Saved);
+    const qint64 id = v.VchID;
+    useMode(ModeSalesReturn);
+    typeLine(v, {2, "1", "", "30"});
+    ASSERT_EQ(save(), Result::Saved);
+    const int both = written();
+
+    StockJournalLoad load(db(), v, vch);
+    ASSERT_TRUE(load.open(id));
+    StockJournalVoucher gone = v;
+    gone.VchID = 99;
+    EXPECT_FALSE(StockJournalLoad::DeleteEntry(db(), vch, gone));
+    EXPECT_EQ(msgs().last(), "Entry deletion terminated abnormally");
+    EXPECT_EQ(written(), both);
+
+    ASSERT_TRUE(StockJournalLoad::DeleteEntry(db(), vch, v));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal WHERE VchID = ?", {id}), 0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournalDetail WHERE VchID = ?", {id}), 0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE Particulars = ?", {QString::number(id)}), 0);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblItemRates WHERE RefID = ?", {id}), 0);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 0);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE TypeofAction = ?", {mdlMain::ActionTypeWord(4)}), 1);
+}
+
+// Computers saving at once: each voucher its own id and running number, whole.
+TEST_P(StockJournalSaveTest, ComputersSavingAtOnceNeverShareAnIdOrNumber)
+{
+    useMode(ModeSalesReturn);
+    typeLine(v, {1, "1", "", "10"});
+    const StockJournalVoucher prepared = v;
+    const sdtest::SavingAtOnce run{kStockJournalNumbers, true};
+    sdtest::expectSavedAtOnce(scratch(), db(), run, [&](sd::Db& conn) {
+        StockJournalVoucher p = prepared;
+        VchTypeClass type = vch;
+        return StockJournalSave(conn, p, type).cmdSave() == Result::Saved ? sdtest::SavedVoucher{p.VchID, p.VchNo}
+                                                                          : sdtest::SavedVoucher{};
+    });
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), run.computers * run.each);
+}
+
+// On the server a voucher of 50 lines is saved in as few messages as one of 5: the right, the
+// batch rows with the id, the number under its lock, the commit.
+TEST_P(StockJournalSaveTest, AVoucherOfFiftyLinesTakesAsFewRoundTripsAsOneOfFive)
+{
+    useMode(ModeSalesReturn);
+    expectRoundTripsAtAnyLength(
+        [&](int lines) {
+            v.clear();
+            v.VchDate = AppState.gdtAppDate;
+            v.VchNo = v.ProposedVchNo = QString::number(v.AutoNum + 1);
+            for (int i = 0; i < lines; ++i)
+                typeLine(v, {1 + i % 2, "1", "", "10", "5"});
+            EXPECT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+        },
+        4);
+}

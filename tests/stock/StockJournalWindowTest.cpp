@@ -1,0 +1,286 @@
+#include "StockJournalFixture.h"
+
+#include "core/grid/GridCellEditor.h"
+#include "core/ui/WindowRegistry.h"
+#include "core/PickerChoices.h"
+#include "shell/pickers/frmSerialNo.h"
+#include "shell/pickers/frmSubWindow.h"
+#include "stock/window/frmStockJournal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace stocktest;
+
+namespace {
+
+class StockJournalWindowTest : public StockJournalDbTest {
+protected:
+    void SetUp() override
+    {
+        StockJournalDbTest::SetUp();
+        if (IsSkipped())
+            return;
+        db().exec("UPDATE tblItemMaster SET PSTPER = 5, ActiveStatus = 1");
+        // Whole codes are typed into the item cell (the picker's own test types a letter).
+        db().exec("UPDATE tblVchType SET ItemSearchMode = 1");
+        stock::registerWindows();
+    }
+    void TearDown() override
+    {
+        if (w) {
+            w->voucher().msg.clearLines();
+            delete w;
+        }
+        StockJournalDbTest::TearDown();
+    }
+    void open(int mode, const QString& type)
+    {
+        QVariantMap opts;
+        opts.insert("WinMode", mode);
+        w = qobject_cast<frmStockJournal*>(sd::openRegisteredWindow({"frmStockJournal", type, false, 0, opts}));
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QTest::qWait(0);
+    }
+    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
+    void typeCell(const QString& text)
+    {
+        QLineEdit* e = editor();
+        ASSERT_TRUE(e) << "an editor is shown at column " << w->grid()->currentColumn();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    frmStockJournal* w = nullptr;
+};
+SD_DB_TEST_SUITE(StockJournalWindowTest);
+
+TEST_P(StockJournalWindowTest, AReceiptNoteFromTheKeyboardSavesAndOffersTheNextNumber)
+{
+    open(ModeReceiptNote, "Receipt Note");
+    EXPECT_EQ(w->windowTitle(), "Receipt Note(Receipt Note)");
+    EXPECT_EQ(w->txtParty->text(), "<GEN SUPPLIER>");
+    EXPECT_EQ(w->grid()->horizontalHeaderItem(colQtyIn)->text(), "Qty");
+    EXPECT_TRUE(w->grid()->isColumnHidden(colQtyOut));
+    EXPECT_TRUE(w->chkProcessed->isVisibleTo(w));
+    EXPECT_FALSE(w->cboMOP->isVisibleTo(w));
+    EXPECT_EQ(w->txtVchNo->text(), "1");
+    w->cboTaxMode->setCurrentIndex(TaxVAT);
+
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 1");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colQtyIn));
+    typeCell("12");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colPRate));
+    typeCell("20");
+    EXPECT_EQ(w->txtBalance->text(), "252.00");
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+
+    auto h = db().first("SELECT * FROM tblStockJournal");
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->text("VchType"), "Receipt Note");
+    EXPECT_EQ(h->id("VchTypeID"), 6);
+    EXPECT_EQ(h->id("LedgerID"), 101);
+    EXPECT_DOUBLE_EQ(h->num("Amount"), 252);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournalDetail"), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 12);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Prate FROM tblItemRates WHERE ItemID = 1").toDouble(), 20);
+    EXPECT_DOUBLE_EQ(pair(46, 48), 252);
+    // A new voucher with the next number and the generic party again.
+    EXPECT_EQ(w->txtVchNo->text(), "2");
+    EXPECT_EQ(w->txtBalance->text(), "0.00");
+    EXPECT_EQ(w->txtParty->text(), "<GEN SUPPLIER>");
+}
+
+TEST_P(StockJournalWindowTest, AdjustmentKeysRefuseLettersInQuantitiesAndAskBeforeClosing)
+{
+    open(ModeStockAdjustment, "Stock Adjustment");
+    EXPECT_FALSE(w->txtParty->isVisibleTo(w));
+    EXPECT_FALSE(w->cboMOP->isVisibleTo(w));
+    EXPECT_FALSE(w->cboTaxMode->isVisibleTo(w));
+    EXPECT_EQ(w->grid()->horizontalHeaderItem(colQtyIn)->text(), "QtyIn");
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("SOAP X");  // nothing found, nothing told
+    EXPECT_TRUE(msgs().messages.empty());
+    EXPECT_EQ(w->voucher().msg.rowData(1), 0);
+    w->grid()->setCurrentCell(1, w->voucher().colItemCode());
+    typeCell("I2");
+    ASSERT_TRUE(editor());
+    EXPECT_EQ(editor()->objectName(), "txtFloat");
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "a3b");
+    EXPECT_EQ(editor()->text(), "3");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(w->voucher().msg.num(1, colQtyIn), 3);
+    // Escape with a line asks; No keeps the window.
+    msgs().answers = {sd::MsgResult::No};
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(msgs().saw("You are in the middle of a transaction. are you sure to close it now"));
+    EXPECT_TRUE(w->isVisible());
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 3);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
+}
+
+TEST_P(StockJournalWindowTest, ALaterDateIsAskedAboutAndDeletesGoThroughTheEditWindowWhole)
+{
+    open(ModeSalesReturn, "Sales Return");
+    w->dtpVchDate->setFocus();
+    w->dtpVchDate->setDate(AppState.gdtAppDate.addDays(1));
+    msgs().answers = {sd::MsgResult::No};
+    w->txtVchNo->setFocus();
+    EXPECT_TRUE(msgs().saw("Voucher date is Greater than the Current date. Are you sure to Proceed with this date."));
+    EXPECT_EQ(w->dtpVchDate->date(), AppState.gdtAppDate);
+    delete w;
+    w = nullptr;
+
+    // Opening stock is dated before the year and never asks.
+    msgs().clear();
+    open(ModeOpeningStock, "OpeningStock");
+    EXPECT_EQ(w->dtpVchDate->date(), QDate(2026, 3, 31));
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("5");
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    const qint64 id = db().scalar("SELECT VchID FROM tblStockJournal WHERE VchType = 'OpeningStock'").toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 5);
+
+    // The Edit Window's delete: asked, then the voucher whole.
+    msgs().answers = {sd::MsgResult::Yes};
+    EXPECT_EQ(sd::deleteVoucher({"frmStockJournal", "OpeningStock", true, id}), sd::DeleteOutcome::Deleted);
+    EXPECT_TRUE(msgs().saw("Are you sure to delete this entry"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal"), 0);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 0);
+}
+
+TEST_P(StockJournalWindowTest, ALetterOpensTheItemPickerAndItsChoiceFillsTheLine)
+{
+    db().exec("UPDATE tblVchType SET ItemSearchMode = 0");
+    open(ModePurchaseReturn, "Purchase Return");
+    w->cboTaxMode->setCurrentIndex(TaxVAT);
+    QTest::keyClick(w, Qt::Key_F9);
+    ASSERT_TRUE(editor());
+    QTest::keyClick(editor(), Qt::Key_I);
+    ASSERT_TRUE(frmSubWindow::exists());
+    EXPECT_TRUE(frmSubWindow::instance().isVisible());
+    EXPECT_EQ(frmSubWindow::instance().txtItem->text(), "I");
+    ItemChoice c;
+    c.ItemID = 2;
+    c.ItemCode = "I2";
+    frmSubWindow::instance().hide();
+    gcolSelectedItem = c;
+    QApplication::setActiveWindow(w);
+    w->cbo->setFocus();
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->cbo, &in);
+    EXPECT_FALSE(gcolSelectedItem.has_value());
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 2");
+    EXPECT_EQ(w->grid()->item(1, colTaxPer)->text(), "5");  // the purchase tax under VAT
+    EXPECT_EQ(w->grid()->currentColumn(), int(colQtyOut));
+    typeCell("2");
+    EXPECT_EQ(w->txtBalance->text(), "84.00");
+}
+
+TEST_P(StockJournalWindowTest, TheBatchCellOffersTheItemsBatchesAndTakesTheChosenOnesRates)
+{
+    AppState.gblnBatchCode = true;
+    useMode(ModeReceiptNote);
+    typeLine(v, {1, "4", "", "40", "0", "NO", "", "", "P7"});
+    ASSERT_EQ(save(), StockJournalSave::Result::Saved);
+    open(ModePurchaseReturn, "Purchase Return");
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    ASSERT_EQ(w->grid()->currentColumn(), 3);
+    auto* batch = qobject_cast<QComboBox*>(GridCellEditor::ShownEditor(w->grid()));
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(batch->count(), 1);
+    batch->lineEdit()->selectAll();
+    QTest::keyClicks(batch->lineEdit(), "P7");
+    QTest::keyClick(batch->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->grid()->item(1, colPRate)->text(), "40.00");
+    EXPECT_EQ(w->grid()->item(1, colMRP)->text(), "60.00");
+    EXPECT_EQ(w->grid()->currentColumn(), int(colQtyOut));
+}
+
+TEST_P(StockJournalWindowTest, SerialNumbersChosenInTheSerialWindowAreTheLinesQuantityAndSaved)
+{
+    AppState.gintSerialNoMode = 1;
+    open(ModeReceiptNote, "Receipt Note");
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    ASSERT_EQ(w->grid()->currentColumn(), int(colSerialNo));
+    ASSERT_TRUE(editor());
+    QTest::keyClick(editor(), Qt::Key_S);
+    EXPECT_TRUE(frmSerialNo::IsOpen());
+    gcolSelectedSerialNos = QStringList{"S1", "S2"};
+    QApplication::setActiveWindow(w);
+    w->txtSerialNo->setFocus();
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->txtSerialNo, &in);
+    EXPECT_FALSE(frmSerialNo::IsOpen());
+    EXPECT_EQ(w->voucher().msg.num(1, colQtyIn), 2);
+    EXPECT_EQ(w->grid()->item(1, colSerialNo)->text(), "S1 : S2 : ");
+    w->grid()->setCurrentCell(1, colPRate);
+    typeCell("10");
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_EQ(db().scalar("SELECT HSerialNos FROM tblStockJournalDetail").toString(), QString::fromUtf8("S1\u00e6S2\u00e6"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistorySerialNo"), 2);
+}
+
+TEST_P(StockJournalWindowTest, TheTaxModeChosenIsOfferedAgainNextTime)
+{
+    open(ModeSalesReturn, "Sales Return");
+    EXPECT_EQ(w->cboTaxMode->currentIndex(), int(TaxNone));
+    w->cboTaxMode->setCurrentIndex(TaxCST);
+    w->close();
+    w = nullptr;
+    open(ModePurchaseReturn, "Purchase Return");
+    EXPECT_EQ(w->cboTaxMode->currentIndex(), int(TaxCST));
+    EXPECT_EQ(w->voucher().TaxModeIdx, int(TaxCST));
+    // A column's width the user drags is the type's the next time.
+    w->grid()->setColumnWidth(colItemName, 333);
+    w->close();
+    w = nullptr;
+    open(ModePurchaseReturn, "Purchase Return");
+    EXPECT_EQ(w->grid()->columnWidth(colItemName), 333);
+}
+
+TEST_P(StockJournalWindowTest, AMissingVoucherOpensNewAProcessedOneWarnsAndStaysSaveable)
+{
+    QVariantMap opts;
+    opts.insert("WinMode", int(ModeDeliveryNote));
+    w = qobject_cast<frmStockJournal*>(sd::openRegisteredWindow({"frmStockJournal", "Delivery Note", true, 7, opts}));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(msgs().saw("The voucher you are trying to edit Could not be located. Changing to New Mode."));
+    EXPECT_FALSE(w->voucher().EditMode);
+    EXPECT_EQ(w->txtParty->text(), "<GEN CUSTOMER>");
+    w->show();
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I2");
+    typeCell("1");
+    QTest::keyClick(w, Qt::Key_F5);
+    db().exec("UPDATE tblStockJournal SET ProcessedToSales = 1");
+    delete w;
+    w = qobject_cast<frmStockJournal*>(sd::openRegisteredWindow({"frmStockJournal", "Delivery Note", true, 1, opts}));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(msgs().saw("This is a processed Voucher. modifying will affect Related Vouchers."));
+    EXPECT_TRUE(w->chkProcessed->isChecked());
+    EXPECT_FALSE(w->chkProcessed->isEnabled());
+    EXPECT_TRUE(w->cmdSave_->isEnabled());
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 2");
+}
+
+}  // namespace
