@@ -48,7 +48,7 @@ struct Company {
 books::AccountsVoucher payment(int lines)
 {
     books::AccountsVoucher v;
-    v.VchNo = v.LoadedVchNo = "1";  // left as offered: the save takes the next number
+    v.VchNo = v.LoadedVchNo = "2";  // left as offered once the kind has vouchers: the save takes the next number
     v.VchDate = AppState.gdtAppDate;
     v.ChequeDate = AppState.gdtAppDate;
     v.DrCr = books::kCr;

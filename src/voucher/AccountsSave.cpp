@@ -136,8 +136,10 @@ bool AccountsSave::checks()
             v_.Lines.removeAt(i);
     }
     // On the server a new voucher's ledgers are looked up in its unit's first message (drawIds),
-    // with the ids it draws; what would be told or asked there sends the save back here.
-    lookupDeferred_ = db_.isPostgres() && !db_.inTransaction() && !vch_.blnEditMode;
+    // with the ids it draws; what would be told or asked there sends the save back here. The
+    // kind's first voucher, which asks where its numbers start, looks them up here.
+    lookupDeferred_ = db_.isPostgres() && !db_.inTransaction() && !vch_.blnEditMode &&
+                      !(takesNext() && v_.LoadedVchNo.trimmed() == QLatin1String("1"));
     return lookupDeferred_ || ledgersKnown();
 }
 

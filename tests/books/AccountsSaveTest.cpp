@@ -260,6 +260,8 @@ TEST_P(AccountsSaveTest, APaymentOfFiftyLinesTakesAsFewRoundTripsAsOneOfFive)
     }
     expectRoundTripsAtAnyLength([&](int lines) {
         auto v = offered.value(lines);
+        // Offered as the window offers it once the kind has vouchers (the save takes the next).
+        v.VchNo = v.LoadedVchNo = "2";
         EXPECT_EQ(save(v, vch), books::AccountsSave::Result::Saved) << msgs().last().toStdString();
     }, 2);
 }
