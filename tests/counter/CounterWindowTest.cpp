@@ -3,6 +3,7 @@
 #include "core/Figures.h"
 #include "core/ui/WindowRegistry.h"
 #include "counter/window/frmPOS.h"
+#include "shell/pickers/frmLedgerSubWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,8 @@ protected:
             w->bill().bill.msg.clearLines();
             delete w.data();
         }
+        frmLedgerSubWindow::destroy();
+        gcolSelectedParty.reset();
         CounterDbTest::TearDown();
     }
     void open(bool edit = false, qint64 id = 0)
@@ -159,4 +162,49 @@ TEST_P(CounterWindowTest, ChangingTheTaxModeOnABillAsksBeforeTheRatesAreReadAgai
     emit tax->activated(sales::TaxCST);
     EXPECT_TRUE(msgs().saw("Do you want to change tax percentages automatically. it may affect your bill amount"));
     EXPECT_EQ(cell(w->bill(), 1, 13), "2");
+}
+
+TEST_P(CounterWindowTest, TheCustomerComesByItsCodeOrFromThePickerWithItsDiscount)
+{
+    db().exec("UPDATE tblLedger SET DiscPer = 5 WHERE LID = 200");
+    open();
+    typeLine("2", "B2");
+    auto* party = child("txtParty");
+    party->setFocus();
+    party->selectAll();
+    QTest::keyClicks(party, "PARTY A");
+    EXPECT_EQ(child<QLabel>("lblMessage")->text(), "PARTY A");
+    EXPECT_EQ(w->bill().bill.PartyID, 200);
+    QTest::keyClicks(party, "X");
+    EXPECT_EQ(child<QLabel>("lblMessage")->text(), "Invalid Customer Code. please check");
+    EXPECT_EQ(w->bill().bill.PartyID, 200) << "an unknown code keeps the party";
+
+    // F12 opens the customers; the one chosen there brings its standing discount.
+    QTest::keyClick(party, Qt::Key_F12);
+    frmLedgerSubWindow& picker = frmLedgerSubWindow::instance();
+    ASSERT_TRUE(picker.isVisible());
+    EXPECT_EQ(picker.shownList(), picker.lsvSupList);
+    QTest::keyClicks(picker.txtPartyName, "party");
+    QTest::keyClick(picker.txtPartyName, Qt::Key_Return);
+    EXPECT_FALSE(picker.isVisible());
+    QApplication::setActiveWindow(w);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(party, &in);
+    EXPECT_EQ(party->text(), "PARTY A");
+    EXPECT_DOUBLE_EQ(w->bill().bill.DiscPer, 5);
+    EXPECT_EQ(child<QLabel>("lblDiscount")->text(), "Customer Discount: 5%");
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 95) << "5 % off a bill of 100.00";
+}
+
+TEST_P(CounterWindowTest, ARefusedCreditBillOpensThePartyPicker)
+{
+    open();
+    typeLine("1", "B2");
+    auto* mop = child<QComboBox>("cboMOP");
+    mop->setCurrentIndex(1);
+    emit mop->activated(1);
+    QTest::keyClick(child("txtQty"), Qt::Key_F5);
+    EXPECT_TRUE(msgs().saw("Credit Sales can't be done to One time customer."));
+    EXPECT_EQ(rows("tblSales"), 0);
+    EXPECT_TRUE(frmLedgerSubWindow::instance().isVisible());
 }

@@ -12,6 +12,7 @@
 #include "platform/Registry.h"
 #include "sales/engine/CashDrawer.h"
 #include "shell/mainwindow/SiblingPrograms.h"
+#include "shell/pickers/frmLedgerSubWindow.h"
 #include "sales/engine/SalesLines.h"
 #include "voucher/window/VoucherNavigator.h"
 #include "voucher/window/VoucherQuestions.h"
@@ -69,6 +70,7 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
     keys_.add(Qt::Key_F11, [this](auto) { txtItem->setFocus(); });
     keys_.add(Qt::Key_F2, [this](auto) { cboSalesMan->setFocus(); });
     keys_.add(Qt::Key_F10, [this](auto) { dtpVchDate->setFocus(); });
+    keys_.add(Qt::Key_F12, [this](auto) { openPartyPicker(); });
     keys_.add(Qt::Key_F6, [this](auto) { lblMessage->setText(kPrintLater); });
     const auto notCombo = [](auto) { return !qobject_cast<QComboBox*>(QApplication::focusWidget()); };
     keys_.add(Qt::Key_PageUp, [this](auto) { nav_->UpdownInvoices(true); }).onlyWhen(notCombo);
@@ -129,6 +131,11 @@ void frmPOS::build()
             c_.CalcAmounts();
         showBill();
     });
+    connect(txtParty, &QLineEdit::textEdited, this, [this](const QString& t) { partyEdited(t); });
+    lblPartyName = new QLabel(this);
+    lblPartyName->setObjectName(QStringLiteral("lblPartyName"));
+    lblDiscount = new QLabel(this);
+    lblDiscount->setObjectName(QStringLiteral("lblDiscount"));
     txtQty = new QLineEdit(this);
     txtQty->setObjectName(QStringLiteral("txtQty"));
     txtItem = new QLineEdit(this);
@@ -142,6 +149,8 @@ void frmPOS::build()
     top->addWidget(label(QStringLiteral("Party [F12]")), 0, 4);
     top->addWidget(txtParty, 0, 5);
     top->addWidget(cboMOP, 0, 6);
+    top->addWidget(lblPartyName, 0, 7);
+    top->addWidget(lblDiscount, 1, 7);
     top->addWidget(label(QStringLiteral("Sales Man [F2]:")), 2, 0);
     top->addWidget(cboSalesMan, 2, 1);
     top->addWidget(label(QStringLiteral("Tax Mode:")), 2, 2);
@@ -379,6 +388,7 @@ void frmPOS::showBill()
     dtpVchDate->setEnabled(dtpVchDate->isEnabled() && !c_.vch.BLNDisableDateEditing);
     txtBalance->setText(hasLines() ? fig::amount(c_.bill.Balance) : QStringLiteral("SD 6.3"));
     lblTaxSplit->setText(c_.GetTaxSplitString());
+    lblDiscount->setText(c_.bill.DiscPer > 0 ? c_.bill.lblDiscount + u' ' + fig::text(c_.bill.DiscPer) + u'%' : QString());
     keys_.refreshCaptions();
     showDesk();
 }
@@ -408,6 +418,38 @@ void frmPOS::openDesk()
     c_.desk.CalcTotals();
     showDesk();
     FraCashDesk->setVisible(!FraCashDesk->isVisible());
+}
+
+void frmPOS::openPartyPicker()
+{
+    txtParty->setFocus();
+    frmLedgerSubWindow::instance().OpenFor(txtParty, QStringLiteral("Sales"), false);
+}
+
+void frmPOS::partyEntered()
+{
+    if (c_.bill.PartyID < 101)
+        c_.bill.PartyID = 100;
+    if (!gcolSelectedParty) {
+        // A credit bill needs a customer of the books.
+        if (cboMOP->currentIndex() == 1 && c_.bill.PartyID < 101)
+            openPartyPicker();
+        return;
+    }
+    const PartyChoice choice = *gcolSelectedParty;
+    gcolSelectedParty.reset();
+    changed_ = true;
+    c_.TakeParty(db(), choice);
+    showBill();
+}
+
+void frmPOS::partyEdited(const QString& text)
+{
+    changed_ = true;
+    setWindowTitle(kPos + u'(' + c_.vch.Description + QStringLiteral(")") + QStringLiteral(" [ ") + text + QStringLiteral(" ] "));
+    c_.LookupCustomerCode(db(), text);
+    lblPartyName->setText(c_.PartyName);
+    lblMessage->setText(c_.Message);
 }
 
 void frmPOS::addItem()
@@ -453,7 +495,13 @@ void frmPOS::cmdSaveClick()
     c_.bill.SaveAs = copy;
     c_.bill.VchNo = txtVchNo->text();
     counter::CounterBill::SaveHooks hooks;
-    hooks.openPartyPad = [this] { txtParty->setFocus(); };
+    // The focus on the party box opens the picker for a credit bill; already there, it is opened here.
+    hooks.openPartyPad = [this] {
+        if (txtParty->hasFocus())
+            openPartyPicker();
+        else
+            txtParty->setFocus();
+    };
     const auto result = c_.Save(db(), hooks);
     if (result != sales::SalesSave::Result::Saved) {
         showBill();
@@ -547,6 +595,8 @@ bool frmPOS::eventFilter(QObject* o, QEvent* e)
     if (o == msg->viewport() && e->type() == QEvent::ChildAdded)
         if (auto* editor = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
             editor->installEventFilter(this);
+    if (o == txtParty && e->type() == QEvent::FocusIn)
+        partyEntered();
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         auto* editor = qobject_cast<QWidget*>(o);

@@ -48,6 +48,9 @@ private:
     void scanCode();
     void lineAdded();
     void openDesk();
+    void openPartyPicker();
+    void partyEntered();
+    void partyEdited(const QString& text);
     bool modifierKey(const QKeyEvent* k);
     bool hasLines() const { return c_.bill.msg.lineCount() > 0; }
 
@@ -60,6 +63,7 @@ private:
     QDateEdit* dtpVchDate = nullptr;
     QComboBox *cboMOP = nullptr, *cboSalesMan = nullptr, *cboTaxMode = nullptr, *cboPriceList = nullptr, *cboAgent = nullptr;
     QTableWidget* msg = nullptr;
+    QLabel *lblPartyName = nullptr, *lblDiscount = nullptr;
     QLabel *lblMessage = nullptr, *txtBalance = nullptr, *lblTaxSplit = nullptr, *lblBalanceInfo = nullptr;
     QPushButton *cmdSave = nullptr, *cmdcancel = nullptr, *cmdCashDesk = nullptr;
     QFrame* FraCashDesk = nullptr;
