@@ -208,3 +208,63 @@ TEST_P(CounterWindowTest, ARefusedCreditBillOpensThePartyPicker)
     EXPECT_EQ(rows("tblSales"), 0);
     EXPECT_TRUE(frmLedgerSubWindow::instance().isVisible());
 }
+
+TEST_P(CounterWindowTest, ABatchChosenFromTheOfferedListMakesTheLine)
+{
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 2, "B2X", 5, 50, 60, 910);
+    open();
+    auto* list = child<QTableWidget>("msgshowbatch");
+    const auto rowOf = [&](const QString& code) {
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->item(r, 0)->text() == code)
+                return r;
+        return -1;
+    };
+    typeLine("2", "B2");
+    EXPECT_EQ(child<QLabel>("lblMessage")->text(), "Please choose the batch..");
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 0) << "the line waits for the batch";
+    const int b2x = rowOf("B2X");
+    ASSERT_GE(b2x, 0);
+    EXPECT_EQ(list->item(b2x, 1)->text(), "60.00");
+    // A touch on the batch's code only points at it; its arrow takes it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(b2x, 0)).center());
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(b2x, 2)).center());
+    ASSERT_EQ(w->bill().bill.msg.lineCount(), 1);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->bill().bill.msg.text(1, w->bill().bill.msg.colBatchCode), "B2X");
+    EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(2)) << "the quantity typed before the code";
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 100);
+
+    // From the keyboard: the list takes the focus, Enter on a row takes that batch.
+    typeLine("", "B2");
+    ASSERT_TRUE(list->hasFocus());
+    list->setCurrentCell(rowOf("B2X"), 0);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 2);
+    EXPECT_TRUE(child("txtQty")->hasFocus());
+    // Escape leaves the list for the item box, adding nothing.
+    typeLine("", "B2");
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 2);
+}
+
+TEST_P(CounterWindowTest, SpaceInTheBarcodeBoxOpensTheBatchSearch)
+{
+    open();
+    auto* code = child("txtBarCode");
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_Space);
+    EXPECT_EQ(code->text(), "") << "the blank is not typed";
+    QPointer<QWidget> search;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == "frmSearchItem2")
+            search = t;
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(search->isVisible());
+    delete search.data();
+}

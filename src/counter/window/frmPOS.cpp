@@ -13,6 +13,7 @@
 #include "sales/engine/CashDrawer.h"
 #include "shell/mainwindow/SiblingPrograms.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
+#include "shell/pickers/frmSearchItem.h"
 #include "sales/engine/SalesLines.h"
 #include "voucher/window/VoucherNavigator.h"
 #include "voucher/window/VoucherQuestions.h"
@@ -179,6 +180,28 @@ void frmPOS::build()
         c_.CalcAmounts();
         changed_ = true;
         showBill();
+    });
+
+    // The item's batches, offered over the bill under the item box: a touch on a batch's arrow
+    // (or Enter on its row) adds the item in that batch.
+    msgshowbatch = new QTableWidget(this);
+    msgshowbatch->setObjectName(QStringLiteral("msgshowbatch"));
+    msgshowbatch->setColumnCount(3);
+    msgshowbatch->setHorizontalHeaderLabels({QStringLiteral("BatchCode"), QStringLiteral("MRP"), QString()});
+    msgshowbatch->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msgshowbatch->setSelectionBehavior(QAbstractItemView::SelectRows);
+    msgshowbatch->verticalHeader()->hide();
+    msgshowbatch->setColumnWidth(0, 2000 / 15);
+    msgshowbatch->setColumnWidth(1, 1000 / 15);
+    msgshowbatch->setColumnWidth(2, 60);
+    msgshowbatch->hide();
+    connect(msgshowbatch, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (c == 2)
+            pickBatch(r);
+    });
+    connect(txtItem, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.trimmed().isEmpty())
+            msgshowbatch->hide();
     });
 
     lblMessage = new QLabel(this);
@@ -465,6 +488,47 @@ void frmPOS::addItem()
     }
     if (entry == counter::CounterBill::Entry::Added)
         lineAdded();
+    else if (entry == counter::CounterBill::Entry::ChooseBatch)
+        showBatches();
+}
+
+void frmPOS::showBatches()
+{
+    const auto& choices = c_.bill.BatchChoices;
+    msgshowbatch->setRowCount(choices.size());
+    for (int r = 0; r < choices.size(); ++r) {
+        msgshowbatch->setItem(r, 0, new QTableWidgetItem(choices[r].BatchUnique));
+        msgshowbatch->setItem(r, 1, new QTableWidgetItem(fig::amount(choices[r].MRP)));
+        msgshowbatch->setItem(r, 2, new QTableWidgetItem(QStringLiteral("\u25B6")));
+        msgshowbatch->setRowHeight(r, 1500 / 15);
+    }
+    if (choices.isEmpty()) {
+        msgshowbatch->hide();
+        return;
+    }
+    const QPoint at = txtItem->mapTo(this, QPoint(0, txtItem->height()));
+    msgshowbatch->setGeometry(at.x(), at.y(), 2000 / 15 + 1000 / 15 + 60 + 4,
+                              qMin(height() - at.y(), msgshowbatch->horizontalHeader()->height() + 4 + int(choices.size()) * 100));
+    msgshowbatch->show();
+    msgshowbatch->raise();
+    msgshowbatch->setCurrentCell(0, 0);
+    msgshowbatch->setFocus();
+}
+
+void frmPOS::pickBatch(int row)
+{
+    const QString code = row >= 0 && row < c_.bill.BatchChoices.size() ? c_.bill.BatchChoices[row].BatchUnique.trimmed() : QString();
+    msgshowbatch->hide();
+    if (code.isEmpty()) {
+        txtItem->setFocus();
+        return;
+    }
+    if (!c_.FillItemByCode(db(), 0, code, txtQty->text())) {
+        lblMessage->setText(c_.Message);
+        txtItem->setFocus();
+        return;
+    }
+    lineAdded();
 }
 
 void frmPOS::scanCode()
@@ -603,6 +667,22 @@ bool frmPOS::eventFilter(QObject* o, QEvent* e)
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && editor && editor->parent() == msg->viewport()) {
             emit msg->itemDelegate()->commitData(editor);
             emit msg->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+        if (o == msgshowbatch) {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                pickBatch(msgshowbatch->currentRow());
+                return true;
+            }
+            if (k->key() == Qt::Key_Escape) {
+                msgshowbatch->hide();
+                txtItem->setFocus();
+                return true;
+            }
+        }
+        // Space in the barcode box looks the batch up instead of typing a blank.
+        if (o == txtBarCode && k->key() == Qt::Key_Space) {
+            frmSearchItem2::Open(txtBarCode, QStringLiteral("Sales"));
             return true;
         }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

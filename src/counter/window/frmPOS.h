@@ -48,6 +48,8 @@ private:
     void scanCode();
     void lineAdded();
     void openDesk();
+    void showBatches();
+    void pickBatch(int row);
     void openPartyPicker();
     void partyEntered();
     void partyEdited(const QString& text);
@@ -63,6 +65,7 @@ private:
     QDateEdit* dtpVchDate = nullptr;
     QComboBox *cboMOP = nullptr, *cboSalesMan = nullptr, *cboTaxMode = nullptr, *cboPriceList = nullptr, *cboAgent = nullptr;
     QTableWidget* msg = nullptr;
+    QTableWidget* msgshowbatch = nullptr;
     QLabel *lblPartyName = nullptr, *lblDiscount = nullptr;
     QLabel *lblMessage = nullptr, *txtBalance = nullptr, *lblTaxSplit = nullptr, *lblBalanceInfo = nullptr;
     QPushButton *cmdSave = nullptr, *cmdcancel = nullptr, *cmdCashDesk = nullptr;
