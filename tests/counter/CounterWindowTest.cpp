@@ -268,3 +268,23 @@ TEST_P(CounterWindowTest, SpaceInTheBarcodeBoxOpensTheBatchSearch)
     EXPECT_TRUE(search->isVisible());
     delete search.data();
 }
+
+TEST_P(CounterWindowTest, ATouchOnACategoryShowsItsItemsAndATouchOnAnItemBillsIt)
+{
+    db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (5, 'DRINKS')");
+    db().exec("UPDATE tblItemMaster SET CategoryID = 5 WHERE ItemID = 1");
+    open();
+    auto* cats = child<QTableWidget>("msgcategory");
+    auto* items = child<QTableWidget>("msgItems");
+    const QTableWidgetItem* drinks = cats->findItems("DRINKS", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(drinks);
+    QTest::mouseClick(cats->viewport(), Qt::LeftButton, {}, cats->visualItemRect(drinks).center());
+    ASSERT_EQ(items->findItems("A1", Qt::MatchExactly).size(), 1);
+    EXPECT_TRUE(items->findItems("B2", Qt::MatchExactly).isEmpty());
+    QTest::keyClicks(child("txtQty"), "2");
+    const QTableWidgetItem* a1 = items->findItems("A1", Qt::MatchExactly).value(0);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(a1).center());
+    ASSERT_EQ(w->bill().bill.msg.lineCount(), 1);
+    EXPECT_EQ(w->bill().bill.msg.rowData(1), 1);
+    EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(2));
+}

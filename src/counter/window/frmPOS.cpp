@@ -1,5 +1,7 @@
 #include "counter/window/frmPOS.h"
 
+#include "counter/engine/ItemButtons.h"
+
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Ids.h"
@@ -49,6 +51,7 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
     setWindowTitle(kPos);
     build();
     c_.Open(db());
+    FillCategories();
     // No summary of an earlier bill is shown until this window saves one.
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"), QString());
     keys_.formKey = [] { return kPos; };
@@ -242,9 +245,14 @@ void frmPOS::build()
     buttons->addWidget(cmdSave);
 
     buildDesk();
+    buildButtons();
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
     lay->addWidget(msg, 1);
+    auto* touch = new QHBoxLayout;
+    touch->addWidget(msgcategory, 1);
+    touch->addWidget(msgItems, 3);
+    lay->addLayout(touch);
     lay->addWidget(FraCashDesk);
     lay->addWidget(lblTaxSplit);
     lay->addWidget(lblBalanceInfo);
@@ -265,6 +273,66 @@ void frmPOS::build()
         c_.bill.MOP = i;
         changed_ = true;
     });
+}
+
+void frmPOS::buildButtons()
+{
+    for (auto [grid, name] : {std::pair{&msgcategory, "msgcategory"}, std::pair{&msgItems, "msgItems"}}) {
+        *grid = new QTableWidget(this);
+        (*grid)->setObjectName(QString::fromLatin1(name));
+        (*grid)->horizontalHeader()->hide();
+        (*grid)->verticalHeader()->hide();
+        (*grid)->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        (*grid)->setFocusPolicy(Qt::NoFocus);
+        (*grid)->setWordWrap(true);
+        (*grid)->setMaximumHeight(220);
+    }
+    // A touch on a category shows its items; a touch on an item bills it.
+    connect(msgcategory, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (const auto* it = msgcategory->item(r, c))
+            fillItemsonCategory(it->text());
+    });
+    connect(msgItems, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        const auto* it = msgItems->item(r, c);
+        if (!it || it->text().isEmpty())
+            return;
+        txtItem->setText(it->text());
+        addItem();
+    });
+}
+
+void frmPOS::fillButtons(QTableWidget* grid, const QStringList& texts)
+{
+    // The buttons' colours, spread over the palette, the first button's always the first.
+    static const unsigned colours[] = {11377408, 3102173, 12863935, 13793682, 4988606, 15698478, 105984, 13601887};
+    const QSize size = counter::ButtonSize(c_.vch.POSCellWidth);
+    const int perRow = qMax(0, c_.vch.ColumPerRow) + 1;
+    grid->clear();
+    grid->setColumnCount(qMin<int>(perRow, qMax<int>(1, texts.size())));
+    grid->setRowCount((texts.size() + perRow - 1) / perRow);
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* it = new QTableWidgetItem(texts[i]);
+        it->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        // The stored colours are blue-green-red numbers.
+        const unsigned bgr = colours[(i * 5) % 8];
+        it->setBackground(QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+        it->setForeground(Qt::white);
+        grid->setItem(i / perRow, i % perRow, it);
+    }
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnWidth(c, size.width() / 15);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        grid->setRowHeight(r, grid == msgItems ? size.height() / 15 : size.height() / 15 / 2);
+}
+
+void frmPOS::FillCategories()
+{
+    fillButtons(msgcategory, counter::ButtonCategories(db()));
+}
+
+void frmPOS::fillItemsonCategory(const QString& Category)
+{
+    fillButtons(msgItems, counter::ButtonItems(db(), Category, counter::ItemsBy::Category));
 }
 
 void frmPOS::buildDesk()

@@ -48,6 +48,10 @@ private:
     void scanCode();
     void lineAdded();
     void openDesk();
+    void buildButtons();
+    void fillButtons(QTableWidget* grid, const QStringList& texts);
+    void FillCategories();
+    void fillItemsonCategory(const QString& Category);
     void showBatches();
     void pickBatch(int row);
     void openPartyPicker();
@@ -66,6 +70,7 @@ private:
     QComboBox *cboMOP = nullptr, *cboSalesMan = nullptr, *cboTaxMode = nullptr, *cboPriceList = nullptr, *cboAgent = nullptr;
     QTableWidget* msg = nullptr;
     QTableWidget* msgshowbatch = nullptr;
+    QTableWidget *msgcategory = nullptr, *msgItems = nullptr;
     QLabel *lblPartyName = nullptr, *lblDiscount = nullptr;
     QLabel *lblMessage = nullptr, *txtBalance = nullptr, *lblTaxSplit = nullptr, *lblBalanceInfo = nullptr;
     QPushButton *cmdSave = nullptr, *cmdcancel = nullptr, *cmdCashDesk = nullptr;
