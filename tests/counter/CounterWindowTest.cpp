@@ -288,3 +288,38 @@ TEST_P(CounterWindowTest, ATouchOnACategoryShowsItsItemsAndATouchOnAnItemBillsIt
     EXPECT_EQ(w->bill().bill.msg.rowData(1), 1);
     EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(2));
 }
+
+TEST_P(CounterWindowTest, TheNumberPadTypesTheQuantityAndCodeAndTheLineButtonsChangeTheLine)
+{
+    addItem(db(), 3, "77", 10);
+    open();
+    const auto press = [&](const QString& name) { QTest::mouseClick(child<QPushButton>(name.toLatin1()), Qt::LeftButton); };
+    child("txtQty")->setFocus();
+    press("CMDnums3");
+    press("CMDnums12");  // Enter
+    EXPECT_EQ(child("txtQty")->text(), "3");
+    ASSERT_TRUE(child("txtItem")->hasFocus()) << "the code comes next";
+    press("CMDnums7");
+    press("CMDnums7");
+    press("CMDnums10");  // backspace
+    press("CMDnums7");
+    EXPECT_EQ(child("txtNumericPad")->text(), "77");
+    press("CMDnums12");
+    ASSERT_EQ(w->bill().bill.msg.lineCount(), 1);
+    EXPECT_EQ(w->bill().bill.msg.rowData(1), 3);
+    EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(3));
+    EXPECT_EQ(child("txtNumericPad")->text(), "");
+
+    child<QTableWidget>("msg")->setCurrentCell(0, 6);
+    const struct {
+        const char* button;
+        double qty;
+    } steps[] = {{"cmd1X", 4}, {"cmd100X", 104}, {"cmdLess1", 103}};
+    for (const auto& s : steps) {
+        press(s.button);
+        EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(s.qty)) << s.button;
+    }
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 1030);
+    press("cmdDelItem");
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 0);
+}

@@ -6,6 +6,7 @@
 #include "counter/engine/CounterBill.h"
 #include "voucher/window/KeyTable.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -52,6 +53,10 @@ private:
     void fillButtons(QTableWidget* grid, const QStringList& texts);
     void FillCategories();
     void fillItemsonCategory(const QString& Category);
+    void buildPad();
+    void padKey(int key);
+    void ExecuteAction();
+    void lineQty(double step, bool set = false);
     void showBatches();
     void pickBatch(int row);
     void openPartyPicker();
@@ -71,6 +76,9 @@ private:
     QTableWidget* msg = nullptr;
     QTableWidget* msgshowbatch = nullptr;
     QTableWidget *msgcategory = nullptr, *msgItems = nullptr;
+    QFrame* fraNUmberPAD = nullptr;
+    QLineEdit* txtNumericPad = nullptr;
+    QPointer<QWidget> mobjPadTarget;
     QLabel *lblPartyName = nullptr, *lblDiscount = nullptr;
     QLabel *lblMessage = nullptr, *txtBalance = nullptr, *lblTaxSplit = nullptr, *lblBalanceInfo = nullptr;
     QPushButton *cmdSave = nullptr, *cmdcancel = nullptr, *cmdCashDesk = nullptr;
