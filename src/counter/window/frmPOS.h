@@ -41,6 +41,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The counter grid's quantity column, the one a cashier edits.
+    static constexpr int kQtyColumn = 6;
     void build();
     void buildDesk();
     void showBill();
