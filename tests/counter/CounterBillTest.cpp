@@ -1,4 +1,5 @@
 #include "CounterFixture.h"
+#include "counter/engine/ItemButtons.h"
 
 #include "core/Figures.h"
 #include "core/Settings.h"
@@ -134,4 +135,34 @@ TEST_P(CounterBillTest, WithBatchCodesAnItemOffersItsBatches)
     ASSERT_EQ(c.bill.msg.lineCount(), 1);
     EXPECT_EQ(c.bill.msg.rowData(1), 2);
     EXPECT_DOUBLE_EQ(c.bill.msg.num(1, sales::colQty), 2);
+}
+
+TEST_P(CounterBillTest, TheTouchButtonsListCategoriesWithItemsAndTheirActiveItems)
+{
+    db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (5, 'DRINKS'), (6, 'EMPTY')");
+    addItem(db(), 3, "A'3", 10);
+    db().exec("UPDATE tblItemMaster SET CategoryID = 5 WHERE ItemID IN (1, 2, 3)");
+    db().exec("UPDATE tblItemMaster SET ActiveStatus = 0 WHERE ItemID = 2");
+    const QStringList cats = counter::ButtonCategories(db());
+    EXPECT_TRUE(cats.contains("DRINKS"));
+    EXPECT_FALSE(cats.contains("EMPTY")) << "a category without items has no button";
+    using counter::ItemsBy;
+    const struct {
+        QString text;
+        ItemsBy by;
+        bool byCode;
+        QStringList items;
+    } cases[] = {
+        {"DRINKS", ItemsBy::Category, true, {"A'3", "A1"}},
+        {"A", ItemsBy::FirstLetter, true, {"A'3", "A1"}},
+        {"B", ItemsBy::FirstLetter, true, {}},  // B2 is inactive
+        {"A'", ItemsBy::Starting, true, {"A'3"}},
+        {"A%", ItemsBy::Starting, true, {}},     // a wild card is a plain character
+        {"A1 n", ItemsBy::Starting, false, {"A1"}},
+        {"", ItemsBy::Category, true, {}},
+    };
+    for (const auto& t : cases)
+        EXPECT_EQ(counter::ButtonItems(db(), t.text, t.by, t.byCode), t.items) << t.text.toStdString();
+    EXPECT_EQ(counter::ButtonSize("200X2000"), QSize(1500, 2000));
+    EXPECT_EQ(counter::ButtonSize(""), QSize(1500, 1500));
 }

@@ -3,6 +3,7 @@
 #include "core/Figures.h"
 #include "core/ui/WindowRegistry.h"
 #include "counter/window/frmPOS.h"
+#include "shell/pickers/frmLedgerSubWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,8 @@ protected:
             w->bill().bill.msg.clearLines();
             delete w.data();
         }
+        frmLedgerSubWindow::destroy();
+        gcolSelectedParty.reset();
         CounterDbTest::TearDown();
     }
     void open(bool edit = false, qint64 id = 0)
@@ -159,4 +162,164 @@ TEST_P(CounterWindowTest, ChangingTheTaxModeOnABillAsksBeforeTheRatesAreReadAgai
     emit tax->activated(sales::TaxCST);
     EXPECT_TRUE(msgs().saw("Do you want to change tax percentages automatically. it may affect your bill amount"));
     EXPECT_EQ(cell(w->bill(), 1, 13), "2");
+}
+
+TEST_P(CounterWindowTest, TheCustomerComesByItsCodeOrFromThePickerWithItsDiscount)
+{
+    db().exec("UPDATE tblLedger SET DiscPer = 5 WHERE LID = 200");
+    open();
+    typeLine("2", "B2");
+    auto* party = child("txtParty");
+    party->setFocus();
+    party->selectAll();
+    QTest::keyClicks(party, "PARTY A");
+    EXPECT_EQ(child<QLabel>("lblMessage")->text(), "PARTY A");
+    EXPECT_EQ(w->bill().bill.PartyID, 200);
+    QTest::keyClicks(party, "X");
+    EXPECT_EQ(child<QLabel>("lblMessage")->text(), "Invalid Customer Code. please check");
+    EXPECT_EQ(w->bill().bill.PartyID, 200) << "an unknown code keeps the party";
+
+    // F12 opens the customers; the one chosen there brings its standing discount.
+    QTest::keyClick(party, Qt::Key_F12);
+    frmLedgerSubWindow& picker = frmLedgerSubWindow::instance();
+    ASSERT_TRUE(picker.isVisible());
+    EXPECT_EQ(picker.shownList(), picker.lsvSupList);
+    QTest::keyClicks(picker.txtPartyName, "party");
+    QTest::keyClick(picker.txtPartyName, Qt::Key_Return);
+    EXPECT_FALSE(picker.isVisible());
+    QApplication::setActiveWindow(w);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(party, &in);
+    EXPECT_EQ(party->text(), "PARTY A");
+    EXPECT_DOUBLE_EQ(w->bill().bill.DiscPer, 5);
+    EXPECT_EQ(child<QLabel>("lblDiscount")->text(), "Customer Discount: 5%");
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 95) << "5 % off a bill of 100.00";
+}
+
+TEST_P(CounterWindowTest, ARefusedCreditBillOpensThePartyPicker)
+{
+    open();
+    typeLine("1", "B2");
+    auto* mop = child<QComboBox>("cboMOP");
+    mop->setCurrentIndex(1);
+    emit mop->activated(1);
+    QTest::keyClick(child("txtQty"), Qt::Key_F5);
+    EXPECT_TRUE(msgs().saw("Credit Sales can't be done to One time customer."));
+    EXPECT_EQ(rows("tblSales"), 0);
+    EXPECT_TRUE(frmLedgerSubWindow::instance().isVisible());
+}
+
+TEST_P(CounterWindowTest, ABatchChosenFromTheOfferedListMakesTheLine)
+{
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 2, "B2X", 5, 50, 60, 910);
+    open();
+    auto* list = child<QTableWidget>("msgshowbatch");
+    const auto rowOf = [&](const QString& code) {
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->item(r, 0)->text() == code)
+                return r;
+        return -1;
+    };
+    typeLine("2", "B2");
+    EXPECT_EQ(child<QLabel>("lblMessage")->text(), "Please choose the batch..");
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 0) << "the line waits for the batch";
+    const int b2x = rowOf("B2X");
+    ASSERT_GE(b2x, 0);
+    EXPECT_EQ(list->item(b2x, 1)->text(), "60.00");
+    // A touch on the batch's code only points at it; its arrow takes it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(b2x, 0)).center());
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(b2x, 2)).center());
+    ASSERT_EQ(w->bill().bill.msg.lineCount(), 1);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->bill().bill.msg.text(1, w->bill().bill.msg.colBatchCode), "B2X");
+    EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(2)) << "the quantity typed before the code";
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 100);
+
+    // From the keyboard: the list takes the focus, Enter on a row takes that batch.
+    typeLine("", "B2");
+    ASSERT_TRUE(list->hasFocus());
+    list->setCurrentCell(rowOf("B2X"), 0);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 2);
+    EXPECT_TRUE(child("txtQty")->hasFocus());
+    // Escape leaves the list for the item box, adding nothing.
+    typeLine("", "B2");
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 2);
+}
+
+TEST_P(CounterWindowTest, SpaceInTheBarcodeBoxOpensTheBatchSearch)
+{
+    open();
+    auto* code = child("txtBarCode");
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_Space);
+    EXPECT_EQ(code->text(), "") << "the blank is not typed";
+    QPointer<QWidget> search;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == "frmSearchItem2")
+            search = t;
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(search->isVisible());
+    delete search.data();
+}
+
+TEST_P(CounterWindowTest, ATouchOnACategoryShowsItsItemsAndATouchOnAnItemBillsIt)
+{
+    db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (5, 'DRINKS')");
+    db().exec("UPDATE tblItemMaster SET CategoryID = 5 WHERE ItemID = 1");
+    open();
+    auto* cats = child<QTableWidget>("msgcategory");
+    auto* items = child<QTableWidget>("msgItems");
+    const QTableWidgetItem* drinks = cats->findItems("DRINKS", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(drinks);
+    QTest::mouseClick(cats->viewport(), Qt::LeftButton, {}, cats->visualItemRect(drinks).center());
+    ASSERT_EQ(items->findItems("A1", Qt::MatchExactly).size(), 1);
+    EXPECT_TRUE(items->findItems("B2", Qt::MatchExactly).isEmpty());
+    QTest::keyClicks(child("txtQty"), "2");
+    const QTableWidgetItem* a1 = items->findItems("A1", Qt::MatchExactly).value(0);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(a1).center());
+    ASSERT_EQ(w->bill().bill.msg.lineCount(), 1);
+    EXPECT_EQ(w->bill().bill.msg.rowData(1), 1);
+    EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(2));
+}
+
+TEST_P(CounterWindowTest, TheNumberPadTypesTheQuantityAndCodeAndTheLineButtonsChangeTheLine)
+{
+    addItem(db(), 3, "77", 10);
+    open();
+    const auto press = [&](const QString& name) { QTest::mouseClick(child<QPushButton>(name.toLatin1()), Qt::LeftButton); };
+    child("txtQty")->setFocus();
+    press("CMDnums3");
+    press("CMDnums12");  // Enter
+    EXPECT_EQ(child("txtQty")->text(), "3");
+    ASSERT_TRUE(child("txtItem")->hasFocus()) << "the code comes next";
+    press("CMDnums7");
+    press("CMDnums7");
+    press("CMDnums10");  // backspace
+    press("CMDnums7");
+    EXPECT_EQ(child("txtNumericPad")->text(), "77");
+    press("CMDnums12");
+    ASSERT_EQ(w->bill().bill.msg.lineCount(), 1);
+    EXPECT_EQ(w->bill().bill.msg.rowData(1), 3);
+    EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(3));
+    EXPECT_EQ(child("txtNumericPad")->text(), "");
+
+    child<QTableWidget>("msg")->setCurrentCell(0, 6);
+    const struct {
+        const char* button;
+        double qty;
+    } steps[] = {{"cmd1X", 4}, {"cmd100X", 104}, {"cmdLess1", 103}};
+    for (const auto& s : steps) {
+        press(s.button);
+        EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(s.qty)) << s.button;
+    }
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 1030);
+    press("cmdDelItem");
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 0);
 }

@@ -9,6 +9,7 @@
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesDelete.h"
 #include "sales/engine/SalesLines.h"
+#include "sales/engine/SalesParty.h"
 #include "sales/engine/SalesLists.h"
 #include "voucher/RunningNumber.h"
 
@@ -262,6 +263,34 @@ bool CounterBill::DeleteEntry(sd::Db& db, bool blnCancelOnly, const QString& win
         req.Description = QStringLiteral("BillNo : ") + bill.VchNo + QStringLiteral(" Deleted");
     }
     return SalesDelete::DeleteEntry(db, vch, req);
+}
+
+}  // namespace counter
+
+namespace counter {
+
+bool CounterBill::LookupCustomerCode(sd::Db& db, const QString& text)
+{
+    PartyName.clear();
+    const auto hit = sales::FindCustomerCode(db, text);
+    if (!hit) {
+        Message = QStringLiteral("Invalid Customer Code. please check");
+        return false;
+    }
+    PartyName = hit->Name;
+    Message = hit->Name;
+    bill.Party = text;
+    bill.PartyID = hit->LID;
+    return true;
+}
+
+void CounterBill::TakeParty(sd::Db& db, const PartyChoice& choice)
+{
+    sales::SalesLines(db, bill, vch).SetParty(choice.LedgerID, choice.Name);
+    bill.PartyAddress = QStringList{choice.Address, choice.TaxNo, choice.Phone}.join(u' ');
+    sales::SalesCustomer(db, bill, vch).FillCustomerDiscount();
+    // The counter's own rules for its lines.
+    CalcAmounts();
 }
 
 }  // namespace counter

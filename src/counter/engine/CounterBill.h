@@ -4,6 +4,7 @@
 // the sales bill's, with the counter's seams; no widget.
 
 #include "books/VchTypeClass.h"
+#include "core/PickerChoices.h"
 #include "sales/engine/CashDesk.h"
 #include "sales/engine/SalesBill.h"
 #include "sales/engine/SalesSave.h"
@@ -63,6 +64,13 @@ public:
     bool WeighingMachine = false;
     QString BarcodePattern;
     double WeightFactor = 0;
+
+    // The party. A customer code typed into the party box: its ledger becomes the bill's party and
+    // its name the message (PartyName too); an unknown code is told and the party stays.
+    QString PartyName;
+    bool LookupCustomerCode(sd::Db& db, const QString& text);
+    // The party picker's choice: the bill's party, with its address and standing discount.
+    void TakeParty(sd::Db& db, const PartyChoice& choice);
 
     // The bill's amounts, as the sales bill computes them, each line keeping its own sale rate.
     void CalcAmounts();

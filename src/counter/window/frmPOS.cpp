@@ -12,6 +12,8 @@
 #include "platform/Registry.h"
 #include "sales/engine/CashDrawer.h"
 #include "shell/mainwindow/SiblingPrograms.h"
+#include "shell/pickers/frmLedgerSubWindow.h"
+#include "shell/pickers/frmSearchItem.h"
 #include "sales/engine/SalesLines.h"
 #include "voucher/window/VoucherNavigator.h"
 #include "voucher/window/VoucherQuestions.h"
@@ -35,7 +37,6 @@
 namespace {
 sd::Db& db() { return sd::gcnCompany(); }
 const QString kPos = QStringLiteral("POS Billing");
-constexpr int kQtyColumn = 6;
 const QString kPrintLater = QStringLiteral("Printing counter bills comes with a later version of StoreDesk.");
 // This computer's on-screen keyboard program (a per-computer setting), started without a shell.
 constexpr const char* kKeyboardProgram = "ONSCREENKEYBOARDPROGRAM";
@@ -47,6 +48,7 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
     setWindowTitle(kPos);
     build();
     c_.Open(db());
+    FillCategories();
     // No summary of an earlier bill is shown until this window saves one.
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"), QString());
     keys_.formKey = [] { return kPos; };
@@ -69,6 +71,7 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
     keys_.add(Qt::Key_F11, [this](auto) { txtItem->setFocus(); });
     keys_.add(Qt::Key_F2, [this](auto) { cboSalesMan->setFocus(); });
     keys_.add(Qt::Key_F10, [this](auto) { dtpVchDate->setFocus(); });
+    keys_.add(Qt::Key_F12, [this](auto) { openPartyPicker(); });
     keys_.add(Qt::Key_F6, [this](auto) { lblMessage->setText(kPrintLater); });
     const auto notCombo = [](auto) { return !qobject_cast<QComboBox*>(QApplication::focusWidget()); };
     keys_.add(Qt::Key_PageUp, [this](auto) { nav_->UpdownInvoices(true); }).onlyWhen(notCombo);
@@ -129,6 +132,11 @@ void frmPOS::build()
             c_.CalcAmounts();
         showBill();
     });
+    connect(txtParty, &QLineEdit::textEdited, this, [this](const QString& t) { partyEdited(t); });
+    lblPartyName = new QLabel(this);
+    lblPartyName->setObjectName(QStringLiteral("lblPartyName"));
+    lblDiscount = new QLabel(this);
+    lblDiscount->setObjectName(QStringLiteral("lblDiscount"));
     txtQty = new QLineEdit(this);
     txtQty->setObjectName(QStringLiteral("txtQty"));
     txtItem = new QLineEdit(this);
@@ -142,6 +150,8 @@ void frmPOS::build()
     top->addWidget(label(QStringLiteral("Party [F12]")), 0, 4);
     top->addWidget(txtParty, 0, 5);
     top->addWidget(cboMOP, 0, 6);
+    top->addWidget(lblPartyName, 0, 7);
+    top->addWidget(lblDiscount, 1, 7);
     top->addWidget(label(QStringLiteral("Sales Man [F2]:")), 2, 0);
     top->addWidget(cboSalesMan, 2, 1);
     top->addWidget(label(QStringLiteral("Tax Mode:")), 2, 2);
@@ -170,6 +180,28 @@ void frmPOS::build()
         c_.CalcAmounts();
         changed_ = true;
         showBill();
+    });
+
+    // The item's batches, offered over the bill under the item box: a touch on a batch's arrow
+    // (or Enter on its row) adds the item in that batch.
+    msgshowbatch = new QTableWidget(this);
+    msgshowbatch->setObjectName(QStringLiteral("msgshowbatch"));
+    msgshowbatch->setColumnCount(3);
+    msgshowbatch->setHorizontalHeaderLabels({QStringLiteral("BatchCode"), QStringLiteral("MRP"), QString()});
+    msgshowbatch->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msgshowbatch->setSelectionBehavior(QAbstractItemView::SelectRows);
+    msgshowbatch->verticalHeader()->hide();
+    msgshowbatch->setColumnWidth(0, 2000 / 15);
+    msgshowbatch->setColumnWidth(1, 1000 / 15);
+    msgshowbatch->setColumnWidth(2, 60);
+    msgshowbatch->hide();
+    connect(msgshowbatch, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (c == 2)
+            pickBatch(r);
+    });
+    connect(txtItem, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.trimmed().isEmpty())
+            msgshowbatch->hide();
     });
 
     lblMessage = new QLabel(this);
@@ -210,9 +242,16 @@ void frmPOS::build()
     buttons->addWidget(cmdSave);
 
     buildDesk();
+    buildButtons();
+    buildPad();
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
     lay->addWidget(msg, 1);
+    auto* touch = new QHBoxLayout;
+    touch->addWidget(msgcategory, 1);
+    touch->addWidget(msgItems, 3);
+    touch->addWidget(fraNUmberPAD);
+    lay->addLayout(touch);
     lay->addWidget(FraCashDesk);
     lay->addWidget(lblTaxSplit);
     lay->addWidget(lblBalanceInfo);
@@ -379,6 +418,7 @@ void frmPOS::showBill()
     dtpVchDate->setEnabled(dtpVchDate->isEnabled() && !c_.vch.BLNDisableDateEditing);
     txtBalance->setText(hasLines() ? fig::amount(c_.bill.Balance) : QStringLiteral("SD 6.3"));
     lblTaxSplit->setText(c_.GetTaxSplitString());
+    lblDiscount->setText(c_.bill.DiscPer > 0 ? c_.bill.lblDiscount + u' ' + fig::text(c_.bill.DiscPer) + u'%' : QString());
     keys_.refreshCaptions();
     showDesk();
 }
@@ -410,6 +450,38 @@ void frmPOS::openDesk()
     FraCashDesk->setVisible(!FraCashDesk->isVisible());
 }
 
+void frmPOS::openPartyPicker()
+{
+    txtParty->setFocus();
+    frmLedgerSubWindow::instance().OpenFor(txtParty, QStringLiteral("Sales"), false);
+}
+
+void frmPOS::partyEntered()
+{
+    if (c_.bill.PartyID < 101)
+        c_.bill.PartyID = 100;
+    if (!gcolSelectedParty) {
+        // A credit bill needs a customer of the books.
+        if (cboMOP->currentIndex() == 1 && c_.bill.PartyID < 101)
+            openPartyPicker();
+        return;
+    }
+    const PartyChoice choice = *gcolSelectedParty;
+    gcolSelectedParty.reset();
+    changed_ = true;
+    c_.TakeParty(db(), choice);
+    showBill();
+}
+
+void frmPOS::partyEdited(const QString& text)
+{
+    changed_ = true;
+    setWindowTitle(kPos + u'(' + c_.vch.Description + QStringLiteral(")") + QStringLiteral(" [ ") + text + QStringLiteral(" ] "));
+    c_.LookupCustomerCode(db(), text);
+    lblPartyName->setText(c_.PartyName);
+    lblMessage->setText(c_.Message);
+}
+
 void frmPOS::addItem()
 {
     if (txtItem->text().trimmed().isEmpty())
@@ -423,6 +495,47 @@ void frmPOS::addItem()
     }
     if (entry == counter::CounterBill::Entry::Added)
         lineAdded();
+    else if (entry == counter::CounterBill::Entry::ChooseBatch)
+        showBatches();
+}
+
+void frmPOS::showBatches()
+{
+    const auto& choices = c_.bill.BatchChoices;
+    msgshowbatch->setRowCount(choices.size());
+    for (int r = 0; r < choices.size(); ++r) {
+        msgshowbatch->setItem(r, 0, new QTableWidgetItem(choices[r].BatchUnique));
+        msgshowbatch->setItem(r, 1, new QTableWidgetItem(fig::amount(choices[r].MRP)));
+        msgshowbatch->setItem(r, 2, new QTableWidgetItem(QStringLiteral("\u25B6")));
+        msgshowbatch->setRowHeight(r, 1500 / 15);
+    }
+    if (choices.isEmpty()) {
+        msgshowbatch->hide();
+        return;
+    }
+    const QPoint at = txtItem->mapTo(this, QPoint(0, txtItem->height()));
+    msgshowbatch->setGeometry(at.x(), at.y(), 2000 / 15 + 1000 / 15 + 60 + 4,
+                              qMin(height() - at.y(), msgshowbatch->horizontalHeader()->height() + 4 + int(choices.size()) * 100));
+    msgshowbatch->show();
+    msgshowbatch->raise();
+    msgshowbatch->setCurrentCell(0, 0);
+    msgshowbatch->setFocus();
+}
+
+void frmPOS::pickBatch(int row)
+{
+    const QString code = row >= 0 && row < c_.bill.BatchChoices.size() ? c_.bill.BatchChoices[row].BatchUnique.trimmed() : QString();
+    msgshowbatch->hide();
+    if (code.isEmpty()) {
+        txtItem->setFocus();
+        return;
+    }
+    if (!c_.FillItemByCode(db(), 0, code, txtQty->text())) {
+        lblMessage->setText(c_.Message);
+        txtItem->setFocus();
+        return;
+    }
+    lineAdded();
 }
 
 void frmPOS::scanCode()
@@ -453,7 +566,13 @@ void frmPOS::cmdSaveClick()
     c_.bill.SaveAs = copy;
     c_.bill.VchNo = txtVchNo->text();
     counter::CounterBill::SaveHooks hooks;
-    hooks.openPartyPad = [this] { txtParty->setFocus(); };
+    // The focus on the party box opens the picker for a credit bill; already there, it is opened here.
+    hooks.openPartyPad = [this] {
+        if (txtParty->hasFocus())
+            openPartyPicker();
+        else
+            txtParty->setFocus();
+    };
     const auto result = c_.Save(db(), hooks);
     if (result != sales::SalesSave::Result::Saved) {
         showBill();
@@ -547,12 +666,30 @@ bool frmPOS::eventFilter(QObject* o, QEvent* e)
     if (o == msg->viewport() && e->type() == QEvent::ChildAdded)
         if (auto* editor = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
             editor->installEventFilter(this);
+    if (o == txtParty && e->type() == QEvent::FocusIn)
+        partyEntered();
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         auto* editor = qobject_cast<QWidget*>(o);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && editor && editor->parent() == msg->viewport()) {
             emit msg->itemDelegate()->commitData(editor);
             emit msg->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+        if (o == msgshowbatch) {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                pickBatch(msgshowbatch->currentRow());
+                return true;
+            }
+            if (k->key() == Qt::Key_Escape) {
+                msgshowbatch->hide();
+                txtItem->setFocus();
+                return true;
+            }
+        }
+        // Space in the barcode box looks the batch up instead of typing a blank.
+        if (o == txtBarCode && k->key() == Qt::Key_Space) {
+            frmSearchItem2::Open(txtBarCode, QStringLiteral("Sales"));
             return true;
         }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

@@ -6,6 +6,7 @@
 #include "counter/engine/CounterBill.h"
 #include "voucher/window/KeyTable.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -40,6 +41,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The counter grid's quantity column, the one a cashier edits.
+    static constexpr int kQtyColumn = 6;
     void build();
     void buildDesk();
     void showBill();
@@ -48,6 +51,19 @@ private:
     void scanCode();
     void lineAdded();
     void openDesk();
+    void buildButtons();
+    void fillButtons(QTableWidget* grid, const QStringList& texts);
+    void FillCategories();
+    void fillItemsonCategory(const QString& Category);
+    void buildPad();
+    void padKey(int key);
+    void ExecuteAction();
+    void lineQty(double step, bool set = false);
+    void showBatches();
+    void pickBatch(int row);
+    void openPartyPicker();
+    void partyEntered();
+    void partyEdited(const QString& text);
     bool modifierKey(const QKeyEvent* k);
     bool hasLines() const { return c_.bill.msg.lineCount() > 0; }
 
@@ -60,6 +76,12 @@ private:
     QDateEdit* dtpVchDate = nullptr;
     QComboBox *cboMOP = nullptr, *cboSalesMan = nullptr, *cboTaxMode = nullptr, *cboPriceList = nullptr, *cboAgent = nullptr;
     QTableWidget* msg = nullptr;
+    QTableWidget* msgshowbatch = nullptr;
+    QTableWidget *msgcategory = nullptr, *msgItems = nullptr;
+    QFrame* fraNUmberPAD = nullptr;
+    QLineEdit* txtNumericPad = nullptr;
+    QPointer<QWidget> mobjPadTarget;
+    QLabel *lblPartyName = nullptr, *lblDiscount = nullptr;
     QLabel *lblMessage = nullptr, *txtBalance = nullptr, *lblTaxSplit = nullptr, *lblBalanceInfo = nullptr;
     QPushButton *cmdSave = nullptr, *cmdcancel = nullptr, *cmdCashDesk = nullptr;
     QFrame* FraCashDesk = nullptr;

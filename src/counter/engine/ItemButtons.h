@@ -1,0 +1,25 @@
+#pragma once
+// What the counter's touch buttons show: the categories that have items, and the items of a
+// category, of a first letter or starting with a typed text (at most 100, by code or name).
+
+#include <QSize>
+#include <QStringList>
+
+namespace sd {
+class Db;
+}
+
+namespace counter {
+
+// The categories that hold items, by name.
+QStringList ButtonCategories(sd::Db& db);
+
+enum class ItemsBy { Category, FirstLetter, Starting };
+// The active items' codes for the buttons: of the category named, or whose code (byCode) or name
+// starts with text; empty text, no items.
+QStringList ButtonItems(sd::Db& db, const QString& text, ItemsBy by, bool byCode = true);
+
+// A button's size in twips from the type's "widthXheight" text; a part below 300 or missing is 1500.
+QSize ButtonSize(const QString& POSCellWidth);
+
+}  // namespace counter
