@@ -31,6 +31,12 @@ SchemaSteps statements()
           "UNION ALL "
           "SELECT CAST(0 AS {FLOAT}), n.amount, n.CrLid, n.ChequeDate FROM tblNotes n "
           "WHERE n.ChequeNo <> '' AND (n.ChequeStatus IS NULL OR UPPER(n.ChequeStatus) NOT IN ('PAID', 'COLLECTED'))"}},
+        // The final accounts sum every ledger's day totals over a date range, grouped by ledger. The
+        // key alone sends each row back to the table for its amounts (slower than the journal itself);
+        // holding them, the sums read this narrow index only. Led by the ledger, as SQLite walks it
+        // for the grouping (an index led by the date it leaves unused).
+        {"statements.003 ledger day totals with their amounts",
+         {"CREATE INDEX IX_tblLedgerDayTotal_Sums ON tblLedgerDayTotal (LedgerID, TrDate, Balance, Contra, ContraRows)"}},
     };
 }
 
