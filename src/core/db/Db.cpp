@@ -1364,6 +1364,11 @@ void Db::drawIdsAhead(const QString& table, const QString& column, int n)
     idsDrawing_[table.toLower() + u'.' + column.toLower()] << rows;
 }
 
+QString Db::indexedBy(const QString& index) const
+{
+    return cfg_.engine == Engine::SQLite ? QStringLiteral(" INDEXED BY ") + index : QString();
+}
+
 QString Db::rowLock() const
 {
     return cfg_.engine == Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();

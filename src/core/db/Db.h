@@ -198,6 +198,9 @@ public:
     // " FOR UPDATE" on PostgreSQL, where a unit that reads rows it will change locks them (in the
     // order the query reads them); nothing on SQLite, whose writer holds the whole database.
     QString rowLock() const;
+    // " INDEXED BY index" on SQLite, whose planner without statistics may read a date range of
+    // every ledger where one ledger's index serves; nothing on PostgreSQL, which chooses by its own.
+    QString indexedBy(const QString& index) const;
     // Runs a DDL text after expanding the type words of Dialect.h.
     void execDdl(const QString& ddl);
 

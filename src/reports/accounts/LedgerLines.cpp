@@ -151,9 +151,9 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
     const QString columns =
         QStringLiteral("SELECT v.DrLID AS LID, v.Particulars AS RefNO, v.UserNarration AS UserNarration, l.LAliasName AS AliasName, "
                        "v.TrType AS TrType, v.Narration AS VchNo, v.SortOrder AS SortOrder, v.TrDate AS TrDate, v.TrID AS TrID, "
-                       "%1 AS Credit, %2 AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v JOIN tblLedger l ON v.DrLID = l.LID "
+                       "%1 AS Credit, %2 AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v%3 JOIN tblLedger l ON v.DrLID = l.LID "
                        "WHERE v.Optional = 0 AND v.CrLID = ?")
-            .arg(sideUnits("AmountC"), sideUnits("AmountD"));
+            .arg(sideUnits("AmountC"), sideUnits("AmountD"), db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")));
     // Rows alike in date, kind and order keep the order they were written in.
     const QString grouping = QStringLiteral(" GROUP BY v.Particulars, v.SortOrder, l.LAliasName, l.LID, v.UserNarration, v.TrDate, "
                                             "v.TrID, v.Narration, v.TrType, v.DrLID "
