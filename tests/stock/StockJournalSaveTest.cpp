@@ -7,7 +7,23 @@
 using namespace stocktest;
 using Result = StockJournalSave::Result;
 
-class StockJournalSaveTest : public StockJournalDbTest {};
+class StockJournalSaveTest : public StockJournalDbTest {
+protected:
+    // A credit sales return to PARTY A saved (its id in `id`), then a new one of another line.
+    void creditReturnThenANewOne(qint64& id)
+    {
+        useMode(ModeSalesReturn);
+        v.MOP = MopCredit;
+        v.PartyID = 200;
+        v.Party = "PARTY A";
+        typeLine(v, {1, "2", "", "50"});
+        ASSERT_EQ(save(), Result::Saved);
+        id = v.VchID;
+        useMode(ModeSalesReturn);
+        typeLine(v, {2, "1", "", "30"});
+        ASSERT_EQ(save(), Result::Saved);
+    }
+};
 SD_DB_TEST_SUITE(StockJournalSaveTest);
 
 TEST_P(StockJournalSaveTest, ReceiptNoteWritesHeaderLineStockLayerPostingsAndTakesTheNextNumber)
@@ -269,16 +285,8 @@ TEST_P(StockJournalSaveTest, StockOnHandIsCheckedOnTheBatchAsPostingKeysIt)
 
 TEST_P(StockJournalSaveTest, EditingKeepsIdAndNumbersAndLeavesOnlyTheNewVersion)
 {
-    useMode(ModeSalesReturn);
-    v.MOP = MopCredit;
-    v.PartyID = 200;
-    v.Party = "PARTY A";
-    typeLine(v, {1, "2", "", "50"});
-    ASSERT_EQ(save(), Result::Saved);
-    const qint64 id = v.VchID;
-    useMode(ModeSalesReturn);
-    typeLine(v, {2, "1", "", "30"});
-    ASSERT_EQ(save(), Result::Saved);
+    qint64 id = 0;
+    ASSERT_NO_FATAL_FAILURE(creditReturnThenANewOne(id));
 
     StockJournalLoad load(db(), v, vch);
     ASSERT_TRUE(load.open(id));
@@ -341,16 +349,8 @@ TEST_P(StockJournalSaveTest, AFailureAfterTheLinesLeavesNothingAndTheVoucherAsEn
 
 TEST_P(StockJournalSaveTest, DeleteRemovesTheVoucherWholeAndAMissingOneNothing)
 {
-    useMode(ModeSalesReturn);
-    v.MOP = MopCredit;
-    v.PartyID = 200;
-    v.Party = "PARTY A";
-    typeLine(v, {1, "2", "", "50"});
-    ASSERT_EQ(save(), Result::Saved);
-    const qint64 id = v.VchID;
-    useMode(ModeSalesReturn);
-    typeLine(v, {2, "1", "", "30"});
-    ASSERT_EQ(save(), Result::Saved);
+    qint64 id = 0;
+    ASSERT_NO_FATAL_FAILURE(creditReturnThenANewOne(id));
     const int both = written();
 
     StockJournalLoad load(db(), v, vch);

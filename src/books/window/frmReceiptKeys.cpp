@@ -59,26 +59,11 @@ void frmReceipt::buildKeys()
         .onlyWhen([this](Held held) {
             return held == Qt::ShiftModifier || (held == Qt::NoModifier && !focusIn(cbo) && !focusIn(cboLedger));
         });
-    keys_.add(Qt::Key_F5, [this](Held) {
-        if (cmdSave->isEnabled())
-            cmdSaveClick();
-    });
-    keys_.add(Qt::Key_F6, [this](Held) {
-        if (cmdcancel->isEnabled())
-            cmdPrintClick();
-    });
-    keys_.add(Qt::Key_F7, [this](Held) {
-        if (cmdcancel->isEnabled())
-            cmdcancelClick();
-    });
-    keys_.add(Qt::Key_F8, [this](Held) {
-        if (cmdREfresh->isEnabled())
-            cmdREfreshClick();
-    });
-    keys_.add(Qt::Key_F10, [this](Held) {
-        if (dtpVchDate->isEnabled())
-            dtpVchDate->setFocus();
-    });
+    keys_.addWhileEnabled(Qt::Key_F5, cmdSave, [this] { cmdSaveClick(); });
+    keys_.addWhileEnabled(Qt::Key_F6, cmdcancel, [this] { cmdPrintClick(); });
+    keys_.addWhileEnabled(Qt::Key_F7, cmdcancel, [this] { cmdcancelClick(); });
+    keys_.addWhileEnabled(Qt::Key_F8, cmdREfresh, [this] { cmdREfreshClick(); });
+    keys_.addWhileEnabled(Qt::Key_F10, dtpVchDate, [this] { dtpVchDate->setFocus(); });
     keys_.add(Qt::Key_F11, [this](Held) {
         if (SSTab1->currentIndex() == 1 || !SSTab1->isTabVisible(1)) {
             SSTab1->setCurrentIndex(0);

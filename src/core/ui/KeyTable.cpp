@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace sdui {
 
@@ -12,6 +13,14 @@ WindowKey& WindowKey::names(QAbstractButton* b, std::function<QString(Held held)
     button = b;
     caption = std::move(text);
     return *this;
+}
+
+WindowKey& KeyTable::addWhileEnabled(int key, const QWidget* control, std::function<void()> run)
+{
+    return add(key, [c = QPointer<const QWidget>(control), run = std::move(run)](WindowKey::Held) {
+        if (c && c->isEnabled())
+            run();
+    });
 }
 
 WindowKey& KeyTable::add(int key, std::function<void(WindowKey::Held held)> run)

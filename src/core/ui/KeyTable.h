@@ -15,6 +15,7 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QWidget;
 
 namespace sdui {
 
@@ -42,6 +43,8 @@ public:
 
     // The row of key, to be completed with needs / names / onlyWhen.
     WindowKey& add(int key, std::function<void(WindowKey::Held held)> run);
+    // A key that stands for a control: it does run only while the control is enabled.
+    WindowKey& addWhileEnabled(int key, const QWidget* control, std::function<void()> run);
     // A button whose caption follows the keys held without a key of the table naming it.
     void names(QAbstractButton* button, std::function<QString(WindowKey::Held held)> caption);
     const WindowKey* find(int key) const;

@@ -84,22 +84,10 @@ void frmPurchase::buildKeys()
     });
     sdui::addStepping(keys_, {.step = [this](bool up) { UpdownInvoices(up); }, .applies = notInCombo});
     keys_.add(Qt::Key_F4, [this](Held) { nextTab(); }).onlyWhen(notInCombo);
-    keys_.add(Qt::Key_F5, [this](Held) {
-        if (cmdSave_->isEnabled())
-            cmdSave();
-    });
-    keys_.add(Qt::Key_F6, [this](Held) {
-        if (cmdSave_->isEnabled())
-            cmdPrint->click();
-    });
-    keys_.add(Qt::Key_F7, [this](Held) {
-        if (cmdcancel->isEnabled())
-            cmdcancelClick();
-    });
-    keys_.add(Qt::Key_F8, [this](Held) {
-        if (cmdREfresh->isEnabled())
-            cmdREfreshClick();
-    });
+    keys_.addWhileEnabled(Qt::Key_F5, cmdSave_, [this] { cmdSave(); });
+    keys_.addWhileEnabled(Qt::Key_F6, cmdSave_, [this] { cmdPrint->click(); });
+    keys_.addWhileEnabled(Qt::Key_F7, cmdcancel, [this] { cmdcancelClick(); });
+    keys_.addWhileEnabled(Qt::Key_F8, cmdREfresh, [this] { cmdREfreshClick(); });
     keys_.add(Qt::Key_F9, [this](Held) {
         if ((msg->hasFocus() || msg->isAncestorOf(QApplication::focusWidget())) && txtVchNo->isEnabled()) {
             GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
@@ -110,10 +98,7 @@ void frmPurchase::buildKeys()
             msg->setCurrentCell(1, colItemCode);
         }
     });
-    keys_.add(Qt::Key_F10, [this](Held) {
-        if (dtpVchDate->isEnabled())
-            dtpVchDate->setFocus();
-    });
+    keys_.addWhileEnabled(Qt::Key_F10, dtpVchDate, [this] { dtpVchDate->setFocus(); });
     keys_.add(Qt::Key_F12, [this](Held held) {
         if (cboParty->isVisible()) {
             cboParty->setFocus();

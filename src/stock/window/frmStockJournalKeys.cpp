@@ -31,22 +31,10 @@ void frmStockJournal::buildKeys()
 {
     using Held = voucher::WindowKey::Held;
     const auto notInCombo = [](Held) { return !inCombo(); };
-    keys_.add(Qt::Key_F5, [this](Held) {
-        if (cmdSave_->isEnabled())
-            cmdSave();
-    });
-    keys_.add(Qt::Key_F6, [this](Held) {
-        if (cmdPrint->isEnabled())
-            cmdPrint->click();
-    });
-    keys_.add(Qt::Key_F7, [this](Held) {
-        if (cmdcancel->isEnabled())
-            cmdcancelClick();
-    });
-    keys_.add(Qt::Key_F8, [this](Held) {
-        if (cmdREfresh->isEnabled())
-            cmdREfreshClick();
-    });
+    keys_.addWhileEnabled(Qt::Key_F5, cmdSave_, [this] { cmdSave(); });
+    keys_.addWhileEnabled(Qt::Key_F6, cmdPrint, [this] { cmdPrint->click(); });
+    keys_.addWhileEnabled(Qt::Key_F7, cmdcancel, [this] { cmdcancelClick(); });
+    keys_.addWhileEnabled(Qt::Key_F8, cmdREfresh, [this] { cmdREfreshClick(); });
     keys_.add(Qt::Key_F2, [this](Held) {
         if (txtDiscountAmt->isEnabled() && txtDiscountAmt->isVisible())
             txtDiscountAmt->setFocus();
@@ -55,10 +43,7 @@ void frmStockJournal::buildKeys()
         if (txtDiscPer->isEnabled() && txtDiscPer->isVisible())
             txtDiscPer->setFocus();
     });
-    keys_.add(Qt::Key_F10, [this](Held) {
-        if (dtpVchDate->isEnabled())
-            dtpVchDate->setFocus();
-    });
+    keys_.addWhileEnabled(Qt::Key_F10, dtpVchDate, [this] { dtpVchDate->setFocus(); });
     keys_.add(Qt::Key_F12, [this](Held) {
         if (!txtParty->isVisible())
             return;
