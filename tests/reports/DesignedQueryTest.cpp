@@ -140,3 +140,32 @@ TEST_P(DesignedQueryTest, SkipNoRecordAndAWritingStatement)
 }
 
 SD_DB_TEST_SUITE(DesignedQueryTest);
+
+// The record count in the progress text is counted without the query's own order, yet an order
+// that limits the rows, one inside brackets and one inside a quoted text count as they stand.
+TEST_P(DesignedQueryTest, TheProgressCountsTheRecordsTheQueryReturns)
+{
+    const struct {
+        const char* sql;
+        const char* loading;
+    } cases[] = {
+        {"SELECT Area AS \"Area\", Amount AS \"Amount\" FROM tDesigned ORDER BY Area, ID", "Loading 0 of 5 records"},
+        {"SELECT Area AS \"Area\", Amount AS \"Amount\" FROM tDesigned ORDER BY ID LIMIT 2", "Loading 0 of 2 records"},
+        {"SELECT Area AS \"Area\" FROM (SELECT Area, ID FROM tDesigned ORDER BY ID LIMIT 3) s ORDER BY Area",
+         "Loading 0 of 3 records"},
+        {"SELECT Area AS \"Area\" FROM tDesigned WHERE Item <> 'x ORDER BY y' -- ORDER BY (\n ORDER BY ID",
+         "Loading 0 of 5 records"},
+    };
+    for (const auto& c : cases) {
+        reports::DesignedQuery q;
+        q.sql = c.sql;
+        q.reportName = "Designed:Count";
+        QStringList texts;
+        const reports::DesignedResult r = reports::FillQueryReport(db(), q, [&](const QString& text, int, int) {
+            texts << text;
+            return true;
+        });
+        EXPECT_FALSE(r.failed) << c.sql;
+        EXPECT_TRUE(texts.contains(c.loading)) << c.sql << "\n" << texts.join("\n").toStdString();
+    }
+}

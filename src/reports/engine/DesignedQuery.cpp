@@ -53,6 +53,58 @@ private:
 
 bool isSubTotal(const Row& row) { return row.rowData.isValid() && row.rowData.toInt() == kSubTotalRow; }
 
+// The query without its closing ORDER BY, for the record count: the count needs no order, and on
+// the server sorting case-blind text costs as much as the report's own read. A text whose order
+// limits the rows (LIMIT, OFFSET, FETCH after it) is counted as it stands.
+QString countedText(const QString& sql)
+{
+    qsizetype orderAt = -1;
+    bool limited = false;
+    int depth = 0;
+    const qsizetype n = sql.size();
+    auto wordAt = [&](qsizetype i, QLatin1String w) {
+        if (i + w.size() > n || QStringView(sql).mid(i, w.size()).compare(w, Qt::CaseInsensitive) != 0)
+            return false;
+        const bool before = i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == u'_');
+        const qsizetype end = i + w.size();
+        return before && (end == n || !(sql[end].isLetterOrNumber() || sql[end] == u'_'));
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"' || c == u'[' || c == u'`') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            const qsizetype end = sql.indexOf(close, i + 1);
+            if (end < 0)
+                return sql;
+            i = end;
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            i = end < 0 ? n : end;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0)
+                return sql;
+            i = end + 1;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        } else if (depth == 0 && wordAt(i, QLatin1String("ORDER"))) {
+            qsizetype j = i + 5;
+            while (j < n && sql[j].isSpace())
+                ++j;
+            if (wordAt(j, QLatin1String("BY"))) {
+                orderAt = i;
+                limited = false;
+            }
+        } else if (depth == 0 && orderAt >= 0 &&
+                   (wordAt(i, QLatin1String("LIMIT")) || wordAt(i, QLatin1String("OFFSET")) || wordAt(i, QLatin1String("FETCH")))) {
+            limited = true;
+        }
+    }
+    return orderAt < 0 || limited ? sql : sql.left(orderAt);
+}
+
 // Every column (from 1) whose heading is one of the names, in the names' order.
 QVector<int> columnsNamed(const ReportTable& t, const QString& names)
 {
@@ -187,7 +239,7 @@ void fill(sd::Db& db, const DesignedQuery& q, ReportTable& t, Progress& progress
     // is still run below, and a statement that writes is refused there with its own message.
     int count = 0;
     try {
-        db.eachReadOnly(QStringLiteral("SELECT COUNT(*) FROM (%1) q").arg(q.sql), {}, [&](const sd::Row& r) {
+        db.eachReadOnly(QStringLiteral("SELECT COUNT(*) FROM (%1) q").arg(countedText(q.sql)), {}, [&](const sd::Row& r) {
             count = r.value(0).toInt();
             return false;
         });
