@@ -128,12 +128,14 @@ ReportTable ShowBillWiseAgeing(sd::Db& db, const QDate& from, const QDate& to, q
         for (int i = 0; i < 10; ++i)
             slotReads << QStringLiteral("a.%1 AS %1, a.%2 AS %2, a.%3 AS %3, a.%4 AS %4")
                          .arg(slotColumn("SA", i), slotColumn("SInvNo", i), slotColumn("SDate", i), slotColumn("SBvchTypeID", i));
-    // Every bill with what its slotReads settled, in one read.
+    // Every bill with what is settled of it, in one read. The parties are put in name order
+    // among themselves: sorting every bill by the case-blind name costs the server seconds.
     const QVector<sd::Row> bills = db.rows(
         QStringLiteral("SELECT l.LID AS LID, a.InvNo AS InvNo, a.InvDate AS InvDate, t.VchType AS VchType, a.BIllAmount AS BIllAmount, "
                        "%1 AS Settled, a.AgeingID AS AgeingID, l.LAliasName AS LAliasName%2 FROM tblAgeingSettlement a "
-                       "JOIN tblVchType t ON t.VchTypeID = a.VchTypeID JOIN tblLedger l ON a.LedgerID = l.LID "
-                       "WHERE l.AccountGroupID IN (10, 11) AND a.InvDate BETWEEN ? AND ?%3 ORDER BY l.LName, a.InvDate, a.AgeingID")
+                       "JOIN tblVchType t ON t.VchTypeID = a.VchTypeID JOIN (SELECT LID, LAliasName, AccountGroupID, DENSE_RANK() OVER "
+                       "(ORDER BY LName) AS NameRank FROM tblLedger WHERE AccountGroupID IN (10, 11)) l ON a.LedgerID = l.LID "
+                       "WHERE a.InvDate BETWEEN ? AND ?%3 ORDER BY l.NameRank, a.InvDate, a.AgeingID")
             .arg(mdlAccounts::SettledSql(QStringLiteral("a")), slotReads.isEmpty() ? QString() : QStringLiteral(", ") + slotReads.join(QStringLiteral(", ")), party),
         p);
     QHash<qint64, QString> typeNames;
