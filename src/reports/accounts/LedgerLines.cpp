@@ -68,11 +68,13 @@ qint64 LedgerOpening(sd::Db& db, const LedgerRange& range)
                                       "WHERE LedgerID = ? AND TrDate < ?"),
                        {range.ledgerId, range.from})
                  .toLongLong();
-    // Openings dated inside the period or later, found among the few "Opening" rows.
-    credit += db.scalar(QStringLiteral("SELECT CAST(COALESCE(SUM(%1), 0) AS BIGINT) FROM tblVoucher v "
-                                       "JOIN tblLedger l ON v.DrLID = l.LID WHERE v.TrType = 'Opening' AND +v.CrLID = ? "
+    // Openings dated inside the period or later, found among the few "Opening" rows. The journal
+    // comes first and by its kind: with statistics SQLite would rather walk every ledger and read
+    // each one's later rows, the whole journal.
+    credit += db.scalar(QStringLiteral("SELECT CAST(COALESCE(SUM(%1), 0) AS BIGINT) FROM tblVoucher v%2 "
+                                       "CROSS JOIN tblLedger l WHERE v.DrLID = l.LID AND v.TrType = 'Opening' AND +v.CrLID = ? "
                                        "AND v.Optional = 0 AND (v.TrDate >= ? OR v.TrDate IS NULL)")
-                            .arg(units),
+                            .arg(units, db.indexedBy(QStringLiteral("IX_tblVoucher_TrID"))),
                         {range.ledgerId, range.from})
                   .toLongLong();
     return -credit;
