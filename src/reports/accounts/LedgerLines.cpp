@@ -173,7 +173,8 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
     } else {
         for (QDate start = range.from; start.isValid() && start <= range.to;) {
             const QDate monthEnd(start.year(), start.month(), start.daysInMonth());
-            const QDate end = std::min(monthEnd, range.to);
+            // A first week on its own: a busy ledger's first page need not wait for its first month.
+            const QDate end = std::min({monthEnd, range.to, start == range.from ? start.addDays(6) : monthEnd});
             read(QStringLiteral(" AND v.TrDate BETWEEN ? AND ? AND v.TrType <> 'Opening'"), {range.ledgerId, start, end});
             if (sliceDone && !sliceDone())
                 return sums;
