@@ -186,7 +186,8 @@ void RepackingSave::removeOld()
     // Only the repacking shown is removed: an id that is no longer one fails the save whole.
     if (!db_.scalar(QStringLiteral("SELECT 1 FROM tblPurchase WHERE InvId = ? AND VchType = ?"), {v_.InvId, v_.VchType})
              .isValid())
-        throw voucher::SaveStop{QStringLiteral("The voucher you are trying to edit Could not be located.")};
+        throw voucher::SaveStop{QStringLiteral("The voucher you are trying to edit Could not be located."),
+                                sd::MsgIcon::Exclamation, QString(), 0, 1};
     purchase::PurchaseSave::RemoveVoucherRows(db_, v_.VchType, v_.InvId, QString());
     autoNumber_ = v_.AutoNumber;
 }
