@@ -1,5 +1,8 @@
 #include "RepackingFixture.h"
 
+#include "core/print/BillPrintRecord.h"
+#include "core/users/Permission.h"
+#include "stock/engine/RepackingPrint.h"
 #include "voucher/BillNavigation.h"
 
 // Inside the fixture's namespace: the stock journal's tests share this program's batches.
@@ -248,6 +251,49 @@ TEST_P(RepackingSaveTest, TheWindowOpensOnlyForTheRepackingType)
     EXPECT_FALSE(OpenAllowed("Transfer", false));
     EXPECT_TRUE(msgs().saw("the Voucher type Transfer has not identified yet, Changing values may cause problems"));
     EXPECT_TRUE(OpenAllowed("Transfer", true));
+}
+
+TEST_P(RepackingSaveTest, ThePrintHoldsThePackedLinesAtTheirCostWithoutPartyOrTax)
+{
+    EXPECT_FALSE(HasPrintableLines(v));
+    v.CostFactor = "20";
+    packed(1, "10", "5.00");
+    packed(2, "5", "10.00");
+    rawLine(31, "1");
+    CalcTotals(v);
+    ASSERT_TRUE(HasPrintableLines(v));
+    BillPrintRecord.PartyName = "LEFT OVER";
+    FillPrintData(db(), v, "Repacking", QTime(10, 30));
+    const BillPrintRecordType& P = BillPrintRecord;
+    EXPECT_EQ(P.LineCount, 2);
+    EXPECT_EQ(P.VchCaption, "REPACKING");
+    EXPECT_EQ(P.PartyName, "");
+    EXPECT_EQ(P.BillAmount, "120.00");
+    EXPECT_EQ(P.NetAmount, "120.00");
+    EXPECT_EQ(P.ItemCode[0], "I1");
+    EXPECT_EQ(P.Rate[0], "15.00");
+    EXPECT_EQ(P.GrossVal[0], "150.00");
+    EXPECT_EQ(P.Total[1], "100.00");
+    EXPECT_EQ(P.TaxPer[0], "0.0");
+    EXPECT_EQ(P.TaxAmt[0], "0.00");
+    EXPECT_EQ(P.ItemName[2], "");
+}
+
+TEST_P(RepackingSaveTest, TheSaveChecksTheRepackingRightWhateverTheTypeIsCalled)
+{
+    AppState.gblnAdminUser = false;
+    AppState.gstrUserName = "CLERK";
+    const auto previous = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
+    AppState.gstrUserRights = "REPACKING=011111100;PACKING=111111111;";
+    v.VchType = "Packing";
+    packed(1, "1", "5");
+    const int before = written();
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_TRUE(msgs().saw("User Permission denied"));
+    EXPECT_EQ(written(), before);
+    AppState.gstrUserRights = "REPACKING=111111100;";
+    EXPECT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    mdlControlManager::setAuthorisePrompt(previous);
 }
 
 }  // namespace repacktest
