@@ -1,9 +1,15 @@
 #include "RepackingFixture.h"
 
+#include "core/Settings.h"
 #include "core/print/BillPrintRecord.h"
 #include "core/users/Permission.h"
+#include "platform/AppPaths.h"
+#include "platform/RawPrinter.h"
 #include "stock/engine/RepackingPrint.h"
 #include "voucher/BillNavigation.h"
+
+#include <QDir>
+#include <QFile>
 
 // Inside the fixture's namespace: the stock journal's tests share this program's batches.
 namespace repacktest {
@@ -294,6 +300,37 @@ TEST_P(RepackingSaveTest, TheSaveChecksTheRepackingRightWhateverTheTypeIsCalled)
     AppState.gstrUserRights = "REPACKING=111111100;";
     EXPECT_EQ(save(), Result::Saved) << msgs().last().toStdString();
     mdlControlManager::setAuthorisePrompt(previous);
+}
+
+TEST_P(RepackingSaveTest, LabelsTakeTheRepackingTemplateABlockAPackedLineAfterCrLf)
+{
+    const QString dir = sd::paths::resources();
+    QDir().mkpath(dir);
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile f(dir + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    write("Template.ini", "GENERAL");
+    write("TemplateRepack.ini", "<ItemName>/<PARTY>/<N>");
+    write("barCodePrinter.txt", "Labels");
+    std::vector<std::pair<QString, QByteArray>> jobs;
+    sd::rawprint::Capture c;
+    c.printers = {"Office", "Labels"};
+    c.defaultPrinter = "Office";
+    c.onJob = [&jobs](const QString& p, const QString&, const QByteArray& b) { jobs.push_back({p, b}); };
+    const auto previous = sd::rawprint::setCapture(c);
+    mdlMain::AppSetting(db(), "BARCODELABELS", true, "3");
+    packed(1, "7", "5");
+    packed(2, "2.5", "5");
+    EXPECT_TRUE(PrintBarCode(db(), v));
+    sd::rawprint::setCapture(previous);
+    for (const char* f : {"Template.ini", "TemplateRepack.ini", "barCodePrinter.txt"})
+        QFile::remove(dir + "/" + f);
+    ASSERT_EQ(jobs.size(), 1u);
+    // The default printer; a half rounds to the even count.
+    EXPECT_EQ(jobs[0].first, "Office");
+    EXPECT_EQ(jobs[0].second, "\r\nITEM I1/REPACK/3\r\nITEM I2/REPACK/1");
 }
 
 }  // namespace repacktest

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -85,9 +86,13 @@ TEST_P(RepackingWindowTest, AGroupItemPackedFromTheKeyboardFillsItsMaterialsAndS
     EXPECT_EQ(w->msgPacked->rowCount(), 2);
 }
 
-TEST_P(RepackingWindowTest, F7OnANewVoucherAndEscWithAPackedLineAsk)
+TEST_P(RepackingWindowTest, PrintF7OnANewVoucherAndEscWithAPackedLineAsk)
 {
     open();
+    const int logged = count(db(), "SELECT COUNT(*) FROM tblUserLog");
+    w->cmdPrint->click();
+    EXPECT_TRUE(msgs().saw("There is no items to print"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog"), logged);
     QTest::keyClick(w, Qt::Key_F7);
     EXPECT_TRUE(msgs().saw("Please select an existing Repacking"));
     QTest::keyClick(w, Qt::Key_F9);

@@ -26,10 +26,10 @@ QString printerFile() { return sd::paths::resources() + QStringLiteral("/barCode
 
 // The whole template; nothing, with the user told which file and why, when it cannot be read
 // (a folder of that name, say) or holds nothing to fill.
-std::optional<QString> readTemplate()
+std::optional<QString> readTemplate(const QString& path)
 {
-    const QString shown = QDir::toNativeSeparators(templatePath());
-    QFile f(templatePath());
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile f(path);
     if (QFileInfo(f).isDir() || !f.open(QIODevice::ReadOnly)) {
         const QString why = QFileInfo(f).isDir() ? QStringLiteral("it is a folder") : f.errorString();
         sd::MsgBox(QStringLiteral("The label template %1 cannot be read: %2.").arg(shown, why), sd::MsgButtons::Ok,
@@ -123,7 +123,7 @@ QString BuildLabels(sd::Db& db, const QVector<LabelLine>& lines, const LabelOpti
         QString label = tmpl;
         for (const auto& [tag, value] : tags)
             label.replace(QString::fromLatin1(tag), value);
-        out += label;
+        out += o.blockLead + label;
     }
     return out;
 }
@@ -183,16 +183,19 @@ bool PrintLabels(sd::Db& db, const QVector<LabelLine>& lines, const LabelOptions
                    sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
     }
-    if (!QFile::exists(templatePath())) {
+    const QString own = o.ownTemplate.isEmpty() ? QString() : sd::paths::resources() + u'/' + o.ownTemplate;
+    const QString path = !own.isEmpty() && QFile::exists(own) ? own : templatePath();
+    if (!QFile::exists(path)) {
         sd::MsgBox(QStringLiteral("Template File not found"), sd::MsgButtons::Ok, sd::MsgIcon::Information);
         return false;
     }
-    const auto tmpl = readTemplate();
+    const auto tmpl = readTemplate(path);
     if (!tmpl)
         return false;
     const QString out = BuildLabels(db, lines, o, *tmpl, *perRow);
-    const QString printer =
-        QFile::exists(printerFile()) ? mdlSalesPrint::ReadWriteTextFile(printerFile(), true).trimmed() : QString();
+    const QString printer = o.printerFile && QFile::exists(printerFile())
+                                ? mdlSalesPrint::ReadWriteTextFile(printerFile(), true).trimmed()
+                                : QString();
     bool printed = false;
     if (out.trimmed().isEmpty())
         sd::MsgBox(QStringLiteral("No data is available to print"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);

@@ -35,6 +35,9 @@ struct LabelOptions {
     QString partyCode;   // <PARTYCODE>
     bool countHalfEven = false;   // the label count rounded half to even; else its whole part
     bool knownItemsOnly = false;  // a line whose item is not in the item master prints no label
+    QString ownTemplate;  // a template of the voucher's own under Resources, used when it is there
+    QString blockLead;    // written before every line's block (CR LF for repacking)
+    bool printerFile = true;  // the printer of barCodePrinter.txt; else the default printer
 };
 
 // The template filled for every line, one after another.

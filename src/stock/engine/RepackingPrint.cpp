@@ -5,6 +5,7 @@
 #include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/print/BillPrintRecord.h"
+#include "purchase/engine/PurchasePrint.h"
 
 #include <QLocale>
 
@@ -18,6 +19,47 @@ bool HasPrintableLines(const RepackingVoucher& v)
 QString PrintLogText(const RepackingVoucher& v)
 {
     return QStringLiteral(" No : ") + v.VchNo + QStringLiteral(" Bill Amt : ") + fig::amount(v.BillAmt);
+}
+
+QVector<purchase::LabelLine> LabelLines(const RepackingVoucher& v)
+{
+    const voucher::ItemGrid& g = v.packed;
+    QVector<purchase::LabelLine> out;
+    for (int r = 1; r <= RepackingVoucher::lastLine(g); ++r) {
+        purchase::LabelLine l;
+        l.itemId = g.rowData(r);
+        l.slNo = g.text(r, colSlNo);
+        l.itemCode = g.text(r, colItemCode);
+        l.itemName = g.text(r, colItemName);
+        l.batchCode = g.text(r, colBatch);
+        l.serialNos = g.text(r, colSerials);
+        l.salesRate = g.num(r, colSRate);
+        l.purchaseRate = g.num(r, colPRate);
+        l.mrp = g.num(r, colMRP);
+        l.mfgDate = purchase::PrintedLineDate(g.text(r, colMfgDate));
+        l.expiryDate = purchase::PrintedLineDate(g.text(r, colExpiry));
+        l.count = g.num(r, colQty);
+        out << l;
+    }
+    return out;
+}
+
+purchase::LabelOptions LabelOptions(const RepackingVoucher& v)
+{
+    purchase::LabelOptions o;
+    o.date = v.VchDate;
+    o.stockDate = v.StockDate;
+    o.party = QStringLiteral("REPACK");
+    o.countHalfEven = true;
+    o.ownTemplate = QStringLiteral("TemplateRepack.ini");
+    o.blockLead = QStringLiteral("\r\n");
+    o.printerFile = false;
+    return o;
+}
+
+bool PrintBarCode(sd::Db& db, const RepackingVoucher& v)
+{
+    return purchase::PrintLabels(db, LabelLines(v), LabelOptions(v));
 }
 
 void FillPrintData(sd::Db& db, const RepackingVoucher& v, const QString& caption, const QTime& printedAt)

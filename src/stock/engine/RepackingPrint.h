@@ -4,6 +4,7 @@
 // lines add up to the packed goods value, other expenses included.
 
 #include "core/db/Db.h"
+#include "purchase/engine/PurchaseLabels.h"
 #include "stock/engine/RepackingVoucher.h"
 
 #include <QTime>
@@ -14,6 +15,12 @@ namespace repack {
 bool HasPrintableLines(const RepackingVoucher& v);
 // Fills BillPrintRecord; fields a repacking does not print keep what an earlier print put there.
 void FillPrintData(sd::Db& db, const RepackingVoucher& v, const QString& caption, const QTime& printedAt);
+// The labels of the packed goods: one block a packed line after CR LF, <PARTY> "REPACK", the
+// count rounded half to even; the repacking template (TemplateRepack.ini) when it is there, sent to
+// the default printer.
+QVector<purchase::LabelLine> LabelLines(const RepackingVoucher& v);
+purchase::LabelOptions LabelOptions(const RepackingVoucher& v);
+bool PrintBarCode(sd::Db& db, const RepackingVoucher& v);
 // The user-log texts of a print: what was printed and its summary.
 QString PrintLogText(const RepackingVoucher& v);
 

@@ -387,7 +387,8 @@ void frmRepacking::wire()
                                              QStringLiteral("Voucher files (*.tra)"));
         if (!file)
             return;
-        mdlGridPrint::ImportWindowFile(*file, this);
+        if (!mdlGridPrint::ImportWindowFile(*file, this, {QStringLiteral("msgPacked")}, QStringLiteral("Repacking")))
+            return;
         purchase::ReadItemGrid(msgPacked, v_.packed, kCols, colItemName);
         purchase::ReadItemGrid(msgRaw, v_.raw, kCols, colItemName);
         // What a file brings is looked at, not saved.
@@ -673,20 +674,29 @@ void frmRepacking::cmdPrintClick()
         sd::MsgBox(QStringLiteral("There is no items to print"), sd::MsgButtons::Ok, sd::MsgIcon::Information);
         return;
     }
+    bool printed = false;
     try {
-        FillPrintData(db(), v_, windowTitle(), QTime::currentTime());
+        // With batch codes the labels of the packed goods take the place of the voucher print.
+        if (AppState.gblnBatchCode &&
+            sd::MsgBox(QStringLiteral("Are you sure to Print Barcode. Make sure barcode printer is connected and turn on. "
+                                      "Then click 'YES' to proceed"),
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes) {
+            printed = PrintBarCode(db(), v_);
+        } else {
+            FillPrintData(db(), v_, windowTitle(), QTime::currentTime());
+            sd::print::PrintJob job;
+            job.formType = QStringLiteral("Purchase");
+            job.schemeName = QStringLiteral("WINDOWS PRINT");
+            job.vchType = v_.VchType;
+            job.preview = true;
+            printed = sd::print::Run(job);
+        }
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
     }
-    sd::print::PrintJob job;
-    job.formType = QStringLiteral("Purchase");
-    job.schemeName = QStringLiteral("WINDOWS PRINT");
-    job.vchType = v_.VchType;
-    job.preview = true;
-    if (sd::print::Run(job))
-        mdlMain::LogUserAction(5, v_.VchType, objectName(),
-                                         QStringLiteral("Printed ") + v_.VchType + PrintLogText(v_), v_.LogOldData,
-                                         PrintLogText(v_), QString(), QStringLiteral("0"));
+    if (printed)
+        mdlMain::LogUserAction(5, v_.VchType, objectName(), QStringLiteral("Printed ") + v_.VchType + PrintLogText(v_),
+                               v_.LogOldData, PrintLogText(v_), QString(), QStringLiteral("0"));
 }
 
 void frmRepacking::showVoucherList()
