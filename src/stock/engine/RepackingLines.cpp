@@ -33,17 +33,13 @@ QHash<qint64, RawItem> readRawItems(sd::Db& db, const QVector<qint64>& ids)
     if (ids.isEmpty())
         return out;
     sd::Params p;
-    QStringList marks;
-    for (qint64 id : ids) {
-        p << id;
-        marks << QStringLiteral("?");
-    }
+    const QString marks = sd::idMarks(ids, p);
     // An item without a category row is still a component of its group item.
     for (const sd::Row& r : db.rows(QStringLiteral("SELECT i.ItemID, i.ItemCode, i.ItemName, i.PRate, i.SRate, i.MRP, "
                                                    "(SELECT AVG(p.Prate) FROM tblPurchaseItem p WHERE p.ItemId = i.ItemID) "
                                                    "AS AvgRate FROM tblItemMaster i LEFT JOIN tblCategories c ON "
                                                    "c.CategoryID = i.CategoryID WHERE i.ItemID IN (%1)")
-                                        .arg(marks.join(u',')),
+                                        .arg(marks),
                                     p)) {
         RawItem it;
         it.code = r.text(QStringLiteral("ItemCode"));
