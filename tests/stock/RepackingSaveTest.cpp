@@ -333,4 +333,20 @@ TEST_P(RepackingSaveTest, LabelsTakeTheRepackingTemplateABlockAPackedLineAfterCr
     EXPECT_EQ(jobs[0].second, "\r\nITEM I1/REPACK/3\r\nITEM I2/REPACK/1");
 }
 
+TEST_P(RepackingSaveTest, AnEditKeepsTheBatchesItsPackedGoodsCameInto)
+{
+    AppState.gblnBatchCode = true;
+    fresh();
+    packed(1, "4", "5");
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    const qint64 id = db().scalar("SELECT InvId FROM tblPurchase").toLongLong();
+    const QString code = db().scalar("SELECT BatchCode FROM tblPurchaseItem WHERE InvID = ?", {id}).toString();
+    ASSERT_TRUE(Reopen(db(), v, id));
+    v.packed.setText(1, colQty, "6");
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStock WHERE ItemID = 1"), 1);
+    EXPECT_EQ(db().scalar("SELECT BatchCode FROM tblPurchaseItem WHERE InvID = ?", {id}).toString(), code);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE ItemID = 1").toDouble(), 6);
+}
+
 }  // namespace repacktest
