@@ -461,76 +461,151 @@ void PurchaseSave::afterCommit()
     v_.Changed = false;
 }
 
-voucher::RunningNumber::Columns PurchaseSave::voucherColumns() const
+voucher::RunningNumber::Columns PurchaseSave::HeaderColumns(const PurchaseHeaderRow& h)
 {
-    voucher::RunningNumber::Columns cols = {{"InvId", v_.InvID},
-            {"InvNo", v_.VchNo},
-            {"AutoNumber", autoNumber_},
-            {"InvDate", v_.VchDate},
-            {"VchType", vch_.VchType},
-            {"MOP", mopText(v_.MOP)},
-            {"LedgerId", v_.PartyID},
-            {"Discount", fig::value(v_.DiscountAmt)},
-            {"OtherExpense", v_.OtherExp},
-            {"TAx", v_.TaxAmount},
-            {"TaxTYpe", taxModeText(v_.TaxModeIdx)},
-            {"BillAmount", v_.Balance},
-            {"Party", v_.Party},
-            {"StockDate", v_.StockDate},
-            {"refNo", v_.RefNo},
-            {"OrderDet", v_.OrderDetails},
-            {"EntryTax", v_.EntryTax},
-            {"RoundOff", v_.RoundOff},
-            {"CostFactor", v_.CostFactor},
-            {"TaxableAmount", v_.TaxableAmt},
-            {"NonTaxableAmount", v_.NTaxableAmt},
-            {"CessOnTax", v_.CessOnTax},
-            {"Accounts", v_.AccountsBalance},
-            {"CashDiscount", v_.CashDisc},
-            {"DiscPer", fig::value(v_.DiscPer)},
-            {"GrossAmount", v_.GrossAmount},
-            {"ItemDiscountTotal", v_.ItemDisc},
-            {"NoteIDS", v_.NoteIDs},
-            {"VchTypeID", vch_.VchTypeID},
-            {"AssValue", v_.AssValue},
-            {"EDAmtTot", v_.ExciseDutyTot},
-            {"EDCessAmtTot", v_.EDCessTot},
-            {"SortNumber", autoNumber_},
+    voucher::RunningNumber::Columns cols = {{"InvId", h.InvId},
+            {"InvNo", h.InvNo},
+            {"AutoNumber", h.AutoNumber},
+            {"InvDate", h.InvDate},
+            {"VchType", h.VchType},
+            {"MOP", h.MOP},
+            {"LedgerId", h.LedgerId},
+            {"Discount", h.Discount},
+            {"OtherExpense", h.OtherExpense},
+            {"TAx", h.TAx},
+            {"TaxTYpe", h.TaxTYpe},
+            {"BillAmount", h.BillAmount},
+            {"Party", h.Party},
+            {"StockDate", h.StockDate},
+            {"refNo", h.refNo},
+            {"OrderDet", h.OrderDet},
+            {"EntryTax", h.EntryTax},
+            {"RoundOff", h.RoundOff},
+            {"CostFactor", h.CostFactor},
+            {"TaxableAmount", h.TaxableAmount},
+            {"NonTaxableAmount", h.NonTaxableAmount},
+            {"CessOnTax", h.CessOnTax},
+            {"Accounts", h.Accounts},
+            {"CashDiscount", h.CashDiscount},
+            {"DiscPer", h.DiscPer},
+            {"GrossAmount", h.GrossAmount},
+            {"ItemDiscountTotal", h.ItemDiscountTotal},
+            {"NoteIDS", h.NoteIDS},
+            {"VchTypeID", h.VchTypeID},
+            {"AssValue", h.AssValue},
+            {"EDAmtTot", h.EDAmtTot},
+            {"EDCessAmtTot", h.EDCessAmtTot},
+            {"SortNumber", h.AutoNumber},
             {"UserID", fig::value(AppState.gstrUserID)},
             {"ComputerName", AppState.gstrSystemName}};
     // The order it delivers, for its edits to deliver it again.
-    if (v_.OrderID > 0)
-        cols.append({"OrderID", v_.OrderID});
+    if (h.OrderID > 0)
+        cols.append({"OrderID", h.OrderID});
     return cols;
 }
 
-void PurchaseSave::insertLines()
+void PurchaseSave::WriteLineRows(sd::Db& db, const QVector<PurchaseLineRow>& lines)
 {
     static const QStringList columns = {
         "SLNO", "InvID", "ItemId", "FreeQty", "Qty", "BAtch", "Prate", "Srate", "MRP", "TaxPer", "TaxAmount", "Amount",
         "HSerialNos", "SerialNos", "BatchCode", "Discount", "RateInclusive", "CostRate", "BlnTaxONMRP", "BlnMNFCode",
         "ItaxableAmount", "ItemDiscount", "ItemDiscountPer", "iCessPer", "NetAmount", "EDPer", "EDAmt", "EDCessAmt",
-        "expirydate", "mfgdate", "Conversion"};
-    const voucher::ItemGrid& g = v_.msg;
+        "expirydate", "mfgdate", "Conversion", "stockID"};
     auto dateOrNull = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); };
-    const bool byDay = AppState.gblnExpiryDateWise;
     sd::Params p;
-    for (int r = 1; r <= v_.lastLine(); ++r) {
-        QString serialLines = g.text(r, colHSerialNos);
-        serialLines.replace(kSerialSep, QStringLiteral("\r\n"));
-        p << r << v_.InvID << g.rowData(r) << g.num(r, colFree) << g.num(r, colQty) << g.text(r, colBatchCode)
-          << g.num(r, colPRate) << g.num(r, colSRate) << g.num(r, colMRP) << g.num(r, colTaxPer) << g.num(r, colTaxAmt)
-          << g.num(r, colTaxable) << g.text(r, colHSerialNos) << serialLines << g.text(r, colBatchCode)
-          << g.num(r, colBillDisc) << (g.text(r, colRateInclusive).trimmed().toUpper() == u"YES" ? 1 : 0)
-          << g.num(r, colCRate) << g.num(r, colTaxOnMRP) << g.num(r, colMnfBatch) << g.num(r, colTaxable)
-          << g.num(r, colItemDisc) << g.num(r, colItemDiscPer) << g.num(r, colCessPer) << g.num(r, colNetAmt)
-          << g.num(r, colEDPer) << g.num(r, colEDAmt) << g.num(r, colEDCess)
-          << dateOrNull(lineDate(g.text(r, colExpiry), byDay)) << dateOrNull(lineDate(g.text(r, colMfgDate), byDay))
-          << g.num(r, colPackInBox);
-    }
+    for (const PurchaseLineRow& l : lines)
+        p << l.SLNO << l.InvID << l.ItemId << l.FreeQty << l.Qty << l.BAtch << l.Prate << l.Srate << l.MRP << l.TaxPer
+          << l.TaxAmount << l.Amount << l.HSerialNos << l.SerialNos << l.BatchCode << l.Discount << l.RateInclusive
+          << l.CostRate << l.BlnTaxONMRP << l.BlnMNFCode << l.ItaxableAmount << l.ItemDiscount << l.ItemDiscountPer
+          << l.iCessPer << l.NetAmount << l.EDPer << l.EDAmt << l.EDCessAmt << dateOrNull(l.expirydate)
+          << dateOrNull(l.mfgdate) << l.Conversion
+          << (l.stockID.isValid() ? l.stockID : QVariant(QMetaType(QMetaType::Int)));
     // Many lines to one statement, sent with the unit's next message: the save's messages do not
     // grow with its lines.
-    db_.insertRows(QStringLiteral("tblPurchaseItem"), columns, p);
+    if (!lines.isEmpty())
+        db.insertRows(QStringLiteral("tblPurchaseItem"), columns, p);
+}
+
+voucher::RunningNumber::Columns PurchaseSave::voucherColumns() const
+{
+    PurchaseHeaderRow h;
+    h.InvId = v_.InvID;
+    h.InvNo = v_.VchNo;
+    h.AutoNumber = autoNumber_;
+    h.InvDate = v_.VchDate;
+    h.VchType = vch_.VchType;
+    h.MOP = mopText(v_.MOP);
+    h.LedgerId = v_.PartyID;
+    h.Discount = fig::value(v_.DiscountAmt);
+    h.OtherExpense = v_.OtherExp;
+    h.TAx = v_.TaxAmount;
+    h.TaxTYpe = taxModeText(v_.TaxModeIdx);
+    h.BillAmount = v_.Balance;
+    h.Party = v_.Party;
+    h.StockDate = v_.StockDate;
+    h.refNo = v_.RefNo;
+    h.OrderDet = v_.OrderDetails;
+    h.EntryTax = v_.EntryTax;
+    h.RoundOff = v_.RoundOff;
+    h.CostFactor = v_.CostFactor;
+    h.TaxableAmount = v_.TaxableAmt;
+    h.NonTaxableAmount = v_.NTaxableAmt;
+    h.CessOnTax = v_.CessOnTax;
+    h.Accounts = v_.AccountsBalance;
+    h.CashDiscount = v_.CashDisc;
+    h.DiscPer = fig::value(v_.DiscPer);
+    h.GrossAmount = v_.GrossAmount;
+    h.ItemDiscountTotal = v_.ItemDisc;
+    h.NoteIDS = v_.NoteIDs;
+    h.VchTypeID = vch_.VchTypeID;
+    h.AssValue = v_.AssValue;
+    h.EDAmtTot = v_.ExciseDutyTot;
+    h.EDCessAmtTot = v_.EDCessTot;
+    h.OrderID = v_.OrderID;
+    return HeaderColumns(h);
+}
+
+void PurchaseSave::insertLines()
+{
+    const voucher::ItemGrid& g = v_.msg;
+    const bool byDay = AppState.gblnExpiryDateWise;
+    QVector<PurchaseLineRow> rows;
+    rows.reserve(v_.lastLine());
+    for (int r = 1; r <= v_.lastLine(); ++r) {
+        PurchaseLineRow l;
+        l.SLNO = r;
+        l.InvID = v_.InvID;
+        l.ItemId = g.rowData(r);
+        l.FreeQty = g.num(r, colFree);
+        l.Qty = g.num(r, colQty);
+        l.BAtch = l.BatchCode = g.text(r, colBatchCode);
+        l.Prate = g.num(r, colPRate);
+        l.Srate = g.num(r, colSRate);
+        l.MRP = g.num(r, colMRP);
+        l.TaxPer = g.num(r, colTaxPer);
+        l.TaxAmount = g.num(r, colTaxAmt);
+        l.Amount = l.ItaxableAmount = g.num(r, colTaxable);
+        l.HSerialNos = g.text(r, colHSerialNos);
+        l.SerialNos = l.HSerialNos;
+        l.SerialNos.replace(kSerialSep, QStringLiteral("\r\n"));
+        l.Discount = g.num(r, colBillDisc);
+        l.RateInclusive = g.text(r, colRateInclusive).trimmed().toUpper() == u"YES" ? 1 : 0;
+        l.CostRate = g.num(r, colCRate);
+        l.BlnTaxONMRP = int(g.num(r, colTaxOnMRP));
+        l.BlnMNFCode = int(g.num(r, colMnfBatch));
+        l.ItemDiscount = g.num(r, colItemDisc);
+        l.ItemDiscountPer = g.num(r, colItemDiscPer);
+        l.iCessPer = g.num(r, colCessPer);
+        l.NetAmount = g.num(r, colNetAmt);
+        l.EDPer = g.num(r, colEDPer);
+        l.EDAmt = g.num(r, colEDAmt);
+        l.EDCessAmt = g.num(r, colEDCess);
+        l.expirydate = lineDate(g.text(r, colExpiry), byDay);
+        l.mfgdate = lineDate(g.text(r, colMfgDate), byDay);
+        l.Conversion = g.num(r, colPackInBox);
+        rows << l;
+    }
+    WriteLineRows(db_, rows);
 }
 
 QVector<mdlAccounts::Posting> PurchaseSave::postings() const

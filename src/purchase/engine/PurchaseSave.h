@@ -16,8 +16,48 @@
 
 namespace purchase {
 
+// One line row of a voucher kept in the purchase tables, as every kind stored there writes it.
+struct PurchaseLineRow {
+    int SLNO = 0;
+    qint64 InvID = 0, ItemId = 0;
+    double FreeQty = 0, Qty = 0;
+    QString BAtch;
+    double Prate = 0, Srate = 0, MRP = 0, TaxPer = 0, TaxAmount = 0, Amount = 0;
+    QString HSerialNos, SerialNos, BatchCode;
+    double Discount = 0;
+    int RateInclusive = 0;
+    double CostRate = 0;
+    int BlnTaxONMRP = 0, BlnMNFCode = 0;
+    double ItaxableAmount = 0, ItemDiscount = 0, ItemDiscountPer = 0, iCessPer = 0, NetAmount = 0, EDPer = 0, EDAmt = 0,
+           EDCessAmt = 0;
+    QDate expirydate, mfgdate;
+    double Conversion = 1;
+    // Which side of a repacking the line is on (0 packed goods in, 1 raw material out); none for
+    // a purchase.
+    QVariant stockID;
+};
+
+// The header row of such a voucher: the columns every kind fills. The number, running number
+// and sort number are drawn by the save's RunningNumber.
+struct PurchaseHeaderRow {
+    qint64 InvId = 0;
+    QString InvNo;
+    qint64 AutoNumber = 0;
+    QDate InvDate, StockDate;
+    QString VchType, MOP, TaxTYpe, Party, refNo, OrderDet, NoteIDS;
+    qint64 LedgerId = 0, VchTypeID = 0, OrderID = 0;
+    double Discount = 0, OtherExpense = 0, TAx = 0, BillAmount = 0, EntryTax = 0, RoundOff = 0, CostFactor = 0,
+           TaxableAmount = 0, NonTaxableAmount = 0, CessOnTax = 0, Accounts = 0, CashDiscount = 0, DiscPer = 0,
+           GrossAmount = 0, ItemDiscountTotal = 0, AssValue = 0, EDAmtTot = 0, EDCessAmtTot = 0;
+};
+
 class PurchaseSave : public voucher::VoucherSave {
 public:
+    // The row writers of the purchase tables: the header's columns for RunningNumber::writeNumbered
+    // and the lines in one statement. No other code writes rows into these tables.
+    static voucher::RunningNumber::Columns HeaderColumns(const PurchaseHeaderRow& h);
+    static void WriteLineRows(sd::Db& db, const QVector<PurchaseLineRow>& lines);
+
     PurchaseSave(sd::Db& db, PurchaseVoucher& v, VchTypeClass& vch);
 
     // The caller holds the transaction (maintenance tools): the save joins it and a failure rolls

@@ -1,0 +1,129 @@
+#include "RepackingFixture.h"
+
+#include "core/grid/GridCellEditor.h"
+#include "core/ui/WindowRegistry.h"
+#include "stock/window/frmRepacking.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace repacktest {
+
+class RepackingWindowTest : public RepackingDbTest {
+protected:
+    void SetUp() override
+    {
+        RepackingDbTest::SetUp();
+        if (IsSkipped())
+            return;
+        repack::registerWindows();
+    }
+    void TearDown() override
+    {
+        if (w) {
+            w->voucher().packed.clearLines();
+            delete w;
+        }
+        RepackingDbTest::TearDown();
+    }
+    void open()
+    {
+        w = qobject_cast<frmRepacking*>(sd::openRegisteredWindow({"frmRepacking", "Repacking", false, 0, {}}));
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QTest::qWait(0);
+    }
+    QLineEdit* editor(QTableWidget* grid) const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(grid)); }
+    // The picker's choice handed back to the item box, as the picker gives it the focus again.
+    void pick(QLineEdit* box, qint64 item)
+    {
+        gcolSelectedItem = choice(db(), item);
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(box, &in);
+    }
+    void typeCell(QTableWidget* grid, const QString& text)
+    {
+        QLineEdit* e = editor(grid);
+        ASSERT_TRUE(e) << "an editor is shown at column " << grid->currentColumn();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    frmRepacking* w = nullptr;
+};
+SD_DB_TEST_SUITE(RepackingWindowTest);
+
+TEST_P(RepackingWindowTest, AGroupItemPackedFromTheKeyboardFillsItsMaterialsAndSavesWithF5)
+{
+    stockRawMaterials();
+    open();
+    EXPECT_EQ(w->lblInvNo->text(), "Inv &No:");
+    EXPECT_EQ(w->txtVchNo->text(), "2");
+    w->chkFillMaterials->setChecked(true);
+    QTest::keyClick(w, Qt::Key_F9);
+    ASSERT_EQ(editor(w->msgPacked), w->cbo);
+    pick(w->cbo, 10);
+    EXPECT_EQ(w->msgPacked->item(1, colItemName)->text(), "Item G");
+    EXPECT_EQ(w->msgPacked->item(1, colItemCode)->background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(w->msgPacked->currentColumn(), int(colQty));
+    typeCell(w->msgPacked, "8");
+    ASSERT_EQ(w->msgRaw->rowCount(), 4);
+    EXPECT_EQ(w->msgRaw->item(1, colQty)->text(), "2.0000");
+    EXPECT_EQ(w->msgRaw->item(2, colQty)->text(), "16.0000");
+    EXPECT_EQ(w->txtEsAmount->text(), "56.00");
+    EXPECT_EQ(w->txtBillAmt->text(), "160.00");
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(onHand(db(), 10), 8);
+    EXPECT_DOUBLE_EQ(onHand(db(), 32), 4);
+    EXPECT_EQ(w->txtVchNo->text(), "3");
+    EXPECT_EQ(w->msgPacked->rowCount(), 2);
+}
+
+TEST_P(RepackingWindowTest, PrintF7OnANewVoucherAndEscWithAPackedLineAsk)
+{
+    open();
+    const int logged = count(db(), "SELECT COUNT(*) FROM tblUserLog");
+    w->cmdPrint->click();
+    EXPECT_TRUE(msgs().saw("There is no items to print"));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog"), logged);
+    QTest::keyClick(w, Qt::Key_F7);
+    EXPECT_TRUE(msgs().saw("Please select an existing Repacking"));
+    QTest::keyClick(w, Qt::Key_F9);
+    pick(w->cbo, 1);
+    typeCell(w->msgPacked, "2");
+    msgs().clear();
+    msgs().answers.push_back(sd::MsgResult::No);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(msgs().saw("You are in the middle of a transaction. are you sure to close it now"));
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_P(RepackingWindowTest, AnEditedVoucherSavesUnderItsOwnIdAndTheWindowCloses)
+{
+    packed(1, "4", "5");
+    ASSERT_EQ(save(), RepackingSave::Result::Saved);
+    const qint64 id = db().scalar("SELECT InvId FROM tblPurchase").toLongLong();
+    w = qobject_cast<frmRepacking*>(sd::openRegisteredWindow({"frmRepacking", "Repacking", true, id, {}}));
+    ASSERT_TRUE(w);
+    w->show();
+    QApplication::setActiveWindow(w);
+    EXPECT_EQ(w->msgPacked->item(1, colQty)->text(), fig::qty(4));
+    w->msgPacked->setFocus();
+    w->msgPacked->setCurrentCell(1, colQty);
+    typeCell(w->msgPacked, "6");
+    QPointer<frmRepacking> alive = w;
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }, 5000));
+    w = alive.data();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE InvId = ? AND AutoNumber = 1", {id}), 1);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 6);
+}
+
+}  // namespace repacktest
