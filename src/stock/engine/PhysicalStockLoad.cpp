@@ -1,0 +1,82 @@
+#include "stock/engine/PhysicalStockLoad.h"
+
+#include "core/AppState.h"
+#include "stock/engine/PhysicalStockLines.h"
+#include "stock/engine/StockJournalStore.h"
+
+#include <limits>
+
+namespace physical {
+
+void CountLoad::newEntry()
+{
+    v_.clear();
+    v_.VchDate = AppState.gdtAppDate;
+    v_.VchID = stock::store::OfferedId(db_);
+    v_.ProposedVchNo = v_.VchNo = QString::number(stock::store::OfferedNumber(db_, v_.VchType));
+}
+
+bool CountLoad::open(qint64 VchID, qint64 SelItemID)
+{
+    selectedRow = 0;
+    const auto h = db_.first(QStringLiteral("SELECT s.* FROM tblStockJournal s JOIN tblLedger l ON l.LID = s.LedgerID WHERE "
+                                            "s.VchID = ? AND s.VchType = ?"),
+                             {VchID, v_.VchType});
+    if (!h)
+        return false;
+    v_.clear();
+    v_.EditMode = true;
+    v_.VchID = VchID;
+    v_.VchNo = h->text(QStringLiteral("VchNo"));
+    v_.AutoNum = h->id(QStringLiteral("AutoNum"));
+    v_.VchDate = v_.LoadedDate = h->date(QStringLiteral("VchDate"));
+    v_.SalesManID = h->id(QStringLiteral("SalesManID"));
+    selectedRow = CountLines(db_, v_).Reopen(VchID, SelItemID);
+    return true;
+}
+
+std::optional<qint64> CountLoad::step(bool up) const
+{
+    // The nearest count either way, as every voucher window steps through the shared navigation.
+    const QString sql = up ? QStringLiteral("SELECT VchID FROM tblStockJournal WHERE VchType = ? AND VchID > ? ORDER BY "
+                                            "VchID LIMIT 1")
+                           : QStringLiteral("SELECT VchID FROM tblStockJournal WHERE VchType = ? AND VchID < ? ORDER BY "
+                                            "VchID DESC LIMIT 1");
+    // A new count stands after every saved one.
+    const qint64 from = v_.EditMode ? v_.VchID : std::numeric_limits<qint64>::max() / 2;
+    const QVariant id = db_.scalar(sql, {v_.VchType, from});
+    if (!id.isValid() || id.isNull())
+        return std::nullopt;
+    return id.toLongLong();
+}
+
+QVector<CountEntry> CountLoad::list() const
+{
+    QVector<CountEntry> out{{0, QStringLiteral("<New>")}};
+    for (const sd::Row& r : db_.rows(QStringLiteral("SELECT VchID, VchNo FROM tblStockJournal WHERE VchType = ? ORDER BY "
+                                                    "AutoNum DESC, VchID DESC"),
+                                     {v_.VchType}))
+        out.push_back({r.id(QStringLiteral("VchID")), r.text(QStringLiteral("VchNo"))});
+    return out;
+}
+
+QVector<CountEntry> CountLoad::SalesMen(sd::Db& db, const QString& staffIds)
+{
+    QVector<qint64> ids;
+    for (const QString& s : staffIds.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = s.trimmed().toLongLong(&ok);
+        if (ok)
+            ids << id;
+    }
+    sd::Params p;
+    QString sql = QStringLiteral("SELECT DISTINCT EmpID, EmpCode FROM tblEmployeeMaster WHERE Active = 1");
+    if (!ids.isEmpty())
+        sql += QStringLiteral(" AND EmpID IN (") + sd::idMarks(ids, p) + u')';
+    QVector<CountEntry> out;
+    for (const sd::Row& r : db.rows(sql + QStringLiteral(" ORDER BY EmpCode"), p))
+        out.push_back({r.id(QStringLiteral("EmpID")), r.text(QStringLiteral("EmpCode"))});
+    return out;
+}
+
+}  // namespace physical
