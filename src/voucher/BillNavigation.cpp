@@ -1,5 +1,6 @@
 #include "voucher/BillNavigation.h"
 
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "shell/pickers/PickerSql.h"
 
@@ -8,25 +9,35 @@ namespace voucher::navigation {
 namespace {
 QString amountColumn(const NavigationConfig& cfg)
 {
+    if (!cfg.amountColumn.isEmpty())
+        return cfg.amountColumn;
     return cfg.table.compare(QStringLiteral("tblPurchase"), Qt::CaseInsensitive) == 0 ? QStringLiteral("BillAmount")
                                                                                       : QStringLiteral("BillAmt");
 }
 
 QVector<BillEntry> listRows(sd::Db& db, const NavigationConfig& cfg, const QString& where, const sd::Params& p)
 {
-    QString sql = QStringLiteral("SELECT InvId, InvNo");
+    QString sql = QStringLiteral("SELECT %1 AS InvId, %2 AS InvNo").arg(cfg.idColumn, cfg.numberColumn);
     if (cfg.numberPartyAmount)
-        sql += QStringLiteral(", Party, ") + amountColumn(cfg) + QStringLiteral(" AS Amount");
+        sql += QStringLiteral(", Party");
+    if (cfg.numberPartyAmount || cfg.numberAmount)
+        sql += QStringLiteral(", ") + amountColumn(cfg) + QStringLiteral(" AS Amount");
     sql += QStringLiteral(" FROM ") + cfg.table + QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ");
-    if (cfg.sortNumberFirst)
-        sql += QStringLiteral("SortNumber, ");
-    sql += QStringLiteral("InvNo DESC, InvId DESC");
+    if (cfg.newestIdFirst) {
+        sql += cfg.idColumn + QStringLiteral(" DESC");
+    } else {
+        if (cfg.sortNumberFirst)
+            sql += QStringLiteral("SortNumber, ");
+        sql += cfg.numberColumn + QStringLiteral(" DESC, ") + cfg.idColumn + QStringLiteral(" DESC");
+    }
     QVector<BillEntry> out;
     for (const sd::Row& r : db.rows(sql, p)) {
         QString text = r.text(QStringLiteral("InvNo"));
         if (cfg.numberPartyAmount)
             text += QStringLiteral(" - ") + r.text(QStringLiteral("Party")) + QStringLiteral(" - ") +
                     mdlMain::NumberText(r.num(QStringLiteral("Amount")));
+        else if (cfg.numberAmount)
+            text += QStringLiteral(" - ") + fig::amount(r.num(QStringLiteral("Amount")));
         out.push_back({r.id(QStringLiteral("InvId")), text});
     }
     return out;
@@ -40,9 +51,13 @@ const NavigationConfig& navigationFor(NavWindow w)
                                              false};
     static const NavigationConfig purchaseCfg{QStringLiteral("tblPurchase"), true, true, {QStringLiteral("<New>")}, true};
     static const NavigationConfig orderCfg{QStringLiteral("tblOrder"), false, false, {QStringLiteral("<New>")}, false};
+    static const NavigationConfig stockJournalCfg{QStringLiteral("tblStockJournal"), false, false, {QStringLiteral("<New>")},
+                                                  false, QStringLiteral("VchID"), QStringLiteral("VchNo"),
+                                                  QStringLiteral("VchDate"), QStringLiteral("NetAmount"), true, true};
     switch (w) {
     case NavWindow::Counter: return counterCfg;
     case NavWindow::Purchase: return purchaseCfg;
+    case NavWindow::StockJournal: return stockJournalCfg;
     default: return orderCfg;
     }
 }
@@ -50,7 +65,7 @@ const NavigationConfig& navigationFor(NavWindow w)
 QVector<BillEntry> BillList(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, const QDate& fromDate,
                             const QString& computer)
 {
-    QString where = QStringLiteral("VchType = ? AND InvDate >= ?");
+    QString where = QStringLiteral("VchType = ? AND ") + cfg.dateColumn + QStringLiteral(" >= ?");
     sd::Params p{vchType, fromDate};
     if (!computer.isEmpty()) {
         where += QStringLiteral(" AND ComputerName = ?");
@@ -66,16 +81,16 @@ QVector<BillEntry> BillList(sd::Db& db, const NavigationConfig& cfg, const QStri
 QVector<BillEntry> SearchByNumber(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, const QString& typed)
 {
     sd::Params p{vchType};
-    const QString like = db.likeCondition(QStringLiteral("InvNo"), pickers::LikeAnywhere(typed), p);
+    const QString like = db.likeCondition(cfg.numberColumn, pickers::LikeAnywhere(typed), p);
     return listRows(db, cfg, QStringLiteral("VchType = ? AND ") + like, p);
 }
 
 std::optional<qint64> Step(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, qint64 currentId, bool up)
 {
     // Up is the next higher id in every window, down the next lower one.
-    const QString sql = up ? QStringLiteral("SELECT InvId FROM %1 WHERE VchType = ? AND InvId > ? ORDER BY InvId ASC LIMIT 1")
-                           : QStringLiteral("SELECT InvId FROM %1 WHERE VchType = ? AND InvId < ? ORDER BY InvId DESC LIMIT 1");
-    const QVariant id = db.scalar(sql.arg(cfg.table), {vchType, currentId});
+    const QString sql = up ? QStringLiteral("SELECT %2 FROM %1 WHERE VchType = ? AND %2 > ? ORDER BY %2 ASC LIMIT 1")
+                           : QStringLiteral("SELECT %2 FROM %1 WHERE VchType = ? AND %2 < ? ORDER BY %2 DESC LIMIT 1");
+    const QVariant id = db.scalar(sql.arg(cfg.table, cfg.idColumn), {vchType, currentId});
     if (!id.isValid() || id.isNull())
         return std::nullopt;
     return id.toLongLong();

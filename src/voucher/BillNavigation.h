@@ -1,8 +1,8 @@
 #pragma once
 // The queries behind moving between the saved bills of a voucher type: the list of recent bills,
 // the typed search by number, and the next or previous bill by id. One set of queries for the
-// sales window's search panel and the counter, purchase and order windows' navigation, set up by
-// the table of what differs between them (navigationFor). Knows no widget.
+// sales window's search panel and the counter, purchase, order and stock journal windows'
+// navigation, set up by the table of what differs between them (navigationFor). Knows no widget.
 
 #include "core/db/Db.h"
 
@@ -19,10 +19,15 @@ struct NavigationConfig {
     bool sortNumberFirst = false;    // SortNumber ascending before the number
     QStringList fixedEntries;        // listed first: "<New>" (+ "<PrevBill>", "<NextBill>" in the counter window)
     bool sayNoneHigher = false;      // stepping up past the last says so (purchase)
+    // The table's columns: voucher id, number, date; the amount (empty: BillAmount or BillAmt).
+    QString idColumn = QStringLiteral("InvId"), numberColumn = QStringLiteral("InvNo"),
+            dateColumn = QStringLiteral("InvDate"), amountColumn;
+    bool numberAmount = false;   // list text "number - amount", the amount in the company's format
+    bool newestIdFirst = false;  // listed by id descending in place of the number text
 };
 
 // What differs between the counter, purchase and order windows.
-enum class NavWindow { Counter, Purchase, Order };
+enum class NavWindow { Counter, Purchase, Order, StockJournal };
 const NavigationConfig& navigationFor(NavWindow w);
 
 struct BillEntry {

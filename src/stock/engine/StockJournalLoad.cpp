@@ -6,29 +6,15 @@
 #include "core/Helpers.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
-#include "shell/pickers/PickerSql.h"
 #include "stock/engine/StockJournalCalc.h"
 #include "stock/engine/StockJournalStore.h"
 #include "voucher/SerialText.h"
 
 #include <QLocale>
-#include <limits>
 
 namespace stock {
 
 namespace {
-
-QVector<VoucherEntry> entries(sd::Db& db, const QString& where, const sd::Params& p)
-{
-    QVector<VoucherEntry> out;
-    for (const sd::Row& r : db.rows(QStringLiteral("SELECT VchID, VchNo, NetAmount FROM tblStockJournal WHERE ") + where +
-                                    QStringLiteral(" ORDER BY VchID DESC"),
-                                    p))
-        out.push_back({r.id(QStringLiteral("VchID")),
-                       r.text(QStringLiteral("VchNo")) + QStringLiteral(" - ") +
-                           mdlMain::NumberText(r.num(QStringLiteral("NetAmount")))});
-    return out;
-}
 
 // A line date as the grid shows it ("dd-MMM-yy", or "MMM-yy" by month); empty for none.
 QString gridDate(const QString& stored)
@@ -210,34 +196,6 @@ void StockJournalLoad::settledBills()
             cell(QString(), 10, 3) + u' ' + cell(QStringLiteral("Total  :   "), 10, 4) + QStringLiteral("  ") +
             cell(fig::text(total, 3), 10, 4) + nl;
     v_.BillWiseDetails = text;
-}
-
-std::optional<qint64> StockJournalLoad::step(bool up) const
-{
-    const QString sql = up ? QStringLiteral("SELECT VchID FROM tblStockJournal WHERE VchType = ? AND VchID > ? ORDER BY "
-                                            "VchID DESC LIMIT 1")
-                           : QStringLiteral("SELECT VchID FROM tblStockJournal WHERE VchType = ? AND VchID < ? ORDER BY "
-                                            "VchID DESC LIMIT 1");
-    // A new voucher stands after every saved one.
-    const qint64 from = v_.EditMode ? v_.VchID : std::numeric_limits<qint64>::max() / 2;
-    const QVariant id = db_.scalar(sql, {vch_.VchType, from});
-    if (!id.isValid() || id.isNull())
-        return std::nullopt;
-    return id.toLongLong();
-}
-
-QVector<VoucherEntry> StockJournalLoad::list(const QDate& fromDate) const
-{
-    QVector<VoucherEntry> out{{0, QStringLiteral("<New>")}};
-    out += entries(db_, QStringLiteral("VchType = ? AND VchDate >= ?"), {vch_.VchType, fromDate});
-    return out;
-}
-
-QVector<VoucherEntry> StockJournalLoad::search(const QString& typed) const
-{
-    sd::Params p{vch_.VchType};
-    const QString like = db_.likeCondition(QStringLiteral("VchNo"), pickers::LikeAnywhere(typed), p);
-    return entries(db_, QStringLiteral("VchType = ? AND ") + like, p);
 }
 
 bool StockJournalLoad::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const StockJournalVoucher& v)

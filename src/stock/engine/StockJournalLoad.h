@@ -1,18 +1,14 @@
 #pragma once
 // Opening a stock voucher: a new entry with its offered number and id and the generic party, a
-// saved voucher's header and lines read back, the voucher lists and stepping, and deleting a
-// voucher whole. Knows no widget.
+// saved voucher's header and lines read back, and deleting a voucher whole. The voucher list,
+// number search and stepping are the shared navigation's (voucher::navigation, NavWindow::
+// StockJournal). Knows no widget.
 
 #include "stock/engine/StockJournalVoucher.h"
 
 #include <optional>
 
 namespace stock {
-
-struct VoucherEntry {
-    qint64 id = 0;  // 0 for "<New>"
-    QString text;   // "number - net amount"
-};
 
 class StockJournalLoad {
 public:
@@ -30,13 +26,6 @@ public:
     int selectedRow = 0;
     // Whether the reopened voucher is marked processed (the window warns).
     bool processed = false;
-
-    // Up: the newest voucher of the type above the one shown; down: the next lower one.
-    std::optional<qint64> step(bool up) const;
-    // The F3 list: "<New>" and the vouchers of the type dated on or after fromDate, newest first.
-    QVector<VoucherEntry> list(const QDate& fromDate) const;
-    // The search panel: every voucher of the type whose number holds the text.
-    QVector<VoucherEntry> search(const QString& typed) const;
 
     // Deletes the voucher shown (rows, stock, layers, serials, postings, extra accounts, the
     // settlements it made) with its user-log row, in one unit of work. False, with "Entry deletion

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <limits>
 
 namespace stock {
 
@@ -67,6 +68,8 @@ struct StockJournalVoucher {
     bool EditMode = false;    // MblnEditMode
     QDate VchDate;            // dtpVchDate
     QDate LoadedDate;         // dtpVchDate's tool tip: the date a reopened voucher had
+    // Where stepping starts: the saved voucher's id; a new voucher stands after every saved one.
+    qint64 stepFrom() const { return EditMode ? VchID : std::numeric_limits<qint64>::max(); }
 
     // Header
     qint64 PartyID = 0;       // txtParty's tag

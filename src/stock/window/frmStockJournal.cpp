@@ -26,6 +26,7 @@
 #include "stock/engine/StockJournalLines.h"
 #include "stock/engine/StockJournalLoad.h"
 #include "stock/engine/StockJournalSave.h"
+#include "voucher/BillNavigation.h"
 #include "voucher/window/VoucherQuestions.h"
 
 #include <QCheckBox>
@@ -776,7 +777,13 @@ bool frmStockJournal::DeleteEntry(qint64 RefID)
 
 void frmStockJournal::UpdownInvoices(bool BlnUP)
 {
-    const auto id = StockJournalLoad(db(), v_, vch_).step(BlnUP);
+    std::optional<qint64> id;
+    try {
+        id = voucher::navigation::Step(db(), navigation(), vch_.VchType, v_.stepFrom(), BlnUP);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return;
+    }
     LoadWindow(vch_.VchType, id.has_value(), id.value_or(0), QString(), false, 0, mEnumWinMode, false);
 }
 
@@ -787,14 +794,26 @@ void frmStockJournal::showVoucherList()
         txtVchNo->setFocus();
         return;
     }
-    lstBillNos->clear();
-    for (const VoucherEntry& e : StockJournalLoad(db(), v_, vch_).list(dtpVchDate->date())) {
-        auto* item = new QListWidgetItem(e.text, lstBillNos);
-        item->setData(Qt::UserRole, e.id);
+    QVector<voucher::navigation::BillEntry> entries;
+    try {
+        entries = voucher::navigation::BillList(db(), navigation(), vch_.VchType, dtpVchDate->date(), QString());
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return;
     }
+    fillBillNos(entries);
     lstBillNos->show();
     lstBillNos->setCurrentRow(0);
     lstBillNos->setFocus();
+}
+
+void frmStockJournal::fillBillNos(const QVector<voucher::navigation::BillEntry>& entries)
+{
+    lstBillNos->clear();
+    for (const voucher::navigation::BillEntry& e : entries) {
+        auto* item = new QListWidgetItem(e.text, lstBillNos);
+        item->setData(Qt::UserRole, e.id);
+    }
 }
 
 void frmStockJournal::openListed()

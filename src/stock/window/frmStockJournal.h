@@ -5,6 +5,7 @@
 
 #include "core/ui/FocusMemory.h"
 #include "stock/engine/StockJournalVoucher.h"
+#include "voucher/BillNavigation.h"
 #include "voucher/window/KeyTable.h"
 
 #include <QWidget>
@@ -109,6 +110,11 @@ private:
     void takeParty();
     void cmdREfreshClick();
     void showVoucherList();
+    void fillBillNos(const QVector<voucher::navigation::BillEntry>& entries);
+    static const voucher::navigation::NavigationConfig& navigation()
+    {
+        return voucher::navigation::navigationFor(voucher::navigation::NavWindow::StockJournal);
+    }
     void openListed();
     void nextTab();
     bool hasLines() const { return v_.lastLine() >= 1; }
