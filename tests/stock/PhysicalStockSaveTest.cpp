@@ -219,3 +219,27 @@ TEST_P(PhysicalStockSaveTest, AnIdTakenMeanwhileRollsBackAndSaysTheServerIsBusy)
     EXPECT_EQ(c.VchID, 3);  // the offer shown again
     ASSERT_EQ(saveCount(), Result::Saved);
 }
+
+TEST_P(PhysicalStockSaveTest, TheListAndSteppingGoThroughTheCountsOfTheType)
+{
+    move(1, "", 10, kCountDate.addDays(-1));
+    for (const char* counted : {"9", "8"}) {
+        newCount();
+        lines().ItemChosen(1, 1);
+        lines().SetActual(1, counted);
+        ASSERT_EQ(saveCount(), Result::Saved) << msgs().last().toStdString();
+    }
+    newCount();
+    const auto list = CountLoad(db(), c).list();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[0].text, "<New>");
+    EXPECT_EQ(list[0].id, 0);
+    EXPECT_EQ(list[1].text, "2");
+    EXPECT_EQ(list[2].text, "1");
+    // From a new count down is the newest; up from the oldest the next higher one; past the newest nothing.
+    EXPECT_EQ(CountLoad(db(), c).step(false), std::optional<qint64>(list[1].id));
+    ASSERT_TRUE(CountLoad(db(), c).open(list[2].id));
+    EXPECT_EQ(CountLoad(db(), c).step(true), std::optional<qint64>(list[1].id));
+    ASSERT_TRUE(CountLoad(db(), c).open(list[1].id));
+    EXPECT_EQ(CountLoad(db(), c).step(true), std::nullopt);
+}

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "stock/engine/PhysicalStockLines.h"
 #include "stock/engine/StockJournalStore.h"
+#include "voucher/BillNavigation.h"
 
 #include <limits>
 
@@ -37,27 +38,23 @@ bool CountLoad::open(qint64 VchID, qint64 SelItemID)
 
 std::optional<qint64> CountLoad::step(bool up) const
 {
-    // The nearest count either way, as every voucher window steps through the shared navigation.
-    const QString sql = up ? QStringLiteral("SELECT VchID FROM tblStockJournal WHERE VchType = ? AND VchID > ? ORDER BY "
-                                            "VchID LIMIT 1")
-                           : QStringLiteral("SELECT VchID FROM tblStockJournal WHERE VchType = ? AND VchID < ? ORDER BY "
-                                            "VchID DESC LIMIT 1");
     // A new count stands after every saved one.
-    const qint64 from = v_.EditMode ? v_.VchID : std::numeric_limits<qint64>::max() / 2;
-    const QVariant id = db_.scalar(sql, {v_.VchType, from});
-    if (!id.isValid() || id.isNull())
-        return std::nullopt;
-    return id.toLongLong();
+    const qint64 from = v_.EditMode ? v_.VchID : std::numeric_limits<qint64>::max();
+    return voucher::navigation::Step(db_, navigation(), v_.VchType, from, up);
 }
 
 QVector<CountEntry> CountLoad::list() const
 {
-    QVector<CountEntry> out{{0, QStringLiteral("<New>")}};
-    for (const sd::Row& r : db_.rows(QStringLiteral("SELECT VchID, VchNo FROM tblStockJournal WHERE VchType = ? ORDER BY "
-                                                    "AutoNum DESC, VchID DESC"),
-                                     {v_.VchType}))
-        out.push_back({r.id(QStringLiteral("VchID")), r.text(QStringLiteral("VchNo"))});
+    QVector<CountEntry> out;
+    for (const voucher::navigation::BillEntry& e : voucher::navigation::BillList(db_, navigation(), v_.VchType, QDate(1900, 1, 1),
+                                                                               QString()))
+        out.push_back({e.id, e.text});
     return out;
+}
+
+const voucher::navigation::NavigationConfig& CountLoad::navigation()
+{
+    return voucher::navigation::navigationFor(voucher::navigation::NavWindow::PhysicalStock);
 }
 
 QVector<CountEntry> CountLoad::SalesMen(sd::Db& db, const QString& staffIds)

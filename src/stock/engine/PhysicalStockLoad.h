@@ -4,6 +4,7 @@
 
 #include "core/db/Db.h"
 #include "stock/engine/PhysicalStockVoucher.h"
+#include "voucher/BillNavigation.h"
 
 #include <QVector>
 #include <optional>
@@ -26,10 +27,12 @@ public:
     // comes back in selectedRow.
     bool open(qint64 VchID, qint64 SelItemID = 0);
     int selectedRow = 0;
-    // Up: the next higher count of the type; down: the next lower one; nothing past either end.
+    // Up: the next higher count of the type; down: the next lower one; nothing past either end
+    // (the shared navigation of the voucher windows).
     std::optional<qint64> step(bool up) const;
-    // "<New>" and the counts of the type, numbers descending.
+    // "<New>" and the counts of the type, newest first.
     QVector<CountEntry> list() const;
+    static const voucher::navigation::NavigationConfig& navigation();
     // The salesmen (Empid, EmpCode), by the type's staff list when it has one.
     static QVector<CountEntry> SalesMen(sd::Db& db, const QString& staffIds);
 
