@@ -16,6 +16,7 @@
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "stock/window/frmStockJournal.h"
+#include "stock/window/frmPhysicalStock.h"
 
 int main(int argc, char** argv)
 {
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     orders::registerWindows();
     counter::registerWindows();
     stock::registerWindows();
+    physical::registerWindows();
     reportwin::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();

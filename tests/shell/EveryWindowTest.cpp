@@ -18,6 +18,7 @@
 #include "sales/window/frmEasySales.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "stock/window/frmStockJournal.h"
+#include "stock/window/frmPhysicalStock.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -155,6 +156,7 @@ protected:
         orders::registerWindows();
         counter::registerWindows();
         stock::registerWindows();
+        physical::registerWindows();
         reportwin::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();

@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "platform/Messages.h"
+#include "purchase/engine/PurchaseLookup.h"
 #include "stock/engine/StockJournalStore.h"
 #include "voucher/SerialText.h"
 
@@ -61,18 +62,19 @@ bool CountLines::FillItemRow(qint64 ItemID, int r)
     g.setText(r, pcBatch, QString());
     g.setText(r, pcExpiryFlag, item->num(QStringLiteral("BlnExpiry")) != 0 ? QStringLiteral("1") : QStringLiteral("0"));
     // A component's rates are the averages over all the item's purchase lines.
-    const auto avg = db_.first(QStringLiteral("SELECT AVG(Prate) AS CPrate, AVG(Srate) AS SRate, AVG(MRP) AS MRP FROM "
-                                              "tblPurchaseItem WHERE ItemID = ?"),
-                               {ItemID});
-    g.setText(r, pcPRate, fig::amount(avg ? avg->num(QStringLiteral("CPrate")) : 0));
-    g.setText(r, pcSRate, fig::amount(avg ? avg->num(QStringLiteral("SRate")) : 0));
-    g.setText(r, pcMRP, fig::amount(avg ? avg->num(QStringLiteral("MRP")) : 0));
+    const auto avg = purchase::PurchaseLookup::AveragePurchaseRates(db_, ItemID);
+    g.setText(r, pcPRate, fig::amount(avg ? avg->PRate : 0));
+    g.setText(r, pcSRate, fig::amount(avg ? avg->SRate : 0));
+    g.setText(r, pcMRP, fig::amount(avg ? avg->MRP : 0));
     return true;
 }
 
-void CountLines::GroupChosen(const QVector<QPair<qint64, double>>& components)
+int CountLines::GroupChosen(const QString& productGroupIDs)
 {
     voucher::ItemGrid& g = v_.msg;
+    const auto components = purchase::PurchaseLookup::GroupComponents(productGroupIDs);
+    if (components.size() < 2)
+        return 0;
     for (const auto& [id, qty] : components) {
         if (id <= 0)
             continue;
@@ -85,11 +87,12 @@ void CountLines::GroupChosen(const QVector<QPair<qint64, double>>& components)
             continue;
         // Counted above no book: the save posts the component's quantity in.
         g.setText(r, pcQOH, QString());
-        g.setText(r, pcActual, fig::qty(qty));
+        g.setText(r, pcActual, fig::qty(fig::value(qty)));
         Recount(r);
         g.addRow();
     }
     CalculateAmount();
+    return int(components.size());
 }
 
 QStringList CountLines::BatchKeys(int r) const

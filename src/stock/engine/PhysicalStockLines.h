@@ -19,9 +19,10 @@ public:
     // A single item chosen into row r: code, name, the item's rates and expiry flag; without batch
     // codes its balance at the count date goes into the book and the counted column.
     void ItemChosen(int r, qint64 ItemID);
-    // A group item's components (id, quantity), each a line of its own after the last: the
-    // component's average purchase rates, its quantity counted above a book of none.
-    void GroupChosen(const QVector<QPair<qint64, double>>& components);
+    // A group item's components ("£"-separated id "å" quantity pieces), each a line of its own
+    // after the last: the component's average purchase rates, its quantity counted above a book
+    // of none. The number of lines; 0 when the text names no group.
+    int GroupChosen(const QString& productGroupIDs);
     // Fills row r from the item master with the item's average purchase rates; false when the
     // item is not there.
     bool FillItemRow(qint64 ItemID, int r);
