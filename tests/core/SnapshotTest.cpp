@@ -83,6 +83,58 @@ TEST(SnapshotTest, TraFilesLiveInTheCompanysTempFolder)
     EXPECT_TRUE(msgs.messages.empty());
 }
 
+// A file is checked whole before it touches the window: a corrupt file, one of another window
+// or one lacking a control the caller needs is refused with one message and changes nothing.
+TEST(SnapshotTest, ACorruptOrForeignFileIsRefusedAndChangesNothing)
+{
+    sdtest::MessageRecorder msgs;
+    gstrDatabaseName = "SDDemo63";
+    Window a;
+    a.txtNarration->setText("exported");
+    const QString path = mdlGridPrint::ExportWindowFile(&a.w, "7_58", "Purchase Return");
+    ASSERT_FALSE(path.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    f.close();
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QStringList required;
+    };
+    QByteArray foreign = good;
+    foreign.replace("SNAPSHOTOF<<QWidget<<", "SNAPSHOTOF<<frmPurchase<<");
+    const Case cases[] = {
+        {"unfinished record", "TXTNARRATION<<1<<typed", {}},
+        {"not UTF-8", QByteArray("TXTNARRATION<<<<\xff\xfe<<==##"), {}},
+        {"a NUL", QByteArray("TXTNARRATION<<<<a\0b<<==##", 25), {}},
+        {"no control of the window", "TXTOTHER<<<<typed<<==##", {}},
+        {"written by another window", foreign, {}},
+        {"a needed control missing", good, {"msg", "txtVchNo"}},
+        {"empty", QByteArray(), {}},
+    };
+    const QString bad = sd::paths::temp() + "/SDDemo63/bad.tra";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile out(bad);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.bytes);
+        out.close();
+        Window b;
+        b.txtNarration->setText("as it was");
+        msgs.messages.clear();
+        EXPECT_FALSE(mdlGridPrint::ImportWindowFile(bad, &b.w, c.required));
+        EXPECT_EQ(b.txtNarration->text(), "as it was");
+        EXPECT_TRUE(msgs.saw("The file " + bad + " is not a window file."));
+    }
+    QFile::remove(bad);
+    Window b;
+    EXPECT_TRUE(mdlGridPrint::ImportWindowFile(path, &b.w, {"txtNarration", "msgItems"}));
+    EXPECT_EQ(b.txtNarration->text(), "exported");
+    QFile::remove(path);
+}
+
 TEST(SnapshotTest, PasswordBoxesStayOutOfSnapshots)
 {
     Window a;

@@ -178,6 +178,36 @@ TEST_P(PurchasePrintTest, ATemplateThatCannotBeReadOrIsEmptyIsNamedAndNothingPri
     EXPECT_EQ(LabelRows(8, 0, 4), 2);
 }
 
+// Other vouchers fill the same writer with their own lines and options: a count rounded half to
+// even where the purchase takes the whole part, their own party text, no label for a gone item.
+TEST_P(PurchasePrintTest, TheLabelWriterTakesAnyVouchersLinesWithItsOptions)
+{
+    struct Case {
+        double count;
+        bool halfEven;
+        int rows;  // at 3 labels a row
+    } cases[] = {{7, true, 3}, {2.5, true, 1}, {3.5, true, 2}, {3.9, false, 1}, {4.5, true, 2}, {0.4, true, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LabelRows(c.count, 0, 3, c.halfEven), c.rows) << c.count << " " << c.halfEven;
+
+    LabelOptions o;
+    o.date = o.stockDate = QDate(2026, 6, 3);
+    o.party = "OPENING";
+    o.countHalfEven = o.knownItemsOnly = true;
+    LabelLine known;
+    known.itemId = 1;
+    known.itemCode = "ab12";
+    known.count = 2.5;
+    LabelLine gone = known;
+    gone.itemId = 99;
+    LabelLine none = known;
+    none.itemId = 0;
+    EXPECT_EQ(BuildLabels(db(), {known, gone, none}, o, "<ItemCode>|<N>|<PARTY>|<PARTYCODE>|<PKDATE2>;", 3),
+              "AB12|1|OPENING||03/06/26;");
+    o.knownItemsOnly = false;
+    EXPECT_EQ(BuildLabels(db(), {gone}, o, "<ItemCode>;", 3), "AB12;");
+}
+
 TEST_P(PurchasePrintTest, ThePrintRecordCarriesTheBillWithTaxCountedOnce)
 {
     db().exec("UPDATE tblLedger SET Address = 'Market road\r\nWard 4\r\nTown' WHERE LID = 200");

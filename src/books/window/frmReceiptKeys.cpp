@@ -356,8 +356,10 @@ void frmReceipt::cmdImportClick()
         return;
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
     mblnLoading = true;
-    mdlGridPrint::ImportWindowFile(*file, this);
+    const bool filled = mdlGridPrint::ImportWindowFile(*file, this);
     mblnLoading = false;
+    if (!filled)
+        return;
     ensureSpareRow();
     CalcTotal();
     // An imported voucher can be looked at and printed, not saved.

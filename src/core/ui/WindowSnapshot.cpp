@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTableWidget>
 
 namespace mdlGridPrint {
@@ -171,6 +172,16 @@ void RestoreWindow(const QString& Text, QWidget* Form)
 }
 
 namespace {
+// The heading record of a file: the window class that wrote it. Restoring skips it like any
+// record that names no control.
+const QString kWindowRecord = QStringLiteral("SNAPSHOTOF");
+constexpr qint64 kLargestFile = 32 * 1024 * 1024;
+
+QString windowClass(const QWidget* Form)
+{
+    return QString::fromLatin1(Form->metaObject()->className());
+}
+
 // A name part of a file name: no folder separators or parent references from outside input.
 QString safePart(QString s)
 {
@@ -191,19 +202,68 @@ QString ExportWindowFile(QWidget* Form, const QString& Name1, const QString& Nam
     }
     const QString path = folder + u'/' + safePart(Name2) + u'_' + safePart(Name1) + QStringLiteral(".tra");
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(SerializeWindow(Form).toUtf8()) < 0 || !f.commit()) {
+    const QString text = record(kWindowRecord, windowClass(Form), QString()) + SerializeWindow(Form);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit()) {
         sd::ShowError(QStringLiteral("The file %1 could not be written: %2").arg(path, f.errorString()));
         return QString();
     }
     return path;
 }
 
-void ImportWindowFile(const QString& FileName, QWidget* Form)
+std::optional<QString> ReadWindowFile(const QString& FileName, QWidget* Form, const QStringList& required)
 {
+    if (!Form)
+        return std::nullopt;
     QFile f(FileName);
     if (!f.open(QIODevice::ReadOnly))
-        return;
-    RestoreWindow(QString::fromUtf8(f.readAll()), Form);
+        return std::nullopt;
+    const QByteArray bytes = f.read(kLargestFile + 1);
+    if (bytes.isEmpty() || bytes.size() > kLargestFile)
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError() || text.contains(QChar(0)))
+        return std::nullopt;
+    QStringList names;
+    for (const QWidget* w : Form->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty())
+            names << w->objectName().toUpper();
+    QStringList missing;
+    for (const QString& r : required)
+        missing << r.toUpper();
+    bool known = false;
+    for (const QString& rec : text.split(QStringLiteral("##"), Qt::SkipEmptyParts)) {
+        if (rec.trimmed().isEmpty())
+            continue;
+        const int sep = rec.indexOf(kSep);
+        if (sep <= 0 || !rec.endsWith(kSep + QStringLiteral("==")) || rec.count(kSep) < 3)
+            return std::nullopt;
+        const QString name = rec.left(sep).toUpper();
+        if (name == kWindowRecord) {
+            if (rec.section(kSep, 1, 1) != windowClass(Form))
+                return std::nullopt;
+            continue;
+        }
+        known = known || names.contains(name);
+        missing.removeAll(name);
+    }
+    if (!known || !missing.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+bool ImportWindowFile(const QString& FileName, QWidget* Form, const QStringList& required, const QString& what)
+{
+    if (!QFile::exists(FileName))
+        return false;
+    const auto text = ReadWindowFile(FileName, Form, required);
+    if (!text) {
+        sd::MsgBox(QStringLiteral("The file ") + FileName + QStringLiteral(" is not a ") + what + QStringLiteral(" file."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return false;
+    }
+    RestoreWindow(*text, Form);
+    return true;
 }
 
 }  // namespace mdlGridPrint

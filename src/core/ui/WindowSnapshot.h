@@ -8,6 +8,8 @@
 // row data and its cells, each followed by "||", the row followed by "//". Password boxes are left out.
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -15,10 +17,19 @@ namespace mdlGridPrint {
 
 QString SerializeWindow(QWidget* Form);
 void RestoreWindow(const QString& Text, QWidget* Form);
-// Writes the snapshot to temp()/<gstrDatabaseName>/<Name2>_<Name1>.tra; the path, or "" (with
-// the error shown) when nothing was written.
+// Writes the snapshot to temp()/<gstrDatabaseName>/<Name2>_<Name1>.tra, headed by a record
+// naming the window's class; the path, or "" (with the error shown) when nothing was written.
 QString ExportWindowFile(QWidget* Form, const QString& Name1, const QString& Name2);
-// Restores a ".tra" file into the window; a missing or unreadable file changes nothing.
-void ImportWindowFile(const QString& FileName, QWidget* Form);
+
+// The snapshot text of a ".tra" file when it is one of this window: at most 32 MB of UTF-8
+// without NUL, nothing but well-formed records, at least one naming a control of Form, every
+// name in required among them (case ignored), and no heading record of another window class.
+// Nothing (and no message) when the file is unreadable or fails a check.
+std::optional<QString> ReadWindowFile(const QString& FileName, QWidget* Form, const QStringList& required = {});
+// Restores a ".tra" file into the window, checked first by ReadWindowFile. A file that fails a
+// check changes nothing and is refused with "The file <FileName> is not a <what> file."; a missing
+// or unreadable one changes nothing silently. True when the window was filled.
+bool ImportWindowFile(const QString& FileName, QWidget* Form, const QStringList& required = {},
+                      const QString& what = QStringLiteral("window"));
 
 }  // namespace mdlGridPrint

@@ -67,58 +67,58 @@ std::optional<int> LabelsPerRow(const QString& setting)
     return n;
 }
 
-int LabelRows(double qty, double free, int perRow)
+int LabelRows(double qty, double free, int perRow, bool halfEven)
 {
-    const long long labels = static_cast<long long>(std::trunc(qty + free));
+    // nearbyint rounds half to even in the default rounding mode.
+    const long long labels = static_cast<long long>(halfEven ? std::nearbyint(qty + free) : std::trunc(qty + free));
     if (perRow <= 0 || labels <= 0)
         return 0;
     return static_cast<int>(labels % perRow == 0 ? labels / perRow : labels / perRow + 1);
 }
 
-QString BuildLabels(sd::Db& db, const PurchaseVoucher& v, const QString& tmpl, int perRow, bool printAll)
+QString BuildLabels(sd::Db& db, const QVector<LabelLine>& lines, const LabelOptions& o, const QString& tmpl, int perRow)
 {
-    const voucher::ItemGrid& g = v.msg;
     const QLocale c = QLocale::c();
-    const QString partyCode =
-        db.scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"), {v.PartyID}).toString();
     QString out;
-    for (int r = 1; r <= v.lastLine(); ++r) {
-        if (g.rowData(r) < 1 || (g.num(r, colMnfBatch) != 0 && !printAll))
+    for (const LabelLine& l : lines) {
+        if (l.itemId < 1)
             continue;
         const auto it = db.first(QStringLiteral("SELECT Unit, Manufacturer, Description, CommCode, ScheduleNo, Rack, "
                                                 "Color, Size FROM tblItemMaster WHERE ItemID = ?"),
-                                 {g.rowData(r)});
+                                 {l.itemId});
+        if (!it && o.knownItemsOnly)
+            continue;
         auto item = [&it](const char* name) { return it ? it->text(QString::fromLatin1(name)) : QString(); };
-        const QString price = fig::amount(g.num(r, colSRate)).trimmed();
-        const QString prate = fig::amount(g.num(r, colPRate)).trimmed();
+        const QString price = fig::amount(l.salesRate).trimmed();
+        const QString prate = fig::amount(l.purchaseRate).trimmed();
         const QList<std::pair<const char*, QString>> tags = {
             {"<COMPANYNAME>", AppState.gstrCompanyName},
-            {"<BCODE>", g.text(r, colBatchCode)},
-            {"<ItemName>", labelText(g.text(r, colItemName))},
-            {"<ItemCode>", labelText(g.text(r, colItemCode))},
+            {"<BCODE>", l.batchCode},
+            {"<ItemName>", labelText(l.itemName)},
+            {"<ItemCode>", labelText(l.itemCode)},
             {"<PRICE>", price},
             {"<PRICEENC>", mdlReports::GetPrateCode(price)},
             {"<PRATE>", prate},
             {"<PRATEENC>", mdlReports::GetPrateCode(prate)},
-            {"<MRP>", fig::amount(g.num(r, colMRP)).trimmed()},
-            {"<PKDATE>", c.toString(v.VchDate, QStringLiteral("MM/yy"))},
-            {"<PKDATE2>", c.toString(v.VchDate, QStringLiteral("dd/MM/yy"))},
+            {"<MRP>", fig::amount(l.mrp).trimmed()},
+            {"<PKDATE>", c.toString(o.date, QStringLiteral("MM/yy"))},
+            {"<PKDATE2>", c.toString(o.date, QStringLiteral("dd/MM/yy"))},
             {"<UNIT>", item("Unit")},
             {"<MNF>", item("Manufacturer")},
             {"<DESC>", item("Description")},
             {"<COMMCODE>", item("CommCode")},
             {"<SCHNO>", item("ScheduleNo")},
-            {"<SERIALNO>", g.text(r, colSerialNos)},
+            {"<SERIALNO>", l.serialNos},
             {"<RACK>", item("Rack")},
-            {"<PARTY>", v.Party},
-            {"<PARTYCODE>", partyCode},
-            {"<STOCKDATE>", c.toString(v.StockDate, QStringLiteral("dd-MMM-yyyy"))},
-            {"<SLNO>", mdlMain::NumberText(g.num(r, colSlNo))},
+            {"<PARTY>", o.party},
+            {"<PARTYCODE>", o.partyCode},
+            {"<STOCKDATE>", c.toString(o.stockDate, QStringLiteral("dd-MMM-yyyy"))},
+            {"<SLNO>", l.slNo},
             {"<COLOR>", item("Color")},
             {"<SIZE>", item("Size")},
-            {"<MFGDATE>", PrintedLineDate(g.text(r, colMfgDate))},
-            {"<EXPIRYDATE>", PrintedLineDate(g.text(r, colExpiry))},
-            {"<N>", QString::number(LabelRows(g.num(r, colQty), g.num(r, colFree), perRow))},
+            {"<MFGDATE>", l.mfgDate},
+            {"<EXPIRYDATE>", l.expiryDate},
+            {"<N>", QString::number(LabelRows(l.count, 0, perRow, o.countHalfEven))},
         };
         QString label = tmpl;
         for (const auto& [tag, value] : tags)
@@ -128,12 +128,52 @@ QString BuildLabels(sd::Db& db, const PurchaseVoucher& v, const QString& tmpl, i
     return out;
 }
 
+QVector<LabelLine> PurchaseLabelLines(const PurchaseVoucher& v, bool printAll)
+{
+    const voucher::ItemGrid& g = v.msg;
+    QVector<LabelLine> out;
+    for (int r = 1; r <= v.lastLine(); ++r) {
+        if (g.rowData(r) < 1 || (g.num(r, colMnfBatch) != 0 && !printAll))
+            continue;
+        LabelLine l;
+        l.itemId = g.rowData(r);
+        l.slNo = mdlMain::NumberText(g.num(r, colSlNo));
+        l.itemCode = g.text(r, colItemCode);
+        l.itemName = g.text(r, colItemName);
+        l.batchCode = g.text(r, colBatchCode);
+        l.serialNos = g.text(r, colSerialNos);
+        l.salesRate = g.num(r, colSRate);
+        l.purchaseRate = g.num(r, colPRate);
+        l.mrp = g.num(r, colMRP);
+        l.mfgDate = PrintedLineDate(g.text(r, colMfgDate));
+        l.expiryDate = PrintedLineDate(g.text(r, colExpiry));
+        l.count = g.num(r, colQty) + g.num(r, colFree);
+        out.push_back(l);
+    }
+    return out;
+}
+
+LabelOptions PurchaseLabelOptions(sd::Db& db, const PurchaseVoucher& v)
+{
+    LabelOptions o;
+    o.date = v.VchDate;
+    o.stockDate = v.StockDate;
+    o.party = v.Party;
+    o.partyCode = db.scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"), {v.PartyID}).toString();
+    return o;
+}
+
+QString BuildLabels(sd::Db& db, const PurchaseVoucher& v, const QString& tmpl, int perRow, bool printAll)
+{
+    return BuildLabels(db, PurchaseLabelLines(v, printAll), PurchaseLabelOptions(db, v), tmpl, perRow);
+}
+
 QString LabelCopyPath()
 {
     return sd::paths::mapWindowsPath(QStringLiteral("C:\\SDData\\BarCode.txt"));
 }
 
-bool PrintBarCode(sd::Db& db, const PurchaseVoucher& v)
+bool PrintLabels(sd::Db& db, const QVector<LabelLine>& lines, const LabelOptions& o)
 {
     const QString setting = mdlMain::AppSetting(db, QStringLiteral("BARCODELABELS"), false, QStringLiteral("4"));
     const auto perRow = LabelsPerRow(setting);
@@ -150,10 +190,7 @@ bool PrintBarCode(sd::Db& db, const PurchaseVoucher& v)
     const auto tmpl = readTemplate();
     if (!tmpl)
         return false;
-    const bool printAll =
-        mdlMain::ParseNumber(mdlMain::AppSetting(db, QStringLiteral("BLNPrintUserBarCodes"), false, QStringLiteral("0")))
-            .value_or(0) != 0;
-    const QString out = BuildLabels(db, v, *tmpl, *perRow, printAll);
+    const QString out = BuildLabels(db, lines, o, *tmpl, *perRow);
     const QString printer =
         QFile::exists(printerFile()) ? mdlSalesPrint::ReadWriteTextFile(printerFile(), true).trimmed() : QString();
     bool printed = false;
@@ -167,6 +204,14 @@ bool PrintBarCode(sd::Db& db, const PurchaseVoucher& v)
     QFile::remove(copy);
     mdlSalesPrint::ReadWriteTextFile(copy, false, out);
     return printed;
+}
+
+bool PrintBarCode(sd::Db& db, const PurchaseVoucher& v)
+{
+    const bool printAll =
+        mdlMain::ParseNumber(mdlMain::AppSetting(db, QStringLiteral("BLNPrintUserBarCodes"), false, QStringLiteral("0")))
+            .value_or(0) != 0;
+    return PrintLabels(db, PurchaseLabelLines(v, printAll), PurchaseLabelOptions(db, v));
 }
 
 QString BarCodeTagHelp()

@@ -405,8 +405,8 @@ QLayout* frmOrder::buildButtons()
                                              QStringLiteral("Voucher files (*.tra)"));
         if (!file)
             return;
-        mdlGridPrint::ImportWindowFile(*file, this);
-        cmdSave_->setEnabled(false);
+        if (mdlGridPrint::ImportWindowFile(*file, this))
+            cmdSave_->setEnabled(false);
     });
     connect(cmdEditWindow, &QPushButton::clicked, this, [this] {
         QVariantMap opts;

@@ -45,31 +45,6 @@ bool inCombo()
     QWidget* f = QApplication::focusWidget();
     return f && (qobject_cast<QComboBox*>(f) || qobject_cast<QComboBox*>(f->parentWidget()));
 }
-
-// A window file of this window: "NAME<<first<<second<<==" records, each followed by "##", among
-// them the item grid and the invoice number. Anything else is refused before it touches the window.
-bool isPurchaseWindowFile(const QByteArray& bytes, QString& text)
-{
-    constexpr qint64 kLargest = 32 * 1024 * 1024;
-    if (bytes.isEmpty() || bytes.size() > kLargest)
-        return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    text = utf8(bytes);
-    if (utf8.hasError() || text.contains(QChar(0)))
-        return false;
-    bool grid = false, number = false;
-    for (const QString& rec : text.split(QStringLiteral("##"), Qt::SkipEmptyParts)) {
-        if (rec.trimmed().isEmpty())
-            continue;
-        const int sep = rec.indexOf(QStringLiteral("<<"));
-        if (sep <= 0 || !rec.endsWith(QStringLiteral("<<==")) || rec.count(QStringLiteral("<<")) < 3)
-            return false;
-        const QString name = rec.left(sep).toUpper();
-        grid = grid || name == u"MSG";
-        number = number || name == u"TXTVCHNO";
-    }
-    return grid && number;
-}
 }  // namespace
 
 void frmPurchase::buildKeys()
@@ -198,17 +173,13 @@ void frmPurchase::cmdImportClick()
                                            QStringLiteral("Voucher files (*.tra)"));
     if (!chosen)
         return;
-    QFile f(*chosen);
-    QString text;
-    if (!f.open(QIODevice::ReadOnly) || !isPurchaseWindowFile(f.read(32 * 1024 * 1024 + 1), text)) {
-        sd::MsgBox(QStringLiteral("The file ") + *chosen + QStringLiteral(" is not a purchase window file."),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-        return;
-    }
     filling_ = true;
-    mdlGridPrint::RestoreWindow(text, this);
-    msg->setRowHidden(0, true);
+    const bool filled = mdlGridPrint::ImportWindowFile(*chosen, this, {QStringLiteral("msg"), QStringLiteral("txtVchNo")},
+                                                       QStringLiteral("purchase window"));
     filling_ = false;
+    if (!filled)
+        return;
+    msg->setRowHidden(0, true);
     readHeader();
     // Viewed and printed, never saved: it is another computer's voucher.
     cmdSave_->setEnabled(false);

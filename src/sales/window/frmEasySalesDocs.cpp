@@ -27,7 +27,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -90,21 +89,6 @@ QVector<qint64> allIds(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         ids << list->item(i)->data(Qt::UserRole).toLongLong();
     return ids;
-}
-
-// A snapshot file as the window writes it: records "NAME<<a<<b<<==" each ended by "##", the
-// item grid among them.
-bool looksLikeSnapshot(const QString& text)
-{
-    const QStringList records = text.split(QStringLiteral("##"), Qt::SkipEmptyParts);
-    bool grid = false;
-    for (const QString& r : records) {
-        const QStringList parts = r.split(QStringLiteral("<<"));
-        if (parts.size() < 4 || !r.endsWith(QStringLiteral("<<==")) || parts[0].trimmed().isEmpty())
-            return false;
-        grid = grid || parts[0] == u"MSG";
-    }
-    return grid;
 }
 }  // namespace
 
@@ -327,15 +311,14 @@ void frmEasySales::cmdExportClick()
 
 bool frmEasySales::ImportSnapshot(const QString& FileName)
 {
-    QFile f(FileName);
-    const QString text = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    if (!looksLikeSnapshot(text)) {
+    const auto text = mdlGridPrint::ReadWindowFile(FileName, this, {QStringLiteral("msg")});
+    if (!text) {
         sd::ShowError(QStringLiteral("The file ") + FileName + QStringLiteral(" is not a bill written by this window."));
         return false;
     }
     GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(msg_->currentRow()));
     mblnSyncing = true;
-    mdlGridPrint::RestoreWindow(text, this);
+    mdlGridPrint::RestoreWindow(*text, this);
     ItemGrid& g = bill_.msg;
     g.clearLines();
     for (int vr = 0; vr < msg_->rowCount(); ++vr) {
