@@ -254,8 +254,11 @@ void frmPhysicalStock::wire()
         if (!chosen)
             return;
         filling_ = true;
-        mdlGridPrint::ImportWindowFile(*chosen, this);
+        const bool filled = mdlGridPrint::ImportWindowFile(*chosen, this, {QStringLiteral("msg"), QStringLiteral("txtVchNo")},
+                                                           QStringLiteral("physical stock window"));
         filling_ = false;
+        if (!filled)
+            return;
         purchase::ReadItemGrid(msg, v_.msg, kCols);
         // Viewed only, never saved: it is another computer's count.
         cmdSave_->setEnabled(false);
@@ -295,6 +298,9 @@ void frmPhysicalStock::cellChanged(int r, int c)
     try {
         if (c == pcBatch) {
             batchChanged(r, text);
+        } else if ((c == pcExpiry || c == pcMfgDate) && !text.trimmed().remove(u'-').isEmpty() && !CellDate(text).isValid()) {
+            sd::MsgBox(QStringLiteral("Please enter a valid date"));
+            v_.msg.setText(r, c, QString());
         } else {
             v_.msg.setText(r, c, text);
             if (c == pcActual)

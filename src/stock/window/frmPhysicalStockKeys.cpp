@@ -201,13 +201,6 @@ bool frmPhysicalStock::eventFilter(QObject* o, QEvent* e)
                 return true;
             }
         }
-    } else if (o == mskdate && key && isEnter(k)) {
-        const QString t = mskdate->text();
-        const bool blank = t.trimmed().remove(u'-').isEmpty();
-        if (!blank && !CellDate(t).isValid()) {
-            sd::MsgBox(QStringLiteral("Please enter a valid date"));
-            mskdate->clear();
-        }
     } else if (o == txtbatchCode && key && isEnter(k)) {
         batchCodeEntered();
         return true;
