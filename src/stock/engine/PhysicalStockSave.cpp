@@ -223,14 +223,8 @@ voucher::VoucherSave::Proof CountSave::proof() const
 
 void CountSave::tellFailure(const sd::DbError& e)
 {
-    if (dynamic_cast<const books::BatchDeclined*>(&e))
-        return;
-    if (e.isUniqueViolation()) {
-        sd::MsgBox(QStringLiteral("Database server is busy. Please save again to  proceed"), sd::MsgButtons::Ok,
-                   sd::MsgIcon::Exclamation);
-        return;
-    }
-    VoucherSave::tellFailure(e);
+    if (!stock::store::TellFailure(e))
+        VoucherSave::tellFailure(e);
 }
 
 void CountSave::afterCommit()
