@@ -50,7 +50,7 @@ void fillCount(CountVoucher& v, int items)
     v.clear();
     v.VchDate = AppState.gdtAppDate;
     v.VchNo = QStringLiteral("1");
-    v.SalesManID = 1;
+    v.SalesManID = 9001;
     voucher::ItemGrid& g = v.msg;
     for (int i = 1; i <= items; ++i) {
         const int r = g.rows() - 1;
@@ -79,7 +79,7 @@ void BM_CountSave(benchmark::State& state)
     sdtest::MessageRecorder quiet;
     sdtest::ScratchDb co(engine);
     stockCompany(co.db(), items, 1);
-    co.db().exec("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, active) VALUES (1, 'SM', 1)");
+    co.db().exec("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, active) VALUES (9001, 'SM', 1)");
     CountVoucher v;
     for (auto _ : state) {
         state.PauseTiming();
