@@ -17,6 +17,7 @@
 #include "shell/mainwindow/frmMDIMain.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
+#include "stock/window/frmPhysicalStock.h"
 
 int main(int argc, char** argv)
 {
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     counter::registerWindows();
     stock::registerWindows();
     repack::registerWindows();
+    physical::registerWindows();
     reportwin::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();

@@ -54,10 +54,15 @@ const NavigationConfig& navigationFor(NavWindow w)
     static const NavigationConfig stockJournalCfg{QStringLiteral("tblStockJournal"), false, false, {QStringLiteral("<New>")},
                                                   false, QStringLiteral("VchID"), QStringLiteral("VchNo"),
                                                   QStringLiteral("VchDate"), QStringLiteral("NetAmount"), true, true};
+    // Physical stock counts: their numbers alone, newest first.
+    static const NavigationConfig physicalStockCfg{QStringLiteral("tblStockJournal"), false, false, {QStringLiteral("<New>")},
+                                                   false, QStringLiteral("VchID"), QStringLiteral("VchNo"),
+                                                   QStringLiteral("VchDate"), QString(), false, true};
     switch (w) {
     case NavWindow::Counter: return counterCfg;
     case NavWindow::Purchase: return purchaseCfg;
     case NavWindow::StockJournal: return stockJournalCfg;
+    case NavWindow::PhysicalStock: return physicalStockCfg;
     default: return orderCfg;
     }
 }

@@ -27,7 +27,7 @@ struct NavigationConfig {
 };
 
 // What differs between the counter, purchase and order windows.
-enum class NavWindow { Counter, Purchase, Order, StockJournal };
+enum class NavWindow { Counter, Purchase, Order, StockJournal, PhysicalStock };
 const NavigationConfig& navigationFor(NavWindow w);
 
 struct BillEntry {

@@ -19,6 +19,7 @@
 #include "shell/mainwindow/frmMDIMain.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
+#include "stock/window/frmPhysicalStock.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -157,6 +158,7 @@ protected:
         counter::registerWindows();
         stock::registerWindows();
         repack::registerWindows();
+        physical::registerWindows();
         reportwin::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();

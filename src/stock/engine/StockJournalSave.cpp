@@ -487,15 +487,8 @@ voucher::VoucherSave::Proof StockJournalSave::proof() const
 
 void StockJournalSave::tellFailure(const sd::DbError& e)
 {
-    // The user declined a new batch code: the posting said so already.
-    if (dynamic_cast<const books::BatchDeclined*>(&e))
-        return;
-    if (e.isUniqueViolation()) {
-        sd::MsgBox(QStringLiteral("Database server is busy. Please save again to  proceed"), sd::MsgButtons::Ok,
-                   sd::MsgIcon::Exclamation);
-        return;
-    }
-    VoucherSave::tellFailure(e);
+    if (!store::TellFailure(e))
+        VoucherSave::tellFailure(e);
 }
 
 void StockJournalSave::afterCommit()

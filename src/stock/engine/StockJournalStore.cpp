@@ -2,6 +2,7 @@
 
 #include "books/Accounts.h"
 #include "books/Stock.h"
+#include "platform/Messages.h"
 #include "voucher/SerialText.h"
 
 #include <QLocale>
@@ -11,6 +12,17 @@ namespace stock::store {
 QString LineDateText(const QDate& d)
 {
     return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd/MMM/yyyy")) : QString();
+}
+
+bool TellFailure(const sd::DbError& e)
+{
+    if (dynamic_cast<const books::BatchDeclined*>(&e))
+        return true;
+    if (!e.isUniqueViolation())
+        return false;
+    sd::MsgBox(QStringLiteral("Database server is busy. Please save again to  proceed"), sd::MsgButtons::Ok,
+               sd::MsgIcon::Exclamation);
+    return true;
 }
 
 voucher::RunningNumber::Columns HeaderColumns(const HeaderRow& h)

@@ -65,6 +65,10 @@ qint64 OfferedId(sd::Db& db);
 qint64 OfferedNumber(sd::Db& db, const QString& VchType);
 // A date as the lines keep it: "dd/MMM/yyyy" with English months, empty for none.
 QString LineDateText(const QDate& d);
+// A failed save of a stock voucher told as these vouchers tell it: a batch code the user declined
+// (the posting said so already) or an id another saver took meanwhile ("Database server is busy").
+// False for any other failure, which the save tells.
+bool TellFailure(const sd::DbError& e);
 
 }  // namespace store
 }  // namespace stock
