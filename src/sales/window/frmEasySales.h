@@ -22,6 +22,9 @@ class QPushButton;
 namespace sales {
 class WeighingScale;
 }
+namespace sdui {
+class BillListNavigator;
+}
 namespace books::ui {
 class ExtraAccountsGrid;
 }
@@ -349,11 +352,13 @@ private:
     // Keys of the window, seen before its controls (frmEasySalesKeys.cpp).
     void buildKeys();
     sdui::KeyTable keys_;
+    sdui::BillListNavigator* nav_ = nullptr;  // the search panel's list (F3) and stepping
     bool focusInCombo() const;
     void toggleProfitColumns();
     void nextTab();
     // The search panel, the Advanced and Accounts tabs (frmEasySalesDocs.cpp).
     void buildSearchList(class QBoxLayout* into);
+    void wireNavigator();
     void buildAdvancedTab(QWidget* page);
     void buildAccountsTab(QWidget* page);
     void showAccounts();
