@@ -67,3 +67,29 @@ TEST(ColumnEditorsTest, EnterWalksTheCellsTheTableEditsForTheRowAndSetting)
 }
 
 }  // namespace
+
+// A column that moves with the grid's layout takes its editor where it is now, before an editor of
+// the column it left; a column the window hides takes none.
+TEST(ColumnEditorsTest, AMovingColumnTakesItsEditorWhereItIsAndAHiddenColumnNone)
+{
+    QTableWidget grid(2, 6);
+    QLineEdit code(grid.viewport()), figure(grid.viewport());
+    int codeAt = 1;
+    GridCellEditor::ColumnEditors editors;
+    editors.onlyColumnsWhere([&](int c) { return !grid.isColumnHidden(c); })
+        .add([&] { return codeAt; }, &code)
+        .add({1, 3}, &figure);
+    const auto editorAt = [&](int c) {
+        const GridCellEditor::Editors eds = editors.forRow(0);
+        QWidget* e = c < eds.size() ? eds[c] : nullptr;
+        return e == &code ? "code" : e == &figure ? "figure" : "none";
+    };
+    EXPECT_STREQ(editorAt(1), "code");
+    EXPECT_STREQ(editorAt(3), "figure");
+    codeAt = 3;
+    EXPECT_STREQ(editorAt(1), "figure");
+    EXPECT_STREQ(editorAt(3), "code");
+    grid.setColumnHidden(3, true);
+    EXPECT_STREQ(editorAt(3), "none");
+    EXPECT_STREQ(editorAt(1), "figure");
+}

@@ -295,6 +295,7 @@ void frmReceipt::wireControls()
     connect(cmdEditWindow, &QPushButton::clicked, this, [this] { cmdEditWindowClick(); });
     connect(CmdSettings, &QPushButton::clicked, this, [this] { CmdSettingsClick(); });
     sdui::wireStepButtons(cmdUp, cmdDown, [this](bool up) { UpdownInvoices(up); });
+    wireNavigator();
     connect(txtVchNo, &QLineEdit::editingFinished, this, [this] { checkTypedNumber(); });
     connect(dtpVchDate, &QDateEdit::editingFinished, this, [this] { voucherDateLeft(); });
     connect(cboStatus, &QComboBox::currentIndexChanged, this, [this] { statusChanged(); });
@@ -303,14 +304,6 @@ void frmReceipt::wireControls()
     connect(cboInvScheme, &QComboBox::activated, this, [this](int i) {
         sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings\\") + vch_.VchType,
                                   QStringLiteral("cboInvScheme"), QString::number(i));
-    });
-    connect(lstBillNos, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (mblnLoading || row < 0 || !lstBillNos->isVisible())
-            return;
-        const qint64 id = lstBillNos->item(row)->data(Qt::UserRole).toLongLong();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        LoadWindow(vch_.VchType, id > 0, id);
-        QApplication::restoreOverrideCursor();
     });
     mdlControlManager::WireEntryControls(this);
     cboLedger->installEventFilter(this);

@@ -30,6 +30,9 @@ class QToolButton;
 namespace books::ui {
 class KeyPreview;
 }
+namespace sdui {
+class BillListNavigator;
+}
 
 class frmReceipt : public QWidget {
     Q_OBJECT
@@ -125,6 +128,7 @@ private:
     void afterSave(const books::AccountsVoucher& saved, qint64 party, bool ownBill, bool wasNew);
     void sendSms(const books::AccountsVoucher& saved);
     void buildKeys();
+    void wireNavigator();
     bool windowKey(QObject* watched, QKeyEvent* k);
     bool focusIn(QWidget* w) const;  // the focus is in w or one of its children
     bool ledgerComboKey(QComboBox* combo, QKeyEvent* k);
@@ -159,6 +163,7 @@ private:
     sdui::FocusMemory focusMemory_;  // focus kept while the window is not active
     books::ui::KeyPreview* preview_ = nullptr;
     sdui::KeyTable keys_;
+    sdui::BillListNavigator* nav_ = nullptr;  // the voucher list (F3) and stepping
 };
 
 namespace books {

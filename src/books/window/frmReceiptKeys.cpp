@@ -8,6 +8,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/BillListNavigator.h"
 #include "core/ui/DropQuestions.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
@@ -105,11 +106,6 @@ bool frmReceipt::windowKey(QObject* watched, QKeyEvent* k)
     if (watched == cboLedger || (cboLedger->isAncestorOf(qobject_cast<QWidget*>(watched)) && focusIn(cboLedger)))
         if (ledgerComboKey(cboLedger, k))
             return true;
-    if (watched == lstBillNos && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-        lstBillNos->hide();
-        txtVchNo->setFocus();
-        return true;
-    }
     if (watched == SSTab1->tabBar() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
         (SSTab1->currentIndex() == 0 ? static_cast<QWidget*>(dtpVchDate) : txtChequeNo)->setFocus();
         return true;
@@ -208,45 +204,32 @@ void frmReceipt::openLedgerWindow(QComboBox* combo, bool edit)
     }
 }
 
-void frmReceipt::UpdownInvoices(bool blnUp)
+void frmReceipt::wireNavigator()
 {
-    try {
-        const qint64 id = books::AccountsEngine::UpdownInvoices(*db_, vch_.VchType,
-                                                                txtVchNo->property("Tag").toLongLong(), blnUp);
-        LoadWindow(vch_.VchType, id > 0, id);
-    } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-    }
+    nav_ = new sdui::BillListNavigator(this, lstBillNos);
+    nav_->entries = [this](bool) {
+        return QVector<sdui::ListedVoucher>{{0, QStringLiteral("<New>")}} +
+               sdui::listed(books::AccountsEngine::VoucherList(*db_, vch_.VchType, dtpVchDate->date()));
+    };
+    nav_->step = [this](bool up) -> std::optional<qint64> {
+        const qint64 id = books::AccountsEngine::UpdownInvoices(*db_, vch_.VchType, txtVchNo->property("Tag").toLongLong(), up);
+        return id > 0 ? std::optional(id) : std::nullopt;
+    };
+    nav_->load = [this](qint64 id) { LoadWindow(vch_.VchType, id > 0, id); };
+    // The list drops down under the number; the arrows show each voucher they reach.
+    nav_->place = [this] {
+        const QPoint under = txtVchNo->mapTo(this, QPoint(0, txtVchNo->height()));
+        lstBillNos->setGeometry(under.x(), under.y(), txtVchNo->width() + 60, 200);
+    };
+    nav_->browse = true;
+    nav_->escapeHides = false;  // the window's Esc puts it away from any control
+    nav_->backTo = txtVchNo;
+    nav_->afterEnter = [this] { txtVchNo->setFocus(); };
 }
 
-void frmReceipt::showVoucherList()
-{
-    if (lstBillNos->isVisible()) {
-        lstBillNos->hide();
-        txtVchNo->setFocus();
-        return;
-    }
-    mblnLoading = true;
-    lstBillNos->clear();
-    auto* fresh = new QListWidgetItem(QStringLiteral("<New>"), lstBillNos);
-    fresh->setData(Qt::UserRole, 0);
-    try {
-        for (const books::ListEntry& e :
-             books::AccountsEngine::VoucherList(*db_, vch_.VchType, dtpVchDate->date())) {
-            auto* it = new QListWidgetItem(e.text, lstBillNos);
-            it->setData(Qt::UserRole, e.id);
-        }
-    } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-    }
-    lstBillNos->setCurrentRow(0);
-    mblnLoading = false;
-    lstBillNos->setGeometry(txtVchNo->mapTo(this, QPoint(0, txtVchNo->height())).x(),
-                            txtVchNo->mapTo(this, QPoint(0, txtVchNo->height())).y(), txtVchNo->width() + 60, 200);
-    lstBillNos->raise();
-    lstBillNos->show();
-    lstBillNos->setFocus();
-}
+void frmReceipt::UpdownInvoices(bool blnUp) { nav_->UpdownInvoices(blnUp); }
+
+void frmReceipt::showVoucherList() { nav_->FillBillList(false); }
 
 void frmReceipt::checkTypedNumber()
 {

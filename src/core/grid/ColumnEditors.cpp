@@ -20,6 +20,18 @@ ColumnEditors& ColumnEditors::add(std::initializer_list<int> columns, QWidget* e
     return *this;
 }
 
+ColumnEditors& ColumnEditors::add(Place column, QWidget* editor, When when)
+{
+    columns_.append({0, editor, std::move(when), std::move(column)});
+    return *this;
+}
+
+ColumnEditors& ColumnEditors::onlyColumnsWhere(std::function<bool(int column)> shown)
+{
+    shown_ = std::move(shown);
+    return *this;
+}
+
 ColumnEditors& ColumnEditors::lockRowsWhen(When locked)
 {
     locked_ = std::move(locked);
@@ -32,12 +44,13 @@ Editors ColumnEditors::forRow(int row) const
     if (locked_ && locked_(row))
         return eds;
     for (const Column& c : columns_) {
-        if (!c.editor || (c.when && !c.when(row)))
+        const int column = c.place ? c.place() : c.column;
+        if (!c.editor || column < 0 || (shown_ && !shown_(column)) || (c.when && !c.when(row)))
             continue;
-        while (eds.size() <= c.column)
+        while (eds.size() <= column)
             eds << nullptr;
-        if (!eds[c.column])
-            eds[c.column] = c.editor;
+        if (!eds[column])
+            eds[column] = c.editor;
     }
     return eds;
 }

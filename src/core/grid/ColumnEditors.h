@@ -23,9 +23,14 @@ QLineEdit* NewLineEditor(QTableWidget* grid, const char* name);
 class ColumnEditors {
 public:
     using When = std::function<bool(int row)>;
+    using Place = std::function<int()>;
 
     // The editor of the columns, on the rows where when holds (asked at each move: a setting may change).
     ColumnEditors& add(std::initializer_list<int> columns, QWidget* editor, When when = {});
+    // The editor of a column that moves with the grid's layout: its place is asked at each move.
+    ColumnEditors& add(Place column, QWidget* editor, When when = {});
+    // Only the columns for which shown holds take an editor (a column hidden or of no width).
+    ColumnEditors& onlyColumnsWhere(std::function<bool(int column)> shown);
     // A row for which locked holds takes no editor at all.
     ColumnEditors& lockRowsWhen(When locked);
 
@@ -40,9 +45,11 @@ private:
         int column = 0;
         QPointer<QWidget> editor;
         When when;
+        Place place;  // a moving column's place, asked in place of column
     };
     QVector<Column> columns_;
     When locked_;
+    std::function<bool(int column)> shown_;
 };
 
 }  // namespace GridCellEditor

@@ -27,6 +27,9 @@ class QTableWidget;
 namespace books::ui {
 class ExtraAccountsGrid;
 }
+namespace voucher {
+class VoucherNavigator;
+}
 class QToolButton;
 
 class frmPurchase : public QWidget {
@@ -209,8 +212,6 @@ private:
     void showLoaded(const QVector<int>& flaggedRows);
     void CmdOopenHereClick();
     bool txtVchNoValidate();
-    void searchNumberChanged(const QString& typed);
-    void chooseBill(QListWidgetItem* entry);
     void cmdSearchClick();
     bool supplierKey(QKeyEvent* k);
     void takeSupplier();
@@ -249,6 +250,7 @@ private:
     QString mstrExpiryFormat = QStringLiteral("MMM-yy");
     QString mstrVchType;
     voucher::KeyTable keys_;
+    voucher::VoucherNavigator* nav_ = nullptr;
     GridCellEditor::ColumnEditors editors_;  // which control edits which column of msg
 };
 

@@ -225,11 +225,11 @@ void frmEasySales::buildGrid()
     txtFloatNum->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d*\\.?\\d*$")), txtFloatNum));
     buildLineEditors();
-    GridCellEditor::Attach(msg_, [this](int row) { return editorsFor(row); });
+    buildEditorTable();
     // Arrows move the caret inside a number and go to the next cell at the text's edge.
     GridCellEditor::Options gridKeys = GridCellEditor::GetOptions(msg_);
     gridKeys.plainArrowsMove = true;
-    GridCellEditor::SetOptions(msg_, gridKeys);
+    editors_.attach(msg_, gridKeys);
     msg_->setToolTip(GridCellEditor::kKeyHelp +
                      QStringLiteral(" (Use Alt key from batch code to move  qty column)"));
     connect(txtFloatNum, &QLineEdit::textEdited, this, &frmEasySales::previewTyped);
@@ -469,27 +469,19 @@ bool frmEasySales::numericColumn(int col) const
     }
 }
 
-QList<QWidget*> frmEasySales::editorsFor(int) const
+void frmEasySales::buildEditorTable()
 {
-    QList<QWidget*> eds;
-    for (int c = 0; c < kGridCols; ++c) {
-        QWidget* e = nullptr;
-        if (msg_->columnWidth(c) > 0 && !msg_->isColumnHidden(c)) {
-            const bool barcode = vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode;
-            if (bill_.OffersApplied)
-                e = nullptr;  // lines changed by offers are edited once the offers are reverted
-            else if (c == bill_.msg.colBatchCode && AppState.gblnBatchCode && !barcode)
-                e = cboBatch;
-            else if ((c == bill_.msg.colItemCode && !barcode) || c == bill_.msg.colBatchCode)
-                e = txtFloat;
-            else if (c == bill_.msg.colSerialNo && AppState.gintSerialNoMode > 0)
-                e = txtSerialNo;
-            else if (numericColumn(c))
-                e = txtFloatNum;
-        }
-        eds << e;
-    }
-    return eds;
+    // The code columns trade places under the barcode layout: each is asked where it is at each move.
+    const auto barcode = [this] { return vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode; };
+    const auto batchCode = [this] { return bill_.msg.colBatchCode; };
+    editors_.lockRowsWhen([this](int) { return bill_.OffersApplied; })  // edited once the offers are reverted
+        .onlyColumnsWhere([this](int c) { return c < kGridCols && msg_->columnWidth(c) > 0 && !msg_->isColumnHidden(c); })
+        .add(batchCode, cboBatch, [barcode](int) { return AppState.gblnBatchCode && !barcode(); })
+        .add([this] { return bill_.msg.colItemCode; }, txtFloat, [barcode](int) { return !barcode(); })
+        .add(batchCode, txtFloat)
+        .add([this] { return bill_.msg.colSerialNo; }, txtSerialNo, [](int) { return AppState.gintSerialNoMode > 0; });
+    for (const int c : {colMRP, colQty, colFree, colRate, colRateDiscPer, colRateDiscount, colItemDiscPer, colItemDiscAmt})
+        editors_.add({c}, txtFloatNum, [this, c](int) { return numericColumn(c); });
 }
 
 void frmEasySales::applyGridLayout()

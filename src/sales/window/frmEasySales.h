@@ -7,6 +7,7 @@
 #include "sales/engine/SalesBill.h"
 #include "core/ui/FocusMemory.h"
 #include "core/ui/KeyTable.h"
+#include "core/grid/ColumnEditors.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,6 +22,9 @@ class QLineEdit;
 class QPushButton;
 namespace sales {
 class WeighingScale;
+}
+namespace sdui {
+class BillListNavigator;
 }
 namespace books::ui {
 class ExtraAccountsGrid;
@@ -167,7 +171,8 @@ private:
     // Enter on a typed name that is no ledger's: the customers whose names hold it are offered in
     // the picker (true); with none it stays a one-time customer's name.
     bool offerParties();
-    QList<QWidget*> editorsFor(int viewRow) const;
+    QList<QWidget*> editorsFor(int viewRow) const { return editors_.forRow(viewRow); }
+    void buildEditorTable();
     bool numericColumn(int col) const;
     void showLists();
     void readLists();
@@ -349,11 +354,14 @@ private:
     // Keys of the window, seen before its controls (frmEasySalesKeys.cpp).
     void buildKeys();
     sdui::KeyTable keys_;
+    GridCellEditor::ColumnEditors editors_;  // which control edits which column of msg_
+    sdui::BillListNavigator* nav_ = nullptr;  // the search panel's list (F3) and stepping
     bool focusInCombo() const;
     void toggleProfitColumns();
     void nextTab();
     // The search panel, the Advanced and Accounts tabs (frmEasySalesDocs.cpp).
     void buildSearchList(class QBoxLayout* into);
+    void wireNavigator();
     void buildAdvancedTab(QWidget* page);
     void buildAccountsTab(QWidget* page);
     void showAccounts();

@@ -8,6 +8,7 @@
 #include "core/Figures.h"
 #include "core/Settings.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/BillListNavigator.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowSnapshot.h"
@@ -122,36 +123,13 @@ void frmEasySales::buildSearchList(QBoxLayout* into)
     row->addLayout(side);
     into->addLayout(row);
 
-    auto open = [this](QListWidgetItem* it) {
-        if (!it || mblnFillingLists)
-            return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const qint64 id = it->data(Qt::UserRole).toLongLong();
-        const QString type = mstrVchType.isEmpty() ? vch_.VchType : mstrVchType;
-        if (id != 0)
-            LoadWindow(type, true, id);
-        else
-            LoadWindow(type, false, 0);
-        lstBillNos->setFocus();
-        QApplication::restoreOverrideCursor();
-    };
-    connect(lstBillNos, &QListWidget::currentItemChanged, this, [this, open](QListWidgetItem* it, QListWidgetItem*) {
-        if (lstBillNos->hasFocus())
-            open(it);
-    });
-    connect(lstBillNos, &QListWidget::itemClicked, this, open);
+    wireNavigator();
     connect(txtSearchVchNo, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        mblnFillingLists = true;
-        lstBillNos->clear();
         try {
-            for (const ListEntry& e : search::SearchBills(*db_, vch_.VchType, typed)) {
-                auto* it = new QListWidgetItem(e.text, lstBillNos);
-                it->setData(Qt::UserRole, e.id);
-            }
+            nav_->list(sdui::listed(search::SearchBills(*db_, vch_.VchType, typed)));
         } catch (const sd::DbError& e) {
             sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         }
-        mblnFillingLists = false;
     });
     connect(cmdOPenasNew, &QPushButton::clicked, this, [this] { OpenAsNewVoucher(cboSalesVchType->currentText()); });
     connect(CmdOopenHere, &QPushButton::clicked, this, [this] {
@@ -688,11 +666,6 @@ bool frmEasySales::accountsKey(QObject* watched, QKeyEvent* k)
         bill_.InvSchemes.items.push_back({0, QStringLiteral("WINDOWS PRINT")});
         bill_.InvSchemes.items.push_back({1, QStringLiteral("DOS PRINT")});
         showLists();
-        return true;
-    }
-    if (watched == lstBillNos && enter) {
-        fraSearch->hide();
-        focusNextChild();
         return true;
     }
     return false;

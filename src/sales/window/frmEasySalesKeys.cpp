@@ -4,6 +4,7 @@
 
 #include "core/AppState.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/BillListNavigator.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DropQuestions.h"
 #include "core/ui/LauncherHooks.h"
@@ -129,51 +130,32 @@ void frmEasySales::nextTab()
         }
 }
 
-void frmEasySales::UpdownInvoices(bool BlnUP)
+void frmEasySales::wireNavigator()
 {
-    try {
-        const qint64 next = search::NextInvoice(*db_, vch_.VchType, vch_.blnEditMode ? bill_.InvID : 0, BlnUP);
-        const QString type = mstrVchType.isEmpty() ? vch_.VchType : mstrVchType;
-        if (next > 0)
-            LoadWindow(type, true, next);
-        else
-            LoadWindow(type, false, 0);
-    } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-    }
+    nav_ = new sdui::BillListNavigator(this, lstBillNos, fraSearch);
+    nav_->entries = [this](bool allComputers) {
+        return QVector<sdui::ListedVoucher>{{0, QStringLiteral("<New>")}} +
+               sdui::listed(search::FillBillList(*db_, vch_.VchType, dtpVchDate->date(),
+                                                 allComputers ? QString() : AppState.gstrSystemName));
+    };
+    nav_->step = [this](bool up) -> std::optional<qint64> {
+        const qint64 next = search::NextInvoice(*db_, vch_.VchType, vch_.blnEditMode ? bill_.InvID : 0, up);
+        return next > 0 ? std::optional(next) : std::nullopt;
+    };
+    nav_->load = [this](qint64 id) { LoadWindow(mstrVchType.isEmpty() ? vch_.VchType : mstrVchType, id != 0, id); };
+    nav_->beforeShow = [this] {
+        cboSalesVchType->setCurrentIndex(cboSalesVchType->findText(vch_.VchType, Qt::MatchFixedString));
+    };
+    // The arrows show each bill they reach; Enter leaves it on screen and moves on.
+    nav_->browse = true;
+    nav_->escapeHides = false;
+    nav_->backTo = txtVchNo;
+    nav_->afterEnter = [this] { focusNextChild(); };
 }
 
-void frmEasySales::FillBillList(bool blnAllComputers)
-{
-    lstBillNos->clear();
-    if (fraSearch->isVisible()) {
-        fraSearch->hide();
-        if (txtVchNo->isEnabled() && txtVchNo->isVisible())
-            txtVchNo->setFocus();
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    cboSalesVchType->setCurrentIndex(cboSalesVchType->findText(vch_.VchType, Qt::MatchFixedString));
-    mblnFillingLists = true;
-    try {
-        lstBillNos->addItem(QStringLiteral("<New>"));
-        lstBillNos->item(0)->setData(Qt::UserRole, 0);
-        for (const ListEntry& e : search::FillBillList(*db_, vch_.VchType, dtpVchDate->date(),
-                                                       blnAllComputers ? QString() : AppState.gstrSystemName)) {
-            auto* it = new QListWidgetItem(e.text, lstBillNos);
-            it->setData(Qt::UserRole, e.id);
-        }
-    } catch (const sd::DbError& e) {
-        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-    }
-    fraSearch->show();
-    fraSearch->raise();
-    // The list comes up on "<New>" without opening it: only the user's choice loads a bill.
-    lstBillNos->setCurrentRow(0);
-    lstBillNos->setFocus();
-    mblnFillingLists = false;
-    QApplication::restoreOverrideCursor();
-}
+void frmEasySales::UpdownInvoices(bool BlnUP) { nav_->UpdownInvoices(BlnUP); }
+
+void frmEasySales::FillBillList(bool blnAllComputers) { nav_->FillBillList(blnAllComputers); }
 
 frmEasySales* frmEasySales::OpenAsNewVoucher(const QString& VchType)
 {

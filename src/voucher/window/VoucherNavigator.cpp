@@ -4,103 +4,45 @@
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QListWidget>
 
 namespace voucher {
 
 using namespace navigation;
 
-VoucherNavigator::VoucherNavigator(QWidget* window, NavWindow kind) : QObject(window), window_(window), kind_(kind)
+VoucherNavigator::VoucherNavigator(QWidget* window, NavWindow kind, QListWidget* list, QWidget* panel)
+    : sdui::BillListNavigator(window, list, panel), kind_(kind)
 {
-    lstBillNos = new QListWidget(window);
-    lstBillNos->setObjectName(QStringLiteral("lstBillNos"));
-    lstBillNos->hide();
-    lstBillNos->installEventFilter(this);
-    connect(lstBillNos, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { choose(lstBillNos->row(it)); });
-}
-
-void VoucherNavigator::FillBillList(bool blnAllComputers)
-{
-    lstBillNos->clear();
-    if (lstBillNos->isVisible()) {
-        lstBillNos->hide();
-        return;
-    }
-    try {
-        const auto entries = BillList(sd::gcnCompany(), navigationFor(kind_), typeName(), shownDate(),
-                                      blnAllComputers ? QString() : AppState.gstrSystemName);
-        for (const BillEntry& e : entries) {
-            auto* it = new QListWidgetItem(e.text, lstBillNos);
-            it->setData(Qt::UserRole, e.id);
-        }
-    } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-        return;
-    }
-    if (window_) {
-        const int w = 220;
-        lstBillNos->setGeometry(window_->width() - w - 8, 40, w, qMax(120, window_->height() / 2));
-    }
-    lstBillNos->show();
-    lstBillNos->raise();
-    lstBillNos->setCurrentRow(0);
-    lstBillNos->setFocus();
+    entries = [this](bool allComputers) {
+        return sdui::listed(BillList(sd::gcnCompany(), navigationFor(kind_), typeName(), shownDate(),
+                               allComputers ? QString() : AppState.gstrSystemName));
+    };
+    step = [this](bool up) { return Step(sd::gcnCompany(), navigationFor(kind_), typeName(), currentId(), up); };
+    if (navigationFor(kind_).sayNoneHigher)
+        noneHigher = QStringLiteral("No bills higher than current bill found");
 }
 
 void VoucherNavigator::choose(int row)
 {
-    if (!lstBillNos->isVisible() || row < 0 || row >= lstBillNos->count())
-        return;
-    const NavigationConfig& cfg = navigationFor(kind_);
-    const QString text = lstBillNos->item(row)->text();
-    if (kind_ == NavWindow::Counter && text == cfg.fixedEntries.value(1)) {
-        UpdownInvoices(false);
-        return;
+    // The counter's list leads to the bills either side of the shown one as well.
+    if (kind_ == NavWindow::Counter && row >= 0 && row < lstBillNos->count()) {
+        const NavigationConfig& cfg = navigationFor(kind_);
+        const QString text = lstBillNos->item(row)->text();
+        if (panel()->isVisible() && (text == cfg.fixedEntries.value(1) || text == cfg.fixedEntries.value(2))) {
+            UpdownInvoices(text == cfg.fixedEntries.value(2));
+            return;
+        }
     }
-    if (kind_ == NavWindow::Counter && text == cfg.fixedEntries.value(2)) {
-        UpdownInvoices(true);
-        return;
-    }
-    // An unsaved voucher is not replaced without asking.
-    if (mayReplace && !mayReplace())
-        return;
-    load(lstBillNos->item(row)->data(Qt::UserRole).toLongLong());
-    if (lstBillNos->isVisible())
-        lstBillNos->setFocus();
+    sdui::BillListNavigator::choose(row);
 }
 
-void VoucherNavigator::UpdownInvoices(bool BlnUP)
+void VoucherNavigator::search(const QString& typed)
 {
-    std::optional<qint64> found;
     try {
-        found = Step(sd::gcnCompany(), navigationFor(kind_), typeName(), currentId(), BlnUP);
+        list(sdui::listed(SearchByNumber(sd::gcnCompany(), navigationFor(kind_), typeName(), typed)));
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
-        return;
     }
-    if (!found && BlnUP && navigationFor(kind_).sayNoneHigher)
-        sd::MsgBox(QStringLiteral("No bills higher than current bill found"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-    load(found.value_or(0));
-}
-
-bool VoucherNavigator::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == lstBillNos && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            const int row = lstBillNos->currentRow();
-            choose(row);
-            lstBillNos->hide();
-            return true;
-        }
-        if (k->key() == Qt::Key_Escape) {
-            lstBillNos->hide();
-            return true;
-        }
-    }
-    return QObject::eventFilter(o, e);
 }
 
 }  // namespace voucher
