@@ -167,6 +167,7 @@ frmStockHistory::frmStockHistory(bool chequeRegister, QWidget* parent) : QWidget
     lblBatch->setVisible(!mblnChequeRegister && AppState.gblnBatchCode);
     CboBatch->setVisible(lblBatch->isVisibleTo(this));
     stockColumns();
+    mdlControlManager::KeepCaptionsWhole(lvwHistory->header());
     SetWindow();
     resize(1280, 640);
 }
