@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "reports/statements/PartyStatements.h"
+#include "reports/statements/StatementKit.h"
 #include "shell/pickers/frmSubWindow.h"
 
 #include <QComboBox>
@@ -247,8 +248,7 @@ void frmStockHistory::fillItemLists()
         if (AppState.gblnBatchCode)
             fill(CboBatch, QStringLiteral("SELECT DISTINCT 0 AS Code, BatchUnique FROM tblStock WHERE ItemID = ? ORDER BY BatchUnique"));
     } catch (const std::exception& e) {
-        const auto* db = dynamic_cast<const sd::DbError*>(&e);
-        sd::ShowWarning(db ? db->message() : QString::fromLocal8Bit(e.what()));
+        reports::statements::Tell(e);
     }
 }
 
@@ -307,8 +307,7 @@ void frmStockHistory::FillChequeRegister()
             lvwHistory->setCurrentItem(lvwHistory->topLevelItem(0));
         setWindowTitle(QStringLiteral("Cheque Register"));
     } catch (const std::exception& e) {
-        const auto* db = dynamic_cast<const sd::DbError*>(&e);
-        sd::ShowWarning(db ? db->message() : QString::fromLocal8Bit(e.what()));
+        reports::statements::Tell(e);
     }
 }
 
