@@ -9,7 +9,9 @@
 // end, the window closed); the ledger statements (the busiest ledger's and an ordinary ledger's
 // year, the bill-wise ageing of every customer) and the busiest ledger's statement in the display;
 // the tax statements over a year's bills (a date-wise tax split at 4
-// rates, the VAT computation, the cash balance); and the process's peak resident memory.
+// rates, the VAT computation, the cash balance); the party statements of 20,000 customers (the
+// outstanding statement, the column ageing) and the cheque register of a year (SD_BENCH_PART=party
+// runs these alone); and the process's peak resident memory.
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
 #include "core/db/Connections.h"
@@ -21,6 +23,7 @@
 #include "reports/window/ReportFill.h"
 #include "reports/window/ReportModel.h"
 #include "reports/window/frmReportsDisplay.h"
+#include "reports/statements/PartyStatements.h"
 #include "reports/statements/Statements.h"
 #include "support/BenchBills.h"
 #include "support/BenchJournal.h"
@@ -306,6 +309,85 @@ void taxStatements(const char* name, sd::Db& db, const QDate& fyStart, const QDa
                 cash.firstWorst, cash.wholeMedian, cash.wholeWorst, peakMb());
 }
 
+// 20,000 customers with 200,000 sales and 60,000 receipts over a year, and 10,000 cheques: the
+// outstanding statement of every customer, their column ageing and the year's cheque register.
+void partyStatements(sd::Engine engine)
+{
+    namespace st = reports::statements;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31);
+        const QString day = db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(x % 365 AS INTEGER)")
+                                            : QStringLiteral("date(?, '+' || (x % 365) || ' days')");
+        const QString guid = db.isPostgres() ? QStringLiteral("gen_random_uuid()") : QStringLiteral("lower(hex(randomblob(16)))");
+        const double fill = ms([&] {
+            {
+                sd::Transaction tx(db);
+                db.exec(QStringLiteral("INSERT INTO tblLedger (LID, LName, LAliasName, GroupName, AccountGroupID, Area, Address) "
+                                       "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000) "
+                                       "SELECT 100000 + x, 'CUSTOMER ' || CAST(x AS TEXT), 'CUSTOMER ' || CAST(x AS TEXT), "
+                                       "'CUSTOMER', 10, CASE x % 4 WHEN 0 THEN 'NORTH' WHEN 1 THEN 'SOUTH' WHEN 2 THEN 'EAST' "
+                                       "ELSE 'WEST' END, 'Street ' || CAST(x AS TEXT) FROM n"));
+                db.exec(QStringLiteral("INSERT INTO tblNotes (VchId, VchNo, Vchdate, DRCR, DrLid, CrLid, amount, VchType, ChequeNo, "
+                                       "ChequeDate, ChequeStatus, BankName, GuidNotes) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
+                                       "SELECT x + 1 FROM n WHERE x < 10000) SELECT x, CAST(x AS TEXT), %1, 'Dr', 4, 100000 + x, "
+                                       "100 + x % 900, 'Receipt Cheque', '00' || CAST(x AS TEXT), %1, CASE x % 3 WHEN 0 THEN "
+                                       "'Pending' ELSE 'Cleared' END, 'CANARA', %2 FROM n")
+                            .arg(day, guid),
+                        {fyStart, fyStart});
+                tx.commit();
+            }
+            sdtest::JournalShape sales;
+            sales.firstPair = 1;
+            sales.lastPair = 200000;
+            sales.firstDay = fyStart;
+            sales.day = QStringLiteral("x % 365");
+            sales.debit = QStringLiteral("100001 + x % 20000");
+            sales.credit = QStringLiteral("1");
+            sales.amount = QStringLiteral("100 + x % 50");
+            sdtest::FillJournal(db, sales, [&] { return scratch.openAnother(); });
+            sdtest::JournalShape receipts = sales;
+            receipts.firstPair = 200001;
+            receipts.lastPair = 260000;
+            receipts.trType = QStringLiteral("'Receipt'");
+            receipts.debit = QStringLiteral("3");
+            receipts.credit = QStringLiteral("100001 + x % 20000");
+            receipts.amount = QStringLiteral("150");
+            sdtest::FillJournal(db, receipts, [&] { return scratch.openAnother(); });
+            if (db.isPostgres()) {
+                for (const char* table : {"tblVoucher", "tblLedgerDayTotal", "tblLedger", "tblNotes"})
+                    db.exec(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(table));
+            } else {
+                db.exec(QStringLiteral("ANALYZE"));
+            }
+        });
+        st::RegisterStatements();
+        reports::ReportRequest outstanding;
+        outstanding.kind = QLatin1String(st::kOutstanding);
+        outstanding.from = outstanding.to = yearEnd;
+        const StatementTimes owed = timeStatement(db, outstanding);
+        reports::ReportRequest ageing = outstanding;
+        ageing.kind = QLatin1String(st::kColumnAgeing);
+        const StatementTimes aged = timeStatement(db, ageing);
+        int cheques = 0;
+        const auto register_ = timed(3, [&] {
+            cheques = st::FillChequeRegister(db, {fyStart, yearEnd, {}, {}, {}}).rowCount() - 1;
+        });
+        std::printf("%s: party statements of 20,000 customers (260,000 postings, fill %.0f ms): the outstanding statement "
+                    "(%d rows): first page median %.0f ms (worst %.0f), whole median %.0f ms (worst %.0f); the column ageing "
+                    "(%d rows): first page median %.0f ms (worst %.0f), whole median %.0f ms (worst %.0f); the cheque register "
+                    "of a year (%d cheques): median %.0f ms (worst %.0f); peak resident memory so far %.0f MB\n",
+                    name, fill, owed.rows, owed.firstMedian, owed.firstWorst, owed.wholeMedian, owed.wholeWorst, aged.rows,
+                    aged.firstMedian, aged.firstWorst, aged.wholeMedian, aged.wholeWorst, cheques, register_.first,
+                    register_.second, peakMb());
+    } catch (const std::exception& e) {
+        std::printf("%s: the party statements benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
 void run(sd::Engine engine)
 {
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
@@ -411,6 +493,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     sdtest::resetAppState();
     // SD_BENCH_ENGINE=sqlite or postgresql runs one engine.
-    sdtest::ForEachBenchEngine(run);
+    if (qgetenv("SD_BENCH_PART") != "party")
+        sdtest::ForEachBenchEngine(run);
+    sdtest::ForEachBenchEngine(partyStatements);
     return 0;
 }

@@ -116,6 +116,27 @@ using PickerRatesHook = std::function<void(qint64 ItemID, double PRate, double S
 void SetPickerRatesHook(PickerRatesHook hook);
 
 // Costing.
+// An item's purchase layer (tblItemRates) as the first-in-first-out pass read it.
+struct ItemRateLayer {
+    qint64 autoId = 0;
+    QDate date;
+    QString vchType;
+    double qty = 0, prate = 0, crate = 0, srate = 0, mrp = 0;
+    double balance = 0;     // the unsold quantity as it was read
+    double newBalance = 0;  // as the pass left it
+};
+// How the pass reads and writes an item's layers.
+struct LayerPass {
+    QDate upTo;          // layers and issues dated to this day; invalid: every one
+    QString layerOrder;  // the layers' ORDER BY, oldest first
+    bool zeroStockWrites = true;  // a stock of 0 sets the balances like a shortage; false: writes nothing
+    QDate openingDate;   // the date of the opening layer an item without layers gets
+};
+// Sets the unsold balance of each of the item's layers from its issues, first in first out (whole
+// issues taken per layer; a stock below 0 carried by the last layer), within the caller's unit of
+// work. An item without layers gets an opening layer of 0 at its master rates first. Returns the
+// layers read.
+QVector<ItemRateLayer> RebalanceItemLayers(sd::Db& db, qint64 ItemID, double QOH, const LayerPass& pass);
 // Runs FIFO consumption of the item's layers up to VchDate and returns its average cost rate
 // (0 when nothing is in stock). SRate and MRP, when 0, get the rates of the first layer in stock.
 double CalcFIFORate(sd::Db& db, qint64 ItemID, int Criterion, double QOH, const QDate& VchDate, double& SRate,

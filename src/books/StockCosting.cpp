@@ -14,11 +14,6 @@ namespace mdlStock {
 
 namespace {
 
-struct Layer {
-    qint64 autoId;
-    double qty;
-};
-
 // The layer average of the item's layers still in stock: {rate, quantity}.
 std::pair<double, double> layerAverage(sd::Db& db, qint64 ItemID, const QString& rateColumn)
 {
@@ -54,64 +49,83 @@ bool tablesExist(sd::Db& db, std::initializer_list<const char*> names)
 
 }  // namespace
 
-double CalcFIFORate(sd::Db& db, qint64 ItemID, int Criterion, double QOH, const QDate& VchDate, double& SRate, double& MRP)
+QVector<ItemRateLayer> RebalanceItemLayers(sd::Db& db, qint64 ItemID, double QOH, const LayerPass& pass)
 {
-    Q_UNUSED(Criterion);  // the result is the cost-rate average whatever the criterion
-    if (ItemID == 0)
-        return 0;
-    const QString layerSql = QStringLiteral("SELECT AutoID, Qty, QtyBalance, SRate, MRP FROM tblItemRates WHERE ItemID = ? "
-                                            "AND Vchdate <= ? ORDER BY Vchdate, VchType, RefID, AutoID");
-    QVector<sd::Row> rows = db.rows(layerSql, {ItemID, VchDate});
+    const QString dateCond = pass.upTo.isValid() ? QStringLiteral("AND Vchdate <= ? ") : QString();
+    sd::Params params{ItemID};
+    if (pass.upTo.isValid())
+        params << pass.upTo;
+    const QString layerSql = QStringLiteral("SELECT AutoID, Vchdate, VchType, Qty, QtyBalance, Prate, Crate, SRate, MRP "
+                                            "FROM tblItemRates WHERE ItemID = ? %1ORDER BY %2")
+                                 .arg(dateCond, pass.layerOrder);
+    QVector<sd::Row> rows = db.rows(layerSql, params);
     for (int tries = 0; rows.isEmpty() && tries < 3; ++tries) {
         db.exec(QStringLiteral("INSERT INTO tblItemRates (ItemID, Vchdate, VchType, RefID, Qty, QtyUsed, QtyBalance, Prate, "
                                "Crate, SRate, MRP, AvarageRate) SELECT ItemID, ?, 'Opening', 0, 0, 0, 0, Prate, Prate, Srate, "
                                "MRP, 0 FROM tblItemMaster WHERE ItemID = ?"),
-                {VchDate, ItemID});
-        rows = db.rows(layerSql, {ItemID, VchDate});
+                {pass.openingDate, ItemID});
+        rows = db.rows(layerSql, params);
     }
-    if (rows.isEmpty())
-        return 0;
-
-    QVector<Layer> layers;
-    for (const sd::Row& r : rows) {
-        layers.push_back({r.id("AutoID"), r.num("Qty")});
-        if ((SRate == 0 || MRP == 0) && r.num("QtyBalance") > 0) {
-            if (SRate == 0)
-                SRate = r.num("SRate");
-            if (MRP == 0)
-                MRP = r.num("MRP");
-        }
-    }
+    QVector<ItemRateLayer> layers;
+    for (const sd::Row& r : rows)
+        layers.push_back({r.id("AutoID"), r.date("Vchdate"), r.text("VchType"), r.num("Qty"), r.num("Prate"), r.num("Crate"),
+                          r.num("SRate"), r.num("MRP"), r.num("QtyBalance"), r.num("QtyBalance")});
+    if (layers.isEmpty() || (QOH == 0 && !pass.zeroStockWrites))
+        return layers;
 
     const QString setBalance = QStringLiteral("UPDATE tblItemRates SET QtyBalance = ? WHERE AutoID = ?");
     if (QOH <= 0) {
         db.exec(QStringLiteral("UPDATE tblItemRates SET QtyBalance = 0 WHERE ItemID = ?"), {ItemID});
         db.exec(setBalance, {QOH, layers.last().autoId});
-    } else {
-        QVector<double> issues;
-        for (const sd::Row& r : db.rows(QStringLiteral("SELECT QtyOut FROM tblStockHistory WHERE QtyOut > 0 AND ItemID = ? "
-                                                       "AND VchDate <= ? ORDER BY VchDate, VchType, PvalueOut, RefId"),
-                                        {ItemID, VchDate}))
-            issues.push_back(r.num("QtyOut"));
-        // Oldest layer first: whole issues are taken until the layer is used up; the excess of the
-        // last issue taken carries to the next layer (and shows as a negative balance on the last).
-        int next = 0;
-        double carry = 0;
-        for (int i = 0; i < layers.size(); ++i) {
-            double consumed = carry;
-            carry = 0;
-            while (consumed < layers[i].qty && next < issues.size())
-                consumed += issues[next++];
-            double balance = 0;
-            if (consumed <= layers[i].qty)
-                balance = layers[i].qty - consumed;
-            else
-                carry = consumed - layers[i].qty;
-            if (i == layers.size() - 1 && carry > 0)
-                balance = -carry;
-            db.exec(setBalance, {balance, layers[i].autoId});
-        }
+        for (ItemRateLayer& l : layers)
+            l.newBalance = 0;
+        layers.last().newBalance = QOH;
+        return layers;
     }
+    QVector<double> issues;
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT QtyOut FROM tblStockHistory WHERE QtyOut > 0 AND ItemID = ? "
+                                                   "%1ORDER BY VchDate, VchType, PvalueOut, RefId")
+                                        .arg(pass.upTo.isValid() ? QStringLiteral("AND VchDate <= ? ") : QString()),
+                                    params))
+        issues.push_back(r.num("QtyOut"));
+    // Oldest layer first: whole issues are taken until the layer is used up; the excess of the
+    // last issue taken carries to the next layer (and shows as a negative balance on the last).
+    int next = 0;
+    double carry = 0;
+    for (int i = 0; i < layers.size(); ++i) {
+        double consumed = carry;
+        carry = 0;
+        while (consumed < layers[i].qty && next < issues.size())
+            consumed += issues[next++];
+        double balance = 0;
+        if (consumed <= layers[i].qty)
+            balance = layers[i].qty - consumed;
+        else
+            carry = consumed - layers[i].qty;
+        if (i == layers.size() - 1 && carry > 0)
+            balance = -carry;
+        db.exec(setBalance, {balance, layers[i].autoId});
+        layers[i].newBalance = balance;
+    }
+    return layers;
+}
+
+double CalcFIFORate(sd::Db& db, qint64 ItemID, int Criterion, double QOH, const QDate& VchDate, double& SRate, double& MRP)
+{
+    Q_UNUSED(Criterion);  // the result is the cost-rate average whatever the criterion
+    if (ItemID == 0)
+        return 0;
+    const QVector<ItemRateLayer> layers =
+        RebalanceItemLayers(db, ItemID, QOH, {VchDate, QStringLiteral("Vchdate, VchType, RefID, AutoID"), true, VchDate});
+    if (layers.isEmpty())
+        return 0;
+    for (const ItemRateLayer& l : layers)
+        if ((SRate == 0 || MRP == 0) && l.balance > 0) {
+            if (SRate == 0)
+                SRate = l.srate;
+            if (MRP == 0)
+                MRP = l.mrp;
+        }
     const auto [rate, qty] = layerAverage(db, ItemID, QStringLiteral("Crate"));
     return qty > 0 ? rate : 0;
 }

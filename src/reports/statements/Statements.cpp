@@ -1,5 +1,7 @@
 #include "reports/statements/Statements.h"
 
+#include "reports/statements/PartyStatements.h"
+
 namespace reports::statements {
 
 namespace {
@@ -35,6 +37,7 @@ void RegisterStatements()
     vat.rerun = [](const ReportRequest& shown, const QDate&, const QDate&) { return std::optional<ReportRequest>(shown); };
     vat.toolbar = {QStringLiteral("DayBook"), QStringLiteral("Detail")};
     RegisterReport(std::move(vat));
+    RegisterPartyStatements();
 }
 
 }  // namespace reports::statements

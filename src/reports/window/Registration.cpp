@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "reports/window/ReportStatements.h"
 #include "reports/window/frmReportsDisplay.h"
+#include "reports/window/frmStockHistory.h"
 
 #include <QPointer>
 
@@ -54,6 +55,7 @@ void registerWindows()
         static QPointer<frmReportsDisplay> shared;
         return open(r, DisplayOptions::Accounts(), shared);
     });
+    registerStockHistory();
 }
 
 }  // namespace reportwin

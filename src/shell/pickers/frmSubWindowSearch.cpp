@@ -410,8 +410,9 @@ void frmSubWindow::showHistory()
         return;
     sd::OpenRequest req = pickers::Request(QStringLiteral("frmStockHistory"));
     req.id = IdFromKey(row->data(0, Qt::UserRole).toString());
-    req.options.insert(QStringLiteral("mblnChequeRegister"), false);
-    req.options.insert(QStringLiteral("ItemCode"), row->text(0));
+    req.options.insert(QStringLiteral("ChequeRegister"), false);
+    req.options.insert(QStringLiteral("CloseFirst"), true);
+    req.options.insert(QStringLiteral("ItemName"), row->text(1));
     req.options.insert(QStringLiteral("FromDate"), AppState.gdtAppDate.addMonths(-1));
     req.options.insert(QStringLiteral("Show"), true);
     ShowOpened(sd::openRegisteredWindow(req));

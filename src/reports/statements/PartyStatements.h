@@ -1,0 +1,70 @@
+#pragma once
+// The party statements of the report display (the outstanding statement, the column ageing in
+// its three forms, the customer history), the cheque register of the stock history window and
+// the rebuild of an item's rate layers, each computed without a window.
+
+#include "reports/engine/ReportRegistry.h"
+
+#include <QVector>
+
+namespace reports::statements {
+
+// Report kinds.
+inline constexpr char kOutstanding[] = "OUTSTANDING";
+inline constexpr char kColumnAgeing[] = "FillColumnAgeing";
+inline constexpr char kCustomerHistory[] = "Customer History";
+
+// Request options, by name.
+inline constexpr char kOptSalesSide[] = "BlnSales";     // outstanding: customers (default), else suppliers
+inline constexpr char kOptArea[] = "AreaName";          // outstanding: "<ALL>" or empty for every area
+inline constexpr char kOptAgeingBands[] = "AgeingBands";  // ageing: QVariantList of {"Value", "Ticked"} maps
+inline constexpr char kOptAgeingForm[] = "AgeingForm";    // ageing: one of the forms below (default TORMA)
+inline constexpr char kOptRouteName[] = "RouteName";      // ageing: shown in the caption
+
+enum class AgeingForm { Torma, FiFo, Plain };
+inline constexpr char kAgeingTorma[] = "FillColumnAgeingTORMA";
+inline constexpr char kAgeingFiFo[] = "FillColumnAgeingFiFo";
+inline constexpr char kAgeingPlain[] = "FillColumnAgeing";
+
+// One entry of the age-band list: a boundary in days (the last two entries, "Rest" and
+// "Credit", are no boundaries and are read for their place only).
+struct AgeingBand {
+    QString value;
+    bool ticked = true;
+};
+// The sales report window's list: 45, 30, 15, 8, Rest and Credit, every entry ticked.
+QVector<AgeingBand> StandardAgeingBands();
+
+// Registers the three kinds above (again, harmlessly).
+void RegisterPartyStatements();
+
+// Each customer's (or supplier's) balance as on `to` with their last entry of each direction.
+ReportTable Outstanding(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
+// The customers' balances to `to` spread over the age bands of their unpaid debits.
+ReportTable FillColumnAgeingTORMA(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
+ReportTable FillColumnAgeingFiFo(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
+ReportTable FillColumnAgeing(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
+// Every document of the ledger (the request's first id) in the period; with detail its lines.
+ReportTable FillCustomerHistory(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
+
+// The cheque register: the notes with a cheque number whose cheque date lies in the period.
+struct ChequeFilter {
+    QDate from, to;
+    QString chequeNo;  // part of the number, anywhere in it; blank: every number
+    QString vchType;   // a voucher type; empty: every type
+    QString status;    // a cheque status; empty: every status
+};
+// Columns: the row's key (voucher id + "Key" + note id + "Key"), then VchNo, VchType,
+// CreditLedger, DebitLedger, Vchdate, ChequeDate, amount, DrCr, ChequeNo, BankName,
+// ChequeStatus, Notes.
+ReportTable FillChequeRegister(sd::Db& db, const ChequeFilter& filter);
+// The voucher id at the start of a register row's key.
+qint64 ChequeRegisterVoucherId(const QString& key);
+
+// Recomputes the unsold balance of every rate layer of the item from its issues, first in first
+// out, in one unit of work (a failure is told and leaves every layer as it was). Returns the
+// layers as the rebuild read them: AutoID, date, type, quantity, the rates and the balance it
+// wrote (column 9 the purchase rate for a rate mode below 2, else the cost rate).
+ReportTable RebuildItemRates(sd::Db& db, qint64 itemId, int rateMode, double quantityOnHand);
+
+}  // namespace reports::statements

@@ -1,0 +1,329 @@
+// The outstanding statement, the column ageing, the customer history and the cheque register on
+// both engines, over a few customers of two areas posted through the books engine.
+#include "Golden.h"
+#include "StatementTest.h"
+
+#include "books/Accounts.h"
+#include "core/AppState.h"
+#include "reports/engine/GridOps.h"
+#include "reports/statements/PartyStatements.h"
+#include "reports/statements/Statements.h"
+#include "support/LedgerOracle.h"
+#include "support/TestEnv.h"
+
+#include <QTemporaryDir>
+#include <QUuid>
+
+using namespace reports::statements;
+
+namespace {
+
+constexpr qint64 kAnand = 701, kBindu = 702, kCharu = 703, kDev = 704, kEkta = 705, kKiran = 801;
+const QDate kAsOn(2026, 6, 30);
+
+class PartyStatementsTest : public sdtest::DbTest {
+protected:
+    void SetUp() override
+    {
+        sdtest::DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        RegisterStatements();
+        party(kAnand, "ANAND TRADERS", "CUSTOMER", "NORTH", "12 Hill Rd\r\nPune");
+        party(kBindu, "BINDU STORES", "CUSTOMER", "NORTH", "Market St");
+        party(kCharu, "CHARU & SONS", "CUSTOMER", "O'NEIL", "");
+        party(kDev, "DEV AGENCIES", "CUSTOMER", "SOUTH", "");
+        party(kEkta, "EKTA MART", "CUSTOMER", "NORTH", "");
+        party(kKiran, "KIRAN SUPPLY", "SUPPLIER", "NORTH", "Depot 4");
+        sd::Transaction tx(db());
+        // Anand: sales of 600.00 on 10-May and 400.00 on 20-Jun, 700.00 received on 25-Jun; a
+        // cheque not yet cleared and a sale of July count in no balance.
+        post("Sales", QDate(2026, 5, 10), kAnand, 1, "S-1", 600);
+        post("Sales", QDate(2026, 6, 20), kAnand, 1, "S-2", 400);
+        post("Receipt", QDate(2026, 6, 25), 3, kAnand, "R-1", 700);
+        post("Receipt Cheque", QDate(2026, 6, 26), 4, kAnand, "R-2", 90, 1);
+        post("Sales", QDate(2026, 7, 2), kAnand, 1, "S-9", 5000);
+        // Bindu paid 250.00 in advance; Charu and Dev bought; Ekta's sale is paid in full.
+        post("Receipt", QDate(2026, 6, 12), 3, kBindu, "7", 250);
+        post("Sales", QDate(2026, 6, 1), kCharu, 1, "S-3", 100);
+        post("Sales", QDate(2026, 6, 1), kDev, 1, "S-4", 50);
+        post("Sales", QDate(2026, 6, 3), kEkta, 1, "S-5", 100);
+        post("Receipt", QDate(2026, 6, 3), 3, kEkta, "R-3", 100);
+        post("Purchase", QDate(2026, 6, 5), 2, kKiran, "P-1", 1000);
+        tx.commit();
+    }
+
+    void party(qint64 id, const QString& name, const QString& group, const QString& area, const QString& address)
+    {
+        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, GroupName, AccountGroupID, Area, Address) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  {id, name, name, group, group == "CUSTOMER" ? 10 : 11, area, address});
+    }
+    void post(const QString& type, const QDate& day, qint64 dr, qint64 cr, const QString& no, double amount, int optional = 0)
+    {
+        mdlAccounts::PostAccounts(db(), type, day, dr, cr, no, no, amount, {}, 0, optional);
+    }
+
+    static reports::ReportRequest request(const QString& kind, const QDate& from, const QDate& to, const QVariantMap& options = {})
+    {
+        reports::ReportRequest r;
+        r.kind = kind;
+        r.from = from;
+        r.to = to;
+        r.options = options;
+        return r;
+    }
+    reports::ReportTable compute(const reports::ReportRequest& r) { return reports::ComputeReport(db(), r); }
+
+    static int rowOf(const reports::ReportTable& t, int col, const QString& text)
+    {
+        for (int r = 1; r < t.rowCount(); ++r)
+            if (t.text(r, col) == text)
+                return r;
+        return -1;
+    }
+    static QStringList row(const reports::ReportTable& t, int r, int from, int to)
+    {
+        QStringList cells;
+        for (int c = from; c <= to; ++c)
+            cells << t.text(r, c);
+        return cells;
+    }
+};
+
+}  // namespace
+
+TEST_P(PartyStatementsTest, OutstandingOfAnAreaListsEachCustomersBalanceWithTheLastEntries)
+{
+    const reports::ReportTable t = compute(request(kOutstanding, kAsOn, kAsOn, {{kOptArea, "NORTH"}}));
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(t.title, "Sales Outstanding Statement as on : 30-Jun-2026  NORTH");
+    // Anand 300.00 (the July sale and the open cheque left out), Bindu in credit, Ekta at 0.
+    const int anand = rowOf(t, 1, "ANAND TRADERS"), bindu = rowOf(t, 1, "BINDU STORES"), ekta = rowOf(t, 1, "EKTA MART");
+    ASSERT_EQ(anand, 1);
+    ASSERT_EQ(bindu, 2);
+    ASSERT_EQ(ekta, 3);
+    EXPECT_EQ(row(t, anand, 0, 7), (QStringList{"1", "ANAND TRADERS", "12 Hill Rd,Pune", "NORTH", "701", "300.00",
+                                                 "Receipt - 25-Jun-2026 - R-1 - Amt :700.00",
+                                                 "Sales - 20-Jun-2026 - S-2 - Amt :400.00"}));
+    EXPECT_EQ(t.text(bindu, 5), "-250.00");
+    EXPECT_EQ(t.text(bindu, 6), "Receipt - 12-Jun-2026 - 7 - Amt :250.00");
+    EXPECT_EQ(t.text(bindu, 7), "");
+    EXPECT_EQ(t.text(ekta, 5), "0.00");
+    EXPECT_EQ(rowOf(t, 1, "DEV AGENCIES"), -1);
+    EXPECT_EQ(rowOf(t, 1, "KIRAN SUPPLY"), -1);
+    // An empty row, then the rules around the algebraic sum.
+    ASSERT_EQ(t.rowCount(), 8);
+    EXPECT_EQ(t.text(4, 1), "");
+    EXPECT_EQ(t.text(5, 5), QString(19, '-'));
+    EXPECT_EQ(t.text(6, 5), "50.00");
+    EXPECT_EQ(t.text(7, 5), QString(19, '='));
+    EXPECT_TRUE(reportstest::MatchesGolden("outstanding_north", t.toText()));
+}
+
+TEST_P(PartyStatementsTest, OutstandingAreasSuppliersAndRefreshAsTheWindowsAskForThem)
+{
+    // An area holding a quote selects it; every area; the suppliers whatever area is passed.
+    const reports::ReportTable quoted = compute(request(kOutstanding, kAsOn, kAsOn, {{kOptArea, "O'NEIL"}}));
+    EXPECT_EQ(row(quoted, 1, 1, 5), (QStringList{"CHARU & SONS", "", "O'NEIL", "703", "100.00"}));
+    EXPECT_EQ(quoted.text(4, 5), "100.00");
+    const reports::ReportTable all = compute(request(kOutstanding, kAsOn, kAsOn, {{kOptArea, "<ALL>"}}));
+    EXPECT_GT(rowOf(all, 1, "DEV AGENCIES"), 0);
+    EXPECT_GT(rowOf(all, 1, "CHARU & SONS"), 0);
+    const reports::ReportRequest supplierRequest =
+        request(kOutstanding, kAsOn, kAsOn, {{kOptArea, "SOUTH"}, {kOptSalesSide, false}});
+    const reports::ReportTable suppliers = compute(supplierRequest);
+    EXPECT_EQ(suppliers.title, " Purchase Outstanding Statement as on : 30-Jun-2026  SOUTH");
+    EXPECT_EQ(suppliers.column(3).width, 0);
+    const int kiran = rowOf(suppliers, 1, "KIRAN SUPPLY");
+    ASSERT_GT(kiran, 0);
+    EXPECT_EQ(suppliers.text(kiran, 5), "1000.00");
+    EXPECT_EQ(suppliers.text(kiran, 6), "Purchase - 05-Jun-2026 - P-1 - Amt :1000.00");
+    // Refresh: the customers of every area to the picker's date.
+    const auto again = reports::RerunRequest(supplierRequest, QDate(2026, 4, 1), QDate(2026, 6, 1));
+    ASSERT_TRUE(again);
+    const reports::ReportTable refreshed = compute(*again);
+    EXPECT_EQ(refreshed.title, "Sales Outstanding Statement as on : 01-Jun-2026  ");
+    EXPECT_EQ(refreshed.text(rowOf(refreshed, 1, "ANAND TRADERS"), 5), "600.00");
+    EXPECT_GT(rowOf(refreshed, 1, "DEV AGENCIES"), 0);
+    EXPECT_EQ(rowOf(refreshed, 1, "BINDU STORES"), -1);  // nothing posted yet
+}
+
+TEST_P(PartyStatementsTest, OutstandingAmountsAreTheLedgerToolsBalances)
+{
+    if (!sdtest::LedgerToolInstalled())
+        GTEST_SKIP() << sdtest::kLedgerMissing;
+    QTemporaryDir dir;
+    const QString journal = dir.filePath("books.ledger");
+    sdtest::WriteLedgerJournal(db(), journal);
+    for (const QDate& day : {QDate(2026, 6, 1), kAsOn}) {
+        QString error;
+        const auto tool = sdtest::LedgerToolBalances(journal, day, &error);
+        ASSERT_TRUE(tool) << error.toStdString();
+        const reports::ReportTable t = compute(request(kOutstanding, day, day, {{kOptArea, "<ALL>"}}));
+        int parties = 0;
+        for (int r = 1; r < t.rowCount() && !t.text(r, 4).isEmpty(); ++r, ++parties)
+            EXPECT_NEAR(t.text(r, 5).toDouble(), tool->value(t.text(r, 4).toLongLong()), 0.005) << t.text(r, 1).toStdString();
+        EXPECT_GE(parties, 3);
+    }
+}
+
+TEST_P(PartyStatementsTest, ColumnAgeingSpreadsTheUnpaidDebitsOverTheBands)
+{
+    reports::ReportRequest r = request(kColumnAgeing, kAsOn, kAsOn, {{kOptRouteName, "ALL"}});
+    const QDate asked = r.to;
+    const reports::ReportTable t = compute(r);
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(r.to, asked);
+    EXPECT_EQ(t.title, "SALES AGEING ANALYSIS ON 30/Jun/2026\r\n  MODE : ALL");
+    EXPECT_EQ(t.fixedRows, 2);
+    EXPECT_EQ(row(t, 1, 2, 6), (QStringList{"<=16-May-2026", ">16/05/26to31/05/26' ", ">31/05/26to15/06/26' ",
+                                            ">15/06/26to22/06/26' ", ">22/06/26to30/06/26' "}));
+    // Anand: 600 of 10-May and 400 of 20-Jun less 700 paid; the open cheque of 90 counts in the
+    // Total and the oldest band takes it so the row adds up.
+    const int anand = rowOf(t, 0, "ANAND TRADERS , 12 Hill Rd,Pune");
+    ASSERT_EQ(anand, 2);
+    EXPECT_EQ(t.row(anand).rowData.toLongLong(), kAnand);
+    EXPECT_EQ(row(t, anand, 1, 7), (QStringList{"210.00", "-90.00", "", "", "300.00", "", ""}));
+    // Bindu in credit: only Total and Credit.
+    const int bindu = rowOf(t, 0, "BINDU STORES , Market St");
+    ASSERT_GT(bindu, 0);
+    EXPECT_EQ(row(t, bindu, 1, 7), (QStringList{"-250.00", "", "", "", "", "", "250.00"}));
+    const int charu = rowOf(t, 0, "CHARU & SONS , ");
+    ASSERT_GT(charu, 0);
+    EXPECT_EQ(t.text(charu, 4), "100.00");
+    EXPECT_EQ(rowOf(t, 0, "EKTA MART , "), -1);
+    const int totals = t.rowCount() - 2;
+    EXPECT_EQ(row(t, totals, 1, 7), (QStringList{"110.00", "-90.00", "0.00", "150.00", "300.00", "0.00", "250.00"}));
+    EXPECT_TRUE(reportstest::MatchesGolden("column_ageing", t.toText()));
+}
+
+TEST_P(PartyStatementsTest, ColumnAgeingWithoutTheOpenChequeAndInItsOtherForms)
+{
+    db().exec("DELETE FROM tblVoucher WHERE Optional <> 0");
+    const auto anandRow = [&](const reports::ReportTable& t) {
+        const int r = rowOf(t, 0, "ANAND TRADERS , 12 Hill Rd,Pune");
+        return r < 0 ? QStringList() : row(t, r, 1, 7);
+    };
+    const QVariantList noEight{QVariantMap{{"Value", "45"}}, QVariantMap{{"Value", "30"}}, QVariantMap{{"Value", "15"}},
+                               QVariantMap{{"Value", "8"}, {"Ticked", false}}, QVariantMap{{"Value", "Rest"}},
+                               QVariantMap{{"Value", "Credit"}}};
+    struct Case {
+        const char* form;
+        QVariantList bands;
+        QStringList anand;
+    };
+    const Case cases[] = {
+        {kAgeingTorma, {}, {"300.00", "0", "", "", "300.00", "", ""}},
+        // Without the 8-day boundary its column is hidden and the last 15 days show together.
+        {kAgeingTorma, noEight, {"300.00", "0", "", "", "", "300.00", ""}},
+        // Bands of 8, 15, 30 and 45 days one after the other; credits against columns 2 to 4 only.
+        {kAgeingFiFo, {}, {"300.00", "", "", "0", "400.00", "", ""}},
+        // Net sums newest first while the balance lasts, the rest to the oldest column.
+        {kAgeingPlain, {}, {"300.00", "", "", "", "300.00", "", ""}},
+    };
+    for (const Case& c : cases) {
+        const reports::ReportTable t =
+            compute(request(kColumnAgeing, kAsOn, kAsOn, {{kOptAgeingForm, c.form}, {kOptAgeingBands, c.bands}}));
+        EXPECT_EQ(anandRow(t), c.anand) << c.form << " " << c.bands.size();
+    }
+}
+
+TEST_P(PartyStatementsTest, CustomerHistoryListsEveryDocumentWithItsLinesUnderDetail)
+{
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (1, 'P1', 'PEN'), (2, 'B2', 'BAG')");
+    const QString guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    db().exec("INSERT INTO tblSales (InvId, InvNo, InvDate, VchType, MOP, LedgerId, BillAmt, Cancelled) VALUES "
+              "(1, '11', ?, 'Sales', 'credit ', ?, 130, 0), (2, '12', ?, 'Sales', 'Cash', ?, 999, 1)",
+              {QDate(2026, 5, 2), kAnand, QDate(2026, 5, 3), kAnand});
+    db().exec("INSERT INTO tblSalesItem (GuidSaleItem, slno, InvID, ItemId, Qty, Free, rate, Amount) VALUES (?, 1, 1, 1, 2, 1, 10, 30), "
+              "(?, 2, 1, 2, 1, 0, 100, 100)",
+              {guid, QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    db().exec("INSERT INTO tblPurchase (InvId, InvNo, InvDate, VchType, MOP, LedgerId, BillAmount) VALUES "
+              "(1, 'NA-1', ?, 'Local Purchase', 'Cash', ?, 40)",
+              {QDate(2026, 5, 4), kAnand});
+    db().exec("INSERT INTO tblPurchaseItem (GuidPurchItem, SLNO, InvID, ItemId, Qty, FreeQty, Prate, Amount) "
+              "VALUES (?, 1, 1, 2, 4, 0, 10, 40)",
+              {QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    // A journal between two of the party's own accounts is listed once.
+    db().exec("INSERT INTO tblNotes (VchId, VchNo, Vchdate, DRCR, DrLid, CrLid, amount, VchType, GuidNotes) VALUES "
+              "(40, '3', ?, 'Dr', ?, ?, 25, 'Journal', ?)",
+              {QDate(2026, 5, 5), kAnand, kAnand, QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    reports::ReportRequest r = request(kCustomerHistory, QDate(2026, 5, 2), QDate(2026, 5, 5));
+    r.ids = {kAnand};
+    r.detail = true;
+    const reports::ReportTable t = compute(r);
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(t.title, "Customer History between 02-May-2026 To  05-May-2026");
+    EXPECT_EQ(row(t, 1, 0, 8), (QStringList{"OpenTrans", "1", "02-May-2026", "ANAND TRADERS", "Sales", "11", "CREDIT", "", "130.00"}));
+    EXPECT_EQ(t.style(1, 1).backColor, 12632256);
+    EXPECT_EQ(row(t, 2, 2, 7), (QStringList{"       ", "ItemName ", "ItemCode ", "Qty ", "Rate ", "Amount"}));
+    EXPECT_EQ(row(t, 3, 3, 7), (QStringList{"PEN", "P1", "     3.00", "     10.00", "     30.00"}));
+    EXPECT_EQ(row(t, 4, 3, 7), (QStringList{"BAG", "B2", "     1.00", "     100.00", "     100.00"}));
+    EXPECT_EQ(row(t, 5, 0, 8), QStringList(9, ""));
+    EXPECT_EQ(t.text(6, 4), "Local Purchase");
+    EXPECT_EQ(row(t, 8, 3, 7), (QStringList{"BAG", "B2", "     4.00", "     10.00", "     40.00"}));
+    EXPECT_EQ(rowOf(t, 4, "Journal"), 10);
+    EXPECT_EQ(t.text(12, 3), "ANAND TRADERS");
+    EXPECT_EQ(rowOf(t, 5, "12"), -1);  // the cancelled sale
+    const int total = t.rowCount() - 1;
+    EXPECT_EQ(t.text(total, 6), "Total:");
+    EXPECT_EQ(t.text(total, 8), "195.00");
+    EXPECT_TRUE(reportstest::MatchesGolden("customer_history_detail", t.toText()));
+
+    // Without documents: the heading and the total of nothing.
+    r.ids = {kDev};
+    const reports::ReportTable none = compute(r);
+    ASSERT_EQ(none.rowCount(), 2);
+    EXPECT_EQ(row(none, 1, 6, 8), (QStringList{"Total:", "", "0.00"}));
+}
+
+TEST_P(PartyStatementsTest, ChequeRegisterListsNumberedChequesByChequeDateAndTakesFiltersAsText)
+{
+    const auto note = [&](qint64 vch, const QString& type, qint64 dr, qint64 cr, double amount, const QString& no,
+                          const QDate& chequeDate, const QString& status) {
+        db().exec("INSERT INTO tblNotes (VchId, VchNo, Vchdate, DRCR, DrLid, CrLid, amount, VchType, ChequeNo, ChequeDate, "
+                  "ChequeStatus, BankName, GuidNotes) VALUES (?, ?, ?, 'Dr', ?, ?, ?, ?, ?, ?, ?, 'CANARA', ?)",
+                  {vch, QString::number(vch), QDate(2026, 6, 1), dr, cr, amount, type, no, chequeDate, status,
+                   QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    };
+    note(21, "Receipt Cheque", 4, kAnand, 500, "004512", QDate(2026, 6, 10), "Pending");
+    note(22, "Payment Cheque", kKiran, 4, 800, "77%1", QDate(2026, 6, 5), "Cleared");
+    note(23, "Receipt Cheque", 4, kBindu, 100, "O'45", QDate(2026, 6, 20), "Pending");
+    note(24, "Receipt", 3, kBindu, 60, "", QDate(2026, 6, 7), "");
+    note(25, "Receipt Cheque", 4, kCharu, 90, "9451", QDate(2026, 7, 1), "Pending");
+    ChequeFilter f{QDate(2026, 6, 1), kAsOn, {}, {}, {}};
+    const reports::ReportTable t = FillChequeRegister(db(), f);
+    ASSERT_EQ(t.rowCount(), 4);
+    EXPECT_EQ(row(t, 1, 0, 12), (QStringList{"22Key2Key", "22", "Payment Cheque", "BANK", "KIRAN SUPPLY", "01-Jun-2026",
+                                             "05-Jun-2026", "800", "Dr", "77%1", "CANARA", "Cleared", ""}));
+    EXPECT_EQ(ChequeRegisterVoucherId(t.text(2, 0)), 21);
+    EXPECT_EQ(row(t, 2, 3, 4), (QStringList{"ANAND TRADERS", "BANK"}));
+    EXPECT_TRUE(reportstest::MatchesGolden("cheque_register", t.toText()));
+    const auto numbers = [&](ChequeFilter filter) {
+        QStringList out;
+        const reports::ReportTable r = FillChequeRegister(db(), filter);
+        for (int i = 1; i < r.rowCount(); ++i)
+            out << r.text(i, 9);
+        return out;
+    };
+    struct Case {
+        QString no, type, status;
+        QStringList expected;
+    };
+    const Case cases[] = {{"45", {}, {}, {"004512", "O'45"}},
+                          {"O'4", {}, {}, {"O'45"}},
+                          {"%", {}, {}, {"77%1"}},
+                          {"_", {}, {}, {}},
+                          {"45", {}, "Cleared", {}},
+                          {{}, "Receipt Cheque", "Pending", {"004512", "O'45"}},
+                          {"  ", {}, {}, {"77%1", "004512", "O'45"}}};
+    for (const Case& c : cases) {
+        f.chequeNo = c.no;
+        f.vchType = c.type;
+        f.status = c.status;
+        EXPECT_EQ(numbers(f), c.expected) << c.no.toStdString() << "/" << c.status.toStdString();
+    }
+}
+
+SD_DB_TEST_SUITE(PartyStatementsTest);

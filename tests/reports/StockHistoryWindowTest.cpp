@@ -1,0 +1,180 @@
+// The stock history window from the keyboard: the cheque register shown, filtered and opened
+// row by row through the window registry, exported after its question; the stock mode's Show
+// says plainly what it cannot list yet.
+#include "core/AppState.h"
+#include "core/ui/WindowRegistry.h"
+#include "platform/Dialogs.h"
+#include "reports/window/Registration.h"
+#include "reports/window/frmStockHistory.h"
+#include "support/TestEnv.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUuid>
+
+using reportwin::frmStockHistory;
+
+namespace {
+
+class StockHistoryWindowTest : public sdtest::DbTest {
+protected:
+    void SetUp() override
+    {
+        sdtest::DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        reportwin::registerWindows();
+        // The receipt window stands in by its request.
+        sd::registerWindow("frmReceipt", [this](const sd::OpenRequest& r) -> QWidget* {
+            opened.push_back(r);
+            return nullptr;
+        });
+        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, GroupName, AccountGroupID) VALUES (701, 'ANAND', 'ANAND', "
+                  "'CUSTOMER', 10)");
+        note(31, "Receipt Cheque", "004512", QDate(2026, 6, 10), "Pending");
+        note(32, "Receipt Cheque", "7788", QDate(2026, 6, 12), "Cleared");
+        AppState.gdtAppDate = QDate(2026, 6, 30);
+    }
+    void note(qint64 vch, const QString& type, const QString& no, const QDate& chequeDate, const QString& status)
+    {
+        db().exec("INSERT INTO tblNotes (VchId, VchNo, Vchdate, DRCR, DrLid, CrLid, amount, VchType, ChequeNo, ChequeDate, "
+                  "ChequeStatus, BankName, GuidNotes) VALUES (?, ?, ?, 'Dr', 4, 701, 500, ?, ?, ?, ?, 'CANARA', ?)",
+                  {vch, QString::number(vch), QDate(2026, 6, 1), type, no, chequeDate, status,
+                   QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    }
+    frmStockHistory* open(bool cheques, const QVariantMap& more = {})
+    {
+        sd::OpenRequest r;
+        r.windowClass = "frmStockHistory";
+        r.options = more;
+        r.options.insert("ChequeRegister", cheques);
+        r.options.insert("CloseFirst", true);
+        auto* w = qobject_cast<frmStockHistory*>(sd::openRegisteredWindow(r));
+        if (w) {
+            w->show();
+            w->activateWindow();
+        }
+        return w;
+    }
+    static QStringList numbers(const frmStockHistory* w)
+    {
+        QStringList out;
+        for (int i = 0; i < w->lvwHistory->topLevelItemCount(); ++i)
+            out << w->lvwHistory->topLevelItem(i)->text(8);
+        return out;
+    }
+    std::vector<sd::OpenRequest> opened;
+};
+
+}  // namespace
+
+TEST_P(StockHistoryWindowTest, TheChequeRegisterListsFiltersAndOpensItsReceipts)
+{
+    frmStockHistory* w = open(true);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Cheque Register");
+    w->dtpFrom->setDate(QDate(2026, 6, 1));
+    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    ASSERT_EQ(w->lvwHistory->topLevelItemCount(), 2);
+    const QTreeWidgetItem* first = w->lvwHistory->topLevelItem(0);
+    EXPECT_EQ(first->text(1), "Receipt Cheque");
+    EXPECT_EQ(first->text(2), "ANAND");
+    EXPECT_EQ(first->text(5), "10-Jun-2026");
+    EXPECT_EQ(first->text(6), "500");
+    EXPECT_EQ(first->text(10), "Pending");
+    // "45" in the number box lists that cheque; another status hides it.
+    w->txtItem->setText("45");
+    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    EXPECT_EQ(numbers(w), QStringList{"004512"});
+    w->cboSerialNO->setCurrentIndex(w->cboSerialNO->findText("Cleared"));
+    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    EXPECT_EQ(numbers(w), QStringList{});
+    // Nothing to open in an empty list; Enter on a row opens the receipt on its voucher.
+    w->lvwHistory->setFocus();
+    QTest::keyClick(w->lvwHistory, Qt::Key_Return);
+    EXPECT_TRUE(opened.empty());
+    w->cboSerialNO->setCurrentIndex(0);
+    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    w->lvwHistory->setCurrentItem(w->lvwHistory->topLevelItem(0));
+    QTest::keyClick(w->lvwHistory, Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].vchType, "Receipt Cheque");
+    EXPECT_EQ(opened[0].id, 31);
+    EXPECT_TRUE(opened[0].editMode);
+    EXPECT_TRUE(w->lvwHistory->isEnabled());
+    // F9 from any box puts the focus on the list.
+    w->txtItem->setFocus();
+    QTest::keyClick(w->txtItem, Qt::Key_F9);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->lvwHistory->hasFocus(); }, 5000));
+}
+
+TEST_P(StockHistoryWindowTest, ExportAsksFirstAndWritesTheRegisterUnderItsPeriod)
+{
+    frmStockHistory* w = open(true);
+    ASSERT_TRUE(w);
+    w->dtpFrom->setDate(QDate(2026, 6, 1));
+    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    std::vector<QString> files;
+    sd::DialogSink sink;
+    sink.openDocument = [&](const QString& p) {
+        files.push_back(p);
+        return true;
+    };
+    const sd::DialogSink previous = sd::setDialogSink(sink);
+    msgs().answers = {sd::MsgResult::No};
+    QTest::mouseClick(w->cmdExport, Qt::LeftButton);
+    EXPECT_TRUE(msgs().saw("Do you want to export the displayed data to 'Excel'."));
+    EXPECT_TRUE(files.empty());
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::mouseClick(w->cmdExport, Qt::LeftButton);
+    sd::setDialogSink(previous);
+    ASSERT_EQ(files.size(), 1u);
+    ASSERT_TRUE(QFile::exists(files[0]));
+    QProcess unzip;
+    unzip.start("unzip", {"-p", files[0]});
+    if (!unzip.waitForFinished(30000))
+        GTEST_SKIP() << "unzip is not at hand: the workbook's texts not read";
+    const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(xml.contains("Cheque Register From:01/06/26 To:30/06/26")) << xml.left(400).toStdString();
+    EXPECT_TRUE(xml.contains("Sheet1 (01.06.26-30.06.26)"));
+    EXPECT_TRUE(xml.contains("004512"));
+}
+
+TEST_P(StockHistoryWindowTest, TheItemsHistorySaysPlainlyThatItIsNotAvailableYet)
+{
+    frmStockHistory* w = open(false);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Stock History");
+    EXPECT_EQ(w->lvwHistory->columnCount(), 16);
+    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    EXPECT_TRUE(msgs().saw("Please select an item to show details"));
+    msgs().clear();
+    // As the item picker's History button opens it: on the item, shown at once.
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (5, 'K1', 'KETTLE')");
+    w = open(false, {{"ItemName", "KETTLE"}, {"Show", true}, {"FromDate", QDate(2026, 5, 1)}});
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->txtItem->text().isEmpty());  // no item id: nothing chosen
+    sd::OpenRequest r;
+    r.windowClass = "frmStockHistory";
+    r.id = 5;
+    r.options = {{"ChequeRegister", false}, {"ItemName", "KETTLE"}, {"Show", true}, {"FromDate", QDate(2026, 5, 1)}};
+    w = qobject_cast<frmStockHistory*>(sd::openRegisteredWindow(r));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->txtItem->text(), "KETTLE");
+    EXPECT_EQ(w->dtpFrom->date(), QDate(2026, 5, 1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return msgs().saw("not available in this version"); }, 10000));
+    // A double click on the opening row (or none) opens nothing.
+    auto* opening = new QTreeWidgetItem(w->lvwHistory);
+    opening->setText(1, "Opening(Calc)");
+    w->lvwHistory->setCurrentItem(opening);
+    w->OpenCurrentRow();
+    EXPECT_TRUE(opened.empty());
+}
+
+SD_DB_TEST_SUITE(StockHistoryWindowTest);
