@@ -71,9 +71,9 @@ protected:
     {
         const int r = v.packed.rows() - 1;
         ApplyPackedItem(db(), v, r, choice(db(), item));
-        v.packed.setText(r, colQty, qty);
+        v.packed.setText(r, repack::colQty, qty);
         if (!rate.isEmpty())
-            v.packed.setText(r, colPRate, rate);
+            v.packed.setText(r, repack::colPRate, rate);
         FillRawMaterials(db(), v);
         CalcTotals(v);
         return r;
@@ -82,7 +82,7 @@ protected:
     {
         const int r = v.raw.rows() - 1;
         ApplyRawItem(db(), v, r, choice(db(), item));
-        v.raw.setText(r, colQty, qty);
+        v.raw.setText(r, repack::colQty, qty);
         CalcTotals(v);
         return r;
     }

@@ -28,12 +28,12 @@ TEST_P(RepackingSaveTest, AGroupItemPackedTakesItsRawMaterialsOutAndIsStoredInTh
     packed(10, "8");
     ASSERT_EQ(v.raw.rows(), 4);
     EXPECT_EQ(v.raw.rowData(1), 31);
-    EXPECT_EQ(v.raw.text(1, colQty), "2.0000");
+    EXPECT_EQ(v.raw.text(1, repack::colQty), "2.0000");
     EXPECT_EQ(v.raw.rowData(2), 32);
-    EXPECT_EQ(v.raw.text(2, colQty), "16.0000");
+    EXPECT_EQ(v.raw.text(2, repack::colQty), "16.0000");
     // At the average rate of the items' lines in the purchase tables.
-    EXPECT_EQ(v.raw.text(1, colAmount), "8.0000");
-    EXPECT_EQ(v.raw.text(2, colAmount), "48.0000");
+    EXPECT_EQ(v.raw.text(1, repack::colAmount), "8.0000");
+    EXPECT_EQ(v.raw.text(2, repack::colAmount), "48.0000");
     const int before = count(db(), "SELECT COUNT(*) FROM tblVoucher");
     ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
 
@@ -85,8 +85,8 @@ TEST_P(RepackingSaveTest, OtherExpensesAreSpreadOverThePackedGoodsByValueIntoThe
         packed(2, "5", "10.00");
         CalcTotals(v);
         EXPECT_EQ(fig::amount(v.BillAmt), c.value);
-        EXPECT_EQ(v.packed.text(1, colCRate), c.cost1);
-        EXPECT_EQ(v.packed.text(2, colCRate), c.cost2);
+        EXPECT_EQ(v.packed.text(1, repack::colCRate), c.cost1);
+        EXPECT_EQ(v.packed.text(2, repack::colCRate), c.cost2);
         ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
         const qint64 id = db().scalar("SELECT MAX(InvId) FROM tblPurchase").toLongLong();
         EXPECT_DOUBLE_EQ(db().scalar("SELECT Crate FROM tblItemRates WHERE RefID = ? AND ItemID = 1", {id}).toDouble(),
@@ -103,8 +103,8 @@ TEST_P(RepackingSaveTest, PackedLinesTakeAutomaticCodesInOrderAndTheBatchFrameRe
     v.lngbatchCode = 57;
     const int r1 = packed(1, "1", "5");
     const int r2 = packed(2, "1", "5");
-    EXPECT_EQ(v.packed.text(r1, colBatch), mdlStock::FormatBatchCode("58", v.StockDate));
-    EXPECT_EQ(v.packed.text(r2, colBatch), mdlStock::FormatBatchCode("59", v.StockDate));
+    EXPECT_EQ(v.packed.text(r1, repack::colBatch), mdlStock::FormatBatchCode("58", v.StockDate));
+    EXPECT_EQ(v.packed.text(r2, repack::colBatch), mdlStock::FormatBatchCode("59", v.StockDate));
 
     // With line 1's code chosen first, line 2 is the first automatic line.
     fresh();
@@ -112,22 +112,22 @@ TEST_P(RepackingSaveTest, PackedLinesTakeAutomaticCodesInOrderAndTheBatchFrameRe
     packed(1, "1", "5");
     ASSERT_TRUE(ChooseMakersCode(db(), v, 1, "MYCODE"));
     packed(2, "1", "5");
-    EXPECT_EQ(v.packed.text(1, colBatch), "MYCODE");
-    EXPECT_EQ(v.packed.text(2, colBatch), mdlStock::FormatBatchCode("58", v.StockDate));
+    EXPECT_EQ(v.packed.text(1, repack::colBatch), "MYCODE");
+    EXPECT_EQ(v.packed.text(2, repack::colBatch), mdlStock::FormatBatchCode("58", v.StockDate));
     ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStock WHERE ItemID = 1 AND BatchCode = 'MYCODE'"), 1);
 
     // OK with nothing chosen, and a maker's code another item has: told, the line unchanged.
     fresh();
     packed(2, "1", "5");
-    const QString shown = v.packed.text(1, colBatch);
+    const QString shown = v.packed.text(1, repack::colBatch);
     msgs().clear();
     EXPECT_FALSE(ChooseExistingBatch(db(), v, 1, QString()));
     EXPECT_TRUE(msgs().saw("This is not an existing BatchCode"));
     EXPECT_FALSE(ChooseMakersCode(db(), v, 1, "MYCODE"));
     EXPECT_TRUE(msgs().saw("The batch Code Already Exists. Please use software unique instead of Manufacturer Batch Code"));
-    EXPECT_EQ(v.packed.text(1, colBatch), shown);
-    EXPECT_EQ(v.packed.text(1, colChosen), "");
+    EXPECT_EQ(v.packed.text(1, repack::colBatch), shown);
+    EXPECT_EQ(v.packed.text(1, repack::colChosen), "");
 }
 
 TEST_P(RepackingSaveTest, RefusedVouchersWriteNothing)
@@ -176,7 +176,7 @@ TEST_P(RepackingSaveTest, ARawBatchNotInStockIsRefusedWithBatchCodesOn)
     const QString real = db().scalar("SELECT BatchCode FROM tblStock WHERE ItemID = 31").toString();
     packed(1, "1", "5");
     const int r = rawLine(31, "1");
-    v.raw.setText(r, colBatch, real + "X");
+    v.raw.setText(r, repack::colBatch, real + "X");
     const int before = written();
     EXPECT_EQ(save(), Result::Stopped);
     EXPECT_TRUE(msgs().saw("is not in stock"));
@@ -199,9 +199,9 @@ TEST_P(RepackingSaveTest, AnEditKeepsItsIdAndNumberAndAFailedSaveOrDeleteLeavesE
     ASSERT_TRUE(Reopen(db(), v, id));
     EXPECT_EQ(v.packed.rows(), 3);
     EXPECT_EQ(v.raw.rows(), 3);
-    EXPECT_EQ(v.raw.text(1, colQty), fig::qty(2));
+    EXPECT_EQ(v.raw.text(1, repack::colQty), fig::qty(2));
     v.VchNo = "99";
-    v.packed.setText(1, colQty, "6");
+    v.packed.setText(1, repack::colQty, "6");
     ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
     auto h = db().first("SELECT InvId, AutoNumber, InvNo FROM tblPurchase WHERE InvId = ?", {id});
     ASSERT_TRUE(h);
@@ -212,7 +212,7 @@ TEST_P(RepackingSaveTest, AnEditKeepsItsIdAndNumberAndAFailedSaveOrDeleteLeavesE
 
     // A failure inside the save or the delete leaves every table as it was.
     ASSERT_TRUE(Reopen(db(), v, id));
-    v.packed.setText(1, colQty, "7");
+    v.packed.setText(1, repack::colQty, "7");
     const int before = written();
     EXPECT_EQ(save([] { throw sd::DbError(sd::DbError::Kind::Other, "forced"); }), Result::Failed);
     EXPECT_EQ(written(), before);
@@ -242,8 +242,8 @@ TEST_P(RepackingSaveTest, SerialNumbersArePostedAndStoredFromTheStoredList)
 {
     const QString list = QString::fromUtf8("S1æS2æ");
     packed(1, "2", "5");
-    v.packed.setText(1, colSerialList, list);
-    v.packed.setText(1, colSerials, "S1 : S2 : ");
+    v.packed.setText(1, repack::colSerialList, list);
+    v.packed.setText(1, repack::colSerials, "S1 : S2 : ");
     ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
     EXPECT_EQ(db().scalar("SELECT HSerialNos FROM tblPurchaseItem WHERE ItemId = 1").toString(), list);
     EXPECT_EQ(db().scalar("SELECT SerialNos FROM tblPurchaseItem WHERE ItemId = 1").toString(), "S1\r\nS2\r\n");
@@ -342,7 +342,7 @@ TEST_P(RepackingSaveTest, AnEditKeepsTheBatchesItsPackedGoodsCameInto)
     const qint64 id = db().scalar("SELECT InvId FROM tblPurchase").toLongLong();
     const QString code = db().scalar("SELECT BatchCode FROM tblPurchaseItem WHERE InvID = ?", {id}).toString();
     ASSERT_TRUE(Reopen(db(), v, id));
-    v.packed.setText(1, colQty, "6");
+    v.packed.setText(1, repack::colQty, "6");
     ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStock WHERE ItemID = 1"), 1);
     EXPECT_EQ(db().scalar("SELECT BatchCode FROM tblPurchaseItem WHERE InvID = ?", {id}).toString(), code);
