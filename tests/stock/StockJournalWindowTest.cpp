@@ -284,3 +284,60 @@ TEST_P(StockJournalWindowTest, AMissingVoucherOpensNewAProcessedOneWarnsAndStays
 }
 
 }  // namespace
+
+// The Accounts tab of a purchase return: the shared extra-accounts grid with the stock journal's
+// ledgers; a "-" row of half the tax lowers the voucher and is saved with it; letters are refused.
+TEST_P(StockJournalWindowTest, AnExtraAccountTypedInTheAccountsTabLowersTheReturnAndIsSaved)
+{
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, TargetAmt) VALUES "
+              "(300, 'RATE DIFFERENCE', 'RATE DIFFERENCE', 9, 0), (301, 'SALARY', 'SALARY', 7, 0)");
+    db().exec("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || 'blnExtraAccounts;' "
+              "WHERE VchTypeID = ?",
+              {kindOf(ModePurchaseReturn)->vchTypeID});
+    open(ModePurchaseReturn, "Purchase Return");
+    ASSERT_TRUE(w->TabAccounts->isTabVisible(2));
+    w->cboTaxMode->setCurrentIndex(TaxVAT);
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("2");
+    ASSERT_EQ(w->txtBalance->text(), "84.00");
+    w->TabAccounts->setCurrentIndex(2);
+    w->msgAccounts->setFocus();
+    const auto cell = [this](int row, int col, const QString& text, bool enter = true) {
+        w->msgAccounts->setCurrentCell(row, col);
+        QWidget* e = GridCellEditor::ShownEditor(w->msgAccounts);
+        ASSERT_TRUE(e) << "an editor at column " << col;
+        if (auto* c = qobject_cast<QComboBox*>(e))
+            e = c->lineEdit();
+        static_cast<QLineEdit*>(e)->selectAll();
+        QTest::keyClicks(e, text);
+        if (enter)
+            QTest::keyClick(e, Qt::Key_Return);
+    };
+    // Only the expense and income ledgers are offered.
+    w->msgAccounts->setCurrentCell(0, 1);
+    auto* ledgers = qobject_cast<QComboBox*>(GridCellEditor::ShownEditor(w->msgAccounts));
+    ASSERT_TRUE(ledgers);
+    EXPECT_GE(ledgers->findText("RATE DIFFERENCE"), 0);
+    EXPECT_LT(ledgers->findText("SALARY"), 0);
+    cell(0, 1, "RATE DIFFERENCE");
+    cell(0, 2, "Tax", false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    cell(0, 4, "-");
+    cell(0, 5, "5x0", false);
+    EXPECT_EQ(w->msgAccounts->item(0, 5)->text(), "50");
+    EXPECT_EQ(w->msgAccounts->item(0, 6)->text(), "2.00");
+    EXPECT_EQ(w->txtAccountsBalance->text(), "-2.00");
+    EXPECT_EQ(w->txtAccBalDisplay->text(), "-2.00");
+    EXPECT_EQ(w->txtBalance->text(), "82.00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblExtraAccounts WHERE LedgerID = 300 AND Amount = 2 AND AddSub = '-' "
+                          "AND VchType = 'Purchase Return'"),
+              1);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Amount FROM tblStockJournal").toDouble(), 82);
+    // The next voucher starts without them.
+    EXPECT_EQ(w->txtAccountsBalance->text(), "0.00");
+}

@@ -194,6 +194,9 @@ void frmStockJournal::build()
     txtGrossAmount = figure("txtGrossAmount");
     txtSales = figure("txtSales");
     txtNetAmt = figure("txtNetAmt");
+    txtAccBalDisplay = figure("txtAccBalDisplay");
+    auto* lblAccounts = new QLabel(QStringLiteral("Accounts:"));
+    lblAccounts->setObjectName(QStringLiteral("lblAccounts"));
     txtDiscPer = box("txtDiscPer");
     txtDiscountAmt = box("txtDiscountAmt");
     txtCessOnTax = box("txtCessOnTax");
@@ -222,7 +225,7 @@ void frmStockJournal::build()
         {lblDiscount, nullptr},          {lblNonTaxableAmt, txtNTaxableAmt}, {lblTaxableAmt, txtTaxableAmt},
         {lblTaxAmount, txtTaxAmount},   {lblCessOnTax, txtCessOnTax}, {Label10, txtNetAmt},
         {lblOtherExpense, txtOtherExp}, {lblCashDisc, txtCashDisc},   {lblNetAmt, txtSales},
-        {lblRoundOff, txtRoundOff}};
+        {lblRoundOff, txtRoundOff},     {lblAccounts, txtAccBalDisplay}};
     int row = 0, col = 2;
     for (const auto& [label, value] : figures) {
         g->addWidget(label, row, col);
@@ -256,11 +259,7 @@ void frmStockJournal::build()
     pl->addStretch();
     TabAccounts->addTab(print, QStringLiteral("Print Options"));
     auto* accounts = new QWidget;
-    auto* al = new QVBoxLayout(accounts);
-    txtBillWiseDetails = new QLabel;
-    txtBillWiseDetails->setObjectName(QStringLiteral("txtBillWiseDetails"));
-    txtBillWiseDetails->setFont(QFont(QStringLiteral("Courier New")));
-    al->addWidget(txtBillWiseDetails);
+    buildAccounts(accounts);
     TabAccounts->addTab(accounts, QStringLiteral("Accounts"));
     auto* shortcut = new QWidget;
     auto* sl = new QVBoxLayout(shortcut);
@@ -434,6 +433,7 @@ void frmStockJournal::readHeader()
     v_.RoundOff = fig::value(txtRoundOff->text());
     if (v_.mode == ModeReceiptNote)
         v_.CessBox = fig::value(txtCessOnTax->text());
+    readAccounts();
 }
 
 void frmStockJournal::CalcAmounts()
@@ -488,6 +488,7 @@ void frmStockJournal::showVoucher()
     lblQOH->setText(v_.QtyTotals);
     lblTaxSplit->setText(v_.TaxSplit);
     txtBillWiseDetails->setText(v_.BillWiseDetails);
+    showAccounts();
     filling_ = false;
     showLines();
 }
@@ -580,6 +581,8 @@ void frmStockJournal::trimForMode()
     txtRoundOff->setVisible(roundOff);
     txtRoundOff->setEnabled(typedRoundOff);
     TabAccounts->setTabVisible(2, returns && vch_.blnExtraAccounts);
+    txtAccBalDisplay->setVisible(returns && vch_.blnExtraAccounts);
+    findChild<QLabel*>(QStringLiteral("lblAccounts"))->setVisible(returns && vch_.blnExtraAccounts);
 
     // The grid's columns for the kind.
     for (int c = 0; c < kCols; ++c)

@@ -19,6 +19,9 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+namespace books::ui {
+class ExtraAccountsGrid;
+}
 
 class frmStockJournal : public QWidget {
     Q_OBJECT
@@ -78,6 +81,9 @@ public:
     // Print Options, Accounts, Shortcut
     QComboBox* cboInvScheme = nullptr;
     QLabel *txtBillWiseDetails = nullptr, *lblHelp = nullptr;
+    QTableWidget* msgAccounts = nullptr;  // the extra accounts (Accounts tab)
+    QLabel *txtAccountsAdd = nullptr, *txtAccountsMinus = nullptr, *txtAccountsBalance = nullptr,
+           *txtAccBalDisplay = nullptr;
     // Search panel
     QListWidget* lstBillNos = nullptr;
     QPushButton *cmdSave_ = nullptr, *cmdPrint = nullptr, *cmdcancel = nullptr, *cmdREfresh = nullptr,
@@ -117,6 +123,9 @@ private:
     }
     void openListed();
     void nextTab();
+    void buildAccounts(QWidget* page);
+    void readAccounts();
+    void showAccounts();
     bool hasLines() const { return v_.lastLine() >= 1; }
 
     stock::StockJournalVoucher v_;
@@ -124,6 +133,7 @@ private:
     bool supressTransaction_ = false;
     bool filling_ = false;
     bool widthsKept_ = false;
+    books::ui::ExtraAccountsGrid* accountsGrid_ = nullptr;
     voucher::KeyTable keys_;
     sdui::FocusMemory focus_;
 };
