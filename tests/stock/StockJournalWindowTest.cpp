@@ -5,12 +5,18 @@
 #include "core/PickerChoices.h"
 #include "shell/pickers/frmSerialNo.h"
 #include "shell/pickers/frmSubWindow.h"
+#include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
 #include "stock/window/frmStockJournal.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QListWidget>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,4 +346,107 @@ TEST_P(StockJournalWindowTest, AnExtraAccountTypedInTheAccountsTabLowersTheRetur
     EXPECT_DOUBLE_EQ(db().scalar("SELECT Amount FROM tblStockJournal").toDouble(), 82);
     // The next voucher starts without them.
     EXPECT_EQ(w->txtAccountsBalance->text(), "0.00");
+}
+
+// F3 lists the type's vouchers from the date shown, newest first, "<New>" on top, and F3 again
+// hides the panel; typing part of a number finds any date; Page Up goes to the next higher
+// voucher and Page Down from a new one to the newest, each after asking.
+TEST_P(StockJournalWindowTest, TheListTheNumberSearchAndStepping)
+{
+    for (int day : {3, 5, 7}) {
+        useMode(ModeSalesReturn);
+        v.VchDate = QDate(2026, 6, day);
+        typeLine(v, {1, "1", "", QString::number(10 * day)});
+        ASSERT_EQ(save(), StockJournalSave::Result::Saved);
+    }
+    open(ModeSalesReturn, "Sales Return");
+    w->dtpVchDate->setDate(QDate(2026, 6, 4));
+    QTest::keyClick(w, Qt::Key_F3);
+    ASSERT_TRUE(w->lstBillNos->isVisible());
+    QStringList shown;
+    for (int i = 0; i < w->lstBillNos->count(); ++i)
+        shown << w->lstBillNos->item(i)->text();
+    EXPECT_EQ(shown, QStringList({"<New>", "3 - 70.00", "2 - 50.00"}));
+    QTest::keyClick(w->lstBillNos, Qt::Key_F3);
+    EXPECT_FALSE(w->fraSearchSales->isVisible());
+
+    w->cmdQS->click();
+    ASSERT_TRUE(w->txtSearchVchNo->isVisible());
+    QTest::keyClicks(w->txtSearchVchNo, "1");
+    ASSERT_EQ(w->lstBillNos->count(), 1);
+    EXPECT_EQ(w->lstBillNos->item(0)->text(), "1 - 30.00");
+    QTest::keyClick(w->txtSearchVchNo, Qt::Key_Down);
+    QTest::keyClick(w->lstBillNos, Qt::Key_Return);
+    EXPECT_FALSE(w->fraSearchSales->isVisible());
+    EXPECT_EQ(w->txtVchNo->text(), "1");
+
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w->txtVchNo, Qt::Key_PageUp);
+    EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load new Transaction"));
+    EXPECT_EQ(w->txtVchNo->text(), "2");
+    QTest::keyClick(w, Qt::Key_F3, Qt::ShiftModifier);
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w->txtVchNo, Qt::Key_PageDown);
+    EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load previous Transaction"));
+    EXPECT_EQ(w->txtVchNo->text(), "3");
+}
+
+// A return against a sales bill from the search panel, and a voucher sent as a file: exported,
+// imported with Save off until a voucher is loaded again; a foreign file changes nothing.
+TEST_P(StockJournalWindowTest, AReturnAgainstABillAndVoucherFiles)
+{
+    db().exec("INSERT INTO tblSales (InvId, InvNo, AutoNum, InvDate, VchType, SortNumber, Party, LedgerId, BillAmt, "
+              "Cancelled, TaxType, MOP, Discount, TaxAmt, Taxable, GrossAmt) VALUES "
+              "(1, 'B-77', 1, ?, 'Sales', 1, 'PARTY A', 200, 200, 0, '<None>', 'Cash', 0, 0, 200, 200)",
+              {QDate(2026, 6, 1)});
+    db().exec("INSERT INTO tblSalesItem (InvID, slno, ItemId, Qty, Free, rate, Amount, iTaxableAmount) VALUES "
+              "(1, 1, 1, 3, 0, 50, 150, 150), (1, 2, 2, 1, 0, 50, 50, 50)");
+    open(ModeSalesReturn, "Sales Return");
+    w->cmdQS->click();
+    ASSERT_TRUE(w->txtSalesVchNo->isVisible());
+    w->txtSalesVchNo->setFocus();
+    QTest::keyClicks(w->txtSalesVchNo, "77");
+    ASSERT_TRUE(w->lstSalesInvno->isVisible());
+    ASSERT_EQ(w->lstSalesInvno->count(), 1);
+    EXPECT_EQ(w->lstSalesInvno->item(0)->text(), "Sales - B-77 - PARTY A - 200");
+    QTest::keyClick(w->txtSalesVchNo, Qt::Key_Down);
+    QTest::keyClick(w->lstSalesInvno, Qt::Key_Return);
+    EXPECT_EQ(w->txtRefNo->text(), "B-77");
+    EXPECT_EQ(w->txtParty->text(), "PARTY A");
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 1");
+    EXPECT_EQ(w->grid()->item(2, colItemName)->text(), "Item 2");
+    EXPECT_EQ(w->voucher().lastLine(), 2);
+
+    gstrDatabaseName = "shop one";
+    w->cmdExport->click();
+    const QString path = sd::paths::temp() + "/shop one/Sales Return_1_0.tra";
+    EXPECT_TRUE(msgs().saw("File uploded to " + path)) << msgs().last().toStdString();
+    ASSERT_TRUE(QFile::exists(path));
+
+    QString chosen = path;
+    sd::DialogSink sink;
+    sink.chooseOpenFile = [&chosen](const QString&) { return std::optional<QString>(chosen); };
+    const auto oldSink = sd::setDialogSink(sink);
+    QTest::keyClick(w, Qt::Key_F3, Qt::ShiftModifier);
+    ASSERT_EQ(w->voucher().lastLine(), 0);
+    w->cmdImport->click();
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 1");
+    EXPECT_EQ(w->voucher().msg.rowData(2), 2);
+    EXPECT_EQ(w->txtRefNo->text(), "B-77");
+    EXPECT_FALSE(w->cmdSave_->isEnabled());
+    QTest::keyClick(w, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_TRUE(w->cmdSave_->isEnabled());
+
+    chosen = QDir::tempPath() + "/foreign-" + QString::number(QCoreApplication::applicationPid()) + ".tra";
+    QFile f(chosen);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("SNAPSHOTOF<<frmPurchase<<<<==##MSG<<<<||//<<==##TXTVCHNO<<<<9<<==##");
+    f.close();
+    w->cmdImport->click();
+    EXPECT_TRUE(msgs().saw("The file " + chosen + " is not a window file."));
+    EXPECT_NE(w->txtVchNo->text(), "9");
+    EXPECT_TRUE(w->cmdSave_->isEnabled());
+    QFile::remove(chosen);
+    QFile::remove(path);
+    sd::setDialogSink(oldSink);
 }

@@ -141,11 +141,7 @@ void frmStockJournal::build()
     txtFloat->setObjectName(QStringLiteral("txtFloat"));
     txtFloat->hide();
 
-    lstBillNos = new QListWidget;
-    lstBillNos->setObjectName(QStringLiteral("lstBillNos"));
-    lstBillNos->setMaximumHeight(140);
-    lstBillNos->hide();
-    top->addWidget(lstBillNos);
+    buildSearch(top, head);
 
     TabAccounts = new QTabWidget;
     TabAccounts->setObjectName(QStringLiteral("TabAccounts"));
@@ -317,8 +313,7 @@ void frmStockJournal::wire()
     cbo->installEventFilter(this);
     CboBatch->installEventFilter(this);
     txtSerialNo->installEventFilter(this);
-    lstBillNos->installEventFilter(this);
-    connect(lstBillNos, &QListWidget::itemActivated, this, [this] { openListed(); });
+    wireSearch();
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave(); });
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(); });
     connect(cmdREfresh, &QPushButton::clicked, this, [this] { cmdREfreshClick(); });
@@ -447,6 +442,15 @@ void frmStockJournal::showLines()
 {
     filling_ = true;
     purchase::ShowItemGrid(msg, v_.msg, kCols);
+    // Row data goes into a voucher file with the row.
+    for (int r = 0; r < msg->rowCount(); ++r) {
+        auto* h = msg->verticalHeaderItem(r);
+        if (!h) {
+            h = new QTableWidgetItem(QString::number(r));
+            msg->setVerticalHeaderItem(r, h);
+        }
+        h->setData(Qt::UserRole, r < v_.msg.rows() ? v_.msg.rowData(r) : 0);
+    }
     filling_ = false;
 }
 
@@ -456,6 +460,8 @@ void frmStockJournal::showVoucher()
     txtVchNo->setText(v_.VchNo);
     dtpVchDate->setDate(v_.VchDate);
     txtParty->setText(v_.Party);
+    txtParty->setProperty("Tag", v_.PartyID);
+    txtVchNo->setProperty("Tag", v_.VchID);
     lblAddress->setText(v_.Address);
     cboMOP->setCurrentIndex(v_.MOP);
     cboTaxMode->setCurrentIndex(v_.TaxModeIdx);
@@ -790,45 +796,6 @@ void frmStockJournal::UpdownInvoices(bool BlnUP)
     LoadWindow(vch_.VchType, id.has_value(), id.value_or(0), QString(), false, 0, mEnumWinMode, false);
 }
 
-void frmStockJournal::showVoucherList()
-{
-    if (lstBillNos->isVisible()) {
-        lstBillNos->hide();
-        txtVchNo->setFocus();
-        return;
-    }
-    QVector<voucher::navigation::BillEntry> entries;
-    try {
-        entries = voucher::navigation::BillList(db(), navigation(), vch_.VchType, dtpVchDate->date(), QString());
-    } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-        return;
-    }
-    fillBillNos(entries);
-    lstBillNos->show();
-    lstBillNos->setCurrentRow(0);
-    lstBillNos->setFocus();
-}
-
-void frmStockJournal::fillBillNos(const QVector<voucher::navigation::BillEntry>& entries)
-{
-    lstBillNos->clear();
-    for (const voucher::navigation::BillEntry& e : entries) {
-        auto* item = new QListWidgetItem(e.text, lstBillNos);
-        item->setData(Qt::UserRole, e.id);
-    }
-}
-
-void frmStockJournal::openListed()
-{
-    const QListWidgetItem* it = lstBillNos->currentItem();
-    if (!it)
-        return;
-    const qint64 id = it->data(Qt::UserRole).toLongLong();
-    lstBillNos->hide();
-    LoadWindow(vch_.VchType, id != 0, id, QString(), false, 0, 0, false);
-}
-
 void frmStockJournal::nextTab()
 {
     const int n = TabAccounts->count();
@@ -995,12 +962,8 @@ bool frmStockJournal::eventFilter(QObject* o, QEvent* e)
             // A new code may still be typed.
         }
         CboBatch->setEditText(text);
-    } else if (o == lstBillNos && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            openListed();
-            return true;
-        }
+    } else if (searchEvent(o, e)) {
+        return true;
     }
     return QWidget::eventFilter(o, e);
 }

@@ -11,7 +11,10 @@
 #include <QWidget>
 
 class QCheckBox;
+class QBoxLayout;
 class QComboBox;
+class QFrame;
+class QToolButton;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -85,7 +88,18 @@ public:
     QLabel *txtAccountsAdd = nullptr, *txtAccountsMinus = nullptr, *txtAccountsBalance = nullptr,
            *txtAccBalDisplay = nullptr;
     // Search panel
-    QListWidget* lstBillNos = nullptr;
+    QFrame* fraSearchSales = nullptr;
+    QLineEdit *txtSearchVchNo = nullptr, *txtSalesVchNo = nullptr;
+    QLabel *Label5 = nullptr, *lblSalesVchNo = nullptr;  // "X" hides the panel
+    QListWidget *lstBillNos = nullptr, *lstSalesInvno = nullptr;
+    QPushButton *cmdQS = nullptr, *cmdSearch = nullptr, *cmdEditWindow = nullptr, *cmdExport = nullptr,
+                *cmdImport = nullptr;
+    QToolButton *UpDInvoiceUp = nullptr, *UpDInvoiceDown = nullptr;
+    // F3: the vouchers of the type from the date shown, "<New>" first; F3 again hides the panel.
+    void showVoucherList();
+    void cmdExportClick();
+    // Save stays off until a voucher is loaded again.
+    void cmdImportClick();
     QPushButton *cmdSave_ = nullptr, *cmdPrint = nullptr, *cmdcancel = nullptr, *cmdREfresh = nullptr,
                 *cmdClose = nullptr;
 
@@ -115,13 +129,20 @@ private:
     void takeSerialNos();
     void takeParty();
     void cmdREfreshClick();
-    void showVoucherList();
+    void buildSearch(QBoxLayout* top, QBoxLayout* head);
+    void wireSearch();
+    bool searchEvent(QObject* o, QEvent* e);
+    void showSearch(bool withList);
+    void hideSearch();
+    void showList(QListWidget* list);
+    void takeSalesBill();
     void fillBillNos(const QVector<voucher::navigation::BillEntry>& entries);
     static const voucher::navigation::NavigationConfig& navigation()
     {
         return voucher::navigation::navigationFor(voucher::navigation::NavWindow::StockJournal);
     }
-    void openListed();
+    // The chosen entry of the voucher list: "<New>" or a saved voucher.
+    void openListed(bool andHide);
     void nextTab();
     void buildAccounts(QWidget* page);
     void readAccounts();
