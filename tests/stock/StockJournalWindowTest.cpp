@@ -7,6 +7,8 @@
 #include "shell/pickers/frmSubWindow.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
+#include "platform/RawPrinter.h"
+#include "core/users/Permission.h"
 #include "stock/window/frmStockJournal.h"
 
 #include <QApplication>
@@ -449,4 +451,52 @@ TEST_P(StockJournalWindowTest, AReturnAgainstABillAndVoucherFiles)
     QFile::remove(chosen);
     QFile::remove(path);
     sd::setDialogSink(oldSink);
+}
+
+// F6 with the scheme "BAR CODE": after the print rights and the question the labels go out as one
+// raw job and the print is logged; without the print right nothing prints and nothing is logged.
+TEST_P(StockJournalWindowTest, PrintingLabelsNeedsThePrintRightAndIsLogged)
+{
+    std::vector<QByteArray> raw;
+    sd::rawprint::Capture c;
+    c.printers = {"Office"};
+    c.defaultPrinter = "Office";
+    c.onJob = [&raw](const QString&, const QString&, const QByteArray& b) { raw.push_back(b); };
+    const auto previous = sd::rawprint::setCapture(c);
+    const QString tmpl = sd::paths::resources() + "/Template.ini";
+    QDir().mkpath(sd::paths::resources());
+    QFile t(tmpl);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("<ItemCode>*<N>;");
+    t.close();
+    const auto logs = [this] {
+        return count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmStockJournal' AND TypeofAction = ?",
+                     {mdlMain::ActionTypeWord(5)});
+    };
+
+    open(ModeReceiptNote, "Receipt Note");
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("5");
+    w->cboInvScheme->setCurrentIndex(w->cboInvScheme->findText("BAR CODE"));
+    ASSERT_GE(w->cboInvScheme->currentIndex(), 0);
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w, Qt::Key_F6);
+    EXPECT_TRUE(msgs().saw("Make sure Printer is ready and press Yes to proceed"));
+    ASSERT_EQ(raw.size(), 1u);
+    EXPECT_EQ(raw[0], "I1*2;");
+    EXPECT_EQ(w->cmdPrint->property("Tag").toString(), "PRINTOK");
+    EXPECT_EQ(logs(), 1);
+
+    AppState.gblnAdminUser = false;
+    AppState.gstrUserName = "CLERK";
+    const auto prompt = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
+    AppState.gstrUserRights = "RECEIPTNOTE=111110100;";
+    EXPECT_FALSE(w->cmdPrintClick());
+    EXPECT_EQ(w->cmdPrint->property("Tag").toString(), "PRINTNOTOK");
+    EXPECT_EQ(raw.size(), 1u);
+    EXPECT_EQ(logs(), 1);
+    mdlControlManager::setAuthorisePrompt(prompt);
+    sd::rawprint::setCapture(previous);
+    QFile::remove(tmpl);
 }

@@ -317,10 +317,7 @@ void frmStockJournal::wire()
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave(); });
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(); });
     connect(cmdREfresh, &QPushButton::clicked, this, [this] { cmdREfreshClick(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [] {
-        sd::MsgBox(QStringLiteral("Printing of stock vouchers comes with a later version."), sd::MsgButtons::Ok,
-                   sd::MsgIcon::Information);
-    });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintClick(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     for (QLineEdit* e : {txtOtherExp, txtCashDisc, txtRoundOff, txtCessOnTax})
         connect(e, &QLineEdit::textEdited, this, [this] { CalcAmounts(); });

@@ -98,6 +98,9 @@ public:
     // F3: the vouchers of the type from the date shown, "<New>" first; F3 again hides the panel.
     void showVoucherList();
     void cmdExportClick();
+    // F6: after the print rights of the kind and the type; the scheme "BAR CODE" prints the raw
+    // labels. cmdPrint's Tag says "PRINTOK" once the print went ahead. True when printed (logged).
+    bool cmdPrintClick();
     // Save stays off until a voucher is loaded again.
     void cmdImportClick();
     QPushButton *cmdSave_ = nullptr, *cmdPrint = nullptr, *cmdcancel = nullptr, *cmdREfresh = nullptr,
