@@ -403,3 +403,67 @@ TEST_P(StockJournalSaveTest, AVoucherOfFiftyLinesTakesAsFewRoundTripsAsOneOfFive
         },
         4);
 }
+
+// Extra accounts of a purchase return: a "-" row of half the tax lowers the voucher, is stored
+// once and posted Dr its ledger, Cr the party; a "<Custom>" row keeps its typed amount; a row
+// without a ledger only goes at the first save; a row on the party's own ledger saves nothing.
+TEST_P(StockJournalSaveTest, ExtraAccountsFollowTheirBaseAndArePostedAgainstTheParty)
+{
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, TargetAmt) "
+              "VALUES (300, 'RATE DIFFERENCE', 'RATE DIFFERENCE', 9, 0)");
+    const auto fresh = [this] {
+        useMode(ModePurchaseReturn);
+        vch.blnExtraAccounts = true;
+        vch.IntAccountsPosting = 2;
+        v.MOP = MopCredit;
+        v.PartyID = 200;
+        v.Party = "PARTY A";
+        v.TaxModeIdx = TaxVAT;
+        typeLine(v, {1, "", "1", "200", "12"});
+    };
+    fresh();
+    v.Accounts = {{300, "RATE DIFFERENCE", "Tax", "", "-", 50, 0}};
+    StockJournalCalc(v, vch).CalcAmounts();
+    ASSERT_EQ(v.Accounts.size(), 1);
+    EXPECT_EQ(v.Accounts[0].BaseValue, "24.00");
+    EXPECT_DOUBLE_EQ(v.Accounts[0].Amount, 12);
+    EXPECT_DOUBLE_EQ(v.AccountsBalance, -12);
+    EXPECT_DOUBLE_EQ(v.Balance, 212);
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    const qint64 id = db().scalar("SELECT MAX(VchID) FROM tblStockJournal").toLongLong();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblExtraAccounts WHERE AddSub = '-' AND VchType = 'Purchase Return' "
+                          "AND InvID = ? AND LedgerID = 300 AND Amount = 12",
+                    {id}),
+              1);
+    EXPECT_DOUBLE_EQ(pair(300, 200), 12);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Accounts FROM tblStockJournal WHERE VchID = ?", {id}).toDouble(), -12);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Amount FROM tblStockJournal WHERE VchID = ?", {id}).toDouble(), 212);
+    // Reopened, the row comes back and the voucher keeps its figures.
+    ASSERT_TRUE(StockJournalLoad(db(), v, vch).open(id));
+    ASSERT_EQ(v.Accounts.size(), 1);
+    EXPECT_EQ(v.Accounts[0].LedgerID, 300);
+    StockJournalCalc(v, vch).CalcAmounts();
+    EXPECT_DOUBLE_EQ(v.Balance, 212);
+
+    fresh();
+    v.Accounts = {{300, "RATE DIFFERENCE", "<Custom>", "0", "+", 0, 7}, {0, "", "<Custom>", "0", "+", 0, 3}};
+    StockJournalCalc(v, vch).CalcAmounts();
+    EXPECT_DOUBLE_EQ(v.Accounts[0].Amount, 7);
+    EXPECT_DOUBLE_EQ(v.AccountsBalance, 10);
+    const int before = written();
+    EXPECT_NE(save(), Result::Saved);  // the first save only drops the row without a ledger
+    EXPECT_EQ(written(), before);
+    ASSERT_EQ(v.Accounts.size(), 1);
+    EXPECT_DOUBLE_EQ(v.AccountsBalance, 7);
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(pair(200, 300), 7);
+
+    fresh();
+    v.Accounts = {{200, "PARTY A", "<Custom>", "0", "+", 0, 5}};
+    StockJournalCalc(v, vch).CalcAmounts();
+    const int kept = written();
+    EXPECT_NE(save(), Result::Saved);
+    EXPECT_TRUE(msgs().saw("Ledgers nullified"));
+    EXPECT_EQ(written(), kept);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblExtraAccounts WHERE LedgerID = 200"), 0);
+}

@@ -5,12 +5,20 @@
 #include "core/PickerChoices.h"
 #include "shell/pickers/frmSerialNo.h"
 #include "shell/pickers/frmSubWindow.h"
+#include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
+#include "platform/RawPrinter.h"
+#include "core/users/Permission.h"
 #include "stock/window/frmStockJournal.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QListWidget>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -284,3 +292,211 @@ TEST_P(StockJournalWindowTest, AMissingVoucherOpensNewAProcessedOneWarnsAndStays
 }
 
 }  // namespace
+
+// The Accounts tab of a purchase return: the shared extra-accounts grid with the stock journal's
+// ledgers; a "-" row of half the tax lowers the voucher and is saved with it; letters are refused.
+TEST_P(StockJournalWindowTest, AnExtraAccountTypedInTheAccountsTabLowersTheReturnAndIsSaved)
+{
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, TargetAmt) VALUES "
+              "(300, 'RATE DIFFERENCE', 'RATE DIFFERENCE', 9, 0), (301, 'SALARY', 'SALARY', 7, 0)");
+    db().exec("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || 'blnExtraAccounts;' "
+              "WHERE VchTypeID = ?",
+              {kindOf(ModePurchaseReturn)->vchTypeID});
+    open(ModePurchaseReturn, "Purchase Return");
+    ASSERT_TRUE(w->TabAccounts->isTabVisible(2));
+    w->cboTaxMode->setCurrentIndex(TaxVAT);
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("2");
+    ASSERT_EQ(w->txtBalance->text(), "84.00");
+    w->TabAccounts->setCurrentIndex(2);
+    w->msgAccounts->setFocus();
+    const auto cell = [this](int row, int col, const QString& text, bool enter = true) {
+        w->msgAccounts->setCurrentCell(row, col);
+        QWidget* e = GridCellEditor::ShownEditor(w->msgAccounts);
+        ASSERT_TRUE(e) << "an editor at column " << col;
+        if (auto* c = qobject_cast<QComboBox*>(e))
+            e = c->lineEdit();
+        static_cast<QLineEdit*>(e)->selectAll();
+        QTest::keyClicks(e, text);
+        if (enter)
+            QTest::keyClick(e, Qt::Key_Return);
+    };
+    // Only the expense and income ledgers are offered.
+    w->msgAccounts->setCurrentCell(0, 1);
+    auto* ledgers = qobject_cast<QComboBox*>(GridCellEditor::ShownEditor(w->msgAccounts));
+    ASSERT_TRUE(ledgers);
+    EXPECT_GE(ledgers->findText("RATE DIFFERENCE"), 0);
+    EXPECT_LT(ledgers->findText("SALARY"), 0);
+    cell(0, 1, "RATE DIFFERENCE");
+    cell(0, 2, "Tax", false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    cell(0, 4, "-");
+    cell(0, 5, "5x0", false);
+    EXPECT_EQ(w->msgAccounts->item(0, 5)->text(), "50");
+    EXPECT_EQ(w->msgAccounts->item(0, 6)->text(), "2.00");
+    EXPECT_EQ(w->txtAccountsBalance->text(), "-2.00");
+    EXPECT_EQ(w->txtAccBalDisplay->text(), "-2.00");
+    EXPECT_EQ(w->txtBalance->text(), "82.00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblExtraAccounts WHERE LedgerID = 300 AND Amount = 2 AND AddSub = '-' "
+                          "AND VchType = 'Purchase Return'"),
+              1);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Amount FROM tblStockJournal").toDouble(), 82);
+    // The next voucher starts without them.
+    EXPECT_EQ(w->txtAccountsBalance->text(), "0.00");
+}
+
+// F3 lists the type's vouchers from the date shown, newest first, "<New>" on top, and F3 again
+// hides the panel; typing part of a number finds any date; Page Up goes to the next higher
+// voucher and Page Down from a new one to the newest, each after asking.
+TEST_P(StockJournalWindowTest, TheListTheNumberSearchAndStepping)
+{
+    for (int day : {3, 5, 7}) {
+        useMode(ModeSalesReturn);
+        v.VchDate = QDate(2026, 6, day);
+        typeLine(v, {1, "1", "", QString::number(10 * day)});
+        ASSERT_EQ(save(), StockJournalSave::Result::Saved);
+    }
+    open(ModeSalesReturn, "Sales Return");
+    w->dtpVchDate->setDate(QDate(2026, 6, 4));
+    QTest::keyClick(w, Qt::Key_F3);
+    ASSERT_TRUE(w->lstBillNos->isVisible());
+    QStringList shown;
+    for (int i = 0; i < w->lstBillNos->count(); ++i)
+        shown << w->lstBillNos->item(i)->text();
+    EXPECT_EQ(shown, QStringList({"<New>", "3 - 70.00", "2 - 50.00"}));
+    QTest::keyClick(w->lstBillNos, Qt::Key_F3);
+    EXPECT_FALSE(w->fraSearchSales->isVisible());
+
+    w->cmdQS->click();
+    ASSERT_TRUE(w->txtSearchVchNo->isVisible());
+    QTest::keyClicks(w->txtSearchVchNo, "1");
+    ASSERT_EQ(w->lstBillNos->count(), 1);
+    EXPECT_EQ(w->lstBillNos->item(0)->text(), "1 - 30.00");
+    QTest::keyClick(w->txtSearchVchNo, Qt::Key_Down);
+    QTest::keyClick(w->lstBillNos, Qt::Key_Return);
+    EXPECT_FALSE(w->fraSearchSales->isVisible());
+    EXPECT_EQ(w->txtVchNo->text(), "1");
+
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w->txtVchNo, Qt::Key_PageUp);
+    EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load new Transaction"));
+    EXPECT_EQ(w->txtVchNo->text(), "2");
+    QTest::keyClick(w, Qt::Key_F3, Qt::ShiftModifier);
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w->txtVchNo, Qt::Key_PageDown);
+    EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load previous Transaction"));
+    EXPECT_EQ(w->txtVchNo->text(), "3");
+}
+
+// A return against a sales bill from the search panel, and a voucher sent as a file: exported,
+// imported with Save off until a voucher is loaded again; a foreign file changes nothing.
+TEST_P(StockJournalWindowTest, AReturnAgainstABillAndVoucherFiles)
+{
+    db().exec("INSERT INTO tblSales (InvId, InvNo, AutoNum, InvDate, VchType, SortNumber, Party, LedgerId, BillAmt, "
+              "Cancelled, TaxType, MOP, Discount, TaxAmt, Taxable, GrossAmt) VALUES "
+              "(1, 'B-77', 1, ?, 'Sales', 1, 'PARTY A', 200, 200, 0, '<None>', 'Cash', 0, 0, 200, 200)",
+              {QDate(2026, 6, 1)});
+    db().exec("INSERT INTO tblSalesItem (InvID, slno, ItemId, Qty, Free, rate, Amount, iTaxableAmount) VALUES "
+              "(1, 1, 1, 3, 0, 50, 150, 150), (1, 2, 2, 1, 0, 50, 50, 50)");
+    open(ModeSalesReturn, "Sales Return");
+    w->cmdQS->click();
+    ASSERT_TRUE(w->txtSalesVchNo->isVisible());
+    w->txtSalesVchNo->setFocus();
+    QTest::keyClicks(w->txtSalesVchNo, "77");
+    ASSERT_TRUE(w->lstSalesInvno->isVisible());
+    ASSERT_EQ(w->lstSalesInvno->count(), 1);
+    EXPECT_EQ(w->lstSalesInvno->item(0)->text(), "Sales - B-77 - PARTY A - 200");
+    QTest::keyClick(w->txtSalesVchNo, Qt::Key_Down);
+    QTest::keyClick(w->lstSalesInvno, Qt::Key_Return);
+    EXPECT_EQ(w->txtRefNo->text(), "B-77");
+    EXPECT_EQ(w->txtParty->text(), "PARTY A");
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 1");
+    EXPECT_EQ(w->grid()->item(2, colItemName)->text(), "Item 2");
+    EXPECT_EQ(w->voucher().lastLine(), 2);
+
+    gstrDatabaseName = "shop one";
+    w->cmdExport->click();
+    const QString path = sd::paths::temp() + "/shop one/Sales Return_1_0.tra";
+    EXPECT_TRUE(msgs().saw("File uploded to " + path)) << msgs().last().toStdString();
+    ASSERT_TRUE(QFile::exists(path));
+
+    QString chosen = path;
+    sd::DialogSink sink;
+    sink.chooseOpenFile = [&chosen](const QString&) { return std::optional<QString>(chosen); };
+    const auto oldSink = sd::setDialogSink(sink);
+    QTest::keyClick(w, Qt::Key_F3, Qt::ShiftModifier);
+    ASSERT_EQ(w->voucher().lastLine(), 0);
+    w->cmdImport->click();
+    EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 1");
+    EXPECT_EQ(w->voucher().msg.rowData(2), 2);
+    EXPECT_EQ(w->txtRefNo->text(), "B-77");
+    EXPECT_FALSE(w->cmdSave_->isEnabled());
+    QTest::keyClick(w, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_TRUE(w->cmdSave_->isEnabled());
+
+    chosen = QDir::tempPath() + "/foreign-" + QString::number(QCoreApplication::applicationPid()) + ".tra";
+    QFile f(chosen);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("SNAPSHOTOF<<frmPurchase<<<<==##MSG<<<<||//<<==##TXTVCHNO<<<<9<<==##");
+    f.close();
+    w->cmdImport->click();
+    EXPECT_TRUE(msgs().saw("The file " + chosen + " is not a window file."));
+    EXPECT_NE(w->txtVchNo->text(), "9");
+    EXPECT_TRUE(w->cmdSave_->isEnabled());
+    QFile::remove(chosen);
+    QFile::remove(path);
+    sd::setDialogSink(oldSink);
+}
+
+// F6 with the scheme "BAR CODE": after the print rights and the question the labels go out as one
+// raw job and the print is logged; without the print right nothing prints and nothing is logged.
+TEST_P(StockJournalWindowTest, PrintingLabelsNeedsThePrintRightAndIsLogged)
+{
+    std::vector<QByteArray> raw;
+    sd::rawprint::Capture c;
+    c.printers = {"Office"};
+    c.defaultPrinter = "Office";
+    c.onJob = [&raw](const QString&, const QString&, const QByteArray& b) { raw.push_back(b); };
+    const auto previous = sd::rawprint::setCapture(c);
+    const QString tmpl = sd::paths::resources() + "/Template.ini";
+    QDir().mkpath(sd::paths::resources());
+    QFile t(tmpl);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("<ItemCode>*<N>;");
+    t.close();
+    const auto logs = [this] {
+        return count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmStockJournal' AND TypeofAction = ?",
+                     {mdlMain::ActionTypeWord(5)});
+    };
+
+    open(ModeReceiptNote, "Receipt Note");
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("5");
+    w->cboInvScheme->setCurrentIndex(w->cboInvScheme->findText("BAR CODE"));
+    ASSERT_GE(w->cboInvScheme->currentIndex(), 0);
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w, Qt::Key_F6);
+    EXPECT_TRUE(msgs().saw("Make sure Printer is ready and press Yes to proceed"));
+    ASSERT_EQ(raw.size(), 1u);
+    EXPECT_EQ(raw[0], "I1*2;");
+    EXPECT_EQ(w->cmdPrint->property("Tag").toString(), "PRINTOK");
+    EXPECT_EQ(logs(), 1);
+
+    AppState.gblnAdminUser = false;
+    AppState.gstrUserName = "CLERK";
+    const auto prompt = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
+    AppState.gstrUserRights = "RECEIPTNOTE=111110100;";
+    EXPECT_FALSE(w->cmdPrintClick());
+    EXPECT_EQ(w->cmdPrint->property("Tag").toString(), "PRINTNOTOK");
+    EXPECT_EQ(raw.size(), 1u);
+    EXPECT_EQ(logs(), 1);
+    mdlControlManager::setAuthorisePrompt(prompt);
+    sd::rawprint::setCapture(previous);
+    QFile::remove(tmpl);
+}

@@ -102,6 +102,7 @@ void StockJournalCalc::CalcAmounts()
 
     v_.SalesTag = R(net + v_.OtherExp - v_.CashDisc);
     if (vch_.blnExtraAccounts) {
+        FillAccountsTags();
         const mdlAccounts::ExtraAccountTotals t = mdlAccounts::CalcExtraAccounts(v_.Accounts, R);
         v_.AccountsAdd = t.Add;
         v_.AccountsMinus = t.Minus;
@@ -125,6 +126,30 @@ void StockJournalCalc::CalcAmounts()
 QString StockJournalCalc::GetTaxSplitString(const voucher::ItemGrid& msg)
 {
     return voucher::GetTaxSplitString(msg, voucher::TaxSplitColumns{colTaxPer, colTaxable, colTaxAmt, colCessAmt});
+}
+
+QStringList StockJournalCalc::ApplyOnBases()
+{
+    return {QStringLiteral("<Custom>"), QStringLiteral("Taxable"),        QStringLiteral("Tax"),
+            QStringLiteral("VoucherValue"), QStringLiteral("DiscountAmount"), QStringLiteral("Cess")};
+}
+
+void StockJournalCalc::FillAccountsTags()
+{
+    mdlAccounts::FillExtraAccountBases(v_.Accounts, [this](const QString& applyOn) -> std::optional<QString> {
+        const QString on = applyOn.trimmed();
+        if (on == u"Taxable")
+            return fig::amount(v_.TaxableAmt);
+        if (on == u"Tax")
+            return fig::amount(v_.TaxAmount);
+        if (on == u"VoucherValue")
+            return fig::text(v_.NetAmt);
+        if (on == u"DiscountAmount")
+            return fig::amount(fig::value(v_.DiscountAmt));
+        if (on == u"Cess")
+            return fig::amount(v_.CessBox);
+        return std::nullopt;
+    });
 }
 
 void StockJournalCalc::discountPercentTyped(const QString& text)

@@ -18,6 +18,12 @@ public:
     void CalcAmounts();
     // "5 % Taxable : 100.00 Tax : 5.00\r\n" per distinct positive tax percentage.
     static QString GetTaxSplitString(const voucher::ItemGrid& msg);
+    // The bases an extra-accounts line may apply on, "<Custom>" first.
+    static QStringList ApplyOnBases();
+    // Every extra-accounts line's value from the voucher total its ApplyOn names ("Taxable",
+    // "Tax", "VoucherValue" the net amount, "DiscountAmount" the bill discount, "Cess" the cess
+    // box); "<Custom>" lines keep the value typed. CalcAmounts runs it first.
+    void FillAccountsTags();
 
     // The bill discount boxes as their change handlers leave them: the box typed disables the
     // other while it holds more than 0; a percentage above 100 becomes 100.

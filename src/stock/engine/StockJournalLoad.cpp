@@ -6,6 +6,7 @@
 #include "core/Helpers.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
+#include "shell/pickers/PickerSql.h"
 #include "stock/engine/StockJournalCalc.h"
 #include "stock/engine/StockJournalStore.h"
 #include "voucher/SerialText.h"
@@ -196,6 +197,103 @@ void StockJournalLoad::settledBills()
             cell(QString(), 10, 3) + u' ' + cell(QStringLiteral("Total  :   "), 10, 4) + QStringLiteral("  ") +
             cell(fig::text(total, 3), 10, 4) + nl;
     v_.BillWiseDetails = text;
+}
+
+QVector<voucher::navigation::BillEntry> StockJournalLoad::salesBills(const QString& typed) const
+{
+    sd::Params p;
+    const QString like = db_.likeCondition(QStringLiteral("InvNo"), pickers::LikeAnywhere(typed), p);
+    QVector<voucher::navigation::BillEntry> out;
+    for (const sd::Row& r : db_.rows(QStringLiteral("SELECT InvId, VchType, InvNo, Party, BillAmt FROM tblSales WHERE "
+                                                    "COALESCE(Cancelled, 0) = 0 AND ") +
+                                         like + QStringLiteral(" ORDER BY VchType, SortNumber, InvNo DESC, InvId DESC"),
+                                     p))
+        out.push_back({r.id(QStringLiteral("InvId")),
+                       QStringList{r.text(QStringLiteral("VchType")), r.text(QStringLiteral("InvNo")),
+                                   r.text(QStringLiteral("Party")), mdlMain::NumberText(r.num(QStringLiteral("BillAmt")))}
+                           .join(QStringLiteral(" - "))});
+    return out;
+}
+
+bool StockJournalLoad::takeSalesBill(qint64 InvID)
+{
+    StockJournalVoucher taken = v_;
+    try {
+        const auto h = db_.first(QStringLiteral("SELECT * FROM tblSales WHERE InvId = ?"), {InvID});
+        if (!h)
+            throw sd::DbError(sd::DbError::Kind::Other, QStringLiteral("The sales bill is not there any more."));
+        const int tax = taxModeOfText(h->text(QStringLiteral("TaxType")));
+        if (tax < 0)
+            throw sd::DbError(sd::DbError::Kind::Other,
+                              QStringLiteral("The sales bill's tax type \"%1\" is not known.").arg(h->text(QStringLiteral("TaxType"))));
+        taken.RefNo = h->text(QStringLiteral("InvNo"));
+        taken.VchDate = AppState.gdtAppDate;
+        taken.PartyID = h->id(QStringLiteral("LedgerId"));
+        taken.Party = h->text(QStringLiteral("Party"));
+        taken.OtherExp = h->num(QStringLiteral("OtherExpense"));
+        taken.DiscountAmt = fig::amount(h->num(QStringLiteral("Discount")));
+        taken.TaxAmount = h->num(QStringLiteral("TaxAmt"));
+        taken.TaxableAmt = h->num(QStringLiteral("Taxable"));
+        taken.Sales = h->num(QStringLiteral("GrossAmt"));
+        taken.Balance = h->num(QStringLiteral("BillAmt"));
+        taken.MOP = h->text(QStringLiteral("MOP")).trimmed().compare(QLatin1String("Credit"), Qt::CaseInsensitive) == 0
+                        ? MopCredit
+                        : MopCash;
+        if (!h->isNull(QStringLiteral("SalesManID")))
+            taken.SalesManID = h->id(QStringLiteral("SalesManID"));
+        taken.RoundOff = h->num(QStringLiteral("RoundOff"));
+        taken.CashDisc = h->num(QStringLiteral("CashDiscount"));
+        taken.TaxModeIdx = tax;
+
+        voucher::ItemGrid& g = taken.msg;
+        g.clearLines();
+        const auto rows = db_.rows(QStringLiteral("SELECT d.*, i.ItemCode, i.ItemName, i.Unit, i.BlnExpiry FROM tblSalesItem d "
+                                                  "JOIN tblItemMaster i ON i.ItemID = d.ItemID WHERE d.InvID = ? ORDER BY d.SlNo"),
+                                   {InvID});
+        const QString billDiscount = fig::text(h->num(QStringLiteral("Discount")));
+        for (const sd::Row& l : rows) {
+            const int r = g.rows() - 1;
+            g.setRowData(r, l.id(QStringLiteral("ItemID")));
+            g.setText(r, colSlNo, QString::number(r));
+            const QString code = l.text(QStringLiteral("BatchCode")).toUpper();
+            g.setText(r, taken.colBatch(), code);
+            g.setText(r, colBatchLoaded, code);
+            g.setText(r, colBatchHidden, code);
+            g.setText(r, taken.colItemCode(), l.text(QStringLiteral("ItemCode")));
+            g.setText(r, colItemName, l.text(QStringLiteral("ItemName")));
+            g.setText(r, colUnit, l.text(QStringLiteral("Unit")));
+            const bool expiry = l.num(QStringLiteral("BlnExpiry")) != 0;
+            g.setText(r, colExpiryFlag, expiry ? QStringLiteral("1") : QStringLiteral("0"));
+            g.setText(r, colExpiry, gridDate(l.text(QStringLiteral("ExpiryDate"))));
+            g.setText(r, colMfgDate, gridDate(l.text(QStringLiteral("MfgDate"))));
+            const QString serials = l.text(QStringLiteral("SerialNos")).isEmpty() ? QString() : l.text(QStringLiteral("HSerialNos"));
+            g.setText(r, colHSerialNos, serials.isEmpty() ? QStringLiteral("0") : serials);
+            g.setText(r, colSerialNo, serials.isEmpty() ? QStringLiteral("0") : voucher::ShownSerialNos(serials));
+            g.setText(r, colQtyIn, fig::qty(l.num(QStringLiteral("Qty"))));
+            g.setText(r, colFree, fig::qty(l.num(QStringLiteral("Free"))));
+            g.setText(r, colPRate, fig::amount(l.num(QStringLiteral("Prate"))));
+            g.setText(r, colSRate, fig::amount(l.num(QStringLiteral("Rate"))));
+            g.setText(r, colMRP, fig::amount(l.num(QStringLiteral("MRP"))));
+            if (!l.isNull(QStringLiteral("TaxPer")))
+                g.setText(r, colTaxPer, fig::text(l.num(QStringLiteral("TaxPer")), 3));
+            if (!l.isNull(QStringLiteral("TaxAmount")))
+                g.setText(r, colTaxAmt, fig::text(l.num(QStringLiteral("TaxAmount"))));
+            if (!l.isNull(QStringLiteral("ItemDiscountPer")))
+                g.setText(r, colDiscPer, fig::text(l.num(QStringLiteral("ItemDiscountPer"))));
+            if (!l.isNull(QStringLiteral("ItemDiscount")))
+                g.setText(r, colItemDisc, fig::text(l.num(QStringLiteral("ItemDiscount"))));
+            g.setText(r, colBillDisc, billDiscount);
+            g.setText(r, colTaxable, fig::text(l.num(QStringLiteral("iTaxableAmount"))));
+            g.setText(r, colRateInclusive,
+                      l.num(QStringLiteral("RateInclusive")) == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
+            g.addRow();
+        }
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return false;
+    }
+    v_ = std::move(taken);
+    return true;
 }
 
 bool StockJournalLoad::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const StockJournalVoucher& v)

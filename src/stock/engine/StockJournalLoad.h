@@ -5,6 +5,7 @@
 // StockJournal). Knows no widget.
 
 #include "stock/engine/StockJournalVoucher.h"
+#include "voucher/BillNavigation.h"
 
 #include <optional>
 
@@ -26,6 +27,14 @@ public:
     int selectedRow = 0;
     // Whether the reopened voucher is marked processed (the window warns).
     bool processed = false;
+
+    // A return against a sales bill: the uncancelled bills whose number holds the typed text (taken
+    // literally), as "type - number - party - amount", by type, sort number and number descending.
+    QVector<voucher::navigation::BillEntry> salesBills(const QString& typed) const;
+    // Copies sales bill InvID into the voucher: its party, figures and lines (sold quantities as
+    // quantities in), the bill number as RefNo, the working date; nothing is computed again. False,
+    // with one message, when the bill cannot be read whole; the voucher is then as it was.
+    bool takeSalesBill(qint64 InvID);
 
     // Deletes the voucher shown (rows, stock, layers, serials, postings, extra accounts, the
     // settlements it made) with its user-log row, in one unit of work. False, with "Entry deletion

@@ -141,11 +141,7 @@ void frmStockJournal::build()
     txtFloat->setObjectName(QStringLiteral("txtFloat"));
     txtFloat->hide();
 
-    lstBillNos = new QListWidget;
-    lstBillNos->setObjectName(QStringLiteral("lstBillNos"));
-    lstBillNos->setMaximumHeight(140);
-    lstBillNos->hide();
-    top->addWidget(lstBillNos);
+    buildSearch(top, head);
 
     TabAccounts = new QTabWidget;
     TabAccounts->setObjectName(QStringLiteral("TabAccounts"));
@@ -194,6 +190,9 @@ void frmStockJournal::build()
     txtGrossAmount = figure("txtGrossAmount");
     txtSales = figure("txtSales");
     txtNetAmt = figure("txtNetAmt");
+    txtAccBalDisplay = figure("txtAccBalDisplay");
+    auto* lblAccounts = new QLabel(QStringLiteral("Accounts:"));
+    lblAccounts->setObjectName(QStringLiteral("lblAccounts"));
     txtDiscPer = box("txtDiscPer");
     txtDiscountAmt = box("txtDiscountAmt");
     txtCessOnTax = box("txtCessOnTax");
@@ -222,7 +221,7 @@ void frmStockJournal::build()
         {lblDiscount, nullptr},          {lblNonTaxableAmt, txtNTaxableAmt}, {lblTaxableAmt, txtTaxableAmt},
         {lblTaxAmount, txtTaxAmount},   {lblCessOnTax, txtCessOnTax}, {Label10, txtNetAmt},
         {lblOtherExpense, txtOtherExp}, {lblCashDisc, txtCashDisc},   {lblNetAmt, txtSales},
-        {lblRoundOff, txtRoundOff}};
+        {lblRoundOff, txtRoundOff},     {lblAccounts, txtAccBalDisplay}};
     int row = 0, col = 2;
     for (const auto& [label, value] : figures) {
         g->addWidget(label, row, col);
@@ -256,11 +255,7 @@ void frmStockJournal::build()
     pl->addStretch();
     TabAccounts->addTab(print, QStringLiteral("Print Options"));
     auto* accounts = new QWidget;
-    auto* al = new QVBoxLayout(accounts);
-    txtBillWiseDetails = new QLabel;
-    txtBillWiseDetails->setObjectName(QStringLiteral("txtBillWiseDetails"));
-    txtBillWiseDetails->setFont(QFont(QStringLiteral("Courier New")));
-    al->addWidget(txtBillWiseDetails);
+    buildAccounts(accounts);
     TabAccounts->addTab(accounts, QStringLiteral("Accounts"));
     auto* shortcut = new QWidget;
     auto* sl = new QVBoxLayout(shortcut);
@@ -318,15 +313,11 @@ void frmStockJournal::wire()
     cbo->installEventFilter(this);
     CboBatch->installEventFilter(this);
     txtSerialNo->installEventFilter(this);
-    lstBillNos->installEventFilter(this);
-    connect(lstBillNos, &QListWidget::itemActivated, this, [this] { openListed(); });
+    wireSearch();
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave(); });
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(); });
     connect(cmdREfresh, &QPushButton::clicked, this, [this] { cmdREfreshClick(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [] {
-        sd::MsgBox(QStringLiteral("Printing of stock vouchers comes with a later version."), sd::MsgButtons::Ok,
-                   sd::MsgIcon::Information);
-    });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintClick(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     for (QLineEdit* e : {txtOtherExp, txtCashDisc, txtRoundOff, txtCessOnTax})
         connect(e, &QLineEdit::textEdited, this, [this] { CalcAmounts(); });
@@ -434,6 +425,7 @@ void frmStockJournal::readHeader()
     v_.RoundOff = fig::value(txtRoundOff->text());
     if (v_.mode == ModeReceiptNote)
         v_.CessBox = fig::value(txtCessOnTax->text());
+    readAccounts();
 }
 
 void frmStockJournal::CalcAmounts()
@@ -447,6 +439,15 @@ void frmStockJournal::showLines()
 {
     filling_ = true;
     purchase::ShowItemGrid(msg, v_.msg, kCols);
+    // Row data goes into a voucher file with the row.
+    for (int r = 0; r < msg->rowCount(); ++r) {
+        auto* h = msg->verticalHeaderItem(r);
+        if (!h) {
+            h = new QTableWidgetItem(QString::number(r));
+            msg->setVerticalHeaderItem(r, h);
+        }
+        h->setData(Qt::UserRole, r < v_.msg.rows() ? v_.msg.rowData(r) : 0);
+    }
     filling_ = false;
 }
 
@@ -456,6 +457,8 @@ void frmStockJournal::showVoucher()
     txtVchNo->setText(v_.VchNo);
     dtpVchDate->setDate(v_.VchDate);
     txtParty->setText(v_.Party);
+    txtParty->setProperty("Tag", v_.PartyID);
+    txtVchNo->setProperty("Tag", v_.VchID);
     lblAddress->setText(v_.Address);
     cboMOP->setCurrentIndex(v_.MOP);
     cboTaxMode->setCurrentIndex(v_.TaxModeIdx);
@@ -488,6 +491,7 @@ void frmStockJournal::showVoucher()
     lblQOH->setText(v_.QtyTotals);
     lblTaxSplit->setText(v_.TaxSplit);
     txtBillWiseDetails->setText(v_.BillWiseDetails);
+    showAccounts();
     filling_ = false;
     showLines();
 }
@@ -580,6 +584,8 @@ void frmStockJournal::trimForMode()
     txtRoundOff->setVisible(roundOff);
     txtRoundOff->setEnabled(typedRoundOff);
     TabAccounts->setTabVisible(2, returns && vch_.blnExtraAccounts);
+    txtAccBalDisplay->setVisible(returns && vch_.blnExtraAccounts);
+    findChild<QLabel*>(QStringLiteral("lblAccounts"))->setVisible(returns && vch_.blnExtraAccounts);
 
     // The grid's columns for the kind.
     for (int c = 0; c < kCols; ++c)
@@ -787,45 +793,6 @@ void frmStockJournal::UpdownInvoices(bool BlnUP)
     LoadWindow(vch_.VchType, id.has_value(), id.value_or(0), QString(), false, 0, mEnumWinMode, false);
 }
 
-void frmStockJournal::showVoucherList()
-{
-    if (lstBillNos->isVisible()) {
-        lstBillNos->hide();
-        txtVchNo->setFocus();
-        return;
-    }
-    QVector<voucher::navigation::BillEntry> entries;
-    try {
-        entries = voucher::navigation::BillList(db(), navigation(), vch_.VchType, dtpVchDate->date(), QString());
-    } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-        return;
-    }
-    fillBillNos(entries);
-    lstBillNos->show();
-    lstBillNos->setCurrentRow(0);
-    lstBillNos->setFocus();
-}
-
-void frmStockJournal::fillBillNos(const QVector<voucher::navigation::BillEntry>& entries)
-{
-    lstBillNos->clear();
-    for (const voucher::navigation::BillEntry& e : entries) {
-        auto* item = new QListWidgetItem(e.text, lstBillNos);
-        item->setData(Qt::UserRole, e.id);
-    }
-}
-
-void frmStockJournal::openListed()
-{
-    const QListWidgetItem* it = lstBillNos->currentItem();
-    if (!it)
-        return;
-    const qint64 id = it->data(Qt::UserRole).toLongLong();
-    lstBillNos->hide();
-    LoadWindow(vch_.VchType, id != 0, id, QString(), false, 0, 0, false);
-}
-
 void frmStockJournal::nextTab()
 {
     const int n = TabAccounts->count();
@@ -992,12 +959,8 @@ bool frmStockJournal::eventFilter(QObject* o, QEvent* e)
             // A new code may still be typed.
         }
         CboBatch->setEditText(text);
-    } else if (o == lstBillNos && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            openListed();
-            return true;
-        }
+    } else if (searchEvent(o, e)) {
+        return true;
     }
     return QWidget::eventFilter(o, e);
 }

@@ -11,7 +11,10 @@
 #include <QWidget>
 
 class QCheckBox;
+class QBoxLayout;
 class QComboBox;
+class QFrame;
+class QToolButton;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -19,6 +22,9 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+namespace books::ui {
+class ExtraAccountsGrid;
+}
 
 class frmStockJournal : public QWidget {
     Q_OBJECT
@@ -78,8 +84,25 @@ public:
     // Print Options, Accounts, Shortcut
     QComboBox* cboInvScheme = nullptr;
     QLabel *txtBillWiseDetails = nullptr, *lblHelp = nullptr;
+    QTableWidget* msgAccounts = nullptr;  // the extra accounts (Accounts tab)
+    QLabel *txtAccountsAdd = nullptr, *txtAccountsMinus = nullptr, *txtAccountsBalance = nullptr,
+           *txtAccBalDisplay = nullptr;
     // Search panel
-    QListWidget* lstBillNos = nullptr;
+    QFrame* fraSearchSales = nullptr;
+    QLineEdit *txtSearchVchNo = nullptr, *txtSalesVchNo = nullptr;
+    QLabel *Label5 = nullptr, *lblSalesVchNo = nullptr;  // "X" hides the panel
+    QListWidget *lstBillNos = nullptr, *lstSalesInvno = nullptr;
+    QPushButton *cmdQS = nullptr, *cmdSearch = nullptr, *cmdEditWindow = nullptr, *cmdExport = nullptr,
+                *cmdImport = nullptr;
+    QToolButton *UpDInvoiceUp = nullptr, *UpDInvoiceDown = nullptr;
+    // F3: the vouchers of the type from the date shown, "<New>" first; F3 again hides the panel.
+    void showVoucherList();
+    void cmdExportClick();
+    // F6: after the print rights of the kind and the type; the scheme "BAR CODE" prints the raw
+    // labels. cmdPrint's Tag says "PRINTOK" once the print went ahead. True when printed (logged).
+    bool cmdPrintClick();
+    // Save stays off until a voucher is loaded again.
+    void cmdImportClick();
     QPushButton *cmdSave_ = nullptr, *cmdPrint = nullptr, *cmdcancel = nullptr, *cmdREfresh = nullptr,
                 *cmdClose = nullptr;
 
@@ -109,14 +132,24 @@ private:
     void takeSerialNos();
     void takeParty();
     void cmdREfreshClick();
-    void showVoucherList();
+    void buildSearch(QBoxLayout* top, QBoxLayout* head);
+    void wireSearch();
+    bool searchEvent(QObject* o, QEvent* e);
+    void showSearch(bool withList);
+    void hideSearch();
+    void showList(QListWidget* list);
+    void takeSalesBill();
     void fillBillNos(const QVector<voucher::navigation::BillEntry>& entries);
     static const voucher::navigation::NavigationConfig& navigation()
     {
         return voucher::navigation::navigationFor(voucher::navigation::NavWindow::StockJournal);
     }
-    void openListed();
+    // The chosen entry of the voucher list: "<New>" or a saved voucher.
+    void openListed(bool andHide);
     void nextTab();
+    void buildAccounts(QWidget* page);
+    void readAccounts();
+    void showAccounts();
     bool hasLines() const { return v_.lastLine() >= 1; }
 
     stock::StockJournalVoucher v_;
@@ -124,6 +157,7 @@ private:
     bool supressTransaction_ = false;
     bool filling_ = false;
     bool widthsKept_ = false;
+    books::ui::ExtraAccountsGrid* accountsGrid_ = nullptr;
     voucher::KeyTable keys_;
     sdui::FocusMemory focus_;
 };

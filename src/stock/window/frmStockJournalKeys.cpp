@@ -72,7 +72,7 @@ void frmStockJournal::buildKeys()
     });
     keys_.add(Qt::Key_F3, [this](Held held) {
         if (held & Qt::ShiftModifier) {
-            lstBillNos->hide();
+            fraSearchSales->hide();
             LoadWindow(vch_.VchType, false, 0, QString(), false, 0, 0, false);
             txtVchNo->setFocus();
         } else {
