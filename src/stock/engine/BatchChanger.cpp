@@ -13,7 +13,7 @@ namespace stock {
 
 namespace {
 
-const QString kWindow = QStringLiteral("frmBatchChanger");
+const QString kChangerWindow = QStringLiteral("frmBatchChanger");
 
 QVariant dateOrNull(const QDate& d)
 {
@@ -282,7 +282,7 @@ void BatchChangeSave::writeRows()
 
 void BatchChangeSave::logRow()
 {
-    mdlMain::InsertUserLog(db_, c_.EditMode ? 1 : 2, vch_.VchType, kWindow, QString(),
+    mdlMain::InsertUserLog(db_, c_.EditMode ? 1 : 2, vch_.VchType, kChangerWindow, QString(),
                            QStringLiteral("VchNo : ") + c_.VchNo, windowSnapshot, QString(), QString::number(c_.VchID));
 }
 
@@ -318,7 +318,7 @@ bool DeleteBatchChange(sd::Db& db, const BatchChange& c, const VchTypeClass& vch
                                  false, false);
         if (db.exec(QStringLiteral("DELETE FROM tblBatchManagement WHERE vchID = ?"), {c.VchID}) == 0)
             throw sd::DbError(sd::DbError::Kind::Other, QStringLiteral("The batch change is not there any more."));
-        mdlMain::InsertUserLog(db, 4, vch.VchType, kWindow, QStringLiteral("VchNo : ") + c.VchNo, QString(), QString(),
+        mdlMain::InsertUserLog(db, 4, vch.VchType, kChangerWindow, QStringLiteral("VchNo : ") + c.VchNo, QString(), QString(),
                                QString(), QString::number(c.VchID));
         tx.commit();
         return true;
