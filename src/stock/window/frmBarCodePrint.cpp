@@ -9,7 +9,7 @@
 #include "core/ui/WindowParts.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
-#include "stock/window/CaptionedRow.h"
+#include "stock/window/BatchWindowParts.h"
 #include "platform/Messages.h"
 #include "shell/pickers/frmSubWindow.h"
 #include "stock/engine/BatchChanger.h"
@@ -331,20 +331,9 @@ void frmBarCodePrint::cmdDeactivateBatches_Click()
 
 bool frmBarCodePrint::eventFilter(QObject* o, QEvent* e)
 {
-    auto* box = qobject_cast<QLineEdit*>(o);
-    if (box && (box == txtItemName || box == txtItemNameA)) {
-        if (e->type() == QEvent::FocusIn) {
-            takeItem(box);
-        } else if (e->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            const QString t = k->text();
-            if (t.size() == 1 && t.at(0).unicode() < 128 && t.at(0).isLetterOrNumber() &&
-                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                frmSubWindow::instance().OpenFor(box, QStringLiteral("Sales"), t.toUpper());
-                return true;
-            }
-        }
-    }
+    for (QLineEdit* box : {txtItemName, txtItemNameA})
+        if (o == box && stockui::itemBoxEvent(box, e, QStringLiteral("Sales"), [this, box] { takeItem(box); }))
+            return true;
     return QWidget::eventFilter(o, e);
 }
 

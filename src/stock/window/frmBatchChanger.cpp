@@ -8,7 +8,7 @@
 #include "core/ui/WindowParts.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
-#include "stock/window/CaptionedRow.h"
+#include "stock/window/BatchWindowParts.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
@@ -317,19 +317,8 @@ void frmBatchChanger::cmdcancel_Click()
 
 bool frmBatchChanger::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == txtItemName) {
-        if (e->type() == QEvent::FocusIn) {
-            takeItem();
-        } else if (e->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            const QString t = k->text();
-            if (t.size() == 1 && t.at(0).unicode() < 128 && t.at(0).isLetterOrNumber() &&
-                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                frmSubWindow::instance().OpenFor(txtItemName, stock::batchChangeKind(), t.toUpper());
-                return true;
-            }
-        }
-    }
+    if (o == txtItemName && stockui::itemBoxEvent(txtItemName, e, stock::batchChangeKind(), [this] { takeItem(); }))
+        return true;
     return QWidget::eventFilter(o, e);
 }
 
