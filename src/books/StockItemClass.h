@@ -24,5 +24,6 @@ public:
     QStringList RateList;     // rate lines filled by mdlStock::GetItemCostRate
     bool BlnExpiry = false;   // the item keeps expiry dates
     QString BatchUnique;      // batch key, computed by posting
+    bool KeyGiven = false;    // BatchUnique names a stored batch: posting keeps it as given
     QString VchNo;            // voucher number as shown
 };

@@ -389,7 +389,8 @@ StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const St
             dt.mfg = today;
         if (AppState.gblnBatchCode) {
             Line.BatchCode = GetBatchCode(Line.BatchCode);
-            rebuildKey(Line);
+            if (!Line.KeyGiven || Line.BatchUnique.isEmpty())
+                rebuildKey(Line);
             if (!seenKeys.contains(Line.BatchUnique.toCaseFolded())) {
                 seenKeys.insert(Line.BatchUnique.toCaseFolded());
                 keys << Line.BatchUnique;

@@ -3,6 +3,9 @@
 #include "companydb/steps/Steps.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 namespace companydb::steps {
 
@@ -52,6 +55,49 @@ void fixImported(sd::Db& db)
         db.exec(QString::fromLatin1(sql));
 }
 
+// The batch changes keyed by their id, with a running number per type: a record without an id, or
+// holding one another record holds, takes the next free id; the running number is read from the
+// number as kept.
+void keyBatchChanges(sd::Db& db)
+{
+    const QString columns = QStringLiteral(
+        "Vchtype, VchNo, VchDate, StaffID, Narration, ItemID, BatchCode, ExpiryDate, Mfgdate, MRP, SRate, PRate, Qty, "
+        "NewbatchCode, NewExpirydate, NewMfgDate, NewMRP, NewSRate, NewPRate, NewQty");
+    db.execDdl(QStringLiteral(
+        "CREATE TABLE tblBatchManagementKeyed (vchID {INT} NOT NULL PRIMARY KEY, Vchtype {TEXT}, VchNo {TEXT}, "
+        "VchDate {DATETIME}, StaffID {INT}, Narration {TEXT}, ItemID {INT}, BatchCode {TEXT}, ExpiryDate {DATETIME}, "
+        "Mfgdate {DATETIME}, MRP {FLOAT}, SRate {FLOAT}, PRate {FLOAT}, Qty {FLOAT}, NewbatchCode {TEXT}, "
+        "NewExpirydate {DATETIME}, NewMfgDate {DATETIME}, NewMRP {FLOAT}, NewSRate {FLOAT}, NewPRate {FLOAT}, "
+        "NewQty {FLOAT}, AutoNum {INT})"));
+    const auto rows = db.rows(QStringLiteral("SELECT vchID, %1 FROM tblBatchManagement ORDER BY vchID").arg(columns));
+    qint64 next = 0;
+    for (const sd::Row& r : rows)
+        next = std::max(next, r.id(QStringLiteral("vchID")));
+    QSet<qint64> seen;
+    static const QRegularExpression digits(QStringLiteral("^\\s*[0-9]{1,9}\\s*$"));
+    const QStringList names = columns.split(QStringLiteral(", "));
+    for (const sd::Row& r : rows) {
+        qint64 id = r.isNull(QStringLiteral("vchID")) ? 0 : r.id(QStringLiteral("vchID"));
+        if (id <= 0 || seen.contains(id))
+            id = ++next;
+        seen.insert(id);
+        sd::Params p{id};
+        for (const QString& n : names)
+            p << r.value(n);
+        const QString no = r.text(QStringLiteral("VchNo"));
+        p << (digits.match(no).hasMatch() ? QVariant(no.trimmed().toLongLong()) : QVariant(QMetaType(QMetaType::LongLong)));
+        db.exec(QStringLiteral("INSERT INTO tblBatchManagementKeyed (vchID, %1, AutoNum) VALUES (?%2)")
+                    .arg(columns, QStringLiteral(", ?").repeated(names.size() + 1)),
+                p);
+    }
+    db.execDdl(QStringLiteral("DROP TABLE tblBatchManagement"));
+    db.execDdl(QStringLiteral("ALTER TABLE tblBatchManagementKeyed RENAME TO tblBatchManagement"));
+    db.execDdl(QStringLiteral("CREATE INDEX IX_tblBatchManagement_Number ON tblBatchManagement (Vchtype, AutoNum)"));
+    engineNumbersColumn(db, QStringLiteral("tblBatchManagement"), QStringLiteral("vchID"));
+    // An item's batch code is found in the stock journal's lines as in the other line tables.
+    db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblStockJournalDetail_Item ON tblStockJournalDetail (ItemID, BatchCode)"));
+}
+
 }  // namespace
 
 SchemaSteps stock()
@@ -80,6 +126,7 @@ SchemaSteps stock()
              engineNumbersColumn(db, QStringLiteral("tblStockJournal"), QStringLiteral("VchID"));
              fixImported(db);
          }},
+        {"stock.002 batch changes keyed by id", {}, keyBatchChanges},
     };
 }
 

@@ -1,5 +1,6 @@
 // The stock journal window's keys, and its registration for the launcher and the Edit Window.
 #include "stock/window/frmStockJournal.h"
+#include "stock/window/frmBatchChanger.h"
 
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
@@ -111,6 +112,7 @@ int modeOf(const sd::OpenRequest& r)
 
 void registerWindows()
 {
+    registerBatchWindows();
     sd::registerWindow(QStringLiteral("frmStockJournal"), [](const sd::OpenRequest& req) -> QWidget* {
         auto* w = new frmStockJournal;
         const int mode = modeOf(req);
