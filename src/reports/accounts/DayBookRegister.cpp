@@ -1,0 +1,72 @@
+// The day books as report definitions. The day book is re-run by the display's DayBook, Refresh
+// and Detail with the pickers' period and the voucher types it was shown with, in the view the
+// Detail button stands at; the others are shown once.
+#include "reports/accounts/DayBooks.h"
+
+namespace reports::accounts {
+
+namespace {
+
+std::optional<bool> summariseOf(const ReportRequest& r)
+{
+    const QVariant v = r.options.value(QLatin1String(kOptSummarise));
+    return v.isValid() ? std::optional<bool>(v.toBool()) : std::nullopt;
+}
+
+void define(const char* kind, std::function<ReportTable(sd::Db&, const ReportRequest&, const RowsArrived&)> compute,
+            bool rerun, QStringList toolbar)
+{
+    ReportDefinition d;
+    d.kind = QLatin1String(kind);
+    d.toolbar = std::move(toolbar);
+    d.compute = [compute](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) {
+        ReportTable t = compute(db, r, onRows);
+        if (onRows)
+            onRows(t, 1);
+        return t;
+    };
+    if (rerun)
+        d.rerun = [](const ReportRequest& shown, const QDate& from, const QDate& to) {
+            ReportRequest r = shown;
+            r.from = from;
+            r.to = to;
+            r.kind = QLatin1String(r.detail ? kDayBookDetail : kDayBook);
+            return std::optional<ReportRequest>(r);
+        };
+    RegisterReport(std::move(d));
+}
+
+ReportTable dayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
+{
+    const bool detail = r.detail || r.kind == QLatin1String(kDayBookDetail);
+    return FillDayBook(db, r.from, r.to, r.vchTypes, detail, onRows, DayBookForm::Standard, summariseOf(r));
+}
+
+}  // namespace
+
+QStringList DayBookKinds()
+{
+    return {QLatin1String(kDayBook), QLatin1String(kDayBookDetail), QLatin1String(kCashBook), QLatin1String(kDayBookAccountsSplit),
+            QLatin1String(kSalesCashFlow)};
+}
+
+void RegisterDayBooks()
+{
+    const QStringList buttons{QStringLiteral("DayBook"), QStringLiteral("Refresh"), QStringLiteral("Detail")};
+    define(kDayBook, dayBook, true, buttons);
+    define(kDayBookDetail, dayBook, true, buttons);
+    define(
+        kCashBook, [](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) { return FillSummarisedDayBook(db, r.from, r.to, onRows); },
+        false, {});
+    define(
+        kDayBookAccountsSplit,
+        [](sd::Db& db, const ReportRequest& r, const RowsArrived&) {
+            return FillDayBookAccountsSplit(db, r.from, r.to, r.detail, summariseOf(r));
+        },
+        false, {QStringLiteral("Detail")});
+    define(
+        kSalesCashFlow, [](sd::Db& db, const ReportRequest& r, const RowsArrived&) { return FillSalesCashFlow(db, r.from, r.to); },
+        false, {});
+}
+
+}  // namespace reports::accounts
