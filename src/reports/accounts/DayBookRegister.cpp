@@ -2,6 +2,7 @@
 // and Detail with the pickers' period and the voucher types it was shown with, in the view the
 // Detail button stands at; the others are shown once.
 #include "reports/accounts/DayBooks.h"
+#include "reports/engine/GridOps.h"
 
 namespace reports::accounts {
 
@@ -42,12 +43,33 @@ ReportTable dayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
     return FillDayBook(db, r.from, r.to, r.vchTypes, detail, onRows, DayBookForm::Standard, summariseOf(r));
 }
 
+// The vouchers of the type with both ledgers, their amounts totalled, dates shown as dates.
+ReportDefinition voucherTypeWise()
+{
+    ReportDefinition d = QueryReport(QLatin1String(kVoucherTypeWiseReport), [](const ReportRequest& r) {
+        return ReportQuery{QStringLiteral("SELECT n.VchId, n.VchNo, n.Vchdate, d.LAliasName, c.LAliasName AS Expr1, n.amount, "
+                                          "n.RefNo, n.Narration, n.ChequeNo, n.BankName, n.ChequeStatus, n.Notes FROM tblNotes n "
+                                          "JOIN tblLedger d ON n.DrLid = d.LID JOIN tblLedger c ON n.CrLid = c.LID "
+                                          "WHERE n.Vchdate BETWEEN ? AND ? AND n.VchType = ? ORDER BY n.Vchdate, n.VchId, n.ID"),
+                           {r.from, r.to, r.vchTypes.names.value(0)},
+                           std::nullopt};
+    });
+    d.rerun = nullptr;
+    d.compute = [query = d.compute](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) {
+        ReportTable t = query(db, r, onRows);
+        SumupCols(t, 1, {5});
+        FormatDateinGrid(t, 1, QStringLiteral("2"));
+        return t;
+    };
+    return d;
+}
+
 }  // namespace
 
 QStringList DayBookKinds()
 {
-    return {QLatin1String(kDayBook), QLatin1String(kDayBookDetail), QLatin1String(kCashBook), QLatin1String(kDayBookAccountsSplit),
-            QLatin1String(kSalesCashFlow)};
+    return {QLatin1String(kDayBook),       QLatin1String(kDayBookDetail), QLatin1String(kCashBook), QLatin1String(kDayBookAccountsSplit),
+            QLatin1String(kSalesCashFlow), QLatin1String(kVoucherTypeWiseReport)};
 }
 
 void RegisterDayBooks()
@@ -67,6 +89,7 @@ void RegisterDayBooks()
     define(
         kSalesCashFlow, [](sd::Db& db, const ReportRequest& r, const RowsArrived&) { return FillSalesCashFlow(db, r.from, r.to); },
         false, {});
+    RegisterReport(voucherTypeWise());
 }
 
 }  // namespace reports::accounts

@@ -21,6 +21,8 @@ inline constexpr char kDayBookDetail[] = "FillDayBookDetail";  // detailed
 inline constexpr char kCashBook[] = "FillDayBookSummarised";
 inline constexpr char kDayBookAccountsSplit[] = "FillDayBookAccountsSplit";
 inline constexpr char kSalesCashFlow[] = "FillSalesCashFlow";
+// The accounts vouchers of one voucher type (the request's first type name) in the period.
+inline constexpr char kVoucherTypeWiseReport[] = "VoucherType Wise Report";
 
 // Request option: the answer to "Do you want to Summarise Duplicate Ledger" given ahead (a bool);
 // without it the question is asked when the day book runs past ten rows.

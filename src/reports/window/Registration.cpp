@@ -5,6 +5,7 @@
 #include "core/ui/WindowRegistry.h"
 #include "platform/Messages.h"
 #include "reports/window/ReportStatements.h"
+#include "reports/window/frmAccountsReport.h"
 #include "reports/window/frmReportsDisplay.h"
 
 #include <QPointer>
@@ -53,6 +54,12 @@ void registerWindows()
     sd::registerWindow(QStringLiteral("frmAccDisplay"), [](const sd::OpenRequest& r) -> QWidget* {
         static QPointer<frmReportsDisplay> shared;
         return open(r, DisplayOptions::Accounts(), shared);
+    });
+    sd::registerWindow(QStringLiteral("frmAccountsReport"), [](const sd::OpenRequest&) -> QWidget* {
+        static QPointer<frmAccountsReport> selector;
+        if (!selector)
+            selector = new frmAccountsReport;
+        return selector;
     });
 }
 
