@@ -190,6 +190,27 @@ TEST_P(DayBookTest, RefreshRunsTheDayBookInTheViewOfTheDetailButton)
     EXPECT_EQ(again->from, kApr2);
 }
 
+TEST_P(DayBookTest, TheFirstPageIsHandedOnBeforeTheRestIsRead)
+{
+    QVector<mdlAccounts::Posting> many;
+    for (int i = 0; i < 150; ++i)
+        many.push_back({kApr2.addDays(i % 20), 3, 1, 10.0 + i});
+    post("Sales", "S1", many);
+    std::vector<int> pages;
+    const reports::RowsArrived onRows = [&](const reports::ReportTable& t, int) {
+        pages.push_back(t.rowCount());
+        return true;
+    };
+    const reports::ReportTable whole = la::FillDayBook(db(), kApr1, QDate(2026, 4, 30), {}, true, onRows, la::DayBookForm::Standard, false);
+    ASSERT_GE(pages.size(), 1u);
+    EXPECT_LT(pages.front(), whole.rowCount() - 20);
+    // A receiver that wants no more stops the reading.
+    const reports::ReportTable stopped = la::FillDayBook(
+        db(), kApr1, QDate(2026, 4, 30), {}, true, [](const reports::ReportTable&, int) { return false; }, la::DayBookForm::Standard,
+        false);
+    EXPECT_LT(stopped.rowCount(), whole.rowCount() - 20);
+}
+
 TEST_P(DayBookTest, TheCashBookNetsEachLedgersCashPerDateWithoutAutomaticPostings)
 {
     books();

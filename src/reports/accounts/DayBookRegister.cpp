@@ -2,6 +2,7 @@
 // and Detail with the pickers' period and the voucher types it was shown with, in the view the
 // Detail button stands at; the others are shown once.
 #include "reports/accounts/DayBooks.h"
+#include "reports/accounts/Statement.h"
 #include "reports/engine/GridOps.h"
 
 namespace reports::accounts {
@@ -14,18 +15,9 @@ std::optional<bool> summariseOf(const ReportRequest& r)
     return v.isValid() ? std::optional<bool>(v.toBool()) : std::nullopt;
 }
 
-void define(const char* kind, std::function<ReportTable(sd::Db&, const ReportRequest&, const RowsArrived&)> compute,
-            bool rerun, QStringList toolbar)
+void define(const char* kind, TableCompute compute, bool rerun, QStringList toolbar)
 {
-    ReportDefinition d;
-    d.kind = QLatin1String(kind);
-    d.toolbar = std::move(toolbar);
-    d.compute = [compute](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) {
-        ReportTable t = compute(db, r, onRows);
-        if (onRows)
-            onRows(t, 1);
-        return t;
-    };
+    ReportDefinition d = TableDefinition(kind, std::move(compute), std::move(toolbar));
     if (rerun)
         d.rerun = [](const ReportRequest& shown, const QDate& from, const QDate& to) {
             ReportRequest r = shown;

@@ -62,33 +62,44 @@ void DayBookSheet::opening(qint64 balance)
     openingLine_ = true;
 }
 
-void DayBookSheet::closeBlock()
+int DayBookSheet::writeTotals(qint64 debit, qint64 credit, bool framed, QString (*text)(qint64))
 {
-    const qint64 debit = blockDebit_, credit = blockCredit_;
-    const bool any = debit + credit > 0;
     int line = t_.rowCount() - 1;
-    if (any) {
+    if (framed) {
         t_.setText(line, kDebit, kDashes);
         t_.setText(line, kCredit, kDashes);
         line = t_.addRow();
-        t_.setText(line, kDebit, plainTwo(debit));
-        t_.setText(line, kCredit, plainTwo(credit));
+        t_.setText(line, kDebit, text(debit));
+        t_.setText(line, kCredit, text(credit));
         line = t_.addRow();
         t_.setText(line, kDebit, kDashes);
         t_.setText(line, kCredit, kDashes);
         line = t_.addRow();
     }
     if (debit - credit > 0)
-        t_.setText(line, kDebit, plainTwo(debit - credit));
+        t_.setText(line, kDebit, text(debit - credit));
     else
-        t_.setText(line, kCredit, plainTwo(credit - debit));
+        t_.setText(line, kCredit, text(credit - debit));
+    return line;
+}
+
+void DayBookSheet::equalsLine()
+{
+    const int line = t_.addRow();
+    t_.setText(line, kDebit, kEquals);
+    t_.setText(line, kCredit, kEquals);
+}
+
+void DayBookSheet::closeBlock()
+{
+    const qint64 debit = blockDebit_, credit = blockCredit_;
+    const bool any = debit + credit > 0;
+    writeTotals(debit, credit, any, plainTwo);
     // A balance brought forward and not yet shown stays the one the next date opens with.
     if (carried_ == 0)
         carried_ = debit - credit;
     if (any) {
-        line = t_.addRow();
-        t_.setText(line, kDebit, kEquals);
-        t_.setText(line, kCredit, kEquals);
+        equalsLine();
         t_.addRow();
     }
     blockDebit_ = blockCredit_ = 0;
@@ -164,24 +175,8 @@ void DayBookSheet::endRow()
 
 void DayBookSheet::close()
 {
-    const qint64 debit = blockDebit_, credit = blockCredit_;
-    int line = t_.rowCount() - 1;
-    t_.setText(line, kDebit, kDashes);
-    t_.setText(line, kCredit, kDashes);
-    line = t_.addRow();
-    t_.setText(line, kDebit, UnitsText(debit));
-    t_.setText(line, kCredit, UnitsText(credit));
-    line = t_.addRow();
-    t_.setText(line, kDebit, kDashes);
-    t_.setText(line, kCredit, kDashes);
-    line = t_.addRow();
-    if (debit - credit > 0)
-        t_.setText(line, kDebit, UnitsText(debit - credit));
-    else
-        t_.setText(line, kCredit, UnitsText(credit - debit));
-    line = t_.addRow();
-    t_.setText(line, kDebit, kEquals);
-    t_.setText(line, kCredit, kEquals);
+    writeTotals(blockDebit_, blockCredit_, true, UnitsText);
+    equalsLine();
     DrawLineOnGrid(t_, t_.addRow(), 0, GridStyle::Accounts);
     t_.addRow();
 }

@@ -41,6 +41,10 @@ public:
 
 private:
     void closeBlock();
+    // Under dashes (framed) the two sums, dashes and the difference in its column; unframed the
+    // difference alone, on the current line. Returns the difference's line.
+    int writeTotals(qint64 debit, qint64 credit, bool framed, QString (*text)(qint64));
+    void equalsLine();
     void handOn();
 
     ReportTable& t_;
