@@ -8,13 +8,14 @@
 // same statement in the accounts display (its first page on the screen, the view scrolled to the
 // end, the window closed); the ledger statements (the busiest ledger's and an ordinary ledger's
 // year, the bill-wise ageing of every customer) and the busiest ledger's statement in the display;
-// the tax statements over a year's bills (a date-wise tax split at 4
-// rates, the VAT computation, the cash balance); the party statements of 20,000 customers (the
-// outstanding statement, the column ageing) and the cheque register of a year (SD_BENCH_PART=party
-// runs these alone); and the process's peak resident memory.
+// the day books of the busy month; the tax statements over a year's bills (a date-wise tax split
+// at 4 rates, the VAT computation, the cash balance); the party statements of 20,000 customers
+// (the outstanding statement, the column ageing) and the cheque register of a year
+// (SD_BENCH_PART=party runs these alone); and the process's peak resident memory.
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
 #include "core/db/Connections.h"
+#include "reports/accounts/DayBooks.h"
 #include "reports/accounts/FinalAccounts.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/engine/GridOps.h"
@@ -274,6 +275,32 @@ void ledgerStatements(const char* name, sd::Db& db, const QDate& fyStart, const 
     std::fflush(stdout);
 }
 
+// The day books of the busy month (May, its 30,000 vouchers): the detailed day book's first page
+// and whole month with its closing rows, one day of it, and the cash book of the month.
+void dayBooks(const char* name, sd::Db& db)
+{
+    namespace la = reports::accounts;
+    la::RegisterDayBooks();
+    auto request = [](const char* kind, const QDate& from, const QDate& to) {
+        reports::ReportRequest r;
+        r.kind = QLatin1String(kind);
+        r.from = from;
+        r.to = to;
+        r.options.insert(QLatin1String(la::kOptSummarise), false);
+        return r;
+    };
+    const QDate may1(2026, 5, 1), may31(2026, 5, 31);
+    const StatementTimes month = timeStatement(db, request(la::kDayBookDetail, may1, may31));
+    const StatementTimes day = timeStatement(db, request(la::kDayBookDetail, QDate(2026, 5, 15), QDate(2026, 5, 15)));
+    const StatementTimes cash = timeStatement(db, request(la::kCashBook, may1, may31));
+    std::printf("%s: day books of May: the detailed day book of the month (%d rows): first page median %.0f ms (worst %.0f), "
+                "whole with its closing rows median %.0f ms (worst %.0f); one day (%d rows): whole median %.0f ms (worst %.0f); "
+                "the cash book of the month (%d rows): whole median %.0f ms (worst %.0f); peak resident memory so far %.0f MB\n",
+                name, month.rows, month.firstMedian, month.firstWorst, month.wholeMedian, month.wholeWorst, day.rows,
+                day.wholeMedian, day.wholeWorst, cash.rows, cash.wholeMedian, cash.wholeWorst, peakMb());
+    std::fflush(stdout);
+}
+
 // The tax statements over a year of 100,000 sales bills of 3 lines and 10,000 purchases of 5.
 void taxStatements(const char* name, sd::Db& db, const QDate& fyStart, const QDate& yearEnd)
 {
@@ -461,6 +488,7 @@ void run(sd::Engine engine)
                     table.rowCount() - 1, firstPages[1], firstPages[2], wholes[1], wholes[2], workbook, workbookMb, peakMb());
         std::fflush(stdout);
         ledgerStatements(name, db, fyStart, yearEnd);
+        dayBooks(name, db);
         finalAccounts(name, scratch, journal.first);
         table = {};
         // The window computes on a connection of its own, opened like the login's.

@@ -10,6 +10,7 @@
 #include "purchase/window/frmPurchase.h"
 #include "reports/accounts/FinalAccounts.h"
 #include "reports/accounts/LedgerStatements.h"
+#include "reports/accounts/DayBooks.h"
 #include "reports/statements/Statements.h"
 #include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     reportwin::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();
+    reports::accounts::RegisterDayBooks();
     printing::InstallPrintEngines();
     reports::statements::RegisterStatements();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());

@@ -181,7 +181,8 @@ TEST_P(MainWindowTest, DatePeriodDialogStoresThePeriodAndOnlyAnAdminChangesTheDa
     AppState.gblnAdminUser = false;
     {
         frmDisplayPeriod dlg;
-        EXPECT_EQ(dlg.cboPeriod->currentText(), QStringLiteral("Current Date"));
+        // No period chosen yet is the financial year, as the report selectors take it.
+        EXPECT_EQ(dlg.cboPeriod->currentText(), QStringLiteral("Current Financial Year"));
         EXPECT_FALSE(dlg.dtpAppDate->isVisibleTo(&dlg));
         dlg.dtpAppDate->setDate(QDate(2026, 6, 20));
         dlg.cboPeriod->setCurrentIndex(2);

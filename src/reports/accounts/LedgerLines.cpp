@@ -11,7 +11,7 @@ namespace {
 // One side of the rows in the journal's units, summed exactly.
 QString sideUnits(const char* column)
 {
-    return QStringLiteral("CAST(SUM(CAST(ROUND(COALESCE(v.%1, 0) * 10000) AS BIGINT)) AS BIGINT)").arg(QLatin1String(column));
+    return QStringLiteral("CAST(SUM(%1) AS BIGINT)").arg(AmountUnits(QStringLiteral("v.") + QLatin1String(column)));
 }
 
 // " AND v.DrLID IN (?, ?)" for the combination, its ids bound.
@@ -30,6 +30,11 @@ QString combinationCondition(const LedgerRange& range, sd::Params& p)
 QString voucherKey(const sd::Row& r) { return r.text(QStringLiteral("TrType")) + u'\x1f' + r.text(QStringLiteral("RefNO")); }
 
 }  // namespace
+
+QString AmountUnits(const QString& column)
+{
+    return QStringLiteral("CAST(ROUND(COALESCE(%1, 0) * 10000) AS BIGINT)").arg(column);
+}
 
 double UnitsAmount(qint64 units) { return static_cast<double>(units) / companydb::steps::kJournalUnitsPerAmount; }
 

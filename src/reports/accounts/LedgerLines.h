@@ -58,5 +58,7 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
 std::optional<qint64> UnclearedBalance(sd::Db& db, qint64 ledgerId);
 
 double UnitsAmount(qint64 units);
+// SQL of an amount column (a null counting 0) in the journal's units.
+QString AmountUnits(const QString& column);
 
 }  // namespace reports::accounts

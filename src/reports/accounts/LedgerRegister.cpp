@@ -1,24 +1,15 @@
 // The ledger statements as report definitions: computed from a request, re-run by the display's
 // Refresh with the pickers' period where the statement offers it.
 #include "reports/accounts/LedgerStatements.h"
+#include "reports/accounts/Statement.h"
 
 namespace reports::accounts {
 
 namespace {
 
-using LedgerCompute = std::function<ReportTable(sd::Db&, const ReportRequest&, const RowsArrived&)>;
-
-void defineLedgerKind(const char* kind, LedgerCompute compute, bool rerun, QStringList toolbar)
+void defineLedgerKind(const char* kind, TableCompute compute, bool rerun, QStringList toolbar)
 {
-    ReportDefinition d;
-    d.kind = QLatin1String(kind);
-    d.toolbar = std::move(toolbar);
-    d.compute = [compute](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) {
-        ReportTable t = compute(db, r, onRows);
-        if (onRows)
-            onRows(t, 1);
-        return t;
-    };
+    ReportDefinition d = TableDefinition(kind, std::move(compute), std::move(toolbar));
     if (rerun)
         d.rerun = [](const ReportRequest& shown, const QDate& from, const QDate& to) {
             ReportRequest r = shown;

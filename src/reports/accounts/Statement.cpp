@@ -58,6 +58,20 @@ void SetupTrialGrid(ReportTable& t)
     t.fixedRows = 1;
 }
 
+ReportDefinition TableDefinition(const char* kind, TableCompute compute, QStringList toolbar)
+{
+    ReportDefinition d;
+    d.kind = QLatin1String(kind);
+    d.toolbar = std::move(toolbar);
+    d.compute = [compute = std::move(compute)](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) {
+        ReportTable t = compute(db, r, onRows);
+        if (onRows)
+            onRows(t, 1);
+        return t;
+    };
+    return d;
+}
+
 void Step(sd::MsgIcon icon, const std::function<void()>& step)
 {
     try {

@@ -7,6 +7,7 @@
 #include "core/db/Db.h"
 #include "core/reports/ReportTable.h"
 #include "platform/Messages.h"
+#include "reports/engine/ReportRegistry.h"
 
 #include <QDate>
 #include <functional>
@@ -59,6 +60,11 @@ private:
 // The trial balance's grid of ten columns (Particulars, Debit, Credit, the row's key and tag),
 // row 1 the first data row; the group summary shows its rows in it too.
 void SetupTrialGrid(ReportTable& t);
+
+// A report definition of the kind whose table compute draws (handing rows on as it reads them),
+// the whole table handed on once more at the end; no re-run.
+using TableCompute = std::function<ReportTable(sd::Db&, const ReportRequest&, const RowsArrived&)>;
+ReportDefinition TableDefinition(const char* kind, TableCompute compute, QStringList toolbar);
 
 // Runs one step of a statement: a failure shows its text (with the statement's icon) and the
 // statement goes on with its next step.

@@ -5,6 +5,7 @@
 #include "core/ui/WindowRegistry.h"
 #include "platform/Messages.h"
 #include "reports/window/ReportStatements.h"
+#include "reports/window/frmAccountsReport.h"
 #include "reports/window/frmReportsDisplay.h"
 #include "reports/window/frmStockHistory.h"
 
@@ -56,6 +57,12 @@ void registerWindows()
         return open(r, DisplayOptions::Accounts(), shared);
     });
     registerStockHistory();
+    sd::registerWindow(QStringLiteral("frmAccountsReport"), [](const sd::OpenRequest&) -> QWidget* {
+        static QPointer<frmAccountsReport> selector;
+        if (!selector)
+            selector = new frmAccountsReport;
+        return selector;
+    });
 }
 
 }  // namespace reportwin

@@ -29,6 +29,7 @@ const QHash<QString, Statement>& statements()
         {QStringLiteral("CustomerPointLedger"),
          {QStringLiteral("CustomerPointLedger"), QStringLiteral("Customer Wise Point Ledger")}},
         {QStringLiteral("VarianceAnalysis"), {QStringLiteral("VarianceAnalysis"), QStringLiteral("Budget Variance")}},
+        {QStringLiteral("FillOutstanding"), {QStringLiteral("FillOutstanding"), QStringLiteral("Outstanding Statement")}},
     };
     return list;
 }

@@ -44,6 +44,9 @@ void frmReportsDisplay::ShowReport(reports::ReportRequest request)
         request.to = AppState.gdtAppDate;
     dtpFrom->setDate(request.from);
     DtpTo->setDate(request.to);
+    // The Detail button stands at the view asked for, which its next press changes.
+    cmdDetail->setChecked(request.detail);
+    cmdDetail->setText(request.detail ? QStringLiteral("Con&densed") : QStringLiteral("&Detail"));
     requested_ = request;
     pageShown_ = false;
     progress_ = std::make_unique<frmInitialize>();

@@ -1,6 +1,7 @@
 #include "shell/mainwindow/ShellWindows.h"
 
 #include "core/AppState.h"
+#include "core/ReportPeriod.h"
 #include "core/ui/Controls.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
@@ -45,9 +46,7 @@ frmDisplayPeriod::frmDisplayPeriod(QWidget* parent) : QDialog(parent)
     // Only an administrator changes the session's working date.
     dtpAppDate->setVisible(AppState.gblnAdminUser);
     lblAppDate->setVisible(AppState.gblnAdminUser);
-    const int period = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("ReportPeriod"),
-                                                QStringLiteral("0"))
-                           .toInt();
+    const int period = mdlMain::ReportPeriod();
     cboPeriod->setCurrentIndex(period >= 0 && period < 3 ? period : 0);
     connect(cmdApply, &QPushButton::clicked, this, &frmDisplayPeriod::Apply);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);

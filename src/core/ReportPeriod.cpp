@@ -1,0 +1,26 @@
+#include "core/ReportPeriod.h"
+
+#include "core/AppState.h"
+#include "platform/Registry.h"
+
+namespace mdlMain {
+
+int ReportPeriod()
+{
+    const QString v = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("ReportPeriod"),
+                                               QStringLiteral("2"));
+    bool ok = false;
+    const int period = v.trimmed().toInt(&ok);
+    return ok ? period : 0;
+}
+
+Period ReportPeriodDates(int period, const QDate& appDate, const QDate& fyStart)
+{
+    if (period == 0)
+        return {appDate, appDate};
+    if (period == 1)
+        return {QDate(appDate.year(), appDate.month(), 1), appDate};
+    return {fyStart, appDate};
+}
+
+}  // namespace mdlMain

@@ -1,0 +1,149 @@
+// The daily sales sheet: every sales bill of the period (of every kind, cancelled ones too) with
+// its party's balance, the cash vouchers by voucher type, and the cash summary.
+#include "books/Accounts.h"
+#include "core/Figures.h"
+#include "reports/accounts/DayBooks.h"
+#include "reports/accounts/Statement.h"
+#include "reports/engine/GridOps.h"
+
+#include <QHash>
+
+namespace reports::accounts {
+
+namespace {
+
+const QString kMark = QStringLiteral("=========");
+
+class LedgerBalances {
+public:
+    LedgerBalances(sd::Db& db, const QDate& on) : db_(db), on_(on) {}
+    QString text(qint64 ledger)
+    {
+        auto it = known_.constFind(ledger);
+        if (it == known_.constEnd())
+            it = known_.insert(ledger, fig::amount(mdlAccounts::LedgerBalance(db_, ledger, on_)));
+        return *it;
+    }
+
+private:
+    sd::Db& db_;
+    QDate on_;
+    QHash<qint64, QString> known_;
+};
+
+double sum(sd::Db& db, const QString& sql, const sd::Params& p) { return db.scalar(sql, p).toDouble(); }
+
+}  // namespace
+
+ReportTable FillSalesCashFlow(sd::Db& db, const QDate& from, const QDate& to)
+{
+    ReportTable t;
+    t.kind = QLatin1String(kSalesCashFlow);
+    t.title = QStringLiteral("Daily Sales Sheet ") + DateText(from) + QStringLiteral(" - ") + DateText(to);
+    t.setColumnCount(11);
+    t.setFormatString(QStringLiteral("|||<InvDate|<InvNo|<Party|^MOP|>GrossAmt|>Discount|>BillAmt|>LedgerBalance"));
+    MangeColumnWidth(t, true, {0, 0, 0, 0.1, 0.1, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1});
+    t.setRowCount(2);
+    LedgerBalances balances(db, to);
+
+    Total gross, discount, bill;
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT InvID, VchType, InvDate, InvNo, LedgerID, Party, MOP, "
+                                                   "BillAmt + Discount + ItemDiscountTotal AS GrossAmt, "
+                                                   "Discount + ItemDiscountTotal AS Discount, BillAmt FROM tblSales "
+                                                   "WHERE InvDate BETWEEN ? AND ? ORDER BY InvDate, InvNo"),
+                                    {from, to})) {
+        const int line = t.rowCount() - 1;
+        t.setText(line, 0, QStringLiteral("OpenTrans"));
+        t.setText(line, 1, r.text(QStringLiteral("InvID")));
+        t.setText(line, 2, r.text(QStringLiteral("VchType")));
+        t.setText(line, 3, DateText(r.date(QStringLiteral("InvDate"))));
+        t.setText(line, 4, r.text(QStringLiteral("InvNo")));
+        t.setText(line, 5, r.text(QStringLiteral("Party")).toUpper());
+        t.setText(line, 6, r.text(QStringLiteral("MOP")));
+        t.setText(line, 7, fig::amount(r.num(QStringLiteral("GrossAmt"))));
+        t.setText(line, 8, fig::amount(r.num(QStringLiteral("Discount"))));
+        t.setText(line, 9, fig::amount(r.num(QStringLiteral("BillAmt"))));
+        t.setText(line, 10, balances.text(r.value(QStringLiteral("LedgerID")).toLongLong()));
+        gross.add(r.num(QStringLiteral("GrossAmt")));
+        discount.add(r.num(QStringLiteral("Discount")));
+        bill.add(r.num(QStringLiteral("BillAmt")));
+        t.addRow();
+    }
+    DrawLineOnGrid(t, t.rowCount() - 1, 4, GridStyle::Accounts);
+    int line = t.addRow();
+    t.setText(line, 6, QStringLiteral("Total :"));
+    t.setText(line, 7, fig::amount(gross.value()));
+    t.setText(line, 8, fig::amount(discount.value()));
+    t.setText(line, 9, fig::amount(bill.value()));
+    DrawLineOnGrid(t, t.addRow(), 7, GridStyle::Accounts);
+    line = t.addRow();
+    t.setText(line, 0, kMark);
+    t.setText(line, 1, kMark);
+    t.setText(line, 2, QString(39, u'='));
+    t.setText(line, 3, kMark);
+    DrawLineOnGrid(t, t.addRow(), 4, GridStyle::Accounts);
+    t.addRow();
+
+    // The cash vouchers whose debit ledger is of the current assets, by voucher type.
+    QString type;
+    bool first = true;
+    for (const sd::Row& r : db.rows(
+             QStringLiteral("SELECT v.Particulars AS InvID, v.TrType AS TrType, l.LID AS LID, l.LName AS LedgerName, "
+                            "v.TrDate AS TrDate, v.UserNarration AS UserNarration, v.AmountD - v.AmountC AS Amount "
+                            "FROM tblVoucher v JOIN tblLedger l ON v.CrLID = l.LID WHERE v.TrDate BETWEEN ? AND ? "
+                            "AND v.Optional = 0 AND v.TrType IN ('Payment', 'Receipt', 'Contra', 'Journal', 'Debit Note', "
+                            "'Credit Note') AND v.DrLID IN (SELECT LID FROM tblLedger WHERE AccountGroupID = 2) "
+                            "ORDER BY v.TrType, v.TrDate, v.MainID"),
+             {from, to})) {
+        const QString rowType = r.text(QStringLiteral("TrType"));
+        if (first || rowType != type) {
+            const int heading = t.addRow();
+            t.setText(heading, 3, kMark);
+            t.setText(heading, 4, kMark);
+            t.setText(heading, 5, rowType);
+            t.addRow();
+            type = rowType;
+            first = false;
+        }
+        line = t.rowCount() - 1;
+        t.setText(line, 0, QStringLiteral("OpenTrans"));
+        t.setText(line, 1, r.text(QStringLiteral("InvID")));
+        t.setText(line, 2, rowType);
+        t.setText(line, 3, DateText(r.date(QStringLiteral("TrDate"))));
+        t.setText(line, 4, r.text(QStringLiteral("InvID")));
+        t.setText(line, 5, r.text(QStringLiteral("LedgerName")).toUpper());
+        t.setText(line, 6, rowType);
+        t.setText(line, 7, r.text(QStringLiteral("UserNarration")));
+        t.setText(line, 8, fig::amount(0));
+        t.setText(line, 9, fig::amount(r.num(QStringLiteral("Amount"))));
+        t.setText(line, 10, balances.text(r.value(QStringLiteral("LID")).toLongLong()));
+        t.addRow();
+    }
+
+    const double credit = sum(db, QStringLiteral("SELECT COALESCE(SUM(BillAmt), 0) FROM tblSales WHERE InvDate BETWEEN ? AND ? AND MOP = 'CREDIT'"), {from, to});
+    const double cash = sum(db, QStringLiteral("SELECT COALESCE(SUM(BillAmt), 0) FROM tblSales WHERE InvDate BETWEEN ? AND ? AND MOP = 'CASH'"), {from, to});
+    const double received = sum(db, QStringLiteral("SELECT COALESCE(SUM(AmountD), 0) FROM tblVoucher WHERE TrType = 'Receipt' AND DrLID = 3 AND TrDate BETWEEN ? AND ?"), {from, to});
+    const double paid = sum(db, QStringLiteral("SELECT COALESCE(SUM(AmountD), 0) FROM tblVoucher WHERE TrType = 'Payment' AND CrLID = 3 AND TrDate BETWEEN ? AND ?"), {from, to});
+    const auto summary = [&](const QString& label, double amount) {
+        const int r = t.rowCount() - 1;
+        t.setText(r, 8, label);
+        t.setText(r, 9, fig::amount(amount));
+        t.addRow();
+    };
+    summary(QStringLiteral("Credit Sales :"), credit);
+    summary(QStringLiteral("Cash Sales :"), cash);
+    summary(QStringLiteral("Receipt:"), received);
+    summary(QStringLiteral("Payment:"), paid);
+    DrawLineOnGrid(t, t.rowCount() - 1, 7, GridStyle::Accounts);
+    t.addRow();
+    Total balance;
+    balance.add(cash);
+    balance.add(received);
+    balance.add(-paid);
+    summary(QStringLiteral("Cash Balance:"), balance.value());
+    DrawLineOnGrid(t, t.rowCount() - 1, 7, GridStyle::Accounts);
+    t.addRow();
+    return t;
+}
+
+}  // namespace reports::accounts

@@ -1,0 +1,167 @@
+// The accounts report selector: its period, its tree, the checks of Show [F6] and the display
+// windows it opens (a new one per ledger statement, one shared day book).
+#include "ReportWindowFixture.h"
+
+#include "books/engine/AccountsVoucher.h"
+#include "platform/Registry.h"
+#include "reports/accounts/DayBooks.h"
+#include "reports/accounts/LedgerStatements.h"
+#include "reports/window/frmAccountsReport.h"
+#include "support/GoldenBooks.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
+
+using reportwintest::ReportWindowTest;
+using reportwin::frmAccountsReport;
+using reportwin::frmReportsDisplay;
+namespace la = reports::accounts;
+
+namespace {
+
+class AccountsReportWindowTest : public ReportWindowTest {
+protected:
+    void SetUp() override
+    {
+        ReportWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        la::RegisterLedgerStatements();
+        la::RegisterDayBooks();
+        kinds_ << la::LedgerStatementKinds() << la::DayBookKinds();
+    }
+    frmAccountsReport* selector()
+    {
+        auto* w = new frmAccountsReport;
+        keep(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, 60000));
+        return w;
+    }
+    // The display windows open now, each once its report is read.
+    QList<frmReportsDisplay*> displays()
+    {
+        QList<frmReportsDisplay*> out;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<frmReportsDisplay*>(top); d && d->isVisible())
+                out << d;
+        for (frmReportsDisplay* d : out) {
+            keep(d);
+            filled(d);
+        }
+        return out;
+    }
+    static void press(frmAccountsReport* w, const QString& key)
+    {
+        ASSERT_TRUE(w->selectKey(key));
+        QTest::keyClick(w->trvMain, Qt::Key_F6);
+    }
+};
+
+}  // namespace
+
+TEST_P(AccountsReportWindowTest, OpensWithThePeriodChosenForReports)
+{
+    AppState.gdtAppDate = QDate(2026, 6, 17);
+    const struct {
+        QString setting;  // empty: none
+        QDate from, to;
+    } cases[] = {
+        {"0", QDate(2026, 6, 17), QDate(2026, 6, 17)},
+        {"1", QDate(2026, 6, 1), QDate(2026, 6, 17)},
+        {"", AppState.gdtFYStart, QDate(2026, 6, 17)},
+        {"2", AppState.gdtFYStart, QDate(2026, 6, 17)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting.toStdString());
+        if (c.setting.isEmpty())
+            sd::registry::DeleteSetting(AppState.gstrAppExeName, "Settings", "ReportPeriod");
+        else
+            sd::registry::SaveSetting(AppState.gstrAppExeName, "Settings", "ReportPeriod", c.setting);
+        frmAccountsReport w;
+        EXPECT_EQ(w.dtpFrom->date(), c.from);
+        EXPECT_EQ(w.dtpTo->date(), c.to);
+    }
+}
+
+TEST_P(AccountsReportWindowTest, TheAgeingGroupsAreThereOnlyWithBillWiseAgeing)
+{
+    for (const bool ageing : {false, true}) {
+        AppState.gblnBillwiseAgeing = ageing;
+        frmAccountsReport w;
+        EXPECT_EQ(w.trvMain->topLevelItemCount(), ageing ? 5 : 3);
+        EXPECT_EQ(w.selectKey("Supplier BillWise Ageing"), ageing);
+    }
+    // A supplier's ageing offers the suppliers, every one of them as -2.
+    sdtest::golden::SaveLedger(db(), 905, "S TRADERS", "S", 11, 0, "Cr");
+    frmAccountsReport w;
+    ASSERT_TRUE(w.selectKey("Supplier BillWise Ageing"));
+    EXPECT_EQ(w.LBLvCHtYPE->text(), "Supplier:");
+    EXPECT_EQ(w.cboVchType->itemText(0), "<ALL>");
+    EXPECT_EQ(w.cboVchType->itemData(0).toLongLong(), -2);
+    EXPECT_GE(w.cboVchType->findText("S"), 1);
+    EXPECT_FALSE(w.dtpFrom->isEnabled());
+}
+
+TEST_P(AccountsReportWindowTest, ShowChecksTheChoiceAndKeepsTheFocusWhereItIsMissing)
+{
+    frmAccountsReport* w = selector();
+    press(w, "VoucherType Wise");
+    EXPECT_EQ(msgs().last().toStdString(), "Please select the voucher type");
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->cboVchType; }, 10000));
+    press(w, "Group - Ledger");
+    EXPECT_EQ(msgs().last().toStdString(), "Select atleast one group to display");
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->lstSelect; }, 10000));
+    press(w, "Customer Wise");
+    EXPECT_EQ(msgs().last().toStdString(), "The Outstanding Statement window is not available in this version.");
+    EXPECT_TRUE(displays().isEmpty());
+
+    // A text that is no entry of the list keeps the focus in the box (the window is the one in
+    // front again once the list the box dropped down has gone).
+    msgs().clear();
+    ASSERT_TRUE(w->selectKey("Ledger"));
+    w->cboVchType->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->cboVchType; }, 10000));
+    w->cboVchType->setEditText("NO SUCH' LEDGER");
+    QTest::keyClick(w->cboVchType, Qt::Key_Tab);
+    EXPECT_EQ(msgs().last().toStdString(), "Select from the list");
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->cboVchType; }, 10000));
+    QTest::keyClick(w->cboVchType, Qt::Key_F9);
+    EXPECT_EQ(w->focusWidget(), w->trvMain);
+}
+
+TEST_P(AccountsReportWindowTest, ALedgerOpensANewWindowAndTheDayBookRefillsOneShared)
+{
+    sdtest::golden::SaveAccountsVoucher(db(), "Receipt", AppState.gdtAppDate, 3, books::kDr, {{1, "500"}});
+    frmAccountsReport* w = selector();
+    ASSERT_TRUE(w->selectKey("Ledger"));
+    const int cash = w->cboVchType->findText("CASH - CASH");
+    ASSERT_GE(cash, 0);
+    for (int i = 0; i < 2; ++i) {
+        w->cboVchType->setCurrentIndex(cash);
+        QTest::keyClick(w->trvMain, Qt::Key_F6);
+    }
+    QList<frmReportsDisplay*> shown = displays();
+    ASSERT_EQ(shown.size(), 2);
+    for (frmReportsDisplay* d : shown)
+        EXPECT_EQ(d->model()->table()->kind, la::kFillLedger);
+
+    press(w, "Day Book");
+    press(w, "Day Book");
+    shown = displays();
+    ASSERT_EQ(shown.size(), 3);
+    int dayBooks = 0;
+    for (frmReportsDisplay* d : shown)
+        if (d->model()->table()->kind == la::kDayBook) {
+            ++dayBooks;
+            EXPECT_TRUE(d->windowTitle().startsWith("DayBook from :"));
+        }
+    EXPECT_EQ(dayBooks, 1);
+}
+
+SD_DB_TEST_SUITE(AccountsReportWindowTest);
