@@ -31,7 +31,7 @@ namespace la = reports::accounts;
 
 namespace {
 
-const QString kAll = QStringLiteral("<ALL>");
+const QString kAllTypes = QStringLiteral("<ALL>");
 const QString kNeedGroup = QStringLiteral("Select atleast one group to display");
 
 // Root nodes and their children, as (text, key); the ageing groups only with bill-wise ageing.
@@ -227,7 +227,7 @@ void frmAccountsReport::fillChoice(const QString& label, const QString& sql, boo
     LBLvCHtYPE->setText(label);
     mdlControlManager::FillControl(cboVchType, sql);
     if (all)
-        cboVchType->insertItem(0, kAll, allId);
+        cboVchType->insertItem(0, kAllTypes, allId);
     cboVchType->setCurrentIndex(all ? 0 : -1);
 }
 
@@ -325,7 +325,7 @@ void frmAccountsReport::cmdShowClick()
         return;
     }
     if (cboVchType->count() == 0)
-        cboVchType->addItem(kAll, 0);
+        cboVchType->addItem(kAllTypes, 0);
     if (cboVchType->currentIndex() < 0)
         cboVchType->setCurrentIndex(0);
     const qint64 id = cboVchType->currentData().toLongLong();
