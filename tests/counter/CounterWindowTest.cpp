@@ -2,6 +2,9 @@
 
 #include "core/Figures.h"
 #include "core/ui/WindowRegistry.h"
+#include "core/print/BillPrintRecord.h"
+#include "core/print/PrintService.h"
+#include "core/users/Permission.h"
 #include "counter/window/frmPOS.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
 
@@ -322,4 +325,63 @@ TEST_P(CounterWindowTest, TheNumberPadTypesTheQuantityAndCodeAndTheLineButtonsCh
     EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 1030);
     press("cmdDelItem");
     EXPECT_EQ(w->bill().bill.msg.lineCount(), 0);
+}
+
+// F6 prints the saved bill through the print service and logs it; a changed bill is refused and
+// logs nothing; without the print right neither print nor test print reaches an engine. A type
+// that prints on save prints the bill it saved.
+TEST_P(CounterWindowTest, PrintingNeedsASavedUnchangedBillAndThePrintRight)
+{
+    std::vector<sd::print::PrintJob> jobs;
+    const auto prev = sd::print::setHandler([&](const sd::print::PrintJob& j) {
+        jobs.push_back(j);
+        return true;
+    });
+    const auto printLogs = [this] {
+        return count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmPOS' AND TypeofAction = ?", {mdlMain::ActionTypeWord(5)});
+    };
+    open();
+    typeLine("2", "B2");
+    QTest::keyClick(w, Qt::Key_F6);
+    EXPECT_TRUE(msgs().saw("This window has been changed. Please save the window and proceed. "));
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(printLogs(), 0);
+
+    QTest::keyClick(w, Qt::Key_F5);
+    ASSERT_EQ(rows("tblSales"), 1);
+    open(true, db().scalar("SELECT InvID FROM tblSales").toLongLong());
+    QTest::keyClick(w, Qt::Key_F6);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].formType, "Sales");
+    EXPECT_EQ(jobs[0].vchType, "POS Billing");
+    EXPECT_EQ(BillPrintRecord.ItemCode.value(0), "B2");
+    EXPECT_EQ(BillPrintRecord.Total.value(0), "100.00");
+    EXPECT_EQ(child<QPushButton>("cmdPrint")->property("Tag").toString(), "PRINTOK");
+    EXPECT_EQ(printLogs(), 1);
+
+    AppState.gblnAdminUser = false;
+    AppState.gstrUserName = "CLERK";
+    const auto previous = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
+    AppState.gstrUserRights = "POSBILLING=111110100;";
+    msgs().clear();
+    EXPECT_FALSE(w->cmdPrintClick());
+    w->cmdPreviewClick();
+    EXPECT_TRUE(msgs().saw("User Permission denied for printing."));
+    EXPECT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(printLogs(), 1);
+    mdlControlManager::setAuthorisePrompt(previous);
+    AppState.gblnAdminUser = true;
+
+    // Printed on save: the bill just saved, before the next one starts.
+    w->close();
+    db().exec("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || ';BLNPRINTIMMEDIATELY;' WHERE VchTypeID = 44");
+    open();
+    ASSERT_TRUE(w->bill().vch.BLNPRINTIMMEDIATELY);
+    typeLine("3", "B2");
+    QTest::keyClick(w, Qt::Key_F5);
+    ASSERT_EQ(rows("tblSales"), 2);
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_TRUE(jobs[1].printNow);
+    EXPECT_EQ(BillPrintRecord.Total.value(0), "150.00");
+    sd::print::setHandler(prev);
 }

@@ -37,7 +37,6 @@
 namespace {
 sd::Db& db() { return sd::gcnCompany(); }
 const QString kPos = QStringLiteral("POS Billing");
-const QString kPrintLater = QStringLiteral("Printing counter bills comes with a later version of StoreDesk.");
 // This computer's on-screen keyboard program (a per-computer setting), started without a shell.
 constexpr const char* kKeyboardProgram = "ONSCREENKEYBOARDPROGRAM";
 }  // namespace
@@ -48,6 +47,7 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
     setWindowTitle(kPos);
     build();
     c_.Open(db());
+    fillSchemes();
     FillCategories();
     // No summary of an earlier bill is shown until this window saves one.
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"), QString());
@@ -72,7 +72,7 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
     keys_.add(Qt::Key_F2, [this](auto) { cboSalesMan->setFocus(); });
     keys_.add(Qt::Key_F10, [this](auto) { dtpVchDate->setFocus(); });
     keys_.add(Qt::Key_F12, [this](auto) { openPartyPicker(); });
-    keys_.add(Qt::Key_F6, [this](auto) { lblMessage->setText(kPrintLater); });
+    keys_.add(Qt::Key_F6, [this](auto) { cmdPrintClick(); });
     const auto notCombo = [](auto) { return !qobject_cast<QComboBox*>(QApplication::focusWidget()); };
     keys_.add(Qt::Key_PageUp, [this](auto) { nav_->UpdownInvoices(true); }).onlyWhen(notCombo);
     keys_.add(Qt::Key_PageDown, [this](auto) { nav_->UpdownInvoices(false); }).onlyWhen(notCombo);
@@ -237,6 +237,7 @@ void frmPOS::build()
     buttons->addWidget(lblMessage, 1);
     buttons->addWidget(txtBalance);
     buttons->addWidget(cmdOSK);
+    buildPrint(buttons);
     buttons->addWidget(cmdCashDesk);
     buttons->addWidget(cmdcancel);
     buttons->addWidget(cmdSave);
@@ -587,9 +588,11 @@ void frmPOS::cmdSaveClick()
     lblBalanceInfo->setText(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo")));
     if (c_.vch.BLNOPENCASHDRAWER)
         sales::OpenCashDrawer();
-    newEntry();
+    // The bill as saved is printed before the next one starts.
+    changed_ = false;
     if (c_.vch.BLNPRINTIMMEDIATELY || c_.vch.BLNSHOWPREVIEW)
-        lblMessage->setText(kPrintLater + QStringLiteral(" The bill is saved."));
+        cmdPrintClick();
+    newEntry();
 }
 
 void frmPOS::cmdcancelClick(bool deleting)

@@ -13,6 +13,7 @@ class QComboBox;
 class QDateEdit;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -33,6 +34,9 @@ public:
     counter::CounterBill& bill() { return c_; }
     void cmdSaveClick();
     void cmdcancelClick(bool deleting);
+    // Prints the saved bill on the chosen scheme (F6); the test print opens the scheme's layout.
+    bool cmdPrintClick();
+    void cmdPreviewClick();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -65,6 +69,9 @@ private:
     void partyEntered();
     void partyEdited(const QString& text);
     bool modifierKey(const QKeyEvent* k);
+    void buildPrint(QLayout* into);
+    void fillSchemes();
+    bool runPrint(bool test);
     bool hasLines() const { return c_.bill.msg.lineCount() > 0; }
 
     counter::CounterBill c_;
@@ -83,6 +90,8 @@ private:
     QPointer<QWidget> mobjPadTarget;
     QLabel *lblPartyName = nullptr, *lblDiscount = nullptr;
     QLabel *lblMessage = nullptr, *txtBalance = nullptr, *lblTaxSplit = nullptr, *lblBalanceInfo = nullptr;
+    QComboBox* cboInvScheme = nullptr;
+    QPushButton *cmdPrint = nullptr, *cmdPreview = nullptr;
     QPushButton *cmdSave = nullptr, *cmdcancel = nullptr, *cmdCashDesk = nullptr;
     QFrame* FraCashDesk = nullptr;
     QTableWidget* msgCash = nullptr;
