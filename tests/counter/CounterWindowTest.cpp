@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -384,4 +386,73 @@ TEST_P(CounterWindowTest, PrintingNeedsASavedUnchangedBillAndThePrintRight)
     EXPECT_TRUE(jobs[1].printNow);
     EXPECT_EQ(BillPrintRecord.Total.value(0), "150.00");
     sd::print::setHandler(prev);
+}
+
+// By touch: the item option and S, U on the keyboard list the active items starting so; a tap on
+// one puts its code into the pad and Enter bills it. Letters are not taken for a quantity; Back on
+// an empty box and backspace on an empty pad change nothing; -1 goes below zero, the right button
+// on +1 sets 1; a card amount typed on the pad goes to the desk.
+TEST_P(CounterWindowTest, ThePadsKeyboardSearchListAndLineButtons)
+{
+    addItem(db(), 3, "SU1", 10);
+    addItem(db(), 4, "SU2", 20);
+    db().exec("UPDATE tblItemMaster SET ItemName = 'Sugar old', ActiveStatus = 0 WHERE ItemID = 4");
+    open();
+    const auto press = [&](const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); };
+    auto* keyboard = child<QTableWidget>("msgABCD");
+    const auto key = [&](const QString& k) {
+        const auto found = keyboard->findItems(k, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << k.toStdString();
+        QTest::mouseClick(keyboard->viewport(), Qt::LeftButton, {}, keyboard->visualItemRect(found[0]).center());
+    };
+    auto* pad = child("txtNumericPad");
+    auto* list = child<QListWidget>("lstSearchDisplay");
+
+    press("optFocus3");
+    EXPECT_EQ(child<QLabel>("lblNumPadCaption")->text(), "Enter Qty");
+    key("S");
+    EXPECT_EQ(pad->text(), "") << "no letters in a quantity";
+    press("CMDnums10");
+    press("CMDnums14");
+    EXPECT_EQ(pad->text(), "");
+    EXPECT_EQ(child("txtQty")->text(), "");
+
+    press("optFocus1");
+    EXPECT_EQ(child<QLabel>("lblNumPadCaption")->text(), "Enter Itemcode");
+    key("S");
+    key("U");
+    EXPECT_EQ(pad->text(), "SU");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 1) << "not the inactive Sugar old";
+    EXPECT_EQ(list->item(0)->text(), "SU1 - SU1 name");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(pad->text(), "SU1");
+    press("CMDnums12");
+    ASSERT_EQ(w->bill().bill.msg.lineCount(), 1);
+    EXPECT_EQ(w->bill().bill.msg.rowData(1), 3);
+
+    child<QTableWidget>("msg")->setCurrentCell(0, 6);
+    for (double q : {2.0, 1.0, 0.0, -1.0}) {
+        press(q == 2 ? "cmd1X" : "cmdLess1");
+        EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(q));
+    }
+    auto* plus1 = child<QPushButton>("cmd1X");
+    QContextMenuEvent longPress(QContextMenuEvent::Mouse, plus1->rect().center());
+    QApplication::sendEvent(plus1, &longPress);
+    EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(1));
+
+    press("cmdQty");
+    press("CMDnums5");
+    press("CMDnums12");
+    EXPECT_EQ(cell(w->bill(), 1, 6), "5");
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 50);
+
+    child<QPushButton>("cmdCashDesk")->click();
+    child("cmdCreditcard")->setFocus();
+    EXPECT_EQ(child<QLabel>("lblNumPadCaption")->text(), "Enter Credit Card");
+    press("CMDnums3");
+    press("CMDnums0");
+    press("CMDnums12");
+    EXPECT_EQ(w->bill().desk.cardAmount, "30");
+    EXPECT_EQ(child("cmdCreditcard")->text(), "30");
 }

@@ -3,6 +3,8 @@
 #include "core/db/Db.h"
 #include "shell/pickers/PickerSql.h"
 
+#include <QMap>
+
 namespace counter {
 
 QStringList ButtonCategories(sd::Db& db)
@@ -24,27 +26,56 @@ QStringList ButtonItems(sd::Db& db, const QString& text, ItemsBy by, bool byCode
         return out;
     const QString column = byCode ? QStringLiteral("i.ItemCode") : QStringLiteral("i.ItemName");
     QString where;
-    QString value = text;
+    sd::Params params;
     switch (by) {
     case ItemsBy::Category:
         where = QStringLiteral("i.CategoryID IN (SELECT CategoryID FROM tblCategories WHERE Category = ?)");
+        params << text;
         break;
     case ItemsBy::FirstLetter:
         where = QStringLiteral("SUBSTR(%1, 1, 1) = ?").arg(column);
-        value = text.left(1);
+        params << text.left(1);
         break;
     case ItemsBy::Starting:
-        where = column + QStringLiteral(" LIKE ?") + pickers::kEscape;
-        value = pickers::LikeStarting(text);
+        // A prefix the column's index serves on both engines.
+        where = db.likeCondition(column, pickers::LikeStarting(text), params);
         break;
     }
     const QString order = by == ItemsBy::Category ? QStringLiteral("i.ItemCode") : column;
     db.each(QStringLiteral("SELECT i.ItemCode FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ") + where +
                 QStringLiteral(" ORDER BY ") + order + QStringLiteral(", i.ItemID LIMIT 100"),
-            {value}, [&](const sd::Row& r) {
+            params, [&](const sd::Row& r) {
                 out << r.text(QStringLiteral("ItemCode"));
                 return true;
             });
+    return out;
+}
+
+QVector<PadEntry> PadSearch(sd::Db& db, const QString& text, PadSearchFor what, int limit)
+{
+    QVector<PadEntry> out;
+    if (text.isEmpty())
+        return out;
+    const bool items = what == PadSearchFor::Items;
+    const QString code = items ? QStringLiteral("ItemCode") : QStringLiteral("LAliasName");
+    const QString name = items ? QStringLiteral("ItemName") : QStringLiteral("LName");
+    const QString from = items ? QStringLiteral("tblItemMaster WHERE ActiveStatus = 1")
+                               : QStringLiteral("tblLedger WHERE AccountGroupID IN (10, 11)");
+    // By code and by name apart, so each prefix is read through its own index.
+    QMap<QString, PadEntry> found;
+    for (const QString& column : {code, name}) {
+        sd::Params params;
+        const QString like = db.likeCondition(column, pickers::LikeStarting(text), params);
+        params << limit;
+        db.each(QStringLiteral("SELECT %1, %2 FROM %3 AND %4 ORDER BY %5 LIMIT ?").arg(code, name, from, like, column), params,
+                [&](const sd::Row& r) {
+                    const QString c = r.text(code);
+                    found.insert(c.toUpper() + u'\t' + c, {c, c + QStringLiteral(" - ") + r.text(name)});
+                    return true;
+                });
+    }
+    for (auto it = found.cbegin(); it != found.cend() && out.size() < limit; ++it)
+        out << it.value();
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QStringList>
+#include <QVector>
 
 namespace sd {
 class Db;
@@ -18,6 +19,15 @@ enum class ItemsBy { Category, FirstLetter, Starting };
 // The active items' codes for the buttons: of the category named, or whose code (byCode) or name
 // starts with text; empty text, no items.
 QStringList ButtonItems(sd::Db& db, const QString& text, ItemsBy by, bool byCode = true);
+
+// One line of the pad's search list: the code the pad takes and the line shown ("code - name").
+struct PadEntry {
+    QString code, text;
+};
+enum class PadSearchFor { Items, Customers };
+// The active items whose code or name starts with text, by code, or the customers and suppliers
+// whose code or name does, by code; at most limit of them, none for an empty text.
+QVector<PadEntry> PadSearch(sd::Db& db, const QString& text, PadSearchFor what, int limit = 100);
 
 // A button's size in twips from the type's "widthXheight" text; a part below 300 or missing is 1500.
 QSize ButtonSize(const QString& POSCellWidth);

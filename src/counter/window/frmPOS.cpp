@@ -143,6 +143,8 @@ void frmPOS::build()
     txtItem->setObjectName(QStringLiteral("txtItem"));
     txtBarCode = new QLineEdit(this);
     txtBarCode->setObjectName(QStringLiteral("txtBarCode"));
+    cbo = new QLineEdit(this);
+    cbo->setObjectName(QStringLiteral("cbo"));
     top->addWidget(label(QStringLiteral("Inv No:")), 0, 0);
     top->addWidget(txtVchNo, 0, 1);
     top->addWidget(label(QStringLiteral("Date:")), 0, 2);
@@ -165,6 +167,8 @@ void frmPOS::build()
     top->addWidget(txtItem, 1, 3, 1, 2);
     top->addWidget(label(QStringLiteral("Bar Code:")), 1, 5);
     top->addWidget(txtBarCode, 1, 6);
+    top->addWidget(label(QStringLiteral("Batch:")), 3, 0);
+    top->addWidget(cbo, 3, 1);
 
     msg = new QTableWidget(this);
     msg->setObjectName(QStringLiteral("msg"));
@@ -483,21 +487,22 @@ void frmPOS::partyEdited(const QString& text)
     lblMessage->setText(c_.Message);
 }
 
-void frmPOS::addItem()
+bool frmPOS::addItem()
 {
     if (txtItem->text().trimmed().isEmpty())
-        return;
+        return false;
     const auto entry = c_.addItem(db(), txtItem->text(), txtQty->text());
     lblMessage->setText(c_.Message);
     if (entry == counter::CounterBill::Entry::NotFound) {
         txtItem->clear();
         txtQty->clear();
-        return;
+        return false;
     }
     if (entry == counter::CounterBill::Entry::Added)
         lineAdded();
     else if (entry == counter::CounterBill::Entry::ChooseBatch)
         showBatches();
+    return true;
 }
 
 void frmPOS::showBatches()

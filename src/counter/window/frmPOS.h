@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 
@@ -51,7 +52,7 @@ private:
     void buildDesk();
     void showBill();
     void showDesk();
-    void addItem();
+    bool addItem();
     void scanCode();
     void lineAdded();
     void openDesk();
@@ -60,6 +61,11 @@ private:
     void FillCategories();
     void fillItemsonCategory(const QString& Category);
     void buildPad();
+    void openPad(QWidget* target, const QString& mode);
+    void closePad();
+    void keyboardKey(const QString& key);
+    void fillSearchList();
+    void batchEntered();
     void padKey(int key);
     void ExecuteAction();
     void lineQty(double step, bool set = false);
@@ -87,6 +93,11 @@ private:
     QTableWidget *msgcategory = nullptr, *msgItems = nullptr;
     QFrame* fraNUmberPAD = nullptr;
     QLineEdit* txtNumericPad = nullptr;
+    QLabel* lblNumPadCaption = nullptr;
+    QTableWidget* msgABCD = nullptr;
+    QListWidget* lstSearchDisplay = nullptr;
+    QPushButton* cmdQty = nullptr;
+    QLineEdit* cbo = nullptr;
     QPointer<QWidget> mobjPadTarget;
     QLabel *lblPartyName = nullptr, *lblDiscount = nullptr;
     QLabel *lblMessage = nullptr, *txtBalance = nullptr, *lblTaxSplit = nullptr, *lblBalanceInfo = nullptr;

@@ -6,6 +6,7 @@
 #include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "counter/engine/ItemButtons.h"
+#include "platform/Messages.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -72,11 +74,15 @@ void frmPOS::buildPad()
     fraNUmberPAD = new QFrame(this);
     fraNUmberPAD->setObjectName(QStringLiteral("fraNUmberPAD"));
     fraNUmberPAD->setFrameShape(QFrame::Box);
+    lblNumPadCaption = new QLabel(fraNUmberPAD);
+    lblNumPadCaption->setObjectName(QStringLiteral("lblNumPadCaption"));
     txtNumericPad = new QLineEdit(fraNUmberPAD);
     txtNumericPad->setObjectName(QStringLiteral("txtNumericPad"));
     txtNumericPad->setFocusPolicy(Qt::NoFocus);
     auto* g = new QGridLayout(fraNUmberPAD);
-    g->addWidget(txtNumericPad, 0, 0, 1, 4);
+    g->setSpacing(2);
+    g->addWidget(lblNumPadCaption, 0, 0, 1, 2);
+    g->addWidget(txtNumericPad, 0, 2, 1, 3);
     // The pad's keys by their index: the digits, backspace, close, Enter, ".", Back, Tab, Del / Hide.
     const QStringList captions = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "<-", "x", "Enter", ".", "Back", "Tab",
                                   "Del / Hide"};
@@ -89,7 +95,57 @@ void frmPOS::buildPad()
         connect(b, &QPushButton::clicked, this, [this, i] { padKey(i); });
         g->addWidget(b, places[i][0] + 1, places[i][1]);
     }
-    // The line buttons act on the selected bill line.
+    // What the pad types into: the party, the item, the batch or the quantity box.
+    const std::pair<const char*, const char*> options[] = {{"Customer", "Customer"}, {"Item", "Itemcode"},
+                                                           {"Batch", "Batchcode"}, {"Qty", "Qty"}};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(options[i].first), fraNUmberPAD);
+        b->setObjectName(QStringLiteral("optFocus%1").arg(i));
+        b->setFocusPolicy(Qt::NoFocus);
+        QLineEdit* targets[] = {txtParty, txtItem, cbo, txtQty};
+        connect(b, &QPushButton::clicked, this,
+                [this, t = targets[i], mode = QString::fromLatin1(options[i].second)] { openPad(t, mode); });
+        g->addWidget(b, 2 + i, 4);
+    }
+    // The letters and signs of codes, and the list of what the typed start finds.
+    msgABCD = new QTableWidget(fraNUmberPAD);
+    msgABCD->setObjectName(QStringLiteral("msgABCD"));
+    const QString keys = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_-()*\"'/\\,.@");
+    constexpr int perRow = 12;
+    msgABCD->setColumnCount(perRow);
+    msgABCD->setRowCount((keys.size() + perRow - 1) / perRow);
+    for (int k = 0; k < keys.size(); ++k) {
+        auto* it = new QTableWidgetItem(QString(keys[k]));
+        it->setTextAlignment(Qt::AlignCenter);
+        msgABCD->setItem(k / perRow, k % perRow, it);
+    }
+    msgABCD->horizontalHeader()->hide();
+    msgABCD->verticalHeader()->hide();
+    msgABCD->horizontalHeader()->setDefaultSectionSize(700 / 15 / 2 + 4);
+    msgABCD->verticalHeader()->setDefaultSectionSize(700 / 15 / 2 + 4);
+    msgABCD->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msgABCD->setFocusPolicy(Qt::NoFocus);
+    msgABCD->setFixedHeight(4 * (700 / 15 / 2 + 4) + 4);
+    connect(msgABCD, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (const auto* it = msgABCD->item(r, c))
+            keyboardKey(it->text());
+    });
+    g->addWidget(msgABCD, 6, 0, 1, 5);
+    lstSearchDisplay = new QListWidget(this);
+    lstSearchDisplay->setObjectName(QStringLiteral("lstSearchDisplay"));
+    lstSearchDisplay->setFocusPolicy(Qt::NoFocus);
+    lstSearchDisplay->hide();
+    connect(lstSearchDisplay, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        txtNumericPad->setText(it->text().section(QStringLiteral(" - "), 0, 0).trimmed());
+    });
+    // The line buttons act on the selected bill line; the right button (a long press) on +1 sets 1.
+    cmdQty = new QPushButton(QStringLiteral("Qty"), fraNUmberPAD);
+    cmdQty->setObjectName(QStringLiteral("cmdQty"));
+    connect(cmdQty, &QPushButton::clicked, this, [this] {
+        if (!hasLines())
+            sd::MsgBox(QStringLiteral("Please add an item and select a row"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        openPad(cmdQty, QStringLiteral("QTYITEM"));
+    });
     const std::pair<const char*, std::function<void()>> lineButtons[] = {
         {"cmd1X", [this] { lineQty(1); }},
         {"cmd100X", [this] { lineQty(100); }},
@@ -105,18 +161,75 @@ void frmPOS::buildPad()
          }},
     };
     const QStringList lineCaptions = {"+1", "+100", "-1", "Del Item"};
+    g->addWidget(cmdQty, 7, 0);
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(lineCaptions[i], fraNUmberPAD);
         b->setObjectName(QString::fromLatin1(lineButtons[i].first));
-        b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, lineButtons[i].second);
-        g->addWidget(b, 6, i);
+        g->addWidget(b, 7, i + 1);
     }
+    auto* cmd1X = fraNUmberPAD->findChild<QPushButton*>(QStringLiteral("cmd1X"));
+    cmd1X->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cmd1X, &QWidget::customContextMenuRequested, this, [this] { lineQty(1, true); });
+    for (auto* b : fraNUmberPAD->findChildren<QPushButton*>())
+        b->setFocusPolicy(Qt::NoFocus);
     // The pad types into the box that had the keyboard last.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == txtParty || now == txtItem || now == txtQty)
-            mobjPadTarget = now;
+        const std::pair<QWidget*, const char*> boxes[] = {{txtParty, "Customer"}, {txtItem, "Itemcode"}, {cbo, "Batchcode"},
+                                                          {txtQty, "Qty"}, {txtCard1, "Credit Card"},
+                                                          {txtCard2, "Credit Card2"}};
+        for (const auto& [box, mode] : boxes)
+            if (now == box && mobjPadTarget != box) {
+                mobjPadTarget = box;
+                lblNumPadCaption->setText(QStringLiteral("Enter ") + QString::fromLatin1(mode));
+                lstSearchDisplay->hide();
+            }
     });
+}
+
+void frmPOS::openPad(QWidget* target, const QString& mode)
+{
+    mobjPadTarget = target;
+    lblNumPadCaption->setText(QStringLiteral("Enter ") + mode);
+    lstSearchDisplay->clear();
+    lstSearchDisplay->hide();
+    txtNumericPad->clear();
+    fraNUmberPAD->show();
+    fraNUmberPAD->raise();
+}
+
+void frmPOS::closePad()
+{
+    mobjPadTarget = nullptr;
+    lblNumPadCaption->clear();
+    lstSearchDisplay->hide();
+}
+
+void frmPOS::keyboardKey(const QString& key)
+{
+    const QString caption = lblNumPadCaption->text().trimmed();
+    // A quantity or rate takes no letters.
+    if (!caption.contains(u"Qty") && !caption.contains(u"Rate"))
+        txtNumericPad->setText(txtNumericPad->text() + key);
+    fillSearchList();
+}
+
+void frmPOS::fillSearchList()
+{
+    const QString caption = lblNumPadCaption->text().trimmed();
+    const bool items = caption == u"Enter Itemcode";
+    if (!items && caption != u"Enter Customer") {
+        lstSearchDisplay->hide();
+        return;
+    }
+    lstSearchDisplay->clear();
+    for (const counter::PadEntry& e : counter::PadSearch(
+             sd::gcnCompany(), txtNumericPad->text(), items ? counter::PadSearchFor::Items : counter::PadSearchFor::Customers))
+        lstSearchDisplay->addItem(e.text);
+    const QPoint at = fraNUmberPAD->mapTo(this, QPoint(0, 0));
+    lstSearchDisplay->setGeometry(qMax(0, at.x() - 320), at.y(), 320, fraNUmberPAD->height());
+    lstSearchDisplay->show();
+    lstSearchDisplay->raise();
 }
 
 void frmPOS::padKey(int key)
@@ -124,37 +237,76 @@ void frmPOS::padKey(int key)
     lblMessage->clear();
     auto* target = qobject_cast<QLineEdit*>(mobjPadTarget.data());
     const QString pad = txtNumericPad->text();
+    const auto delHide = [&] {
+        if (!txtNumericPad->text().isEmpty()) {
+            if (target)
+                target->clear();
+            txtNumericPad->clear();
+        } else {
+            closePad();
+        }
+    };
     if (key <= 9 || key == 13)
         txtNumericPad->setText(pad + (key == 13 ? QStringLiteral(".") : QString::number(key)));
     else if (key == 10)
         txtNumericPad->setText(pad.chopped(qMin<qsizetype>(1, pad.size())));
-    else if (key == 11 || key == 16) {
-        if (target && !pad.isEmpty())
-            target->clear();
-        txtNumericPad->clear();
-    } else if (key == 12)
+    else if (key == 11) {
+        delHide();
+        delHide();
+    } else if (key == 16)
+        delHide();
+    else if (key == 12) {
         ExecuteAction();
-    else if (key == 14 && target)
+        if (txtNumericPad->text().trimmed().isEmpty() && !mobjPadTarget)
+            closePad();
+    } else if (key == 14 && target)
         target->setText(target->text().chopped(qMin<qsizetype>(1, target->text().size())));
     else if (key == 15 && target) {
         target->setFocus();
         focusNextChild();
     }
+    if (key != 12 && key != 11 && key != 16)
+        fillSearchList();
+    c_.CalcAmounts();
+    showBill();
 }
 
 void frmPOS::ExecuteAction()
 {
     QWidget* target = mobjPadTarget ? mobjPadTarget.data() : txtItem;
     const QString pad = txtNumericPad->text();
+    const int row = msg->currentRow() + 1;
+    const bool lineChosen = row >= 1 && row <= c_.bill.msg.lineCount();
     if (target == txtParty) {
         txtParty->setText(pad);
         partyEdited(pad);
+        if (c_.Message == c_.PartyName && !pad.isEmpty())
+            closePad();
     } else if (target == txtQty) {
         txtQty->setText(pad);
         txtItem->setFocus();
-    } else {
+    } else if (target == cbo) {
+        cbo->setText(pad);
+        batchEntered();
+        cbo->clear();
+        closePad();
+    } else if (target == txtCard1 || target == txtCard2) {
+        auto* box = static_cast<QLineEdit*>(target);
+        box->setText(pad);
+        (target == txtCard1 ? c_.desk.cardAmount : c_.desk.cardAmount2) = pad;
+        c_.desk.CalcTotals();
+        showDesk();
+        closePad();
+    } else if (target == cmdQty) {
+        closePad();
+        if (lineChosen) {
+            c_.bill.msg.setText(row, sales::colQty, pad);
+            changed_ = true;
+        }
+    } else if (target == txtItem) {
         txtItem->setText(pad);
-        addItem();
+        if (addItem())
+            closePad();
     }
     txtNumericPad->clear();
 }
@@ -180,4 +332,13 @@ void frmPOS::FillCategories()
 void frmPOS::fillItemsonCategory(const QString& Category)
 {
     fillButtons(msgItems, counter::ButtonItems(sd::gcnCompany(), Category, counter::ItemsBy::Category));
+}
+
+void frmPOS::batchEntered()
+{
+    const int row = msg->currentRow() + 1;
+    if (!c_.FillBatchDetails(sd::gcnCompany(), row, cbo->text()))
+        lblMessage->setText(c_.Message);
+    changed_ = true;
+    showBill();
 }
