@@ -6,6 +6,7 @@
 #include "core/print/PrintService.h"
 #include "core/users/Permission.h"
 #include "counter/window/frmPOS.h"
+#include "masters/items/ItemRecord.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
 
 #include <QLabel>
@@ -13,7 +14,10 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QBuffer>
 #include <QContextMenuEvent>
+#include <QImage>
+#include <QPixmap>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -455,4 +459,65 @@ TEST_P(CounterWindowTest, ThePadsKeyboardSearchListAndLineButtons)
     press("CMDnums12");
     EXPECT_EQ(w->bill().desk.cardAmount, "30");
     EXPECT_EQ(child("cmdCreditcard")->text(), "30");
+}
+
+// The buttons as the type sizes them: ColumPerRow + 1 a row, POSCellWidth in twips (a part below
+// 300 counts as 1500), the first in the palette's first colour; an item's own picture, fitted
+// above a black caption (white without one), never a ledger's picture of the same id; the letter
+// keyboard types a code start that lists the items starting so.
+TEST_P(CounterWindowTest, ButtonsBySizeColourPictureAndTheLetterKeyboard)
+{
+    db().exec("UPDATE tblVchType SET ColumPerRow = 7, POSCellWidth = '2500X250' WHERE VchTypeID = 44");
+    db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (5, 'DRINKS')");
+    for (int i = 0; i < 10; ++i)
+        addItem(db(), 10 + i, QString("SU%1").arg(i), 10);
+    addItem(db(), 30, "SX", 10);
+    db().exec("UPDATE tblItemMaster SET CategoryID = 5");
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    {
+        sd::Transaction tx(db());
+        masters::StorePicture(db(), "ITEM", 10, "su0.png", png);
+        masters::StorePicture(db(), "LEDGER", 11, "party.png", png);
+        tx.commit();
+    }
+    open();
+    auto* cats = child<QTableWidget>("msgcategory");
+    auto* items = child<QTableWidget>("msgItems");
+    const QTableWidgetItem* drinks = cats->findItems("DRINKS", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(drinks);
+    QTest::mouseClick(cats->viewport(), Qt::LeftButton, {}, cats->visualItemRect(drinks).center());
+    ASSERT_EQ(items->columnCount(), 8);
+    EXPECT_EQ(items->item(0, 0)->text(), "A1") << "in code order";
+    EXPECT_EQ(items->columnWidth(0), 2500 / 15);
+    EXPECT_EQ(items->rowHeight(0), 1500 / 15);
+    EXPECT_EQ(items->item(0, 0)->background().color(), QColor(0x00, 0x9B, 0xAD)) << "the palette's first colour";
+    const QTableWidgetItem* su0 = items->findItems("SU0", Qt::MatchExactly).value(0);
+    const QTableWidgetItem* su1 = items->findItems("SU1", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(su0 && su1);
+    EXPECT_FALSE(su0->data(Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_EQ(su0->foreground().color(), QColor(Qt::black));
+    EXPECT_TRUE(su1->data(Qt::DecorationRole).value<QPixmap>().isNull()) << "the ledger's picture is no item's";
+    EXPECT_EQ(su1->foreground().color(), QColor(Qt::white));
+
+    QTest::mouseClick(child<QPushButton>("cmdABCD"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>("lblCategory")->text(), "keyBoard");
+    for (const char* k : {"S", "U"}) {
+        const QTableWidgetItem* key = cats->findItems(k, Qt::MatchExactly).value(0);
+        ASSERT_TRUE(key) << k;
+        QTest::mouseClick(cats->viewport(), Qt::LeftButton, {}, cats->visualItemRect(key).center());
+    }
+    EXPECT_EQ(child("txtItemSearch")->text(), "SU");
+    int shown = 0;
+    for (int r = 0; r < items->rowCount(); ++r)
+        for (int c = 0; c < items->columnCount(); ++c)
+            if (items->item(r, c)) {
+                EXPECT_TRUE(items->item(r, c)->text().startsWith("SU")) << items->item(r, c)->text().toStdString();
+                ++shown;
+            }
+    EXPECT_EQ(shown, 10);
 }

@@ -19,17 +19,20 @@ QStringList ButtonCategories(sd::Db& db)
     return out;
 }
 
-QStringList ButtonItems(sd::Db& db, const QString& text, ItemsBy by, bool byCode)
+QVector<ButtonItem> ButtonItemList(sd::Db& db, const QString& text, ItemsBy by, bool byCode)
 {
-    QStringList out;
-    if (text.isEmpty())
+    QVector<ButtonItem> out;
+    if (text.isEmpty() && by != ItemsBy::Opening)
         return out;
     const QString column = byCode ? QStringLiteral("i.ItemCode") : QStringLiteral("i.ItemName");
-    QString where;
+    QString where = QStringLiteral("1 = 1");
+    QString order = column;
+    int limit = 100;
     sd::Params params;
     switch (by) {
     case ItemsBy::Category:
         where = QStringLiteral("i.CategoryID IN (SELECT CategoryID FROM tblCategories WHERE Category = ?)");
+        order = QStringLiteral("i.ItemCode");
         params << text;
         break;
     case ItemsBy::FirstLetter:
@@ -40,12 +43,35 @@ QStringList ButtonItems(sd::Db& db, const QString& text, ItemsBy by, bool byCode
         // A prefix the column's index serves on both engines.
         where = db.likeCondition(column, pickers::LikeStarting(text), params);
         break;
+    case ItemsBy::Opening:
+        order = QStringLiteral("i.ItemName");
+        limit = 80;
+        break;
     }
-    const QString order = by == ItemsBy::Category ? QStringLiteral("i.ItemCode") : column;
-    db.each(QStringLiteral("SELECT i.ItemCode FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ") + where +
-                QStringLiteral(" ORDER BY ") + order + QStringLiteral(", i.ItemID LIMIT 100"),
+    params << limit;
+    db.each(QStringLiteral("SELECT i.ItemID, i.ItemCode, i.Malayalam FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ") + where +
+                QStringLiteral(" ORDER BY ") + order + QStringLiteral(", i.ItemID LIMIT ?"),
             params, [&](const sd::Row& r) {
-                out << r.text(QStringLiteral("ItemCode"));
+                out.push_back({r.id(QStringLiteral("ItemID")), r.text(QStringLiteral("ItemCode")), r.text(QStringLiteral("Malayalam"))});
+                return true;
+            });
+    return out;
+}
+
+QStringList ButtonItems(sd::Db& db, const QString& text, ItemsBy by, bool byCode)
+{
+    QStringList out;
+    for (const ButtonItem& b : ButtonItemList(db, text, by, byCode))
+        out << b.code;
+    return out;
+}
+
+QStringList ButtonFirstLetters(sd::Db& db)
+{
+    QStringList out;
+    db.each(QStringLiteral("SELECT DISTINCT UPPER(SUBSTR(ItemCode, 1, 1)) AS Alphabet FROM tblItemMaster ORDER BY 1"), {},
+            [&](const sd::Row& r) {
+                out << r.text(QStringLiteral("Alphabet"));
                 return true;
             });
     return out;

@@ -15,10 +15,20 @@ namespace counter {
 // The categories that hold items, by name.
 QStringList ButtonCategories(sd::Db& db);
 
-enum class ItemsBy { Category, FirstLetter, Starting };
-// The active items' codes for the buttons: of the category named, or whose code (byCode) or name
-// starts with text; empty text, no items.
+enum class ItemsBy { Category, FirstLetter, Starting, Opening };
+// An item button: the item, its code and its regional name.
+struct ButtonItem {
+    qint64 id = 0;
+    QString code, regional;
+};
+// The active items for the buttons: of the category named, or whose code (byCode) or name starts
+// with text, at most 100 in that order; the opening list is the first 80 by name. Empty text, no
+// items (but for the opening list).
+QVector<ButtonItem> ButtonItemList(sd::Db& db, const QString& text, ItemsBy by, bool byCode = true);
+// Their codes.
 QStringList ButtonItems(sd::Db& db, const QString& text, ItemsBy by, bool byCode = true);
+// The first characters of the item codes, for the first-letter buttons.
+QStringList ButtonFirstLetters(sd::Db& db);
 
 // One line of the pad's search list: the code the pad takes and the line shown ("code - name").
 struct PadEntry {

@@ -49,6 +49,7 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
     c_.Open(db());
     fillSchemes();
     FillCategories();
+    fillItemsonCategory(QStringLiteral("<DEMO>"));
     // No summary of an earlier bill is shown until this window saves one.
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"), QString());
     keys_.formKey = [] { return kPos; };
@@ -253,8 +254,7 @@ void frmPOS::build()
     lay->addLayout(top);
     lay->addWidget(msg, 1);
     auto* touch = new QHBoxLayout;
-    touch->addWidget(msgcategory, 1);
-    touch->addWidget(msgItems, 3);
+    touch->addWidget(touchPanel, 4);
     touch->addWidget(fraNUmberPAD);
     lay->addLayout(touch);
     lay->addWidget(FraCashDesk);

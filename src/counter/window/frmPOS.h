@@ -17,6 +17,7 @@ class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 
 namespace voucher {
@@ -57,9 +58,11 @@ private:
     void lineAdded();
     void openDesk();
     void buildButtons();
-    void fillButtons(QTableWidget* grid, const QStringList& texts);
+    void fillButtons(QTableWidget* grid, const QStringList& texts, const QSize& twips);
     void FillCategories();
-    void fillItemsonCategory(const QString& Category);
+    void fillLetters(bool keyboard);
+    // mode: 0 a category name, 1 a first character, 2 the start of a search text.
+    void fillItemsonCategory(const QString& Category, int mode = 0);
     void buildPad();
     void openPad(QWidget* target, const QString& mode);
     void closePad();
@@ -91,6 +94,11 @@ private:
     QTableWidget* msg = nullptr;
     QTableWidget* msgshowbatch = nullptr;
     QTableWidget *msgcategory = nullptr, *msgItems = nullptr;
+    QWidget* touchPanel = nullptr;
+    QLabel* lblCategory = nullptr;
+    QLineEdit* txtItemSearch = nullptr;
+    QFrame* fraIcodeIname = nullptr;
+    QRadioButton* opticodeName = nullptr;
     QFrame* fraNUmberPAD = nullptr;
     QLineEdit* txtNumericPad = nullptr;
     QLabel* lblNumPadCaption = nullptr;

@@ -6,9 +6,18 @@
 #include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "counter/engine/ItemButtons.h"
+#include "masters/items/ItemRecord.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -19,54 +28,205 @@
 #include <QTableWidget>
 #include <functional>
 
+namespace {
+
+// The buttons' colours as the type stores them (blue-green-red numbers).
+const unsigned kPalette[] = {11377408, 3102173, 12863935, 13793682, 4988606, 15698478, 105984, 13601887};
+
+QColor paletteColour(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+// An item button: its picture at the top centre, its caption at the bottom centre.
+class ButtonDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        p->save();
+        p->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
+        if (!picture.isNull())
+            p->drawPixmap(option.rect.x() + (option.rect.width() - picture.width()) / 2, option.rect.y(), picture);
+        p->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        p->drawText(option.rect.adjusted(2, 2, -2, -2), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                    index.data(Qt::DisplayRole).toString());
+        if (option.state & QStyle::State_Selected)
+            p->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        p->restore();
+    }
+};
+
+constexpr int kTwipsPerPixel = 15;
+// The letter buttons are 700 twips square.
+const QSize kLetterTwips(700, 700);
+
+}  // namespace
+
 void frmPOS::buildButtons()
 {
+    touchPanel = new QWidget(this);
     for (auto [grid, name] : {std::pair{&msgcategory, "msgcategory"}, std::pair{&msgItems, "msgItems"}}) {
-        *grid = new QTableWidget(this);
+        *grid = new QTableWidget(touchPanel);
         (*grid)->setObjectName(QString::fromLatin1(name));
         (*grid)->horizontalHeader()->hide();
         (*grid)->verticalHeader()->hide();
         (*grid)->setEditTriggers(QAbstractItemView::NoEditTriggers);
         (*grid)->setFocusPolicy(Qt::NoFocus);
         (*grid)->setWordWrap(true);
+        (*grid)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         (*grid)->setMaximumHeight(220);
+        (*grid)->setItemDelegate(new ButtonDelegate(*grid));
     }
-    // A touch on a category shows its items; a touch on an item bills it.
+    msgcategory->verticalScrollBar()->setObjectName(QStringLiteral("VScrollCategory"));
+    msgItems->verticalScrollBar()->setObjectName(QStringLiteral("VScrollItem"));
+    lblCategory = new QLabel(touchPanel);
+    lblCategory->setObjectName(QStringLiteral("lblCategory"));
+    txtItemSearch = new QLineEdit(touchPanel);
+    txtItemSearch->setObjectName(QStringLiteral("txtItemSearch"));
+    fraIcodeIname = new QFrame(touchPanel);
+    fraIcodeIname->setObjectName(QStringLiteral("fraIcodeIname"));
+    opticodeName = new QRadioButton(QStringLiteral("ItemCode"), fraIcodeIname);
+    opticodeName->setObjectName(QStringLiteral("opticodeName0"));
+    opticodeName->setChecked(true);
+    auto* byName = new QRadioButton(QStringLiteral("Item Name"), fraIcodeIname);
+    byName->setObjectName(QStringLiteral("opticodeName1"));
+    auto* codeName = new QHBoxLayout(fraIcodeIname);
+    codeName->setContentsMargins(0, 0, 0, 0);
+    codeName->addWidget(opticodeName);
+    codeName->addWidget(byName);
+    // The three modes of the category buttons: categories, first letters, a letter keyboard.
+    auto* cmdCategory = new QPushButton(QStringLiteral("Categories"), touchPanel);
+    cmdCategory->setObjectName(QStringLiteral("cmdCategory"));
+    auto* CMDaTOz = new QPushButton(QStringLiteral("A - Z"), touchPanel);
+    CMDaTOz->setObjectName(QStringLiteral("CMDaTOz"));
+    auto* cmdABCD = new QPushButton(QStringLiteral("ABCD.."), touchPanel);
+    cmdABCD->setObjectName(QStringLiteral("cmdABCD"));
+    for (QWidget* b : std::initializer_list<QWidget*>{cmdCategory, CMDaTOz, cmdABCD, opticodeName, byName})
+        b->setFocusPolicy(Qt::NoFocus);
+    connect(cmdCategory, &QPushButton::clicked, this, [this] { FillCategories(); });
+    connect(CMDaTOz, &QPushButton::clicked, this, [this] { fillLetters(false); });
+    connect(cmdABCD, &QPushButton::clicked, this, [this] { fillLetters(true); });
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(lblCategory);
+    bar->addWidget(txtItemSearch);
+    bar->addWidget(fraIcodeIname);
+    bar->addStretch(1);
+    bar->addWidget(cmdCategory);
+    bar->addWidget(CMDaTOz);
+    bar->addWidget(cmdABCD);
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(msgcategory, 1);
+    grids->addWidget(msgItems, 3);
+    auto* lay = new QVBoxLayout(touchPanel);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addLayout(bar);
+    lay->addLayout(grids);
+
+    // A touch on a category button acts by the mode; a touch on an item bills it.
     connect(msgcategory, &QTableWidget::cellClicked, this, [this](int r, int c) {
-        if (const auto* it = msgcategory->item(r, c))
-            fillItemsonCategory(it->text());
-    });
-    connect(msgItems, &QTableWidget::cellClicked, this, [this](int r, int c) {
-        const auto* it = msgItems->item(r, c);
+        const auto* it = msgcategory->item(r, c);
         if (!it || it->text().isEmpty())
             return;
-        txtItem->setText(it->text());
+        const QString mode = lblCategory->text();
+        if (mode == u"Category:")
+            fillItemsonCategory(it->text(), 0);
+        else if (mode == u"First Letter")
+            fillItemsonCategory(it->text(), 1);
+        else if (mode == u"keyBoard")
+            txtItemSearch->setText(txtItemSearch->text() + it->text());
+    });
+    connect(txtItemSearch, &QLineEdit::textChanged, this, [this](const QString& t) { fillItemsonCategory(t, 2); });
+    connect(msgItems, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        const auto* it = msgItems->item(r, c);
+        if (!it || it->data(Qt::UserRole).toString().isEmpty())
+            return;
+        txtItem->setText(it->data(Qt::UserRole).toString());
+        mobjPadTarget = txtQty;
         addItem();
     });
 }
 
-void frmPOS::fillButtons(QTableWidget* grid, const QStringList& texts)
+void frmPOS::fillButtons(QTableWidget* grid, const QStringList& texts, const QSize& twips)
 {
-    // The buttons' colours, spread over the palette, the first button's always the first.
-    static const unsigned colours[] = {11377408, 3102173, 12863935, 13793682, 4988606, 15698478, 105984, 13601887};
-    const QSize size = counter::ButtonSize(c_.vch.POSCellWidth);
-    const int perRow = qMax(0, c_.vch.ColumPerRow) + 1;
+    const int perRow = grid == msgItems || grid == msgcategory && lblCategory->text() == u"Category:"
+                           ? qMax(0, c_.vch.ColumPerRow) + 1
+                           : qMax(1, grid->viewport()->width() / (twips.width() / kTwipsPerPixel));
     grid->clear();
     grid->setColumnCount(qMin<int>(perRow, qMax<int>(1, texts.size())));
     grid->setRowCount((texts.size() + perRow - 1) / perRow);
     for (int i = 0; i < texts.size(); ++i) {
         auto* it = new QTableWidgetItem(texts[i]);
-        it->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        // The stored colours are blue-green-red numbers.
-        const unsigned bgr = colours[(i * 5) % 8];
-        it->setBackground(QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+        it->setData(Qt::UserRole, texts[i]);
+        // The first button takes the palette's first colour, the others one at random.
+        const unsigned bgr = i == 0 ? kPalette[0] : kPalette[QRandomGenerator::global()->bounded(8)];
+        it->setBackground(paletteColour(bgr));
         it->setForeground(Qt::white);
         grid->setItem(i / perRow, i % perRow, it);
     }
+    grid->horizontalHeader()->setDefaultSectionSize(twips.width() / kTwipsPerPixel);
+    grid->verticalHeader()->setDefaultSectionSize(twips.height() / kTwipsPerPixel);
     for (int c = 0; c < grid->columnCount(); ++c)
-        grid->setColumnWidth(c, size.width() / 15);
+        grid->setColumnWidth(c, twips.width() / kTwipsPerPixel);
     for (int r = 0; r < grid->rowCount(); ++r)
-        grid->setRowHeight(r, grid == msgItems ? size.height() / 15 : size.height() / 15 / 2);
+        grid->setRowHeight(r, twips.height() / kTwipsPerPixel);
+    grid->verticalScrollBar()->setSingleStep(grid == msgItems ? 4 : 1);
+    grid->scrollToTop();
+}
+
+void frmPOS::FillCategories()
+{
+    lblCategory->setText(QStringLiteral("Category:"));
+    txtItemSearch->hide();
+    fraIcodeIname->hide();
+    const QSize size = counter::ButtonSize(c_.vch.POSCellWidth);
+    fillButtons(msgcategory, counter::ButtonCategories(sd::gcnCompany()), QSize(size.width(), size.height() / 2));
+}
+
+void frmPOS::fillLetters(bool keyboard)
+{
+    lblCategory->setText(keyboard ? QStringLiteral("keyBoard") : QStringLiteral("First Letter"));
+    txtItemSearch->setVisible(keyboard);
+    fraIcodeIname->show();
+    if (keyboard)
+        txtItemSearch->clear();
+    const QString keys = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QStringList letters;
+    if (keyboard)
+        for (QChar k : keys)
+            letters << QString(k);
+    else
+        letters = counter::ButtonFirstLetters(sd::gcnCompany());
+    fillButtons(msgcategory, letters, kLetterTwips);
+}
+
+void frmPOS::fillItemsonCategory(const QString& Category, int mode)
+{
+    const auto by = Category == u"<DEMO>" ? counter::ItemsBy::Opening
+                    : mode == 1           ? counter::ItemsBy::FirstLetter
+                    : mode == 2           ? counter::ItemsBy::Starting
+                                          : counter::ItemsBy::Category;
+    const auto items = counter::ButtonItemList(sd::gcnCompany(), Category, by, opticodeName->isChecked());
+    QStringList codes;
+    QList<qint64> ids;
+    for (const counter::ButtonItem& b : items) {
+        codes << b.code;
+        ids << b.id;
+    }
+    const QSize twips = counter::ButtonSize(c_.vch.POSCellWidth);
+    fillButtons(msgItems, codes, twips);
+    // The shown items' pictures in one read, decoded here, each fitted above its caption.
+    const auto pictures = masters::ItemEngine::LoadPictures(sd::gcnCompany(), QStringLiteral("ITEM"), ids);
+    const int perRow = qMax(1, msgItems->columnCount());
+    const QSize cell(twips.width() / kTwipsPerPixel, qMax(1, (twips.height() - 250) / kTwipsPerPixel));
+    for (int i = 0; i < items.size(); ++i) {
+        QTableWidgetItem* it = msgItems->item(i / perRow, i % perRow);
+        if (c_.vch.BLNSHOWLANGUAGE)
+            it->setText(items[i].regional);
+        const QImage picture = QImage::fromData(pictures.value(items[i].id));
+        if (picture.isNull())
+            continue;
+        it->setData(Qt::DecorationRole, QPixmap::fromImage(picture.scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        it->setForeground(Qt::black);
+    }
 }
 
 void frmPOS::buildPad()
@@ -324,15 +484,6 @@ void frmPOS::lineQty(double step, bool set)
     msg->setCurrentCell(r - 1, kQtyColumn);
 }
 
-void frmPOS::FillCategories()
-{
-    fillButtons(msgcategory, counter::ButtonCategories(sd::gcnCompany()));
-}
-
-void frmPOS::fillItemsonCategory(const QString& Category)
-{
-    fillButtons(msgItems, counter::ButtonItems(sd::gcnCompany(), Category, counter::ItemsBy::Category));
-}
 
 void frmPOS::batchEntered()
 {
