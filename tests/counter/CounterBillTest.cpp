@@ -3,6 +3,10 @@
 
 #include "core/Figures.h"
 #include "core/Settings.h"
+#include "core/AppState.h"
+#include "sales/engine/BillFields.h"
+
+#include <algorithm>
 
 using namespace countertest;
 
@@ -247,4 +251,32 @@ TEST_P(CounterBillTest, ABatchFromThePadFillsTheLineOnce)
     EXPECT_EQ(c.bill.msg.lineCount(), 1);
     c.vch.blnEditMode = false;
     c.bill.msg.clearLines();
+}
+
+// The ledger chooser: a user who may edit voucher types changes the company's other-expense
+// ledger and card bank; a cashier without that right changes this bill's alone.
+TEST_P(CounterBillTest, AChosenLedgerIsTheCompanysOnlyForAUserWhoMayEditVoucherTypes)
+{
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, GroupName, BlnBank) VALUES "
+              "(310, 'CITY BANK', 'CITY BANK', 4, 'BANK', 1), (311, 'PACKING CHARGES ACCOUNT', 'PACKING CHARGES ACCOUNT', 5, 'EXP', 0)");
+    using namespace sales::BillFields;
+    const auto banks = ChooserLedgers(db(), LedgerChoice::CardBank);
+    ASSERT_FALSE(banks.isEmpty());
+    EXPECT_TRUE(std::any_of(banks.begin(), banks.end(), [](const auto& e) { return e.id == 310; }));
+    EXPECT_FALSE(std::any_of(banks.begin(), banks.end(), [](const auto& e) { return e.id == 311; }));
+
+    AppState.gblnAdminUser = false;
+    AppState.gstrUserName = "CLERK";
+    AppState.gstrUserRights = "VOUCHERTYPE=101110100;";
+    EXPECT_EQ(TakeLedger(db(), c.bill, LedgerChoice::CardBank, 310, "CITY BANK"), "CITY BANK");
+    EXPECT_EQ(c.bill.CardBankID, 310);
+    EXPECT_EQ(mdlMain::AppSetting(db(), "BankLedger", false, "none"), "none");
+    AppState.gstrUserRights = "VOUCHERTYPE=010000000;";
+    EXPECT_EQ(TakeLedger(db(), c.bill, LedgerChoice::Expense, 311, {}), "PACKING CHARGES");
+    EXPECT_EQ(c.bill.OtherExpenseLID, 311);
+    EXPECT_EQ(mdlMain::AppSetting(db(), "OtherExpense", false, "none"), "311");
+    AppState.gblnAdminUser = true;
+    c.newEntry(db());
+    EXPECT_EQ(c.bill.OtherExpenseLID, 311) << "the next bill takes the company's";
+    EXPECT_EQ(c.bill.CardBankID, 0);
 }

@@ -201,7 +201,10 @@ TEST_P(CounterWindowTest, TheCustomerComesByItsCodeOrFromThePickerWithItsDiscoun
     QApplication::sendEvent(party, &in);
     EXPECT_EQ(party->text(), "PARTY A");
     EXPECT_DOUBLE_EQ(w->bill().bill.DiscPer, 5);
-    EXPECT_EQ(child<QLabel>("lblDiscount")->text(), "Customer Discount: 5%");
+    EXPECT_EQ(child<QLabel>("lblDiscount")->text(), "Customer Discount:");
+    EXPECT_EQ(child("txtDiscPer")->text(), "5.00");
+    EXPECT_TRUE(child("txtDiscPer")->font().bold());
+    EXPECT_TRUE(child("txtDiscPer")->isReadOnly());
     EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 95) << "5 % off a bill of 100.00";
 }
 
@@ -520,4 +523,54 @@ TEST_P(CounterWindowTest, ButtonsBySizeColourPictureAndTheLetterKeyboard)
                 ++shown;
             }
     EXPECT_EQ(shown, 10);
+}
+
+// Bill fields by hand: a percent and the amount follows; a minus sign goes into the other expense
+// and the round-off, not the cash discount; a card bill without a bank opens the bank chooser; a
+// round-off caption typed stays for the next window.
+TEST_P(CounterWindowTest, TheBillFieldsFollowTypingAndTheRoundOffCaptionStays)
+{
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, GroupName, BlnBank) VALUES "
+              "(310, 'CITY BANK', 'CITY BANK', 4, 'BANK', 1)");
+    open();
+    typeLine("5", "B2");
+    ASSERT_DOUBLE_EQ(w->bill().bill.Balance, 250);
+    auto* per = child("txtDiscPer");
+    per->setFocus();
+    per->selectAll();
+    QTest::keyClicks(per, "12");
+    EXPECT_EQ(child("txtDiscountAmt")->text(), "30.00");
+    EXPECT_FALSE(child("txtDiscountAmt")->isEnabled());
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 220);
+    for (const auto& [name, taken] : {std::pair{"txtOtherExp", true}, std::pair{"txtCashDisc", false}}) {
+        auto* box = child(name);
+        box->setFocus();
+        QTest::keyClicks(box, "-2.50");
+        EXPECT_EQ(box->text().startsWith('-'), taken) << name;
+        box->clear();
+        QTest::keyClick(box, Qt::Key_0);
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+
+    auto* mop = child<QComboBox>("cboMOP");
+    mop->setFocus();
+    mop->setCurrentIndex(2);
+    emit mop->activated(2);
+    ASSERT_TRUE(child<QFrame>("fraLedgers")->isVisible());
+    auto* banks = child<QComboBox>("cboExpense");
+    banks->setCurrentIndex(banks->findText("CITY BANK"));
+    QTest::mouseClick(child<QPushButton>("lblLedgerReturn"), Qt::LeftButton);
+    EXPECT_EQ(w->bill().bill.CardBankID, 310);
+    EXPECT_EQ(child<QPushButton>("lblCardBank")->text(), "CITY BANK");
+
+    QTest::mouseDClick(child<QLabel>("lblRoundOff"), Qt::LeftButton);
+    auto* caption = child("txtRoundOffLabel");
+    ASSERT_TRUE(caption->isVisible());
+    caption->selectAll();
+    QTest::keyClicks(caption, "Paise");
+    EXPECT_EQ(child<QLabel>("lblRoundOff")->text(), "Paise");
+    w->bill().bill.msg.clearLines();
+    delete w.data();
+    open();
+    EXPECT_EQ(child<QLabel>("lblRoundOff")->text(), "Paise");
 }

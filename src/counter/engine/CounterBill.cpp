@@ -111,6 +111,9 @@ void CounterBill::newEntry(sd::Db& db)
     bill.Agents.index = 0;
     bill.AgentID = bill.Agents.id();
     bill.MOP = vch.DEFMOPID;
+    // The company's other-expense ledger and card bank, until this bill chooses its own.
+    bill.OtherExpenseLID = mdlMain::AppSetting(db, QStringLiteral("OtherExpense"), false, QStringLiteral("23")).toLongLong();
+    bill.CardBankID = mdlMain::AppSetting(db, QStringLiteral("BankLedger"), false, QStringLiteral("0")).toLongLong();
     // The number offered; the save draws it again. The type's first bill may be numbered by hand.
     const qint64 next = voucher::RunningNumber::Offered(db, voucher::kSalesNumbers, vch.VchType);
     bill.VchNo = vch.Prefix + QString::number(next);

@@ -154,7 +154,6 @@ void frmPOS::build()
     top->addWidget(txtParty, 0, 5);
     top->addWidget(cboMOP, 0, 6);
     top->addWidget(lblPartyName, 0, 7);
-    top->addWidget(lblDiscount, 1, 7);
     top->addWidget(label(QStringLiteral("Sales Man [F2]:")), 2, 0);
     top->addWidget(cboSalesMan, 2, 1);
     top->addWidget(label(QStringLiteral("Tax Mode:")), 2, 2);
@@ -257,6 +256,7 @@ void frmPOS::build()
     touch->addWidget(touchPanel, 4);
     touch->addWidget(fraNUmberPAD);
     lay->addLayout(touch);
+    lay->addLayout(buildFields());
     lay->addWidget(FraCashDesk);
     lay->addWidget(lblTaxSplit);
     lay->addWidget(lblBalanceInfo);
@@ -423,7 +423,7 @@ void frmPOS::showBill()
     dtpVchDate->setEnabled(dtpVchDate->isEnabled() && !c_.vch.BLNDisableDateEditing);
     txtBalance->setText(hasLines() ? fig::amount(c_.bill.Balance) : QStringLiteral("SD 6.3"));
     lblTaxSplit->setText(c_.GetTaxSplitString());
-    lblDiscount->setText(c_.bill.DiscPer > 0 ? c_.bill.lblDiscount + u' ' + fig::text(c_.bill.DiscPer) + u'%' : QString());
+    showFields();
     keys_.refreshCaptions();
     showDesk();
 }
@@ -676,6 +676,11 @@ bool frmPOS::eventFilter(QObject* o, QEvent* e)
             editor->installEventFilter(this);
     if (o == txtParty && e->type() == QEvent::FocusIn)
         partyEntered();
+    if (o == lblRoundOff && e->type() == QEvent::MouseButtonDblClick)
+        editRoundOffCaption();
+    // A tap on an amount box makes it the pad's target.
+    if (e->type() == QEvent::MouseButtonPress && o->property("padMode").isValid())
+        openPad(static_cast<QWidget*>(o), o->property("padMode").toString());
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         auto* editor = qobject_cast<QWidget*>(o);

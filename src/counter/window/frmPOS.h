@@ -79,6 +79,12 @@ private:
     void partyEdited(const QString& text);
     bool modifierKey(const QKeyEvent* k);
     void buildPrint(QLayout* into);
+    QLayout* buildFields();
+    void showFields();
+    void fieldEdited(QLineEdit* box);
+    void openLedgers(bool cardBank);
+    void takeLedger();
+    void editRoundOffCaption();
     void fillSchemes();
     bool runPrint(bool test);
     bool hasLines() const { return c_.bill.msg.lineCount() > 0; }
@@ -110,6 +116,13 @@ private:
     QLabel *lblPartyName = nullptr, *lblDiscount = nullptr;
     QLabel *lblMessage = nullptr, *txtBalance = nullptr, *lblTaxSplit = nullptr, *lblBalanceInfo = nullptr;
     QComboBox* cboInvScheme = nullptr;
+    QLineEdit *txtDiscPer = nullptr, *txtDiscountAmt = nullptr, *txtCashDisc = nullptr, *txtOtherExp = nullptr,
+              *txtRoundOff = nullptr, *txtRoundOffLabel = nullptr, *txtFloat = nullptr;
+    QLabel* lblRoundOff = nullptr;
+    QPushButton *lblOtherExpense = nullptr, *lblCardBank = nullptr, *cmdMOP = nullptr, *cmdRate = nullptr;
+    QFrame* fraLedgers = nullptr;
+    QComboBox* cboExpense = nullptr;
+    QPushButton* lblLedgerReturn = nullptr;
     QPushButton *cmdPrint = nullptr, *cmdPreview = nullptr;
     QPushButton *cmdSave = nullptr, *cmdcancel = nullptr, *cmdCashDesk = nullptr;
     QFrame* FraCashDesk = nullptr;

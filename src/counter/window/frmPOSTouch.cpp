@@ -463,6 +463,17 @@ void frmPOS::ExecuteAction()
             c_.bill.msg.setText(row, sales::colQty, pad);
             changed_ = true;
         }
+    } else if (target == txtCashDisc || target == txtOtherExp || target == txtDiscountAmt) {
+        auto* box = static_cast<QLineEdit*>(target);
+        box->setText(pad);
+        closePad();
+        fieldEdited(box);
+    } else if (target == txtFloat) {
+        closePad();
+        if (lineChosen) {
+            c_.bill.msg.setText(row, sales::colRate, pad);
+            changed_ = true;
+        }
     } else if (target == txtItem) {
         txtItem->setText(pad);
         if (addItem())
