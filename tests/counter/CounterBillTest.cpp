@@ -280,3 +280,17 @@ TEST_P(CounterBillTest, AChosenLedgerIsTheCompanysOnlyForAUserWhoMayEditVoucherT
     EXPECT_EQ(c.bill.OtherExpenseLID, 311) << "the next bill takes the company's";
     EXPECT_EQ(c.bill.CardBankID, 0);
 }
+
+// A batch of an item whose purchase rate includes tax takes that rate without the tax as the
+// line's purchase rate (112.00 at 12 % is 100.00), never the sales rate.
+TEST_P(CounterBillTest, APurchaseRateWithTaxCountsWithoutIt)
+{
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 2, "B2T", 5, 150, 160, 912);
+    db().exec("UPDATE tblItemMaster SET RateInclusivePurchase = 1, PSTPER = 12 WHERE ItemID = 2");
+    db().exec("UPDATE tblStock SET PRate = 112 WHERE BatchCode = 'B2T'");
+    c.Open(db());
+    ASSERT_TRUE(c.FillBatchDetails(db(), 0, "B2T"));
+    EXPECT_EQ(fig::amount(c.bill.msg.num(1, sales::colPRate)), "100.00");
+    c.bill.msg.clearLines();
+}

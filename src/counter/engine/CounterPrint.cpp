@@ -7,10 +7,12 @@
 #include "core/print/BillPrintRecord.h"
 #include "platform/RawText.h"
 #include "sales/engine/SalesLists.h"
+#include "shell/pickers/PickerSql.h"
 #include "sales/engine/SalesPrint.h"
 #include "voucher/BillRoutines.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QLocale>
 
 namespace counter {
@@ -141,19 +143,33 @@ void FillPrintData(sd::Db& db, const CounterBill& c, const PrintScreen& screen, 
         if (n >= 1 && n <= field.size())
             field[n - 1] = v;
     };
+    // The lines' regional names, colours and sizes in one read.
+    QHash<qint64, QStringList> masters;
+    step("items", [&] {
+        QList<qint64> ids;
+        for (int i = 1; i <= g.rows() - 2; ++i)
+            if (g.rowData(i) > 0)
+                ids << g.rowData(i);
+        if (ids.isEmpty())
+            return;
+        sd::Params params;
+        const QString in = pickers::IdListCondition(db, QStringLiteral("ItemID"), ids, params);
+        db.each(QStringLiteral("SELECT ItemID, Malayalam, Color, Size FROM tblItemMaster WHERE ") + in, params, [&](const sd::Row& r) {
+            masters.insert(r.id(QStringLiteral("ItemID")),
+                           {r.text(QStringLiteral("Malayalam")), r.text(QStringLiteral("Color")), r.text(QStringLiteral("Size"))});
+            return true;
+        });
+    });
     int n = 0;
     for (int i = 1; i <= g.rows() - 2; ++i) {
         if (g.text(i, 1).trimmed().isEmpty())
             continue;
         ++n;
-        step("item", [&] {
-            if (const auto m = db.first(QStringLiteral("SELECT Malayalam, Color, Size FROM tblItemMaster WHERE ItemID = ?"),
-                                        {g.rowData(i)})) {
-                put(p.RegionalName, n, m->text(QStringLiteral("Malayalam")));
-                put(p.Color, n, m->text(QStringLiteral("Color")));
-                put(p.Size, n, m->text(QStringLiteral("Size")));
-            }
-        });
+        if (const auto m = masters.constFind(g.rowData(i)); m != masters.constEnd()) {
+            put(p.RegionalName, n, m->at(0));
+            put(p.Color, n, m->at(1));
+            put(p.Size, n, m->at(2));
+        }
         const double slNo = std::round(g.num(i, colSlNo));
         put(p.SlNo, n, slNo == 0 ? QString::number(i) : QString::number(qint64(slNo)));
         put(p.ScheduleNo, n, g.text(i, colScheduleNo).trimmed());
