@@ -30,12 +30,12 @@ void fill(sd::Db& db)
 {
     sd::Transaction tx(db);
     const QString series = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) ");
-    db.exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (1, 'GROCERY'), (2, 'OTHERS')");
+    db.exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (901, 'GROCERY'), (902, 'OTHERS')");
     db.exec(QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Unit, Prate, Srate, MRP, CategoryID, "
                            "ActiveStatus) ") +
             series.arg(kItems) +
             QStringLiteral("SELECT x, 'IC' || CAST(x AS TEXT), CASE x % 3 WHEN 0 THEN 'SUGAR ' WHEN 1 THEN 'SOAP ' ELSE 'RICE ' END "
-                           "|| CAST(x AS TEXT), 'NOS', x % 97, x % 97 + 5, x % 97 + 10, CASE WHEN x <= 150 THEN 1 ELSE 2 END, "
+                           "|| CAST(x AS TEXT), 'NOS', x % 97, x % 97 + 5, x % 97 + 10, CASE WHEN x <= 150 THEN 901 ELSE 902 END, "
                            "CASE x % 50 WHEN 0 THEN 0 ELSE 1 END FROM n"));
     // The grocery items have pictures of a camera's size.
     QImage photo(320, 240, QImage::Format_RGB32);
