@@ -3,6 +3,10 @@
 
 #include "core/Figures.h"
 #include "core/Settings.h"
+#include "core/AppState.h"
+#include "sales/engine/BillFields.h"
+
+#include <algorithm>
 
 using namespace countertest;
 
@@ -165,4 +169,128 @@ TEST_P(CounterBillTest, TheTouchButtonsListCategoriesWithItemsAndTheirActiveItem
         EXPECT_EQ(counter::ButtonItems(db(), t.text, t.by, t.byCode), t.items) << t.text.toStdString();
     EXPECT_EQ(counter::ButtonSize("200X2000"), QSize(1500, 2000));
     EXPECT_EQ(counter::ButtonSize(""), QSize(1500, 1500));
+}
+
+// The pad's live list: active items whose code or name starts with the typed text (an inactive
+// one found by name is left out), customers and suppliers (no bank) by alias or name; a quote
+// finds itself.
+TEST_P(CounterBillTest, ThePadsSearchListsActiveItemsAndCustomersByTheirStart)
+{
+    addItem(db(), 3, "SU1", 10);
+    addItem(db(), 4, "X9", 10);
+    addItem(db(), 5, "X10", 10);
+    addItem(db(), 6, "O'NE", 10);
+    db().exec("UPDATE tblItemMaster SET ItemName = 'Sugar white' WHERE ItemID = 4");
+    db().exec("UPDATE tblItemMaster SET ItemName = 'Sugar old', ActiveStatus = 0 WHERE ItemID = 5");
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES "
+              "(301, 'SUNIL', 'C105', 10), (302, 'SUPPLIES CO', 'S7', 11), (304, 'SUN BANK', 'B1', 4)");
+    using counter::PadSearchFor;
+    const auto texts = [&](const QString& t, PadSearchFor f) {
+        QStringList out;
+        for (const auto& e : counter::PadSearch(db(), t, f))
+            out << e.code + '|' + e.text;
+        return out;
+    };
+    EXPECT_EQ(texts("SU", PadSearchFor::Items), (QStringList{"SU1|SU1 - SU1 name", "X9|X9 - Sugar white"}));
+    EXPECT_EQ(texts("su", PadSearchFor::Items).size(), 2) << "in any case";
+    EXPECT_EQ(texts("O'", PadSearchFor::Items), (QStringList{"O'NE|O'NE - O'NE name"}));
+    EXPECT_EQ(texts("S%", PadSearchFor::Items), QStringList{}) << "a wild card is a plain character";
+    EXPECT_EQ(texts("", PadSearchFor::Items), QStringList{});
+    EXPECT_EQ(texts("SU", PadSearchFor::Customers), (QStringList{"C105|C105 - SUNIL", "S7|S7 - SUPPLIES CO"}));
+    EXPECT_EQ(texts("C1", PadSearchFor::Customers), (QStringList{"C105|C105 - SUNIL"}));
+}
+
+// A scale's bill label loads the lines its machine logged for that bill and day below the lines
+// already on the bill; a bill with no logged lines adds nothing.
+TEST_P(CounterBillTest, AScaleBillLoadsItsLoggedLinesBelowTheBill)
+{
+    mdlMain::SystemSetting(db(), "EnableWeighngMachine", true, "1");
+    mdlMain::AppSetting(db(), "barCodePattern2", true, "88=2,Dev=3,Bill=5,Date=6");
+    db().exec("INSERT INTO KPRT_Logs (MachineNo, BillNo, BillDate, ItemCode, barCode, Qty) VALUES "
+              "('012', 77, ?, 'B2', 'B2', 1.25), ('012', 77, ?, 'A1', 'A1', 2), ('012', 78, ?, 'A1', 'A1', 9), "
+              "('013', 77, ?, 'A1', 'A1', 9), ('012', 77, ?, 'A1', 'A1', 9)",
+              {QDateTime(QDate(2024, 3, 15), QTime(10, 5)), QDateTime(QDate(2024, 3, 15), QTime(10, 6)),
+               QDateTime(QDate(2024, 3, 15), QTime(10, 7)), QDateTime(QDate(2024, 3, 15), QTime(10, 8)),
+               QDateTime(QDate(2024, 3, 16), QTime(10, 8))});
+    c.Open(db());
+    ASSERT_EQ(c.addItem(db(), "A1", "1"), CounterBill::Entry::Added);
+    EXPECT_TRUE(c.FillItemByCode(db(), 0, "8801200077150324", ""));
+    ASSERT_EQ(c.bill.msg.lineCount(), 3);
+    EXPECT_EQ(c.bill.msg.rowData(1), 1) << "the line already there stays first";
+    EXPECT_EQ(c.bill.msg.rowData(2), 2);
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(2, sales::colQty), 1.25);
+    EXPECT_EQ(c.bill.msg.rowData(3), 1);
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(3, sales::colQty), 2);
+    EXPECT_FALSE(c.mblnScaleBillLoading);
+    EXPECT_TRUE(c.FillItemByCode(db(), 0, "8801200099150324", ""));
+    EXPECT_EQ(c.bill.msg.lineCount(), 3) << "a bill without logged lines adds nothing";
+}
+
+// A batch handed over from the pad fills the line; the batch the line carries, handed again,
+// changes nothing; a new bill takes quantity 1 on every fill, an edited one keeps its quantity.
+TEST_P(CounterBillTest, ABatchFromThePadFillsTheLineOnce)
+{
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 2, "B2X", 5, 45, 50, 910);
+    receiveBatch(db(), 2, "B2Y", 5, 46, 52, 911);
+    c.Open(db());
+    ASSERT_TRUE(c.FillBatchDetails(db(), 0, "B2X"));
+    ASSERT_EQ(c.bill.msg.lineCount(), 1);
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(1, sales::colRate), 45);
+    c.bill.msg.setText(1, sales::colQty, "3");
+    EXPECT_FALSE(c.FillBatchDetails(db(), 1, "B2X")) << "the batch the line carries";
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(1, sales::colQty), 3);
+    ASSERT_TRUE(c.FillBatchDetails(db(), 1, "B2Y"));
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(1, sales::colQty), 1) << "a new bill takes 1 on every fill";
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(1, sales::colMRP), 52);
+    c.vch.blnEditMode = true;
+    c.bill.msg.setText(1, sales::colQty, "3");
+    ASSERT_TRUE(c.FillBatchDetails(db(), 1, "B2X"));
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(1, sales::colQty), 3) << "an edited bill keeps its quantity";
+    EXPECT_FALSE(c.FillBatchDetails(db(), 0, "NOPE"));
+    EXPECT_EQ(c.bill.msg.lineCount(), 1);
+    c.vch.blnEditMode = false;
+    c.bill.msg.clearLines();
+}
+
+// The ledger chooser: a user who may edit voucher types changes the company's other-expense
+// ledger and card bank; a cashier without that right changes this bill's alone.
+TEST_P(CounterBillTest, AChosenLedgerIsTheCompanysOnlyForAUserWhoMayEditVoucherTypes)
+{
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, GroupName, BlnBank) VALUES "
+              "(310, 'CITY BANK', 'CITY BANK', 4, 'BANK', 1), (311, 'PACKING CHARGES ACCOUNT', 'PACKING CHARGES ACCOUNT', 5, 'EXP', 0)");
+    using namespace sales::BillFields;
+    const auto banks = ChooserLedgers(db(), LedgerChoice::CardBank);
+    ASSERT_FALSE(banks.isEmpty());
+    EXPECT_TRUE(std::any_of(banks.begin(), banks.end(), [](const auto& e) { return e.id == 310; }));
+    EXPECT_FALSE(std::any_of(banks.begin(), banks.end(), [](const auto& e) { return e.id == 311; }));
+
+    AppState.gblnAdminUser = false;
+    AppState.gstrUserName = "CLERK";
+    AppState.gstrUserRights = "VOUCHERTYPE=101110100;";
+    EXPECT_EQ(TakeLedger(db(), c.bill, LedgerChoice::CardBank, 310, "CITY BANK"), "CITY BANK");
+    EXPECT_EQ(c.bill.CardBankID, 310);
+    EXPECT_EQ(mdlMain::AppSetting(db(), "BankLedger", false, "none"), "none");
+    AppState.gstrUserRights = "VOUCHERTYPE=010000000;";
+    EXPECT_EQ(TakeLedger(db(), c.bill, LedgerChoice::Expense, 311, {}), "PACKING CHARGES");
+    EXPECT_EQ(c.bill.OtherExpenseLID, 311);
+    EXPECT_EQ(mdlMain::AppSetting(db(), "OtherExpense", false, "none"), "311");
+    AppState.gblnAdminUser = true;
+    c.newEntry(db());
+    EXPECT_EQ(c.bill.OtherExpenseLID, 311) << "the next bill takes the company's";
+    EXPECT_EQ(c.bill.CardBankID, 0);
+}
+
+// A batch of an item whose purchase rate includes tax takes that rate without the tax as the
+// line's purchase rate (112.00 at 12 % is 100.00), never the sales rate.
+TEST_P(CounterBillTest, APurchaseRateWithTaxCountsWithoutIt)
+{
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 2, "B2T", 5, 150, 160, 912);
+    db().exec("UPDATE tblItemMaster SET RateInclusivePurchase = 1, PSTPER = 12 WHERE ItemID = 2");
+    db().exec("UPDATE tblStock SET PRate = 112 WHERE BatchCode = 'B2T'");
+    c.Open(db());
+    ASSERT_TRUE(c.FillBatchDetails(db(), 0, "B2T"));
+    EXPECT_EQ(fig::amount(c.bill.msg.num(1, sales::colPRate)), "100.00");
+    c.bill.msg.clearLines();
 }

@@ -1,5 +1,6 @@
 #include "core/AppState.h"
 #include "core/Figures.h"
+#include "sales/engine/BillFields.h"
 #include "sales/engine/SalesCalc.h"
 #include "counter/engine/CounterBill.h"
 #include "support/TestEnv.h"
@@ -117,4 +118,27 @@ TEST_F(CounterCalcTest, EachLineKeepsItsOwnSaleRateWhenTheBillHasCharges)
     sales::SalesBill spread = c.bill;
     sales::SalesCalc(spread, c.vch).CalcAmounts();
     EXPECT_NE(spread.msg.text(1, sales::colSaleRate), "59.00") << "the sales bill's rule differs";
+}
+
+// The bill discount's percent and amount follow each other on the bill's amount; the other box is
+// disabled while one holds a figure; a percent above 100 is 100.
+TEST_F(CounterCalcTest, TheBillDiscountsPercentAndAmountFollowEachOther)
+{
+    line({{6, "5"}, {8, "50"}, {13, "0"}});
+    c.CalcAmounts();
+    ASSERT_DOUBLE_EQ(c.bill.Amount, 250);
+    using namespace sales::BillFields;
+    EXPECT_FALSE(DiscPerTyped(c.bill, c.vch, 12));
+    EXPECT_DOUBLE_EQ(c.bill.DiscountAmt, 30);
+    EXPECT_FALSE(c.bill.DiscAmtEnabled);
+    EXPECT_DOUBLE_EQ(c.bill.Balance, 220);
+    EXPECT_FALSE(DiscPerTyped(c.bill, c.vch, 0));
+    EXPECT_DOUBLE_EQ(c.bill.DiscountAmt, 0);
+    EXPECT_TRUE(c.bill.DiscAmtEnabled);
+    DiscAmtTyped(c.bill, c.vch, 20);
+    EXPECT_EQ(fig::amount(c.bill.DiscPer), "8.00");
+    EXPECT_FALSE(c.bill.DiscPerEnabled);
+    EXPECT_DOUBLE_EQ(c.bill.Balance, 230);
+    EXPECT_TRUE(DiscPerTyped(c.bill, c.vch, 150));
+    EXPECT_DOUBLE_EQ(c.bill.DiscPer, 100);
 }

@@ -2,7 +2,11 @@
 
 #include "core/Figures.h"
 #include "core/ui/WindowRegistry.h"
+#include "core/print/BillPrintRecord.h"
+#include "core/print/PrintService.h"
+#include "core/users/Permission.h"
 #include "counter/window/frmPOS.h"
+#include "masters/items/ItemRecord.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
 
 #include <QLabel>
@@ -10,6 +14,11 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QPixmap>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -192,7 +201,10 @@ TEST_P(CounterWindowTest, TheCustomerComesByItsCodeOrFromThePickerWithItsDiscoun
     QApplication::sendEvent(party, &in);
     EXPECT_EQ(party->text(), "PARTY A");
     EXPECT_DOUBLE_EQ(w->bill().bill.DiscPer, 5);
-    EXPECT_EQ(child<QLabel>("lblDiscount")->text(), "Customer Discount: 5%");
+    EXPECT_EQ(child<QLabel>("lblDiscount")->text(), "Customer Discount:");
+    EXPECT_EQ(child("txtDiscPer")->text(), "5.00");
+    EXPECT_TRUE(child("txtDiscPer")->font().bold());
+    EXPECT_TRUE(child("txtDiscPer")->isReadOnly());
     EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 95) << "5 % off a bill of 100.00";
 }
 
@@ -322,4 +334,243 @@ TEST_P(CounterWindowTest, TheNumberPadTypesTheQuantityAndCodeAndTheLineButtonsCh
     EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 1030);
     press("cmdDelItem");
     EXPECT_EQ(w->bill().bill.msg.lineCount(), 0);
+}
+
+// F6 prints the saved bill through the print service and logs it; a changed bill is refused and
+// logs nothing; without the print right neither print nor test print reaches an engine. A type
+// that prints on save prints the bill it saved.
+TEST_P(CounterWindowTest, PrintingNeedsASavedUnchangedBillAndThePrintRight)
+{
+    std::vector<sd::print::PrintJob> jobs;
+    const auto prev = sd::print::setHandler([&](const sd::print::PrintJob& j) {
+        jobs.push_back(j);
+        return true;
+    });
+    const auto printLogs = [this] {
+        return count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmPOS' AND TypeofAction = ?", {mdlMain::ActionTypeWord(5)});
+    };
+    open();
+    typeLine("2", "B2");
+    QTest::keyClick(w, Qt::Key_F6);
+    EXPECT_TRUE(msgs().saw("This window has been changed. Please save the window and proceed. "));
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(printLogs(), 0);
+
+    QTest::keyClick(w, Qt::Key_F5);
+    ASSERT_EQ(rows("tblSales"), 1);
+    open(true, db().scalar("SELECT InvID FROM tblSales").toLongLong());
+    QTest::keyClick(w, Qt::Key_F6);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].formType, "Sales");
+    EXPECT_EQ(jobs[0].vchType, "POS Billing");
+    EXPECT_EQ(BillPrintRecord.ItemCode.value(0), "B2");
+    EXPECT_EQ(BillPrintRecord.Total.value(0), "100.00");
+    EXPECT_EQ(child<QPushButton>("cmdPrint")->property("Tag").toString(), "PRINTOK");
+    EXPECT_EQ(printLogs(), 1);
+
+    AppState.gblnAdminUser = false;
+    AppState.gstrUserName = "CLERK";
+    const auto previous = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
+    AppState.gstrUserRights = "POSBILLING=111110100;";
+    msgs().clear();
+    EXPECT_FALSE(w->cmdPrintClick());
+    w->cmdPreviewClick();
+    EXPECT_TRUE(msgs().saw("User Permission denied for printing."));
+    EXPECT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(printLogs(), 1);
+    mdlControlManager::setAuthorisePrompt(previous);
+    AppState.gblnAdminUser = true;
+
+    // Printed on save: the bill just saved, before the next one starts.
+    w->close();
+    db().exec("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || ';BLNPRINTIMMEDIATELY;' WHERE VchTypeID = 44");
+    open();
+    ASSERT_TRUE(w->bill().vch.BLNPRINTIMMEDIATELY);
+    typeLine("3", "B2");
+    QTest::keyClick(w, Qt::Key_F5);
+    ASSERT_EQ(rows("tblSales"), 2);
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_TRUE(jobs[1].printNow);
+    EXPECT_EQ(BillPrintRecord.Total.value(0), "150.00");
+    sd::print::setHandler(prev);
+}
+
+// By touch: the item option and S, U on the keyboard list the active items starting so; a tap on
+// one puts its code into the pad and Enter bills it. Letters are not taken for a quantity; Back on
+// an empty box and backspace on an empty pad change nothing; -1 goes below zero, the right button
+// on +1 sets 1; a card amount typed on the pad goes to the desk.
+TEST_P(CounterWindowTest, ThePadsKeyboardSearchListAndLineButtons)
+{
+    addItem(db(), 3, "SU1", 10);
+    addItem(db(), 4, "SU2", 20);
+    db().exec("UPDATE tblItemMaster SET ItemName = 'Sugar old', ActiveStatus = 0 WHERE ItemID = 4");
+    open();
+    const auto press = [&](const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); };
+    auto* keyboard = child<QTableWidget>("msgABCD");
+    const auto key = [&](const QString& k) {
+        const auto found = keyboard->findItems(k, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << k.toStdString();
+        QTest::mouseClick(keyboard->viewport(), Qt::LeftButton, {}, keyboard->visualItemRect(found[0]).center());
+    };
+    auto* pad = child("txtNumericPad");
+    auto* list = child<QListWidget>("lstSearchDisplay");
+
+    press("optFocus3");
+    EXPECT_EQ(child<QLabel>("lblNumPadCaption")->text(), "Enter Qty");
+    key("S");
+    EXPECT_EQ(pad->text(), "") << "no letters in a quantity";
+    press("CMDnums10");
+    press("CMDnums14");
+    EXPECT_EQ(pad->text(), "");
+    EXPECT_EQ(child("txtQty")->text(), "");
+
+    press("optFocus1");
+    EXPECT_EQ(child<QLabel>("lblNumPadCaption")->text(), "Enter Itemcode");
+    key("S");
+    key("U");
+    EXPECT_EQ(pad->text(), "SU");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 1) << "not the inactive Sugar old";
+    EXPECT_EQ(list->item(0)->text(), "SU1 - SU1 name");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(pad->text(), "SU1");
+    press("CMDnums12");
+    ASSERT_EQ(w->bill().bill.msg.lineCount(), 1);
+    EXPECT_EQ(w->bill().bill.msg.rowData(1), 3);
+
+    child<QTableWidget>("msg")->setCurrentCell(0, 6);
+    for (double q : {2.0, 1.0, 0.0, -1.0}) {
+        press(q == 2 ? "cmd1X" : "cmdLess1");
+        EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(q));
+    }
+    auto* plus1 = child<QPushButton>("cmd1X");
+    QContextMenuEvent longPress(QContextMenuEvent::Mouse, plus1->rect().center());
+    QApplication::sendEvent(plus1, &longPress);
+    EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(1));
+
+    press("cmdQty");
+    press("CMDnums5");
+    press("CMDnums12");
+    EXPECT_EQ(cell(w->bill(), 1, 6), "5");
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 50);
+
+    child<QPushButton>("cmdCashDesk")->click();
+    child("cmdCreditcard")->setFocus();
+    EXPECT_EQ(child<QLabel>("lblNumPadCaption")->text(), "Enter Credit Card");
+    press("CMDnums3");
+    press("CMDnums0");
+    press("CMDnums12");
+    EXPECT_EQ(w->bill().desk.cardAmount, "30");
+    EXPECT_EQ(child("cmdCreditcard")->text(), "30");
+}
+
+// The buttons as the type sizes them: ColumPerRow + 1 a row, POSCellWidth in twips (a part below
+// 300 counts as 1500), the first in the palette's first colour; an item's own picture, fitted
+// above a black caption (white without one), never a ledger's picture of the same id; the letter
+// keyboard types a code start that lists the items starting so.
+TEST_P(CounterWindowTest, ButtonsBySizeColourPictureAndTheLetterKeyboard)
+{
+    db().exec("UPDATE tblVchType SET ColumPerRow = 7, POSCellWidth = '2500X250' WHERE VchTypeID = 44");
+    db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (5, 'DRINKS')");
+    for (int i = 0; i < 10; ++i)
+        addItem(db(), 10 + i, QString("SU%1").arg(i), 10);
+    addItem(db(), 30, "SX", 10);
+    db().exec("UPDATE tblItemMaster SET CategoryID = 5");
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    {
+        sd::Transaction tx(db());
+        masters::StorePicture(db(), "ITEM", 10, "su0.png", png);
+        masters::StorePicture(db(), "LEDGER", 11, "party.png", png);
+        tx.commit();
+    }
+    open();
+    auto* cats = child<QTableWidget>("msgcategory");
+    auto* items = child<QTableWidget>("msgItems");
+    const QTableWidgetItem* drinks = cats->findItems("DRINKS", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(drinks);
+    QTest::mouseClick(cats->viewport(), Qt::LeftButton, {}, cats->visualItemRect(drinks).center());
+    ASSERT_EQ(items->columnCount(), 8);
+    EXPECT_EQ(items->item(0, 0)->text(), "A1") << "in code order";
+    EXPECT_EQ(items->columnWidth(0), 2500 / 15);
+    EXPECT_EQ(items->rowHeight(0), 1500 / 15);
+    EXPECT_EQ(items->item(0, 0)->background().color(), QColor(0x00, 0x9B, 0xAD)) << "the palette's first colour";
+    const QTableWidgetItem* su0 = items->findItems("SU0", Qt::MatchExactly).value(0);
+    const QTableWidgetItem* su1 = items->findItems("SU1", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(su0 && su1);
+    EXPECT_FALSE(su0->data(Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_EQ(su0->foreground().color(), QColor(Qt::black));
+    EXPECT_TRUE(su1->data(Qt::DecorationRole).value<QPixmap>().isNull()) << "the ledger's picture is no item's";
+    EXPECT_EQ(su1->foreground().color(), QColor(Qt::white));
+
+    QTest::mouseClick(child<QPushButton>("cmdABCD"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>("lblCategory")->text(), "keyBoard");
+    for (const char* k : {"S", "U"}) {
+        const QTableWidgetItem* key = cats->findItems(k, Qt::MatchExactly).value(0);
+        ASSERT_TRUE(key) << k;
+        QTest::mouseClick(cats->viewport(), Qt::LeftButton, {}, cats->visualItemRect(key).center());
+    }
+    EXPECT_EQ(child("txtItemSearch")->text(), "SU");
+    int shown = 0;
+    for (int r = 0; r < items->rowCount(); ++r)
+        for (int c = 0; c < items->columnCount(); ++c)
+            if (items->item(r, c)) {
+                EXPECT_TRUE(items->item(r, c)->text().startsWith("SU")) << items->item(r, c)->text().toStdString();
+                ++shown;
+            }
+    EXPECT_EQ(shown, 10);
+}
+
+// Bill fields by hand: a percent and the amount follows; a minus sign goes into the other expense
+// and the round-off, not the cash discount; a card bill without a bank opens the bank chooser; a
+// round-off caption typed stays for the next window.
+TEST_P(CounterWindowTest, TheBillFieldsFollowTypingAndTheRoundOffCaptionStays)
+{
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, GroupName, BlnBank) VALUES "
+              "(310, 'CITY BANK', 'CITY BANK', 4, 'BANK', 1)");
+    open();
+    typeLine("5", "B2");
+    ASSERT_DOUBLE_EQ(w->bill().bill.Balance, 250);
+    auto* per = child("txtDiscPer");
+    per->setFocus();
+    per->selectAll();
+    QTest::keyClicks(per, "12");
+    EXPECT_EQ(child("txtDiscountAmt")->text(), "30.00");
+    EXPECT_FALSE(child("txtDiscountAmt")->isEnabled());
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 220);
+    for (const auto& [name, taken] : {std::pair{"txtOtherExp", true}, std::pair{"txtCashDisc", false}}) {
+        auto* box = child(name);
+        box->setFocus();
+        QTest::keyClicks(box, "-2.50");
+        EXPECT_EQ(box->text().startsWith('-'), taken) << name;
+        box->clear();
+        QTest::keyClick(box, Qt::Key_0);
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+
+    auto* mop = child<QComboBox>("cboMOP");
+    mop->setFocus();
+    mop->setCurrentIndex(2);
+    emit mop->activated(2);
+    ASSERT_TRUE(child<QFrame>("fraLedgers")->isVisible());
+    auto* banks = child<QComboBox>("cboExpense");
+    banks->setCurrentIndex(banks->findText("CITY BANK"));
+    QTest::mouseClick(child<QPushButton>("lblLedgerReturn"), Qt::LeftButton);
+    EXPECT_EQ(w->bill().bill.CardBankID, 310);
+    EXPECT_EQ(child<QPushButton>("lblCardBank")->text(), "CITY BANK");
+
+    QTest::mouseDClick(child<QLabel>("lblRoundOff"), Qt::LeftButton);
+    auto* caption = child("txtRoundOffLabel");
+    ASSERT_TRUE(caption->isVisible());
+    caption->selectAll();
+    QTest::keyClicks(caption, "Paise");
+    EXPECT_EQ(child<QLabel>("lblRoundOff")->text(), "Paise");
+    w->bill().bill.msg.clearLines();
+    delete w.data();
+    open();
+    EXPECT_EQ(child<QLabel>("lblRoundOff")->text(), "Paise");
 }

@@ -11,6 +11,7 @@
 #include "sales/engine/SalesLines.h"
 #include "sales/engine/SalesParty.h"
 #include "sales/engine/SalesLists.h"
+#include "sales/engine/WeighingScale.h"
 #include "voucher/RunningNumber.h"
 
 namespace counter {
@@ -81,6 +82,7 @@ void CounterBill::Open(sd::Db& db)
         BarcodePattern = mdlMain::AppSetting(db, QStringLiteral("barCodePattern"), false,
                                              QStringLiteral("222/111,Bcode=4,Weight=5,Rate=6"));
         WeightFactor = fig::value(mdlMain::AppSetting(db, QStringLiteral("FACTOR"), false, QString()));
+        BillBarcodePattern = mdlMain::AppSetting(db, QStringLiteral("barCodePattern2"), false, QString());
     }
     Refresh(db);
     newEntry(db);
@@ -109,6 +111,9 @@ void CounterBill::newEntry(sd::Db& db)
     bill.Agents.index = 0;
     bill.AgentID = bill.Agents.id();
     bill.MOP = vch.DEFMOPID;
+    // The company's other-expense ledger and card bank, until this bill chooses its own.
+    bill.OtherExpenseLID = mdlMain::AppSetting(db, QStringLiteral("OtherExpense"), false, QStringLiteral("23")).toLongLong();
+    bill.CardBankID = mdlMain::AppSetting(db, QStringLiteral("BankLedger"), false, QStringLiteral("0")).toLongLong();
     // The number offered; the save draws it again. The type's first bill may be numbered by hand.
     const qint64 next = voucher::RunningNumber::Offered(db, voucher::kSalesNumbers, vch.VchType);
     bill.VchNo = vch.Prefix + QString::number(next);
@@ -172,6 +177,16 @@ bool CounterBill::FillItemByCode(sd::Db& db, qint64 itemId, const QString& code,
     lines.OwnCessPer = 0;
     double quantity = fig::value(qty);
     QString scanned = code.trimmed();
+    if (!scanned.isEmpty() && WeighingMachine && !BillBarcodePattern.isEmpty() && IsScaleBillCode(scanned, BillBarcodePattern)) {
+        // A scale's bill: its logged lines go below those already on the bill.
+        mblnScaleBillLoading = true;
+        lines.FillItemsFromSQLInjection(r, scanned, BillBarcodePattern);
+        mblnScaleBillLoading = false;
+        g.ensureEntryRow();
+        Message.clear();
+        CalcAmounts();
+        return true;
+    }
     if (!scanned.isEmpty() && WeighingMachine) {
         double weight = 0, rate = 0, factor = WeightFactor;
         const QString parsed = mdlMain::ParseWeighingBarcode(scanned, weight, rate, BarcodePattern, factor);
@@ -204,6 +219,31 @@ bool CounterBill::FillItemByCode(sd::Db& db, qint64 itemId, const QString& code,
         return false;
     }
     g.setText(r, colQty, fig::qty(quantity > 0 ? quantity : 1));
+    g.ensureEntryRow();
+    Message.clear();
+    CalcAmounts();
+    return true;
+}
+
+bool CounterBill::FillBatchDetails(sd::Db& db, int row, const QString& code)
+{
+    ItemGrid& g = bill.msg;
+    if (mblnScaleBillLoading)
+        return false;
+    if (row < 1 || row >= g.rows())
+        row = g.rows() - 1;
+    const QString typed = code.trimmed();
+    if (!typed.isEmpty() && typed == g.text(row, colBatchKey).trimmed())
+        return false;
+    if (!typed.isEmpty())
+        g.setText(row, g.colBatchCode, typed);
+    SalesLines lines(db, bill, vch);
+    lines.OwnCessPer = 0;
+    if (!lines.FillBatchDetails(row) || g.rowData(row) <= 0) {
+        Message = QStringLiteral("Wrong Item paramaters ");
+        CalcAmounts();
+        return false;
+    }
     g.ensureEntryRow();
     Message.clear();
     CalcAmounts();

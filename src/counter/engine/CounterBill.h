@@ -60,10 +60,16 @@ public:
     // One line from a scanned code (a batch code, or a weighing-scale label when the scale is in
     // use), or from an item id when code is empty; false (told) when nothing matched.
     bool FillItemByCode(sd::Db& db, qint64 itemId, const QString& code, const QString& qty);
-    // The weighing scale of this computer and its label pattern.
+    // The weighing scale of this computer, its label pattern and its bill label pattern.
     bool WeighingMachine = false;
-    QString BarcodePattern;
+    QString BarcodePattern, BillBarcodePattern;
     double WeightFactor = 0;
+    // Set while a scale bill's lines are loaded: no batch lookup starts meanwhile.
+    bool mblnScaleBillLoading = false;
+    // A batch code handed over for line row (the pad's batch mode; the entry row when no line is
+    // chosen): the line filled from that batch by the sales lines' batch fill. The batch the line
+    // already carries changes nothing; false then, and when no batch matched (Message).
+    bool FillBatchDetails(sd::Db& db, int row, const QString& code);
 
     // The party. A customer code typed into the party box: its ledger becomes the bill's party and
     // its name the message (PartyName too); an unknown code is told and the party stays.

@@ -3,6 +3,8 @@
 #include "core/db/Db.h"
 #include "shell/pickers/PickerSql.h"
 
+#include <QMap>
+
 namespace counter {
 
 QStringList ButtonCategories(sd::Db& db)
@@ -17,34 +19,89 @@ QStringList ButtonCategories(sd::Db& db)
     return out;
 }
 
-QStringList ButtonItems(sd::Db& db, const QString& text, ItemsBy by, bool byCode)
+QVector<ButtonItem> ButtonItemList(sd::Db& db, const QString& text, ItemsBy by, bool byCode)
 {
-    QStringList out;
-    if (text.isEmpty())
+    QVector<ButtonItem> out;
+    if (text.isEmpty() && by != ItemsBy::Opening)
         return out;
     const QString column = byCode ? QStringLiteral("i.ItemCode") : QStringLiteral("i.ItemName");
-    QString where;
-    QString value = text;
+    QString where = QStringLiteral("1 = 1");
+    QString order = column;
+    int limit = 100;
+    sd::Params params;
     switch (by) {
     case ItemsBy::Category:
         where = QStringLiteral("i.CategoryID IN (SELECT CategoryID FROM tblCategories WHERE Category = ?)");
+        order = QStringLiteral("i.ItemCode");
+        params << text;
         break;
     case ItemsBy::FirstLetter:
         where = QStringLiteral("SUBSTR(%1, 1, 1) = ?").arg(column);
-        value = text.left(1);
+        params << text.left(1);
         break;
     case ItemsBy::Starting:
-        where = column + QStringLiteral(" LIKE ?") + pickers::kEscape;
-        value = pickers::LikeStarting(text);
+        // A prefix the column's index serves on both engines.
+        where = db.likeCondition(column, pickers::LikeStarting(text), params);
+        break;
+    case ItemsBy::Opening:
+        order = QStringLiteral("i.ItemName");
+        limit = 80;
         break;
     }
-    const QString order = by == ItemsBy::Category ? QStringLiteral("i.ItemCode") : column;
-    db.each(QStringLiteral("SELECT i.ItemCode FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ") + where +
-                QStringLiteral(" ORDER BY ") + order + QStringLiteral(", i.ItemID LIMIT 100"),
-            {value}, [&](const sd::Row& r) {
-                out << r.text(QStringLiteral("ItemCode"));
+    params << limit;
+    db.each(QStringLiteral("SELECT i.ItemID, i.ItemCode, i.Malayalam FROM tblItemMaster i WHERE i.ActiveStatus = 1 AND ") + where +
+                QStringLiteral(" ORDER BY ") + order + QStringLiteral(", i.ItemID LIMIT ?"),
+            params, [&](const sd::Row& r) {
+                out.push_back({r.id(QStringLiteral("ItemID")), r.text(QStringLiteral("ItemCode")), r.text(QStringLiteral("Malayalam"))});
                 return true;
             });
+    return out;
+}
+
+QStringList ButtonItems(sd::Db& db, const QString& text, ItemsBy by, bool byCode)
+{
+    QStringList out;
+    for (const ButtonItem& b : ButtonItemList(db, text, by, byCode))
+        out << b.code;
+    return out;
+}
+
+QStringList ButtonFirstLetters(sd::Db& db)
+{
+    QStringList out;
+    db.each(QStringLiteral("SELECT DISTINCT UPPER(SUBSTR(ItemCode, 1, 1)) AS Alphabet FROM tblItemMaster ORDER BY 1"), {},
+            [&](const sd::Row& r) {
+                out << r.text(QStringLiteral("Alphabet"));
+                return true;
+            });
+    return out;
+}
+
+QVector<PadEntry> PadSearch(sd::Db& db, const QString& text, PadSearchFor what, int limit)
+{
+    QVector<PadEntry> out;
+    if (text.isEmpty())
+        return out;
+    const bool items = what == PadSearchFor::Items;
+    const QString code = items ? QStringLiteral("ItemCode") : QStringLiteral("LAliasName");
+    const QString name = items ? QStringLiteral("ItemName") : QStringLiteral("LName");
+    const QString from = items ? QStringLiteral("tblItemMaster WHERE ActiveStatus = 1")
+                               : QStringLiteral("tblLedger WHERE AccountGroupID IN (10, 11)");
+    // By code and by name apart, so each prefix is read through its own index.
+    QMap<QString, PadEntry> found;
+    for (const QString& column : {code, name}) {
+        sd::Params params;
+        const QString like = db.likeCondition(column, pickers::LikeStarting(text), params);
+        params << limit;
+        db.each(QStringLiteral("SELECT %1, %2 FROM %3 AND %4 ORDER BY %5 LIMIT ?").arg(code, name, from, like, column), params,
+                [&](const sd::Row& r) {
+                    const QString c = r.text(code);
+                    found.insert(c.toUpper() + u'\t' + c, {c, c + QStringLiteral(" - ") + r.text(name)});
+                    return true;
+                });
+    }
+    for (auto it = found.cbegin(); it != found.cend() && out.size() < limit; ++it)
+        out << it.value();
     return out;
 }
 

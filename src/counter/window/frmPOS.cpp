@@ -37,7 +37,6 @@
 namespace {
 sd::Db& db() { return sd::gcnCompany(); }
 const QString kPos = QStringLiteral("POS Billing");
-const QString kPrintLater = QStringLiteral("Printing counter bills comes with a later version of StoreDesk.");
 // This computer's on-screen keyboard program (a per-computer setting), started without a shell.
 constexpr const char* kKeyboardProgram = "ONSCREENKEYBOARDPROGRAM";
 }  // namespace
@@ -48,7 +47,9 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
     setWindowTitle(kPos);
     build();
     c_.Open(db());
+    fillSchemes();
     FillCategories();
+    fillItemsonCategory(QStringLiteral("<DEMO>"));
     // No summary of an earlier bill is shown until this window saves one.
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"), QString());
     keys_.formKey = [] { return kPos; };
@@ -72,7 +73,7 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
     keys_.add(Qt::Key_F2, [this](auto) { cboSalesMan->setFocus(); });
     keys_.add(Qt::Key_F10, [this](auto) { dtpVchDate->setFocus(); });
     keys_.add(Qt::Key_F12, [this](auto) { openPartyPicker(); });
-    keys_.add(Qt::Key_F6, [this](auto) { lblMessage->setText(kPrintLater); });
+    keys_.add(Qt::Key_F6, [this](auto) { cmdPrintClick(); });
     const auto notCombo = [](auto) { return !qobject_cast<QComboBox*>(QApplication::focusWidget()); };
     keys_.add(Qt::Key_PageUp, [this](auto) { nav_->UpdownInvoices(true); }).onlyWhen(notCombo);
     keys_.add(Qt::Key_PageDown, [this](auto) { nav_->UpdownInvoices(false); }).onlyWhen(notCombo);
@@ -143,6 +144,8 @@ void frmPOS::build()
     txtItem->setObjectName(QStringLiteral("txtItem"));
     txtBarCode = new QLineEdit(this);
     txtBarCode->setObjectName(QStringLiteral("txtBarCode"));
+    cbo = new QLineEdit(this);
+    cbo->setObjectName(QStringLiteral("cbo"));
     top->addWidget(label(QStringLiteral("Inv No:")), 0, 0);
     top->addWidget(txtVchNo, 0, 1);
     top->addWidget(label(QStringLiteral("Date:")), 0, 2);
@@ -151,7 +154,6 @@ void frmPOS::build()
     top->addWidget(txtParty, 0, 5);
     top->addWidget(cboMOP, 0, 6);
     top->addWidget(lblPartyName, 0, 7);
-    top->addWidget(lblDiscount, 1, 7);
     top->addWidget(label(QStringLiteral("Sales Man [F2]:")), 2, 0);
     top->addWidget(cboSalesMan, 2, 1);
     top->addWidget(label(QStringLiteral("Tax Mode:")), 2, 2);
@@ -165,6 +167,8 @@ void frmPOS::build()
     top->addWidget(txtItem, 1, 3, 1, 2);
     top->addWidget(label(QStringLiteral("Bar Code:")), 1, 5);
     top->addWidget(txtBarCode, 1, 6);
+    top->addWidget(label(QStringLiteral("Batch:")), 3, 0);
+    top->addWidget(cbo, 3, 1);
 
     msg = new QTableWidget(this);
     msg->setObjectName(QStringLiteral("msg"));
@@ -237,6 +241,7 @@ void frmPOS::build()
     buttons->addWidget(lblMessage, 1);
     buttons->addWidget(txtBalance);
     buttons->addWidget(cmdOSK);
+    buildPrint(buttons);
     buttons->addWidget(cmdCashDesk);
     buttons->addWidget(cmdcancel);
     buttons->addWidget(cmdSave);
@@ -248,10 +253,10 @@ void frmPOS::build()
     lay->addLayout(top);
     lay->addWidget(msg, 1);
     auto* touch = new QHBoxLayout;
-    touch->addWidget(msgcategory, 1);
-    touch->addWidget(msgItems, 3);
+    touch->addWidget(touchPanel, 4);
     touch->addWidget(fraNUmberPAD);
     lay->addLayout(touch);
+    lay->addLayout(buildFields());
     lay->addWidget(FraCashDesk);
     lay->addWidget(lblTaxSplit);
     lay->addWidget(lblBalanceInfo);
@@ -418,7 +423,7 @@ void frmPOS::showBill()
     dtpVchDate->setEnabled(dtpVchDate->isEnabled() && !c_.vch.BLNDisableDateEditing);
     txtBalance->setText(hasLines() ? fig::amount(c_.bill.Balance) : QStringLiteral("SD 6.3"));
     lblTaxSplit->setText(c_.GetTaxSplitString());
-    lblDiscount->setText(c_.bill.DiscPer > 0 ? c_.bill.lblDiscount + u' ' + fig::text(c_.bill.DiscPer) + u'%' : QString());
+    showFields();
     keys_.refreshCaptions();
     showDesk();
 }
@@ -482,21 +487,22 @@ void frmPOS::partyEdited(const QString& text)
     lblMessage->setText(c_.Message);
 }
 
-void frmPOS::addItem()
+bool frmPOS::addItem()
 {
     if (txtItem->text().trimmed().isEmpty())
-        return;
+        return false;
     const auto entry = c_.addItem(db(), txtItem->text(), txtQty->text());
     lblMessage->setText(c_.Message);
     if (entry == counter::CounterBill::Entry::NotFound) {
         txtItem->clear();
         txtQty->clear();
-        return;
+        return false;
     }
     if (entry == counter::CounterBill::Entry::Added)
         lineAdded();
     else if (entry == counter::CounterBill::Entry::ChooseBatch)
         showBatches();
+    return true;
 }
 
 void frmPOS::showBatches()
@@ -587,9 +593,11 @@ void frmPOS::cmdSaveClick()
     lblBalanceInfo->setText(sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo")));
     if (c_.vch.BLNOPENCASHDRAWER)
         sales::OpenCashDrawer();
-    newEntry();
+    // The bill as saved is printed before the next one starts.
+    changed_ = false;
     if (c_.vch.BLNPRINTIMMEDIATELY || c_.vch.BLNSHOWPREVIEW)
-        lblMessage->setText(kPrintLater + QStringLiteral(" The bill is saved."));
+        cmdPrintClick();
+    newEntry();
 }
 
 void frmPOS::cmdcancelClick(bool deleting)
@@ -668,6 +676,11 @@ bool frmPOS::eventFilter(QObject* o, QEvent* e)
             editor->installEventFilter(this);
     if (o == txtParty && e->type() == QEvent::FocusIn)
         partyEntered();
+    if (o == lblRoundOff && e->type() == QEvent::MouseButtonDblClick)
+        editRoundOffCaption();
+    // A tap on an amount box makes it the pad's target.
+    if (e->type() == QEvent::MouseButtonPress && o->property("padMode").isValid())
+        openPad(static_cast<QWidget*>(o), o->property("padMode").toString());
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         auto* editor = qobject_cast<QWidget*>(o);

@@ -13,8 +13,11 @@ class QComboBox;
 class QDateEdit;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 
 namespace voucher {
@@ -33,6 +36,9 @@ public:
     counter::CounterBill& bill() { return c_; }
     void cmdSaveClick();
     void cmdcancelClick(bool deleting);
+    // Prints the saved bill on the chosen scheme (F6); the test print opens the scheme's layout.
+    bool cmdPrintClick();
+    void cmdPreviewClick();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -47,15 +53,22 @@ private:
     void buildDesk();
     void showBill();
     void showDesk();
-    void addItem();
+    bool addItem();
     void scanCode();
     void lineAdded();
     void openDesk();
     void buildButtons();
-    void fillButtons(QTableWidget* grid, const QStringList& texts);
+    void fillButtons(QTableWidget* grid, const QStringList& texts, const QSize& twips);
     void FillCategories();
-    void fillItemsonCategory(const QString& Category);
+    void fillLetters(bool keyboard);
+    // mode: 0 a category name, 1 a first character, 2 the start of a search text.
+    void fillItemsonCategory(const QString& Category, int mode = 0);
     void buildPad();
+    void openPad(QWidget* target, const QString& mode);
+    void closePad();
+    void keyboardKey(const QString& key);
+    void fillSearchList();
+    void batchEntered();
     void padKey(int key);
     void ExecuteAction();
     void lineQty(double step, bool set = false);
@@ -65,6 +78,15 @@ private:
     void partyEntered();
     void partyEdited(const QString& text);
     bool modifierKey(const QKeyEvent* k);
+    void buildPrint(QLayout* into);
+    QLayout* buildFields();
+    void showFields();
+    void fieldEdited(QLineEdit* box);
+    void openLedgers(bool cardBank);
+    void takeLedger();
+    void editRoundOffCaption();
+    void fillSchemes();
+    bool runPrint(bool test);
     bool hasLines() const { return c_.bill.msg.lineCount() > 0; }
 
     counter::CounterBill c_;
@@ -78,11 +100,30 @@ private:
     QTableWidget* msg = nullptr;
     QTableWidget* msgshowbatch = nullptr;
     QTableWidget *msgcategory = nullptr, *msgItems = nullptr;
+    QWidget* touchPanel = nullptr;
+    QLabel* lblCategory = nullptr;
+    QLineEdit* txtItemSearch = nullptr;
+    QFrame* fraIcodeIname = nullptr;
+    QRadioButton* opticodeName = nullptr;
     QFrame* fraNUmberPAD = nullptr;
     QLineEdit* txtNumericPad = nullptr;
+    QLabel* lblNumPadCaption = nullptr;
+    QTableWidget* msgABCD = nullptr;
+    QListWidget* lstSearchDisplay = nullptr;
+    QPushButton* cmdQty = nullptr;
+    QLineEdit* cbo = nullptr;
     QPointer<QWidget> mobjPadTarget;
     QLabel *lblPartyName = nullptr, *lblDiscount = nullptr;
     QLabel *lblMessage = nullptr, *txtBalance = nullptr, *lblTaxSplit = nullptr, *lblBalanceInfo = nullptr;
+    QComboBox* cboInvScheme = nullptr;
+    QLineEdit *txtDiscPer = nullptr, *txtDiscountAmt = nullptr, *txtCashDisc = nullptr, *txtOtherExp = nullptr,
+              *txtRoundOff = nullptr, *txtRoundOffLabel = nullptr, *txtFloat = nullptr;
+    QLabel* lblRoundOff = nullptr;
+    QPushButton *lblOtherExpense = nullptr, *lblCardBank = nullptr, *cmdMOP = nullptr, *cmdRate = nullptr;
+    QFrame* fraLedgers = nullptr;
+    QComboBox* cboExpense = nullptr;
+    QPushButton* lblLedgerReturn = nullptr;
+    QPushButton *cmdPrint = nullptr, *cmdPreview = nullptr;
     QPushButton *cmdSave = nullptr, *cmdcancel = nullptr, *cmdCashDesk = nullptr;
     QFrame* FraCashDesk = nullptr;
     QTableWidget* msgCash = nullptr;

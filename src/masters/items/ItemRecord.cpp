@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/Helpers.h"
 #include "core/Ids.h"
+#include "shell/pickers/PickerSql.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -162,11 +163,23 @@ OpeningStock LoadOpeningStock(sd::Db& db, qint64 ItemID)
 
 QByteArray LoadPicture(sd::Db& db, const QString& SourceWindow, qint64 TemplateID)
 {
-    const auto r = db.first(QStringLiteral("SELECT Picture FROM tblImageData WHERE SourceWindow = ? AND TemplateID = ?"),
-                            {SourceWindow, TemplateID});
-    if (!r || r->isNull("Picture"))
-        return {};
-    return r->value("Picture").toByteArray();
+    return LoadPictures(db, SourceWindow, {TemplateID}).value(TemplateID);
+}
+
+QHash<qint64, QByteArray> LoadPictures(sd::Db& db, const QString& SourceWindow, const QList<qint64>& TemplateIDs)
+{
+    QHash<qint64, QByteArray> out;
+    if (TemplateIDs.isEmpty())
+        return out;
+    sd::Params params{SourceWindow};
+    const QString ids = pickers::IdListCondition(db, QStringLiteral("TemplateID"), TemplateIDs, params);
+    db.each(QStringLiteral("SELECT TemplateID, Picture FROM tblImageData WHERE SourceWindow = ? AND ") + ids, params,
+            [&](const sd::Row& r) {
+                if (!r.isNull("Picture"))
+                    out.insert(r.id("TemplateID"), r.value("Picture").toByteArray());
+                return true;
+            });
+    return out;
 }
 
 bool HasStockMovements(sd::Db& db, qint64 ItemID)

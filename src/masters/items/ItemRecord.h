@@ -6,6 +6,7 @@
 #include "core/db/Db.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -110,6 +111,8 @@ QVector<QPair<qint64, double>> LoadRates(sd::Db& db, qint64 ItemID);
 OpeningStock LoadOpeningStock(sd::Db& db, qint64 ItemID);
 // The stored picture of a record of SourceWindow ("ITEM", "LEDGER"); empty when none.
 QByteArray LoadPicture(sd::Db& db, const QString& SourceWindow, qint64 TemplateID);
+// The stored pictures of several records in one read, by record id; records without one are left out.
+QHash<qint64, QByteArray> LoadPictures(sd::Db& db, const QString& SourceWindow, const QList<qint64>& TemplateIDs);
 // True when the item has stock movements (its class, expiry, product type and barcode lock).
 bool HasStockMovements(sd::Db& db, qint64 ItemID);
 // The item that owns batch code Code, or 0.

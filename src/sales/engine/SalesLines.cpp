@@ -299,7 +299,11 @@ bool SalesLines::fillBatch(int r, bool blnFromCbo)
         if (g.width(colItemDiscPer) > 0)
             g.setText(r, colItemDiscPer, fig::text(s.num(QStringLiteral("DiscPer"))));
         g.setText(r, colUnit, s.text(QStringLiteral("Unit")));
-        g.setText(r, colPRate, fig::text(s.num(QStringLiteral("Prate"))));
+        // A purchase rate that includes tax counts without it, as the line's cost does.
+        const double prate = s.num(QStringLiteral("RateInclusivePurchase")) == 1
+                                 ? mdlMain::GetTaxExclusiveAmount(s.num(QStringLiteral("Prate")), s.num(QStringLiteral("PSTPER")), 0)
+                                 : s.num(QStringLiteral("Prate"));
+        g.setText(r, colPRate, fig::text(fig::roundAmount(prate)));
         g.setText(r, colAgentCommPer, fig::text(s.num(QStringLiteral("AgentCommPer"))));
         g.setText(r, colBatchKey, cell);
         b_.QOHText = QStringLiteral("QtyOnHand=") + fig::text(s.num(QStringLiteral("QOH")));

@@ -41,21 +41,6 @@ void step(const char* what, F&& f)
     }
 }
 
-QString gridDate(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    QDate d = QLocale::c().toDate(t, QStringLiteral("dd/MMM/yyyy"));
-    if (!d.isValid())
-        d = QLocale::c().toDate(t, QStringLiteral("dd-MMM-yyyy"));
-    if (!d.isValid())
-        d = QDate::fromString(t, Qt::ISODate);
-    if (!d.isValid())
-        return t;
-    return d.toString(AppState.gblnExpiryDateWise ? QStringLiteral("MM/yy") : QStringLiteral("dd/MM/yy"));
-}
-
 // "h:n: AMPM": hour and minute without leading zeros, a colon and AM or PM.
 QString billTime(const QString& stored)
 {
@@ -118,6 +103,21 @@ QHash<QString, ItemMaster> readItems(sd::Db& db, const ItemGrid& g)
 }
 
 }  // namespace
+
+QString PrintedDate(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    QDate d = QLocale::c().toDate(t, QStringLiteral("dd/MMM/yyyy"));
+    if (!d.isValid())
+        d = QLocale::c().toDate(t, QStringLiteral("dd-MMM-yyyy"));
+    if (!d.isValid())
+        d = QDate::fromString(t, Qt::ISODate);
+    if (!d.isValid())
+        return t;
+    return d.toString(AppState.gblnExpiryDateWise ? QStringLiteral("dd/MM/yy") : QStringLiteral("MM/yy"));
+}
 
 QString SplitFixedWidth(const QString& Text, int Width)
 {
@@ -381,8 +381,8 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
         put(p.Size, n, master.size);
         put(p.RegionalName, n, master.regional);
         put(p.ItemImage, n, QString::number(g.rowData(r)) + QStringLiteral("_IMAGEID"));
-        put(p.Expiry, n, gridDate(g.text(r, colExpiry)));
-        put(p.MfgDate, n, gridDate(g.text(r, colMfgDate)));
+        put(p.Expiry, n, PrintedDate(g.text(r, colExpiry)));
+        put(p.MfgDate, n, PrintedDate(g.text(r, colMfgDate)));
         put(p.MRP, n, fig::amount(fig::value(g.text(r, colMRP).trimmed())));
         put(p.TaxPer, n, mdlMain::NumberText(g.num(r, colTaxPer), 1));
 

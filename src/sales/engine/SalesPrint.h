@@ -33,6 +33,10 @@ namespace SalesPrint {
 // in an empty run. Width 0 or a short text comes back unchanged.
 QString SplitFixedWidth(const QString& Text, int Width);
 
+// A line's expiry or manufacturing date as printed: "dd/mm/yy" with expiry by day, "mm/yy" by
+// month; a text that is no date comes back as it is.
+QString PrintedDate(const QString& text);
+
 // Puts a single blank into the item columns a continuation line must not repeat. LineIndex is
 // the line's number (1 for the first line).
 void ClearPrintLine(BillPrintRecordType& Record, int LineIndex);

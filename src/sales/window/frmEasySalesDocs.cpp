@@ -1,5 +1,6 @@
 // The sales window's search list, cancel and delete, snapshot files, the Advanced tab (delivery
 // notes, enquiries, service) and the Accounts tab (extra accounts and the ledger chooser).
+#include "sales/engine/BillFields.h"
 #include "sales/window/frmEasySales.h"
 
 #include "books/window/ExtraAccountsGrid.h"
@@ -716,9 +717,8 @@ void frmEasySales::lblOtherExpenseClick()
     fraLedgers->raise();
     try {
         cboExpense->clear();
-        for (const sd::Row& r : db_->rows(QStringLiteral("SELECT DISTINCT LID, LAliasName FROM tblLedger WHERE "
-                                                         "COALESCE(GroupName, '') NOT IN ('NONE') ORDER BY LAliasName")))
-            cboExpense->addItem(r.text(QStringLiteral("LAliasName")), r.id(QStringLiteral("LID")));
+        for (const ListEntry& e : BillFields::ChooserLedgers(*db_, BillFields::LedgerChoice::Expense))
+            cboExpense->addItem(e.text, e.id);
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
     }
@@ -738,9 +738,8 @@ void frmEasySales::showcreditbanks()
     fraLedgers->raise();
     try {
         cboExpense->clear();
-        for (const sd::Row& r : db_->rows(QStringLiteral("SELECT DISTINCT LID, LAliasName FROM tblLedger WHERE blnBank = 1 "
-                                                         "OR LID = 4 ORDER BY LAliasName")))
-            cboExpense->addItem(r.text(QStringLiteral("LAliasName")), r.id(QStringLiteral("LID")));
+        for (const ListEntry& e : BillFields::ChooserLedgers(*db_, BillFields::LedgerChoice::CardBank))
+            cboExpense->addItem(e.text, e.id);
         if (cboExpense->count() > 0)
             cboExpense->setCurrentIndex(0);
         mdlControlManager::SelectComboItem(cboExpense, lblCardBank->property("Tag").toLongLong());
@@ -758,23 +757,14 @@ void frmEasySales::lblLedgerReturnClick()
         return;
     const qint64 lid = cboExpense->currentData().toLongLong();
     const QString tag = fraLedgers->property("Tag").toString();
-    // The company's default ledger changes only for a user who may edit voucher types; anyone
-    // else chooses it for this bill.
-    const bool companyWide = mdlControlManager::CheckPermission(mdlRights::Edit, QStringLiteral("VoucherType"), true);
     try {
         if (tag == u"EXPENSES") {
-            if (companyWide)
-                mdlMain::AppSetting(*db_, QStringLiteral("OtherExpense"), true, QString::number(lid));
             mlngOtherExpenseLID = lid;
-            bill_.OtherExpenseLID = lid;
-            lblOtherExpense->setText(
-                db_->scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"), {lid}).toString().left(15));
+            lblOtherExpense->setText(BillFields::TakeLedger(*db_, bill_, BillFields::LedgerChoice::Expense, lid, QString()));
         } else if (tag == u"MOP") {
-            if (companyWide)
-                mdlMain::AppSetting(*db_, QStringLiteral("BankLedger"), true, QString::number(lid));
-            bill_.CardBankID = lid;
             lblCardBank->setProperty("Tag", lid);
-            lblCardBank->setText(cboExpense->currentText());
+            lblCardBank->setText(
+                BillFields::TakeLedger(*db_, bill_, BillFields::LedgerChoice::CardBank, lid, cboExpense->currentText()));
             lblCardBank->show();
             for (QWidget* w : {static_cast<QWidget*>(cboTaxMode), static_cast<QWidget*>(cboPriceList),
                                static_cast<QWidget*>(txtParty)})

@@ -1,6 +1,7 @@
 // The sales window's line details: the batch combo, the serial-number box, the typed search's
 // road into the line, the profit message and the customer's last rates; and the bill fields
 // (discount pair, round-off caption, currency rate).
+#include "sales/engine/BillFields.h"
 #include "sales/window/frmEasySales.h"
 
 #include "core/AppState.h"
@@ -230,7 +231,7 @@ void frmEasySales::buildBillFieldHandlers()
     lblRoundOff->installEventFilter(this);
     connect(txtRoundOffLabel, &QLineEdit::textEdited, this, [this](const QString& t) {
         lblRoundOff->setText(t);
-        sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("RoundOffCaption"), t);
+        BillFields::SaveRoundOffCaption(t);
     });
     connect(txtRoundOffLabel, &QLineEdit::editingFinished, txtRoundOffLabel, &QWidget::hide);
     txtUsAmt = new QLabel(this);
@@ -261,24 +262,12 @@ void frmEasySales::editRoundOffCaption()
 
 void frmEasySales::discPerEdited(const QString& text)
 {
-    // A percentage above 100 is 100.
-    if (fig::value(text) > 100) {
+    readControls();
+    if (BillFields::DiscPerTyped(bill_, vch_, fig::value(text))) {
         txtDiscPer->setText(QStringLiteral("100"));
         txtDiscPer->setCursorPosition(3);
     }
-    readControls();
-    const double per = fig::value(txtDiscPer->text());
-    bill_.DiscPer = per;
-    bill_.DiscountAmt = per > 0 ? fig::roundAmount(bill_.Amount * per / 100) : 0;
-    bill_.DiscAmtEnabled = per <= 0;
-    bill_.DiscPerEnabled = true;
-    if (bill_.DiscPerTag > 0) {
-        // A customer's standing percentage is changed through the amount only.
-        bill_.DiscAmtEnabled = true;
-        bill_.DiscPerEnabled = false;
-    }
-    txtDiscountAmt->setText(per > 0 ? fig::amount(bill_.DiscountAmt) : QStringLiteral("0"));
-    SalesCalc(bill_, vch_).CalcAmounts();
+    txtDiscountAmt->setText(bill_.DiscPer > 0 ? fig::amount(bill_.DiscountAmt) : QStringLiteral("0"));
     showFigures(bill_);
     txtBalance->setText(fig::amount(bill_.Balance));
     txtDiscountAmt->setEnabled(bill_.DiscAmtEnabled);
@@ -289,11 +278,7 @@ void frmEasySales::discAmtEdited(const QString& text)
 {
     readControls();
     const double amount = fig::value(text);
-    bill_.DiscountAmt = amount;
-    bill_.DiscPerEnabled = amount <= 0;
-    bill_.DiscAmtEnabled = true;
-    bill_.DiscPer = amount > 0 && bill_.Amount != 0 ? fig::roundAmount(amount / bill_.Amount * 100) : 0;
-    SalesCalc(bill_, vch_).CalcAmounts();
+    BillFields::DiscAmtTyped(bill_, vch_, amount);
     txtDiscPer->setText(amount > 0 ? fig::amount(bill_.DiscPer) : QStringLiteral("0"));
     txtDiscPer->setEnabled(bill_.DiscPerEnabled);
     showFigures(bill_);
