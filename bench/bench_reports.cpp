@@ -11,7 +11,8 @@
 // the day books of the busy month; the tax statements over a year's bills (a date-wise tax split
 // at 4 rates, the VAT computation, the cash balance); the party statements of 20,000 customers
 // (the outstanding statement, the column ageing) and the cheque register of a year
-// (SD_BENCH_PART=party runs these alone); and the process's peak resident memory.
+// (SD_BENCH_PART=party runs these alone, SD_BENCH_PART=ageing the bill-wise ageing alone); and
+// the process's peak resident memory.
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
 #include "core/db/Connections.h"
@@ -231,6 +232,8 @@ StatementTimes timeStatement(sd::Db& db, const reports::ReportRequest& request)
 
 // The ledger statements: the busiest ledger's year (its first page from the first month read), an
 // ordinary ledger's year, and the bill-wise ageing of every customer over 100,000 bills.
+void ageingStatement(const char* name, sd::Db& db, const QDate& fyStart, const QDate& yearEnd);
+
 void ledgerStatements(const char* name, sd::Db& db, const QDate& fyStart, const QDate& yearEnd)
 {
     namespace la = reports::accounts;
@@ -245,6 +248,18 @@ void ledgerStatements(const char* name, sd::Db& db, const QDate& fyStart, const 
     };
     const StatementTimes busiest = timeStatement(db, ledger(sdtest::kBenchBusiest));
     const StatementTimes ordinary = timeStatement(db, ledger(sdtest::kBenchFirstLedger + 500));
+    std::printf("%s: ledger statements: the busiest ledger's year (%d rows): first page median %.1f ms (worst %.1f), whole "
+                "median %.0f ms (worst %.0f); an ordinary ledger's year (%d rows): whole median %.1f ms (worst %.1f)\n",
+                name, busiest.rows, busiest.firstMedian, busiest.firstWorst, busiest.wholeMedian, busiest.wholeWorst, ordinary.rows,
+                ordinary.wholeMedian, ordinary.wholeWorst);
+    ageingStatement(name, db, fyStart, yearEnd);
+}
+
+// The bill-wise ageing of every customer over 100,000 bills.
+void ageingStatement(const char* name, sd::Db& db, const QDate& fyStart, const QDate& yearEnd)
+{
+    namespace la = reports::accounts;
+    la::RegisterLedgerStatements();
     // Bills of the customers' ledgers (the bench ledgers of group 10), a third settled in full, a
     // third in part.
     const QString day = db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(x % 365 AS INTEGER)")
@@ -266,12 +281,9 @@ void ledgerStatements(const char* name, sd::Db& db, const QDate& fyStart, const 
     ageing.to = yearEnd;
     ageing.ids = {0};
     const StatementTimes aged = timeStatement(db, ageing);
-    std::printf("%s: ledger statements: the busiest ledger's year (%d rows): first page median %.1f ms (worst %.1f), whole "
-                "median %.0f ms (worst %.0f); an ordinary ledger's year (%d rows): whole median %.1f ms (worst %.1f); the "
-                "bill-wise ageing of every customer over 100,000 bills (fill %.0f ms, %d rows): median %.0f ms (worst %.0f); "
-                "peak resident memory so far %.0f MB\n",
-                name, busiest.rows, busiest.firstMedian, busiest.firstWorst, busiest.wholeMedian, busiest.wholeWorst, ordinary.rows,
-                ordinary.wholeMedian, ordinary.wholeWorst, fill, aged.rows, aged.wholeMedian, aged.wholeWorst, peakMb());
+    std::printf("%s: the bill-wise ageing of every customer over 100,000 bills (fill %.0f ms, %d rows): median %.0f ms "
+                "(worst %.0f); peak resident memory so far %.0f MB\n",
+                name, fill, aged.rows, aged.wholeMedian, aged.wholeWorst, peakMb());
     std::fflush(stdout);
 }
 
@@ -521,6 +533,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     sdtest::resetAppState();
     // SD_BENCH_ENGINE=sqlite or postgresql runs one engine.
+    if (qgetenv("SD_BENCH_PART") == "ageing") {
+        sdtest::ForEachBenchEngine([](sd::Engine engine) {
+            sdtest::ScratchDb scratch(engine);
+            sdtest::AddBenchLedgers(scratch.db());
+            ageingStatement(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL", scratch.db(), QDate(2026, 4, 1), QDate(2027, 3, 31));
+        });
+        return 0;
+    }
     if (qgetenv("SD_BENCH_PART") != "party")
         sdtest::ForEachBenchEngine(run);
     sdtest::ForEachBenchEngine(partyStatements);
