@@ -28,20 +28,19 @@ void stockCompany(sd::Db& db, int items, int perItem)
 {
     sd::Transaction tx(db);
     sd::Params it, st, his;
-    qint64 hisId = 0;
     for (int i = 1; i <= items; ++i) {
         it << i << QString("C%1").arg(i, 6, 10, QChar('0')) << QString("Product %1").arg(i);
         for (int k = 1; k <= perItem; ++k) {
             const QString code = QString("B%1-%2").arg(i).arg(k);
             st << i << code << code << 4.0 << 6.0 << 8.0;
-            his << ++hisId << AppState.gdtAppDate.addDays(-10) << QStringLiteral("Stock Adjustment") << 1 << i << 5.0 << code
+            his << AppState.gdtAppDate.addDays(-10) << QStringLiteral("Stock Adjustment") << 1 << i << 5.0 << code
                 << code;
         }
     }
     db.insertRows("tblItemMaster", {"ItemID", "ItemCode", "ItemName"}, it);
     db.insertRows("tblStock", {"ItemID", "BatchCode", "BatchUnique", "pRate", "SRate", "Mrp"}, st);
-    db.insertRows("tblStockHistory", {"StockHisId", "VchDate", "VchType", "RefId", "ItemID", "QtyIN", "BatchCode", "BatchUnique"},
-                  his);
+    // The movements' ids are the engine's, as the save draws its own after them.
+    db.insertRows("tblStockHistory", {"VchDate", "VchType", "RefId", "ItemID", "QtyIN", "BatchCode", "BatchUnique"}, his);
     tx.commit();
 }
 
@@ -86,7 +85,9 @@ void BM_CountSave(benchmark::State& state)
         fillCount(v, items);
         state.ResumeTiming();
         if (CountSave(co.db(), v).cmdSave() != CountSave::Result::Saved) {
-            state.SkipWithError("save failed");
+            // What the save said, for the reader of the figures.
+            const QByteArray said = (quiet.messages.empty() ? QStringLiteral("save failed") : quiet.messages.back().text).toUtf8();
+            state.SkipWithError(said.constData());
             break;
         }
     }
