@@ -167,11 +167,9 @@ bool frmPurchase::serialKey(QKeyEvent* k)
 
 void frmPurchase::takeSerialNos()
 {
-    if (gcolSelectedSerialNos.isEmpty())
+    const QStringList chosen = frmSerialNo::TakeChosen();
+    if (chosen.isEmpty())
         return;
-    frmSerialNo::CloseIfOpen();
-    const QStringList chosen = gcolSelectedSerialNos;
-    gcolSelectedSerialNos.clear();
     const int r = msg->currentRow();
     if (r < 1 || r >= msg->rowCount())
         return;

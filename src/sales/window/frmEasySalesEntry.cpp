@@ -174,12 +174,10 @@ bool frmEasySales::serialBoxKey(QKeyEvent* k)
 
 void frmEasySales::serialBoxEntered()
 {
-    if (gcolSelectedSerialNos.isEmpty())
+    const QStringList chosen = frmSerialNo::TakeChosen();
+    if (chosen.isEmpty())
         return;
-    frmSerialNo::CloseIfOpen();
     const int r = msg_->currentRow() + 1;
-    const QStringList chosen = gcolSelectedSerialNos;
-    gcolSelectedSerialNos.clear();
     if (r < 1 || r >= bill_.msg.rows())
         return;
     const QString stored = voucher::JoinSerialNos(chosen);

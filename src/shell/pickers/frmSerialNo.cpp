@@ -310,3 +310,13 @@ void frmSerialNo::keyPressEvent(QKeyEvent* e)
     }
     QWidget::keyPressEvent(e);
 }
+
+QStringList frmSerialNo::TakeChosen()
+{
+    if (gcolSelectedSerialNos.isEmpty())
+        return {};
+    CloseIfOpen();
+    const QStringList chosen = gcolSelectedSerialNos;
+    gcolSelectedSerialNos.clear();
+    return chosen;
+}

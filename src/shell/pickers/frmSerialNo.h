@@ -34,6 +34,9 @@ public:
     static frmSerialNo& Open(QWidget* focusControl, const QString& callerKind);
     static bool IsOpen();
     static void CloseIfOpen();
+    // The numbers the window handed over (empty when none), taken once: the window is closed and
+    // the hand-over emptied, so a second focus on the caller's box takes nothing.
+    static QStringList TakeChosen();
 
     // Selection mode for one item, the stored numbers (each followed by the mark) chosen.
     void ShowSerialNo(qint64 ItemID, const QString& SelectedSerialNos, bool blnShowAll, bool blnLocal, int intNoneSretPret);

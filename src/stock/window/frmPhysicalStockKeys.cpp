@@ -149,11 +149,9 @@ bool frmPhysicalStock::serialKey(QKeyEvent* k)
 
 void frmPhysicalStock::takeSerialNos()
 {
-    if (gcolSelectedSerialNos.isEmpty())
+    const QStringList chosen = frmSerialNo::TakeChosen();
+    if (chosen.isEmpty())
         return;
-    frmSerialNo::CloseIfOpen();
-    const QStringList chosen = gcolSelectedSerialNos;
-    gcolSelectedSerialNos.clear();
     const int r = GridCellEditor::EditingRow(msg);
     if (r < 1)
         return;

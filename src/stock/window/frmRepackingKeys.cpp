@@ -184,11 +184,9 @@ bool frmRepacking::serialKey(QLineEdit* box, QKeyEvent* k)
 
 void frmRepacking::takeSerialNos(bool packed)
 {
-    if (gcolSelectedSerialNos.isEmpty())
+    const QStringList chosen = frmSerialNo::TakeChosen();
+    if (chosen.isEmpty())
         return;
-    frmSerialNo::CloseIfOpen();
-    const QStringList chosen = gcolSelectedSerialNos;
-    gcolSelectedSerialNos.clear();
     QTableWidget* grid = packed ? msgPacked : msgRaw;
     voucher::ItemGrid& g = packed ? v_.packed : v_.raw;
     const int r = GridCellEditor::EditingRow(grid);

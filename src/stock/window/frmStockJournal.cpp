@@ -890,11 +890,9 @@ bool frmStockJournal::serialKey(QKeyEvent* k)
 
 void frmStockJournal::takeSerialNos()
 {
-    if (gcolSelectedSerialNos.isEmpty())
+    const QStringList chosen = frmSerialNo::TakeChosen();
+    if (chosen.isEmpty())
         return;
-    frmSerialNo::CloseIfOpen();
-    const QStringList chosen = gcolSelectedSerialNos;
-    gcolSelectedSerialNos.clear();
     const int r = GridCellEditor::EditingRow(msg);
     if (r < 1)
         return;
