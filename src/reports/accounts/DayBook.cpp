@@ -75,7 +75,8 @@ ReportTable FillDayBook(sd::Db& db, const QDate& from, const QDate& to, const Vo
     sheet.opening(std::llround(mdlAccounts::LedgerBalance(db, kCash, from.addDays(-1)) * 10000));
 
     for (QDate start = from; start.isValid() && start <= to && sheet.wanted();) {
-        const QDate end = std::min(QDate(start.year(), start.month(), start.daysInMonth()), to);
+        // The first day on its own: the first page need not wait for the server to sort a month.
+        const QDate end = start == from ? from : std::min(QDate(start.year(), start.month(), start.daysInMonth()), to);
         sd::Params p;
         const QString vchCondition = vchTypes.condition(QStringLiteral("v.TrType"), p);
         p << start << end;
