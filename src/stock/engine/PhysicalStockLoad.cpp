@@ -57,23 +57,4 @@ const voucher::navigation::NavigationConfig& CountLoad::navigation()
     return voucher::navigation::navigationFor(voucher::navigation::NavWindow::PhysicalStock);
 }
 
-QVector<CountEntry> CountLoad::SalesMen(sd::Db& db, const QString& staffIds)
-{
-    QVector<qint64> ids;
-    for (const QString& s : staffIds.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 id = s.trimmed().toLongLong(&ok);
-        if (ok)
-            ids << id;
-    }
-    sd::Params p;
-    QString sql = QStringLiteral("SELECT DISTINCT EmpID, EmpCode FROM tblEmployeeMaster WHERE Active = 1");
-    if (!ids.isEmpty())
-        sql += QStringLiteral(" AND EmpID IN (") + sd::idMarks(ids, p) + u')';
-    QVector<CountEntry> out;
-    for (const sd::Row& r : db.rows(sql + QStringLiteral(" ORDER BY EmpCode"), p))
-        out.push_back({r.id(QStringLiteral("EmpID")), r.text(QStringLiteral("EmpCode"))});
-    return out;
-}
-
 }  // namespace physical

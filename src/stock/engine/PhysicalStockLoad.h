@@ -34,7 +34,6 @@ public:
     QVector<CountEntry> list() const;
     static const voucher::navigation::NavigationConfig& navigation();
     // The salesmen (Empid, EmpCode), by the type's staff list when it has one.
-    static QVector<CountEntry> SalesMen(sd::Db& db, const QString& staffIds);
 
 private:
     sd::Db& db_;

@@ -1,5 +1,7 @@
 #include "stock/window/frmPhysicalStock.h"
 
+#include "books/engine/AccountsVoucher.h"
+
 #include "books/VchTypeClass.h"
 #include "core/AppState.h"
 #include "core/Figures.h"
@@ -466,7 +468,7 @@ void frmPhysicalStock::cmdREfreshClick()
         const qint64 chosen = cboSalesMan->currentData().toLongLong();
         QSignalBlocker quiet(cboSalesMan);
         cboSalesMan->clear();
-        for (const CountEntry& e : CountLoad::SalesMen(db(), staffIds_))
+        for (const books::ListEntry& e : books::AccountsLists::SalesMen(db(), staffIds_))
             cboSalesMan->addItem(e.text, e.id);
         mdlControlManager::SelectComboItem(cboSalesMan, chosen);
     } catch (const sd::DbError& e) {

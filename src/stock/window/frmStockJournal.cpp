@@ -1,5 +1,7 @@
 #include "stock/window/frmStockJournal.h"
 
+#include "books/engine/AccountsVoucher.h"
+
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Helpers.h"
@@ -731,16 +733,12 @@ bool frmStockJournal::cmdSave()
 void frmStockJournal::cmdREfreshClick()
 {
     try {
-        QString sql = QStringLiteral("SELECT DISTINCT Empid, EmpCode FROM tblEmployeeMaster WHERE active = 1");
-        if (!vch_.StaffIDS.trimmed().isEmpty()) {
-            QStringList ids;
-            for (const QString& s : vch_.StaffIDS.split(u',', Qt::SkipEmptyParts))
-                if (const auto n = mdlMain::ParseNumber(s))
-                    ids << QString::number(qint64(*n));
-            if (!ids.isEmpty())
-                sql += QStringLiteral(" AND Empid IN (") + ids.join(u',') + u')';
+        {
+            const QSignalBlocker quiet(cboSalesMan);
+            cboSalesMan->clear();
+            for (const books::ListEntry& e : books::AccountsLists::SalesMen(db(), vch_.StaffIDS))
+                cboSalesMan->addItem(e.text, e.id);
         }
-        mdlControlManager::FillControl(cboSalesMan, sql + QStringLiteral(" ORDER BY EmpCode"));
         if (cboSalesMan->count() == 0)
             cboSalesMan->addItem(QStringLiteral("<ADMIN>"), 0);
         cboInvScheme->clear();
