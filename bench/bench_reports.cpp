@@ -444,6 +444,12 @@ void run(sd::Engine engine)
                 db.exec(QStringLiteral("ANALYZE"));
             }
         });
+        // SD_BENCH_PART=daybook: the day books alone on the generator's rows.
+        if (qgetenv("SD_BENCH_PART") == "daybook") {
+            std::printf("%s: journal filled in %.0f ms\n", name, fill);
+            dayBooks(name, db);
+            return;
+        }
         const int rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblVoucher")).toInt();
         const int busiest = db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblVoucher WHERE DrLID = ?"), {sdtest::kBenchBusiest}).toInt();
         const int may = db.scalar(QStringLiteral("SELECT COUNT(DISTINCT Particulars) FROM tblVoucher WHERE TrDate BETWEEN ? AND ? "
@@ -539,6 +545,10 @@ int main(int argc, char** argv)
             sdtest::AddBenchLedgers(scratch.db());
             ageingStatement(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL", scratch.db(), QDate(2026, 4, 1), QDate(2027, 3, 31));
         });
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "daybook") {
+        sdtest::ForEachBenchEngine(run);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") != "party")

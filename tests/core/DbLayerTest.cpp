@@ -189,6 +189,26 @@ TEST_P(DbLayerTest, TextIgnoresCaseInEveryScript)
     }
 }
 
+// The sort key orders case-blind text exactly as the column does, ties included.
+TEST_P(DbLayerTest, SortKeyOrdersAsTheCaseBlindColumn)
+{
+    db().execDdl("CREATE TABLE tSortKey (ID {INT}, Name {TEXT})");
+    const char* names[] = {"zeta", "Sales", "Éclair", "apple", "SALES", "Zebra", "éclair b", "Apple", "_x", "10"};
+    int id = 0;
+    for (const char* n : names)
+        db().exec("INSERT INTO tSortKey (ID, Name) VALUES (?, ?)", {++id, QString::fromUtf8(n)});
+    auto order = [&](const QString& key) {
+        QStringList got;
+        for (const sd::Row& r : db().rows("SELECT ID, Name FROM tSortKey ORDER BY " + key + ", ID"))
+            got << r.text("Name");
+        return got;
+    };
+    const QStringList byColumn = order("Name");
+    EXPECT_EQ(byColumn, order(db().sortKey("Name")));
+    // Case never parts equal names: "apple" before "Apple" by id alone.
+    EXPECT_EQ(byColumn.indexOf("apple") + 1, byColumn.indexOf("Apple"));
+}
+
 // SQLite's own comparison and case functions are replaced by Unicode ones; plain ASCII takes a
 // short road, which must meet the long one where a text leaves ASCII after an equal start.
 TEST_P(DbLayerTest, SqliteCaseFoldingLeavesAsciiMidText)

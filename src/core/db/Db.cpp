@@ -1369,6 +1369,11 @@ QString Db::indexedBy(const QString& index) const
     return cfg_.engine == Engine::SQLite ? QStringLiteral(" INDEXED BY ") + index : QString();
 }
 
+QString Db::sortKey(const QString& column) const
+{
+    return cfg_.engine == Engine::PostgreSQL ? QStringLiteral("lower(CAST(%1 AS TEXT))").arg(column) : column;
+}
+
 QString Db::rowLock() const
 {
     return cfg_.engine == Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();

@@ -201,6 +201,10 @@ public:
     // " INDEXED BY index" on SQLite, whose planner without statistics may read a date range of
     // every ledger where one ledger's index serves; nothing on PostgreSQL, which chooses by its own.
     QString indexedBy(const QString& index) const;
+    // An ORDER BY key for a case-blind text column, giving the column's own order: on PostgreSQL
+    // the text lowered once per row, which the server sorts several times faster than it compares
+    // the case-blind type (that lowers both sides at every comparison); the column on SQLite.
+    QString sortKey(const QString& column) const;
     // Runs a DDL text after expanding the type words of Dialect.h.
     void execDdl(const QString& ddl);
 

@@ -45,7 +45,8 @@ QString monthQuery(sd::Db& db, bool detail, const QString& vchCondition)
                    .arg(AmountUnits(QStringLiteral("v.AmountD")), AmountUnits(QStringLiteral("v.AmountC"))) +
                from + vchCondition + dates +
                QStringLiteral(" ORDER BY v.TrDate, CASE WHEN v.TrType = 'Receipt' OR v.TrType = 'Sales' OR v.TrType = 'Opening' "
-                              "OR v.TrType = 'Purchase Return' THEN 0 ELSE 1 END, v.TrType, v.SortOrder, v.MainID");
+                              "OR v.TrType = 'Purchase Return' THEN 0 ELSE 1 END, %1, v.SortOrder, v.MainID")
+                   .arg(db.sortKey(QStringLiteral("v.TrType")));
     return QStringLiteral("SELECT v.TrDate AS TrDate, '' AS TrType, CAST(SUM(%1) AS BIGINT) AS AmountD, "
                           "CAST(SUM(%2) AS BIGINT) AS AmountC, v.DrLID AS DrLID, v.CrLID AS CrLID, '' AS Narration, "
                           "'' AS Particulars, lC.LAliasName AS CAliasName, lD.LAliasName AS DAliasName, "
@@ -53,7 +54,9 @@ QString monthQuery(sd::Db& db, bool detail, const QString& vchCondition)
                .arg(AmountUnits(QStringLiteral("v.AmountD")), AmountUnits(QStringLiteral("v.AmountC"))) +
            from + vchCondition + dates +
            QStringLiteral(" GROUP BY v.DrLID, v.CrLID, lC.LAliasName, lD.LAliasName, v.UserNarration, v.TrDate "
-                          "ORDER BY v.TrDate, lD.LAliasName, lC.LAliasName, v.UserNarration");
+                          "ORDER BY v.TrDate, %1, %2, %3")
+               .arg(db.sortKey(QStringLiteral("lD.LAliasName")), db.sortKey(QStringLiteral("lC.LAliasName")),
+                    db.sortKey(QStringLiteral("v.UserNarration")));
 }
 
 }  // namespace
