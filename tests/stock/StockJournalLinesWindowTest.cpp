@@ -1,62 +1,19 @@
 // The stock journal grid from the keyboard: batch codes scanned as barcodes, the rates to choose
 // among, the way out of the grid once line entry ends, the item master from a line and the
 // special and additional discount boxes.
-#include "StockJournalFixture.h"
+#include "StockJournalWindowFixture.h"
 
-#include "core/grid/GridCellEditor.h"
-#include "core/ui/WindowRegistry.h"
-#include "stock/window/frmStockJournal.h"
-
-#include <QApplication>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QTest>
 
 using namespace stocktest;
 
 namespace {
 
-class StockJournalLinesWindowTest : public StockJournalDbTest {
+class StockJournalLinesWindowTest : public StockJournalWindowFixture {
 protected:
-    void SetUp() override
-    {
-        StockJournalDbTest::SetUp();
-        if (IsSkipped())
-            return;
-        db().exec("UPDATE tblItemMaster SET PSTPER = 5, ActiveStatus = 1");
-        db().exec("UPDATE tblVchType SET ItemSearchMode = 1");
-        stock::registerWindows();
-    }
-    void TearDown() override
-    {
-        close();
-        StockJournalDbTest::TearDown();
-    }
-    void close()
-    {
-        if (w)
-            w->voucher().msg.clearLines();
-        delete w;
-        w = nullptr;
-    }
-    void open(int mode, const QString& type)
-    {
-        close();
-        QVariantMap opts;
-        opts.insert("WinMode", mode);
-        w = qobject_cast<frmStockJournal*>(sd::openRegisteredWindow({"frmStockJournal", type, false, 0, opts}));
-        ASSERT_TRUE(w);
-        w->show();
-        QApplication::setActiveWindow(w);
-        QTest::qWait(0);
-    }
-    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
     QString cell(int r, int c) const { return w->grid()->item(r, c) ? w->grid()->item(r, c)->text() : QString(); }
     QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-    frmStockJournal* w = nullptr;
 };
 SD_DB_TEST_SUITE(StockJournalLinesWindowTest);
 
@@ -113,6 +70,19 @@ TEST_P(StockJournalLinesWindowTest, ABatchScannedAsTheBarcodeFillsItsLineAndEnte
     EXPECT_EQ(w->grid()->currentColumn(), int(colQtyOut));
     EXPECT_EQ(w->txtBalance->text(), "100.00");
 
+    // Esc keeps the rates the line shows, and Enter goes on.
+    w->grid()->setCurrentCell(3, 1);
+    QTest::keyClicks(editor(), "P7");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    ASSERT_TRUE(w->msgItemSub->isVisible());
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    EXPECT_FALSE(w->msgItemSub->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(w->grid()->currentColumn(), int(colQtyOut));
+    EXPECT_EQ(cell(3, colMRP), "75.00");
+    EXPECT_EQ(w->txtBalance->text(), "150.00");
+
     QTest::keyClick(w, Qt::Key_F5);
     EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
     const auto qoh = [this](const QString& code, double mrp) {
@@ -120,7 +90,7 @@ TEST_P(StockJournalLinesWindowTest, ABatchScannedAsTheBarcodeFillsItsLineAndEnte
     };
     EXPECT_DOUBLE_EQ(qoh("Q9", 45), 3);
     EXPECT_DOUBLE_EQ(qoh("P7", 60), 4);
-    EXPECT_DOUBLE_EQ(qoh("P7", 75), 5);
+    EXPECT_DOUBLE_EQ(qoh("P7", 75), 4);
 }
 
 // Enter on past an empty line leaves the grid: for the typed cess of a receipt note, else for

@@ -126,6 +126,8 @@ bool frmStockJournal::rateListKey(QKeyEvent* k)
         batchScanned(GridCellEditor::EditingRow(msg), QString());
         return true;
     case Qt::Key_Escape:
+        // The line keeps the rates it shows; Enter goes on again.
+        v_.RateChoices.clear();
         msgItemSub->hide();
         return true;
     case Qt::Key_Return:
