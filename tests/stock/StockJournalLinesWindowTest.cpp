@@ -3,6 +3,9 @@
 // special and additional discount boxes.
 #include "StockJournalWindowFixture.h"
 
+#include "shell/pickers/frmSearchItem.h"
+#include "shell/pickers/frmSubWindow.h"
+
 #include <QLabel>
 #include <QTabWidget>
 
@@ -12,6 +15,19 @@ namespace {
 
 class StockJournalLinesWindowTest : public StockJournalWindowFixture {
 protected:
+    // Item 1 in batches P7 at MRP 60 and 75, item 2 in batch Q9 (45), five each; purchase returns
+    // take batch codes as barcodes.
+    void stockInBatches()
+    {
+        AppState.gblnBatchCode = AppState.gblnMultiBatchRates = true;
+        useMode(ModeReceiptNote);
+        for (const char* rate : {"40", "50"})
+            typeLine(v, {1, "5", "", rate, "0", "NO", "", "", "P7"});
+        typeLine(v, {2, "5", "", "30", "0", "NO", "", "", "Q9"});
+        ASSERT_EQ(save(), StockJournalSave::Result::Saved) << msgs().last().toStdString();
+        db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BlnUseBatchCodeasBarCode;' "
+                  "WHERE VchTypeID = 4");
+    }
     QString cell(int r, int c) const { return w->grid()->item(r, c) ? w->grid()->item(r, c)->text() : QString(); }
     QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 };
@@ -19,14 +35,7 @@ SD_DB_TEST_SUITE(StockJournalLinesWindowTest);
 
 TEST_P(StockJournalLinesWindowTest, ABatchScannedAsTheBarcodeFillsItsLineAndEnterOffersTheRatesOfSeveral)
 {
-    AppState.gblnBatchCode = AppState.gblnMultiBatchRates = true;
-    useMode(ModeReceiptNote);
-    for (const char* rate : {"40", "50"})
-        typeLine(v, {1, "5", "", rate, "0", "NO", "", "", "P7"});
-    typeLine(v, {2, "5", "", "30", "0", "NO", "", "", "Q9"});
-    ASSERT_EQ(save(), StockJournalSave::Result::Saved) << msgs().last().toStdString();
-    db().exec("UPDATE tblVchType SET GeneralSettings = GeneralSettings || 'BlnUseBatchCodeasBarCode;' WHERE VchTypeID = 4");
-
+    stockInBatches();
     open(ModePurchaseReturn, "Purchase Return");
     EXPECT_EQ(w->grid()->horizontalHeaderItem(1)->text(), "BatchCode");
     EXPECT_EQ(w->grid()->horizontalHeaderItem(3)->text(), "ItemCode");
@@ -91,6 +100,31 @@ TEST_P(StockJournalLinesWindowTest, ABatchScannedAsTheBarcodeFillsItsLineAndEnte
     EXPECT_DOUBLE_EQ(qoh("Q9", 45), 3);
     EXPECT_DOUBLE_EQ(qoh("P7", 60), 4);
     EXPECT_DOUBLE_EQ(qoh("P7", 75), 4);
+}
+
+TEST_P(StockJournalLinesWindowTest, SpaceInTheBatchCellLooksTheStockUpAndItsChoiceFillsTheLine)
+{
+    stockInBatches();
+    db().exec("UPDATE tblVchType SET ItemSearchMode = 0 WHERE VchTypeID = 4");
+    open(ModePurchaseReturn, "Purchase Return");
+    QTest::keyClick(w, Qt::Key_F9);
+    ASSERT_EQ(editor(), w->cbo);
+    QTest::keyClick(editor(), Qt::Key_Space);
+    QPointer<frmSearchItem2> look;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmSearchItem2*>(top); found && found->isVisible())
+            look = found;
+    ASSERT_TRUE(look);
+    QTest::keyClicks(look->cbo, "Q9");
+    QTest::keyClick(look->cbo, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return look.isNull(); }, 30000));
+    EXPECT_EQ(cell(1, colItemName), "Item 2");
+    EXPECT_EQ(w->txtBalance->text(), "30.00");
+    // Letters are the code's, not the item picker's.
+    w->grid()->setCurrentCell(2, 1);
+    QTest::keyClicks(editor(), "P7");
+    EXPECT_EQ(cell(2, colItemName), "Item 1");
+    EXPECT_TRUE(!frmSubWindow::exists() || frmSubWindow::instance().isHidden());
 }
 
 // Enter on past an empty line leaves the grid: for the typed cess of a receipt note, else for

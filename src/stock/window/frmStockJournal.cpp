@@ -835,8 +835,14 @@ void frmStockJournal::takeParty()
 
 bool frmStockJournal::itemKey(QKeyEvent* k)
 {
-    if (batchAsBarcode() && GridCellEditor::EditingColumn(msg) == v_.colBatch())
+    if (batchAsBarcode() && GridCellEditor::EditingColumn(msg) == v_.colBatch()) {
+        if (k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier && vch_.ItemSearchMode == 0 &&
+            !msgItemSub->isVisible()) {
+            lookUpStock();
+            return true;
+        }
         return rateListKey(k);
+    }
     if (GridCellEditor::EditingColumn(msg) != v_.colItemCode())
         return false;
     const QString typed = k->text();

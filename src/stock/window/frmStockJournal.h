@@ -165,6 +165,7 @@ private:
     bool batchAsBarcode() const { return v_.colBatch() == 1; }
     void batchScanned(int r, const QString& text);
     bool rateListKey(QKeyEvent* k);
+    void lookUpStock();
     void showRateList();
     void pickRate();
     void leaveLines();

@@ -10,6 +10,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "platform/Messages.h"
+#include "shell/pickers/frmSearchItem.h"
 #include "stock/engine/StockJournalLines.h"
 
 #include <QComboBox>
@@ -140,6 +141,17 @@ bool frmStockJournal::rateListKey(QKeyEvent* k)
     }
     default: return false;
     }
+}
+
+void frmStockJournal::lookUpStock()
+{
+    // The stock lookup hands back the batch key chosen as the box's text, then goes.
+    const int r = GridCellEditor::EditingRow(msg);
+    frmSearchItem2* look = frmSearchItem2::Open(cbo, QStringLiteral("Sales"));
+    connect(look, &QObject::destroyed, this, [this, r] {
+        if (GridCellEditor::EditingRow(msg) == r && GridCellEditor::EditingColumn(msg) == v_.colBatch())
+            batchScanned(r, cbo->text());
+    });
 }
 
 void frmStockJournal::showRateList()
