@@ -1,4 +1,4 @@
-#include "StockJournalFixture.h"
+#include "StockJournalWindowFixture.h"
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
@@ -29,47 +29,7 @@ using namespace stocktest;
 
 namespace {
 
-class StockJournalWindowTest : public StockJournalDbTest {
-protected:
-    void SetUp() override
-    {
-        StockJournalDbTest::SetUp();
-        if (IsSkipped())
-            return;
-        db().exec("UPDATE tblItemMaster SET PSTPER = 5, ActiveStatus = 1");
-        // Whole codes are typed into the item cell (the picker's own test types a letter).
-        db().exec("UPDATE tblVchType SET ItemSearchMode = 1");
-        stock::registerWindows();
-    }
-    void TearDown() override
-    {
-        if (w) {
-            w->voucher().msg.clearLines();
-            delete w;
-        }
-        StockJournalDbTest::TearDown();
-    }
-    void open(int mode, const QString& type)
-    {
-        QVariantMap opts;
-        opts.insert("WinMode", mode);
-        w = qobject_cast<frmStockJournal*>(sd::openRegisteredWindow({"frmStockJournal", type, false, 0, opts}));
-        ASSERT_TRUE(w);
-        w->show();
-        QApplication::setActiveWindow(w);
-        QTest::qWait(0);
-    }
-    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid())); }
-    void typeCell(const QString& text)
-    {
-        QLineEdit* e = editor();
-        ASSERT_TRUE(e) << "an editor is shown at column " << w->grid()->currentColumn();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
-    }
-    frmStockJournal* w = nullptr;
-};
+class StockJournalWindowTest : public StockJournalWindowFixture {};
 SD_DB_TEST_SUITE(StockJournalWindowTest);
 
 TEST_P(StockJournalWindowTest, AReceiptNoteFromTheKeyboardSavesAndOffersTheNextNumber)

@@ -136,13 +136,18 @@ bool PurchaseLookup::FillScanned(int r, const QString& code)
     return true;
 }
 
-bool PurchaseLookup::FillFromBatch(int r, const QString& key)
+QVector<sd::Row> PurchaseLookup::FindBatches(sd::Db& db, const QString& key)
 {
     const QString col = key.contains(u'@') ? QStringLiteral("s.BatchUnique") : QStringLiteral("s.BatchCode");
-    const auto row = db_.first(QStringLiteral("SELECT s.* FROM vwStockQty s WHERE %1 = ? LIMIT 1").arg(col), {key});
-    if (!row)
+    return db.rows(QStringLiteral("SELECT s.* FROM vwStockQty s WHERE %1 = ? ORDER BY s.StockID").arg(col), {key});
+}
+
+bool PurchaseLookup::FillFromBatch(int r, const QString& key)
+{
+    const QVector<sd::Row> rows = FindBatches(db_, key);
+    if (rows.isEmpty())
         return false;
-    fillBatchRecord(r, *row);
+    fillBatchRecord(r, rows.first());
     dateRule(r);
     return true;
 }

@@ -20,6 +20,9 @@ public:
     // statements in the same order; none when nothing matches. Other voucher kinds fill their own
     // lines from it.
     static std::optional<sd::Row> FindItem(sd::Db& db, const QString& text);
+    // The stock batches a batch text names: a key with "@" is a batch's unique key, otherwise its
+    // code (several batches may share a code); oldest first. Other voucher kinds read them too.
+    static QVector<sd::Row> FindBatches(sd::Db& db, const QString& key);
     // Fills row r from an item (or a stock batch) record as the lookup found it.
     void fillRow(int r, const sd::Row& item);
     // Enter in scanner mode: a batch of stock by its code, else an item whose manufacturer

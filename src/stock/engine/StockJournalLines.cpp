@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Figures.h"
+#include "books/Stock.h"
 #include "core/db/Db.h"
 #include "purchase/engine/PurchaseLookup.h"
 #include "stock/engine/StockJournalCalc.h"
@@ -63,14 +64,83 @@ std::optional<double> StockJournalLines::FillBatchDetails(int r, const QString& 
     g.setText(r, colPRate, fig::amount(batch->num(QStringLiteral("Prate"))));
     g.setText(r, colSRate, fig::amount(batch->num(QStringLiteral("Srate"))));
     g.setText(r, colMRP, fig::amount(batch->num(QStringLiteral("MRP"))));
-    const QString format = AppState.gblnExpiryDateWise ? QStringLiteral("dd-MMM-yy") : QStringLiteral("MMM-yy");
-    for (const auto& [col, name] : {std::pair{int(colExpiry), "ExpiryDate"}, std::pair{int(colMfgDate), "MfgDate"}}) {
-        const QDate d = batch->date(QString::fromLatin1(name));
-        g.setText(r, col, d.isValid() ? QLocale::c().toString(d, format) : QString());
-    }
+    batchDates(r, *batch);
     customerRates(r);
     StockJournalCalc(v_, vch_).CalcAmounts();
     return batch->num(QStringLiteral("QOH"));
+}
+
+void StockJournalLines::batchDates(int r, const sd::Row& batch)
+{
+    const QString format = AppState.gblnExpiryDateWise ? QStringLiteral("dd-MMM-yy") : QStringLiteral("MMM-yy");
+    for (const auto& [col, name] : {std::pair{int(colExpiry), "ExpiryDate"}, std::pair{int(colMfgDate), "MfgDate"}}) {
+        const QDate d = batch.date(QString::fromLatin1(name));
+        v_.msg.setText(r, col, d.isValid() ? QLocale::c().toString(d, format) : QString());
+    }
+}
+
+bool StockJournalLines::FillScannedBatch(int r, const QString& text)
+{
+    voucher::ItemGrid& g = v_.msg;
+    const QString scanned = text.trimmed();
+    g.setText(r, v_.colBatch(), text);
+    if (!scanned.isEmpty() && g.text(r, colBatchHidden) == scanned && g.rowData(r) != 0)
+        return true;
+    v_.RateChoices.clear();
+    const QVector<sd::Row> found =
+        scanned.isEmpty() ? QVector<sd::Row>() : purchase::PurchaseLookup::FindBatches(db_, scanned);
+    if (found.isEmpty()) {
+        emptyRow(r);
+        g.setText(r, v_.colBatch(), text);
+        StockJournalCalc(v_, vch_).CalcAmounts();
+        return false;
+    }
+    // Each batch in turn, as the stock lists them: the line ends with the last one's.
+    for (const sd::Row& b : found) {
+        fillFromStock(r, b, scanned);
+        v_.RateChoices.append({b.id(QStringLiteral("StockID")), b.num(QStringLiteral("Srate")),
+                               b.num(QStringLiteral("MRP")), b.num(QStringLiteral("CRate"))});
+    }
+    if (v_.RateChoices.size() < 2)
+        v_.RateChoices.clear();
+    // A fresh line moves one piece the kind's way; a reopened line keeps a quantity it has.
+    const int qty = v_.mode == ModeDeliveryNote || v_.mode == ModePurchaseReturn ? colQtyOut : colQtyIn;
+    if (!v_.EditMode || g.num(r, qty) == 0) {
+        g.setText(r, qty, fig::qty(1));
+        g.setText(r, qty == colQtyIn ? colQtyOut : colQtyIn, QString());
+    }
+    g.ensureEntryRow();
+    StockJournalCalc(v_, vch_).CalcAmounts();
+    return true;
+}
+
+bool StockJournalLines::PickRateChoice(int r, int idx)
+{
+    if (idx < 0 || idx >= v_.RateChoices.size())
+        return false;
+    const StockJournalVoucher::RateChoice c = v_.RateChoices.at(idx);
+    const auto b = db_.first(QStringLiteral("SELECT * FROM vwStockQty WHERE StockID = ?"), {c.StockID});
+    if (!b)
+        return false;
+    fillFromStock(r, *b, v_.msg.text(r, colBatchHidden));
+    v_.msg.setText(r, colSRate, fig::amount(c.SRate));
+    v_.msg.setText(r, colMRP, fig::amount(c.MRP));
+    v_.msg.setText(r, colPRate, fig::amount(c.CRate));
+    v_.RateChoices.clear();
+    StockJournalCalc(v_, vch_).CalcAmounts();
+    return true;
+}
+
+void StockJournalLines::fillFromStock(int r, const sd::Row& batch, const QString& scanned)
+{
+    voucher::ItemGrid& g = v_.msg;
+    const QString cell = g.text(r, v_.colBatch());
+    fillRow(r, batch);
+    g.setText(r, v_.colBatch(), cell);  // the text as scanned stays in its cell
+    g.setText(r, colBatchHidden, scanned);
+    g.setText(r, colBatchLoaded, mdlStock::GetBatchCode(scanned));
+    g.setText(r, colScheduleNo, batch.text(QStringLiteral("ScheduleNo")));
+    batchDates(r, batch);
 }
 
 bool StockJournalLines::FillFromPicker(int r, qint64 itemId)

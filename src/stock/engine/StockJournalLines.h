@@ -26,6 +26,15 @@ public:
     // line's item its rates and dates go on the line; a batch of another item changes nothing.
     // Its stock on hand, none when no batch of the item has it (a new batch).
     std::optional<double> FillBatchDetails(int r, const QString& key);
+    // The batch-as-barcode layout: the text scanned or typed into row r's batch cell names stock
+    // batches (a key with "@", else a code). The line takes the item, rates, tax and dates of the
+    // last one found and a quantity of 1 in the kind's quantity column; several found are offered
+    // in RateChoices. Nothing found (or no text): the line is emptied, the text kept, false. The
+    // text the line was last filled from is not looked up again.
+    bool FillScannedBatch(int r, const QString& text);
+    // Offered stock row idx on row r: the line takes its item, dates, sales rate and MRP, and its
+    // cost as the purchase rate; the quantity stays. False when there is no such choice.
+    bool PickRateChoice(int r, int idx);
     // The item picker's choice on row r: the item's row read and the line filled as above; false
     // when the item is not there (the line is left as it was).
     bool FillFromPicker(int r, qint64 itemId);
@@ -39,6 +48,8 @@ public:
 
 private:
     void emptyRow(int r);
+    void fillFromStock(int r, const sd::Row& batch, const QString& scanned);
+    void batchDates(int r, const sd::Row& batch);
     void customerRates(int r);
     sd::Db& db_;
     StockJournalVoucher& v_;

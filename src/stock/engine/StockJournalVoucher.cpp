@@ -111,6 +111,7 @@ void StockJournalVoucher::clear()
     QtyIn = QtyOut = 0;
     TaxSplit.clear();
     QtyTotals.clear();
+    RateChoices.clear();
     Accounts.clear();
     AccountsAdd = AccountsMinus = AccountsBalance = 0;
     // A new voucher settles nothing yet: what a voucher opened before settled is not its own.

@@ -102,6 +102,14 @@ struct StockJournalVoucher {
     QString TaxSplit;         // lblTaxSplit
     QString QtyTotals;        // lblQOH: "n(In)m(Out)"
 
+    // The stock rows a batch text scanned into the batch-as-barcode layout matched, when it
+    // matched several: offered to choose the line's sales rate, MRP and cost from.
+    struct RateChoice {
+        qint64 StockID = 0;
+        double SRate = 0, MRP = 0, CRate = 0;
+    };
+    QVector<RateChoice> RateChoices;
+
     // Extra accounts and their totals.
     QVector<mdlAccounts::ExtraAccountLine> Accounts;
     double AccountsAdd = 0, AccountsMinus = 0, AccountsBalance = 0;

@@ -72,6 +72,7 @@ frmStockJournal::frmStockJournal(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Stock Journal"));
     build();
+    buildLineParts();
     wire();
     buildKeys();
     v_.FreightLedger = fig::value(mdlMain::AppSetting(QStringLiteral("OtherExpense"), false, QStringLiteral("23")));
@@ -367,7 +368,9 @@ void frmStockJournal::wire()
 QList<QWidget*> frmStockJournal::editorsFor(int) const
 {
     QList<QWidget*> e(kCols, nullptr);
-    e[v_.colItemCode()] = cbo;
+    // With batch codes as barcodes the item comes from the batch scanned in column 1.
+    if (!batchAsBarcode())
+        e[v_.colItemCode()] = cbo;
     if (AppState.gblnBatchCode)
         e[v_.colBatch()] = v_.colBatch() == 3 ? static_cast<QWidget*>(CboBatch) : cbo;
     for (int c : {int(colQtyIn), int(colQtyOut), int(colFree), int(colPRate), int(colSRate), int(colMRP),
@@ -397,6 +400,10 @@ void frmStockJournal::cellChanged(int r, int c)
     // A line moves stock one way.
     if ((c == colQtyIn || c == colQtyOut) && v_.msg.num(r, c) > 0)
         v_.msg.setText(r, c == colQtyIn ? colQtyOut : colQtyIn, QStringLiteral("0"));
+    if (c == v_.colBatch() && batchAsBarcode()) {
+        batchScanned(r, text);
+        return;
+    }
     if (c == v_.colBatch() && AppState.gblnBatchCode && v_.msg.rowData(r) != 0) {
         readHeader();
         StockJournalLines(db(), v_, vch_).FillBatchDetails(r, text);
@@ -575,6 +582,14 @@ void frmStockJournal::trimForMode()
     const bool discount = vch_.DiscountMode == 0 || vch_.DiscountMode == 2 || vch_.DiscountMode == 3;
     for (QWidget* w : std::initializer_list<QWidget*>{lblDiscount, txtDiscPer, txtDiscountAmt})
         w->setVisible(discount);
+    lblSpecialDisc->setVisible(vch_.BLNSPECIALDISCOUNT);
+    txtSpecialDisc->setVisible(vch_.BLNSPECIALDISCOUNT);
+    lblAddnlDisc->setVisible(vch_.BLNADDITIONALDISCOUNT);
+    txtAddnlDisc->setVisible(vch_.BLNADDITIONALDISCOUNT);
+    if (vch_.DiscountMode >= 0 && vch_.DiscountMode <= 4) {
+        txtSpecialDisc->setEnabled(vch_.DiscountMode != 4);
+        txtAddnlDisc->setEnabled(vch_.DiscountMode != 4);
+    }
     const bool cess = !plain && AppState.gintCessMode != 0 && AppState.gblnTaxEnabled;
     lblCessOnTax->setVisible(cess);
     txtCessOnTax->setVisible(cess);
@@ -686,6 +701,8 @@ bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint6
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
     }
     cmdSave_->setEnabled(true);
+    txtSpecialDisc->clear();
+    txtAddnlDisc->clear();
     trimForMode();
     if (txtVchNo->isEnabled())
         txtVchNo->setFocus();
@@ -818,6 +835,14 @@ void frmStockJournal::takeParty()
 
 bool frmStockJournal::itemKey(QKeyEvent* k)
 {
+    if (batchAsBarcode() && GridCellEditor::EditingColumn(msg) == v_.colBatch()) {
+        if (k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier && vch_.ItemSearchMode == 0 &&
+            !msgItemSub->isVisible()) {
+            lookUpStock();
+            return true;
+        }
+        return rateListKey(k);
+    }
     if (GridCellEditor::EditingColumn(msg) != v_.colItemCode())
         return false;
     const QString typed = k->text();
@@ -914,7 +939,7 @@ void frmStockJournal::partyKey(QKeyEvent* k)
                                                letter ? typed : QString());
     } else if (enter && !(k->modifiers() & Qt::ShiftModifier)) {
         msg->setFocus();
-        msg->setCurrentCell(msg->rowCount() - 1, v_.colItemCode());
+        msg->setCurrentCell(msg->rowCount() - 1, 1);
     } else {
         mdlControlManager::ChangeFocus(k->key(), k->modifiers(), txtParty);
     }

@@ -105,6 +105,14 @@ public:
     void cmdImportClick();
     QPushButton *cmdSave_ = nullptr, *cmdPrint = nullptr, *cmdcancel = nullptr, *cmdREfresh = nullptr,
                 *cmdClose = nullptr;
+    // The rates of the stock rows a scanned batch text matched, when it matched several: Enter in
+    // the item box shows them, Up and Down choose, Enter takes one.
+    QTableWidget* msgItemSub = nullptr;
+    // Special and additional discount, shown by the voucher type.
+    QLabel *lblSpecialDisc = nullptr, *lblAddnlDisc = nullptr;
+    QLineEdit *txtSpecialDisc = nullptr, *txtAddnlDisc = nullptr;
+    // The item master of row's item (double click on its name, or Ctrl+Enter on the line).
+    void openItemMaster(int row);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -151,6 +159,16 @@ private:
     void readAccounts();
     void showAccounts();
     bool hasLines() const { return v_.lastLine() >= 1; }
+    // The grid's line parts (frmStockJournalLines.cpp): a batch scanned as the barcode, its rate
+    // list, the item master from a line, and where line entry ends.
+    void buildLineParts();
+    bool batchAsBarcode() const { return v_.colBatch() == 1; }
+    void batchScanned(int r, const QString& text);
+    bool rateListKey(QKeyEvent* k);
+    void lookUpStock();
+    void showRateList();
+    void pickRate();
+    void leaveLines();
 
     stock::StockJournalVoucher v_;
     VchTypeClass vch_;

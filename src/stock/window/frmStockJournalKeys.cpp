@@ -68,7 +68,7 @@ void frmStockJournal::buildKeys()
         } else {
             msg->setFocus();
             msg->setCurrentCell(-1, -1);
-            msg->setCurrentCell(1, v_.colItemCode());
+            msg->setCurrentCell(1, 1);  // the line's first column: its item, or its batch as barcode
         }
     });
     keys_.add(Qt::Key_F3, [this](Held held) {
@@ -81,6 +81,11 @@ void frmStockJournal::buildKeys()
         }
     });
     keys_.add(Qt::Key_Escape, [this](Held) { close(); });
+    // Ctrl+Enter on a line: its item in the item master, as a double click on its name.
+    for (int enter : {Qt::Key_Return, Qt::Key_Enter})
+        keys_.add(enter, [this](Held) { openItemMaster(msg->currentRow()); }).onlyWhen([this](Held held) {
+            return held == Qt::ControlModifier && msg->isAncestorOf(QApplication::focusWidget());
+        });
 }
 
 void frmStockJournal::keyPressEvent(QKeyEvent* e)
