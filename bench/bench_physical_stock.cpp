@@ -42,6 +42,8 @@ void stockCompany(sd::Db& db, int items, int perItem)
     // The movements' ids are the engine's, as the save draws its own after them.
     db.insertRows("tblStockHistory", {"VchDate", "VchType", "RefId", "ItemID", "QtyIN", "BatchCode", "BatchUnique"}, his);
     tx.commit();
+    // As the server's own statistics would have it in a shop's company after its first minute.
+    db.exec(QStringLiteral("ANALYZE"));
 }
 
 void fillCount(CountVoucher& v, int items)
@@ -131,6 +133,55 @@ void BM_RawCountInsert(benchmark::State& state)
     state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
 }
 
+// The same as BM_RawCountInsert with every column the save writes (the stock journal's line columns,
+// the movement's values and rates, the layer's rates): the rows the save stores, written by hand.
+void BM_RawCountInsertAllColumns(benchmark::State& state)
+{
+    const auto engine = static_cast<sd::Engine>(state.range(0));
+    if (!engineAvailable(engine, state))
+        return;
+    const int items = int(state.range(1));
+    sdtest::resetAppState();
+    sdtest::ScratchDb co(engine);
+    stockCompany(co.db(), items, 1);
+    sd::Db& db = co.db();
+    qint64 id = 1000000, his = 1000000;
+    const QDate day = AppState.gdtAppDate;
+    for (auto _ : state) {
+        sd::Transaction tx(db);
+        ++id;
+        db.exec("INSERT INTO tblStockJournal (VchID, VchNo, AutoNum, VchDate, VchType, MOP, LedgerID, Amount, VchTypeID) "
+                "VALUES (?, ?, ?, ?, 'PhysicalStock', 'CASH', 101, 0, 41)",
+                {id, QString::number(id), id, day});
+        sd::Params lines, moves, layers;
+        const QString type = QStringLiteral("PhysicalStock");
+        for (int i = 1; i <= items; ++i) {
+            const QString code = QString("B%1-1").arg(i);
+            lines << id << i << i << 1.0 << 0.0 << 0.0 << 4.0 << 6.0 << 8.0 << 4.0 << code << code << 0.0 << 0.0 << 0.0
+                  << 0.0 << QString() << QString() << 0.0 << 0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0 << QString()
+                  << QString() << 0 << 0 << 5.0 << 6.0;
+            moves << ++his << day << type << id << QString() << i << 1.0 << 0.0 << code << 4.0 << 0.0 << 6.0 << 0.0 << 8.0
+                  << 0.0 << 0.0 << 0.0 << code << 4.0 << 6.0 << 8.0 << 0 << code << QDate(2020, 12, 31);
+            layers << i << day << type << id << 1.0 << 4.0 << 4.0 << 6.0 << 8.0;
+        }
+        db.insertRows("tblStockJournalDetail",
+                      {"VchID", "SlNo", "ItemID", "QtyIN", "QtyOut", "Free", "Prate", "SRate", "MRP", "Amount", "Batch",
+                       "BatchCode", "TaxPer", "TaxAmount", "DisPer", "DisAmount", "HSerialNos", "SerialNos",
+                       "iTaxableAmount", "blnCessOnTax", "iCessOnTax", "BillDisAmount", "iNetAmount", "iGrossAmount",
+                       "iCessPer", "TaxInclusive", "ExpiryDate", "MfgDate", "RateInclusive", "BlnTaxONMRP", "QOH", "Actual"},
+                      lines);
+        db.insertRows("tblStockHistory",
+                      {"StockHisId", "VchDate", "VchType", "RefId", "AdnlRefID", "ItemID", "QtyIN", "QtyOut", "BAtch",
+                       "PvalueIN", "PvalueOut", "SValueIN", "SValueOut", "MrpValueIN", "MrpValueOut", "FreeQtyIn",
+                       "FreeQtyOut", "BatchCode", "Prate", "Srate", "MRP", "blnDamaged", "BatchUnique", "Expirydate"},
+                      moves);
+        db.insertRows("tblItemRates", {"ItemID", "Vchdate", "VchType", "RefID", "Qty", "Prate", "Crate", "SRate", "MRP"},
+                      layers);
+        tx.commit();
+    }
+    state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
+}
+
 void countArgs(benchmark::internal::Benchmark* b)
 {
     for (int e : {int(sd::Engine::SQLite), int(sd::Engine::PostgreSQL)})
@@ -186,6 +237,7 @@ void engineArgs(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_CountSave)->Apply(countArgs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawCountInsert)->Apply(countArgs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawCountInsertAllColumns)->Apply(countArgs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SetStockZero)->Apply(engineArgs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadV2File)->Apply(engineArgs)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
