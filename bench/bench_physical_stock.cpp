@@ -42,6 +42,8 @@ void stockCompany(sd::Db& db, int items, int perItem)
     // The movements' ids are the engine's, as the save draws its own after them.
     db.insertRows("tblStockHistory", {"VchDate", "VchType", "RefId", "ItemID", "QtyIN", "BatchCode", "BatchUnique"}, his);
     tx.commit();
+    // As the server's own statistics would have it in a shop's company after its first minute.
+    db.exec(QStringLiteral("ANALYZE"));
 }
 
 void fillCount(CountVoucher& v, int items)
@@ -94,7 +96,10 @@ void BM_CountSave(benchmark::State& state)
     state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
 }
 
-void BM_RawCountInsert(benchmark::State& state)
+// The rows of a count written by hand in one transaction: header, lines, movements and cost layers.
+// allColumns: every column the save writes (the stock journal's line columns, the movement's values
+// and rates, the layer's rates); otherwise the columns a count needs.
+void rawCountInsert(benchmark::State& state, bool allColumns)
 {
     const auto engine = static_cast<sd::Engine>(state.range(0));
     if (!engineAvailable(engine, state))
@@ -105,31 +110,63 @@ void BM_RawCountInsert(benchmark::State& state)
     stockCompany(co.db(), items, 1);
     sd::Db& db = co.db();
     qint64 id = 1000000, his = 1000000;
+    const QDate day = AppState.gdtAppDate;
+    const QString type = QStringLiteral("PhysicalStock");
     for (auto _ : state) {
         sd::Transaction tx(db);
         ++id;
         db.exec("INSERT INTO tblStockJournal (VchID, VchNo, AutoNum, VchDate, VchType, MOP, LedgerID, Amount, VchTypeID) "
                 "VALUES (?, ?, ?, ?, 'PhysicalStock', 'CASH', 101, 0, 41)",
-                {id, QString::number(id), id, AppState.gdtAppDate});
+                {id, QString::number(id), id, day});
         sd::Params lines, moves, layers;
         for (int i = 1; i <= items; ++i) {
             const QString code = QString("B%1-1").arg(i);
-            lines << id << i << i << code << code << 5.0 << 6.0 << 1.0 << 4.0 << 6.0 << 8.0 << 4.0;
-            moves << ++his << AppState.gdtAppDate << QStringLiteral("PhysicalStock") << id << i << 1.0 << code << code;
-            layers << i << AppState.gdtAppDate << QStringLiteral("PhysicalStock") << id << 1.0 << 1.0 << 4.0 << 4.0;
+            if (allColumns) {
+                lines << id << i << i << 1.0 << 0.0 << 0.0 << 4.0 << 6.0 << 8.0 << 4.0 << code << code << 0.0 << 0.0
+                      << 0.0 << 0.0 << QString() << QString() << 0.0 << 0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0
+                      << QString() << QString() << 0 << 0 << 5.0 << 6.0;
+                moves << ++his << day << type << id << QString() << i << 1.0 << 0.0 << code << 4.0 << 0.0 << 6.0 << 0.0
+                      << 8.0 << 0.0 << 0.0 << 0.0 << code << 4.0 << 6.0 << 8.0 << 0 << code << QDate(2020, 12, 31);
+                layers << i << day << type << id << 1.0 << 4.0 << 4.0 << 6.0 << 8.0;
+            } else {
+                lines << id << i << i << code << code << 5.0 << 6.0 << 1.0 << 4.0 << 6.0 << 8.0 << 4.0;
+                moves << ++his << day << type << id << i << 1.0 << code << code;
+                layers << i << day << type << id << 1.0 << 1.0 << 4.0 << 4.0;
+            }
         }
-        db.insertRows("tblStockJournalDetail",
-                      {"VchID", "SlNo", "ItemID", "Batch", "BatchCode", "QOH", "Actual", "QtyIN", "Prate", "SRate", "MRP",
-                       "Amount"},
-                      lines);
-        db.insertRows("tblStockHistory",
-                      {"StockHisId", "VchDate", "VchType", "RefId", "ItemID", "QtyIN", "BatchCode", "BatchUnique"}, moves);
-        db.insertRows("tblItemRates", {"ItemID", "Vchdate", "VchType", "RefID", "Qty", "QtyBalance", "Prate", "Crate"},
-                      layers);
+        if (allColumns) {
+            db.insertRows("tblStockJournalDetail",
+                          {"VchID", "SlNo", "ItemID", "QtyIN", "QtyOut", "Free", "Prate", "SRate", "MRP", "Amount", "Batch",
+                           "BatchCode", "TaxPer", "TaxAmount", "DisPer", "DisAmount", "HSerialNos", "SerialNos",
+                           "iTaxableAmount", "blnCessOnTax", "iCessOnTax", "BillDisAmount", "iNetAmount", "iGrossAmount",
+                           "iCessPer", "TaxInclusive", "ExpiryDate", "MfgDate", "RateInclusive", "BlnTaxONMRP", "QOH",
+                           "Actual"},
+                          lines);
+            db.insertRows("tblStockHistory",
+                          {"StockHisId", "VchDate", "VchType", "RefId", "AdnlRefID", "ItemID", "QtyIN", "QtyOut", "BAtch",
+                           "PvalueIN", "PvalueOut", "SValueIN", "SValueOut", "MrpValueIN", "MrpValueOut", "FreeQtyIn",
+                           "FreeQtyOut", "BatchCode", "Prate", "Srate", "MRP", "blnDamaged", "BatchUnique", "Expirydate"},
+                          moves);
+            db.insertRows("tblItemRates", {"ItemID", "Vchdate", "VchType", "RefID", "Qty", "Prate", "Crate", "SRate", "MRP"},
+                          layers);
+        } else {
+            db.insertRows("tblStockJournalDetail",
+                          {"VchID", "SlNo", "ItemID", "Batch", "BatchCode", "QOH", "Actual", "QtyIN", "Prate", "SRate",
+                           "MRP", "Amount"},
+                          lines);
+            db.insertRows("tblStockHistory",
+                          {"StockHisId", "VchDate", "VchType", "RefId", "ItemID", "QtyIN", "BatchCode", "BatchUnique"},
+                          moves);
+            db.insertRows("tblItemRates", {"ItemID", "Vchdate", "VchType", "RefID", "Qty", "QtyBalance", "Prate", "Crate"},
+                          layers);
+        }
         tx.commit();
     }
     state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
 }
+
+void BM_RawCountInsert(benchmark::State& state) { rawCountInsert(state, false); }
+void BM_RawCountInsertAllColumns(benchmark::State& state) { rawCountInsert(state, true); }
 
 void countArgs(benchmark::internal::Benchmark* b)
 {
@@ -186,6 +223,7 @@ void engineArgs(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_CountSave)->Apply(countArgs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawCountInsert)->Apply(countArgs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawCountInsertAllColumns)->Apply(countArgs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SetStockZero)->Apply(engineArgs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadV2File)->Apply(engineArgs)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -499,6 +499,10 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
     // The movements, then what hangs on them: cost layers of receipts and serial numbers.
     const bool in = Mode == StockIn;
     sd::Params moves, layers;
+    // Sized once: a count of thousands of lines would otherwise copy its values as they grow.
+    moves.reserve(qsizetype(n) * 23);
+    if (in)
+        layers.reserve(qsizetype(n) * 9);
     bool serials = false;
     for (int i = 0; i < n; ++i) {
         StockItemClass& Line = Lines[i];

@@ -112,6 +112,25 @@ TEST(BillListNavigatorTest, BrowsingLoadsWhatTheArrowsReachChoosingWhatEnterPick
     EXPECT_TRUE(msgs.messages.empty());
 }
 
+TEST(BillListNavigatorTest, AClickLoadsItsEntryOnceTheOneTheListCameUpOnToo)
+{
+    sdtest::MessageRecorder msgs;
+    for (const bool browse : {true, false}) {
+        ListWindow w(browse);
+        w.open();
+        w.nav->FillBillList(false);
+        const auto click = [&](int row) {
+            QTest::mouseClick(w.list()->viewport(), Qt::LeftButton, {}, w.list()->visualItemRect(w.list()->item(row)).center());
+        };
+        click(0);
+        EXPECT_EQ(w.loaded, (QList<qint64>{0})) << "browse " << browse;
+        click(1);
+        EXPECT_EQ(w.loaded, (QList<qint64>{0, 7})) << "browse " << browse;
+        EXPECT_TRUE(w.panel->isVisible());
+    }
+    EXPECT_TRUE(msgs.messages.empty());
+}
+
 TEST(BillListNavigatorTest, SteppingPastTheLastSaysSoWhereTheWindowDoesAndAFailureLoadsNothing)
 {
     sdtest::MessageRecorder msgs;

@@ -3,12 +3,16 @@
 #include "core/PickerChoices.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
+#include "shell/pickers/frmSerialNo.h"
 #include "stock/window/frmPhysicalStock.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -27,6 +31,7 @@ protected:
     }
     void TearDown() override
     {
+        frmSerialNo::CloseIfOpen();
         if (w) {
             w->voucher().clear();
             delete w;
@@ -63,6 +68,29 @@ protected:
         w->cbo->setFocus();
         QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(w->cbo, &in);
+    }
+    QString cell(int r, int c) const { return w->msg->item(r, c) ? w->msg->item(r, c)->text() : QString(); }
+    static void typeAndEnter(QWidget* box, const QString& text)
+    {
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    // A saved count of item 1 counted at qty.
+    qint64 savedCount(const QString& qty)
+    {
+        newCount();
+        c.VchDate = AppState.gdtAppDate;
+        lines().ItemChosen(1, 1);
+        lines().SetActual(1, qty);
+        EXPECT_EQ(saveCount(), voucher::SaveResult::Saved) << msgs().last().toStdString();
+        return c.VchID;
+    }
+    // The saved count's lines (the stock adjustments share the table).
+    static QString countLines(const char* columns)
+    {
+        return QStringLiteral("SELECT %1 FROM tblStockJournalDetail WHERE VchID IN (SELECT VchID FROM tblStockJournal "
+                              "WHERE VchType = 'PhysicalStock')")
+            .arg(QLatin1String(columns));
     }
     frmPhysicalStock* w = nullptr;
 };
@@ -135,6 +163,145 @@ TEST_P(PhysicalStockWindowTest, TheEditWindowDeletesACountWholeAfterAsking)
     EXPECT_TRUE(msgs().saw("Are you sure to delete this entry"));
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal WHERE VchType = 'PhysicalStock'"), 0);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 10);
+}
+
+TEST_P(PhysicalStockWindowTest, TheArrowsInTheF3ListOpenEachCountTheyReachEnterPutsTheListAway)
+{
+    move(1, "", 10, kCountDate.addDays(-1));
+    const qint64 first = savedCount("7"), second = savedCount("9");
+    open();
+    QTest::keyClick(w, Qt::Key_F3);
+    QListWidget* list = w->lstBillNos;
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "<New>");
+    EXPECT_EQ(list->item(1)->text(), "2");
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_FALSE(w->voucher().EditMode) << "the list comes up without opening anything";
+
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(w->voucher().VchID, second);
+    EXPECT_EQ(w->txtVchNo->text(), "2");
+    EXPECT_EQ(cell(1, pcActual), "9.00");
+    EXPECT_TRUE(list->hasFocus()) << "the list keeps the focus while browsing";
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(w->voucher().VchID, first);
+    EXPECT_EQ(cell(1, pcActual), "7.00");
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(w->voucher().VchID, second);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(w->txtVchNo->hasFocus());
+    EXPECT_EQ(w->voucher().VchID, second) << "Enter keeps the count the arrows opened";
+
+    // A click on "<New>", where the list comes up, starts a new count.
+    QTest::keyClick(w, Qt::Key_F3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_FALSE(w->voucher().EditMode);
+    EXPECT_EQ(w->txtVchNo->text(), "3");
+    EXPECT_EQ(w->voucher().lastLine(), 0);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+}
+
+TEST_P(PhysicalStockWindowTest, EasyStockEntryCountsScansPieceByPieceOrTypedAndTheCountIsSaved)
+{
+    AppState.gblnBatchCode = true;
+    move(1, "B5", 20, kCountDate.addDays(-5));
+    open();
+    QTest::keyClick(w, Qt::Key_F12);
+    ASSERT_TRUE(w->fraEasyStockEntry->isVisible());
+    ASSERT_TRUE(w->txtbatchCode->hasFocus());
+
+    // "Enter Actual Qty" unticked: every scan of the code adds one piece to the batch's line.
+    for (int scan = 0; scan < 4; ++scan)
+        typeAndEnter(w->txtbatchCode, "B5");
+    EXPECT_EQ(w->txtItemDetails->text(), "I1 Item 1");
+    EXPECT_TRUE(w->txtbatchCode->hasFocus());
+    EXPECT_TRUE(w->txtbatchCode->text().isEmpty());
+    ASSERT_EQ(w->voucher().lastLine(), 1);
+    EXPECT_EQ(cell(1, pcItemCode), "I1");
+    EXPECT_EQ(cell(1, pcBatch), "B5");
+    EXPECT_EQ(cell(1, pcQOH), "20.00");
+    EXPECT_EQ(cell(1, pcActual), "4.00");
+    EXPECT_EQ(cell(1, pcDiff), "-16.00");
+    EXPECT_EQ(cell(1, pcAmount), "-640.00");
+
+    // Ticked: the book quantity is offered as the count, which must differ from it.
+    w->chkEnterActualQty->setChecked(true);
+    typeAndEnter(w->txtbatchCode, "B5");
+    ASSERT_TRUE(w->txtQty->hasFocus());
+    EXPECT_EQ(w->txtQty->text(), "20.00");
+    EXPECT_EQ(w->txtQOH->text(), "20.00");
+    QTest::keyClick(w->txtQty, Qt::Key_Return);
+    EXPECT_EQ(msgs().last(), "Enter a diff actual Qty");
+    EXPECT_EQ(w->voucher().lastLine(), 1);
+    w->txtQty->selectAll();
+    typeAndEnter(w->txtQty, "2x-1");  // no letters or signs in a count
+    ASSERT_EQ(w->voucher().lastLine(), 1);
+    EXPECT_EQ(cell(1, pcActual), "25.00");
+    EXPECT_EQ(cell(1, pcDiff), "5.00");
+
+    // A code no batch carries offers no MRP, and Add says so.
+    w->chkEnterActualQty->setChecked(false);
+    typeAndEnter(w->txtbatchCode, "ZZ9");
+    EXPECT_TRUE(w->cboMRP->hasFocus());
+    QTest::keyClick(w->cboMRP, Qt::Key_Return);
+    EXPECT_EQ(msgs().last(), "Enter MRP");
+
+    msgs().clear();
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    const auto line = db().first(countLines("Batch, QOH, Actual, QtyIn, QtyOut"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text("Batch"), "B5");
+    EXPECT_DOUBLE_EQ(line->num("QOH"), 20);
+    EXPECT_DOUBLE_EQ(line->num("Actual"), 25);
+    EXPECT_DOUBLE_EQ(line->num("QtyIn"), 5);
+    EXPECT_DOUBLE_EQ(line->num("QtyOut"), 0);
+    EXPECT_DOUBLE_EQ(batchQty(1, "B5"), 25);
+    EXPECT_EQ(w->voucher().lastLine(), 0);
+}
+
+TEST_P(PhysicalStockWindowTest, SerialNumbersChosenInTheSerialWindowAreTheDifferenceAndSaved)
+{
+    AppState.gintSerialNoMode = 1;
+    move(1, "", 5, kCountDate.addDays(-1));
+    for (const char* no : {"S10", "S11", "S12"})
+        db().exec("INSERT INTO tblStockHistorySerialNo (VchType, RefId, SerialNo, QtyIN, QtyOut, ItemID) "
+                  "VALUES ('Purchase', 900, ?, 1, 0, 1)",
+                  {QString::fromLatin1(no)});
+    open();
+    QTest::keyClick(w, Qt::Key_F9);
+    chooseItem1();
+    EXPECT_EQ(cell(1, pcQOH), "5.00");
+    w->msg->setCurrentCell(1, pcSerialNo);
+    ASSERT_EQ(editor(), w->txtSerialNo);
+    QTest::keyClick(editor(), Qt::Key_S);
+    ASSERT_TRUE(frmSerialNo::IsOpen());
+    frmSerialNo* sw = nullptr;
+    for (QWidget* t : QApplication::allWidgets())
+        if (auto* f = qobject_cast<frmSerialNo*>(t); f && f->isVisible())
+            sw = f;
+    ASSERT_TRUE(sw);
+    EXPECT_EQ(sw->txtSerialNo->text(), "S") << "the key typed starts the number";
+    typeAndEnter(sw->txtSerialNo, "10");
+    typeAndEnter(sw->txtSerialNo, "S12");
+    QTest::keyClick(sw->txtSerialNo, Qt::Key_Return);  // done
+    EXPECT_FALSE(frmSerialNo::IsOpen());
+    // The focus back in the serial box takes the numbers.
+    QApplication::setActiveWindow(w);
+    w->txtSerialNo->setFocus();
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->txtSerialNo, &in);
+    EXPECT_EQ(cell(1, pcSerialNo), "S10 : S12 : ");
+    EXPECT_EQ(cell(1, pcDiff), "2.00");
+    EXPECT_EQ(cell(1, pcAmount), "80.00");
+
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_EQ(db().scalar(countLines("HSerialNos")).toString(), QString::fromUtf8("S10\u00e6S12\u00e6"));
+    EXPECT_DOUBLE_EQ(db().scalar(countLines("QtyIn")).toDouble(), 2);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockHistorySerialNo WHERE VchType = 'PhysicalStock' AND QtyIN = 1"), 2);
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 7);
 }
 
 }  // namespace

@@ -32,9 +32,12 @@ BillListNavigator::BillListNavigator(QWidget* window, QListWidget* list, QWidget
     }
     panel_ = panel ? panel : lstBillNos;
     lstBillNos->installEventFilter(this);
+    // A click loads its entry; while browsing, one the arrows or the same click reached already
+    // is not loaded twice, but the entry the list came up on is loaded by a click on it.
     connect(lstBillNos, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        if (!browse)
-            choose(lstBillNos->row(it));
+        const int row = lstBillNos->row(it);
+        if (!browse || row != browsed_)
+            choose(row);
     });
     // Browsing: the arrows walk the list and each entry reached is shown; filling it loads nothing.
     connect(lstBillNos, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -46,6 +49,7 @@ BillListNavigator::BillListNavigator(QWidget* window, QListWidget* list, QWidget
 void BillListNavigator::list(const QVector<ListedVoucher>& shown)
 {
     filling_ = true;
+    browsed_ = -1;
     lstBillNos->clear();
     for (const ListedVoucher& e : shown) {
         auto* it = new QListWidgetItem(e.text, lstBillNos);
@@ -93,6 +97,7 @@ void BillListNavigator::choose(int row)
     // An unsaved voucher is not replaced without asking.
     if (mayReplace && !mayReplace())
         return;
+    browsed_ = row;
     {
         WaitCursor wait;
         load(lstBillNos->item(row)->data(Qt::UserRole).toLongLong());

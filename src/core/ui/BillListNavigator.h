@@ -76,6 +76,7 @@ private:
     QPointer<QWidget> window_;
     QWidget* panel_ = nullptr;
     bool filling_ = false;
+    int browsed_ = -1;  // the entry of the list shown last
 };
 
 }  // namespace sdui

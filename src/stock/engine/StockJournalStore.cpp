@@ -70,6 +70,7 @@ void WriteLines(sd::Db& db, qint64 VchID, const QVector<LineRow>& lines)
         "iCessOnTax", "BillDisAmount", "iNetAmount", "iGrossAmount", "iCessPer", "TaxInclusive", "ExpiryDate",
         "MfgDate", "RateInclusive", "BlnTaxONMRP", "QOH", "Actual"};
     sd::Params p;
+    p.reserve(lines.size() * columns.size());
     for (const LineRow& l : lines) {
         QString serialLines = l.HSerialNos;
         serialLines.replace(voucher::kSerialEnd, QStringLiteral("\r\n"));

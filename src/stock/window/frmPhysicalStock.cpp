@@ -8,6 +8,7 @@
 #include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/BillListNavigator.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DropQuestions.h"
 #include "core/ui/LauncherHooks.h"
@@ -66,6 +67,7 @@ frmPhysicalStock::frmPhysicalStock(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Physical Stock"));
     build();
     wire();
+    wireNavigator();
     buildKeys();
     resize(sd::screen::TwipsToPixels(15360), sd::screen::TwipsToPixels(8925));
     sd::ui::FillWorkAreaWhenShown(this);
@@ -209,10 +211,12 @@ void frmPhysicalStock::wire()
         mdlControlManager::InstallKeyFilter(w, [](int& key, QWidget* box) { mdlControlManager::AllowNumericKey(key, box); });
     GridCellEditor::Attach(msg, [this](int row) { return editorsFor(row); });
     connect(msg, &QTableWidget::cellChanged, this, &frmPhysicalStock::cellChanged);
-    for (QWidget* w : std::initializer_list<QWidget*>{cbo, CboBatch, txtSerialNo, mskdate, lstBillNos, txtbatchCode, txtQty,
+    // Enter moves on from the entry boxes; the window's own boxes see their keys before that (the
+    // last filter installed runs first), so Enter in the panel adds the batch it names.
+    mdlControlManager::WireEntryControls(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{cbo, CboBatch, txtSerialNo, mskdate, txtbatchCode, txtQty,
                                                       cboMRP})
         w->installEventFilter(this);
-    connect(lstBillNos, &QListWidget::itemActivated, this, [this] { openListed(); });
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave(); });
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(); });
     connect(cmdREfresh, &QPushButton::clicked, this, [this] { cmdREfreshClick(); });
@@ -265,7 +269,6 @@ void frmPhysicalStock::wire()
         // Viewed only, never saved: it is another computer's count.
         cmdSave_->setEnabled(false);
     });
-    mdlControlManager::WireEntryControls(this);
 }
 
 QList<QWidget*> frmPhysicalStock::editorsFor(int row) const
@@ -495,51 +498,19 @@ bool frmPhysicalStock::DeleteEntry(qint64 RefID)
     return physical::DeleteEntry(db(), v_);
 }
 
-void frmPhysicalStock::UpdownInvoices(bool BlnUP)
-{
-    std::optional<qint64> id;
-    try {
-        id = CountLoad(db(), v_).step(BlnUP);
-    } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-        return;
-    }
-    LoadWindow(v_.VchType, id.has_value(), id.value_or(0));
-}
+void frmPhysicalStock::UpdownInvoices(bool BlnUP) { nav_->UpdownInvoices(BlnUP); }
 
-void frmPhysicalStock::showVoucherList()
+void frmPhysicalStock::wireNavigator()
 {
-    if (lstBillNos->isVisible()) {
-        lstBillNos->hide();
-        txtVchNo->setFocus();
-        return;
-    }
-    QVector<CountEntry> entries;
-    try {
-        entries = CountLoad(db(), v_).list();
-    } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-        return;
-    }
-    QSignalBlocker quiet(lstBillNos);
-    lstBillNos->clear();
-    for (const CountEntry& e : entries) {
-        auto* item = new QListWidgetItem(e.text, lstBillNos);
-        item->setData(Qt::UserRole, e.id);
-    }
-    lstBillNos->show();
-    lstBillNos->setCurrentRow(0);
-    lstBillNos->setFocus();
-}
-
-void frmPhysicalStock::openListed()
-{
-    const QListWidgetItem* it = lstBillNos->currentItem();
-    if (!it)
-        return;
-    const qint64 id = it->data(Qt::UserRole).toLongLong();
-    lstBillNos->hide();
-    LoadWindow(v_.VchType, id != 0, id);
+    // The counts of the type as every voucher window lists and steps through them: the arrows
+    // open each count they reach, Enter puts the list away.
+    nav_ = new sdui::BillListNavigator(this, lstBillNos);
+    nav_->entries = [this](bool) { return sdui::listed(CountLoad(db(), v_).list()); };
+    nav_->step = [this](bool up) { return CountLoad(db(), v_).step(up); };
+    nav_->load = [this](qint64 id) { LoadWindow(v_.VchType, id != 0, id); };
+    nav_->browse = true;
+    nav_->backTo = txtVchNo;
+    nav_->afterEnter = [this] { txtVchNo->setFocus(); };
 }
 
 void frmPhysicalStock::loadCountFile(int kind)

@@ -18,6 +18,9 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+namespace sdui {
+class BillListNavigator;
+}
 
 class frmPhysicalStock : public QWidget {
     Q_OBJECT
@@ -87,8 +90,7 @@ private:
     bool serialKey(QKeyEvent* k);
     void takeSerialNos();
     void cmdREfreshClick();
-    void showVoucherList();
-    void openListed();
+    void wireNavigator();
     void batchCodeEntered();
     void mrpChosen();
     void toggleEasyStockEntry();
@@ -98,6 +100,7 @@ private:
     QString staffIds_;
     bool filling_ = false;
     voucher::KeyTable keys_;
+    sdui::BillListNavigator* nav_ = nullptr;  // the F3 list and stepping
     sdui::FocusMemory focus_;
 };
 

@@ -68,7 +68,7 @@ void frmPhysicalStock::buildKeys()
             LoadWindow(v_.VchType, false, 0);
             txtVchNo->setFocus();
         } else {
-            showVoucherList();
+            nav_->FillBillList(false);
         }
     });
     sdui::Stepping stepping;
@@ -210,9 +210,6 @@ bool frmPhysicalStock::eventFilter(QObject* o, QEvent* e)
             txtQty->setFocus();
         else
             cmdAddItemClick();
-        return true;
-    } else if (o == lstBillNos && key && isEnter(k)) {
-        openListed();
         return true;
     }
     return QWidget::eventFilter(o, e);
