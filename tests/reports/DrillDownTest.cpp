@@ -1,6 +1,7 @@
 // The accounts display's drill-down: a row of a statement opens the voucher, the ledger, the group
 // or the statement behind it. The windows it asks for are recorded by openers of the test's own
-// (nothing is shown), except where a test wants the real window's refusal.
+// (nothing is shown), except where a test wants the real window's refusal; last, the walk from
+// the Explorer's trial balance down to the bill in the sales window and back.
 #include "Golden.h"
 #include "ReportWindowFixture.h"
 
@@ -13,11 +14,18 @@
 #include "reports/accounts/FinalAccounts.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "sales/window/frmEasySales.h"
+#include "shell/explorer/frmExplorer.h"
+#include "shell/mainwindow/frmMDIMain.h"
 #include "support/GoldenBooks.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 
 #include <QTableView>
 
 namespace fa = reports::accounts;
+using reportwin::frmReportsDisplay;
 
 namespace {
 
@@ -25,7 +33,8 @@ const QStringList kRecorded = {"frmEasySales", "frmPOS",     "frmPurchase",     
                                "frmStockJournal", "frmPhysicalStock", "frmLedger", "frmattendance",    "frmSalaryStatement",
                                "frmAccDisplay", "frmStockHistory", "frmRepacking",   "frmService"};
 
-class DrillDownTest : public reportwintest::ReportWindowTest {
+// The accounts kinds registered with their drill-downs, the year from 01-Apr-2026.
+class DrillFixture : public reportwintest::ReportWindowTest {
 protected:
     void SetUp() override
     {
@@ -37,8 +46,18 @@ protected:
         fa::RegisterDayBooks();
         fa::RegisterDrillDowns();
         kinds_ << fa::FinalAccountsKinds() << fa::LedgerStatementKinds() << fa::DayBookKinds() << fa::DrillStatementKinds();
-        record(kRecorded);
         AppState.gdtFYStart = QDate(2026, 4, 1);
+    }
+};
+
+class DrillDownTest : public DrillFixture {
+protected:
+    void SetUp() override
+    {
+        DrillFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        record(kRecorded);
     }
     void record(const QStringList& classes)
     {
@@ -328,6 +347,85 @@ TEST_P(DrillDownTest, ARowWithoutDrillDownSaysSoAndTheGridTakesTheNextClick)
     EXPECT_TRUE(asked_.isEmpty());
 }
 
+// The drill-down as a user walks it from the Explorer in the main window.
+class DrillDownWindowTest : public DrillFixture {
+protected:
+    void SetUp() override
+    {
+        DrillFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        shell::registerShell();
+        sales::registerWindows();
+        main_ = std::make_unique<frmMDIMain>();
+        main_->show();
+        QApplication::setActiveWindow(main_.get());
+    }
+    void TearDown() override
+    {
+        main_.reset();
+        DrillFixture::TearDown();
+    }
+    QList<QMdiSubWindow*> subs() const { return main_->mdiArea->subWindowList(QMdiArea::CreationOrder); }
+    QWidget* newest() const { return subs().isEmpty() ? nullptr : subs().last()->widget(); }
+    // Enter on the first row whose cells read as given; the window it opens once its report is read.
+    QWidget* enterOn(frmReportsDisplay* w, int col, const QString& text, int col2 = -1, const QString& text2 = {})
+    {
+        const reports::ReportTable* t = w->table();
+        int row = -1;
+        for (int r = 1; t && r < t->rowCount() && row < 0; ++r)
+            if (t->text(r, col).trimmed() == text && (col2 < 0 || t->text(r, col2) == text2))
+                row = r;
+        EXPECT_GT(row, 0) << text.toStdString();
+        if (row < 0)
+            return nullptr;
+        const int had = subs().size();
+        w->msgDetails->setCurrentIndex(w->model()->index(reportwin::ReportModel::modelRow(row), 0));
+        w->msgDetails->setFocus();
+        QTest::keyClick(w->msgDetails, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return subs().size() > had; }, 60000));
+        EXPECT_TRUE(reportwin::WaitForFills(60000));
+        return subs().size() > had ? newest() : nullptr;
+    }
+    std::unique_ptr<frmMDIMain> main_;
+};
+
+TEST_P(DrillDownWindowTest, TrialBalanceLeadsToTheBillAndEscGoesBackToTheStatements)
+{
+    sdtest::golden::Build(db());
+    AppState.gdtAppDate = QDate(2026, 6, 30);
+    main_->explorer()->FillListBox(true, true, "Trial Balance");
+    ASSERT_TRUE(reportwin::WaitForFills(60000));
+    auto* tb = qobject_cast<frmReportsDisplay*>(newest());
+    ASSERT_TRUE(tb);
+
+    auto* group = qobject_cast<frmReportsDisplay*>(enterOn(tb, 3, "10", 4, "GROUP"));
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->windowTitle().startsWith("Accountgroup from :")) << group->windowTitle().toStdString();
+    EXPECT_EQ(group->dtpFrom->date(), QDate(2026, 3, 31)) << "a year-start trial balance opens its group on the day before";
+
+    auto* ledger = qobject_cast<frmReportsDisplay*>(enterOn(group, 3, QString::number(sdtest::golden::kRavi)));
+    ASSERT_TRUE(ledger);
+    EXPECT_EQ(ledger->ReportKind(), "FillLedger");
+    EXPECT_EQ(ledger->mlngLedgerID(), sdtest::golden::kRavi);
+
+    auto* bill = qobject_cast<frmEasySales*>(enterOn(ledger, 2, "Sales"));
+    ASSERT_TRUE(bill);
+    auto* save = bill->findChild<QPushButton*>("cmdSave");
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->text().startsWith("Update")) << "the bill opens in edit mode";
+    QPointer<frmEasySales> gone = bill;
+    QTest::keyClick(bill, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gone || !gone->isVisible(); }, 60000));
+    // The statements stay open side by side.
+    QList<QWidget*> open;
+    for (QMdiSubWindow* s : subs())
+        open << s->widget();
+    EXPECT_TRUE(open.contains(tb) && open.contains(group) && open.contains(ledger));
+    EXPECT_TRUE(tb->msgDetails->isEnabled() && group->msgDetails->isEnabled() && ledger->msgDetails->isEnabled());
+}
+
 }  // namespace
 
 SD_DB_TEST_SUITE(DrillDownTest);
+SD_DB_TEST_SUITE(DrillDownWindowTest);
