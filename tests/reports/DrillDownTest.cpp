@@ -330,6 +330,20 @@ TEST_P(DrillDownTest, AManufacturerHoldingAQuoteGivesItsStatement)
     EXPECT_EQ(t.text(1, 3), "KAY'S");
 }
 
+TEST_P(DrillDownTest, ACategoryRowOpensItsItemsSalesMovementsAndValues)
+{
+    sdtest::golden::Build(db());
+    db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (5, 'GROCERY')");
+    db().exec("UPDATE tblItemMaster SET CategoryID = 5 WHERE ItemID IN (?, ?)", {sdtest::golden::kRice, sdtest::golden::kTea});
+    for (const QString tag : {"OpenSalesCategorywiseDetail", "OpenStockCategoryWiseDetail", "OpenStockValueReportCategoryWiseDtail"}) {
+        SCOPED_TRACE(tag.toStdString());
+        const auto asked = drill(rowOf("SalesReport", {{0, tag}, {1, "5"}}), shown("SalesReport"));
+        ASSERT_EQ(asked.size(), 1);
+        const reports::ReportTable t = reports::ComputeReport(db(), statementOf(asked[0]));
+        EXPECT_TRUE(reportstest::MatchesGolden("drill_" + tag, t.toText()));
+    }
+}
+
 TEST_P(DrillDownTest, ARowWithoutDrillDownSaysSoAndTheGridTakesTheNextClick)
 {
     reports::ReportDefinition points;
