@@ -105,7 +105,7 @@ ReportTable groupItems(const GroupItems& g, sd::Db& db, const ReportRequest& r)
     const QString group = g.manufacturer ? QStringLiteral("i.Manufacturer") : QStringLiteral("i.CategoryID");
     c.sql = QStringLiteral("SELECT 'OpenHistory' AS opentype, i.ItemID AS ItemID, '") + childKind(g.source) +
             QStringLiteral("' AS vchtype, i.ItemCode AS ItemCode, i.ItemName AS ItemName, ") + figuresOf(g) + QStringLiteral(", ") +
-            group + QStringLiteral(" AS CategoryID") + linesOf(g, r, c.params);
+            group + QStringLiteral(" AS \"CategoryID\"") + linesOf(g, r, c.params);
     // The purchase manufacturer statements leave the local-item choice out.
     const bool local = !(g.manufacturer && (g.source == Source::Purchase || g.source == Source::PurchaseReturn));
     if (local)
