@@ -4,6 +4,7 @@
 
 #include "core/AppState.h"
 #include "core/db/Connections.h"
+#include "platform/Messages.h"
 #include "reports/accounts/DrillStatements.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/engine/GridOps.h"

@@ -11,6 +11,7 @@
 #include "reports/engine/GridOps.h"
 
 #include <QSet>
+#include <cmath>
 
 namespace reports::accounts {
 

@@ -4,6 +4,8 @@
 #include "platform/Messages.h"
 #include "shell/search/VoucherSearch.h"
 
+#include <QDate>
+#include <QHash>
 #include <QSet>
 
 namespace reportwin {
@@ -83,8 +85,13 @@ void OpenDrillTarget(const reports::accounts::DrillTarget& d)
         a.id = d.id;
         a.options.insert(QStringLiteral("FromDate"), d.from);
         a.options.insert(QStringLiteral("ToDate"), d.to);
-        a.options.insert(QStringLiteral("ItemName"),
-                         sd::gcnCompany().scalar(QStringLiteral("SELECT ItemName FROM tblItemMaster WHERE ItemID = ?"), {d.id}).toString());
+        try {
+            a.options.insert(QStringLiteral("ItemName"),
+                             sd::gcnCompany().scalar(QStringLiteral("SELECT ItemName FROM tblItemMaster WHERE ItemID = ?"), {d.id}).toString());
+        } catch (const sd::DbError& e) {
+            sd::ShowWarning(e.message());
+            return;
+        }
         a.options.insert(QStringLiteral("Show"), true);
         sd::launcher::OpenOrSay(a);
         return;
