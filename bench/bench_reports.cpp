@@ -484,9 +484,9 @@ void drillDown(sd::Engine engine)
         r.from = fyStart;
         r.to = yearEnd;
         tb->ShowReport(r);
-        QTest::qWaitFor([tb] { return !tb->isFilling(); }, 600000);
+        bool read = QTest::qWaitFor([tb] { return !tb->isFilling(); }, 600000);
         // The click on the row whose cells read as given; the new window once its first page is up.
-        auto click = [](reportwin::frmReportsDisplay* w, int col, const QString& text, double& took) {
+        auto click = [&read](reportwin::frmReportsDisplay* w, int col, const QString& text, double& took) {
             const reports::ReportTable* t = w->table();
             int row = -1;
             for (int i = 1; t && i < t->rowCount() && row < 0; ++i)
@@ -498,12 +498,12 @@ void drillDown(sd::Engine engine)
             const auto from = std::chrono::steady_clock::now();
             w->OpenRow(row, 0);
             reportwin::frmReportsDisplay* opened = nullptr;
-            QTest::qWaitFor([&] {
+            read = QTest::qWaitFor([&] {
                 for (QWidget* x : QApplication::topLevelWidgets())
                     if (!had.contains(x))
                         opened = qobject_cast<reportwin::frmReportsDisplay*>(x);
                 return opened && opened->model()->rowCount() > 0;
-            }, 600000);
+            }, 600000) && read;
             if (opened)
                 opened->msgDetails->viewport()->repaint();
             took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
@@ -519,7 +519,7 @@ void drillDown(sd::Engine engine)
             toGroup.push_back(g);
             toLedger.push_back(l);
             if (lw) {
-                QTest::qWaitFor([lw] { return !lw->isFilling(); }, 600000);
+                read = QTest::qWaitFor([lw] { return !lw->isFilling(); }, 600000) && read;
                 ledgerRows = lw->model()->tableRows();
                 lw->close();
             }
@@ -531,10 +531,10 @@ void drillDown(sd::Engine engine)
         const double cpu = processCpuMs() - cpuBefore;
         std::sort(toGroup.begin(), toGroup.end());
         std::sort(toLedger.begin(), toLedger.end());
-        std::printf("%s: drill-down on the year's journal (fill %.0f ms): trial balance to the busiest ledger's group, first "
+        std::printf("%s: drill-down on the year's journal (fill %.0f ms)%s: trial balance to the busiest ledger's group, first "
                     "page of the new window median %.0f ms (worst %.0f); group to the ledger's statement (%d rows), first "
                     "page median %.0f ms (worst %.0f); CPU %.0f ms for the three walks; peak resident memory %.0f MB\n",
-                    name, fill, toGroup[1], toGroup[2], ledgerRows, toLedger[1], toLedger[2], cpu, peakMb());
+                    name, fill, read ? "" : " (not read in time)", toGroup[1], toGroup[2], ledgerRows, toLedger[1], toLedger[2], cpu, peakMb());
         tb->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         reportwin::WaitForFills(600000);
