@@ -12,11 +12,13 @@
 // at 4 rates, the VAT computation, the cash balance); the party statements of 20,000 customers
 // (the outstanding statement, the column ageing) and the cheque register of a year
 // (SD_BENCH_PART=party runs these alone, SD_BENCH_PART=ageing the bill-wise ageing alone); and
-// the process's peak resident memory.
+// the process's peak resident memory. SD_BENCH_PART=drill runs the drill-down from the trial
+// balance to the group and the busiest ledger alone.
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
 #include "core/db/Connections.h"
 #include "reports/accounts/DayBooks.h"
+#include "reports/accounts/DrillDown.h"
 #include "reports/accounts/FinalAccounts.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/engine/GridOps.h"
@@ -24,6 +26,7 @@
 #include "reports/engine/ReportRegistry.h"
 #include "reports/window/ReportFill.h"
 #include "reports/window/ReportModel.h"
+#include "reports/window/Registration.h"
 #include "reports/window/frmReportsDisplay.h"
 #include "reports/statements/PartyStatements.h"
 #include "reports/statements/Statements.h"
@@ -34,6 +37,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSet>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -42,6 +46,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <malloc.h>
 #include <vector>
@@ -427,6 +432,120 @@ void partyStatements(sd::Engine engine)
     std::fflush(stdout);
 }
 
+// The CPU time of this process, its workers included (ms).
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// The year's journal written and the statistics taken; its time in ms.
+double fillYear(sdtest::ScratchDb& scratch, const QDate& fyStart)
+{
+    sd::Db& db = scratch.db();
+    return ms([&] {
+        sdtest::AddBenchLedgers(db);
+        sdtest::FillJournal(db, sdtest::BenchJournal(fyStart, kVouchers), [&] { return scratch.openAnother(); });
+        if (db.isPostgres()) {
+            db.exec(QStringLiteral("VACUUM ANALYZE tblVoucher"));
+            db.exec(QStringLiteral("VACUUM ANALYZE tblLedgerDayTotal"));
+        } else {
+            db.exec(QStringLiteral("ANALYZE"));
+        }
+    });
+}
+
+// The drill-down from the trial balance of the year to the busiest ledger's group and on to its
+// statement of 100,000 rows, as a user double clicks: the time from the click to each new
+// window's first page on the screen (three walks, median and worst), and the CPU time they took.
+void drillDown(sd::Engine engine)
+{
+    namespace fa = reports::accounts;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    try {
+        const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31);
+        const double fill = fillYear(scratch, fyStart);
+        const qint64 group = scratch.db()
+                                 .scalar(QStringLiteral("SELECT AccountGroupID FROM tblLedger WHERE LID = ?"), {sdtest::kBenchBusiest})
+                                 .toLongLong();
+        fa::RegisterFinalAccounts();
+        fa::RegisterLedgerStatements();
+        fa::RegisterDayBooks();
+        fa::RegisterDrillDowns();
+        reportwin::registerWindows();
+        sd::setCompanyConnection(scratch.take());
+        auto* tb = new reportwin::frmReportsDisplay(reportwin::DisplayOptions::Accounts());
+        tb->resize(1366, 700);
+        tb->show();
+        reports::ReportRequest r;
+        r.kind = QStringLiteral("TrialBalance");
+        r.from = fyStart;
+        r.to = yearEnd;
+        tb->ShowReport(r);
+        bool read = QTest::qWaitFor([tb] { return !tb->isFilling(); }, 600000);
+        // The click on the row whose cells read as given; the new window once its first page is up.
+        auto click = [&read](reportwin::frmReportsDisplay* w, int col, const QString& text, double& took) {
+            const reports::ReportTable* t = w->table();
+            int row = -1;
+            for (int i = 1; t && i < t->rowCount() && row < 0; ++i)
+                if (t->text(i, col).trimmed() == text)
+                    row = i;
+            QSet<QWidget*> had;
+            for (QWidget* x : QApplication::topLevelWidgets())
+                had.insert(x);
+            const auto from = std::chrono::steady_clock::now();
+            w->OpenRow(row, 0);
+            reportwin::frmReportsDisplay* opened = nullptr;
+            read = QTest::qWaitFor([&] {
+                for (QWidget* x : QApplication::topLevelWidgets())
+                    if (!had.contains(x))
+                        opened = qobject_cast<reportwin::frmReportsDisplay*>(x);
+                return opened && opened->model()->rowCount() > 0;
+            }, 600000) && read;
+            if (opened)
+                opened->msgDetails->viewport()->repaint();
+            took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+            return opened;
+        };
+        std::vector<double> toGroup, toLedger;
+        int ledgerRows = 0;
+        const double cpuBefore = processCpuMs();
+        for (int i = 0; i < 3; ++i) {
+            double g = 0, l = 0;
+            reportwin::frmReportsDisplay* gw = click(tb, 3, QString::number(group), g);
+            reportwin::frmReportsDisplay* lw = gw ? click(gw, 3, QString::number(sdtest::kBenchBusiest), l) : nullptr;
+            toGroup.push_back(g);
+            toLedger.push_back(l);
+            if (lw) {
+                read = QTest::qWaitFor([lw] { return !lw->isFilling(); }, 600000) && read;
+                ledgerRows = lw->model()->tableRows();
+                lw->close();
+            }
+            if (gw)
+                gw->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            reportwin::WaitForFills(600000);
+        }
+        const double cpu = processCpuMs() - cpuBefore;
+        std::sort(toGroup.begin(), toGroup.end());
+        std::sort(toLedger.begin(), toLedger.end());
+        std::printf("%s: drill-down on the year's journal (fill %.0f ms)%s: trial balance to the busiest ledger's group, first "
+                    "page of the new window median %.0f ms (worst %.0f); group to the ledger's statement (%d rows), first "
+                    "page median %.0f ms (worst %.0f); CPU %.0f ms for the three walks; peak resident memory %.0f MB\n",
+                    name, fill, read ? "" : " (not read in time)", toGroup[1], toGroup[2], ledgerRows, toLedger[1], toLedger[2], cpu, peakMb());
+        tb->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        reportwin::WaitForFills(600000);
+        sd::setCompanyConnection(nullptr);
+    } catch (const std::exception& e) {
+        std::printf("%s: the drill-down benchmark failed: %s\n", name, e.what());
+        sd::setCompanyConnection(nullptr);
+    }
+    std::fflush(stdout);
+}
+
 void run(sd::Engine engine)
 {
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
@@ -434,16 +553,7 @@ void run(sd::Engine engine)
     sd::Db& db = scratch.db();
     try {
         const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31);
-        const double fill = ms([&] {
-            sdtest::AddBenchLedgers(db);
-            sdtest::FillJournal(db, sdtest::BenchJournal(fyStart, kVouchers), [&] { return scratch.openAnother(); });
-            if (db.isPostgres()) {
-                db.exec(QStringLiteral("VACUUM ANALYZE tblVoucher"));
-                db.exec(QStringLiteral("VACUUM ANALYZE tblLedgerDayTotal"));
-            } else {
-                db.exec(QStringLiteral("ANALYZE"));
-            }
-        });
+        const double fill = fillYear(scratch, fyStart);
         // SD_BENCH_PART=daybook: the day books alone on the generator's rows.
         if (qgetenv("SD_BENCH_PART") == "daybook") {
             std::printf("%s: journal filled in %.0f ms\n", name, fill);
@@ -539,6 +649,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     sdtest::resetAppState();
     // SD_BENCH_ENGINE=sqlite or postgresql runs one engine.
+    if (qgetenv("SD_BENCH_PART") == "drill") {
+        sdtest::ForEachBenchEngine(drillDown);
+        return 0;
+    }
     if (qgetenv("SD_BENCH_PART") == "ageing") {
         sdtest::ForEachBenchEngine([](sd::Engine engine) {
             sdtest::ScratchDb scratch(engine);

@@ -11,6 +11,7 @@
 #include "reports/accounts/FinalAccounts.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/accounts/DayBooks.h"
+#include "reports/accounts/DrillDown.h"
 #include "reports/statements/Statements.h"
 #include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
@@ -40,5 +41,6 @@ int main(int argc, char** argv)
     reports::accounts::RegisterDayBooks();
     printing::InstallPrintEngines();
     reports::statements::RegisterStatements();
+    reports::accounts::RegisterDrillDowns();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

@@ -1,5 +1,6 @@
 // The outstanding statement, the column ageing, the customer history and the cheque register on
 // both engines, over a few customers of two areas posted through the books engine.
+#include "KindsRegistered.h"
 #include "Golden.h"
 #include "StatementTest.h"
 
@@ -28,6 +29,7 @@ protected:
         sdtest::DbTest::SetUp();
         if (IsSkipped())
             return;
+        kinds_.start();
         RegisterStatements();
         party(kAnand, "ANAND TRADERS", "CUSTOMER", "NORTH", "12 Hill Rd\r\nPune");
         party(kBindu, "BINDU STORES", "CUSTOMER", "NORTH", "Market St");
@@ -52,6 +54,12 @@ protected:
         post("Purchase", QDate(2026, 6, 5), 2, kKiran, "P-1", 1000);
         tx.commit();
     }
+    void TearDown() override
+    {
+        kinds_.end();
+        sdtest::DbTest::TearDown();
+    }
+    reportstest::KindsRegistered kinds_;
 
     void party(qint64 id, const QString& name, const QString& group, const QString& area, const QString& address)
     {

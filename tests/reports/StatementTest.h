@@ -2,6 +2,7 @@
 // The statements' tests: a fresh company with the tax books, requests made as the report windows
 // make them, and what the books hold that no statement may change.
 
+#include "KindsRegistered.h"
 #include "TaxBooks.h"
 
 #include "reports/statements/Statements.h"
@@ -22,9 +23,16 @@ protected:
         sdtest::DbTest::SetUp();
         if (IsSkipped())
             return;
+        kinds_.start();
         reports::statements::RegisterStatements();
         taxbooks::Build(db());
     }
+    void TearDown() override
+    {
+        kinds_.end();
+        sdtest::DbTest::TearDown();
+    }
+    reportstest::KindsRegistered kinds_;
 
     static reports::ReportRequest request(const QString& kind, const QDate& from, const QDate& to,
                                           const QStringList& vchTypes = {}, const QVariantMap& options = {})

@@ -177,4 +177,27 @@ TEST_P(StockHistoryWindowTest, TheItemsHistorySaysPlainlyThatItIsNotAvailableYet
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_P(StockHistoryWindowTest, AVoucherTypeHandedOverIsChosenFromTheListAndNoneTakesTheFirst)
+{
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (5, 'K1', 'KETTLE')");
+    for (const char* kind : {"Purchase", "Sales"})
+        db().exec("INSERT INTO tblStockHistory (StockHisId, ItemID, VchType, VchDate, QtyIN, QtyOut, RefID) "
+                  "VALUES ((SELECT COALESCE(MAX(StockHisId), 0) + 1 FROM tblStockHistory), 5, ?, ?, 1, 0, 1)",
+                  {QString::fromLatin1(kind), QDate(2026, 5, 2)});
+    struct Case {
+        QString handed, chosen;
+    };
+    for (const Case& c : {Case{"sales ", "Sales"}, Case{"", "<All Vouchers>"}, Case{"Repacking", "<All Vouchers>"}}) {
+        SCOPED_TRACE(c.handed.toStdString());
+        sd::OpenRequest r;
+        r.windowClass = "frmStockHistory";
+        r.id = 5;
+        r.vchType = c.handed;
+        r.options = {{"ItemName", "KETTLE"}};
+        auto* w = qobject_cast<frmStockHistory*>(sd::openRegisteredWindow(r));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->cboVchType->currentText(), c.chosen);
+    }
+}
+
 SD_DB_TEST_SUITE(StockHistoryWindowTest);

@@ -4,6 +4,7 @@
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Messages.h"
+#include "reports/window/AccountsDrill.h"
 #include "reports/window/ReportStatements.h"
 #include "reports/window/frmAccountsReport.h"
 #include "reports/window/frmReportsDisplay.h"
@@ -57,6 +58,7 @@ void registerWindows()
         return open(r, DisplayOptions::Accounts(), shared);
     });
     registerStockHistory();
+    reports::accounts::setDrillOpener(OpenDrillTarget);
     sd::registerWindow(QStringLiteral("frmAccountsReport"), [](const sd::OpenRequest&) -> QWidget* {
         static QPointer<frmAccountsReport> selector;
         if (!selector)

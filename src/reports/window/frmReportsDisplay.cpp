@@ -100,7 +100,7 @@ frmReportsDisplay::frmReportsDisplay(const DisplayOptions& options, QWidget* par
     });
     connect(model_, &ReportModel::moreWanted, this, [this](int rows) { fill_->want(rows + 1); });
     connect(msgDetails, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& i) { OpenRow(ReportModel::tableRow(i.row())); });
+            [this](const QModelIndex& i) { OpenRow(ReportModel::tableRow(i.row()), i.column()); });
 
     mdlControlManager::ApplyWindowStyle(this);
     for (QDateEdit* d : {dtpFrom, DtpTo})
@@ -230,7 +230,7 @@ bool frmReportsDisplay::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == msgDetails && enter) {
             if (msgDetails->currentIndex().isValid())
-                OpenRow(ReportModel::tableRow(msgDetails->currentIndex().row()));
+                OpenRow(ReportModel::tableRow(msgDetails->currentIndex().row()), msgDetails->currentIndex().column());
             return true;
         }
         if (watched == dtpFrom && k->key() == Qt::Key_Insert) {

@@ -96,8 +96,8 @@ public:
     // The right button on the grid: back to the report's own widths from the next showing on.
     void AskDefaultWidths();
     void ResetColumnLayout();
-    // The drill-down of a row of the table (as a double click or Enter does).
-    void OpenRow(int tableRow);
+    // The drill-down of a row of the table (as a double click or Enter does) clicked in column.
+    void OpenRow(int tableRow, int column = 0);
     frmInitialize* progress() const { return progress_.get(); }
 
 protected:

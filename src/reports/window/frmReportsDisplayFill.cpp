@@ -6,6 +6,7 @@
 #include "core/ui/frmInitialize.h"
 #include "platform/Messages.h"
 #include "platform/Screen.h"
+#include "reports/accounts/DrillDown.h"
 #include "reports/engine/ReportQuery.h"
 #include "reports/window/QueryReport.h"
 #include "reports/window/ReportFill.h"
@@ -14,6 +15,7 @@
 #include "reports/window/frmReportsDisplay.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -240,13 +242,42 @@ void frmReportsDisplay::advanced()
     ShowReport(other);
 }
 
-void frmReportsDisplay::OpenRow(int tableRow)
+void frmReportsDisplay::OpenRow(int tableRow, int column)
 {
-    const reports::ReportTable* t = table();
+    reports::ReportTable* t = table();
     const reports::ReportDefinition* def = reports::FindReport(shownRequest_.kind);
-    if (!t || isFilling() || !def || !def->drillDown || tableRow < 1 || tableRow >= t->rowCount())
+    if (!t || isFilling() || tableRow < 1 || tableRow >= t->rowCount())
         return;
-    def->drillDown(*t, tableRow, shownRequest_);
+    const bool accounts = options_.windowClass == u"frmAccDisplay";
+    // A kind without a drill-down of its own goes through the accounts display's route there.
+    std::function<bool(const reports::ReportTable&, int, const reports::ReportRequest&)> drill;
+    if (def && def->drillDown)
+        drill = def->drillDown;
+    else if (accounts)
+        drill = reports::accounts::AccountsDrillDown;
+    if (!drill)
+        return;
+    // A second double click is not taken while the first one works; the grid is back on every way out.
+    const bool hadFocus = msgDetails->hasFocus();
+    msgDetails->setEnabled(false);
+    const auto enable = qScopeGuard([this, hadFocus] {
+        msgDetails->setEnabled(true);
+        QWidget* f = QApplication::focusWidget();
+        if (hadFocus && (!f || f == this || isAncestorOf(f)))
+            msgDetails->setFocus();
+    });
+    if (accounts) {
+        const reports::accounts::RowToggle toggle = reports::accounts::ToggledRows(*t, tableRow, shownRequest_.kind);
+        for (const int r : toggle.rows)
+            t->row(r).height = t->row(r).height == 0 ? -1 : 0;
+        if (!toggle.rows.empty())
+            applyRowHeights(0, model_->rowCount() - 1);
+        if (!toggle.goOn)
+            return;
+    }
+    reports::ReportRequest shown = shownRequest_;
+    shown.options.insert(QLatin1String(reports::accounts::kOptClickedColumn), column);
+    drill(*t, tableRow, shown);
 }
 
 }  // namespace reportwin

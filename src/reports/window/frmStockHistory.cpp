@@ -431,10 +431,11 @@ void registerStockHistory()
             open->dtpFrom->setDate(r.options.value(QStringLiteral("FromDate")).toDate());
         if (r.options.contains(QStringLiteral("ToDate")))
             open->dtpTo->setDate(r.options.value(QStringLiteral("ToDate")).toDate());
-        if (!r.vchType.isEmpty()) {
-            const int i = open->cboVchType->findText(r.vchType);
-            if (i >= 0)
-                open->cboVchType->setCurrentIndex(i);
+        // A voucher type not in the list is refused by the combo's own check; none takes the first.
+        if (!r.vchType.trimmed().isEmpty()) {
+            GridCellEditor::CheckComboLeave(open->cboVchType, QString(), r.vchType.trimmed());
+        } else if (open->cboVchType->count() > 0) {
+            open->cboVchType->setCurrentIndex(0);
         }
         if (!cheques && r.id > 0)
             open->SetItem(r.id, r.options.value(QStringLiteral("ItemName")).toString());
