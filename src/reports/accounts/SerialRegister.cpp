@@ -1,0 +1,144 @@
+// The serial-number stock register: every serial-numbered movement of the period, grouped by
+// item with the item's totals, and each serial number that stands alone in the period (received
+// and not issued, or issued and received before it) marked "UnSold". The voucher's number, party
+// and date come with the movements in the one query.
+#include "core/Figures.h"
+#include "reports/accounts/Registers.h"
+#include "reports/engine/GridOps.h"
+
+namespace reports::accounts {
+
+namespace {
+
+enum class Lookup { Purchase, Sales, Return, Other };
+
+// The voucher a serial row's type names, as the types are written (blanks and case matter).
+Lookup lookupOf(const QString& type)
+{
+    static const QStringList purchase{QStringLiteral("Purchase"),      QStringLiteral("Local Purchase"), QStringLiteral("LocalPurchase"),
+                                      QStringLiteral("Purchase Cash"), QStringLiteral("PurchaseCash"),   QStringLiteral("Purchase Credit"),
+                                      QStringLiteral("PurchaseCredit")};
+    static const QStringList sales{QStringLiteral("Sales"),        QStringLiteral("Petty Sales"),    QStringLiteral("PettySales"),
+                                   QStringLiteral("Sales Cash"),   QStringLiteral("SalesCash"),      QStringLiteral("Sales Credit"),
+                                   QStringLiteral("SalesCredit"),  QStringLiteral("Estimate"),       QStringLiteral("Quotation"),
+                                   QStringLiteral("Sales Advanced"), QStringLiteral("SalesAdvanced"), QStringLiteral("POS Billing")};
+    if (purchase.contains(type))
+        return Lookup::Purchase;
+    if (sales.contains(type))
+        return Lookup::Sales;
+    if (type == QLatin1String("Sales Return") || type == QLatin1String("Purchase Return"))
+        return Lookup::Return;
+    return Lookup::Other;
+}
+
+void totals(ReportTable& t, int row, double in, double out)
+{
+    t.setText(row, 7, fig::qty(in));
+    t.setText(row, 8, fig::qty(out));
+    t.setText(row, 9, fig::qty(in - out));
+}
+
+}  // namespace
+
+ReportTable SerialNoStock(sd::Db& db, const QDate& from, const QDate& to, qint64 itemId)
+{
+    ReportTable t;
+    t.kind = QLatin1String(kSerialNoStock);
+    t.setColumnCount(13);
+    t.setFormatString(QStringLiteral("OpenHistory |ItemID|<ItemName    |>ItemCode |>QOH|SerialNo | VoucherType |>QtyIn|>QtyOut|"
+                                     ">Balance|<VoucherNo|<Party |<VchDate"));
+    MangeColumnWidth(t, true, {0, 0, 0.1, 0.1, 0.05, 0.1, 0.1, 0.05, 0.05, 0.05, 0.1, 0.1, 0.1});
+    t.setRowCount(2);
+    t.fixedRows = 1;
+
+    sd::Params p{from, to};
+    QString sql = QStringLiteral(
+        "SELECT sn.RefId AS refID, i.ItemCode AS ItemCode, i.ItemName AS ItemName, h.QtyIN AS QtyIN, h.QtyOut AS QtyOut, "
+        "sn.VchType AS VchType, sn.QtyOut AS SerialNoout, sn.QtyIN AS SerialNoIn, sn.SerialNo AS SerialNo, "
+        "p.InvNo AS PInvNo, p.InvDate AS PInvDate, pl.LAliasName AS PParty, "
+        "s.InvNo AS SInvNo, s.InvDate AS SInvDate, sl.LAliasName AS SParty, "
+        "j.VchID AS JVchID, j.VchNo AS JVchNo, j.VchDate AS JVchDate, jl.LAliasName AS JParty, jl.LID AS JLID "
+        "FROM tblStockHistory h JOIN tblItemMaster i ON h.ItemID = i.ItemID "
+        "JOIN tblStockHistorySerialNo sn ON h.StockHisId = sn.StkHisID AND h.ItemID = sn.ItemID "
+        "LEFT JOIN tblPurchase p ON p.InvId = sn.RefId LEFT JOIN tblLedger pl ON pl.LID = p.LedgerID "
+        "LEFT JOIN tblSales s ON s.InvId = sn.RefId LEFT JOIN tblLedger sl ON sl.LID = s.LedgerId "
+        "LEFT JOIN tblStockJournal j ON j.VchID = sn.RefId LEFT JOIN tblLedger jl ON jl.LID = j.LedgerID "
+        "WHERE h.VchDate BETWEEN ? AND ?");
+    if (itemId > 0) {
+        sql += QStringLiteral(" AND i.ItemID = ?");
+        p << itemId;
+    }
+    sql += QStringLiteral(" ORDER BY i.ItemCode, sn.SerialNo, sn.QtyOut, sn.ID");
+
+    double in = 0, out = 0;
+    bool first = true;
+    QString code;
+    for (const sd::Row& r : db.rows(sql, p)) {
+        int row = t.rowCount() - 1;
+        t.setText(row, 0, QString());
+        const QString itemCode = r.text(QStringLiteral("ItemCode"));
+        if (first || itemCode != code) {
+            totals(t, row, in, out);
+            t.addRow();
+            row = t.addRow();
+            t.setText(row, 2, r.text(QStringLiteral("ItemName")));
+            t.setText(row, 3, itemCode);
+            t.setText(row, 4, fig::qty(r.num(QStringLiteral("QtyIN")) - r.num(QStringLiteral("QtyOut"))));
+            in = out = 0;
+            code = itemCode;
+            first = false;
+        }
+        const QString type = r.text(QStringLiteral("VchType"));
+        t.setText(row, 5, r.text(QStringLiteral("SerialNo")));
+        t.setText(row, 6, type);
+        t.setText(row, 7, fig::qty(r.num(QStringLiteral("SerialNoIn"))));
+        t.setText(row, 8, fig::qty(r.num(QStringLiteral("SerialNoout"))));
+        in += r.num(QStringLiteral("SerialNoIn"));
+        out += r.num(QStringLiteral("SerialNoout"));
+
+        // The voucher's number, party and date when its look-up finds it.
+        const auto voucher = [&](const char* number, const char* date, const QString& party) {
+            t.setText(row, 10, r.text(QLatin1String(number)));
+            t.setText(row, 11, party);
+            t.setText(row, 12, DateText(r.date(QLatin1String(date))));
+        };
+        switch (lookupOf(type)) {
+        case Lookup::Purchase:
+            if (!r.isNull(QStringLiteral("PParty")))
+                voucher("PInvNo", "PInvDate", r.text(QStringLiteral("PParty")));
+            break;
+        case Lookup::Sales:
+            if (!r.isNull(QStringLiteral("SParty")))
+                voucher("SInvNo", "SInvDate", r.text(QStringLiteral("SParty")));
+            break;
+        case Lookup::Return:
+            if (!r.isNull(QStringLiteral("JLID")))
+                voucher("JVchNo", "JVchDate", r.text(QStringLiteral("JParty")));
+            break;
+        case Lookup::Other:
+            if (!r.isNull(QStringLiteral("JVchID")))
+                voucher("JVchNo", "JVchDate", QStringLiteral("-"));
+            break;
+        }
+        t.setText(row, 1, r.text(QStringLiteral("refID")));
+        t.setText(row, 0, QStringLiteral("OpenTrans"));
+        t.addRow();
+    }
+    totals(t, t.rowCount() - 1, in, out);
+
+    // A serial number received and issued in the period has two rows, one under the other.
+    for (int i = 1; i <= t.rowCount() - 2; ++i) {
+        const QString serial = t.text(i, 5);
+        if (serial.trimmed().isEmpty())
+            continue;
+        if (t.text(i + 1, 5) != serial) {
+            t.style(i, 5).bold = true;
+            t.setText(i, 9, QStringLiteral("UnSold"));
+        } else {
+            ++i;
+        }
+    }
+    return t;
+}
+
+}  // namespace reports::accounts
