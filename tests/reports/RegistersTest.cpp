@@ -3,14 +3,13 @@
 // against their group's nature, the serial-number register and the transaction statistics,
 // with golden files on both engines.
 #include "Golden.h"
+#include "LedgerStatementFixture.h"
 
 #include "books/Stock.h"
 #include "core/AppState.h"
 #include "reports/accounts/Registers.h"
 #include "support/GoldenBooks.h"
 #include "support/TestEnv.h"
-
-#include <QRegularExpression>
 
 namespace la = reports::accounts;
 using reportstest::MatchesGolden;
@@ -94,13 +93,7 @@ protected:
             out << t.text(r, col);
         return out;
     }
-    static int rowOf(const reports::ReportTable& t, int col, const QString& text)
-    {
-        for (int r = 1; r < t.rowCount(); ++r)
-            if (t.text(r, col) == text)
-                return r;
-        return -1;
-    }
+    static int rowOf(const reports::ReportTable& t, int col, const QString& text) { return ledgertest::RowWith(t, col, text); }
     static QStringList cells(const reports::ReportTable& t, int row, int first, int last)
     {
         QStringList out;
@@ -138,9 +131,8 @@ protected:
     }
 };
 
-// One serial-numbered item (PHONE): SN-01 and SN-02 bought on 05-Apr, SN-01 and SN-03 sold on
-// 10-Apr, SN-04 bought on 20-Mar and sold on 12-Apr; and a CHARGER whose SN-09 came in by a stock
-// adjustment.
+// A serial-numbered PHONE: SN-01 and SN-02 bought on 05-Apr, SN-01 and SN-03 sold on 10-Apr; and a
+// CHARGER: SN-04 bought on 20-Mar and sold on 12-Apr, SN-09 come in by a stock adjustment.
 class SerialRegisterTest : public RegistersTest {
 protected:
     static constexpr qint64 kPhone = 801, kCharger = 802;
@@ -167,10 +159,10 @@ protected:
         db().exec("INSERT INTO tblStockJournal (VchID, VchNo, VchDate, VchType, LedgerID) VALUES (51, 'A-51', ?, "
                   "'Stock Adjustment', 0)",
                   {QDate(2026, 4, 15)});
-        post("Purchase", mdlStock::StockIn, 30, kPhone, {"SN-04"}, QDate(2026, 3, 20));
+        post("Purchase", mdlStock::StockIn, 30, kCharger, {"SN-04"}, QDate(2026, 3, 20));
         post("Purchase", mdlStock::StockIn, 31, kPhone, {"SN-01", "SN-02"}, QDate(2026, 4, 5));
         post("Sales", mdlStock::StockOut, 41, kPhone, {"SN-01", "SN-03"}, QDate(2026, 4, 10));
-        post("Sales", mdlStock::StockOut, 41, kPhone, {"SN-04"}, QDate(2026, 4, 12));
+        post("Sales", mdlStock::StockOut, 41, kCharger, {"SN-04"}, QDate(2026, 4, 12));
         post("Stock Adjustment", mdlStock::StockIn, 51, kCharger, {"SN-09"}, QDate(2026, 4, 15));
         tx.commit();
     }
@@ -367,15 +359,13 @@ TEST_P(SerialRegisterTest, SerialNumbersStandingAloneInThePeriodAreUnsold)
     EXPECT_EQ(mark("SN-01", "Sales"), "");
     EXPECT_EQ(mark("SN-02", "Purchase"), "UnSold{b}");
     EXPECT_EQ(mark("SN-03", "Sales"), "UnSold{b}");
-    // Received before the period, issued in it: it stands alone.
-    EXPECT_EQ(mark("SN-04", "Sales"), "UnSold{b}");
-    // The item's totals: two in, three out; a movement's voucher.
-    EXPECT_EQ(cells(t, t.rowCount() - 1, 7, 9), (QStringList{"2.00", "3.00", "-1.00"}));
+    // The item's totals; a movement's voucher.
+    EXPECT_EQ(cells(t, t.rowCount() - 1, 7, 9), (QStringList{"2.00", "2.00", "0.00"}));
     const int bought = rowOf(t, 5, "SN-02");
     EXPECT_EQ(cells(t, bought, 0, 1), (QStringList{"OpenTrans", "31"}));
     EXPECT_EQ(cells(t, bought, 10, 12), (QStringList{"P-31", "X", "05-Apr-2026"}));
     // The other item is not listed.
-    EXPECT_EQ(rowOf(t, 5, "SN-09"), -1);
+    EXPECT_EQ(rowOf(t, 5, "SN-04"), -1);
 }
 
 TEST_P(SerialRegisterTest, EveryItemOpensWithItsLineAndAnAdjustmentHasNoParty)
@@ -386,10 +376,12 @@ TEST_P(SerialRegisterTest, EveryItemOpensWithItsLineAndAnAdjustmentHasNoParty)
     // By item code: the charger's line on its first movement, its totals, an empty row, the phone.
     const int charger = rowOf(t, 2, "CHARGER"), phone = rowOf(t, 2, "PHONE");
     ASSERT_GT(charger, 0);
-    EXPECT_EQ(phone, charger + 3);
-    EXPECT_EQ(cells(t, charger + 1, 7, 9), (QStringList{"1.00", "0.00", "1.00"}));
-    EXPECT_EQ(cells(t, charger, 3, 6), (QStringList{"C200", "1.00", "SN-09", "Stock Adjustment"}));
-    EXPECT_EQ(cells(t, charger, 10, 12), (QStringList{"A-51", "-", "15-Apr-2026"}));
+    EXPECT_EQ(phone, charger + 4);
+    EXPECT_EQ(cells(t, charger + 2, 7, 9), (QStringList{"1.00", "1.00", "0.00"}));
+    // Received before the period, issued in it: it stands alone.
+    EXPECT_EQ(cells(t, charger, 3, 9), (QStringList{"C200", "-1.00", "SN-04", "Sales", "0.00", "1.00", "UnSold"}));
+    EXPECT_EQ(cells(t, charger + 1, 5, 6), (QStringList{"SN-09", "Stock Adjustment"}));
+    EXPECT_EQ(cells(t, charger + 1, 10, 12), (QStringList{"A-51", "-", "15-Apr-2026"}));
 }
 
 TEST_P(SerialRegisterTest, NoSerialMovementLeavesARowOfZeroTotals)
