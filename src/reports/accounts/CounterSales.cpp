@@ -42,7 +42,9 @@ QString statementOf(const Form& f, const QDate& from, const QDate& to, const Cou
         "SUM(COALESCE(v.CouponAmt, 0)) AS CouponAmt");
     QString keys = f.computerWise ? QStringLiteral("v.ComputerName AS ComputerName") : QStringLiteral("v.UserName AS UserName, v.UserID AS UserID");
     if (f.detail)
-        keys = QStringLiteral("v.RoundOff AS RoundOff, v.Party AS Party, v.InvNo AS InvNo, v.InvID AS InvID, ") + keys;
+        keys = QStringLiteral("MAX(v.RoundOff) AS RoundOff, MAX(v.Party) AS Party, MAX(v.InvNo) AS InvNo, v.InvID AS InvID, ") +
+               (f.computerWise ? QStringLiteral("MAX(v.ComputerName) AS ComputerName")
+                               : QStringLiteral("MAX(v.UserName) AS UserName, MAX(v.UserID) AS UserID"));
     // The values are bound in the order the text names them.
     QString sql = QStringLiteral("SELECT %1, %2 FROM (").arg(keys, sums);
     sql += billsOf(ReadBillRange(filter.invRange), p);
@@ -59,9 +61,10 @@ QString statementOf(const Form& f, const QDate& from, const QDate& to, const Cou
         sql += QStringLiteral(" AND v.ComputerName = ?");
         p << computer;
     }
+    // A bill is one row of the derived table (its key is the bill's): bill by bill there is
+    // nothing to gather.
     if (f.detail)
-        sql += f.computerWise ? QStringLiteral(" GROUP BY v.InvNo, v.InvID, v.Party, v.ComputerName, v.RoundOff ORDER BY v.InvID, v.ComputerName")
-                              : QStringLiteral(" GROUP BY v.InvNo, v.InvID, v.UserName, v.Party, v.UserID, v.RoundOff ORDER BY v.InvID, v.UserName");
+        sql += QStringLiteral(" GROUP BY v.InvID ORDER BY v.InvID");
     else
         sql += f.computerWise ? QStringLiteral(" GROUP BY v.ComputerName ORDER BY v.ComputerName")
                               : QStringLiteral(" GROUP BY v.UserName, v.UserID ORDER BY v.UserName");

@@ -4,7 +4,10 @@
 // and date come with the movements in the one query.
 #include "core/Figures.h"
 #include "reports/accounts/Registers.h"
+#include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
+
+#include <QSqlQuery>
 
 namespace reports::accounts {
 
@@ -70,60 +73,66 @@ ReportTable SerialNoStock(sd::Db& db, const QDate& from, const QDate& to, qint64
     }
     sql += QStringLiteral(" ORDER BY i.ItemCode, sn.SerialNo, sn.QtyOut, sn.ID");
 
+    // Read by position: a register may hold a hundred thousand rows.
+    enum { RefId, Code, Name, HisIn, HisOut, Type, SerialOut, SerialIn, Serial, PNo, PDate, PParty, SNo, SDate, SParty, JId,
+           JNo, JDate, JParty, JLedger };
     double in = 0, out = 0;
     bool first = true;
     QString code;
-    for (const sd::Row& r : db.rows(sql, p)) {
+    db.eachValues(sql, p, [&](const QSqlQuery& q) {
+        const auto text = [&q](int i) { return CellText(q.value(i)); };
         int row = t.rowCount() - 1;
         t.setText(row, 0, QString());
-        const QString itemCode = r.text(QStringLiteral("ItemCode"));
+        const QString itemCode = q.value(Code).toString();
         if (first || itemCode != code) {
             totals(t, row, in, out);
             t.addRow();
             row = t.addRow();
-            t.setText(row, 2, r.text(QStringLiteral("ItemName")));
+            t.setText(row, 2, q.value(Name).toString());
             t.setText(row, 3, itemCode);
-            t.setText(row, 4, fig::qty(r.num(QStringLiteral("QtyIN")) - r.num(QStringLiteral("QtyOut"))));
+            t.setText(row, 4, fig::qty(q.value(HisIn).toDouble() - q.value(HisOut).toDouble()));
             in = out = 0;
             code = itemCode;
             first = false;
         }
-        const QString type = r.text(QStringLiteral("VchType"));
-        t.setText(row, 5, r.text(QStringLiteral("SerialNo")));
+        const QString type = q.value(Type).toString();
+        const double serialIn = q.value(SerialIn).toDouble(), serialOut = q.value(SerialOut).toDouble();
+        t.setText(row, 5, q.value(Serial).toString());
         t.setText(row, 6, type);
-        t.setText(row, 7, fig::qty(r.num(QStringLiteral("SerialNoIn"))));
-        t.setText(row, 8, fig::qty(r.num(QStringLiteral("SerialNoout"))));
-        in += r.num(QStringLiteral("SerialNoIn"));
-        out += r.num(QStringLiteral("SerialNoout"));
+        t.setText(row, 7, fig::qty(serialIn));
+        t.setText(row, 8, fig::qty(serialOut));
+        in += serialIn;
+        out += serialOut;
 
         // The voucher's number, party and date when its look-up finds it.
-        const auto voucher = [&](const char* number, const char* date, const QString& party) {
-            t.setText(row, 10, r.text(QLatin1String(number)));
+        const auto voucher = [&](int number, int date, const QString& party) {
+            t.setText(row, 10, text(number));
             t.setText(row, 11, party);
-            t.setText(row, 12, DateText(r.date(QLatin1String(date))));
+            t.setText(row, 12, DateText(ParseDateText(q.value(date).toString().left(10))));
         };
         switch (lookupOf(type)) {
         case Lookup::Purchase:
-            if (!r.isNull(QStringLiteral("PParty")))
-                voucher("PInvNo", "PInvDate", r.text(QStringLiteral("PParty")));
+            if (!q.isNull(PParty))
+                voucher(PNo, PDate, q.value(PParty).toString());
             break;
         case Lookup::Sales:
-            if (!r.isNull(QStringLiteral("SParty")))
-                voucher("SInvNo", "SInvDate", r.text(QStringLiteral("SParty")));
+            if (!q.isNull(SParty))
+                voucher(SNo, SDate, q.value(SParty).toString());
             break;
         case Lookup::Return:
-            if (!r.isNull(QStringLiteral("JLID")))
-                voucher("JVchNo", "JVchDate", r.text(QStringLiteral("JParty")));
+            if (!q.isNull(JLedger))
+                voucher(JNo, JDate, q.value(JParty).toString());
             break;
         case Lookup::Other:
-            if (!r.isNull(QStringLiteral("JVchID")))
-                voucher("JVchNo", "JVchDate", QStringLiteral("-"));
+            if (!q.isNull(JId))
+                voucher(JNo, JDate, QStringLiteral("-"));
             break;
         }
-        t.setText(row, 1, r.text(QStringLiteral("refID")));
+        t.setText(row, 1, text(RefId));
         t.setText(row, 0, QStringLiteral("OpenTrans"));
         t.addRow();
-    }
+        return true;
+    });
     totals(t, t.rowCount() - 1, in, out);
 
     // A serial number received and issued in the period has two rows, one under the other.
