@@ -8,6 +8,7 @@
 #include "reports/engine/GridOps.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace reports::accounts {
 
@@ -33,6 +34,11 @@ Lookup lookupOf(const QString& type)
         return Lookup::Return;
     return Lookup::Other;
 }
+
+struct Movement {
+    QString refId, code, name, type, serial, number, party, date;
+    double onHand = 0, in = 0, out = 0;
+};
 
 void totals(ReportTable& t, int row, double in, double out)
 {
@@ -71,46 +77,31 @@ ReportTable SerialNoStock(sd::Db& db, const QDate& from, const QDate& to, qint64
         sql += QStringLiteral(" AND i.ItemID = ?");
         p << itemId;
     }
-    sql += QStringLiteral(" ORDER BY i.ItemCode, sn.SerialNo, sn.QtyOut, sn.ID");
+    sql += QStringLiteral(" ORDER BY sn.ID");
 
-    // Read by position: a register may hold a hundred thousand rows.
+    // Read by position (a register may hold a hundred thousand rows), then put in the register's
+    // order here: by item code and serial number without regard to case, the receipt of a
+    // number before its issue. Sorting case-blind texts costs the server far more.
     enum { RefId, Code, Name, HisIn, HisOut, Type, SerialOut, SerialIn, Serial, PNo, PDate, PParty, SNo, SDate, SParty, JId,
            JNo, JDate, JParty, JLedger };
-    double in = 0, out = 0;
-    bool first = true;
-    QString code;
+    std::vector<Movement> moves;
     db.eachValues(sql, p, [&](const QSqlQuery& q) {
-        const auto text = [&q](int i) { return CellText(q.value(i)); };
-        int row = t.rowCount() - 1;
-        t.setText(row, 0, QString());
-        const QString itemCode = q.value(Code).toString();
-        if (first || itemCode != code) {
-            totals(t, row, in, out);
-            t.addRow();
-            row = t.addRow();
-            t.setText(row, 2, q.value(Name).toString());
-            t.setText(row, 3, itemCode);
-            t.setText(row, 4, fig::qty(q.value(HisIn).toDouble() - q.value(HisOut).toDouble()));
-            in = out = 0;
-            code = itemCode;
-            first = false;
-        }
-        const QString type = q.value(Type).toString();
-        const double serialIn = q.value(SerialIn).toDouble(), serialOut = q.value(SerialOut).toDouble();
-        t.setText(row, 5, q.value(Serial).toString());
-        t.setText(row, 6, type);
-        t.setText(row, 7, fig::qty(serialIn));
-        t.setText(row, 8, fig::qty(serialOut));
-        in += serialIn;
-        out += serialOut;
-
+        Movement m;
+        m.refId = CellText(q.value(RefId));
+        m.code = q.value(Code).toString();
+        m.name = q.value(Name).toString();
+        m.onHand = q.value(HisIn).toDouble() - q.value(HisOut).toDouble();
+        m.type = q.value(Type).toString();
+        m.in = q.value(SerialIn).toDouble();
+        m.out = q.value(SerialOut).toDouble();
+        m.serial = q.value(Serial).toString();
         // The voucher's number, party and date when its look-up finds it.
         const auto voucher = [&](int number, int date, const QString& party) {
-            t.setText(row, 10, text(number));
-            t.setText(row, 11, party);
-            t.setText(row, 12, DateText(ParseDateText(q.value(date).toString().left(10))));
+            m.number = CellText(q.value(number));
+            m.party = party;
+            m.date = DateText(ParseDateText(q.value(date).toString().left(10)));
         };
-        switch (lookupOf(type)) {
+        switch (lookupOf(m.type)) {
         case Lookup::Purchase:
             if (!q.isNull(PParty))
                 voucher(PNo, PDate, q.value(PParty).toString());
@@ -128,11 +119,47 @@ ReportTable SerialNoStock(sd::Db& db, const QDate& from, const QDate& to, qint64
                 voucher(JNo, JDate, QStringLiteral("-"));
             break;
         }
-        t.setText(row, 1, text(RefId));
-        t.setText(row, 0, QStringLiteral("OpenTrans"));
-        t.addRow();
+        moves.push_back(std::move(m));
         return true;
     });
+    std::stable_sort(moves.begin(), moves.end(), [](const Movement& a, const Movement& b) {
+        if (const int c = QString::compare(a.code, b.code, Qt::CaseInsensitive))
+            return c < 0;
+        if (const int c = QString::compare(a.serial, b.serial, Qt::CaseInsensitive))
+            return c < 0;
+        return a.out < b.out;
+    });
+
+    double in = 0, out = 0;
+    bool first = true;
+    QString code;
+    for (const Movement& m : moves) {
+        int row = t.rowCount() - 1;
+        t.setText(row, 0, QString());
+        if (first || m.code != code) {
+            totals(t, row, in, out);
+            t.addRow();
+            row = t.addRow();
+            t.setText(row, 2, m.name);
+            t.setText(row, 3, m.code);
+            t.setText(row, 4, fig::qty(m.onHand));
+            in = out = 0;
+            code = m.code;
+            first = false;
+        }
+        t.setText(row, 5, m.serial);
+        t.setText(row, 6, m.type);
+        t.setText(row, 7, fig::qty(m.in));
+        t.setText(row, 8, fig::qty(m.out));
+        in += m.in;
+        out += m.out;
+        t.setText(row, 10, m.number);
+        t.setText(row, 11, m.party);
+        t.setText(row, 12, m.date);
+        t.setText(row, 1, m.refId);
+        t.setText(row, 0, QStringLiteral("OpenTrans"));
+        t.addRow();
+    }
     totals(t, t.rowCount() - 1, in, out);
 
     // A serial number received and issued in the period has two rows, one under the other.
