@@ -11,9 +11,11 @@
 // the day books of the busy month; the tax statements over a year's bills (a date-wise tax split
 // at 4 rates, the VAT computation, the cash balance); the party statements of 20,000 customers
 // (the outstanding statement, the column ageing) and the cheque register of a year
-// (SD_BENCH_PART=party runs these alone, SD_BENCH_PART=ageing the bill-wise ageing alone); and
-// the process's peak resident memory. SD_BENCH_PART=drill runs the drill-down from the trial
-// balance to the group and the busiest ledger alone.
+// (SD_BENCH_PART=party runs these alone, SD_BENCH_PART=ageing the bill-wise ageing alone); the
+// registers on the same journal: negative balances over all ledgers, the counter sales of a busy
+// month and a serial register of 100,000 serial rows (SD_BENCH_PART=registers runs them alone);
+// and the process's peak resident memory. SD_BENCH_PART=drill runs the drill-down from the trial
+// balance to the group and the busiest ledger alone; SD_BENCH_PART=daybook the day books alone.
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
 #include "core/db/Connections.h"
@@ -21,6 +23,7 @@
 #include "reports/accounts/DrillDown.h"
 #include "reports/accounts/FinalAccounts.h"
 #include "reports/accounts/LedgerStatements.h"
+#include "reports/accounts/Registers.h"
 #include "reports/engine/GridOps.h"
 #include "reports/engine/ReportQuery.h"
 #include "reports/engine/ReportRegistry.h"
@@ -546,6 +549,100 @@ void drillDown(sd::Engine engine)
     std::fflush(stdout);
 }
 
+// The registers on the year's journal: the negative balances of the year (from the ledgers' day
+// totals) and as on its end (from the journal rows); the counter sales of May with 30,000 bills
+// of 10 users on 4 computers, per user, per computer and bill by bill; and the serial register of
+// 50,000 serial numbers received over the year and issued in May (100,000 serial rows), of every
+// item and of one.
+void registers(sd::Engine engine)
+{
+    namespace la = reports::accounts;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31), may1(2026, 5, 1), may31(2026, 5, 31);
+        const auto day = [&](const QString& offset) {
+            return db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(%1 AS INTEGER)").arg(offset)
+                                   : QStringLiteral("date(?, '+' || (%1) || ' days')").arg(offset);
+        };
+        const QString upTo = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) ");
+        const double fill = ms([&] {
+            sdtest::AddBenchLedgers(db);
+            sdtest::FillJournal(db, sdtest::BenchJournal(fyStart, kVouchers), [&] { return scratch.openAnother(); });
+            sd::Transaction tx(db);
+            db.exec(upTo.arg(10) + QStringLiteral("INSERT INTO tblUserMaster (UserID, UserName) SELECT 100 + x, "
+                                                  "'CLERK ' || CAST(x AS TEXT) FROM n"));
+            db.exec(upTo.arg(30000) +
+                        QStringLiteral("INSERT INTO tblSales (InvId, InvNo, AutoNum, InvDate, VchType, MOP, LedgerId, Party, "
+                                       "BillAmt, CashPaid, CardPaid, CouponAmt, SettledPoints, ComputerName, UserID, Cancelled) "
+                                       "SELECT 900000 + x, CAST(x AS TEXT), x, %1, 'POS Billing', CASE x % 3 WHEN 0 THEN 'CASH' "
+                                       "WHEN 1 THEN 'Credit' ELSE 'Mixed' END, 3, 'CASH', 100 + x % 400, CASE x % 3 WHEN 2 "
+                                       "THEN 50 ELSE 0 END, CASE x % 3 WHEN 2 THEN 50 + x % 400 ELSE 0 END, x % 7, x % 11, "
+                                       "'TILL-' || CAST(x % 4 AS TEXT), 101 + x % 10, CASE WHEN x % 97 = 0 THEN 1 ELSE 0 END FROM n")
+                            .arg(day(QStringLiteral("x % 31"))),
+                    {may1});
+            db.exec(upTo.arg(1000) + QStringLiteral("INSERT INTO tblPurchase (InvId, InvNo, InvDate, VchType, LedgerId) SELECT x, "
+                                                    "'P-' || CAST(x AS TEXT), %1, 'Purchase', %2 FROM n")
+                                         .arg(day(QStringLiteral("x % 300")))
+                                         .arg(sdtest::kBenchFirstLedger),
+                    {fyStart});
+            db.exec(upTo.arg(200) + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) SELECT 5000 + x, "
+                                                   "'SN' || CAST(1000 + x AS TEXT), 'SERIAL ITEM ' || CAST(x AS TEXT) FROM n"));
+            // Each serial number's receipt (movement x) and, in May, its sale (movement 50,000 + x).
+            db.exec(upTo.arg(100000) +
+                        QStringLiteral("INSERT INTO tblStockHistory (StockHisId, VchDate, VchType, RefId, ItemID, QtyIN, QtyOut) "
+                                       "SELECT 800000 + x, CASE WHEN x <= 50000 THEN %1 ELSE %2 END, CASE WHEN x <= 50000 THEN "
+                                       "'Purchase' ELSE 'POS Billing' END, CASE WHEN x <= 50000 THEN 1 + x % 1000 ELSE 900001 + "
+                                       "x % 30000 END, 5001 + x % 200, CASE WHEN x <= 50000 THEN 1 ELSE 0 END, CASE WHEN x <= "
+                                       "50000 THEN 0 ELSE 1 END FROM n")
+                            .arg(day(QStringLiteral("x % 300")), day(QStringLiteral("x % 31"))),
+                    {fyStart, may1});
+            db.exec(QStringLiteral("INSERT INTO tblStockHistorySerialNo (StkHisID, VchType, RefId, SerialNo, QtyIN, QtyOut, ItemID) "
+                                   "SELECT StockHisId, VchType, RefId, 'S' || CAST(1000000 + (StockHisId - 800000 - 1) % 50000 AS "
+                                   "TEXT), QtyIN, QtyOut, ItemID FROM tblStockHistory WHERE StockHisId > 800000"));
+            tx.commit();
+            if (db.isPostgres()) {
+                for (const char* table : {"tblVoucher", "tblLedgerDayTotal", "tblSales", "tblStockHistory", "tblStockHistorySerialNo"})
+                    db.exec(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(table));
+            } else {
+                db.exec(QStringLiteral("ANALYZE"));
+            }
+        });
+        la::RegisterRegisters();
+        auto request = [](const char* kind, const QDate& from, const QDate& to, const QVariantMap& options = {}) {
+            reports::ReportRequest r;
+            r.kind = QLatin1String(kind);
+            r.from = from;
+            r.to = to;
+            r.options = options;
+            return r;
+        };
+        const StatementTimes period = timeStatement(db, request(la::kNegativeLedger, fyStart.addDays(-1), yearEnd));
+        const StatementTimes asOn = timeStatement(db, request(la::kNegativeBalance, yearEnd, yearEnd));
+        const StatementTimes users = timeStatement(db, request(la::kSalesCounterReport, may1, may31, {{la::kOptReportType, "USERWISE"}}));
+        const StatementTimes tills =
+            timeStatement(db, request(la::kSalesCounterReport, may1, may31, {{la::kOptReportType, "COMPUTERWISE"}, {la::kOptComputerName, "<ALL>"}}));
+        const StatementTimes bills =
+            timeStatement(db, request(la::kSalesCounterReportDetail, may1, may31, {{la::kOptReportType, "USERWISE"}}));
+        const StatementTimes serials = timeStatement(db, request(la::kSerialNoStock, fyStart, yearEnd, {{la::kOptItemID, "0"}}));
+        const StatementTimes item = timeStatement(db, request(la::kSerialNoStock, fyStart, yearEnd, {{la::kOptItemID, "5001"}}));
+        std::printf("%s: registers (fill %.0f ms): negative balances of the year over every ledger (%d rows) median %.0f ms "
+                    "(worst %.0f), as on the year's end from the journal (%d rows) median %.0f ms (worst %.0f); counter sales "
+                    "of May's 30,000 bills per user (%d rows) median %.0f ms (worst %.0f), per computer (%d rows) median %.0f "
+                    "ms (worst %.0f), bill by bill (%d rows) median %.0f ms (worst %.0f); the serial register of 100,000 "
+                    "serial rows (%d rows) median %.0f ms (worst %.0f), of one item (%d rows) median %.0f ms (worst %.0f); "
+                    "peak resident memory %.0f MB\n",
+                    name, fill, period.rows, period.wholeMedian, period.wholeWorst, asOn.rows, asOn.wholeMedian, asOn.wholeWorst,
+                    users.rows, users.wholeMedian, users.wholeWorst, tills.rows, tills.wholeMedian, tills.wholeWorst, bills.rows,
+                    bills.wholeMedian, bills.wholeWorst, serials.rows, serials.wholeMedian, serials.wholeWorst, item.rows,
+                    item.wholeMedian, item.wholeWorst, peakMb());
+    } catch (const std::exception& e) {
+        std::printf("%s: the registers benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
 void run(sd::Engine engine)
 {
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
@@ -665,8 +762,14 @@ int main(int argc, char** argv)
         sdtest::ForEachBenchEngine(run);
         return 0;
     }
+    if (qgetenv("SD_BENCH_PART") == "registers") {
+        sdtest::ForEachBenchEngine(registers);
+        return 0;
+    }
     if (qgetenv("SD_BENCH_PART") != "party")
         sdtest::ForEachBenchEngine(run);
     sdtest::ForEachBenchEngine(partyStatements);
+    if (qgetenv("SD_BENCH_PART") != "party")
+        sdtest::ForEachBenchEngine(registers);
     return 0;
 }

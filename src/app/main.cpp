@@ -12,6 +12,7 @@
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/DrillDown.h"
+#include "reports/accounts/Registers.h"
 #include "reports/statements/Statements.h"
 #include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();
     reports::accounts::RegisterDayBooks();
+    reports::accounts::RegisterRegisters();
     printing::InstallPrintEngines();
     reports::statements::RegisterStatements();
     reports::accounts::RegisterDrillDowns();

@@ -58,6 +58,16 @@ void SetupTrialGrid(ReportTable& t)
     t.fixedRows = 1;
 }
 
+void CloseWithTotals(ReportTable& t, int debitColumn, const Total& debit, const Total& credit)
+{
+    t.addRow();
+    DrawLineOnGrid(t, t.addRow(), 1, GridStyle::Accounts);
+    const int row = t.addRow();
+    t.setText(row, debitColumn, mdlMain::NumberText(debit.value()));
+    t.setText(row, debitColumn + 1, mdlMain::NumberText(credit.value()));
+    DrawLineOnGrid(t, t.addRow(), 1, GridStyle::Accounts);
+}
+
 ReportDefinition TableDefinition(const char* kind, TableCompute compute, QStringList toolbar)
 {
     ReportDefinition d;

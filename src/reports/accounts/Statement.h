@@ -60,6 +60,9 @@ private:
 // The trial balance's grid of ten columns (Particulars, Debit, Credit, the row's key and tag),
 // row 1 the first data row; the group summary shows its rows in it too.
 void SetupTrialGrid(ReportTable& t);
+// The trial grid's closing block: an empty row, a rule, the debit and credit totals in
+// debitColumn and the next one (plain numbers), a rule.
+void CloseWithTotals(ReportTable& t, int debitColumn, const Total& debit, const Total& credit);
 
 // A report definition of the kind whose table compute draws (handing rows on as it reads them),
 // the whole table handed on once more at the end; no re-run.

@@ -41,16 +41,6 @@ QString caption(const QDate& from, const QDate& to)
 bool ofBooks(const LedgerTotal& t) { return t.lid > 0; }
 
 // The closing rules around the totals, from column 1.
-void closeWithTotals(ReportTable& t, int debitColumn, const Total& debit, const Total& credit)
-{
-    t.addRow();
-    DrawLineOnGrid(t, t.addRow(), 1, GridStyle::Accounts);
-    const int row = t.addRow();
-    t.setText(row, debitColumn, mdlMain::NumberText(debit.value()));
-    t.setText(row, debitColumn + 1, mdlMain::NumberText(credit.value()));
-    DrawLineOnGrid(t, t.addRow(), 1, GridStyle::Accounts);
-}
-
 using ByKey = QHash<QString, Line>;
 ByKey keyed(const std::vector<Line>& lines)
 {
@@ -117,7 +107,7 @@ Statement TrialBalance(sd::Db& db, const QDate& from, const QDate& to, bool deta
             t.addRow();
         }
     }
-    closeWithTotals(t, 1, debit, credit);
+    CloseWithTotals(t, 1, debit, credit);
     FillStyletoFlexGrid(t, GridStyle::Accounts);
     return s;
 }
@@ -193,7 +183,7 @@ Statement TrialBalanceOpening(sd::Db& db, const QDate& from, const QDate& to, bo
             t.addRow();
         }
     }
-    closeWithTotals(t, 2, debit, credit);
+    CloseWithTotals(t, 2, debit, credit);
     return s;
 }
 

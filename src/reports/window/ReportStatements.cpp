@@ -30,6 +30,11 @@ const QHash<QString, Statement>& statements()
          {QStringLiteral("CustomerPointLedger"), QStringLiteral("Customer Wise Point Ledger")}},
         {QStringLiteral("VarianceAnalysis"), {QStringLiteral("VarianceAnalysis"), QStringLiteral("Budget Variance")}},
         {QStringLiteral("FillOutstanding"), {QStringLiteral("FillOutstanding"), QStringLiteral("Outstanding Statement")}},
+        {QStringLiteral("NegativeBalance"), {QStringLiteral("NegativeBalance"), QStringLiteral("Negative Ledger")}},
+        {QStringLiteral("SalesCounterREport"), {QStringLiteral("SalesCounterREport"), QStringLiteral("Counter Sales")}},
+        {QStringLiteral("SalesCounterDetailReport"), {QStringLiteral("SalesCounterReportDetail"), QStringLiteral("Counter Sales")}},
+        {QStringLiteral("SerialNoStock"), {QStringLiteral("SERIALNOSTOCK"), QStringLiteral("Stock Serial No Wise")}},
+        {QStringLiteral("FillTransactionStatistics"), {QStringLiteral("TransactionStatistics"), QStringLiteral("Transaction Statistics")}},
     };
     return list;
 }
