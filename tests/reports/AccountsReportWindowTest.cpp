@@ -5,11 +5,13 @@
 #include "books/Accounts.h"
 #include "books/engine/AccountsVoucher.h"
 #include "platform/Registry.h"
+#include "platform/Screen.h"
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/window/frmAccountsReport.h"
 #include "support/GoldenBooks.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -129,6 +131,15 @@ TEST_P(AccountsReportWindowTest, ShowChecksTheChoiceAndKeepsTheFocusWhereItIsMis
     ASSERT_TRUE(w->selectKey("Ledger"));
     w->cboVchType->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->cboVchType; }, 10000));
+    // Entered, the box drops its list 2,520 twips deep.
+    ASSERT_GT(w->cboVchType->count(), 20);
+    w->cboVchType->showPopup();
+    QAbstractItemView* list = w->cboVchType->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 10000));
+    const int entry = list->sizeHintForRow(0), deep = sd::screen::TwipsToPixels(2520);
+    EXPECT_LE(list->viewport()->height(), deep) << entry;
+    EXPECT_GT(list->viewport()->height(), deep - entry) << entry;
+    w->cboVchType->hidePopup();
     w->cboVchType->setEditText("NO SUCH' LEDGER");
     QTest::keyClick(w->cboVchType, Qt::Key_Tab);
     EXPECT_EQ(msgs().last().toStdString(), "Select from the list");
