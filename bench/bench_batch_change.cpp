@@ -111,32 +111,38 @@ void batches(sd::Db& db)
     tx.commit();
 }
 
-void BM_ShowBatches(benchmark::State& state)
+// A company of 100,000 batches on the benchmark's engine; none when the engine is not running.
+std::unique_ptr<sdtest::ScratchDb> batchCompany(benchmark::State& state)
 {
     const auto engine = static_cast<sd::Engine>(state.range(0));
     if (!engineAvailable(engine, state))
-        return;
+        return nullptr;
     sdtest::resetAppState();
-    sdtest::ScratchDb co(engine);
-    batches(co.db());
+    auto co = std::make_unique<sdtest::ScratchDb>(engine);
+    batches(co->db());
+    state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
+    return co;
+}
+
+void BM_ShowBatches(benchmark::State& state)
+{
+    const auto co = batchCompany(state);
+    if (!co)
+        return;
     const QString search = state.range(1) ? QStringLiteral("S123") : QString();
     qsizetype shown = 0;
     for (auto _ : state)
-        shown = stock::ListBatches(co.db(), search, false).size();
+        shown = stock::ListBatches(co->db(), search, false).size();
     state.counters["batches"] = double(shown);
-    state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
 }
 
 // "Show" pressed in the window: the batches read, put in the list and the list drawn.
 void BM_ShowBatchesInWindow(benchmark::State& state)
 {
-    const auto engine = static_cast<sd::Engine>(state.range(0));
-    if (!engineAvailable(engine, state))
+    const auto co = batchCompany(state);
+    if (!co)
         return;
-    sdtest::resetAppState();
-    sdtest::ScratchDb co(engine);
-    batches(co.db());
-    sd::setCompanyConnection(co.take());
+    sd::setCompanyConnection(co->take());
     {
         frmBarCodePrint w;
         w.resize(1000, 700);
@@ -150,7 +156,6 @@ void BM_ShowBatchesInWindow(benchmark::State& state)
         state.counters["batches"] = double(w.lsvMain->model()->rowCount());
     }
     sd::setCompanyConnection(nullptr);
-    state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
 }
 
 void engines(benchmark::internal::Benchmark* b)
