@@ -1,13 +1,19 @@
 // Batch maintenance: the change of a batch code over 300,000 line rows (purchase, sales and stock
 // journal, 100,000 each) and 100,000 movements, a tenth of them the changed item's, on SQLite and
-// PostgreSQL; "Show" over 100,000 batches, all of them and those whose code holds a text.
+// PostgreSQL; "Show" over 100,000 batches, all of them and those whose code holds a text, read
+// alone and shown in the barcode window's list.
 #include "books/BatchCodeChange.h"
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/db/Connections.h"
 #include "stock/engine/BatchMaintenance.h"
+#include "stock/window/frmBarCodePrint.h"
 #include "support/TestEnv.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -94,28 +100,62 @@ void BM_ChangeBarcode(benchmark::State& state)
     state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
 }
 
-void BM_ShowBatches(benchmark::State& state)
+void batches(sd::Db& db)
+{
+    sd::Transaction tx(db);
+    items(db);
+    sd::Params p;
+    for (int b = 1; b <= kBatches; ++b)
+        p << 1 + b % kItems << QString("S%1").arg(b) << QString("S%1").arg(b) << double(b % 7) - 2;
+    db.insertRows("tblStock", {"ItemID", "BatchCode", "BatchUnique", "Qty"}, p);
+    tx.commit();
+}
+
+// A company of 100,000 batches on the benchmark's engine; none when the engine is not running.
+std::unique_ptr<sdtest::ScratchDb> batchCompany(benchmark::State& state)
 {
     const auto engine = static_cast<sd::Engine>(state.range(0));
     if (!engineAvailable(engine, state))
-        return;
+        return nullptr;
     sdtest::resetAppState();
-    sdtest::ScratchDb co(engine);
-    {
-        sd::Transaction tx(co.db());
-        items(co.db());
-        sd::Params p;
-        for (int b = 1; b <= kBatches; ++b)
-            p << 1 + b % kItems << QString("S%1").arg(b) << QString("S%1").arg(b) << double(b % 7) - 2;
-        co.db().insertRows("tblStock", {"ItemID", "BatchCode", "BatchUnique", "Qty"}, p);
-        tx.commit();
-    }
+    auto co = std::make_unique<sdtest::ScratchDb>(engine);
+    batches(co->db());
+    state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
+    return co;
+}
+
+void BM_ShowBatches(benchmark::State& state)
+{
+    const auto co = batchCompany(state);
+    if (!co)
+        return;
     const QString search = state.range(1) ? QStringLiteral("S123") : QString();
     qsizetype shown = 0;
     for (auto _ : state)
-        shown = stock::ListBatches(co.db(), search, false).size();
+        shown = stock::ListBatches(co->db(), search, false).size();
     state.counters["batches"] = double(shown);
-    state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
+}
+
+// "Show" pressed in the window: the batches read, put in the list and the list drawn.
+void BM_ShowBatchesInWindow(benchmark::State& state)
+{
+    const auto co = batchCompany(state);
+    if (!co)
+        return;
+    sd::setCompanyConnection(co->take());
+    {
+        frmBarCodePrint w;
+        w.resize(1000, 700);
+        w.tabMain->setCurrentIndex(1);
+        w.show();
+        QCoreApplication::processEvents();
+        for (auto _ : state) {
+            w.cmdShowtoDeactivate->click();
+            w.lsvMain->viewport()->repaint();
+        }
+        state.counters["batches"] = double(w.lsvMain->model()->rowCount());
+    }
+    sd::setCompanyConnection(nullptr);
 }
 
 void engines(benchmark::internal::Benchmark* b)
@@ -133,13 +173,14 @@ void showArgs(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_ChangeBarcode)->Apply(engines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowBatches)->Apply(showArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowBatchesInWindow)->Apply(engines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

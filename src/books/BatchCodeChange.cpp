@@ -49,7 +49,7 @@ BatchCodeChange ChangeBatchCode(sd::Db& db, qint64 ItemID, const QString& OldCod
         return c;
     if (BatchCodeOfOtherItem(db, ItemID, NewCode))
         throw books::BooksError(QStringLiteral("this batch code is connected with another item. change aborted"));
-    // The item's batch rows are locked before their movements' triggers touch them, as savers lock them.
+    // The item's batch rows are locked before they change, in the order savers lock them.
     LockBatchRows(db, QString(), 0, {ItemID});
 
     c.lines += renameLines(db, QStringLiteral("tblPurchaseItem"), QStringLiteral("BAtch"), ItemID, OldCode, NewCode);
@@ -68,32 +68,41 @@ BatchCodeChange ChangeBatchCode(sd::Db& db, qint64 ItemID, const QString& OldCod
                                    {newKey, stockId});
         if (held && held->id(QStringLiteral("ItemID")) != ItemID)
             throw books::BooksError(QStringLiteral("this batch code is connected with another item. change aborted"));
-        auto moveMovements = [&] {
+        const qint64 into = held ? held->id(QStringLiteral("StockID")) : stockId;
+        // The batch rows step aside (their item negated) while the movements take the new key, so
+        // that the stock triggers find no row to move each movement's quantity out of and into:
+        // one batch row updated once per movement made the change quadratic on the server.
+        sd::Params aside{stockId};
+        if (held)
+            aside << into;
+        db.exec(QStringLiteral("UPDATE tblStock SET ItemID = -ItemID WHERE StockID IN (%1)").arg(held ? QStringLiteral("?, ?") : QStringLiteral("?")),
+                aside);
+        {
             sd::Params p{newKey, NewCode};
             const QString batch = renamed(QStringLiteral("BAtch"), int(OldCode.size()), OldCode, NewCode, p);
             p << ItemID << key;
-            return db.exec(QStringLiteral("UPDATE tblStockHistory SET BatchUnique = ?, BatchCode = ?, BAtch = %1 "
-                                          "WHERE ItemID = ? AND BatchUnique = ?")
-                               .arg(batch),
-                           p);
-        };
+            c.movements += db.exec(QStringLiteral("UPDATE tblStockHistory SET BatchUnique = ?, BatchCode = ?, BAtch = %1 "
+                                                  "WHERE ItemID = ? AND BatchUnique = ?")
+                                       .arg(batch),
+                                   p);
+        }
+        // Into a batch the item holds already the emptied row goes; else the row takes the new key.
+        // Either way the batch holds what its movements hold, as the triggers would have left it.
+        sd::Params p;
+        QString renaming;
         if (held) {
-            // Into a batch the item holds already: the movements carry their quantity over, and the
-            // emptied row goes.
-            c.movements += moveMovements();
             db.exec(QStringLiteral("DELETE FROM tblStock WHERE StockID = ?"), {stockId});
         } else {
-            // The row takes the new key first, empty, and the movements bring their quantity back.
-            // A key changed only in case is the same key to the triggers: its quantity stays.
-            const bool sameKey = newKey.compare(key, Qt::CaseInsensitive) == 0;
-            sd::Params p{newKey, NewCode};
-            const QString batch = renamed(QStringLiteral("BAtch"), int(OldCode.size()), OldCode, NewCode, p);
-            p << stockId;
-            db.exec(QStringLiteral("UPDATE tblStock SET BatchUnique = ?, BatchCode = ?, BAtch = %1%2 WHERE StockID = ?")
-                        .arg(batch, sameKey ? QString() : QStringLiteral(", Qty = 0")),
-                    p);
-            c.movements += moveMovements();
+            p << newKey << NewCode;
+            renaming = QStringLiteral("BatchUnique = ?, BatchCode = ?, BAtch = %1, ")
+                           .arg(renamed(QStringLiteral("BAtch"), int(OldCode.size()), OldCode, NewCode, p));
         }
+        p << ItemID << ItemID << newKey << into;
+        db.exec(QStringLiteral("UPDATE tblStock SET %1ItemID = ?, Qty = COALESCE((SELECT ROUND(CAST(SUM(COALESCE(h.QtyIN, 0) - "
+                               "COALESCE(h.QtyOut, 0)) AS NUMERIC), 5) FROM tblStockHistory h WHERE h.ItemID = ? AND "
+                               "h.BatchUnique = ?), 0) WHERE StockID = ?")
+                    .arg(renaming),
+                p);
         ++c.batches;
     }
     return c;

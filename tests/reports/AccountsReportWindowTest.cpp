@@ -2,18 +2,22 @@
 // windows it opens (a new one per ledger statement, one shared day book).
 #include "ReportWindowFixture.h"
 
+#include "books/Accounts.h"
 #include "books/engine/AccountsVoucher.h"
 #include "platform/Registry.h"
+#include "platform/Screen.h"
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/window/frmAccountsReport.h"
 #include "support/GoldenBooks.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using reportwintest::ReportWindowTest;
@@ -127,6 +131,15 @@ TEST_P(AccountsReportWindowTest, ShowChecksTheChoiceAndKeepsTheFocusWhereItIsMis
     ASSERT_TRUE(w->selectKey("Ledger"));
     w->cboVchType->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->cboVchType; }, 10000));
+    // Entered, the box drops its list 2,520 twips deep.
+    ASSERT_GT(w->cboVchType->count(), 20);
+    w->cboVchType->showPopup();
+    QAbstractItemView* list = w->cboVchType->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 10000));
+    const int entry = list->sizeHintForRow(0), deep = sd::screen::TwipsToPixels(2520);
+    EXPECT_LE(list->viewport()->height(), deep) << entry;
+    EXPECT_GT(list->viewport()->height(), deep - entry) << entry;
+    w->cboVchType->hidePopup();
     w->cboVchType->setEditText("NO SUCH' LEDGER");
     QTest::keyClick(w->cboVchType, Qt::Key_Tab);
     EXPECT_EQ(msgs().last().toStdString(), "Select from the list");
@@ -162,6 +175,50 @@ TEST_P(AccountsReportWindowTest, ALedgerOpensANewWindowAndTheDayBookRefillsOneSh
             EXPECT_TRUE(d->windowTitle().startsWith("DayBook from :"));
         }
     EXPECT_EQ(dayBooks, 1);
+}
+
+TEST_P(AccountsReportWindowTest, ADayBookFailingPartWayShowsTheErrorAndNoHalfStatement)
+{
+    // 150 cash sales on the first day and 100 a month later: the first page is on the screen
+    // before the later month is read, and that read fails.
+    const QDate first = AppState.gdtFYStart;
+    QVector<mdlAccounts::Posting> sales;
+    for (int i = 0; i < 250; ++i)
+        sales.push_back({i < 150 ? first : first.addMonths(1), 3, 1, 10.0 + i});
+    {
+        sd::Transaction tx(db());
+        mdlAccounts::PostAccountsMany(db(), "Sales", "S1", "S1", sales);
+        tx.commit();
+    }
+    gate_ = std::make_unique<reportwintest::Gate>();
+    reports::ReportDefinition failing = *reports::FindReport(la::kDayBookDetail);
+    failing.kind = "FAILING DAY BOOK";
+    failing.compute = [gate = gate_.get()](sd::Db& db, const reports::ReportRequest& r, const reports::RowsArrived& onRows) {
+        int pages = 0;
+        return la::FillDayBook(
+            db, r.from, r.to, {}, true,
+            [&](const reports::ReportTable& t, int firstNew) {
+                if (++pages == 1)
+                    return onRows(t, firstNew);
+                gate->wait();
+                throw sd::DbError(sd::DbError::Kind::Connection, "The server closed the connection.");
+            },
+            la::DayBookForm::Standard, false);
+    };
+    register_(failing);
+    reports::ReportRequest r;
+    r.kind = "FAILING DAY BOOK";
+    r.from = first;
+    r.to = first.addMonths(2);
+    frmReportsDisplay* w = show(r, true, false);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->model()->rowCount() > 0; }, 60000)) << "the first page is shown";
+    gate_->open();
+    filled(w);
+    ASSERT_EQ(seenTexts(), QStringList({"The server closed the connection."}));
+    EXPECT_EQ(msgs().messages[0].icon, sd::MsgIcon::Exclamation);
+    EXPECT_FALSE(w->table()) << "no half day book stays";
+    EXPECT_EQ(w->model()->rowCount(), 0);
+    EXPECT_FALSE(w->cmdPrint->isEnabled());
 }
 
 SD_DB_TEST_SUITE(AccountsReportWindowTest);

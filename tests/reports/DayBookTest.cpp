@@ -211,6 +211,26 @@ TEST_P(DayBookTest, TheFirstPageIsHandedOnBeforeTheRestIsRead)
     EXPECT_LT(stopped.rowCount(), whole.rowCount() - 20);
 }
 
+TEST_P(DayBookTest, ALongNarrationWrapsAndTheSecondFormNarrowsItsCharacters)
+{
+    const QString longText = "Counter sale of the whole Diwali stock";  // 38 characters
+    post("Sales", "S1", {{kApr2, 3, 1, 100, "Short"}});
+    EXPECT_FALSE(dayBook(true).wordWrap) << "no narration over 25 characters";
+    post("Sales", "S2", {{kApr2, 3, 1, 150, longText}});
+    for (la::DayBookForm form : {la::DayBookForm::Standard, la::DayBookForm::New}) {
+        const auto t = la::FillDayBook(db(), kApr1, kApr3, {}, true, {}, form, false);
+        EXPECT_TRUE(t.wordWrap);
+        const int at = RowWith(t, 4, longText), shortAt = RowWith(t, 4, "Short");
+        ASSERT_GT(at, 0);
+        ASSERT_GT(shortAt, 0);
+        EXPECT_FALSE(t.style(shortAt, 4).fontWidth);
+        if (form == la::DayBookForm::New)
+            EXPECT_DOUBLE_EQ(t.style(at, 4).fontWidth.value_or(0), 10.0 / 38);
+        else
+            EXPECT_FALSE(t.style(at, 4).fontWidth);
+    }
+}
+
 TEST_P(DayBookTest, TheCashBookNetsEachLedgersCashPerDateWithoutAutomaticPostings)
 {
     books();

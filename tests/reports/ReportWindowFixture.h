@@ -85,6 +85,10 @@ protected:
         sdtest::DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // Each test starts as a program of its own: kinds that another suite of this program
+        // registered and left are not there.
+        for (const QString& kind : reports::RegisteredKinds())
+            reports::UnregisterReport(kind);
         reportwin::registerWindows();
         AppState.gstrAppExeName = QStringLiteral("TESTCO");
         // "ROWS": as many numbered rows as the option "Rows" asks (20 when none), re-run by Refresh.

@@ -183,6 +183,21 @@ TEST_P(BatchMaintenanceTest, ShowListsBatchesAndDeactivateWritesTheTicksForAnEdi
     EXPECT_EQ(db().scalar("SELECT Active FROM tblStock WHERE StockID = ?", {rows[1].StockID}).toInt(), 1);
 }
 
+TEST_P(BatchMaintenanceTest, ShowPutsItemsInNameOrderWhateverTheCaseAndAnItemsBatchesByQuantity)
+{
+    for (const auto& [id, name] : {std::pair{3, "apple"}, {4, "Banana"}, {5, "APPLE"}})
+        db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (?, ?, ?)", {id, QString("I%1").arg(id), name});
+    move(3, "A1", mdlStock::StockIn, 2, 11);
+    move(3, "A2", mdlStock::StockIn, 9, 12);
+    move(5, "A3", mdlStock::StockIn, 5, 13);
+    move(4, "B1", mdlStock::StockIn, 7, 14);
+    QStringList shown;
+    for (const BatchListRow& r : ListBatches(db(), "", false))
+        shown << r.ItemName + u' ' + r.BatchCode;
+    // The two items named alike in another case share their place: their batches by quantity.
+    EXPECT_EQ(shown, QStringList({"apple A2", "APPLE A3", "apple A1", "Banana B1", "Item X K1", "Item X K3", "Item Y K3"}));
+}
+
 TEST_P(BatchMaintenanceTest, AFailureAtTheEndOfEachOperationLeavesEveryTableAsItWas)
 {
     const auto rows = ListBatches(db(), "", false);

@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QPointer>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace stocktest;
 
@@ -120,9 +120,17 @@ TEST_P(BatchWindowsTest, TheBarcodeWindowChangesACodeAndListsTheBatches)
     EXPECT_EQ(w->cboBatchA->itemText(0), "K7");
 
     w->cmdShowtoDeactivate->click();
-    ASSERT_EQ(w->lsvMain->topLevelItemCount(), 1);
-    EXPECT_EQ(w->lsvMain->topLevelItem(0)->text(2), "K7");
-    EXPECT_EQ(w->lsvMain->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    const QAbstractItemModel* listed = w->lsvMain->model();
+    ASSERT_EQ(listed->rowCount(), 1);
+    EXPECT_EQ(listed->index(0, 2).data().toString(), "K7");
+    EXPECT_EQ(listed->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    // Space ticks the batch under the cursor; the box inverts every tick.
+    w->lsvMain->setFocus();
+    w->lsvMain->setCurrentIndex(listed->index(0, 0));
+    QTest::keyClick(w->lsvMain, Qt::Key_Space);
+    EXPECT_EQ(listed->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    w->chkChecked->click();
+    EXPECT_EQ(listed->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     w->chkChecked->click();
     w->cmdDeactivateBatches->click();
     EXPECT_EQ(db().scalar("SELECT Active FROM tblStock WHERE BatchUnique = 'K7'").toInt(), 0);

@@ -41,6 +41,8 @@ QString marks(const CellStyle& s)
         m += QStringLiteral("{f:%1}").arg(*s.fontName);
     if (s.fontSize)
         m += QStringLiteral("{s:%1}").arg(mdlMain::NumberText(*s.fontSize));
+    if (s.fontWidth)
+        m += QStringLiteral("{w:%1}").arg(mdlMain::NumberText(*s.fontWidth));
     if (s.foreColor)
         m += QStringLiteral("{fc:%1}").arg(ColorName(*s.foreColor));
     if (s.backColor)
@@ -149,6 +151,8 @@ QString ReportTable::toText() const
     }
     if (backColor)
         grid += QStringLiteral(", back colour: %1").arg(ColorName(*backColor));
+    if (wordWrap)
+        grid += QStringLiteral(", word wrap");
     out << grid;
     for (int c = 0; c < columnCount(); ++c) {
         const Column& col = column(c);

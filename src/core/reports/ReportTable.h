@@ -17,11 +17,12 @@ struct CellStyle {
     std::optional<bool> bold, italic, underline;
     std::optional<QString> fontName;
     std::optional<double> fontSize;  // points
+    std::optional<double> fontWidth;  // points, the characters' width (empty: as the font has it)
     // Colours as the grids keep them: blue, green and red in one number (0xBBGGRR).
     std::optional<qint64> foreColor, backColor;
     bool isDefault() const
     {
-        return !bold && !italic && !underline && !fontName && !fontSize && !foreColor && !backColor;
+        return !bold && !italic && !underline && !fontName && !fontSize && !fontWidth && !foreColor && !backColor;
     }
     bool operator==(const CellStyle&) const = default;
 };
@@ -58,6 +59,8 @@ public:
     int viewWidth = 19000;
     // Back colour of the whole grid (BackColorBkg) when styled.
     std::optional<qint64> backColor;
+    // Texts longer than their cells go on over more lines of the cell.
+    bool wordWrap = false;
     // Heading rows at the top that do not scroll (row 0 at least).
     int fixedRows = 1;
     // The columns each band of a flattened query brought, parent first (empty: one band).
@@ -91,7 +94,7 @@ public:
 
     // One canonical text: a heading (title, kind, counts), a line per column, then a line per
     // row: cells joined by " | ", each with its marks ({b} bold, {i} italic, {u} underline,
-    // {f:name}, {s:size}, {fc:#rrggbb}, {bc:#rrggbb}), the row's height and data when set.
+    // {f:name}, {s:size}, {w:width}, {fc:#rrggbb}, {bc:#rrggbb}), the row's height and data when set.
     QString toText() const;
 
 private:

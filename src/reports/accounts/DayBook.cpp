@@ -17,6 +17,8 @@ namespace reports::accounts {
 namespace {
 
 constexpr qint64 kCash = 3;
+// A narration longer than this wraps in its cell.
+constexpr qsizetype kLongNarration = 25;
 
 struct Words {
     QString to, by;
@@ -96,7 +98,14 @@ ReportTable FillDayBook(sd::Db& db, const QDate& from, const QDate& to, const Vo
             t.setText(line, 1, name);
             t.setText(line, 2, r.text(QStringLiteral("TrType")));
             t.setText(line, 3, r.text(QStringLiteral("Narration")));
-            t.setText(line, 4, r.text(QStringLiteral("UserNarration")));
+            const QString narration = r.text(QStringLiteral("UserNarration"));
+            t.setText(line, 4, narration);
+            if (narration.size() > kLongNarration) {
+                t.wordWrap = true;
+                // The second form narrows a long narration's characters as the text grows.
+                if (isNew)
+                    t.style(line, 4).fontWidth = 10.0 / double(narration.size());
+            }
             t.setText(line, 5, r.text(QStringLiteral("Particulars")));
             t.setText(line, 6, UnitsText(debit));
             t.setText(line, 7, UnitsText(credit));

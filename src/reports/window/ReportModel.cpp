@@ -2,7 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace reportwin {
 
@@ -21,7 +25,7 @@ Qt::Alignment alignmentOf(QChar mark)
 
 QVariant fontOf(const reports::CellStyle& s)
 {
-    if (!s.bold && !s.italic && !s.underline && !s.fontName && !s.fontSize)
+    if (!s.bold && !s.italic && !s.underline && !s.fontName && !s.fontSize && !s.fontWidth)
         return {};
     QFont f;
     if (s.fontName)
@@ -31,6 +35,14 @@ QVariant fontOf(const reports::CellStyle& s)
     f.setBold(s.bold.value_or(false));
     f.setItalic(s.italic.value_or(false));
     f.setUnderline(s.underline.value_or(false));
+    if (s.fontWidth && *s.fontWidth > 0) {
+        // The characters' width in points as a stretch of the font's own; never below half, where
+        // the text could no longer be read.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double own = QFontMetricsF(f).averageCharWidth() * 72.0 / (screen ? screen->logicalDotsPerInchX() : 96.0);
+        if (own > 0)
+            f.setStretch(std::clamp(int(std::lround(100.0 * *s.fontWidth / own)), 50, 400));
+    }
     return f;
 }
 

@@ -8,6 +8,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "platform/Messages.h"
+#include "platform/Screen.h"
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/LedgerStatements.h"
 
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -33,6 +35,7 @@ namespace {
 
 const QString kAllTypes = QStringLiteral("<ALL>");
 const QString kNeedGroup = QStringLiteral("Select atleast one group to display");
+constexpr int kChoiceListTwips = 2520;
 
 // Root nodes and their children, as (text, key); the ageing groups only with bill-wise ageing.
 struct Node {
@@ -409,6 +412,10 @@ bool frmAccountsReport::eventFilter(QObject* o, QEvent* e)
         mdlControlManager::FocusTo(lstSelect, type == QEvent::FocusIn);
         if (type == QEvent::FocusIn)
             lstSelect->raise();
+    } else if (o == cboVchType && type == QEvent::FocusIn) {
+        // On entry the choice's list drops 2,520 twips deep, as many entries as fit.
+        const int entry = std::max(1, cboVchType->view()->sizeHintForRow(0));
+        cboVchType->setMaxVisibleItems(std::max(1, sd::screen::TwipsToPixels(kChoiceListTwips) / entry));
     } else if (o == cboVchType && type == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         GridCellEditor::ComboKeyUp(cboVchType, k->key(), GridCellEditor::ShiftState(k->modifiers()));

@@ -94,6 +94,7 @@ void frmReportsDisplay::installTable(std::shared_ptr<reports::ReportTable> table
     else
         p = QPalette();
     msgDetails->setPalette(p);
+    msgDetails->setWordWrap(table->wordWrap);
     model_->setTable(std::move(table), complete);
     applyColumns();
     applyRowHeights(0, model_->rowCount() - 1);
@@ -128,6 +129,7 @@ void frmReportsDisplay::onFinished(std::shared_ptr<reports::ReportTable> table)
     const bool empty = table->rowCount() <= 1;
     if (pageShown_) {
         const QString caption = table->title.isEmpty() ? requested_.title : table->title;
+        msgDetails->setWordWrap(table->wordWrap);
         model_->finish(std::move(table));
         applyColumns();
         applyRowHeights(0, model_->rowCount() - 1);

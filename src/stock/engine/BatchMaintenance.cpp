@@ -11,6 +11,8 @@
 #include "stock/engine/BatchChanger.h"
 #include "stock/engine/StockJournalStore.h"
 
+#include <QSqlQuery>
+
 namespace stock {
 
 namespace {
@@ -206,23 +208,54 @@ bool DeleteBatch(sd::Db& db, const BatchPanel& p)
 QVector<BatchListRow> ListBatches(sd::Db& db, const QString& search, bool zeroOnly)
 {
     sd::Params p;
-    QStringList where;
+    QString filter;
     if (zeroOnly)
-        where << QStringLiteral("QOH <= 0");
+        filter += QStringLiteral(" AND s.Qty <= 0");
     if (!search.isEmpty()) {
-        where << QStringLiteral("(replace(BatchCode, ' ', '') LIKE ?%1 OR replace(ItemName, ' ', '') LIKE ?%1)").arg(pickers::kEscape);
+        filter += QStringLiteral(" AND (replace(s.BatchCode, ' ', '') LIKE ?%1 OR replace(i.ItemName, ' ', '') LIKE ?%1)")
+                      .arg(pickers::kEscape);
         p << pickers::LikeAnywhere(search) << pickers::LikeAnywhere(search);
     }
+    // The batches of vwStockQty (its items of stock), read as they lie with each item's place in
+    // name order, ranked among the items alone; they are put in order here. Sorting every batch
+    // by the case-blind name, or reading the batches item by item, cost far more than the read.
+    struct Place {
+        qint64 nameRank;
+        double qoh;
+        qint64 stockId;
+        qsizetype at;
+    };
+    QVector<BatchListRow> read;
+    std::vector<Place> order;
+    db.eachValues(QStringLiteral("SELECT s.StockID, i.ItemName, i.ItemCode, s.BatchCode, s.Mrp, s.Qty, s.Active, i.NameRank "
+                                 "FROM tblStock s CROSS JOIN (SELECT ItemID, ItemName, ItemCode, DENSE_RANK() OVER (ORDER BY "
+                                 "ItemName) AS NameRank FROM tblItemMaster WHERE COALESCE(ProductTypeID, 0) = 0) i "
+                                 "WHERE i.ItemID = s.ItemID") +
+                      filter,
+                  p, [&](const QSqlQuery& q) {
+                      BatchListRow& r = read.emplace_back();
+                      r.StockID = q.value(0).toLongLong();
+                      r.ItemName = q.value(1).toString();
+                      r.ItemCode = q.value(2).toString();
+                      r.BatchCode = q.value(3).toString();
+                      r.MRP = q.value(4).toDouble();
+                      r.QOH = q.value(5).toDouble();
+                      r.Active = q.value(6);
+                      order.push_back({q.value(7).toLongLong(), r.QOH, r.StockID, read.size() - 1});
+                      return true;
+                  });
+    // Items by name, an item's batches by quantity, largest first, then in the order they were made.
+    std::sort(order.begin(), order.end(), [](const Place& a, const Place& b) {
+        if (a.nameRank != b.nameRank)
+            return a.nameRank < b.nameRank;
+        if (a.qoh != b.qoh)
+            return a.qoh > b.qoh;
+        return a.stockId < b.stockId;
+    });
     QVector<BatchListRow> out;
-    db.each(QStringLiteral("SELECT StockID, ItemName, ItemCode, BatchCode, MRP, QOH, Active FROM vwStockQty%1 "
-                           "ORDER BY ItemName ASC, QOH DESC")
-                .arg(where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))),
-            p, [&](const sd::Row& r) {
-                out.push_back({r.id(QStringLiteral("StockID")), r.text(QStringLiteral("ItemName")),
-                               r.text(QStringLiteral("ItemCode")), r.text(QStringLiteral("BatchCode")),
-                               r.num(QStringLiteral("MRP")), r.num(QStringLiteral("QOH")), r.value(QStringLiteral("Active"))});
-                return true;
-            });
+    out.reserve(read.size());
+    for (const Place& at : order)
+        out.push_back(std::move(read[at.at]));
     return out;
 }
 

@@ -47,6 +47,10 @@ struct BatchListRow {
     double MRP = 0, QOH = 0;
     QVariant Active;
 };
+}  // namespace stock
+// A hundred thousand batches grow their list by moving its memory, not row by row.
+Q_DECLARE_TYPEINFO(stock::BatchListRow, Q_RELOCATABLE_TYPE);
+namespace stock {
 // Batches whose code or item name (blanks left out) holds the text; with zeroOnly those holding
 // nothing. Items by name, batches of an item by quantity, largest first.
 QVector<BatchListRow> ListBatches(sd::Db& db, const QString& search, bool zeroOnly);

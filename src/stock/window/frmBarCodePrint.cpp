@@ -9,6 +9,7 @@
 #include "core/ui/WindowParts.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
+#include "stock/window/BatchListModel.h"
 #include "stock/window/BatchWindowParts.h"
 #include "platform/Messages.h"
 #include "shell/pickers/frmSubWindow.h"
@@ -25,7 +26,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using sdui::named;
 using stockui::captioned;
@@ -137,10 +138,11 @@ QWidget* frmBarCodePrint::batchTab()
     txtBatchCodeSearch = named(new QLineEdit(list), "txtBatchCodeSearch");
     chkZeroBatches = named(new QCheckBox(QStringLiteral("Show &Zero Batches"), list), "chkZeroBatches");
     cmdShowtoDeactivate = sdui::button(list, "cmdShowtoDeactivate", QStringLiteral("Sh&ow"));
-    lsvMain = named(new QTreeWidget(list), "lsvMain");
-    lsvMain->setHeaderLabels({QStringLiteral("Item Name"), QStringLiteral("Item Code"), QStringLiteral("Batch Code"),
-                              QStringLiteral("MRP"), QStringLiteral("QOH"), QStringLiteral("Active")});
+    lsvMain = named(new QTreeView(list), "lsvMain");
+    batchList_ = new stockui::BatchListModel(lsvMain);
+    lsvMain->setModel(batchList_);
     lsvMain->setRootIsDecorated(false);
+    lsvMain->setUniformRowHeights(true);
     chkChecked = named(new QCheckBox(QStringLiteral("In&vert ticks"), list), "chkChecked");
     cmdDeactivateBatches = sdui::button(list, "cmdDeactivateBatches", QStringLiteral("De&activate Batches"));
     auto* l = new QGridLayout(list);
@@ -291,21 +293,9 @@ void frmBarCodePrint::cmdDelete_Click()
 
 void frmBarCodePrint::cmdShowtoDeactivate_Click()
 {
-    lsvMain->clear();
+    batchList_->clear();
     try {
-        const auto rows = stock::ListBatches(db(), txtBatchCodeSearch->text(), chkZeroBatches->isChecked());
-        QList<QTreeWidgetItem*> items;
-        items.reserve(rows.size());
-        for (const stock::BatchListRow& r : rows) {
-            auto* it = new QTreeWidgetItem({r.ItemName, r.ItemCode, r.BatchCode, fig::amount(r.MRP), fig::qty(r.QOH),
-                                            r.Active.toString()});
-            it->setData(0, Qt::UserRole, r.StockID);
-            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-            // A ticked batch is an inactive one; one without a flag is left unticked.
-            it->setCheckState(0, !r.Active.isNull() && r.Active.toInt() == 0 ? Qt::Checked : Qt::Unchecked);
-            items << it;
-        }
-        lsvMain->addTopLevelItems(items);
+        batchList_->setRows(stock::ListBatches(db(), txtBatchCodeSearch->text(), chkZeroBatches->isChecked()));
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
     }
@@ -313,20 +303,12 @@ void frmBarCodePrint::cmdShowtoDeactivate_Click()
 
 void frmBarCodePrint::chkChecked_Click()
 {
-    for (int i = 0; i < lsvMain->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* it = lsvMain->topLevelItem(i);
-        it->setCheckState(0, it->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    }
+    batchList_->invertTicks();
 }
 
 void frmBarCodePrint::cmdDeactivateBatches_Click()
 {
-    QVector<QPair<qint64, bool>> ticks;
-    for (int i = 0; i < lsvMain->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* it = lsvMain->topLevelItem(i);
-        ticks.append({it->data(0, Qt::UserRole).toLongLong(), it->checkState(0) == Qt::Checked});
-    }
-    stock::DeactivateBatches(db(), ticks);
+    stock::DeactivateBatches(db(), batchList_->ticks());
 }
 
 bool frmBarCodePrint::eventFilter(QObject* o, QEvent* e)

@@ -16,7 +16,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QTreeWidget;
+class QTreeView;
+namespace stockui {
+class BatchListModel;
+}
 
 class frmBarCodePrint : public QWidget {
     Q_OBJECT
@@ -41,7 +44,7 @@ public:
     QLineEdit* txtBatchCodeSearch;
     QCheckBox *chkZeroBatches, *chkChecked;
     QPushButton *cmdShowtoDeactivate, *cmdDeactivateBatches;
-    QTreeWidget* lsvMain;
+    QTreeView* lsvMain;  // over batchList_
 
     void cmdChangeBarcode_Click();
     void cmdSave_Click();
@@ -64,4 +67,5 @@ private:
     void showChangeBatch();
 
     sdui::KeyTable keys_;
+    stockui::BatchListModel* batchList_;
 };
