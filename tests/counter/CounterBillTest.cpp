@@ -294,3 +294,68 @@ TEST_P(CounterBillTest, APurchaseRateWithTaxCountsWithoutIt)
     EXPECT_EQ(fig::amount(c.bill.msg.num(1, sales::colPRate)), "100.00");
     c.bill.msg.clearLines();
 }
+
+// The batch box over a line's batch cell: a code of the line's item gives the line that batch; a
+// text that names none of its batches (another item's among them) leaves the line without price.
+TEST_P(CounterBillTest, ABatchTypedIntoTheBatchBoxPricesTheLineByThatBatch)
+{
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 2, "B2X", 5, 45, 50, 910);
+    receiveBatch(db(), 2, "B2Y", 5, 46, 52, 911);
+    receiveBatch(db(), 1, "A1X", 5, 30, 35, 912);
+    c.Open(db());
+    ASSERT_TRUE(c.FillBatchDetails(db(), 0, "B2X"));
+    c.bill.msg.setText(1, sales::colQty, "3");
+    const auto line = [&] {
+        const auto& g = c.bill.msg;
+        return QStringList{g.text(1, g.colBatchCode), g.text(1, sales::colMRP), g.text(1, sales::colQty),
+                           g.text(1, sales::colRate), g.text(1, sales::colNetAmt)};
+    };
+    const struct {
+        QString typed;
+        QStringList line;
+    } cases[] = {
+        {"B", {"B", "", "", "", "0.00"}},
+        {"b2y", {"b2y", "52.00", fig::qty(1), "46.00", "46.00"}},
+        {"A1X", {"A1X", "", "", "", "0.00"}},  // another item's batch
+        {"B2X", {"B2X", "50.00", fig::qty(1), "45.00", "45.00"}},
+        {"", {"", "", "", "", "0.00"}},
+    };
+    for (const auto& t : cases) {
+        c.BatchTyped(db(), 1, t.typed);
+        EXPECT_EQ(line(), t.line) << t.typed.toStdString();
+        EXPECT_EQ(c.bill.msg.rowData(1), 2) << "the line keeps its item";
+    }
+    c.bill.msg.clearLines();
+}
+
+// A scale's label typed on the pad's batch code, as the scanner reads it: the batch of its code
+// with its weight (or count) as the quantity; a scale bill's label loads that bill.
+TEST_P(CounterBillTest, AScaleLabelTypedOnThePadBillsItsWeight)
+{
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 2, "RICE1", 50, 45, 50, 910);
+    mdlMain::SystemSetting(db(), "EnableWeighngMachine", true, "1");
+    mdlMain::AppSetting(db(), "barCodePattern", true, "25/26,Code=5,Wt=6,Rate=5");
+    mdlMain::AppSetting(db(), "FACTOR", true, "100");
+    mdlMain::AppSetting(db(), "barCodePattern2", true, "88=2,Dev=3,Bill=5,Date=6");
+    db().exec("INSERT INTO KPRT_Logs (MachineNo, BillNo, BillDate, ItemCode, barCode, Qty) VALUES ('012', 77, ?, 'A1', 'A1', 2)",
+              {QDateTime(QDate(2024, 3, 15), QTime(10, 5))});
+    c.Open(db());
+    c.vch.BlnUseBatchCodeasBarCode = true;
+    ASSERT_TRUE(c.FillBatchDetails(db(), 0, "25RICE100035000060")) << c.Message.toStdString();
+    ASSERT_TRUE(c.FillBatchDetails(db(), 0, "26RICE100000400060")) << c.Message.toStdString();
+    ASSERT_EQ(c.bill.msg.lineCount(), 2);
+    for (int r : {1, 2}) {
+        EXPECT_EQ(c.bill.msg.text(r, c.bill.msg.colBatchCode), "RICE1");
+        EXPECT_EQ(c.bill.msg.rowData(r), 2);
+    }
+    EXPECT_EQ(c.bill.msg.text(1, sales::colQty), fig::qty(3.5)) << "the weight, by the factor";
+    EXPECT_EQ(c.bill.msg.text(2, sales::colQty), fig::qty(4)) << "a count as it is";
+    EXPECT_DOUBLE_EQ(c.bill.Balance, 45 * 7.5);
+    EXPECT_TRUE(c.FillBatchDetails(db(), 0, "8801200077150324"));
+    ASSERT_EQ(c.bill.msg.lineCount(), 3);
+    EXPECT_EQ(c.bill.msg.rowData(3), 1);
+    EXPECT_DOUBLE_EQ(c.bill.msg.num(3, sales::colQty), 2);
+    c.bill.msg.clearLines();
+}

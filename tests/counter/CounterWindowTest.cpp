@@ -574,3 +574,81 @@ TEST_P(CounterWindowTest, TheBillFieldsFollowTypingAndTheRoundOffCaptionStays)
     open();
     EXPECT_EQ(child<QLabel>("lblRoundOff")->text(), "Paise");
 }
+
+// The batch box floats over a line's batch cell: typing there prices the line by the batch typed,
+// keystroke by keystroke, as the grid shows it; Enter leaves it for the next item.
+TEST_P(CounterWindowTest, ACodeTypedIntoTheBatchBoxGivesTheLineThatBatch)
+{
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 2, "B2X", 5, 45, 50, 910);
+    receiveBatch(db(), 2, "B2Y", 5, 46, 52, 911);
+    open();
+    ASSERT_TRUE(w->bill().FillBatchDetails(db(), 0, "B2X"));
+    auto* grid = child<QTableWidget>("msg");
+    QTest::keyClick(child("txtQty"), Qt::Key_F8);  // the grid shows the line
+    ASSERT_EQ(grid->rowCount(), 1);
+    const int batch = w->bill().bill.msg.colBatchCode;
+    grid->setFocus();
+    grid->setCurrentCell(0, batch);
+    auto* box = child<QComboBox>("cboBatch");
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    EXPECT_EQ(box->currentText(), "B2X");
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "B2");
+    EXPECT_EQ(grid->item(0, 8)->text(), "") << "no batch of the item: no rate";
+    EXPECT_EQ(grid->item(0, 19)->text(), "0.00");
+    QTest::keyClicks(box->lineEdit(), "Y");
+    EXPECT_EQ(grid->item(0, 8)->text(), "46.00");
+    EXPECT_EQ(grid->item(0, 6)->text(), fig::qty(1));
+    EXPECT_EQ(grid->item(0, batch)->text(), "B2Y");
+    EXPECT_DOUBLE_EQ(w->bill().bill.Balance, 46);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(child("txtQty")->hasFocus());
+}
+
+// A double click on a line's item name opens the item's window on that item; elsewhere nothing.
+// F3 on the price lists opens the price list window, whose new list becomes the bill's.
+TEST_P(CounterWindowTest, TheItemNameOpensTheItemAndF3OnThePriceListsANewList)
+{
+    db().exec("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || 'BLNPRICELLIST;' WHERE VchTypeID = 44");
+    QVector<sd::OpenRequest> asked;
+    sd::registerWindow("frmItem", [&](const sd::OpenRequest& r) -> QWidget* {
+        asked << r;
+        return nullptr;
+    });
+    sd::registerWindow("frmPriceList", [&](const sd::OpenRequest& r) -> QWidget* {
+        asked << r;
+        // As the price list window does once the new list is saved.
+        db().exec("INSERT INTO tblPricelist (PLID, PriceList, blnPercentage, ItemID, PLSrate, ActiveStatus) "
+                  "VALUES (7, 'FESTIVAL', 0, 2, 80, 1)");
+        if (auto* box = qobject_cast<QComboBox*>(r.options.value("CtlPassed").value<QObject*>())) {
+            box->addItem("FESTIVAL", qint64(7));
+            box->setCurrentIndex(box->count() - 1);
+        }
+        return nullptr;
+    });
+    open();
+    typeLine("2", "B2");
+    auto* grid = child<QTableWidget>("msg");
+    emit grid->cellDoubleClicked(0, 8);
+    EXPECT_TRUE(asked.isEmpty()) << "the rate opens nothing";
+    emit grid->cellDoubleClicked(0, 4);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].windowClass, "frmItem");
+    EXPECT_TRUE(asked[0].editMode);
+    EXPECT_EQ(asked[0].id, 2);
+
+    auto* lists = child<QComboBox>("cboPriceList");
+    ASSERT_TRUE(lists->isVisible());
+    lists->setFocus();
+    QTest::keyClick(lists, Qt::Key_F3);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1].windowClass, "frmPriceList");
+    EXPECT_FALSE(asked[1].editMode);
+    EXPECT_EQ(lists->currentText(), "FESTIVAL");
+    EXPECT_EQ(w->bill().bill.PriceLists.text(), "FESTIVAL");
+    typeLine("1", "B2");  // the window shows the bill again
+    EXPECT_EQ(lists->currentText(), "FESTIVAL");
+}

@@ -17,6 +17,19 @@ SchemaSteps counter()
              engineNumbersColumn(db, QStringLiteral("tblCashDesk"), QStringLiteral("ID"));
              db.execDdl(QStringLiteral("CREATE UNIQUE INDEX UX_tblCashDesk_ID ON tblCashDesk (ID)"));
          }},
+
+        // The pad's customer search finds aliases and names by their start through an index:
+        // SQLite's case-blind columns serve that already, PostgreSQL needs the lower-cased text.
+        {"counter.002 customer aliases and names by their start",
+         {},
+         [](sd::Db& db) {
+             if (!db.isPostgres())
+                 return;
+             db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblLedger_AliasPrefix ON tblLedger "
+                                       "(LOWER(CAST(LAliasName AS TEXT)) text_pattern_ops)"));
+             db.execDdl(QStringLiteral("CREATE INDEX IF NOT EXISTS IX_tblLedger_NamePrefix ON tblLedger "
+                                       "(LOWER(CAST(LName AS TEXT)) text_pattern_ops)"));
+         }},
     };
 }
 

@@ -1,4 +1,5 @@
 #include "core/db/Db.h"
+#include "core/db/LikeOrder.h"
 
 #include "core/Helpers.h"
 #include "core/db/Dialect.h"
@@ -1606,22 +1607,34 @@ QString Db::likeCondition(const QString& column, const QString& pattern, Params&
 {
     const QString like = column + QStringLiteral(" LIKE ? ESCAPE '\\'");
     QString prefix;
-    if (cfg_.engine == Engine::SQLite) {
-        for (int i = 0; i < pattern.size(); ++i) {
-            const QChar c = pattern.at(i);
-            if (c == u'%' || c == u'_')
-                break;
-            prefix += c == u'\\' && i + 1 < pattern.size() ? pattern.at(++i) : c;
-        }
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'%' || c == u'_')
+            break;
+        prefix += c == u'\\' && i + 1 < pattern.size() ? pattern.at(++i) : c;
     }
     if (prefix.isEmpty()) {
         params << pattern;
         return like;
     }
-    // The literal start as a range in the column's own order (its case-blind collation): every
-    // text that starts with it, in any case, lies between it and it followed by the last character.
+    // The literal start as a range: every text that starts with it, in any case, lies between it
+    // and it followed by the last character. SQLite compares in the column's own case-blind
+    // collation, which its index keeps. PostgreSQL's case-blind type takes no index for a prefix,
+    // and a prepared statement's plan cannot see a bound pattern: the range is asked of the
+    // lower-cased text in byte order, which an index on that expression (text_pattern_ops) serves.
+    // The LIKE after the range keeps the rows exactly those of the pattern.
     params << prefix << prefix + QString::fromUcs4(U"\U0010FFFF") << pattern;
+    if (cfg_.engine == Engine::PostgreSQL)
+        return QStringLiteral("(LOWER(CAST(%1 AS TEXT)) ~>=~ LOWER(?) AND LOWER(CAST(%1 AS TEXT)) ~<~ LOWER(?) AND %2)")
+            .arg(column, like);
     return QStringLiteral("(%1 >= ? AND %1 < ? AND %2)").arg(column, like);
+}
+
+QString likeOrder(const Db& db, const QString& column)
+{
+    if (db.isPostgres())
+        return QStringLiteral("LOWER(CAST(%1 AS TEXT)) USING ~<~").arg(column);
+    return column;
 }
 
 bool Db::tableExists(const QString& table)

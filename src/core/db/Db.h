@@ -250,8 +250,9 @@ public:
     QString lockTableKey(const QString& table, const QString& type = QString());
 
     // "column LIKE pattern ESCAPE '\'" for a text column ({TEXT}) and a pattern with % and _ wild
-    // cards and \ escapes, written so that an index on the column serves the pattern's literal
-    // start on SQLite too (whose LIKE, made blind to case in every script, cannot use one).
+    // cards and \ escapes, written so that an index serves the pattern's literal start: on SQLite
+    // the column's own (whose LIKE, made blind to case in every script, cannot use one), on
+    // PostgreSQL one on LOWER(CAST(column AS TEXT)) text_pattern_ops, made by a schema step.
     QString likeCondition(const QString& column, const QString& pattern, Params& params) const;
 
     bool tableExists(const QString& table);

@@ -177,24 +177,9 @@ bool CounterBill::FillItemByCode(sd::Db& db, qint64 itemId, const QString& code,
     lines.OwnCessPer = 0;
     double quantity = fig::value(qty);
     QString scanned = code.trimmed();
-    if (!scanned.isEmpty() && WeighingMachine && !BillBarcodePattern.isEmpty() && IsScaleBillCode(scanned, BillBarcodePattern)) {
-        // A scale's bill: its logged lines go below those already on the bill.
-        mblnScaleBillLoading = true;
-        lines.FillItemsFromSQLInjection(r, scanned, BillBarcodePattern);
-        mblnScaleBillLoading = false;
-        g.ensureEntryRow();
-        Message.clear();
-        CalcAmounts();
+    if (loadScaleBill(db, r, scanned))
         return true;
-    }
-    if (!scanned.isEmpty() && WeighingMachine) {
-        double weight = 0, rate = 0, factor = WeightFactor;
-        const QString parsed = mdlMain::ParseWeighingBarcode(scanned, weight, rate, BarcodePattern, factor);
-        if (!parsed.isEmpty() && parsed != scanned)
-            quantity = weight;
-        if (!parsed.isEmpty())
-            scanned = parsed;
-    }
+    scanned = scaleLabelCode(scanned, quantity);
     bool found = false;
     if (!scanned.isEmpty()) {
         // A scanned code is a batch code: the batch's own rates, by the sales lines' batch fill.
@@ -225,6 +210,34 @@ bool CounterBill::FillItemByCode(sd::Db& db, qint64 itemId, const QString& code,
     return true;
 }
 
+bool CounterBill::loadScaleBill(sd::Db& db, int r, const QString& code)
+{
+    if (code.isEmpty() || !WeighingMachine || BillBarcodePattern.isEmpty() || !IsScaleBillCode(code, BillBarcodePattern))
+        return false;
+    // A scale's bill: its logged lines go below those already on the bill.
+    ItemGrid& g = bill.msg;
+    SalesLines lines(db, bill, vch);
+    lines.OwnCessPer = 0;
+    mblnScaleBillLoading = true;
+    lines.FillItemsFromSQLInjection(r, code, BillBarcodePattern);
+    mblnScaleBillLoading = false;
+    g.ensureEntryRow();
+    Message.clear();
+    CalcAmounts();
+    return true;
+}
+
+QString CounterBill::scaleLabelCode(const QString& code, double& quantity) const
+{
+    if (code.isEmpty() || !WeighingMachine)
+        return code;
+    double weight = 0, rate = 0, factor = WeightFactor;
+    const QString parsed = mdlMain::ParseWeighingBarcode(code, weight, rate, BarcodePattern, factor);
+    if (!parsed.isEmpty() && parsed != code)
+        quantity = weight;
+    return parsed.isEmpty() ? code : parsed;
+}
+
 bool CounterBill::FillBatchDetails(sd::Db& db, int row, const QString& code)
 {
     ItemGrid& g = bill.msg;
@@ -232,7 +245,15 @@ bool CounterBill::FillBatchDetails(sd::Db& db, int row, const QString& code)
         return false;
     if (row < 1 || row >= g.rows())
         row = g.rows() - 1;
-    const QString typed = code.trimmed();
+    QString typed = code.trimmed();
+    // A scale's label typed from its print, as the scanner would have read it; its weight is the
+    // line's quantity.
+    double weight = 0;
+    if (vch.BlnUseBatchCodeasBarCode) {
+        if (loadScaleBill(db, row, typed))
+            return true;
+        typed = scaleLabelCode(typed, weight);
+    }
     if (!typed.isEmpty() && typed == g.text(row, colBatchKey).trimmed())
         return false;
     if (!typed.isEmpty())
@@ -244,10 +265,30 @@ bool CounterBill::FillBatchDetails(sd::Db& db, int row, const QString& code)
         CalcAmounts();
         return false;
     }
+    if (weight > 0)
+        g.setText(row, colQty, fig::qty(weight));
     g.ensureEntryRow();
     Message.clear();
     CalcAmounts();
     return true;
+}
+
+void CounterBill::BatchTyped(sd::Db& db, int row, const QString& text)
+{
+    ItemGrid& g = bill.msg;
+    if (!AppState.gblnBatchCode || mblnScaleBillLoading || row < 1 || row >= g.rows())
+        return;
+    const QString typed = text.trimmed();
+    g.setText(row, g.colBatchCode, typed);
+    SalesLines lines(db, bill, vch);
+    lines.OwnCessPer = 0;
+    if (typed.isEmpty() || !lines.FillBatchDetails(row, true) || g.rowData(row) <= 0) {
+        // No batch of the line's item: the line shows no price until the code names one.
+        for (int c : {colMRP, colQty, colRate, colTaxableAmt, colNetAmt})
+            g.setText(row, c, QString());
+    }
+    Message.clear();
+    CalcAmounts();
 }
 
 void CounterBill::CalcAmounts()

@@ -66,10 +66,26 @@ public:
     double WeightFactor = 0;
     // Set while a scale bill's lines are loaded: no batch lookup starts meanwhile.
     bool mblnScaleBillLoading = false;
+private:
+    // A scale's bill label: its logged lines go below those on the bill from row r; false when
+    // code is no bill label of this computer's scale.
+    bool loadScaleBill(sd::Db& db, int r, const QString& code);
+    // A scale's item label: the item's code, its weight (or count) in quantity; any other code
+    // unchanged, quantity untouched.
+    QString scaleLabelCode(const QString& code, double& quantity) const;
+public:
     // A batch code handed over for line row (the pad's batch mode; the entry row when no line is
     // chosen): the line filled from that batch by the sales lines' batch fill. The batch the line
     // already carries changes nothing; false then, and when no batch matched (Message).
+    // With this computer's scale and the type's batch codes as barcodes, a scale's item label
+    // typed there fills the line from its code with its weight, and a scale's bill label loads
+    // that bill's lines.
     bool FillBatchDetails(sd::Db& db, int row, const QString& code);
+    // Text typed into the batch box over line row's batch cell: the line takes the batch of its
+    // item that the text names (its rates, MRP, tax and price list; quantity 1 on a new bill); a
+    // text that names none of the item's batches empties the line's MRP, quantity, rate and
+    // amounts. Nothing while batch codes are off.
+    void BatchTyped(sd::Db& db, int row, const QString& text);
 
     // The party. A customer code typed into the party box: its ledger becomes the bill's party and
     // its name the message (PartyName too); an unknown code is told and the party stays.

@@ -1,6 +1,7 @@
 #include "counter/engine/ItemButtons.h"
 
 #include "core/db/Db.h"
+#include "core/db/LikeOrder.h"
 #include "shell/pickers/PickerSql.h"
 
 #include <QMap>
@@ -42,6 +43,7 @@ QVector<ButtonItem> ButtonItemList(sd::Db& db, const QString& text, ItemsBy by, 
     case ItemsBy::Starting:
         // A prefix the column's index serves on both engines.
         where = db.likeCondition(column, pickers::LikeStarting(text), params);
+        order = sd::likeOrder(db, column);
         break;
     case ItemsBy::Opening:
         order = QStringLiteral("i.ItemName");
@@ -93,7 +95,8 @@ QVector<PadEntry> PadSearch(sd::Db& db, const QString& text, PadSearchFor what, 
         sd::Params params;
         const QString like = db.likeCondition(column, pickers::LikeStarting(text), params);
         params << limit;
-        db.each(QStringLiteral("SELECT %1, %2 FROM %3 AND %4 ORDER BY %5 LIMIT ?").arg(code, name, from, like, column), params,
+        db.each(QStringLiteral("SELECT %1, %2 FROM %3 AND %4 ORDER BY %5 LIMIT ?").arg(code, name, from, like, sd::likeOrder(db, column)),
+                params,
                 [&](const sd::Row& r) {
                     const QString c = r.text(code);
                     found.insert(c.toUpper() + u'\t' + c, {c, c + QStringLiteral(" - ") + r.text(name)});

@@ -4,6 +4,7 @@
 #include "core/Figures.h"
 #include "core/Ids.h"
 #include "core/db/Connections.h"
+#include "core/ui/LauncherHooks.h"
 #include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
@@ -122,6 +123,13 @@ void frmPOS::build()
     });
     connect(cboSalesMan, &QComboBox::activated, this, [this](int i) { c_.bill.SalesMen.index = i; });
     connect(cboPriceList, &QComboBox::activated, this, [this](int i) { c_.bill.PriceLists.index = i; });
+    // A list the price list window adds (F3) joins the bill's lists, chosen.
+    connect(cboPriceList, &QComboBox::currentIndexChanged, this, [this](int i) {
+        auto& lists = c_.bill.PriceLists;
+        for (int k = lists.items.size(); k < cboPriceList->count(); ++k)
+            lists.items.push_back({cboPriceList->itemData(k).toLongLong(), cboPriceList->itemText(k)});
+        lists.index = i;
+    });
     connect(cboTaxMode, &QComboBox::activated, this, [this](int i) {
         changed_ = true;
         c_.bill.TaxModeIdx = i;
@@ -184,6 +192,35 @@ void frmPOS::build()
         c_.CalcAmounts();
         changed_ = true;
         showBill();
+    });
+
+    // The batch box over a line's batch cell: a code typed there gives the line that batch.
+    // (Taken into the grid the first time a batch cell becomes current.)
+    cboBatch = new QComboBox(this);
+    cboBatch->setObjectName(QStringLiteral("cboBatch"));
+    cboBatch->setEditable(true);
+    cboBatch->setInsertPolicy(QComboBox::NoInsert);
+    cboBatch->hide();
+    connect(cboBatch->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { batchBoxTyped(t); });
+    connect(msg, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        cboBatch->hide();
+        if (row < 0 || col != c_.bill.msg.colBatchCode || !AppState.gblnBatchCode || msg->isColumnHidden(col))
+            return;
+        if (cboBatch->parentWidget() != msg->viewport())
+            cboBatch->setParent(msg->viewport());
+        cboBatch->setGeometry(msg->visualRect(msg->model()->index(row, col)));
+        cboBatch->setEditText(c_.bill.msg.text(row + 1, c_.bill.msg.colBatchCode));
+        cboBatch->show();
+        cboBatch->setFocus();
+        cboBatch->lineEdit()->selectAll();
+    });
+    // A double click on a line's item name opens the item.
+    connect(msg, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        const qint64 item = c_.bill.msg.rowData(row + 1);
+        if (col != kItemNameColumn || item <= 0)
+            return;
+        if (QWidget* w = sd::launcher::OpenOrSay({QStringLiteral("frmItem"), QStringLiteral("Item"), QString(), true, item, {}}))
+            w->setFocus();
     });
 
     // The item's batches, offered over the bill under the item box: a touch on a batch's arrow
@@ -408,6 +445,7 @@ void frmPOS::showBill()
                                                                    {cboPriceList, &c_.bill.PriceLists},
                                                                    {cboAgent, &c_.bill.Agents}};
     for (const auto& [box, list] : lists) {
+        const QSignalBlocker quietList(box);
         box->clear();
         for (const sales::ListEntry& e : list->items)
             box->addItem(e.text, e.id);
@@ -566,6 +604,24 @@ void frmPOS::lineAdded()
     txtQty->setFocus();
 }
 
+void frmPOS::batchBoxTyped(const QString& text)
+{
+    const int r = msg->currentRow() + 1;
+    if (!cboBatch->hasFocus() || msg->currentColumn() != c_.bill.msg.colBatchCode || r < 1)
+        return;
+    c_.BatchTyped(db(), r, text);
+    changed_ = true;
+    showBill();
+}
+
+void frmPOS::openPriceLists()
+{
+    // A new list; the price list window adds it to this list, chosen, when it is saved.
+    QVariantMap opts;
+    opts.insert(QStringLiteral("CtlPassed"), QVariant::fromValue<QObject*>(cboPriceList));
+    sd::launcher::OpenOrSay({QStringLiteral("frmPriceList"), QStringLiteral("Price List"), QString(), false, 0, opts});
+}
+
 void frmPOS::cmdSaveClick()
 {
     const bool copy = cmdSave->text().contains(u"SaveAs");
@@ -684,6 +740,20 @@ bool frmPOS::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         auto* editor = qobject_cast<QWidget*>(o);
+        if (o == cboPriceList && k->key() == Qt::Key_F3) {
+            openPriceLists();
+            return true;
+        }
+        // Enter leaves the batch box for the next item, Escape for the grid.
+        if ((o == cboBatch || o == cboBatch->lineEdit()) &&
+            (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape)) {
+            cboBatch->hide();
+            if (k->key() == Qt::Key_Escape)
+                msg->setFocus();
+            else
+                txtQty->setFocus();
+            return true;
+        }
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && editor && editor->parent() == msg->viewport()) {
             emit msg->itemDelegate()->commitData(editor);
             emit msg->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);

@@ -49,6 +49,7 @@ protected:
 private:
     // The counter grid's quantity column, the one a cashier edits.
     static constexpr int kQtyColumn = 6;
+    static constexpr int kItemNameColumn = 4;
     void build();
     void buildDesk();
     void showBill();
@@ -69,6 +70,8 @@ private:
     void keyboardKey(const QString& key);
     void fillSearchList();
     void batchEntered();
+    void batchBoxTyped(const QString& text);
+    void openPriceLists();
     void padKey(int key);
     void ExecuteAction();
     void lineQty(double step, bool set = false);
@@ -99,6 +102,7 @@ private:
     QComboBox *cboMOP = nullptr, *cboSalesMan = nullptr, *cboTaxMode = nullptr, *cboPriceList = nullptr, *cboAgent = nullptr;
     QTableWidget* msg = nullptr;
     QTableWidget* msgshowbatch = nullptr;
+    QComboBox* cboBatch = nullptr;
     QTableWidget *msgcategory = nullptr, *msgItems = nullptr;
     QWidget* touchPanel = nullptr;
     QLabel* lblCategory = nullptr;

@@ -269,7 +269,11 @@ bool SalesLines::fillBatch(int r, bool blnFromCbo)
     const QString filter = vch_.BlnShowBatchWithNegativeQty ? QString() : QStringLiteral(" AND QOH > 0");
     QVector<sd::Row> rows;
     if (blnFromCbo) {
-        rows = db_.rows(QStringLiteral("SELECT * FROM vwStockQty WHERE active = 1 AND ItemID = ?"), {g.rowData(r)});
+        // The batch box names a batch of the line's item by its code (or its full key): that
+        // batch's rates, not those of whichever batch of the item comes first.
+        rows = db_.rows(QStringLiteral("SELECT * FROM vwStockQty WHERE active = 1 AND ItemID = ? AND (BatchCode = ? OR "
+                                       "BatchUnique = ?) ORDER BY MRP DESC"),
+                        {g.rowData(r), key, key});
     } else {
         const QString col = key.contains(u'@') ? QStringLiteral("BatchUnique") : QStringLiteral("BatchCode");
         const QString base = QStringLiteral("SELECT * FROM vwStockQty WHERE active = 1 AND %1 = ?").arg(col);

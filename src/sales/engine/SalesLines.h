@@ -60,7 +60,9 @@ public:
     // quantity, rate, amounts and dates; a key of the list is chosen.
     void BatchTyped(int r, const QString& text, const QStringList& keys);
     // Fills row r from the batch text in its batch cell (the batch code, or a full batch key with
-    // "@"). False when no batch matches: the line is cleared and the bill recomputed.
+    // "@"). False when no batch matches: the line is cleared and the bill recomputed. From the
+    // batch box (blnFromCbo) only the batches of the line's item count, and a text that names none
+    // of them leaves the line as it was (recomputed).
     bool FillBatchDetails(int r, bool blnFromCbo = false);
 
     // A scale bill's barcode in row r's batch cell: the lines its scale logged in KPRT_Logs for
