@@ -57,5 +57,24 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
 
 inline const QChar kWrapMark = QChar(0x00A3);  // "£"
 
+// Pieces every bill print fills alike.
+
+// The bill amount as printed: two decimals in a company of the state "KERALA", whatever the
+// amount format, else the amount format.
+QString PrintedBillAmount(double billAmount);
+// An extra-accounts line of the bill's foot: the ledger in 30 characters, "  =  ", the amount
+// right-aligned in 12.
+QString AccountLine(const mdlAccounts::ExtraAccountLine& l);
+// What the cash desk took for the voucher (its first row): the cash, card, cheque and parking
+// amounts and the balance; empty without a row.
+QString CashDeskText(sd::Db& db, const QString& vchType, qint64 invId);
+// The chosen scheme's wish for serial numbers and descriptions under the item lines, and their
+// width; neither, at 43 characters, when the scheme has no row.
+struct SchemeOptions {
+    bool showSerial = false, showDescription = false;
+    int width = 43;
+};
+SchemeOptions ReadSchemeOptions(sd::Db& db, const QString& vchType, const QString& schemeName);
+
 }  // namespace SalesPrint
 }  // namespace sales
