@@ -99,8 +99,12 @@ public:
     void showVoucherList();
     void cmdExportClick();
     // F6: after the print rights of the kind and the type; the scheme "BAR CODE" prints the raw
-    // labels. cmdPrint's Tag says "PRINTOK" once the print went ahead. True when printed (logged).
+    // labels, the bill schemes go to their print engine. cmdPrint's Tag says "PRINTOK" once the
+    // print went ahead. True when printed (logged).
     bool cmdPrintClick();
+    // A test print of the chosen scheme (the labels of "BAR CODE" printed and their file shown).
+    void cmdPreviewClick();
+    QPushButton* cmdPreview = nullptr;
     // Save stays off until a voucher is loaded again.
     void cmdImportClick();
     QPushButton *cmdSave_ = nullptr, *cmdPrint = nullptr, *cmdcancel = nullptr, *cmdREfresh = nullptr,
@@ -151,6 +155,13 @@ private:
     void readAccounts();
     void showAccounts();
     bool hasLines() const { return v_.lastLine() >= 1; }
+    // Printing: the Preview button, the scheme list's keys and remembered choice.
+    void wirePrint();
+    void selectRememberedScheme();
+    void selectDefaultScheme();
+    void fillPrintRecord(bool test);
+    bool runScheme(bool test);
+    void printAfterSave();
 
     stock::StockJournalVoucher v_;
     VchTypeClass vch_;
