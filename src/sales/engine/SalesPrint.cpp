@@ -30,17 +30,6 @@ void put(QStringList& field, int n, const QString& value)
 
 QString lineOf(const QStringList& field, int n) { return n >= 1 && n <= field.size() ? field[n - 1] : QString(); }
 
-// A step of the fill that fails is passed over; the record keeps what earlier steps wrote.
-template <typename F>
-void step(const char* what, F&& f)
-{
-    try {
-        f();
-    } catch (const sd::DbError& e) {
-        qWarning() << "bill print data:" << what << "passed over:" << e.message();
-    }
-}
-
 // "h:n: AMPM": hour and minute without leading zeros, a colon and AM or PM.
 QString billTime(const QString& stored)
 {
@@ -190,6 +179,15 @@ ItemGrid FillGridForPrint(const ItemGrid& msg, const VchTypeClass& vch, const QV
     return clone;
 }
 
+void PassOver(const char* what, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const sd::DbError& e) {
+        qWarning() << "bill print data:" << what << "passed over:" << e.message();
+    }
+}
+
 QString PrintedBillAmount(double billAmount)
 {
     const double amount = fig::roundAmount(billAmount);
@@ -300,7 +298,7 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
     p.PartyPhone.clear();
     p.PartyCode.clear();
     p.PartyEmail.clear();
-    step("party", [&] {
+    PassOver("party", [&] {
         const auto r = db.first(QStringLiteral("SELECT Notes, Email, Address, Phone, MobileNo, Fax, LName, LAliasName AS AliasName, "
                                                "CreditDays FROM tblLedger WHERE LID = ?"),
                                 {b.PartyID});
@@ -324,7 +322,7 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
     // What the cash desk took for a cash bill.
     p.CashDesk.clear();
     if (fig::value(p.BillAmount) != 0 && mop.compare(u"CASH", Qt::CaseInsensitive) == 0 && vch.BLNCASHDESK)
-        step("cash desk", [&] { p.CashDesk = CashDeskText(db, vch.VchType, b.InvID); });
+        PassOver("cash desk", [&] { p.CashDesk = CashDeskText(db, vch.VchType, b.InvID); });
 
     // Extra accounts: all lines with an amount, and the first five whatever their amount.
     p.AccountsDet.clear();
@@ -362,12 +360,12 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
 
     // The scheme's wish for serial numbers and descriptions under the lines.
     SchemeOptions scheme;
-    step("scheme options", [&] { scheme = ReadSchemeOptions(db, vch.VchType, screen.schemeName); });
+    PassOver("scheme options", [&] { scheme = ReadSchemeOptions(db, vch.VchType, screen.schemeName); });
     const bool showDescription = scheme.showDescription, showSerial = scheme.showSerial;
     const int width = scheme.width;
 
     QHash<QString, ItemMaster> items;
-    step("items", [&] { items = readItems(db, clone); });
+    PassOver("items", [&] { items = readItems(db, clone); });
 
     double qtyTotal = 0, freeTotal = 0, rateTotal = 0, netValAmt = 0, totalCSum = 0, grossAmount = 0, rateDiscount = 0,
            grAmtInc = 0;

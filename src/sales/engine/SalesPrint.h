@@ -8,6 +8,8 @@
 #include "core/print/BillPrintRecord.h"
 #include "sales/engine/SalesBill.h"
 
+#include <functional>
+
 namespace sales {
 
 // A service job's line printed after the item lines.
@@ -58,6 +60,10 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
 inline const QChar kWrapMark = QChar(0x00A3);  // "£"
 
 // Pieces every bill print fills alike.
+
+// Runs one step of a fill; a statement that fails is passed over (and told in the log), the
+// record keeping what the earlier steps wrote.
+void PassOver(const char* what, const std::function<void()>& step);
 
 // The bill amount as printed: two decimals in a company of the state "KERALA", whatever the
 // amount format, else the amount format.

@@ -12,7 +12,6 @@
 #include "stock/engine/StockJournalLabels.h"
 #include "voucher/BillRoutines.h"
 
-#include <QDebug>
 #include <QHash>
 #include <QLocale>
 
@@ -20,18 +19,8 @@ namespace stock {
 
 namespace {
 
+namespace billprint = sales::SalesPrint;
 const QString kCrLf = QStringLiteral("\r\n");
-
-// A statement of the fill that fails leaves its fields as they were.
-template <typename F>
-void printStep(const char* what, F&& f)
-{
-    try {
-        f();
-    } catch (const sd::DbError& e) {
-        qWarning() << "stock voucher print data:" << what << "passed over:" << e.message();
-    }
-}
 
 struct PrintedItem {
     QString regional, unit, color, size;
@@ -70,7 +59,7 @@ void FillPrintData(sd::Db& db, const StockJournalVoucher& v, const VchTypeClass&
     p.PartyTaxNo.clear();
     p.PartyCode.clear();
     p.PartyCreditDays.clear();
-    printStep("party", [&] {
+    billprint::PassOver("party", [&] {
         const auto r = db.first(QStringLiteral("SELECT Address, Phone, Fax, LAliasName AS AliasName, CreditDays FROM tblLedger "
                                                "WHERE LID = ?"),
                                 {v.PartyID});
@@ -92,7 +81,7 @@ void FillPrintData(sd::Db& db, const StockJournalVoucher& v, const VchTypeClass&
     p.OrderDetails.clear();
 
     p.CashDiscount = fig::amount(v.CashDisc);
-    p.BillAmount = sales::SalesPrint::PrintedBillAmount(v.Balance);
+    p.BillAmount = billprint::PrintedBillAmount(v.Balance);
     p.Discount = fig::amount(fig::value(v.DiscountAmt));
     p.DisPer = fig::amount(fig::value(v.DiscPer));
     p.ItemDiscount = fig::amount(v.ItemDisc);
@@ -110,10 +99,10 @@ void FillPrintData(sd::Db& db, const StockJournalVoucher& v, const VchTypeClass&
 
     p.CashDesk.clear();
     if (fig::value(p.BillAmount) != 0 && p.CashBill == u"CASH")
-        printStep("cash desk", [&] {
+        billprint::PassOver("cash desk", [&] {
             if (mdlMain::AppSetting(db, QStringLiteral("BLNCASHDESK"), false, QStringLiteral("0")).trimmed() != u"1")
                 return;
-            p.CashDesk = sales::SalesPrint::CashDeskText(db, vch.VchType, v.VchID);
+            p.CashDesk = billprint::CashDeskText(db, vch.VchType, v.VchID);
         });
     p.TaxSplit = v.TaxSplit;
 
@@ -121,19 +110,19 @@ void FillPrintData(sd::Db& db, const StockJournalVoucher& v, const VchTypeClass&
     if (vch.blnExtraAccounts)
         for (const auto& l : v.Accounts)
             if (l.Amount > 0)
-                p.AccountsDet += sales::SalesPrint::AccountLine(l) + kCrLf;
+                p.AccountsDet += billprint::AccountLine(l) + kCrLf;
     p.Accounts = fig::amount(v.AccountsBalance);
     p.OutstandingAmt.clear();
     p.Narration = v.UserNarration;
     p.RoundOff = v.RoundOff != 0 ? fig::amount(v.RoundOff) : QString();
 
-    sales::SalesPrint::SchemeOptions scheme;
-    printStep("scheme options", [&] { scheme = sales::SalesPrint::ReadSchemeOptions(db, vch.VchType, screen.schemeName); });
+    billprint::SchemeOptions scheme;
+    billprint::PassOver("scheme options", [&] { scheme = billprint::ReadSchemeOptions(db, vch.VchType, screen.schemeName); });
 
     // The lines' items in one read; a line whose item is gone prints nothing.
     QHash<qint64, PrintedItem> items;
     bool itemsRead = false;
-    printStep("items", [&] {
+    billprint::PassOver("items", [&] {
         QList<qint64> ids;
         for (int r = 1; r <= v.lastLine(); ++r)
             if (g.rowData(r) > 0 && !ids.contains(g.rowData(r)))
@@ -230,12 +219,12 @@ void FillPrintData(sd::Db& db, const StockJournalVoucher& v, const VchTypeClass&
         QString under = descPart + serialPart;
         if ((scheme.showDescription || scheme.showSerial) && !under.trimmed().isEmpty()) {
             const QStringList pieces =
-                voucher::GetSerialNumbers(under, scheme.width, voucher::counterColumns()).split(sales::SalesPrint::kWrapMark);
+                voucher::GetSerialNumbers(under, scheme.width, voucher::counterColumns()).split(billprint::kWrapMark);
             for (int k = 1; k < pieces.size(); ++k) {
                 ++n;
                 put(p.ItemName, n, pieces[k]);
                 put(p.SlNo, n, QStringLiteral("  "));
-                sales::SalesPrint::ClearPrintLine(p, n);
+                billprint::ClearPrintLine(p, n);
             }
         }
         ++n;
