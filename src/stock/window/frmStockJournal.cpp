@@ -725,8 +725,9 @@ bool frmStockJournal::cmdSave()
         mdlAccounts::ShowBillWiseSettlement(v_.VchNo, v_.VchID, vch_.VchTypeID, v_.Balance, v_.PartyID, v_.VchDate,
                                             QStringLiteral("tblStockJournal"), QStringLiteral("VchID"), v_.BillWiseDetails,
                                             v_.BillWiseTag);
-    printAfterSave();
+    const bool printed = printAfterSave();
     LoadWindow(vch_.VchType, false, 0, QString(), true, 0, 0, supressTransaction_);
+    previewToFront(printed);
     return true;
 }
 

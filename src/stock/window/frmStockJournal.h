@@ -3,6 +3,7 @@
 // returns and opening stock, entered line by line from the keyboard and saved with F5. A thin
 // window over the stock journal engine; its mode (the kind) is set once by SetFormLayout.
 
+#include "core/print/PrintService.h"
 #include "core/ui/FocusMemory.h"
 #include "stock/engine/StockJournalVoucher.h"
 #include "voucher/BillNavigation.h"
@@ -161,7 +162,10 @@ private:
     void selectDefaultScheme();
     void fillPrintRecord(bool test);
     bool runScheme(bool test);
-    void printAfterSave();
+    // After a save: true when a print went ahead; a preview it left open then comes to the front.
+    bool printAfterSave();
+    void previewToFront(bool printed);
+    sd::print::EngineKind lastPrintEngine_ = sd::print::EngineKind::Graphical;
 
     stock::StockJournalVoucher v_;
     VchTypeClass vch_;

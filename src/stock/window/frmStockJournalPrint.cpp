@@ -93,6 +93,7 @@ bool frmStockJournal::runScheme(bool test)
     job.vchType = vch_.VchType;
     job.engine = cboInvScheme->currentData().toInt() == 1 ? sd::print::EngineKind::TextMode : sd::print::EngineKind::Graphical;
     job.schemeList = cboInvScheme;
+    lastPrintEngine_ = job.engine;
     if (test) {
         job.design = true;
         job.preview = true;
@@ -179,15 +180,22 @@ void frmStockJournal::cmdPreviewClick()
     }
 }
 
-void frmStockJournal::printAfterSave()
+bool frmStockJournal::printAfterSave()
 {
     if (!vch_.BLNPRINTIMMEDIATELY && !vch_.BLNSHOWPREVIEW)
-        return;
+        return false;
     if (vch_.BLNPRINTCONFIRMATION &&
         sd::MsgBox(QStringLiteral("Do you like to print bill."), sd::MsgButtons::YesNo, sd::MsgIcon::Information) !=
             sd::MsgResult::Yes)
-        return;
+        return false;
     // The voucher as saved, under the number and id the save drew.
     showVoucher();
     cmdPrintClick();
+    return true;
+}
+
+void frmStockJournal::previewToFront(bool printed)
+{
+    if (printed && vch_.BLNSHOWPREVIEW && cmdPrint->property("Tag").toString() == u"PRINTOK")
+        sd::print::BringPreviewToFront(lastPrintEngine_);
 }
