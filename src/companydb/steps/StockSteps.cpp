@@ -127,6 +127,10 @@ SchemaSteps stock()
              fixImported(db);
          }},
         {"stock.002 batch changes keyed by id", {}, keyBatchChanges},
+        // The voucher list (F3) reads one type's vouchers from a day on: by type and date, not by
+        // the date over every kind nor by scanning the type's whole history.
+        {"stock.003 stock journal list by type and date",
+         {"CREATE INDEX IF NOT EXISTS IX_tblStockJournal_TypeDate ON tblStockJournal (VchType, VchDate)"}},
     };
 }
 

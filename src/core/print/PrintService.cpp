@@ -2,6 +2,9 @@
 
 #include "platform/Messages.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace sd::print {
 
 namespace {
@@ -30,6 +33,18 @@ bool Run(const PrintJob& job)
 bool Available()
 {
     return static_cast<bool>(slot());
+}
+
+bool BringPreviewToFront(EngineKind engine)
+{
+    const QString name = engine == EngineKind::TextMode ? QStringLiteral("frmPrintDesigner") : QStringLiteral("frmWindowsPrint");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) {
+            w->activateWindow();
+            w->setFocus();
+            return true;
+        }
+    return false;
 }
 
 }  // namespace sd::print

@@ -35,6 +35,9 @@ PrintHandler setHandler(PrintHandler handler);  // returns the previous one
 bool Run(const PrintJob& job);
 // Whether a print engine is installed (windows that print many bills say so once, not per bill).
 bool Available();
+// The print window an engine left open for the user (a preview) brought to the front with the
+// keyboard; false when none of that engine is open.
+bool BringPreviewToFront(EngineKind engine);
 
 inline constexpr const char* kNotAvailable =
     "Printing is not available in this version: the bill print engines are not installed yet.";

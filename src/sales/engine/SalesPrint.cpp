@@ -30,17 +30,6 @@ void put(QStringList& field, int n, const QString& value)
 
 QString lineOf(const QStringList& field, int n) { return n >= 1 && n <= field.size() ? field[n - 1] : QString(); }
 
-// A step of the fill that fails is passed over; the record keeps what earlier steps wrote.
-template <typename F>
-void step(const char* what, F&& f)
-{
-    try {
-        f();
-    } catch (const sd::DbError& e) {
-        qWarning() << "bill print data:" << what << "passed over:" << e.message();
-    }
-}
-
 // "h:n: AMPM": hour and minute without leading zeros, a colon and AM or PM.
 QString billTime(const QString& stored)
 {
@@ -49,12 +38,6 @@ QString billTime(const QString& stored)
         t = QTime::currentTime();
     const int h12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
     return QStringLiteral("%1:%2: %3").arg(h12).arg(t.minute()).arg(t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
-}
-
-QString accountLine(const mdlAccounts::ExtraAccountLine& l)
-{
-    return mdlMain::AlignTextLines(l.LedgerName, 30, 3) + QStringLiteral("  =  ") +
-           mdlMain::AlignTextLines(fig::amount(l.Amount), 12, 4);
 }
 
 struct ItemMaster {
@@ -196,6 +179,61 @@ ItemGrid FillGridForPrint(const ItemGrid& msg, const VchTypeClass& vch, const QV
     return clone;
 }
 
+void PassOver(const char* what, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const sd::DbError& e) {
+        qWarning() << "bill print data:" << what << "passed over:" << e.message();
+    }
+}
+
+QString PrintedBillAmount(double billAmount)
+{
+    const double amount = fig::roundAmount(billAmount);
+    return AppState.gstrCompanyState.trimmed().compare(u"KERALA", Qt::CaseInsensitive) == 0 ? mdlMain::NumberText(amount, 2)
+                                                                                           : fig::amount(amount);
+}
+
+QString AccountLine(const mdlAccounts::ExtraAccountLine& l)
+{
+    return mdlMain::AlignTextLines(l.LedgerName, 30, 3) + QStringLiteral("  =  ") +
+           mdlMain::AlignTextLines(fig::amount(l.Amount), 12, 4);
+}
+
+QString CashDeskText(sd::Db& db, const QString& vchType, qint64 invId)
+{
+    const auto r = db.first(QStringLiteral("SELECT CashValueTotal, cardNUmber, CardAmount, ChequeAmount, ParkingAmount, "
+                                           "BalanceCash FROM tblCashDesk WHERE VchType = ? AND InvID = ? ORDER BY ID"),
+                            {vchType, invId});
+    if (!r)
+        return {};
+    QString t = QStringLiteral("CashReceived :") + fig::amount(r->num(QStringLiteral("CashValueTotal")));
+    if (!r->text(QStringLiteral("cardNUmber")).trimmed().isEmpty())
+        t += QStringLiteral(", Card Number : ") + r->text(QStringLiteral("cardNUmber"));
+    const std::pair<const char*, const char*> amounts[] = {
+        {"CardAmount", ", Card Amount : "}, {"ChequeAmount", ", Cheque Amount : "}, {"ParkingAmount", ", Parking Amount : "}};
+    for (const auto& [col, label] : amounts)
+        if (r->num(QLatin1String(col)) != 0)
+            t += QLatin1String(label) + fig::amount(r->num(QLatin1String(col)));
+    return t + QStringLiteral("  Balance : ") + fig::amount(r->num(QStringLiteral("BalanceCash")));
+}
+
+SchemeOptions ReadSchemeOptions(sd::Db& db, const QString& vchType, const QString& schemeName)
+{
+    SchemeOptions o;
+    const auto r = db.first(QStringLiteral("SELECT CharWidthSerialNo, BlnShowSerialNo, BlnShowDescription FROM tblPrintScheme "
+                                           "WHERE VchType = ? AND SchemeName = ?"),
+                            {vchType.trimmed(), schemeName});
+    if (!r)
+        return o;
+    o.showDescription = r->integer(QStringLiteral("BlnShowDescription")) == 1;
+    o.showSerial = r->integer(QStringLiteral("BlnShowSerialNo")) == 1;
+    if (!r->isNull(QStringLiteral("CharWidthSerialNo")))
+        o.width = r->integer(QStringLiteral("CharWidthSerialNo"));
+    return o;
+}
+
 void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, const PrintScreen& screen, ItemGrid& clone,
                    bool blnTestPrint)
 {
@@ -224,9 +262,7 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
     p.DespatchDetails = b.Despatch;
     p.DeliveryNote = b.DeliveryNote;
     p.TermsOfDelivery = b.Terms;
-    const double billAmount = fig::roundAmount(b.Balance);
-    p.BillAmount = AppState.gstrCompanyState.compare(u"KERALA", Qt::CaseInsensitive) == 0 ? mdlMain::NumberText(billAmount, 2)
-                                                                                          : fig::amount(billAmount);
+    p.BillAmount = PrintedBillAmount(b.Balance);
     p.Discount = fig::amount(b.DiscountAmt);
     p.DisPer = fig::amount(b.DiscPer);
     p.ItemDiscount = fig::amount(b.ItemDisc);
@@ -262,7 +298,7 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
     p.PartyPhone.clear();
     p.PartyCode.clear();
     p.PartyEmail.clear();
-    step("party", [&] {
+    PassOver("party", [&] {
         const auto r = db.first(QStringLiteral("SELECT Notes, Email, Address, Phone, MobileNo, Fax, LName, LAliasName AS AliasName, "
                                                "CreditDays FROM tblLedger WHERE LID = ?"),
                                 {b.PartyID});
@@ -286,33 +322,17 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
     // What the cash desk took for a cash bill.
     p.CashDesk.clear();
     if (fig::value(p.BillAmount) != 0 && mop.compare(u"CASH", Qt::CaseInsensitive) == 0 && vch.BLNCASHDESK)
-        step("cash desk", [&] {
-            const auto r = db.first(QStringLiteral("SELECT CashValueTotal, cardNUmber, CardAmount, ChequeAmount, ParkingAmount, "
-                                                   "BalanceCash FROM tblCashDesk WHERE VchType = ? AND InvID = ? ORDER BY ID"),
-                                    {vch.VchType, b.InvID});
-            if (!r)
-                return;
-            QString t = QStringLiteral("CashReceived :") + fig::amount(r->num(QStringLiteral("CashValueTotal")));
-            if (!r->text(QStringLiteral("cardNUmber")).trimmed().isEmpty())
-                t += QStringLiteral(", Card Number : ") + r->text(QStringLiteral("cardNUmber"));
-            const std::pair<const char*, const char*> amounts[] = {{"CardAmount", ", Card Amount : "},
-                                                                   {"ChequeAmount", ", Cheque Amount : "},
-                                                                   {"ParkingAmount", ", Parking Amount : "}};
-            for (const auto& [col, label] : amounts)
-                if (r->num(QLatin1String(col)) != 0)
-                    t += QLatin1String(label) + fig::amount(r->num(QLatin1String(col)));
-            p.CashDesk = t + QStringLiteral("  Balance : ") + fig::amount(r->num(QStringLiteral("BalanceCash")));
-        });
+        PassOver("cash desk", [&] { p.CashDesk = CashDeskText(db, vch.VchType, b.InvID); });
 
     // Extra accounts: all lines with an amount, and the first five whatever their amount.
     p.AccountsDet.clear();
     if (vch.blnExtraAccounts)
         for (const auto& l : b.Accounts)
             if (l.Amount > 0)
-                p.AccountsDet += accountLine(l) + kCrLf;
+                p.AccountsDet += AccountLine(l) + kCrLf;
     QString* det[] = {&p.AccountsDet1, &p.AccountsDet2, &p.AccountsDet3, &p.AccountsDet4, &p.AccountsDet5};
     for (int k = 0; k < 5; ++k)
-        *det[k] = k < b.Accounts.size() ? accountLine(b.Accounts[k]) : QString();
+        *det[k] = k < b.Accounts.size() ? AccountLine(b.Accounts[k]) : QString();
 
     // The party's outstanding with this bill and the receipt taken against it.
     {
@@ -339,22 +359,13 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
     }
 
     // The scheme's wish for serial numbers and descriptions under the lines.
-    bool showDescription = false, showSerial = false;
-    int width = 43;
-    step("scheme options", [&] {
-        const auto r = db.first(QStringLiteral("SELECT CharWidthSerialNo, BlnShowSerialNo, BlnShowDescription FROM tblPrintScheme "
-                                               "WHERE VchType = ? AND SchemeName = ?"),
-                                {vch.VchType.trimmed(), screen.schemeName});
-        if (!r)
-            return;
-        showDescription = r->integer(QStringLiteral("BlnShowDescription")) == 1;
-        showSerial = r->integer(QStringLiteral("BlnShowSerialNo")) == 1;
-        if (!r->isNull(QStringLiteral("CharWidthSerialNo")))
-            width = r->integer(QStringLiteral("CharWidthSerialNo"));
-    });
+    SchemeOptions scheme;
+    PassOver("scheme options", [&] { scheme = ReadSchemeOptions(db, vch.VchType, screen.schemeName); });
+    const bool showDescription = scheme.showDescription, showSerial = scheme.showSerial;
+    const int width = scheme.width;
 
     QHash<QString, ItemMaster> items;
-    step("items", [&] { items = readItems(db, clone); });
+    PassOver("items", [&] { items = readItems(db, clone); });
 
     double qtyTotal = 0, freeTotal = 0, rateTotal = 0, netValAmt = 0, totalCSum = 0, grossAmount = 0, rateDiscount = 0,
            grAmtInc = 0;

@@ -8,6 +8,8 @@
 #include "core/print/BillPrintRecord.h"
 #include "sales/engine/SalesBill.h"
 
+#include <functional>
+
 namespace sales {
 
 // A service job's line printed after the item lines.
@@ -56,6 +58,29 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
                    bool blnTestPrint);
 
 inline const QChar kWrapMark = QChar(0x00A3);  // "£"
+
+// Pieces every bill print fills alike.
+
+// Runs one step of a fill; a statement that fails is passed over (and told in the log), the
+// record keeping what the earlier steps wrote.
+void PassOver(const char* what, const std::function<void()>& step);
+
+// The bill amount as printed: two decimals in a company of the state "KERALA", whatever the
+// amount format, else the amount format.
+QString PrintedBillAmount(double billAmount);
+// An extra-accounts line of the bill's foot: the ledger in 30 characters, "  =  ", the amount
+// right-aligned in 12.
+QString AccountLine(const mdlAccounts::ExtraAccountLine& l);
+// What the cash desk took for the voucher (its first row): the cash, card, cheque and parking
+// amounts and the balance; empty without a row.
+QString CashDeskText(sd::Db& db, const QString& vchType, qint64 invId);
+// The chosen scheme's wish for serial numbers and descriptions under the item lines, and their
+// width; neither, at 43 characters, when the scheme has no row.
+struct SchemeOptions {
+    bool showSerial = false, showDescription = false;
+    int width = 43;
+};
+SchemeOptions ReadSchemeOptions(sd::Db& db, const QString& vchType, const QString& schemeName);
 
 }  // namespace SalesPrint
 }  // namespace sales

@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "core/db/Db.h"
 #include "core/messaging/Sms.h"
+#include "core/print/PrintService.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "sales/engine/CashDrawer.h"
@@ -36,17 +37,6 @@ QString setting(const QString& key) { return sd::registry::GetSetting(AppState.g
 void saveSetting(const QString& key, const QString& value)
 {
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), key, value);
-}
-
-// The print window the engine left open, brought to the front.
-void focusPrintWindow(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible()) {
-            w->activateWindow();
-            w->setFocus();
-            return;
-        }
 }
 
 }  // namespace
@@ -140,7 +130,7 @@ void frmEasySales::afterSave(bool blnWithConvert, bool wasEdit)
     if (!interactive)
         return;
     if (vch_.BLNSHOWPREVIEW && printOk) {
-        focusPrintWindow(textScheme ? QStringLiteral("frmPrintDesigner") : QStringLiteral("frmWindowsPrint"));
+        sd::print::BringPreviewToFront(textScheme ? sd::print::EngineKind::TextMode : sd::print::EngineKind::Graphical);
     } else if (vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode) {
         msg_->setFocus();
         msg_->setCurrentCell(0, 1);

@@ -7,16 +7,13 @@
 
 namespace stock {
 
-namespace {
-// A line date as labels print it: day-wise "dd/MM/yy", else "MM/yy"; empty for none.
-QString printedDate(const QString& cell)
+QString PrintedLineDate(const QString& cell)
 {
     const QDate d = mdlStock::ParseLineDate(cell);
     if (!d.isValid())
         return QString();
     return QLocale::c().toString(d, AppState.gblnExpiryDateWise ? QStringLiteral("dd/MM/yy") : QStringLiteral("MM/yy"));
 }
-}  // namespace
 
 QVector<purchase::LabelLine> LabelLines(const StockJournalVoucher& v)
 {
@@ -33,8 +30,8 @@ QVector<purchase::LabelLine> LabelLines(const StockJournalVoucher& v)
         l.salesRate = g.num(r, colSRate);
         l.purchaseRate = g.num(r, colPRate);
         l.mrp = g.num(r, colMRP);
-        l.mfgDate = printedDate(g.text(r, colMfgDate));
-        l.expiryDate = printedDate(g.text(r, colExpiry));
+        l.mfgDate = PrintedLineDate(g.text(r, colMfgDate));
+        l.expiryDate = PrintedLineDate(g.text(r, colExpiry));
         l.count = g.num(r, colQtyIn) + g.num(r, colQtyOut) + g.num(r, colFree);
         out.push_back(l);
     }

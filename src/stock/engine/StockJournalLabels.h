@@ -8,6 +8,10 @@
 
 namespace stock {
 
+// A line's manufacturing or expiry date as labels and bills print it: day-wise "dd/MM/yy", else
+// "MM/yy"; empty for none.
+QString PrintedLineDate(const QString& cell);
+
 QVector<purchase::LabelLine> LabelLines(const StockJournalVoucher& v);
 purchase::LabelOptions LabelOptionsOf(const StockJournalVoucher& v);
 // The labels printed (purchase::PrintLabels, its refusals and messages); true when printed.

@@ -75,6 +75,7 @@ frmStockJournal::frmStockJournal(QWidget* parent) : QWidget(parent)
     buildLineParts();
     wire();
     buildKeys();
+    wirePrint();
     v_.FreightLedger = fig::value(mdlMain::AppSetting(QStringLiteral("OtherExpense"), false, QStringLiteral("23")));
     resize(sd::screen::TwipsToPixels(15360), sd::screen::TwipsToPixels(8925));
     sd::ui::FillWorkAreaWhenShown(this);
@@ -700,6 +701,7 @@ bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint6
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
     }
+    selectDefaultScheme();
     cmdSave_->setEnabled(true);
     txtSpecialDisc->clear();
     txtAddnlDisc->clear();
@@ -740,10 +742,9 @@ bool frmStockJournal::cmdSave()
         mdlAccounts::ShowBillWiseSettlement(v_.VchNo, v_.VchID, vch_.VchTypeID, v_.Balance, v_.PartyID, v_.VchDate,
                                             QStringLiteral("tblStockJournal"), QStringLiteral("VchID"), v_.BillWiseDetails,
                                             v_.BillWiseTag);
-    if (vch_.BLNPRINTIMMEDIATELY || vch_.BLNSHOWPREVIEW)
-        sd::MsgBox(QStringLiteral("Printing of stock vouchers comes with a later version."), sd::MsgButtons::Ok,
-                   sd::MsgIcon::Information);
+    const bool printed = printAfterSave();
     LoadWindow(vch_.VchType, false, 0, QString(), true, 0, 0, supressTransaction_);
+    previewToFront(printed);
     return true;
 }
 
@@ -769,6 +770,7 @@ void frmStockJournal::cmdREfreshClick()
             cboInvScheme->addItem(QStringLiteral("BAR CODE"), 2);
         }
         cboInvScheme->addItem(QStringLiteral("BAR CODE"), 0);
+        selectRememberedScheme();
     } catch (const sd::DbError&) {
         // The lists stay as they were; the voucher is not touched.
     }

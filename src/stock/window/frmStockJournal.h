@@ -3,6 +3,7 @@
 // returns and opening stock, entered line by line from the keyboard and saved with F5. A thin
 // window over the stock journal engine; its mode (the kind) is set once by SetFormLayout.
 
+#include "core/print/PrintService.h"
 #include "core/ui/FocusMemory.h"
 #include "stock/engine/StockJournalVoucher.h"
 #include "voucher/BillNavigation.h"
@@ -99,8 +100,12 @@ public:
     void showVoucherList();
     void cmdExportClick();
     // F6: after the print rights of the kind and the type; the scheme "BAR CODE" prints the raw
-    // labels. cmdPrint's Tag says "PRINTOK" once the print went ahead. True when printed (logged).
+    // labels, the bill schemes go to their print engine. cmdPrint's Tag says "PRINTOK" once the
+    // print went ahead. True when printed (logged).
     bool cmdPrintClick();
+    // A test print of the chosen scheme (the labels of "BAR CODE" printed and their file shown).
+    void cmdPreviewClick();
+    QPushButton* cmdPreview = nullptr;
     // Save stays off until a voucher is loaded again.
     void cmdImportClick();
     QPushButton *cmdSave_ = nullptr, *cmdPrint = nullptr, *cmdcancel = nullptr, *cmdREfresh = nullptr,
@@ -169,6 +174,16 @@ private:
     void showRateList();
     void pickRate();
     void leaveLines();
+    // Printing: the Preview button, the scheme list's keys and remembered choice.
+    void wirePrint();
+    void selectRememberedScheme();
+    void selectDefaultScheme();
+    void fillPrintRecord(bool test);
+    bool runScheme(bool test);
+    // After a save: true when a print went ahead; a preview it left open then comes to the front.
+    bool printAfterSave();
+    void previewToFront(bool printed);
+    sd::print::EngineKind lastPrintEngine_ = sd::print::EngineKind::Graphical;
 
     stock::StockJournalVoucher v_;
     VchTypeClass vch_;
