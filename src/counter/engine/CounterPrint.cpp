@@ -111,10 +111,7 @@ void FillPrintData(sd::Db& db, const CounterBill& c, const PrintScreen& screen, 
     p.PartyAddress2.clear();
     p.PartyAddress3.clear();
     mdlSalesPrint::SplitAddressLines(p.PartyAddress, p.PartyAddress1, p.PartyAddress2, p.PartyAddress3);
-    const double billAmount = fig::roundAmount(b.Balance);
-    p.BillAmount = AppState.gstrCompanyState.trimmed().compare(u"KERALA", Qt::CaseInsensitive) == 0
-                       ? mdlMain::FormatNumber(billAmount, QStringLiteral("#0.00"))
-                       : fig::amount(billAmount);
+    p.BillAmount = SalesPrint::PrintedBillAmount(b.Balance);
     p.Discount = fig::amount(b.DiscountAmt);
     p.DisPer = fig::amount(b.DiscPer);
     p.ItemDiscount = fig::amount(b.ItemDisc);
