@@ -7,17 +7,13 @@
 //
 //   SD_BENCH_ROUNDS / SD_BENCH_ROUND_BILLS: rounds of the save beside raw (15 of 20 each);
 //   SD_BENCH_COUNTER_SECONDS: seconds of each concurrent run (20); SD_BENCH_COMPUTERS: their count (8).
-#if __has_include("voucher/AccountsSave.h")
-#include "voucher/AccountsSave.h"
-#else
-#include "voucher/AccountsSave.h"
-#endif
 #include "BenchKit.h"
 #include "books/Stock.h"
 #include "books/engine/BooksCheck.h"
 #include "core/AppState.h"
 #include "platform/TimeZone.h"
 #include "purchase/engine/PurchaseSave.h"
+#include "voucher/AccountsSave.h"
 #include "support/StockedItems.h"
 #include "support/TestEnv.h"
 
