@@ -488,13 +488,20 @@ void drillDown(sd::Engine engine)
         r.to = yearEnd;
         tb->ShowReport(r);
         bool read = QTest::qWaitFor([tb] { return !tb->isFilling(); }, 600000);
-        // The click on the row whose cells read as given; the new window once its first page is up.
-        auto click = [&read](reportwin::frmReportsDisplay* w, int col, const QString& text, double& took) {
+        // The click on the row carrying the id (the statements keep it in different columns; amounts
+        // always show decimals, so a bare whole number is the id); the new window once its first page is up.
+        auto click = [&read](reportwin::frmReportsDisplay* w, const QString& text, double& took) -> reportwin::frmReportsDisplay* {
             const reports::ReportTable* t = w->table();
             int row = -1;
             for (int i = 1; t && i < t->rowCount() && row < 0; ++i)
-                if (t->text(i, col).trimmed() == text)
-                    row = i;
+                for (int c = 1; c < t->columnCount() && row < 0; ++c)
+                    if (t->text(i, c).trimmed() == text)
+                        row = i;
+            if (row < 0) {
+                std::printf("no row carries %s in the %s\n", qPrintable(text), qPrintable(w->windowTitle()));
+                read = false;
+                return nullptr;
+            }
             QSet<QWidget*> had;
             for (QWidget* x : QApplication::topLevelWidgets())
                 had.insert(x);
@@ -503,10 +510,17 @@ void drillDown(sd::Engine engine)
             reportwin::frmReportsDisplay* opened = nullptr;
             read = QTest::qWaitFor([&] {
                 for (QWidget* x : QApplication::topLevelWidgets())
-                    if (!had.contains(x))
+                    if (!had.contains(x) && qobject_cast<reportwin::frmReportsDisplay*>(x))
                         opened = qobject_cast<reportwin::frmReportsDisplay*>(x);
                 return opened && opened->model()->rowCount() > 0;
-            }, 600000) && read;
+            }, 60000) && read;
+            if (!opened) {
+                std::printf("no window opened from row %d of the %s; new windows:", row, qPrintable(w->windowTitle()));
+                for (QWidget* x : QApplication::topLevelWidgets())
+                    if (!had.contains(x))
+                        std::printf(" %s '%s'", x->metaObject()->className(), qPrintable(x->windowTitle()));
+                std::printf("\n");
+            }
             if (opened)
                 opened->msgDetails->viewport()->repaint();
             took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
@@ -517,8 +531,8 @@ void drillDown(sd::Engine engine)
         const double cpuBefore = processCpuMs();
         for (int i = 0; i < 3; ++i) {
             double g = 0, l = 0;
-            reportwin::frmReportsDisplay* gw = click(tb, 3, QString::number(group), g);
-            reportwin::frmReportsDisplay* lw = gw ? click(gw, 3, QString::number(sdtest::kBenchBusiest), l) : nullptr;
+            reportwin::frmReportsDisplay* gw = click(tb, QString::number(group), g);
+            reportwin::frmReportsDisplay* lw = gw ? click(gw, QString::number(sdtest::kBenchBusiest), l) : nullptr;
             toGroup.push_back(g);
             toLedger.push_back(l);
             if (lw) {

@@ -22,7 +22,7 @@ Statement FillAccountGroup(sd::Db& db, qint64 groupId, const QDate& from, const 
     t.kind = QStringLiteral("AccountGroup");
 
     std::vector<LedgerTotal> totals;
-    Step(icon, [&] { totals = ReadLedgerTotals(db, {{from, to}}); });
+    Step(icon, [&] { totals = ReadLedgerTotals(db, {{from, to}}, groupId); });
     // The group as its ledgers name it (a ledger without a name of its group: "NONE").
     struct GroupRow {
         QString name;

@@ -31,8 +31,9 @@ struct LedgerTotal {
     std::vector<bool> posted;   // per span: any counted posting stood there
 };
 
-// Every ledger with counted postings in any of the spans.
-std::vector<LedgerTotal> ReadLedgerTotals(sd::Db& db, const std::vector<Span>& spans);
+// Every ledger with counted postings in any of the spans; with onlyGroup, only the ledgers whose
+// tblLedger.AccountGroupID is that group (a group's own statement sums no other ledger's days).
+std::vector<LedgerTotal> ReadLedgerTotals(sd::Db& db, const std::vector<Span>& spans, std::optional<qint64> onlyGroup = {});
 
 // One line of a statement: a group or a ledger with its debit-positive sum over a span.
 struct Line {
