@@ -1,5 +1,6 @@
 #include "core/Ids.h"
 #include "core/db/Dialect.h"
+#include "core/db/LikeOrder.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -187,6 +188,56 @@ TEST_P(DbLayerTest, TextIgnoresCaseInEveryScript)
     } catch (const DbError& e) {
         EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
     }
+}
+
+// The prefix form finds exactly what the pattern's LIKE finds, in the same order: a bare start,
+// a start with more wild cards after it, a typed % or _ or quote, an exact text, no start at all.
+TEST_P(DbLayerTest, PrefixConditionFindsWhatLikeFinds)
+{
+    db().execDdl("CREATE TABLE tPre (ID {INT}, Name {TEXT})");
+    const char* names[] = {"Sugar white", "SUGAR", "sugar 1", "Sugarcane", "Soap", "50% off", "500 off", "5_0", "5x0",
+                           "O'Neil", "Oneil", "Éclair", "éclat", "Su", "S"};
+    int id = 0;
+    for (const char* n : names)
+        db().exec("INSERT INTO tPre (ID, Name) VALUES (?, ?)", {++id, QString::fromUtf8(n)});
+    const auto found = [&](const QString& where, const Params& params) {
+        QStringList out;
+        for (const Row& r : db().rows("SELECT Name FROM tPre WHERE " + where + " ORDER BY " + likeOrder(db(), "Name") + ", ID",
+                                      params))
+            out << r.text("Name");
+        return out;
+    };
+    for (const char* pattern : {"sugar%", "SUGAR %", "Su%", "su_ar%", "sugar", "50\\%%", "5\\_%", "5_0%", "O'%", "ÉCL%",
+                                "%ar", "s%e", "zz%"}) {
+        Params p;
+        const QString cond = db().likeCondition("Name", QString::fromUtf8(pattern), p);
+        EXPECT_EQ(found(cond, p), found("Name LIKE ? ESCAPE '\\'", {QString::fromUtf8(pattern)})) << pattern;
+    }
+}
+
+// A long start that many rows share is read in the index's order up to the limit, not found
+// whole and sorted (the server's plan for the values given, as a statement's first runs take).
+TEST_P(DbLayerTest, PrefixSearchReadsTheIndexInOrderForALongStart)
+{
+    if (!db().isPostgres())
+        GTEST_SKIP() << "SQLite's LIKE form reads the column's own index";
+    db().execDdl("CREATE TABLE tPlan (ID {INT}, Name {TEXT})");
+    db().execDdl("CREATE INDEX IX_tPlan_Name ON tPlan (LOWER(CAST(Name AS TEXT)) text_pattern_ops)");
+    db().exec("INSERT INTO tPlan (ID, Name) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000) "
+              "SELECT x, 'SUGAR ' || CAST(x AS TEXT) FROM n");
+    db().exec("ANALYZE tPlan");
+    Params p;
+    const QString cond = db().likeCondition("Name", "SUGAR 1%", p);
+    p << 100;
+    QStringList plan;
+    db().eachAsSent("EXPLAIN SELECT ID, Name FROM tPlan WHERE " + cond + " ORDER BY " + likeOrder(db(), "Name") + " LIMIT ?", p,
+                    [&](const Row& r) {
+                        plan << r.text("QUERY PLAN");
+                        return true;
+                    });
+    ASSERT_FALSE(plan.isEmpty());
+    EXPECT_TRUE(plan.filter("Index Scan using ix_tplan_name").size() == 1 && plan.filter("Sort").isEmpty())
+        << plan.join('\n').toStdString();
 }
 
 // The sort key orders case-blind text exactly as the column does, ties included.

@@ -1607,7 +1607,8 @@ QString Db::likeCondition(const QString& column, const QString& pattern, Params&
 {
     const QString like = column + QStringLiteral(" LIKE ? ESCAPE '\\'");
     QString prefix;
-    for (int i = 0; i < pattern.size(); ++i) {
+    int i = 0;
+    for (; i < pattern.size(); ++i) {
         const QChar c = pattern.at(i);
         if (c == u'%' || c == u'_')
             break;
@@ -1622,11 +1623,21 @@ QString Db::likeCondition(const QString& column, const QString& pattern, Params&
     // collation, which its index keeps. PostgreSQL's case-blind type takes no index for a prefix,
     // and a prepared statement's plan cannot see a bound pattern: the range is asked of the
     // lower-cased text in byte order, which an index on that expression (text_pattern_ops) serves.
-    // The LIKE after the range keeps the rows exactly those of the pattern.
-    params << prefix << prefix + QString::fromUcs4(U"\U0010FFFF") << pattern;
-    if (cfg_.engine == Engine::PostgreSQL)
-        return QStringLiteral("(LOWER(CAST(%1 AS TEXT)) ~>=~ LOWER(?) AND LOWER(CAST(%1 AS TEXT)) ~<~ LOWER(?) AND %2)")
-            .arg(column, like);
+    // A LIKE after the range keeps the rows exactly those of a pattern that asks more than a start.
+    params << prefix << prefix + QString::fromUcs4(U"\U0010FFFF");
+    if (cfg_.engine == Engine::PostgreSQL) {
+        const QString range =
+            QStringLiteral("LOWER(CAST(%1 AS TEXT)) ~>=~ LOWER(?) AND LOWER(CAST(%1 AS TEXT)) ~<~ LOWER(?)").arg(column);
+        // A bare start needs no LIKE: the server's case-blind LIKE lower-cases both sides as the
+        // range does. Kept, the server would count it as a further filter of unknown strength
+        // (a two-hundredth of the range), take a long start for a few rows and sort all it finds
+        // rather than read the first ones in the index's order.
+        if (i == pattern.size() - 1 && pattern.at(i) == u'%')
+            return u'(' + range + u')';
+        params << pattern;
+        return QStringLiteral("(%1 AND %2)").arg(range, like);
+    }
+    params << pattern;
     return QStringLiteral("(%1 >= ? AND %1 < ? AND %2)").arg(column, like);
 }
 
