@@ -140,6 +140,25 @@ void counterTypes(sd::Db& db, int n)
     tx.commit();
 }
 
+// Items 1 .. n left with `left` units each, taken out by a movement of their own.
+constexpr double kRefuseShortStock = 3001;
+
+void leaveStock(sd::Db& db, int n, double left)
+{
+    sd::Transaction tx(db);
+    for (int i = 1; i <= n; ++i) {
+        StockItemClass l;
+        l.ItemID = i;
+        l.Qty = db.scalar("SELECT SUM(Qty) FROM tblStock WHERE ItemID = ?", {i}).toDouble() - left;
+        l.PRate = l.CRate = 5;
+        l.SRate = 10;
+        l.MRP = 12;
+        mdlStock::PostStockEntry(db, "Damage", mdlStock::StockOut, 1, QString(), l, QDate(2026, 4, 1), true, false, false,
+                                 false);
+    }
+    tx.commit();
+}
+
 struct Company {
     explicit Company(sd::Engine e) : scratch(e) { sdtest::stockedItems(scratch.db(), kItems); }
     sdtest::ScratchDb scratch;
@@ -293,6 +312,7 @@ void counters(int seconds)
     if (counts.isEmpty())
         counts = {1, 2, 4, 8};
     const QByteArray items = qgetenv("SD_BENCH_ITEMS");
+    const bool refuseShort = qgetenv("SD_BENCH_REFUSE_SHORT") == "1";
     // Raw bills' numbers: phase, client and bill, so that clients that are processes draw apart too.
     qint64 rawPhase = 0;
     enum Mode { OwnItems, SameItems, OwnTypes };
@@ -305,6 +325,10 @@ void counters(int seconds)
         Company co(sd::Engine::PostgreSQL);
         if (ownTypes)
             counterTypes(co.scratch.db(), *std::max_element(counts.cbegin(), counts.cend()));
+        // Refusing bills short of stock, the counters selling the same items run them out within
+        // the run: the last units are fought over, and no batch may go below zero.
+        if (refuseShort && shared)
+            leaveStock(co.scratch.db(), kCounterItems, kRefuseShortStock);
         const sd::ConnectionConfig cfg = co.scratch.config();
         for (int c : std::as_const(counts)) {
             const int before = deadlocks;
@@ -316,8 +340,9 @@ void counters(int seconds)
                     vch.VchTypeID = type;
                     mdlStock::FillVchTypeClass(db, type, vch);
                     // SD_BENCH_REFUSE_SHORT=1: the type refuses a bill short of stock, so each save
-                    // checks the stock it takes (on the server with its commit).
-                    if (qgetenv("SD_BENCH_REFUSE_SHORT") == "1")
+                    // checks the stock it takes (on the server with its commit); the same items
+                    // run out during the run (see leaveStock).
+                    if (refuseShort)
                         vch.NegativeBalance = 2;
                 }
                 fillBill(bill, 5, shared ? 1 : 1 + t * kCounterItems, kCounterItems);
@@ -371,9 +396,10 @@ void counters(int seconds)
         const int billsWithoutLines =
             db.scalar("SELECT COUNT(*) FROM tblSales s WHERE NOT EXISTS (SELECT 1 FROM tblSalesItem i WHERE i.InvID = s.InvId)")
                 .toInt();
+        const int belowZero = db.scalar("SELECT COUNT(*) FROM tblStock WHERE Qty < 0").toInt();
         std::printf("  %s: %d bills saved; duplicate ids %d, numbers %d, running numbers %d; gaps in the running "
-                    "number %d; lines without a bill %d, bills without lines %d\n",
-                    modeTitles[mode], rows, dupIds, dupNos, dupAuto, gaps, orphanLines, billsWithoutLines);
+                    "number %d; lines without a bill %d, bills without lines %d; batches below zero %d\n",
+                    modeTitles[mode], rows, dupIds, dupNos, dupAuto, gaps, orphanLines, billsWithoutLines, belowZero);
         int numberedCount = 0, numberedDupNos = 0, numberedDupAuto = 0, numberedGaps = 0;
         numbering(numberedRows, numberedCount, numberedDupNos, numberedDupAuto, numberedGaps);
         std::printf("  %s, raw with the running number: %d bills; duplicate running numbers %d; gaps %d\n",

@@ -150,7 +150,7 @@ QString AccountsSave::lookupSql(sd::Params& p) const
     QStringList marks;
     QString first;
     if (takesNext()) {
-        first = QStringLiteral(", (SELECT COALESCE(MAX(AutoNum), 0) FROM tblNotes WHERE VchType = ?) AS Highest");
+        first = QStringLiteral(", COALESCE(%1, 0) AS Highest").arg(voucher::RunningNumber::highestSql(voucher::kAccountsNumbers));
         p << vch_.VchType;
     }
     for (const AccountsLine& l : std::as_const(v_.Lines))
@@ -159,7 +159,7 @@ QString AccountsSave::lookupSql(sd::Params& p) const
             p << l.LedgerText.trimmed().toUpper();
         }
     p << v_.LedgerID;
-    const QString text = QStringLiteral("UPPER(TRIM(LAliasName || '  ' || COALESCE(DummyLName, '')))");
+    const QString text = QLatin1String(kListedLedgerText);
     return QStringLiteral("SELECT LID, AccountGroupID, %1 AS T%2 FROM tblLedger WHERE %3LID = ?")
         .arg(text, first, marks.isEmpty() ? QString() : QStringLiteral("%1 IN (%2) OR ").arg(text, marks.join(u',')));
 }

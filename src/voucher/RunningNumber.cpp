@@ -18,12 +18,15 @@ void RunningNumber::start(bool server)
     drawn_.reset();
 }
 
+QString RunningNumber::highestSql(const NumberTable& table)
+{
+    return QStringLiteral("(SELECT %1 FROM %2 WHERE VchType = ? AND %1 IS NOT NULL ORDER BY %1 DESC LIMIT 1)")
+        .arg(QLatin1String(table.running), QLatin1String(table.table));
+}
+
 qint64 RunningNumber::Offered(sd::Db& db, const NumberTable& table, const QString& vchType)
 {
-    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2 WHERE VchType = ?")
-                         .arg(QLatin1String(table.running), QLatin1String(table.table)),
-                     {vchType})
-        .toLongLong();
+    return db.scalar(QStringLiteral("SELECT COALESCE(%1, 0) + 1").arg(highestSql(table)), {vchType}).toLongLong();
 }
 
 const QString& RunningNumber::standIn()
@@ -51,8 +54,7 @@ void RunningNumber::draw(const QString& vchType, const NumberRule& rule, qint64 
         return;
     }
     db_.lockTable(QLatin1String(table_.table), type_);
-    const QString T = QLatin1String(table_.table), N = QLatin1String(table_.number), I = QLatin1String(table_.id),
-                  R = QLatin1String(table_.running);
+    const QString T = QLatin1String(table_.table), N = QLatin1String(table_.number), I = QLatin1String(table_.id);
     std::optional<sd::Row> read;
     if (rule.refuseTaken) {
         // With what tells whether a number is taken, in the same read. Every part is found by its
@@ -64,12 +66,11 @@ void RunningNumber::draw(const QString& vchType, const NumberRule& rule, qint64 
                            "(SELECT COUNT(*) FROM %1 WHERE VchType = ? AND %2 = CAST(COALESCE(?, '') || CAST(n.NextNo AS TEXT) AS CITEXT) "
                            "AND %3 <> ?) AS NextTaken, "
                            "(SELECT COUNT(*) FROM %1 WHERE %3 = ? AND VchType = ? AND %2 = ?) AS HeldByCopied "
-                           "FROM (SELECT COALESCE(MAX(%4), 0) + 1 AS NextNo FROM %1 WHERE VchType = ?) n")
-                .arg(T, N, I, R),
+                           "FROM (SELECT COALESCE(%4, 0) + 1 AS NextNo) n")
+                .arg(T, N, I, highestSql(table_)),
             {type_, rule.typed, id, type_, rule.prefix, id, rule.copyOf, type_, rule.typed, type_});
     } else {
-        read = db_.first(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 AS NextNo FROM %2 WHERE VchType = ?").arg(R, T),
-                         {type_});
+        read = db_.first(QStringLiteral("SELECT COALESCE(%1, 0) + 1 AS NextNo").arg(highestSql(table_)), {type_});
     }
     const qint64 next = read ? read->id(QStringLiteral("NextNo")) : 1;
     bool showsNext = rule.showsNext, runsNext = rule.runsNext;

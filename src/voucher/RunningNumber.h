@@ -68,6 +68,10 @@ public:
 
     // The type's next running number as it stands now, for a window to offer (nothing is locked).
     static qint64 Offered(sd::Db& db, const NumberTable& table, const QString& vchType);
+    // A subquery of the type's highest running number (NULL when it has none), the type its one
+    // parameter: read from the end of the index that keys the numbers by type, never from all
+    // the type's vouchers.
+    static QString highestSql(const NumberTable& table);
 
     // A unit begins: whether its number is drawn by the server with its commit (decided by the
     // save, see VoucherSave). Nothing of an earlier unit is kept.

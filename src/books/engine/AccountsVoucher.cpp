@@ -283,9 +283,8 @@ qint64 getLedgerIDFromName(sd::Db& db, const QString& LedgerName)
     if (text.isEmpty())
         return 0;
     // The text exactly as the lists show it.
-    const QVariant listed = db.scalar(QStringLiteral("SELECT LID FROM tblLedger WHERE UPPER(TRIM(LAliasName || '  ' || "
-                                                     "COALESCE(DummyLName, ''))) = UPPER(?)"),
-                                      {text});
+    const QVariant listed =
+        db.scalar(QStringLiteral("SELECT LID FROM tblLedger WHERE %1 = UPPER(?)").arg(QLatin1String(kListedLedgerText)), {text});
     if (!listed.isNull())
         return listed.toLongLong();
     for (const QString& cut : {QStringLiteral("  "), QStringLiteral(" - "), QStringLiteral("\u00a0-\u00a0")}) {

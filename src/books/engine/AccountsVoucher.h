@@ -16,6 +16,9 @@ namespace books {
 
 inline constexpr int kDr = 0, kCr = 1;
 inline constexpr const char* kNotReconciled = "Not Reconciled";
+// A ledger as the line list shows it, upper-cased: how a line's text finds its ledger (the
+// ledgers are keyed by it, so a lookup reads only the ledgers it names).
+inline constexpr const char* kListedLedgerText = "UPPER(TRIM(LAliasName || '  ' || COALESCE(DummyLName, '')))";
 
 struct AccountsLine {
     qint64 LedgerID = 0;  // the grid row's data

@@ -33,6 +33,11 @@ SchemaSteps voucher()
                                        "RETURN COALESCE(highest, 0) + 1; END $$")
                             .arg(QLatin1String(kNextRunningNumberFunction), reads));
          }},
+        // An accounts voucher's lines find their ledgers by the text the lists show (see
+        // books::kListedLedgerText) through an index of that text, not by reading every ledger:
+        // a shop's ledgers are its customers and suppliers too, thousands of them.
+        {"voucher.002 ledgers found by the text the lists show",
+         {"CREATE INDEX IX_tblLedger_ListedText ON tblLedger ((UPPER(TRIM(LAliasName || '  ' || COALESCE(DummyLName, '')))))"}},
     };
 }
 
