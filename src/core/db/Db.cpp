@@ -9,6 +9,8 @@
 #include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -190,7 +192,11 @@ double Row::num(const QString& col) const
 
 QDate Row::date(const QString& col) const
 {
-    const QVariant v = value(col);
+    return dateOf(value(col));
+}
+
+QDate dateOf(const QVariant& v)
+{
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QDate)
@@ -1628,6 +1634,24 @@ QString Db::likeCondition(const QString& column, const QString& pattern, Params&
         return QStringLiteral("(LOWER(CAST(%1 AS TEXT)) ~>=~ LOWER(?) AND LOWER(CAST(%1 AS TEXT)) ~<~ LOWER(?) AND %2)")
             .arg(column, like);
     return QStringLiteral("(%1 >= ? AND %1 < ? AND %2)").arg(column, like);
+}
+
+QString Db::inTexts(const QString& column, const QStringList& texts, Params& params) const
+{
+    if (cfg_.engine == Engine::PostgreSQL) {
+        QString list = QStringLiteral("{");
+        for (const QString& t : texts) {
+            if (list.size() > 1)
+                list += u',';
+            QString quoted = t;
+            quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+            list += u'"' + quoted + u'"';
+        }
+        params << list + u'}';
+        return column + QStringLiteral(" = ANY(CAST(? AS CITEXT[]))");
+    }
+    params << QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+    return column + QStringLiteral(" IN (SELECT value FROM json_each(?))");
 }
 
 QString likeOrder(const Db& db, const QString& column)

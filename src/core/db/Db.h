@@ -67,6 +67,10 @@ private:
     QString message_, nativeCode_, sql_;
 };
 
+// A date column's value as either engine gives it (a date, a date and time, or ISO text); invalid
+// when Null.
+QDate dateOf(const QVariant& v);
+
 // One result row. Column names match without regard to case (PostgreSQL folds them to lower case).
 class Row {
 public:
@@ -254,6 +258,11 @@ public:
     // the column's own (whose LIKE, made blind to case in every script, cannot use one), on
     // PostgreSQL one on LOWER(CAST(column AS TEXT)) text_pattern_ops, made by a schema step.
     QString likeCondition(const QString& column, const QString& pattern, Params& params) const;
+    // "column IN (texts)" for a case-blind text column ({TEXT}), the texts bound as one value
+    // whatever their number: one statement reads the rows of thousands of codes, its text and plan
+    // the same for every count. PostgreSQL takes them as an array of the column's type, SQLite as
+    // the strings of a JSON array compared in the column's collation.
+    QString inTexts(const QString& column, const QStringList& texts, Params& params) const;
 
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
