@@ -1242,6 +1242,14 @@ void Db::execDdl(const QString& ddl)
         fail(q.lastError(), sql);
 }
 
+namespace {
+// Both engines take some thousands of values in one statement (SQLite 32766, PostgreSQL 65535).
+int rowsPerStatement(int width)
+{
+    return std::max(1, std::min(500, 30000 / std::max(1, width)));
+}
+}  // namespace
+
 QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns, const Params& values,
                                const QString& idColumn)
 {
@@ -1252,8 +1260,7 @@ QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns,
     if (values.size() % width != 0)
         throw DbError(DbError::Kind::Other, QStringLiteral("Rows for %1 do not fill its columns.").arg(table));
     const int rowCount = static_cast<int>(values.size() / width);
-    // Both engines take some thousands of values in one statement (SQLite 32766, PostgreSQL 65535).
-    const int perStatement = std::max(1, std::min(500, 30000 / width));
+    const int perStatement = rowsPerStatement(width);
     const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(u','));
     QString one = QStringLiteral("(?");
     for (int c = 1; c < width; ++c)
@@ -1285,6 +1292,22 @@ QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns,
             for (qint64 id = last - n + 1; id <= last; ++id)
                 ids << id;
         }
+    }
+    return ids;
+}
+
+QVector<qint64> Db::insertRowsOf(const QString& table, const QStringList& columns, int count,
+                                 const std::function<void(int, Params&)>& fill, const QString& idColumn)
+{
+    QVector<qint64> ids;
+    const int perStatement = rowsPerStatement(static_cast<int>(columns.size()));
+    Params values;
+    values.reserve(static_cast<qsizetype>(std::min(count, perStatement)) * columns.size());
+    for (int from = 0; from < count; from += perStatement) {
+        values.clear();
+        for (int i = from; i < std::min(count, from + perStatement); ++i)
+            fill(i, values);
+        ids += insertRows(table, columns, values, idColumn);
     }
     return ids;
 }

@@ -182,6 +182,11 @@ public:
     // Without idColumn the rows are written as write() writes them.
     QVector<qint64> insertRows(const QString& table, const QStringList& columns, const Params& values,
                                const QString& idColumn = QString());
+    // insertRows for `count` rows whose values fill(i, values) appends, row i after row i - 1: the
+    // values go a statement's worth at a time, so a write of thousands of rows never holds all of
+    // them at once (a list that size is memory the system hands out afresh at every save).
+    QVector<qint64> insertRowsOf(const QString& table, const QStringList& columns, int count,
+                                 const std::function<void(int, Params&)>& fill, const QString& idColumn = QString());
     // The same with idColumn, for rows whose ids the unit needs before it commits but reads nothing
     // else back: on PostgreSQL the ids are drawn from the column's identity (those drawn ahead
     // first, see drawIdsAhead) and the rows written as write() writes them; SQLite inserts them at
