@@ -498,30 +498,19 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
 
     // The movements, then what hangs on them: cost layers of receipts and serial numbers.
     const bool in = Mode == StockIn;
-    sd::Params moves, layers;
-    // Sized once: a count of thousands of lines would otherwise copy its values as they grow.
-    moves.reserve(qsizetype(n) * 23);
-    if (in)
-        layers.reserve(qsizetype(n) * 9);
+    QVector<int> received;
     bool serials = false;
     for (int i = 0; i < n; ++i) {
         StockItemClass& Line = Lines[i];
-        const double qtyIn = in ? Line.Qty : 0;
-        const double qtyOut = in ? 0 : Line.Qty;
-        moves << VchDate << VchType << RefID << AdnlRefID << Line.ItemID << qtyIn << qtyOut << Line.BatchCode
-              << (in ? Line.Qty * Line.PRate : 0.0) << (in ? 0.0 : Line.Qty * Line.CRate) << (in ? Line.Qty * Line.SRate : 0.0)
-              << (in ? 0.0 : Line.Qty * Line.SRate) << (in ? Line.Qty * Line.MRP : 0.0) << (in ? 0.0 : Line.Qty * Line.MRP)
-              << (in ? Line.FreeQty : 0.0) << (in ? 0.0 : Line.FreeQty) << Line.BatchCode << Line.PRate << Line.SRate
-              << Line.MRP << Line.blnDamaged << Line.BatchUnique << dates[i].expiry;
-        if (qtyIn > 0) {
+        if (in && Line.Qty > 0) {
             if (Line.CRate == 0)
                 Line.CRate = Line.PRate;
-            layers << Line.ItemID << VchDate << VchType << RefID << qtyIn << Line.PRate << Line.CRate << Line.SRate << Line.MRP;
+            received << i;
         }
         for (int s = 0; s + 1 < Line.SerialNos.size() && !serials; ++s)
             serials = !Line.SerialNos.at(s).trimmed().isEmpty();
     }
-    const QVector<qint64> hisIds = db.insertRows(
+    const QVector<qint64> hisIds = db.insertRowsOf(
         QStringLiteral("tblStockHistory"),
         {QStringLiteral("VchDate"), QStringLiteral("VchType"), QStringLiteral("RefId"), QStringLiteral("AdnlRefID"),
          QStringLiteral("ItemID"), QStringLiteral("QtyIN"), QStringLiteral("QtyOut"), QStringLiteral("BAtch"),
@@ -529,12 +518,26 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
          QStringLiteral("MrpValueIN"), QStringLiteral("MrpValueOut"), QStringLiteral("FreeQtyIn"), QStringLiteral("FreeQtyOut"),
          QStringLiteral("BatchCode"), QStringLiteral("Prate"), QStringLiteral("Srate"), QStringLiteral("MRP"),
          QStringLiteral("blnDamaged"), QStringLiteral("BatchUnique"), QStringLiteral("Expirydate")},
-        moves, serials ? QStringLiteral("StockHisId") : QString());
-    db.insertRows(QStringLiteral("tblItemRates"),
-                  {QStringLiteral("ItemID"), QStringLiteral("Vchdate"), QStringLiteral("VchType"), QStringLiteral("RefID"),
-                   QStringLiteral("Qty"), QStringLiteral("Prate"), QStringLiteral("Crate"), QStringLiteral("SRate"),
-                   QStringLiteral("MRP")},
-                  layers);
+        n,
+        [&](int i, sd::Params& moves) {
+            const StockItemClass& Line = Lines[i];
+            moves << VchDate << VchType << RefID << AdnlRefID << Line.ItemID << (in ? Line.Qty : 0.0) << (in ? 0.0 : Line.Qty)
+                  << Line.BatchCode << (in ? Line.Qty * Line.PRate : 0.0) << (in ? 0.0 : Line.Qty * Line.CRate)
+                  << (in ? Line.Qty * Line.SRate : 0.0) << (in ? 0.0 : Line.Qty * Line.SRate)
+                  << (in ? Line.Qty * Line.MRP : 0.0) << (in ? 0.0 : Line.Qty * Line.MRP) << (in ? Line.FreeQty : 0.0)
+                  << (in ? 0.0 : Line.FreeQty) << Line.BatchCode << Line.PRate << Line.SRate << Line.MRP << Line.blnDamaged
+                  << Line.BatchUnique << dates[i].expiry;
+        },
+        serials ? QStringLiteral("StockHisId") : QString());
+    db.insertRowsOf(QStringLiteral("tblItemRates"),
+                    {QStringLiteral("ItemID"), QStringLiteral("Vchdate"), QStringLiteral("VchType"), QStringLiteral("RefID"),
+                     QStringLiteral("Qty"), QStringLiteral("Prate"), QStringLiteral("Crate"), QStringLiteral("SRate"),
+                     QStringLiteral("MRP")},
+                    int(received.size()), [&](int k, sd::Params& layers) {
+                        const StockItemClass& Line = Lines[received[k]];
+                        layers << Line.ItemID << VchDate << VchType << RefID << Line.Qty << Line.PRate << Line.CRate
+                               << Line.SRate << Line.MRP;
+                    });
     if (serials) {
         sd::Params rows;
         for (int i = 0; i < n; ++i) {

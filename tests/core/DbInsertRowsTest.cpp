@@ -145,4 +145,27 @@ TEST_P(DbInsertRowsTest, IdsInRowOrderFailuresWholeAndNewColumnsSeen)
     EXPECT_EQ(db().scalar("SELECT Name FROM tRowsA WHERE N = 4").toString(), "d");
 }
 
+// Rows given one at a time over several statements' worth are all written, in their order, each
+// with its own values, and their ids come back in row order.
+TEST_P(DbInsertRowsTest, RowsGivenOneByOneSpanSeveralStatements)
+{
+    db().execDdl("CREATE TABLE tRowsOf (ID {IDENTITY}, N {INT}, V {TEXT})");
+    const int count = 1203;  // more than two statements' worth of two-value rows
+    QVector<qint64> ids;
+    {
+        Transaction tx(db());
+        ids = db().insertRowsOf("tRowsOf", {"N", "V"}, count, [](int i, Params& p) { p << i << QString("v%1").arg(i); }, "ID");
+        db().insertRowsOf("tRowsOf", {"N", "V"}, count, [](int i, Params& p) { p << count + i << QString(); });
+        tx.commit();
+    }
+    ASSERT_EQ(ids.size(), count);
+    const auto rows = db().rows("SELECT ID, N, V FROM tRowsOf WHERE N < ? ORDER BY N", {count});
+    ASSERT_EQ(rows.size(), count);
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(rows[i].id("ID"), ids[i]) << i;
+        ASSERT_EQ(rows[i].text("V"), QString("v%1").arg(i)) << i;
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tRowsOf WHERE N >= ? AND V IS NULL", {count}).toInt(), count);
+}
+
 }  // namespace

@@ -240,6 +240,28 @@ TEST_P(DbLayerTest, PrefixSearchReadsTheIndexInOrderForALongStart)
         << plan.join('\n').toStdString();
 }
 
+// A list of texts bound as one value finds each stored text in any case, whatever characters it
+// holds, and nothing else; an empty list finds nothing.
+TEST_P(DbLayerTest, TextListFindsEachTextInAnyCase)
+{
+    db().execDdl("CREATE TABLE tCodes (ID {INT}, Code {TEXT})");
+    const char* stored[] = {"ab\"c", "o'k", "back\\slash", "{b,1}", "NULL", "Café", "plain", " pad ", "ZZ"};
+    int id = 0;
+    for (const char* c : stored)
+        db().exec("INSERT INTO tCodes (ID, Code) VALUES (?, ?)", {++id, QString::fromUtf8(c)});
+    const QStringList asked = {"AB\"C", "O'K", "BACK\\SLASH", "{B,1}", "null", "CAFÉ", "Plain", " PAD ", "pad", "missing"};
+    Params p;
+    QStringList found;
+    for (const sd::Row& r : db().rows("SELECT Code FROM tCodes WHERE " + db().inTexts("Code", asked, p) + " ORDER BY ID", p))
+        found << r.text("Code");
+    QStringList expected;
+    for (int i = 0; i < 8; ++i)
+        expected << QString::fromUtf8(stored[i]);
+    EXPECT_EQ(found, expected);
+    p.clear();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tCodes WHERE " + db().inTexts("Code", {}, p), p).toInt(), 0);
+}
+
 // The sort key orders case-blind text exactly as the column does, ties included.
 TEST_P(DbLayerTest, SortKeyOrdersAsTheCaseBlindColumn)
 {

@@ -80,7 +80,7 @@ TEST_P(PhysicalStockFillTest, KStopsAtABlankLineAndMergesACodeCountedTwice)
     AppState.gblnBatchCode = true;
     move(1, "K1", 5, kCountDate.addDays(-3));
     newCount();
-    ASSERT_TRUE(CountFiles(db(), c).Load(CountFileKind::K, QByteArray("K1\t2\r\nK1\t3\r\n\r\nK1\t50\r\n")));
+    ASSERT_TRUE(CountFiles(db(), c).Load(CountFileKind::K, QByteArray("K1\t2\r\nk1\t3\r\n\r\nK1\t50\r\n")));
     ASSERT_EQ(c.lastLine(), 1);
     EXPECT_DOUBLE_EQ(c.msg.num(1, pcActual), 5);
     EXPECT_DOUBLE_EQ(c.msg.num(1, pcDiff), 0);

@@ -9,6 +9,8 @@
 #include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -190,7 +192,11 @@ double Row::num(const QString& col) const
 
 QDate Row::date(const QString& col) const
 {
-    const QVariant v = value(col);
+    return dateOf(value(col));
+}
+
+QDate dateOf(const QVariant& v)
+{
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QDate)
@@ -1236,6 +1242,14 @@ void Db::execDdl(const QString& ddl)
         fail(q.lastError(), sql);
 }
 
+namespace {
+// Both engines take some thousands of values in one statement (SQLite 32766, PostgreSQL 65535).
+int rowsPerStatement(int width)
+{
+    return std::max(1, std::min(500, 30000 / std::max(1, width)));
+}
+}  // namespace
+
 QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns, const Params& values,
                                const QString& idColumn)
 {
@@ -1246,8 +1260,7 @@ QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns,
     if (values.size() % width != 0)
         throw DbError(DbError::Kind::Other, QStringLiteral("Rows for %1 do not fill its columns.").arg(table));
     const int rowCount = static_cast<int>(values.size() / width);
-    // Both engines take some thousands of values in one statement (SQLite 32766, PostgreSQL 65535).
-    const int perStatement = std::max(1, std::min(500, 30000 / width));
+    const int perStatement = rowsPerStatement(width);
     const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(u','));
     QString one = QStringLiteral("(?");
     for (int c = 1; c < width; ++c)
@@ -1279,6 +1292,22 @@ QVector<qint64> Db::insertRows(const QString& table, const QStringList& columns,
             for (qint64 id = last - n + 1; id <= last; ++id)
                 ids << id;
         }
+    }
+    return ids;
+}
+
+QVector<qint64> Db::insertRowsOf(const QString& table, const QStringList& columns, int count,
+                                 const std::function<void(int, Params&)>& fill, const QString& idColumn)
+{
+    QVector<qint64> ids;
+    const int perStatement = rowsPerStatement(static_cast<int>(columns.size()));
+    Params values;
+    values.reserve(static_cast<qsizetype>(std::min(count, perStatement)) * columns.size());
+    for (int from = 0; from < count; from += perStatement) {
+        values.clear();
+        for (int i = from; i < std::min(count, from + perStatement); ++i)
+            fill(i, values);
+        ids += insertRows(table, columns, values, idColumn);
     }
     return ids;
 }
@@ -1639,6 +1668,24 @@ QString Db::likeCondition(const QString& column, const QString& pattern, Params&
     }
     params << pattern;
     return QStringLiteral("(%1 >= ? AND %1 < ? AND %2)").arg(column, like);
+}
+
+QString Db::inTexts(const QString& column, const QStringList& texts, Params& params) const
+{
+    if (cfg_.engine == Engine::PostgreSQL) {
+        QString list = QStringLiteral("{");
+        for (const QString& t : texts) {
+            if (list.size() > 1)
+                list += u',';
+            QString quoted = t;
+            quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+            list += u'"' + quoted + u'"';
+        }
+        params << list + u'}';
+        return column + QStringLiteral(" = ANY(CAST(? AS CITEXT[]))");
+    }
+    params << QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+    return column + QStringLiteral(" IN (SELECT value FROM json_each(?))");
 }
 
 QString likeOrder(const Db& db, const QString& column)

@@ -67,6 +67,10 @@ private:
     QString message_, nativeCode_, sql_;
 };
 
+// A date column's value as either engine gives it (a date, a date and time, or ISO text); invalid
+// when Null.
+QDate dateOf(const QVariant& v);
+
 // One result row. Column names match without regard to case (PostgreSQL folds them to lower case).
 class Row {
 public:
@@ -178,6 +182,11 @@ public:
     // Without idColumn the rows are written as write() writes them.
     QVector<qint64> insertRows(const QString& table, const QStringList& columns, const Params& values,
                                const QString& idColumn = QString());
+    // insertRows for `count` rows whose values fill(i, values) appends, row i after row i - 1: the
+    // values go a statement's worth at a time, so a write of thousands of rows never holds all of
+    // them at once (a list that size is memory the system hands out afresh at every save).
+    QVector<qint64> insertRowsOf(const QString& table, const QStringList& columns, int count,
+                                 const std::function<void(int, Params&)>& fill, const QString& idColumn = QString());
     // The same with idColumn, for rows whose ids the unit needs before it commits but reads nothing
     // else back: on PostgreSQL the ids are drawn from the column's identity (those drawn ahead
     // first, see drawIdsAhead) and the rows written as write() writes them; SQLite inserts them at
@@ -254,6 +263,11 @@ public:
     // the column's own (whose LIKE, made blind to case in every script, cannot use one), on
     // PostgreSQL one on LOWER(CAST(column AS TEXT)) text_pattern_ops, made by a schema step.
     QString likeCondition(const QString& column, const QString& pattern, Params& params) const;
+    // "column IN (texts)" for a case-blind text column ({TEXT}), the texts bound as one value
+    // whatever their number: one statement reads the rows of thousands of codes, its text and plan
+    // the same for every count. PostgreSQL takes them as an array of the column's type, SQLite as
+    // the strings of a JSON array compared in the column's collation.
+    QString inTexts(const QString& column, const QStringList& texts, Params& params) const;
 
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);

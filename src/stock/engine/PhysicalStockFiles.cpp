@@ -46,46 +46,43 @@ struct Batch {
     QDate ExpiryDate, MfgDate;
 };
 
-// Every stock row of the codes, by code (upper case), in the order the rows were made.
+// Every stock row of the codes, by code (upper case), in the order the rows were made: one read
+// whatever the number of codes, its rows read by position (a file may hold a hundred thousand).
 QHash<QString, QVector<Batch>> batchesOf(sd::Db& db, const QStringList& codes)
 {
     QHash<QString, QVector<Batch>> out;
-    constexpr int kChunk = 500;
-    for (int at = 0; at < codes.size(); at += kChunk) {
-        sd::Params p;
-        QStringList marks;
-        for (int i = at; i < std::min<int>(codes.size(), at + kChunk); ++i) {
-            marks << QStringLiteral("?");
-            p << codes[i];
-        }
-        const auto rows = db.rows(QStringLiteral("SELECT s.ItemID, s.BatchCode, s.BatchUnique, s.Prate, s.Srate, s.MRP, s.Qty, "
-                                                 "s.ExpiryDateDt, s.MfgDateDt, i.ItemCode, i.ItemName, i.Prate AS IPrate, "
-                                                 "i.Srate AS ISrate, i.MRP AS IMRP, i.BlnExpiry, COALESCE(i.ProductTypeID, 0) "
-                                                 "AS PT FROM tblStock s JOIN tblItemMaster i ON i.ItemID = s.ItemID WHERE "
-                                                 "s.BatchCode IN (") +
-                                      marks.join(u',') + QStringLiteral(") ORDER BY s.StockID"),
-                                  p);
-        for (const sd::Row& r : rows) {
-            Batch b;
-            b.ItemID = r.id(QStringLiteral("ItemID"));
-            b.ItemCode = r.text(QStringLiteral("ItemCode"));
-            b.ItemName = r.text(QStringLiteral("ItemName"));
-            b.BatchCode = r.text(QStringLiteral("BatchCode"));
-            b.BatchUnique = r.text(QStringLiteral("BatchUnique"));
-            b.Prate = r.num(QStringLiteral("Prate"));
-            b.Srate = r.num(QStringLiteral("Srate"));
-            b.MRP = r.num(QStringLiteral("MRP"));
-            b.Qty = r.num(QStringLiteral("Qty"));
-            b.IPrate = r.num(QStringLiteral("IPrate"));
-            b.ISrate = r.num(QStringLiteral("ISrate"));
-            b.IMRP = r.num(QStringLiteral("IMRP"));
-            b.counted = r.num(QStringLiteral("PT")) == 0;
-            b.expiry = r.num(QStringLiteral("BlnExpiry")) != 0;
-            b.ExpiryDate = r.date(QStringLiteral("ExpiryDateDt"));
-            b.MfgDate = r.date(QStringLiteral("MfgDateDt"));
-            out[b.BatchCode.toUpper()].push_back(b);
-        }
-    }
+    if (codes.isEmpty())
+        return out;
+    sd::Params p;
+    const QString among = db.inTexts(QStringLiteral("s.BatchCode"), codes, p);
+    enum { ItemID, BatchCode, BatchUnique, Prate, Srate, MRP, Qty, Expiry, Mfg, ItemCode, ItemName, IPrate, ISrate, IMRP,
+           BlnExpiry, ProductType };
+    db.eachValues(QStringLiteral("SELECT s.ItemID, s.BatchCode, s.BatchUnique, s.Prate, s.Srate, s.MRP, s.Qty, s.ExpiryDateDt, "
+                                 "s.MfgDateDt, i.ItemCode, i.ItemName, i.Prate, i.Srate, i.MRP, i.BlnExpiry, "
+                                 "COALESCE(i.ProductTypeID, 0) FROM tblStock s JOIN tblItemMaster i ON i.ItemID = s.ItemID "
+                                 "WHERE ") +
+                      among + QStringLiteral(" ORDER BY s.StockID"),
+                  p, [&out](const QSqlQuery& q) {
+                      Batch b;
+                      b.ItemID = q.value(ItemID).toLongLong();
+                      b.ItemCode = q.value(ItemCode).toString();
+                      b.ItemName = q.value(ItemName).toString();
+                      b.BatchCode = q.value(BatchCode).toString();
+                      b.BatchUnique = q.value(BatchUnique).toString();
+                      b.Prate = q.value(Prate).toDouble();
+                      b.Srate = q.value(Srate).toDouble();
+                      b.MRP = q.value(MRP).toDouble();
+                      b.Qty = q.value(Qty).toDouble();
+                      b.IPrate = q.value(IPrate).toDouble();
+                      b.ISrate = q.value(ISrate).toDouble();
+                      b.IMRP = q.value(IMRP).toDouble();
+                      b.counted = q.value(ProductType).toDouble() == 0;
+                      b.expiry = q.value(BlnExpiry).toDouble() != 0;
+                      b.ExpiryDate = sd::dateOf(q.value(Expiry));
+                      b.MfgDate = sd::dateOf(q.value(Mfg));
+                      out[b.BatchCode.toUpper()].push_back(std::move(b));
+                      return true;
+                  });
     return out;
 }
 
@@ -99,15 +96,31 @@ double codeQoh(const QVector<Batch>& batches, qint64 ItemID)
     return q;
 }
 
-bool codeBefore(const QString& a, const QString& b)
+// The order of the item codes: numbers first and ascending, then the rest without regard to
+// case. Worked out once per row, not at each comparison of the sort.
+struct CodeKey {
+    bool number = false;
+    double value = 0;
+    QString folded;
+    int row = 0;
+};
+
+CodeKey codeKey(const QString& code, int row)
 {
-    double x = 0, y = 0;
-    const bool na = fig::parse(a, x, false), nb = fig::parse(b, y, false);
-    if (na != nb)
-        return na;
-    if (na && x != y)
-        return x < y;
-    return a.compare(b, Qt::CaseInsensitive) < 0;
+    CodeKey k;
+    k.number = fig::parse(code, k.value, false);
+    k.folded = code.toCaseFolded();
+    k.row = row;
+    return k;
+}
+
+bool codeBefore(const CodeKey& a, const CodeKey& b)
+{
+    if (a.number != b.number)
+        return a.number;
+    if (a.number && a.value != b.value)
+        return a.value < b.value;
+    return a.folded < b.folded;
 }
 }  // namespace
 
@@ -272,29 +285,23 @@ bool CountFiles::Load(CountFileKind kind, const QByteArray& bytes)
         g.addRow();
     }
 
-    // Sorted by item code, numbers first and ascending; the file's order kept among equals.
+    // Sorted by item code; the file's order kept among equals.
     {
-        struct Line {
-            QStringList cells;
-            qint64 id;
-        };
-        QVector<Line> lines;
         const int from = kind == CountFileKind::Plain ? 1 : firstNew;
-        for (int r = from; r < g.rows() - 1; ++r) {
-            QStringList cells;
+        std::vector<CodeKey> keys;
+        keys.reserve(std::max(0, g.rows() - 1 - from));
+        for (int r = from; r < g.rows() - 1; ++r)
+            keys.push_back(codeKey(g.text(r, pcItemCode), r));
+        std::stable_sort(keys.begin(), keys.end(), codeBefore);
+        voucher::ItemGrid sorted = g;
+        for (int i = 0; i < int(keys.size()); ++i) {
+            if (keys[i].row == from + i)
+                continue;
             for (int c = 0; c < kCols; ++c)
-                cells << g.text(r, c);
-            lines.push_back({cells, g.rowData(r)});
+                sorted.setText(from + i, c, g.text(keys[i].row, c));
+            sorted.setRowData(from + i, g.rowData(keys[i].row));
         }
-        std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
-            return codeBefore(a.cells[pcItemCode], b.cells[pcItemCode]);
-        });
-        for (int i = 0; i < lines.size(); ++i) {
-            const int r = from + i;
-            for (int c = 0; c < kCols; ++c)
-                g.setText(r, c, lines[i].cells[c]);
-            g.setRowData(r, lines[i].id);
-        }
+        g = std::move(sorted);
     }
     CountLines lines(db_, built);
     if (kind == CountFileKind::Plain) {

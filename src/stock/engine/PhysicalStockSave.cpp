@@ -127,6 +127,9 @@ void CountSave::writeRows()
     for (int dir : {0, 1}) {
         rows_[dir].clear();
         lines_[dir].clear();
+        // Sized once: a count of thousands of lines would otherwise copy its lines as they grow.
+        rows_[dir].reserve(v_.lastLine());
+        lines_[dir].reserve(v_.lastLine());
     }
     for (int r = 1; r <= v_.lastLine(); ++r) {
         const double diff = g.num(r, pcDiff);

@@ -69,9 +69,8 @@ void WriteLines(sd::Db& db, qint64 VchID, const QVector<LineRow>& lines)
         "TaxPer", "TaxAmount", "DisPer", "DisAmount", "HSerialNos", "SerialNos", "iTaxableAmount", "blnCessOnTax",
         "iCessOnTax", "BillDisAmount", "iNetAmount", "iGrossAmount", "iCessPer", "TaxInclusive", "ExpiryDate",
         "MfgDate", "RateInclusive", "BlnTaxONMRP", "QOH", "Actual"};
-    sd::Params p;
-    p.reserve(lines.size() * columns.size());
-    for (const LineRow& l : lines) {
+    db.insertRowsOf(QStringLiteral("tblStockJournalDetail"), columns, int(lines.size()), [&](int i, sd::Params& p) {
+        const LineRow& l = lines[i];
         QString serialLines = l.HSerialNos;
         serialLines.replace(voucher::kSerialEnd, QStringLiteral("\r\n"));
         p << VchID << l.SlNo << l.ItemID << l.QtyIN << l.QtyOut << l.Free << l.Prate << l.SRate << l.MRP << l.Amount
@@ -79,8 +78,7 @@ void WriteLines(sd::Db& db, qint64 VchID, const QVector<LineRow>& lines)
           << l.iTaxableAmount << l.blnCessOnTax << l.iCessOnTax << l.BillDisAmount << l.iNetAmount << l.iGrossAmount
           << l.iCessPer << l.TaxInclusive << l.ExpiryDate << l.MfgDate << l.TaxInclusive << l.blnCessOnTax << l.QOH
           << l.Actual;
-    }
-    db.insertRows(QStringLiteral("tblStockJournalDetail"), columns, p);
+    });
 }
 
 void RemoveVoucher(sd::Db& db, const QString& VchType, qint64 VchID)
