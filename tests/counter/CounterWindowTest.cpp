@@ -651,4 +651,11 @@ TEST_P(CounterWindowTest, TheItemNameOpensTheItemAndF3OnThePriceListsANewList)
     EXPECT_EQ(w->bill().bill.PriceLists.text(), "FESTIVAL");
     typeLine("1", "B2");  // the window shows the bill again
     EXPECT_EQ(lists->currentText(), "FESTIVAL");
+    // Enter moves on from the price list to the quantity, Shift+Enter back to the box before it.
+    lists->setFocus();
+    QTest::keyClick(lists, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>("txtQty"));
+    lists->setFocus();
+    QTest::keyClick(lists, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(QApplication::focusWidget() != lists && QApplication::focusWidget() != child<QLineEdit>("txtQty"));
 }

@@ -744,6 +744,8 @@ bool frmPOS::eventFilter(QObject* o, QEvent* e)
             openPriceLists();
             return true;
         }
+        if (o == cboPriceList && mdlControlManager::ChangeFocus(k->key(), k->modifiers(), cboPriceList))
+            return true;
         // Enter leaves the batch box for the next item, Escape for the grid.
         if ((o == cboBatch || o == cboBatch->lineEdit()) &&
             (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape)) {
