@@ -1,4 +1,4 @@
-#include "StockJournalFixture.h"
+#include "StockJournalWindowFixture.h"
 
 #include "core/grid/GridCellEditor.h"
 #include "core/print/BillPrintRecord.h"
@@ -18,16 +18,13 @@ using namespace stocktest;
 
 namespace {
 
-class StockJournalPrintWindowTest : public StockJournalDbTest {
+class StockJournalPrintWindowTest : public StockJournalWindowFixture {
 protected:
     void SetUp() override
     {
-        StockJournalDbTest::SetUp();
+        StockJournalWindowFixture::SetUp();
         if (IsSkipped())
             return;
-        db().exec("UPDATE tblItemMaster SET ActiveStatus = 1");
-        db().exec("UPDATE tblVchType SET ItemSearchMode = 1");
-        stock::registerWindows();
         previous = sd::print::setHandler([this](const sd::print::PrintJob& j) {
             jobs.push_back(j);
             return reachesEngine;
@@ -37,34 +34,10 @@ protected:
     {
         closeWindow();
         sd::print::setHandler(std::move(previous));
-        StockJournalDbTest::TearDown();
+        StockJournalWindowFixture::TearDown();
     }
-    void open(int mode, const QString& type)
-    {
-        QVariantMap opts;
-        opts.insert("WinMode", mode);
-        w = qobject_cast<frmStockJournal*>(sd::openRegisteredWindow({"frmStockJournal", type, false, 0, opts}));
-        ASSERT_TRUE(w);
-        w->show();
-        QApplication::setActiveWindow(w);
-        QTest::qWait(0);
-    }
-    void closeWindow()
-    {
-        if (!w)
-            return;
-        w->voucher().msg.clearLines();
-        w->close();
-        delete w;
-    }
-    void typeCell(const QString& text)
-    {
-        auto* e = qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid()));
-        ASSERT_TRUE(e) << "an editor is shown at column " << w->grid()->currentColumn();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
-    }
+    // The bills print their items at the company's own tax.
+    void prepareItems() override { db().exec("UPDATE tblItemMaster SET ActiveStatus = 1"); }
     // Item 1, 5 at 20, on a receipt note.
     void receiptNoteLine()
     {
@@ -91,7 +64,6 @@ protected:
         prompt = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
         AppState.gstrUserRights = "RECEIPTNOTE=111110100;";
     }
-    frmStockJournal* w = nullptr;
     std::vector<sd::print::PrintJob> jobs;
     bool reachesEngine = true;
     sd::print::PrintHandler previous;

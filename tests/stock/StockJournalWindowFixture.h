@@ -22,7 +22,7 @@ protected:
         StockJournalDbTest::SetUp();
         if (IsSkipped())
             return;
-        db().exec("UPDATE tblItemMaster SET PSTPER = 5, ActiveStatus = 1");
+        prepareItems();
         // Whole codes are typed into the item cell (the picker's own test types a letter).
         db().exec("UPDATE tblVchType SET ItemSearchMode = 1");
         stock::registerWindows();
@@ -32,6 +32,8 @@ protected:
         closeWindow();
         StockJournalDbTest::TearDown();
     }
+    // The items as the window tests take them: taxed at 5 %, all active.
+    virtual void prepareItems() { db().exec("UPDATE tblItemMaster SET PSTPER = 5, ActiveStatus = 1"); }
     void closeWindow()
     {
         if (w)

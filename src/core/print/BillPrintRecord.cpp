@@ -1,5 +1,7 @@
 #include "core/print/BillPrintRecord.h"
 
+#include <QLocale>
+
 QList<QStringList*> BillPrintRecordType::lineFields()
 {
     return {&SlNo,   &ScheduleNo, &ItemName,     &RegionalName, &ItemCode, &Color,   &Size,    &MfgDate, &Expiry,
@@ -7,6 +9,16 @@ QList<QStringList*> BillPrintRecordType::lineFields()
             &RateInc, &PRate,     &SRate,        &Qty,          &FreeQty,  &GrossVal, &TotalC, &Gross,   &DiscAmt,
             &ItemDiscAmt, &ItemDisPer, &NetVal,   &TaxAmt,       &CessPer,  &CessAmt, &Total,
             &ItemImage, &Rack, &RateA, &Saving};
+}
+
+void BillPrintRecordType::SetHead(const QString& mop, const QDate& date, const QString& number, const QString& time,
+                                  const QString& caption)
+{
+    CashBill = mop.toUpper();
+    InvDate = QLocale::c().toString(date, QStringLiteral("dd/MMM/yy"));
+    InvNo = number;
+    InvTime = time;
+    VchCaption = caption.toUpper();
 }
 
 void BillPrintRecordType::SizeLines(int count)

@@ -4,6 +4,7 @@
 // fields hold one element per printed line (element 0 is line 1). Header fields a window does
 // not write keep the value of the previous fill.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ struct BillPrintRecordType {
 
     // Every line field sized to count empty elements.
     void SizeLines(int count);
+    // The head every voucher prints alike: the payment mode and the caption upper-cased, the date
+    // as "dd/MMM/yy" whatever the locale, the number and time as given.
+    void SetHead(const QString& mop, const QDate& date, const QString& number, const QString& time, const QString& caption);
     // The line fields in declaration order (for sizing and for the engines' tag lookup).
     QList<QStringList*> lineFields();
 };

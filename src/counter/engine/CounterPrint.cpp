@@ -88,11 +88,7 @@ void FillPrintData(sd::Db& db, const CounterBill& c, const PrintScreen& screen, 
     const int room = g.rows() + 200;
     p.SizeLines(room);
 
-    p.CashBill = mopText(b.MOP).toUpper();
-    p.InvDate = QLocale::c().toString(b.VchDate, QStringLiteral("dd/MMM/yy"));
-    p.InvNo = b.VchNo;
-    p.InvTime = screen.printedAt.toString(QStringLiteral("hh:mm:ss AP"));
-    p.VchCaption = screen.caption.toUpper();
+    p.SetHead(mopText(b.MOP), b.VchDate, b.VchNo, screen.printedAt.toString(QStringLiteral("hh:mm:ss AP")), screen.caption);
     p.UserName = screen.userName;
     p.PartyName = b.Party;
     p.PartyAddress.clear();

@@ -28,11 +28,7 @@ void FillPrintData(sd::Db& db, const PurchaseVoucher& v, const PurchasePrintCont
     const voucher::ItemGrid& g = v.msg;
     P.SizeLines(g.rows() + 200);
 
-    P.CashBill = mopText(v.MOP).toUpper();
-    P.InvDate = QLocale::c().toString(v.VchDate, QStringLiteral("dd/MMM/yy"));
-    P.InvNo = v.VchNo;
-    P.InvTime = ctx.printedAt.toString(QStringLiteral("hh:mm:ss AP"));
-    P.VchCaption = ctx.caption.toUpper();
+    P.SetHead(mopText(v.MOP), v.VchDate, v.VchNo, ctx.printedAt.toString(QStringLiteral("hh:mm:ss AP")), ctx.caption);
     P.PartyName = v.Party;
     QString address = db.scalar(QStringLiteral("SELECT Address FROM tblLedger WHERE LID = ?"), {v.PartyID}).toString();
     if (address.trimmed() == u"0")

@@ -29,11 +29,7 @@ void FillPrintData(sd::Db& db, const OrderVoucher& v, const OrderSettings& s, co
     const int room = clone.rows() + 200;
     P.SizeLines(room + 1);
 
-    P.CashBill = mopText(v.MOP).toUpper();
-    P.InvDate = QLocale::c().toString(v.VchDate, QStringLiteral("dd/MMM/yy"));
-    P.InvNo = v.VchNo;
-    P.InvTime = ctx.printedAt.toString(QStringLiteral("hh:mm:ss AP"));
-    P.VchCaption = ctx.caption.toUpper();
+    P.SetHead(mopText(v.MOP), v.VchDate, v.VchNo, ctx.printedAt.toString(QStringLiteral("hh:mm:ss AP")), ctx.caption);
     P.ServiceTax = QStringLiteral("Service Tax @") + fig::text(s.ServiceTaxPer) + QStringLiteral("% : ") + fig::amount(v.ServiceTax) +
                    QStringLiteral(", Cess @") + fig::text(s.CessPer) + QStringLiteral("% on Service Tax : ") + fig::amount(v.Cess);
     P.PartyName = v.Party;

@@ -244,12 +244,8 @@ void FillPrintData(sd::Db& db, const SalesBill& b, const VchTypeClass& vch, cons
     p.SizeLines(p.LineCount);
 
     const QString mop = mopText(b.MOP);
-    p.CashBill = mop.toUpper();
-    p.InvDate = QLocale::c().toString(b.VchDate, QStringLiteral("dd/MMM/yy"));
-    p.InvNo = b.VchNo;
+    p.SetHead(mop, b.VchDate, b.VchNo, billTime(b.BillTime), screen.caption);
     p.UserName = screen.userName;
-    p.InvTime = billTime(b.BillTime);
-    p.VchCaption = screen.caption.toUpper();
     p.ServiceTax = QStringLiteral("Service Tax @") + fig::text(screen.serviceTaxPer) + QStringLiteral("% : ") +
                    screen.serviceTaxCaption + QStringLiteral(", Cess @") + fig::text(screen.serviceCessPer) +
                    QStringLiteral("% on Service Tax : ") + screen.serviceCessCaption;

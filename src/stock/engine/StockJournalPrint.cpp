@@ -43,11 +43,7 @@ void FillPrintData(sd::Db& db, const StockJournalVoucher& v, const VchTypeClass&
     const int room = g.rows() + 200;
     p.SizeLines(room);
 
-    p.CashBill = mopText(v.MOP).toUpper();
-    p.InvDate = QLocale::c().toString(v.VchDate, QStringLiteral("dd/MMM/yy"));
-    p.InvNo = v.VchNo;
-    p.InvTime = screen.printedAt.toString(QStringLiteral("hh:mm:ss AP"));
-    p.VchCaption = screen.caption.toUpper();
+    p.SetHead(mopText(v.MOP), v.VchDate, v.VchNo, screen.printedAt.toString(QStringLiteral("hh:mm:ss AP")), screen.caption);
     p.ServiceTax = QStringLiteral("NOT APPLICABLE");
     p.PartyName = v.Party;
     p.RefNo = v.RefNo;
