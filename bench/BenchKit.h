@@ -252,6 +252,11 @@ inline Run runClients(const sd::ConnectionConfig& cfg, int clients, int seconds,
                     mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
                     ok ? ++bills : ++refused;
                 }
+            } catch (const std::exception& e) {
+                // A client stops at its first error; the first one is shown, so a run is not read as slow.
+                if (++errors == 1)
+                    std::printf("    client %d stopped: %s\n", t, e.what());
+                ++ready;
             } catch (...) {
                 ++errors;
                 ++ready;
@@ -293,7 +298,7 @@ inline SavedRows readSaved(sd::Db& db, const QVector<RowsOf>& parts)
     // Filled by the engine: identity columns, GUIDs and the stock movement's engine-numbered id.
     auto engineFilled = [](const QString& column) {
         const QString c = column.toLower();
-        return c == u"mainid" || c == u"id" || c == u"autoid" || c == u"stockhisid" || c.startsWith(u"guid") ||
+        return c == u"mainid" || c == u"id" || c == u"autoid" || c == u"stockhisid" || c == u"salesitemid" || c.startsWith(u"guid") ||
                c.startsWith(u"myguid");
     };
     SavedRows out;

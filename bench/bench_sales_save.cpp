@@ -1,9 +1,9 @@
 // Saving cash bills: 5 and 50 lines per bill on SQLite and PostgreSQL, with the round trips each
 // save sends, beside the same rows inserted raw with multi-row INSERTs in one transaction; then
 // 1, 2, 4 and 8 counters saving 5-line bills at once on PostgreSQL (each with its own items, and
-// all selling the same items), beside as many clients writing the same rows raw, and as many
-// writing them raw with a gap-free running number drawn as a save draws it, with the bills
-// checked afterwards for duplicate ids or numbers and lines without a bill.
+// all selling the same items), beside as many clients replaying a saved bill's rows raw, and as
+// many writing narrower rows raw with a gap-free running number drawn as a save draws it, with the
+// bills checked afterwards for duplicate ids or numbers and lines without a bill.
 #include "BenchKit.h"
 #include "books/Stock.h"
 #include "books/engine/BooksCheck.h"
@@ -159,6 +159,28 @@ void leaveStock(sd::Db& db, int n, double left)
     tx.commit();
 }
 
+// A 5-line bill of the counter's items saved on its type, its rows read back for the raw clients.
+constexpr char kReplayType[] = "RawSales";
+
+benchkit::SavedRows savedBill(sd::Db& db, int type, int firstItem)
+{
+    VchTypeClass vch;
+    vch.VchTypeID = type;
+    mdlStock::FillVchTypeClass(db, type, vch);
+    sales::SalesBill bill;
+    fillBill(bill, 5, firstItem, kCounterItems);
+    sales::SalesSave(db, bill, vch).SaveupdateTrans();
+    const qint64 id = bill.InvID;
+    const benchkit::SavedRows rows =
+        benchkit::readSaved(db, {{"tblSales", "InvId = ?", {id}},
+                                 {"tblSalesItem", "InvID = ?", {id}},
+                                 {"tblStockHistory", "VchType = ? AND RefId = ?", {vch.VchType, id}},
+                                 {"tblVoucher", "TrType = ? AND Particulars = ?", {vch.VchType, QString::number(id)}}});
+    if (rows.tables.size() != 4)
+        std::printf("    the saved bill's rows were not all found (%d tables of 4)\n", int(rows.tables.size()));
+    return rows;
+}
+
 struct Company {
     explicit Company(sd::Engine e) : scratch(e) { sdtest::stockedItems(scratch.db(), kItems); }
     sdtest::ScratchDb scratch;
@@ -299,8 +321,8 @@ void counters(int seconds)
         return sd::MsgResult::Ok;
     });
     std::printf("Counters saving 5-line cash bills on PostgreSQL, %d s each (bills/s, median and p99 ms per bill), "
-                "beside as many clients writing the same rows raw with multi-row INSERTs, and as many writing them raw "
-                "with the running number drawn under its lock in the commit's message:\n",
+                "beside as many clients replaying a saved bill's rows raw with multi-row INSERTs, and as many writing "
+                "narrower rows raw with the running number drawn under its lock in the commit's message:\n",
                 seconds);
     // SD_BENCH_COUNTERS="8" or "1,8" runs only those counts; SD_BENCH_ITEMS="own", "same" or "types" only
     // those bills: each counter its own items, all the same items, or each its own items on a voucher type
@@ -330,6 +352,7 @@ void counters(int seconds)
         if (refuseShort && shared)
             leaveStock(co.scratch.db(), kCounterItems, kRefuseShortStock);
         const sd::ConnectionConfig cfg = co.scratch.config();
+        int belowZero = 0;
         for (int c : std::as_const(counts)) {
             const int before = deadlocks;
             const benchkit::Run save = benchkit::runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64) {
@@ -349,14 +372,31 @@ void counters(int seconds)
                 vch.blnEditMode = false;
                 return sales::SalesSave(db, bill, vch).SaveupdateTrans() == sales::SalesSave::Result::Saved;
             });
-            // SD_BENCH_RAW=0 leaves the raw clients out (for profiling the saves alone).
+            // Batches below zero are counted after the saves: the raw clients refuse nothing.
+            belowZero = std::max(belowZero, co.scratch.db().scalar("SELECT COUNT(*) FROM tblStock WHERE Qty < 0").toInt());
+            // The raw clients replay the rows of a bill each counter saved (every column, the
+            // movements moving the same batches, the postings to the same ledgers) under ids and a
+            // type of their own. SD_BENCH_RAW=0 leaves them out (for profiling the saves alone);
+            // SD_BENCH_RAW=narrow writes the narrower rows of rawBill instead (a few columns each,
+            // movements that move no stock), as the earlier figures were taken.
             const qint64 phase = ++rawPhase;
-            const benchkit::Run raw = qgetenv("SD_BENCH_RAW") == "0" ? benchkit::Run{}
-                                                            : benchkit::runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64 n) {
-                                                                  rawBill(db, 5, shared ? 1 : 1 + t * kCounterItems,
-                                                                          kCounterItems, phase * 1000000000000LL + t * 1000000000LL + n);
-                                                                  return true;
-                                                              });
+            const bool narrow = qgetenv("SD_BENCH_RAW") == "narrow";
+            QVector<benchkit::SavedRows> replayed;
+            if (qgetenv("SD_BENCH_RAW") != "0" && !narrow)
+                for (int t = 0; t < c; ++t)
+                    replayed << savedBill(co.scratch.db(), ownTypes ? kFirstCounterType + t : 1,
+                                          shared ? 1 : 1 + t * kCounterItems);
+            const benchkit::Run raw =
+                qgetenv("SD_BENCH_RAW") == "0"
+                    ? benchkit::Run{}
+                    : benchkit::runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64 n) {
+                          const qint64 id = phase * 1000000000000LL + t * 1000000000LL + n;
+                          if (narrow)
+                              rawBill(db, 5, shared ? 1 : 1 + t * kCounterItems, kCounterItems, id);
+                          else
+                              benchkit::replaySaved(db, replayed[t], -id, kReplayType);
+                          return true;
+                      });
             const benchkit::Run numbered = qgetenv("SD_BENCH_RAW") == "0"
                                      ? benchkit::Run{}
                                      : benchkit::runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64 n) {
@@ -376,7 +416,8 @@ void counters(int seconds)
             std::fflush(stdout);
         }
         sd::Db& db = co.scratch.db();
-        const QString saved = QString("FROM tblSales WHERE VchType <> 'Raw' AND VchType NOT LIKE '%1%'").arg(kRawNumberedType);
+        const QString saved = QString("FROM tblSales WHERE VchType NOT IN ('Raw', '%1') AND VchType NOT LIKE '%2%'")
+                                  .arg(kReplayType, kRawNumberedType);
         const QString numberedRows = QString("FROM tblSales WHERE VchType LIKE '%1%'").arg(kRawNumberedType);
         // Numbers used twice and gaps, per voucher type.
         auto numbering = [&](const QString& rows, int& count, int& dupNos, int& dupAuto, int& gaps) {
@@ -396,7 +437,6 @@ void counters(int seconds)
         const int billsWithoutLines =
             db.scalar("SELECT COUNT(*) FROM tblSales s WHERE NOT EXISTS (SELECT 1 FROM tblSalesItem i WHERE i.InvID = s.InvId)")
                 .toInt();
-        const int belowZero = db.scalar("SELECT COUNT(*) FROM tblStock WHERE Qty < 0").toInt();
         std::printf("  %s: %d bills saved; duplicate ids %d, numbers %d, running numbers %d; gaps in the running "
                     "number %d; lines without a bill %d, bills without lines %d; batches below zero %d\n",
                     modeTitles[mode], rows, dupIds, dupNos, dupAuto, gaps, orphanLines, billsWithoutLines, belowZero);

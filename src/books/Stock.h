@@ -82,8 +82,14 @@ struct StockNeed {
 // message, and so the unit, with kStockShortState (companydb/steps/Steps.h): the voucher then saves
 // again with the rows locked at the read. Nothing changes on SQLite, whose writer holds the whole
 // database from the unit's start.
+// With byMovements as well and no needs, no lock is taken ahead of the movements: they are written
+// in key order and each locks its own batch row as its trigger moves it, so the rows are held only
+// from the movements to the commit. For a unit that changes no batch row before its movements (a
+// new voucher); WriteStockEntries locks ahead as before when it has rows to take out, rates to
+// update or another item's batch code to resolve.
 struct StockRowLocking {
     bool atWrite = false;
+    bool byMovements = false;
     QVector<StockNeed> needs;
 };
 StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const StockCheck& check = {},

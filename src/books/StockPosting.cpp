@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QSet>
 #include <cmath>
+#include <limits>
+#include <numeric>
 
 namespace mdlStock {
 
@@ -293,6 +295,7 @@ QString batchRowsCondition(const QVector<qint64>& itemIds, const QStringList& ke
 struct BatchRow {
     qint64 itemId = 0;
     QString batchCode, batchUnique;
+    qint64 stockId = 0;  // 0 for a row made in this unit
 };
 
 // What the lines' batch rows hold, as read once for the voucher and kept up to date as rows are made.
@@ -332,6 +335,7 @@ struct StockRowsRead::Data {
     QVector<qint64> itemIds;
     QStringList keys;
     bool lockAtWrite = false;
+    bool byMovements = false;
     QVector<StockNeed> needs;
 };
 
@@ -408,8 +412,10 @@ StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const St
     // server wait for each other's rows instead of each holding what the other needs.
     BatchRows& known = read.d->known;
     read.d->lockAtWrite = locking.atWrite && !db.rowLock().isEmpty();
-    if (read.d->lockAtWrite)
+    if (read.d->lockAtWrite) {
         read.d->needs = locking.needs;
+        read.d->byMovements = locking.byMovements;
+    }
     StockOnHand onHand;
     {
         sd::Params p;
@@ -419,7 +425,8 @@ StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const St
                                                 .arg(where) +
                                             (read.d->lockAtWrite ? QString() : db.rowLock()),
                                         p)) {
-            BatchRow b{r.id(QStringLiteral("ItemID")), r.text(QStringLiteral("BatchCode")), r.text(QStringLiteral("BatchUnique"))};
+            BatchRow b{r.id(QStringLiteral("ItemID")), r.text(QStringLiteral("BatchCode")), r.text(QStringLiteral("BatchUnique")),
+                       r.id(QStringLiteral("StockID"))};
             known.add(b);
             const double qty = r.num(QStringLiteral("Qty"));
             onHand.batches[BatchKey(b.itemId, b.batchUnique)] += qty;
@@ -440,10 +447,19 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
     const int n = static_cast<int>(Lines.size());
     const QVector<Dates>& dates = Read.d->dates;
     BatchRows& known = Read.d->known;
-    if (Read.d->lockAtWrite) {
+    // Left to the movements only when nothing here changes a batch row before them: no need to
+    // check, no movements taken out, no rates or other item's batch to touch.
+    bool lockedByMovements = Read.d->lockAtWrite && Read.d->byMovements && Read.d->needs.isEmpty() && blnKeepRows &&
+                             !blnUpdateRates;
+    if (lockedByMovements && AppState.gblnBatchCode && !blnSkipBatchCheck)
+        for (const StockItemClass& Line : std::as_const(Lines)) {
+            const auto other = known.byKey.constFind(Line.BatchUnique.toCaseFolded());
+            if (other != known.byKey.constEnd() && other->itemId != Line.ItemID)
+                lockedByMovements = false;
+        }
+    if (Read.d->lockAtWrite && !lockedByMovements)
         lockAtWrite(db, *Read.d);
-        Read.d->lockAtWrite = false;
-    }
+    Read.d->lockAtWrite = false;
     for (int i = 0; i < n; ++i) {
         StockItemClass& Line = Lines[i];
         int k = 0;
@@ -510,7 +526,18 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
         for (int s = 0; s + 1 < Line.SerialNos.size() && !serials; ++s)
             serials = !Line.SerialNos.at(s).trimmed().isEmpty();
     }
-    const QVector<qint64> hisIds = db.insertRowsOf(
+    // Each movement's trigger locks its batch row: in key order, as every saver locks them, so that
+    // two vouchers wait for each other's rows instead of each holding what the other needs.
+    QVector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    if (lockedByMovements) {
+        auto key = [&](int i) {
+            const auto row = known.byKey.constFind(Lines[i].BatchUnique.toCaseFolded());
+            return row == known.byKey.constEnd() || row->stockId == 0 ? std::numeric_limits<qint64>::max() : row->stockId;
+        };
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+    }
+    const QVector<qint64> written = db.insertRowsOf(
         QStringLiteral("tblStockHistory"),
         {QStringLiteral("VchDate"), QStringLiteral("VchType"), QStringLiteral("RefId"), QStringLiteral("AdnlRefID"),
          QStringLiteral("ItemID"), QStringLiteral("QtyIN"), QStringLiteral("QtyOut"), QStringLiteral("BAtch"),
@@ -519,7 +546,8 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
          QStringLiteral("BatchCode"), QStringLiteral("Prate"), QStringLiteral("Srate"), QStringLiteral("MRP"),
          QStringLiteral("blnDamaged"), QStringLiteral("BatchUnique"), QStringLiteral("Expirydate")},
         n,
-        [&](int i, sd::Params& moves) {
+        [&](int k, sd::Params& moves) {
+            const int i = order[k];
             const StockItemClass& Line = Lines[i];
             moves << VchDate << VchType << RefID << AdnlRefID << Line.ItemID << (in ? Line.Qty : 0.0) << (in ? 0.0 : Line.Qty)
                   << Line.BatchCode << (in ? Line.Qty * Line.PRate : 0.0) << (in ? 0.0 : Line.Qty * Line.CRate)
@@ -529,6 +557,9 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
                   << Line.BatchUnique << dates[i].expiry;
         },
         serials ? QStringLiteral("StockHisId") : QString());
+    QVector<qint64> hisIds(written.isEmpty() ? 0 : n);
+    for (int k = 0; k < written.size() && k < n; ++k)
+        hisIds[order[k]] = written[k];
     db.insertRowsOf(QStringLiteral("tblItemRates"),
                     {QStringLiteral("ItemID"), QStringLiteral("Vchdate"), QStringLiteral("VchType"), QStringLiteral("RefID"),
                      QStringLiteral("Qty"), QStringLiteral("Prate"), QStringLiteral("Crate"), QStringLiteral("SRate"),

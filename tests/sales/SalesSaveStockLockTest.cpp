@@ -141,8 +141,9 @@ TEST_P(SalesSaveStockLockTest, StockTakenByAnotherCounterBeforeTheCommitIsRefuse
 }
 
 // Two counters' bills take the same two batches, one in the other's line order, while a third
-// session holds both rows: each bill locks the rows in one order before its movements touch them,
-// so both save once the rows are free, where taking them line by line would deadlock.
+// session holds both rows: each bill's movements lock the rows in one order (the rows' key order,
+// not the lines'), so both save once the rows are free, where taking them line by line would
+// deadlock.
 TEST_P(SalesSaveStockLockTest, BillsTakingTheSameBatchesInOppositeOrderBothSave)
 {
     if (!isPostgres())

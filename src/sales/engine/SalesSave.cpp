@@ -950,6 +950,8 @@ void SalesSave::readStock()
     // refuse is checked again against the stock they hold then.
     mdlStock::StockRowLocking locking;
     locking.atWrite = !stockLockedAtRead_;
+    // A new bill has moved no batch row before its movements; an edited one takes its old ones out.
+    locking.byMovements = !vch_.blnEditMode;
     if (locking.atWrite && refuses)
         for (const StockSum& s : stockSums())
             locking.needs.push_back({s.item, !AppState.gblnBatchCode, s.key, s.qty});
