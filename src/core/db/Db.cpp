@@ -1337,8 +1337,29 @@ QVector<qint64> Db::insertRowsWithIds(const QString& table, const QStringList& c
 }
 
 namespace {
-// The next n numbers of a column's sequence on the server.
-const QString kDrawIds = QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)");
+// The next n numbers of a column's sequence on the server, and the values it binds. A count bound
+// as a value makes the server plan the statement again at every draw (it plans the series for the
+// count given); the few small counts a save draws are written into the text instead, each then
+// planned once on the connection.
+QString drawIds(int n)
+{
+    static const QString bound = QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)");
+    static const QStringList small = [] {
+        QStringList texts;
+        for (int k = 0; k <= 8; ++k)
+            texts << QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, %1)").arg(k);
+        return texts;
+    }();
+    return n >= 0 && n < small.size() ? small.at(n) : bound;
+}
+
+sd::Params drawIdsParams(const QString& table, const QString& column, int n)
+{
+    sd::Params p{table.toLower(), column.toLower()};
+    if (n >= 9)
+        p << n;
+    return p;
+}
 }  // namespace
 
 QVector<qint64> Db::nextIds(const QString& table, const QString& column, int n)
@@ -1370,7 +1391,7 @@ QVector<qint64> Db::nextIds(const QString& table, const QString& column, int n)
         ahead.remove(0, taken);
         if (taken == n)
             return ids;
-        for (const Row& r : rows(kDrawIds, {table.toLower(), column.toLower(), n - taken})) {
+        for (const Row& r : rows(drawIds(n - taken), drawIdsParams(table, column, n - taken))) {
             if (r.isNull(QStringLiteral("id")))
                 throw DbError(DbError::Kind::Other, QStringLiteral("%1.%2 has no sequence.").arg(table, column));
             ids << r.id(QStringLiteral("id"));
@@ -1390,7 +1411,7 @@ void Db::drawIdsAhead(const QString& table, const QString& column, int n)
     if (cfg_.engine != Engine::PostgreSQL || depth_ == 0 || n <= 0 || lost_)
         return;
     auto rows = std::make_shared<QVector<Row>>();
-    held_.push_back({kDrawIds, {table.toLower(), column.toLower(), n}, rows});
+    held_.push_back({drawIds(n), drawIdsParams(table, column, n), rows});
     idsDrawing_[table.toLower() + u'.' + column.toLower()] << rows;
 }
 
