@@ -379,15 +379,18 @@ void counters(int seconds)
             // type of their own. SD_BENCH_RAW=0 leaves them out (for profiling the saves alone);
             // SD_BENCH_RAW=narrow writes the narrower rows of rawBill instead (a few columns each,
             // movements that move no stock), as the earlier figures were taken.
+            // A refusing run leaves the replay out: it would take the very units the counters
+            // fight over, and the next count's counters would start below zero.
             const qint64 phase = ++rawPhase;
             const bool narrow = qgetenv("SD_BENCH_RAW") == "narrow";
+            const bool noRaw = qgetenv("SD_BENCH_RAW") == "0" || (refuseShort && shared && !narrow);
             QVector<benchkit::SavedRows> replayed;
-            if (qgetenv("SD_BENCH_RAW") != "0" && !narrow)
+            if (!noRaw && !narrow)
                 for (int t = 0; t < c; ++t)
                     replayed << savedBill(co.scratch.db(), ownTypes ? kFirstCounterType + t : 1,
                                           shared ? 1 : 1 + t * kCounterItems);
             const benchkit::Run raw =
-                qgetenv("SD_BENCH_RAW") == "0"
+                noRaw
                     ? benchkit::Run{}
                     : benchkit::runClients(cfg, c, seconds, [&](sd::Db& db, int t, qint64 n) {
                           const qint64 id = phase * 1000000000000LL + t * 1000000000LL + n;
