@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -451,23 +452,23 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
     // check, no movements taken out, no rates or other item's batch to touch.
     bool lockedByMovements = Read.d->lockAtWrite && Read.d->byMovements && Read.d->needs.isEmpty() && blnKeepRows &&
                              !blnUpdateRates;
-    if (lockedByMovements && AppState.gblnBatchCode && !blnSkipBatchCheck)
-        for (const StockItemClass& Line : std::as_const(Lines)) {
-            const auto other = known.byKey.constFind(Line.BatchUnique.toCaseFolded());
-            if (other != known.byKey.constEnd() && other->itemId != Line.ItemID)
-                lockedByMovements = false;
-        }
+    // A line whose batch code another item holds: its code is resolved (and a batch row touched)
+    // before the movements.
+    const bool checkCodes = AppState.gblnBatchCode && !blnSkipBatchCheck;
+    auto otherItemsCode = [&known](const StockItemClass& Line) {
+        const auto other = known.byKey.constFind(Line.BatchUnique.toCaseFolded());
+        return other != known.byKey.constEnd() && other->itemId != Line.ItemID;
+    };
+    if (lockedByMovements && checkCodes)
+        lockedByMovements = std::none_of(Lines.cbegin(), Lines.cend(), otherItemsCode);
     if (Read.d->lockAtWrite && !lockedByMovements)
         lockAtWrite(db, *Read.d);
     Read.d->lockAtWrite = false;
     for (int i = 0; i < n; ++i) {
         StockItemClass& Line = Lines[i];
         int k = 0;
-        if (AppState.gblnBatchCode && !blnSkipBatchCheck) {
-            const auto other = known.byKey.constFind(Line.BatchUnique.toCaseFolded());
-            if (other != known.byKey.constEnd() && other->itemId != Line.ItemID)
-                k = resolveForeignBatch(db, Line, VchDate);
-        }
+        if (checkCodes && otherItemsCode(Line))
+            k = resolveForeignBatch(db, Line, VchDate);
         bool exists = false;
         if (!AppState.gblnBatchCode) {
             const auto first = known.firstOfItem.constFind(Line.ItemID);

@@ -1341,22 +1341,27 @@ namespace {
 // as a value makes the server plan the statement again at every draw (it plans the series for the
 // count given); the few small counts a save draws are written into the text instead, each then
 // planned once on the connection.
+constexpr int kCountsInText = 8;
+
+bool countInText(int n) { return n >= 0 && n <= kCountsInText; }
+
 QString drawIds(int n)
 {
-    static const QString bound = QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, ?)");
-    static const QStringList small = [] {
+    static const QString text = QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, %1)");
+    static const QStringList inText = [] {
         QStringList texts;
-        for (int k = 0; k <= 8; ++k)
-            texts << QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) AS id FROM generate_series(1, %1)").arg(k);
+        for (int k = 0; k <= kCountsInText; ++k)
+            texts << text.arg(k);
         return texts;
     }();
-    return n >= 0 && n < small.size() ? small.at(n) : bound;
+    static const QString bound = text.arg(QStringLiteral("?"));
+    return countInText(n) ? inText.at(n) : bound;
 }
 
 sd::Params drawIdsParams(const QString& table, const QString& column, int n)
 {
     sd::Params p{table.toLower(), column.toLower()};
-    if (n >= 9)
+    if (!countInText(n))
         p << n;
     return p;
 }
