@@ -118,6 +118,25 @@ TEST_P(FinalAccountsGoldenBooksTest, BalanceSheetWithStockBalancesAndCarriesTheP
     EXPECT_DOUBLE_EQ(twice.liabilities, twice.assets);
 }
 
+TEST_P(FinalAccountsGoldenBooksTest, TrialBalanceWithOpeningsAgreesOverAPeriodAndTheYear)
+{
+    sdtest::golden::Build(db());
+    const QDate yearStart = AppState.gdtFYStart;
+    const QDate spans[][2] = {{yearStart, yearStart.addYears(1).addDays(-1)},
+                              {QDate(2026, 4, 2), kQuarterEnd},
+                              {yearStart.addDays(-1), kQuarterEnd}};
+    // As the books stand (their openings agree), then with a ledger's opening left unmatched.
+    for (const bool unmatched : {false, true}) {
+        if (unmatched)
+            sdtest::golden::SaveLedger(db(), 609, "SUSPENSE", "SUSPENSE", 10, 4500, "Dr");
+        for (const auto& span : spans) {
+            SCOPED_TRACE(span[0].toString(Qt::ISODate).toStdString() + (unmatched ? " unmatched" : ""));
+            for (const bool detail : {false, true})
+                ExpectOpeningTrialBalanceAgrees(fa::TrialBalanceOpening(db(), span[0], span[1], detail).table);
+        }
+    }
+}
+
 TEST_P(FinalAccountsGoldenBooksTest, StatementsLeaveTheStockRecomputeToTheValuation)
 {
     sdtest::golden::Build(db());

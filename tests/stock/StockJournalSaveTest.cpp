@@ -108,8 +108,13 @@ TEST_P(StockJournalSaveTest, LineDatesAreStoredInOneTextFormAMonthAsItsLastDay)
         v.msg.setText(1, colExpiryFlag, "1");
         v.msg.setText(1, colExpiry, c.typed);
         ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
-        EXPECT_EQ(db().scalar("SELECT ExpiryDate FROM tblStockJournalDetail WHERE VchID = ?", {v.VchID}).toString(),
-                  c.stored);
+        // A missing date is empty text, as the upgrade keeps it, told apart from NULL.
+        const auto line = db().first("SELECT COALESCE(ExpiryDate, 'NULL') AS Expiry, COALESCE(MfgDate, 'NULL') AS Mfg "
+                                     "FROM tblStockJournalDetail WHERE VchID = ?",
+                                     {v.VchID});
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text("Expiry"), c.stored);
+        EXPECT_EQ(line->text("Mfg"), "");
     }
 }
 

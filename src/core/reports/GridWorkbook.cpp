@@ -173,13 +173,13 @@ void WriteTextSheet(const TextSheet& Sheet, const QString& Path)
     int columns = static_cast<int>(Sheet.Headers.size());
     for (const QStringList& r : Sheet.Rows)
         columns = std::max(columns, static_cast<int>(r.size()));
-    const lxw_row_t titleRow = static_cast<lxw_row_t>(std::max(1, Sheet.TitleRow) - 1);
+    const lxw_row_t titleRow = static_cast<lxw_row_t>(TextSheet::TitleRow - 1);
     const QByteArray titleText = Sheet.Title.toUtf8();
     if (columns > 1)
         worksheet_merge_range(ws, titleRow, 0, titleRow, static_cast<lxw_col_t>(columns - 1), titleText.constData(), title);
     else
         worksheet_write_string(ws, titleRow, 0, titleText.constData(), title);
-    lxw_row_t row = static_cast<lxw_row_t>(std::max(1, Sheet.HeaderRow) - 1);
+    lxw_row_t row = static_cast<lxw_row_t>(TextSheet::HeaderRow - 1);
     for (int c = 0; c < Sheet.Headers.size(); ++c)
         worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), Sheet.Headers[c].toUtf8().constData(), bold);
     ++row;

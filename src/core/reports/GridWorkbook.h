@@ -20,12 +20,13 @@ void WriteGridWorkbook(const reports::ReportTable& Grid, const QString& Title1, 
                        const QString& Path);
 // A table of texts laid out on one sheet: the title merged and centred over the table's columns
 // in TitleRow (15 pt bold), the headers in bold in HeaderRow and the rows from the row under it,
-// every cell written as the text it is. Rows are counted from 1 as the spreadsheet shows them.
+// every cell written as the text it is. Rows are counted from 1 as the spreadsheet shows them;
+// every list exported keeps the same rows, so they are no caller's choice.
 // The sheet takes SheetName when the spreadsheet accepts the name, else stays "Sheet1".
 struct TextSheet {
+    static constexpr int TitleRow = 2;
+    static constexpr int HeaderRow = 4;
     QString Title;
-    int TitleRow = 2;
-    int HeaderRow = 4;
     QStringList Headers;
     QVector<QStringList> Rows;
     QString SheetName;

@@ -219,6 +219,8 @@ voucher::RunningNumber::Columns OrderSave::orderColumns() const
             {"Astamt", v_.AstAmt},
             {"GrossAmt", v_.Gross},
             {"BillAmt", v_.NetAmt},
+            // The voucher search and the order reports read the amount under this name.
+            {"BillAmount", v_.NetAmt},
             {"Card", 0},
             {"OtherExpense", v_.OtherExp},
             {"ComputerName", AppState.gstrSystemName},
