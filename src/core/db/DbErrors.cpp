@@ -22,6 +22,9 @@ DbError::Kind classifySqlite(int ext)
                                                                                        : DbError::Kind::Other;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+    // The write-ahead log's lock handshake lost to other connections too often in a row: the
+    // database is as busy as when a lock is held too long, and a second try goes through.
+    case SQLITE_PROTOCOL:
         return DbError::Kind::Busy;
     case SQLITE_READONLY:
         return DbError::Kind::ReadOnly;
