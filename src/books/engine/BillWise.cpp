@@ -172,20 +172,17 @@ VoucherNow lockVoucher(sd::Db& db, const SettlingVoucher& v)
     now.amount = fig::value(fig::amount(now.amount));
     now.list = rows.first().text(QStringLiteral("AgeingIDs"));
     QStringList own, where;
-    sd::Params params;
+    sd::Params ownParams, whereParams;
     for (int i = 0; i < 10; ++i) {
         const QString n = i == 0 ? QString() : QString::number(i);
         own << QStringLiteral("CASE WHEN SInvID%1 = ? AND SBvchTypeID%1 = ? THEN COALESCE(SA%1, 0) ELSE 0 END").arg(n);
-        params << v.InvID << v.VchTypeID;
-    }
-    for (int i = 0; i < 10; ++i) {
-        const QString n = i == 0 ? QString() : QString::number(i);
         where << QStringLiteral("(SInvID%1 = ? AND SBvchTypeID%1 = ?)").arg(n);
-        params << v.InvID << v.VchTypeID;
+        ownParams << v.InvID << v.VchTypeID;
+        whereParams << v.InvID << v.VchTypeID;
     }
     for (const sd::Row& r : db.rows(QStringLiteral("SELECT AgeingID, %1 AS Own FROM tblAgeingSettlement WHERE %2")
                                         .arg(own.join(QStringLiteral(" + ")), where.join(QStringLiteral(" OR "))),
-                                    params))
+                                    ownParams + whereParams))
         if (r.num(QStringLiteral("Own")) != 0)
             now.settles.insert(r.id(QStringLiteral("AgeingID")), r.num(QStringLiteral("Own")));
     return now;
