@@ -188,33 +188,45 @@ private:
             vch.blnEditMode = true;
             v.msg.setText(1, colQty, qty());
         } else {
-            v.clear();
-            v.VchDate = v.StockDate = AppState.gdtAppDate;
-            v.VchNo = QString("S-%1").arg(pick(100000));
-            v.MOP = MopCredit;
-            v.PartyID = party(kSuppliers);
-            v.Party = QString("SUPPLIER %1").arg(v.PartyID);
-            v.TaxModeIdx = TaxVAT;
-            for (int n = 1 + pick(3); n > 0; --n) {
-                voucher::ItemGrid& g = v.msg;
-                const int r = g.rows() - 1;
-                const int item = 1 + pick(kItems);
-                g.setRowData(r, item);
-                g.setText(r, colItemCode, QString("I%1").arg(item));
-                g.setText(r, colItemName, QString("Item %1").arg(item));
-                g.setText(r, colQty, qty());
-                g.setText(r, colFree, "0");
-                g.setText(r, colPRate, QString::number(20 + pick(80)));
-                g.setText(r, colRateInclusive, "NO");
-                g.setText(r, colTaxPer, "0");
-                g.setText(r, colSRate, "150");
-                g.setText(r, colMRP, "200");
-                g.setText(r, colPackInBox, "1");
-                g.addRow();
-            }
+            newPurchase(v, "S");
+            for (int n = 1 + pick(3); n > 0; --n)
+                purchaseLine(v, 1 + pick(kItems), qty(), QString::number(20 + pick(80)), "150", "200");
         }
         result("purchase", edit, int(PurchaseSave(db_, v, vch).cmdSave()), int(PurchaseSave::Result::Saved),
                int(PurchaseSave::Result::Stopped));
+    }
+
+    // A new credit purchase from a supplier, its number the prefix and a chance number.
+    void newPurchase(purchase::PurchaseVoucher& v, const char* prefix)
+    {
+        v.clear();
+        v.VchDate = v.StockDate = AppState.gdtAppDate;
+        v.VchNo = QString("%1-%2").arg(QLatin1String(prefix)).arg(pick(100000));
+        v.MOP = purchase::MopCredit;
+        v.PartyID = party(kSuppliers);
+        v.Party = QString("SUPPLIER %1").arg(v.PartyID);
+        v.TaxModeIdx = purchase::TaxVAT;
+    }
+    // One line typed into a purchase, untaxed.
+    void purchaseLine(purchase::PurchaseVoucher& v, int item, const QString& quantity, const QString& prate,
+                      const QString& srate, const QString& mrp, const QString& batch = QString())
+    {
+        using namespace purchase;
+        voucher::ItemGrid& g = v.msg;
+        const int r = g.rows() - 1;
+        g.setRowData(r, item);
+        g.setText(r, colItemCode, QString("I%1").arg(item));
+        g.setText(r, colItemName, QString("Item %1").arg(item));
+        g.setText(r, colBatchCode, batch);
+        g.setText(r, colQty, quantity);
+        g.setText(r, colFree, "0");
+        g.setText(r, colPRate, prate);
+        g.setText(r, colRateInclusive, "NO");
+        g.setText(r, colTaxPer, "0");
+        g.setText(r, colSRate, srate);
+        g.setText(r, colMRP, mrp);
+        g.setText(r, colPackInBox, "1");
+        g.addRow();
     }
 
     void sale(bool edit)
@@ -394,29 +406,9 @@ private:
         using namespace purchase;
         VchTypeClass vch = type(VchKind::PurchaseCredit);
         PurchaseVoucher v;
-        v.clear();
-        v.VchDate = v.StockDate = AppState.gdtAppDate;
-        v.VchNo = QString("SB-%1").arg(pick(100000));
-        v.MOP = MopCredit;
-        v.PartyID = party(kSuppliers);
-        v.Party = QString("SUPPLIER %1").arg(v.PartyID);
-        v.TaxModeIdx = TaxVAT;
-        voucher::ItemGrid& g = v.msg;
-        const int r = g.rows() - 1;
-        const int item = batchItem();
-        g.setRowData(r, item);
-        g.setText(r, colItemCode, QString("I%1").arg(item));
-        g.setText(r, colItemName, QString("Item %1").arg(item));
-        g.setText(r, colBatchCode, QString("P%1-%2").arg(getpid()).arg(++bought_));
-        g.setText(r, colQty, QString::number(10 + pick(40)));
-        g.setText(r, colFree, "0");
-        g.setText(r, colPRate, "5");
-        g.setText(r, colRateInclusive, "NO");
-        g.setText(r, colTaxPer, "0");
-        g.setText(r, colSRate, "10");
-        g.setText(r, colMRP, "12");
-        g.setText(r, colPackInBox, "1");
-        g.addRow();
+        newPurchase(v, "SB");
+        purchaseLine(v, batchItem(), QString::number(10 + pick(40)), "5", "10", "12",
+                     QString("P%1-%2").arg(getpid()).arg(++bought_));
         result("batch purchase", false, int(PurchaseSave(db_, v, vch).cmdSave()), int(PurchaseSave::Result::Saved),
                int(PurchaseSave::Result::Stopped));
     }

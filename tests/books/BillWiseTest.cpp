@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <semaphore>
-#include <thread>
 
 using namespace accountstest;
 
@@ -455,16 +453,8 @@ TEST_P(BillWiseTest, ASettlementWaitingWhileItsPaymentIsSavedAgainReadsThePaymen
         editing.release();
         // On the server, the settlement is seen waiting for the payment's rows before this commits;
         // SQLite's settlement cannot begin before it.
-        if (conn->isPostgres()) {
-            const auto watcher = scratch().openAnother();
-            for (int i = 0; i < 6000 && !waited; ++i) {
-                waited = watcher->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                         "AND wait_event_type = 'Lock'")
-                             .toInt() > 0;
-                if (!waited)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-        }
+        if (conn->isPostgres())
+            waited = sdtest::seenWaitingForLocks(scratch());
         tx.commit();
     });
     const QStringList texts = told.stop();

@@ -1,7 +1,6 @@
 #include "BooksFixture.h"
 
 #include <atomic>
-#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -276,17 +275,8 @@ TEST_P(StockPostingTest, AVoucherDeletedOnItsOwnTakesItsBatchRowsInTheOrderEvery
         sd::Transaction tx(*conn);
         conn->rows("SELECT Qty FROM tblStock WHERE StockID = ?" + conn->rowLock(), {first});
         if (conn->isPostgres()) {
-            const auto watcher = scratch().openAnother();
             waited = true;
-            bool deleteWaits = false;
-            for (int i = 0; i < 6000 && !deleteWaits; ++i) {
-                deleteWaits = watcher->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                              "AND wait_event_type = 'Lock'")
-                                  .toInt() > 0;
-                if (!deleteWaits)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            if (!deleteWaits)
+            if (!sdtest::seenWaitingForLocks(scratch()))
                 throw std::runtime_error("the delete never waited");
         }
         conn->rows("SELECT Qty FROM tblStock WHERE StockID = ?" + conn->rowLock(), {second});
