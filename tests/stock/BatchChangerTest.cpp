@@ -195,3 +195,79 @@ TEST_P(BatchChangerTest, RefusalsAndFailuresWriteNothing)
     EXPECT_EQ(c.VchID, 0);
     EXPECT_DOUBLE_EQ(batch("B1"), 12);
 }
+
+// B1 (12) is chosen; before the change is saved another computer sells 4 of it. The change moves
+// nothing: the window showed 12. Chosen again, it moves the 8 there are.
+TEST_P(BatchChangerTest, ABatchSoldFromOnAnotherComputerAfterItWasChosenIsNotMoved)
+{
+    choose("B1", "B9");
+    {
+        const auto other = scratch().openAnother();
+        StockItemClass sold;
+        sold.ItemID = 1;
+        sold.BatchCode = "B1";
+        sold.Qty = 4;
+        sd::Transaction tx(*other);
+        mdlStock::PostStockEntry(*other, "Sales", mdlStock::StockOut, 77, QString(), sold, AppState.gdtAppDate, true, false,
+                                 true, false);
+        tx.commit();
+    }
+    const int before = written();
+    EXPECT_EQ(save(), BatchChangeSave::Result::Stopped);
+    EXPECT_EQ(msgs().last(), "The batch B1 holds " + fig::qty(8) + " now, not the " + fig::qty(12) +
+                                 " shown when it was chosen: it was sold or moved on another computer meanwhile. Please "
+                                 "choose the batch again. Nothing was saved.");
+    EXPECT_EQ(written(), before);
+    EXPECT_DOUBLE_EQ(batch("B1"), 8);
+    EXPECT_EQ(c.VchID, 0);
+
+    // More than it holds is never moved out, whoever typed it.
+    choose("B1", "B9");
+    c.Qty = 9;
+    EXPECT_EQ(save(), BatchChangeSave::Result::Stopped);
+    EXPECT_EQ(msgs().last(), "The batch B1 holds " + fig::qty(8) + "; " + fig::qty(9) +
+                                 " cannot be moved out of it. Nothing was saved.");
+    EXPECT_EQ(written(), before);
+
+    choose("B1", "B9");
+    ASSERT_EQ(save(), BatchChangeSave::Result::Saved);
+    EXPECT_DOUBLE_EQ(batch("B1"), 0);
+    EXPECT_DOUBLE_EQ(batch("B9"), 8);
+}
+
+// B1's 12 moved into B9, and 5 of B9 sold since: the change reopened cannot take back more of B9
+// than is left of it, nor be deleted.
+TEST_P(BatchChangerTest, AChangeWhoseNewBatchWasSoldFromKeepsWhatWasSold)
+{
+    choose("B1", "B9");
+    ASSERT_EQ(save(), BatchChangeSave::Result::Saved);
+    const qint64 id = c.VchID;
+    StockItemClass sold;
+    sold.ItemID = 1;
+    sold.BatchCode = "B9";
+    sold.Qty = 5;
+    {
+        sd::Transaction tx(db());
+        mdlStock::PostStockEntry(db(), "Sales", mdlStock::StockOut, 78, QString(), sold, AppState.gdtAppDate, true, false,
+                                 true, false);
+        tx.commit();
+    }
+    const int before = written();
+    ASSERT_TRUE(LoadBatchChange(db(), id, c));
+    c.NewQty = 4;
+    EXPECT_EQ(save(), BatchChangeSave::Result::Stopped);
+    EXPECT_EQ(msgs().last(), "The batch B9 would be left at " + fig::qty(-1) +
+                                 ": some of what this change moved into it was sold or moved on since. Nothing was saved.");
+    ASSERT_TRUE(LoadBatchChange(db(), id, c));
+    msgs().answers = {sd::MsgResult::Yes};
+    EXPECT_FALSE(DeleteBatchChange(db(), c, vch));
+    EXPECT_TRUE(msgs().last().startsWith("The batch B9 would be left at " + fig::qty(-5))) << msgs().last().toStdString();
+    EXPECT_EQ(written(), before);
+    EXPECT_DOUBLE_EQ(batch("B9"), 7);
+
+    // Saved again with what is still there, it stands.
+    ASSERT_TRUE(LoadBatchChange(db(), id, c));
+    c.NewQty = 6;
+    ASSERT_EQ(save(), BatchChangeSave::Result::Saved);
+    EXPECT_DOUBLE_EQ(batch("B9"), 1);
+}

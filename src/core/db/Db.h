@@ -299,6 +299,7 @@ private:
     [[noreturn]] void fail(const QSqlError& err, const QString& sql);
     bool serverAnswers();
     void connect();
+    void connectSqlite();
 
     void endUnit();
     // commit() after its message lost the connection: returns once the unit is known to be in,
@@ -333,6 +334,8 @@ private:
     SqliteStatement& sqliteStatement(const QString& sql);
     static QVariant sqliteValue(sqlite3_stmt* st, int column);
     static Row sqliteRow(SqliteStatement& s);
+    // eachReadOnly on SQLite: the statement prepared under an authoriser that lets only reads pass.
+    void sqliteEachReadOnly(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn);
     void dropStatements();
     bool goesWithHeld(const QString& sql, const Params& params) const;
     // The name a table's (or a type's of it) number lock is held by in lockedTables_; fails outside a unit.
