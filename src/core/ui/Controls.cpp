@@ -470,11 +470,15 @@ bool CheckNumber(QLineEdit* Box)
     return false;
 }
 
-void SetVoucherDate(QDateEdit* Box, const QDate& Date)
+void SetVoucherDate(QDateEdit* Box, const QDate& Date, mdlMain::VoucherDays Days)
 {
     const QDate shown = Date.isValid() ? Date : Box->date();
-    if (AppState.gdtFYStart.isValid() && AppState.gdtFYEnd.isValid())
-        Box->setDateRange(qMin(AppState.gdtFYStart, shown), qMax(AppState.gdtFYEnd, shown));
+    const mdlMain::DayRange r = mdlMain::VoucherDayRange(Days);
+    if (r.first.isValid() && r.last.isValid()) {
+        // The box tells the date it ends with, not one it passes on the way.
+        const QSignalBlocker quiet(Box);
+        Box->setDateRange(shown.isValid() ? qMin(r.first, shown) : r.first, shown.isValid() ? qMax(r.last, shown) : r.last);
+    }
     Box->setDate(shown);
 }
 
