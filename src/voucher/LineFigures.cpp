@@ -12,12 +12,8 @@ std::optional<FigureRefusal> RefusedFigure(const QString& text, const FigureColu
 {
     const QString on = line > 0 ? QStringLiteral("Line %1: ").arg(line) : QString();
     double n = 0;
-    if (!fig::parse(text, n)) {
-        const QString what = QStringLiteral("\"") + text.trimmed() +
-                             QStringLiteral("\" is not a number. Please enter the ") + column.name +
-                             QStringLiteral(" in digits, with a point for decimals (12.50).");
-        return FigureRefusal{on + what};
-    }
+    if (!fig::parse(text, n))
+        return FigureRefusal{on + fig::notANumber(text, QStringLiteral("the ") + column.name)};
     if (n < 0 && !column.negative) {
         if (!negativeText.isEmpty())
             return FigureRefusal{negativeText.arg(line)};

@@ -1,6 +1,7 @@
 #include "core/ui/Controls.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
@@ -462,9 +463,7 @@ bool CheckNumber(QLineEdit* Box)
     const QString t = Box->text().trimmed();
     if (t.isEmpty() || mdlMain::ParseNumber(t))
         return true;
-    sd::MsgBox(QStringLiteral("\"") + t + QStringLiteral("\" is not a number. Please enter ") + Box->objectName().mid(3) +
-                   QStringLiteral(" in digits, with a point for decimals (12.50)."),
-               sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    sd::MsgBox(fig::notANumber(t, Box->objectName().mid(3)), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
     Box->setFocus();
     Box->selectAll();
     return false;
