@@ -51,9 +51,7 @@ void StockJournalSave::restore()
 
 QVector<voucher::VoucherSave::VoucherDate> StockJournalSave::dates() const
 {
-    // An opening stock stands on the day before the year begins.
-    return {{v_.VchDate, v_.EditMode ? v_.LoadedDate : QDate(), QStringLiteral("dtpVchDate"),
-             v_.mode == ModeOpeningStock ? mdlMain::VoucherDays::Opening : mdlMain::VoucherDays::Year}};
+    return {{v_.VchDate, v_.EditMode ? v_.LoadedDate : QDate(), QStringLiteral("dtpVchDate"), voucherDaysOf(v_.mode)}};
 }
 
 bool StockJournalSave::checks()

@@ -465,7 +465,7 @@ void frmStockJournal::showVoucher()
 {
     filling_ = true;
     txtVchNo->setText(v_.VchNo);
-    mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate, voucherDays());
+    mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate, voucherDaysOf(mEnumWinMode));
     txtParty->setText(v_.Party);
     txtParty->setProperty("Tag", v_.PartyID);
     txtVchNo->setProperty("Tag", v_.VchID);
@@ -647,13 +647,9 @@ void frmStockJournal::trimForMode()
     caption(v_.colItemCode(), "ItemCode");
     caption(v_.colBatch(), "BatchCode");
     // Opening stock is dated before the year begins; the date asks nothing there.
-    mdlControlManager::SetVoucherDate(dtpVchDate, QDate(), voucherDays());
+    mdlControlManager::SetVoucherDate(dtpVchDate, QDate(), voucherDaysOf(m));
 }
 
-mdlMain::VoucherDays frmStockJournal::voucherDays() const
-{
-    return mEnumWinMode == ModeOpeningStock ? mdlMain::VoucherDays::Opening : mdlMain::VoucherDays::Year;
-}
 
 bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString&,
                                  bool blnSupressUserPermission, qint64 SelItemID, int EnumWinModes, bool supressTransaction)

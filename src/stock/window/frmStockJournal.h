@@ -3,7 +3,6 @@
 // returns and opening stock, entered line by line from the keyboard and saved with F5. A thin
 // window over the stock journal engine; its mode (the kind) is set once by SetFormLayout.
 
-#include "core/VoucherChecks.h"
 #include "core/print/PrintService.h"
 #include "core/ui/FocusMemory.h"
 #include "stock/engine/StockJournalVoucher.h"
@@ -128,8 +127,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // The days its date box and its save take: an opening stock's, or the year's.
-    mdlMain::VoucherDays voucherDays() const;
     void build();
     void buildKeys();
     void wire();
