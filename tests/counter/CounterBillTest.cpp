@@ -3,6 +3,7 @@
 
 #include "core/Figures.h"
 #include "core/Settings.h"
+#include "core/VoucherChecks.h"
 #include "core/AppState.h"
 #include "sales/engine/BillFields.h"
 
@@ -123,6 +124,46 @@ TEST_P(CounterBillTest, ItemEntryByCodeByScanAndByBatch)
     ASSERT_TRUE(c.bill.PriceLists.select(5));
     EXPECT_EQ(c.addItem(db(), "B2", "1"), CounterBill::Entry::Added);
     EXPECT_DOUBLE_EQ(c.bill.msg.num(3, sales::colRate), 60) << "B2's MRP";
+}
+
+// Empty or 0 is one; what no line may carry adds nothing and says why, as the quantity cell
+// of a line tells it; the bill then saves no quantity it was not given.
+TEST_P(CounterBillTest, AQuantityIsOneWhenEmptyOrZeroAndRefusedWhenNoLineMayCarryIt)
+{
+    const QString notNumber = "\"%1\" is not a number. Please enter the quantity in digits, with a point for decimals (12.50).";
+    struct Case {
+        const char* qty;
+        QString told;  // empty: a line of 1 added
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"0", ""},
+        {"-5", "The quantity cannot be negative."},
+        {"abc", notNumber.arg("abc")},
+        {"1e15", notNumber.arg("1e15")},
+        {"NaN", notNumber.arg("NaN")},
+        {"1000000000000000", mdlMain::AmountLimitText()},
+    };
+    c.newEntry(db());
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.qty);
+        const int before = c.bill.msg.lineCount();
+        const bool added = k.told.isEmpty();
+        EXPECT_EQ(c.addItem(db(), "B2", k.qty), added ? CounterBill::Entry::Added : CounterBill::Entry::QtyRefused);
+        EXPECT_EQ(c.bill.msg.lineCount(), before + (added ? 1 : 0));
+        if (added)
+            EXPECT_DOUBLE_EQ(c.bill.msg.num(before + 1, sales::colQty), 1);
+        else
+            EXPECT_EQ(c.Message, k.told);
+        // A scanned code takes the quantity box as the item box does.
+        if (!added) {
+            EXPECT_FALSE(c.FillItemByCode(db(), 2, QString(), k.qty));
+            EXPECT_EQ(c.Message, k.told);
+            EXPECT_EQ(c.bill.msg.lineCount(), before);
+        }
+    }
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(Qty) FROM tblSalesItem").toDouble(), 2);
 }
 
 TEST_P(CounterBillTest, WithBatchCodesAnItemOffersItsBatches)

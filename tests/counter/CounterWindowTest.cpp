@@ -80,6 +80,14 @@ TEST_P(CounterWindowTest, ABillFromTheKeyboardAlone)
     typeLine("", "NOSUCH");
     EXPECT_EQ(child<QLabel>("lblMessage")->text(), "Invalid Item Code. please check");
     EXPECT_EQ(w->bill().bill.msg.lineCount(), 2);
+    // A quantity no line may carry: told, the item kept, the quantity waiting to be corrected.
+    typeLine("-5", "B2");
+    EXPECT_EQ(child<QLabel>("lblMessage")->text(), "The quantity cannot be negative.");
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 2);
+    EXPECT_EQ(child("txtItem")->text(), "B2");
+    EXPECT_EQ(QApplication::focusWidget(), child("txtQty"));
+    child("txtQty")->clear();
+    child("txtItem")->clear();
 
     // A scanned code that is no batch stays in its box, told.
     QTest::keyClicks(child("txtBarCode"), "ZZ9");

@@ -97,6 +97,19 @@ TEST_P(OrderSaveTest, RefusalsWriteNothing)
     EXPECT_TRUE(msgs().saw("Please enter the VoucherNumber"));
 
     newOrder();
+    typeLine(1, "1");
+    v.VchDate = QDate(2027, 6, 15);
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_TRUE(msgs().saw("The transaction date must be between the accounting period,Please check the date"));
+    EXPECT_EQ(lastFocus, "dtpVchDate");
+
+    newOrder();
+    typeLine(1, "1e15");
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_TRUE(msgs().saw("Line 1: \"1e15\" is not a number. Please enter the quantity in digits, with a point for "
+                           "decimals (12.50)."));
+
+    newOrder();
     EXPECT_EQ(save(), Result::Stopped);
     EXPECT_TRUE(msgs().saw("Please enter items to save the voucher"));
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrder"), 0);

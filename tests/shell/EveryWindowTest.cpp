@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -344,6 +345,28 @@ TEST_P(EveryWindowTest, GoesQuietlyWhateverItsBoxesHold)
         delete sub;
         EXPECT_TRUE(w.isNull());
     }
+}
+
+// A voucher's date boxes keep to the days its save takes: the books' year.
+TEST_P(EveryWindowTest, EveryVoucherDateBoxKeepsToTheYear)
+{
+    int boxes = 0;
+    for (const QString& cls : classes()) {
+        QPointer<QMdiSubWindow> sub = open(cls);
+        if (!sub)
+            continue;
+        for (QDateEdit* d : sub->widget()->findChildren<QDateEdit*>()) {
+            const QString name = d->objectName().toLower();
+            if (name != u"dtpvchdate" && name != u"dtpstockdate")
+                continue;
+            SCOPED_TRACE((cls + u' ' + d->objectName()).toStdString());
+            ++boxes;
+            EXPECT_EQ(d->minimumDate(), AppState.gdtFYStart);
+            EXPECT_EQ(d->maximumDate(), AppState.gdtFYEnd);
+        }
+        delete sub;
+    }
+    EXPECT_GE(boxes, 8);
 }
 
 // The windows that did not fit as a user met them: the sales window with its F3 bill panel open,

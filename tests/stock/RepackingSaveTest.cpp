@@ -159,6 +159,18 @@ TEST_P(RepackingSaveTest, RefusedVouchersWriteNothing)
              rawLine(2, "1");
          },
          "is not in stock"},
+        {"a packing date outside the year",
+         [&] {
+             packed(1, "1", "5");
+             v.StockDate = QDate(2027, 6, 15);
+         },
+         "The transaction date must be between the accounting period,Please check the date"},
+        {"a negative raw quantity",
+         [&] {
+             packed(1, "1", "5");
+             rawLine(31, "-1");
+         },
+         "a repacking takes no negative quantity or rate."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -117,6 +117,8 @@ TEST_P(StockJournalWindowTest, ALaterDateIsAskedAboutAndDeletesGoThroughTheEditW
     msgs().clear();
     open(ModeOpeningStock, "OpeningStock");
     EXPECT_EQ(w->dtpVchDate->date(), QDate(2026, 3, 31));
+    EXPECT_EQ(w->dtpVchDate->minimumDate(), QDate(2026, 3, 30));
+    EXPECT_EQ(w->dtpVchDate->maximumDate(), QDate(2026, 4, 1));
     QTest::keyClick(w, Qt::Key_F9);
     typeCell("I1");
     typeCell("5");

@@ -12,6 +12,7 @@
 #include "sales/engine/SalesParty.h"
 #include "sales/engine/SalesLists.h"
 #include "sales/engine/WeighingScale.h"
+#include "voucher/LineFigures.h"
 #include "voucher/RunningNumber.h"
 
 namespace counter {
@@ -141,6 +142,8 @@ bool CounterBill::LoadWindow(sd::Db& db, qint64 InvID, qint64* SelItemID)
 CounterBill::Entry CounterBill::addItem(sd::Db& db, const QString& text, const QString& qty)
 {
     const QString code = text.trimmed();
+    if (!typedQuantity(qty))
+        return Entry::QtyRefused;
     const QString nameColumn = vch.BLNSHOWLANGUAGE ? QStringLiteral("Malayalam") : QStringLiteral("ItemName");
     const QVariant id = db.scalar(QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemCode = ? OR %1 = ? ORDER BY ItemID")
                                       .arg(nameColumn),
@@ -173,9 +176,12 @@ bool CounterBill::FillItemByCode(sd::Db& db, qint64 itemId, const QString& code,
     int r = 1;
     while (r < g.rows() - 1 && g.rowData(r) != 0)
         ++r;
+    const std::optional<double> typed = typedQuantity(qty);
+    if (!typed)
+        return false;
+    double quantity = *typed;
     SalesLines lines(db, bill, vch);
     lines.OwnCessPer = 0;
-    double quantity = fig::value(qty);
     QString scanned = code.trimmed();
     if (loadScaleBill(db, r, scanned))
         return true;
@@ -208,6 +214,16 @@ bool CounterBill::FillItemByCode(sd::Db& db, qint64 itemId, const QString& code,
     Message.clear();
     CalcAmounts();
     return true;
+}
+
+std::optional<double> CounterBill::typedQuantity(const QString& qty)
+{
+    double quantity = 0;
+    if (const auto refused = voucher::RefusedFigure(qty, {colQty, QStringLiteral("quantity")}, 0, QString(), &quantity)) {
+        Message = refused->text;
+        return std::nullopt;
+    }
+    return quantity;
 }
 
 bool CounterBill::loadScaleBill(sd::Db& db, int r, const QString& code)

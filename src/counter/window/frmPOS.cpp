@@ -437,7 +437,7 @@ void frmPOS::showBill()
         }
     txtVchNo->setText(c_.bill.VchNo);
     txtVchNo->setReadOnly(!c_.bill.VchNoEnabled);
-    dtpVchDate->setDate(c_.bill.VchDate);
+    mdlControlManager::SetVoucherDate(dtpVchDate, c_.bill.VchDate);
     txtParty->setText(c_.bill.Party);
     cboMOP->setCurrentIndex(c_.bill.MOP);
     // The lists with the type's defaults, each locked when the type says so.
@@ -531,6 +531,12 @@ bool frmPOS::addItem()
         return false;
     const auto entry = c_.addItem(db(), txtItem->text(), txtQty->text());
     lblMessage->setText(c_.Message);
+    if (entry == counter::CounterBill::Entry::QtyRefused) {
+        // The item stays; the quantity is corrected where it was typed.
+        txtQty->setFocus();
+        txtQty->selectAll();
+        return false;
+    }
     if (entry == counter::CounterBill::Entry::NotFound) {
         txtItem->clear();
         txtQty->clear();

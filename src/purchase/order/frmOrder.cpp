@@ -290,7 +290,7 @@ void frmOrder::newEntry()
     v_.clear();
     v_.VchDate = AppState.gdtAppDate;
     filling_ = true;
-    dtpVchDate->setDate(v_.VchDate);
+    mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate);
     filling_ = false;
     if (v_.AgentIdx < 0 && !v_.Agents.isEmpty())
         v_.AgentIdx = 0;
@@ -370,8 +370,8 @@ void frmOrder::showVoucher()
         });
     txtVchNo->setText(v_.VchNo);
     txtVchNo->setEnabled(v_.VchNoEnabled);
-    if (dtpVchDate->date() != v_.VchDate && v_.VchDate.isValid())
-        dtpVchDate->setDate(v_.VchDate);
+    if (v_.VchDate.isValid())
+        mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate);
     txtParty->setText(v_.Party);
     txtParty->setReadOnly(v_.PartyID > 100);
     lblAddress->setText(v_.PartyAddress);

@@ -363,7 +363,7 @@ void frmPhysicalStock::showVoucher()
 {
     filling_ = true;
     txtVchNo->setText(v_.VchNo);
-    dtpVchDate->setDate(v_.VchDate);
+    mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate);
     mdlControlManager::SelectComboItem(cboSalesMan, v_.SalesManID);
     txtOrderDetails->setText(v_.Narration);
     cmdcancel->setEnabled(v_.EditMode);

@@ -518,8 +518,8 @@ void frmRepacking::showVoucher()
     filling_ = true;
     if (txtVchNo->text() != v_.VchNo)
         txtVchNo->setText(v_.VchNo);
-    dtpVchDate->setDate(v_.VchDate);
-    dtpStockdate->setDate(v_.StockDate);
+    mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate);
+    mdlControlManager::SetVoucherDate(dtpStockdate, v_.StockDate);
     if (!txtOrderDetails->hasFocus())
         txtOrderDetails->setText(v_.OrderDet);
     if (!txtCostFactor->hasFocus())
@@ -568,9 +568,6 @@ bool frmRepacking::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
             Reopen(db(), v_, RefID);
         else
             NewEntry(db(), v_);
-        mdlControlManager::SetVoucherDate(dtpVchDate);
-        if (v_.VchDate < dtpVchDate->minimumDate())
-            dtpVchDate->setMinimumDate(v_.VchDate);
         showVoucher();
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message());

@@ -465,7 +465,7 @@ void frmStockJournal::showVoucher()
 {
     filling_ = true;
     txtVchNo->setText(v_.VchNo);
-    dtpVchDate->setDate(v_.VchDate);
+    mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate, voucherDaysOf(mEnumWinMode));
     txtParty->setText(v_.Party);
     txtParty->setProperty("Tag", v_.PartyID);
     txtVchNo->setProperty("Tag", v_.VchID);
@@ -647,11 +647,9 @@ void frmStockJournal::trimForMode()
     caption(v_.colItemCode(), "ItemCode");
     caption(v_.colBatch(), "BatchCode");
     // Opening stock is dated before the year begins; the date asks nothing there.
-    if (m == ModeOpeningStock)
-        dtpVchDate->setDateRange(AppState.gdtFYStart.addDays(-2), AppState.gdtFYStart);
-    else
-        mdlControlManager::SetVoucherDate(dtpVchDate);
+    mdlControlManager::SetVoucherDate(dtpVchDate, QDate(), voucherDaysOf(m));
 }
+
 
 bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString&,
                                  bool blnSupressUserPermission, qint64 SelItemID, int EnumWinModes, bool supressTransaction)
@@ -686,9 +684,6 @@ bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint6
                            sd::MsgButtons::Ok, sd::MsgIcon::Critical);
             }
             chkProcessed->setEnabled(!load.processed);
-            // Reopened before the picker's first day: the first day comes down to it.
-            if (v_.VchDate < dtpVchDate->minimumDate())
-                dtpVchDate->setMinimumDate(v_.VchDate);
             showVoucher();
             if (load.selectedRow > 0)
                 msg->setCurrentCell(load.selectedRow, v_.colItemCode());
