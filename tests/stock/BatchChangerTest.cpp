@@ -170,12 +170,15 @@ TEST_P(BatchChangerTest, RefusalsAndFailuresWriteNothing)
     struct Case {
         QString batch, newCode, told;
         bool noItem = false;
+        QDate date;
     };
     const Case cases[] = {
         {"B1", "B9", "Please Enter the Item", true},
         {"", "B9", "Please Enter the Item Batch Code"},
         {"B1", "", "Please Enter the New Item Batch Code"},
         {"B1", "Y5", "This BatchCode is Used for another Item. Please Choose another BatchCode "},
+        {"B1", "B9", "The transaction date must be between the accounting period,Please check the date", false,
+         QDate(2027, 6, 15)},
     };
     for (const Case& k : cases) {
         choose(k.batch, k.newCode);
@@ -183,6 +186,8 @@ TEST_P(BatchChangerTest, RefusalsAndFailuresWriteNothing)
             c.ItemID = 0;
         else
             c.ItemID = 1;
+        if (k.date.isValid())
+            c.VchDate = k.date;
         msgs().clear();
         EXPECT_EQ(save(), BatchChangeSave::Result::Stopped) << k.told.toStdString();
         EXPECT_EQ(msgs().last(), k.told);

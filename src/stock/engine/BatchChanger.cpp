@@ -221,6 +221,11 @@ void BatchChangeSave::restore()
     c_.VchNo = oldNo_;
 }
 
+QVector<voucher::VoucherSave::VoucherDate> BatchChangeSave::dates() const
+{
+    return {{c_.VchDate, c_.EditMode ? c_.LoadedDate : QDate(), QStringLiteral("dtpVchDate")}};
+}
+
 bool BatchChangeSave::checks()
 {
     if (!allowed(c_.EditMode, batchChangeKind(), c_.EditMode ? c_.LoadedDate : c_.VchDate))
