@@ -456,12 +456,21 @@ TEST_P(CounterWindowTest, ThePadsKeyboardSearchListAndLineButtons)
 
     child<QPushButton>("cmdCashDesk")->click();
     child("cmdCreditcard")->setFocus();
-    EXPECT_EQ(child<QLabel>("lblNumPadCaption")->text(), "Enter Credit Card");
+    EXPECT_EQ(child<QLabel>("lblNumPadCaption")->text(), "Enter CreditCard1");
     press("CMDnums3");
     press("CMDnums0");
     press("CMDnums12");
     EXPECT_EQ(w->bill().desk.cardAmount, "30");
     EXPECT_EQ(child("cmdCreditcard")->text(), "30");
+    // The cash received typed on the pad, nothing counted: the totals take it.
+    QTest::mouseClick(child("txtCashTotal"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>("lblNumPadCaption")->text(), "Enter CashReceived");
+    for (const char* key : {"CMDnums5", "CMDnums0", "CMDnums12"})
+        press(key);
+    EXPECT_EQ(child("txtCashTotal")->text(), "50");
+    EXPECT_EQ(child<QLabel>("txtCreditCardTotal")->text(), fig::amount(30));
+    EXPECT_EQ(child<QLabel>("txtTotalReceived")->text(), fig::amount(80));
+    EXPECT_EQ(child<QLabel>("txtBalancePayable")->text(), fig::amount(fig::value(w->bill().desk.billAmount) - 80));
 }
 
 // The buttons as the type sizes them: ColumPerRow + 1 a row, POSCellWidth in twips (a part below

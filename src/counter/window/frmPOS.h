@@ -44,6 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -51,8 +52,13 @@ private:
     static constexpr int kQtyColumn = 6;
     static constexpr int kItemNameColumn = 4;
     void build();
+    QWidget* buildTotals();
+    void showTotals();
     void buildDesk();
+    void openItemPicker();
+    void takePickedItem();
     void showBill();
+    void fitColumns();
     void showDesk();
     bool addItem();
     void scanCode();
@@ -131,8 +137,11 @@ private:
     QPushButton *cmdSave = nullptr, *cmdcancel = nullptr, *cmdCashDesk = nullptr;
     QFrame* FraCashDesk = nullptr;
     QTableWidget* msgCash = nullptr;
-    QLineEdit *txtCreditcardNo1 = nullptr, *txtCreditcardNo2 = nullptr, *txtCard1 = nullptr, *txtCard2 = nullptr;
-    QLabel* lblDeskTotals = nullptr;
+    QLineEdit *txtCreditcardNo1 = nullptr, *txtCreditcardNo2 = nullptr, *txtCard1 = nullptr, *txtCard2 = nullptr,
+              *txtCashTotal = nullptr;
+    QLabel *txtCreditCardTotal = nullptr, *txtTotalReceived = nullptr, *txtBalancePayable = nullptr;
+    QPushButton* cmdDeskSave = nullptr;
+    QVector<QLabel*> totals_;  // the bill's totals beside the grid
 };
 
 namespace counter {

@@ -336,8 +336,8 @@ void frmPOS::buildPad()
     // The pad types into the box that had the keyboard last.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         const std::pair<QWidget*, const char*> boxes[] = {{txtParty, "Customer"}, {txtItem, "Itemcode"}, {cbo, "Batchcode"},
-                                                          {txtQty, "Qty"}, {txtCard1, "Credit Card"},
-                                                          {txtCard2, "Credit Card2"}};
+                                                          {txtQty, "Qty"}, {txtCard1, "CreditCard1"},
+                                                          {txtCard2, "CreditCard2"}, {txtCashTotal, "CashReceived"}};
         for (const auto& [box, mode] : boxes)
             if (now == box && mobjPadTarget != box) {
                 mobjPadTarget = box;
@@ -450,10 +450,10 @@ void frmPOS::ExecuteAction()
         batchEntered();
         cbo->clear();
         closePad();
-    } else if (target == txtCard1 || target == txtCard2) {
+    } else if (target == txtCard1 || target == txtCard2 || target == txtCashTotal) {
         auto* box = static_cast<QLineEdit*>(target);
         box->setText(pad);
-        (target == txtCard1 ? c_.desk.cardAmount : c_.desk.cardAmount2) = pad;
+        (target == txtCard1 ? c_.desk.cardAmount : target == txtCard2 ? c_.desk.cardAmount2 : c_.desk.cash) = pad;
         c_.desk.CalcTotals();
         showDesk();
         closePad();
