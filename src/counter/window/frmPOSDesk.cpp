@@ -35,7 +35,8 @@ const TotalRow kTotals[] = {
     {"txtNetAmt", "Net Amount", &sales::SalesBill::NetAmt},
     {"txtSaleAmt", "Sales Amount :", &sales::SalesBill::SaleAmt},
     {"txtTotQty", "Qty:", &sales::SalesBill::TotQty, true},
-    {"lblMRPValue", "MRPValue", &sales::SalesBill::MRPValue},
+    // The MRP value without tax (the bill keeps MRP x quantity beside it).
+    {"lblMRPValue", "MRPValue", &sales::SalesBill::MRPValueTag},
 };
 
 }  // namespace
