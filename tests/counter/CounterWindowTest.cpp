@@ -509,7 +509,8 @@ TEST_P(CounterWindowTest, ButtonsBySizeColourPictureAndTheLetterKeyboard)
     const QTableWidgetItem* drinks = cats->findItems("DRINKS", Qt::MatchExactly).value(0);
     ASSERT_TRUE(drinks);
     QTest::mouseClick(cats->viewport(), Qt::LeftButton, {}, cats->visualItemRect(drinks).center());
-    ASSERT_EQ(items->columnCount(), 8);
+    // The type's eight a row, as many as the grid shows whole.
+    EXPECT_EQ(items->columnCount(), qMin(8, items->viewport()->width() / (2500 / 15)));
     EXPECT_EQ(items->item(0, 0)->text(), "A1") << "in code order";
     EXPECT_EQ(items->columnWidth(0), 2500 / 15);
     EXPECT_EQ(items->rowHeight(0), 1500 / 15);
@@ -797,6 +798,8 @@ TEST_P(CounterWindowTest, TheCashDeskSavesWithItsOwnButton)
 // across it, the totals beside it, and no item button is cut at the right edge.
 TEST_P(CounterWindowTest, ItFitsA1366By768Screen)
 {
+    for (int i = 3; i <= 20; ++i)
+        addItem(db(), i, QString("I%1").arg(i), 10);
     open();
     w->resize(1366, 600);
     for (int i = 0; i < 3; ++i)
@@ -810,6 +813,7 @@ TEST_P(CounterWindowTest, ItFitsA1366By768Screen)
             across += grid->columnWidth(c);
     EXPECT_GE(across, grid->viewport()->width() * 9 / 10) << "the columns run across the grid";
     auto* items = child<QTableWidget>("msgItems");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return items->rowCount() > 1; }, 5000)) << "twenty buttons take more than a row";
     for (int c = 0; c < items->columnCount(); ++c)
         if (items->item(0, c) && !items->item(0, c)->text().isEmpty())
             EXPECT_LE(items->columnViewportPosition(c) + items->columnWidth(c), items->viewport()->width()) << c;

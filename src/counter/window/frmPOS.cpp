@@ -708,6 +708,8 @@ bool frmPOS::eventFilter(QObject* o, QEvent* e)
     if (o == msg->viewport() && e->type() == QEvent::ChildAdded)
         if (auto* editor = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
             editor->installEventFilter(this);
+    if (o == msgItems->viewport() && e->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, [this] { refitButtons(); }, Qt::QueuedConnection);
     if (o == txtParty && e->type() == QEvent::FocusIn)
         partyEntered();
     if (o == txtItem && e->type() == QEvent::FocusIn && gcolSelectedItem)

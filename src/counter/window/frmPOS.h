@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 class QComboBox;
 class QDateEdit;
@@ -70,6 +71,8 @@ private:
     void fillLetters(bool keyboard);
     // mode: 0 a category name, 1 a first character, 2 the start of a search text.
     void fillItemsonCategory(const QString& Category, int mode = 0);
+    void refitButtons();
+    std::pair<QString, int> shownItems_;  // the selection the item buttons show
     void buildPad();
     void openPad(QWidget* target, const QString& mode);
     void closePad();
