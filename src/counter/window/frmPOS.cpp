@@ -366,15 +366,17 @@ void frmPOS::newEntry()
 
 void frmPOS::fitColumns()
 {
-    // The shown columns stretched in proportion across the grid.
+    // The line number keeps its narrow column; the other shown columns are stretched in
+    // proportion across the grid.
+    msg->setColumnWidth(0, msg->fontMetrics().horizontalAdvance(QStringLiteral("999")) + 8);
     int sum = 0;
-    for (int i = 0; i < msg->columnCount(); ++i)
+    for (int i = 1; i < msg->columnCount(); ++i)
         if (!msg->isColumnHidden(i))
             sum += msg->columnWidth(i);
-    const int room = msg->viewport()->width() - 2;
+    const int room = msg->viewport()->width() - 2 - msg->columnWidth(0);
     if (sum <= 0 || room <= 0 || std::abs(room - sum) < 2)
         return;
-    for (int i = 0; i < msg->columnCount(); ++i)
+    for (int i = 1; i < msg->columnCount(); ++i)
         if (!msg->isColumnHidden(i))
             msg->setColumnWidth(i, qMax(20, msg->columnWidth(i) * room / sum));
 }

@@ -96,6 +96,7 @@ void frmPOS::buildDesk()
     msgCash->setColumnWidth(1, 1500 / 15);
     msgCash->setColumnWidth(2, 2000 / 15);
     msgCash->setFixedWidth((1000 + 1500 + 2000) / 15 + 24);
+    msgCash->setMinimumHeight(11 * (1000 / 15 / 2) + 4);
     QFont money = msgCash->font();
     money.setPointSize(15);
     msgCash->setFont(money);
@@ -216,9 +217,13 @@ void frmPOS::openDesk()
     c_.desk.billAmount = fig::amount(c_.bill.Balance);
     c_.desk.CalcTotals();
     showDesk();
-    // Over the window, centred across it, just below its top.
+    // Over the window, centred across it, just below its top; moved left of the number pad when
+    // it would cover it, the pad typing the cash and card amounts.
     FraCashDesk->adjustSize();
-    FraCashDesk->move(qMax(0, (width() - FraCashDesk->width()) / 2), 100 / 15);
+    int left = (width() - FraCashDesk->width()) / 2;
+    if (fraNUmberPAD->isVisible())
+        left = qMin(left, fraNUmberPAD->x() - FraCashDesk->width() - 4);
+    FraCashDesk->move(qMax(0, left), 100 / 15);
     FraCashDesk->show();
     FraCashDesk->raise();
 }
