@@ -146,6 +146,29 @@ TEST_P(CounterSaveTest, RefusalsWriteNothing)
     EXPECT_EQ(padOpened, 1) << "the credit refusal opens the pad on the party";
 }
 
+// A line priced at 0 is asked about on every counter bill, whatever the type says about lines of
+// no value: No keeps the bill on screen with nothing written, Yes saves it.
+TEST_P(CounterSaveTest, ALinePricedAtZeroIsAskedAbout)
+{
+    c.vch.BLNREJECTZEROVALUEITEMENTRY = false;
+    line("A1", "1");
+    line("B2", "2");
+    c.bill.msg.setText(2, sales::colRate, "0");
+    c.CalcAmounts();
+    const QString question = "Some Required fields of the item are missing. Do you want to continue any way";
+    msgs().answers = {sd::MsgResult::No};
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_TRUE(msgs().saw(question));
+    EXPECT_EQ(rows("tblSales") + rows("tblSalesItem"), 0);
+    EXPECT_EQ(c.focusHint, "msg");
+    EXPECT_EQ(c.focusRow, 2);
+    msgs().clear();
+    msgs().answers = {sd::MsgResult::Yes};
+    ASSERT_EQ(save(), Result::Saved);
+    EXPECT_TRUE(msgs().saw(question));
+    EXPECT_EQ(rows("tblSalesItem"), 2);
+}
+
 TEST_P(CounterSaveTest, AFailureAfterTheLinesLeavesNothingAndTheBillSavesNextTime)
 {
     line("A1", "3");

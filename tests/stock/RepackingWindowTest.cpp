@@ -2,6 +2,7 @@
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
+#include "printing/PrintedWindowFixture.h"
 #include "stock/window/frmRepacking.h"
 
 #include <QApplication>
@@ -124,6 +125,34 @@ TEST_P(RepackingWindowTest, AnEditedVoucherSavesUnderItsOwnIdAndTheWindowCloses)
     w = alive.data();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE InvId = ? AND AutoNumber = 1", {id}), 1);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 6);
+}
+
+}  // namespace repacktest
+
+namespace repacktest {
+
+// A repacking voucher printed in the main window: the window stays in front of the main window's
+// frames, the preview above it, headed with the voucher's own name.
+TEST_P(RepackingWindowTest, APrintKeepsTheWindowInFrontAndThePreviewAboveItUnderItsOwnName)
+{
+    printtest::PrintedWindow screen;
+    open();
+    QMdiSubWindow* sub = screen.show(w);
+    QTest::keyClick(w, Qt::Key_F9);
+    pick(w->cbo, 1);
+    typeCell(w->msgPacked, "2");
+    QApplication::setActiveWindow(screen.main.get());
+    w->cmdPrint->click();
+    EXPECT_EQ(screen.front(), sub);
+    EXPECT_TRUE(w->isEnabled());
+    auto* preview = qobject_cast<printing::frmWindowsPrint*>(printtest::PrintedWindow::preview());
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == preview; }, 5000));
+    const int header = preview->engine.trvPrint.indexOf(QStringLiteral("InvoiceHeader"));
+    ASSERT_GE(header, 0);
+    EXPECT_EQ(printing::PrintObjectRecord(preview->engine.trvPrint.node(header).tag).fields().value(printing::fCaption),
+              "Repacking");
+    w = nullptr;  // closed with the main window
 }
 
 }  // namespace repacktest

@@ -70,12 +70,18 @@ public:
     double WeightFactor = 0;
     // Set while a scale bill's lines are loaded: no batch lookup starts meanwhile.
     bool mblnScaleBillLoading = false;
+    // The line the window makes current after an entry: the last line of a scale bill (0: the
+    // window's own choice).
+    int CurrentLine = 0;
 private:
     // The quantity typed for a new line (empty or 0: one); nothing, with Message, when refused.
     std::optional<double> typedQuantity(const QString& qty);
-    // A scale's bill label: its logged lines go below those on the bill from row r; false when
-    // code is no bill label of this computer's scale.
-    bool loadScaleBill(sd::Db& db, int r, const QString& code);
+    // A scale's bill label: its logged lines go below those on the bill from row r. Refused (the
+    // reason in Message) when the label does not fit the bill label pattern.
+    enum class ScaleBill { NoBillLabel, Loaded, Refused };
+    ScaleBill loadScaleBill(sd::Db& db, int r, const QString& code);
+    // A scale's item label too short for its pattern: what the cashier is told (else empty).
+    QString ShortScaleLabel(const QString& code) const;
     // A scale's item label: the item's code, its weight (or count) in quantity; any other code
     // unchanged, quantity untouched.
     QString scaleLabelCode(const QString& code, double& quantity) const;

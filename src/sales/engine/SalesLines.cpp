@@ -260,7 +260,13 @@ bool SalesLines::fillBatch(int r, bool blnFromCbo)
         const QString pattern = mdlMain::AppSetting(db_, QStringLiteral("barCodePattern2"), false, QString());
         if (IsScaleBillCode(cell, pattern)) {
             FillItemsFromSQLInjection(r, cell, pattern);
-            return true;
+            if (ScaleLabelRefused.isEmpty())
+                return true;
+            // A label the pattern cannot read is said, not dropped without a word.
+            sd::ShowWarning(ScaleLabelRefused);
+            clearLine(r, true);
+            SalesCalc(b_, vch_).CalcAmounts();
+            return false;
         }
     }
     g.setText(r, colBatchCodePart, mdlStock::GetBatchCode(key));

@@ -281,9 +281,13 @@ bool SalesSave::lineChecks()
                        sd::MsgButtons::Ok, sd::MsgIcon::Critical);
             return false;
         }
-        if (vch_.BLNREJECTZEROVALUEITEMENTRY &&
-            (g.num(r, colQty) + g.num(r, colFree) == 0 || g.num(r, colRate) == 0 ||
-             g.num(r, colNetAmt) + g.num(r, colAmount) == 0)) {
+        // The counter asks on every bill about a line without quantity, rate or code; the
+        // sales window when its type refuses lines of no value.
+        const bool noQtyOrRate = g.num(r, colQty) + g.num(r, colFree) == 0 || g.num(r, colRate) == 0;
+        const bool incomplete = counterDesk ? g.rowData(r) != 0 && (noQtyOrRate || g.text(r, 1).trimmed().isEmpty())
+                                            : vch_.BLNREJECTZEROVALUEITEMENTRY &&
+                                                  (noQtyOrRate || g.num(r, colNetAmt) + g.num(r, colAmount) == 0);
+        if (incomplete) {
             if (!sd::AskYesNo(QStringLiteral("Some Required fields of the item are missing. Do you want to continue any way"))) {
                 focusHint = QStringLiteral("msg");
                 focusRow = r;

@@ -14,15 +14,16 @@ struct Query {
     const char* prefix;  // nullptr: no day-end line
 };
 
-// Sales and purchase kinds summed are fixed; user types and counter bills are not counted.
+// Sales and purchase kinds summed are fixed (counter bills count with the sales bills, as the
+// books do); user types are not counted.
 const Query kQueries[kDayFigureCount] = {
     {"tblVoucher", "SELECT SUM(AmountD - AmountC) AS Amount FROM tblVoucher WHERE DrLID = 3 AND TrDate < ?", "OPCash "},
     {"tblSales",
-     "SELECT SUM(SaleAmount) AS Amount FROM tblSales WHERE MOP = 'CASH' AND VchType IN ('Sales', 'PettySales', 'Petty Sales') "
+     "SELECT SUM(SaleAmount) AS Amount FROM tblSales WHERE MOP = 'CASH' AND VchType IN ('Sales', 'PettySales', 'Petty Sales', 'POS Billing') "
      "AND cancelled = 0 AND InvDate >= ? AND InvDate < ?",
      ""},
     {"tblSales",
-     "SELECT SUM(SaleAmount) AS Amount FROM tblSales WHERE MOP <> 'CASH' AND VchType IN ('Sales', 'PettySales', 'Petty Sales') "
+     "SELECT SUM(SaleAmount) AS Amount FROM tblSales WHERE MOP <> 'CASH' AND VchType IN ('Sales', 'PettySales', 'Petty Sales', 'POS Billing') "
      "AND cancelled = 0 AND InvDate >= ? AND InvDate < ?",
      "CRS "},
     {"tblPurchase",

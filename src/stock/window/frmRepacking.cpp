@@ -686,6 +686,7 @@ void frmRepacking::cmdPrintClick()
             job.schemeName = QStringLiteral("WINDOWS PRINT");
             job.vchType = v_.VchType;
             job.preview = true;
+            job.window = this;
             printed = sd::print::Run(job);
         }
     } catch (const sd::DbError& e) {
