@@ -22,6 +22,8 @@ QString PrintSchemeStore::label(const QString& name) const { return name + QStri
 
 bool PrintSchemeStore::mayChangeSchemes() const
 {
+    if (format_.anyUser)
+        return true;
     return mdlControlManager::CheckPermission(mdlRights::Edit, rightsKey.isEmpty() ? MVchType : rightsKey, false);
 }
 
@@ -86,22 +88,48 @@ bool PrintSchemeStore::storeScheme(const QString& name, const QString& text, con
     }
 }
 
+namespace {
+void tellNameNotWritten(const sd::DbError& e)
+{
+    if (e.isUniqueViolation())
+        sd::MsgBox(QStringLiteral(" An Invoice Scheme with the same Name already exists. Please choose a different "
+                                  "one to continue."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    else
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+}
+}  // namespace
+
 bool PrintSchemeStore::copyScheme(const QString& name, const QString& text, const QString& verb)
 {
     try {
         if (!writeScheme(name, text, verb))
             return false;
     } catch (const sd::DbError& e) {
-        if (e.isUniqueViolation())
-            sd::MsgBox(QStringLiteral(" An Invoice Scheme with the same Name already exists. Please choose a different "
-                                      "one to continue."),
-                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-        else
-            sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        tellNameNotWritten(e);
         return false;
     }
     // Later saves go to the copy the user made, not back over the scheme it came from.
     MstrSchemeName = name;
+    if (schemeAdded)
+        schemeAdded(name);
+    return true;
+}
+
+bool PrintSchemeStore::reserveName(const QString& name, const QString& verb)
+{
+    try {
+        sd::Db& db = *db_;
+        sd::Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO tblPrintScheme (SchemeName, BlnDoS, BlnDefault, VchType) VALUES (?, ?, 0, ?)"),
+                {name, format_.textMode ? 1 : 0, MVchType});
+        mdlMain::InsertUserLog(2, format_.noun + u' ' + verb, format_.form, QString(), label(name), QString(), QString(),
+                               QStringLiteral("0"));
+        tx.commit();
+    } catch (const sd::DbError& e) {
+        tellNameNotWritten(e);
+        return false;
+    }
     if (schemeAdded)
         schemeAdded(name);
     return true;

@@ -21,6 +21,7 @@ struct SchemeFormat {
     QString noun;           // the log's "<noun> deleted", "<noun> restored", ...
     bool blankNameIsLoaded = false;  // a delete with an empty name box deletes the loaded scheme
     bool deleteAsksNoFirst = false;  // Enter answers No to the delete question
+    bool anyUser = false;  // no right guards the schemes (the label schemes, whose windows every user opens)
 };
 
 // The settings boxes a scheme row holds in columns of their own beside its text.
@@ -73,6 +74,9 @@ protected:
     // "Save as": text written under name, which the window then shows and its caller's list gains;
     // false, with the user told, when the name is taken or the write failed.
     bool copyScheme(const QString& name, const QString& text, const QString& verb);
+    // A row that only reserves name (its text is kept elsewhere), logged as "<noun> <verb>"; false,
+    // with the user told, when the name is taken or the write failed.
+    bool reserveName(const QString& name, const QString& verb);
 
     // The built-in scheme of the type and name into the window; false when there is none.
     virtual bool restoreBuiltIn() = 0;

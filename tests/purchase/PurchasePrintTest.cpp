@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "core/print/BillPrintRecord.h"
 #include "core/reports/RateCode.h"
+#include "labels/engine/LabelSheet.h"
 #include "platform/AppPaths.h"
 #include "platform/RawPrinter.h"
 #include "purchase/engine/PurchaseLabels.h"
@@ -144,7 +145,7 @@ TEST_P(PurchasePrintTest, LabelsAreRefusedWithoutATemplateOrAWholeNumberOfLabels
     }
     EXPECT_TRUE(jobs.empty());
     EXPECT_FALSE(QFile::exists(LabelCopyPath()));
-    EXPECT_EQ(LabelsPerRow("4 per row"), 4);
+    EXPECT_EQ(labels::LabelsPerRow("4 per row"), 4);
 }
 
 TEST_P(PurchasePrintTest, ATemplateThatCannotBeReadOrIsEmptyIsNamedAndNothingPrinted)

@@ -160,70 +160,21 @@ bool DrawTextBlock(Surface* s, const QString& text, double left, double top, dou
 void WindowsPrint::SetFont(const QString& FaceName, double& Size, bool Bold, bool Italics, bool Underline,
                            bool StrikeThru)
 {
-    if (Size == 0)
-        Size = 8;
-    if (!MobjPrn)
-        return;
-    MobjPrn->setFontName(FaceName);
-    MobjPrn->setFontSize(Size);
-    MobjPrn->setBold(Bold);
-    MobjPrn->setItalic(Italics);
-    MobjPrn->setUnderline(Underline);
-    MobjPrn->setStrikeOut(StrikeThru);
+    SetSurfaceFont(MobjPrn, FaceName, Size, Bold, Italics, Underline, StrikeThru);
 }
 
 bool WindowsPrint::drawTextIn(const QString& sText, double Ileft, double Itop, double Iwidth, double iHeight,
                               qint64 IfColor, qint64 IbColor, int iAlignMent, const QString& sFontName, double size,
                               bool BlnBold, bool BlnFooter, double leftInset, double rightInset)
 {
-    if (!MobjPrn)
-        return false;
-    const double k = kTwipsPerInch * MdblZoom;
-    double y = Itop * k;
-    const double x = Ileft * k, w = Iwidth * k;
+    TextPlace at{Ileft, Itop, Iwidth, iAlignMent, MdblZoom, leftInset, rightInset, QRectF()};
     if (MblnPreview && MblnVariableLines && BlnFooter)
-        y += MdblFooterShift * k;
-    Surface& s = *MobjPrn;
-    if (!sFontName.trimmed().isEmpty())
-        s.setFontName(sFontName);
-    if (size > 7)
-        s.setFontSize(size * MdblZoom);
-    s.setBold(BlnBold);
+        at.top += MdblFooterShift;
+    const double k = kTwipsPerInch * MdblZoom;
     // An item cell stays inside its column: a long name cannot run over the next column.
-    const QRectF clip = clipCells_ ? QRectF(x, y - k, qMax(w, 1.0), 2 * k + iHeight * k) : QRectF();
-    const QStringList pieces = sText.split(u'\r');
-    const bool multi = pieces.size() > 1 && !pieces[1].trimmed().isEmpty();
-    s.foreColor = colorOf(IfColor);
-    s.backColor = IbColor != 0 ? colorOf(IbColor) : QColor();
-    if (!multi) {
-        s.currentY = y;
-        const QString t = QString(sText).remove(u'\r').remove(u'\n');
-        const double tw = s.textWidth(t);
-        if (iAlignMent == AlignCentre)
-            s.currentX = x + w / 2 - tw / 2;
-        else if (iAlignMent == AlignRight)
-            s.currentX = x + w - tw - rightInset;
-        else
-            s.currentX = x + leftInset;
-        s.print(t, clip);
-    } else {
-        s.currentY = y;
-        for (QString piece : pieces) {
-            piece.remove(u'\n').remove(u'\r');
-            s.currentY = y;
-            const double pw = s.textWidth(piece);
-            if (iAlignMent == AlignCentre)
-                s.currentX = x + w / 2 - pw / 2;
-            else if (iAlignMent == AlignRight)
-                s.currentX = x + w - pw;
-            else
-                s.currentX = x;
-            s.print(piece, clip);
-            y += s.textHeight(piece);
-        }
-    }
-    s.backColor = QColor();
-    return true;
+    if (clipCells_)
+        at.clip = QRectF(Ileft * k, at.top * k - k, qMax(Iwidth * k, 1.0), 2 * k + iHeight * k);
+    return DrawTextAt(MobjPrn, sText, at, IfColor, IbColor, sFontName, size, BlnBold);
 }
 
 bool WindowsPrint::DrawText(const QString& sText, double Ileft, double Itop, double Iwidth, double iHeight,

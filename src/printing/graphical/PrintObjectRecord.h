@@ -10,6 +10,8 @@
 
 namespace printing {
 
+inline constexpr double kTwipsPerInch = 1440.0;  // device units of a page: twips
+
 // The separators of a stored scheme text.
 inline const QChar kFieldSep = QChar(0x00A3);    // "£" after every field of a record
 inline const QChar kObjectSep = QChar(0x00DC);   // "Ü" after every object record

@@ -1,6 +1,10 @@
 #include "printing/graphical/PrintOutput.h"
 
+#include "platform/AppPaths.h"
 #include "printing/graphical/Surface.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 #include <QApplication>
 #include <QPdfWriter>
@@ -134,6 +138,32 @@ PrinterPlatform setPrinterPlatform(PrinterPlatform p)
 }
 
 const PrinterPlatform& printerPlatform() { return platform(); }
+
+bool ChooseCurrentPrinter()
+{
+    const auto chosen = printerPlatform().choosePrinter(currentPrinterName());
+    if (!chosen)
+        return false;
+    const QString upper = chosen->printerName.toUpper();
+    for (const QString& p : printerPlatform().printers())
+        if (p.toUpper() == upper)
+            currentPrinterName() = p;
+    currentPrinterSetup() = chosen;
+    return true;
+}
+
+QString PdfFilePath(const QString& name, const QString& fallback)
+{
+    static const QRegularExpression bad(QStringLiteral("[^A-Za-z0-9 ._-]"));
+    QString file = name;
+    file.replace(bad, QStringLiteral("_"));
+    file = file.trimmed();
+    while (file.startsWith(u'.'))
+        file.remove(0, 1);
+    file = file.isEmpty() ? fallback : file.left(120);
+    const QString folder = sd::paths::ensureDir(QDir(sd::paths::home()).filePath(QStringLiteral("PDF")));
+    return QDir(folder).filePath(file + QStringLiteral(".pdf"));
+}
 
 QString& currentPrinterName()
 {

@@ -58,6 +58,14 @@ const PrinterPlatform& printerPlatform();
 QString& currentPrinterName();
 std::optional<PrinterSetup>& currentPrinterSetup();
 
+// The printer dialog on the current printer: the printer chosen (the installed one of that name,
+// whatever its letter case) becomes current with the dialog's settings; false when cancelled.
+bool ChooseCurrentPrinter();
+
+// Where printing writes a PDF file: the data folder's PDF folder, the file named from name with
+// only letters, digits, blanks, dots, dashes and underscores (fallback when none is left).
+QString PdfFilePath(const QString& name, const QString& fallback);
+
 // The outputs Qt gives: a printer (QPrinter) or a PDF file (QPdfWriter, PDF 1.4).
 std::unique_ptr<PagedOutput> OpenQtOutput(const OutputRequest& request);
 

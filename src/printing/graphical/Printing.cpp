@@ -3,11 +3,7 @@
 #include "printing/graphical/WindowsPrint.h"
 
 #include "core/print/BillPrintRecord.h"
-#include "platform/AppPaths.h"
 #include "platform/Messages.h"
-
-#include <QDir>
-#include <QRegularExpression>
 
 namespace printing {
 
@@ -16,39 +12,11 @@ using sd::MsgButtons;
 using sd::MsgIcon;
 using sd::MsgResult;
 
-namespace {
-// A file name from bill values: only letters, digits, blanks, dots, dashes and underscores.
-QString safeName(QString name)
-{
-    static const QRegularExpression bad(QStringLiteral("[^A-Za-z0-9 ._-]"));
-    name.replace(bad, QStringLiteral("_"));
-    name = name.trimmed();
-    while (name.startsWith(u'.'))
-        name.remove(0, 1);
-    return name.isEmpty() ? QStringLiteral("Bill") : name.left(120);
-}
-}  // namespace
-
 QStringList WindowsPrint::AddPRinterNames() { return printerPlatform().printers(); }
 
-bool WindowsPrint::ChoosePrinter()
-{
-    const auto chosen = printerPlatform().choosePrinter(currentPrinterName());
-    if (!chosen)
-        return false;
-    const QString upper = chosen->printerName.toUpper();
-    for (const QString& p : AddPRinterNames())
-        if (p.toUpper() == upper)
-            currentPrinterName() = p;
-    currentPrinterSetup() = chosen;
-    return true;
-}
+bool WindowsPrint::ChoosePrinter() { return ChooseCurrentPrinter(); }
 
-QString WindowsPrint::pdfPath() const
-{
-    const QString folder = sd::paths::ensureDir(QDir(sd::paths::home()).filePath(QStringLiteral("PDF")));
-    return QDir(folder).filePath(safeName(MVchType + BillPrintRecord.InvNo) + QStringLiteral(".pdf"));
-}
+QString WindowsPrint::pdfPath() const { return PdfFilePath(MVchType + BillPrintRecord.InvNo, QStringLiteral("Bill")); }
 
 bool WindowsPrint::printCopies(const std::function<std::unique_ptr<PagedOutput>(int copy)>& open, bool)
 {

@@ -314,12 +314,7 @@ void WindowsPrint::SaveInTreTag()
 
 void WindowsPrint::SaveInTreTagFromObjResize()
 {
-    auto inches = [](double units) { return mdlMain::FormatNumber(units / kTwipsPerInch, QStringLiteral("#0.00")); };
-    props.txtTop = inches(objResize.top);
-    props.txtLeft = inches(objResize.left);
-    props.txtHeight = inches(objResize.height);
-    props.txtWidth = inches(objResize.width);
-    props.txtCaption = objResize.text;
+    BoxesFromSelection(objResize, props);
     const bool wasVisible = objResize.visible;
     SaveInTreTag();
     objResize.visible = wasVisible;

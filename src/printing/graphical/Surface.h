@@ -5,6 +5,8 @@
 // text) and paints through a QPainter when it has one. Every drawing can be recorded, so
 // tests read what went where instead of looking at pixels.
 
+#include "printing/graphical/PrintObjectRecord.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -15,8 +17,6 @@
 class QPainter;
 
 namespace printing {
-
-inline constexpr double kTwipsPerInch = 1440.0;
 
 struct DrawOp {
     enum Kind { Text, Line, Box, Picture, Bar };

@@ -14,41 +14,12 @@
 #include <QDateTime>
 #include <QSet>
 #include <cmath>
-#include <zint.h>
 
 namespace printing {
 
 using sd::MsgBox;
 using sd::MsgButtons;
 using sd::MsgIcon;
-
-const QStringList& SymbologyList()
-{
-    static const QStringList l = {"0 - Code 39",  "1 - Code 39 Extended", "2 - Code 128 A",       "3 - Code 128 B",
-                                  "4 - Code 128 C", "5 - Code 128 Auto",  "6 - EAN 128",          "7 - Interleaved 2of5",
-                                  "8 - Standard 2of5", "9 - Code 93",     "10 - Code 11",         "11 - CodeaBar",
-                                  "12 - UPC A",   "13 - UPC E ",          "14 - EAN 14",          "15 - EAN 8",
-                                  "16 - Postnet", "17 - RoyalMail"};
-    return l;
-}
-
-int ZintSymbology(int entry)
-{
-    static const int map[] = {BARCODE_CODE39,  BARCODE_EXCODE39, BARCODE_CODE128, BARCODE_CODE128B,
-                              BARCODE_CODE128, BARCODE_CODE128,  BARCODE_GS1_128, BARCODE_C25INTER,
-                              BARCODE_C25STANDARD, BARCODE_CODE93, BARCODE_CODE11, BARCODE_CODABAR,
-                              BARCODE_UPCA,    BARCODE_UPCE,     BARCODE_EAN14,   BARCODE_EANX,
-                              BARCODE_POSTNET, BARCODE_RM4SCC};
-    if (entry < 0 || entry >= int(std::size(map)))
-        return BARCODE_CODE128;
-    return map[entry];
-}
-
-const QStringList& ZoomList()
-{
-    static const QStringList l = {"200%", "150%", "100%", "95%", "85%", "75%", "65%", "50%", "25%", "10%"};
-    return l;
-}
 
 const QStringList& CopyWords()
 {
@@ -461,27 +432,9 @@ double WindowsPrint::GetMaxFooterTop() const
 
 void WindowsPrint::DrawBarcode(const QString& text, double left, double top, double /*width*/, double height)
 {
-    if (text.isEmpty() || !MobjPrn)
-        return;
     if (settings.cboSymbology < 0)
         settings.cboSymbology = 5;
-    zint_symbol* sym = ZBarcode_Create();
-    if (!sym)
-        return;
-    sym->symbology = ZintSymbology(settings.cboSymbology);
-    sym->show_hrt = 0;
-    const QByteArray data = text.toUtf8();
-    if (ZBarcode_Encode_and_Buffer_Vector(sym, reinterpret_cast<const unsigned char*>(data.constData()),
-                                          int(data.size()), 0) < ZINT_ERROR && sym->vector) {
-        // Modules at 15 units (one screen pixel) each, the bars the object's height.
-        const double unit = 15.0;
-        const double h = qMax(height * kTwipsPerInch, 1.0);
-        const double symbolHeight = sym->vector->height > 0 ? sym->vector->height : 1;
-        for (zint_vector_rect* r = sym->vector->rectangles; r; r = r->next)
-            MobjPrn->bar(QRectF(left * kTwipsPerInch + r->x * unit, top * kTwipsPerInch + r->y / symbolHeight * h,
-                                r->width * unit, r->height / symbolHeight * h));
-    }
-    ZBarcode_Delete(sym);
+    printing::DrawBarcode(MobjPrn, settings.cboSymbology, text, left, top, height);
 }
 
 QRectF WindowsPrint::objectBox(const PrintObjectRecord& r) const

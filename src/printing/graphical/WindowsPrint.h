@@ -7,10 +7,12 @@
 
 #include "core/db/Connections.h"
 #include "printing/PrintSchemeStore.h"
+#include "printing/graphical/DesignerBoxes.h"
 #include "printing/graphical/ObjectTree.h"
 #include "printing/graphical/PrintObjectRecord.h"
 #include "printing/graphical/PrintOutput.h"
 #include "printing/graphical/Surface.h"
+#include "printing/graphical/SurfaceDrawing.h"
 
 #include <QHash>
 #include <QImage>
@@ -49,25 +51,6 @@ struct PrintSettings {
     QString txtDescCharWidth = QStringLiteral("43");
 };
 
-// The designer's property boxes of the selected object.
-struct PropertyBoxes {
-    QString txtCaption;
-    QString txtFont = QStringLiteral("Tahoma");
-    QString txtSize = QStringLiteral("30");
-    bool chkBold = false;
-    int cboAlignment = AlignLeft;  // item data of the chosen entry
-    QString txtTop = QStringLiteral(".10"), txtLeft = QStringLiteral("0"), txtWidth = QStringLiteral("8"),
-            txtHeight = QStringLiteral("1.5");
-    qint64 shpFontColor = 0, shpBackColor = 0;
-};
-
-// The designer's selection box on the page, in device units at 100% zoom.
-struct SelectionBox {
-    double left = 0, top = 0, width = 0, height = 0;
-    QString text;
-    bool visible = false;
-};
-
 // One column of the item-column width grid: heading, record, width at 1000 to the inch.
 struct ResizeColumn {
     QString text;
@@ -75,8 +58,6 @@ struct ResizeColumn {
     int width = 0;
 };
 
-const QStringList& SymbologyList();   // "0 - Code 39" ... "17 - RoyalMail"
-const QStringList& ZoomList();        // "200%" ... "10%"
 const QStringList& CopyWords();       // "", "Duplicate", ... "Decuplicate"
 QString CopyWord(int copy);           // 1-based; 11 and later "Decuplicate"
 

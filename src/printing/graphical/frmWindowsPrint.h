@@ -85,9 +85,7 @@ public:
     QLineEdit* objResize;
 
     bool MblnNodeClickEnabled = false;
-    bool MblnMouseDown = false;
-    double MsngGrabX = 0, MsngGrabY = 0;  // device units inside the selection box
-    bool MblnNearRightEdge = false, MblnNearBottomEdge = false, MblnSizingWidth = false, MblnSizingHeight = false;
+    SelectionMouse pageMouse;  // the mouse on the page and on the selection box
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -105,8 +103,7 @@ private:
     void storeFromBoxes();
     void storeFromObjResize();
     void regionalFont();
-    bool pageMouse(QEvent::Type type, Qt::MouseButton button, QPointF units);
-    bool objResizeMouse(QEvent::Type type, Qt::MouseButton button, QPointF units);
+    bool applyMouse(const SelectionMouse::Effect& effect, QWidget* under);
     void applyPaperLimit(QLineEdit* box);
 
     QVector<QTreeWidgetItem*> items_;  // by node position (index 0 unused)

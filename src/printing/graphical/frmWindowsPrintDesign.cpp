@@ -48,8 +48,6 @@ using sd::MsgResult;
 
 namespace {
 constexpr int kZoom100 = 2;                 // the "100%" entry of the zoom list
-constexpr double kNearRight = 90;           // device units beside the box's right edge that size its width
-constexpr double kNearBottom = 42;          // and below its bottom edge that size its height
 constexpr int kCaptionTall = 780 / 15;      // the caption box while it has the focus (pixels)
 constexpr int kCaptionShort = 330 / 15;
 constexpr qint64 kSelectionGreen = 65280;
@@ -674,8 +672,7 @@ bool frmWindowsPrint::selectObject(int index)
         o.height = numberIn(b.txtHeight) * kTwipsPerInch;
         o.text = b.txtCaption;
         o.visible = true;
-        MsngGrabX = MsngGrabY = 0;
-        MblnNearRightEdge = MblnNearBottomEdge = MblnSizingWidth = MblnSizingHeight = false;
+        pageMouse.reset();
     }
     if (e.trvPrint.parentKey(index) == QLatin1String("ItemDetails")) {
         txtHeight->setEnabled(false);
@@ -882,95 +879,15 @@ void frmWindowsPrint::tabMain_Click(int tab)
 
 // ---- mouse on the page and on the selection box
 
-bool frmWindowsPrint::pageMouse(QEvent::Type type, Qt::MouseButton button, QPointF u)
+bool frmWindowsPrint::applyMouse(const SelectionMouse::Effect& effect, QWidget* under)
 {
-    SelectionBox& o = engine.objResize;
-    auto nearEdges = [&] {
-        MblnNearRightEdge = o.visible && qAbs(u.x() - (o.left + o.width)) <= kNearRight;
-        MblnNearBottomEdge = o.visible && qAbs(u.y() - (o.top + o.height)) <= kNearBottom;
-    };
-    if (type == QEvent::MouseMove) {
-        if (!MblnMouseDown) {
-            nearEdges();
-            picPage->setCursor(MblnNearBottomEdge  ? Qt::SizeVerCursor
-                               : MblnNearRightEdge ? Qt::SizeHorCursor
-                                                   : Qt::ArrowCursor);
-            return false;
-        }
-        bool changed = false;
-        if (MblnSizingWidth && u.x() > o.left) {
-            o.width = u.x() - o.left;
-            changed = true;
-        }
-        if (MblnSizingHeight && u.y() > o.top) {
-            o.height = u.y() - o.top;
-            changed = true;
-        }
-        if (changed) {
-            storeFromObjResize();
-            showObjResize();
-        }
-        return changed;
-    }
-    if (type == QEvent::MouseButtonPress) {
-        if (button != Qt::LeftButton)
-            return false;
-        nearEdges();
-        MblnMouseDown = true;
-        MblnSizingWidth = MblnNearRightEdge;
-        MblnSizingHeight = MblnNearBottomEdge;
-        // A hidden box no longer shows the record (the boxes have edited it since): it is not
-        // stored back over the edit.
-        if (o.visible)
-            storeFromObjResize();
-        if (!MblnSizingWidth && !MblnSizingHeight) {
-            o.visible = false;
-            showObjResize();
-        }
-        return true;
-    }
-    if (type == QEvent::MouseButtonRelease) {
-        MblnMouseDown = MblnSizingWidth = MblnSizingHeight = false;
-        return true;
-    }
-    return false;
-}
-
-bool frmWindowsPrint::objResizeMouse(QEvent::Type type, Qt::MouseButton button, QPointF u)
-{
-    SelectionBox& o = engine.objResize;
-    if (type == QEvent::MouseButtonPress && button == Qt::LeftButton) {
-        MblnMouseDown = true;
+    if (effect.store)
         storeFromObjResize();
-        MsngGrabX = u.x() - o.left;
-        MsngGrabY = u.y() - o.top;
-        return false;  // the box takes the focus and the caret as usual
-    }
-    if (type == QEvent::MouseMove) {
-        if (!MblnMouseDown) {
-            objResize->setCursor(Qt::ArrowCursor);
-            return false;
-        }
-        if (MblnSizingWidth || MblnSizingHeight)
-            return pageMouse(type, button, u);
-        // Dragged: the grab point stays under the pointer, and each move is stored.
-        o.left = u.x() - MsngGrabX;
-        o.top = u.y() - MsngGrabY;
-        storeFromObjResize();
+    if (effect.show)
         showObjResize();
-        return true;
-    }
-    if (type == QEvent::MouseButtonRelease && MblnMouseDown) {
-        if (!MblnSizingWidth && !MblnSizingHeight) {
-            o.left = u.x() - MsngGrabX;
-            o.top = u.y() - MsngGrabY;
-        }
-        storeFromObjResize();
-        showObjResize();
-        MblnMouseDown = MblnSizingWidth = MblnSizingHeight = false;
-        return false;
-    }
-    return false;
+    if (effect.cursor)
+        under->setCursor(*effect.cursor);
+    return effect.consumed;
 }
 
 bool frmWindowsPrint::eventFilter(QObject* watched, QEvent* event)
@@ -993,7 +910,9 @@ bool frmWindowsPrint::eventFilter(QObject* watched, QEvent* event)
         // Page pictures at 96 pixels to the inch times the zoom; the box works in device units.
         const double k = kTwipsPerInch / (96.0 * engine.MdblZoom);
         const QPointF u = QPointF(picPage->mapFromGlobal(m->globalPosition())) * k;
-        return watched == picPage ? pageMouse(t, m->button(), u) : objResizeMouse(t, m->button(), u);
+        if (watched == picPage)
+            return applyMouse(pageMouse.onPage(t, m->button(), u, engine.objResize), picPage);
+        return applyMouse(pageMouse.onBox(t, m->button(), u, engine.objResize), objResize);
     }
     if (watched == objResize && (t == QEvent::FocusIn || t == QEvent::FocusOut)) {
         objResize->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; border: 1px solid black; }")

@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "core/reports/RateCode.h"
+#include "labels/engine/LabelSheet.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
 #include "platform/RawText.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace purchase {
@@ -53,19 +53,6 @@ QString labelText(QString t)
     return t.left(30).toUpper();
 }
 }  // namespace
-
-std::optional<int> LabelsPerRow(const QString& setting)
-{
-    static const QRegularExpression lead(QStringLiteral("^\\s*(\\d+)"));
-    const auto m = lead.match(setting);
-    if (!m.hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const int n = m.captured(1).toInt(&ok);
-    if (!ok || n <= 0)
-        return std::nullopt;
-    return n;
-}
 
 int LabelRows(double qty, double free, int perRow, bool halfEven)
 {
@@ -175,14 +162,9 @@ QString LabelCopyPath()
 
 bool PrintLabels(sd::Db& db, const QVector<LabelLine>& lines, const LabelOptions& o)
 {
-    const QString setting = mdlMain::AppSetting(db, QStringLiteral("BARCODELABELS"), false, QStringLiteral("4"));
-    const auto perRow = LabelsPerRow(setting);
-    if (!perRow) {
-        sd::MsgBox(QStringLiteral("The number of labels in a row (setting BARCODELABELS) is \"") + setting +
-                       QStringLiteral("\". Please set it to a whole number above 0 to print labels."),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    const auto perRow = labels::LabelsPerRow(db);
+    if (!perRow)
         return false;
-    }
     const QString own = o.ownTemplate.isEmpty() ? QString() : sd::paths::resources() + u'/' + o.ownTemplate;
     const QString path = !own.isEmpty() && QFile::exists(own) ? own : templatePath();
     if (!QFile::exists(path)) {

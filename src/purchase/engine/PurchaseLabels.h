@@ -48,9 +48,6 @@ QString BuildLabels(sd::Db& db, const QVector<LabelLine>& lines, const LabelOpti
 // is available to print" when there are none) and the copy file is written. True when printed.
 bool PrintLabels(sd::Db& db, const QVector<LabelLine>& lines, const LabelOptions& o);
 
-// The labels across one printed row from the setting BARCODELABELS (its leading whole number);
-// nothing when that is not a number or not above 0.
-std::optional<int> LabelsPerRow(const QString& setting);
 // The label rows a line takes: its quantity and free quantity as a whole number of labels (the
 // whole part, or rounded half to even) over perRow labels a row, rounded up.
 int LabelRows(double qty, double free, int perRow, bool halfEven = false);

@@ -1,0 +1,106 @@
+#include "printing/graphical/DesignerBoxes.h"
+
+#include "core/Helpers.h"
+
+namespace printing {
+
+namespace {
+constexpr double kNearRight = 90;   // device units beside the box's right edge that size its width
+constexpr double kNearBottom = 42;  // and below its bottom edge that size its height
+}  // namespace
+
+void BoxesFromSelection(const SelectionBox& box, PropertyBoxes& boxes)
+{
+    auto inches = [](double units) { return mdlMain::FormatNumber(units / kTwipsPerInch, QStringLiteral("#0.00")); };
+    boxes.txtTop = inches(box.top);
+    boxes.txtLeft = inches(box.left);
+    boxes.txtHeight = inches(box.height);
+    boxes.txtWidth = inches(box.width);
+    boxes.txtCaption = box.text;
+}
+
+void SelectionMouse::nearEdges(QPointF at, const SelectionBox& box)
+{
+    nearRightEdge = box.visible && qAbs(at.x() - (box.left + box.width)) <= kNearRight;
+    nearBottomEdge = box.visible && qAbs(at.y() - (box.top + box.height)) <= kNearBottom;
+}
+
+SelectionMouse::Effect SelectionMouse::onPage(QEvent::Type type, Qt::MouseButton button, QPointF at, SelectionBox& box)
+{
+    Effect e;
+    if (type == QEvent::MouseMove) {
+        if (!mouseDown) {
+            nearEdges(at, box);
+            e.cursor = nearBottomEdge ? Qt::SizeVerCursor : nearRightEdge ? Qt::SizeHorCursor : Qt::ArrowCursor;
+            return e;
+        }
+        if (sizingWidth && at.x() > box.left) {
+            box.width = at.x() - box.left;
+            e.store = e.show = true;
+        }
+        if (sizingHeight && at.y() > box.top) {
+            box.height = at.y() - box.top;
+            e.store = e.show = true;
+        }
+        e.consumed = e.store;
+        return e;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        if (button != Qt::LeftButton)
+            return e;
+        nearEdges(at, box);
+        mouseDown = true;
+        sizingWidth = nearRightEdge;
+        sizingHeight = nearBottomEdge;
+        // A hidden box no longer shows the record (the boxes have edited it since): it is not
+        // stored back over the edit.
+        e.store = box.visible;
+        if (!sizingWidth && !sizingHeight) {
+            box.visible = false;
+            e.show = true;
+        }
+        e.consumed = true;
+        return e;
+    }
+    if (type == QEvent::MouseButtonRelease) {
+        mouseDown = sizingWidth = sizingHeight = false;
+        e.consumed = true;
+    }
+    return e;
+}
+
+SelectionMouse::Effect SelectionMouse::onBox(QEvent::Type type, Qt::MouseButton button, QPointF at, SelectionBox& box)
+{
+    Effect e;
+    if (type == QEvent::MouseButtonPress && button == Qt::LeftButton) {
+        mouseDown = true;
+        e.store = true;
+        grabX = at.x() - box.left;
+        grabY = at.y() - box.top;
+        return e;  // the box takes the focus and the caret as usual
+    }
+    if (type == QEvent::MouseMove) {
+        if (!mouseDown) {
+            e.cursor = Qt::ArrowCursor;
+            return e;
+        }
+        if (sizingWidth || sizingHeight)
+            return onPage(type, button, at, box);
+        // Dragged: the grab point stays under the pointer, and each move is stored.
+        box.left = at.x() - grabX;
+        box.top = at.y() - grabY;
+        e.store = e.show = e.consumed = true;
+        return e;
+    }
+    if (type == QEvent::MouseButtonRelease && mouseDown) {
+        if (!sizingWidth && !sizingHeight) {
+            box.left = at.x() - grabX;
+            box.top = at.y() - grabY;
+        }
+        e.store = e.show = true;
+        mouseDown = sizingWidth = sizingHeight = false;
+    }
+    return e;
+}
+
+}  // namespace printing

@@ -1,0 +1,63 @@
+#pragma once
+// What a scheme designer edits, without a widget: the property boxes of the selected object, the
+// selection box that stands for it on the page, and how the mouse moves and sizes that box. The
+// bill's print window and the label print window both edit their objects through these.
+
+#include "printing/graphical/PrintObjectRecord.h"
+
+#include <QEvent>
+#include <QPointF>
+#include <QString>
+#include <optional>
+
+namespace printing {
+
+// The designer's property boxes of the selected object.
+struct PropertyBoxes {
+    QString txtCaption;
+    QString txtFont = QStringLiteral("Tahoma");
+    QString txtSize = QStringLiteral("30");
+    bool chkBold = false;
+    int cboAlignment = AlignLeft;  // item data of the chosen entry
+    QString txtTop = QStringLiteral(".10"), txtLeft = QStringLiteral("0"), txtWidth = QStringLiteral("8"),
+            txtHeight = QStringLiteral("1.5");
+    qint64 shpFontColor = 0, shpBackColor = 0;
+};
+
+// The designer's selection box on the page, in device units at 100% zoom.
+struct SelectionBox {
+    double left = 0, top = 0, width = 0, height = 0;
+    QString text;
+    bool visible = false;
+};
+
+// The selection box's place and size into the boxes, in inches to two decimals (the page is
+// edited at 100 % only), and its text into the caption.
+void BoxesFromSelection(const SelectionBox& box, PropertyBoxes& boxes);
+
+// The mouse on the page and on the selection box, in device units of the page at 100 %. Near the
+// box's right edge a press sizes its width, near its bottom edge its height; a press elsewhere on
+// the page hides the box; a press on the box drags it, the grab point staying under the pointer.
+class SelectionMouse {
+public:
+    // What the window does after an event, in this order: writes the object's record from the
+    // box, shows the box as it now is, sets the pointer's shape.
+    struct Effect {
+        bool store = false;
+        bool show = false;
+        bool consumed = false;  // the event goes no further
+        std::optional<Qt::CursorShape> cursor;
+    };
+    Effect onPage(QEvent::Type type, Qt::MouseButton button, QPointF at, SelectionBox& box);
+    Effect onBox(QEvent::Type type, Qt::MouseButton button, QPointF at, SelectionBox& box);
+    void reset() { *this = SelectionMouse(); }
+
+    bool mouseDown = false;
+    bool nearRightEdge = false, nearBottomEdge = false, sizingWidth = false, sizingHeight = false;
+    double grabX = 0, grabY = 0;  // where the box was grabbed, inside it
+
+private:
+    void nearEdges(QPointF at, const SelectionBox& box);
+};
+
+}  // namespace printing
