@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -223,6 +224,32 @@ TEST_P(DesignerWindowTest, RecordsOfEveryLengthFillTheBoxes)
     footer3->setCheckState(0, Qt::Unchecked);
     EXPECT_EQ(field(w, "Footer3", fVisible), "0");
     EXPECT_FALSE(w->fraSettings->isVisible());
+}
+
+TEST_P(DesignerWindowTest, AnObjectNotTickedHasATickBoxTheMouseTicks)
+{
+    frmWindowsPrint* w = design();
+    ASSERT_TRUE(w);
+    const int node = w->engine.trvPrint.indexOf("Footer3");
+    w->engine.trvPrint.node(node).checked = false;
+    w->engine.trvPrint.node(node).tag.clear();
+    ASSERT_TRUE(w->engine.cmdSave_Click());
+    w->close();
+    w = design(false);
+    ASSERT_TRUE(w);
+    QTreeWidgetItem* footer3 = item(w, "Footer3");
+    ASSERT_TRUE(footer3);
+    ASSERT_TRUE(footer3->data(0, Qt::CheckStateRole).isValid()) << "no tick box shown";
+    EXPECT_EQ(footer3->checkState(0), Qt::Unchecked);
+    w->trvPrint->scrollToItem(footer3);
+    QStyleOptionViewItem opt;
+    opt.initFrom(w->trvPrint);
+    opt.rect = w->trvPrint->visualItemRect(footer3);
+    opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    const QRect tick = w->trvPrint->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, w->trvPrint);
+    QTest::mouseClick(w->trvPrint->viewport(), Qt::LeftButton, {}, tick.center());
+    EXPECT_EQ(footer3->checkState(0), Qt::Checked);
+    EXPECT_EQ(field(w, "Footer3", fVisible), "1");
 }
 
 TEST_P(DesignerWindowTest, SelectingAwayFrom100PercentAsksFirst)

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "printing/graphical/DesignerDialogs.h"
+#include "printing/graphical/ObjectTreeView.h"
 #include "printing/graphical/SurfaceDrawing.h"
 
 #include <QCheckBox>
@@ -421,25 +422,7 @@ void frmLabelPreview::syncTree()
 {
     const printing::ObjectTree& t = engine.trvPrint;
     ++filling_;
-    if (items_.size() != t.count() + 1) {
-        trvPrint->clear();
-        items_ = QVector<QTreeWidgetItem*>(t.count() + 1, nullptr);
-        for (int i = 1; i <= t.count(); ++i) {
-            const printing::TreeNode& n = t.node(i);
-            auto* item = n.parent && items_.value(n.parent) ? new QTreeWidgetItem(items_[n.parent])
-                                                            : new QTreeWidgetItem(trvPrint);
-            item->setText(0, n.text);
-            item->setData(0, Qt::UserRole, i);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            items_[i] = item;
-        }
-        trvPrint->expandAll();
-    }
-    for (int i = 1; i <= t.count(); ++i) {
-        const Qt::CheckState want = t.node(i).checked ? Qt::Checked : Qt::Unchecked;
-        if (items_[i]->checkState(0) != want)
-            items_[i]->setCheckState(0, want);
-    }
+    printing::ShowObjectTree(trvPrint, items_, t);
     if (t.valid(t.selected) && trvPrint->currentItem() != items_[t.selected]) {
         const QSignalBlocker block(trvPrint);
         trvPrint->setCurrentItem(items_[t.selected]);

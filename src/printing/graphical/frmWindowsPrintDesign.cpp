@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "printing/graphical/DesignerDialogs.h"
+#include "printing/graphical/ObjectTreeView.h"
 
 #include <algorithm>
 
@@ -490,30 +491,7 @@ void frmWindowsPrint::syncTree()
 {
     const ObjectTree& t = engine.trvPrint;
     ++filling_;
-    bool same = items_.size() == t.count() + 1;
-    for (int i = 1; same && i <= t.count(); ++i)
-        same = items_[i]->data(0, Qt::UserRole + 1).toString() == t.node(i).key;
-    if (!same) {
-        trvPrint->clear();
-        items_ = QVector<QTreeWidgetItem*>(t.count() + 1, nullptr);
-        for (int i = 1; i <= t.count(); ++i) {
-            const TreeNode& n = t.node(i);
-            QTreeWidgetItem* item = n.parent && items_.value(n.parent) ? new QTreeWidgetItem(items_[n.parent])
-                                                                       : new QTreeWidgetItem(trvPrint);
-            item->setText(0, n.text);
-            item->setData(0, Qt::UserRole, i);
-            item->setData(0, Qt::UserRole + 1, n.key);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            items_[i] = item;
-        }
-        trvPrint->expandAll();
-    }
-    for (int i = 1; i <= t.count(); ++i) {
-        const Qt::CheckState want = t.node(i).checked ? Qt::Checked : Qt::Unchecked;
-        if (items_[i]->checkState(0) != want)
-            items_[i]->setCheckState(0, want);
-    }
-    if (!same && t.valid(t.selected)) {
+    if (ShowObjectTree(trvPrint, items_, t) && t.valid(t.selected)) {
         const QSignalBlocker block(trvPrint);
         trvPrint->setCurrentItem(items_[t.selected]);
     }
