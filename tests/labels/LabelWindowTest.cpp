@@ -98,6 +98,7 @@ TEST_P(LabelWindowTest, OpenedInTheCallingOrderTheWindowShowsTheLabelsOfTheBuilt
     EXPECT_EQ(item(w, "BarCode")->checkState(0), Qt::Checked);
     EXPECT_EQ(w->txtSave->text(), "Label");
     EXPECT_FALSE(w->cmdSaveScheme->isEnabled());
+    EXPECT_EQ(w->cboSymbology->currentText(), "5 - Code 128 Auto") << "none chosen: Code 128 Auto is drawn";
     // The fitting check of every window: the whole window on a 1366 by 768 screen.
     EXPECT_LE(w->minimumSizeHint().width(), 1366);
     EXPECT_LE(w->minimumSizeHint().height(), 740);

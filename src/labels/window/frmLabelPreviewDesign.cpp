@@ -132,6 +132,7 @@ void frmLabelPreview::buildDesign()
     cboSymbology = new QComboBox(fraSettings);
     cboSymbology->setObjectName(QStringLiteral("cboSymbology"));
     cboSymbology->addItems(printing::SymbologyList());
+    cboSymbology->setCurrentIndex(-1);  // none chosen: Code 128 Auto is drawn
     txtLogoPath = box(QString(), "txtLogoPath", fraSettings);
     cmdPicBrowse = new QPushButton(QStringLiteral("::"), fraSettings);
     cmdPicBrowse->setObjectName(QStringLiteral("cmdPicBrowse"));
