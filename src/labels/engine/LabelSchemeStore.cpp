@@ -295,40 +295,15 @@ void LabelSchemeStore::selectObject(int node)
     trvPrint.selected = node;
     const printing::TreeNode& n = trvPrint.node(node);
     const PrintObjectRecord r(n.tag);
-    printing::PropertyBoxes& b = props;
     if (!r.isObject()) {
-        b.txtCaption = n.key;
-        b.txtFont = QStringLiteral("Tahoma");
-        b.txtSize = QStringLiteral("8");
-        b.chkBold = false;
-        b.cboAlignment = printing::AlignLeft;
-        b.txtTop = QStringLiteral("0");
-        b.txtHeight = QStringLiteral("0.25");
-        b.txtLeft = QStringLiteral("1");
-        b.txtWidth = QStringLiteral("2");
+        printing::DefaultBoxes(n.key, props);
+        props.txtHeight = QStringLiteral("0.25");
         objResize.visible = false;
         return;
     }
-    using namespace printing;
-    b.txtCaption = r.text(fCaption);
-    b.txtFont = r.text(fFont);
-    b.txtSize = r.num(fSize) < 2 ? QStringLiteral("8") : r.text(fSize);
-    b.chkBold = r.num(fBold) != 0;
-    const int align = int(r.num(fAlign));
-    if (align == AlignLeft || align == AlignRight || align == AlignCentre || align == AlignJustified)
-        b.cboAlignment = align;
-    b.txtTop = plainNumber(r.num(fTop));
-    b.txtLeft = plainNumber(r.num(fLeft));
-    b.txtWidth = plainNumber(r.num(fWidth));
-    b.txtHeight = plainNumber(r.num(fHeight));
-    settings.txtItemHeight = plainNumber(r.num(fItemHeight));
-    if (r.fieldCount() > fForeColor)
-        b.shpFontColor = r.color(fForeColor);
-    objResize.left = numberIn(b.txtLeft) * kTwipsPerInch;
-    objResize.top = numberIn(b.txtTop) * kTwipsPerInch;
-    objResize.width = numberIn(b.txtWidth) * kTwipsPerInch;
-    objResize.height = numberIn(b.txtHeight) * kTwipsPerInch;
-    objResize.text = b.txtCaption;
+    printing::BoxesFromRecord(r, props);
+    settings.txtItemHeight = plainNumber(r.num(printing::fItemHeight));
+    printing::SelectionFromBoxes(props, objResize);
     objResize.visible = n.checked;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "printing/graphical/DesignerDialogs.h"
+#include "printing/graphical/DesignerWidgets.h"
 #include "printing/graphical/ObjectTreeView.h"
 #include "printing/graphical/SurfaceDrawing.h"
 
@@ -39,40 +40,11 @@ using sd::MsgIcon;
 using sd::MsgResult;
 
 namespace {
-constexpr qint64 kSelectionFocus = 16574390;
-
-QLineEdit* box(const QString& text, const char* name, QWidget* parent)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
 QLabel* label(const char* text, QWidget* buddy, QWidget* parent)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     l->setBuddy(buddy);
     return l;
-}
-
-void setText(QLineEdit* e, const QString& t)
-{
-    if (e->text() != t)
-        e->setText(t);
-}
-
-void paintSwatch(QPushButton* b, qint64 stored)
-{
-    b->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(colorOf(stored).name()));
-}
-
-Qt::Alignment boxAlignment(int code)
-{
-    if (code == printing::AlignLeft)
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    if (code == printing::AlignRight)
-        return Qt::AlignRight | Qt::AlignVCenter;
-    return Qt::AlignHCenter | Qt::AlignVCenter;
 }
 }  // namespace
 
@@ -102,8 +74,8 @@ void frmLabelPreview::buildDesign()
     pageLayout->addStretch();
     auto* g = new QGridLayout(fraSettings);
     g->setContentsMargins(0, 0, 0, 0);
-    txtCaption = box(QString(), "txtCaption", fraSettings);
-    txtFont = box(QStringLiteral("Tahoma"), "txtFont", fraSettings);
+    txtCaption = printing::DesignerBox(QString(), "txtCaption", fraSettings);
+    txtFont = printing::DesignerBox(QStringLiteral("Tahoma"), "txtFont", fraSettings);
     cmdFont = new QPushButton(QStringLiteral(">"), fraSettings);
     cmdFont->setObjectName(QStringLiteral("cmdFont"));
     cmdFont->setAutoDefault(false);
@@ -113,27 +85,22 @@ void frmLabelPreview::buildDesign()
     shpFontColor->setFixedSize(22, 22);
     shpFontColor->setFlat(true);
     shpFontColor->setFocusPolicy(Qt::NoFocus);
-    txtSize = box(QStringLiteral("30"), "txtSize", fraSettings);
+    txtSize = printing::DesignerBox(QStringLiteral("30"), "txtSize", fraSettings);
     chkBold = new QCheckBox(QStringLiteral("B"), fraSettings);
     chkBold->setObjectName(QStringLiteral("chkBold"));
-    cboAlignment = new QComboBox(fraSettings);
-    cboAlignment->setObjectName(QStringLiteral("cboAlignment"));
-    cboAlignment->addItem(QStringLiteral("Left"), printing::AlignLeft);
-    cboAlignment->addItem(QStringLiteral("Right"), printing::AlignRight);
-    cboAlignment->addItem(QStringLiteral("Centre"), printing::AlignCentre);
-    cboAlignment->addItem(QStringLiteral("Justified"), printing::AlignJustified);
-    txtTop = box(QStringLiteral(".10"), "txtTop", fraSettings);
-    txtLeft = box(QStringLiteral("0"), "txtLeft", fraSettings);
-    txtWidth = box(QStringLiteral("8"), "txtWidth", fraSettings);
-    txtHeight = box(QStringLiteral("1.5"), "txtHeight", fraSettings);
-    txtNoOfLines = box(QStringLiteral("36"), "txtNoOfLines", fraSettings);
-    txtItemHeight = box(QStringLiteral(".2"), "txtItemHeight", fraSettings);
-    txtItemTop = box(QStringLiteral("2"), "txtItemTop", fraSettings);
+    cboAlignment = printing::AlignmentList(fraSettings);
+    txtTop = printing::DesignerBox(QStringLiteral(".10"), "txtTop", fraSettings);
+    txtLeft = printing::DesignerBox(QStringLiteral("0"), "txtLeft", fraSettings);
+    txtWidth = printing::DesignerBox(QStringLiteral("8"), "txtWidth", fraSettings);
+    txtHeight = printing::DesignerBox(QStringLiteral("1.5"), "txtHeight", fraSettings);
+    txtNoOfLines = printing::DesignerBox(QStringLiteral("36"), "txtNoOfLines", fraSettings);
+    txtItemHeight = printing::DesignerBox(QStringLiteral(".2"), "txtItemHeight", fraSettings);
+    txtItemTop = printing::DesignerBox(QStringLiteral("2"), "txtItemTop", fraSettings);
     cboSymbology = new QComboBox(fraSettings);
     cboSymbology->setObjectName(QStringLiteral("cboSymbology"));
     cboSymbology->addItems(printing::SymbologyList());
     cboSymbology->setCurrentIndex(-1);  // none chosen: Code 128 Auto is drawn
-    txtLogoPath = box(QString(), "txtLogoPath", fraSettings);
+    txtLogoPath = printing::DesignerBox(QString(), "txtLogoPath", fraSettings);
     cmdPicBrowse = new QPushButton(QStringLiteral("::"), fraSettings);
     cmdPicBrowse->setObjectName(QStringLiteral("cmdPicBrowse"));
     cmdPicBrowse->setAutoDefault(false);
@@ -184,12 +151,12 @@ void frmLabelPreview::buildDesign()
     auto* form = new QFormLayout(fraPaperSize);
     chkSelectPrinter = new QCheckBox(QStringLiteral("E&nable Printer Selection during print"), fraPaperSize);
     chkSelectPrinter->setObjectName(QStringLiteral("chkSelectPrinter"));
-    txtLineThickNess = box(QStringLiteral("0.2"), "txtLineThickNess", fraPaperSize);
+    txtLineThickNess = printing::DesignerBox(QStringLiteral("0.2"), "txtLineThickNess", fraPaperSize);
     chkLandScape = new QCheckBox(QStringLiteral("&Landscape Printing"), fraPaperSize);
     chkLandScape->setObjectName(QStringLiteral("chkLandScape"));
-    txtLeftMargin = box(QStringLiteral("0.2"), "txtLeftMargin", fraPaperSize);
-    txtPaperHeight = box(QStringLiteral("12"), "txtPaperHeight", fraPaperSize);
-    txtPaperWidth = box(QStringLiteral("8.5"), "txtPaperWidth", fraPaperSize);
+    txtLeftMargin = printing::DesignerBox(QStringLiteral("0.2"), "txtLeftMargin", fraPaperSize);
+    txtPaperHeight = printing::DesignerBox(QStringLiteral("12"), "txtPaperHeight", fraPaperSize);
+    txtPaperWidth = printing::DesignerBox(QStringLiteral("8.5"), "txtPaperWidth", fraPaperSize);
     cmdPRintTemplate = new QPushButton(QStringLiteral("Cre&ate"), fraPaperSize);
     cmdPRintTemplate->setObjectName(QStringLiteral("cmdPRintTemplate"));
     cmdPRintTemplate->setAutoDefault(false);
@@ -204,7 +171,7 @@ void frmLabelPreview::buildDesign()
     // ---- "Save": the scheme's name, "Sa&ve as", Delete, export and import
     auto* saveTab = new QWidget;
     auto* saveLayout = new QVBoxLayout(saveTab);
-    txtSave = box(QString(), "txtSave", saveTab);
+    txtSave = printing::DesignerBox(QString(), "txtSave", saveTab);
     cmdSaveScheme = new QPushButton(QStringLiteral("Sa&ve as"), saveTab);
     cmdSaveScheme->setObjectName(QStringLiteral("cmdSaveScheme"));
     cmdSchemeDelete = new QPushButton(QStringLiteral("De&lete"), saveTab);
@@ -390,31 +357,31 @@ void frmLabelPreview::boxesFromEngine()
     const printing::PropertyBoxes& b = engine.props;
     const LabelSettings& s = engine.settings;
     ++filling_;
-    setText(txtCaption, b.txtCaption);
-    setText(txtFont, b.txtFont);
-    setText(txtSize, b.txtSize);
+    printing::SetBoxText(txtCaption, b.txtCaption);
+    printing::SetBoxText(txtFont, b.txtFont);
+    printing::SetBoxText(txtSize, b.txtSize);
     chkBold->setChecked(b.chkBold);
     mdlControlManager::SelectComboItem(cboAlignment, b.cboAlignment);
-    setText(txtTop, b.txtTop);
-    setText(txtLeft, b.txtLeft);
-    setText(txtWidth, b.txtWidth);
-    setText(txtHeight, b.txtHeight);
-    setText(txtNoOfLines, s.txtNoOfLines);
-    setText(txtItemHeight, s.txtItemHeight);
-    setText(txtItemTop, s.txtItemTop);
-    setText(txtLogoPath, s.txtLogoPath);
+    printing::SetBoxText(txtTop, b.txtTop);
+    printing::SetBoxText(txtLeft, b.txtLeft);
+    printing::SetBoxText(txtWidth, b.txtWidth);
+    printing::SetBoxText(txtHeight, b.txtHeight);
+    printing::SetBoxText(txtNoOfLines, s.txtNoOfLines);
+    printing::SetBoxText(txtItemHeight, s.txtItemHeight);
+    printing::SetBoxText(txtItemTop, s.txtItemTop);
+    printing::SetBoxText(txtLogoPath, s.txtLogoPath);
     cboSymbology->setCurrentIndex(s.cboSymbology);
-    paintSwatch(shpFontColor, b.shpFontColor);
+    printing::PaintSwatch(shpFontColor, b.shpFontColor);
     QPalette pal = txtFont->palette();
     pal.setColor(QPalette::Text, colorOf(b.shpFontColor));
     txtFont->setPalette(pal);
     chkSelectPrinter->setChecked(s.chkSelectPrinter);
     chkLandScape->setChecked(s.chkLandScape);
-    setText(txtLineThickNess, s.txtLineThickNess);
-    setText(txtLeftMargin, s.txtLeftMargin);
-    setText(txtPaperHeight, s.txtPaperHeight);
-    setText(txtPaperWidth, s.txtPaperWidth);
-    setText(txtSave, engine.txtSave);
+    printing::SetBoxText(txtLineThickNess, s.txtLineThickNess);
+    printing::SetBoxText(txtLeftMargin, s.txtLeftMargin);
+    printing::SetBoxText(txtPaperHeight, s.txtPaperHeight);
+    printing::SetBoxText(txtPaperWidth, s.txtPaperWidth);
+    printing::SetBoxText(txtSave, engine.txtSave);
     cmdSaveScheme->setEnabled(engine.cmdSaveSchemeEnabled());
     --filling_;
 }
@@ -441,19 +408,8 @@ void frmLabelPreview::showObjResize()
         return;
     }
     ++filling_;
-    const double k = 96.0 / kTwipsPerInch;  // pixels of the page picture per unit
-    objResize->setGeometry(qRound(o.left * k), qRound(o.top * k), qMax(1, qRound(o.width * k)),
-                           qMax(1, qRound(o.height * k)));
-    if (objResize->text() != o.text)
-        objResize->setText(o.text);
-    QFont f(engine.props.txtFont);
-    f.setPointSizeF(qMax(1.0, numberIn(engine.props.txtSize)));
-    objResize->setFont(f);
-    objResize->setAlignment(boxAlignment(engine.props.cboAlignment));
-    objResize->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; border: 1px solid black; }")
-                                 .arg(colorOf(kSelectionFocus).name()));
-    objResize->show();
-    objResize->raise();
+    printing::PlaceSelectionBox(objResize, o, engine.props, 1.0);
+    printing::FocusLookOfSelectionBox(objResize);
     --filling_;
 }
 
@@ -563,7 +519,7 @@ void frmLabelPreview::cmdSchemeDelete_Click()
         close();
         return;
     }
-    setText(txtSave, engine.txtSave);
+    printing::SetBoxText(txtSave, engine.txtSave);
     txtSave->setFocus();
 }
 

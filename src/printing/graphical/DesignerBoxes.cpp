@@ -9,6 +9,48 @@ constexpr double kNearRight = 90;   // device units beside the box's right edge 
 constexpr double kNearBottom = 42;  // and below its bottom edge that size its height
 }  // namespace
 
+void DefaultBoxes(const QString& key, PropertyBoxes& b)
+{
+    b.txtCaption = key;
+    b.txtFont = QStringLiteral("Tahoma");
+    b.txtSize = QStringLiteral("8");
+    b.chkBold = false;
+    b.cboAlignment = AlignLeft;
+    b.txtTop = QStringLiteral("0");
+    b.txtLeft = QStringLiteral("1");
+    b.txtWidth = QStringLiteral("2");
+}
+
+void BoxesFromRecord(const PrintObjectRecord& r, PropertyBoxes& b)
+{
+    // Records of two to ten fields have no caption: it reads empty.
+    b.txtCaption = r.text(fCaption);
+    b.txtFont = r.text(fFont);
+    b.txtSize = r.num(fSize) < 2 ? QStringLiteral("8") : r.text(fSize);
+    b.chkBold = r.num(fBold) != 0;
+    const int align = int(r.num(fAlign));
+    if (align == AlignLeft || align == AlignRight || align == AlignCentre || align == AlignJustified)
+        b.cboAlignment = align;
+    b.txtTop = plainNumber(r.num(fTop));
+    b.txtLeft = plainNumber(r.num(fLeft));
+    b.txtWidth = plainNumber(r.num(fWidth));
+    b.txtHeight = plainNumber(r.num(fHeight));
+    if (r.fieldCount() > fForeColor)
+        b.shpFontColor = r.color(fForeColor);
+    if (r.fieldCount() > fBackColor)
+        b.shpBackColor = r.color(fBackColor);
+}
+
+void SelectionFromBoxes(const PropertyBoxes& b, SelectionBox& o)
+{
+    o.left = numberIn(b.txtLeft) * kTwipsPerInch;
+    o.top = numberIn(b.txtTop) * kTwipsPerInch;
+    o.width = numberIn(b.txtWidth) * kTwipsPerInch;
+    o.height = numberIn(b.txtHeight) * kTwipsPerInch;
+    o.text = b.txtCaption;
+    o.visible = true;
+}
+
 void BoxesFromSelection(const SelectionBox& box, PropertyBoxes& boxes)
 {
     auto inches = [](double units) { return mdlMain::FormatNumber(units / kTwipsPerInch, QStringLiteral("#0.00")); };

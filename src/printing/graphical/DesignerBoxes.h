@@ -31,6 +31,15 @@ struct SelectionBox {
     bool visible = false;
 };
 
+// The boxes of an object that has no record yet: its key as the caption, "Tahoma" 8, left
+// aligned, at top 0, left 1 and 2 wide (the height box is the caller's).
+void DefaultBoxes(const QString& key, PropertyBoxes& boxes);
+// The boxes from an object's record: a size below 2 shows 8, an alignment code the list lacks
+// leaves the box as it was, and the colours come only from a record that holds them.
+void BoxesFromRecord(const PrintObjectRecord& record, PropertyBoxes& boxes);
+// The selection box over the object as the boxes place it (at 100 %), its caption as its text.
+void SelectionFromBoxes(const PropertyBoxes& boxes, SelectionBox& box);
+
 // The selection box's place and size into the boxes, in inches to two decimals (the page is
 // edited at 100 % only), and its text into the caption.
 void BoxesFromSelection(const SelectionBox& box, PropertyBoxes& boxes);

@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "printing/graphical/DesignerDialogs.h"
+#include "printing/graphical/DesignerWidgets.h"
 #include "printing/graphical/ObjectTreeView.h"
 
 #include <algorithm>
@@ -51,19 +52,10 @@ namespace {
 constexpr int kZoom100 = 2;                 // the "100%" entry of the zoom list
 constexpr int kCaptionTall = 780 / 15;      // the caption box while it has the focus (pixels)
 constexpr int kCaptionShort = 330 / 15;
-constexpr qint64 kSelectionGreen = 65280;
-constexpr qint64 kSelectionFocus = 16574390;
 
 // Characters that separate a scheme's fields, records and settings: a caption holding one
 // would break the stored scheme apart.
 bool isSeparator(QChar c) { return c == kFieldSep || c == kObjectSep || c == kSectionSep || c == kSettingSep; }
-
-QLineEdit* box(const QString& text, const char* name, QWidget* parent)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
 
 QPushButton* swatch(const char* name, QWidget* parent)
 {
@@ -76,30 +68,10 @@ QPushButton* swatch(const char* name, QWidget* parent)
     return b;
 }
 
-void paintSwatch(QPushButton* b, qint64 stored)
-{
-    b->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(colorOf(stored).name()));
-}
-
-void setText(QLineEdit* e, const QString& t)
-{
-    if (e->text() != t)
-        e->setText(t);
-}
-
 void setTick(QCheckBox* c, bool on)
 {
     if (c->isChecked() != on)
         c->setChecked(on);
-}
-
-Qt::Alignment boxAlignment(int code)
-{
-    if (code == AlignLeft)
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    if (code == AlignRight)
-        return Qt::AlignRight | Qt::AlignVCenter;
-    return Qt::AlignHCenter | Qt::AlignVCenter;
 }
 }  // namespace
 
@@ -141,34 +113,29 @@ void frmWindowsPrint::buildDesigner(QWidget* pageTab, QWidget* printerTab, QHBox
     txtCaption->setFixedHeight(kCaptionShort);
     txtCaption->setTabChangesFocus(true);
     txtCaption->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtFont = box(QStringLiteral("Tahoma"), "txtFont", fraSettings);
+    txtFont = DesignerBox(QStringLiteral("Tahoma"), "txtFont", fraSettings);
     cmdFont = new QPushButton(QStringLiteral(">"), fraSettings);
     cmdFont->setObjectName(QStringLiteral("cmdFont"));
     cmdFont->setAutoDefault(false);
     cmdFont->setFixedWidth(26);
-    txtSize = box(QStringLiteral("30"), "txtSize", fraSettings);
+    txtSize = DesignerBox(QStringLiteral("30"), "txtSize", fraSettings);
     chkBold = new QCheckBox(QStringLiteral("B"), fraSettings);
     chkBold->setObjectName(QStringLiteral("chkBold"));
-    cboAlignment = new QComboBox(fraSettings);
-    cboAlignment->setObjectName(QStringLiteral("cboAlignment"));
-    cboAlignment->addItem(QStringLiteral("Left"), AlignLeft);
-    cboAlignment->addItem(QStringLiteral("Right"), AlignRight);
-    cboAlignment->addItem(QStringLiteral("Centre"), AlignCentre);
-    cboAlignment->addItem(QStringLiteral("Justified"), AlignJustified);
+    cboAlignment = AlignmentList(fraSettings);
     shpFontColor = swatch("shpFontColor", fraSettings);
     shpFontColor->setToolTip(QStringLiteral("Font colour"));
     shpBackColor = swatch("shpBackColor", fraSettings);
     shpBackColor->setToolTip(QStringLiteral("Back colour"));
-    txtTop = box(QStringLiteral(".10"), "txtTop", fraSettings);
-    txtLeft = box(QStringLiteral("0"), "txtLeft", fraSettings);
-    txtWidth = box(QStringLiteral("8"), "txtWidth", fraSettings);
-    txtHeight = box(QStringLiteral("1.5"), "txtHeight", fraSettings);
+    txtTop = DesignerBox(QStringLiteral(".10"), "txtTop", fraSettings);
+    txtLeft = DesignerBox(QStringLiteral("0"), "txtLeft", fraSettings);
+    txtWidth = DesignerBox(QStringLiteral("8"), "txtWidth", fraSettings);
+    txtHeight = DesignerBox(QStringLiteral("1.5"), "txtHeight", fraSettings);
     lblHeight = new QLabel(QStringLiteral("Height:"), fraSettings);
     lblHeight->setObjectName(QStringLiteral("lblHeight"));
-    txtNoOfLines = box(QStringLiteral("36"), "txtNoOfLines", fraSettings);
-    txtItemHeight = box(QStringLiteral(".2"), "txtItemHeight", fraSettings);
-    txtItemTop = box(QStringLiteral("2"), "txtItemTop", fraSettings);
-    txtItemHeadHeight = box(QStringLiteral(".2"), "txtItemHeadHeight", fraSettings);
+    txtNoOfLines = DesignerBox(QStringLiteral("36"), "txtNoOfLines", fraSettings);
+    txtItemHeight = DesignerBox(QStringLiteral(".2"), "txtItemHeight", fraSettings);
+    txtItemTop = DesignerBox(QStringLiteral("2"), "txtItemTop", fraSettings);
+    txtItemHeadHeight = DesignerBox(QStringLiteral(".2"), "txtItemHeadHeight", fraSettings);
     cboSymbology = new QComboBox(fraSettings);
     cboSymbology->setObjectName(QStringLiteral("cboSymbology"));
     cboSymbology->addItems(SymbologyList());
@@ -225,12 +192,12 @@ void frmWindowsPrint::buildDesigner(QWidget* pageTab, QWidget* printerTab, QHBox
     outer->addWidget(printerScroll);
     auto* form = new QFormLayout(fraPaperSize);
     form->addRow(new QLabel(QStringLiteral("<b>Printer Settings</b>"), fraPaperSize));
-    txtPaperWidth = box(QStringLiteral("8.5"), "txtPaperWidth", fraPaperSize);
-    txtPaperHeight = box(QStringLiteral("12"), "txtPaperHeight", fraPaperSize);
-    txtLeftMargin = box(QStringLiteral("0"), "txtLeftMargin", fraPaperSize);
-    txtLineThickNess = box(QStringLiteral("1"), "txtLineThickNess", fraPaperSize);
-    txtLogoPath = box(QString(), "txtLogoPath", fraPaperSize);
-    txtLogoPath2 = box(QString(), "txtLogoPath2", fraPaperSize);
+    txtPaperWidth = DesignerBox(QStringLiteral("8.5"), "txtPaperWidth", fraPaperSize);
+    txtPaperHeight = DesignerBox(QStringLiteral("12"), "txtPaperHeight", fraPaperSize);
+    txtLeftMargin = DesignerBox(QStringLiteral("0"), "txtLeftMargin", fraPaperSize);
+    txtLineThickNess = DesignerBox(QStringLiteral("1"), "txtLineThickNess", fraPaperSize);
+    txtLogoPath = DesignerBox(QString(), "txtLogoPath", fraPaperSize);
+    txtLogoPath2 = DesignerBox(QString(), "txtLogoPath2", fraPaperSize);
     cmdPicBrowse = new QPushButton(QStringLiteral("::"), fraPaperSize);
     cmdPicBrowse->setObjectName(QStringLiteral("cmdPicBrowse"));
     cmdPicBrowse2 = new QPushButton(QStringLiteral("::"), fraPaperSize);
@@ -239,8 +206,8 @@ void frmWindowsPrint::buildDesigner(QWidget* pageTab, QWidget* printerTab, QHBox
         b->setAutoDefault(false);
         b->setFixedWidth(26);
     }
-    txtDescCharWidth = box(QStringLiteral("43"), "txtDescCharWidth", fraPaperSize);
-    txtArabAlignment = box(QStringLiteral("596,596"), "txtArabAlignment", fraPaperSize);
+    txtDescCharWidth = DesignerBox(QStringLiteral("43"), "txtDescCharWidth", fraPaperSize);
+    txtArabAlignment = DesignerBox(QStringLiteral("596,596"), "txtArabAlignment", fraPaperSize);
     auto tickBox = [&](const char* caption, const char* name) {
         auto* c = new QCheckBox(QString::fromUtf8(caption), fraPaperSize);
         c->setObjectName(QLatin1String(name));
@@ -459,8 +426,8 @@ void frmWindowsPrint::wireDesigner()
     SSTab1->setCurrentIndex(0);
     cboAlignment->setCurrentIndex(0);
     cmdSavePicture->setEnabled(true);
-    paintSwatch(shpFontColor, e.props.shpFontColor);
-    paintSwatch(shpBackColor, e.props.shpBackColor);
+    PaintSwatch(shpFontColor, e.props.shpFontColor);
+    PaintSwatch(shpBackColor, e.props.shpBackColor);
     fraSettings->hide();
 }
 
@@ -505,31 +472,31 @@ void frmWindowsPrint::boxesFromEngine()
     ++filling_;
     if (txtCaption->toPlainText() != b.txtCaption)
         txtCaption->setPlainText(b.txtCaption);
-    setText(txtFont, b.txtFont);
-    setText(txtSize, b.txtSize);
+    SetBoxText(txtFont, b.txtFont);
+    SetBoxText(txtSize, b.txtSize);
     setTick(chkBold, b.chkBold);
     mdlControlManager::SelectComboItem(cboAlignment, b.cboAlignment);
-    setText(txtTop, b.txtTop);
-    setText(txtLeft, b.txtLeft);
-    setText(txtWidth, b.txtWidth);
-    setText(txtHeight, b.txtHeight);
-    setText(txtNoOfLines, s.txtNoOfLines);
-    setText(txtItemHeight, s.txtItemHeight);
-    setText(txtItemTop, s.txtItemTop);
-    setText(txtItemHeadHeight, s.txtItemHeadHeight);
+    SetBoxText(txtTop, b.txtTop);
+    SetBoxText(txtLeft, b.txtLeft);
+    SetBoxText(txtWidth, b.txtWidth);
+    SetBoxText(txtHeight, b.txtHeight);
+    SetBoxText(txtNoOfLines, s.txtNoOfLines);
+    SetBoxText(txtItemHeight, s.txtItemHeight);
+    SetBoxText(txtItemTop, s.txtItemTop);
+    SetBoxText(txtItemHeadHeight, s.txtItemHeadHeight);
     cboSymbology->setCurrentIndex(s.cboSymbology);
-    paintSwatch(shpFontColor, b.shpFontColor);
-    paintSwatch(shpBackColor, b.shpBackColor);
+    PaintSwatch(shpFontColor, b.shpFontColor);
+    PaintSwatch(shpBackColor, b.shpBackColor);
     QPalette p = txtFont->palette();
     p.setColor(QPalette::Text, colorOf(b.shpFontColor));
     txtFont->setPalette(p);
-    setText(txtPaperWidth, s.txtPaperWidth);
-    setText(txtPaperHeight, s.txtPaperHeight);
-    setText(txtLeftMargin, s.txtLeftMargin);
-    setText(txtLineThickNess, s.txtLineThickNess);
-    setText(txtLogoPath, s.txtLogoPath);
-    setText(txtLogoPath2, s.txtLogoPath2);
-    setText(txtDescCharWidth, s.txtDescCharWidth);
+    SetBoxText(txtPaperWidth, s.txtPaperWidth);
+    SetBoxText(txtPaperHeight, s.txtPaperHeight);
+    SetBoxText(txtLeftMargin, s.txtLeftMargin);
+    SetBoxText(txtLineThickNess, s.txtLineThickNess);
+    SetBoxText(txtLogoPath, s.txtLogoPath);
+    SetBoxText(txtLogoPath2, s.txtLogoPath2);
+    SetBoxText(txtDescCharWidth, s.txtDescCharWidth);
     setTick(chkShowDescription, s.chkShowDescription);
     setTick(chkShowSLNoOnBottom, s.chkShowSLNoOnBottom);
     setTick(chkHideBorder, s.chkHideBorder);
@@ -542,27 +509,8 @@ void frmWindowsPrint::boxesFromEngine()
 
 void frmWindowsPrint::showObjResize()
 {
-    const SelectionBox& o = engine.objResize;
-    if (!o.visible) {
-        objResize->hide();
-        return;
-    }
     ++filling_;
-    const double k = 96.0 * engine.MdblZoom / kTwipsPerInch;  // pixels of the page picture per unit
-    objResize->setGeometry(qRound(o.left * k), qRound(o.top * k), qMax(1, qRound(o.width * k)),
-                           qMax(1, qRound(o.height * k)));
-    if (objResize->text() != o.text)
-        objResize->setText(o.text);
-    QFont f(engine.props.txtFont);
-    f.setPointSizeF(qMax(1.0, numberIn(engine.props.txtSize) * engine.MdblZoom));
-    f.setBold(engine.props.chkBold);
-    objResize->setFont(f);
-    objResize->setAlignment(boxAlignment(engine.props.cboAlignment));
-    if (!objResize->hasFocus())
-        objResize->setStyleSheet(
-            QStringLiteral("QLineEdit { background-color: %1; border: none; }").arg(colorOf(kSelectionGreen).name()));
-    objResize->show();
-    objResize->raise();
+    PlaceSelectionBox(objResize, engine.objResize, engine.props, engine.MdblZoom);
     --filling_;
 }
 
@@ -618,38 +566,10 @@ bool frmWindowsPrint::selectObject(int index)
     PropertyBoxes& b = e.props;
     const PrintObjectRecord r(n.tag);
     if (!r.isObject()) {
-        b.txtCaption = n.key;
-        b.txtFont = QStringLiteral("Tahoma");
-        b.txtSize = QStringLiteral("8");
-        b.chkBold = false;
-        b.cboAlignment = AlignLeft;
-        b.txtTop = QStringLiteral("0");
-        b.txtLeft = QStringLiteral("1");
-        b.txtWidth = QStringLiteral("2");
+        DefaultBoxes(n.key, b);
     } else {
-        // Records of two to ten fields have no caption: it reads empty.
-        b.txtCaption = r.text(fCaption);
-        b.txtFont = r.text(fFont);
-        b.txtSize = numberIn(r.text(fSize)) < 2 ? QStringLiteral("8") : r.text(fSize);
-        b.chkBold = r.num(fBold) != 0;
-        const int align = int(r.num(fAlign));
-        if (align == AlignLeft || align == AlignRight || align == AlignCentre || align == AlignJustified)
-            b.cboAlignment = align;
-        b.txtTop = plainNumber(r.num(fTop));
-        b.txtLeft = plainNumber(r.num(fLeft));
-        b.txtWidth = plainNumber(r.num(fWidth));
-        b.txtHeight = plainNumber(r.num(fHeight));
-        if (r.fieldCount() > fForeColor)
-            b.shpFontColor = r.color(fForeColor);
-        if (r.fieldCount() > fBackColor)
-            b.shpBackColor = r.color(fBackColor);
-        SelectionBox& o = e.objResize;
-        o.left = numberIn(b.txtLeft) * kTwipsPerInch;
-        o.top = numberIn(b.txtTop) * kTwipsPerInch;
-        o.width = numberIn(b.txtWidth) * kTwipsPerInch;
-        o.height = numberIn(b.txtHeight) * kTwipsPerInch;
-        o.text = b.txtCaption;
-        o.visible = true;
+        BoxesFromRecord(r, b);
+        SelectionFromBoxes(b, e.objResize);
         pageMouse.reset();
     }
     if (e.trvPrint.parentKey(index) == QLatin1String("ItemDetails")) {
@@ -893,8 +813,7 @@ bool frmWindowsPrint::eventFilter(QObject* watched, QEvent* event)
         return applyMouse(pageMouse.onBox(t, m->button(), u, engine.objResize), objResize);
     }
     if (watched == objResize && (t == QEvent::FocusIn || t == QEvent::FocusOut)) {
-        objResize->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; border: 1px solid black; }")
-                                     .arg(colorOf(kSelectionFocus).name()));
+        FocusLookOfSelectionBox(objResize);
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Leaving the box shows the page as edited; a window losing the focus to another is no leave.
         if (t == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
