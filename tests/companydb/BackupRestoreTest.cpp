@@ -1,7 +1,7 @@
 // Backups and restores of a company on both engines, as an owner meets them: the file in the
 // backup folder, a restore as a new code and over the company, the files refused, a restore
 // stopped halfway, a company in use elsewhere, the automatic backups kept.
-#include "CompanyAdminFixture.h"
+#include "support/CompanyAdmin.h"
 
 #include "companydb/AdminError.h"
 #include "companydb/ModelCompany.h"

@@ -1,5 +1,5 @@
 // Deleting, attaching, the size guard and the backup at login, on both engines.
-#include "CompanyAdminFixture.h"
+#include "support/CompanyAdmin.h"
 
 #include "companydb/AdminError.h"
 #include "companydb/Attach.h"

@@ -329,17 +329,21 @@ TEST_P(MainWindowTest, ToolsEntriesHaveLettersOfTheirOwnAndAMissingToolSaysWhich
         letters.insert(letter, a->text());
     }
 
-    for (const auto& [key, caption] : {std::pair{Qt::Key_B, "Backup Database"}, std::pair{Qt::Key_C, "Calculator"}}) {
+    auto choose = [&](Qt::Key key) {
         msgs().clear();
         tools->popup(main_->mapToGlobal(QPoint(10, 10)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(tools, 5000));
         QTest::keyClick(tools, key);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !msgs().messages.empty(); }, 5000)) << caption;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !msgs().messages.empty(); }, 5000)) << key;
         EXPECT_TRUE(started_.empty());
-        EXPECT_EQ(msgs().last().toStdString(),
-                  QStringLiteral("%1 is not available on this computer: no program for it is set up.").arg(caption).toStdString());
-        EXPECT_FALSE(msgs().last().contains(QStringLiteral("PROGRAM"))) << "no setting's name";
-    }
+    };
+    choose(Qt::Key_C);
+    EXPECT_EQ(msgs().last().toStdString(), "Calculator is not available on this computer: no program for it is set up.");
+    EXPECT_FALSE(msgs().last().contains(QStringLiteral("PROGRAM"))) << "no setting's name";
+    // The backup needs no outside program.
+    choose(Qt::Key_B);
+    EXPECT_TRUE(msgs().last().startsWith(QStringLiteral("The company TESTCO was backed up to\n") + sd::paths::backup()))
+        << msgs().last().toStdString();
 }
 
 TEST_P(MainWindowTest, ChildWindowsOpenInsideTheWorkAreaAndTheOneBeforeComesBack)

@@ -190,8 +190,11 @@ bool RestoreCompanyAsked(const QString& suggested)
     if (!out.safetyBackup.isEmpty())
         text += QStringLiteral("\nThe company as it was is kept in\n%1").arg(out.safetyBackup);
     sd::ShowInfo(text);
-    if (open)
+    if (open) {
+        // The session's company was replaced under it: work goes on only after a login.
+        sd::takeCompanyConnection().reset();
         sd::launcher::LogInAgain(out.code);
+    }
     return true;
 }
 

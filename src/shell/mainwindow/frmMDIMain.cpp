@@ -442,6 +442,7 @@ void frmMDIMain::LogInAgain(const QString& code)
         // The company of this session was replaced and nobody logged in again.
         ending_ = true;
         close();
+        endProgram();
     }
 }
 
@@ -523,11 +524,16 @@ bool frmMDIMain::exitProgram()
         }
     } catch (const sd::DbError&) {
     }
+    endProgram();
+    return true;
+}
+
+void frmMDIMain::endProgram()
+{
     if (endSlot())
         endSlot()();
     else
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    return true;
 }
 
 bool frmMDIMain::eventFilter(QObject* obj, QEvent* ev)

@@ -75,6 +75,7 @@ private:
     void chooseWallpaper();
     void saveToolbarState();
     bool exitProgram();  // the Yes answer
+    void endProgram();
     bool closeChildWindows();
     void showExplorer();
     void fitToolbar();

@@ -1,4 +1,4 @@
-#include "CompanyAdminFixture.h"
+#include "support/CompanyAdmin.h"
 
 #include "platform/AppPaths.h"
 
