@@ -54,7 +54,7 @@ frmCompanySettings::frmCompanySettings(QWidget* parent) : QWidget(parent)
     form->addRow(QStringLiteral("Financial &Year from:"), dtpYearStart);
     cmdCreate = button(create, "cmdCreate", QStringLiteral("C&reate"));
     form->addRow(sdui::buttonRow({cmdCreate}));
-    tabCompany->addTab(create, QStringLiteral("Create Company"));
+    tabCompany->addTab(create, QStringLiteral("Create Co&mpany"));
 
     auto* list = new QWidget(tabCompany);
     auto* listLayout = new QVBoxLayout(list);
@@ -63,13 +63,14 @@ frmCompanySettings::frmCompanySettings(QWidget* parent) : QWidget(parent)
     lvwCompanyList->setRootIsDecorated(false);
     lvwCompanyList->setAllColumnsShowFocus(true);
     lvwCompanyList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    lvwCompanyList->setMinimumWidth(560);
     listLayout->addWidget(lvwCompanyList);
     cmdDelete = button(list, "cmdDelete", QStringLiteral("&Delete"));
     cmdBackup = button(list, "cmdBackup", QStringLiteral("&Backup"));
     cmdRestore = button(list, "cmdRestore", QStringLiteral("Restor&e..."));
     cmdAttach = button(list, "cmdAttach", QStringLiteral("A&ttach..."));
     listLayout->addLayout(sdui::buttonRow({cmdDelete, cmdBackup, cmdRestore, cmdAttach}));
-    tabCompany->addTab(list, QStringLiteral("Companies"));
+    tabCompany->addTab(list, QStringLiteral("Com&panies"));
 
     auto* settings = new QWidget(tabCompany);
     auto* settingsForm = new QFormLayout(settings);
@@ -87,7 +88,7 @@ frmCompanySettings::frmCompanySettings(QWidget* parent) : QWidget(parent)
     settingsForm->addRow(QStringLiteral("Size &limit:"), spnSizeLimit);
     cmdSaveSettings = button(settings, "cmdSaveSettings", QStringLiteral("&Save Settings"));
     settingsForm->addRow(sdui::buttonRow({cmdSaveSettings}));
-    tabCompany->addTab(settings, QStringLiteral("Backup Settings"));
+    tabCompany->addTab(settings, QStringLiteral("Backup Settin&gs"));
 
     cmdClose = button(this, "cmdClose", QStringLiteral("Cl&ose"));
     auto* outer = new QVBoxLayout(this);
