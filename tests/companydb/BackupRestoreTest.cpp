@@ -196,6 +196,22 @@ TEST_P(BackupRestoreTest, ARestoreStoppedHalfwayLeavesTheCompanyAsItWas)
             EXPECT_EQ(listed(), QStringList{"TESTCO"});
             EXPECT_FALSE(sd::Db::exists(server.company("TESTCOR")));
         }
+        // A dump damaged in its last table's rows (they end the file): its reader stops by itself
+        // after the other tables have gone to the server.
+        QTemporaryDir dir;
+        ASSERT_TRUE(sd::zip::Extract(made, dir.path()).ok());
+        QFile dump(dir.filePath("company.dump"));
+        ASSERT_TRUE(dump.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(dump.seek(dump.size() - 100));
+        dump.write(QByteArray(50, char(0xff)));
+        dump.close();
+        const QString cut = dir.filePath("cut.zip");
+        ASSERT_TRUE(sd::zip::Create(cut, {{dir.filePath("manifest.json"), {}, true}, {dump.fileName(), {}, false}}).ok());
+        const QString told = refusal([&] { companydb::RestoreCompany(server, *catalogue, cut, "TESTCOR", folder); });
+        EXPECT_TRUE(told.contains("could not be read (pg_restore)")) << told.toStdString();
+        EXPECT_EQ(listed(), QStringList{"TESTCO"});
+        EXPECT_FALSE(sd::Db::exists(server.company("TESTCOR")));
+        EXPECT_EQ(leftovers(), QStringList());  // what went to the server was taken back whole
     } else {
         // The program itself killed once the database is made beside the company's, before it takes its place.
         for (const QString code : {"TESTCO", "TESTCOR"}) {
