@@ -48,8 +48,8 @@ void saveBill(sd::Db& db, qint64 id)
 {
     sd::Transaction tx(db);
     db.lockTable(QStringLiteral("tblSales"));
-    db.exec(QStringLiteral("INSERT INTO tblSales (InvID, InvNo, InvDate, VchType, LedgerID, MOP, BillAmount) "
-                           "VALUES (?, ?, ?, 'Sales', 100, 'Cash', 30)"),
+    db.exec(QStringLiteral("INSERT INTO tblSales (InvID, InvNo, InvDate, VchType, LedgerID, MOP) "
+                           "VALUES (?, ?, ?, 'Sales', 100, 'Cash')"),
             {id, QString::number(id), QDate(2027, 3, 31)});
     for (int l = 1; l <= 3; ++l)
         db.exec(QStringLiteral("INSERT INTO tblSalesItem (slno, InvID, ItemId, Qty, rate, Amount) VALUES (?, ?, 1, 1, 10, 10)"),
