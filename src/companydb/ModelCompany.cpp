@@ -80,6 +80,16 @@ int databaseupdation(sd::Db& db, const SchemaSteps& steps)
     return ran;
 }
 
-int databaseupdation(sd::Db& db) { return databaseupdation(db, modelCompany()); }
+int databaseupdation(sd::Db& db)
+{
+    const int ran = databaseupdation(db, modelCompany());
+    // Steps run once; a version history dropped since is made again as its step made it.
+    if (!db.tableExists(QStringLiteral("tblVersionHistory")))
+        for (const SchemaStep& step : modelCompany())
+            if (step.id == QLatin1String(kVersionHistoryStep))
+                for (const QString& sql : step.sql)
+                    db.execDdl(sql);
+    return ran;
+}
 
 }  // namespace companydb
