@@ -11,7 +11,7 @@
 
 namespace servicetest {
 
-inline int count(sd::Db& db, const QString& sql, const sd::Params& p = {})
+inline int tally(sd::Db& db, const QString& sql, const sd::Params& p = {})
 {
     return db.scalar(sql, p).toInt();
 }
@@ -35,6 +35,7 @@ protected:
             asked << prompt;
             return startingNumber ? startingNumber : std::optional<QString>(def);
         };
+        sink.chooseOpenFile = [this](const QString&) { return openFile; };
         previousSink_ = sd::setDialogSink(sink);
     }
     void TearDown() override
@@ -74,6 +75,7 @@ protected:
 
     QStringList asked;                     // the input boxes shown
     std::optional<QString> startingNumber;  // the answer to the starting number (default: the box's own)
+    std::optional<QString> openFile;        // the file chosen to open
 
 private:
     sd::DialogSink previousSink_;

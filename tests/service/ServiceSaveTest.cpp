@@ -76,7 +76,7 @@ TEST_P(ServiceSaveTest, TheFirstReceiptTakesTheNumberGivenAndPostsItsThreeAmount
                     .arg(row.num("NETAMOUNT"))
                     .arg(row.id("VchTypeID"));
     EXPECT_EQ(rows, (QStringList{"75 75 2 80 12 0.36 112.36 11", "75 75 3 20 12 0.36 112.36 11"}));
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'ServiceReceipt' AND Particulars = '75' AND "
+    EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'ServiceReceipt' AND Particulars = '75' AND "
                           "Narration = '75' AND AmountD > 0"),
               3);
     EXPECT_DOUBLE_EQ(posted(75, 3, 13), 100);
@@ -109,7 +109,7 @@ TEST_P(ServiceSaveTest, AReceiptOfNothingIsRefusedAndWritesNothing)
     EXPECT_EQ(save(r), ServiceSave::Result::Stopped);
     EXPECT_EQ(msgs().last(), "Please enter a valid Transaction");
     EXPECT_TRUE(asked.isEmpty());
-    EXPECT_EQ(count(db(), "SELECT (SELECT COUNT(*) FROM tblService) + (SELECT COUNT(*) FROM tblVoucher)"), 0);
+    EXPECT_EQ(tally(db(), "SELECT (SELECT COUNT(*) FROM tblService) + (SELECT COUNT(*) FROM tblVoucher)"), 0);
 }
 
 TEST_P(ServiceSaveTest, TheDebitIsThePartyOnCreditElseCashAndAClearedReceiptHasNoParty)
@@ -131,7 +131,7 @@ TEST_P(ServiceSaveTest, TheDebitIsThePartyOnCreditElseCashAndAClearedReceiptHasN
             r.LedgerID = c.party;
         ASSERT_EQ(save(r), ServiceSave::Result::Saved);
         EXPECT_DOUBLE_EQ(posted(r.VchID, c.debit, 13), 100);
-        EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT DrLID) FROM tblVoucher WHERE Particulars = ? AND AmountD > 0",
+        EXPECT_EQ(tally(db(), "SELECT COUNT(DISTINCT DrLID) FROM tblVoucher WHERE Particulars = ? AND AmountD > 0",
                         {QString::number(r.VchID)}),
                   1);
     }
@@ -147,7 +147,7 @@ TEST_P(ServiceSaveTest, AmountsInclusiveOfTaxPostTheirPartsAndTheNetTheyMake)
     EXPECT_DOUBLE_EQ(posted(r.VchID, 205, 15), 0.77);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT MAX(NETAMOUNT) FROM tblService").toDouble(), 240.00);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(Amount) FROM tblService").toDouble(), 240.00);  // as entered
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblService WHERE INCLUSIVE = 1"), 2);
+    EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblService WHERE INCLUSIVE = 1"), 2);
 }
 
 TEST_P(ServiceSaveTest, AStoredReceiptSavedAgainKeepsItsNumberItsSaleAndOneSetOfRows)
@@ -167,9 +167,9 @@ TEST_P(ServiceSaveTest, AStoredReceiptSavedAgainKeepsItsNumberItsSaleAndOneSetOf
     ASSERT_EQ(save(stored), ServiceSave::Result::Saved);
     EXPECT_EQ(stored.VchID, 1);
     EXPECT_EQ(stored.VchNo, "1");
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblService WHERE VchId = 1 AND VchNo = '1' AND SalesRefID = 9"), 2);
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblService"), 2);
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE AmountD > 0"), 3);
+    EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblService WHERE VchId = 1 AND VchNo = '1' AND SalesRefID = 9"), 2);
+    EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblService"), 2);
+    EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblVoucher WHERE AmountD > 0"), 3);
     EXPECT_DOUBLE_EQ(posted(1, 205, 13), 170);
     EXPECT_DOUBLE_EQ(posted(1, 3, 13), 0);
     EXPECT_EQ(asked.size(), 1);
@@ -191,7 +191,7 @@ TEST_P(ServiceSaveTest, AFailureInTheSaveLeavesNothingAndTheReceiptAsEntered)
         EXPECT_EQ(r.VchID, 1);
         EXPECT_EQ(r.VchNo, "1");
         EXPECT_EQ(r.Lines.size(), 2);
-        EXPECT_EQ(count(db(), "SELECT (SELECT COUNT(*) FROM tblService) + (SELECT COUNT(*) FROM tblVoucher) + "
+        EXPECT_EQ(tally(db(), "SELECT (SELECT COUNT(*) FROM tblService) + (SELECT COUNT(*) FROM tblVoucher) + "
                               "(SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmService')"),
                   0);
     }
@@ -210,7 +210,7 @@ TEST_P(ServiceSaveTest, FourComputersSavingAtOnceNeverShareAReceipt)
         return s.cmdSave() == ServiceSave::Result::Saved ? sdtest::SavedVoucher{r.VchID, r.VchNo} : sdtest::SavedVoucher{};
     });
     // Each receipt whole under its id: its two lines, never another's.
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM (SELECT VchId FROM tblService GROUP BY VchId HAVING COUNT(*) <> 2) x"), 1);
+    EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM (SELECT VchId FROM tblService GROUP BY VchId HAVING COUNT(*) <> 2) x"), 1);
 }
 
 TEST_P(ServiceSaveTest, ADeleteNeedsItsRightAsksAndTakesRowsAndPostings)
@@ -219,7 +219,7 @@ TEST_P(ServiceSaveTest, ADeleteNeedsItsRightAsksAndTakesRowsAndPostings)
     ASSERT_EQ(save(r), ServiceSave::Result::Saved);
     service::ServiceReceipt stored;
     ASSERT_TRUE(service::LoadReceipt(db(), r.VchID, stored));
-    auto kept = [&] { return count(db(), "SELECT (SELECT COUNT(*) FROM tblService) + (SELECT COUNT(*) FROM tblVoucher)"); };
+    auto kept = [&] { return tally(db(), "SELECT (SELECT COUNT(*) FROM tblService) + (SELECT COUNT(*) FROM tblVoucher)"); };
     const int all = kept();
 
     AppState.gblnAdminUser = false;
@@ -247,7 +247,7 @@ TEST_P(ServiceSaveTest, ADeleteNeedsItsRightAsksAndTakesRowsAndPostings)
     msgs().answers = {sd::MsgResult::Yes};
     EXPECT_EQ(service::DeleteReceipt(db(), stored), service::DeleteResult::Deleted);
     EXPECT_EQ(kept(), 0);
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmService' AND TypeofAction = ?",
+    EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmService' AND TypeofAction = ?",
                     {mdlMain::ActionTypeWord(3)}),
               1);
 }
@@ -257,7 +257,7 @@ TEST_P(ServiceSaveTest, WithItsSaleAReceiptGoesOrStaysInTheSalesUnit)
     service::ServiceReceipt r = receipt({"100"});
     ASSERT_EQ(save(r), ServiceSave::Result::Saved);
     db().exec("UPDATE tblService SET SalesRefID = 9");
-    auto kept = [&] { return count(db(), "SELECT (SELECT COUNT(*) FROM tblService) + (SELECT COUNT(*) FROM tblVoucher)"); };
+    auto kept = [&] { return tally(db(), "SELECT (SELECT COUNT(*) FROM tblService) + (SELECT COUNT(*) FROM tblVoucher)"); };
     const int all = kept();
     {
         // The sale's unit fails after the receipt went: the receipt is back whole.
@@ -270,7 +270,7 @@ TEST_P(ServiceSaveTest, WithItsSaleAReceiptGoesOrStaysInTheSalesUnit)
         service::LetGoOfSale(db(), r.VchID);
         tx.commit();
     }
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblService WHERE SalesRefID = 0"), 1);
+    EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblService WHERE SalesRefID = 0"), 1);
     {
         sd::Transaction tx(db());
         service::RemoveWithSale(db(), r.VchID);

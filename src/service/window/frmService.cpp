@@ -322,7 +322,7 @@ bool frmService::LoadWindow(const QString& VchType, bool blnEditMode, qint64 Ref
             cmdPrint->setEnabled(false);
             cmdcancel->setEnabled(false);
             cmdREfresh->setEnabled(true);
-            if (!blnFocus && dtpVchDate->isEnabled() && dtpVchDate->isVisible())
+            if (!blnFocus && dtpVchDate->isEnabled() && dtpVchDate->isVisibleTo(this))
                 dtpVchDate->setFocus();
         }
     } catch (const sd::DbError& e) {
