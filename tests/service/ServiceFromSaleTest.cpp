@@ -74,6 +74,8 @@ TEST_P(ServiceFromSaleTest, TheReceiptGoesIntoTheSaleStaysWithItAndGoesWithIt)
     EXPECT_EQ(s->txtParty->text(), w->findChild<QLineEdit*>("txtParty")->text());
     EXPECT_EQ(s->txtParty->property("Tag").toLongLong(), w->bill().PartyID);
     EXPECT_EQ(s->cboMOP->currentText(), "Cash");
+    QTest::qWait(0);
+    EXPECT_EQ(QApplication::focusWidget(), s->txtParty);  // entry starts at the party
 
     s->msg->setFocus();
     s->msg->setCurrentCell(0, frmService::colService);

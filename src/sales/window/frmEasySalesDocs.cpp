@@ -623,8 +623,12 @@ void frmEasySales::TakeServiceReceipt(const ServiceReceiptTotals& r)
     bill_.ServiceDetails = r.gross;
     bill_.ServiceLines = r.lines;
     CalcAmounts();
-    if (r.id > 0 && cmdSave->isEnabled())
-        cmdSave->setFocus();
+    // The bill is ready to save once the receipt's window has gone.
+    if (r.id > 0)
+        QTimer::singleShot(0, cmdSave, [this] {
+            if (cmdSave->isEnabled())
+                cmdSave->setFocus();
+        });
 }
 
 // --- Accounts tab ---------------------------------------------------------------------------

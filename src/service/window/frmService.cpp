@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 using sdui::named;
@@ -356,6 +357,8 @@ void frmService::attachToSale(frmEasySales* sale, const QVariantMap& from)
         cmdcancel->setEnabled(false);
     }
     filling_ = false;
+    // The date is the sale's: entry starts at the party, once the window is shown.
+    QTimer::singleShot(0, txtParty, [this] { txtParty->setFocus(); });
 }
 
 void frmService::SetWindow()
