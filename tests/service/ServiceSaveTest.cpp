@@ -173,6 +173,13 @@ TEST_P(ServiceSaveTest, AStoredReceiptSavedAgainKeepsItsNumberItsSaleAndOneSetOf
     EXPECT_DOUBLE_EQ(posted(1, 205, 13), 170);
     EXPECT_DOUBLE_EQ(posted(1, 3, 13), 0);
     EXPECT_EQ(asked.size(), 1);
+
+    // Deleted meanwhile on another computer: saving it again does not bring it back.
+    db().exec("DELETE FROM tblService");
+    db().exec("DELETE FROM tblVoucher");
+    EXPECT_EQ(save(stored), ServiceSave::Result::Stopped);
+    EXPECT_EQ(msgs().last(), service::kMissingText);
+    EXPECT_EQ(tally(db(), "SELECT (SELECT COUNT(*) FROM tblService) + (SELECT COUNT(*) FROM tblVoucher)"), 0);
 }
 
 TEST_P(ServiceSaveTest, AFailureInTheSaveLeavesNothingAndTheReceiptAsEntered)

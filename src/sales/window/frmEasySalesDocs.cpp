@@ -608,9 +608,13 @@ void frmEasySales::cmdServiceClick()
     opts.insert(QStringLiteral("MOP"), bill_.MOP == sales::MopCredit ? QStringLiteral("Credit") : QStringLiteral("Cash"));
     const QWidget* w = sd::launcher::OpenOrSay({QStringLiteral("frmService"), QStringLiteral("Service Receipt"),
                                                 QStringLiteral("ServiceReceipt"), linked > 0, linked, opts});
-    // An attached receipt that is not there any more is let go.
-    if (!w && linked > 0)
-        TakeServiceReceipt({});
+    // An attached receipt that is not there any more is let go (one only refused stays attached).
+    try {
+        if (!w && linked > 0 && db_->scalar(QStringLiteral("SELECT COUNT(*) FROM tblService WHERE VchId = ?"), {linked}).toInt() == 0)
+            TakeServiceReceipt({});
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
 }
 
 void frmEasySales::TakeServiceReceipt(const ServiceReceiptTotals& r)

@@ -163,7 +163,8 @@ bool frmService::eventFilter(QObject* o, QEvent* e)
             enterGrid(rowAfterLines());
             return true;
         }
-    } else if (o == dtpVchDate && e->type() == QEvent::FocusOut) {
+    } else if (o == dtpVchDate && e->type() == QEvent::FocusOut &&
+               static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
         dateLeft();
     } else if (o == cbo && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
