@@ -301,3 +301,23 @@ TEST_P(ServiceSaveTest, TheCompanysPercentagesComeBeforeTheUsersOwn)
     EXPECT_EQ(p.serviceTax, "12");
     EXPECT_EQ(p.cess, "3");
 }
+
+TEST_P(ServiceSaveTest, TheTypeNamesItsSalesmenByWholeNumbersOnly)
+{
+    for (const auto& [id, code, active] : {std::tuple{3, "RAJ", 1}, std::tuple{5, "ANU", 1}, std::tuple{7, "BEN", 1},
+                                           std::tuple{9, "OLD", 0}})
+        db().exec("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, EmpName, active) VALUES (?, ?, ?, ?)", {id, code, code, active});
+    struct Case {
+        const char* staff;
+        QStringList shown;
+    } cases[] = {{"", {"ANU", "BEN", "GENERAL", "RAJ"}},
+                 {"3,5,9", {"ANU", "RAJ"}},
+                 {"3) OR (1=1", {}},
+                 {"7, x, 5.5", {"BEN"}}};
+    for (const Case& c : cases) {
+        QStringList shown;
+        for (const service::SalesMan& s : service::SalesMen(db(), c.staff))
+            shown << s.code;
+        EXPECT_EQ(shown, c.shown) << c.staff;
+    }
+}
