@@ -16,6 +16,7 @@
 #include "purchase/window/frmPurchase.h"
 #include "reports/window/Registration.h"
 #include "sales/window/frmEasySales.h"
+#include "service/window/frmService.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
@@ -160,6 +161,7 @@ protected:
         stock::registerWindows();
         repack::registerWindows();
         physical::registerWindows();
+        service::registerWindows();
         reportwin::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
