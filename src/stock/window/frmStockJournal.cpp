@@ -30,6 +30,7 @@
 #include "stock/engine/StockJournalSave.h"
 #include "voucher/BillNavigation.h"
 #include "voucher/window/VoucherQuestions.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -673,6 +674,8 @@ bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint6
     lblInvNo->setText(QStringLiteral("Vch &No:"));
     if (!vch_.blnFound)
         SetWindow();
+    // Whatever an editor shows belongs to the voucher that goes.
+    GridCellEditor::DiscardEditors(this);
     try {
         StockJournalLoad load(db(), v_, vch_);
         if (blnEditMode) {
@@ -713,6 +716,7 @@ bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint6
 
 void frmStockJournal::newEntry()
 {
+    GridCellEditor::DiscardEditors(this);
     StockJournalLoad(db(), v_, vch_).newEntry();
     showVoucher();
 }
@@ -743,7 +747,10 @@ bool frmStockJournal::cmdSave()
                                             QStringLiteral("tblStockJournal"), QStringLiteral("VchID"), v_.BillWiseDetails,
                                             v_.BillWiseTag);
     const bool printed = printAfterSave();
+    const QString saved = v_.VchNo;
     LoadWindow(vch_.VchType, false, 0, QString(), true, 0, 0, supressTransaction_);
+    sdui::TellSaved(vch_.VchType + u' ' + saved);
+    GridCellEditor::WaitInCell(msg, 1, v_.colItemCode(), editorsFor(1));
     previewToFront(printed);
     return true;
 }

@@ -86,6 +86,8 @@ void frmStockJournal::buildKeys()
         keys_.add(enter, [this](Held) { openItemMaster(msg->currentRow()); }).onlyWhen([this](Held held) {
             return held == Qt::ControlModifier && msg->isAncestorOf(QApplication::focusWidget());
         });
+    // The keys the buttons show work from every control, grid editors too.
+    keys_.takeButtonKeys(this);
 }
 
 void frmStockJournal::keyPressEvent(QKeyEvent* e)
