@@ -303,6 +303,7 @@ TEST(TextTemplates, EachVoucherTypeGetsItsBuiltInTemplate)
                  {"Sales", "RETAIL -FAST", -1, "  RateINC>  MRP  > TPer> TaxAmt>  Total><ROW2>", 118},
                  {"Sales", "RETAIL -FAST", 1, "<CASHDRAWER>", 118},
                  {"SalesDUP", "DOS PRINT", 0, "SlNo>|ItemName  >|TPer>|Rate>|Qty >|TaxAmt>|TotalC>|", 87},
+                 {"Stock Adjustment", "DOS PRINT", 0, "SlNo>|ItemName  >|TPer>|Rate>|Qty >|TaxAmt>|TotalC>|", 87},
                  {"Receipt", "x", -1, "SlNo>CrLedger>", 35},
                  {"ServiceReceipt", "x", -1, "SlNo>Service>", 35},
                  {"Receipt Note", "x", -1, "|RateEOT>|", 91},

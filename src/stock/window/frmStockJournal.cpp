@@ -46,6 +46,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace stock;
@@ -305,6 +306,9 @@ void frmStockJournal::wire()
     mdlControlManager::AcceptPlainNumbers(txtRoundOff);
     GridCellEditor::Options opts;
     opts.noNegativeColumns = {colQtyIn, colQtyOut, colFree, colPRate, colSRate, colMRP, colDiscPer, colItemDisc, colTaxPer};
+    // The arrows reach every cell of the lines, from the item cell too; Down there opens the picker.
+    opts.plainArrowsMove = true;
+    opts.keepsArrow = [this](int col, int key) { return key == Qt::Key_Down && col == v_.colItemCode(); };
     GridCellEditor::SetOptions(msg, opts);
     GridCellEditor::Attach(msg, [this](int row) { return editorsFor(row); });
     connect(msg, &QTableWidget::cellChanged, this, &frmStockJournal::cellChanged);
@@ -416,6 +420,28 @@ void frmStockJournal::cellChanged(int r, int c)
     }
     v_.msg.ensureEntryRow();
     CalcAmounts();
+    if (c == colMRP)
+        questionMRP(r);
+}
+
+void frmStockJournal::questionMRP(int r)
+{
+    // An MRP below what the line is bought or sold at is a typing slip as a rule (a code typed
+    // into the rates): asked, and No puts the cursor back into it.
+    const double mrp = v_.msg.num(r, colMRP);
+    double rate = 0;
+    for (const int c : {int(colPRate), int(colSRate)})
+        if (!msg->isColumnHidden(c))
+            rate = qMax(rate, v_.msg.num(r, c));
+    if (mrp <= 0 || mrp >= rate)
+        return;
+    if (sd::MsgBox(QStringLiteral("The MRP %1 is below the rate %2. Keep this MRP?").arg(fig::amount(mrp), fig::amount(rate)),
+                   sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes)
+        return;
+    QTimer::singleShot(0, this, [this, r] {
+        if (r < msg->rowCount())
+            GridCellEditor::WaitInCell(msg, r, colMRP, editorsFor(r));
+    });
 }
 
 void frmStockJournal::readHeader()
