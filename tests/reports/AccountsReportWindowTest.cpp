@@ -93,6 +93,18 @@ TEST_P(AccountsReportWindowTest, OpensWithThePeriodChosenForReports)
     }
 }
 
+// The selector's From takes a date typed as digits, as every date box does: "15122026" was 15/Apr.
+TEST_P(AccountsReportWindowTest, TheFromDateTakesADateTypedAsDigits)
+{
+    frmAccountsReport* w = selector();
+    w->dtpFrom->setFocus();
+    w->dtpFrom->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(w->dtpFrom, "15122026");
+    QTest::keyClick(w->dtpFrom, Qt::Key_Tab);
+    EXPECT_EQ(w->dtpFrom->date(), QDate(2026, 12, 15));
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+}
+
 TEST_P(AccountsReportWindowTest, TheAgeingGroupsAreThereOnlyWithBillWiseAgeing)
 {
     for (const bool ageing : {false, true}) {
