@@ -203,6 +203,29 @@ TEST_P(ReportWindowTest, SearchMarksEachMatchGreenInTurnAndStartsOverAfterClose)
     EXPECT_FALSE(w->model()->data(w->model()->index(0, 0), Qt::BackgroundRole).value<QColor>() == QColor(0, 255, 0));
 }
 
+// Both displays from the keyboard: Tab reaches the grid (drill-down by Enter needs no click) and
+// Ctrl+F opens the search box, in the accounts display too.
+TEST_P(ReportWindowTest, TabReachesTheGridAndCtrlFOpensTheSearchInBothDisplays)
+{
+    for (const bool accounts : {false, true}) {
+        SCOPED_TRACE(accounts ? "accounts display" : "report display");
+        frmReportsDisplay* w = show(rows(5), accounts);
+        EXPECT_EQ(QApplication::focusWidget(), w->msgDetails) << "the report shown, its rows take the keys";
+        EXPECT_TRUE(w->msgDetails->currentIndex().isValid());
+        w->dtpFrom->setFocus();
+        QStringList walked;
+        for (int i = 0; i < 30 && QApplication::focusWidget() != w->msgDetails; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"));
+        }
+        EXPECT_EQ(QApplication::focusWidget(), w->msgDetails) << walked.join(", ").toStdString();
+        EXPECT_TRUE(w->msgDetails->currentIndex().isValid()) << "a row to open at once";
+        QTest::keyClick(w->msgDetails, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_TRUE(w->Search->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w->txtSearch);
+    }
+}
+
 TEST_P(ReportWindowTest, RefreshReRunsWithThePickersPeriodAndDetailTurnsToCondensed)
 {
     frmReportsDisplay* w = show(rows(5));
@@ -390,10 +413,10 @@ TEST_P(ReportWindowTest, TheTwoWindowsDifferInTheirToolbars)
     EXPECT_TRUE(reportsDisplay->cmdSearchShow->isVisibleTo(reportsDisplay));
     EXPECT_FALSE(accounts->cmdSearchShow->isVisibleTo(accounts));
     EXPECT_FALSE(accounts->cmdEmail->isVisibleTo(accounts));
-    // Mail in the accounts menu does nothing; Ctrl+F there neither.
+    // Mail in the accounts menu does nothing; Ctrl+F there opens the search without a button.
     msgs().clear();
     accounts->mnuMail->trigger();
-    QTest::keyClick(accounts->msgDetails, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_FALSE(accounts->Search->isVisible());
     EXPECT_TRUE(msgs().messages.empty());
+    QTest::keyClick(accounts->msgDetails, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(accounts->Search->isVisible());
 }
