@@ -368,9 +368,13 @@ TEST_P(ReportWindowTest, ExcelWritesTheWorkbookUnderTheCompanyAndCaption)
         ASSERT_TRUE(s.ok);
         EXPECT_EQ(s.cells.value("A1"), "Test Company");
         EXPECT_EQ(s.cells.value("A2"), "Day Book");
-        EXPECT_EQ(s.cells.value("D4"), "Party");
-        EXPECT_EQ(s.cells.value("D12"), "PARTY 8");
-        EXPECT_TRUE(s.hidden.value(2)) << "key columns stay hidden";
+        // The columns the window shows, from A: the key columns stay out.
+        EXPECT_EQ(s.cells.value("A4"), "Party");
+        EXPECT_EQ(s.cells.value("A12"), "PARTY 8");
+        EXPECT_EQ(s.cells.value("B4"), "Amount");
+        EXPECT_FALSE(s.cells.values().contains("OpenTrans"));
+        // Named after the report, as its PDF is.
+        EXPECT_TRUE(QFileInfo(opened.front()).fileName().startsWith("Day Book_")) << opened.front().toStdString();
     }
     sd::setDialogSink(previous);
 }
