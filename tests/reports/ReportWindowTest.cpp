@@ -421,6 +421,8 @@ TEST_P(ReportWindowTest, TheTwoWindowsDifferInTheirToolbars)
     msgs().clear();
     accounts->mnuMail->trigger();
     EXPECT_TRUE(msgs().messages.empty());
+    QApplication::setActiveWindow(accounts);
+    accounts->msgDetails->setFocus();
     QTest::keyClick(accounts->msgDetails, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(accounts->Search->isVisible());
 }
