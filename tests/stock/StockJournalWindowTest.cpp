@@ -391,14 +391,21 @@ TEST_P(StockJournalWindowTest, TheListTheNumberSearchAndStepping)
     EXPECT_FALSE(w->fraSearchSales->isVisible());
     EXPECT_EQ(w->txtVchNo->text(), "1");
 
-    msgs().answers = {sd::MsgResult::Yes};
+    // A voucher not touched steps at once; one with work on it is asked about first.
+    msgs().clear();
     QTest::keyClick(w->txtVchNo, Qt::Key_PageUp);
-    EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load new Transaction"));
+    EXPECT_FALSE(msgs().saw("Do you want to clear this entry and load new Transaction"));
     EXPECT_EQ(w->txtVchNo->text(), "2");
     QTest::keyClick(w, Qt::Key_F3, Qt::ShiftModifier);
-    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("2");
+    msgs().answers = {sd::MsgResult::No};
     QTest::keyClick(w->txtVchNo, Qt::Key_PageDown);
     EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load previous Transaction"));
+    EXPECT_EQ(w->voucher().lastLine(), 1) << "No keeps the line";
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w->txtVchNo, Qt::Key_PageDown);
     EXPECT_EQ(w->txtVchNo->text(), "3");
 }
 
