@@ -5,6 +5,9 @@
 #include "LabelPagesFixture.h"
 
 #include "labels/window/frmLabelPreview.h"
+#include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
+#include "printing/graphical/DesignerDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +16,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
@@ -249,4 +254,80 @@ TEST_P(LabelWindowTest, TheKeyboardReachesEveryObject)
     w->txtTop->setFocus();
     QTest::keyClick(w->txtTop, Qt::Key_Return);
     EXPECT_NE(QApplication::focusWidget(), w->txtTop);
+}
+
+TEST_P(LabelWindowTest, FontAndLogoDialogsPagesTheDesignPanelAndTheHelpLine)
+{
+    frmLabelPreview* w = open(200);
+    // A new company's first load has toggled the design panel closed: the splitter opens it.
+    ASSERT_FALSE(w->trvPrint->isVisible());
+    w->picSplit->click();
+    ASSERT_TRUE(w->trvPrint->isVisible());
+    click(w, "Rate");
+    // The font dialog: its choice, sizes held to 8..30 and its colour, go to the boxes and the record.
+    std::optional<printing::FontChoice> font = printing::FontChoice{"Courier", 40, true, QColor(0, 0, 255)};
+    const auto oldFonts = printing::setFontDialogSink([&](const printing::FontChoice&) { return font; });
+    QTest::mouseClick(w->cmdFont, Qt::LeftButton);
+    EXPECT_EQ(field(w, "Rate", printing::fFont), "Courier");
+    EXPECT_EQ(field(w, "Rate", printing::fSize), "30");
+    EXPECT_EQ(field(w, "Rate", printing::fForeColor), "16711680");
+    EXPECT_TRUE(w->chkBold->isChecked());
+    const QString stored = tag(w, "Rate");
+    font.reset();
+    QTest::mouseClick(w->cmdFont, Qt::LeftButton);
+    EXPECT_EQ(tag(w, "Rate"), stored) << "a cancelled font dialog changes nothing";
+    printing::setFontDialogSink(oldFonts);
+
+    // The logo dialog opens on the Graphics folder; its file is the logo path the scheme keeps.
+    QString asked;
+    sd::DialogSink dialogs;
+    dialogs.chooseOpenFile = [&](const QString& start) {
+        asked = start;
+        return std::optional<QString>(sd::paths::graphics() + "/shop.bmp");
+    };
+    const sd::DialogSink oldDialogs = sd::setDialogSink(dialogs);
+    if (item(w, "LOGO")->checkState(0) != Qt::Checked)
+        click(w, "LOGO", true);
+    click(w, "LOGO");
+    ASSERT_TRUE(w->cmdPicBrowse->isVisible());
+    EXPECT_FALSE(w->txtCaption->isVisible());
+    QTest::mouseClick(w->cmdPicBrowse, Qt::LeftButton);
+    sd::setDialogSink(oldDialogs);
+    EXPECT_EQ(asked, sd::paths::graphics());
+    EXPECT_EQ(w->txtLogoPath->text(), sd::paths::graphics() + "/shop.bmp");
+    EXPECT_TRUE(w->engine.ComposeSchemeText().contains(QStringLiteral("WINPRINTLOGOPATH=") +
+                                                       sd::paths::graphics() + "/shop.bmp" + QChar(0x00AA)));
+
+    // Pages: last, previous, first and next, the page box following.
+    const int pages = w->engine.pageCount();
+    ASSERT_GT(pages, 2);
+    QTest::mouseClick(w->cmdERight, Qt::LeftButton);
+    EXPECT_EQ(w->txtPage->text(), QString::number(pages));
+    QTest::mouseClick(w->cmdRight, Qt::LeftButton);
+    EXPECT_EQ(w->txtPage->text(), QString::number(pages)) << "no page after the last";
+    QTest::mouseClick(w->cmdLeft, Qt::LeftButton);
+    EXPECT_EQ(w->txtPage->text(), QString::number(pages - 1));
+    QTest::mouseClick(w->cmdELeft, Qt::LeftButton);
+    QTest::mouseClick(w->cmdLeft, Qt::LeftButton);
+    EXPECT_EQ(w->txtPage->text(), "1") << "no page before the first";
+    QTest::mouseClick(w->cmdRight, Qt::LeftButton);
+    EXPECT_EQ(w->txtPage->text(), "2");
+
+    // The splitter closes the design panel again.
+    w->picSplit->click();
+    EXPECT_FALSE(w->trvPrint->isVisible());
+    EXPECT_FALSE(w->SSTab1->isVisible());
+
+    // The help line names the button pointed at and the zoom list when it takes the focus.
+    const std::pair<QPushButton*, const char*> helps[] = {
+        {w->cmdApply, "Refresh"}, {w->cmdClose, "Close"}, {w->cmdPrint, "Print"},
+        {w->cmdRestore, "Restore"}, {w->cmdSave, "Save"}};
+    for (const auto& [b, help] : helps) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(b, &enter);
+        EXPECT_EQ(w->lblHelp->text(), help);
+    }
+    w->cboZoom->setFocus();
+    QTest::qWait(0);
+    EXPECT_EQ(w->lblHelp->text(), "Zooming Preview and Print");
 }
