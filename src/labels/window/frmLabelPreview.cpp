@@ -3,6 +3,7 @@
 #include "core/ui/Controls.h"
 #include "platform/Messages.h"
 #include "printing/graphical/SurfaceDrawing.h"
+#include "printing/graphical/DesignerWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,15 +28,6 @@ using sd::MsgButtons;
 using sd::MsgIcon;
 using sd::MsgResult;
 
-namespace {
-QPushButton* button(const QString& text, const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-}  // namespace
 
 frmLabelPreview::frmLabelPreview(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -124,29 +116,29 @@ void frmLabelPreview::buildToolBar()
     PicToolBar->setMouseTracking(true);
     auto* tools = new QHBoxLayout(PicToolBar);
     tools->setContentsMargins(0, 0, 0, 0);
-    cmdAdobe = button(QStringLiteral("P&DF"), "cmdAdobe", PicToolBar);
+    cmdAdobe = printing::DesignerButton(QStringLiteral("P&DF"), "cmdAdobe", PicToolBar);
     cboZoom = new QComboBox(PicToolBar);
     cboZoom->setObjectName(QStringLiteral("cboZoom"));
     cboZoom->addItems(printing::ZoomList());
     cboZoom->setCurrentIndex(LabelPreview::kZoom100);
     cboZoom->setToolTip(QStringLiteral("Zoom"));
-    cmdClose = button(QStringLiteral("&Close"), "cmdClose", PicToolBar);
-    cmdRestore = button(QStringLiteral("&Restore"), "cmdRestore", PicToolBar);
-    cmdSave = button(QStringLiteral("&Save"), "cmdSave", PicToolBar);
+    cmdClose = printing::DesignerButton(QStringLiteral("&Close"), "cmdClose", PicToolBar);
+    cmdRestore = printing::DesignerButton(QStringLiteral("&Restore"), "cmdRestore", PicToolBar);
+    cmdSave = printing::DesignerButton(QStringLiteral("&Save"), "cmdSave", PicToolBar);
     auto* pages = new QLabel(QStringLiteral("Pa&ges:"), PicToolBar);
     txtPage = new QLineEdit(QStringLiteral("1"), PicToolBar);
     txtPage->setObjectName(QStringLiteral("txtPage"));
     txtPage->setMaximumWidth(50);
     txtPage->setValidator(new QIntValidator(0, 99999, txtPage));
     pages->setBuddy(txtPage);
-    cmdELeft = button(QStringLiteral("|<"), "cmdELeft", PicToolBar);
-    cmdLeft = button(QStringLiteral("<"), "cmdLeft", PicToolBar);
-    cmdRight = button(QStringLiteral(">"), "cmdRight", PicToolBar);
-    cmdERight = button(QStringLiteral(">|"), "cmdERight", PicToolBar);
+    cmdELeft = printing::DesignerButton(QStringLiteral("|<"), "cmdELeft", PicToolBar);
+    cmdLeft = printing::DesignerButton(QStringLiteral("<"), "cmdLeft", PicToolBar);
+    cmdRight = printing::DesignerButton(QStringLiteral(">"), "cmdRight", PicToolBar);
+    cmdERight = printing::DesignerButton(QStringLiteral(">|"), "cmdERight", PicToolBar);
     for (QPushButton* b : {cmdELeft, cmdLeft, cmdRight, cmdERight})
         b->setMaximumWidth(32);
-    cmdApply = button(QStringLiteral("Re&fresh"), "cmdApply", PicToolBar);
-    cmdPrint = button(QStringLiteral("&Print [F6]"), "cmdPrint", PicToolBar);
+    cmdApply = printing::DesignerButton(QStringLiteral("Re&fresh"), "cmdApply", PicToolBar);
+    cmdPrint = printing::DesignerButton(QStringLiteral("&Print [F6]"), "cmdPrint", PicToolBar);
     lblHelp = new QLabel(PicToolBar);
     lblHelp->setObjectName(QStringLiteral("lblHelp"));
     lblHelp->setMinimumWidth(90);

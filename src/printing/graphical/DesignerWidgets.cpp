@@ -27,6 +27,14 @@ QLineEdit* DesignerBox(const QString& text, const char* name, QWidget* parent)
     return e;
 }
 
+QPushButton* DesignerButton(const QString& text, const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
 void SetBoxText(QLineEdit* e, const QString& t)
 {
     if (e->text() != t)

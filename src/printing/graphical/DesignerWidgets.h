@@ -13,6 +13,8 @@ class QWidget;
 namespace printing {
 
 QLineEdit* DesignerBox(const QString& text, const char* name, QWidget* parent);
+// A named toolbar or panel button that Enter in a box never presses.
+QPushButton* DesignerButton(const QString& text, const char* name, QWidget* parent);
 void SetBoxText(QLineEdit* box, const QString& text);
 void PaintSwatch(QPushButton* swatch, qint64 stored);
 // "cboAlignment": "Left", "Right", "Centre" and "Justified" with their codes as item data.

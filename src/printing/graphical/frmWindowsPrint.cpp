@@ -9,6 +9,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/LoginWindows.h"
 #include "platform/Messages.h"
+#include "printing/graphical/DesignerWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,15 +34,6 @@ using sd::MsgButtons;
 using sd::MsgIcon;
 using sd::MsgResult;
 
-namespace {
-QPushButton* button(const QString& text, const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-}  // namespace
 
 frmWindowsPrint::frmWindowsPrint(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -51,14 +43,14 @@ frmWindowsPrint::frmWindowsPrint(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(1000, 700);
 
     auto* tools = new QHBoxLayout;
-    cmdPrint = button(QStringLiteral("&Print [F6]"), "cmdPrint", this);
-    cmdAdobe = button(QStringLiteral("P&DF"), "cmdAdobe", this);
-    cmdSavePicture = button(QStringLiteral("&Mail"), "cmdSavePicture", this);
-    cmdApply = button(QStringLiteral("&Apply"), "cmdApply", this);
-    cmdELeft = button(QStringLiteral("|<"), "cmdELeft", this);
-    cmdLeft = button(QStringLiteral("<"), "cmdLeft", this);
-    cmdRight = button(QStringLiteral(">"), "cmdRight", this);
-    cmdERight = button(QStringLiteral(">|"), "cmdERight", this);
+    cmdPrint = DesignerButton(QStringLiteral("&Print [F6]"), "cmdPrint", this);
+    cmdAdobe = DesignerButton(QStringLiteral("P&DF"), "cmdAdobe", this);
+    cmdSavePicture = DesignerButton(QStringLiteral("&Mail"), "cmdSavePicture", this);
+    cmdApply = DesignerButton(QStringLiteral("&Apply"), "cmdApply", this);
+    cmdELeft = DesignerButton(QStringLiteral("|<"), "cmdELeft", this);
+    cmdLeft = DesignerButton(QStringLiteral("<"), "cmdLeft", this);
+    cmdRight = DesignerButton(QStringLiteral(">"), "cmdRight", this);
+    cmdERight = DesignerButton(QStringLiteral(">|"), "cmdERight", this);
     txtPage = new QLineEdit(QStringLiteral("1"), this);
     txtPage->setObjectName(QStringLiteral("txtPage"));
     txtPage->setMaximumWidth(50);
@@ -93,13 +85,13 @@ frmWindowsPrint::frmWindowsPrint(QWidget* parent) : QWidget(parent, Qt::Window)
     chkLandScape = new QCheckBox(QStringLiteral("&Landscape Printing"), printerTab);
     txtSave = new QLineEdit(printerTab);
     txtSave->setObjectName(QStringLiteral("txtSave"));
-    cmdSave = button(QStringLiteral("Sa&ve"), "cmdSave", printerTab);
-    cmdSaveScheme = button(QStringLiteral("Save as"), "cmdSaveScheme", printerTab);
-    cmdSchemeDelete = button(QStringLiteral("Delete"), "cmdSchemeDelete", printerTab);
-    cmdRestore = button(QStringLiteral("&Restore"), "cmdRestore", printerTab);
-    cmdExport = button(QStringLiteral("E&xport"), "cmdExport", printerTab);
-    cmdImport = button(QStringLiteral("&Import"), "cmdImport", printerTab);
-    cmdClose = button(QStringLiteral("&Close"), "cmdClose", this);
+    cmdSave = DesignerButton(QStringLiteral("Sa&ve"), "cmdSave", printerTab);
+    cmdSaveScheme = DesignerButton(QStringLiteral("Save as"), "cmdSaveScheme", printerTab);
+    cmdSchemeDelete = DesignerButton(QStringLiteral("Delete"), "cmdSchemeDelete", printerTab);
+    cmdRestore = DesignerButton(QStringLiteral("&Restore"), "cmdRestore", printerTab);
+    cmdExport = DesignerButton(QStringLiteral("E&xport"), "cmdExport", printerTab);
+    cmdImport = DesignerButton(QStringLiteral("&Import"), "cmdImport", printerTab);
+    cmdClose = DesignerButton(QStringLiteral("&Close"), "cmdClose", this);
     tools->addWidget(cmdClose);
     fraPreview = new QScrollArea(this);
     fraPreview->setObjectName(QStringLiteral("fraPreview"));
