@@ -515,6 +515,7 @@ SchemaSteps books()
         {"books.015 journal narration filled in under the number's lock", {}, journalNarrationFilledUnderTheLock},
         {"books.016 a day-total slot held by each server session", {}, dayTotalSlotPerSession},
         {"books.018 a batch's stock found taken at the commit fails the save", {}, stockShortFailsTheSave},
+        {"books.019 item movement totals per month", {}, itemMonthTotals},
     };
 }
 

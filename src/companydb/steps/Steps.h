@@ -58,6 +58,26 @@ constexpr char kNextRunningNumberFunction[] = "fnNextRunningNumber";
 constexpr char kStockShortFunction[] = "fnStockShort";
 constexpr char kStockShortState[] = "SDS01";
 
+// Item movement totals per month (tblItemMonthTotal): the step that makes them, and a
+// re-making of their triggers that also refills them from the movements (after movements were
+// written with the triggers off, as a benchmark's generator does). Quantities count there in
+// whole hundred-thousandths: stockUnits(column) is a quantity column in those units.
+void itemMonthTotals(sd::Db& db);
+void createItemMonthTotals(sd::Db& db);
+void dropItemMonthTotalTriggers(sd::Db& db);
+constexpr double kStockUnitsPerQty = 100000.0;
+QString stockUnits(const QString& column);
+// The items and months whose totals differ from their movements: ItemID, MonthStart and each
+// total column's difference (in units), nothing where they agree.
+QString itemMonthTotalsOff(const sd::Db& db);
+
+// Where the stock stands for a reader that keeps what it computed from it (the valuation
+// rates): one row, At and Running, read as the first statement of the computation. Later,
+// stockChangedSince (its values added to params) is true once any movement was written,
+// changed or removed since that mark.
+QString stockChangeMarkSql(const sd::Db& db);
+QString stockChangedSince(const sd::Db& db, qint64 at, const QString& running, sd::Params& params);
+
 // Where a reader of item changes stands, read in the same statement as the changes: the next
 // read takes the rows of tblItemMaster and tblItemDeleted whose ChangeStamp is at or above the
 // mark or one of the running stamps (a list of numbers with commas, empty or null when none).

@@ -1,0 +1,237 @@
+// The stock movements' totals per item and month (tblItemMonthTotal), kept by the database
+// itself so that every path that writes tblStockHistory keeps them right, and the mark that
+// tells a reader whether any stock moved since it last looked.
+#include "companydb/MovementKinds.h"
+#include "companydb/steps/Steps.h"
+
+namespace companydb::steps {
+
+namespace {
+
+const QStringList kTotalsTriggers = {"Trig_ItemMonthInsert", "Trig_ItemMonthDelete", "Trig_ItemMonthUpdate",
+                                   "Trig_ItemMonthTruncate"};
+// The movement columns the totals count: a change to any other leaves them alone.
+const QStringList kMovementColumns = {"ItemID", "VchDate", "VchType", "QtyIN", "QtyOut"};
+
+// The totals' value columns, each with the expression of one movement s (its sign in s.sgn, or
+// sign the SQL text of +1 or -1) that it adds.
+struct ValueColumn {
+    QString name, expr;
+};
+QVector<ValueColumn> valueColumns(const QString& s, const QString& sign)
+{
+    const QString in = QStringLiteral("%1 * %2").arg(sign, stockUnits(s + QStringLiteral(".QtyIN")));
+    const QString out = QStringLiteral("%1 * %2").arg(sign, stockUnits(s + QStringLiteral(".QtyOut")));
+    QVector<ValueColumn> cols = {{QStringLiteral("QtyIn"), in}, {QStringLiteral("QtyOut"), out}};
+    for (const kinds::MovementClass& c : kinds::movementClasses()) {
+        const QString when = QStringLiteral("CASE WHEN %1.VchType IN (%2) THEN %3 ELSE 0 END").arg(s, kinds::sqlList(*c.kinds));
+        cols.push_back({QLatin1String(c.column) + QStringLiteral("In"), when.arg(in)});
+        cols.push_back({QLatin1String(c.column) + QStringLiteral("Out"), when.arg(out)});
+    }
+    return cols;
+}
+
+QString monthOf(const sd::Db& db, const QString& date)
+{
+    return db.isPostgres() ? QStringLiteral("CAST(date_trunc('month', %1) AS DATE)").arg(date)
+                           : QStringLiteral("date(%1, 'start of month')").arg(date);
+}
+
+QString upsert(const QVector<ValueColumn>& cols)
+{
+    QStringList set;
+    for (const ValueColumn& c : cols)
+        set << QStringLiteral("%1 = tblItemMonthTotal.%1 + excluded.%1").arg(c.name);
+    set << QStringLiteral("Stamp = excluded.Stamp");
+    return QStringLiteral(" ON CONFLICT (ItemID, MonthStart, Slot) DO UPDATE SET ") + set.join(QStringLiteral(", "));
+}
+
+QString insertColumns(const QVector<ValueColumn>& cols)
+{
+    QStringList names = {QStringLiteral("ItemID"), QStringLiteral("MonthStart"), QStringLiteral("Slot")};
+    for (const ValueColumn& c : cols)
+        names << c.name;
+    names << QStringLiteral("Stamp");
+    return QStringLiteral("INSERT INTO tblItemMonthTotal (%1) ").arg(names.join(QStringLiteral(", ")));
+}
+
+// The movements of src (with a sign column sgn) added to the totals, one row per item and month
+// in key order (two statements adding to the same keys lock them in the same order).
+QString addMonthTotals(const sd::Db& db, const QString& src, const QString& slot, const QString& stamp)
+{
+    const QVector<ValueColumn> cols = valueColumns(QStringLiteral("s"), QStringLiteral("s.sgn"));
+    QStringList sums, any;
+    for (const ValueColumn& c : cols) {
+        sums << QStringLiteral("SUM(%1)").arg(c.expr);
+        any << QStringLiteral("SUM(%1) <> 0").arg(c.expr);
+    }
+    const QString month = monthOf(db, QStringLiteral("s.VchDate"));
+    return insertColumns(cols) +
+           QStringLiteral("SELECT s.ItemID, %1, %2, %3, %4 FROM %5 s WHERE s.ItemID IS NOT NULL AND s.VchDate IS NOT NULL "
+                          "GROUP BY s.ItemID, %1 HAVING %6 ORDER BY 1, 2")
+               .arg(month, slot, sums.join(QStringLiteral(", ")), stamp, src, any.join(QStringLiteral(" OR "))) +
+           upsert(cols);
+}
+
+// On the server each writing transaction stamps the rows it adds to with its own id (see
+// stockChangeMarkSql); SQLite, one writer at a time, with the highest stamp so far plus one.
+const QString kServerStamp = QStringLiteral("CAST(CAST(pg_current_xact_id() AS TEXT) AS BIGINT)");
+const QString kSqliteStamp = QStringLiteral("(SELECT COALESCE(MAX(Stamp), 0) + 1 FROM tblItemMonthTotal)");
+
+void totalsFunction(sd::Db& db, const QString& name, const QString& body)
+{
+    db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %2; "
+                              "RETURN NULL; END $$")
+                   .arg(name, body));
+}
+
+// SQLite: one movement's part (OLD or NEW, sign "+" or "-") added to its item and month.
+QString sqliteRow(const sd::Db& db, const QString& row, const QString& sign)
+{
+    const QVector<ValueColumn> cols = valueColumns(row, sign + QStringLiteral("1"));
+    QStringList values;
+    for (const ValueColumn& c : cols)
+        values << c.expr;
+    return insertColumns(cols) +
+           QStringLiteral("SELECT %1.ItemID, %2, 0, %3, %4 WHERE %1.ItemID IS NOT NULL AND %1.VchDate IS NOT NULL AND (%5 <> 0 OR %6 <> 0)")
+               .arg(row, monthOf(db, row + QStringLiteral(".VchDate")), values.join(QStringLiteral(", ")), kSqliteStamp,
+                    stockUnits(row + QStringLiteral(".QtyIN")), stockUnits(row + QStringLiteral(".QtyOut"))) +
+           upsert(cols) + u';';
+}
+
+// Every item and month's totals from the movements there are, in slot 0.
+void refill(sd::Db& db)
+{
+    // SQLite: stamps go on from the highest, so that no reader's mark is taken for unchanged.
+    const QString stamp = db.isPostgres()
+                              ? kServerStamp
+                              : QString::number(db.scalar(QStringLiteral("SELECT COALESCE(MAX(Stamp), 0) + 1 FROM tblItemMonthTotal"))
+                                                    .toLongLong());
+    db.exec(QStringLiteral("DELETE FROM tblItemMonthTotal"));
+    db.exec(addMonthTotals(db, QStringLiteral("(SELECT h.*, 1 AS sgn FROM tblStockHistory h)"), QStringLiteral("0"), stamp));
+}
+
+}  // namespace
+
+QString stockUnits(const QString& column)
+{
+    return QStringLiteral("CAST(ROUND(COALESCE(%1, 0) * 100000) AS BIGINT)").arg(column);
+}
+
+void dropItemMonthTotalTriggers(sd::Db& db)
+{
+    for (const QString& n : kTotalsTriggers)
+        db.execDdl(db.isPostgres() ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON tblStockHistory").arg(n)
+                                   : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(n));
+}
+
+void createItemMonthTotals(sd::Db& db)
+{
+    dropItemMonthTotalTriggers(db);
+    if (db.isSQLite()) {
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthInsert AFTER INSERT ON tblStockHistory BEGIN %1 END")
+                       .arg(sqliteRow(db, QStringLiteral("NEW"), QStringLiteral("+"))));
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthDelete AFTER DELETE ON tblStockHistory BEGIN %1 END")
+                       .arg(sqliteRow(db, QStringLiteral("OLD"), QStringLiteral("-"))));
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthUpdate AFTER UPDATE OF %1 ON tblStockHistory BEGIN %2 %3 END")
+                       .arg(kMovementColumns.join(QStringLiteral(", ")), sqliteRow(db, QStringLiteral("OLD"), QStringLiteral("-")),
+                            sqliteRow(db, QStringLiteral("NEW"), QStringLiteral("+"))));
+        refill(db);
+        return;
+    }
+    // A save's movements go in one statement: the statement's trigger writes each item and month
+    // it touches once, to the session's own slot (fnDaySlot, as the ledger day totals).
+    const QString slot = QStringLiteral("fnDaySlot()");
+    totalsFunction(db, QStringLiteral("fnItemMonthInsert"),
+                   addMonthTotals(db, QStringLiteral("(SELECT n.*, 1 AS sgn FROM new_rows n)"), slot, kServerStamp));
+    totalsFunction(db, QStringLiteral("fnItemMonthDelete"),
+                   addMonthTotals(db, QStringLiteral("(SELECT o.*, -1 AS sgn FROM old_rows o)"), slot, kServerStamp));
+    totalsFunction(db, QStringLiteral("fnItemMonthUpdateRow"),
+                   addMonthTotals(db, QStringLiteral("(SELECT (OLD).*, -1 AS sgn UNION ALL SELECT (NEW).*, 1 AS sgn)"), slot,
+                                  kServerStamp));
+    // Emptied whole: every total goes to 0 under this transaction's stamp, so readers see a change.
+    QStringList zero;
+    for (const ValueColumn& c : valueColumns(QStringLiteral("s"), QStringLiteral("1")))
+        zero << c.name + QStringLiteral(" = 0");
+    totalsFunction(db, QStringLiteral("fnItemMonthTruncate"),
+                   QStringLiteral("UPDATE tblItemMonthTotal SET %1, Stamp = %2").arg(zero.join(QStringLiteral(", ")), kServerStamp));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthInsert AFTER INSERT ON tblStockHistory REFERENCING NEW TABLE AS "
+                              "new_rows FOR EACH STATEMENT EXECUTE FUNCTION fnItemMonthInsert()"));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthDelete AFTER DELETE ON tblStockHistory REFERENCING OLD TABLE AS "
+                              "old_rows FOR EACH STATEMENT EXECUTE FUNCTION fnItemMonthDelete()"));
+    QStringList changed;
+    for (const QString& c : kMovementColumns)
+        changed << QStringLiteral("OLD.%1 IS DISTINCT FROM NEW.%1").arg(c);
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthUpdate AFTER UPDATE OF %1 ON tblStockHistory FOR EACH ROW "
+                              "WHEN (%2) EXECUTE FUNCTION fnItemMonthUpdateRow()")
+                   .arg(kMovementColumns.join(QStringLiteral(", ")), changed.join(QStringLiteral(" OR "))));
+    db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthTruncate AFTER TRUNCATE ON tblStockHistory "
+                              "FOR EACH STATEMENT EXECUTE FUNCTION fnItemMonthTruncate()"));
+    refill(db);
+}
+
+// Quantities in and out of each item and month, in whole hundred-thousandths (the quantity
+// column's precision) so that they add exactly however often a movement comes and goes, in
+// total and split by the classes of voucher kinds (companydb/MovementKinds.h). Movements
+// without an item or a date count nowhere. On the server each session adds to a slot of its
+// own, so two savers of one item in one month do not queue on one row; SQLite has one slot.
+// Every row carries the stamp of its last change (stockChangeMarkSql). Balances on a day read
+// the whole months before it here and the rest of its month from the movements, by date.
+void itemMonthTotals(sd::Db& db)
+{
+    QStringList cols;
+    for (const ValueColumn& c : valueColumns(QStringLiteral("s"), QStringLiteral("1")))
+        cols << c.name + QStringLiteral(" {INT} NOT NULL DEFAULT 0");
+    db.execDdl(QStringLiteral("CREATE TABLE tblItemMonthTotal (ItemID {INT} NOT NULL, MonthStart {DATE} NOT NULL, "
+                              "Slot {INT} NOT NULL, %1, Stamp {INT} NOT NULL DEFAULT 0, "
+                              "CONSTRAINT PK_tblItemMonthTotal PRIMARY KEY (ItemID, MonthStart, Slot))")
+                   .arg(cols.join(QStringLiteral(", "))) +
+               (db.isPostgres() ? QStringLiteral(" WITH (fillfactor = 70)") : QString()));
+    db.execDdl(QStringLiteral("CREATE INDEX IX_tblItemMonthTotal_Stamp ON tblItemMonthTotal (Stamp)"));
+    db.execDdl(QStringLiteral("CREATE INDEX IX_tblItemMonthTotal_Month ON tblItemMonthTotal (MonthStart)"));
+    // The part of a month before a day, for every item at once.
+    db.execDdl(QStringLiteral("CREATE INDEX IX_tblStockHistory_Day ON tblStockHistory (VchDate)"));
+    createItemMonthTotals(db);
+}
+
+QString itemMonthTotalsOff(const sd::Db& db)
+{
+    const QVector<ValueColumn> cols = valueColumns(QStringLiteral("s"), QStringLiteral("-1"));
+    QStringList kept, moved, sums, any;
+    for (const ValueColumn& c : cols) {
+        kept << QStringLiteral("t.%1 AS %1").arg(c.name);
+        moved << c.expr;
+        sums << QStringLiteral("SUM(%1) AS %1").arg(c.name);
+        any << QStringLiteral("SUM(%1) <> 0").arg(c.name);
+    }
+    return QStringLiteral("SELECT ItemID, MonthStart, %1 FROM (SELECT t.ItemID AS ItemID, t.MonthStart AS MonthStart, %2 "
+                          "FROM tblItemMonthTotal t UNION ALL SELECT s.ItemID, %3, %4 FROM tblStockHistory s "
+                          "WHERE s.ItemID IS NOT NULL AND s.VchDate IS NOT NULL) x GROUP BY ItemID, MonthStart HAVING %5 "
+                          "ORDER BY ItemID, MonthStart")
+        .arg(sums.join(QStringLiteral(", ")), kept.join(QStringLiteral(", ")), monthOf(db, QStringLiteral("s.VchDate")),
+             moved.join(QStringLiteral(", ")), any.join(QStringLiteral(" OR ")));
+}
+
+QString stockChangeMarkSql(const sd::Db& db)
+{
+    // The server's view as a statement sees it: every transaction below its upper bound has ended
+    // and is in what it read, but those it lists as still running (see itemChangeMark).
+    if (db.isPostgres())
+        return QStringLiteral("SELECT CAST(CAST(pg_snapshot_xmax(pg_current_snapshot()) AS TEXT) AS BIGINT) AS At, "
+                              "(SELECT string_agg(CAST(x AS TEXT), ',') FROM pg_snapshot_xip(pg_current_snapshot()) AS x) "
+                              "AS Running");
+    return QStringLiteral("SELECT COALESCE(MAX(Stamp), 0) AS At, CAST(NULL AS TEXT) AS Running FROM tblItemMonthTotal");
+}
+
+QString stockChangedSince(const sd::Db& db, qint64 at, const QString& running, sd::Params& params)
+{
+    if (db.isSQLite()) {
+        params << at;
+        return QStringLiteral("EXISTS (SELECT 1 FROM tblItemMonthTotal WHERE Stamp > ?)");
+    }
+    params << at << running;
+    return QStringLiteral("EXISTS (SELECT 1 FROM tblItemMonthTotal WHERE Stamp >= ? OR "
+                          "Stamp = ANY(CAST(string_to_array(CAST(? AS TEXT), ',') AS BIGINT[])))");
+}
+
+}  // namespace companydb::steps
