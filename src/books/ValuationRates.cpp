@@ -211,27 +211,26 @@ bool CalcStockValuationRates(sd::Db& db, int Criterion, const QDate& AsOnDate, b
 {
     const QDate date = AsOnDate.isValid() ? AsOnDate : AppState.gdtAppDate;
     const bool batchCodes = AppState.gblnBatchCode;
+    auto dataChanged = [&] {
+        // A company without the setting counts as changed.
+        return mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), false, QStringLiteral("1")) == QLatin1String("1");
+    };
     try {
         ensureTables(db);
+        // A look first, outside a unit of work (which on SQLite takes the write lock): holding
+        // the rates asked for is the usual case. With batch codes the rates follow the batches'
+        // rates, which change without a movement: they are computed every time.
+        if (!blnForce && !batchCodes) {
+            const std::optional<Held> h = held(db);
+            if (h && h->criterion == Criterion && h->asOn == date && !h->batchCodes && !movedSince(db, h->mark) && !dataChanged())
+                return false;
+        }
         sd::Transaction tx(db);
         // Where the stock stands before anything is read: a movement written while the rates are
         // computed makes the next call compute them again.
         const Mark now = markNow(db);
-        // With batch codes the rates follow the batches' rates, which change without a movement.
-        bool recalc = blnForce || batchCodes;
-        if (!recalc) {
-            const std::optional<Held> h = held(db);
-            recalc = !h || h->criterion != Criterion || h->asOn != date || h->batchCodes || movedSince(db, h->mark);
-        }
-        if (!batchCodes && mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), false, QStringLiteral("1")) == QLatin1String("1")) {
-            // The company's flag (a company without it counts as changed) is cleared as before.
+        if (!batchCodes && dataChanged())
             mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), true, QStringLiteral("0"));
-            recalc = true;
-        }
-        if (!recalc) {
-            tx.commit();
-            return false;
-        }
         fill(db, Criterion, date);
         hold(db, Criterion, date, batchCodes, now);
         tx.commit();
