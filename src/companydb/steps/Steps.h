@@ -58,6 +58,14 @@ constexpr char kNextRunningNumberFunction[] = "fnNextRunningNumber";
 constexpr char kStockShortFunction[] = "fnStockShort";
 constexpr char kStockShortState[] = "SDS01";
 
+// PostgreSQL: (re)makes a trigger function that runs body (statements without their last ";")
+// and returns nothing. The rows of a statement trigger (old_rows, new_rows) and of a row trigger's
+// update (OLD and NEW), each with its sign in sgn, for a body that adds them up.
+void triggerFunction(sd::Db& db, const QString& name, const QString& body);
+inline QString oldTriggerRows() { return QStringLiteral("(SELECT o.*, -1 AS sgn FROM old_rows o)"); }
+inline QString newTriggerRows() { return QStringLiteral("(SELECT n.*, 1 AS sgn FROM new_rows n)"); }
+inline QString updatedTriggerRow() { return QStringLiteral("(SELECT (OLD).*, -1 AS sgn UNION ALL SELECT (NEW).*, 1 AS sgn)"); }
+
 // Item movement totals per month (tblItemMonthTotal): the step that makes them, and a
 // re-making of their triggers that also refills them from the movements (after movements were
 // written with the triggers off, as a benchmark's generator does). Quantities count there in

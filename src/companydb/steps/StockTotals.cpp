@@ -78,13 +78,6 @@ QString addMonthTotals(const sd::Db& db, const QString& src, const QString& slot
 const QString kServerStamp = QStringLiteral("CAST(CAST(pg_current_xact_id() AS TEXT) AS BIGINT)");
 const QString kSqliteStamp = QStringLiteral("(SELECT COALESCE(MAX(Stamp), 0) + 1 FROM tblItemMonthTotal)");
 
-void totalsFunction(sd::Db& db, const QString& name, const QString& body)
-{
-    db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %2; "
-                              "RETURN NULL; END $$")
-                   .arg(name, body));
-}
-
 // SQLite: one movement's part (OLD or NEW, sign "+" or "-") added to its item and month.
 QString sqliteRow(const sd::Db& db, const QString& row, const QString& sign)
 {
@@ -142,19 +135,15 @@ void createItemMonthTotals(sd::Db& db)
     // A save's movements go in one statement: the statement's trigger writes each item and month
     // it touches once, to the session's own slot (fnDaySlot, as the ledger day totals).
     const QString slot = QStringLiteral("fnDaySlot()");
-    totalsFunction(db, QStringLiteral("fnItemMonthInsert"),
-                   addMonthTotals(db, QStringLiteral("(SELECT n.*, 1 AS sgn FROM new_rows n)"), slot, kServerStamp));
-    totalsFunction(db, QStringLiteral("fnItemMonthDelete"),
-                   addMonthTotals(db, QStringLiteral("(SELECT o.*, -1 AS sgn FROM old_rows o)"), slot, kServerStamp));
-    totalsFunction(db, QStringLiteral("fnItemMonthUpdateRow"),
-                   addMonthTotals(db, QStringLiteral("(SELECT (OLD).*, -1 AS sgn UNION ALL SELECT (NEW).*, 1 AS sgn)"), slot,
-                                  kServerStamp));
+    triggerFunction(db, QStringLiteral("fnItemMonthInsert"), addMonthTotals(db, newTriggerRows(), slot, kServerStamp));
+    triggerFunction(db, QStringLiteral("fnItemMonthDelete"), addMonthTotals(db, oldTriggerRows(), slot, kServerStamp));
+    triggerFunction(db, QStringLiteral("fnItemMonthUpdateRow"), addMonthTotals(db, updatedTriggerRow(), slot, kServerStamp));
     // Emptied whole: every total goes to 0 under this transaction's stamp, so readers see a change.
     QStringList zero;
     for (const ValueColumn& c : valueColumns(QStringLiteral("s"), QStringLiteral("1")))
         zero << c.name + QStringLiteral(" = 0");
-    totalsFunction(db, QStringLiteral("fnItemMonthTruncate"),
-                   QStringLiteral("UPDATE tblItemMonthTotal SET %1, Stamp = %2").arg(zero.join(QStringLiteral(", ")), kServerStamp));
+    triggerFunction(db, QStringLiteral("fnItemMonthTruncate"),
+                    QStringLiteral("UPDATE tblItemMonthTotal SET %1, Stamp = %2").arg(zero.join(QStringLiteral(", ")), kServerStamp));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthInsert AFTER INSERT ON tblStockHistory REFERENCING NEW TABLE AS "
                               "new_rows FOR EACH STATEMENT EXECUTE FUNCTION fnItemMonthInsert()"));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthDelete AFTER DELETE ON tblStockHistory REFERENCING OLD TABLE AS "
