@@ -1,8 +1,10 @@
 // Stock journal vouchers: a 50-line sales return with its postings and a 500-line opening stock
 // saved on SQLite and PostgreSQL, beside the raw insert of the same rows (header, lines, stock
-// movements, cost layers, postings) in one transaction; the calculation of 500 lines; the typed
-// lookup over 200,000 items.
+// movements, cost layers, postings) in one transaction; the 50-line sales return saved once more
+// with the item month totals' triggers taken off (totals 0), for what the totals cost a save; the
+// calculation of 500 lines; the typed lookup over 200,000 items.
 #include "books/Stock.h"
+#include "companydb/steps/Steps.h"
 #include "core/AppState.h"
 #include "stock/engine/StockJournalCalc.h"
 #include "stock/engine/StockJournalLines.h"
@@ -77,6 +79,8 @@ void BM_SaveStockVoucher(benchmark::State& state)
     sdtest::MessageRecorder quiet;
     sdtest::ScratchDb co(engine);
     itemsCompany(co.db(), kItems);
+    if (state.range(3) == 0)
+        companydb::steps::dropItemMonthTotalTriggers(co.db());
     VchTypeClass vch;
     vch.VchTypeID = kindOf(mode)->vchTypeID;
     mdlStock::FillVchTypeClass(co.db(), vch.VchTypeID, vch);
@@ -91,7 +95,10 @@ void BM_SaveStockVoucher(benchmark::State& state)
             break;
         }
     }
-    state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
+    state.SetLabel(QStringLiteral("%1%2")
+                       .arg(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL",
+                            state.range(3) == 0 ? ", without the month totals" : "")
+                       .toStdString());
 }
 
 void BM_RawStockVoucherInsert(benchmark::State& state)
@@ -141,6 +148,16 @@ void saveArgs(benchmark::internal::Benchmark* b)
     }
 }
 
+// The saves, the 50-line sales return also without the month totals (range 3: totals kept).
+void saveTotalsArgs(benchmark::internal::Benchmark* b)
+{
+    for (int e : {int(sd::Engine::SQLite), int(sd::Engine::PostgreSQL)}) {
+        b->Args({e, ModeSalesReturn, 50, 1});
+        b->Args({e, ModeSalesReturn, 50, 0});
+        b->Args({e, ModeOpeningStock, 500, 1});
+    }
+}
+
 void BM_CalcAmounts(benchmark::State& state)
 {
     sdtest::resetAppState();
@@ -171,7 +188,7 @@ void BM_TypedLookup(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_SaveStockVoucher)->Apply(saveArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveStockVoucher)->Apply(saveTotalsArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawStockVoucherInsert)->Apply(saveArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcAmounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypedLookup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

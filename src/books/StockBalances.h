@@ -11,8 +11,9 @@
 namespace mdlStock {
 
 // SELECT ItemID, Qty: each item's quantity on hand at the end of `day` (the movements dated on
-// or before it; an item without any has no row), its values added to params. Quantities are
-// counted as the totals count them, to the fifth decimal.
+// or before it; an item that has none has no row, but in the second half of a month one whose
+// first movement comes later that month may show with 0), its values added to params.
+// Quantities are counted as the totals count them, to the fifth decimal.
 QString StockOnHandSql(const QDate& day, sd::Params& params);
 
 }  // namespace mdlStock

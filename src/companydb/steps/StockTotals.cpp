@@ -1,6 +1,6 @@
 // The stock movements' totals per item and month (tblItemMonthTotal), kept by the database
-// itself so that every path that writes tblStockHistory keeps them right, and the mark that
-// tells a reader whether any stock moved since it last looked.
+// itself so that every path that writes tblStockHistory keeps them right, and the stamps of the
+// last change (tblStockChange) that tell a reader whether any stock moved since it last looked.
 #include "companydb/MovementKinds.h"
 #include "companydb/steps/Steps.h"
 
@@ -9,7 +9,7 @@ namespace companydb::steps {
 namespace {
 
 const QStringList kTotalsTriggers = {"Trig_ItemMonthInsert", "Trig_ItemMonthDelete", "Trig_ItemMonthUpdate",
-                                   "Trig_ItemMonthTruncate"};
+                                     "Trig_ItemMonthTruncate"};
 // The movement columns the totals count: a change to any other leaves them alone.
 const QStringList kMovementColumns = {"ItemID", "VchDate", "VchType", "QtyIN", "QtyOut"};
 
@@ -42,7 +42,6 @@ QString upsert(const QVector<ValueColumn>& cols)
     QStringList set;
     for (const ValueColumn& c : cols)
         set << QStringLiteral("%1 = tblItemMonthTotal.%1 + excluded.%1").arg(c.name);
-    set << QStringLiteral("Stamp = excluded.Stamp");
     return QStringLiteral(" ON CONFLICT (ItemID, MonthStart, Slot) DO UPDATE SET ") + set.join(QStringLiteral(", "));
 }
 
@@ -51,13 +50,12 @@ QString insertColumns(const QVector<ValueColumn>& cols)
     QStringList names = {QStringLiteral("ItemID"), QStringLiteral("MonthStart"), QStringLiteral("Slot")};
     for (const ValueColumn& c : cols)
         names << c.name;
-    names << QStringLiteral("Stamp");
     return QStringLiteral("INSERT INTO tblItemMonthTotal (%1) ").arg(names.join(QStringLiteral(", ")));
 }
 
 // The movements of src (with a sign column sgn) added to the totals, one row per item and month
 // in key order (two statements adding to the same keys lock them in the same order).
-QString addMonthTotals(const sd::Db& db, const QString& src, const QString& slot, const QString& stamp)
+QString addMonthTotals(const sd::Db& db, const QString& src, const QString& slot)
 {
     const QVector<ValueColumn> cols = valueColumns(QStringLiteral("s"), QStringLiteral("s.sgn"));
     QStringList sums, any;
@@ -67,16 +65,25 @@ QString addMonthTotals(const sd::Db& db, const QString& src, const QString& slot
     }
     const QString month = monthOf(db, QStringLiteral("s.VchDate"));
     return insertColumns(cols) +
-           QStringLiteral("SELECT s.ItemID, %1, %2, %3, %4 FROM %5 s WHERE s.ItemID IS NOT NULL AND s.VchDate IS NOT NULL "
-                          "GROUP BY s.ItemID, %1 HAVING %6 ORDER BY 1, 2")
-               .arg(month, slot, sums.join(QStringLiteral(", ")), stamp, src, any.join(QStringLiteral(" OR "))) +
+           QStringLiteral("SELECT s.ItemID, %1, %2, %3 FROM %4 s WHERE s.ItemID IS NOT NULL AND s.VchDate IS NOT NULL "
+                          "GROUP BY s.ItemID, %1 HAVING %5 ORDER BY 1, 2")
+               .arg(month, slot, sums.join(QStringLiteral(", ")), src, any.join(QStringLiteral(" OR "))) +
            upsert(cols);
 }
 
-// On the server each writing transaction stamps the rows it adds to with its own id (see
-// stockChangeMarkSql); SQLite, one writer at a time, with the highest stamp so far plus one.
+// On the server a statement that wrote movements (when) stamps its session's slot with its
+// transaction's id (see stockChangeMarkSql): a row a slot, so that savers on other slots never
+// wait for it, and apart from the totals, whose rows then change in place. It is taken before
+// the slot's totals, so that two sessions that share a slot never hold one each of the other's.
 const QString kServerStamp = QStringLiteral("CAST(CAST(pg_current_xact_id() AS TEXT) AS BIGINT)");
-const QString kSqliteStamp = QStringLiteral("(SELECT COALESCE(MAX(Stamp), 0) + 1 FROM tblItemMonthTotal)");
+QString stampServerSlot(const QString& slot, const QString& when)
+{
+    return QStringLiteral("INSERT INTO tblStockChange (Slot, Stamp) SELECT %1, %2 WHERE %3 "
+                          "ON CONFLICT (Slot) DO UPDATE SET Stamp = excluded.Stamp")
+        .arg(slot, kServerStamp, when);
+}
+// SQLite, one writer at a time: its one row counts the changes.
+const QString kSqliteStamp = QStringLiteral("UPDATE tblStockChange SET Stamp = Stamp + 1 WHERE Slot = 0;");
 
 // SQLite: one movement's part (OLD or NEW, sign "+" or "-") added to its item and month.
 QString sqliteRow(const sd::Db& db, const QString& row, const QString& sign)
@@ -86,22 +93,21 @@ QString sqliteRow(const sd::Db& db, const QString& row, const QString& sign)
     for (const ValueColumn& c : cols)
         values << c.expr;
     return insertColumns(cols) +
-           QStringLiteral("SELECT %1.ItemID, %2, 0, %3, %4 WHERE %1.ItemID IS NOT NULL AND %1.VchDate IS NOT NULL AND (%5 <> 0 OR %6 <> 0)")
-               .arg(row, monthOf(db, row + QStringLiteral(".VchDate")), values.join(QStringLiteral(", ")), kSqliteStamp,
+           QStringLiteral("SELECT %1.ItemID, %2, 0, %3 WHERE %1.ItemID IS NOT NULL AND %1.VchDate IS NOT NULL AND (%4 <> 0 OR %5 <> 0)")
+               .arg(row, monthOf(db, row + QStringLiteral(".VchDate")), values.join(QStringLiteral(", ")),
                     stockUnits(row + QStringLiteral(".QtyIN")), stockUnits(row + QStringLiteral(".QtyOut"))) +
            upsert(cols) + u';';
 }
 
-// Every item and month's totals from the movements there are, in slot 0.
+// Every item and month's totals from the movements there are, in slot 0, and a change stamped.
 void refill(sd::Db& db)
 {
-    // SQLite: stamps go on from the highest, so that no reader's mark is taken for unchanged.
-    const QString stamp = db.isPostgres()
-                              ? kServerStamp
-                              : QString::number(db.scalar(QStringLiteral("SELECT COALESCE(MAX(Stamp), 0) + 1 FROM tblItemMonthTotal"))
-                                                    .toLongLong());
     db.exec(QStringLiteral("DELETE FROM tblItemMonthTotal"));
-    db.exec(addMonthTotals(db, QStringLiteral("(SELECT h.*, 1 AS sgn FROM tblStockHistory h)"), QStringLiteral("0"), stamp));
+    db.exec(addMonthTotals(db, QStringLiteral("(SELECT h.*, 1 AS sgn FROM tblStockHistory h)"), QStringLiteral("0")));
+    if (db.isPostgres())
+        db.exec(stampServerSlot(QStringLiteral("0"), QStringLiteral("TRUE")));
+    else
+        db.exec(kSqliteStamp.chopped(1));
 }
 
 }  // namespace
@@ -122,28 +128,33 @@ void createItemMonthTotals(sd::Db& db)
 {
     dropItemMonthTotalTriggers(db);
     if (db.isSQLite()) {
-        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthInsert AFTER INSERT ON tblStockHistory BEGIN %1 END")
-                       .arg(sqliteRow(db, QStringLiteral("NEW"), QStringLiteral("+"))));
-        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthDelete AFTER DELETE ON tblStockHistory BEGIN %1 END")
-                       .arg(sqliteRow(db, QStringLiteral("OLD"), QStringLiteral("-"))));
-        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthUpdate AFTER UPDATE OF %1 ON tblStockHistory BEGIN %2 %3 END")
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthInsert AFTER INSERT ON tblStockHistory BEGIN %1 %2 END")
+                       .arg(sqliteRow(db, QStringLiteral("NEW"), QStringLiteral("+")), kSqliteStamp));
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthDelete AFTER DELETE ON tblStockHistory BEGIN %1 %2 END")
+                       .arg(sqliteRow(db, QStringLiteral("OLD"), QStringLiteral("-")), kSqliteStamp));
+        db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthUpdate AFTER UPDATE OF %1 ON tblStockHistory BEGIN %2 %3 %4 END")
                        .arg(kMovementColumns.join(QStringLiteral(", ")), sqliteRow(db, QStringLiteral("OLD"), QStringLiteral("-")),
-                            sqliteRow(db, QStringLiteral("NEW"), QStringLiteral("+"))));
+                            sqliteRow(db, QStringLiteral("NEW"), QStringLiteral("+")), kSqliteStamp));
         refill(db);
         return;
     }
     // A save's movements go in one statement: the statement's trigger writes each item and month
     // it touches once, to the session's own slot (fnDaySlot, as the ledger day totals).
     const QString slot = QStringLiteral("fnDaySlot()");
-    triggerFunction(db, QStringLiteral("fnItemMonthInsert"), addMonthTotals(db, newTriggerRows(), slot, kServerStamp));
-    triggerFunction(db, QStringLiteral("fnItemMonthDelete"), addMonthTotals(db, oldTriggerRows(), slot, kServerStamp));
-    triggerFunction(db, QStringLiteral("fnItemMonthUpdateRow"), addMonthTotals(db, updatedTriggerRow(), slot, kServerStamp));
-    // Emptied whole: every total goes to 0 under this transaction's stamp, so readers see a change.
+    auto adding = [&](const QString& rows) {
+        return stampServerSlot(slot, QStringLiteral("EXISTS (SELECT 1 FROM %1 r)").arg(rows)) + QStringLiteral("; ") +
+               addMonthTotals(db, rows, slot);
+    };
+    triggerFunction(db, QStringLiteral("fnItemMonthInsert"), adding(newTriggerRows()));
+    triggerFunction(db, QStringLiteral("fnItemMonthDelete"), adding(oldTriggerRows()));
+    triggerFunction(db, QStringLiteral("fnItemMonthUpdateRow"), adding(updatedTriggerRow()));
+    // Emptied whole: every total goes to 0, and readers see a change.
     QStringList zero;
     for (const ValueColumn& c : valueColumns(QStringLiteral("s"), QStringLiteral("1")))
         zero << c.name + QStringLiteral(" = 0");
     triggerFunction(db, QStringLiteral("fnItemMonthTruncate"),
-                    QStringLiteral("UPDATE tblItemMonthTotal SET %1, Stamp = %2").arg(zero.join(QStringLiteral(", ")), kServerStamp));
+                    QStringLiteral("%1; UPDATE tblItemMonthTotal SET %2")
+                        .arg(stampServerSlot(slot, QStringLiteral("TRUE")), zero.join(QStringLiteral(", "))));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthInsert AFTER INSERT ON tblStockHistory REFERENCING NEW TABLE AS "
                               "new_rows FOR EACH STATEMENT EXECUTE FUNCTION fnItemMonthInsert()"));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_ItemMonthDelete AFTER DELETE ON tblStockHistory REFERENCING OLD TABLE AS "
@@ -164,20 +175,20 @@ void createItemMonthTotals(sd::Db& db)
 // total and split by the classes of voucher kinds (companydb/MovementKinds.h). Movements
 // without an item or a date count nowhere. On the server each session adds to a slot of its
 // own, so two savers of one item in one month do not queue on one row; SQLite has one slot.
-// Every row carries the stamp of its last change (stockChangeMarkSql). Balances on a day read
-// the whole months before it here and the rest of its month from the movements, by date.
+// Every change of the movements is stamped in tblStockChange (stockChangeMarkSql). Balances on
+// a day read the whole months here and the rest of the day's month from the movements, by date.
 void itemMonthTotals(sd::Db& db)
 {
     QStringList cols;
     for (const ValueColumn& c : valueColumns(QStringLiteral("s"), QStringLiteral("1")))
         cols << c.name + QStringLiteral(" {INT} NOT NULL DEFAULT 0");
     db.execDdl(QStringLiteral("CREATE TABLE tblItemMonthTotal (ItemID {INT} NOT NULL, MonthStart {DATE} NOT NULL, "
-                              "Slot {INT} NOT NULL, %1, Stamp {INT} NOT NULL DEFAULT 0, "
-                              "CONSTRAINT PK_tblItemMonthTotal PRIMARY KEY (ItemID, MonthStart, Slot))")
+                              "Slot {INT} NOT NULL, %1, CONSTRAINT PK_tblItemMonthTotal PRIMARY KEY (ItemID, MonthStart, Slot))")
                    .arg(cols.join(QStringLiteral(", "))) +
                (db.isPostgres() ? QStringLiteral(" WITH (fillfactor = 70)") : QString()));
-    db.execDdl(QStringLiteral("CREATE INDEX IX_tblItemMonthTotal_Stamp ON tblItemMonthTotal (Stamp)"));
     db.execDdl(QStringLiteral("CREATE INDEX IX_tblItemMonthTotal_Month ON tblItemMonthTotal (MonthStart)"));
+    db.execDdl(QStringLiteral("CREATE TABLE tblStockChange (Slot {INT} NOT NULL PRIMARY KEY, Stamp {INT} NOT NULL DEFAULT 0)"));
+    db.exec(QStringLiteral("INSERT INTO tblStockChange (Slot, Stamp) VALUES (0, 0)"));
     // The part of a month before a day, for every item at once.
     db.execDdl(QStringLiteral("CREATE INDEX IX_tblStockHistory_Day ON tblStockHistory (VchDate)"));
     createItemMonthTotals(db);
@@ -209,17 +220,17 @@ QString stockChangeMarkSql(const sd::Db& db)
         return QStringLiteral("SELECT CAST(CAST(pg_snapshot_xmax(pg_current_snapshot()) AS TEXT) AS BIGINT) AS At, "
                               "(SELECT string_agg(CAST(x AS TEXT), ',') FROM pg_snapshot_xip(pg_current_snapshot()) AS x) "
                               "AS Running");
-    return QStringLiteral("SELECT COALESCE(MAX(Stamp), 0) AS At, CAST(NULL AS TEXT) AS Running FROM tblItemMonthTotal");
+    return QStringLiteral("SELECT COALESCE(MAX(Stamp), 0) AS At, CAST(NULL AS TEXT) AS Running FROM tblStockChange");
 }
 
 QString stockChangedSince(const sd::Db& db, qint64 at, const QString& running, sd::Params& params)
 {
     if (db.isSQLite()) {
         params << at;
-        return QStringLiteral("EXISTS (SELECT 1 FROM tblItemMonthTotal WHERE Stamp > ?)");
+        return QStringLiteral("EXISTS (SELECT 1 FROM tblStockChange WHERE Stamp > ?)");
     }
     params << at << running;
-    return QStringLiteral("EXISTS (SELECT 1 FROM tblItemMonthTotal WHERE Stamp >= ? OR "
+    return QStringLiteral("EXISTS (SELECT 1 FROM tblStockChange WHERE Stamp >= ? OR "
                           "Stamp = ANY(CAST(string_to_array(CAST(? AS TEXT), ',') AS BIGINT[])))");
 }
 
