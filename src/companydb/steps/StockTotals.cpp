@@ -13,20 +13,51 @@ const QStringList kTotalsTriggers = {"Trig_ItemMonthInsert", "Trig_ItemMonthDele
 // The movement columns the totals count: a change to any other leaves them alone.
 const QStringList kMovementColumns = {"ItemID", "VchDate", "VchType", "QtyIN", "QtyOut"};
 
+// The class of a movement's kind (1 for the first of kinds::movementClasses(), 0 for none),
+// found once a row: on the server the kind's name lowered once (the case-blind type would lower
+// both sides at every comparison).
+QString classOf(const sd::Db& db, const QString& kind)
+{
+    QString sql = QStringLiteral("CASE");
+    if (db.isPostgres())
+        sql += QStringLiteral(" lower(CAST(%1 AS TEXT))").arg(kind);
+    int n = 0;
+    for (const kinds::MovementClass& c : kinds::movementClasses()) {
+        ++n;
+        if (db.isPostgres()) {
+            for (const QString& name : *c.kinds)
+                sql += QStringLiteral(" WHEN %1 THEN %2").arg(kinds::sqlList({name.toLower()})).arg(n);
+        } else {
+            sql += QStringLiteral(" WHEN %1 IN (%2) THEN %3").arg(kind, kinds::sqlList(*c.kinds)).arg(n);
+        }
+    }
+    return sql + QStringLiteral(" ELSE 0 END");
+}
+
+// The rows of src with the class of each (Cls).
+QString classed(const sd::Db& db, const QString& src)
+{
+    return QStringLiteral("(SELECT r.*, %1 AS Cls FROM %2 r)").arg(classOf(db, QStringLiteral("r.VchType")), src);
+}
+
 // The totals' value columns, each with the expression of one movement s (its sign in s.sgn, or
-// sign the SQL text of +1 or -1) that it adds.
+// sign the SQL text of +1 or -1) that it adds; its class is s.Cls (a row of classed()), or the
+// class its kind's name tells.
 struct ValueColumn {
     QString name, expr;
 };
-QVector<ValueColumn> valueColumns(const QString& s, const QString& sign)
+QVector<ValueColumn> valueColumns(const QString& s, const QString& sign, bool byCls = true)
 {
     const QString in = QStringLiteral("%1 * %2").arg(sign, stockUnits(s + QStringLiteral(".QtyIN")));
     const QString out = QStringLiteral("%1 * %2").arg(sign, stockUnits(s + QStringLiteral(".QtyOut")));
     QVector<ValueColumn> cols = {{QStringLiteral("QtyIn"), in}, {QStringLiteral("QtyOut"), out}};
+    int n = 0;
     for (const kinds::MovementClass& c : kinds::movementClasses()) {
-        const QString when = QStringLiteral("CASE WHEN %1.VchType IN (%2) THEN %3 ELSE 0 END").arg(s, kinds::sqlList(*c.kinds));
-        cols.push_back({QLatin1String(c.column) + QStringLiteral("In"), when.arg(in)});
-        cols.push_back({QLatin1String(c.column) + QStringLiteral("Out"), when.arg(out)});
+        const QString of = byCls ? QStringLiteral("%1.Cls = %2").arg(s).arg(++n)
+                                 : QStringLiteral("%1.VchType IN (%2)").arg(s, kinds::sqlList(*c.kinds));
+        const QString when = QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END");
+        cols.push_back({QLatin1String(c.column) + QStringLiteral("In"), when.arg(of, in)});
+        cols.push_back({QLatin1String(c.column) + QStringLiteral("Out"), when.arg(of, out)});
     }
     return cols;
 }
@@ -58,6 +89,7 @@ QString insertColumns(const QVector<ValueColumn>& cols)
 QString addMonthTotals(const sd::Db& db, const QString& src, const QString& slot)
 {
     const QVector<ValueColumn> cols = valueColumns(QStringLiteral("s"), QStringLiteral("s.sgn"));
+    const QString rows = classed(db, src);
     QStringList sums, any;
     for (const ValueColumn& c : cols) {
         sums << QStringLiteral("SUM(%1)").arg(c.expr);
@@ -67,7 +99,7 @@ QString addMonthTotals(const sd::Db& db, const QString& src, const QString& slot
     return insertColumns(cols) +
            QStringLiteral("SELECT s.ItemID, %1, %2, %3 FROM %4 s WHERE s.ItemID IS NOT NULL AND s.VchDate IS NOT NULL "
                           "GROUP BY s.ItemID, %1 HAVING %5 ORDER BY 1, 2")
-               .arg(month, slot, sums.join(QStringLiteral(", ")), src, any.join(QStringLiteral(" OR "))) +
+               .arg(month, slot, sums.join(QStringLiteral(", ")), rows, any.join(QStringLiteral(" OR "))) +
            upsert(cols);
 }
 
@@ -88,7 +120,7 @@ const QString kSqliteStamp = QStringLiteral("UPDATE tblStockChange SET Stamp = S
 // SQLite: one movement's part (OLD or NEW, sign "+" or "-") added to its item and month.
 QString sqliteRow(const sd::Db& db, const QString& row, const QString& sign)
 {
-    const QVector<ValueColumn> cols = valueColumns(row, sign + QStringLiteral("1"));
+    const QVector<ValueColumn> cols = valueColumns(row, sign + QStringLiteral("1"), false);
     QStringList values;
     for (const ValueColumn& c : cols)
         values << c.expr;
@@ -205,11 +237,11 @@ QString itemMonthTotalsOff(const sd::Db& db)
         any << QStringLiteral("SUM(%1) <> 0").arg(c.name);
     }
     return QStringLiteral("SELECT ItemID, MonthStart, %1 FROM (SELECT t.ItemID AS ItemID, t.MonthStart AS MonthStart, %2 "
-                          "FROM tblItemMonthTotal t UNION ALL SELECT s.ItemID, %3, %4 FROM tblStockHistory s "
-                          "WHERE s.ItemID IS NOT NULL AND s.VchDate IS NOT NULL) x GROUP BY ItemID, MonthStart HAVING %5 "
+                          "FROM tblItemMonthTotal t UNION ALL SELECT s.ItemID, %3, %4 FROM %5 s "
+                          "WHERE s.ItemID IS NOT NULL AND s.VchDate IS NOT NULL) x GROUP BY ItemID, MonthStart HAVING %6 "
                           "ORDER BY ItemID, MonthStart")
         .arg(sums.join(QStringLiteral(", ")), kept.join(QStringLiteral(", ")), monthOf(db, QStringLiteral("s.VchDate")),
-             moved.join(QStringLiteral(", ")), any.join(QStringLiteral(" OR ")));
+             moved.join(QStringLiteral(", ")), classed(db, QStringLiteral("tblStockHistory")), any.join(QStringLiteral(" OR ")));
 }
 
 QString stockChangeMarkSql(const sd::Db& db)
