@@ -247,6 +247,12 @@ bool CalcStockValuationRates(sd::Db& db, int Criterion, const QDate& AsOnDate, b
     }
 }
 
+bool HoldsValuationRates(sd::Db& db)
+{
+    ensureTables(db);
+    return held(db).has_value();
+}
+
 void ValuationRatesFromHeldLayers(sd::Db& db)
 {
     ensureTables(db);

@@ -19,6 +19,9 @@ QString ValuationRateJoin(const QString& item = QStringLiteral("i"));
 // has not seen) its purchase rate.
 QString ValuationRate(const QString& item = QStringLiteral("i"));
 
+// Whether this connection holds valuation rates (of whatever costing and date).
+bool HoldsValuationRates(sd::Db& db);
+
 // Sets this connection's rates from every item's purchase layers as their unsold balances
 // stand (the cost rate's average, no date; the purchase rate where that is 0 or none), in the
 // caller's unit of work.

@@ -108,7 +108,7 @@ int CostingId(sd::Db& db)
 
 bool CompanyValuationRates(sd::Db& db)
 {
-    return mdlStock::CalcStockValuationRates(db, CostingId(db), AppState.gdtAppDate, false);
+    return !mdlStock::HoldsValuationRates(db) && mdlStock::CalcStockValuationRates(db, CostingId(db), AppState.gdtAppDate, false);
 }
 
 QString BatchRateColumn(int costing)

@@ -50,9 +50,10 @@ std::vector<CategoryValue> StockValueByCategory(sd::Db& db, const StockQuery& q)
 
 // The company's costing setting (INTCOSTINGID; 0 when empty).
 int CostingId(sd::Db& db);
-// Makes sure this connection holds the valuation rates of the company's costing as on the
-// working date, for a list that shows each item's rate beside its others (the Edit Window's
-// items, the price updater); true when they were computed now.
+// For a list that shows each item's valuation rate beside its other rates (the Edit Window's
+// items, the price updater): the rates this connection holds, or when it holds none those of the
+// company's costing as on the working date, computed now (true). A list scrolled after a sale
+// is not held up by a first-in-first-out valuation of every item.
 bool CompanyValuationRates(sd::Db& db);
 // The batch rate column of a costing setting: 5 Crate, 6 Prate, 7 SRate, 8 MRP, any other Prate.
 QString BatchRateColumn(int costing);
