@@ -335,12 +335,7 @@ void taxStatements(const char* name, sd::Db& db, const QDate& fyStart, const QDa
     namespace st = reports::statements;
     const double fill = ms([&] {
         sdtest::AddBenchBills(db, fyStart, 100000, 10000);
-        if (db.isPostgres()) {
-            for (const char* table : {"tblSales", "tblSalesItem", "tblPurchase", "tblPurchaseItem"})
-                db.exec(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(table));
-        } else {
-            db.exec(QStringLiteral("ANALYZE"));
-        }
+        sdtest::AnalyzeTables(db, {"tblSales", "tblSalesItem", "tblPurchase", "tblPurchaseItem"});
     });
     st::RegisterStatements();
     auto request = [&](const char* kind, const QStringList& types = {}) {
@@ -411,12 +406,7 @@ void partyStatements(sd::Engine engine)
             receipts.credit = QStringLiteral("100001 + x % 20000");
             receipts.amount = QStringLiteral("150");
             sdtest::FillJournal(db, receipts, [&] { return scratch.openAnother(); });
-            if (db.isPostgres()) {
-                for (const char* table : {"tblVoucher", "tblLedgerDayTotal", "tblLedger", "tblNotes"})
-                    db.exec(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(table));
-            } else {
-                db.exec(QStringLiteral("ANALYZE"));
-            }
+            sdtest::AnalyzeTables(db, {"tblVoucher", "tblLedgerDayTotal", "tblLedger", "tblNotes"});
         });
         st::RegisterStatements();
         reports::ReportRequest outstanding;
@@ -624,12 +614,7 @@ void registers(sd::Engine engine)
                                    "SELECT StockHisId, VchType, RefId, 'S' || CAST(1000000 + (StockHisId - 800000 - 1) % 50000 AS "
                                    "TEXT), QtyIN, QtyOut, ItemID FROM tblStockHistory WHERE StockHisId > 800000"));
             tx.commit();
-            if (db.isPostgres()) {
-                for (const char* table : {"tblVoucher", "tblLedgerDayTotal", "tblSales", "tblStockHistory", "tblStockHistorySerialNo"})
-                    db.exec(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(table));
-            } else {
-                db.exec(QStringLiteral("ANALYZE"));
-            }
+            sdtest::AnalyzeTables(db, {"tblVoucher", "tblLedgerDayTotal", "tblSales", "tblStockHistory", "tblStockHistorySerialNo"});
         });
         la::RegisterRegisters();
         auto request = [](const char* kind, const QDate& from, const QDate& to, const QVariantMap& options = {}) {

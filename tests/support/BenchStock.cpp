@@ -1,6 +1,8 @@
 #include "support/BenchStock.h"
 
 #include "companydb/steps/Steps.h"
+#include "support/BenchBills.h"
+#include "support/BenchJournal.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,29 +18,20 @@ QString series()
     return QStringLiteral("WITH RECURSIVE n(x) AS (SELECT CAST(? AS INTEGER) UNION ALL SELECT x + 1 FROM n WHERE x < ?) ");
 }
 
-void inChunks(sd::Db& db, qint64 rows, const std::function<void(qint64, qint64)>& write)
-{
-    for (qint64 at = 1; at <= rows; at += kChunk) {
-        sd::Transaction tx(db);
-        write(at, std::min(rows, at + kChunk - 1));
-        tx.commit();
-    }
-}
-
 }  // namespace
 
 void AddBenchStock(sd::Db& db, const QDate& fyStart, qint64 items, qint64 movements)
 {
     const qint64 perItem = std::max<qint64>(1, movements / items);
     const qint64 days = fyStart.daysTo(fyStart.addYears(1));
-    inChunks(db, items, [&](qint64 first, qint64 last) {
+    WriteInChunks(db, items, kChunk, [&](qint64 first, qint64 last) {
         db.exec(series() + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP, CategoryID, "
                                           "Manufacturer, ActiveStatus, ProductTypeID) SELECT x, 'S' || CAST(x AS TEXT), "
                                           "'STOCK ITEM ' || CAST(x AS TEXT), 5 + x % 50, (5 + x % 50) * 1.3, (5 + x % 50) * 1.5, "
                                           "1 + x % 20, 'MAKER ' || CAST(x % 200 AS TEXT), 1, 0 FROM n"),
                 {first, last});
     });
-    inChunks(db, items * 3, [&](qint64 first, qint64 last) {
+    WriteInChunks(db, items * 3, kChunk, [&](qint64 first, qint64 last) {
         db.exec(series() + QStringLiteral("INSERT INTO tblStock (ItemID, BAtch, BatchCode, batchID, BatchUnique, pRate, Crate, "
                                           "SRate, Mrp, Active, Qty) SELECT (x - 1) / 3 + 1, 'B' || CAST(x AS TEXT), 'B' || "
                                           "CAST(x AS TEXT), x, 'B' || CAST(x AS TEXT), 5 + ((x - 1) / 3 + 1) % 50 + x % 3, "
@@ -56,10 +49,11 @@ void AddBenchStock(sd::Db& db, const QDate& fyStart, qint64 items, qint64 moveme
             db.execDdl(QStringLiteral("DROP TRIGGER IF EXISTS ") + QLatin1String(t));
         companydb::steps::dropItemMonthTotalTriggers(db);
     }
-    // Movement x: item i = (x - 1) / perItem + 1, its k-th (from 0) on day k * days / perItem,
-    // from its batch k % 3. Ten kinds in turn: purchases in three of them, sales in three.
-    const QString k = QStringLiteral("((x - 1) % %1)").arg(perItem);
-    const QString item = QStringLiteral("((x - 1) / %1 + 1)").arg(perItem);
+    // Movement x: the k-th (from 0) of item i in the order the days go by, as a shop writes them
+    // (every item's k-th on day k * days / perItem), from the item's batch k % 3. Ten kinds in
+    // turn: purchases in three of them, sales in three.
+    const QString k = QStringLiteral("((x - 1) / %1)").arg(items);
+    const QString item = QStringLiteral("((x - 1) % %1 + 1)").arg(items);
     const QString day = db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(%1 * %2 / %3 AS INTEGER)").arg(k).arg(days).arg(perItem)
                                         : QStringLiteral("date(?, '+' || (%1 * %2 / %3) || ' days')").arg(k).arg(days).arg(perItem);
     const QString kind = QStringLiteral("CASE %1 % 10 WHEN 0 THEN 'Purchase' WHEN 3 THEN 'Purchase' WHEN 6 THEN 'Purchase Credit' "
@@ -74,7 +68,7 @@ void AddBenchStock(sd::Db& db, const QDate& fyStart, qint64 items, qint64 moveme
                                        "ELSE 0 END")
                             .arg(k);
     const QString rate = QStringLiteral("(5 + %1 % 50)").arg(item);
-    inChunks(db, movements, [&](qint64 first, qint64 last) {
+    WriteInChunks(db, movements, kChunk, [&](qint64 first, qint64 last) {
         db.exec(series() + QStringLiteral("INSERT INTO tblStockHistory (StockHisId, VchDate, VchType, RefId, ItemID, QtyIN, "
                                           "QtyOut, BAtch, BatchCode, BatchUnique, PvalueIN, PvalueOut, SValueIN, SValueOut, "
                                           "Prate, Srate, MRP) SELECT x, %1, %2, x, %3, %4, %5, b, b, b, (%4) * %6, (%5) * %6, "
@@ -83,7 +77,7 @@ void AddBenchStock(sd::Db& db, const QDate& fyStart, qint64 items, qint64 moveme
                     .arg(day, kind, item, in, out, rate, k),
                 {first, last, fyStart});
     });
-    inChunks(db, movements, [&](qint64 first, qint64 last) {
+    WriteInChunks(db, movements, kChunk, [&](qint64 first, qint64 last) {
         db.exec(QStringLiteral("INSERT INTO tblItemRates (ItemID, Vchdate, VchType, RefID, Qty, QtyUsed, QtyBalance, Prate, Crate, "
                                "SRate, MRP) SELECT ItemID, VchDate, VchType, RefId, QtyIN, 0, QtyIN, Prate, Prate + 0.25, Srate, "
                                "MRP FROM tblStockHistory WHERE StockHisId BETWEEN ? AND ? AND QtyIN > 0"),
@@ -95,12 +89,7 @@ void AddBenchStock(sd::Db& db, const QDate& fyStart, qint64 items, qint64 moveme
     companydb::steps::createStockTriggers(db);
     companydb::steps::createItemMonthTotals(db);
     tx.commit();
-    if (db.isPostgres()) {
-        for (const char* table : {"tblItemMaster", "tblStock", "tblStockHistory", "tblItemRates", "tblItemMonthTotal"})
-            db.exec(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(table));
-    } else {
-        db.exec(QStringLiteral("ANALYZE"));
-    }
+    AnalyzeTables(db, {"tblItemMaster", "tblStock", "tblStockHistory", "tblItemRates", "tblItemMonthTotal"});
 }
 
 }  // namespace sdtest
