@@ -131,15 +131,16 @@ QString sqliteRow(const sd::Db& db, const QString& row, const QString& sign)
            upsert(cols) + u';';
 }
 
-// Every item and month's totals from the movements there are, in slot 0, and a change stamped.
+// Every item and month's totals from the movements there are, in slot 0, and a change stamped
+// where there are any (a company made afresh keeps the stamp it started with, as its copies do).
 void refill(sd::Db& db)
 {
     db.exec(QStringLiteral("DELETE FROM tblItemMonthTotal"));
     db.exec(addMonthTotals(db, QStringLiteral("(SELECT h.*, 1 AS sgn FROM tblStockHistory h)"), QStringLiteral("0")));
     if (db.isPostgres())
-        db.exec(stampServerSlot(QStringLiteral("0"), QStringLiteral("TRUE")));
+        db.exec(stampServerSlot(QStringLiteral("0"), QStringLiteral("EXISTS (SELECT 1 FROM tblStockHistory)")));
     else
-        db.exec(kSqliteStamp.chopped(1));
+        db.exec(kSqliteStamp.chopped(1) + QStringLiteral(" AND EXISTS (SELECT 1 FROM tblStockHistory)"));
 }
 
 }  // namespace
