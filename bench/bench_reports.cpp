@@ -16,6 +16,12 @@
 // month and a serial register of 100,000 serial rows (SD_BENCH_PART=registers runs them alone);
 // and the process's peak resident memory. SD_BENCH_PART=drill runs the drill-down from the trial
 // balance to the group and the busiest ledger alone; SD_BENCH_PART=daybook the day books alone.
+// SD_BENCH_PART=stock runs, alone, the stock of a large store: 10,000,000 movements of 100,000
+// items in 300,000 batches (SD_BENCH_STOCK_MOVEMENTS= fewer for a trial, 100 an item): the
+// valuation rates of every item at each costing, and every item's balance on a day from the item
+// month totals beside the GROUP BY over the movements.
+#include "books/Stock.h"
+#include "books/StockBalances.h"
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
 #include "core/db/Connections.h"
@@ -35,6 +41,7 @@
 #include "reports/statements/Statements.h"
 #include "support/BenchBills.h"
 #include "support/BenchJournal.h"
+#include "support/BenchStock.h"
 #include "support/LedgerOracle.h"
 #include "support/TestEnv.h"
 
@@ -42,6 +49,7 @@
 #include <QFile>
 #include <QSet>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -327,12 +335,7 @@ void taxStatements(const char* name, sd::Db& db, const QDate& fyStart, const QDa
     namespace st = reports::statements;
     const double fill = ms([&] {
         sdtest::AddBenchBills(db, fyStart, 100000, 10000);
-        if (db.isPostgres()) {
-            for (const char* table : {"tblSales", "tblSalesItem", "tblPurchase", "tblPurchaseItem"})
-                db.exec(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(table));
-        } else {
-            db.exec(QStringLiteral("ANALYZE"));
-        }
+        sdtest::AnalyzeTables(db, {"tblSales", "tblSalesItem", "tblPurchase", "tblPurchaseItem"});
     });
     st::RegisterStatements();
     auto request = [&](const char* kind, const QStringList& types = {}) {
@@ -403,12 +406,7 @@ void partyStatements(sd::Engine engine)
             receipts.credit = QStringLiteral("100001 + x % 20000");
             receipts.amount = QStringLiteral("150");
             sdtest::FillJournal(db, receipts, [&] { return scratch.openAnother(); });
-            if (db.isPostgres()) {
-                for (const char* table : {"tblVoucher", "tblLedgerDayTotal", "tblLedger", "tblNotes"})
-                    db.exec(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(table));
-            } else {
-                db.exec(QStringLiteral("ANALYZE"));
-            }
+            sdtest::AnalyzeTables(db, {"tblVoucher", "tblLedgerDayTotal", "tblLedger", "tblNotes"});
         });
         st::RegisterStatements();
         reports::ReportRequest outstanding;
@@ -616,12 +614,7 @@ void registers(sd::Engine engine)
                                    "SELECT StockHisId, VchType, RefId, 'S' || CAST(1000000 + (StockHisId - 800000 - 1) % 50000 AS "
                                    "TEXT), QtyIN, QtyOut, ItemID FROM tblStockHistory WHERE StockHisId > 800000"));
             tx.commit();
-            if (db.isPostgres()) {
-                for (const char* table : {"tblVoucher", "tblLedgerDayTotal", "tblSales", "tblStockHistory", "tblStockHistorySerialNo"})
-                    db.exec(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(table));
-            } else {
-                db.exec(QStringLiteral("ANALYZE"));
-            }
+            sdtest::AnalyzeTables(db, {"tblVoucher", "tblLedgerDayTotal", "tblSales", "tblStockHistory", "tblStockHistorySerialNo"});
         });
         la::RegisterRegisters();
         auto request = [](const char* kind, const QDate& from, const QDate& to, const QVariantMap& options = {}) {
@@ -654,6 +647,86 @@ void registers(sd::Engine engine)
     } catch (const std::exception& e) {
         std::printf("%s: the registers benchmark failed: %s\n", name, e.what());
     }
+    std::fflush(stdout);
+}
+
+// The stock of a large store: the valuation rates of every item at each costing (computed anew,
+// then asked again with nothing moved), and the balance of every item on a day from the totals
+// beside the GROUP BY over every movement, on a month's last day and in the middle of a month.
+void stockValuation(sd::Engine engine)
+{
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    try {
+        sdtest::ScratchDb scratch(engine);
+        sd::Db& db = scratch.db();
+        const QDate fyStart(2026, 4, 1);
+        const qint64 movements = qEnvironmentVariableIsSet("SD_BENCH_STOCK_MOVEMENTS")
+                                     ? qgetenv("SD_BENCH_STOCK_MOVEMENTS").toLongLong()
+                                     : 10000000;
+        const qint64 items = std::max<qint64>(1, movements / 100);
+        const double fill = ms([&] { sdtest::AddBenchStock(db, fyStart, items, movements); });
+        const qint64 totals = db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblItemMonthTotal")).toLongLong();
+        const qint64 layers = db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblItemRates")).toLongLong();
+        std::printf("%s: stock of %lld items in %lld batches, %lld movements, %lld cost layers, %lld item month totals; "
+                    "written in %.0f ms; peak resident memory so far %.0f MB\n",
+                    name, items, items * 3, movements, layers, totals, fill, peakMb());
+        std::fflush(stdout);
+
+        const QDate asOn(2027, 3, 31);
+        auto value = [&](const QString& what, int costing, bool batchCodes) {
+            AppState.gblnBatchCode = batchCodes;
+            const double before = peakMb();
+            const auto fresh = timed(3, [&] { mdlStock::CalcStockValuationRates(db, costing, asOn, true); });
+            const auto again = timed(5, [&] { mdlStock::CalcStockValuationRates(db, costing, asOn, false); });
+            std::printf("%s: valuation rates of %lld items at the %s: computed median %.0f ms (worst %.0f), asked again "
+                        "median %.1f ms; peak resident memory %.0f MB before, %.0f MB after\n",
+                        name, items, qPrintable(what), fresh.first, fresh.second, again.first, before, peakMb());
+            std::fflush(stdout);
+        };
+        const char* costings[] = {"purchase rate (costing 0)", "first in first out purchase rate (1)",
+                                  "first in first out cost rate (2)", "sales rate (3)", "MRP (4)"};
+        for (int c = 0; c <= 4; ++c)
+            value(QLatin1String(costings[c]), c, false);
+        value(QStringLiteral("batches' stock-weighted purchase rate (batch codes on)"), 0, true);
+        AppState.gblnBatchCode = false;
+
+        // A month's last day (the totals alone), the first half of a month (its movements from
+        // the 1st), the second half (the month's totals less its movements after the day).
+        for (const QDate& day : {QDate(2026, 12, 31), QDate(2027, 1, 10), QDate(2027, 1, 20)}) {
+            QHash<qint64, double> raw, fromTotals;
+            const auto grouped = timed(5, [&] {
+                raw.clear();
+                db.eachValues(QStringLiteral("SELECT ItemID, SUM(QtyIN - QtyOut) FROM tblStockHistory WHERE VchDate <= ? "
+                                             "GROUP BY ItemID"),
+                              {day}, [&](const QSqlQuery& q) {
+                                  raw.insert(q.value(0).toLongLong(), q.value(1).toDouble());
+                                  return true;
+                              });
+            });
+            const auto summed = timed(5, [&] {
+                fromTotals.clear();
+                sd::Params p;
+                const QString sql = mdlStock::StockOnHandSql(day, p);
+                db.eachValues(sql, p, [&](const QSqlQuery& q) {
+                    fromTotals.insert(q.value(0).toLongLong(), q.value(1).toDouble());
+                    return true;
+                });
+            });
+            qint64 differ = std::abs(raw.size() - fromTotals.size());
+            for (auto it = raw.cbegin(); it != raw.cend(); ++it)
+                if (std::fabs(fromTotals.value(it.key(), -1e9) - it.value()) > 1e-6)
+                    ++differ;
+            std::printf("%s: every item's balance on %s (%lld items, %lld differ): the GROUP BY over the movements median "
+                        "%.0f ms (worst %.0f), from the month totals median %.0f ms (worst %.0f): %.1f x as fast; peak "
+                        "resident memory so far %.0f MB\n",
+                        name, qPrintable(day.toString(Qt::ISODate)), qint64(raw.size()), differ, grouped.first, grouped.second,
+                        summed.first, summed.second, grouped.first / std::max(summed.first, 0.001), peakMb());
+            std::fflush(stdout);
+        }
+    } catch (const std::exception& e) {
+        std::printf("%s: the stock benchmark failed: %s\n", name, e.what());
+    }
+    AppState.gblnBatchCode = false;
     std::fflush(stdout);
 }
 
@@ -774,6 +847,10 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "daybook") {
         sdtest::ForEachBenchEngine(run);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "stock") {
+        sdtest::ForEachBenchEngine(stockValuation);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") == "registers") {

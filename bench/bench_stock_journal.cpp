@@ -1,12 +1,14 @@
 // Stock journal vouchers: a 50-line sales return with its postings and a 500-line opening stock
 // saved on SQLite and PostgreSQL, each beside the raw replay of the rows its save wrote (one
-// multi-row INSERT per table in one unit); the calculation of 500 lines; the typed lookup over
-// 200,000 items.
+// multi-row INSERT per table in one unit); the 50-line sales return saved once more with the item
+// month totals' triggers taken off, for what the totals cost a save; the calculation of 500 lines;
+// the typed lookup over 200,000 items.
 //
 //   SD_BENCH_ROUNDS / SD_BENCH_ROUND_BILLS: rounds of the save beside raw (15 of 20 each).
 #include "BenchKit.h"
 #include "books/Stock.h"
 #include "books/engine/BooksCheck.h"
+#include "companydb/steps/Steps.h"
 #include "core/AppState.h"
 #include "stock/engine/StockJournalCalc.h"
 #include "stock/engine/StockJournalLines.h"
@@ -74,9 +76,12 @@ void saveBesideReplay()
     sdtest::MessageRecorder quiet;
     struct Shape {
         int mode, lines;
+        bool totals;
         const char* name;
     };
-    for (const Shape shape : {Shape{ModeSalesReturn, 50, "sales return"}, Shape{ModeOpeningStock, 500, "opening stock"}})
+    for (const Shape shape : {Shape{ModeSalesReturn, 50, true, "sales return"},
+                              Shape{ModeSalesReturn, 50, false, "sales return without the month totals"},
+                              Shape{ModeOpeningStock, 500, true, "opening stock"}})
         for (const sd::Engine engine : {sd::Engine::SQLite, sd::Engine::PostgreSQL}) {
             if (engine == sd::Engine::PostgreSQL && !sdtest::pgAvailable()) {
                 std::printf("%s beside raw: PostgreSQL is not running\n", shape.name);
@@ -85,6 +90,8 @@ void saveBesideReplay()
             sdtest::ScratchDb co(engine);
             sd::Db& db = co.db();
             itemsCompany(db, kItems);
+            if (!shape.totals)
+                companydb::steps::dropItemMonthTotalTriggers(db);
             VchTypeClass vch;
             vch.VchTypeID = kindOf(shape.mode)->vchTypeID;
             mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
@@ -109,6 +116,8 @@ void saveBesideReplay()
                         {"tblUserLog", "FormName = 'frmStockJournal' AND RefID = ?", {QString::number(id)}}};
                 },
                 "RawStockJournal");
+            if (!shape.totals)
+                continue;  // the books check would only find the totals it was told not to keep
             const books::BooksCheck check = books::CheckBooks(db);
             std::printf("    books %s\n", check.clean() ? "clean" : qPrintable("NOT clean:\n" + check.report()));
             std::fflush(stdout);

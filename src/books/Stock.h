@@ -113,7 +113,7 @@ qint64 NextBatchNumber(sd::Db& db);
 // A date typed in a grid ("dd/MMM/yyyy", "dd-MMM-yyyy", "dd/MM/yyyy", ISO); invalid when it is none.
 QDate ParseLineDate(const QString& text);
 
-// Sets the company setting DATACHANGED to "1" so the next valuation recalculates; every
+// Sets the company setting DATACHANGED to "1" (stock changed since the last valuation); every
 // posting does it.
 void MarkStockChanged(sd::Db& db);
 
@@ -143,16 +143,25 @@ struct LayerPass {
 // work. An item without layers gets an opening layer of 0 at its master rates first. Returns the
 // layers read.
 QVector<ItemRateLayer> RebalanceItemLayers(sd::Db& db, qint64 ItemID, double QOH, const LayerPass& pass);
+// The unsold balance of each layer (quantities oldest first) after the issues (in the order they
+// went out) as that pass leaves them, for an item with QOH on hand: no stock leaves every layer
+// 0 and the last one QOH.
+QVector<double> FifoBalances(const QVector<double>& layerQty, const QVector<double>& issues, double QOH);
 // Runs FIFO consumption of the item's layers up to VchDate and returns its average cost rate
 // (0 when nothing is in stock). SRate and MRP, when 0, get the rates of the first layer in stock.
 double CalcFIFORate(sd::Db& db, qint64 ItemID, int Criterion, double QOH, const QDate& VchDate, double& SRate,
                     double& MRP);
-// Sets tblItemMaster.TempRate of every item by the criterion (0 Prate, 1 FIFO Prate, 2 FIFO Crate,
-// 3 SRate, 4 MRP); recalculates only when the date or criterion changed, DATACHANGED is "1", or
-// blnForce. AsOnDate invalid: the working date. Returns true when it recalculated.
+// Sets this connection's valuation rate of every item (books/ValuationRates.h) by the criterion
+// (0 Prate, 1 FIFO Prate, 2 FIFO Crate, 3 SRate, 4 MRP; with batch codes the batches' stock-weighted
+// purchase rate whatever the criterion) as on the date, in a unit of its own. Skips the work when
+// this connection holds the rates of that criterion and date, no stock moved since they were
+// computed, DATACHANGED is not "1" (which it clears) and blnForce is false. AsOnDate invalid: the
+// working date. Returns true when it computed them; a failure is told in a warning and leaves
+// the connection's rates as they were.
 bool CalcStockValuationRates(sd::Db& db, int Criterion, const QDate& AsOnDate, bool blnForce);
 // Proposes PRate (cost), SRate and MRP for the line's item and fills its RateList from the
-// purchase lots; with blnUpdateAll refreshes every TempRate and returns the item's layer cost.
+// purchase lots; with blnUpdateAll sets this connection's valuation rates from every item's
+// layers as they stand (ValuationRatesFromHeldLayers) and returns the item's layer cost.
 double GetItemCostRate(sd::Db& db, StockItemClass& Line, bool blnUpdateAll);
 // Recreates the stock triggers and recomputes every batch's quantity.
 void CreateStockTriggers(sd::Db& db);

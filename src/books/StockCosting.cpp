@@ -1,11 +1,11 @@
 #include "books/Stock.h"
+#include "books/ValuationRates.h"
 
 #include "companydb/steps/Steps.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
-#include "platform/Registry.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -24,19 +24,6 @@ std::pair<double, double> layerAverage(sd::Db& db, qint64 ItemID, const QString&
     if (!r)
         return {0, 0};
     return {r->num("AverageRate"), r->num("Qty")};
-}
-
-void setTempRateFromLayers(sd::Db& db, const QString& rateColumn, const QDate& upTo)
-{
-    const QString dateCond = upTo.isValid() ? QStringLiteral("r.Vchdate <= ? AND ") : QString();
-    sd::Params p;
-    if (upTo.isValid())
-        p << upTo;
-    db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = (SELECT SUM(r.%1 * r.QtyBalance) / SUM(r.QtyBalance) "
-                           "FROM tblItemRates r WHERE %2r.ItemID = tblItemMaster.ItemID HAVING SUM(r.QtyBalance) <> 0)")
-                .arg(rateColumn, dateCond),
-            p);
-    db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = Prate WHERE TempRate = 0 OR TempRate IS NULL"));
 }
 
 bool tablesExist(sd::Db& db, std::initializer_list<const char*> names)
@@ -74,12 +61,15 @@ QVector<ItemRateLayer> RebalanceItemLayers(sd::Db& db, qint64 ItemID, double QOH
         return layers;
 
     const QString setBalance = QStringLiteral("UPDATE tblItemRates SET QtyBalance = ? WHERE AutoID = ?");
+    QVector<double> quantities;
+    for (const ItemRateLayer& l : std::as_const(layers))
+        quantities << l.qty;
     if (QOH <= 0) {
         db.exec(QStringLiteral("UPDATE tblItemRates SET QtyBalance = 0 WHERE ItemID = ?"), {ItemID});
         db.exec(setBalance, {QOH, layers.last().autoId});
-        for (ItemRateLayer& l : layers)
-            l.newBalance = 0;
-        layers.last().newBalance = QOH;
+        const QVector<double> balances = FifoBalances(quantities, {}, QOH);
+        for (int i = 0; i < layers.size(); ++i)
+            layers[i].newBalance = balances[i];
         return layers;
     }
     QVector<double> issues;
@@ -88,26 +78,42 @@ QVector<ItemRateLayer> RebalanceItemLayers(sd::Db& db, qint64 ItemID, double QOH
                                         .arg(pass.upTo.isValid() ? QStringLiteral("AND VchDate <= ? ") : QString()),
                                     params))
         issues.push_back(r.num("QtyOut"));
+    const QVector<double> balances = FifoBalances(quantities, issues, QOH);
+    for (int i = 0; i < layers.size(); ++i) {
+        db.exec(setBalance, {balances[i], layers[i].autoId});
+        layers[i].newBalance = balances[i];
+    }
+    return layers;
+}
+
+QVector<double> FifoBalances(const QVector<double>& layerQty, const QVector<double>& issues, double QOH)
+{
+    QVector<double> balances(layerQty.size(), 0.0);
+    if (balances.isEmpty())
+        return balances;
+    if (QOH <= 0) {
+        balances.last() = QOH;
+        return balances;
+    }
     // Oldest layer first: whole issues are taken until the layer is used up; the excess of the
     // last issue taken carries to the next layer (and shows as a negative balance on the last).
     int next = 0;
     double carry = 0;
-    for (int i = 0; i < layers.size(); ++i) {
+    for (int i = 0; i < layerQty.size(); ++i) {
         double consumed = carry;
         carry = 0;
-        while (consumed < layers[i].qty && next < issues.size())
+        while (consumed < layerQty[i] && next < issues.size())
             consumed += issues[next++];
         double balance = 0;
-        if (consumed <= layers[i].qty)
-            balance = layers[i].qty - consumed;
+        if (consumed <= layerQty[i])
+            balance = layerQty[i] - consumed;
         else
-            carry = consumed - layers[i].qty;
-        if (i == layers.size() - 1 && carry > 0)
+            carry = consumed - layerQty[i];
+        if (i == layerQty.size() - 1 && carry > 0)
             balance = -carry;
-        db.exec(setBalance, {balance, layers[i].autoId});
-        layers[i].newBalance = balance;
+        balances[i] = balance;
     }
-    return layers;
+    return balances;
 }
 
 double CalcFIFORate(sd::Db& db, qint64 ItemID, int Criterion, double QOH, const QDate& VchDate, double& SRate, double& MRP)
@@ -128,78 +134,6 @@ double CalcFIFORate(sd::Db& db, qint64 ItemID, int Criterion, double QOH, const 
         }
     const auto [rate, qty] = layerAverage(db, ItemID, QStringLiteral("Crate"));
     return qty > 0 ? rate : 0;
-}
-
-bool CalcStockValuationRates(sd::Db& db, int Criterion, const QDate& AsOnDate, bool blnForce)
-{
-    const QDate date = AsOnDate.isValid() ? AsOnDate : AppState.gdtAppDate;
-    sd::Transaction tx(db);
-    if (AppState.gblnBatchCode) {
-        db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = (SELECT COALESCE(SUM(v.QOH * v.Prate) / SUM(v.QOH), 0) "
-                               "FROM vwStockQty v WHERE v.ItemID = tblItemMaster.ItemID GROUP BY v.ItemID HAVING SUM(v.QOH) <> 0)"));
-        db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = (SELECT AVG(s.pRate) FROM tblStock s "
-                               "WHERE s.ItemID = tblItemMaster.ItemID) WHERE TempRate IS NULL"));
-        db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = Prate WHERE TempRate = 0 OR TempRate IS NULL"));
-        tx.commit();
-        return true;
-    }
-
-    const QString app = AppState.gstrAppExeName;
-    const QString sec = QStringLiteral("Settings");
-    auto stamp = [&] {
-        sd::registry::SaveSetting(app, sec, QStringLiteral("ItemratesTime"), QDateTime::currentDateTime().toString(Qt::ISODate));
-        sd::registry::SaveSetting(app, sec, QStringLiteral("ItemratesCtiteria"), QString::number(Criterion));
-        sd::registry::SaveSetting(app, sec, QStringLiteral("ItemratesDate"), date.toString(Qt::ISODate));
-    };
-    bool recalc = blnForce;
-    if (sd::registry::GetSetting(app, sec, QStringLiteral("ItemratesTime")).isEmpty()) {
-        stamp();
-        recalc = true;  // nothing was ever computed on this computer
-    }
-    if (sd::registry::GetSetting(app, sec, QStringLiteral("ItemratesDate")) != date.toString(Qt::ISODate) ||
-        sd::registry::GetSetting(app, sec, QStringLiteral("ItemratesCtiteria")) != QString::number(Criterion))
-        recalc = true;
-    // A company without the setting yet counts as changed.
-    if (mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), false, QStringLiteral("1")) == QLatin1String("1")) {
-        mdlMain::AppSetting(db, QStringLiteral("DATACHANGED"), true, QStringLiteral("0"));
-        recalc = true;
-    }
-    if (!recalc) {
-        tx.commit();
-        return false;
-    }
-    stamp();
-
-    if (Criterion == 1 || Criterion == 2) {
-        db.exec(QStringLiteral("UPDATE tblItemRates SET QtyBalance = Qty"));
-        for (const sd::Row& r : db.rows(QStringLiteral("SELECT ItemID, COALESCE(SUM(QtyIN - QtyOut), 0) AS QOH FROM tblStockHistory "
-                                                       "WHERE VchDate <= ? GROUP BY ItemID ORDER BY ItemID"),
-                                        {date})) {
-            double s = 0, m = 0;
-            CalcFIFORate(db, r.id("ItemID"), Criterion, r.num("QOH"), date, s, m);
-        }
-    }
-    switch (Criterion) {
-    case 0:
-        db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = Prate"));
-        break;
-    case 1:
-        setTempRateFromLayers(db, QStringLiteral("Prate"), date);
-        break;
-    case 2:
-        setTempRateFromLayers(db, QStringLiteral("Crate"), date);
-        break;
-    case 3:
-        db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = Srate"));
-        break;
-    case 4:
-        db.exec(QStringLiteral("UPDATE tblItemMaster SET TempRate = MRP"));
-        break;
-    default:
-        break;
-    }
-    tx.commit();
-    return true;
 }
 
 double GetItemCostRate(sd::Db& db, StockItemClass& Line, bool blnUpdateAll)
@@ -280,7 +214,7 @@ double GetItemCostRate(sd::Db& db, StockItemClass& Line, bool blnUpdateAll)
     if (!blnUpdateAll)
         return 0;
     sd::Transaction tx(db);
-    setTempRateFromLayers(db, QStringLiteral("Crate"), QDate());
+    ValuationRatesFromHeldLayers(db);
     const auto [rate, qty] = layerAverage(db, Line.ItemID, QStringLiteral("Crate"));
     tx.commit();
     Line.CRate = qty != 0 ? rate : 0;

@@ -28,7 +28,9 @@ TEST_P(BooksCheckTest, SavedBooksAreCleanAndEachDamageIsFoundAndNamed)
     ASSERT_EQ(save(rent, pay), books::AccountsSave::Result::Saved);
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (1, 'A1', 'APPLE')");
     db().exec("INSERT INTO tblStock (ItemID, BatchUnique, BatchCode) VALUES (1, 'A1', 'A1')");
-    db().exec("INSERT INTO tblStockHistory (StockHisId, VchType, RefId, ItemID, QtyIN, BatchUnique) VALUES (1, 'Purchase', 1, 1, 5, 'A1')");
+    db().exec("INSERT INTO tblStockHistory (StockHisId, VchDate, VchType, RefId, ItemID, QtyIN, BatchUnique) "
+              "VALUES (1, ?, 'Purchase', 1, 1, 5, 'A1')",
+              {QDate(2026, 5, 10)});
     // An order of 5 of which a bill delivered 2.
     db().exec("INSERT INTO tblOrder (InvId, InvNo, AutoNum, VchType, MyGuid) VALUES (1, 'SO1', 1, 'Sales Order', "
               "'00000000-0000-0000-0000-000000000001')");
@@ -57,6 +59,8 @@ TEST_P(BooksCheckTest, SavedBooksAreCleanAndEachDamageIsFoundAndNamed)
          &books::BooksCheck::dayTotals, "ledger 3 on 2026-06-15"},
         {"a batch's quantity changed", {"UPDATE tblStock SET Qty = 4 WHERE ItemID = 1"}, &books::BooksCheck::stock,
          "item 1 batch A1: 4 in stock, 5 by its movements"},
+        {"an item's month total changed", {"UPDATE tblItemMonthTotal SET PurchaseIn = PurchaseIn + 100000"},
+         &books::BooksCheck::monthTotals, "item 1 in the month from 2026-05-01: "},
         {"a line's postings gone", {"DELETE FROM tblVoucher WHERE Particulars = '" + payment + "'"},
          &books::BooksCheck::linesAndPostings, "1 lines, 0 postings"},
         {"a line written twice", {"INSERT INTO tblNotes (VchId, VchNo, VchType, amount, vchtypeid) SELECT VchId, VchNo, "

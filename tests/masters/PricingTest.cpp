@@ -132,6 +132,17 @@ TEST_P(PricingTest, PriceUpdaterShowsOneColumnPerListAndSavesEveryCellAtOnce)
     EXPECT_EQ(RateGrid::cell(w->msg, 2, 1), "RICE");
 }
 
+// The cost rate shown is this connection's valuation rate of the company's costing, never what
+// the column of the item master last kept.
+TEST_P(PricingTest, ThePriceUpdatersCostRateIsTheValuationRateOfTheCompanysCosting)
+{
+    item(1, "TEA", 50, 45);
+    mdlMain::WriteAppSetting(db(), "INTCOSTINGID", "3");  // valued at the sales rate
+    const QVector<PriceUpdater::ItemRow> rows = PriceUpdater::Items(db(), PriceUpdater::Criteria::All, {}, {});
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_DOUBLE_EQ(rows[0].CRate, 45);
+}
+
 TEST_P(PricingTest, APriceUpdaterSaveThatFailsStoresNoCell)
 {
     item(1, "TEA", 50, 45);

@@ -344,6 +344,23 @@ TEST_P(DrillDownTest, ACategoryRowOpensItsItemsSalesMovementsAndValues)
     }
 }
 
+// A category's stock values are valued as the statement the row was clicked in valued them.
+TEST_P(DrillDownTest, ACategorysStockValuesTakeTheCostingOfTheStatementClicked)
+{
+    sdtest::golden::Build(db());
+    db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (5, 'GROCERY')");
+    db().exec("UPDATE tblItemMaster SET CategoryID = 5 WHERE ItemID = ?", {sdtest::golden::kTea});
+    reports::ReportRequest atSalesRates = shown("SalesReport");
+    atSalesRates.options.insert(QLatin1String(fa::kOptCosting), 3);
+    const auto asked = drill(rowOf("SalesReport", {{0, "OpenStockValueReportCategoryWiseDtail"}, {1, "5"}}), atSalesRates);
+    ASSERT_EQ(asked.size(), 1);
+    const reports::ReportTable t = reports::ComputeReport(db(), statementOf(asked[0]));
+    ASSERT_GE(t.rowCount(), 2);
+    EXPECT_EQ(t.text(1, 3), "TEA DUST 250G");
+    EXPECT_DOUBLE_EQ(reports::LeadingNumber(t.text(1, 7)),
+                     db().scalar("SELECT Srate FROM tblItemMaster WHERE ItemID = ?", {sdtest::golden::kTea}).toDouble());
+}
+
 TEST_P(DrillDownTest, ARowWithoutDrillDownSaysSoAndTheGridTakesTheNextClick)
 {
     reports::ReportDefinition points;

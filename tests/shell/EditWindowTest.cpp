@@ -466,3 +466,21 @@ TEST_P(EditWindowTest, TheSpreadsheetLeavesOutTheCostsTheListHides)
     EXPECT_EQ(row.value(rol), "4");
     EXPECT_EQ(row.value(headers.indexOf("Srate")), "25");
 }
+
+// The items' valuation rate is this connection's, of the company's costing, never what the
+// column of the item master last kept.
+TEST_P(EditWindowTest, TheItemsListShowsTheValuationRateOfTheCompanysCosting)
+{
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Srate, Prate, MRP, TempRate) "
+              "VALUES (5, 'SOAP', 'Bath soap', 25, 17.25, 30, 16.75)");
+    mdlMain::WriteAppSetting(db(), "INTCOSTINGID", "4");  // valued at the MRP
+    const ListPlan p = PlanFor("Items", {}, {});
+    int column = -1;
+    for (int c = 0; c < p.columns.size(); ++c)
+        if (p.columns[c].header == "TempRate")
+            column = c;
+    ASSERT_GE(column, 0);
+    const QVector<RowRef> keys = ListKeys(db(), p);
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_DOUBLE_EQ(ListCells(db(), p, {keys[0].key}).value(5).value(column).toDouble(), 30);
+}

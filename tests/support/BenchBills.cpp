@@ -27,22 +27,22 @@ QString series(int lines)
         .arg(lines - 1);
 }
 
-void inChunks(sd::Db& db, qint64 bills, const std::function<void(qint64, qint64)>& write)
+}  // namespace
+
+void WriteInChunks(sd::Db& db, qint64 rows, qint64 chunk, const std::function<void(qint64, qint64)>& write)
 {
-    for (qint64 at = 1; at <= bills; at += kChunk) {
+    for (qint64 at = 1; at <= rows; at += chunk) {
         sd::Transaction tx(db);
-        write(at, std::min(bills, at + kChunk - 1));
+        write(at, std::min(rows, at + chunk - 1));
         tx.commit();
     }
 }
-
-}  // namespace
 
 void AddBenchBills(sd::Db& db, const QDate& fyStart, qint64 sales, qint64 purchases)
 {
     const qint64 days = fyStart.daysTo(fyStart.addYears(1));
     const QString taxCents = QStringLiteral("(%1 * %2 / 100)").arg(kCents, kRate);
-    inChunks(db, sales, [&](qint64 first, qint64 last) {
+    WriteInChunks(db, sales, kChunk, [&](qint64 first, qint64 last) {
         db.exec(QStringLiteral("INSERT INTO tblSalesItem (slno, InvID, ItemId, Qty, rate, TaxPer, TaxAmount, Amount, "
                                "iTaxableAmount, iNetAmt) %1 SELECT y + 1, b, 1 + y, 1, %2 / 100.0, %3, %4 / 100.0, %2 / 100.0, "
                                "%2 / 100.0, (%2 + %4) / 100.0 FROM n")
@@ -61,7 +61,7 @@ void AddBenchBills(sd::Db& db, const QDate& fyStart, qint64 sales, qint64 purcha
                     .arg(kBenchCustomer),
                 {fyStart, first, last});
     });
-    inChunks(db, purchases, [&](qint64 first, qint64 last) {
+    WriteInChunks(db, purchases, kChunk, [&](qint64 first, qint64 last) {
         db.exec(QStringLiteral("INSERT INTO tblPurchaseItem (SLNO, InvID, ItemId, Qty, Prate, TaxPer, TaxAmount, Amount, "
                                "ItaxableAmount, NetAmount) %1 SELECT y + 1, b, 1 + y, 1, %2 / 100.0, %3, %4 / 100.0, "
                                "(%2 + %4) / 100.0, CASE WHEN (b * 5 + y) % 50 = 0 THEN NULL ELSE %2 / 100.0 END, "

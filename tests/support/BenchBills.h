@@ -11,11 +11,16 @@
 #include "core/db/Db.h"
 
 #include <QDate>
+#include <functional>
 
 namespace sdtest {
 
 inline constexpr qint64 kBenchCustomer = 1002, kBenchSupplier = 1003;
 
 void AddBenchBills(sd::Db& db, const QDate& fyStart, qint64 sales, qint64 purchases);
+
+// Runs write(first, last) over the rows 1 to rows, `chunk` of them at a time, each in a unit of
+// its own.
+void WriteInChunks(sd::Db& db, qint64 rows, qint64 chunk, const std::function<void(qint64 first, qint64 last)>& write);
 
 }  // namespace sdtest

@@ -44,6 +44,16 @@ double StatusMb(const char* field)
 
 double PeakResidentMb() { return StatusMb("VmHWM:"); }
 
+void AnalyzeTables(sd::Db& db, std::initializer_list<const char*> tables)
+{
+    if (!db.isPostgres()) {
+        db.exec(QStringLiteral("ANALYZE"));
+        return;
+    }
+    for (const char* table : tables)
+        db.exec(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(table));
+}
+
 std::pair<double, double> timed(int n, const std::function<void()>& fn)
 {
     std::vector<double> t;

@@ -52,5 +52,8 @@ std::pair<double, double> timed(int n, const std::function<void()>& fn);
 double StatusMb(const char* field);
 // The process's peak resident memory so far (VmHWM), in MB.
 double PeakResidentMb();
+// After a generator's rows went in: the tables vacuumed and their statistics taken on the
+// server, the whole database's statistics on SQLite.
+void AnalyzeTables(sd::Db& db, std::initializer_list<const char*> tables);
 
 }  // namespace sdtest

@@ -68,6 +68,23 @@ void stock(sd::Db& db, BooksCheck& out)
                               r.text(QStringLiteral("Qty")), r.text(QStringLiteral("Moved")));
 }
 
+// The item totals per month less the movements they count, as the database's triggers count
+// them: nothing is left where they agree.
+void monthTotals(sd::Db& db, BooksCheck& out)
+{
+    if (!db.tableExists(QStringLiteral("tblItemMonthTotal")))
+        return;
+    for (const sd::Row& r : db.rows(companydb::steps::itemMonthTotalsOff(db))) {
+        QStringList off;
+        for (int i = 2; i < r.count(); ++i)
+            if (r.value(i).toLongLong() != 0)
+                off << QStringLiteral("%1 by %2").arg(r.name(i), fig::qty(r.value(i).toLongLong() / companydb::steps::kStockUnitsPerQty));
+        out.monthTotals << QStringLiteral("item %1 in the month from %2: %3")
+                               .arg(r.text(QStringLiteral("ItemID")), r.date(QStringLiteral("MonthStart")).toString(Qt::ISODate),
+                                    off.join(QStringLiteral(", ")));
+    }
+}
+
 // An accounts voucher of a type that posts has a posting pair per line with an amount, for the
 // line's amount; postings of such a voucher without lines count too.
 void linesAndPostings(sd::Db& db, BooksCheck& out)
@@ -257,7 +274,7 @@ void lines(sd::Db& db, BooksCheck& out)
 
 bool BooksCheck::clean() const
 {
-    return journalImbalance == 0 && unbalanced.isEmpty() && dayTotals.isEmpty() && stock.isEmpty() &&
+    return journalImbalance == 0 && unbalanced.isEmpty() && dayTotals.isEmpty() && stock.isEmpty() && monthTotals.isEmpty() &&
            linesAndPostings.isEmpty() && ageingIDs.isEmpty() && overSettled.isEmpty() && settledBeyond.isEmpty() &&
            duplicates.isEmpty() && orders.isEmpty() && lines.isEmpty();
 }
@@ -271,6 +288,7 @@ QString BooksCheck::report() const
         {"Vouchers whose postings do not balance", &unbalanced},
         {"Ledger totals per day that differ from the journal", &dayTotals},
         {"Batches whose stock differs from their movements", &stock},
+        {"Item totals per month that differ from the movements", &monthTotals},
         {"Accounts vouchers whose lines differ from their postings", &linesAndPostings},
         {"Settled bills a voucher names without its settlement", &ageingIDs},
         {"Bills settled for more than their amount", &overSettled},
@@ -295,6 +313,7 @@ BooksCheck CheckBooks(sd::Db& db)
     unbalancedVouchers(db, out);
     dayTotals(db, out);
     stock(db, out);
+    monthTotals(db, out);
     linesAndPostings(db, out);
     ageingIDs(db, out);
     overSettled(db, out);

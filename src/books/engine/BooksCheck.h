@@ -15,6 +15,7 @@ struct BooksCheck {
     QStringList unbalanced;        // vouchers whose postings do not balance
     QStringList dayTotals;         // ledger totals per day that differ from the journal
     QStringList stock;             // batches whose quantity differs from their movements
+    QStringList monthTotals;       // item totals per month that differ from the movements
     QStringList linesAndPostings;  // accounts vouchers whose lines differ from their postings
     QStringList ageingIDs;         // settled bills a voucher names that hold no settlement of it
     QStringList overSettled;       // bills settled for more than their amount

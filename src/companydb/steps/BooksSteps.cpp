@@ -158,27 +158,20 @@ QString addDayTotals(const QString& src, const QString& slot, bool balance)
            kDayTotalUpsert;
 }
 
-// On the server: the rows of a statement's trigger, and of a row trigger's update, with their sign.
-const QString kOldRows = QStringLiteral("(SELECT o.*, -1 AS sgn FROM old_rows o)");
-const QString kNewRows = QStringLiteral("(SELECT n.*, 1 AS sgn FROM new_rows n)");
-const QString kUpdatedRow = QStringLiteral("(SELECT (OLD).*, -1 AS sgn UNION ALL SELECT (NEW).*, 1 AS sgn)");
+const QString kOldRows = oldTriggerRows();
+const QString kNewRows = newTriggerRows();
+const QString kUpdatedRow = updatedTriggerRow();
 
-void dayTotalFunction(sd::Db& db, const QString& name, const QString& body)
-{
-    db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %2; "
-                              "RETURN NULL; END $$")
-                   .arg(name, body));
-}
 
 // A ledger made or removed changes which rows count towards their credit ledger's Contra.
 void ledgerChangeFunction(sd::Db& db, const QString& slot)
 {
     const QString ledgerRows = QStringLiteral("(SELECT v.*, %1 AS sgn FROM tblVoucher v WHERE v.DrLID = %2.LID)");
-    dayTotalFunction(db, QStringLiteral("fnLedgerDayLedger"),
-                     QStringLiteral("IF TG_OP IN ('UPDATE', 'DELETE') THEN %1; END IF; IF TG_OP IN ('UPDATE', 'INSERT') "
-                                    "THEN %2; END IF")
-                         .arg(addDayTotals(ledgerRows.arg("-1", "OLD"), slot, false),
-                              addDayTotals(ledgerRows.arg("1", "NEW"), slot, false)));
+    triggerFunction(db, QStringLiteral("fnLedgerDayLedger"),
+                    QStringLiteral("IF TG_OP IN ('UPDATE', 'DELETE') THEN %1; END IF; IF TG_OP IN ('UPDATE', 'INSERT') "
+                                   "THEN %2; END IF")
+                        .arg(addDayTotals(ledgerRows.arg("-1", "OLD"), slot, false),
+                             addDayTotals(ledgerRows.arg("1", "NEW"), slot, false)));
 }
 
 // A ledger's balance to a date read from totals per ledger and day instead of every journal row
@@ -237,11 +230,11 @@ void ledgerDayTotals(sd::Db& db)
     // On the server once per statement, from the statement's rows: a save's postings go in one
     // statement, so each ledger and day it touches is one row written.
     const QString slot = QStringLiteral("pg_backend_pid() % 8");
-    dayTotalFunction(db, QStringLiteral("fnLedgerDayInsert"), addDayTotals(kNewRows, slot, true));
-    dayTotalFunction(db, QStringLiteral("fnLedgerDayDelete"), addDayTotals(kOldRows, slot, true));
-    dayTotalFunction(db, QStringLiteral("fnLedgerDayUpdate"),
-                     addDayTotals(QStringLiteral("(SELECT * FROM %1 a UNION ALL SELECT * FROM %2 b)").arg(kOldRows, kNewRows),
-                                  slot, true));
+    triggerFunction(db, QStringLiteral("fnLedgerDayInsert"), addDayTotals(kNewRows, slot, true));
+    triggerFunction(db, QStringLiteral("fnLedgerDayDelete"), addDayTotals(kOldRows, slot, true));
+    triggerFunction(db, QStringLiteral("fnLedgerDayUpdate"),
+                    addDayTotals(QStringLiteral("(SELECT * FROM %1 a UNION ALL SELECT * FROM %2 b)").arg(kOldRows, kNewRows),
+                                 slot, true));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayInsert AFTER INSERT ON tblVoucher REFERENCING NEW TABLE AS "
                               "new_rows FOR EACH STATEMENT EXECUTE FUNCTION fnLedgerDayInsert()"));
     db.execDdl(QStringLiteral("CREATE TRIGGER Trig_LedgerDayDelete AFTER DELETE ON tblVoucher REFERENCING OLD TABLE AS "
@@ -272,8 +265,8 @@ void journalNarrationFilledUnderTheLock(sd::Db& db)
         return;
     db.execDdl(QStringLiteral("DROP TRIGGER IF EXISTS Trig_LedgerDayUpdate ON tblVoucher"));
     db.execDdl(QStringLiteral("DROP FUNCTION IF EXISTS fnLedgerDayUpdate()"));
-    dayTotalFunction(db, QStringLiteral("fnLedgerDayUpdateRow"),
-                     addDayTotals(kUpdatedRow, QStringLiteral("pg_backend_pid() % 8"), true));
+    triggerFunction(db, QStringLiteral("fnLedgerDayUpdateRow"),
+                    addDayTotals(kUpdatedRow, QStringLiteral("pg_backend_pid() % 8"), true));
     QStringList changed;
     for (const char* c : {"DrLID", "CrLID", "TrDate", "Optional", "AmountD", "AmountC"})
         changed << QStringLiteral("OLD.%1 IS DISTINCT FROM NEW.%1").arg(QLatin1String(c));
@@ -323,13 +316,20 @@ void dayTotalSlotPerSession(sd::Db& db)
         "RETURN s; END $$")
                    .arg(kDaySlotLockClass));
     const QString slot = QStringLiteral("fnDaySlot()");
-    dayTotalFunction(db, QStringLiteral("fnLedgerDayInsert"), addDayTotals(kNewRows, slot, true));
-    dayTotalFunction(db, QStringLiteral("fnLedgerDayDelete"), addDayTotals(kOldRows, slot, true));
-    dayTotalFunction(db, QStringLiteral("fnLedgerDayUpdateRow"), addDayTotals(kUpdatedRow, slot, true));
+    triggerFunction(db, QStringLiteral("fnLedgerDayInsert"), addDayTotals(kNewRows, slot, true));
+    triggerFunction(db, QStringLiteral("fnLedgerDayDelete"), addDayTotals(kOldRows, slot, true));
+    triggerFunction(db, QStringLiteral("fnLedgerDayUpdateRow"), addDayTotals(kUpdatedRow, slot, true));
     ledgerChangeFunction(db, slot);
 }
 
 }  // namespace
+
+void triggerFunction(sd::Db& db, const QString& name, const QString& body)
+{
+    db.execDdl(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %2; "
+                              "RETURN NULL; END $$")
+                   .arg(name, body));
+}
 
 QString journalUnits(const QString& row)
 {
@@ -515,6 +515,7 @@ SchemaSteps books()
         {"books.015 journal narration filled in under the number's lock", {}, journalNarrationFilledUnderTheLock},
         {"books.016 a day-total slot held by each server session", {}, dayTotalSlotPerSession},
         {"books.018 a batch's stock found taken at the commit fails the save", {}, stockShortFailsTheSave},
+        {"books.019 item movement totals per month", {}, itemMonthTotals},
     };
 }
 

@@ -59,6 +59,34 @@ constexpr char kNextRunningNumberFunction[] = "fnNextRunningNumber";
 constexpr char kStockShortFunction[] = "fnStockShort";
 constexpr char kStockShortState[] = "SDS01";
 
+// PostgreSQL: (re)makes a trigger function that runs body (statements without their last ";")
+// and returns nothing. The rows of a statement trigger (old_rows, new_rows) and of a row trigger's
+// update (OLD and NEW), each with its sign in sgn, for a body that adds them up.
+void triggerFunction(sd::Db& db, const QString& name, const QString& body);
+inline QString oldTriggerRows() { return QStringLiteral("(SELECT o.*, -1 AS sgn FROM old_rows o)"); }
+inline QString newTriggerRows() { return QStringLiteral("(SELECT n.*, 1 AS sgn FROM new_rows n)"); }
+inline QString updatedTriggerRow() { return QStringLiteral("(SELECT (OLD).*, -1 AS sgn UNION ALL SELECT (NEW).*, 1 AS sgn)"); }
+
+// Item movement totals per month (tblItemMonthTotal): the step that makes them, and a
+// re-making of their triggers that also refills them from the movements (after movements were
+// written with the triggers off, as a benchmark's generator does). Quantities count there in
+// whole hundred-thousandths: stockUnits(column) is a quantity column in those units.
+void itemMonthTotals(sd::Db& db);
+void createItemMonthTotals(sd::Db& db);
+void dropItemMonthTotalTriggers(sd::Db& db);
+constexpr double kStockUnitsPerQty = 100000.0;
+QString stockUnits(const QString& column);
+// The items and months whose totals differ from their movements: ItemID, MonthStart and each
+// total column's difference (in units), nothing where they agree.
+QString itemMonthTotalsOff(const sd::Db& db);
+
+// Where the stock stands for a reader that keeps what it computed from it (the valuation
+// rates): one row, At and Running, read as the first statement of the computation. Later,
+// stockChangedSince (its values added to params) is true once any movement was written,
+// changed or removed since that mark.
+QString stockChangeMarkSql(const sd::Db& db);
+QString stockChangedSince(const sd::Db& db, qint64 at, const QString& running, sd::Params& params);
+
 // Where a reader of item changes stands, read in the same statement as the changes: the next
 // read takes the rows of tblItemMaster and tblItemDeleted whose ChangeStamp is at or above the
 // mark or one of the running stamps (a list of numbers with commas, empty or null when none).

@@ -1,7 +1,9 @@
 #include "masters/pricing/PriceUpdater.h"
 
+#include "books/ValuationRates.h"
 #include "core/Figures.h"
 #include "masters/pricing/PriceListRecord.h"
+#include "reports/accounts/StockValues.h"
 
 #include <QSet>
 
@@ -88,8 +90,12 @@ QVector<ItemRow> Items(sd::Db& db, Criteria c, const QVariant& selection, const 
     const QString where = cond.isEmpty() ? QString() : QStringLiteral(" WHERE ") + cond;
     QVector<ItemRow> out;
     QHash<qint64, int> at;
-    for (const sd::Row& r : db.rows(QStringLiteral("SELECT ItemID, TempRate, Prate, Srate, MRP, ItemCode, ItemName FROM tblItemMaster") +
-                                        where + QStringLiteral(" ORDER BY ItemCode"),
+    // The cost rate shown: this connection's valuation rate, of the company's costing.
+    reports::accounts::CompanyValuationRates(db);
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT i.ItemID AS ItemID, %1 AS TempRate, i.Prate AS Prate, i.Srate AS Srate, "
+                                                   "i.MRP AS MRP, i.ItemCode AS ItemCode, i.ItemName AS ItemName FROM tblItemMaster i%2")
+                                            .arg(mdlStock::ValuationRate(), mdlStock::ValuationRateJoin()) +
+                                        where + QStringLiteral(" ORDER BY i.ItemCode"),
                                     params)) {
         ItemRow i{r.id(QStringLiteral("ItemID")),  r.text(QStringLiteral("ItemCode")), r.text(QStringLiteral("ItemName")),
                   r.num(QStringLiteral("MRP")),     r.num(QStringLiteral("Srate")),   r.num(QStringLiteral("TempRate")),

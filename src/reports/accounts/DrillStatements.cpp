@@ -144,6 +144,8 @@ std::optional<ReportRequest> NestedRequest(sd::Db&, const ReportTable& t, int ro
     r.vchTypes = shown.vchTypes;
     for (const char* local : {"gblnLocal", "gblnLocalVisible"})
         r.options.insert(QLatin1String(local), shown.options.value(QLatin1String(local)).toBool());
+    if (shown.options.contains(QLatin1String(kOptCosting)))
+        r.options.insert(QLatin1String(kOptCosting), shown.options.value(QLatin1String(kOptCosting)));
     const QString c1 = t.text(row, 1), c3 = t.text(row, 3);
     if (idTags().contains(tag)) {
         r.ids = {whole(c1)};

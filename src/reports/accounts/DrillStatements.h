@@ -24,6 +24,7 @@ inline constexpr char kOptName[] = "Name";          // a manufacturer's or sales
 inline constexpr char kOptCategory[] = "Category";  // a second key: the category beside a manufacturer
 inline constexpr char kOptRowDate[] = "RowDate";    // the tax-split day clicked
 inline constexpr char kOptCaption[] = "Caption";    // the caption of the window the row was clicked in
+inline constexpr char kOptCosting[] = "Costing";    // the valuation's costing (0 to 4) of the statement clicked in
 
 inline constexpr char kUnclearedBalance[] = "UNCLEARED BALANCE";
 inline constexpr char kClosingStockDrill[] = "STOCK DRILL DOWN";

@@ -1,7 +1,11 @@
 // The item statements a row opens: the items of one category or manufacturer sold, returned or
 // bought in the period (a group row, then its items), the items one salesman or agent sold, and
 // the movement summary and stock value of one category or manufacturer's items.
+#include "books/Stock.h"
+#include "books/ValuationRates.h"
+#include "companydb/MovementKinds.h"
 #include "reports/accounts/DrillStatements.h"
+#include "reports/accounts/StockValues.h"
 
 namespace reports::accounts {
 
@@ -197,9 +201,10 @@ QString groupName(sd::Db& db, const ItemGroup& g)
 
 ReportTable stockMovements(sd::Db& db, const ReportRequest& r, const ItemGroup& g)
 {
-    const QString sales = QStringLiteral("'POS Billing', 'Sales', 'Quotation', 'Sales Cash', 'Sales Credit', 'Estimate', 'Sales Advanced'");
-    const QString purchase = QStringLiteral("'Purchase', 'Local Purchase', 'Purchase Cash', 'Purchase Credit', 'LocalPurchase'");
-    const QString other = QStringLiteral("'Repacking', 'PhysicalStock', 'Stock Adjustment'");
+    namespace k = companydb::kinds;
+    const QString sales = k::sqlList(k::kSales);
+    const QString purchase = k::sqlList(k::kPurchase + k::kLocalPurchaseUnspaced);
+    const QString other = k::sqlList(k::kAdjustments);
     ReportQuery q;
     // Each figure sums the item's movements of its kinds in the period: none leaves the cell empty.
     auto inPeriod = [&](const QString& kinds, const QString& figure, const char* alias) {
@@ -212,12 +217,12 @@ ReportTable stockMovements(sd::Db& db, const ReportRequest& r, const ItemGroup& 
                            "SUM(CASE WHEN h.VchDate < ? THEN h.QtyIN - h.QtyOut END) AS opening");
     q.params << r.to << r.to << r.from;
     q.sql += inPeriod(sales, QStringLiteral("h.QtyOut - h.QtyIN"), "Sales");
-    q.sql += inPeriod(QStringLiteral("'Purchase Return'"), QStringLiteral("h.QtyOut - h.QtyIN"), "PurchaseReturn");
-    q.sql += inPeriod(QStringLiteral("'Delivery Note'"), QStringLiteral("h.QtyOut - h.QtyIN"), "DeliveryNote");
+    q.sql += inPeriod(k::sqlList(k::kPurchaseReturn), QStringLiteral("h.QtyOut - h.QtyIN"), "PurchaseReturn");
+    q.sql += inPeriod(k::sqlList(k::kDeliveryNote), QStringLiteral("h.QtyOut - h.QtyIN"), "DeliveryNote");
     q.sql += inPeriod(other, QStringLiteral("h.QtyOut"), "QtyOut");
     q.sql += inPeriod(purchase, QStringLiteral("h.QtyIN - h.QtyOut"), "Purchase");
-    q.sql += inPeriod(QStringLiteral("'Sales Return'"), QStringLiteral("h.QtyIN - h.QtyOut"), "SalesReturn");
-    q.sql += inPeriod(QStringLiteral("'Receipt Note'"), QStringLiteral("h.QtyIN - h.QtyOut"), "ReceiptNote");
+    q.sql += inPeriod(k::sqlList(k::kSalesReturn), QStringLiteral("h.QtyIN - h.QtyOut"), "SalesReturn");
+    q.sql += inPeriod(k::sqlList(k::kReceiptNote), QStringLiteral("h.QtyIN - h.QtyOut"), "ReceiptNote");
     q.sql += inPeriod(other, QStringLiteral("h.QtyIN"), "QtyIN");
     q.sql += QStringLiteral(" FROM tblStockHistory h, tblItemMaster i WHERE i.ActiveStatus <> 0") +
              LocalCondition(r, QStringLiteral("i.IntLocal"), q.params) + QStringLiteral(" AND i.ItemID = h.ItemID") +
@@ -234,15 +239,22 @@ ReportTable stockMovements(sd::Db& db, const ReportRequest& r, const ItemGroup& 
                        {}});
 }
 
+// Valued at the rates of the statement the row was opened from: its costing (the company's
+// when it names none) as on the period's end, computed on this connection unless it holds them.
 ReportTable stockValues(sd::Db& db, const ReportRequest& r, const ItemGroup& g)
 {
+    const QVariant costing = r.options.value(QLatin1String(kOptCosting));
+    mdlStock::CalcStockValuationRates(db, costing.isValid() ? costing.toInt() : CostingId(db), r.to, false);
+    const QString rate = mdlStock::ValuationRate();
     ReportQuery q;
     q.sql = QStringLiteral("SELECT 'OpenHistory' AS opentype, i.ItemID AS Itemid, '' AS vchtype, i.ItemName AS ItemName, "
-                           "i.ItemCode AS ItemCode, i.Rack AS Rack, SUM(h.QtyIN) - SUM(h.QtyOut) AS Qty, i.TempRate AS TempRate, "
-                           "(SUM(h.QtyIN) - SUM(h.QtyOut)) * i.TempRate AS Value FROM tblItemMaster i, tblStockHistory h "
-                           "WHERE i.ItemID = h.ItemID") +
+                           "i.ItemCode AS ItemCode, i.Rack AS Rack, SUM(h.QtyIN) - SUM(h.QtyOut) AS Qty, %1 AS TempRate, "
+                           "(SUM(h.QtyIN) - SUM(h.QtyOut)) * %1 AS Value FROM tblItemMaster i JOIN tblStockHistory h "
+                           "ON i.ItemID = h.ItemID%2 WHERE 1 = 1")
+                .arg(rate, mdlStock::ValuationRateJoin()) +
             LocalCondition(r, QStringLiteral("i.IntLocal"), q.params) + groupCondition(g, q.params) +
-            QStringLiteral(" AND h.VchDate <= ? GROUP BY i.ItemID, i.Rack, i.ItemCode, i.ItemName, i.TempRate ORDER BY i.ItemName, i.ItemID");
+            QStringLiteral(" AND h.VchDate <= ? GROUP BY i.ItemID, i.Rack, i.ItemCode, i.ItemName, %1 ORDER BY i.ItemName, i.ItemID")
+                .arg(rate);
     q.params << r.to;
     const QString title = (QStringLiteral("Stock Value Statement Category wise from ") + Dated(r.from) + QStringLiteral(" To ") +
                            Dated(r.to) + u'\n' + QStringLiteral(" Category : ") + groupName(db, g))

@@ -2,6 +2,7 @@
 // accounts, in the accounts display's form (costing setting and batches followed) and the
 // report display's (the items' valuation rates).
 #include "books/Stock.h"
+#include "books/ValuationRates.h"
 #include "core/AppState.h"
 #include "reports/accounts/FinalAccounts.h"
 #include "reports/accounts/StockValues.h"
@@ -15,6 +16,8 @@ const QString kItemColumns = QStringLiteral("SELECT 'OpenHistory' AS opentype, i
                                             "i.ItemName AS ItemName, i.ItemCode AS ItemCode, ");
 const QString kQty = QStringLiteral("SUM(COALESCE(h.QtyIN, 0) - COALESCE(h.QtyOut, 0))");
 const QString kHasQty = QStringLiteral(" HAVING ABS(SUM(COALESCE(h.QtyIN, 0)) - SUM(COALESCE(h.QtyOut, 0))) > 0.0000001");
+// This connection's valuation rate of the row's item (StockFrom joins the rates).
+const QString kValuationRate = mdlStock::ValuationRate();
 
 // The statement's query: the item columns, the rack or batch, quantity, rate and value over the
 // movements of q, grouped and ordered as given.
@@ -72,8 +75,8 @@ FillResult accountsOpening(sd::Db& db, const StockStatementCaller& c)
         } else {
             mdlStock::CalcStockValuationRates(db, costing, c.to, true);
             q.valuation = Valuation::ValuationRate;
-            rq = statementQuery(q, QStringLiteral("i.Rack"), QStringLiteral("i.TempRate"),
-                                QStringLiteral("SUM(%1)").arg(StockValueExpr(q)), {}, {}, item + QStringLiteral(", i.TempRate") + order);
+            rq = statementQuery(q, QStringLiteral("i.Rack"), kValuationRate, QStringLiteral("SUM(%1)").arg(StockValueExpr(q)), {}, {},
+                                item + QStringLiteral(", ") + kValuationRate + order);
         }
     } else {
         q.valuation = Valuation::BatchRate;
@@ -100,10 +103,13 @@ FillResult accountsClosing(sd::Db& db, const StockStatementCaller& c)
     const QString order = QStringLiteral(" ORDER BY i.ItemName, i.ItemID");
     ReportQuery rq;
     if (!AppState.gblnBatchCode) {
+        // The rates of the statement that shows the closing stock: the company's costing as on
+        // the date, computed on this connection unless it holds them already.
+        mdlStock::CalcStockValuationRates(db, CostingId(db), c.to, false);
         q.valuation = Valuation::ValuationRate;
-        rq = statementQuery(q, QStringLiteral("i.Rack"), QStringLiteral("i.TempRate"), QStringLiteral("SUM(%1)").arg(StockValueExpr(q)),
-                            where, params,
-                            QStringLiteral(" GROUP BY i.TempRate, i.ItemID, i.ItemName, i.Rack, i.ItemCode") + kHasQty + order);
+        rq = statementQuery(q, QStringLiteral("i.Rack"), kValuationRate, QStringLiteral("SUM(%1)").arg(StockValueExpr(q)), where, params,
+                            QStringLiteral(" GROUP BY ") + kValuationRate + QStringLiteral(", i.ItemID, i.ItemName, i.Rack, i.ItemCode") + kHasQty +
+                                order);
     } else {
         // A batch row each: its code in place of the rack.
         const int costing = CostingId(db);
@@ -123,20 +129,23 @@ FillResult reportDisplay(sd::Db& db, bool opening, const StockStatementCaller& c
     StockQuery q;
     const QString order = QStringLiteral(" ORDER BY i.ItemName, i.ItemID");
     if (opening && c.from == AppState.gdtFYStart) {
+        // Recorded values, beside the rates this copy values by (the purchase rates as on the date).
+        mdlStock::CalcStockValuationRates(db, 0, c.from, false);
         q.valuation = Valuation::PurchaseValues;
         q.movements = Movements::OpeningOnly;
-        const ReportQuery rq = statementQuery(q, QStringLiteral("i.Rack"), QStringLiteral("i.TempRate"),
-                                              QStringLiteral("SUM(%1)").arg(StockValueExpr(q)), {}, {},
-                                              QStringLiteral(" GROUP BY i.ItemID, i.ItemName, i.ItemCode, i.TempRate, i.Rack") + order);
+        q.showsRates = true;
+        const ReportQuery rq = statementQuery(q, QStringLiteral("i.Rack"), kValuationRate, QStringLiteral("SUM(%1)").arg(StockValueExpr(q)), {},
+                                              {}, QStringLiteral(" GROUP BY i.ItemID, i.ItemName, i.ItemCode, ") + kValuationRate +
+                                                      QStringLiteral(", i.Rack") + order);
         return fill(db, rq, c, QStringLiteral("OPENING STOCK STATEMENT"), QStringLiteral("DrillDown"), false, {6, 7, 8});
     }
     mdlStock::CalcStockValuationRates(db, 0, opening ? c.from : c.to, false);
     q.valuation = Valuation::ValuationRate;
     q.movements = Movements::UpTo;
     q.date = c.to;
-    const ReportQuery rq = statementQuery(q, QStringLiteral("i.Rack"), QStringLiteral("i.TempRate"),
-                                          QStringLiteral("SUM(%1)").arg(StockValueExpr(q)), {}, {},
-                                          QStringLiteral(" GROUP BY i.TempRate, i.ItemID, i.ItemName, i.Rack, i.ItemCode") + kHasQty + order);
+    const ReportQuery rq = statementQuery(q, QStringLiteral("i.Rack"), kValuationRate, QStringLiteral("SUM(%1)").arg(StockValueExpr(q)), {}, {},
+                                          QStringLiteral(" GROUP BY ") + kValuationRate + QStringLiteral(", i.ItemID, i.ItemName, i.Rack, i.ItemCode") +
+                                              kHasQty + order);
     return fill(db, rq, c, closingTitle(c.to), QStringLiteral("STOCK DEILLDOWN"), false, {6, 7, 8});
 }
 

@@ -1,5 +1,8 @@
 #include "reports/accounts/StockValues.h"
 
+#include "books/Stock.h"
+#include "books/ValuationRates.h"
+#include "companydb/MovementKinds.h"
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "reports/engine/GridOps.h"
@@ -29,6 +32,8 @@ QString StockFrom(const StockQuery& q, sd::Params& p, bool withCategory)
         if (AppState.gblnMultiBatchRates)
             sql += QStringLiteral(" AND s.Mrp = h.MRP");
     }
+    if (q.valuation == Valuation::ValuationRate || q.showsRates)
+        sql += mdlStock::ValuationRateJoin();
     if (withCategory)
         sql += QStringLiteral(" JOIN tblCategories c ON c.CategoryID = i.CategoryID");
     QStringList types;
@@ -42,13 +47,13 @@ QString StockFrom(const StockQuery& q, sd::Params& p, bool withCategory)
         sql += QStringLiteral(" AND h.VchDate < ?");
         break;
     case Movements::BeforeOrOpening:
-        sql += QStringLiteral(" AND (h.VchDate < ? OR h.VchType IN ('OpeningStock', 'OpeningStockLocal'))");
+        sql += QStringLiteral(" AND (h.VchDate < ? OR h.VchType IN (%1))").arg(companydb::kinds::sqlList(companydb::kinds::kOpeningStock));
         break;
     case Movements::UpTo:
         sql += QStringLiteral(" AND h.VchDate <= ?");
         break;
     case Movements::OpeningOnly:
-        return sql + QStringLiteral(" AND h.VchType IN ('OpeningStock', 'OpeningStockLocal')");
+        return sql + QStringLiteral(" AND h.VchType IN (%1)").arg(companydb::kinds::sqlList(companydb::kinds::kOpeningStock));
     }
     p << q.date;
     return sql;
@@ -64,7 +69,7 @@ QString StockValueExpr(const StockQuery& q)
     case Valuation::ValuationRate:
         break;
     }
-    return QStringLiteral("(COALESCE(h.QtyIN, 0) - COALESCE(h.QtyOut, 0)) * i.TempRate");
+    return QStringLiteral("(COALESCE(h.QtyIN, 0) - COALESCE(h.QtyOut, 0)) * ") + mdlStock::ValuationRate();
 }
 
 std::optional<double> StockValue(sd::Db& db, const StockQuery& q)
@@ -99,6 +104,11 @@ std::vector<CategoryValue> StockValueByCategory(sd::Db& db, const StockQuery& q)
 int CostingId(sd::Db& db)
 {
     return static_cast<int>(LeadingNumber(mdlMain::AppSetting(db, QStringLiteral("INTCOSTINGID"), false, QString())));
+}
+
+bool CompanyValuationRates(sd::Db& db)
+{
+    return !mdlStock::HoldsValuationRates(db) && mdlStock::CalcStockValuationRates(db, CostingId(db), AppState.gdtAppDate, false);
 }
 
 QString BatchRateColumn(int costing)

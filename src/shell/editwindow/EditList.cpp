@@ -1,6 +1,8 @@
 #include "shell/editwindow/EditList.h"
 
+#include "books/ValuationRates.h"
 #include "core/Helpers.h"
+#include "reports/accounts/StockValues.h"
 #include "shell/pickers/PickerSql.h"
 
 #include <QSet>
@@ -277,7 +279,10 @@ ListPlan PlanFor(const QString& kindText, const QDate& from, const QDate& to, co
     } else if (kind == u"Items") {
         p.tables << QStringLiteral("tblItemMaster") << QStringLiteral("tblCategories");
         // Every item is listed, also one whose category is gone.
-        p.from = QStringLiteral("tblItemMaster i LEFT JOIN tblCategories c ON c.CategoryID = i.CategoryID");
+        p.from = QStringLiteral("tblItemMaster i LEFT JOIN tblCategories c ON c.CategoryID = i.CategoryID") +
+                 mdlStock::ValuationRateJoin();
+        // The valuation rate beside the others: this connection's, of the company's costing.
+        p.prepare = [](sd::Db& db) { reports::accounts::CompanyValuationRates(db); };
         p.keyExpr = QStringLiteral("i.ItemID");
         p.columns = {col(QStringLiteral("ItemCode"), QStringLiteral("i.ItemCode")),
                      col(QStringLiteral("ItemName"), QStringLiteral("i.ItemName")),
@@ -296,7 +301,7 @@ ListPlan PlanFor(const QString& kindText, const QDate& from, const QDate& to, co
                      col(QStringLiteral("ProductType"), QStringLiteral("i.ProductType")),
                      col(QStringLiteral("BlnTaxONMRP"), QStringLiteral("i.BlnTaxONMRP"), T::Number),
                      col(QStringLiteral("CommCode"), QStringLiteral("i.CommCode")),
-                     col(QStringLiteral("TempRate"), QStringLiteral("i.TempRate"), T::Number, true),
+                     col(QStringLiteral("TempRate"), mdlStock::ValuationRate(), T::Number, true),
                      col(QStringLiteral("ActiveStatus"),
                          QStringLiteral("CASE WHEN i.ActiveStatus = 1 THEN 'ACTIVE STATUS' ELSE 'DE-ACTIVE' END"))};
         p.orderBy = QStringLiteral("i.ItemCode");
@@ -524,6 +529,8 @@ QVector<RowRef> ListKeys(sd::Db& db, const ListPlan& plan, int sortColumn, bool 
     ListPlan p = plan;
     if (!LearnColumns(db, p))
         return out;
+    if (p.prepare)
+        p.prepare(db);
     QString order = p.orderBy.isEmpty() ? keyOf(p) : p.orderBy;
     if (sortColumn >= 0 && sortColumn < p.columns.size())
         order = p.columns[sortColumn].expr + (descending ? QStringLiteral(" DESC, ") : QStringLiteral(", ")) + keyOf(p);
@@ -555,6 +562,8 @@ QHash<qint64, QVector<QVariant>> ListCells(sd::Db& db, const ListPlan& plan, con
     ListPlan p = plan;
     if (!LearnColumns(db, p))
         return out;
+    if (p.prepare)
+        p.prepare(db);
     QStringList cols;
     for (const ListColumn& c : std::as_const(p.columns))
         cols << c.expr;

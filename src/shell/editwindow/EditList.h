@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 namespace shell::editwin {
 
@@ -42,6 +43,8 @@ struct ListPlan {
     QString orderBy;
     QVector<ListColumn> columns;  // the first is the row's text
     QStringList tables;           // all must exist, else the kind lists nothing
+    // Run on the connection before each read of the list (the items make sure of their valuation rates).
+    std::function<void(sd::Db&)> prepare;
 };
 
 // The kind a text names: the part before "(" when there is one after the first character,
