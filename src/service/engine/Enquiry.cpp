@@ -1,9 +1,9 @@
 #include "service/engine/Enquiry.h"
 
-#include "books/engine/BankReconciliation.h"
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Helpers.h"
+#include "core/TypedDate.h"
 #include "voucher/BillNavigation.h"
 
 namespace service {
@@ -34,7 +34,7 @@ bool EnquiryItem::blank() const
 
 QDate EnquiryFollowUp::date() const
 {
-    return books::bankrec::ReadShownDate(Date);
+    return sd::TypedDate(Date, AppState.gdtAppDate).value_or(QDate());
 }
 
 QString Enquiry::Summary() const

@@ -383,8 +383,8 @@ void frmEnquiry::showEnquiry()
                 c->setCurrentIndex(0);
     }
 
-    for (QTableWidget* g : {msgItems, msgFollowUp})
-        GridCellEditor::MoveEditor(g, GridCellEditor::LeaveCell, {});
+    // An editor still open belongs to the enquiry shown before.
+    GridCellEditor::DiscardEditors(this);
     msgItems->clearContents();
     msgItems->setRowCount(0);
     for (const service::EnquiryItem& l : std::as_const(e_.Items)) {

@@ -7,6 +7,7 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/DropQuestions.h"
 #include "core/ui/LauncherHooks.h"
+#include "core/ui/SavedNotice.h"
 #include "core/ui/StepButtons.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
@@ -78,6 +79,7 @@ void frmEnquiry::buildKeys()
     stepping.quiet = [this] { return !unsaved(); };
     sdui::addStepping(keys_, stepping);
     keys_.add(Qt::Key_Escape, [this](Held) { close(); });
+    keys_.takeButtonKeys(this);
 }
 
 void frmEnquiry::keyPressEvent(QKeyEvent* e)
@@ -148,6 +150,7 @@ void frmEnquiry::cmdSave_Click()
         return;
     }
     dirty_ = false;
+    sdui::TellSaved(QStringLiteral("Enquiry ") + e_.EnqNo.trimmed());
     if (wasEdit) {
         closingAsked_ = true;
         close();
