@@ -4,6 +4,7 @@
 #include "EnquiryFixture.h"
 
 #include "core/users/Permission.h"
+#include "sales/engine/SalesConversions.h"
 #include "support/SavingAtOnce.h"
 
 #include <QDateTime>
@@ -183,6 +184,11 @@ TEST_P(EnquirySaveTest, ASaleTakingTheEnquiryOverIsNeverUndoneByASaveOfIt)
         tx.commit();
     };
 
+    // The sales window offers it by its number, date and customer until a sale takes it.
+    const auto offered = sales::convert::OpenEnquiries(db());
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered.first().text, "1 [ 5 / 2 / 2027 ] MEERA");
+
     // Loaded before the sale, saved after it.
     service::Enquiry loaded;
     ASSERT_TRUE(service::LoadEnquiry(db(), e.EnqID, loaded));
@@ -192,6 +198,7 @@ TEST_P(EnquirySaveTest, ASaleTakingTheEnquiryOverIsNeverUndoneByASaveOfIt)
     loaded.Remarks = QStringLiteral("saved after the sale");
     ASSERT_EQ(save(loaded), EnquirySave::Result::Saved);
     EXPECT_EQ(taken(), 1);
+    EXPECT_TRUE(sales::convert::OpenEnquiries(db()).isEmpty());
 
     // The sale's mark made while the save holds the enquiry: it waits for the save, and stays.
     db().exec("UPDATE tblEnquiry SET ProcessedToSales = 0");

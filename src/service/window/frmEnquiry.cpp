@@ -147,6 +147,7 @@ QWidget* frmEnquiry::buildCustomer()
     dtpEnqDate = named(new QDateEdit(part), "dtpEnqDate");
     dtpEnqDate->setCalendarPopup(true);
     txtEnquiryNo = enquiryBox(part, "txtEnquiryNo", 9);
+    txtEnquiryNo->setMinimumWidth(80);
     txtEnquiryNo->setMaximumWidth(110);
     mdlControlManager::InstallKeyFilter(txtEnquiryNo, [](int& key, QWidget* box) {
         mdlControlManager::AllowNumericKey(key, box, true);
@@ -203,6 +204,7 @@ QWidget* frmEnquiry::buildCustomer()
     g->addWidget(cboSalesMan, 6, 1);
     g->addWidget(enquiryCaption(part, QStringLiteral("A&gent:"), cboAgent), 6, 2);
     g->addWidget(cboAgent, 6, 3);
+    g->setColumnMinimumWidth(1, 170);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     return part;
@@ -262,7 +264,6 @@ QLayout* frmEnquiry::buildButtons()
     cmdClose = sdui::button(this, "cmdClose", QStringLiteral("&Close"));
     cmdSplit = sdui::button(this, "cmdSplit", QStringLiteral(">"));
     cmdSplit->setToolTip(QStringLiteral("Show or hide the customer's interests"));
-    cmdSplit->setMaximumWidth(40);
     auto* row = new QHBoxLayout;
     row->addWidget(cmdSplit);
     row->addStretch();

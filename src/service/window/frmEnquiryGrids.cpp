@@ -60,6 +60,12 @@ void frmEnquiry::buildItemGrid()
     options.noNegativeColumns = {icQty, icRate};
     itemEditors_.attach(msgItems, options);
 
+    // Figures stand to the right, however their cell was written.
+    connect(msgItems, &QTableWidget::itemChanged, this, [](QTableWidgetItem* it) {
+        constexpr auto right = Qt::AlignRight | Qt::AlignVCenter;
+        if (it && (it->column() == icQty || it->column() == icRate) && it->textAlignment() != int(right))
+            it->setTextAlignment(right);
+    });
     connect(cbo, &QLineEdit::textEdited, this, [this](const QString& t) { codeEdited(t); });
     // After the grid editor has placed its editor: keys of the editors reach this window first.
     connect(msgItems, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
