@@ -31,13 +31,6 @@ using sdui::named;
 
 namespace {
 
-QLabel* enquiryCaption(QWidget* parent, const QString& text, QWidget* buddy)
-{
-    auto* l = new QLabel(text, parent);
-    l->setBuddy(buddy);
-    return l;
-}
-
 // A text box as long as its column.
 QLineEdit* enquiryBox(QWidget* parent, const char* name, int length)
 {
@@ -81,7 +74,7 @@ frmEnquiry::frmEnquiry()
     dtpNextFollowUpDate = named(new QDateEdit(this), "dtpNextFollowUpDate");
     dtpNextFollowUpDate->setCalendarPopup(true);
     auto* next = new QHBoxLayout;
-    next->addWidget(enquiryCaption(this, QStringLiteral("Next F&ollowUp Date:"), dtpNextFollowUpDate));
+    next->addWidget(sdui::caption(this, QStringLiteral("Next F&ollowUp Date:"), dtpNextFollowUpDate));
     next->addWidget(dtpNextFollowUpDate);
     next->addStretch();
     all->addLayout(next);
@@ -98,7 +91,7 @@ frmEnquiry::frmEnquiry()
     all->addWidget(picFollowUp, 2);
     all->addWidget(lblDescription);
     auto* remarks = new QHBoxLayout;
-    remarks->addWidget(enquiryCaption(this, QStringLiteral("&Remarks :"), txtRemarks));
+    remarks->addWidget(sdui::caption(this, QStringLiteral("&Remarks :"), txtRemarks));
     remarks->addWidget(txtRemarks, 1);
     all->addLayout(remarks);
     all->addLayout(buildButtons());
@@ -180,29 +173,29 @@ QWidget* frmEnquiry::buildCustomer()
     number->addWidget(UpDInvoiceDown);
     number->addStretch();
     g->addLayout(number, 0, 1);
-    g->addWidget(enquiryCaption(part, QStringLiteral("Enquiry &Date : "), dtpEnqDate), 0, 2);
+    g->addWidget(sdui::caption(part, QStringLiteral("Enquiry &Date : "), dtpEnqDate), 0, 2);
     g->addWidget(dtpEnqDate, 0, 3);
-    g->addWidget(enquiryCaption(part, QStringLiteral("Customer &Name :"), txtCustomerName), 1, 0);
+    g->addWidget(sdui::caption(part, QStringLiteral("Customer &Name :"), txtCustomerName), 1, 0);
     g->addWidget(txtCustomerName, 1, 1, 1, 3);
-    g->addWidget(enquiryCaption(part, QStringLiteral("&Address :"), txtAddress), 2, 0);
+    g->addWidget(sdui::caption(part, QStringLiteral("&Address :"), txtAddress), 2, 0);
     g->addWidget(txtAddress, 2, 1, 1, 3);
-    g->addWidget(enquiryCaption(part, QStringLiteral("&Land Phone Numbers :"), txtLandPhoneNumbers), 3, 0);
+    g->addWidget(sdui::caption(part, QStringLiteral("&Land Phone Numbers :"), txtLandPhoneNumbers), 3, 0);
     g->addWidget(txtLandPhoneNumbers, 3, 1);
-    g->addWidget(enquiryCaption(part, QStringLiteral("Mo&bile Numbers :"), txtMobilePhoneNUmbers), 3, 2);
+    g->addWidget(sdui::caption(part, QStringLiteral("Mo&bile Numbers :"), txtMobilePhoneNUmbers), 3, 2);
     g->addWidget(txtMobilePhoneNUmbers, 3, 3);
-    g->addWidget(enquiryCaption(part, QStringLiteral("&Email ID:"), txtEmail), 4, 0);
+    g->addWidget(sdui::caption(part, QStringLiteral("&Email ID:"), txtEmail), 4, 0);
     g->addWidget(txtEmail, 4, 1);
-    g->addWidget(enquiryCaption(part, QStringLiteral("&Status :"), cboStatus), 4, 2);
+    g->addWidget(sdui::caption(part, QStringLiteral("&Status :"), cboStatus), 4, 2);
     g->addWidget(cboStatus, 4, 3);
-    g->addWidget(enquiryCaption(part, QStringLiteral("Pro&fession : "), cboProfession), 5, 0);
+    g->addWidget(sdui::caption(part, QStringLiteral("Pro&fession : "), cboProfession), 5, 0);
     g->addWidget(cboProfession, 5, 1);
-    g->addWidget(enquiryCaption(part, QStringLiteral("Business &Type :"), cboBusiness), 5, 2);
+    g->addWidget(sdui::caption(part, QStringLiteral("Business &Type :"), cboBusiness), 5, 2);
     g->addWidget(cboBusiness, 5, 3);
-    auto* man = enquiryCaption(part, QStringLiteral("Sales &Man (Who attended the customer initially):"), cboSalesMan);
+    auto* man = sdui::caption(part, QStringLiteral("Sales &Man (Who attended the customer initially):"), cboSalesMan);
     man->setWordWrap(true);
     g->addWidget(man, 6, 0);
     g->addWidget(cboSalesMan, 6, 1);
-    g->addWidget(enquiryCaption(part, QStringLiteral("A&gent:"), cboAgent), 6, 2);
+    g->addWidget(sdui::caption(part, QStringLiteral("A&gent:"), cboAgent), 6, 2);
     g->addWidget(cboAgent, 6, 3);
     g->setColumnMinimumWidth(1, 170);
     g->setColumnStretch(1, 1);
@@ -237,13 +230,13 @@ QWidget* frmEnquiry::buildInterest()
     g->addWidget(chkMail, 1, 1);
     g->addWidget(chkPhoneCall, 1, 2);
     g->addWidget(chkInterestedINloan, 2, 0, 1, 3);
-    g->addWidget(enquiryCaption(fraInterest, QStringLiteral("Expected Amount of Loan  :"), txtLoanAmount), 3, 0, 1, 2);
+    g->addWidget(sdui::caption(fraInterest, QStringLiteral("Expected Amount of Loan  :"), txtLoanAmount), 3, 0, 1, 2);
     g->addWidget(txtLoanAmount, 3, 2);
     g->addWidget(chkExchange, 4, 0, 1, 3);
-    g->addWidget(enquiryCaption(fraInterest, QStringLiteral("Exchange Value of old Asset  :"), txtOldAsset), 5, 0, 1, 2);
+    g->addWidget(sdui::caption(fraInterest, QStringLiteral("Exchange Value of old Asset  :"), txtOldAsset), 5, 0, 1, 2);
     g->addWidget(txtOldAsset, 5, 2);
     auto* within = new QHBoxLayout;
-    within->addWidget(enquiryCaption(fraInterest, QStringLiteral("Planning to purchase within"), txtPurchasePeriod));
+    within->addWidget(sdui::caption(fraInterest, QStringLiteral("Planning to purchase within"), txtPurchasePeriod));
     within->addWidget(txtPurchasePeriod);
     within->addWidget(new QLabel(QStringLiteral("days"), fraInterest));
     within->addStretch();
