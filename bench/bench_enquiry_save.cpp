@@ -55,7 +55,10 @@ void saveBesideReplay(sd::Engine engine)
     benchkit::saveBesideItsReplay(db, co.config(), QStringLiteral("new enquiry of %1 items").arg(kLines),
                                   [&] { fill(db, e); }, save, rowsOf, QStringLiteral("Enquiry"));
 
-    // One stored enquiry, opened and saved again with its follow-ups.
+    // One stored enquiry, opened and saved again with its follow-ups; the rows replayed so far go,
+    // as the replay numbers its rows afresh.
+    for (const char* table : {"tblEnquiry", "tblEnquiryItem", "tblEnquiryDetails"})
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE EnqID < 0").arg(QLatin1String(table)));
     fill(db, e);
     const qint64 stored = save();
     auto reopen = [&] {
