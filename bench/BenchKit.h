@@ -338,7 +338,7 @@ inline void replaySaved(sd::Db& db, const SavedRows& saved, qint64 id, const QSt
             for (qsizetype at = c; at < values.size(); at += width) {
                 QVariant& v = values[at];
                 if (col == u"invid" || col == u"refid" || col == u"vchid" || col == u"autonumber" || col == u"autonum" ||
-                    col == u"sortnumber")
+                    col == u"sortnumber" || col == u"enqid" || col == u"enqno")
                     v = id;
                 else if (col == u"particulars" || col == u"invno" || col == u"vchno")
                     v = QString::number(id);

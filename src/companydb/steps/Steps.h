@@ -18,6 +18,7 @@ SchemaSteps voucher();    // what every voucher kind's save shares
 SchemaSteps counter();    // the counter's cash desk
 SchemaSteps stock();      // stock journal vouchers
 SchemaSteps service();    // service receipts
+SchemaSteps enquiry();    // sales enquiries
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 

@@ -2,6 +2,7 @@
 // Building blocks of the core's windows.
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,6 +23,14 @@ inline QPushButton* button(QWidget* parent, const char* name, const QString& tex
     auto* b = named(new QPushButton(text, parent), name);
     b->setAutoDefault(autoDefault);
     return b;
+}
+
+// A caption whose letter (Alt) goes to its box.
+inline QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy)
+{
+    auto* l = new QLabel(text, parent);
+    l->setBuddy(buddy);
+    return l;
 }
 
 inline QLineEdit* passwordBox(QWidget* parent, const char* name)

@@ -31,16 +31,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+using sdui::caption;
 using sdui::named;
 
 namespace {
-
-QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy)
-{
-    auto* l = new QLabel(text, parent);
-    l->setBuddy(buddy);
-    return l;
-}
 
 QLabel* figure(QWidget* parent, const char* name)
 {
