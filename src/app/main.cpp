@@ -17,6 +17,7 @@
 #include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
+#include "service/messaging/Windows.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
     repack::registerWindows();
     physical::registerWindows();
     reportwin::registerWindows();
+    messaging::registerWindows();
+    messaging::installSender();
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();
     reports::accounts::RegisterDayBooks();

@@ -16,6 +16,7 @@
 #include "purchase/window/frmPurchase.h"
 #include "reports/window/Registration.h"
 #include "sales/window/frmEasySales.h"
+#include "service/messaging/Windows.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
@@ -161,6 +162,7 @@ protected:
         repack::registerWindows();
         physical::registerWindows();
         reportwin::registerWindows();
+        messaging::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
         // A 1366x768 screen less a desktop panel.

@@ -1,0 +1,70 @@
+#include "service/messaging/Windows.h"
+
+#include "core/messaging/Sms.h"
+#include "core/ui/WindowRegistry.h"
+#include "core/users/Rights.h"
+#include "service/messaging/frmEmail.h"
+#include "service/messaging/frmSMSScheme.h"
+#include "service/messaging/frmSendSMS.h"
+#include "service/messaging/frmSmsSender.h"
+
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+
+namespace messaging {
+
+namespace {
+
+template <class W>
+W* single()
+{
+    static QPointer<W> w;
+    if (!w) {
+        w = new W;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return w;
+}
+
+}  // namespace
+
+void registerWindows()
+{
+    mdlRights::RegisterRightsKey(QStringLiteral("SmsScheme"));
+    sd::registerWindow(QStringLiteral("frmSMSScheme"), [](const sd::OpenRequest& r) -> QWidget* {
+        frmSMSScheme* w = single<frmSMSScheme>();
+        if (w->LoadWindow(r.editMode ? r.id : 0, r.editMode))
+            return w;
+        w->close();
+        return nullptr;
+    });
+    sd::registerWindow(QStringLiteral("frmSmsSender"), [](const sd::OpenRequest& r) -> QWidget* {
+        frmSmsSender* w = single<frmSmsSender>();
+        w->LoadWindow();
+        if (r.options.contains(QStringLiteral("txtmobileNUmbers")))
+            w->txtmobileNUmbers->setText(r.options.value(QStringLiteral("txtmobileNUmbers")).toString());
+        if (r.options.contains(QStringLiteral("txtMessage")))
+            w->txtMEssage->setPlainText(r.options.value(QStringLiteral("txtMessage")).toString());
+        return w;
+    });
+    sd::registerWindow(QStringLiteral("SendReportEmail"), [](const sd::OpenRequest& r) -> QWidget* {
+        const QString title = r.options.value(QStringLiteral("Title")).toString();
+        const QString kind = r.options.value(QStringLiteral("ReportKind")).toString();
+        const QString to = r.options.value(QStringLiteral("Email")).toString();
+        const QVariant table = r.options.value(QStringLiteral("Table"));
+        if (table.canConvert<reports::ReportTable>())
+            mdlSMS::SendReportEmail(table.value<reports::ReportTable>(), title, kind, to);
+        else if (auto* grid = qobject_cast<QTableWidget*>(r.options.value(QStringLiteral("Grid")).value<QObject*>()))
+            mdlSMS::SendReportEmail(grid, title, kind, to);
+        return nullptr;
+    });
+}
+
+void installSender()
+{
+    mdlSMS::SetSender(&SendVoucherSmsNow);
+}
+
+}  // namespace messaging
