@@ -1,0 +1,109 @@
+#pragma once
+// The messaging windows over a company with customers, SMS schemes and a gateway of the test's
+// own: the program's voucher SMS sender put in, the SMS window closed once its answer came.
+
+#include "books/AccountsFixture.h"
+#include "core/messaging/Sms.h"
+#include "core/messaging/SmsSchemes.h"
+#include "core/Settings.h"
+#include "core/AppState.h"
+#include "core/ui/WindowRegistry.h"
+#include "service/messaging/GatewayPage.h"
+#include "service/messaging/Windows.h"
+#include "service/messaging/frmSendSMS.h"
+#include "support/FakeServers.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace messagingwin {
+
+class MessagingWindowTest : public sdtest::DbTest {
+protected:
+    void SetUp() override
+    {
+        sdtest::DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        messaging::registerWindows();
+        previousSender_ = mdlSMS::SetSender(&messaging::SendVoucherSmsNow);
+        AppState.gblnSMS = true;
+        mdlMain::AppSetting(db(), "SMSTIMEOUTSECONDS", true, "10");
+    }
+    void TearDown() override
+    {
+        mdlSMS::SetSender(std::move(previousSender_));
+        AppState.gblnSMS = false;
+        sdtest::DbTest::TearDown();
+    }
+    qint64 typeID(const QString& name)
+    {
+        return db().scalar("SELECT VchTypeID FROM tblVchType WHERE VchType = ?", {name}).toLongLong();
+    }
+    void addLedger(qint64 id, const QString& alias, int group, const QString& mobile, qint64 scheme = 0,
+                   const QString& phone = QString())
+    {
+        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, MobileNo, Phone, SMSSchID) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  {id, alias + " NAME", alias, group, mobile, phone, scheme});
+    }
+    qint64 addScheme(const QString& name, const QString& api, const QString& scenario, qint64 type, const QString& text)
+    {
+        messaging::SmsScheme s;
+        s.name = name;
+        s.api = api;
+        s.mobileNumber = "0484 2000100";
+        s.rows.push_back({SMSSendingScenario::Number(scenario), scenario, text, "1207", type, QString()});
+        return messaging::SaveScheme(db(), s, false);
+    }
+    int count(const QString& sql, const sd::Params& p = {}) { return db().scalar(sql, p).toInt(); }
+
+    // Acts on the dialog of class D as its user would, once it is shown (a modal one waits for
+    // its user); looked for until it comes, at most 30 s.
+    template <class D>
+    void whenShown(std::function<void(D*)> act)
+    {
+        auto* watch = new QTimer(qApp);
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(watch, &QTimer::timeout, watch, [watch, tries, act] {
+            D* d = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* s = qobject_cast<D*>(t); s && s->isVisible())
+                    d = s;
+            if (!d) {
+                if (++*tries > 3000)
+                    watch->deleteLater();
+                return;
+            }
+            watch->stop();
+            watch->deleteLater();
+            act(d);
+        });
+        watch->start(10);
+    }
+    // The SMS window: once the gateway's answer is in, its request and page are noted and the
+    // window closed.
+    void closeSmsWindowOnceAnswered()
+    {
+        whenShown<frmSendSMS>([this](frmSendSMS* w) {
+            QTest::qWaitFor([w] { return !w->WebBrowser1->busy(); }, 30000);
+            shownUrl = w->txtSMS->text();
+            page = w->WebBrowser1->toPlainText();
+            w->close();
+        });
+    }
+
+    QString shownUrl, page;
+    accountstest::DialogScript dialogs;  // input boxes answered from a script
+
+private:
+    mdlSMS::Sender previousSender_;
+};
+
+}  // namespace messagingwin
