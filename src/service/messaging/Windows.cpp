@@ -17,10 +17,16 @@ namespace messaging {
 
 namespace {
 
+// The open window of the class, or a new one; fresh closes an open one first, so that a
+// scheme opened from the Edit Window starts clean.
 template <class W>
-W* single()
+W* single(bool fresh = false)
 {
     static QPointer<W> w;
+    if (w && fresh) {
+        w->close();
+        w.clear();
+    }
     if (!w) {
         w = new W;
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -34,7 +40,7 @@ void registerWindows()
 {
     mdlRights::RegisterRightsKey(QStringLiteral("SmsScheme"));
     sd::registerWindow(QStringLiteral("frmSMSScheme"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmSMSScheme* w = single<frmSMSScheme>();
+        frmSMSScheme* w = single<frmSMSScheme>(true);
         if (w->LoadWindow(r.editMode ? r.id : 0, r.editMode))
             return w;
         w->close();
