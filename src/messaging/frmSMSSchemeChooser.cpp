@@ -1,5 +1,5 @@
 // The scheme master's "Help SMS" chooser, its sample texts and the gateway tests.
-#include "service/messaging/frmSMSScheme.h"
+#include "messaging/frmSMSScheme.h"
 
 #include "core/db/Connections.h"
 #include "core/messaging/Sms.h"
@@ -8,7 +8,7 @@
 #include "core/ui/WindowParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
-#include "service/messaging/GatewayPage.h"
+#include "messaging/GatewayPage.h"
 
 #include <QComboBox>
 #include <QGridLayout>

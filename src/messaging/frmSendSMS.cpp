@@ -1,4 +1,4 @@
-#include "service/messaging/frmSendSMS.h"
+#include "messaging/frmSendSMS.h"
 
 #include "core/db/Connections.h"
 #include "core/messaging/SmsGateway.h"
@@ -6,7 +6,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/WindowParts.h"
 #include "platform/Messages.h"
-#include "service/messaging/GatewayPage.h"
+#include "messaging/GatewayPage.h"
 
 #include <QApplication>
 #include <QLabel>

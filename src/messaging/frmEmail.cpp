@@ -1,4 +1,4 @@
-#include "service/messaging/frmEmail.h"
+#include "messaging/frmEmail.h"
 
 #include "core/Mail.h"
 #include "core/messaging/ReportMail.h"

@@ -1,11 +1,11 @@
-#include "service/messaging/frmSmsSender.h"
+#include "messaging/frmSmsSender.h"
 
 #include "core/db/Connections.h"
 #include "core/messaging/SmsGateway.h"
 #include "core/ui/Controls.h"
 #include "core/ui/WindowParts.h"
 #include "platform/Messages.h"
-#include "service/messaging/GatewayPage.h"
+#include "messaging/GatewayPage.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
-#include "service/messaging/Windows.h"
+#include "messaging/Windows.h"
 
 #include "core/messaging/Sms.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Rights.h"
-#include "service/messaging/frmEmail.h"
-#include "service/messaging/frmSMSScheme.h"
-#include "service/messaging/frmSendSMS.h"
-#include "service/messaging/frmSmsSender.h"
+#include "messaging/frmEmail.h"
+#include "messaging/frmSMSScheme.h"
+#include "messaging/frmSendSMS.h"
+#include "messaging/frmSmsSender.h"
 
 #include <QPlainTextEdit>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "service/messaging/frmSMSScheme.h"
+#include "messaging/frmSMSScheme.h"
 
 #include "core/db/Connections.h"
 #include "core/messaging/Sms.h"
@@ -9,7 +9,7 @@
 #include "core/ui/WindowParts.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
-#include "service/messaging/GatewayPage.h"
+#include "messaging/GatewayPage.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

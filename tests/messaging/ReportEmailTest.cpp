@@ -7,8 +7,8 @@
 #include "core/reports/ReportTable.h"
 #include "platform/AppPaths.h"
 #include "platform/Smtp.h"
-#include "service/messaging/frmEmail.h"
-#include "service/messaging/frmSmsSender.h"
+#include "messaging/frmEmail.h"
+#include "messaging/frmSmsSender.h"
 #include "shell/pickers/frmSummary.h"
 #include "support/XlsxReader.h"
 

@@ -8,9 +8,9 @@
 #include "core/Settings.h"
 #include "core/AppState.h"
 #include "core/ui/WindowRegistry.h"
-#include "service/messaging/GatewayPage.h"
-#include "service/messaging/Windows.h"
-#include "service/messaging/frmSendSMS.h"
+#include "messaging/GatewayPage.h"
+#include "messaging/Windows.h"
+#include "messaging/frmSendSMS.h"
 #include "support/FakeServers.h"
 #include "support/TestEnv.h"
 

@@ -4,7 +4,7 @@
 #include "MessagingWindows.h"
 
 #include "core/grid/GridCellEditor.h"
-#include "service/messaging/frmSMSScheme.h"
+#include "messaging/frmSMSScheme.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "service/messaging/GatewayPage.h"
+#include "messaging/GatewayPage.h"
 
 #include "core/messaging/SmsGateway.h"
 

@@ -3,7 +3,7 @@
 // scheme nothing can be sent.
 #include "MessagingWindows.h"
 
-#include "service/messaging/frmSmsSender.h"
+#include "messaging/frmSmsSender.h"
 
 #include <QCheckBox>
 #include <QComboBox>
