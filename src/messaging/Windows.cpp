@@ -10,44 +10,22 @@
 
 #include <QPlainTextEdit>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTableWidget>
 
 namespace messaging {
-
-namespace {
-
-// The open window of the class, or a new one; fresh closes an open one first, so that a
-// scheme opened from the Edit Window starts clean.
-template <class W>
-W* single(bool fresh = false)
-{
-    static QPointer<W> w;
-    if (w && fresh) {
-        w->close();
-        w.clear();
-    }
-    if (!w) {
-        w = new W;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return w;
-}
-
-}  // namespace
 
 void registerWindows()
 {
     mdlRights::RegisterRightsKey(QStringLiteral("SmsScheme"));
     sd::registerWindow(QStringLiteral("frmSMSScheme"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmSMSScheme* w = single<frmSMSScheme>(true);
+        frmSMSScheme* w = sd::singleWindow<frmSMSScheme>(true);
         if (w->LoadWindow(r.editMode ? r.id : 0, r.editMode))
             return w;
         w->close();
         return nullptr;
     });
     sd::registerWindow(QStringLiteral("frmSmsSender"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmSmsSender* w = single<frmSmsSender>();
+        frmSmsSender* w = sd::singleWindow<frmSmsSender>(false);
         w->LoadWindow();
         if (r.options.contains(QStringLiteral("txtmobileNUmbers")))
             w->txtmobileNUmbers->setText(r.options.value(QStringLiteral("txtmobileNUmbers")).toString());

@@ -4,6 +4,7 @@
 
 #include "books/AccountsFixture.h"
 #include "core/messaging/Sms.h"
+#include "core/messaging/MessagingFixture.h"
 #include "core/messaging/SmsSchemes.h"
 #include "core/Settings.h"
 #include "core/AppState.h"
@@ -24,7 +25,7 @@
 
 namespace messagingwin {
 
-class MessagingWindowTest : public sdtest::DbTest {
+class MessagingWindowTest : public messagingtest::MessagingDbTest {
 protected:
     void SetUp() override
     {
@@ -42,27 +43,12 @@ protected:
         AppState.gblnSMS = false;
         sdtest::DbTest::TearDown();
     }
-    qint64 typeID(const QString& name)
-    {
-        return db().scalar("SELECT VchTypeID FROM tblVchType WHERE VchType = ?", {name}).toLongLong();
-    }
-    void addLedger(qint64 id, const QString& alias, int group, const QString& mobile, qint64 scheme = 0,
-                   const QString& phone = QString())
-    {
-        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, MobileNo, Phone, SMSSchID) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                  {id, alias + " NAME", alias, group, mobile, phone, scheme});
-    }
+    using MessagingDbTest::addScheme;
+    // A scheme of one text.
     qint64 addScheme(const QString& name, const QString& api, const QString& scenario, qint64 type, const QString& text)
     {
-        messaging::SmsScheme s;
-        s.name = name;
-        s.api = api;
-        s.mobileNumber = "0484 2000100";
-        s.rows.push_back({SMSSendingScenario::Number(scenario), scenario, text, "1207", type, QString()});
-        return messaging::SaveScheme(db(), s, false);
+        return addScheme(name, api, {{scenario, type, text}});
     }
-    int count(const QString& sql, const sd::Params& p = {}) { return db().scalar(sql, p).toInt(); }
 
     // Acts on the dialog of class D as its user would, once it is shown (a modal one waits for
     // its user); looked for until it comes, at most 30 s.
