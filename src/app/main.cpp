@@ -17,6 +17,7 @@
 #include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
+#include "messaging/Windows.h"
 #include "service/window/frmService.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "stock/window/frmStockJournal.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
     physical::registerWindows();
     service::registerWindows();
     reportwin::registerWindows();
+    messaging::registerWindows();
+    messaging::installSender();
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();
     reports::accounts::RegisterDayBooks();

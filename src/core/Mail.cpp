@@ -34,7 +34,7 @@ bool SendMail(sd::Db& db, const QString& ToAddress, const QString& Subject, cons
         error = QStringLiteral("The sender's e-mail ID is not set (setting \"SenderEmailID\").");
     else if (cfg.host.isEmpty())
         error = QStringLiteral("The mail server is not set (setting \"SMTPServer\").");
-    if (error.isEmpty() && sd::mail::Send(cfg, msg, &error))
+    if (error.isEmpty() && sd::mail::Deliver(cfg, msg, &error))
         return true;
     sd::MsgBox(error, sd::MsgButtons::Ok, sd::MsgIcon::Information);
     return false;

@@ -17,34 +17,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace masters {
 
 namespace {
-
-template <class W>
-QPointer<W>& current()
-{
-    static QPointer<W> w;
-    return w;
-}
-
-// The open window of the class, or a new one; fresh closes an open one first.
-template <class W>
-W* instance(bool fresh)
-{
-    QPointer<W>& w = current<W>();
-    if (w && fresh) {
-        w->close();
-        w.clear();
-    }
-    if (!w) {
-        w = new W;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return w;
-}
 
 template <class W>
 QWidget* refused(W* w)
@@ -75,7 +51,7 @@ void registerWindows()
     for (const char* key : {"SalesMan", "Agent", "Category", "PriceList", "AttendanceRegister", "SalaryStatement"})
         mdlRights::RegisterRightsKey(QString::fromLatin1(key));
     sd::registerWindow(QStringLiteral("frmItem"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmItem* w = instance<frmItem>(true);
+        frmItem* w = sd::singleWindow<frmItem>(true);
         if (!w->LoadWindow(!r.editMode, r.id))
             return refused(w);
         w->ObjCtl = comboOption(r, "ObjCtl");
@@ -88,11 +64,11 @@ void registerWindows()
         return w;
     });
     sd::registerWindow(QStringLiteral("frmGroupItems"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmGroupItems* w = instance<frmGroupItems>(false);
+        frmGroupItems* w = sd::singleWindow<frmGroupItems>(false);
         return w->LoadWindow(r.editMode, r.id) ? w : refused(w);
     });
     sd::registerWindow(QStringLiteral("frmLedger"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmLedger* w = instance<frmLedger>(true);
+        frmLedger* w = sd::singleWindow<frmLedger>(true);
         if (!w->LoadWindow(r.id, r.editMode, r.options.value(QStringLiteral("View"), r.options.value(QStringLiteral("view"), 0)).toInt()))
             return refused(w);
         w->CtlPassed = comboOption(r, "CtlPassed");
@@ -105,21 +81,21 @@ void registerWindows()
         return w;
     });
     sd::registerWindow(QStringLiteral("frmAccountGroup"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmAccountGroup* w = instance<frmAccountGroup>(false);
+        frmAccountGroup* w = sd::singleWindow<frmAccountGroup>(false);
         if (!w->LoadWindow(r.editMode, r.id))
             return refused(w);
         w->ObjCtl = comboOption(r, "ObjCtl");
         return w;
     });
     sd::registerWindow(QStringLiteral("frmPriceList"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmPriceList* w = instance<frmPriceList>(false);
+        frmPriceList* w = sd::singleWindow<frmPriceList>(false);
         if (!w->LoadWindow(r.editMode, r.id))
             return refused(w);
         w->CtlPassed = comboOption(r, "CtlPassed");
         return w;
     });
     sd::registerWindow(QStringLiteral("frmEmployee"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmEmployee* w = instance<frmEmployee>(false);
+        frmEmployee* w = sd::singleWindow<frmEmployee>(false);
         return w->LoadWindow(r.id, r.editMode) ? w : refused(w);
     });
     // Every opening gives an agent and category window of its own.
@@ -130,23 +106,23 @@ void registerWindows()
         return w;
     });
     sd::registerWindow(QStringLiteral("frmPriceListColumnar"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmPriceListColumnar* w = instance<frmPriceListColumnar>(false);
+        frmPriceListColumnar* w = sd::singleWindow<frmPriceListColumnar>(false);
         return w->LoadWindow(r.editMode, r.id) ? w : refused(w);
     });
     sd::registerWindow(QStringLiteral("frmBoardRateFixer"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmBoardRateFixer* w = instance<frmBoardRateFixer>(false);
+        frmBoardRateFixer* w = sd::singleWindow<frmBoardRateFixer>(false);
         return w->LoadWindow(r.editMode, r.id) ? w : refused(w);
     });
     // The payroll windows open on the working date, or on the date of the row the Edit Window names.
     sd::registerWindow(QStringLiteral("frmattendance"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmattendance* w = instance<frmattendance>(false);
+        frmattendance* w = sd::singleWindow<frmattendance>(false);
         const QDate d = r.options.value(QStringLiteral("Date")).toDate();
         if (d.isValid())
             w->FillEmployeeDate(d);
         return w;
     });
     sd::registerWindow(QStringLiteral("frmSalaryStatement"), [](const sd::OpenRequest& r) -> QWidget* {
-        frmSalaryStatement* w = instance<frmSalaryStatement>(false);
+        frmSalaryStatement* w = sd::singleWindow<frmSalaryStatement>(false);
         const QDate d = r.options.value(QStringLiteral("Date")).toDate();
         if (d.isValid())
             w->FillEmployeeDate(d, false);

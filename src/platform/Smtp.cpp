@@ -1,5 +1,7 @@
 #include "platform/Smtp.h"
 
+#include "platform/Http.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,12 @@
 namespace sd::mail {
 
 namespace {
+
+Transport& transport()
+{
+    static Transport t;
+    return t;
+}
 
 // No header may be split by a line break coming from outside.
 QString oneLine(const QString& s)
@@ -148,8 +156,7 @@ bool Send(const SmtpConfig& cfg, const MailMessage& msg, QString* error)
     if (up.data.isEmpty())
         return fail(buildError);
 
-    static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    CURL* curl = curlReady ? curl_easy_init() : nullptr;
+    CURL* curl = sd::http::CurlReady() ? curl_easy_init() : nullptr;
     if (!curl)
         return fail(QStringLiteral("The mail sender could not be started."));
 
@@ -216,6 +223,18 @@ bool Send(const SmtpConfig& cfg, const MailMessage& msg, QString* error)
         break;
     }
     return fail(what + QStringLiteral(" (") + detail + u')');
+}
+
+Transport SetTransport(Transport t)
+{
+    Transport old = std::move(transport());
+    transport() = std::move(t);
+    return old;
+}
+
+bool Deliver(const SmtpConfig& cfg, const MailMessage& msg, QString* error)
+{
+    return transport() ? transport()(cfg, msg, error) : Send(cfg, msg, error);
 }
 
 }  // namespace sd::mail

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace sd::mail {
 
@@ -33,5 +34,11 @@ QByteArray BuildMessage(const MailMessage& msg, const QString& boundary, QString
 
 // Sends the mail; false with a description for the user in *error.
 bool Send(const SmtpConfig& cfg, const MailMessage& msg, QString* error);
+
+// What carries the program's mail: Send, unless another transport was put in (tests hand the
+// mail to a server of their own).
+using Transport = std::function<bool(const SmtpConfig& cfg, const MailMessage& msg, QString* error)>;
+Transport SetTransport(Transport t);  // returns the previous one; an empty one restores Send
+bool Deliver(const SmtpConfig& cfg, const MailMessage& msg, QString* error);
 
 }  // namespace sd::mail

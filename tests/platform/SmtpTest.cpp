@@ -1,99 +1,14 @@
 #include "platform/Smtp.h"
+#include "support/FakeServers.h"
 
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <future>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
-// A tiny SMTP server on its own thread: answers the dialogue and records it. The mail's own
-// SSL is left out here (it needs a certificate); the program always asks for SSL.
-class FakeSmtp {
-public:
-    FakeSmtp()
-    {
-        std::promise<quint16> port;
-        auto portReady = port.get_future();
-        thread_ = std::thread([this, p = std::move(port)]() mutable { run(p); });
-        port_ = portReady.get();
-    }
-    ~FakeSmtp() { thread_.join(); }
-    quint16 port() const { return port_; }
-    QByteArray dialogue() { return done_.get(); }
-
-private:
-    void run(std::promise<quint16>& port)
-    {
-        QTcpServer server;
-        server.listen(QHostAddress::LocalHost);
-        port.set_value(server.serverPort());
-        QByteArray log;
-        if (server.waitForNewConnection(30000)) {
-            QTcpSocket* s = server.nextPendingConnection();
-            auto say = [s](const QByteArray& line) {
-                s->write(line + "\r\n");
-                s->waitForBytesWritten(30000);
-            };
-            say("220 fake ESMTP");
-            bool inData = false;
-            bool authPending = false;
-            bool open = true;
-            while (open && s->state() == QAbstractSocket::ConnectedState) {
-                if (!s->canReadLine() && !s->waitForReadyRead(30000))
-                    break;
-                while (s->canReadLine()) {
-                    const QByteArray line = s->readLine();
-                    log += line;
-                    const QByteArray cmd = line.trimmed().toUpper();
-                    if (authPending) {
-                        authPending = false;
-                        say("235 ok");
-                    } else if (inData) {
-                        if (line == ".\r\n") {
-                            inData = false;
-                            say("250 queued");
-                        }
-                    } else if (cmd.startsWith("EHLO")) {
-                        say("250-fake\r\n250 AUTH PLAIN");
-                    } else if (cmd == "AUTH PLAIN") {
-                        authPending = true;
-                        say("334 ");
-                    } else if (cmd.startsWith("AUTH PLAIN ")) {
-                        say("235 ok");
-                    } else if (cmd == "DATA") {
-                        inData = true;
-                        say("354 go on");
-                    } else if (cmd == "QUIT") {
-                        say("221 bye");
-                        open = false;
-                    } else {
-                        say("250 ok");
-                    }
-                }
-            }
-            s->disconnectFromHost();
-        }
-        promise_.set_value(log);
-    }
-
-    std::thread thread_;
-    quint16 port_ = 0;
-    std::promise<QByteArray> promise_;
-    std::shared_future<QByteArray> done_ = promise_.get_future().share();
-};
-
-quint16 closedPort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost);
-    const quint16 p = s.serverPort();
-    s.close();
-    return p;
-}
+using sdtest::closedPort;
+using sdtest::FakeSmtp;
 
 sd::mail::MailMessage sample(const QString& attachment)
 {

@@ -17,6 +17,7 @@
 #include "purchase/window/frmPurchase.h"
 #include "reports/window/Registration.h"
 #include "sales/window/frmEasySales.h"
+#include "messaging/Windows.h"
 #include "service/window/frmService.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "stock/window/frmStockJournal.h"
@@ -164,6 +165,7 @@ protected:
         physical::registerWindows();
         service::registerWindows();
         reportwin::registerWindows();
+        messaging::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
         // A 1366x768 screen less a desktop panel.

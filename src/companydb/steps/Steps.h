@@ -19,6 +19,7 @@ SchemaSteps counter();    // the counter's cash desk
 SchemaSteps stock();      // stock journal vouchers
 SchemaSteps service();    // service receipts
 SchemaSteps enquiry();    // sales enquiries
+SchemaSteps messaging();  // SMS texts
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 

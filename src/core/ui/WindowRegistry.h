@@ -3,6 +3,7 @@
 // window class ("frmItem", "frmLedger", "frmEasySales", ...) at start-up; the launcher looks the
 // class up and shows what the opener returns inside the main window.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -40,5 +41,22 @@ using VoucherDeleter = std::function<DeleteOutcome(const OpenRequest&)>;
 void registerVoucherDeleter(const QString& windowClass, VoucherDeleter deleter);
 // NotAvailable when no deleter is registered for the class.
 DeleteOutcome deleteVoucher(const OpenRequest& request);
+
+// The open window of a class that keeps one at a time, or a new one that deletes itself on
+// close; fresh closes an open one first, so that a window opened on a record starts clean.
+template <class W>
+W* singleWindow(bool fresh)
+{
+    static QPointer<W> w;
+    if (w && fresh) {
+        w->close();
+        w.clear();
+    }
+    if (!w) {
+        w = new W;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return w;
+}
 
 }  // namespace sd

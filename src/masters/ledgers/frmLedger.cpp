@@ -8,6 +8,7 @@
 #include "core/Ids.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
+#include "core/messaging/Sms.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/WindowParts.h"
@@ -400,6 +401,14 @@ bool frmLedger::Save()
     mdlMain::LogUserAction(editMode_ ? 1 : 2, windowTitle(), objectName(), QString(), QStringLiteral("LedgerName : ") + l.LName,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(l.LID));
     sdui::TellSaved(windowTitle().left(1) + windowTitle().mid(1).toLower() + u' ' + l.LAliasName);
+    // The welcome SMS goes after the commit: a failed or declined SMS leaves the ledger saved.
+    if (AppState.gblnSMS && chkWelcome->isChecked()) {
+        SMSTagData welcome;
+        welcome.MobileNo = welcome.JobcardMobNo = l.MobileNo;
+        welcome.Party = l.LAliasName;
+        welcome.PartyName = l.LName;
+        mdlSMS::SendVoucherSMS(welcome, l.LID, SMSSendingScenario::Welcome, 0);
+    }
     if (CtlPassed) {
         CtlPassed->addItem(l.LAliasName, l.LID);
         CtlPassed->setCurrentIndex(CtlPassed->count() - 1);
