@@ -21,6 +21,7 @@
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
+#include "vat/window/Registration.h"
 
 int main(int argc, char** argv)
 {
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     repack::registerWindows();
     physical::registerWindows();
     reportwin::registerWindows();
+    vat::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();
     reports::accounts::RegisterDayBooks();

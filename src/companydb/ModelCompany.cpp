@@ -22,7 +22,7 @@ const SchemaSteps& modelCompany()
     static const SchemaSteps all = [] {
         SchemaSteps out;
         for (auto list : {steps::core, steps::books, steps::masters, steps::shell, steps::sales, steps::purchase, steps::orders,
-                          steps::statements, steps::voucher, steps::counter, steps::stock})
+                          steps::statements, steps::voucher, steps::counter, steps::stock, steps::vat})
             for (SchemaStep& s : list())
                 out.push_back(std::move(s));
         return out;

@@ -21,6 +21,7 @@
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
 #include "support/TestEnv.h"
+#include "vat/window/Registration.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -161,6 +162,7 @@ protected:
         repack::registerWindows();
         physical::registerWindows();
         reportwin::registerWindows();
+        vat::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
         // A 1366x768 screen less a desktop panel.
