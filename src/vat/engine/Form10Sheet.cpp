@@ -169,10 +169,17 @@ private:
             QStringLiteral("(L) Amount adjusted towards arrears for previous return periods u/s 11(6)") + dot + f_.L,
             QStringLiteral("(M) Amount adjusted towards CST for the current months") + dot + f_.M,
             QStringLiteral("Balance Tax at Credit Carried forward to next return period = [K- (L+M)]") + dot + f_.N,
-            QStringLiteral("(In words) Rupees ") + f_.inWords,
+            QStringLiteral("(In words) Rupees ") + words(),
         };
         for (int k = 0; k < lines.size(); ++k)
             HeadingStyle(merged(T + 9 + k, B, T + 9 + k, G).value(lines[k]));
+    }
+
+    // The words as the form's line takes them: it names the rupees itself.
+    QString words() const
+    {
+        const QString rupees = QStringLiteral("Rupees ");
+        return f_.inWords.startsWith(rupees, Qt::CaseInsensitive) ? f_.inWords.mid(rupees.size()) : f_.inWords;
     }
 
     void enclosures(int below)
