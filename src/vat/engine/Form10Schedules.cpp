@@ -74,7 +74,6 @@ QString kindSql(const Lines& l, const Kind& k)
     const QString sums = QStringLiteral("%1 AS RateOfTax, SUM(%2) AS TotalTurnOver, SUM(%3) AS TotalTax, %4")
                              .arg(l.rate, l.amount, l.tax, taxable);
     const QString from = l.from + QStringLiteral(" JOIN tblItemMaster m ON m.ItemID = i.ItemId");
-    // The period's last day counts whatever time a voucher carries: every day before the next.
     const QString when = QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(l.date);
     if (k.byCategory)
         return QStringLiteral("SELECT c.Category AS Commodity, '' AS ScheduleNo, %1 FROM %2 JOIN tblCategories c ON "
@@ -83,6 +82,14 @@ QString kindSql(const Lines& l, const Kind& k)
     return QStringLiteral("SELECT m.CommCode AS Commodity, m.ScheduleNo AS ScheduleNo, %1 FROM %2 WHERE %3%4 GROUP BY "
                           "m.CommCode, m.ScheduleNo, %5 ORDER BY COALESCE(m.CommCode, ''), COALESCE(m.ScheduleNo, ''), %5")
         .arg(sums, from, k.where, when, l.rate);
+}
+
+// A kind's read over the period: its last day counted whatever time a voucher carries.
+Statement kindStatement(const Lines& lines, const Kind& kind, const Period& period)
+{
+    sd::Params p = kind.params;
+    p << period.from << period.to.addDays(1);
+    return {kindSql(lines, kind), p};
 }
 
 // A code written through the amount format: a number shows with the company's decimals, a text as it is.
@@ -104,9 +111,8 @@ double fillKinds(sd::Db& db, ReportTable& t, const Lines& lines, const QVector<K
         if (k > 0)
             ++row;
         ColumnTotals sums;
-        sd::Params p = kind.params;
-        p << period.from << period.to.addDays(1);
-        db.each(kindSql(lines, kind), p, [&](const sd::Row& r) {
+        const Statement st = kindStatement(lines, kind, period);
+        db.each(st.first, st.second, [&](const sd::Row& r) {
             t.insertRow(++row);
             const QString commodity = r.text(QStringLiteral("Commodity")), schedule = r.text(QStringLiteral("ScheduleNo"));
             t.setText(row, 1, kind.amountCodes ? amountCode(commodity) : commodity);
@@ -162,6 +168,19 @@ Kind journalKind(const char* type)
     return {QStringLiteral("b.VchType = ?"), {QString::fromLatin1(type)}};
 }
 
+QVector<Kind> salesKinds(sd::Db& db, const Form10Options& options);
+QVector<Kind> purchaseKinds(sd::Db& db, const Form10Options& options);
+const QVector<Kind> kNoteKinds = {journalKind("Purchase Return"), journalKind("Sales Return")};
+const QVector<Kind> kTransferKinds = {journalKind("Delivery Note"), journalKind("Receipt Note")};
+
+// The smallest and largest bill number of a voucher type in the period (numbers compare as texts).
+Statement seriesOf(const QString& type, const Period& period)
+{
+    return {QStringLiteral("SELECT MIN(InvNo) AS FirstNo, MAX(InvNo) AS LastNo FROM tblSales WHERE VchType = ? AND "
+                           "Cancelled = 0 AND InvDate >= ? AND InvDate < ?"),
+            {type, period.from, period.to.addDays(1)}};
+}
+
 }  // namespace
 
 reports::VoucherTypeFilter SalesKinds(sd::Db& db)
@@ -182,6 +201,83 @@ reports::VoucherTypeFilter SalesKinds(sd::Db& db)
         if (parents.contains(r.text(QStringLiteral("ParentID")).remove(u' ').toUpper()))
             f.names << r.text(QStringLiteral("VchType"));
     return f;
+}
+
+namespace {
+
+QVector<Kind> salesKinds(sd::Db& db, const Form10Options& options)
+{
+    const reports::VoucherTypeFilter sales = SalesKinds(db);
+    auto uncancelledSales = [&](sd::Params& p) {
+        return sales.condition(QStringLiteral("b.VchType"), p) + QStringLiteral("b.Cancelled = 0");
+    };
+    QVector<Kind> kinds;
+    // Own goods: the VAT bills of the sales kinds, not cancelled.
+    Kind own;
+    own.where = vatKinds(QStringLiteral("b.TaxType"), own.params) + QStringLiteral(" AND ");
+    if (options.category)
+        own.where = QStringLiteral("m.IntLocal = 0 AND ") + own.where;
+    own.where += uncancelledSales(own.params);
+    own.byCategory = options.category;
+    own.amountCodes = true;
+    kinds << own;
+    Kind second;
+    second.where = vatKinds(QStringLiteral("b.TaxType"), second.params);
+    if (options.category) {
+        // Goods kept apart in the item master, of uncancelled sales only.
+        second.where = QStringLiteral("m.IntLocal = 1 AND ") + second.where + QStringLiteral(" AND ") +
+                       uncancelledSales(second.params);
+        second.byCategory = true;
+    } else {
+        second.where += QStringLiteral(" AND b.VchType = ?");
+        second.params << kindName(db, VchKind::PettySales, "Petty Sales");
+    }
+    kinds << second;
+    // Interstate: the CST bills of the sales kinds, not cancelled (a quotation is no turnover).
+    Kind interstate;
+    interstate.where = QStringLiteral("b.TaxType = ? AND ");
+    interstate.params << kCst;
+    interstate.where += uncancelledSales(interstate.params);
+    kinds << interstate;
+    return kinds;
+}
+
+QVector<Kind> purchaseKinds(sd::Db& db, const Form10Options& options)
+{
+    QVector<Kind> kinds;
+    for (int k = 0; k < 2; ++k) {
+        Kind kind;
+        kind.where = vatKinds(QStringLiteral("b.TaxType"), kind.params);
+        if (options.category) {
+            kind.where = QStringLiteral("m.IntLocal = %1 AND ").arg(k) + kind.where;
+            kind.byCategory = true;
+        } else {
+            kind.where += QStringLiteral(" AND b.VchType = ?");
+            kind.params << (k == 0 ? kindName(db, VchKind::Purchase, "Purchase")
+                                   : kindName(db, VchKind::LocalPurchase, "Local Purchase"));
+        }
+        kinds << kind;
+    }
+    kinds << Kind{QStringLiteral("b.TaxType = ?"), {kCst}};
+    return kinds;
+}
+
+}  // namespace
+
+QVector<Statement> Form10Statements(sd::Db& db, const Period& period, const Form10Options& options)
+{
+    QVector<Statement> out;
+    auto add = [&](const Lines& lines, const QVector<Kind>& kinds) {
+        for (const Kind& k : kinds)
+            out.push_back(kindStatement(lines, k, period));
+    };
+    add(Lines::of(TaxSide::of(false)), salesKinds(db, options));
+    out << seriesOf(kindName(db, VchKind::Sales, "Sales"), period)
+        << seriesOf(kindName(db, VchKind::PettySales, "Petty Sales"), period);
+    add(Lines::journal(), kNoteKinds);
+    add(Lines::of(TaxSide::of(true, options.purchaseStockDate)), purchaseKinds(db, options));
+    add(Lines::journal(), kTransferKinds);
+    return out;
 }
 
 QStringList SalesKindLines()
@@ -236,50 +332,16 @@ SalesSchedule FillSalesDisposals(sd::Db& db, const Period& period, const Form10O
     SalesSchedule out;
     out.grid = EmptySalesGrid();
     try {
-        const reports::VoucherTypeFilter sales = SalesKinds(db);
-        auto uncancelledSales = [&](sd::Params& p) {
-            return sales.condition(QStringLiteral("b.VchType"), p) + QStringLiteral("b.Cancelled = 0");
-        };
-        const QString petty = kindName(db, VchKind::PettySales, "Petty Sales");
-        QVector<Kind> kinds;
-        // Own goods: the VAT bills of the sales kinds, not cancelled.
-        Kind own;
-        own.where = vatKinds(QStringLiteral("b.TaxType"), own.params) + QStringLiteral(" AND ");
-        if (options.category)
-            own.where = QStringLiteral("m.IntLocal = 0 AND ") + own.where;
-        own.where += uncancelledSales(own.params);
-        own.byCategory = options.category;
-        own.amountCodes = true;
-        kinds << own;
-        Kind second;
-        second.where = vatKinds(QStringLiteral("b.TaxType"), second.params);
-        if (options.category) {
-            // Goods kept apart in the item master, of uncancelled sales only.
-            second.where = QStringLiteral("m.IntLocal = 1 AND ") + second.where + QStringLiteral(" AND ") +
-                           uncancelledSales(second.params);
-            second.byCategory = true;
-        } else {
-            second.where += QStringLiteral(" AND b.VchType = ?");
-            second.params << petty;
-        }
-        kinds << second;
-        // Interstate: the CST bills of the sales kinds, not cancelled (a quotation is no turnover).
-        Kind interstate;
-        interstate.where = QStringLiteral("b.TaxType = ? AND ");
-        interstate.params << kCst;
-        interstate.where += uncancelledSales(interstate.params);
-        kinds << interstate;
-        const double tax = fillKinds(db, out.grid, Lines::of(TaxSide::of(false)), kinds, period);
+        const double tax = fillKinds(db, out.grid, Lines::of(TaxSide::of(false)), salesKinds(db, options), period);
         out.outputTax = Amount(tax);
         auto series = [&](const QString& type, const QString& words) {
-            const auto r = db.first(QStringLiteral("SELECT MIN(InvNo) AS FirstNo, MAX(InvNo) AS LastNo FROM tblSales WHERE "
-                                                   "VchType = ? AND Cancelled = 0 AND InvDate >= ? AND InvDate < ?"),
-                                    {type, period.from, period.to.addDays(1)});
+            const Statement st = seriesOf(type, period);
+            const auto r = db.first(st.first, st.second);
             return words + (r ? r->text(QStringLiteral("FirstNo")) : QString()) + QStringLiteral(" To ") +
                    (r ? r->text(QStringLiteral("LastNo")) : QString());
         };
         out.billNos1 = series(kindName(db, VchKind::Sales, "Sales"), QStringLiteral("Sales BIll Series From  "));
-        out.billNos2 = series(petty, QStringLiteral("Sales BIll 2 Series From  "));
+        out.billNos2 = series(kindName(db, VchKind::PettySales, "Petty Sales"), QStringLiteral("Sales BIll 2 Series From  "));
     } catch (const std::exception& e) {
         tell(e);
     }
@@ -290,7 +352,7 @@ ReportTable FillDebitCreditNotes(sd::Db& db, const Period& period)
 {
     ReportTable t = EmptyDebitNoteGrid();
     try {
-        fillKinds(db, t, Lines::journal(), {journalKind("Purchase Return"), journalKind("Sales Return")}, period);
+        fillKinds(db, t, Lines::journal(), kNoteKinds, period);
     } catch (const std::exception& e) {
         tell(e);
     }
@@ -302,22 +364,8 @@ PurchaseSchedule FillPurchases(sd::Db& db, const Period& period, const Form10Opt
     PurchaseSchedule out;
     out.grid = EmptyPurchaseGrid();
     try {
-        QVector<Kind> kinds;
-        for (int k = 0; k < 2; ++k) {
-            Kind kind;
-            kind.where = vatKinds(QStringLiteral("b.TaxType"), kind.params);
-            if (options.category) {
-                kind.where = QStringLiteral("m.IntLocal = %1 AND ").arg(k) + kind.where;
-                kind.byCategory = true;
-            } else {
-                kind.where += QStringLiteral(" AND b.VchType = ?");
-                kind.params << (k == 0 ? kindName(db, VchKind::Purchase, "Purchase")
-                                       : kindName(db, VchKind::LocalPurchase, "Local Purchase"));
-            }
-            kinds << kind;
-        }
-        kinds << Kind{QStringLiteral("b.TaxType = ?"), {kCst}};
-        const double tax = fillKinds(db, out.grid, Lines::of(TaxSide::of(true, options.purchaseStockDate)), kinds, period);
+        const double tax = fillKinds(db, out.grid, Lines::of(TaxSide::of(true, options.purchaseStockDate)),
+                                     purchaseKinds(db, options), period);
         out.inputTax = Amount(tax);
     } catch (const std::exception& e) {
         tell(e);
@@ -329,7 +377,7 @@ ReportTable FillStockTransfers(sd::Db& db, const Period& period)
 {
     ReportTable t = EmptyTransferGrid();
     try {
-        fillKinds(db, t, Lines::journal(), {journalKind("Delivery Note"), journalKind("Receipt Note")}, period);
+        fillKinds(db, t, Lines::journal(), kTransferKinds, period);
     } catch (const std::exception& e) {
         tell(e);
     }

@@ -10,7 +10,9 @@
 #include "reports/engine/VoucherTypeFilter.h"
 #include "vat/engine/VatReturn.h"
 
+#include <QVector>
 #include <optional>
+#include <utility>
 
 namespace vat {
 
@@ -59,5 +61,9 @@ struct Form10Fill {
     reports::ReportTable transfers;
 };
 Form10Fill FillForm10(sd::Db& db, const Period& period, const Form10Options& options);
+
+// The statements a Refresh reads, in its order, with their values: what the fill costs the books.
+using Statement = std::pair<QString, sd::Params>;
+QVector<Statement> Form10Statements(sd::Db& db, const Period& period, const Form10Options& options);
 
 }  // namespace vat
