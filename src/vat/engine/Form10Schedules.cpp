@@ -262,6 +262,17 @@ QVector<Kind> purchaseKinds(sd::Db& db, const Form10Options& options)
     return kinds;
 }
 
+// A schedule of stock journal vouchers: their kinds by voucher type, commodity form only.
+ReportTable journalSchedule(sd::Db& db, ReportTable t, const QVector<Kind>& kinds, const Period& period)
+{
+    try {
+        fillKinds(db, t, Lines::journal(), kinds, period);
+    } catch (const std::exception& e) {
+        tell(e);
+    }
+    return t;
+}
+
 }  // namespace
 
 QVector<Statement> Form10Statements(sd::Db& db, const Period& period, const Form10Options& options)
@@ -350,13 +361,7 @@ SalesSchedule FillSalesDisposals(sd::Db& db, const Period& period, const Form10O
 
 ReportTable FillDebitCreditNotes(sd::Db& db, const Period& period)
 {
-    ReportTable t = EmptyDebitNoteGrid();
-    try {
-        fillKinds(db, t, Lines::journal(), kNoteKinds, period);
-    } catch (const std::exception& e) {
-        tell(e);
-    }
-    return t;
+    return journalSchedule(db, EmptyDebitNoteGrid(), kNoteKinds, period);
 }
 
 PurchaseSchedule FillPurchases(sd::Db& db, const Period& period, const Form10Options& options)
@@ -375,13 +380,7 @@ PurchaseSchedule FillPurchases(sd::Db& db, const Period& period, const Form10Opt
 
 ReportTable FillStockTransfers(sd::Db& db, const Period& period)
 {
-    ReportTable t = EmptyTransferGrid();
-    try {
-        fillKinds(db, t, Lines::journal(), kTransferKinds, period);
-    } catch (const std::exception& e) {
-        tell(e);
-    }
-    return t;
+    return journalSchedule(db, EmptyTransferGrid(), kTransferKinds, period);
 }
 
 Form10Fill FillForm10(sd::Db& db, const Period& period, const Form10Options& options)

@@ -139,51 +139,44 @@ QWidget* frmVATForm10::addressPage()
     txtYear = line("txtYear");
     txtReturnPeriod = line("txtReturnPeriod");
     txtCSTNo = line("txtCSTNo");
-    auto* lblVatAddress = named(caption(p, QStringLiteral("VAT OFFICE ADDRESS"), txtVatofficeAdd), "lblVatAddress");
-    auto* lblHelpLine = named(caption(p, QStringLiteral("HELP LINE"), txtHelpline), "lblHelpLine");
-    g->addWidget(lblVatAddress, 1, 0);
-    g->addWidget(txtVatofficeAdd, 1, 1);
-    g->addWidget(lblHelpLine, 1, 2);
-    g->addWidget(txtHelpline, 1, 3);
-    g->addWidget(caption(p, QStringLiteral("&Name of the dealer"), txtDealerName), 2, 0);
-    g->addWidget(txtDealerName, 2, 1);
-    g->addWidget(caption(p, QStringLiteral("&Date"), txtDate), 2, 2);
-    g->addWidget(txtDate, 2, 3);
-    g->addWidget(caption(p, QStringLiteral("&Address of the dealer (Principal place of Business)"), txtDealerAdd), 3, 0);
-    g->addWidget(txtDealerAdd, 3, 1);
-    g->addWidget(caption(p, QStringLiteral("&TIN"), txtTIN), 3, 2);
-    g->addWidget(txtTIN, 3, 3);
-    // "Details" and "CST" give up their letters to Excel and Close, which every page shows.
-    g->addWidget(caption(p, QStringLiteral("Details of &Branch"), txtBranchDetail), 4, 0);
-    g->addWidget(txtBranchDetail, 4, 1);
-    g->addWidget(caption(p, QStringLiteral("C&ST RC No."), txtCSTNo), 4, 2);
-    g->addWidget(txtCSTNo, 4, 3);
-    g->addWidget(caption(p, QStringLiteral("Ph.... &Fax....Email.....Website."), txtPhone), 5, 0);
-    g->addWidget(txtPhone, 5, 1);
-    g->addWidget(caption(p, QStringLiteral("&Year"), txtYear), 5, 2);
-    g->addWidget(txtYear, 5, 3);
-    g->addWidget(caption(p,
-                         QStringLiteral("&Return furnished for Principal Place of business OR Branch/ es at.(Strike out "
-                                        "whatever Is not applicable)"),
-                         txtPrincipalPlace),
-                 6, 0);
-    g->addWidget(txtPrincipalPlace, 6, 1);
-    g->addWidget(caption(p, QStringLiteral("Return &Period"), txtReturnPeriod), 6, 2);
-    g->addWidget(txtReturnPeriod, 6, 3);
+    // Each row: a box with its caption on the left, another on the right, with the keys they are
+    // kept under (the CST number is not kept). "Details" and "CST" give up their letters to Excel
+    // and Close, which every page shows.
+    const struct {
+        const char* left;
+        QWidget* leftBox;
+        const char* leftKey;
+        const char* right;
+        QWidget* rightBox;
+        const char* rightKey;
+    } rows[] = {
+        {"VAT OFFICE ADDRESS", txtVatofficeAdd, keys::OfficeAddress, "HELP LINE", txtHelpline, keys::Helpline},
+        {"&Name of the dealer", txtDealerName, keys::Name, "&Date", txtDate, keys::Date},
+        {"&Address of the dealer (Principal place of Business)", txtDealerAdd, keys::Address, "&TIN", txtTIN, keys::Tin},
+        {"Details of &Branch", txtBranchDetail, keys::Branch, "C&ST RC No.", txtCSTNo, nullptr},
+        {"Ph.... &Fax....Email.....Website.", txtPhone, keys::Phone, "&Year", txtYear, keys::Year},
+        {"&Return furnished for Principal Place of business OR Branch/ es at.(Strike out whatever Is not applicable)",
+         txtPrincipalPlace, keys::Place, "Return &Period", txtReturnPeriod, keys::ReturnPeriod},
+    };
+    int row = 1;
+    for (const auto& r : rows) {
+        auto* left = caption(p, QString::fromLatin1(r.left), r.leftBox);
+        auto* right = caption(p, QString::fromLatin1(r.right), r.rightBox);
+        if (row == 1) {
+            left->setObjectName(QStringLiteral("lblVatAddress"));
+            right->setObjectName(QStringLiteral("lblHelpLine"));
+        }
+        g->addWidget(left, row, 0);
+        g->addWidget(r.leftBox, row, 1);
+        g->addWidget(right, row, 2);
+        g->addWidget(r.rightBox, row++, 3);
+        keep(QString::fromLatin1(r.leftKey), r.leftBox);
+        if (r.rightKey)
+            keep(QString::fromLatin1(r.rightKey), r.rightBox);
+    }
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     g->setRowStretch(7, 1);
-    keep(QString::fromLatin1(keys::OfficeAddress), txtVatofficeAdd);
-    keep(QString::fromLatin1(keys::Helpline), txtHelpline);
-    keep(QString::fromLatin1(keys::Name), txtDealerName);
-    keep(QString::fromLatin1(keys::Address), txtDealerAdd);
-    keep(QString::fromLatin1(keys::Branch), txtBranchDetail);
-    keep(QString::fromLatin1(keys::Phone), txtPhone);
-    keep(QString::fromLatin1(keys::Place), txtPrincipalPlace);
-    keep(QString::fromLatin1(keys::Date), txtDate);
-    keep(QString::fromLatin1(keys::Tin), txtTIN);
-    keep(QString::fromLatin1(keys::Year), txtYear);
-    keep(QString::fromLatin1(keys::ReturnPeriod), txtReturnPeriod);
     return p;
 }
 
