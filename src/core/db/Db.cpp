@@ -147,6 +147,7 @@ void Db::connect()
     opts.replace(QLatin1Char(';'), QLatin1Char(' '));
     if (!opts.contains(QLatin1String("connect_timeout")))
         opts += QStringLiteral(" connect_timeout=10");
+    opts += QStringLiteral(" application_name=") + sessionName(cfg_.pgSchema);
     db.setConnectOptions(opts);
     if (!db.open())
         throw DbError(DbError::Kind::Connection, QStringLiteral("The database server (%1) cannot be reached: %2")

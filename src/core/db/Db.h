@@ -105,6 +105,10 @@ struct ConnectionConfig {
     QString displayName() const;
 };
 
+// On PostgreSQL every session names the company it works in, so that a restore or a delete can
+// see who else is in it (pg_stat_activity.application_name).
+inline QString sessionName(const QString& schema) { return QStringLiteral("storedesk:") + schema; }
+
 class Db {
 public:
     // Opens and checks the connection; throws DbError with a message naming the problem.

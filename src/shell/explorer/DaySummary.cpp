@@ -50,7 +50,11 @@ const Query kQueries[kDayFigureCount] = {
      "SELECT SUM(AmountD - AmountC) AS Amount FROM tblVoucher WHERE CrLID = 3 AND TrType IN ('Receipt', 'Payment', "
      "'Journal', 'Contra', 'Debit Note', 'Credit Note') AND AmountD > 0 AND TrDate >= ? AND TrDate < ?",
      "PMT "},
-    {"tblService", "SELECT SUM(NetAmount) AS Amount FROM tblService WHERE MOP = 'CASH' AND VchDate >= ? AND VchDate < ?", nullptr},
+    // A receipt repeats its net on each of its lines: counted once.
+    {"tblService",
+     "SELECT SUM(Net) AS Amount FROM (SELECT MAX(NetAmount) AS Net FROM tblService WHERE MOP = 'CASH' AND VchDate >= ? "
+     "AND VchDate < ? GROUP BY VchId) r",
+     nullptr},
 };
 
 // A figure's text as a number; an empty text counts 0.
