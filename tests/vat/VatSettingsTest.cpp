@@ -55,3 +55,25 @@ TEST(VatSettings, AGridCellIsKeptAsItsLeadingNumber)
     for (const auto& c : cases)
         EXPECT_EQ(vat::StoredCell(c.cell), c.stored) << "cell \"" << c.cell << "\"";
 }
+
+TEST_P(VatSettingsTest, ASaveThatFailsPartWayKeepsNoneOfItsValues)
+{
+    AppState.gstrSystemName = QStringLiteral("COUNTER-1");
+    vat::SaveScheme(db(), "<DEFAULT>", {{vat::keys::Name, "ANAND STORES"}, {vat::keys::Tin, "33071234567"}});
+    // The year cannot be stored: the name changed before it must go back with it.
+    if (db().isPostgres()) {
+        db().execDdl("CREATE FUNCTION fnRefuseYear() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                     "RAISE EXCEPTION 'year refused'; END $$");
+        db().execDdl("CREATE TRIGGER trRefuseYear BEFORE INSERT ON tblVatSettings FOR EACH ROW WHEN "
+                     "(NEW.KeyName = 'VAT_YEAR') EXECUTE FUNCTION fnRefuseYear()");
+    } else {
+        db().execDdl("CREATE TRIGGER trRefuseYear BEFORE INSERT ON tblVatSettings WHEN NEW.KeyName = 'VAT_YEAR' BEGIN "
+                     "SELECT RAISE(ABORT, 'year refused'); END");
+    }
+    EXPECT_THROW(vat::SaveScheme(db(), "<DEFAULT>",
+                                 {{vat::keys::Name, "ANAND MEDICALS"}, {vat::keys::Year, "2026-27"}, {vat::keys::Tin, "X"}}),
+                 sd::DbError);
+    EXPECT_EQ(rows("<DEFAULT>"), 2);
+    EXPECT_EQ(vat::ManageVATSettings(db(), "<DEFAULT>", vat::keys::Name, "", false), "ANAND STORES");
+    EXPECT_EQ(vat::ManageVATSettings(db(), "<DEFAULT>", vat::keys::Tin, "", false), "33071234567");
+}

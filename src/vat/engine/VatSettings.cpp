@@ -23,31 +23,50 @@ QStringList Form100Keys()
     return {keys::OfficeAddress, keys::Name, keys::Address, keys::Date, keys::Tin, keys::ReturnPeriod};
 }
 
+namespace {
+
+void insertRow(sd::Db& db, const QString& scheme, const QString& key, const QString& value)
+{
+    db.exec(QStringLiteral("INSERT INTO tblVatSettings (KeyName, ValueName, SystemName, SchemeName) VALUES (?, ?, ?, ?)"),
+            {key, value, AppState.gstrSystemName, scheme});
+}
+
+// This computer's row of scheme and key takes the value, made when missing.
+void saveValue(sd::Db& db, const QString& scheme, const QString& key, const QString& value)
+{
+    if (db.exec(QStringLiteral("UPDATE tblVatSettings SET ValueName = ? WHERE SchemeName = ? AND KeyName = ? AND "
+                               "SystemName = ?"),
+                {value, scheme, key, AppState.gstrSystemName}) == 0)
+        insertRow(db, scheme, key, value);
+}
+
+}  // namespace
+
 QString ManageVATSettings(sd::Db& db, const QString& Scheme, const QString& Key, const QString& Value, bool Save)
 {
-    const QString system = AppState.gstrSystemName;
-    auto insert = [&] {
-        db.exec(QStringLiteral("INSERT INTO tblVatSettings (KeyName, ValueName, SystemName, SchemeName) VALUES (?, ?, ?, ?)"),
-                {Key, Value, system, Scheme});
-    };
     try {
         if (Save) {
-            if (db.exec(QStringLiteral("UPDATE tblVatSettings SET ValueName = ? WHERE SchemeName = ? AND KeyName = ? AND "
-                                       "SystemName = ?"),
-                        {Value, Scheme, Key, system}) == 0)
-                insert();
+            saveValue(db, Scheme, Key, Value);
             return QString();
         }
         const auto row = db.first(QStringLiteral("SELECT ValueName FROM tblVatSettings WHERE SchemeName = ? AND KeyName = ? "
                                                  "AND SystemName = ?"),
-                                  {Scheme, Key, system});
+                                  {Scheme, Key, AppState.gstrSystemName});
         if (row)
             return row->text(QStringLiteral("ValueName"));
-        insert();
+        insertRow(db, Scheme, Key, Value);
     } catch (const sd::DbError&) {
         // A particular that cannot be kept stays as it was; the return itself goes on.
     }
     return Save ? QString() : Value;
+}
+
+void SaveScheme(sd::Db& db, const QString& Scheme, const QVector<std::pair<QString, QString>>& values)
+{
+    sd::Transaction tx(db);
+    for (const auto& [key, value] : values)
+        saveValue(db, Scheme, key, value);
+    tx.commit();
 }
 
 QVector<std::pair<QString, QString>> SchemeValues(sd::Db& db, const QString& Scheme)

@@ -46,6 +46,9 @@ QStringList Form100Keys();
 // Read: this computer's value, or, with no row yet, Value stored as the row and returned.
 // Every value is bound; a failing statement leaves the row as it was.
 QString ManageVATSettings(sd::Db& db, const QString& Scheme, const QString& Key, const QString& Value, bool Save);
+// Saves this computer's values of a scheme (key, value) as one unit of work: all of them or, when
+// a statement fails, none (the error is thrown).
+void SaveScheme(sd::Db& db, const QString& Scheme, const QVector<std::pair<QString, QString>>& values);
 // Key and value of every row of the scheme, written by any computer, in the order read: a key
 // in several rows takes the last one read.
 QVector<std::pair<QString, QString>> SchemeValues(sd::Db& db, const QString& Scheme);

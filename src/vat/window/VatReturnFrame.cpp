@@ -6,6 +6,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/WindowParts.h"
 #include "platform/Messages.h"
+#include "reports/statements/StatementKit.h"
 #include "vat/engine/VatSettings.h"
 
 #include <QApplication>
@@ -309,8 +310,7 @@ void VatReturnFrame::FillSchemeValues(const QString& scheme)
                     item(msgTaxPayDetails, row, 1)->setText(value);
         }
     } catch (const std::exception& e) {
-        const auto* db = dynamic_cast<const sd::DbError*>(&e);
-        sd::ShowWarning(db ? db->message() : QString::fromLocal8Bit(e.what()));
+        reports::statements::Tell(e);
     }
 }
 
@@ -318,12 +318,17 @@ void VatReturnFrame::cmdSave_Click()
 {
     if (!cmdSave->isEnabled())
         return;
-    const QString scheme = cboVATScheme->currentText();
-    sd::Db& db = sd::gcnCompany();
+    QVector<std::pair<QString, QString>> values;
     for (const QString& key : savedKeys())
-        ManageVATSettings(db, scheme, key, fieldText(fields_.value(key)), true);
+        values.push_back({key, fieldText(fields_.value(key))});
     for (const auto& [key, row] : savedCells())
-        ManageVATSettings(db, scheme, key, StoredCell(item(msgTaxPayDetails, row, 1)->text()), true);
+        values.push_back({key, StoredCell(item(msgTaxPayDetails, row, 1)->text())});
+    try {
+        SaveScheme(sd::gcnCompany(), cboVATScheme->currentText(), values);
+    } catch (const std::exception& e) {
+        reports::statements::Tell(e);
+        return;
+    }
     cmdSave->setEnabled(false);
 }
 

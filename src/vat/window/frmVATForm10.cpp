@@ -7,6 +7,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/WindowParts.h"
 #include "platform/Messages.h"
+#include "reports/statements/StatementKit.h"
 #include "reports/engine/GridOps.h"
 #include "vat/engine/Form10Schedules.h"
 #include "vat/engine/VatSettings.h"
@@ -94,8 +95,7 @@ bool frmVATForm10::LoadWindow()
     try {
         loadDealer();
     } catch (const std::exception& e) {
-        const auto* db = dynamic_cast<const sd::DbError*>(&e);
-        sd::ShowWarning(db ? db->message() : QString::fromLocal8Bit(e.what()));
+        reports::statements::Tell(e);
     }
     return true;
 }
