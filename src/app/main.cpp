@@ -23,6 +23,7 @@
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
+#include "vat/window/Registration.h"
 
 int main(int argc, char** argv)
 {
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     reportwin::registerWindows();
     messaging::registerWindows();
     messaging::installSender();
+    vat::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();
     reports::accounts::RegisterDayBooks();

@@ -24,6 +24,7 @@
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
 #include "support/TestEnv.h"
+#include "vat/window/Registration.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -166,6 +167,7 @@ protected:
         service::registerWindows();
         reportwin::registerWindows();
         messaging::registerWindows();
+        vat::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
         // A 1366x768 screen less a desktop panel.
@@ -564,6 +566,13 @@ TEST_P(EveryWindowTest, TheSaveKeyWorksFromEveryBoxAndEveryGridCell)
              grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("100")));
          },
          "tblBudget"},
+        // The return's particulars: Save stays off after a save until the figures change.
+        {"frmVATForm10", "", Qt::Key_F5,
+         [this](QWidget* w) {
+             db().exec(QStringLiteral("DELETE FROM tblVatSettings"));
+             w->findChild<QAbstractButton*>(QStringLiteral("cmdSave"))->setEnabled(true);
+         },
+         "tblVatSettings"},
     };
     // Every other window whose save button shows its key is walked as it opens.
     const QStringList listed = [&] {

@@ -77,23 +77,19 @@ void item(sd::Db& db, qint64 id, const QString& code, const QString& name, doubl
             {id, code, name, prate, srate, srate + 5, gst, gst});
 }
 
-struct PurchaseLine {
-    qint64 item;
-    QString name, qty, rate;
-};
-
 void purchase(sd::Db& db, const QDate& day, const QString& invNo, int mop, qint64 party, const QString& partyName,
-              const QVector<PurchaseLine>& lines)
+              const QVector<PurchaseLine>& lines, const QDate& stockDay = {}, int taxMode = purchase::TaxVAT)
 {
     VchTypeClass vch = typeOf(db, 2);
     purchase::PurchaseVoucher v;
     v.clear();
-    v.VchDate = v.StockDate = day;
+    v.VchDate = day;
+    v.StockDate = stockDay.isValid() ? stockDay : day;
     v.VchNo = invNo;
     v.MOP = mop;
     v.PartyID = party;
     v.Party = partyName;
-    v.TaxModeIdx = purchase::TaxVAT;
+    v.TaxModeIdx = taxMode;
     for (const PurchaseLine& l : lines) {
         voucher::ItemGrid& g = v.msg;
         const int r = g.rows() - 1;
@@ -104,7 +100,7 @@ void purchase(sd::Db& db, const QDate& day, const QString& invNo, int mop, qint6
         g.setText(r, purchase::colFree, QStringLiteral("0"));
         g.setText(r, purchase::colPRate, l.rate);
         g.setText(r, purchase::colRateInclusive, QStringLiteral("NO"));
-        g.setText(r, purchase::colTaxPer, QStringLiteral("0"));
+        g.setText(r, purchase::colTaxPer, l.taxPer);
         g.setText(r, purchase::colSRate, QString::number(l.rate.toDouble() * 1.25));
         g.setText(r, purchase::colMRP, QString::number(l.rate.toDouble() * 1.5));
         g.setText(r, purchase::colPackInBox, QStringLiteral("1"));
@@ -123,6 +119,7 @@ struct Bill {
     QString partyName = QStringLiteral("<GENERAL CUSTOMER>");
     qint64 salesman = 1;
     QVector<std::pair<QString, QString>> lines;  // item code, quantity
+    int taxMode = sales::TaxVAT;
 };
 
 sales::SalesBill sale(sd::Db& db, const Bill& b)
@@ -136,7 +133,7 @@ sales::SalesBill sale(sd::Db& db, const Bill& b)
     bill.PartyID = b.party;
     bill.Party = b.partyName;
     bill.SalesManID = b.salesman;
-    bill.TaxModeIdx = sales::TaxVAT;
+    bill.TaxModeIdx = b.taxMode;
     for (const auto& [code, qty] : b.lines) {
         const int r = bill.msg.rows() - 1;
         need(sales::SalesLines(db, bill, vch).FillItemInteli(r, code), "a sales line");
@@ -307,6 +304,28 @@ void SaveCashSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString,
     const Answering answering;
     pickers::ItemSearchIndex::instance().invalidate();
     sale(db, {1, day, sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), 1, lines});
+}
+
+void SaveSale(sd::Db& db, int type, const QDate& day, int taxMode, const QVector<std::pair<QString, QString>>& lines,
+              bool cancelled)
+{
+    const Answering answering;
+    pickers::ItemSearchIndex::instance().invalidate();
+    Bill b;
+    b.type = type;
+    b.day = day;
+    b.lines = lines;
+    b.taxMode = taxMode;
+    const sales::SalesBill bill = sale(db, b);
+    if (cancelled)
+        cancel(db, bill, type);
+}
+
+void SavePurchase(sd::Db& db, const QDate& billDay, const QDate& stockDay, const QString& invNo, qint64 supplier,
+                  int taxMode, const QVector<PurchaseLine>& lines)
+{
+    const Answering answering;
+    purchase(db, billDay, invNo, purchase::MopCredit, supplier, alias(db, supplier), lines, stockDay, taxMode);
 }
 
 }  // namespace sdtest::golden

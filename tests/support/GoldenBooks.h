@@ -40,4 +40,18 @@ void SaveAccountsVoucher(sd::Db& db, const QString& kind, const QDate& day, qint
 // A cash bill to the general customer of lines (item code, quantity).
 void SaveCashSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines);
 
+// A bill of a sales voucher type (by id) to the general customer in a tax mode (sales::TaxMode),
+// of lines (item code, quantity), cancelled afterwards when asked; and a purchase on credit from
+// a supplier ledger, billed on one day and taken into stock on another in a tax mode (purchase's),
+// of lines (item, name, quantity, rate, tax percentage). Both throw when not saved.
+void SaveSale(sd::Db& db, int type, const QDate& day, int taxMode, const QVector<std::pair<QString, QString>>& lines,
+              bool cancelled = false);
+struct PurchaseLine {
+    qint64 item;
+    QString name, qty, rate;
+    QString taxPer = QStringLiteral("0");
+};
+void SavePurchase(sd::Db& db, const QDate& billDay, const QDate& stockDay, const QString& invNo, qint64 supplier,
+                  int taxMode, const QVector<PurchaseLine>& lines);
+
 }  // namespace sdtest::golden

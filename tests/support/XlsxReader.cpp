@@ -75,11 +75,13 @@ QVector<CellLook> readStyles(const QByteArray& xml)
 {
     QHash<int, QString> numFmts;
     QVector<CellLook> fonts, out;
+    QStringList borders;
     QXmlStreamReader x(xml);
-    enum { None, Fonts, Xfs } in = None;
+    enum { None, Fonts, Borders, Xfs } in = None;
     while (!x.atEnd()) {
         const auto token = x.readNext();
-        if (token == QXmlStreamReader::EndElement && (x.name() == u"fonts" || x.name() == u"cellXfs"))
+        if (token == QXmlStreamReader::EndElement &&
+            (x.name() == u"fonts" || x.name() == u"cellXfs" || x.name() == u"borders"))
             in = None;
         if (token != QXmlStreamReader::StartElement)
             continue;
@@ -91,6 +93,14 @@ QVector<CellLook> readStyles(const QByteArray& xml)
             in = Fonts;
         } else if (name == u"cellXfs") {
             in = Xfs;
+        } else if (name == u"borders") {
+            in = Borders;
+        } else if (in == Borders && name == u"border") {
+            borders << QString();
+        } else if (in == Borders && !borders.isEmpty() && a.hasAttribute(QStringLiteral("style"))) {
+            static const QHash<QString, QChar> edges = {{"left", u'L'}, {"top", u'T'}, {"right", u'R'}, {"bottom", u'B'}};
+            if (edges.contains(name.toString()))
+                borders.last() += edges.value(name.toString());
         } else if (in == Fonts && name == u"font") {
             fonts.push_back(CellLook());
         } else if (in == Fonts && !fonts.isEmpty()) {
@@ -111,9 +121,15 @@ QVector<CellLook> readStyles(const QByteArray& xml)
             CellLook l = fonts.value(a.value(QStringLiteral("fontId")).toInt());
             const int fmt = a.value(QStringLiteral("numFmtId")).toInt();
             l.numberFormat = numFmts.contains(fmt) ? numFmts.value(fmt) : builtInFormat(fmt);
+            for (QChar edge : QStringLiteral("LTRB"))
+                if (borders.value(a.value(QStringLiteral("borderId")).toInt()).contains(edge))
+                    l.borders += edge;
             out.push_back(l);
         } else if (in == Xfs && name == u"alignment" && !out.isEmpty()) {
             out.last().centred = a.value(QStringLiteral("horizontal")) == u"center";
+            out.last().align = a.value(QStringLiteral("horizontal")).toString();
+            out.last().vCentred = a.value(QStringLiteral("vertical")) == u"center";
+            out.last().wrap = a.value(QStringLiteral("wrapText")) == u"1";
         }
     }
     return out;
@@ -148,6 +164,8 @@ Sheet ReadXlsx(const QString& path)
             ref = a.value(QStringLiteral("r")).toString();
             type = a.value(QStringLiteral("t")).toString();
             s.looks.insert(ref, styles.value(a.value(QStringLiteral("s")).toInt()));
+        } else if (sheet.name() == u"row" && a.hasAttribute(QStringLiteral("ht"))) {
+            s.heights.insert(a.value(QStringLiteral("r")).toInt(), a.value(QStringLiteral("ht")).toDouble());
         } else if (sheet.name() == u"mergeCell") {
             s.merges << a.value(QStringLiteral("ref")).toString();
         } else if (sheet.name() == u"col") {

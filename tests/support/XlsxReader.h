@@ -1,6 +1,7 @@
 #pragma once
 // Reads back what a test wrote as a spreadsheet: the cells of its first sheet as texts, the
-// sheet's name, its merged ranges, column widths and each cell's number format and font.
+// sheet's name, its merged ranges, column widths, row heights and each cell's number format, font,
+// alignment and borders.
 
 #include <QHash>
 #include <QString>
@@ -15,6 +16,10 @@ struct CellLook {
     QString fontName;
     QString color;  // "#rrggbb", empty when none is set
     bool centred = false;
+    QString align;           // the horizontal alignment written ("left", "right", ...), empty: general
+    bool vCentred = false;
+    bool wrap = false;
+    QString borders;         // the edges drawn, of "LTRB" (left, top, right, bottom)
 };
 
 struct Sheet {
@@ -25,6 +30,7 @@ struct Sheet {
     QStringList merges;              // "A1:H1"
     QHash<int, double> widths;       // column (1 = A) -> width in characters as the spreadsheet shows it
     QHash<int, bool> hidden;         // column -> hidden
+    QHash<int, double> heights;      // row (1 = the first) -> height in points, where set
     bool ok = false;
     CellLook look(const QString& cell) const { return looks.value(cell); }
 };

@@ -20,6 +20,7 @@ SchemaSteps stock();      // stock journal vouchers
 SchemaSteps service();    // service receipts
 SchemaSteps enquiry();    // sales enquiries
 SchemaSteps messaging();  // SMS texts
+SchemaSteps vat();        // the VAT return windows' particulars
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 

@@ -97,6 +97,18 @@ QString ExportTextSheet(const TextSheet& Sheet, const QString& SavePath)
     return path;
 }
 
+QString ExportSheet(const SheetModel& Sheet, const QString& Path)
+{
+    try {
+        Sheet.write(Path);
+    } catch (const std::exception& e) {
+        sd::ShowWarning(QString::fromUtf8(e.what()));
+        return QString();
+    }
+    tellWritten(Path);
+    return Path;
+}
+
 QString ExportGridToExcel(const reports::ReportTable& Grid, const QString& Title1, const QString& Title2,
                           const QString& SavePath)
 {

@@ -3,6 +3,7 @@
 // under one or two title rows, saved under the data folder, opened, and the path told.
 
 #include "core/reports/GridWorkbook.h"
+#include "core/reports/SheetModel.h"
 
 class QTableWidget;
 
@@ -24,5 +25,8 @@ void WriteGridWorkbook(QTableWidget* Grid, const QString& Title1, const QString&
 // As ExportGridToExcel: written (an empty SavePath under Exports/ by the title), opened, told;
 // the path, or "" when nothing could be written.
 QString ExportTextSheet(const TextSheet& Sheet, const QString& SavePath = QString());
+// A laid-out sheet written to Path, opened and told; the path, or "" when nothing could be
+// written (the reason has been shown, and no part of a file is left).
+QString ExportSheet(const SheetModel& Sheet, const QString& Path);
 
 }  // namespace mdlReports

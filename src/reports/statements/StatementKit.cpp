@@ -12,6 +12,33 @@ QString Amount(double value) { return mdlMain::FormatNumber(value, AppState.gstr
 
 QString Percent(double value) { return mdlMain::NumberText(value); }
 
+TaxSide TaxSide::of(bool purchase, bool byStockDate)
+{
+    TaxSide s;
+    s.purchase = purchase;
+    if (purchase) {
+        s.bills = QStringLiteral("tblPurchase b");
+        s.linesTable = QStringLiteral("tblPurchaseItem");
+        s.lines = QStringLiteral("tblPurchaseItem i");
+        s.date = byStockDate ? QStringLiteral("b.StockDate") : QStringLiteral("b.InvDate");
+        s.billAmount = QStringLiteral("b.BillAmount");
+        s.nonTaxable = QStringLiteral("b.NonTaxableAmount");
+        s.taxable = QStringLiteral("b.TaxableAmount");
+        s.lineTaxable = QStringLiteral("COALESCE(i.ItaxableAmount, i.Amount)");
+    } else {
+        s.bills = QStringLiteral("tblSales b");
+        s.linesTable = QStringLiteral("tblSalesItem");
+        s.lines = QStringLiteral("tblSalesItem i");
+        s.date = QStringLiteral("b.InvDate");
+        s.billAmount = QStringLiteral("b.BillAmt");
+        s.nonTaxable = QStringLiteral("b.NonTaxable");
+        s.taxable = QStringLiteral("b.Taxable");
+        s.lineTaxable = QStringLiteral("i.Amount");
+        s.notCancelled = QStringLiteral(" b.Cancelled = 0 AND ");
+    }
+    return s;
+}
+
 QString TaxTypeCondition(const QString& taxType, const QString& column, sd::Params& params)
 {
     if (taxType.isEmpty() || taxType == QLatin1String("<ALL>"))

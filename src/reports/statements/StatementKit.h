@@ -18,6 +18,16 @@ QString Amount(double value);
 // A percentage as a heading or a caption shows it ("5", "12.5").
 QString Percent(double value);
 
+// The bills and lines of one side of the tax ("b" the bill, "i" its line): which tables, the date
+// a bill counts on (a purchase by the day its goods were taken into stock when asked), its
+// amounts, and what keeps a cancelled sale out. A purchase line saved without a taxable value
+// counts with its amount.
+struct TaxSide {
+    bool purchase = false;
+    QString linesTable, bills, lines, date, billAmount, nonTaxable, taxable, lineTaxable, notCancelled;
+    static TaxSide of(bool purchase, bool byStockDate = false);
+};
+
 // " column = ? AND " for a tax type, nothing for "<ALL>" or none; put in front of a further condition.
 QString TaxTypeCondition(const QString& taxType, const QString& column, sd::Params& params);
 

@@ -17,38 +17,7 @@ namespace reports::statements {
 
 namespace {
 
-// The bills and lines of one side, as the splits read them ("b" the bill, "i" its line).
-struct Side {
-    bool purchase = false;
-    QString linesTable, bills, lines, date, billAmount, nonTaxable, taxable, lineTaxable, notCancelled;
-
-    static Side of(bool purchase, bool byStockDate = false)
-    {
-        Side s;
-        s.purchase = purchase;
-        if (purchase) {
-            s.bills = QStringLiteral("tblPurchase b");
-            s.linesTable = QStringLiteral("tblPurchaseItem");
-            s.lines = QStringLiteral("tblPurchaseItem i");
-            s.date = byStockDate ? QStringLiteral("b.StockDate") : QStringLiteral("b.InvDate");
-            s.billAmount = QStringLiteral("b.BillAmount");
-            s.nonTaxable = QStringLiteral("b.NonTaxableAmount");
-            s.taxable = QStringLiteral("b.TaxableAmount");
-            s.lineTaxable = QStringLiteral("COALESCE(i.ItaxableAmount, i.Amount)");
-        } else {
-            s.bills = QStringLiteral("tblSales b");
-            s.linesTable = QStringLiteral("tblSalesItem");
-            s.lines = QStringLiteral("tblSalesItem i");
-            s.date = QStringLiteral("b.InvDate");
-            s.billAmount = QStringLiteral("b.BillAmt");
-            s.nonTaxable = QStringLiteral("b.NonTaxable");
-            s.taxable = QStringLiteral("b.Taxable");
-            s.lineTaxable = QStringLiteral("i.Amount");
-            s.notCancelled = QStringLiteral(" b.Cancelled = 0 AND ");
-        }
-        return s;
-    }
-};
+using Side = TaxSide;
 
 bool isPurchaseKind(const QString& kind)
 {
