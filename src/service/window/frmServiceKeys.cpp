@@ -18,6 +18,7 @@
 #include "platform/Registry.h"
 #include "sales/window/frmEasySales.h"
 #include "service/engine/ServiceSave.h"
+#include "service/window/frmServiceOutSourcing.h"
 #include "voucher/window/VoucherNavigator.h"
 
 #include <QApplication>
@@ -176,6 +177,7 @@ namespace service {
 
 void registerWindows()
 {
+    registerJobCardWindow();
     sd::registerWindow(QStringLiteral("frmService"), [](const sd::OpenRequest& req) -> QWidget* {
         auto* w = new frmService;
         const bool fromSales = req.options.value(QStringLiteral("FromSales")).toBool();
