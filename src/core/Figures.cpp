@@ -88,6 +88,11 @@ int amountDecimals()
     return decimalsOf(AppState.gstrAmountFormat);
 }
 
+int rateDecimals()
+{
+    return decimalsOf(AppState.gstrRateFormat);
+}
+
 double roundAmount(double value)
 {
     // A figure that is no number (a tax of -100 % inside an inclusive rate) counts as 0 rather

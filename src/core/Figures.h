@@ -31,6 +31,7 @@ QString qty(double value, double* readBack);
 
 // Amounts round half away from zero to the company's amount decimals; no number counts as 0.
 int amountDecimals();
+int rateDecimals();
 double roundAmount(double value);
 
 }  // namespace fig

@@ -316,3 +316,20 @@ TEST_P(GraphicalEngineTest, TheCounterRollsColumnsStandApartInATextFace)
     EXPECT_TRUE(QFontDatabase::families().contains(name->fontName)) << name->fontName.toStdString();
     EXPECT_TRUE(QFontDatabase::writingSystems(name->fontName).contains(QFontDatabase::Latin));
 }
+
+// A bill with an invoice discount: the retail and wholesale layouts print it, so that gross less
+// discounts comes to what the customer pays.
+TEST_P(GraphicalEngineTest, TheSalesLayoutsPrintTheInvoiceDiscount)
+{
+    for (const char* scheme : {"RETAIL -WINDOWS", "WHOLESALE -WINDOWS"}) {
+        SCOPED_TRACE(scheme);
+        FillBill(1);
+        BillPrintRecord.GrossVal[0] = BillPrintRecord.GrossAmount = QStringLiteral("42.86");
+        BillPrintRecord.NetVal[0] = BillPrintRecord.NetValAmt = QStringLiteral("40.72");
+        BillPrintRecord.Discount = QStringLiteral("2.14");
+        log.clear();
+        auto w = engine(QString::fromLatin1(scheme));
+        w->cmdApply_Click();
+        EXPECT_TRUE(TextsOn(log).contains(QStringLiteral("Discount : 2.14"))) << TextsOn(log).join(u'|').toStdString();
+    }
+}

@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -318,6 +319,7 @@ TEST_P(MainWindowTest, ToolsEntriesHaveLettersOfTheirOwnAndAMissingToolSaysWhich
         if (m->text() == QStringLiteral("T&ools"))
             tools = m->menu();
     ASSERT_TRUE(tools);
+    emit tools->aboutToShow();
     QMap<QKeySequence, QString> letters;
     for (QAction* a : tools->actions()) {
         if (a->isSeparator() || !a->isVisible())
@@ -344,6 +346,56 @@ TEST_P(MainWindowTest, ToolsEntriesHaveLettersOfTheirOwnAndAMissingToolSaysWhich
     choose(Qt::Key_B);
     EXPECT_TRUE(msgs().last().startsWith(QStringLiteral("The company TESTCO was backed up to\n") + sd::paths::backup()))
         << msgs().last().toStdString();
+}
+
+// Every menu from the keyboard: no two entries share a letter (they would cycle instead of
+// running), the letters the menus give are kept where no entry above has it, and the entries
+// that shared one (Petty Sales, Purchase Cash, Purchase Credit, Physical Stock) run by a letter
+// of their own. (With every voucher type shown, Transactions holds more entries than its
+// captions have letters: the last of those without a letter of their own, BarCode Change among
+// them, are reached by the arrows.)
+TEST_P(MainWindowTest, EveryMenuEntryRunsByALetterOfItsOwn)
+{
+    std::function<void(QMenu*)> check = [&](QMenu* menu) {
+        emit menu->aboutToShow();
+        QMap<QKeySequence, QString> letters;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QKeySequence letter = QKeySequence::mnemonic(a->text());
+            if (letter.isEmpty())
+                continue;
+            EXPECT_FALSE(letters.contains(letter)) << menu->title().toStdString() << ": " << a->text().toStdString()
+                                                   << " shares its letter with " << letters.value(letter).toStdString();
+            letters.insert(letter, a->text());
+            if (a->menu())
+                check(a->menu());
+        }
+    };
+    for (QAction* m : main_->menuBar()->actions())
+        if (m->menu())
+            check(m->menu());
+
+    const struct {
+        const char* caption;
+        const char* shown;
+    } kept[] = {{"&Petty Sales...", "&Petty Sales..."},
+                {"&Receipt...", "&Receipt..."},
+                {"Receipts && &Payments A/C...", "Receipts && &Payments A/C..."},
+                {"Ser&vice Reports...", "Ser&vice Reports..."}};
+    for (const auto& k : kept) {
+        QAction* a = main_->menuEntry(QString::fromLatin1(k.caption));
+        ASSERT_TRUE(a) << k.caption;
+        EXPECT_EQ(a->text().toStdString(), k.shown);
+    }
+    for (const char* caption : {"&Purchase Cash...", "&Purchase Credit...", "&Physical Stock...", "&Repacking...",
+                                "&Profit and Loss Account...", "&VAT Return", "Quotation..."}) {
+        QAction* a = main_->menuEntry(QString::fromLatin1(caption));
+        ASSERT_TRUE(a) << caption;
+        if (!a->isVisible())
+            continue;
+        EXPECT_FALSE(QKeySequence::mnemonic(a->text()).isEmpty()) << caption << " shown as " << a->text().toStdString();
+    }
 }
 
 TEST_P(MainWindowTest, ChildWindowsOpenInsideTheWorkAreaAndTheOneBeforeComesBack)

@@ -1,4 +1,5 @@
 #include "RepackingFixture.h"
+#include "support/Notices.h"
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
@@ -79,12 +80,23 @@ TEST_P(RepackingWindowTest, AGroupItemPackedFromTheKeyboardFillsItsMaterialsAndS
     EXPECT_EQ(w->msgRaw->item(2, repack::colQty)->text(), "16.0000");
     EXPECT_EQ(w->txtEsAmount->text(), "56.00");
     EXPECT_EQ(w->txtBillAmt->text(), "160.00");
-    QTest::keyClick(w, Qt::Key_F5);
+    sdtest::Notices notices;
+    QTest::keyClick(editor(w->msgPacked) ? static_cast<QWidget*>(editor(w->msgPacked)) : w, Qt::Key_F5);
     EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
     EXPECT_DOUBLE_EQ(onHand(db(), 10), 8);
     EXPECT_DOUBLE_EQ(onHand(db(), 32), 4);
+    EXPECT_EQ(notices.seen, QStringList({"Saved: Repacking 2 saved."}));
     EXPECT_EQ(w->txtVchNo->text(), "3");
     EXPECT_EQ(w->msgPacked->rowCount(), 2);
+    // No editor of the saved voucher stays; the cursor waits in the next voucher's first item
+    // cell, where the next code typed goes (on to the item picker).
+    ASSERT_EQ(editor(w->msgPacked), w->cbo);
+    EXPECT_EQ(QApplication::focusWidget(), w->cbo);
+    EXPECT_EQ(w->cbo->text(), "");
+    EXPECT_EQ(w->msgPacked->currentRow(), 1);
+    EXPECT_EQ(w->msgPacked->currentColumn(), int(repack::colItemCode));
+    for (QWidget* e : {static_cast<QWidget*>(w->txtFloat), static_cast<QWidget*>(w->txtfloat2), static_cast<QWidget*>(w->cbo2)})
+        EXPECT_FALSE(e->isVisible()) << e->objectName().toStdString();
 }
 
 TEST_P(RepackingWindowTest, PrintF7OnANewVoucherAndEscWithAPackedLineAsk)

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -57,13 +58,17 @@ void sendTab(QWidget* w, bool forward)
         return;
     while (w->parentWidget() && (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
         w = w->parentWidget();
-    QWidget* win = w->window();
+    // Within the window the control is in: a child window of the main window's work area
+    // wraps round to its own first control, as Tab does, and never hands the keys to another.
+    QWidget* win = w;
+    while (!win->isWindow() && !qobject_cast<QMdiSubWindow*>(win->parentWidget()) && win->parentWidget())
+        win = win->parentWidget();
     QWidget* cur = w;
     for (int guard = 0; guard < 10000; ++guard) {
         cur = forward ? cur->nextInFocusChain() : cur->previousInFocusChain();
         if (!cur || cur == w)
             return;
-        if (cur->window() != win || !(cur->focusPolicy() & Qt::TabFocus) || !cur->isEnabled() || !cur->isVisibleTo(win) ||
+        if (!win->isAncestorOf(cur) || !(cur->focusPolicy() & Qt::TabFocus) || !cur->isEnabled() || !cur->isVisibleTo(win) ||
             cur->focusProxy())
             continue;
         QWidget* p = cur->parentWidget();

@@ -21,6 +21,7 @@
 #include "sales/engine/SalesLines.h"
 #include "voucher/window/VoucherNavigator.h"
 #include "voucher/window/VoucherQuestions.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -637,6 +638,7 @@ void frmPOS::cmdSaveClick()
         sales::OpenCashDrawer();
     // The bill as saved is printed before the next one starts.
     changed_ = false;
+    sdui::TellSaved(c_.vch.VchType + u' ' + c_.bill.VchNo);
     if (c_.vch.BLNPRINTIMMEDIATELY || c_.vch.BLNSHOWPREVIEW)
         cmdPrintClick();
     newEntry();

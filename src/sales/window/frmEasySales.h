@@ -242,7 +242,8 @@ private:
     void couponsChanged();
     void cardNumberLeft();
     void maskCardNumber();
-    bool paymentKey(QKeyEvent* k);
+    bool paymentKey(QKeyEvent* k);  // Esc over the payment panel
+    void saveKey(bool shift);        // F5, Shift+F5: the payment panel or the save
     void paintOfferLines();
 
     sd::CompanyDb db_;  // found afresh at each use: a reconnect never leaves the window a closed connection

@@ -273,13 +273,20 @@ QLayout* frmService::buildButtons()
     CmdSettings->setToolTip(QStringLiteral("Voucher type settings"));
     cmdExport = sdui::button(this, "cmdExport", QStringLiteral("Export"));
     cmdImport = sdui::button(this, "cmdImport", QStringLiteral("Import"));
-    auto* row = new QHBoxLayout;
+    // Eleven buttons do not stand whole in one row of a window that leaves room for the
+    // Explorer: the tools go on a row of their own above the voucher's actions.
+    auto* tools = new QHBoxLayout;
     for (QPushButton* b : {CmdSettings, cmdExport, cmdImport, cmdSearch, cmdEditWindow, cmdPRintSettings})
-        row->addWidget(b);
-    row->addStretch();
+        tools->addWidget(b);
+    tools->addStretch();
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
     for (QPushButton* b : {cmdSave, cmdPrint, cmdcancel, cmdREfresh, cmdClose})
-        row->addWidget(b);
-    return row;
+        actions->addWidget(b);
+    auto* rows = new QVBoxLayout;
+    rows->addLayout(tools);
+    rows->addLayout(actions);
+    return rows;
 }
 
 bool frmService::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString&,

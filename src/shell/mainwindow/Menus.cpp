@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/ui/LoginWindows.h"
+#include "core/ui/MenuLetters.h"
 #include "core/ui/WorkArea.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
@@ -277,6 +278,8 @@ void frmMDIMain::buildMenus()
             }
             entries_.insert(caption, a);
         }
+        // After the Window menu has listed the open windows.
+        sdui::KeepOwnLetters(menu);
     }
 }
 
