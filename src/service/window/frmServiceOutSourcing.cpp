@@ -34,7 +34,8 @@ QLineEdit* amountBox(QWidget* parent, const char* name)
 {
     auto* e = box(parent, name, 20);
     e->setAlignment(Qt::AlignRight);
-    mdlControlManager::InstallKeyFilter(e, [](int& key, QWidget* b) { mdlControlManager::AllowNumericKey(key, b); });
+    // A plain number of no sign, typed or pasted.
+    mdlControlManager::AcceptPlainNumbers(e, 0);
     return e;
 }
 
