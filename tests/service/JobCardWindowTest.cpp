@@ -139,6 +139,20 @@ TEST_P(JobCardWindowTest, ANewCardTypedFromTheKeyboardIsSavedPostedAndTheNextPro
     EXPECT_EQ(QApplication::focusWidget(), w->txtProduct);
     EXPECT_EQ(w->txtParty->text(), "RAVI KUMAR");
     EXPECT_EQ(tally("SELECT COUNT(*) FROM tblServiceOutSourcing"), 1);
+
+    // Enter moves on; Esc asks before what was typed is dropped.
+    w->txtParty->setFocus();
+    QTest::keyClick(w->txtParty, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), w->txtParty);
+    QTest::keyClicks(QApplication::focusWidget(), "98470");
+    msgs().clear();
+    msgs().answers = {sd::MsgResult::No};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(msgs().messages.size(), 1u);
+    EXPECT_TRUE(w->isVisible());
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_P(JobCardWindowTest, TheSearchTabListsFindsAsTypedCopiesAndOpensTheCardOfARow)
