@@ -1,4 +1,4 @@
-// Tables of the service receipts.
+// Tables of the service receipts and the job cards.
 #include "companydb/steps/Steps.h"
 
 namespace companydb::steps {
@@ -28,6 +28,13 @@ SchemaSteps service()
              }
              db.execDdl(QStringLiteral("CREATE UNIQUE INDEX IX_tblService_VchId_SLNo ON tblService (VchId, SLNo)"));
          }},
+        // A job card's id is the engine's (on the server its identity, so that savers never wait
+        // for one another for it); the number read from the end of its index; the search lists
+        // cards by day.
+        {"service.002 job cards numbered by the engine",
+         {"CREATE INDEX IX_tblServiceOutSourcing_AutoNum ON tblServiceOutSourcing (AutoNum)",
+          "CREATE INDEX IX_tblServiceOutSourcing_VchDate ON tblServiceOutSourcing (VchDate, VchID)"},
+         [](sd::Db& db) { engineNumbersColumn(db, QStringLiteral("tblServiceOutSourcing"), QStringLiteral("VchID")); }},
     };
 }
 

@@ -19,6 +19,7 @@
 #include "sales/window/frmEasySales.h"
 #include "service/engine/ServiceSave.h"
 #include "service/window/frmEnquiry.h"
+#include "service/window/frmServiceOutSourcing.h"
 #include "voucher/window/VoucherNavigator.h"
 
 #include <QApplication>
@@ -178,6 +179,7 @@ namespace service {
 void registerWindows()
 {
     registerEnquiryWindow();
+    registerJobCardWindow();
     sd::registerWindow(QStringLiteral("frmService"), [](const sd::OpenRequest& req) -> QWidget* {
         auto* w = new frmService;
         const bool fromSales = req.options.value(QStringLiteral("FromSales")).toBool();
