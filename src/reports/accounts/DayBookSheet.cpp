@@ -240,12 +240,7 @@ void ExchangeAmountColumns(sd::Db& db, ReportTable& t, const SheetForm& form)
     const auto v = fig::parse(mdlMain::AppSetting(db, QStringLiteral("BLNDAYBOOKFORMAT"), false, QStringLiteral("1")));
     if (!v || *v != 0)
         return;
-    std::swap(t.column(kDebit), t.column(kCredit));
-    for (int r = 0; r < t.rowCount(); ++r) {
-        std::vector<Cell>& cells = t.row(r).cells;
-        if (static_cast<int>(cells.size()) > kCredit)
-            std::swap(cells[kDebit], cells[kCredit]);
-    }
+    t.swapColumns(kDebit, kCredit);
     t.setCaption(kDebit, form.creditLeft ? QStringLiteral("Credit") : QStringLiteral("Debit"));
     t.setCaption(kCredit, form.creditLeft ? QStringLiteral("Debit") : QStringLiteral("Credit"));
 }

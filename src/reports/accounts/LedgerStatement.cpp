@@ -57,7 +57,7 @@ void writeLine(ReportTable& t, const LedgerLine& l)
     const int narration = t.rowCount() - 1;
     t.setText(narration, 1, QStringLiteral("  ") + l.narration);
     t.row(narration).height = 200;
-    CellStyle& look = t.style(narration, 1);
+    auto look = t.style(narration, 1);
     look.fontSize = 8;
     look.italic = true;
     t.addRow();
