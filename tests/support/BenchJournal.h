@@ -52,5 +52,8 @@ std::pair<double, double> timed(int n, const std::function<void()>& fn);
 double StatusMb(const char* field);
 // The process's peak resident memory so far (VmHWM), in MB.
 double PeakResidentMb();
+// The machine's load averages over 1, 5 and 15 minutes ("13.2 11.8 9.0"), to read a benchmark's
+// figures by on a shared machine.
+QString LoadText();
 
 }  // namespace sdtest

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -79,8 +80,17 @@ public:
     {
         while (size_ > n)
             pop_back();
-        while (size_ < n)
-            push_back(T{});
+        while (size_ < n) {
+            if (blocks_.empty() || blocks_.back().size() == kBlock) {
+                blocks_.emplace_back();
+                if (blocks_.size() > 1)
+                    blocks_.back().reserve(kBlock);
+            }
+            std::vector<T>& last = blocks_.back();
+            const size_t more = std::min(n - size_, kBlock - last.size());
+            last.resize(last.size() + more);
+            size_ += more;
+        }
     }
     // count default items put in at i, what was there from i on moved up.
     void insert(size_t i, size_t count)
