@@ -16,6 +16,7 @@
 // month and a serial register of 100,000 serial rows (SD_BENCH_PART=registers runs them alone);
 // and the process's peak resident memory. SD_BENCH_PART=drill runs the drill-down from the trial
 // balance to the group and the busiest ledger alone; SD_BENCH_PART=daybook the day books alone.
+#include "books/Accounts.h"
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
 #include "core/db/Connections.h"
@@ -695,19 +696,23 @@ double median(std::vector<double> v)
 // A report and the raw read of its rows, in turn, three times: the medians of the times, of the
 // first rows handed on and of the peak memory of each.
 struct Beside {
-    double raw = 0, whole = 0, first = 0, rawPeak = 0, peak = 0, before = 0;
+    double raw = 0, statement = 0, whole = 0, first = 0, rawPeak = 0, peak = 0, before = 0;
     int rawRows = 0, rows = 0;
 };
 
-Beside beside(sd::Db& db, const QString& rawSql, const sd::Params& p, const reports::ReportRequest& request)
+// rawSql reads the report's rows plainly; statementSql as the report's statement words it
+// (grouped, in the report's order), over the whole period at once.
+Beside beside(sd::Db& db, const QString& rawSql, const QString& statementSql, const sd::Params& p,
+              const reports::ReportRequest& request)
 {
-    std::vector<double> raws, wholes, firsts, rawPeaks, peaks, befores;
+    std::vector<double> raws, statements, wholes, firsts, rawPeaks, peaks, befores;
     Beside b;
     for (int i = 0; i < 3; ++i) {
         resetPeak();
         befores.push_back(residentMb());
         raws.push_back(ms([&] { b.rawRows = rawRead(db, rawSql, p); }));
         rawPeaks.push_back(peakMb());
+        statements.push_back(ms([&] { rawRead(db, statementSql, p); }));
         resetPeak();
         const auto from = std::chrono::steady_clock::now();
         double first = -1;
@@ -723,6 +728,7 @@ Beside beside(sd::Db& db, const QString& rawSql, const sd::Params& p, const repo
         firsts.push_back(first);
     }
     b.raw = median(raws);
+    b.statement = median(statements);
     b.whole = median(wholes);
     b.first = median(firsts);
     b.rawPeak = median(rawPeaks);
@@ -733,11 +739,11 @@ Beside beside(sd::Db& db, const QString& rawSql, const sd::Params& p, const repo
 
 void printBeside(const char* name, const char* what, const Beside& b)
 {
-    std::printf("%s: %s: %d rows read, %d table rows; raw read median %.0f ms, peak %.0f MB; the report whole median %.0f ms "
-                "(%.2f x the raw read), first rows handed on %.0f ms, peak %.0f MB (%.0f MB over the raw read's, %.1f MB a "
-                "100,000 rows read; %.0f MB held before)\n",
-                name, what, b.rawRows, b.rows, b.raw, b.rawPeak, b.whole, b.whole / b.raw, b.first, b.peak, b.peak - b.rawPeak,
-                (b.peak - b.rawPeak) * 100000.0 / std::max(1, b.rawRows), b.before);
+    std::printf("%s: %s: %d rows read, %d table rows; raw read median %.0f ms, peak %.0f MB; the statement's own SQL read "
+                "median %.0f ms; the report whole median %.0f ms (%.2f x the raw read, %.2f x its SQL read), first rows handed "
+                "on %.0f ms, peak %.0f MB (%.0f MB over the raw read's, %.1f MB a 100,000 rows read; %.0f MB held before)\n",
+                name, what, b.rawRows, b.rows, b.raw, b.rawPeak, b.statement, b.whole, b.whole / b.raw, b.whole / b.statement,
+                b.first, b.peak, b.peak - b.rawPeak, (b.peak - b.rawPeak) * 100000.0 / std::max(1, b.rawRows), b.before);
     std::fflush(stdout);
 }
 
@@ -774,9 +780,9 @@ void scale(sd::Engine engine)
         la::RegisterLedgerStatements();
         la::RegisterDayBooks();
         fa::RegisterFinalAccounts();
-        // SD_BENCH_ONLY=ledger, daybook or ageing times that statement alone.
+        // SD_BENCH_ONLY=ledger, daybook or ageing times that statement alone, =statements the three.
         const QByteArray only = qgetenv("SD_BENCH_ONLY");
-        const auto wanted = [&](const char* part) { return only.isEmpty() || only == part; };
+        const auto wanted = [&](const char* part) { return only.isEmpty() || only == part || only == "statements"; };
 
         reports::ReportRequest ledger;
         ledger.kind = QLatin1String(la::kFillLedger);
@@ -790,6 +796,16 @@ void scale(sd::Engine engine)
                                           "v.SortOrder, v.TrDate, v.TrID, v.AmountC, v.AmountD FROM tblVoucher v JOIN tblLedger l ON "
                                           "v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? "
                                           "ORDER BY v.TrDate, v.MainID"),
+                           QStringLiteral("SELECT v.DrLID AS LID, v.Particulars AS RefNO, v.UserNarration AS UserNarration, "
+                                          "l.LAliasName AS AliasName, v.TrType AS TrType, v.Narration AS VchNo, v.SortOrder AS SortOrder, "
+                                          "v.TrDate AS TrDate, v.TrID AS TrID, CAST(SUM(CAST(ROUND(COALESCE(v.AmountC, 0) * 10000) AS "
+                                          "BIGINT)) AS BIGINT) AS Credit, CAST(SUM(CAST(ROUND(COALESCE(v.AmountD, 0) * 10000) AS BIGINT)) "
+                                          "AS BIGINT) AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v%1 JOIN tblLedger l ON "
+                                          "v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? AND "
+                                          "v.TrType <> 'Opening' GROUP BY v.Particulars, v.SortOrder, l.LAliasName, l.LID, "
+                                          "v.UserNarration, v.TrDate, v.TrID, v.Narration, v.TrType, v.DrLID ORDER BY v.TrDate ASC, "
+                                          "v.TrType DESC, v.SortOrder, MIN(v.MainID)")
+                               .arg(db.indexedBy(QStringLiteral("IX_tblVoucher_Contra"))),
                            {sdtest::kBenchBusiest, fyStart, yearEnd}, ledger));
 
         reports::ReportRequest dayBook;
@@ -804,6 +820,15 @@ void scale(sd::Engine engine)
                                           "v.Particulars, lC.LAliasName, lD.LAliasName, v.UserNarration FROM tblVoucher v JOIN "
                                           "tblLedger lD ON v.DrLID = lD.LID JOIN tblLedger lC ON v.CrLID = lC.LID WHERE v.Optional = 0 "
                                           "AND v.TrType <> 'Opening' AND v.DrLID <> 3 AND v.TrDate BETWEEN ? AND ? ORDER BY v.TrDate"),
+                           QStringLiteral("SELECT v.TrDate AS TrDate, v.TrType AS TrType, CAST(ROUND(COALESCE(v.AmountD, 0) * 10000) "
+                                          "AS BIGINT) AS AmountD, CAST(ROUND(COALESCE(v.AmountC, 0) * 10000) AS BIGINT) AS AmountC, "
+                                          "v.DrLID AS DrLID, v.CrLID AS CrLID, v.Narration AS Narration, v.Particulars AS Particulars, "
+                                          "lC.LAliasName AS CAliasName, lD.LAliasName AS DAliasName, v.UserNarration AS UserNarration "
+                                          "FROM tblVoucher v%1 JOIN tblLedger lD ON v.DrLID = lD.LID JOIN tblLedger lC ON v.CrLID = "
+                                          "lC.LID WHERE v.Optional = 0 AND v.TrType <> 'Opening' AND v.DrLID <> 3 AND v.TrDate BETWEEN "
+                                          "? AND ? ORDER BY v.TrDate, CASE WHEN v.TrType = 'Receipt' OR v.TrType = 'Sales' OR v.TrType "
+                                          "= 'Opening' OR v.TrType = 'Purchase Return' THEN 0 ELSE 1 END, %2, v.SortOrder, v.MainID")
+                               .arg(db.indexedBy(QStringLiteral("IX_tblVoucher_Date")), db.sortKey(QStringLiteral("v.TrType"))),
                            {may1, may31}, dayBook));
 
         if (vouchers <= kVouchers && wanted("ageing")) {
@@ -820,6 +845,13 @@ void scale(sd::Engine engine)
                                               "l.LAliasName FROM tblAgeingSettlement a JOIN tblVchType t ON t.VchTypeID = a.VchTypeID "
                                               "JOIN tblLedger l ON a.LedgerID = l.LID WHERE l.AccountGroupID IN (10, 11) AND "
                                               "a.InvDate BETWEEN ? AND ? ORDER BY l.LName, a.InvDate, a.AgeingID"),
+                               QStringLiteral("SELECT l.LID AS LID, a.InvNo AS InvNo, a.InvDate AS InvDate, t.VchType AS VchType, "
+                                              "a.BIllAmount AS BIllAmount, %1 AS Settled, a.AgeingID AS AgeingID, l.LAliasName AS "
+                                              "LAliasName FROM tblAgeingSettlement a JOIN tblVchType t ON t.VchTypeID = a.VchTypeID JOIN "
+                                              "(SELECT LID, LAliasName, AccountGroupID, DENSE_RANK() OVER (ORDER BY LName) AS NameRank "
+                                              "FROM tblLedger WHERE AccountGroupID IN (10, 11)) l ON a.LedgerID = l.LID WHERE a.InvDate "
+                                              "BETWEEN ? AND ? AND l.AccountGroupID = 10 ORDER BY l.NameRank, a.InvDate, a.AgeingID")
+                                   .arg(mdlAccounts::SettledSql(QStringLiteral("a"))),
                                {fyStart, yearEnd}, ageing));
         }
 

@@ -10,6 +10,7 @@
 #include "reports/engine/GridOps.h"
 
 #include <QHash>
+#include <limits>
 
 namespace reports::accounts {
 
@@ -183,72 +184,88 @@ ReportTable ShowBillWiseAgeing(sd::Db& db, const QDate& from, const QDate& to, q
         pdcSection(t, format, current, last ? lastCheques(db, current.ledgerId) : cheques.value(current.ledgerId));
         handOn();
     };
-    // Every bill with what is settled of it, in one read as the server sends it. The parties are
-    // put in name order among themselves: sorting every bill by the case-blind name costs the
-    // server seconds.
+    // Every bill with what is settled of it, read as the server sends it, the parties in the
+    // order of their names (ranked among themselves: sorting every bill by the case-blind name
+    // costs the server seconds). The first parties are read on their own, a few more each time,
+    // until a page of rows is drawn; then all the rest at once.
     enum { kLid, kInvNo, kInvDate, kVchType, kAmount, kSettled, kAgeingId, kAlias, kSlots };
-    db.eachAsSent(
+    const QString ranked = QStringLiteral("(SELECT LID, LAliasName, AccountGroupID, DENSE_RANK() OVER (ORDER BY LName) AS NameRank "
+                                          "FROM tblLedger WHERE AccountGroupID IN (10, 11)) l");
+    const QString slotText = slotReads.isEmpty() ? QString() : QStringLiteral(", ") + slotReads.join(QStringLiteral(", "));
+    const QString bills =
         QStringLiteral("SELECT l.LID AS LID, a.InvNo AS InvNo, a.InvDate AS InvDate, t.VchType AS VchType, a.BIllAmount AS BIllAmount, "
                        "%1 AS Settled, a.AgeingID AS AgeingID, l.LAliasName AS LAliasName%2 FROM tblAgeingSettlement a "
-                       "JOIN tblVchType t ON t.VchTypeID = a.VchTypeID JOIN (SELECT LID, LAliasName, AccountGroupID, DENSE_RANK() OVER "
-                       "(ORDER BY LName) AS NameRank FROM tblLedger WHERE AccountGroupID IN (10, 11)) l ON a.LedgerID = l.LID "
-                       "WHERE a.InvDate BETWEEN ? AND ?%3 ORDER BY l.NameRank, a.InvDate, a.AgeingID")
-            .arg(mdlAccounts::SettledSql(QStringLiteral("a")), slotReads.isEmpty() ? QString() : QStringLiteral(", ") + slotReads.join(QStringLiteral(", ")), party),
-        p, [&](const sd::Row& r) {
-            const QString alias = r.text(kAlias);
-            if (!any || alias != current.alias) {
-                if (any)
-                    closeParty(false);
-                if (!more)
-                    return false;
-                pending = t.rowCount() - 1;
-                t.setText(pending, 2, QStringLiteral("Party : "));
-                t.setText(pending, 3, alias);
-                Stylegrid(t, 1, pending, 9, QString::number(kPartyColor), true, false);
-                current = AgeingParty{};
-                current.alias = alias;
-                any = true;
+                       "JOIN tblVchType t ON t.VchTypeID = a.VchTypeID JOIN %3 ON a.LedgerID = l.LID "
+                       "WHERE a.InvDate BETWEEN ? AND ?%4 AND l.NameRank BETWEEN ? AND ? ORDER BY l.NameRank, a.InvDate, a.AgeingID")
+            .arg(mdlAccounts::SettledSql(QStringLiteral("a")), slotText, ranked, party);
+    const bool oneParty = partyId != 0 && partyId != -2;
+    const qint64 lastRank = oneParty ? 0 : db.scalar(QStringLiteral("SELECT MAX(l.NameRank) FROM %1").arg(ranked)).toLongLong();
+    const auto take = [&](const sd::Row& r) {
+        const QString alias = r.text(kAlias);
+        if (!any || alias != current.alias) {
+            if (any)
+                closeParty(false);
+            if (!more)
+                return false;
+            pending = t.rowCount() - 1;
+            t.setText(pending, 2, QStringLiteral("Party : "));
+            t.setText(pending, 3, alias);
+            Stylegrid(t, 1, pending, 9, QString::number(kPartyColor), true, false);
+            current = AgeingParty{};
+            current.alias = alias;
+            any = true;
+            t.addRow();
+        }
+        current.ledgerId = r.value(kLid).toLongLong();
+        const qint64 amount = ageingUnits(r.num(kAmount));
+        const qint64 settled = ageingUnits(r.num(kSettled));
+        if (amount <= 0 || (!showAll && amount - settled == 0))
+            return true;
+        pending = -1;
+        const int row = t.rowCount() - 1;
+        const QDate invDate = r.isNull(kInvDate) ? QDate::currentDate() : r.date(kInvDate);
+        current.amount += amount;
+        current.settled += settled;
+        current.balance += amount - settled;
+        current.cumulative += amount - settled;
+        t.setText(row, 0, r.text(kAgeingId));
+        t.setText(row, 2, r.text(kInvNo));
+        t.setText(row, 3, format.date(invDate));
+        t.setText(row, 4, r.text(kVchType));
+        t.setText(row, 5, format.amount(UnitsAmount(amount)));
+        t.setText(row, 6, format.amount(UnitsAmount(settled)));
+        t.setText(row, 7, format.amount(UnitsAmount(amount - settled)));
+        t.setText(row, 8, format.amount(UnitsAmount(current.cumulative)));
+        t.setText(row, 9, QString::number(invDate.daysTo(to)));
+        if (detail) {
+            t.column(10).width = 3000;
+            for (int i = 0; i < 10; ++i) {
+                const int at = kSlots + 4 * i;
+                const double slot = r.num(at);
+                if (r.isNull(at + 1) || (i > 0 && slot == 0))
+                    continue;
+                t.setText(t.rowCount() - 1, 10,
+                          r.text(at + 1) + QStringLiteral(", ") + format.date(r.date(at + 2)) + QStringLiteral(", ") +
+                              typeNames.value(r.value(at + 3).toLongLong()) + QStringLiteral(", ") + format.amount(slot));
                 t.addRow();
             }
-            current.ledgerId = r.value(kLid).toLongLong();
-            const qint64 amount = ageingUnits(r.num(kAmount));
-            const qint64 settled = ageingUnits(r.num(kSettled));
-            if (amount <= 0 || (!showAll && amount - settled == 0))
-                return true;
-            pending = -1;
-            const int row = t.rowCount() - 1;
-            const QDate invDate = r.isNull(kInvDate) ? QDate::currentDate() : r.date(kInvDate);
-            current.amount += amount;
-            current.settled += settled;
-            current.balance += amount - settled;
-            current.cumulative += amount - settled;
-            t.setText(row, 0, r.text(kAgeingId));
-            t.setText(row, 2, r.text(kInvNo));
-            t.setText(row, 3, format.date(invDate));
-            t.setText(row, 4, r.text(kVchType));
-            t.setText(row, 5, format.amount(UnitsAmount(amount)));
-            t.setText(row, 6, format.amount(UnitsAmount(settled)));
-            t.setText(row, 7, format.amount(UnitsAmount(amount - settled)));
-            t.setText(row, 8, format.amount(UnitsAmount(current.cumulative)));
-            t.setText(row, 9, QString::number(invDate.daysTo(to)));
-            if (detail) {
-                t.column(10).width = 3000;
-                for (int i = 0; i < 10; ++i) {
-                    const int at = kSlots + 4 * i;
-                    const double slot = r.num(at);
-                    if (r.isNull(at + 1) || (i > 0 && slot == 0))
-                        continue;
-                    t.setText(t.rowCount() - 1, 10,
-                              r.text(at + 1) + QStringLiteral(", ") + format.date(r.date(at + 2)) + QStringLiteral(", ") +
-                                  typeNames.value(r.value(at + 3).toLongLong()) + QStringLiteral(", ") + format.amount(slot));
-                    t.addRow();
-                }
-            }
-            t.addRow();
-            if (t.rowCount() - 1 - handed >= kAgeingPage)
-                handOn();
-            return more;
-        });
+        }
+        t.addRow();
+        if (t.rowCount() - 1 - handed >= kAgeingPage)
+            handOn();
+        return more;
+    };
+    if (oneParty) {
+        p << 1 << std::numeric_limits<qint64>::max();
+        db.eachAsSent(bills, p, take);
+    }
+    for (qint64 rank = 1, span = 1; rank <= lastRank && more; rank += span, span *= 4) {
+        if (handed >= kAgeingPage)
+            span = lastRank - rank + 1;
+        sd::Params range = p;
+        range << rank << rank + span - 1;
+        db.eachAsSent(bills, range, take);
+    }
     if (!more)
         return t;
     if (any) {
