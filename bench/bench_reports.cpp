@@ -796,16 +796,17 @@ void scale(sd::Engine engine)
                                           "v.SortOrder, v.TrDate, v.TrID, v.AmountC, v.AmountD FROM tblVoucher v JOIN tblLedger l ON "
                                           "v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? "
                                           "ORDER BY v.TrDate, v.MainID"),
-                           QStringLiteral("SELECT v.DrLID AS LID, v.Particulars AS RefNO, v.UserNarration AS UserNarration, "
-                                          "l.LAliasName AS AliasName, v.TrType AS TrType, v.Narration AS VchNo, v.SortOrder AS SortOrder, "
-                                          "v.TrDate AS TrDate, v.TrID AS TrID, CAST(SUM(CAST(ROUND(COALESCE(v.AmountC, 0) * 10000) AS "
-                                          "BIGINT)) AS BIGINT) AS Credit, CAST(SUM(CAST(ROUND(COALESCE(v.AmountD, 0) * 10000) AS BIGINT)) "
-                                          "AS BIGINT) AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v%1 JOIN tblLedger l ON "
-                                          "v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? AND "
-                                          "v.TrType <> 'Opening' GROUP BY v.Particulars, v.SortOrder, l.LAliasName, l.LID, "
-                                          "v.UserNarration, v.TrDate, v.TrID, v.Narration, v.TrType, v.DrLID ORDER BY v.TrDate ASC, "
-                                          "v.TrType DESC, v.SortOrder, MIN(v.MainID)")
-                               .arg(db.indexedBy(QStringLiteral("IX_tblVoucher_Contra"))),
+                           QStringLiteral("SELECT l.LID AS LID, MIN(v.Particulars) AS RefNO, MIN(v.UserNarration) AS UserNarration, "
+                                          "l.LAliasName AS AliasName, MIN(v.TrType) AS TrType, MIN(v.Narration) AS VchNo, v.SortOrder AS "
+                                          "SortOrder, v.TrDate AS TrDate, v.TrID AS TrID, CAST(SUM(CAST(ROUND(COALESCE(v.AmountC, 0) * "
+                                          "10000) AS BIGINT)) AS BIGINT) AS Credit, CAST(SUM(CAST(ROUND(COALESCE(v.AmountD, 0) * 10000) "
+                                          "AS BIGINT)) AS BIGINT) AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v%1 JOIN tblLedger "
+                                          "l ON v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? AND "
+                                          "v.TrType <> 'Opening' GROUP BY v.TrDate, %2, v.SortOrder, l.LID, %3, %4, v.TrID, %5 ORDER BY "
+                                          "v.TrDate ASC, %2 DESC, v.SortOrder, MIN(v.MainID)")
+                               .arg(db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")), db.sortKey(QStringLiteral("v.TrType")),
+                                    db.sortKey(QStringLiteral("v.Particulars")), db.sortKey(QStringLiteral("v.UserNarration")),
+                                    db.sortKey(QStringLiteral("v.Narration"))),
                            {sdtest::kBenchBusiest, fyStart, yearEnd}, ledger));
 
         reports::ReportRequest dayBook;

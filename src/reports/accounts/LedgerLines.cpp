@@ -157,16 +157,21 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
         lastRef = refNo;
     };
 
+    // A voucher's rows against one other ledger, alike in order, narration and numbers, are one
+    // line. The texts are told apart without regard to case, as their columns compare: on the
+    // server by their lowered texts, which it groups and sorts far faster than the case-blind
+    // type itself; the ledger's alias goes with its id.
+    const auto blind = [&](const char* column) { return db.sortKey(QLatin1String(column)); };
     const QString columns =
-        QStringLiteral("SELECT v.DrLID AS LID, v.Particulars AS RefNO, v.UserNarration AS UserNarration, l.LAliasName AS AliasName, "
-                       "v.TrType AS TrType, v.Narration AS VchNo, v.SortOrder AS SortOrder, v.TrDate AS TrDate, v.TrID AS TrID, "
-                       "%1 AS Credit, %2 AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v%3 JOIN tblLedger l ON v.DrLID = l.LID "
-                       "WHERE v.Optional = 0 AND v.CrLID = ?")
+        QStringLiteral("SELECT l.LID AS LID, MIN(v.Particulars) AS RefNO, MIN(v.UserNarration) AS UserNarration, "
+                       "l.LAliasName AS AliasName, MIN(v.TrType) AS TrType, MIN(v.Narration) AS VchNo, v.SortOrder AS SortOrder, "
+                       "v.TrDate AS TrDate, v.TrID AS TrID, %1 AS Credit, %2 AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v%3 "
+                       "JOIN tblLedger l ON v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ?")
             .arg(sideUnits("AmountC"), sideUnits("AmountD"), db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")));
     // Rows alike in date, kind and order keep the order they were written in.
-    const QString grouping = QStringLiteral(" GROUP BY v.Particulars, v.SortOrder, l.LAliasName, l.LID, v.UserNarration, v.TrDate, "
-                                            "v.TrID, v.Narration, v.TrType, v.DrLID "
-                                            "ORDER BY v.TrDate ASC, v.TrType DESC, v.SortOrder, MIN(v.MainID)");
+    const QString grouping = QStringLiteral(" GROUP BY v.TrDate, %1, v.SortOrder, l.LID, %2, %3, v.TrID, %4 "
+                                            "ORDER BY v.TrDate ASC, %1 DESC, v.SortOrder, MIN(v.MainID)")
+                                 .arg(blind("v.TrType"), blind("v.Particulars"), blind("v.UserNarration"), blind("v.Narration"));
     const auto read = [&](const QString& dates, sd::Params p) {
         const QString only = combinationCondition(range, p);
         db.eachAsSent(columns + dates + only + grouping, p, [&](const sd::Row& r) {
