@@ -19,14 +19,10 @@ bool before(const DayBookRow& a, const DayBookRow& b, bool nullsFirst)
 {
     if (a.typeRank != b.typeRank)
         return a.typeRank < b.typeRank;
-    const bool aNull = a.sortOrder.isNull(), bNull = b.sortOrder.isNull();
-    if (aNull != bNull)
-        return nullsFirst ? aNull : bNull;
-    if (!aNull) {
-        const qint64 x = a.sortOrder.toLongLong(), y = b.sortOrder.toLongLong();
-        if (x != y)
-            return x < y;
-    }
+    if (a.noSortOrder != b.noSortOrder)
+        return nullsFirst ? a.noSortOrder : b.noSortOrder;
+    if (!a.noSortOrder && a.sortOrder != b.sortOrder)
+        return a.sortOrder < b.sortOrder;
     return a.mainId < b.mainId;
 }
 
@@ -77,8 +73,10 @@ QDate DayBookRows::next(const QDate& from, const QDate& to, std::vector<DayBookR
     p << date;
     // The columns by their places in the statements.
     enum { kTrType = 1, kAmountD, kAmountC, kCrLid = 5, kNarration, kParticulars, kDAlias = 9, kUserNarration, kSortOrder, kMainId };
+    std::vector<DayBookRow>& read = detail_ ? read_ : rows;
+    read.clear();
     db_.eachAsSent(sql_, p, [&](const sd::Row& r) {
-        DayBookRow& row = rows.emplace_back();
+        DayBookRow& row = read.emplace_back();
         row.date = date;
         // Seen from the credit-side ledger: its debit is the row's AmountC.
         row.debit = r.value(kAmountC).toLongLong();
@@ -90,15 +88,25 @@ QDate DayBookRows::next(const QDate& from, const QDate& to, std::vector<DayBookR
         row.name = r.text(kDAlias);
         row.narration = r.text(kUserNarration);
         if (detail_) {
-            row.sortOrder = r.value(kSortOrder);
+            const QVariant sortOrder = r.value(kSortOrder);
+            row.noSortOrder = sortOrder.isNull();
+            row.sortOrder = sortOrder.toLongLong();
             row.mainId = r.value(kMainId).toLongLong();
         }
         return true;
     });
     if (detail_) {
-        rankTypes(rows);
+        // The rows stay where they were read; their order is sorted, then they are moved along it.
+        rankTypes(read_);
         const bool nullsFirst = db_.isSQLite();
-        std::sort(rows.begin(), rows.end(), [nullsFirst](const DayBookRow& a, const DayBookRow& b) { return before(a, b, nullsFirst); });
+        order_.resize(read_.size());
+        for (size_t i = 0; i < order_.size(); ++i)
+            order_[i] = static_cast<int>(i);
+        std::sort(order_.begin(), order_.end(),
+                  [&](int a, int b) { return before(read_[size_t(a)], read_[size_t(b)], nullsFirst); });
+        rows.reserve(read_.size());
+        for (const int i : order_)
+            rows.push_back(std::move(read_[size_t(i)]));
     }
     return date;
 }

@@ -20,8 +20,8 @@ struct DayBookRow {
     qint64 debit = 0, credit = 0;                         // of the credit-side ledger, in the journal's units
     bool cash = false;                                    // the credit-side ledger is the cash ledger
     // The detailed order within a date.
-    QVariant sortOrder;
-    qint64 mainId = 0;
+    bool noSortOrder = true;
+    qint64 sortOrder = 0, mainId = 0;
     int typeRank = 0;
 };
 
@@ -41,6 +41,8 @@ private:
     QString sql_, vchCondition_;
     sd::Params typeParams_;
     QHash<QString, int> ranks_;
+    std::vector<DayBookRow> read_;
+    std::vector<int> order_;
 };
 
 }  // namespace reports::accounts
