@@ -357,6 +357,46 @@ inline void replaySaved(sd::Db& db, const SavedRows& saved, qint64 id, const QSt
     tx.commit();
 }
 
+// A kind's save beside the raw replay of the rows its last save wrote: `prepare` fills the next
+// voucher (untimed), `save` saves it and gives its id (0 when it did not save); a few of each run
+// untimed first (every batch and
+// statement made), then the rows `rowsOf(id)` of the last one are replayed, under ids of their own
+// and the type `rawType`, in rounds beside the saves (besideRaw). The result printed on one line
+// as `what`, with the engine's settings.
+inline Beside saveBesideItsReplay(sd::Db& db, const sd::ConnectionConfig& cfg, const QString& what,
+                                  const std::function<void()>& prepare, const std::function<qint64()>& save,
+                                  const std::function<QVector<RowsOf>(qint64)>& rowsOf, const QString& rawType)
+{
+    const int rounds = roundsWanted(), perRound = perRoundWanted();
+    qint64 lastId = 0, raw = 0;
+    auto timedSave = [&] {
+        prepare();
+        return timed([&] { return (lastId = save()) > 0; });
+    };
+    SavedRows rows;
+    auto replay = [&] {
+        return timed([&] {
+            replaySaved(db, rows, -(++raw), rawType);
+            return true;
+        });
+    };
+    for (int i = 0; i < 3; ++i)
+        timedSave();
+    rows = readSaved(db, rowsOf(lastId));
+    for (int i = 0; i < 3; ++i)
+        replay();
+    const Beside b = besideRaw(rounds, perRound, timedSave, replay);
+    if (b.failed)
+        std::printf("%s beside raw, %s: a save failed\n", qPrintable(what), qPrintable(sd::dbTypeName(db.engine())));
+    else
+        std::printf("%s beside its rows replayed raw, %s (%s), %d rounds of %d: save %.3f ms (CPU %.3f) | raw %.3f ms "
+                    "(CPU %.3f): %.2fx (rounds %.2f-%.2fx), CPU %.2fx\n",
+                    qPrintable(what), qPrintable(sd::dbTypeName(db.engine())), qPrintable(engineSettings(db, cfg)), rounds,
+                    perRound, b.saveWall, b.saveCpu, b.rawWall, b.rawCpu, b.ratio, b.lowRatio, b.highRatio, b.cpuRatio);
+    std::fflush(stdout);
+    return b;
+}
+
 // A new cash purchase of `lines` lines of items 1 .. items in turn, 10 of each at 5.00, as typed.
 inline void fillPurchase(purchase::PurchaseVoucher& v, int lines, int items)
 {

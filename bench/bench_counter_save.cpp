@@ -1,7 +1,8 @@
 // Counter bills: a 5-line and a 30-line bill with its cash desk saved on SQLite and PostgreSQL,
 // beside the same rows written raw (the saved bill's rows replayed with one multi-row INSERT per
 // table), with the round trips of the counter's save beside the sales save of the same lines;
-// then 8 counters saving at once on PostgreSQL beside as many clients writing the rows raw, the
+// then 8 counters saving at once on PostgreSQL, each its own items, beside as many clients
+// replaying raw the rows of a bill their counter saved, the
 // bills checked afterwards for duplicate ids, numbers and cash-desk ids, orphan rows and the
 // books; and an item code typed with Enter into a 30-line bill among 200,000 items.
 #include "BenchKit.h"
@@ -135,14 +136,6 @@ void counters(int seconds)
     sdtest::ScratchDb scratch(sd::Engine::PostgreSQL);
     sd::Db& db = scratch.db();
     sdtest::stockedItems(db, kCounters * kOwn);
-    benchkit::SavedRows rows;
-    {
-        counter::CounterBill c;
-        c.Open(db);
-        typeBill(db, c, 5, 1, kOwn);
-        saved(db, c);
-        rows = rowsOfBill(db, db.scalar("SELECT MAX(InvId) FROM tblSales").toLongLong());
-    }
     const benchkit::Run save = benchkit::runClients(scratch.config(), kCounters, seconds, [&](sd::Db& conn, int t, qint64) {
         thread_local counter::CounterBill c;
         if (c.vch.VchType.isEmpty())
@@ -150,8 +143,18 @@ void counters(int seconds)
         typeBill(conn, c, 5, 1 + t * kOwn, kOwn);
         return saved(conn, c);
     });
+    // Each raw client replays a bill its counter saved (its own items, the same batches, ledgers
+    // and desk), under ids and a type of its own.
+    QVector<benchkit::SavedRows> replayed;
+    for (int t = 0; t < kCounters; ++t) {
+        const qint64 id = db.scalar("SELECT MAX(s.InvId) FROM tblSales s INNER JOIN tblSalesItem i ON i.InvID = s.InvId "
+                                    "WHERE s.VchType = 'POS Billing' AND i.ItemId = ?",
+                                    {1 + t * kOwn})
+                              .toLongLong();
+        replayed << rowsOfBill(db, id);
+    }
     const benchkit::Run raw = benchkit::runClients(scratch.config(), kCounters, seconds, [&](sd::Db& conn, int t, qint64 n) {
-        benchkit::replaySaved(conn, rows, -(1 + t * 10000000LL + n), "RawPOS");
+        benchkit::replaySaved(conn, replayed[t], -(1 + t * 10000000LL + n), "RawPOS");
         return true;
     });
     const QString bills = "FROM tblSales WHERE VchType = 'POS Billing'";

@@ -63,7 +63,6 @@ void fill(sd::Db& db, RepackingVoucher& v, int raw)
 
 void saveBesideReplay()
 {
-    const int rounds = benchkit::roundsWanted(), perRound = benchkit::perRoundWanted();
     sdtest::MessageRecorder quiet;
     for (const sd::Engine engine : {sd::Engine::SQLite, sd::Engine::PostgreSQL}) {
         if (engine == sd::Engine::PostgreSQL && !sdtest::pgAvailable()) {
@@ -76,43 +75,21 @@ void saveBesideReplay()
         VchTypeClass vch;
         LoadType(db, vch);
         RepackingVoucher v;
-        qint64 lastId = 0, raw = 0;
-        auto save = [&] {
-            fill(db, v, kRaw);
-            return benchkit::timed([&] {
-                if (RepackingSave(db, v, vch).cmdsave_Click() != RepackingSave::Result::Saved)
-                    return false;
-                lastId = v.InvId;
-                return true;
-            });
-        };
-        benchkit::SavedRows rows;
-        auto replay = [&] {
-            return benchkit::timed([&] {
-                benchkit::replaySaved(db, rows, -(++raw), "RawRepacking");
-                return true;
-            });
-        };
-        for (int i = 0; i < 3; ++i)
-            save();
         const QString t = "Repacking";
-        rows = benchkit::readSaved(db, {{"tblPurchase", "InvId = ?", {lastId}},
-                                        {"tblPurchaseItem", "InvID = ?", {lastId}},
-                                        {"tblStockHistory", "VchType = ? AND RefId = ?", {t, lastId}},
-                                        {"tblItemRates", "VchType = ? AND RefID = ?", {t, lastId}},
-                                        {"tblUserLog", "FormName = 'frmRepacking' AND RefID = ?", {QString::number(lastId)}}});
-        for (int i = 0; i < 3; ++i)
-            replay();
-        const benchkit::Beside b = benchkit::besideRaw(rounds, perRound, save, replay);
-        if (b.failed) {
-            std::printf("repacking beside raw, %s: a save failed\n", qPrintable(sd::dbTypeName(engine)));
-            continue;
-        }
-        std::printf("repacking %d packed + %d raw lines beside its rows replayed raw, %s (%s), %d rounds of %d: save %.3f ms "
-                    "(CPU %.3f) | raw %.3f ms (CPU %.3f): %.2fx (rounds %.2f-%.2fx), CPU %.2fx\n",
-                    kPacked, kRaw, qPrintable(sd::dbTypeName(engine)),
-                    qPrintable(benchkit::engineSettings(db, co.config())), rounds, perRound, b.saveWall, b.saveCpu,
-                    b.rawWall, b.rawCpu, b.ratio, b.lowRatio, b.highRatio, b.cpuRatio);
+        benchkit::saveBesideItsReplay(
+            db, co.config(), QString("repacking %1 packed + %2 raw lines").arg(kPacked).arg(kRaw),
+            [&] { fill(db, v, kRaw); },
+            [&]() -> qint64 {
+                return RepackingSave(db, v, vch).cmdsave_Click() == RepackingSave::Result::Saved ? v.InvId : 0;
+            },
+            [&](qint64 id) {
+                return QVector<benchkit::RowsOf>{{"tblPurchase", "InvId = ?", {id}},
+                                                 {"tblPurchaseItem", "InvID = ?", {id}},
+                                                 {"tblStockHistory", "VchType = ? AND RefId = ?", {t, id}},
+                                                 {"tblItemRates", "VchType = ? AND RefID = ?", {t, id}},
+                                                 {"tblUserLog", "FormName = 'frmRepacking' AND RefID = ?", {QString::number(id)}}};
+            },
+            "RawRepacking");
         const books::BooksCheck check = books::CheckBooks(db);
         std::printf("    books %s\n", check.clean() ? "clean" : qPrintable("NOT clean:\n" + check.report()));
         std::fflush(stdout);

@@ -1,8 +1,12 @@
 // Stock journal vouchers: a 50-line sales return with its postings and a 500-line opening stock
-// saved on SQLite and PostgreSQL, beside the raw insert of the same rows (header, lines, stock
-// movements, cost layers, postings) in one transaction; the calculation of 500 lines; the typed
-// lookup over 200,000 items.
+// saved on SQLite and PostgreSQL, each beside the raw replay of the rows its save wrote (one
+// multi-row INSERT per table in one unit); the calculation of 500 lines; the typed lookup over
+// 200,000 items.
+//
+//   SD_BENCH_ROUNDS / SD_BENCH_ROUND_BILLS: rounds of the save beside raw (15 of 20 each).
+#include "BenchKit.h"
 #include "books/Stock.h"
+#include "books/engine/BooksCheck.h"
 #include "core/AppState.h"
 #include "stock/engine/StockJournalCalc.h"
 #include "stock/engine/StockJournalLines.h"
@@ -12,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -36,15 +41,6 @@ void itemsCompany(sd::Db& db, int items)
     tx.commit();
 }
 
-bool engineAvailable(sd::Engine e, benchmark::State& state)
-{
-    if (e == sd::Engine::PostgreSQL && !sdtest::pgAvailable()) {
-        state.SkipWithError("PostgreSQL is not running");
-        return false;
-    }
-    return true;
-}
-
 void fill(StockJournalVoucher& v, int lines)
 {
     v.clear();
@@ -67,78 +63,56 @@ void fill(StockJournalVoucher& v, int lines)
     }
 }
 
-void BM_SaveStockVoucher(benchmark::State& state)
+// Saves beside the raw replay of the rows the last save wrote (header, lines, stock movements,
+// cost layers, postings and the user-log row; one multi-row INSERT per table in one unit), as the
+// other save benchmarks compare them: rounds alternating which goes first, their median ratio.
+void saveBesideReplay()
 {
-    const auto engine = static_cast<sd::Engine>(state.range(0));
-    if (!engineAvailable(engine, state))
+    if (benchkit::roundsWanted() <= 0)
         return;
-    const int mode = static_cast<int>(state.range(1)), lines = static_cast<int>(state.range(2));
     sdtest::resetAppState();
     sdtest::MessageRecorder quiet;
-    sdtest::ScratchDb co(engine);
-    itemsCompany(co.db(), kItems);
-    VchTypeClass vch;
-    vch.VchTypeID = kindOf(mode)->vchTypeID;
-    mdlStock::FillVchTypeClass(co.db(), vch.VchTypeID, vch);
-    StockJournalVoucher v(mode);
-    for (auto _ : state) {
-        state.PauseTiming();
-        fill(v, lines);
-        state.ResumeTiming();
-        v.VchNo = v.ProposedVchNo = QString::number(v.AutoNum + 1);
-        if (StockJournalSave(co.db(), v, vch).cmdSave() != StockJournalSave::Result::Saved) {
-            state.SkipWithError("save failed");
-            break;
+    struct Shape {
+        int mode, lines;
+        const char* name;
+    };
+    for (const Shape shape : {Shape{ModeSalesReturn, 50, "sales return"}, Shape{ModeOpeningStock, 500, "opening stock"}})
+        for (const sd::Engine engine : {sd::Engine::SQLite, sd::Engine::PostgreSQL}) {
+            if (engine == sd::Engine::PostgreSQL && !sdtest::pgAvailable()) {
+                std::printf("%s beside raw: PostgreSQL is not running\n", shape.name);
+                continue;
+            }
+            sdtest::ScratchDb co(engine);
+            sd::Db& db = co.db();
+            itemsCompany(db, kItems);
+            VchTypeClass vch;
+            vch.VchTypeID = kindOf(shape.mode)->vchTypeID;
+            mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
+            StockJournalVoucher v(shape.mode);
+            const QString t = vch.VchType;
+            benchkit::saveBesideItsReplay(
+                db, co.config(), QString("%1 of %2 lines").arg(shape.name).arg(shape.lines),
+                [&] {
+                    fill(v, shape.lines);
+                    v.VchNo = v.ProposedVchNo = QString::number(v.AutoNum + 1);
+                },
+                [&]() -> qint64 {
+                    return StockJournalSave(db, v, vch).cmdSave() == StockJournalSave::Result::Saved ? v.VchID : 0;
+                },
+                [&](qint64 id) {
+                    return QVector<benchkit::RowsOf>{
+                        {"tblStockJournal", "VchID = ?", {id}},
+                        {"tblStockJournalDetail", "VchID = ?", {id}},
+                        {"tblStockHistory", "VchType = ? AND RefId = ?", {t, id}},
+                        {"tblItemRates", "VchType = ? AND RefID = ?", {t, id}},
+                        {"tblVoucher", "TrType = ? AND Particulars = ?", {t, QString::number(id)}},
+                        {"tblUserLog", "FormName = 'frmStockJournal' AND RefID = ?", {QString::number(id)}}};
+                },
+                "RawStockJournal");
+            const books::BooksCheck check = books::CheckBooks(db);
+            std::printf("    books %s\n", check.clean() ? "clean" : qPrintable("NOT clean:\n" + check.report()));
+            std::fflush(stdout);
         }
-    }
-    state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
-}
-
-void BM_RawStockVoucherInsert(benchmark::State& state)
-{
-    const auto engine = static_cast<sd::Engine>(state.range(0));
-    if (!engineAvailable(engine, state))
-        return;
-    const int mode = static_cast<int>(state.range(1)), lines = static_cast<int>(state.range(2));
-    const QString type = mode == ModeOpeningStock ? QStringLiteral("OpeningStock") : QStringLiteral("Sales Return");
-    sdtest::resetAppState();
-    sdtest::ScratchDb co(engine);
-    itemsCompany(co.db(), kItems);
-    sd::Db& db = co.db();
-    qint64 id = 1000000, his = 1000000;
-    for (auto _ : state) {
-        sd::Transaction tx(db);
-        ++id;
-        db.exec("INSERT INTO tblStockJournal (VchID, VchNo, AutoNum, VchDate, VchType, MOP, LedgerID, Amount) "
-                "VALUES (?, ?, ?, ?, ?, 'Cash', 100, ?)",
-                {id, QString::number(id), id, AppState.gdtAppDate, type, 52.5 * lines});
-        for (int i = 0; i < lines; ++i) {
-            db.exec("INSERT INTO tblStockJournalDetail (VchID, SlNo, ItemID, QtyIN, Prate, SRate, TaxPer, TaxAmount, "
-                    "Amount, iNetAmount) VALUES (?, ?, ?, 10, 5, 10, 5, 5, 100, 105)",
-                    {id, i + 1, i % kItems + 1});
-            db.exec("INSERT INTO tblStockHistory (StockHisId, VchDate, VchType, RefId, ItemID, QtyIN, BatchUnique) "
-                    "VALUES (?, ?, ?, ?, ?, 10, '')",
-                    {++his, AppState.gdtAppDate, type, id, i % kItems + 1});
-            db.exec("INSERT INTO tblItemRates (ItemID, Vchdate, VchType, RefID, Qty, QtyBalance, Prate, Crate) "
-                    "VALUES (?, ?, ?, ?, 10, 10, 5, 5)",
-                    {i % kItems + 1, AppState.gdtAppDate, type, id});
-        }
-        if (mode == ModeSalesReturn)
-            for (int k = 0; k < 4; ++k)
-                db.exec("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, AmountD, AmountC) "
-                        "VALUES (?, ?, ?, 6, 3, ?, ?, 0)",
-                        {id * 2 + k / 2, type, AppState.gdtAppDate, QString::number(id), 1.0});
-        tx.commit();
-    }
-    state.SetLabel(engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
-}
-
-void saveArgs(benchmark::internal::Benchmark* b)
-{
-    for (int e : {int(sd::Engine::SQLite), int(sd::Engine::PostgreSQL)}) {
-        b->Args({e, ModeSalesReturn, 50});
-        b->Args({e, ModeOpeningStock, 500});
-    }
 }
 
 void BM_CalcAmounts(benchmark::State& state)
@@ -171,8 +145,6 @@ void BM_TypedLookup(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_SaveStockVoucher)->Apply(saveArgs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawStockVoucherInsert)->Apply(saveArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcAmounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypedLookup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -182,6 +154,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
+    saveBesideReplay();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config ccache lld
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
-  libsqlite3-dev libpq-dev libxlsxwriter-dev libcurl4-openssl-dev libzint-dev libcups2-dev
+  libsqlite3-dev libpq-dev libxlsxwriter-dev libzip-dev libcurl4-openssl-dev libzint-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql postgresql-contrib
   xvfb xauth fonts-dejavu-core

@@ -17,6 +17,7 @@
 #include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
+#include "service/window/frmService.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     stock::registerWindows();
     repack::registerWindows();
     physical::registerWindows();
+    service::registerWindows();
     reportwin::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();

@@ -632,6 +632,14 @@ void PostStockEntry(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, 
     }
     if (Mode != StockRemove)
         return;
+    // The batch rows the voucher moved, locked in StockID order as every saver takes them, before
+    // the deletes' triggers take each in the order of its movements (a voucher deleted on its own
+    // has locked none ahead). With the deletes' message on the server.
+    if (!db.rowLock().isEmpty())
+        db.write(QStringLiteral("SELECT StockID FROM tblStock WHERE ItemID IN (SELECT ItemID FROM tblStockHistory "
+                                "WHERE VchType = ? AND RefId = ?) ORDER BY StockID") +
+                     db.rowLock(),
+                 {VchType, RefID});
     if (!AppState.gblnBatchCode)
         Line.BatchCode.clear();
     if (!blnKeepRows && Line.ItemID != 0) {

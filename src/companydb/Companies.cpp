@@ -72,16 +72,21 @@ void CreateCompany(const sd::ServerConfig& server, sd::Db& catalogue, const NewC
         std::unique_ptr<sd::Db> db = sd::Db::create(cfg);
         InitialiseCompany(*db, company);
         db.reset();
-        sd::Transaction tx(catalogue);
-        const qint64 id = mdlControlManager::GetNextID(catalogue, QStringLiteral("tblCompany"), QStringLiteral("CompanyID"));
-        catalogue.exec(QStringLiteral("INSERT INTO tblCompany (CompanyID, CompanyCode, CompanyName, ApplicationID, active, "
-                                      "CreatedOn) VALUES (?, ?, ?, ?, 1, ?)"),
-                       {id, company.code, company.name, kApplicationID, QDateTime::currentDateTime()});
-        tx.commit();
+        ListCompany(catalogue, company.code, company.name);
     } catch (...) {
         sd::Db::drop(cfg);
         throw;
     }
+}
+
+void ListCompany(sd::Db& catalogue, const QString& code, const QString& name)
+{
+    sd::Transaction tx(catalogue);
+    const qint64 id = mdlControlManager::GetNextID(catalogue, QStringLiteral("tblCompany"), QStringLiteral("CompanyID"));
+    catalogue.exec(QStringLiteral("INSERT INTO tblCompany (CompanyID, CompanyCode, CompanyName, ApplicationID, active, "
+                                  "CreatedOn) VALUES (?, ?, ?, ?, 1, ?)"),
+                   {id, code, name, kApplicationID, QDateTime::currentDateTime()});
+    tx.commit();
 }
 
 std::unique_ptr<sd::Db> OpenCompany(const sd::ServerConfig& server, const QString& code)

@@ -43,6 +43,9 @@ void InitialiseCompany(sd::Db& db, const NewCompany& company);
 // sd::DbError with a message for the user; a half-made database is removed again.
 void CreateCompany(const sd::ServerConfig& server, sd::Db& catalogue, const NewCompany& company);
 
+// Lists a company whose database is complete (a new row of the catalogue).
+void ListCompany(sd::Db& catalogue, const QString& code, const QString& name);
+
 // Opens a listed company's database and applies the steps it lacks.
 std::unique_ptr<sd::Db> OpenCompany(const sd::ServerConfig& server, const QString& code);
 

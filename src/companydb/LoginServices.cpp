@@ -1,6 +1,7 @@
 #include "companydb/LoginServices.h"
 
 #include "companydb/Companies.h"
+#include "companydb/Upkeep.h"
 #include "core/users/Login.h"
 
 namespace companydb {
@@ -17,6 +18,9 @@ void InstallLoginServices()
         return out;
     };
     s.openCompany = [](const sd::ServerConfig& server, const QString& code) { return OpenCompany(server, code); };
+    s.afterLogin = [](const sd::ServerConfig& server, sd::Db& company, const QString& code) {
+        AfterLogin(server, company, code);
+    };
     mdlLogin::setCompanyServices(std::move(s));
 }
 

@@ -22,7 +22,7 @@ const SchemaSteps& modelCompany()
     static const SchemaSteps all = [] {
         SchemaSteps out;
         for (auto list : {steps::core, steps::books, steps::masters, steps::shell, steps::sales, steps::purchase, steps::orders,
-                          steps::statements, steps::voucher, steps::counter, steps::stock})
+                          steps::statements, steps::voucher, steps::counter, steps::stock, steps::service})
             for (SchemaStep& s : list())
                 out.push_back(std::move(s));
         return out;
@@ -80,6 +80,16 @@ int databaseupdation(sd::Db& db, const SchemaSteps& steps)
     return ran;
 }
 
-int databaseupdation(sd::Db& db) { return databaseupdation(db, modelCompany()); }
+int databaseupdation(sd::Db& db)
+{
+    const int ran = databaseupdation(db, modelCompany());
+    // Steps run once; a version history dropped since is made again as its step made it.
+    if (!db.tableExists(QStringLiteral("tblVersionHistory")))
+        for (const SchemaStep& step : modelCompany())
+            if (step.id == QLatin1String(kVersionHistoryStep))
+                for (const QString& sql : step.sql)
+                    db.execDdl(sql);
+    return ran;
+}
 
 }  // namespace companydb

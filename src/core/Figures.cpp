@@ -37,6 +37,12 @@ double value(const QString& text)
     return mdlMain::ParseNumber(text).value_or(0);
 }
 
+QString notANumber(const QString& text, const QString& what)
+{
+    return QStringLiteral("\"") + text.trimmed() + QStringLiteral("\" is not a number. Please enter ") + what +
+           QStringLiteral(" in digits, with a point for decimals (12.50).");
+}
+
 QString text(double value)
 {
     return mdlMain::NumberText(value);
@@ -80,6 +86,11 @@ QString qty(double value, double* readBack)
 int amountDecimals()
 {
     return decimalsOf(AppState.gstrAmountFormat);
+}
+
+int rateDecimals()
+{
+    return decimalsOf(AppState.gstrRateFormat);
 }
 
 double roundAmount(double value)

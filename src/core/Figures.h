@@ -14,6 +14,8 @@ std::optional<double> parse(const QString& text);
 bool parse(const QString& text, double& out, bool blankIsZero = true);
 // The number, or 0 for a text that is none: a line counts as its total counts it.
 double value(const QString& text);
+// What the user is told of a text that is no number where `what` ("the rate") wants one.
+QString notANumber(const QString& text, const QString& what);
 
 QString text(double value);                // unrounded, trailing zeros dropped
 QString text(double value, int decimals);  // exactly decimals decimals ("#0.000" and the like)
@@ -29,6 +31,7 @@ QString qty(double value, double* readBack);
 
 // Amounts round half away from zero to the company's amount decimals; no number counts as 0.
 int amountDecimals();
+int rateDecimals();
 double roundAmount(double value);
 
 }  // namespace fig

@@ -12,17 +12,29 @@ bool AmountWithinLimit(double amount, const QString& lead)
 {
     if (std::fabs(amount) <= kMaxVoucherAmount)
         return true;
-    sd::MsgBox(lead + AmountInWords::ToWords(kMaxVoucherAmount, true, QString(), QString()) +
-                   QStringLiteral(" . please split the bill to two bills."),
-               sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+    sd::MsgBox(AmountLimitText(lead), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
     return false;
 }
 
-bool DateInYear(const QDate& date, const QDate& kept)
+QString AmountLimitText(const QString& lead)
 {
-    const bool inYear = date.isValid() && !(AppState.gdtFYStart.isValid() && date < AppState.gdtFYStart) &&
-                        !(AppState.gdtFYEnd.isValid() && date > AppState.gdtFYEnd);
-    if (inYear || (kept.isValid() && date == kept))
+    return lead + AmountInWords::ToWords(kMaxVoucherAmount, true, QString(), QString()) +
+           QStringLiteral(" . please split the bill to two bills.");
+}
+
+DayRange VoucherDayRange(VoucherDays days)
+{
+    const QDate start = AppState.gdtFYStart;
+    if (days == VoucherDays::Opening && start.isValid())
+        return {start.addDays(-2), start};
+    return {start, AppState.gdtFYEnd};
+}
+
+bool DateInYear(const QDate& date, const QDate& kept, VoucherDays days)
+{
+    const DayRange r = VoucherDayRange(days);
+    const bool inRange = date.isValid() && !(r.first.isValid() && date < r.first) && !(r.last.isValid() && date > r.last);
+    if (inRange || (kept.isValid() && date == kept))
         return true;
     sd::MsgBox(QStringLiteral("The transaction date must be between the accounting period,Please check the date"),
                sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);

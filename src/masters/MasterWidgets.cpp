@@ -4,7 +4,6 @@
 #include "core/ui/Controls.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
-#include "platform/Tray.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,11 +43,6 @@ void numericBox(QLineEdit* box, bool blnMinus)
         }
         mdlControlManager::AllowNumericKey(key, w);
     });
-}
-
-void TellSaved(const QString& what)
-{
-    Module2::ShowTrayInfo(QStringLiteral("Saved"), what + QStringLiteral(" saved."));
 }
 
 bool showPicture(QLabel* label, const QByteArray& bytes)

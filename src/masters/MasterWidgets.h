@@ -26,9 +26,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption);
 QHBoxLayout* saveCloseRow(QWidget* window, const QString& saveCaption, QPushButton*& save, QPushButton*& close);
 // Digits, one point and Backspace only (AllowNumericKey); with blnMinus a leading "-" too.
 void numericBox(QLineEdit* box, bool blnMinus = false);
-// After a save: "<what> saved." as a notice of the main window (tray or status bar), which
-// stays to be read when the window closes or starts the next record.
-void TellSaved(const QString& what);
 // Shows picture bytes stretched in the label; false (label emptied) when they are no picture.
 bool showPicture(QLabel* label, const QByteArray& bytes);
 

@@ -23,6 +23,7 @@ QString resources() { return ensureDir(home() + QStringLiteral("/Resources")); }
 QString temp() { return ensureDir(home() + QStringLiteral("/Temp")); }
 QString graphics() { return ensureDir(home() + QStringLiteral("/Graphics")); }
 QString data() { return ensureDir(home() + QStringLiteral("/Data")); }
+QString backup() { return ensureDir(home() + QStringLiteral("/Backup")); }
 
 QString mapWindowsPath(const QString& windowsPath)
 {

@@ -12,6 +12,7 @@ QString resources();  // home/Resources
 QString temp();       // home/Temp
 QString graphics();   // home/Graphics
 QString data();       // home/Data: the SQLite databases
+QString backup();     // home/Backup: company backups unless the company names another folder
 
 // A fixed Windows path as written in stored settings ("C:\SDData\x.txt") becomes a path
 // under the data folder (home/SDData/x.txt); a relative path is taken from the data folder.

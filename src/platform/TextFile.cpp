@@ -48,6 +48,16 @@ QByteArray encode(const QString& text, bool* ok)
     return out;
 }
 
+bool holdsBinary(const QString& text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || (u >= 0x7F && u < 0xA0))
+            return true;
+    }
+    return false;
+}
+
 QString decode(const QByteArray& bytes)
 {
     QString out;

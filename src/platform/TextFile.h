@@ -23,6 +23,9 @@ namespace sd::textfile {
 // Single-byte conversion shared with raw printing. ok is false when a character cannot be held.
 QByteArray encode(const QString& text, bool* ok = nullptr);
 QString decode(const QByteArray& bytes);
+// Whether a decoded text holds what no text file the program reads holds: control characters
+// other than tab and line ends, or bytes the Windows code page leaves undefined.
+bool holdsBinary(const QString& text);
 
 // The path a caller's file name stands for on this computer.
 QString localPath(const QString& path);

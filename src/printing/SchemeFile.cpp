@@ -16,18 +16,6 @@ namespace {
 // More than a scheme could ever hold: past this a file is only looked at for binary data.
 constexpr qint64 kReadAtMost = 1024 * 1024;
 
-// Control characters other than tab and line ends, and bytes the Windows code page leaves
-// undefined, are in no scheme a window writes.
-bool binary(const QString& text)
-{
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || (u >= 0x7F && u < 0xA0))
-            return true;
-    }
-    return false;
-}
-
 QString keyOf(const QString& item) { return item.left(item.indexOf(u'=')); }
 
 // The keys of the settings items of a scheme text that are there whole, as the window's loading
@@ -102,7 +90,7 @@ SchemeFile ReadSchemeFile(const QString& path, bool textMode, const QString& mod
     const QByteArray bytes = f.read(kReadAtMost + 1);
     const QString text = sd::textfile::decode(bytes);
     const bool isWhole = bytes.size() <= kReadAtMost && whole(text, textMode, model);
-    if (binary(text))
+    if (sd::textfile::holdsBinary(text))
         out.problem = QStringLiteral("%1 holds binary data, not a %2.").arg(name, kind);
     else if (text.trimmed().isEmpty())
         out.problem = QStringLiteral("%1 is empty.").arg(name);

@@ -89,21 +89,22 @@ void AccountsSave::restore()
     v_.Version = oldVersion_;
 }
 
+QVector<voucher::VoucherSave::VoucherDate> AccountsSave::dates() const
+{
+    // The dates the voucher is written and posted under.
+    const bool edit = vch_.blnEditMode;
+    QVector<VoucherDate> out{{v_.VchDate, edit ? v_.LoadedDate : QDate(), QStringLiteral("dtpVchDate")}};
+    if (v_.PostOnDate)
+        out.push_back({v_.AccDate, edit ? v_.LoadedAccDate : QDate(), QStringLiteral("dtpAccDate")});
+    return out;
+}
+
 bool AccountsSave::checks()
 {
     if (!v_.LoadedDate.isValid())
         v_.LoadedDate = v_.VchDate;
     if (!allowed(vch_.blnEditMode, AccountsRightsKey(vch_), v_.LoadedDate))
         return false;
-    // The dates the voucher is written and posted under keep to the financial year.
-    if (!mdlMain::DateInYear(v_.VchDate, vch_.blnEditMode ? v_.LoadedDate : QDate())) {
-        focusHint = QStringLiteral("dtpVchDate");
-        return false;
-    }
-    if (v_.PostOnDate && !mdlMain::DateInYear(v_.AccDate, vch_.blnEditMode ? v_.LoadedAccDate : QDate())) {
-        focusHint = QStringLiteral("dtpAccDate");
-        return false;
-    }
     auto mandatory = [this](bool empty, const char* name) {
         if (!empty)
             return true;

@@ -15,9 +15,19 @@ QString amountColumn(const NavigationConfig& cfg)
                                                                                       : QStringLiteral("BillAmt");
 }
 
+// The condition that keeps a read to the type, with its parameter; none for a table of one kind.
+QString listedType(const NavigationConfig& cfg, const QString& vchType, sd::Params& p)
+{
+    if (cfg.typeColumn.isEmpty())
+        return QString();
+    p << vchType;
+    return cfg.typeColumn + QStringLiteral(" = ? AND ");
+}
+
 QVector<BillEntry> listRows(sd::Db& db, const NavigationConfig& cfg, const QString& where, const sd::Params& p)
 {
-    QString sql = QStringLiteral("SELECT %1 AS InvId, %2 AS InvNo").arg(cfg.idColumn, cfg.numberColumn);
+    QString sql = QStringLiteral("SELECT %3%1 AS InvId, %2 AS InvNo")
+                      .arg(cfg.idColumn, cfg.numberColumn, cfg.rowPerLine ? QStringLiteral("DISTINCT ") : QString());
     if (cfg.numberPartyAmount)
         sql += QStringLiteral(", Party");
     if (cfg.numberPartyAmount || cfg.numberAmount)
@@ -58,8 +68,18 @@ const NavigationConfig& navigationFor(NavWindow w)
     static const NavigationConfig physicalStockCfg{QStringLiteral("tblStockJournal"), false, false, {QStringLiteral("<New>")},
                                                    false, QStringLiteral("VchID"), QStringLiteral("VchNo"),
                                                    QStringLiteral("VchDate"), QString(), false, true};
+    // Service receipts: one series for the table, a row per line, listed by number (the id) newest first.
+    static const NavigationConfig serviceCfg = [] {
+        NavigationConfig c{QStringLiteral("tblService"), false, false, {QStringLiteral("<New>")}, false, QStringLiteral("VchId"),
+                           QStringLiteral("VchNo"), QStringLiteral("Vchdate"), QString(), false, true};
+        c.typeColumn.clear();
+        c.computerColumn.clear();
+        c.rowPerLine = true;
+        return c;
+    }();
     switch (w) {
     case NavWindow::Counter: return counterCfg;
+    case NavWindow::ServiceReceipt: return serviceCfg;
     case NavWindow::Purchase: return purchaseCfg;
     case NavWindow::StockJournal: return stockJournalCfg;
     case NavWindow::PhysicalStock: return physicalStockCfg;
@@ -70,10 +90,11 @@ const NavigationConfig& navigationFor(NavWindow w)
 QVector<BillEntry> BillList(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, const QDate& fromDate,
                             const QString& computer)
 {
-    QString where = QStringLiteral("VchType = ? AND ") + cfg.dateColumn + QStringLiteral(" >= ?");
-    sd::Params p{vchType, fromDate};
-    if (!computer.isEmpty()) {
-        where += QStringLiteral(" AND ComputerName = ?");
+    sd::Params p;
+    QString where = listedType(cfg, vchType, p) + cfg.dateColumn + QStringLiteral(" >= ?");
+    p << fromDate;
+    if (!computer.isEmpty() && !cfg.computerColumn.isEmpty()) {
+        where += QStringLiteral(" AND ") + cfg.computerColumn + QStringLiteral(" = ?");
         p << computer;
     }
     QVector<BillEntry> out;
@@ -85,17 +106,21 @@ QVector<BillEntry> BillList(sd::Db& db, const NavigationConfig& cfg, const QStri
 
 QVector<BillEntry> SearchByNumber(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, const QString& typed)
 {
-    sd::Params p{vchType};
+    sd::Params p;
+    const QString type = listedType(cfg, vchType, p);
     const QString like = db.likeCondition(cfg.numberColumn, pickers::LikeAnywhere(typed), p);
-    return listRows(db, cfg, QStringLiteral("VchType = ? AND ") + like, p);
+    return listRows(db, cfg, type + like, p);
 }
 
 std::optional<qint64> Step(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, qint64 currentId, bool up)
 {
     // Up is the next higher id in every window, down the next lower one.
-    const QString sql = up ? QStringLiteral("SELECT %2 FROM %1 WHERE VchType = ? AND %2 > ? ORDER BY %2 ASC LIMIT 1")
-                           : QStringLiteral("SELECT %2 FROM %1 WHERE VchType = ? AND %2 < ? ORDER BY %2 DESC LIMIT 1");
-    const QVariant id = db.scalar(sql.arg(cfg.table, cfg.idColumn), {vchType, currentId});
+    sd::Params p;
+    const QString type = listedType(cfg, vchType, p);
+    p << currentId;
+    const QString sql = up ? QStringLiteral("SELECT %2 FROM %1 WHERE %3%2 > ? ORDER BY %2 ASC LIMIT 1")
+                           : QStringLiteral("SELECT %2 FROM %1 WHERE %3%2 < ? ORDER BY %2 DESC LIMIT 1");
+    const QVariant id = db.scalar(sql.arg(cfg.table, cfg.idColumn, type), p);
     if (!id.isValid() || id.isNull())
         return std::nullopt;
     return id.toLongLong();

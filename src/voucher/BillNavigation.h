@@ -24,10 +24,15 @@ struct NavigationConfig {
             dateColumn = QStringLiteral("InvDate"), amountColumn;
     bool numberAmount = false;   // list text "number - amount", the amount in the company's format
     bool newestIdFirst = false;  // listed by id descending in place of the number text
+    // The column of the voucher type (empty: the table is one kind, whatever type is asked for)
+    // and of the computer that saved it (empty: every computer's); a voucher kept in several rows
+    // (one per line) is listed once.
+    QString typeColumn = QStringLiteral("VchType"), computerColumn = QStringLiteral("ComputerName");
+    bool rowPerLine = false;
 };
 
 // What differs between the counter, purchase and order windows.
-enum class NavWindow { Counter, Purchase, Order, StockJournal, PhysicalStock };
+enum class NavWindow { Counter, Purchase, Order, StockJournal, PhysicalStock, ServiceReceipt };
 const NavigationConfig& navigationFor(NavWindow w);
 
 struct BillEntry {

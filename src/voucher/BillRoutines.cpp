@@ -1,7 +1,10 @@
 #include "voucher/BillRoutines.h"
 
 #include "core/Figures.h"
+#include "core/Helpers.h"
 #include "voucher/SerialText.h"
+
+#include <cmath>
 
 namespace voucher {
 
@@ -29,6 +32,14 @@ QString GetTaxSplitString(const ItemGrid& msg, const TaxSplitColumns& cols)
                 QStringLiteral("\r\n");
     }
     return text;
+}
+
+double TaxTakenOut(double exactTaxable, double taxPer, double cessPer, int decimals)
+{
+    const double price = exactTaxable * (1 + taxPer / 100 + taxPer * cessPer / 10000);
+    if (!std::isfinite(price))
+        return 0;
+    return mdlMain::RoundTo(mdlMain::RoundTo(price, decimals) - mdlMain::RoundTo(exactTaxable, decimals), decimals);
 }
 
 namespace {

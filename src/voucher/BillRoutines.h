@@ -58,6 +58,12 @@ double GetSavings(const ItemGrid& msg, const BillColumns& cols);
 // " :" becomes ", "; a text longer than IntChars is cut into pieces of IntChars characters, each
 // after a "£". StrSerialNoDescription comes back with the replacement made.
 QString GetSerialNumbers(QString& StrSerialNoDescription, int IntChars, const BillColumns& cols);
+// The tax of a line whose rate includes it (with the cess on it when cessPer is given): the
+// line's price, rounded to decimals, less its taxable part rounded the same way. Taxable part and
+// tax then add up to quantity x rate; a tax worked out from the rounded taxable part could make
+// the line cost more than its printed price.
+double TaxTakenOut(double exactTaxable, double taxPer, double cessPer, int decimals);
+
 // A bill may hold one item on several lines: always true.
 inline bool CheckDupIngrid(const ItemGrid&) { return true; }
 

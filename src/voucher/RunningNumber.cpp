@@ -6,9 +6,24 @@ namespace voucher {
 
 RunningNumber::RunningNumber(sd::Db& db, const NumberTable& table) : db_(db), table_(table) {}
 
+namespace {
+// The condition and parameter that keep a read to the voucher's type; none for a table that is
+// one series.
+QString seriesOfType(const NumberTable& t)
+{
+    return t.typed ? QStringLiteral("VchType = ? AND ") : QString();
+}
+void addSeriesType(sd::Params& p, const NumberTable& t, const QString& type)
+{
+    if (t.typed)
+        p << type;
+}
+}  // namespace
+
 void RunningNumber::start(bool server)
 {
-    server_ = server;
+    // A table that is one series has no number the server's function knows: drawn here.
+    server_ = server && table_.typed;
     drawing_ = false;
     rule_ = NumberRule();
     id_ = 0;
@@ -20,13 +35,15 @@ void RunningNumber::start(bool server)
 
 QString RunningNumber::highestSql(const NumberTable& table)
 {
-    return QStringLiteral("(SELECT %1 FROM %2 WHERE VchType = ? AND %1 IS NOT NULL ORDER BY %1 DESC LIMIT 1)")
-        .arg(QLatin1String(table.running), QLatin1String(table.table));
+    return QStringLiteral("(SELECT %1 FROM %2 WHERE %3%1 IS NOT NULL ORDER BY %1 DESC LIMIT 1)")
+        .arg(QLatin1String(table.running), QLatin1String(table.table), seriesOfType(table));
 }
 
 qint64 RunningNumber::Offered(sd::Db& db, const NumberTable& table, const QString& vchType)
 {
-    return db.scalar(QStringLiteral("SELECT COALESCE(%1, 0) + 1").arg(highestSql(table)), {vchType}).toLongLong();
+    sd::Params p;
+    addSeriesType(p, table, vchType);
+    return db.scalar(QStringLiteral("SELECT COALESCE(%1, 0) + 1").arg(highestSql(table)), p).toLongLong();
 }
 
 const QString& RunningNumber::standIn()
@@ -53,24 +70,34 @@ void RunningNumber::draw(const QString& vchType, const NumberRule& rule, qint64 
                              {id}});
         return;
     }
-    db_.lockTable(QLatin1String(table_.table), type_);
-    const QString T = QLatin1String(table_.table), N = QLatin1String(table_.number), I = QLatin1String(table_.id);
+    db_.lockTable(QLatin1String(table_.table), table_.typed ? type_ : QString());
+    const QString T = QLatin1String(table_.table), N = QLatin1String(table_.number), I = QLatin1String(table_.id),
+                  W = seriesOfType(table_);
     std::optional<sd::Row> read;
+    sd::Params p;
     if (rule.refuseTaken) {
         // With what tells whether a number is taken, in the same read. Every part is found by its
         // index (the number made here compares as the column's own text type, CITEXT being TEXT
         // to SQLite): a scan of the type's vouchers would hold every saver for longer as they grow.
+        addSeriesType(p, table_, type_);
+        p << rule.typed << id;
+        addSeriesType(p, table_, type_);
+        p << rule.prefix << id << rule.copyOf;
+        addSeriesType(p, table_, type_);
+        p << rule.typed;
+        addSeriesType(p, table_, type_);
         read = db_.first(
             QStringLiteral("SELECT n.NextNo, "
-                           "(SELECT COUNT(*) FROM %1 WHERE VchType = ? AND %2 = ? AND %3 <> ?) AS Taken, "
-                           "(SELECT COUNT(*) FROM %1 WHERE VchType = ? AND %2 = CAST(COALESCE(?, '') || CAST(n.NextNo AS TEXT) AS CITEXT) "
+                           "(SELECT COUNT(*) FROM %1 WHERE %5%2 = ? AND %3 <> ?) AS Taken, "
+                           "(SELECT COUNT(*) FROM %1 WHERE %5%2 = CAST(COALESCE(?, '') || CAST(n.NextNo AS TEXT) AS CITEXT) "
                            "AND %3 <> ?) AS NextTaken, "
-                           "(SELECT COUNT(*) FROM %1 WHERE %3 = ? AND VchType = ? AND %2 = ?) AS HeldByCopied "
+                           "(SELECT COUNT(*) FROM %1 WHERE %3 = ? AND %5%2 = ?) AS HeldByCopied "
                            "FROM (SELECT COALESCE(%4, 0) + 1 AS NextNo) n")
-                .arg(T, N, I, highestSql(table_)),
-            {type_, rule.typed, id, type_, rule.prefix, id, rule.copyOf, type_, rule.typed, type_});
+                .arg(T, N, I, highestSql(table_), W),
+            p);
     } else {
-        read = db_.first(QStringLiteral("SELECT COALESCE(%1, 0) + 1 AS NextNo").arg(highestSql(table_)), {type_});
+        addSeriesType(p, table_, type_);
+        read = db_.first(QStringLiteral("SELECT COALESCE(%1, 0) + 1 AS NextNo").arg(highestSql(table_)), p);
     }
     const qint64 next = read ? read->id(QStringLiteral("NextNo")) : 1;
     bool showsNext = rule.showsNext, runsNext = rule.runsNext;

@@ -24,13 +24,15 @@ namespace voucher {
 
 // Where a kind keeps its numbers: its voucher table, the voucher's id, the number as the user
 // sees it (prefix included) and the running number, per voucher type (column VchType); sort, when
-// given, repeats the running number.
+// given, repeats the running number. A table without a type column (typed false) is one series
+// for all its vouchers, under the table's lock; its numbers are always drawn on this side.
 struct NumberTable {
     const char* table;
     const char* id;
     const char* number;
     const char* running;
     const char* sort = nullptr;
+    bool typed = true;
 };
 inline constexpr NumberTable kSalesNumbers{"tblSales", "InvId", "InvNo", "AutoNum", "SortNUmber"};
 inline constexpr NumberTable kPurchaseNumbers{"tblPurchase", "InvId", "InvNo", "AutoNumber", "SortNumber"};
@@ -69,8 +71,8 @@ public:
     // The type's next running number as it stands now, for a window to offer (nothing is locked).
     static qint64 Offered(sd::Db& db, const NumberTable& table, const QString& vchType);
     // A subquery of the type's highest running number (NULL when it has none), the type its one
-    // parameter: read from the end of the index that keys the numbers by type, never from all
-    // the type's vouchers.
+    // parameter (none for a table that is one series): read from the end of the index that keys
+    // the numbers by type, never from all the type's vouchers.
     static QString highestSql(const NumberTable& table);
 
     // A unit begins: whether its number is drawn by the server with its commit (decided by the

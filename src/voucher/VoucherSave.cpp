@@ -22,6 +22,28 @@ bool VoucherSave::allowed(bool edit, const QString& rightsKey, const QDate& date
     return mdlControlManager::CheckPermission(edit ? mdlRights::Edit : mdlRights::New, rightsKey, false, date);
 }
 
+bool VoucherSave::datesTaken()
+{
+    for (const VoucherDate& d : dates())
+        if (!mdlMain::DateInYear(d.date, d.kept, d.days)) {
+            focusHint = d.focus;
+            return false;
+        }
+    return true;
+}
+
+bool VoucherSave::figuresTaken(const ItemGrid& g, const QVector<FigureColumn>& columns, const QString& negativeText,
+                               const QString& grid)
+{
+    const auto refused = RefuseLineFigures(g, 1, g.rows() - 2, columns, negativeText);
+    if (!refused)
+        return true;
+    focusHint = grid;
+    focusRow = refused->row;
+    focusCol = refused->col;
+    return false;
+}
+
 bool VoucherSave::runningFits(const QString& number, const QString& prefix)
 {
     // The running number is what is left once the prefix is gone: digits of the prefix do not count.
@@ -83,9 +105,10 @@ VoucherSave::Result VoucherSave::run()
     focusHint.clear();
     focusRow = focusCol = 0;
     keep();
-    // The checks read the database too: a lost connection there is told, never thrown at the window.
+    // The dates first, then the kind's checks; they read the database too: a lost connection there
+    // is told, never thrown at the window.
     try {
-        if (!checks()) {
+        if (!datesTaken() || !checks()) {
             restore();
             return Result::Stopped;
         }

@@ -6,10 +6,13 @@
 // which names the voucher so that a commit whose answer the connection loses is told by what the
 // server holds. A failure rolls the whole unit back (a caller's unit with it) and is told once,
 // in the kind's words: a busy server, a number found taken, a lost connection; the save runs
-// again where saving again is the cure. A kind supplies its checks, its rows and its number table.
+// again where saving again is the cure. A kind supplies its dates, its checks, its rows and its
+// number table.
 
 #include "books/Accounts.h"
+#include "core/VoucherChecks.h"
 #include "platform/Messages.h"
+#include "voucher/LineFigures.h"
 #include "voucher/RunningNumber.h"
 
 #include <QDate>
@@ -62,6 +65,16 @@ protected:
     // The identity a failed save gives back (id, number, mode).
     virtual void keep() = 0;
     virtual void restore() = 0;
+    // The dates the voucher carries, each held to the days its kind takes (the financial year; an
+    // opening stock's days) unless it is the date a reopened voucher already had. The save checks
+    // them first, with one message for every kind, and focuses the refused date's box.
+    struct VoucherDate {
+        QDate date;
+        QDate kept;     // the reopened voucher's own date; invalid for a new voucher
+        QString focus;  // its box: "dtpVchDate", "dtpStockdate"
+        mdlMain::VoucherDays days = mdlMain::VoucherDays::Year;
+    };
+    virtual QVector<VoucherDate> dates() const { return {}; }
     // Before the unit: the checks and questions; false stops the save. May read the database.
     virtual bool checks() = 0;
     virtual bool editing() const = 0;
@@ -90,6 +103,12 @@ protected:
     virtual void afterCommit() {}
 
     // ---- checks every kind makes, each telling the user when it refuses
+    // The voucher's dates (dates()), in order; the first refused is told and its box focused.
+    bool datesTaken();
+    // The figures of the lines of `grid` (voucher/LineFigures.h): the first refused is told and its
+    // cell focused.
+    bool figuresTaken(const ItemGrid& g, const QVector<FigureColumn>& columns, const QString& negativeText = QString(),
+                      const QString& grid = QStringLiteral("msg"));
     // The right for what the save finally does (a new voucher, or an edit of one dated `date`).
     bool allowed(bool edit, const QString& rightsKey, const QDate& date) const;
     // Whether the running part of a number (its digits once the prefix is gone) is one the books

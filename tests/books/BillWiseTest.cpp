@@ -7,6 +7,8 @@
 #include "books/engine/BillWise.h"
 
 #include <algorithm>
+#include <atomic>
+#include <semaphore>
 
 using namespace accountstest;
 
@@ -303,5 +305,165 @@ TEST_P(BillWiseTest, ASettledBillKeepsItsSettlementThroughItsEditsAndStaysWhileI
     ASSERT_EQ(books::AccountsSave::Delete(db(), reopened(), jv, [] { return true; }),
               books::AccountsSave::DeleteResult::Deleted);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAgeingSettlement"), 0);
+    EXPECT_EQ(booksProblems(), "");
+}
+
+// A settlement dialog reads its payment of 500; before it saves, another computer saves the payment
+// again or deletes it. What the dialog allocates is settled only within what the payment has now.
+TEST_P(BillWiseTest, APaymentChangedOnAnotherComputerAfterItsSettlementOpenedSettlesNoMoreThanItHasNow)
+{
+    VchTypeClass pay = type("Payment");
+    VchTypeClass editing = pay;
+    editing.blnEditMode = true;
+    struct Case {
+        const char* what;
+        bool deleted;
+        const char* allocated;
+        books::BillWise::Result result;
+        QString told;
+        double pending;
+    };
+    const QString changed = "The voucher was changed on another computer after its settlement opened: ";
+    const Case cases[] = {
+        {"saved again for 100, 500 allocated", false, "500", books::BillWise::Result::Changed,
+         changed + "it is now for 100.00, and 500.00 cannot be settled against it.", 900},
+        {"saved again for 100, 80 allocated", false, "80", books::BillWise::Result::Saved, QString(), 820},
+        {"deleted", true, "80", books::BillWise::Result::NoVoucher, changed + "it was deleted.", 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        msgs().clear();
+        const auto bill = supplierBill();
+        const qint64 ageingId =
+            db().scalar("SELECT AgeingID FROM tblAgeingSettlement WHERE InvID = ? AND VchTypeID = 10", {bill.VchID}).toLongLong();
+        auto p = fresh(pay, kCash, books::kCr, {{kSupplier, "500"}});
+        ASSERT_EQ(save(p, pay), books::AccountsSave::Result::Saved);
+        auto bills = books::BillWise::fillPendingBills(db(), kSupplier, QString());
+        for (books::PendingBill& b : bills)
+            b.Allocated = b.AgeingID == ageingId ? c.allocated : "";
+
+        {
+            const auto other = scratch().openAnother();
+            books::AccountsVoucher there;
+            ASSERT_TRUE(books::AccountsEngine::Load(*other, editing, "Payment", p.VchID, there));
+            if (c.deleted) {
+                ASSERT_EQ(books::AccountsSave::Delete(*other, there, editing, [] { return true; }),
+                          books::AccountsSave::DeleteResult::Deleted);
+            } else {
+                there.Lines[0].Amount = "100";
+                books::AccountsSave s(*other, there, editing);
+                ASSERT_EQ(s.Save(), books::AccountsSave::Result::Saved);
+            }
+        }
+
+        QString ids;
+        EXPECT_EQ(books::BillWise::SaveupdateTrans(db(), settling(p, pay.VchTypeID), bills, &ids), c.result);
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(ids, QString::number(ageingId) + ",");
+        } else {
+            EXPECT_TRUE(msgs().saw(c.told)) << msgs().last().toStdString();
+            EXPECT_TRUE(db().scalar("SELECT AgeingIDs FROM tblNotes WHERE VchId = ?", {p.VchID}).toString().isEmpty());
+        }
+        EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ageingId), c.pending);
+        EXPECT_EQ(booksProblems(), "");
+    }
+}
+
+// Three computers open the settlement of one payment of 900; the first settles 300 of one bill, the
+// second 400 of another: the payment keeps both. The third's 300 is more than the 200 left.
+TEST_P(BillWiseTest, SettlementsOfOnePaymentFromSeveralComputersKeepEachOthersBillsAndItsAmount)
+{
+    const auto first = supplierBill(), second = supplierBill(), third = supplierBill();
+    auto ageingOf = [&](const books::AccountsVoucher& b) {
+        return db().scalar("SELECT AgeingID FROM tblAgeingSettlement WHERE InvID = ? AND VchTypeID = 10", {b.VchID}).toLongLong();
+    };
+    const qint64 ids[3] = {ageingOf(first), ageingOf(second), ageingOf(third)};
+    VchTypeClass pay = type("Payment");
+    auto p = fresh(pay, kCash, books::kCr, {{kSupplier, "900"}});
+    ASSERT_EQ(save(p, pay), books::AccountsSave::Result::Saved);
+    const char* allocations[3] = {"300", "400", "300"};
+    QVector<QVector<books::PendingBill>> dialogs;
+    for (int computer = 0; computer < 3; ++computer) {
+        dialogs << books::BillWise::fillPendingBills(db(), kSupplier, QString());
+        ASSERT_EQ(dialogs.last().size(), 3);
+        for (books::PendingBill& b : dialogs.last())
+            b.Allocated = b.AgeingID == ids[computer] ? allocations[computer] : "";
+    }
+    books::BillWise::Result results[3];
+    for (int computer = 0; computer < 3; ++computer) {
+        const auto conn = scratch().openAnother();
+        results[computer] = books::BillWise::SaveupdateTrans(*conn, settling(p, pay.VchTypeID), dialogs[computer]);
+    }
+    EXPECT_EQ(results[0], books::BillWise::Result::Saved);
+    EXPECT_EQ(results[1], books::BillWise::Result::Saved);
+    EXPECT_EQ(results[2], books::BillWise::Result::Changed);
+    EXPECT_TRUE(msgs().saw("it is now for 900.00, 700.00 of it settled against other bills, and 300.00 cannot be "
+                           "settled against it."))
+        << msgs().last().toStdString();
+    EXPECT_EQ(db().scalar("SELECT AgeingIDs FROM tblNotes WHERE VchId = ?", {p.VchID}).toString(),
+              QString("%1,%2,").arg(ids[0]).arg(ids[1]));
+    EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ids[0]), 600);
+    EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ids[1]), 500);
+    EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ids[2]), 900);
+    EXPECT_EQ(booksProblems(), "");
+
+    // Edited, the payment gives both settlements back.
+    pay.blnEditMode = true;
+    books::AccountsVoucher loaded;
+    ASSERT_TRUE(books::AccountsEngine::Load(db(), pay, "Payment", p.VchID, loaded));
+    ASSERT_EQ(save(loaded, pay), books::AccountsSave::Result::Saved);
+    EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ids[0]), 900);
+    EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ids[1]), 900);
+}
+
+// The payment is saved again on another computer while the settlement waits for its rows: the
+// settlement reads the payment as that save left it, and says so.
+TEST_P(BillWiseTest, ASettlementWaitingWhileItsPaymentIsSavedAgainReadsThePaymentAsSaved)
+{
+    const auto bill = supplierBill();
+    const qint64 ageingId = db().scalar("SELECT AgeingID FROM tblAgeingSettlement WHERE InvID = ?", {bill.VchID}).toLongLong();
+    VchTypeClass pay = type("Payment");
+    auto p = fresh(pay, kCash, books::kCr, {{kSupplier, "500"}});
+    ASSERT_EQ(save(p, pay), books::AccountsSave::Result::Saved);
+    auto bills = books::BillWise::fillPendingBills(db(), kSupplier, QString());
+    ASSERT_EQ(bills.size(), 1);
+    bills[0].Allocated = "500";
+    const books::SettlingVoucher settlement = settling(p, pay.VchTypeID);
+    pay.blnEditMode = true;
+
+    std::binary_semaphore editing(0);
+    books::BillWise::Result result = books::BillWise::Result::Saved;
+    std::atomic<bool> waited = false;
+    sdtest::MessagesTold told;
+    const QStringList thrown = sdtest::runTogether(2, [&](int computer) {
+        const auto conn = scratch().openAnother();
+        if (computer == 1) {
+            editing.acquire();
+            result = books::BillWise::SaveupdateTrans(*conn, settlement, bills);
+            return;
+        }
+        books::AccountsVoucher there;
+        if (!books::AccountsEngine::Load(*conn, pay, "Payment", p.VchID, there))
+            throw std::runtime_error("payment not loaded");
+        there.Lines[0].Amount = "100";
+        sd::Transaction tx(*conn);
+        books::AccountsSave s(*conn, there, pay);
+        if (s.Save() != books::AccountsSave::Result::Saved)
+            throw std::runtime_error("payment not saved again");
+        editing.release();
+        // On the server, the settlement is seen waiting for the payment's rows before this commits;
+        // SQLite's settlement cannot begin before it.
+        if (conn->isPostgres())
+            waited = sdtest::seenWaitingForLocks(scratch());
+        tx.commit();
+    });
+    const QStringList texts = told.stop();
+    EXPECT_TRUE(thrown.isEmpty()) << thrown.join("; ").toStdString();
+    if (isPostgres())
+        EXPECT_TRUE(waited.load());
+    EXPECT_EQ(result, books::BillWise::Result::Changed);
+    ASSERT_EQ(texts.size(), 1) << texts.join("; ").toStdString();
+    EXPECT_TRUE(texts[0].contains("it is now for 100.00, and 500.00 cannot be settled against it.")) << texts[0].toStdString();
+    EXPECT_DOUBLE_EQ(mdlAccounts::PendingAmount(db(), ageingId), 900);
     EXPECT_EQ(booksProblems(), "");
 }

@@ -1,5 +1,9 @@
 #include "BooksFixture.h"
 
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
 using namespace bookstest;
 
 class StockPostingTest : public sdtest::DbTest {
@@ -233,4 +237,52 @@ TEST_P(StockPostingTest, PickerHearsOfNewRates)
     mdlStock::SetPickerRatesHook(nullptr);
     EXPECT_EQ(seen, 1);
     EXPECT_DOUBLE_EQ(mrp, 11);
+}
+
+// A voucher whose movements were written item 2 first is deleted while another saver holds item
+// 1's batch row and then asks for item 2's: the delete takes the rows in StockID order as that saver
+// does, so the two queue instead of deadlocking.
+TEST_P(StockPostingTest, AVoucherDeletedOnItsOwnTakesItsBatchRowsInTheOrderEverySaverTakesThem)
+{
+    for (const qint64 item : {1, 2}) {
+        auto in = line(item, item == 1 ? "A1" : "B2", 10);
+        post("Purchase", mdlStock::StockIn, item, in);
+    }
+    const qint64 first = db().scalar("SELECT StockID FROM tblStock WHERE ItemID = 1").toLongLong();
+    const qint64 second = db().scalar("SELECT StockID FROM tblStock WHERE ItemID = 2").toLongLong();
+    ASSERT_LT(first, second);
+    {
+        sd::Transaction tx(db());
+        for (const qint64 item : {2, 1}) {
+            auto out = line(item, item == 1 ? "A1" : "B2", 3);
+            mdlStock::PostStockEntry(db(), "Sales", mdlStock::StockOut, 9, QString(), out, date, true, false, false, false);
+        }
+        tx.commit();
+    }
+    std::atomic<bool> waited = false;
+    const QStringList thrown = sdtest::runTogether(2, [&](int computer) {
+        const auto conn = scratch().openAnother();
+        if (computer == 1) {
+            // The delete, once the other saver holds item 1's row.
+            while (!waited && conn->isPostgres())
+                std::this_thread::yield();
+            StockItemClass none;
+            sd::Transaction tx(*conn);
+            mdlStock::PostStockEntry(*conn, "Sales", mdlStock::StockRemove, 9, QString(), none, date, true, false, false, false);
+            tx.commit();
+            return;
+        }
+        sd::Transaction tx(*conn);
+        conn->rows("SELECT Qty FROM tblStock WHERE StockID = ?" + conn->rowLock(), {first});
+        if (conn->isPostgres()) {
+            waited = true;
+            if (!sdtest::seenWaitingForLocks(scratch()))
+                throw std::runtime_error("the delete never waited");
+        }
+        conn->rows("SELECT Qty FROM tblStock WHERE StockID = ?" + conn->rowLock(), {second});
+        tx.commit();
+    });
+    EXPECT_TRUE(thrown.isEmpty()) << thrown.join("; ").toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE StockID = ?", {first}).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE StockID = ?", {second}).toDouble(), 10);
 }

@@ -1,8 +1,10 @@
+#include "companydb/Backup.h"
 #include "companydb/Companies.h"
 #include "companydb/LoginServices.h"
 #include "core/AppState.h"
 #include "core/db/Connections.h"
 #include "core/users/Login.h"
+#include "platform/AppPaths.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -63,10 +65,15 @@ TEST_P(LoginServicesTest, ListedCompanyOpensForTheSeededAdministrator)
     EXPECT_EQ(message, "Invalid User Name or Password");
     EXPECT_FALSE(sd::hasCompanyConnection()) << "a failed login opens nothing";
     r.password = "tulip";
+    // The company asks for automatic backups: the server computer makes the day's first at the login.
+    Db::open(server.company(code))->exec("INSERT INTO tblAppSettings (KeyName, ValueName) VALUES ('BLNAUTOBACKUP', '1')");
     ASSERT_TRUE(mdlLogin::Login(server, r, &message)) << message.toStdString();
     EXPECT_EQ(AppState.gstrCompanyName, "Corner Shop");
     EXPECT_EQ(gstrDatabaseName, code);
     EXPECT_EQ(sd::gcnCompany().scalar("SELECT COUNT(*) FROM tblUserLog WHERE TypeofAction = ?", {"Login"}).toInt(), 1);
+    EXPECT_EQ(companydb::BackupsOf(sd::paths::backup(), code, true).size(), 1);
+    ASSERT_TRUE(mdlLogin::Login(server, r, &message)) << message.toStdString();
+    EXPECT_EQ(companydb::BackupsOf(sd::paths::backup(), code, true).size(), 1);
 }
 
 TEST(LoginServicesFirstRunTest, NewInstallationListsTheDemoCompany)

@@ -8,9 +8,11 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlDriver>
 #include <QThread>
 #include <atomic>
 #include <set>
+#include <sqlite3.h>
 
 using namespace sd;
 
@@ -68,6 +70,65 @@ TEST_P(DbLayerTest, UniqueViolationIsToldByCodeOnBothEngines)
     } catch (const DbError& e) {
         EXPECT_FALSE(e.isUniqueViolation());
     }
+}
+
+namespace {
+// SQLite: a function that fails its statement with the engine's error code given.
+void failWithCode(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_result_error(ctx, "failed on purpose", -1);
+    sqlite3_result_error_code(ctx, sqlite3_value_int(argv[0]));
+}
+}  // namespace
+
+// Each engine's error as the program is told it: a busy database (a lock held too long, SQLite's
+// lock handshake lost, a deadlock) with the busy message, a lost connection, anything else as the
+// engine says it.
+TEST_P(DbLayerTest, EngineErrorsAreToldAsBusyLostOrAsTheEngineSaysThem)
+{
+    struct Case {
+        const char* what;
+        int sqliteCode;
+        const char* pgState;
+        DbError::Kind kind;
+    };
+    const Case cases[] = {
+        {"a lock held too long", SQLITE_BUSY, "55P03", DbError::Kind::Busy},
+        {"a table locked", SQLITE_LOCKED, "40001", DbError::Kind::Busy},
+        {"the log's lock handshake lost", SQLITE_PROTOCOL, nullptr, DbError::Kind::Busy},
+        {"a deadlock", 0, "40P01", DbError::Kind::Busy},
+        {"the disk failing", SQLITE_IOERR, "08006", DbError::Kind::Connection},
+        {"something else", SQLITE_MISMATCH, "22012", DbError::Kind::Other},
+    };
+    if (db().isSQLite()) {
+        const QVariant h = db().handle().driver()->handle();
+        sqlite3* raw = *static_cast<sqlite3* const*>(h.data());
+        ASSERT_EQ(sqlite3_create_function(raw, "failwith", 1, SQLITE_UTF8, nullptr, failWithCode, nullptr, nullptr), SQLITE_OK);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (db().isSQLite() ? c.sqliteCode == 0 : c.pgState == nullptr)
+            continue;
+        try {
+            if (db().isSQLite())
+                db().scalar("SELECT failwith(?)", {c.sqliteCode});
+            else
+                db().exec(QString("DO $$BEGIN RAISE EXCEPTION 'failed on purpose' USING ERRCODE = '%1'; END$$").arg(c.pgState));
+            ADD_FAILURE() << "no error";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << e.message().toStdString();
+            if (c.kind == DbError::Kind::Busy) {
+                EXPECT_EQ(e.message(), DbError::busyMessage());
+            }
+            if (c.kind == DbError::Kind::Other) {
+                EXPECT_TRUE(e.message().contains("failed on purpose")) << e.message().toStdString();
+            }
+        }
+        if (db().isLost())
+            db().reopen();
+    }
+    // The database answers as before.
+    EXPECT_EQ(db().scalar("SELECT 1").toInt(), 1);
 }
 
 TEST_P(DbLayerTest, UnitOfWorkCommitsAllOrNothing)

@@ -105,7 +105,14 @@ TEST(SnapshotTest, ACorruptOrForeignFileIsRefusedAndChangesNothing)
     };
     QByteArray foreign = good;
     foreign.replace("SNAPSHOTOF<<QWidget<<", "SNAPSHOTOF<<frmPurchase<<");
+    // Cut where a record ends: the heading and the first record are whole, the rest is gone.
+    const QByteArray cut = good.left(good.indexOf("##", good.indexOf("##") + 2) + 2);
+    ASSERT_TRUE(cut.endsWith("<<exported<<==##")) << cut.toStdString();
+    QByteArray uncounted = good;
+    uncounted.replace("SNAPSHOTOF<<QWidget<<4<<", "SNAPSHOTOF<<QWidget<<four<<");
     const Case cases[] = {
+        {"cut after a whole record", cut, {}},
+        {"a count that is no number", uncounted, {}},
         {"unfinished record", "TXTNARRATION<<1<<typed", {}},
         {"not UTF-8", QByteArray("TXTNARRATION<<<<\xff\xfe<<==##"), {}},
         {"a NUL", QByteArray("TXTNARRATION<<<<a\0b<<==##", 25), {}},
@@ -128,11 +135,19 @@ TEST(SnapshotTest, ACorruptOrForeignFileIsRefusedAndChangesNothing)
         EXPECT_EQ(b.txtNarration->text(), "as it was");
         EXPECT_TRUE(msgs.saw("The file " + bad + " is not a window file."));
     }
-    QFile::remove(bad);
     Window b;
     EXPECT_TRUE(mdlGridPrint::ImportWindowFile(path, &b.w, {"txtNarration", "msgItems"}));
     EXPECT_EQ(b.txtNarration->text(), "exported");
     QFile::remove(path);
+
+    // A file written before its heading counted the records is read as it was.
+    QFile before(bad);
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write("SNAPSHOTOF<<QWidget<<<<==##TXTNARRATION<<<<written before<<==##");
+    before.close();
+    EXPECT_TRUE(mdlGridPrint::ImportWindowFile(bad, &b.w));
+    EXPECT_EQ(b.txtNarration->text(), "written before");
+    QFile::remove(bad);
 }
 
 TEST(SnapshotTest, PasswordBoxesStayOutOfSnapshots)

@@ -3,6 +3,7 @@
 
 #include "core/Figures.h"
 #include "core/Settings.h"
+#include "core/VoucherChecks.h"
 #include "core/AppState.h"
 #include "sales/engine/BillFields.h"
 
@@ -125,6 +126,94 @@ TEST_P(CounterBillTest, ItemEntryByCodeByScanAndByBatch)
     EXPECT_DOUBLE_EQ(c.bill.msg.num(3, sales::colRate), 60) << "B2's MRP";
 }
 
+// Empty or 0 is one; what no line may carry adds nothing and says why, as the quantity cell
+// of a line tells it; the bill then saves no quantity it was not given.
+TEST_P(CounterBillTest, AQuantityIsOneWhenEmptyOrZeroAndRefusedWhenNoLineMayCarryIt)
+{
+    const QString notNumber = "\"%1\" is not a number. Please enter the quantity in digits, with a point for decimals (12.50).";
+    struct Case {
+        const char* qty;
+        QString told;  // empty: a line of 1 added
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"0", ""},
+        {"-5", "The quantity cannot be negative."},
+        {"abc", notNumber.arg("abc")},
+        {"1e15", notNumber.arg("1e15")},
+        {"NaN", notNumber.arg("NaN")},
+        {"1000000000000000", mdlMain::AmountLimitText()},
+    };
+    c.newEntry(db());
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.qty);
+        const int before = c.bill.msg.lineCount();
+        const bool added = k.told.isEmpty();
+        EXPECT_EQ(c.addItem(db(), "B2", k.qty), added ? CounterBill::Entry::Added : CounterBill::Entry::QtyRefused);
+        EXPECT_EQ(c.bill.msg.lineCount(), before + (added ? 1 : 0));
+        if (added)
+            EXPECT_DOUBLE_EQ(c.bill.msg.num(before + 1, sales::colQty), 1);
+        else
+            EXPECT_EQ(c.Message, k.told);
+        // A scanned code takes the quantity box as the item box does.
+        if (!added) {
+            EXPECT_FALSE(c.FillItemByCode(db(), 2, QString(), k.qty));
+            EXPECT_EQ(c.Message, k.told);
+            EXPECT_EQ(c.bill.msg.lineCount(), before);
+        }
+    }
+    ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(Qty) FROM tblSalesItem").toDouble(), 2);
+}
+
+// A price list chosen before the item prices its line alike however the item came: typed by code,
+// scanned by batch code, or its batch handed over from the pad.
+TEST_P(CounterBillTest, AChosenPriceListPricesTypedScannedAndPickedItemsAlike)
+{
+    db().exec("UPDATE tblItemMaster SET Srate = 100, MRP = 120, Prate = 80 WHERE ItemID = 2");
+    AppState.gblnBatchCode = true;
+    receiveBatch(db(), 2, "B2X", 5, 100, 120, 910);
+    // Without batch codes a typed code bills from the item master; a scanned code is a batch code.
+    AppState.gblnBatchCode = false;
+    db().exec("INSERT INTO tblPricelist (PLID, PriceList, ActiveStatus, ItemID) VALUES (6, 'TEN UP', 1, 0), "
+              "(5, 'MRP=AUTO', 1, 0)");
+    db().exec("INSERT INTO tblPricelist (PLID, PriceList, ActiveStatus, ItemID, blnPercentage, SrPercent, CalculationType) "
+              "VALUES (6, 'TEN UP', 1, 2, 1, 10, 'BasedOnSRate')");
+    c.Refresh(db());
+    c.vch.BLNPRICELLIST = true;
+    c.vch.BLNPRICELISTAUTOCHANGE = false;
+    enum class Way { Typed, Scanned, Pad };
+    const struct {
+        qint64 list;
+        Way way;
+        double rate, mrp;
+    } cases[] = {
+        {6, Way::Typed, 110, 132},   {6, Way::Scanned, 110, 132}, {6, Way::Pad, 110, 132},
+        {5, Way::Typed, 120, 120},   {5, Way::Scanned, 120, 120}, {5, Way::Pad, 120, 120},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(QString("list %1, way %2").arg(k.list).arg(int(k.way)).toStdString());
+        c.bill.msg.clearLines();
+        ASSERT_TRUE(c.bill.PriceLists.select(k.list));
+        switch (k.way) {
+        case Way::Typed:
+            ASSERT_EQ(c.addItem(db(), "B2", "1"), CounterBill::Entry::Added);
+            break;
+        case Way::Scanned:
+            ASSERT_TRUE(c.FillItemByCode(db(), 0, "B2X", "1"));
+            break;
+        case Way::Pad:
+            ASSERT_TRUE(c.FillBatchDetails(db(), 0, "B2X"));
+            break;
+        }
+        ASSERT_EQ(c.bill.msg.lineCount(), 1);
+        EXPECT_DOUBLE_EQ(c.bill.msg.num(1, sales::colRate), k.rate);
+        EXPECT_DOUBLE_EQ(c.bill.msg.num(1, sales::colMRP), k.mrp);
+        EXPECT_DOUBLE_EQ(c.bill.Balance, k.rate);
+    }
+    c.bill.msg.clearLines();
+}
+
 TEST_P(CounterBillTest, WithBatchCodesAnItemOffersItsBatches)
 {
     AppState.gblnBatchCode = true;
@@ -224,6 +313,50 @@ TEST_P(CounterBillTest, AScaleBillLoadsItsLoggedLinesBelowTheBill)
     EXPECT_FALSE(c.mblnScaleBillLoading);
     EXPECT_TRUE(c.FillItemByCode(db(), 0, "8801200099150324", ""));
     EXPECT_EQ(c.bill.msg.lineCount(), 3) << "a bill without logged lines adds nothing";
+}
+
+// The lines of a scale bill keep their batch's MRP, expiry and manufacturing dates, and the last
+// of them is the line the window makes current; a label too short for its pattern is told and
+// adds nothing.
+TEST_P(CounterBillTest, AScaleBillsLinesKeepTheirBatchDetailsAndAShortLabelIsTold)
+{
+    db().exec("UPDATE tblStock SET ExpiryDateDt = ?, MfgDateDt = ? WHERE ItemID = 2", {QDate(2027, 1, 31), QDate(2026, 5, 2)});
+    db().exec("UPDATE tblItemMaster SET BlnExpiry = 1 WHERE ItemID = 2");
+    mdlMain::SystemSetting(db(), "EnableWeighngMachine", true, "1");
+    mdlMain::AppSetting(db(), "barCodePattern", true, "222/111,Bcode=4,Weight=5,Rate=6");
+    mdlMain::AppSetting(db(), "barCodePattern2", true, "88=2,Dev=3,Bill=5,Date=6");
+    db().exec("INSERT INTO KPRT_Logs (MachineNo, BillNo, BillDate, ItemCode, barCode, Qty) VALUES "
+              "('012', 77, ?, 'B2', 'B2', 1.25), ('012', 77, ?, 'A1', 'A1', 2), ('012', 77, ?, 'B2', 'B2', 0.5)",
+              {QDateTime(QDate(2024, 3, 15), QTime(10, 5)), QDateTime(QDate(2024, 3, 15), QTime(10, 6)),
+               QDateTime(QDate(2024, 3, 15), QTime(10, 7))});
+    c.Open(db());
+    ASSERT_TRUE(c.FillItemByCode(db(), 0, "8801200077150324", ""));
+    ASSERT_EQ(c.bill.msg.lineCount(), 3);
+    EXPECT_EQ(c.CurrentLine, 3);
+    for (int r : {1, 3}) {
+        EXPECT_EQ(c.bill.msg.text(r, sales::colMRP), fig::amount(12));
+        EXPECT_EQ(c.bill.msg.text(r, sales::colExpiry), QDate(2027, 1, 31).toString("dd/MMM/yyyy"));
+        EXPECT_EQ(c.bill.msg.text(r, sales::colMfgDate), QDate(2026, 5, 2).toString("dd/MMM/yyyy"));
+        EXPECT_EQ(c.bill.msg.text(r, sales::colIsExpiryApplicable), "1");
+    }
+    EXPECT_EQ(c.bill.msg.text(2, sales::colMRP), fig::amount(12));
+
+    const struct {
+        const char* label;
+        const char* message;
+    } refused[] = {
+        {"8801200077", "Scale bill label 8801200077 not read: it has 10 characters where its pattern "
+                       "\"88=2,Dev=3,Bill=5,Date=6\" needs 16."},
+        {"8801200077991324", "Scale bill label 8801200077991324 not read: its date \"991324\" is no day (ddmmyy)."},
+        {"2220002", "Scale label 2220002 not read: it has 7 characters where its pattern "
+                    "\"222/111,Bcode=4,Weight=5,Rate=6\" needs 18."},
+    };
+    for (const auto& k : refused) {
+        EXPECT_FALSE(c.FillItemByCode(db(), 0, k.label, "")) << k.label;
+        EXPECT_EQ(c.Message, k.message);
+        EXPECT_EQ(c.bill.msg.lineCount(), 3);
+    }
+    c.bill.msg.clearLines();
 }
 
 // A batch handed over from the pad fills the line; the batch the line carries, handed again,

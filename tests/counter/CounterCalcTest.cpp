@@ -106,6 +106,22 @@ TEST_F(CounterCalcTest, BillDiscountOtherExpenseAndCashDiscount)
     EXPECT_DOUBLE_EQ(c.bill.Balance, 225);
 }
 
+// Each tax rate of the bill in the order its lines bring it, with its cess when its lines carry
+// any; the split the window shows is the one the bill keeps for its print.
+TEST_F(CounterCalcTest, TheTaxSplitNamesEachRatesCess)
+{
+    line({{6, "3"}, {8, "100.00"}, {20, "NO"}, {13, "5"}, {17, "3"}});
+    line({{6, "1"}, {8, "50.00"}, {20, "NO"}, {13, "12"}});
+    line({{6, "1"}, {8, "40.00"}, {20, "NO"}, {13, "0"}});
+    line({{6, "1"}, {8, "20.00"}, {20, "NO"}, {13, "5"}});
+    c.CalcAmounts();
+    const QString split = "5 % Taxable : 320.00 Tax : 16.00 Cess : 0.45\r\n"
+                          "12 % Taxable : 50.00 Tax : 6.00\r\n";
+    EXPECT_EQ(c.GetTaxSplitString(), split);
+    EXPECT_EQ(c.bill.TaxSplit, split);
+    EXPECT_DOUBLE_EQ(c.bill.CessOnTax, 0.45);
+}
+
 TEST_F(CounterCalcTest, EachLineKeepsItsOwnSaleRateWhenTheBillHasCharges)
 {
     // With cost-rate mode 3 the sales bill spreads its charges over the lines' sale rates; the

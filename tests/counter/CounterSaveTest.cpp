@@ -95,6 +95,10 @@ TEST_P(CounterSaveTest, RefusalsWriteNothing)
         {"no salesmen", [](auto&, auto& b) { b.bill.SalesMen.items.clear(); b.bill.SalesMen.index = -1; },
          "Please select a salesman"},
         {"card without bank", [](auto&, auto& b) { b.bill.MOP = sales::MopCard; }, "Please Select bank ledger for card "},
+        {"a quantity cell that is no number", [](auto&, auto& b) { b.bill.msg.setText(1, sales::colQty, "abc"); },
+         "Line 1: \"abc\" is not a number. Please enter the quantity in digits, with a point for decimals (12.50)."},
+        {"a date outside the year", [](auto&, auto& b) { b.bill.VchDate = QDate(2027, 6, 15); },
+         "The transaction date must be between the accounting period,Please check the date"},
         {"credit to a one-time customer", [](auto&, auto& b) { b.bill.MOP = sales::MopCredit; b.bill.PartyID = 101; },
          "Credit Sales can't be done to One time customer. Create a party account and select a party for the credit sale"},
         {"short stock asked", [](auto&, auto& b) { b.vch.NegativeBalance = 1; b.bill.msg.setText(1, sales::colQty, "26"); },
@@ -140,6 +144,29 @@ TEST_P(CounterSaveTest, RefusalsWriteNothing)
         EXPECT_EQ(rows("tblVoucher"), vouchersBefore);
     }
     EXPECT_EQ(padOpened, 1) << "the credit refusal opens the pad on the party";
+}
+
+// A line priced at 0 is asked about on every counter bill, whatever the type says about lines of
+// no value: No keeps the bill on screen with nothing written, Yes saves it.
+TEST_P(CounterSaveTest, ALinePricedAtZeroIsAskedAbout)
+{
+    c.vch.BLNREJECTZEROVALUEITEMENTRY = false;
+    line("A1", "1");
+    line("B2", "2");
+    c.bill.msg.setText(2, sales::colRate, "0");
+    c.CalcAmounts();
+    const QString question = "Some Required fields of the item are missing. Do you want to continue any way";
+    msgs().answers = {sd::MsgResult::No};
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_TRUE(msgs().saw(question));
+    EXPECT_EQ(rows("tblSales") + rows("tblSalesItem"), 0);
+    EXPECT_EQ(c.focusHint, "msg");
+    EXPECT_EQ(c.focusRow, 2);
+    msgs().clear();
+    msgs().answers = {sd::MsgResult::Yes};
+    ASSERT_EQ(save(), Result::Saved);
+    EXPECT_TRUE(msgs().saw(question));
+    EXPECT_EQ(rows("tblSalesItem"), 2);
 }
 
 TEST_P(CounterSaveTest, AFailureAfterTheLinesLeavesNothingAndTheBillSavesNextTime)

@@ -7,7 +7,9 @@
 #include "core/users/Permission.h"
 #include "counter/window/frmPOS.h"
 #include "masters/items/ItemRecord.h"
+#include "printing/PrintedWindowFixture.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
+#include "shell/pickers/frmSubWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,8 @@
 #include <QPixmap>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QHeaderView>
+#include <QMap>
 #include <QTest>
 
 using namespace countertest;
@@ -40,7 +44,9 @@ protected:
             delete w.data();
         }
         frmLedgerSubWindow::destroy();
+        frmSubWindow::destroy();
         gcolSelectedParty.reset();
+        gcolSelectedItem.reset();
         CounterDbTest::TearDown();
     }
     void open(bool edit = false, qint64 id = 0)
@@ -80,6 +86,14 @@ TEST_P(CounterWindowTest, ABillFromTheKeyboardAlone)
     typeLine("", "NOSUCH");
     EXPECT_EQ(child<QLabel>("lblMessage")->text(), "Invalid Item Code. please check");
     EXPECT_EQ(w->bill().bill.msg.lineCount(), 2);
+    // A quantity no line may carry: told, the item kept, the quantity waiting to be corrected.
+    typeLine("-5", "B2");
+    EXPECT_EQ(child<QLabel>("lblMessage")->text(), "The quantity cannot be negative.");
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 2);
+    EXPECT_EQ(child("txtItem")->text(), "B2");
+    EXPECT_EQ(QApplication::focusWidget(), child("txtQty"));
+    child("txtQty")->clear();
+    child("txtItem")->clear();
 
     // A scanned code that is no batch stays in its box, told.
     QTest::keyClicks(child("txtBarCode"), "ZZ9");
@@ -456,12 +470,21 @@ TEST_P(CounterWindowTest, ThePadsKeyboardSearchListAndLineButtons)
 
     child<QPushButton>("cmdCashDesk")->click();
     child("cmdCreditcard")->setFocus();
-    EXPECT_EQ(child<QLabel>("lblNumPadCaption")->text(), "Enter Credit Card");
+    EXPECT_EQ(child<QLabel>("lblNumPadCaption")->text(), "Enter CreditCard1");
     press("CMDnums3");
     press("CMDnums0");
     press("CMDnums12");
     EXPECT_EQ(w->bill().desk.cardAmount, "30");
     EXPECT_EQ(child("cmdCreditcard")->text(), "30");
+    // The cash received typed on the pad, nothing counted: the totals take it.
+    QTest::mouseClick(child("txtCashTotal"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>("lblNumPadCaption")->text(), "Enter CashReceived");
+    for (const char* key : {"CMDnums5", "CMDnums0", "CMDnums12"})
+        press(key);
+    EXPECT_EQ(child("txtCashTotal")->text(), "50");
+    EXPECT_EQ(child<QLabel>("txtCreditCardTotal")->text(), fig::amount(30));
+    EXPECT_EQ(child<QLabel>("txtTotalReceived")->text(), fig::amount(80));
+    EXPECT_EQ(child<QLabel>("txtBalancePayable")->text(), fig::amount(fig::value(w->bill().desk.billAmount) - 80));
 }
 
 // The buttons as the type sizes them: ColumPerRow + 1 a row, POSCellWidth in twips (a part below
@@ -494,7 +517,8 @@ TEST_P(CounterWindowTest, ButtonsBySizeColourPictureAndTheLetterKeyboard)
     const QTableWidgetItem* drinks = cats->findItems("DRINKS", Qt::MatchExactly).value(0);
     ASSERT_TRUE(drinks);
     QTest::mouseClick(cats->viewport(), Qt::LeftButton, {}, cats->visualItemRect(drinks).center());
-    ASSERT_EQ(items->columnCount(), 8);
+    // The type's eight a row, as many as the grid shows whole.
+    EXPECT_EQ(items->columnCount(), qMin(8, items->viewport()->width() / (2500 / 15)));
     EXPECT_EQ(items->item(0, 0)->text(), "A1") << "in code order";
     EXPECT_EQ(items->columnWidth(0), 2500 / 15);
     EXPECT_EQ(items->rowHeight(0), 1500 / 15);
@@ -658,4 +682,172 @@ TEST_P(CounterWindowTest, TheItemNameOpensTheItemAndF3OnThePriceListsANewList)
     lists->setFocus();
     QTest::keyClick(lists, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_TRUE(QApplication::focusWidget() != lists && QApplication::focusWidget() != child<QLineEdit>("txtQty"));
+}
+
+// A bill typed by keyboard shows every total beside the grid, the figures the save then writes;
+// a taxed item with cess shows its cess in the tax split.
+TEST_P(CounterWindowTest, TheTotalsOnScreenAreTheSavedBills)
+{
+    db().exec("UPDATE tblItemMaster SET ItemCessPer = 3, BlnTaxONMRP = 1 WHERE ItemID = 1");
+    AppState.gintCessMode = 1;
+    open();
+    typeLine("3", "A1");
+    typeLine("2", "B2");
+    typeLine("", "A1");
+    ASSERT_EQ(w->bill().bill.msg.lineCount(), 3);
+    const auto shown = [this](const char* name) { return fig::value(child<QLabel>(name)->text()); };
+    const struct {
+        const char* label;
+        const char* column;
+    } totals[] = {{"txtGrossAmount", "GrossAmt"},  {"txtItemDisc", "ItemDiscountTotal"}, {"txtTaxableAmt", "Taxable"},
+                  {"txtNTaxableAmt", "NonTaxable"}, {"txtTaxAmount", "TaxAmt"},          {"txtCessOnTax", "CessOnTax"},
+                  {"txtNetAmt", "NetAmount"},       {"txtSaleAmt", "SaleAmount"},        {"lblMRPValue", "MRPValue"}};
+    QMap<QString, double> before;
+    for (const auto& t : totals)
+        before[t.label] = shown(t.label);
+    EXPECT_DOUBLE_EQ(before["txtTaxableAmt"], 200);
+    EXPECT_DOUBLE_EQ(before["txtNTaxableAmt"], 100);
+    EXPECT_DOUBLE_EQ(before["txtTaxAmount"], 36);
+    EXPECT_DOUBLE_EQ(before["txtCessOnTax"], 1.08);
+    EXPECT_DOUBLE_EQ(shown("txtAmount"), 300);
+    EXPECT_DOUBLE_EQ(shown("txtTotQty"), 6);
+    EXPECT_EQ(child<QLabel>("lblTaxSplit")->text(), "18 % Taxable : 200.00 Tax : 36.00 Cess : 1.08");
+    QTest::keyClick(child("txtItem"), Qt::Key_F5);
+    ASSERT_EQ(rows("tblSales"), 1);
+    for (const auto& t : totals)
+        EXPECT_DOUBLE_EQ(db().scalar(QString("SELECT %1 FROM tblSales").arg(t.column)).toDouble(), before[t.label]) << t.label;
+    EXPECT_DOUBLE_EQ(shown("txtNetAmt"), 0) << "the next bill starts from nothing";
+}
+
+// F11 opens the item picker; the item chosen there by its name is billed at the quantity typed and
+// the cursor waits on the quantity for the next one.
+TEST_P(CounterWindowTest, F11PicksAnItemByName)
+{
+    open();
+    child("txtQty")->setFocus();
+    QTest::keyClicks(child("txtQty"), "4");
+    QTest::keyClick(child("txtQty"), Qt::Key_F11);
+    frmSubWindow& picker = frmSubWindow::instance();
+    ASSERT_TRUE(picker.isVisible());
+    EXPECT_TRUE(picker.txtItem->text().isEmpty());
+    picker.txtItemName->setFocus();
+    QTest::keyClicks(picker.txtItemName, "B2 n");
+    QTest::keyClick(picker.txtItemName, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->bill().bill.msg.lineCount() == 1; }, 5000));
+    EXPECT_EQ(w->bill().bill.msg.rowData(1), 2);
+    EXPECT_EQ(cell(w->bill(), 1, 6), fig::qty(4));
+    EXPECT_TRUE(child("txtItem")->text().isEmpty());
+    EXPECT_TRUE(child("txtQty")->hasFocus());
+}
+
+// A tap on the bill number lists every computer's bills; PageUp and PageDown ask, then step.
+TEST_P(CounterWindowTest, ATapOnTheBillNumberListsEveryComputersBills)
+{
+    line("A1", "1");
+    ASSERT_EQ(save(), Result::Saved);
+    c.newEntry(db());
+    line("B2", "1");
+    ASSERT_EQ(save(), Result::Saved);
+    db().exec("UPDATE tblSales SET ComputerName = 'OTHERPC' WHERE InvNo = '2'");
+    open();
+    QTest::mouseClick(child("txtVchNo"), Qt::LeftButton);
+    auto* list = child<QListWidget>("lstBillNos");
+    ASSERT_TRUE(list && list->isVisible());
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    EXPECT_EQ(texts, (QStringList{"<New>", "<PrevBill>", "<NextBill>", "2", "1"}));
+    QTest::mouseClick(child("txtVchNo"), Qt::LeftButton);
+    EXPECT_FALSE(list->isVisible()) << "a second tap puts it away";
+
+    msgs().clear();
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(child("txtQty"), Qt::Key_PageDown);
+    EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load previous Transaction"));
+    EXPECT_EQ(w->bill().bill.VchNo, "2");
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(child("txtQty"), Qt::Key_PageDown);
+    EXPECT_EQ(w->bill().bill.VchNo, "1");
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(child("txtQty"), Qt::Key_PageUp);
+    EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load new Transaction"));
+    EXPECT_EQ(w->bill().bill.VchNo, "2");
+}
+
+// The cash desk's own Save [F5] saves the bill with what was counted; its second help line is there.
+TEST_P(CounterWindowTest, TheCashDeskSavesWithItsOwnButton)
+{
+    db().exec("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || ';BLNCASHDESK;' WHERE VchTypeID = 44");
+    open();
+    ASSERT_TRUE(w->bill().vch.BLNCASHDESK);
+    typeLine("2", "B2");
+    child<QPushButton>("cmdCashDesk")->click();
+    auto* desk = child<QWidget>("FraCashDesk");
+    ASSERT_TRUE(desk->isVisible());
+    EXPECT_TRUE(desk->geometry().right() <= w->width()) << "over the window";
+    bool help = false;
+    for (auto* l : desk->findChildren<QLabel*>())
+        help = help || l->text() == "Tap to increase Value, long Tap top decrease";
+    EXPECT_TRUE(help);
+    auto* cash = child<QTableWidget>("msgCash");
+    const int fiveHundred = cash->findItems(" 500", Qt::MatchExactly).value(0)->row();
+    QTest::mouseClick(cash->viewport(), Qt::LeftButton, {}, cash->visualRect(cash->model()->index(fiveHundred, 0)).center());
+    EXPECT_EQ(child<QLineEdit>("txtCashTotal")->text(), fig::amount(500));
+    EXPECT_EQ(child<QLabel>("txtBalancePayable")->text(), fig::amount(-400));
+    auto* save = child<QPushButton>("cmdDeskSave");
+    EXPECT_EQ(save->text(), "Save [F5]");
+    save->click();
+    ASSERT_EQ(rows("tblSales"), 1);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT CashValueTotal FROM tblCashDesk").toDouble(), 500);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BalanceCash FROM tblCashDesk").toDouble(), -400);
+}
+
+// At 1366x768 the window fills the work area; the grid keeps eight lines in sight with its columns
+// across it, the totals beside it, and no item button is cut at the right edge.
+TEST_P(CounterWindowTest, ItFitsA1366By768Screen)
+{
+    for (int i = 3; i <= 20; ++i)
+        addItem(db(), i, QString("I%1").arg(i), 10);
+    open();
+    w->resize(1366, 600);
+    for (int i = 0; i < 3; ++i)
+        typeLine("1", i % 2 ? "A1" : "B2");
+    QApplication::processEvents();
+    auto* grid = child<QTableWidget>("msg");
+    EXPECT_GE(grid->viewport()->height(), 8 * grid->verticalHeader()->defaultSectionSize());
+    int across = 0;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (!grid->isColumnHidden(c))
+            across += grid->columnWidth(c);
+    EXPECT_GE(across, grid->viewport()->width() * 9 / 10) << "the columns run across the grid";
+    auto* items = child<QTableWidget>("msgItems");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return items->rowCount() > 1; }, 5000)) << "twenty buttons take more than a row";
+    for (int c = 0; c < items->columnCount(); ++c)
+        if (items->item(0, c) && !items->item(0, c)->text().isEmpty())
+            EXPECT_LE(items->columnViewportPosition(c) + items->columnWidth(c), items->viewport()->width()) << c;
+    EXPECT_TRUE(child<QLabel>("txtNetAmt")->isVisible());
+    EXPECT_LE(w->minimumSizeHint().height(), 600);
+}
+
+// F6 on a reopened bill in the main window: the counter window stays the one in front of the
+// main window's frames, and the preview comes up above it.
+TEST_P(CounterWindowTest, F6OnAReopenedBillKeepsTheWindowInFrontAndThePreviewAboveIt)
+{
+    line("B2", "2");
+    ASSERT_EQ(save(), Result::Saved);
+    printtest::PrintedWindow screen;
+    open(true, c.bill.InvID);
+    QMdiSubWindow* sub = screen.show(w);
+    auto* schemes = child<QComboBox>("cboInvScheme");
+    ASSERT_GE(schemes->findData(0), 0) << "a graphical scheme";
+    schemes->setCurrentIndex(schemes->findData(0));
+    QApplication::setActiveWindow(screen.main.get());
+    child("txtQty")->setFocus();
+    ASSERT_TRUE(child("txtQty")->hasFocus());
+    QTest::keyClick(child("txtQty"), Qt::Key_F6);
+    EXPECT_EQ(screen.front(), sub);
+    EXPECT_TRUE(w->isEnabled());
+    QWidget* preview = printtest::PrintedWindow::preview();
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == preview; }, 5000));
 }

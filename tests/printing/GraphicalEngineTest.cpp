@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <zint.h>
@@ -285,4 +286,50 @@ TEST_P(GraphicalEngineTest, VariableBillsMoveFooterTextsUpToTheLastItemButNotThe
     EXPECT_GT(amountTop, lastItemTop);
     EXPECT_LT(amountTop, 4.54 * 1440);  // moved up from where the layout places it
     EXPECT_TRUE(box1Stays);
+}
+
+// The counter's roll: rate, tax %, quantity and total of a line stand apart, the item name before
+// them, all on the 3-inch paper; a face the computer lacks is drawn in one of its text faces.
+TEST_P(GraphicalEngineTest, TheCounterRollsColumnsStandApartInATextFace)
+{
+    FillBill(1);
+    BillPrintRecord.ItemName[0] = QStringLiteral("SOAP BAR");
+    BillPrintRecord.Rate[0] = QStringLiteral("135.24");
+    BillPrintRecord.TaxPer[0] = QStringLiteral("5.0");
+    BillPrintRecord.Qty[0] = QStringLiteral("1.00");
+    BillPrintRecord.Total[0] = QStringLiteral("142.00");
+    auto w = engine(QStringLiteral("WINDOWS PRINT"), QStringLiteral("POS Billing"));
+    w->cmdApply_Click();
+    std::vector<QRectF> line;
+    for (const char* text : {"SOAP BAR", "135.24", "5.0", "1.00", "142.00"}) {
+        const auto op = std::find_if(log.begin(), log.end(), [&](const DrawOp& o) { return o.text == QLatin1String(text); });
+        ASSERT_NE(op, log.end()) << text;
+        line.push_back(op->rect);
+    }
+    for (size_t i = 1; i < line.size(); ++i)
+        EXPECT_LE(line[i - 1].right(), line[i].left()) << "column " << i << " runs into the one before";
+    EXPECT_LE(line.back().right(), 3 * 1440) << "within the roll";
+
+    // The company's name in the roll's face when the computer has it, else in one of its own.
+    const auto name = std::find_if(log.begin(), log.end(), [](const DrawOp& o) { return o.fontSize == 20; });
+    ASSERT_NE(name, log.end());
+    EXPECT_TRUE(QFontDatabase::families().contains(name->fontName)) << name->fontName.toStdString();
+    EXPECT_TRUE(QFontDatabase::writingSystems(name->fontName).contains(QFontDatabase::Latin));
+}
+
+// A bill with an invoice discount: the retail and wholesale layouts print it, so that gross less
+// discounts comes to what the customer pays.
+TEST_P(GraphicalEngineTest, TheSalesLayoutsPrintTheInvoiceDiscount)
+{
+    for (const char* scheme : {"RETAIL -WINDOWS", "WHOLESALE -WINDOWS"}) {
+        SCOPED_TRACE(scheme);
+        FillBill(1);
+        BillPrintRecord.GrossVal[0] = BillPrintRecord.GrossAmount = QStringLiteral("42.86");
+        BillPrintRecord.NetVal[0] = BillPrintRecord.NetValAmt = QStringLiteral("40.72");
+        BillPrintRecord.Discount = QStringLiteral("2.14");
+        log.clear();
+        auto w = engine(QString::fromLatin1(scheme));
+        w->cmdApply_Click();
+        EXPECT_TRUE(TextsOn(log).contains(QStringLiteral("Discount : 2.14"))) << TextsOn(log).join(u'|').toStdString();
+    }
 }

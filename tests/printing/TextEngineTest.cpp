@@ -2,6 +2,8 @@
 
 #include "support/TestEnv.h"
 
+#include <QRegularExpression>
+
 using namespace printing;
 using namespace printtest;
 
@@ -301,6 +303,7 @@ TEST(TextTemplates, EachVoucherTypeGetsItsBuiltInTemplate)
                  {"Sales", "RETAIL -FAST", -1, "  RateINC>  MRP  > TPer> TaxAmt>  Total><ROW2>", 118},
                  {"Sales", "RETAIL -FAST", 1, "<CASHDRAWER>", 118},
                  {"SalesDUP", "DOS PRINT", 0, "SlNo>|ItemName  >|TPer>|Rate>|Qty >|TaxAmt>|TotalC>|", 87},
+                 {"Stock Adjustment", "DOS PRINT", 0, "SlNo>|ItemName  >|TPer>|Rate>|Qty >|TaxAmt>|TotalC>|", 87},
                  {"Receipt", "x", -1, "SlNo>CrLedger>", 35},
                  {"ServiceReceipt", "x", -1, "SlNo>Service>", 35},
                  {"Receipt Note", "x", -1, "|RateEOT>|", 91},
@@ -428,4 +431,20 @@ TEST(TextRenderer, ShownSpacesAreMeasuredAsTheBlanksTheyStandFor)
     EXPECT_EQ(shown.previewText(), plain.previewText());
     EXPECT_TRUE(plain.previewText().startsWith("To:Anu Stores Kollam")) << plain.previewText().toStdString();
     EXPECT_TRUE(plain.previewText().contains("2   |Item002 Soap")) << plain.previewText().toStdString();
+}
+
+// The built-in invoices print the bill's invoice discount under its caption.
+TEST(TextTemplates, TheInvoicesPrintTheInvoiceDiscount)
+{
+    FillBill(1);
+    BillPrintRecord.Discount = QStringLiteral("2.14");
+    for (const char* scheme : {"RETAIL -FAST", "WHOLESALE -FAST"}) {
+        PrintDesigner t;
+        t.MVchType = QStringLiteral("Sales");
+        t.settings.cboPrinterType = 0;
+        auto d = TextEngine(t.FillTemplateStrValue(QString(), QString::fromLatin1(scheme)).section(QChar(0x00A2), 1, 1));
+        ASSERT_TRUE(d.FillPreview()) << scheme;
+        EXPECT_TRUE(d.previewText().contains(QRegularExpression(QStringLiteral("Discount +: 2\\.14"))))
+            << scheme << "\n" << d.previewText().toStdString();
+    }
 }

@@ -68,7 +68,8 @@ TEST_P(TextStoreTest, SeededTemplatesOpenOnTheirBuiltInTextWithoutWritingIt)
     msgs().clear();
     auto purchase = std::make_unique<PrintDesigner>();
     EXPECT_FALSE(purchase->setFormType("Sales", "RETAIL -FAST", "Purchase"));
-    EXPECT_EQ(msgs().last(), "Failed to get Print formats");
+    EXPECT_EQ(msgs().last(),
+              "Failed to get Print formats: the text print format \"RETAIL -FAST\" of \"Purchase\" is missing or damaged.");
 }
 
 TEST_P(TextStoreTest, SavedExportedDeletedAndImportedTemplateComesBackTheSame)
@@ -175,7 +176,7 @@ TEST_P(TextStoreTest, SettingsAreKeyedByTheirNameAndHandCutTextsAreRefused)
     msgs().clear();
     auto cut = std::make_unique<PrintDesigner>();
     EXPECT_FALSE(cut->setFormType("Sales", "Mine", "Sales"));
-    EXPECT_EQ(msgs().last(), "Failed to get Print formats");
+    EXPECT_EQ(msgs().last(), "Failed to get Print formats: the text print format \"Mine\" of \"Sales\" is missing or damaged.");
 }
 
 TEST_P(TextStoreTest, ChangingATemplateNeedsTheEditRightOfItsVoucherType)

@@ -66,6 +66,18 @@ TEST_F(CalcFixture, InclusiveRateBillDiscountAndTypedRoundOff)
     EXPECT_DOUBLE_EQ(v.RoundOff, -0.30);
 }
 
+// A line whose rate includes its tax costs quantity x rate, with the tax taken out of it, as the
+// sales bill made from the order does.
+TEST_F(CalcFixture, AnInclusiveLineCostsQuantityTimesRate)
+{
+    const int r = line("52", "18", true);
+    type(r, colQty, "2");
+    EXPECT_EQ(fig::amount(v.TaxableAmt), "88.14");
+    EXPECT_EQ(fig::amount(v.TaxAmt), "15.86");
+    EXPECT_EQ(fig::amount(v.Balance), "104.00");
+    EXPECT_EQ(v.msg.text(r, colAmount), "104.000");
+}
+
 // Item discount percent and amount follow each other; above 100 % on a rate without tax the
 // percent becomes 100, on a rate with tax it stays.
 TEST_F(CalcFixture, ItemDiscountCells)

@@ -2,7 +2,9 @@
 #include "core/Figures.h"
 
 #include "books/OrderFulfilment.h"
+#include "companydb/ModelCompany.h"
 #include "core/db/Connections.h"
+#include "shell/search/VoucherSearch.h"
 #include "support/SavingAtOnce.h"
 
 using namespace ordertest;
@@ -93,6 +95,19 @@ TEST_P(OrderSaveTest, RefusalsWriteNothing)
     typeLine(1, "1");
     EXPECT_EQ(save(), Result::Stopped);
     EXPECT_TRUE(msgs().saw("Please enter the VoucherNumber"));
+
+    newOrder();
+    typeLine(1, "1");
+    v.VchDate = QDate(2027, 6, 15);
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_TRUE(msgs().saw("The transaction date must be between the accounting period,Please check the date"));
+    EXPECT_EQ(lastFocus, "dtpVchDate");
+
+    newOrder();
+    typeLine(1, "1e15");
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_TRUE(msgs().saw("Line 1: \"1e15\" is not a number. Please enter the quantity in digits, with a point for "
+                           "decimals (12.50)."));
 
     newOrder();
     EXPECT_EQ(save(), Result::Stopped);
@@ -229,4 +244,29 @@ TEST_P(OrderSaveTest, AnOrderWhoseCommitAnswerIsLostIsToldByWhatTheServerHolds)
     EXPECT_EQ(save(), Result::Saved);
     EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrder"), 1);
+}
+
+// The voucher search shows a saved order's amount and finds the order by it; an order saved
+// before the amount was written under the search's name gets it from the upgrade.
+TEST_P(OrderSaveTest, TheVoucherSearchShowsAndFindsAnOrderByItsAmount)
+{
+    typeLine(1, "3", "118", "18", true);
+    ASSERT_EQ(save(), Result::Saved);
+    auto found = [this](const char* amount) {
+        shell::search::Criteria c;
+        c.amountOp = amount ? shell::search::Equals : shell::search::None;
+        c.amountFrom = amount;
+        QStringList out;
+        for (const shell::search::FoundRow& r : shell::search::Find(db(), kSalesOrder, c).rows)
+            out << r.cells.value(0) + " " + r.cells.value(2);
+        return out;
+    };
+    EXPECT_EQ(found(nullptr), QStringList{"1 354"});
+    EXPECT_EQ(found("354"), QStringList{"1 354"});
+    EXPECT_TRUE(found("355").isEmpty());
+
+    db().exec("UPDATE tblOrder SET BillAmount = NULL");
+    db().exec("DELETE FROM tblSchemaStep WHERE StepID LIKE 'orders.004%'");
+    EXPECT_EQ(companydb::databaseupdation(db()), 1);
+    EXPECT_EQ(found("354"), QStringList{"1 354"});
 }

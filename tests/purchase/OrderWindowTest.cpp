@@ -459,6 +459,41 @@ TEST_P(OrderWindowTest, ServiceTaxLabels)
 // Enter on the quantity of a line that has its item goes nowhere until a quantity is typed: no
 // line of quantity 0 is left behind. After F5 from the cell the new order shows no editor of the
 // saved one.
+// The header leads into the lines from the keyboard: Enter from the party box, and Enter or Tab
+// from the last box of the header, land in the first item cell, where a code is typed at once.
+TEST_P(OrderWindowTest, TheHeaderLeadsIntoTheFirstItemCell)
+{
+    open();
+    const struct {
+        const char* from;
+        Qt::Key key;
+    } cases[] = {{"txtParty", Qt::Key_Return}, {"cboAgent", Qt::Key_Return}, {"cboAgent", Qt::Key_Tab}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        GridCellEditor::DiscardEditor(w->grid());
+        auto* box = w->findChild<QWidget*>(c.from);
+        ASSERT_TRUE(box);
+        box->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        ASSERT_EQ(editor(), w->cbo);
+        EXPECT_EQ(QApplication::focusWidget(), w->cbo);
+        EXPECT_EQ(w->grid()->currentRow(), 1);
+        EXPECT_EQ(w->grid()->currentColumn(), colItemCode);
+    }
+    // Tab walks the header's boxes (the date its sections first), never the arrows or Search beside them.
+    w->txtVchNo->setEnabled(true);
+    w->txtVchNo->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 12 && !w->grid()->isAncestorOf(QApplication::focusWidget()); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked.first(), "dtpVchDate");
+    EXPECT_TRUE(w->grid()->isAncestorOf(QApplication::focusWidget())) << walked.join(", ").toStdString();
+    for (const char* button : {"UpDInvoiceUp", "UpDInvoiceDown", "cmdSearch"})
+        EXPECT_FALSE(walked.contains(button)) << walked.join(", ").toStdString();
+}
+
 TEST_P(OrderWindowTest, EnterWaitsForTheQuantityAndASaveLeavesNoEditorBehind)
 {
     open();
@@ -488,9 +523,13 @@ TEST_P(OrderWindowTest, EnterWaitsForTheQuantityAndASaveLeavesNoEditorBehind)
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrderItem"), 1);
     QTest::qWait(0);
     EXPECT_EQ(w->grid()->rowCount(), 2);
-    for (QLineEdit* e : {w->cbo, w->txtfloat})
-        EXPECT_FALSE(e->isVisible()) << e->objectName().toStdString() << " over the new order";
-    QWidget* focus = QApplication::focusWidget();
-    EXPECT_TRUE(focus == w->txtVchNo || focus == w->dtpVchDate || focus == w->cboMOP)
-        << (focus ? focus->objectName().toStdString() : "nothing");
+    // No editor of the saved order is left: the cursor waits, empty, in the new order's first
+    // item cell, where the next code typed goes.
+    EXPECT_FALSE(w->txtfloat->isVisible()) << "over the new order";
+    ASSERT_EQ(editor(), w->cbo);
+    EXPECT_EQ(w->cbo->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), w->cbo);
+    EXPECT_EQ(w->grid()->currentRow(), 1);
+    EXPECT_EQ(w->grid()->currentColumn(), colItemCode);
+    EXPECT_FALSE(w->voucher().Changed);
 }

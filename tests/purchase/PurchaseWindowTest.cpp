@@ -1,5 +1,6 @@
 #include "PurchaseWindowFixture.h"
 
+#include "core/PickerChoices.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Registry.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -106,6 +109,50 @@ TEST_P(PurchaseWindowTest, KeysRemoveLinesRefuseLettersInNumbersAndAskBeforeClos
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(msgs().saw("You are in the middle of a transaction. are you sure to close it now"));
     EXPECT_TRUE(w->isVisible());
+}
+
+// Escape asks whenever anything was typed into the new purchase, even a line without an item;
+// an untouched purchase goes without a word.
+TEST_P(PurchaseWindowTest, EscapeAsksOnceAnythingWasTyped)
+{
+    const QString asked = "You are in the middle of a transaction. are you sure to close it now";
+    const struct {
+        const char* typed;
+        std::function<void(frmPurchase*)> type;
+    } cases[] = {
+        {"a supplier", [](frmPurchase* p) {
+             gcolSelectedParty = PartyChoice{200, "SUPPLIER A", "SUPPLIER A", "", "", ""};
+             QFocusEvent in(QEvent::FocusIn);
+             QApplication::sendEvent(p->cboParty, &in);
+         }},
+        {"a quantity without an item", [](frmPurchase* p) {
+             p->grid()->setFocus();
+             p->grid()->setCurrentCell(1, colQty);
+             auto* e = qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(p->grid()));
+             ASSERT_TRUE(e);
+             QTest::keyClicks(e, "3");
+             QTest::keyClick(e, Qt::Key_Return);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        open();
+        c.type(w);
+        msgs().clear();
+        msgs().answers = {sd::MsgResult::No};
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(msgs().saw(asked));
+        EXPECT_TRUE(w->isVisible());
+        w->voucher().Changed = false;
+        w->voucher().msg.clearLines();
+        delete w;
+        w = nullptr;
+    }
+    open();
+    msgs().clear();
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(msgs().saw(asked));
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_P(PurchaseWindowTest, TypedFiguresRecomputeAtOnceLockedRowsTakeNoEditorRateInclusiveIsYesOrNo)

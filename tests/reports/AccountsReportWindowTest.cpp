@@ -8,6 +8,7 @@
 #include "platform/Screen.h"
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/LedgerStatements.h"
+#include "reports/statements/PartyStatements.h"
 #include "reports/window/frmAccountsReport.h"
 #include "support/GoldenBooks.h"
 
@@ -37,6 +38,9 @@ protected:
         la::RegisterLedgerStatements();
         la::RegisterDayBooks();
         kinds_ << la::LedgerStatementKinds() << la::DayBookKinds();
+        reports::statements::RegisterPartyStatements();
+        kinds_ << reports::statements::kOutstanding << reports::statements::kOutstandingBills
+               << reports::statements::kColumnAgeing << reports::statements::kCustomerHistory;
     }
     frmAccountsReport* selector()
     {
@@ -93,6 +97,18 @@ TEST_P(AccountsReportWindowTest, OpensWithThePeriodChosenForReports)
     }
 }
 
+// The selector's From takes a date typed as digits, as every date box does: "15122026" was 15/Apr.
+TEST_P(AccountsReportWindowTest, TheFromDateTakesADateTypedAsDigits)
+{
+    frmAccountsReport* w = selector();
+    w->dtpFrom->setFocus();
+    w->dtpFrom->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(w->dtpFrom, "15122026");
+    QTest::keyClick(w->dtpFrom, Qt::Key_Tab);
+    EXPECT_EQ(w->dtpFrom->date(), QDate(2026, 12, 15));
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+}
+
 TEST_P(AccountsReportWindowTest, TheAgeingGroupsAreThereOnlyWithBillWiseAgeing)
 {
     for (const bool ageing : {false, true}) {
@@ -121,9 +137,19 @@ TEST_P(AccountsReportWindowTest, ShowChecksTheChoiceAndKeepsTheFocusWhereItIsMis
     press(w, "Group - Ledger");
     EXPECT_EQ(msgs().last().toStdString(), "Select atleast one group to display");
     EXPECT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->lstSelect; }, 10000));
-    press(w, "Customer Wise");
-    EXPECT_EQ(msgs().last().toStdString(), "The Outstanding Statement window is not available in this version.");
+    // The ageing's list holds periods: one is asked for by that name.
+    press(w, "Customer Wise Ageing");
+    EXPECT_EQ(msgs().last().toStdString(), "Select atleast one period to display");
     EXPECT_TRUE(displays().isEmpty());
+    // The outstanding statement opens from the selector.
+    msgs().clear();
+    press(w, "Customer Wise");
+    ASSERT_EQ(displays().size(), 1) << msgs().last().toStdString();
+    EXPECT_EQ(displays().front()->ReportKind(), "OUTSTANDINGBILL");
+    EXPECT_FALSE(msgs().saw("not available"));
+    displays().front()->close();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, 60000));
 
     // A text that is no entry of the list keeps the focus in the box (the window is the one in
     // front again once the list the box dropped down has gone).

@@ -48,6 +48,39 @@ inline int LastFilledRow(const reports::ReportTable& t)
     return 0;
 }
 
+// The trial balance with openings adds up as a bookkeeper checks it: on every group row and on
+// the opening difference's row the opening and the period's movement give the closing; over
+// those rows the opening and the closing columns come to nothing (the books balance on every
+// day); the movement's totals are those of the rows and agree with each other.
+inline void ExpectOpeningTrialBalanceAgrees(const reports::ReportTable& t)
+{
+    auto signedOf = [](const QString& text) {
+        const double v = reports::LeadingNumber(text.trimmed());
+        return text.contains(" Cr") ? -v : v;
+    };
+    double opening = 0, closing = 0, debit = 0, credit = 0;
+    int rows = 0;
+    for (int r = 1; r < t.rowCount(); ++r) {
+        if (t.text(r, 6) != "GROUP" && t.text(r, 0) != "DIFFERENCE IN OPENING BALANCE")
+            continue;
+        ++rows;
+        const double o = signedOf(t.text(r, 1)), c = signedOf(t.text(r, 4));
+        const double d = reports::LeadingNumber(t.text(r, 2)), k = reports::LeadingNumber(t.text(r, 3));
+        EXPECT_NEAR(o + d - k, c, 0.005) << "row " << r << " " << t.text(r, 0).toStdString();
+        opening += o;
+        closing += c;
+        debit += d;
+        credit += k;
+    }
+    EXPECT_GT(rows, 2) << t.title.toStdString();
+    const int totals = LastFilledRow(t) - 1;
+    EXPECT_NEAR(opening, 0, 0.005) << t.title.toStdString();
+    EXPECT_NEAR(closing, 0, 0.005) << t.title.toStdString();
+    EXPECT_NEAR(reports::LeadingNumber(t.text(totals, 2)), debit, 0.005) << t.title.toStdString();
+    EXPECT_NEAR(reports::LeadingNumber(t.text(totals, 3)), credit, 0.005) << t.title.toStdString();
+    EXPECT_NEAR(debit, credit, 0.005) << t.title.toStdString();
+}
+
 class FinalAccountsTest : public sdtest::DbTest {
 protected:
     void SetUp() override

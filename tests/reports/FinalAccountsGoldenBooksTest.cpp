@@ -6,9 +6,12 @@
 
 #include "core/Helpers.h"
 #include "core/Settings.h"
+#include "core/reports/GridWorkbook.h"
 #include "support/BenchJournal.h"
 #include "support/LedgerOracle.h"
+#include "support/XlsxReader.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -118,6 +121,25 @@ TEST_P(FinalAccountsGoldenBooksTest, BalanceSheetWithStockBalancesAndCarriesTheP
     EXPECT_DOUBLE_EQ(twice.liabilities, twice.assets);
 }
 
+TEST_P(FinalAccountsGoldenBooksTest, TrialBalanceWithOpeningsAgreesOverAPeriodAndTheYear)
+{
+    sdtest::golden::Build(db());
+    const QDate yearStart = AppState.gdtFYStart;
+    const QDate spans[][2] = {{yearStart, yearStart.addYears(1).addDays(-1)},
+                              {QDate(2026, 4, 2), kQuarterEnd},
+                              {yearStart.addDays(-1), kQuarterEnd}};
+    // As the books stand (their openings agree), then with a ledger's opening left unmatched.
+    for (const bool unmatched : {false, true}) {
+        if (unmatched)
+            sdtest::golden::SaveLedger(db(), 609, "SUSPENSE", "SUSPENSE", 10, 4500, "Dr");
+        for (const auto& span : spans) {
+            SCOPED_TRACE(span[0].toString(Qt::ISODate).toStdString() + (unmatched ? " unmatched" : ""));
+            for (const bool detail : {false, true})
+                ExpectOpeningTrialBalanceAgrees(fa::TrialBalanceOpening(db(), span[0], span[1], detail).table);
+        }
+    }
+}
+
 TEST_P(FinalAccountsGoldenBooksTest, StatementsLeaveTheStockRecomputeToTheValuation)
 {
     sdtest::golden::Build(db());
@@ -188,3 +210,43 @@ TEST_P(FinalAccountsOracleTest, TrialBalanceLedgersOfTenThousandVouchersAreTheTo
 
 SD_DB_TEST_SUITE(FinalAccountsGoldenBooksTest);
 SD_DB_TEST_SUITE(FinalAccountsOracleTest);
+
+// The trial balance as a spreadsheet adds up: the columns the window shows (no ledger or group
+// ids, no second pair of Debit and Credit), every amount a number, each column summing to the
+// total under it.
+TEST_P(FinalAccountsGoldenBooksTest, TheTrialBalancesWorkbookAddsUpToItsTotals)
+{
+    sdtest::golden::Build(db());
+    const reports::ReportTable t = fa::TrialBalance(db(), AppState.gdtFYStart, kQuarterEnd, false).table;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tb.xlsx");
+    mdlReports::WriteGridWorkbook(t, "Test Company", t.title, path);
+    const sdtest::Sheet s = sdtest::ReadXlsx(path);
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(s.cells.value("A4"), "Particulars");
+    EXPECT_EQ(s.cells.value("B4"), "Debit");
+    EXPECT_EQ(s.cells.value("C4"), "Credit");
+    EXPECT_FALSE(s.cells.contains("D4")) << s.cells.value("D4").toStdString();
+    // The totals are the last numbers of each column; the amounts above them add up to them.
+    const int last = t.rowCount() + 3;
+    for (const char* column : {"B", "C"}) {
+        SCOPED_TRACE(column);
+        int totalRow = last;
+        while (totalRow > 4 && !s.numbers.contains(QStringLiteral("%1%2").arg(column).arg(totalRow)))
+            --totalRow;
+        ASSERT_GT(totalRow, 5);
+        double sum = 0;
+        int figures = 0;
+        for (int r = 5; r < totalRow; ++r) {
+            const QString cell = QStringLiteral("%1%2").arg(column).arg(r);
+            if (s.numbers.contains(cell)) {
+                sum += s.numbers.value(cell);
+                ++figures;
+            } else {
+                EXPECT_FALSE(s.cells.value(cell).contains(QRegularExpression("\\d"))) << "a figure as text in " << cell.toStdString();
+            }
+        }
+        EXPECT_GT(figures, 3);
+        EXPECT_NEAR(sum, s.numbers.value(QStringLiteral("%1%2").arg(column).arg(totalRow)), 0.005);
+    }
+}

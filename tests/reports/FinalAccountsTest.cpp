@@ -84,7 +84,20 @@ TEST_P(FinalAccountsStatementsTest, OpeningTrialBalanceAddsUpOnEveryRow)
         ++checked;
     }
     EXPECT_GE(checked, 8);
+    // The openings' difference (debits above credits) is a credit before the period and after
+    // it, and no part of the period's movement.
+    EXPECT_EQ(t.text(1, 0), "DIFFERENCE IN OPENING BALANCE");
+    EXPECT_EQ(t.text(1, 1), "2000.00 Cr");
+    EXPECT_EQ(t.text(1, 3), "");
+    EXPECT_EQ(t.text(1, 4), "2000.00 Cr");
+    ExpectOpeningTrialBalanceAgrees(t);
     EXPECT_TRUE(reportstest::MatchesGolden("final_trial_balance_opening", t.toText()));
+
+    // From the openings' own day they are the period's movement: the difference is too.
+    const reports::ReportTable withOpenings = fa::TrialBalanceOpening(db(), QDate(2026, 3, 31), kQuarterEnd, false).table;
+    EXPECT_EQ(withOpenings.text(1, 1), "");
+    EXPECT_EQ(withOpenings.text(1, 3), "2000");
+    ExpectOpeningTrialBalanceAgrees(withOpenings);
 }
 
 TEST_P(FinalAccountsStatementsTest, ProfitAndLossBringsTheGrossProfitDownAndEndsWithTheNetProfit)

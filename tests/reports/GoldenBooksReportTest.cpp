@@ -3,6 +3,8 @@
 // grid shows them.
 #include "Golden.h"
 
+#include "books/engine/BooksCheck.h"
+
 #include "reports/engine/GridOps.h"
 #include "reports/engine/ReportRegistry.h"
 #include "support/GoldenBooks.h"
@@ -37,6 +39,22 @@ TEST_P(GoldenBooksReportTest, SalesBillsWithTheirLinesReadTheSameOnBothEngines)
     reports::MangeColumnWidth(t, false, {0, 0, 0});
     reports::SumupCols(t, 1, {7, 12});
     EXPECT_TRUE(reportstest::MatchesGolden("golden_books_sales_bills", t.toText()));
+}
+
+// The golden books' cancelled bill is cancelled as the program cancels one: it keeps its number,
+// keeps its line, and none of its postings stands in a ledger a report reads.
+TEST_P(GoldenBooksReportTest, TheCancelledBillStandsInNoLedger)
+{
+    sdtest::golden::Build(db());
+    const auto bill = db().first("SELECT InvId, VchType FROM tblSales WHERE cancelled <> 0");
+    ASSERT_TRUE(bill);
+    const QString id = QString::number(bill->id("InvId"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblVoucher WHERE TrType = ? AND Particulars = ?", {bill->text("VchType"), id})
+                  .toInt(),
+              0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblSalesItem WHERE InvID = ?", {bill->id("InvId")}).toInt(), 1);
+    const books::BooksCheck check = books::CheckBooks(db());
+    EXPECT_TRUE(check.clean()) << check.report().toStdString();
 }
 
 SD_DB_TEST_SUITE(GoldenBooksReportTest);

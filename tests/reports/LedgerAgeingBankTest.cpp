@@ -3,6 +3,8 @@
 #include "Golden.h"
 #include "LedgerStatementFixture.h"
 
+#include "books/engine/BankReconciliation.h"
+
 #include <QUuid>
 
 using namespace ledgertest;
@@ -10,7 +12,7 @@ namespace la = reports::accounts;
 
 namespace {
 
-constexpr qint64 kP = 911, kQ = 912, kS = 913, kCityBank = 914;
+constexpr qint64 kP = 911, kQ = 912, kS = 913, kCityBank = 914, kLandlord = 915;
 const QDate kJuneEnd(2026, 6, 30);
 
 class LedgerAgeingBankTest : public LedgerStatementTest {
@@ -127,25 +129,61 @@ TEST_P(LedgerAgeingBankTest, PartiesAreHandedOnAsTheyAreDrawnAndNoRowHandedOnCha
     EXPECT_LT(stopped.rowCount(), whole.rowCount() - 20);
 }
 
-TEST_P(LedgerAgeingBankTest, BankReconciliationListsThePeriodsEntriesAgainstTheBooksBalance)
+TEST_P(LedgerAgeingBankTest, BankReconciliationAgreesWithTheBankWhenAllIsClearedAndDiffersByWhatIsNot)
 {
     using sdtest::golden::SaveAccountsVoucher;
     sdtest::golden::SaveLedger(db(), kCityBank, "CITY BANK", "CITY", 16, 10000, "Dr");
     sdtest::golden::SaveLedger(db(), kX, "X STORES", "X", 10, 0, "Dr");
+    sdtest::golden::SaveLedger(db(), kLandlord, "LANDLORD", "LANDLORD", 11, 0, "Cr");
     SaveAccountsVoucher(db(), "Receipt", QDate(2026, 5, 5), kCityBank, books::kDr, {{kX, "2500"}});
-    SaveAccountsVoucher(db(), "Payment", QDate(2026, 5, 8), kCityBank, books::kCr, {{23, "1200"}});
-    const reports::ReportTable t = la::BankReconciliation(db(), QDate(2026, 5, 1), kMayEnd);
-    EXPECT_EQ(t.title, "Bank Reconciliation statement as between 01-May-2026 and 31-May-2026");
-    EXPECT_EQ(t.text(1, 0) + t.text(1, 6), "Closing Balance as per Books 11300.00");
-    const int up = RowWith(t, 0, "      X STORES");
-    const int down = RowWith(t, 0, "      CITY BANK");
-    ASSERT_GT(up, 0);
-    ASSERT_GT(down, up);
-    EXPECT_EQ(t.text(up, 5) + " " + t.text(up, 6), "Posted 2500.00");
-    EXPECT_EQ(t.text(down, 5) + " " + t.text(down, 6), "Posted 1200.00");
-    EXPECT_EQ(t.text(RowWith(t, 0, "Bank Balance"), 6), "12600.00");
-    EXPECT_GT(RowWith(t, 0, "Entries that Decreases Bank Balance "), up);
-    EXPECT_TRUE(reportstest::MatchesGolden("ledger_bank_reconciliation", t.toText()));
+    SaveAccountsVoucher(db(), "Payment", QDate(2026, 5, 8), kCityBank, books::kCr, {{kLandlord, "1200"}});
+    // After the statement's last day: in neither balance, never listed.
+    SaveAccountsVoucher(db(), "Receipt", QDate(2026, 6, 10), kCityBank, books::kDr, {{kX, "400"}});
+
+    // The bank's clearing dates as the reconciliation window saves them (empty: not cleared).
+    auto clear = [this](const QString& receipt, const QString& payment) {
+        auto rows = books::bankrec::FillLedger(db(), kCityBank, AppState.gdtFYStart, kJuneEnd, 0);
+        for (auto& r : rows) {
+            if (r.mainId <= 0)
+                continue;
+            const QString type = r.cells[books::bankrec::colVchType];
+            const bool may = r.cells[books::bankrec::colVchDate].contains("May");
+            r.cells[books::bankrec::colReconcileDate] = !may ? QString() : type == "Receipt" ? receipt : payment;
+        }
+        ASSERT_GE(books::bankrec::Save(db(), rows, "CITY"), 0);
+    };
+    struct Case {
+        const char *receipt, *payment;
+        const char* listed;  // the lines under each heading, "name type amount"
+        const char* bank;
+    } cases[] = {
+        {"", "", "up: LANDLORD Payment 1200.00; down: CITY BANK Receipt 2500.00", "10000.00"},
+        {"06/May/2026", "20/May/2026", "up: ; down: ", "11300.00"},
+        // A clearing after the last day is not one by then.
+        {"06/May/2026", "02/Jun/2026", "up: LANDLORD Payment 1200.00; down: ", "12500.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.receipt) + " / " + c.payment);
+        clear(c.receipt, c.payment);
+        const reports::ReportTable t = la::BankReconciliation(db(), QDate(2026, 5, 1), kMayEnd);
+        EXPECT_EQ(t.title, "Bank Reconciliation statement as between 01-May-2026 and 31-May-2026");
+        EXPECT_EQ(t.text(1, 0) + t.text(1, 6), "Closing Balance as per Books 11300.00");
+        const int up = RowWith(t, 0, "Entries that increases Bank Balance ");
+        const int bank = RowWith(t, 0, "Bank Balance");
+        ASSERT_GT(up, 0);
+        QStringList upLines, downLines;
+        QStringList* into = &upLines;
+        for (int r = up + 1; r < bank; ++r) {
+            if (t.text(r, 0) == "Entries that Decreases Bank Balance ")
+                into = &downLines;
+            else if (t.text(r, 5) == "Posted")
+                *into << t.text(r, 0).trimmed() + " " + t.text(r, 1) + " " + t.text(r, 6);
+        }
+        EXPECT_EQ("up: " + upLines.join(", ") + "; down: " + downLines.join(", "), c.listed);
+        EXPECT_EQ(t.text(bank, 6), c.bank);
+        if (QString(c.receipt).isEmpty())
+            EXPECT_TRUE(reportstest::MatchesGolden("ledger_bank_reconciliation", t.toText()));
+    }
 }
 
 SD_DB_TEST_SUITE(LedgerAgeingBankTest);

@@ -129,6 +129,54 @@ TEST_P(PartyStatementsTest, OutstandingOfAnAreaListsEachCustomersBalanceWithTheL
     EXPECT_TRUE(reportstest::MatchesGolden("outstanding_north", t.toText()));
 }
 
+// The bill-wise statement of the selector: the payments settle the oldest bills first; a party
+// only in advance shows its payments against no bill; a party whose bills are paid is not listed.
+TEST_P(PartyStatementsTest, OutstandingBillsSettleTheOldestBillsFirst)
+{
+    const reports::ReportTable t = compute(request(kOutstandingBills, kAsOn, kAsOn, {{kOptCriteria, " Customer : <ALL>"}}));
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(t.title, "Customer OutStanding : Customer : <ALL>  as on   30/Jun/2026");
+    const int anand = rowOf(t, 0, "ANAND TRADERS [ANAND TRADERS]");
+    ASSERT_EQ(anand, 2) << "under the heading's blank row";
+    EXPECT_EQ(row(t, anand, 2, 3), (QStringList{"12 Hill Rd,Pune", "Cr Limit: 0"}));
+    EXPECT_EQ(t.text(anand + 1, 6), "Amount") << "the column headings";
+    // 700.00 received: the sale of 600.00 is settled and gone, 100.00 paid against the next.
+    EXPECT_EQ(row(t, anand + 2, 0, 8), (QStringList{"20-Jun-2026", "To ANAND TRADERS", "Sales", "S-2", "S-2", "10",
+                                                     "400.00", "100.00", "300.00"}));
+    EXPECT_EQ(t.text(anand + 2, 10), "Receipt  R-1 Dated :  25-Jun-2026 Amt :: 700.00");
+    EXPECT_EQ(row(t, anand + 3, 0, 8), (QStringList{"Total", "", "", "", "", "", "400.00", "100.00", "300.00"}));
+    EXPECT_TRUE(t.text(anand + 4, 1).contains('_')) << "a rule under the block";
+    const int bindu = rowOf(t, 0, "BINDU STORES [BINDU STORES]");
+    ASSERT_GT(bindu, anand);
+    EXPECT_EQ(row(t, bindu + 2, 6, 8), (QStringList{"0.00", "250.00", "-250.00"})) << "an advance";
+    EXPECT_EQ(rowOf(t, 0, "EKTA MART [EKTA MART]"), -1) << "paid in full";
+    EXPECT_EQ(rowOf(t, 0, "KIRAN SUPPLY [KIRAN SUPPLY]"), -1) << "a supplier";
+    EXPECT_EQ(row(t, t.rowCount() - 1, 6, 8), (QStringList{"550.00", "350.00", "200.00"}));
+
+    // The bills of chosen age periods only, both bounds taken in.
+    const reports::ReportTable aged = compute(request(kOutstandingBills, kAsOn, kAsOn, {{kOptPeriods, QStringList{"0-45", "45-60"}}}));
+    const int recent = rowOf(aged, 0, "Period 0-45"), older = rowOf(aged, 0, "Period 45-60");
+    ASSERT_GT(recent, 0);
+    EXPECT_EQ(older, recent + 5) << "the three bills of 10 and 29 days, each followed by a blank row";
+    EXPECT_EQ(aged.text(recent + 1, 3), "S-2");
+    EXPECT_EQ(aged.rowCount(), older + 2) << "no bill of 45 to 60 days is left unpaid";
+
+    // The parties owing at least 100.00: Charu's exactly 100.00 stays, Dev's 50.00 and the
+    // advance go with the grand total.
+    const reports::ReportTable limited = compute(request(kOutstandingBills, kAsOn, kAsOn, {{kOptAmountLimit, 100.0}}));
+    EXPECT_GT(rowOf(limited, 0, "ANAND TRADERS [ANAND TRADERS]"), 0);
+    EXPECT_GT(rowOf(limited, 0, "CHARU & SONS [CHARU & SONS]"), 0);
+    EXPECT_EQ(rowOf(limited, 0, "DEV AGENCIES [DEV AGENCIES]"), -1);
+    EXPECT_EQ(rowOf(limited, 0, "BINDU STORES [BINDU STORES]"), -1);
+    EXPECT_NE(limited.text(limited.rowCount() - 1, 6), "550.00");
+
+    // A supplier's bills.
+    const reports::ReportTable suppliers = compute(request(kOutstandingBills, kAsOn, kAsOn, {{kOptSupplier, true}}));
+    const int kiran = rowOf(suppliers, 0, "KIRAN SUPPLY [KIRAN SUPPLY]");
+    ASSERT_GT(kiran, 0);
+    EXPECT_EQ(row(suppliers, kiran + 2, 1, 8), (QStringList{"By KIRAN SUPPLY", "Purchase", "P-1", "P-1", "25", "1000.00", "0.00", "1000.00"}));
+}
+
 TEST_P(PartyStatementsTest, OutstandingAreasSuppliersAndRefreshAsTheWindowsAskForThem)
 {
     // An area holding a quote selects it; every area; the suppliers whatever area is passed.

@@ -63,30 +63,39 @@ TEST(ReportOutputTest, TheWorkbookLaysTheTableOutUnderMergedTitles)
     EXPECT_TRUE(s.look("A2").bold);
     EXPECT_FALSE(s.cells.contains("A3"));
 
-    // Grid row r in sheet row r + 4: the heading in row 4, the 12 rows in 5 to 16.
-    EXPECT_EQ(s.cells.value("B4"), "Party");
-    EXPECT_EQ(s.cells.value("A5"), "100");
-    EXPECT_EQ(s.cells.value("E16"), "LAST ROW");
-    EXPECT_FALSE(s.cells.contains("B17"));
-    EXPECT_EQ(s.cells.value("B5"), "ABC") << "texts are trimmed";
-    EXPECT_EQ(s.cells.value("C5"), "2500");
-    EXPECT_EQ(s.look("C5").numberFormat, "#0.00");
-    EXPECT_EQ(s.cells.value("C6"), "7.25");
-    EXPECT_EQ(s.look("C6").numberFormat, "@");
-    EXPECT_FALSE(s.cells.contains("C7")) << "0.00 is an empty cell";
-    EXPECT_EQ(s.cells.value("C8"), "1250");
-    EXPECT_EQ(s.look("C8").numberFormat, "#0.00");
-    EXPECT_EQ(s.cells.value("C9"), "12.50") << "no \".0\" in it: text";
-    EXPECT_EQ(s.look("C9").numberFormat, "@");
+    // Grid row r in sheet row r + 4: the heading in row 4, the 12 rows in 5 to 16, and only the
+    // columns the grid shows: its hidden key column stays out.
+    EXPECT_EQ(s.cells.value("A4"), "Party");
+    EXPECT_EQ(s.cells.value("B4"), "Amount");
+    EXPECT_EQ(s.cells.value("D16"), "LAST ROW");
+    EXPECT_FALSE(s.cells.contains("A17"));
+    for (const QString& cell : s.cells.keys())
+        EXPECT_FALSE(s.cells.value(cell) == "100" || s.cells.value(cell) == "111") << "a hidden key in " << cell.toStdString();
+    EXPECT_EQ(s.cells.value("A5"), "ABC") << "texts are trimmed";
+    // Figures with decimals are numbers in the format they are shown in, so the column adds up;
+    // a whole number stays text.
+    EXPECT_DOUBLE_EQ(s.numbers.value("B5", -1), 2500);
+    EXPECT_EQ(s.look("B5").numberFormat, "0.00");
+    EXPECT_DOUBLE_EQ(s.numbers.value("B6", -1), 7.25);
+    EXPECT_DOUBLE_EQ(s.numbers.value("B7", -1), 0);
+    EXPECT_DOUBLE_EQ(s.numbers.value("B9", -1), 12.5);
+    EXPECT_EQ(s.look("B9").numberFormat, "0.00");
+    EXPECT_DOUBLE_EQ(s.numbers.value("B10", -1), 99) << "a whole figure of a column of figures";
+    EXPECT_EQ(s.look("B10").numberFormat, "0.00") << "in the column's format";
+    EXPECT_DOUBLE_EQ(s.numbers.value("C6", -1), 1) << "the quantities, figures too";
+    EXPECT_EQ(s.look("C6").numberFormat, "0");
+    double sum = 0;
+    for (int r = 5; r <= 16; ++r)
+        sum += s.numbers.value(QStringLiteral("B%1").arg(r));
+    EXPECT_DOUBLE_EQ(sum, 2 * (2500 + 7.25 + 0 + 1250 + 12.5 + 99));
     // Fonts travel with their cells.
-    EXPECT_TRUE(s.look("B6").bold);
-    EXPECT_EQ(s.look("B6").size, 12);
-    EXPECT_EQ(s.look("B6").color, "#ff0000");
-    EXPECT_FALSE(s.look("B7").bold);
-    // Widths: twips / 150; a hidden column stays hidden.
-    EXPECT_DOUBLE_EQ(s.widths.value(2), 10);
-    EXPECT_DOUBLE_EQ(s.widths.value(3), 8);
-    EXPECT_TRUE(s.hidden.value(1));
+    EXPECT_TRUE(s.look("A6").bold);
+    EXPECT_EQ(s.look("A6").size, 12);
+    EXPECT_EQ(s.look("A6").color, "#ff0000");
+    EXPECT_FALSE(s.look("A7").bold);
+    // Widths: twips / 150.
+    EXPECT_DOUBLE_EQ(s.widths.value(1), 10);
+    EXPECT_DOUBLE_EQ(s.widths.value(2), 8);
 }
 
 TEST(ReportOutputTest, ThePdfHoldsTheTitleTheCaptionsLinesAndEveryRow)

@@ -142,8 +142,15 @@ protected:
         // The window's shortcuts (Ctrl+F) work once it is the active one.
         EXPECT_TRUE(QTest::qWaitForWindowActive(w, 60000));
         w->ShowReport(r);
-        if (wait)
+        if (wait) {
             filled(w);
+            // A busy machine may deliver an earlier window's activation late; the keys go to this one.
+            if (QApplication::activeWindow() != w) {
+                w->activateWindow();
+                QApplication::setActiveWindow(w);
+                EXPECT_TRUE(QTest::qWaitForWindowActive(w, 60000));
+            }
+        }
         return w;
     }
     void keep(QWidget* w) { windows_ << w; }

@@ -203,6 +203,29 @@ TEST_P(ReportWindowTest, SearchMarksEachMatchGreenInTurnAndStartsOverAfterClose)
     EXPECT_FALSE(w->model()->data(w->model()->index(0, 0), Qt::BackgroundRole).value<QColor>() == QColor(0, 255, 0));
 }
 
+// Both displays from the keyboard: Tab reaches the grid (drill-down by Enter needs no click) and
+// Ctrl+F opens the search box, in the accounts display too.
+TEST_P(ReportWindowTest, TabReachesTheGridAndCtrlFOpensTheSearchInBothDisplays)
+{
+    for (const bool accounts : {false, true}) {
+        SCOPED_TRACE(accounts ? "accounts display" : "report display");
+        frmReportsDisplay* w = show(rows(5), accounts);
+        EXPECT_EQ(QApplication::focusWidget(), w->msgDetails) << "the report shown, its rows take the keys";
+        EXPECT_TRUE(w->msgDetails->currentIndex().isValid());
+        w->dtpFrom->setFocus();
+        QStringList walked;
+        for (int i = 0; i < 30 && QApplication::focusWidget() != w->msgDetails; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"));
+        }
+        EXPECT_EQ(QApplication::focusWidget(), w->msgDetails) << walked.join(", ").toStdString();
+        EXPECT_TRUE(w->msgDetails->currentIndex().isValid()) << "a row to open at once";
+        QTest::keyClick(w->msgDetails, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_TRUE(w->Search->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w->txtSearch);
+    }
+}
+
 TEST_P(ReportWindowTest, RefreshReRunsWithThePickersPeriodAndDetailTurnsToCondensed)
 {
     frmReportsDisplay* w = show(rows(5));
@@ -345,9 +368,13 @@ TEST_P(ReportWindowTest, ExcelWritesTheWorkbookUnderTheCompanyAndCaption)
         ASSERT_TRUE(s.ok);
         EXPECT_EQ(s.cells.value("A1"), "Test Company");
         EXPECT_EQ(s.cells.value("A2"), "Day Book");
-        EXPECT_EQ(s.cells.value("D4"), "Party");
-        EXPECT_EQ(s.cells.value("D12"), "PARTY 8");
-        EXPECT_TRUE(s.hidden.value(2)) << "key columns stay hidden";
+        // The columns the window shows, from A: the key columns stay out.
+        EXPECT_EQ(s.cells.value("A4"), "Party");
+        EXPECT_EQ(s.cells.value("A12"), "PARTY 8");
+        EXPECT_EQ(s.cells.value("B4"), "Amount");
+        EXPECT_FALSE(s.cells.values().contains("OpenTrans"));
+        // Named after the report, as its PDF is.
+        EXPECT_TRUE(QFileInfo(opened.front()).fileName().startsWith("Day Book_")) << opened.front().toStdString();
     }
     sd::setDialogSink(previous);
 }
@@ -390,10 +417,12 @@ TEST_P(ReportWindowTest, TheTwoWindowsDifferInTheirToolbars)
     EXPECT_TRUE(reportsDisplay->cmdSearchShow->isVisibleTo(reportsDisplay));
     EXPECT_FALSE(accounts->cmdSearchShow->isVisibleTo(accounts));
     EXPECT_FALSE(accounts->cmdEmail->isVisibleTo(accounts));
-    // Mail in the accounts menu does nothing; Ctrl+F there neither.
+    // Mail in the accounts menu does nothing; Ctrl+F there opens the search without a button.
     msgs().clear();
     accounts->mnuMail->trigger();
-    QTest::keyClick(accounts->msgDetails, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_FALSE(accounts->Search->isVisible());
     EXPECT_TRUE(msgs().messages.empty());
+    QApplication::setActiveWindow(accounts);
+    accounts->msgDetails->setFocus();
+    QTest::keyClick(accounts->msgDetails, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(accounts->Search->isVisible());
 }

@@ -129,7 +129,7 @@ TEST_P(SalesAfterSaveTest, CashBillGoesToTheCashDeskThenPrintsThenANewBillStarts
     EXPECT_TRUE(raw.empty()) << "no drawer pulse unless the type asks for it";
 }
 
-TEST_P(SalesAfterSaveTest, ConfirmationDecidesThePrintAndNoLeavesTheFocusOnTheDate)
+TEST_P(SalesAfterSaveTest, ConfirmationDecidesThePrintAndTheNextCodeTypedLandsInTheItemCell)
 {
     enable("BLNPRINTIMMEDIATELY");
     enable("BLNPRINTCONFIRMATION");
@@ -147,9 +147,15 @@ TEST_P(SalesAfterSaveTest, ConfirmationDecidesThePrintAndNoLeavesTheFocusOnTheDa
         EXPECT_TRUE(msgs().saw("Do you like to print bill."));
         EXPECT_EQ(jobs.size(), c.printed);
         EXPECT_EQ(w->bill().msg.lineCount(), 0) << "a new bill either way";
-        if (c.answer == sd::MsgResult::No) {
-            EXPECT_EQ(QApplication::focusWidget(), w->findChild<QDateEdit*>("dtpVchDate"));
-        }
+        // The cursor waits where the next bill starts: a code typed at once is that bill's first item.
+        const QDate date = w->findChild<QDateEdit*>("dtpVchDate")->date();
+        ASSERT_TRUE(QApplication::focusWidget());
+        QTest::keyClicks(QApplication::focusWidget(), "1005");
+        ASSERT_TRUE(editor());
+        EXPECT_EQ(editor(), QApplication::focusWidget());
+        EXPECT_EQ(editor()->text(), "1005");
+        EXPECT_EQ(at(), QPoint(0, 1));
+        EXPECT_EQ(w->findChild<QDateEdit*>("dtpVchDate")->date(), date);
     }
     EXPECT_EQ(bills(), 2);
 }

@@ -53,6 +53,10 @@ TEST_F(SalesCalcTest, LineAmountsInclusiveAndExclusive)
         {{"2", "118", "YES", "18"}, 200.00, 36.00, 236.00},
         {{"2", "118", "yes", "18"}, 200.00, 36.00, 236.00},
         {{"2", "118", "NO", "18"}, 236.00, 42.48, 278.48},
+        // The tax is taken out of the price: never a paisa above quantity x rate.
+        {{"2", "52", "YES", "18"}, 88.14, 15.86, 104.00},
+        {{"3", "52.50", "YES", "5"}, 150.00, 7.50, 157.50},
+        {{"1", "48", "YES", "12"}, 42.86, 5.14, 48.00},
         {{"2", "118", "NO", "0"}, 236.00, 0, 236.00},
         {{"-1", "100", "NO", "10"}, -100.00, -10.00, -110.00},
         {{"abc", "118", "NO", "18"}, 0, 0, 0},  // letters read as 0, never a crash
@@ -224,7 +228,7 @@ TEST_F(SalesCalcTest, LineCalculationTable)
          {{colAmount, "100.00"}, {colTaxAmt, "18.00"}, {colCessAmt, "1.80"}, {colNetAmt, "119.80"}}},
         {"inclusive rate without the cess (the window's default)", nullptr,
          {{colQty, "1"}, {colRate, "119.80"}, {colRateInclusive, "YES"}, {colTaxPer, "18"}, {colCessPer, "10"}},
-         {{colAmount, "101.53"}, {colTaxAmt, "18.28"}, {colCessAmt, "1.83"}, {colNetAmt, "121.64"}}},
+         {{colAmount, "101.53"}, {colTaxAmt, "18.27"}, {colCessAmt, "1.83"}, {colNetAmt, "121.63"}}},
         {"cess is a percentage of the rounded tax", nullptr,
          {{colQty, "2"}, {colRate, "50"}, {colRateInclusive, "NO"}, {colTaxPer, "12"}, {colCessPer, "5"}},
          {{colTaxableAmt, "100.00"}, {colTaxAmt, "12.00"}, {colCessAmt, "0.60"}, {colNetAmt, "112.60"}}},

@@ -200,6 +200,7 @@ TEST_P(SalesDevicesTest, AScaleBillBarcodePullsThatBillsLoggedLines)
     log("005", 123, day, "A1", 9);              // another machine
     log("004", 124, day, "A1", 9);              // another bill
     log("004", 123, day, "O'Brien", 1);         // a quote in a logged code is only text
+    db().exec("UPDATE tblStock SET ExpiryDateDt = ?, MfgDateDt = ? WHERE ItemID = 2", {QDate(2027, 1, 31), QDate(2026, 5, 2)});
 
     auto& g = bill.msg;
     g.setText(1, g.colBatchCode, "22004123010125");
@@ -213,6 +214,9 @@ TEST_P(SalesDevicesTest, AScaleBillBarcodePullsThatBillsLoggedLines)
     EXPECT_EQ(g.text(3, sales::colQty), "2");
     EXPECT_EQ(g.text(3, g.colBatchCode), "22004123010125");
     EXPECT_EQ(g.text(3, sales::colRate), "10") << "the stock batch's sale rate";
+    EXPECT_EQ(g.text(3, sales::colMRP), fig::amount(12)) << "the stock batch's MRP";
+    EXPECT_EQ(g.text(3, sales::colExpiry), QDate(2027, 1, 31).toString("dd/MMM/yyyy"));
+    EXPECT_EQ(g.text(3, sales::colMfgDate), QDate(2026, 5, 2).toString("dd/MMM/yyyy"));
     EXPECT_TRUE(g.rowEmpty(g.rows() - 1)) << "the last logged line, not in stock either, is the empty entry row";
     EXPECT_GT(bill.NetAmt, 0) << "the bill is recomputed";
 
@@ -223,6 +227,14 @@ TEST_P(SalesDevicesTest, AScaleBillBarcodePullsThatBillsLoggedLines)
     other.msg.setText(1, other.msg.colBatchCode, "22004999010125");
     sales::SalesLines(db(), other, vch).FillBatchDetails(1);
     EXPECT_EQ(other.msg.text(1, other.msg.colBatchCode), "22004999010125");
+    EXPECT_EQ(other.msg.rowData(1), 0);
+
+    // A label shorter than its pattern is told and fills nothing.
+    msgs().clear();
+    other.msg.setText(1, other.msg.colBatchCode, "22004123");
+    EXPECT_FALSE(sales::SalesLines(db(), other, vch).FillBatchDetails(1));
+    EXPECT_TRUE(msgs().saw("Scale bill label 22004123 not read: it has 8 characters where its pattern \"22=2,MN=3,BN=3,DT=6\" "
+                           "needs 14."));
     EXPECT_EQ(other.msg.rowData(1), 0);
 }
 

@@ -166,21 +166,11 @@ TEST_P(SalesSaveStockLockTest, BillsTakingTheSameBatchesInOppositeOrderBothSave)
         if (c == 0) {
             // Holds both batch rows until the two saves wait for them, then lets them go.
             auto blocker = scratch().openAnother();
-            // The server freezes a session's view of the activity list for the rest of its
-            // transaction, so the waits are watched from a session that holds none.
-            auto watcher = scratch().openAnother();
             {
                 sd::Transaction tx(*blocker);
                 blocker->rows("SELECT StockID FROM tblStock WHERE ItemID IN (1, 2) ORDER BY StockID FOR UPDATE");
                 go.release(2);
-                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-                while (!bothWaited && std::chrono::steady_clock::now() < until) {
-                    bothWaited = watcher->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                                 "AND wait_event_type = 'Lock'")
-                                     .toInt() >= 2;
-                    if (!bothWaited)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                }
+                bothWaited = sdtest::seenWaitingForLocks(scratch(), 2);
             }  // rolls back: the rows are free
             return;
         }

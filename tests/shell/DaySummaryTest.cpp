@@ -65,3 +65,16 @@ TEST_P(DaySummaryTest, CancelledSaleIsLeftOutAndModeDecidesCashOrCredit)
     EXPECT_EQ(s.dayEndText,
               QStringLiteral("\r\nOPCash 250.00\r\n120.50\r\nCRS 30.00\r\nCHP \r\nCRP \r\nRCPT 60.00\r\nPMT 15.00\r\nNCB 415.50"));
 }
+
+// A counter bill counts in the day's cash or credit sales as a sales bill does.
+TEST_P(DaySummaryTest, CounterBillsCountWithTheSalesBills)
+{
+    makeSales();
+    sale(1, day, QStringLiteral("Sales"), QStringLiteral("CASH"), 156);
+    sale(2, day, QStringLiteral("POS Billing"), QStringLiteral("Cash"), 255);
+    sale(3, day, QStringLiteral("POS Billing"), QStringLiteral("Credit"), 10);
+    const DaySummary s = ComputeDaySummary(db(), day, QStringLiteral("#0.00"));
+    EXPECT_EQ(s.texts[CashSales], QStringLiteral("411.00"));
+    EXPECT_EQ(s.texts[CreditSales], QStringLiteral("10.00"));
+    EXPECT_EQ(s.dailyCashBalance, QStringLiteral("411"));
+}

@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/print/PrintService.h"
+#include "core/ui/KeyTable.h"
 #include "core/ui/WindowRegistry.h"
 #include "masters/Windows.h"
 #include "masters/pricing/frmPriceListColumnar.h"
@@ -16,6 +17,7 @@
 #include "purchase/window/frmPurchase.h"
 #include "reports/window/Registration.h"
 #include "sales/window/frmEasySales.h"
+#include "service/window/frmService.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
@@ -27,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -159,6 +162,7 @@ protected:
         stock::registerWindows();
         repack::registerWindows();
         physical::registerWindows();
+        service::registerWindows();
         reportwin::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
@@ -177,11 +181,12 @@ protected:
     }
     // Opens a window as the launcher does; nullptr for a modal dialog (sent away at once, never
     // waited for).
-    QMdiSubWindow* open(const QString& cls, const QString& type = QString())
+    QMdiSubWindow* open(const QString& cls, const QString& type = QString(), const QVariantMap& options = {})
     {
         sd::OpenRequest r;
         r.windowClass = cls;
         r.vchType = type;
+        r.options = options;
         if (cls == QLatin1String("frmEasySales") && type.isEmpty())
             r.vchType = QStringLiteral("Sales");
         QWidget* w = nullptr;
@@ -344,6 +349,28 @@ TEST_P(EveryWindowTest, GoesQuietlyWhateverItsBoxesHold)
         delete sub;
         EXPECT_TRUE(w.isNull());
     }
+}
+
+// A voucher's date boxes keep to the days its save takes: the books' year.
+TEST_P(EveryWindowTest, EveryVoucherDateBoxKeepsToTheYear)
+{
+    int boxes = 0;
+    for (const QString& cls : classes()) {
+        QPointer<QMdiSubWindow> sub = open(cls);
+        if (!sub)
+            continue;
+        for (QDateEdit* d : sub->widget()->findChildren<QDateEdit*>()) {
+            const QString name = d->objectName().toLower();
+            if (name != u"dtpvchdate" && name != u"dtpstockdate")
+                continue;
+            SCOPED_TRACE((cls + u' ' + d->objectName()).toStdString());
+            ++boxes;
+            EXPECT_EQ(d->minimumDate(), AppState.gdtFYStart);
+            EXPECT_EQ(d->maximumDate(), AppState.gdtFYEnd);
+        }
+        delete sub;
+    }
+    EXPECT_GE(boxes, 8);
 }
 
 // The windows that did not fit as a user met them: the sales window with its F3 bill panel open,
@@ -601,4 +628,115 @@ TEST_P(EveryWindowTest, TheSaveKeyWorksFromEveryBoxAndEveryGridCell)
         }
         delete sub;
     }
+}
+
+// Every key a voucher window's buttons show ("Print [F6]", "Refresh [F8]") is a key of its table
+// and reaches the window from the editor of each of its grids, where the cursor is while lines
+// are typed.
+TEST_P(EveryWindowTest, EveryKeyTheButtonsShowWorksFromTheGridEditors)
+{
+    struct Case {
+        QString window, type;
+        QVariantMap options{};
+    };
+    const std::vector<Case> cases = {
+        {"frmEasySales", "Sales"},
+        {"frmPurchase", "Purchase"},
+        {"frmOrder", "SalesOrder"},
+        {"frmOrder", "PurchaseOrder"},
+        {"frmReceipt", "Receipt"},
+        {"frmStockJournal", "Stock Adjustment", {{"WinMode", 2}}},
+        {"frmStockJournal", "Sales Return", {{"WinMode", 5}}},
+        {"frmRepacking"},
+        {"frmPhysicalStock"},
+    };
+    int pressed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.window + u' ' + c.type).toStdString());
+        QPointer<QMdiSubWindow> sub = open(c.window, c.type, c.options);
+        ASSERT_TRUE(sub);
+        const sdui::KeyTable* keys = sdui::KeyTable::of(sub->widget());
+        ASSERT_TRUE(keys) << "the window's keys are in the kit's table";
+        QList<int> shown;
+        for (QAbstractButton* b : sub->widget()->findChildren<QAbstractButton*>())
+            if (const int key = sdui::KeyTable::keyNamedIn(b->text()); key && !shown.contains(key))
+                shown << key;
+        delete sub;
+        ASSERT_FALSE(shown.isEmpty());
+        for (const int key : shown) {
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+            sub = open(c.window, c.type, c.options);
+            ASSERT_TRUE(sub);
+            keys = sdui::KeyTable::of(sub->widget());
+            EXPECT_TRUE(keys->find(key)) << "a key the buttons show is a row of the table";
+            QStringList grids;
+            for (QTableWidget* grid : sub->widget()->findChildren<QTableWidget*>())
+                if (grid->isVisibleTo(sub->widget()) &&
+                    grid->findChild<QObject*>(QStringLiteral("sdGridCellEditorState"), Qt::FindDirectChildrenOnly))
+                    grids << grid->objectName();
+            for (const QString& name : grids) {
+                if (!sub || !sub->isVisible())
+                    sub = open(c.window, c.type, c.options);
+                ASSERT_TRUE(sub);
+                auto* grid = sub->widget()->findChild<QTableWidget*>(name);
+                ASSERT_TRUE(grid);
+                QApplication::setActiveWindow(main_.get());
+                main_->mdiArea->setActiveSubWindow(sub);
+                QWidget* editor = enterFirstEditableCell(grid);
+                if (!editor)
+                    continue;
+                keys = sdui::KeyTable::of(sub->widget());
+                const int before = keys->runs();
+                shownBySave(sub, QString(), [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); });
+                if (sub && sub->isVisible()) {
+                    EXPECT_EQ(sdui::KeyTable::of(sub->widget())->runs(), before + 1)
+                        << "from the editor of " << name.toStdString();
+                }
+                ++pressed;
+            }
+            delete sub;
+        }
+    }
+    EXPECT_GE(pressed, 30);
+}
+
+// Enter and Tab walk the repacking window's controls in order, into the packed goods from the
+// narration and on into the raw materials on their tab, and never out of the window (the
+// Explorer behind it would take the next Enter for its chosen entry).
+TEST_P(EveryWindowTest, EnterAndTabWalkIntoBothRepackingGridsAndNeverOutOfTheWindow)
+{
+    QPointer<QMdiSubWindow> sub = open(QStringLiteral("frmRepacking"), QStringLiteral("Repacking"));
+    ASSERT_TRUE(sub);
+    QWidget* w = sub->widget();
+    const auto windows = main_->mdiArea->subWindowList().size();
+    auto* packed = w->findChild<QTableWidget*>(QStringLiteral("msgPacked"));
+    auto* raw = w->findChild<QTableWidget*>(QStringLiteral("msgRaw"));
+    auto* narration = w->findChild<QLineEdit*>(QStringLiteral("txtOrderDetails"));
+    auto* expenses = w->findChild<QLineEdit*>(QStringLiteral("txtCostFactor"));
+    auto focus = [] { return QApplication::focusWidget(); };
+    auto inside = [&](QWidget* grid) { return focus() && grid->isAncestorOf(focus()); };
+    keyTarget(sub);
+    narration->setFocus();
+    QTest::keyClicks(narration, "Order 7");
+    QTest::keyClick(narration, Qt::Key_Return);
+    ASSERT_TRUE(inside(packed)) << "Enter from the narration goes into the packed goods";
+    EXPECT_EQ(packed->currentRow(), 1);
+    EXPECT_EQ(narration->text(), "Order 7");
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    EXPECT_TRUE(inside(raw) || focus() == raw) << "Tab goes on to the raw materials";
+    EXPECT_TRUE(raw->isVisible());
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    EXPECT_EQ(focus(), expenses);
+    QTest::keyClick(focus(), Qt::Key_Backtab);
+    EXPECT_TRUE(inside(raw) || focus() == raw) << "Shift+Tab back";
+    // From the header on, Enter never leaves the window, round and round.
+    w->findChild<QLineEdit*>(QStringLiteral("txtVchNo"))->setFocus();
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(focus(), Qt::Key_Return);
+        ASSERT_TRUE(focus() && w->isAncestorOf(focus())) << "Enter " << i + 1 << " left the window";
+        if (inside(packed))
+            expenses->setFocus();  // past the lines, to the last box
+    }
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(main_->mdiArea->subWindowList().size(), windows) << "no window of the Explorer opened";
 }

@@ -1,6 +1,8 @@
 // The Explorer inside the main window: its lists, favourites, the keys that open and go back,
 // and the launcher opening windows through the registry.
+#include "companydb/Backup.h"
 #include "core/AppState.h"
+#include "platform/AppPaths.h"
 #include "core/Settings.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
@@ -246,7 +248,7 @@ TEST_P(ExplorerTest, BackupAndCommandWindowCheckTheRight)
         started.push_back(QStringList{program} + args);
         return true;
     });
-    mdlMain::SystemSetting(db(), QString::fromLatin1(shell::siblings::kBackupTool), true, QStringLiteral("/opt/sd/backupmgr"));
+    auto backups = [] { return companydb::BackupsOf(sd::paths::backup(), QStringLiteral("TESTCO"), false); };
     AppState.gstrServerName = QStringLiteral("SHOPSERVER");
 
     int consoles = 0;
@@ -256,7 +258,7 @@ TEST_P(ExplorerTest, BackupAndCommandWindowCheckTheRight)
     });
     asClerk(QStringLiteral("SALES=111111111;"));
     ex().FillListBox(true, true, QStringLiteral("Backup Database"));
-    EXPECT_TRUE(started.empty());
+    EXPECT_TRUE(backups().isEmpty());
     msgs().clear();
     ex().FillListBox(true, true, QStringLiteral("Command Window"));
     EXPECT_EQ(consoles, 0);
@@ -267,9 +269,11 @@ TEST_P(ExplorerTest, BackupAndCommandWindowCheckTheRight)
     sd::registerWindow(QStringLiteral("frmCommandWindow"), [](const sd::OpenRequest&) -> QWidget* { return nullptr; });
 
     asClerk(QStringLiteral("BACKUPDATABASE=100000000;"));
+    msgs().clear();
     ex().FillListBox(true, true, QStringLiteral("Backup Database"));
-    ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0], (QStringList{"/opt/sd/backupmgr", "SHOPSERVER<>1<>TESTCO<>1"}));
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_TRUE(msgs().saw(QStringLiteral("The company TESTCO was backed up to\n") + backups().at(0))) << msgs().last().toStdString();
+    EXPECT_TRUE(started.empty());
 
     // No program set: a plain message.
     started.clear();

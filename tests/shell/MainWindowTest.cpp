@@ -1,9 +1,12 @@
 // Closing the main window, its toolbar settings, the date period dialog and transparency.
+#include "companydb/Backup.h"
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "platform/window/MessageBoxSink.h"
+#include "platform/AppPaths.h"
 #include "platform/Registry.h"
+#include "platform/ZipArchive.h"
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/Closing.h"
 #include "shell/mainwindow/ShellWindows.h"
@@ -23,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -139,15 +143,19 @@ TEST_P(MainWindowTest, YesLogsOutReleasesTheCompanyAndEnds)
 {
     voucher(QDate(2026, 5, 2));
     AppState.gstrServerName = QStringLiteral("SHOPSERVER");
-    mdlMain::SystemSetting(db(), QString::fromLatin1(shell::siblings::kBackupTool), true, QStringLiteral("/opt/sd/backupmgr"));
     mdlMain::AppSetting(db(), QStringLiteral("BLNAUTOBACKUP"), true, QStringLiteral("1"));
     msgs().answers.push_back(sd::MsgResult::Yes);
     EXPECT_TRUE(main_->close());
     EXPECT_EQ(ends_, 1);
     EXPECT_FALSE(sd::hasCompanyConnection());
     EXPECT_EQ(lastEntry().toDate(), QDate(2026, 5, 2));
-    ASSERT_EQ(started_.size(), 1u);
-    EXPECT_EQ(started_[0], (QStringList{"/opt/sd/backupmgr", "SHOPSERVER<>1<>TESTCO<>1"}));
+    // The company's own backup, made by the program: no outside tool is started.
+    EXPECT_TRUE(started_.empty());
+    const QStringList made = companydb::BackupsOf(sd::paths::backup(), QStringLiteral("TESTCO"), true);
+    ASSERT_EQ(made.size(), 1);
+    QString comment;
+    ASSERT_TRUE(sd::zip::Comment(made[0], &comment).ok());
+    EXPECT_EQ(comment, QStringLiteral("SD Export File - Company : TESTCO; SystemName : TESTPC"));
 
     auto again = scratch().openAnother();
     const auto row = again->first(QStringLiteral("SELECT Action, OldData, NewData, FormName FROM tblUserLog ORDER BY ID DESC LIMIT 1"));
@@ -160,10 +168,32 @@ TEST_P(MainWindowTest, YesLogsOutReleasesTheCompanyAndEnds)
 
 TEST_P(MainWindowTest, NoAutoBackupWhenTheCompanyDoesNotAsk)
 {
-    mdlMain::SystemSetting(db(), QString::fromLatin1(shell::siblings::kBackupTool), true, QStringLiteral("/opt/sd/backupmgr"));
+    for (const char* setting : {"", "0"}) {
+        SCOPED_TRACE(setting);
+        if (*setting)
+            mdlMain::AppSetting(db(), QStringLiteral("BLNAUTOBACKUP"), true, QString::fromLatin1(setting));
+        msgs().answers.push_back(sd::MsgResult::Yes);
+        EXPECT_TRUE(main_->close());
+        EXPECT_TRUE(started_.empty());
+        EXPECT_TRUE(companydb::BackupsOf(sd::paths::backup(), QStringLiteral("TESTCO"), false).isEmpty());
+        sd::setCompanyConnection(scratch().openAnother());
+        main_ = std::make_unique<frmMDIMain>();
+        main_->show();
+    }
+}
+
+TEST_P(MainWindowTest, AnExitBackupThatFailsIsToldAndTheProgramStillEnds)
+{
+    mdlMain::AppSetting(db(), QStringLiteral("BLNAUTOBACKUP"), true, QStringLiteral("1"));
+    mdlMain::AppSetting(db(), QStringLiteral("BACKUPFOLDER"), true, QStringLiteral("Blocked/Shop"));
+    QFile blocked(sd::paths::home() + QStringLiteral("/Blocked"));  // a file where the folder should be
+    ASSERT_TRUE(blocked.open(QIODevice::WriteOnly));
+    blocked.close();
     msgs().answers.push_back(sd::MsgResult::Yes);
     EXPECT_TRUE(main_->close());
-    EXPECT_TRUE(started_.empty());
+    EXPECT_TRUE(msgs().saw(QStringLiteral("The automatic backup of TESTCO failed: The backup folder"))) << msgs().last().toStdString();
+    EXPECT_EQ(ends_, 1);
+    EXPECT_FALSE(sd::hasCompanyConnection());
     sd::setCompanyConnection(scratch().openAnother());
 }
 
@@ -289,6 +319,7 @@ TEST_P(MainWindowTest, ToolsEntriesHaveLettersOfTheirOwnAndAMissingToolSaysWhich
         if (m->text() == QStringLiteral("T&ools"))
             tools = m->menu();
     ASSERT_TRUE(tools);
+    emit tools->aboutToShow();
     QMap<QKeySequence, QString> letters;
     for (QAction* a : tools->actions()) {
         if (a->isSeparator() || !a->isVisible())
@@ -300,16 +331,70 @@ TEST_P(MainWindowTest, ToolsEntriesHaveLettersOfTheirOwnAndAMissingToolSaysWhich
         letters.insert(letter, a->text());
     }
 
-    for (const auto& [key, caption] : {std::pair{Qt::Key_B, "Backup Database"}, std::pair{Qt::Key_C, "Calculator"}}) {
+    auto choose = [&](Qt::Key key) {
         msgs().clear();
         tools->popup(main_->mapToGlobal(QPoint(10, 10)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(tools, 5000));
         QTest::keyClick(tools, key);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !msgs().messages.empty(); }, 5000)) << caption;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !msgs().messages.empty(); }, 5000)) << key;
         EXPECT_TRUE(started_.empty());
-        EXPECT_EQ(msgs().last().toStdString(),
-                  QStringLiteral("%1 is not available on this computer: no program for it is set up.").arg(caption).toStdString());
-        EXPECT_FALSE(msgs().last().contains(QStringLiteral("PROGRAM"))) << "no setting's name";
+    };
+    choose(Qt::Key_C);
+    EXPECT_EQ(msgs().last().toStdString(), "Calculator is not available on this computer: no program for it is set up.");
+    EXPECT_FALSE(msgs().last().contains(QStringLiteral("PROGRAM"))) << "no setting's name";
+    // The backup needs no outside program.
+    choose(Qt::Key_B);
+    EXPECT_TRUE(msgs().last().startsWith(QStringLiteral("The company TESTCO was backed up to\n") + sd::paths::backup()))
+        << msgs().last().toStdString();
+}
+
+// Every menu from the keyboard: no two entries share a letter (they would cycle instead of
+// running), the letters the menus give are kept where no entry above has it, and the entries
+// that shared one (Petty Sales, Purchase Cash, Purchase Credit, Physical Stock) run by a letter
+// of their own. (With every voucher type shown, Transactions holds more entries than its
+// captions have letters: the last of those without a letter of their own, BarCode Change among
+// them, are reached by the arrows.)
+TEST_P(MainWindowTest, EveryMenuEntryRunsByALetterOfItsOwn)
+{
+    std::function<void(QMenu*)> check = [&](QMenu* menu) {
+        emit menu->aboutToShow();
+        QMap<QKeySequence, QString> letters;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QKeySequence letter = QKeySequence::mnemonic(a->text());
+            if (letter.isEmpty())
+                continue;
+            EXPECT_FALSE(letters.contains(letter)) << menu->title().toStdString() << ": " << a->text().toStdString()
+                                                   << " shares its letter with " << letters.value(letter).toStdString();
+            letters.insert(letter, a->text());
+            if (a->menu())
+                check(a->menu());
+        }
+    };
+    for (QAction* m : main_->menuBar()->actions())
+        if (m->menu())
+            check(m->menu());
+
+    const struct {
+        const char* caption;
+        const char* shown;
+    } kept[] = {{"&Petty Sales...", "&Petty Sales..."},
+                {"&Receipt...", "&Receipt..."},
+                {"Receipts && &Payments A/C...", "Receipts && &Payments A/C..."},
+                {"Ser&vice Reports...", "Ser&vice Reports..."}};
+    for (const auto& k : kept) {
+        QAction* a = main_->menuEntry(QString::fromLatin1(k.caption));
+        ASSERT_TRUE(a) << k.caption;
+        EXPECT_EQ(a->text().toStdString(), k.shown);
+    }
+    for (const char* caption : {"&Purchase Cash...", "&Purchase Credit...", "&Physical Stock...", "&Repacking...",
+                                "&Profit and Loss Account...", "&VAT Return", "Quotation..."}) {
+        QAction* a = main_->menuEntry(QString::fromLatin1(caption));
+        ASSERT_TRUE(a) << caption;
+        if (!a->isVisible())
+            continue;
+        EXPECT_FALSE(QKeySequence::mnemonic(a->text()).isEmpty()) << caption << " shown as " << a->text().toStdString();
     }
 }
 

@@ -3,10 +3,12 @@
 
 #include "books/window/frmReceipt.h"
 #include "core/Settings.h"
+#include "core/reports/GridWorkbook.h"
 #include "core/ui/WindowRegistry.h"
 #include "shell/editwindow/frmEditWindow.h"
 #include "shell/search/VoucherSearch.h"
 #include "shell/search/frmSearch.h"
+#include "support/XlsxReader.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -135,6 +137,28 @@ TEST_P(VoucherSearchTest, ACreditNoteFoundOpensInTheAccountsVoucherWindow)
     ASSERT_TRUE(found);
     EXPECT_TRUE(found->editMode());
     EXPECT_EQ(found->txtVchNo->text(), v.VchNo);
+}
+
+TEST_P(VoucherSearchTest, TheFoundListGoesToASpreadsheetLaidOutAsTheEditWindowsList)
+{
+    VchTypeClass vch = type("Credit Note");
+    books::AccountsVoucher v = fresh(vch, kRent, 0, {{kCustomer, "125"}});
+    ASSERT_EQ(save(v, vch), books::AccountsSave::Result::Saved);
+    frmSearch w;
+    w.show();
+    w.SelectKind("Credit Note");
+    QTest::keyClick(w.lsvMain, Qt::Key_F5);
+    ASSERT_EQ(w.lsvMain->topLevelItemCount(), 1);
+    w.cmdExcel->click();
+    const sdtest::Sheet s = sdtest::ReadXlsx(mdlReports::DefaultExportPath("Credit Note"));
+    ASSERT_TRUE(s.ok);
+    // Title in row 2, the list's headers in row 4, its rows from row 5.
+    EXPECT_EQ(s.cells.value("A2"), "Credit Note");
+    EXPECT_EQ(s.cells.value("A4"), w.lsvMain->headerItem()->text(0));
+    EXPECT_EQ(s.cells.value("C5"), "RENT");
+    EXPECT_FALSE(s.cells.contains("A1"));
+    EXPECT_FALSE(s.cells.contains("A3"));
+    EXPECT_FALSE(s.cells.contains("A6"));
 }
 
 TEST_P(VoucherSearchTest, CriteriaEnableTheirValuesAsTheyAreChosen)

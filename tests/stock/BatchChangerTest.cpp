@@ -170,12 +170,15 @@ TEST_P(BatchChangerTest, RefusalsAndFailuresWriteNothing)
     struct Case {
         QString batch, newCode, told;
         bool noItem = false;
+        QDate date;
     };
     const Case cases[] = {
         {"B1", "B9", "Please Enter the Item", true},
         {"", "B9", "Please Enter the Item Batch Code"},
         {"B1", "", "Please Enter the New Item Batch Code"},
         {"B1", "Y5", "This BatchCode is Used for another Item. Please Choose another BatchCode "},
+        {"B1", "B9", "The transaction date must be between the accounting period,Please check the date", false,
+         QDate(2027, 6, 15)},
     };
     for (const Case& k : cases) {
         choose(k.batch, k.newCode);
@@ -183,6 +186,8 @@ TEST_P(BatchChangerTest, RefusalsAndFailuresWriteNothing)
             c.ItemID = 0;
         else
             c.ItemID = 1;
+        if (k.date.isValid())
+            c.VchDate = k.date;
         msgs().clear();
         EXPECT_EQ(save(), BatchChangeSave::Result::Stopped) << k.told.toStdString();
         EXPECT_EQ(msgs().last(), k.told);
@@ -194,4 +199,80 @@ TEST_P(BatchChangerTest, RefusalsAndFailuresWriteNothing)
     EXPECT_EQ(written(), before);
     EXPECT_EQ(c.VchID, 0);
     EXPECT_DOUBLE_EQ(batch("B1"), 12);
+}
+
+// B1 (12) is chosen; before the change is saved another computer sells 4 of it. The change moves
+// nothing: the window showed 12. Chosen again, it moves the 8 there are.
+TEST_P(BatchChangerTest, ABatchSoldFromOnAnotherComputerAfterItWasChosenIsNotMoved)
+{
+    choose("B1", "B9");
+    {
+        const auto other = scratch().openAnother();
+        StockItemClass sold;
+        sold.ItemID = 1;
+        sold.BatchCode = "B1";
+        sold.Qty = 4;
+        sd::Transaction tx(*other);
+        mdlStock::PostStockEntry(*other, "Sales", mdlStock::StockOut, 77, QString(), sold, AppState.gdtAppDate, true, false,
+                                 true, false);
+        tx.commit();
+    }
+    const int before = written();
+    EXPECT_EQ(save(), BatchChangeSave::Result::Stopped);
+    EXPECT_EQ(msgs().last(), "The batch B1 holds " + fig::qty(8) + " now, not the " + fig::qty(12) +
+                                 " shown when it was chosen: it was sold or moved on another computer meanwhile. Please "
+                                 "choose the batch again. Nothing was saved.");
+    EXPECT_EQ(written(), before);
+    EXPECT_DOUBLE_EQ(batch("B1"), 8);
+    EXPECT_EQ(c.VchID, 0);
+
+    // More than it holds is never moved out, whoever typed it.
+    choose("B1", "B9");
+    c.Qty = 9;
+    EXPECT_EQ(save(), BatchChangeSave::Result::Stopped);
+    EXPECT_EQ(msgs().last(), "The batch B1 holds " + fig::qty(8) + "; " + fig::qty(9) +
+                                 " cannot be moved out of it. Nothing was saved.");
+    EXPECT_EQ(written(), before);
+
+    choose("B1", "B9");
+    ASSERT_EQ(save(), BatchChangeSave::Result::Saved);
+    EXPECT_DOUBLE_EQ(batch("B1"), 0);
+    EXPECT_DOUBLE_EQ(batch("B9"), 8);
+}
+
+// B1's 12 moved into B9, and 5 of B9 sold since: the change reopened cannot take back more of B9
+// than is left of it, nor be deleted.
+TEST_P(BatchChangerTest, AChangeWhoseNewBatchWasSoldFromKeepsWhatWasSold)
+{
+    choose("B1", "B9");
+    ASSERT_EQ(save(), BatchChangeSave::Result::Saved);
+    const qint64 id = c.VchID;
+    StockItemClass sold;
+    sold.ItemID = 1;
+    sold.BatchCode = "B9";
+    sold.Qty = 5;
+    {
+        sd::Transaction tx(db());
+        mdlStock::PostStockEntry(db(), "Sales", mdlStock::StockOut, 78, QString(), sold, AppState.gdtAppDate, true, false,
+                                 true, false);
+        tx.commit();
+    }
+    const int before = written();
+    ASSERT_TRUE(LoadBatchChange(db(), id, c));
+    c.NewQty = 4;
+    EXPECT_EQ(save(), BatchChangeSave::Result::Stopped);
+    EXPECT_EQ(msgs().last(), "The batch B9 would be left at " + fig::qty(-1) +
+                                 ": some of what this change moved into it was sold or moved on since. Nothing was saved.");
+    ASSERT_TRUE(LoadBatchChange(db(), id, c));
+    msgs().answers = {sd::MsgResult::Yes};
+    EXPECT_FALSE(DeleteBatchChange(db(), c, vch));
+    EXPECT_TRUE(msgs().last().startsWith("The batch B9 would be left at " + fig::qty(-5))) << msgs().last().toStdString();
+    EXPECT_EQ(written(), before);
+    EXPECT_DOUBLE_EQ(batch("B9"), 7);
+
+    // Saved again with what is still there, it stands.
+    ASSERT_TRUE(LoadBatchChange(db(), id, c));
+    c.NewQty = 6;
+    ASSERT_EQ(save(), BatchChangeSave::Result::Saved);
+    EXPECT_DOUBLE_EQ(batch("B9"), 1);
 }

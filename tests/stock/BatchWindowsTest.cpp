@@ -2,6 +2,7 @@
 
 #include "core/PickerChoices.h"
 #include "core/ui/WindowRegistry.h"
+#include "support/Notices.h"
 #include "stock/window/frmBarCodePrint.h"
 #include "stock/window/frmBatchChanger.h"
 
@@ -87,10 +88,15 @@ TEST_P(BatchWindowsTest, TheBatchChangerSavesFromTheKeyboardAndReopensToDelete)
     EXPECT_EQ(w->txtNewQty->text().toDouble(), 12);
     w->txtNewBatchCode->setFocus();
     QTest::keyClicks(w->txtNewBatchCode, "B9");
-    QTest::keyClick(w->txtNewBatchCode, Qt::Key_F5);
+    {
+        sdtest::Notices notices;
+        QTest::keyClick(w->txtNewBatchCode, Qt::Key_F5);
+        EXPECT_EQ(notices.seen, QStringList({"Saved: Batch change 1 saved."}));
+    }
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblBatchManagement WHERE NewbatchCode = 'B9' AND Qty = 12"), 1);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT Qty FROM tblStock WHERE BatchUnique = 'B9'").toDouble(), 12);
     EXPECT_EQ(w->txtVchNo->text(), "2");  // a new entry follows
+    EXPECT_EQ(QApplication::focusWidget(), w->txtItemName) << "the next change starts with its item";
     const qint64 id = db().scalar("SELECT vchID FROM tblBatchManagement").toLongLong();
 
     // Reopened (as the Edit Window opens it), its delete button takes it and the window closes.

@@ -1,5 +1,7 @@
 #include "PhysicalStockFixture.h"
 
+#include "core/VoucherChecks.h"
+
 #include <QTemporaryDir>
 
 using namespace stocktest;
@@ -26,11 +28,30 @@ TEST(PhysicalStockFileTest, EveryLineEndIsReadAndALastLineWithoutOne)
             got << (l.hasTab ? l.code : QString());
         EXPECT_EQ(got, k.codes);
     }
-    const auto l = SplitCountFile(" N1 \t 12.5kg\t30\r\n");
-    ASSERT_EQ(l.size(), 1);
-    EXPECT_EQ(l[0].code, " N1 ");
-    EXPECT_DOUBLE_EQ(l[0].qty, 12.5);
-    EXPECT_DOUBLE_EQ(l[0].mrp, 30);
+}
+
+// A count is read as the saves read figures: a plain number or nothing, never by its leading digits.
+TEST(PhysicalStockFileTest, ACountIsAPlainNumberOrNoneAtAll)
+{
+    struct Case {
+        const char* field;
+        bool number;
+        double qty;
+    };
+    const Case cases[] = {
+        {" 12.5 ", true, 12.5}, {"", true, 0}, {"-2", true, -2}, {"12.5kg", false, 0},
+        {"1e15", false, 0},     {"1e308", false, 0}, {"NaN", false, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.field);
+        const auto l = SplitCountFile(QByteArray(" N1 \t") + k.field + "\t30\r\n");
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_EQ(l[0].code, " N1 ");
+        EXPECT_EQ(l[0].qtyNumber, k.number);
+        if (k.number)
+            EXPECT_DOUBLE_EQ(l[0].qty, k.qty);
+        EXPECT_DOUBLE_EQ(l[0].mrp, 30);
+    }
 }
 
 class PhysicalStockFillTest : public CountDbTest {};
@@ -73,6 +94,47 @@ TEST_P(PhysicalStockFillTest, V2TakesEachLinesOwnBatchUnderSeveralRatesAndNamesW
     ASSERT_EQ(saveCount(), Result::Saved) << msgs().last().toStdString();
     EXPECT_DOUBLE_EQ(batchQty(1, "R1@30.00"), 10);
     EXPECT_DOUBLE_EQ(batchQty(1, "R1@35.00"), 1);
+}
+
+// Counts that are no plain number or above the ceiling of a voucher's figures are not loaded and
+// are named, as are unknown codes: the first few of each and how many more; a binary file is
+// refused whole.
+TEST_P(PhysicalStockFillTest, CountsTheSavesWouldRefuseAreNamedNotLoadedAndTheMessageStaysShort)
+{
+    AppState.gblnBatchCode = true;
+    move(1, "B1", 10, kCountDate.addDays(-3));
+    for (const CountFileKind kind : {CountFileKind::Plain, CountFileKind::K}) {
+        SCOPED_TRACE(int(kind));
+        newCount();
+        QByteArray file = "B1\t1e15\nB1\t1e308\nB1\t12.5kg\nB9\t1000000000000000\nB1\t7\n";
+        for (int i = 0; i < 200; ++i)
+            file += "U" + QByteArray::number(i) + "\t1\n";
+        msgs().clear();
+        ASSERT_TRUE(CountFiles(db(), c).Load(kind, file));
+        ASSERT_EQ(c.lastLine(), 1);
+        EXPECT_DOUBLE_EQ(c.msg.num(1, pcActual), 7);
+        ASSERT_EQ(msgs().messages.size(), 1u);
+        const QString told = msgs().last();
+        EXPECT_TRUE(told.contains("These counts are not plain numbers; they were not loaded: B1 \"1e15\", B1 \"1e308\", "
+                                  "B1 \"12.5kg\""))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains("These counts are too large; they were not loaded: B9 (1000000000000000). " +
+                                  mdlMain::AmountLimitText()))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains("they were not loaded: U0, U1, U2, U3, U4, U5, U6, U7, U8, U9 and 190 more"))
+            << told.toStdString();
+        EXPECT_LT(told.size(), 1000);
+    }
+
+    msgs().clear();
+    QByteArray binary(4096, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char(i * 7);
+    EXPECT_FALSE(CountFiles(db(), c).Load(CountFileKind::Plain, binary));
+    EXPECT_EQ(msgs().last(), "The file holds binary data, not counts. Nothing was loaded.");
+    EXPECT_EQ(c.lastLine(), 1);
+    ASSERT_EQ(saveCount(), Result::Saved) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(batchQty(1, "B1"), 7);
 }
 
 TEST_P(PhysicalStockFillTest, KStopsAtABlankLineAndMergesACodeCountedTwice)

@@ -1,5 +1,6 @@
 #include "PhysicalStockFixture.h"
 
+#include "core/VoucherChecks.h"
 #include "core/users/Permission.h"
 
 using namespace stocktest;
@@ -114,6 +115,14 @@ TEST_P(PhysicalStockSaveTest, RefusalsWriteNothing)
              l.SetActual(1, "22");
          },
          "Please Select or Enter a valid BarCode to proceed"},
+        {"a count above the ceiling", [](CountVoucher&, CountLines& l) { l.SetActual(1, "1000000000000000"); },
+         "Line 1: " + mdlMain::AmountLimitText("unable to process values above  ")},
+        {"a count that is no number", [](CountVoucher& c, CountLines&) { c.msg.setText(1, pcActual, "1e15"); },
+         "Line 1: \"1e15\" is not a number. Please enter the count in digits, with a point for decimals (12.50)."},
+        {"a negative count", [](CountVoucher&, CountLines& l) { l.SetActual(1, "-3"); },
+         "Line 1: the count cannot be negative."},
+        {"a date outside the year", [](CountVoucher& c, CountLines&) { c.VchDate = QDate(2027, 6, 15); },
+         "The transaction date must be between the accounting period,Please check the date"},
     };
     batchB5();
     const int before = stored();

@@ -1,4 +1,5 @@
 #include "PhysicalStockFixture.h"
+#include "support/Notices.h"
 
 #include "core/PickerChoices.h"
 #include "core/grid/GridCellEditor.h"
@@ -125,11 +126,20 @@ TEST_P(PhysicalStockWindowTest, ACountTypedFromTheKeyboardIsSavedWithF5AndTheNex
     EXPECT_TRUE(w->isVisible());
 
     msgs().clear();
+    sdtest::Notices notices;
     QTest::keyClick(w, Qt::Key_F5);
     EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
     EXPECT_DOUBLE_EQ(db().scalar("SELECT QtyIN FROM tblStockHistory WHERE VchType = 'PhysicalStock'").toDouble(), 3);
+    EXPECT_EQ(notices.seen, QStringList({"Saved: Physical Stock 1 saved."}));
     EXPECT_EQ(w->txtVchNo->text(), "2");
     EXPECT_EQ(w->voucher().lastLine(), 0);
+    // The cursor waits in the next count's first item cell, where the next code typed goes (on
+    // to the item picker).
+    ASSERT_TRUE(editor());
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor())->text(), "");
+    EXPECT_EQ(w->msg->currentRow(), 1);
+    EXPECT_EQ(w->msg->currentColumn(), int(pcItemCode));
 }
 
 TEST_P(PhysicalStockWindowTest, AnExpiryThatIsNoDateIsRefused)

@@ -76,7 +76,7 @@ TEST_P(RepackingSaveTest, OtherExpensesAreSpreadOverThePackedGoodsByValueIntoThe
         const char* value;
         const char* cost1;
         const char* cost2;
-    } cases[] = {{"20", "120.00", "15.00", "20.00"}, {"0", "100.00", "5.00", "10.00"}};
+    } cases[] = {{"20", "120.00", "6.00", "12.00"}, {"0", "100.00", "5.00", "10.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expenses);
         fresh();
@@ -93,6 +93,10 @@ TEST_P(RepackingSaveTest, OtherExpensesAreSpreadOverThePackedGoodsByValueIntoThe
                          fig::value(c.cost1));
         EXPECT_DOUBLE_EQ(db().scalar("SELECT Crate FROM tblItemRates WHERE RefID = ? AND ItemID = 2", {id}).toDouble(),
                          fig::value(c.cost2));
+        // The packs' cost layers hold what the packing cost: their value and the expenses.
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(Qty * Crate) FROM tblItemRates WHERE RefID = ? AND ItemID IN (1, 2)", {id})
+                             .toDouble(),
+                         fig::value(c.value));
     }
 }
 
@@ -155,6 +159,18 @@ TEST_P(RepackingSaveTest, RefusedVouchersWriteNothing)
              rawLine(2, "1");
          },
          "is not in stock"},
+        {"a packing date outside the year",
+         [&] {
+             packed(1, "1", "5");
+             v.StockDate = QDate(2027, 6, 15);
+         },
+         "The transaction date must be between the accounting period,Please check the date"},
+        {"a negative raw quantity",
+         [&] {
+             packed(1, "1", "5");
+             rawLine(31, "-1");
+         },
+         "a repacking takes no negative quantity or rate."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,9 +293,10 @@ TEST_P(RepackingSaveTest, ThePrintHoldsThePackedLinesAtTheirCostWithoutPartyOrTa
     EXPECT_EQ(P.BillAmount, "120.00");
     EXPECT_EQ(P.NetAmount, "120.00");
     EXPECT_EQ(P.ItemCode[0], "I1");
-    EXPECT_EQ(P.Rate[0], "15.00");
-    EXPECT_EQ(P.GrossVal[0], "150.00");
-    EXPECT_EQ(P.Total[1], "100.00");
+    // Each line at its cost, so that the lines add up to the packed goods' value.
+    EXPECT_EQ(P.Rate[0], "6.00");
+    EXPECT_EQ(P.GrossVal[0], "60.00");
+    EXPECT_EQ(P.Total[1], "60.00");
     EXPECT_EQ(P.TaxPer[0], "0.0");
     EXPECT_EQ(P.TaxAmt[0], "0.00");
     EXPECT_EQ(P.ItemName[2], "");

@@ -1,7 +1,9 @@
 #include "RepackingFixture.h"
+#include "support/Notices.h"
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
+#include "printing/PrintedWindowFixture.h"
 #include "stock/window/frmRepacking.h"
 
 #include <QApplication>
@@ -78,12 +80,23 @@ TEST_P(RepackingWindowTest, AGroupItemPackedFromTheKeyboardFillsItsMaterialsAndS
     EXPECT_EQ(w->msgRaw->item(2, repack::colQty)->text(), "16.0000");
     EXPECT_EQ(w->txtEsAmount->text(), "56.00");
     EXPECT_EQ(w->txtBillAmt->text(), "160.00");
-    QTest::keyClick(w, Qt::Key_F5);
+    sdtest::Notices notices;
+    QTest::keyClick(editor(w->msgPacked) ? static_cast<QWidget*>(editor(w->msgPacked)) : w, Qt::Key_F5);
     EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
     EXPECT_DOUBLE_EQ(onHand(db(), 10), 8);
     EXPECT_DOUBLE_EQ(onHand(db(), 32), 4);
+    EXPECT_EQ(notices.seen, QStringList({"Saved: Repacking 2 saved."}));
     EXPECT_EQ(w->txtVchNo->text(), "3");
     EXPECT_EQ(w->msgPacked->rowCount(), 2);
+    // No editor of the saved voucher stays; the cursor waits in the next voucher's first item
+    // cell, where the next code typed goes (on to the item picker).
+    ASSERT_EQ(editor(w->msgPacked), w->cbo);
+    EXPECT_EQ(QApplication::focusWidget(), w->cbo);
+    EXPECT_EQ(w->cbo->text(), "");
+    EXPECT_EQ(w->msgPacked->currentRow(), 1);
+    EXPECT_EQ(w->msgPacked->currentColumn(), int(repack::colItemCode));
+    for (QWidget* e : {static_cast<QWidget*>(w->txtFloat), static_cast<QWidget*>(w->txtfloat2), static_cast<QWidget*>(w->cbo2)})
+        EXPECT_FALSE(e->isVisible()) << e->objectName().toStdString();
 }
 
 TEST_P(RepackingWindowTest, PrintF7OnANewVoucherAndEscWithAPackedLineAsk)
@@ -124,6 +137,34 @@ TEST_P(RepackingWindowTest, AnEditedVoucherSavesUnderItsOwnIdAndTheWindowCloses)
     w = alive.data();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE InvId = ? AND AutoNumber = 1", {id}), 1);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 6);
+}
+
+}  // namespace repacktest
+
+namespace repacktest {
+
+// A repacking voucher printed in the main window: the window stays in front of the main window's
+// frames, the preview above it, headed with the voucher's own name.
+TEST_P(RepackingWindowTest, APrintKeepsTheWindowInFrontAndThePreviewAboveItUnderItsOwnName)
+{
+    printtest::PrintedWindow screen;
+    open();
+    QMdiSubWindow* sub = screen.show(w);
+    QTest::keyClick(w, Qt::Key_F9);
+    pick(w->cbo, 1);
+    typeCell(w->msgPacked, "2");
+    QApplication::setActiveWindow(screen.main.get());
+    w->cmdPrint->click();
+    EXPECT_EQ(screen.front(), sub);
+    EXPECT_TRUE(w->isEnabled());
+    auto* preview = qobject_cast<printing::frmWindowsPrint*>(printtest::PrintedWindow::preview());
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == preview; }, 5000));
+    const int header = preview->engine.trvPrint.indexOf(QStringLiteral("InvoiceHeader"));
+    ASSERT_GE(header, 0);
+    EXPECT_EQ(printing::PrintObjectRecord(preview->engine.trvPrint.node(header).tag).fields().value(printing::fCaption),
+              "Repacking");
+    w = nullptr;  // closed with the main window
 }
 
 }  // namespace repacktest

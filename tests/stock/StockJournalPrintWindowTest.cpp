@@ -186,7 +186,7 @@ TEST_P(StockJournalPrintWindowTest, APrintingTypePrintsTheSavedVoucher)
     EXPECT_TRUE(jobs.empty());
     EXPECT_EQ(w->txtVchNo->text(), "2");
 
-    QTest::keyClick(w, Qt::Key_F9);
+    // The cursor waits in the next voucher's first item cell.
     typeCell("I2");
     typeCell("3");
     typeCell("10");

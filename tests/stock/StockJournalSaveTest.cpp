@@ -1,5 +1,6 @@
 #include "StockJournalFixture.h"
 
+#include "core/VoucherChecks.h"
 #include "core/users/Permission.h"
 #include "purchase/engine/PurchaseConversion.h"
 #include "support/SavingAtOnce.h"
@@ -108,8 +109,13 @@ TEST_P(StockJournalSaveTest, LineDatesAreStoredInOneTextFormAMonthAsItsLastDay)
         v.msg.setText(1, colExpiryFlag, "1");
         v.msg.setText(1, colExpiry, c.typed);
         ASSERT_EQ(save(), Result::Saved) << msgs().last().toStdString();
-        EXPECT_EQ(db().scalar("SELECT ExpiryDate FROM tblStockJournalDetail WHERE VchID = ?", {v.VchID}).toString(),
-                  c.stored);
+        // A missing date is empty text, as the upgrade keeps it, told apart from NULL.
+        const auto line = db().first("SELECT COALESCE(ExpiryDate, 'NULL') AS Expiry, COALESCE(MfgDate, 'NULL') AS Mfg "
+                                     "FROM tblStockJournalDetail WHERE VchID = ?",
+                                     {v.VchID});
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text("Expiry"), c.stored);
+        EXPECT_EQ(line->text("Mfg"), "");
     }
 }
 
@@ -251,6 +257,87 @@ TEST_P(StockJournalSaveTest, RefusalsWriteNothing)
     EXPECT_EQ(save(), Result::Stopped);
     EXPECT_EQ(msgs().last(), "The item [Item 1] is an expiry applicable item. Please enter expiry date in a valid format");
     EXPECT_EQ(written(), 0);
+}
+
+// A voucher file or any caller reaches the save past the window's editors: a line's figures are
+// plain numbers, none negative (the kind says which way stock moves), within the ceiling.
+TEST_P(StockJournalSaveTest, ALinesFiguresAreRefusedNegativeNotANumberOrAboveTheCeiling)
+{
+    const QString notNumber = "Line 1: \"%1\" is not a number. Please enter the rate in digits, with a point for "
+                              "decimals (12.50).";
+    struct Case {
+        int mode;
+        Typed line;
+        int col;
+        QString told;
+    };
+    const Case cases[] = {
+        {ModeSalesReturn, {1, "-5", "", "40"}, colQtyIn,
+         "Line 1: a sales return takes no negative quantity, free quantity or rate."},
+        {ModeDeliveryNote, {1, "", "-5", "40"}, colQtyOut,
+         "Line 1: a delivery note takes no negative quantity, free quantity or rate."},
+        {ModeReceiptNote, {1, "5", "", "-10"}, colPRate,
+         "Line 1: a receipt note takes no negative quantity, free quantity or rate."},
+        {ModeSalesReturn, {1, "5", "", "1e15"}, colPRate, notNumber.arg("1e15")},
+        {ModeSalesReturn, {1, "5", "", "abc"}, colPRate, notNumber.arg("abc")},
+        {ModeOpeningStock, {1, "1000000000000000", "", "5"}, colQtyIn,
+         "Line 1: " + mdlMain::AmountLimitText("unable to process values above  ")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.told.toStdString());
+        useMode(k.mode);
+        typeLine(v, k.line);
+        EXPECT_EQ(save(), Result::Stopped);
+        EXPECT_EQ(msgs().last(), k.told);
+        EXPECT_EQ(lastFocus, "msg");
+        EXPECT_EQ(lastRow, 1);
+        EXPECT_EQ(written(), 0);
+    }
+}
+
+// Every kind is dated within the books' year, an opening stock on the day before it begins; a
+// reopened voucher keeps the date it has.
+TEST_P(StockJournalSaveTest, EveryKindIsDatedInTheYearAndAnOpeningStockTheDayBefore)
+{
+    const QString told = "The transaction date must be between the accounting period,Please check the date";
+    struct Case {
+        int mode;
+        QDate date;
+        bool saved;
+    };
+    const Case cases[] = {
+        {ModeReceiptNote, QDate(2027, 6, 15), false},   {ModeStockAdjustment, QDate(2026, 3, 31), false},
+        {ModeSalesReturn, QDate(2027, 3, 31), true},    {ModeOpeningStock, QDate(2026, 3, 31), true},
+        {ModeOpeningStock, QDate(2026, 6, 15), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.date.toString().toStdString());
+        const int before = written();
+        useMode(k.mode);
+        typeLine(v, {1, "1", "", "10"});
+        v.VchDate = k.date;
+        msgs().clear();
+        EXPECT_EQ(save(), k.saved ? Result::Saved : Result::Stopped);
+        EXPECT_EQ(msgs().saw(told), !k.saved);
+        if (!k.saved) {
+            EXPECT_EQ(lastFocus, "dtpVchDate");
+            EXPECT_EQ(written(), before);
+        }
+    }
+
+    useMode(ModeReceiptNote);
+    typeLine(v, {2, "3", "", "10"});
+    ASSERT_EQ(save(), Result::Saved);
+    const qint64 id = v.VchID;
+    db().exec("UPDATE tblStockJournal SET VchDate = ? WHERE VchID = ?", {QDate(2025, 12, 1), id});
+    StockJournalLoad load(db(), v, vch);
+    ASSERT_TRUE(load.open(id));
+    v.msg.setText(1, colQtyIn, "4");
+    EXPECT_EQ(save(), Result::Saved) << msgs().last().toStdString();
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), 4);
+    v.VchDate = QDate(2025, 12, 2);
+    EXPECT_EQ(save(), Result::Stopped);
+    EXPECT_EQ(msgs().last(), told);
 }
 
 TEST_P(StockJournalSaveTest, StockOnHandIsCheckedOnTheBatchAsPostingKeysIt)

@@ -101,6 +101,55 @@ TEST_P(StockJournalWindowTest, AdjustmentKeysRefuseLettersInQuantitiesAndAskBefo
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher"), 0);
 }
 
+// A stock adjustment's lines from the keyboard: the arrows reach every cell of the lines above
+// from the new line's item cell, an MRP below the line's rate is asked about, and after F5 the
+// next code typed is the next voucher's first item.
+TEST_P(StockJournalWindowTest, AdjustmentArrowsALowMRPAndTheCursorAfterASave)
+{
+    open(ModeStockAdjustment, "Stock Adjustment");
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I2");
+    typeCell("3");
+    w->grid()->setCurrentCell(1, colPRate);
+    typeCell("1006");
+    w->grid()->setCurrentCell(1, colMRP);
+    msgs().answers = {sd::MsgResult::No};
+    typeCell("1");
+    EXPECT_TRUE(msgs().saw("The MRP 1.00 is below the rate 1006.00. Keep this MRP?"));
+    QTest::qWait(0);
+    ASSERT_TRUE(editor());
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    EXPECT_EQ(w->grid()->currentRow(), 1);
+    EXPECT_EQ(w->grid()->currentColumn(), colMRP) << "No: the MRP is typed again";
+    msgs().clear();
+    typeCell("1100");
+    EXPECT_FALSE(msgs().saw("Keep this MRP?"));
+    EXPECT_EQ(w->voucher().msg.text(1, colMRP), "1100");
+
+    // From the new line's item cell Up reaches the line above, Right its next cell.
+    const int item = w->voucher().colItemCode();
+    w->grid()->setCurrentCell(2, item);
+    ASSERT_TRUE(editor());
+    QTest::keyClick(editor(), Qt::Key_Up);
+    EXPECT_EQ(w->grid()->currentRow(), 1);
+    EXPECT_EQ(w->grid()->currentColumn(), item);
+    QTest::keyClick(editor(), Qt::Key_Right);
+    EXPECT_EQ(w->grid()->currentRow(), 1);
+    EXPECT_GT(w->grid()->currentColumn(), item);
+
+    QTest::keyClick(editor(), Qt::Key_F5);
+    ASSERT_DOUBLE_EQ(onHand(db(), 2), 3) << msgs().last().toStdString();
+    // No editor of the saved voucher is left: a code typed at once is the new voucher's first
+    // item, and the new voucher is untouched (PageDown steps without asking).
+    QTest::keyClicks(QApplication::focusWidget(), "I1");
+    ASSERT_TRUE(editor());
+    EXPECT_EQ(editor()->text(), "I1");
+    EXPECT_EQ(w->grid()->currentRow(), 1);
+    EXPECT_EQ(w->grid()->currentColumn(), item);
+    for (QWidget* e : w->grid()->viewport()->findChildren<QWidget*>())
+        EXPECT_TRUE(e == editor() || !e->isVisible()) << e->objectName().toStdString() << " left open";
+}
+
 TEST_P(StockJournalWindowTest, ALaterDateIsAskedAboutAndDeletesGoThroughTheEditWindowWhole)
 {
     open(ModeSalesReturn, "Sales Return");
@@ -117,6 +166,8 @@ TEST_P(StockJournalWindowTest, ALaterDateIsAskedAboutAndDeletesGoThroughTheEditW
     msgs().clear();
     open(ModeOpeningStock, "OpeningStock");
     EXPECT_EQ(w->dtpVchDate->date(), QDate(2026, 3, 31));
+    EXPECT_EQ(w->dtpVchDate->minimumDate(), QDate(2026, 3, 30));
+    EXPECT_EQ(w->dtpVchDate->maximumDate(), QDate(2026, 4, 1));
     QTest::keyClick(w, Qt::Key_F9);
     typeCell("I1");
     typeCell("5");
@@ -342,14 +393,21 @@ TEST_P(StockJournalWindowTest, TheListTheNumberSearchAndStepping)
     EXPECT_FALSE(w->fraSearchSales->isVisible());
     EXPECT_EQ(w->txtVchNo->text(), "1");
 
-    msgs().answers = {sd::MsgResult::Yes};
+    // A voucher not touched steps at once; one with work on it is asked about first.
+    msgs().clear();
     QTest::keyClick(w->txtVchNo, Qt::Key_PageUp);
-    EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load new Transaction"));
+    EXPECT_FALSE(msgs().saw("Do you want to clear this entry and load new Transaction"));
     EXPECT_EQ(w->txtVchNo->text(), "2");
     QTest::keyClick(w, Qt::Key_F3, Qt::ShiftModifier);
-    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("2");
+    msgs().answers = {sd::MsgResult::No};
     QTest::keyClick(w->txtVchNo, Qt::Key_PageDown);
     EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load previous Transaction"));
+    EXPECT_EQ(w->voucher().lastLine(), 1) << "No keeps the line";
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w->txtVchNo, Qt::Key_PageDown);
     EXPECT_EQ(w->txtVchNo->text(), "3");
 }
 

@@ -11,6 +11,7 @@
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseSave.h"
 #include "sales/engine/SalesCalc.h"
+#include "sales/engine/SalesDelete.h"
 #include "sales/engine/SalesLines.h"
 #include "sales/engine/SalesSave.h"
 #include "shell/pickers/ItemSearchIndex.h"
@@ -124,7 +125,7 @@ struct Bill {
     QVector<std::pair<QString, QString>> lines;  // item code, quantity
 };
 
-qint64 sale(sd::Db& db, const Bill& b)
+sales::SalesBill sale(sd::Db& db, const Bill& b)
 {
     VchTypeClass vch = typeOf(db, b.type);
     sales::SalesBill bill;
@@ -144,7 +145,19 @@ qint64 sale(sd::Db& db, const Bill& b)
     }
     sales::SalesSave save(db, bill, vch);
     need(save.SaveupdateTrans(false) == sales::SalesSave::Result::Saved, "a sales bill");
-    return bill.InvID;
+    return bill;
+}
+
+// Cancelled as the sales window cancels a saved bill: its rows kept and marked, its stock,
+// postings and ageing gone, the user log told.
+void cancel(sd::Db& db, const sales::SalesBill& bill, int type)
+{
+    sales::DeleteRequest req;
+    req.InvID = bill.InvID;
+    req.CancelOnly = true;
+    req.BillDate = bill.VchDate;
+    req.Description = bill.LogSummary(QStringLiteral("dd/MMM/yyyy"));
+    need(sales::SalesDelete::DeleteEntry(db, typeOf(db, type), req), "the cancel of a sales bill");
 }
 
 QString alias(sd::Db& db, qint64 id)
@@ -245,12 +258,7 @@ void Build(sd::Db& db)
         sale(db, {50, QDate(2026, 4, 12), sales::MopCredit, kAnitha, QStringLiteral("ANITHA"), raju, {{"SOAP", "10"}, {"RICE", "2"}}});
         sale(db, {12, QDate(2026, 4, 15), sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), 1, {{"TEA", "1"}}});
         // A bill made in error and cancelled: it keeps its number, its stock and postings go.
-        const qint64 wrong = sale(db, {1, QDate(2026, 4, 16), sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), raju, {{"SOAP", "5"}}});
-        {
-            sd::Transaction tx(db);
-            sales::SalesSave::DeleteTrans(db, typeOf(db, 1), wrong, true);
-            tx.commit();
-        }
+        cancel(db, sale(db, {1, QDate(2026, 4, 16), sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), raju, {{"SOAP", "5"}}}), 1);
         // A quotation: no stock, no postings.
         sale(db, {18, QDate(2026, 4, 20), sales::MopCredit, kRavi, QStringLiteral("RAVI"), meera, {{"RICE", "10"}}});
 

@@ -1,7 +1,7 @@
 #pragma once
 // The "golden books": a small shop's first quarter on the test company's year (from
-// 01-Apr-2026), entered through the program's own saves as a clerk would enter it, for the
-// golden files of every report: ledgers with openings, two salesmen, purchases (cash and
+// 01-Apr-2026), entered through the program's own saves and cancels as a clerk would enter it,
+// for the golden files of every report: ledgers with openings, two salesmen, purchases (cash and
 // credit), sales of several kinds with a cancelled bill and a quotation, receipts, payments, a
 // contra, a journal, cheques open, bounced and collected, debit and credit notes for goods
 // returned, bill-wise ageing on. Later report issues add their vouchers here.

@@ -42,10 +42,13 @@ QVector<SavedVoucher> expectSavedAtOnce(ScratchDb& scratch, sd::Db& db, const Sa
     EXPECT_EQ(ids.size(), saved.size()) << "an id given twice";
     // Per type: as many running numbers (and numbers, where drawn) as vouchers, from the lowest to
     // the highest without a gap.
+    // (A table that is one series counts as one type.)
+    const bool typed = run.numbers.typed;
     for (const sd::Row& r :
-         db.rows(QStringLiteral("SELECT VchType, COUNT(DISTINCT %1) AS Ids, COUNT(DISTINCT %2) AS Numbers, "
-                                "COUNT(DISTINCT %3) AS Runnings, MAX(%3) - MIN(%3) + 1 AS Span FROM %4 GROUP BY VchType")
-                     .arg(id, number, running, table))) {
+         db.rows(QStringLiteral("SELECT %5 AS VchType, COUNT(DISTINCT %1) AS Ids, COUNT(DISTINCT %2) AS Numbers, "
+                                "COUNT(DISTINCT %3) AS Runnings, MAX(%3) - MIN(%3) + 1 AS Span FROM %4%6")
+                     .arg(id, number, running, table, typed ? QStringLiteral("VchType") : QStringLiteral("'all'"),
+                          typed ? QStringLiteral(" GROUP BY VchType") : QString()))) {
         SCOPED_TRACE(r.text(QStringLiteral("VchType")).toStdString());
         const qint64 vouchers = r.id(QStringLiteral("Ids"));
         EXPECT_EQ(r.id(QStringLiteral("Runnings")), vouchers);

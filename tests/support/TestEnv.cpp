@@ -11,7 +11,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 namespace sdtest {
 
@@ -216,6 +218,21 @@ void DbTest::TearDown()
 std::string engineName(const ::testing::TestParamInfo<sd::Engine>& info)
 {
     return info.param == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+bool seenWaitingForLocks(ScratchDb& scratch, int sessions)
+{
+    const auto watcher = scratch.openAnother();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        if (watcher->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                            "AND wait_event_type = 'Lock'")
+                .toInt() >= sessions)
+            return true;
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 QStringList runTogether(int n, const std::function<void(int counter)>& body)

@@ -104,6 +104,11 @@ std::string engineName(const ::testing::TestParamInfo<sd::Engine>& info);
 // each body threw.
 QStringList runTogether(int n, const std::function<void(int counter)>& body);
 
+// PostgreSQL: waits (a minute at most) until `sessions` sessions of the scratch database wait for a
+// lock another holds; true once they do. Watched from a connection of its own that holds no
+// transaction (the server freezes a session's view of the activity list for the rest of one).
+bool seenWaitingForLocks(ScratchDb& scratch, int sessions = 1);
+
 // Keeps the text of every message told from any thread (counters saving at once, none expected to
 // ask anything) until stop(), which puts back the sink before it and gives the texts; going
 // without stop() puts it back too.

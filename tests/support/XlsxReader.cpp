@@ -161,6 +161,8 @@ Sheet ReadXlsx(const QString& path)
         } else if (sheet.name() == u"v") {
             const QString v = sheet.readElementText();
             s.cells.insert(ref, type == u"s" ? shared.value(v.toInt()) : v);
+            if (type.isEmpty() || type == u"n")
+                s.numbers.insert(ref, v.toDouble());
         }
     }
     s.ok = !files.isEmpty();

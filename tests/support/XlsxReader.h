@@ -20,6 +20,7 @@ struct CellLook {
 struct Sheet {
     QString name;
     QHash<QString, QString> cells;  // "A2" -> text
+    QHash<QString, double> numbers;  // the cells written as numbers, by their values
     QHash<QString, CellLook> looks;  // "A2" -> its format, for every cell written (blank ones too)
     QStringList merges;              // "A1:H1"
     QHash<int, double> widths;       // column (1 = A) -> width in characters as the spreadsheet shows it

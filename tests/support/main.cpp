@@ -1,5 +1,6 @@
 // The main of the test programs of windows: offscreen widgets besides what every test program
 // does (support/TestMain.h).
+#include "core/ui/DateTyping.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/window/DialogWindows.h"
 #include "platform/window/TrayIcon.h"
@@ -50,5 +51,6 @@ int main(int argc, char** argv)
     // The screen's dialogs and tray icon as the program has them; tests answer dialogs through a sink.
     sd::installScreenDialogs();
     Module2::InstallTrayIcon();
+    sdui::InstallDateTyping();
     return sdtest::runTests(argc, argv, new FreshWindows);
 }

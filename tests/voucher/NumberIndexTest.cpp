@@ -43,6 +43,10 @@ TEST_P(NumberIndexTest, TheTypesHighestNumberAndALinesLedgerAreReadFromTheirInde
         {"SELECT COALESCE(" + RunningNumber::highestSql(kPurchaseNumbers) + ", 0)", {"Purchase"}, ""},
         {"SELECT COALESCE(" + RunningNumber::highestSql(kOrderNumbers) + ", 0)", {"Sales Order"}, ""},
         {"SELECT COALESCE(" + RunningNumber::highestSql(kAccountsNumbers) + ", 0)", {"Payment"}, ""},
+        // A table that is one series (service receipts): its highest id from the end of its key.
+        {"SELECT COALESCE(" + RunningNumber::highestSql({"tblService", "VchId", "VchNo", "VchId", nullptr, false}) + ", 0)",
+         {},
+         ""},
         {QString("SELECT LID FROM tblLedger WHERE %1 IN (?, ?)").arg(books::kListedLedgerText), {"CASH", "BANK"},
          "IX_tblLedger_ListedText"},
     };

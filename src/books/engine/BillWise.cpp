@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -138,6 +139,93 @@ double CalcTotal(const QVector<PendingBill>& bills)
     return fig::value(fig::amount(t));
 }
 
+namespace {
+
+// The settling voucher as the unit finds it, its rows locked: its amount now, the bills its list
+// names, and what it settles in each bill it holds a slot of.
+struct VoucherNow {
+    bool found = false;
+    double amount = 0;
+    QString list;
+    QHash<qint64, double> settles;
+};
+
+VoucherNow lockVoucher(sd::Db& db, const SettlingVoucher& v)
+{
+    VoucherNow now;
+    // An accounts voucher's rows in the order its save locks them.
+    const QString order = v.TableName.compare(QLatin1String("tblNotes"), Qt::CaseInsensitive) == 0 ? QStringLiteral("ID")
+                                                                                                   : v.KeyColumn;
+    const QString sql =
+        QStringLiteral("SELECT Amount, AgeingIDs FROM %1 WHERE %2 = ? ORDER BY %3").arg(v.TableName, v.KeyColumn, order) +
+        db.rowLock();
+    QVector<sd::Row> rows = db.rows(sql, {v.InvID});
+    // A voucher saved again on another computer meanwhile has new rows; the server lets a locking
+    // read that waited for that save skip the rows it removed without seeing those it wrote.
+    if (rows.isEmpty() && db.isPostgres())
+        rows = db.rows(sql, {v.InvID});
+    if (rows.isEmpty())
+        return now;
+    now.found = true;
+    for (const sd::Row& r : std::as_const(rows))
+        now.amount += r.num(QStringLiteral("Amount"));
+    now.amount = fig::value(fig::amount(now.amount));
+    now.list = rows.first().text(QStringLiteral("AgeingIDs"));
+    QStringList own, where;
+    sd::Params ownParams, whereParams;
+    for (int i = 0; i < 10; ++i) {
+        const QString n = i == 0 ? QString() : QString::number(i);
+        own << QStringLiteral("CASE WHEN SInvID%1 = ? AND SBvchTypeID%1 = ? THEN COALESCE(SA%1, 0) ELSE 0 END").arg(n);
+        where << QStringLiteral("(SInvID%1 = ? AND SBvchTypeID%1 = ?)").arg(n);
+        ownParams << v.InvID << v.VchTypeID;
+        whereParams << v.InvID << v.VchTypeID;
+    }
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT AgeingID, %1 AS Own FROM tblAgeingSettlement WHERE %2")
+                                        .arg(own.join(QStringLiteral(" + ")), where.join(QStringLiteral(" OR "))),
+                                    ownParams + whereParams))
+        if (r.num(QStringLiteral("Own")) != 0)
+            now.settles.insert(r.id(QStringLiteral("AgeingID")), r.num(QStringLiteral("Own")));
+    return now;
+}
+
+// The voucher's list of settled bills after this settlement: the bills it named before that it
+// still settles, then those settled now, then any other it settles; each once.
+QString mergedList(const VoucherNow& now, const QVector<const PendingBill*>& allocated)
+{
+    QVector<qint64> ids;
+    auto add = [&ids](qint64 id) {
+        if (id > 0 && !ids.contains(id))
+            ids << id;
+    };
+    QSet<qint64> settledNow;
+    for (const PendingBill* b : allocated)
+        settledNow.insert(b->AgeingID);
+    for (const QString& part : now.list.split(u',', Qt::SkipEmptyParts)) {
+        const qint64 id = part.trimmed().toLongLong();
+        if (settledNow.contains(id) || now.settles.contains(id))
+            add(id);
+    }
+    for (const PendingBill* b : allocated)
+        add(b->AgeingID);
+    QVector<qint64> others = now.settles.keys().toVector();
+    std::sort(others.begin(), others.end());
+    for (const qint64 id : std::as_const(others))
+        add(id);
+    QString list;
+    for (const qint64 id : std::as_const(ids))
+        list += QString::number(id) + u',';
+    return list;
+}
+
+QString changedMeanwhile(const QString& why)
+{
+    return QStringLiteral("The voucher was changed on another computer after its settlement opened: %1 Nothing was "
+                          "settled; please open the voucher again.")
+        .arg(why);
+}
+
+}  // namespace
+
 Result SaveupdateTrans(sd::Db& db, const SettlingVoucher& v, const QVector<PendingBill>& bills, QString* AgeingIDs)
 {
     const double total = CalcTotal(bills);
@@ -167,30 +255,35 @@ Result SaveupdateTrans(sd::Db& db, const SettlingVoucher& v, const QVector<Pendi
     QString list;
     try {
         sd::Transaction tx(db);
-        // The voucher's row first, then its bills: the order in which a save of the voucher takes
-        // them (its rows, then its settlements cleared bill by bill in AgeingID order).
-        if (db.rows(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(v.TableName, v.KeyColumn) + db.rowLock(), {v.InvID})
-                .isEmpty()) {
-            stop(QStringLiteral("Settlement not successful"));
+        // The voucher's rows first, then its bills: the order in which a save of the voucher takes
+        // them (its rows, then its settlements cleared bill by bill in AgeingID order). What the
+        // dialog was opened with is checked against the voucher as it is now.
+        const VoucherNow now = lockVoucher(db, v);
+        if (!now.found) {
+            stop(changedMeanwhile(QStringLiteral("it was deleted.")));
             return Result::NoVoucher;
+        }
+        double elsewhere = 0;
+        for (auto it = now.settles.cbegin(); it != now.settles.cend(); ++it)
+            if (std::none_of(allocated.cbegin(), allocated.cend(), [&](const PendingBill* b) { return b->AgeingID == it.key(); }))
+                elsewhere += it.value();
+        const double left = fig::value(fig::amount(now.amount - elsewhere));
+        if (total > left) {
+            const QString settledElsewhere =
+                elsewhere == 0 ? QString()
+                               : QStringLiteral(", %1 of it settled against other bills").arg(fig::amount(elsewhere));
+            stop(changedMeanwhile(QStringLiteral("it is now for %1%2, and %3 cannot be settled against it.")
+                                      .arg(fig::amount(now.amount), settledElsewhere, fig::amount(total))));
+            return Result::Changed;
         }
         if (const QString taken = settledMeanwhile(db, v, allocated); !taken.isEmpty()) {
             stop(taken);
             return Result::Settled;
         }
-        for (const PendingBill& b : bills) {
-            const double amount = fig::value(b.Allocated);
-            if (amount <= 0)
-                continue;
-            mdlAccounts::SettleBill(db, b.AgeingID, v.InvID, v.VchTypeID, amount, v.VchNo, v.Date);
-            list += QString::number(b.AgeingID) + u',';
-        }
-        const int changed = db.exec(QStringLiteral("UPDATE %1 SET AgeingIDs = ? WHERE %2 = ?").arg(v.TableName, v.KeyColumn),
-                                    {list, v.InvID});
-        if (changed == 0) {
-            stop(QStringLiteral("Settlement not successful"));
-            return Result::NoVoucher;  // rolled back: no settlement without its voucher's list
-        }
+        for (const PendingBill* b : std::as_const(allocated))
+            mdlAccounts::SettleBill(db, b->AgeingID, v.InvID, v.VchTypeID, fig::value(b->Allocated), v.VchNo, v.Date);
+        list = mergedList(now, allocated);
+        db.exec(QStringLiteral("UPDATE %1 SET AgeingIDs = ? WHERE %2 = ?").arg(v.TableName, v.KeyColumn), {list, v.InvID});
         tx.commit();
     } catch (const sd::DbError& e) {
         if (e.isBusy())

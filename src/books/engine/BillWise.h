@@ -51,15 +51,18 @@ QVector<PendingBill> fillPendingBills(sd::Db& db, qint64 LedgerID, const QString
 QVector<BillSettlement> fillbilldetails(sd::Db& db, qint64 AgeingID);
 double CalcTotal(const QVector<PendingBill>& bills);
 
-enum class Result { Saved, Refused, Failed, NoVoucher, Settled };
-// Checks the allocation and records it. The bills are read again inside the transaction, locked
-// in AgeingID order after the voucher's own row, so two users settling one bill at once queue
-// and the second sees what the first took. Refused: a message said why and nothing was written;
-// Settled: a bill no longer has what is allocated to it pending (another user settled it
-// meanwhile, or it is gone), which a message named, and nothing was written; Failed: the
-// database refused (a bill whose ten slots are taken is named) and nothing was written;
-// NoVoucher: the voucher's row is gone, nothing was written. On Saved, AgeingIDs holds the list
-// written into the voucher's row ("12,15,").
+enum class Result { Saved, Refused, Failed, NoVoucher, Settled, Changed };
+// Checks the allocation and records it. The voucher's rows are locked and read again inside the
+// transaction, then the bills, locked in AgeingID order, so two users settling one bill (or one
+// voucher) at once queue and the second sees what the first took. Refused: a message said why and
+// nothing was written; Changed: the voucher was saved again on another computer since the dialog
+// read it, and what it has left to settle (its amount now, less what it settles in other bills)
+// is less than the allocation, which a message said, and nothing was written; Settled: a bill no
+// longer has what is allocated to it pending (another user settled it meanwhile, or it is gone),
+// which a message named, and nothing was written; Failed: the database refused (a bill whose ten
+// slots are taken is named) and nothing was written; NoVoucher: the voucher is gone (a message
+// said so), nothing was written. On Saved, AgeingIDs holds the list written into the voucher's
+// row ("12,15,"): the bills it settled before and still settles, and those settled now.
 Result SaveupdateTrans(sd::Db& db, const SettlingVoucher& v, const QVector<PendingBill>& bills, QString* AgeingIDs = nullptr);
 
 }  // namespace BillWise

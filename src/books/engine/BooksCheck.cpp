@@ -161,6 +161,33 @@ void overSettled(sd::Db& db, BooksCheck& out)
                                     fig::amount(r.num(QStringLiteral("BIllAmount"))), fig::amount(r.num(QStringLiteral("Settled"))));
 }
 
+// What a receipt, payment or return settles in all the bills it holds slots of is at most its own
+// amount: an accounts voucher's lines together, a stock voucher's amount.
+void settledBeyond(sd::Db& db, BooksCheck& out)
+{
+    if (!db.tableExists(QStringLiteral("tblAgeingSettlement")))
+        return;
+    QStringList slotRows;
+    for (int i = 0; i < 10; ++i)
+        slotRows << QStringLiteral("SELECT SInvID%1 AS Id, SBvchTypeID%1 AS TypeID, SA%1 AS SA FROM tblAgeingSettlement "
+                                   "WHERE SInvID%1 IS NOT NULL AND SA%1 <> 0")
+                        .arg(i == 0 ? QString() : QString::number(i));
+    const QString settled = QStringLiteral("(SELECT Id, TypeID, SUM(SA) AS Settled FROM (%1) x GROUP BY Id, TypeID)")
+                                .arg(slotRows.join(QStringLiteral(" UNION ALL ")));
+    const QString vouchers = QStringLiteral(
+        "(SELECT VchId AS Id, vchtypeid AS TypeID, MIN(VchType) AS Kind, MIN(VchNo) AS No, SUM(amount) AS Amount "
+        "FROM tblNotes GROUP BY VchId, vchtypeid "
+        "UNION ALL SELECT VchID, VchTypeID, VchType, VchNo, COALESCE(Amount, 0) FROM tblStockJournal)");
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT v.Kind, v.No, s.Id, s.Settled, v.Amount FROM %1 s JOIN %2 v "
+                                                   "ON v.Id = s.Id AND v.TypeID = s.TypeID "
+                                                   "WHERE s.Settled > v.Amount + 0.005 ORDER BY s.Id, s.TypeID")
+                                        .arg(settled, vouchers)))
+        out.settledBeyond << QStringLiteral("%1 %2 (id %3) of %4 settles %5")
+                                 .arg(r.text(QStringLiteral("Kind")), r.text(QStringLiteral("No")), r.text(QStringLiteral("Id")),
+                                      fig::amount(r.num(QStringLiteral("Amount"))),
+                                      fig::amount(r.num(QStringLiteral("Settled"))));
+}
+
 void duplicates(sd::Db& db, BooksCheck& out)
 {
     struct Numbered {
@@ -231,8 +258,8 @@ void lines(sd::Db& db, BooksCheck& out)
 bool BooksCheck::clean() const
 {
     return journalImbalance == 0 && unbalanced.isEmpty() && dayTotals.isEmpty() && stock.isEmpty() &&
-           linesAndPostings.isEmpty() && ageingIDs.isEmpty() && overSettled.isEmpty() && duplicates.isEmpty() &&
-           orders.isEmpty() && lines.isEmpty();
+           linesAndPostings.isEmpty() && ageingIDs.isEmpty() && overSettled.isEmpty() && settledBeyond.isEmpty() &&
+           duplicates.isEmpty() && orders.isEmpty() && lines.isEmpty();
 }
 
 QString BooksCheck::report() const
@@ -247,6 +274,7 @@ QString BooksCheck::report() const
         {"Accounts vouchers whose lines differ from their postings", &linesAndPostings},
         {"Settled bills a voucher names without its settlement", &ageingIDs},
         {"Bills settled for more than their amount", &overSettled},
+        {"Vouchers that settle more than their amount", &settledBeyond},
         {"Voucher numbers used twice", &duplicates},
         {"Orders whose open quantities differ from their deliveries", &orders},
         {"Lines and vouchers apart", &lines}};
@@ -270,6 +298,7 @@ BooksCheck CheckBooks(sd::Db& db)
     linesAndPostings(db, out);
     ageingIDs(db, out);
     overSettled(db, out);
+    settledBeyond(db, out);
     duplicates(db, out);
     orders(db, out);
     lines(db, out);

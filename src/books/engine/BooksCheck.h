@@ -18,6 +18,7 @@ struct BooksCheck {
     QStringList linesAndPostings;  // accounts vouchers whose lines differ from their postings
     QStringList ageingIDs;         // settled bills a voucher names that hold no settlement of it
     QStringList overSettled;       // bills settled for more than their amount
+    QStringList settledBeyond;     // vouchers that settle more than their own amount
     QStringList duplicates;        // two vouchers of one type under one number
     QStringList orders;            // order lines whose open quantity is not their quantity less deliveries
     QStringList lines;             // lines without their voucher, vouchers without lines

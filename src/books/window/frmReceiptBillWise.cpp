@@ -243,7 +243,9 @@ bool frmReceiptBillWise::SaveupdateTrans(bool)
     for (int r = 0; r < bills_.size() && r < msg->rowCount(); ++r)
         bills_[r].Allocated = cell(msg, r, 1);
     const auto result = books::BillWise::SaveupdateTrans(*db_, voucher_, bills_, &saved_);
-    if (result == books::BillWise::Result::Saved || result == books::BillWise::Result::NoVoucher) {
+    // A voucher gone or changed since the dialog opened is settled from the voucher as it is now.
+    if (result == books::BillWise::Result::Saved || result == books::BillWise::Result::NoVoucher ||
+        result == books::BillWise::Result::Changed) {
         accept();
         return result == books::BillWise::Result::Saved;
     }

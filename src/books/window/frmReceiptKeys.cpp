@@ -92,6 +92,8 @@ void frmReceipt::buildKeys()
         }
         escape();
     });
+    // The keys the buttons show work from every control, grid editors too.
+    keys_.takeButtonKeys(this);
 }
 
 bool frmReceipt::windowKey(QObject* watched, QKeyEvent* k)

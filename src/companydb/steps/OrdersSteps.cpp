@@ -59,6 +59,11 @@ SchemaSteps orders()
          {"CREATE INDEX IX_tblOrder_TypeDate ON tblOrder (VchType, InvDate)",
           "CREATE INDEX IX_tblSales_TypeDate ON tblSales (VchType, InvDate)",
           "CREATE INDEX IX_tblSales_TypeId ON tblSales (VchType, InvId)"}},
+
+        // Orders saved before the save wrote the amount under both names, so that the voucher
+        // search shows and finds them by it.
+        {"orders.004 order amount under both names",
+         {"UPDATE tblOrder SET BillAmount = BillAmt WHERE BillAmount IS NULL AND BillAmt IS NOT NULL"}},
     };
 }
 

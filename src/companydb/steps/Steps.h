@@ -17,6 +17,7 @@ SchemaSteps statements(); // views the report statements read
 SchemaSteps voucher();    // what every voucher kind's save shares
 SchemaSteps counter();    // the counter's cash desk
 SchemaSteps stock();      // stock journal vouchers
+SchemaSteps service();    // service receipts
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 

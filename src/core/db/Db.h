@@ -111,6 +111,10 @@ struct ConnectionConfig {
     QString displayName() const;
 };
 
+// On PostgreSQL every session names the company it works in, so that a restore or a delete can
+// see who else is in it (pg_stat_activity.application_name).
+inline QString sessionName(const QString& schema) { return QStringLiteral("storedesk:") + schema; }
+
 class Db {
 public:
     // Opens and checks the connection; throws DbError with a message naming the problem.
@@ -305,6 +309,7 @@ private:
     [[noreturn]] void fail(const QSqlError& err, const QString& sql);
     bool serverAnswers();
     void connect();
+    void connectSqlite();
 
     void endUnit();
     // commit() after its message lost the connection: returns once the unit is known to be in,
@@ -339,6 +344,8 @@ private:
     SqliteStatement& sqliteStatement(const QString& sql);
     static QVariant sqliteValue(sqlite3_stmt* st, int column);
     static Row sqliteRow(SqliteStatement& s);
+    // eachReadOnly on SQLite: the statement prepared under an authoriser that lets only reads pass.
+    void sqliteEachReadOnly(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn);
     void dropStatements();
     bool goesWithHeld(const QString& sql, const Params& params) const;
     // The name a table's (or a type's of it) number lock is held by in lockedTables_; fails outside a unit.

@@ -303,6 +303,8 @@ bool plainArrowMoves(GridState* s, int key)
 {
     if (!s->options.plainArrowsMove || !s->editor)
         return false;
+    if (s->options.keepsArrow && s->options.keepsArrow(s->col, key))
+        return false;
     auto* le = qobject_cast<QLineEdit*>(s->editor.data());
     if (!le)
         return false;
@@ -339,6 +341,11 @@ void tabOutOf(QTableWidget* grid, GridState* s, const QKeyEvent* tab)
     if (!grid->hasFocus())
         grid->setFocus(Qt::OtherFocusReason);
     s->handingFocus = was;
+    if (s->options.tabTarget)
+        if (QWidget* target = s->options.tabTarget(forward)) {
+            target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
     const auto step = &FocusChain::focusNextPrevChild;
     (grid->*step)(forward);
 }
@@ -510,6 +517,38 @@ bool EditorKeyDown(QTableWidget* grid, QKeyEvent* event, int mode, const Editors
     int key = event->key();
     int shift = ShiftState(event->modifiers());
     return EditorKeyDown(grid, key, shift, mode, editors);
+}
+
+void DiscardEditor(QTableWidget* grid)
+{
+    if (auto* s = grid->findChild<GridState*>(QStringLiteral("sdGridCellEditorState"), Qt::FindDirectChildrenOnly))
+        leave(grid, s, false);
+}
+
+void DiscardEditors(QWidget* window)
+{
+    if (!window)
+        return;
+    for (QTableWidget* grid : window->findChildren<QTableWidget*>())
+        DiscardEditor(grid);
+}
+
+void WaitInCell(QTableWidget* grid, int row, int col, const Editors& editors)
+{
+    if (!grid || row < 0 || row >= grid->rowCount() || col < 0 || col >= grid->columnCount())
+        return;
+    GridState* s = state(grid);
+    leave(grid, s, false);
+    const bool was = s->handingFocus;
+    s->handingFocus = true;  // no editor for the cell the grid stood on before
+    grid->setFocus(Qt::OtherFocusReason);
+    if (grid->currentRow() != row || grid->currentColumn() != col)
+        grid->setCurrentCell(row, col);
+    s->handingFocus = was;
+    const Editors list = !editors.isEmpty() || !s->editorsFor ? editors : s->editorsFor(row);
+    enter(grid, s, list);
+    if (s->editorsFor)
+        watchEditor(grid, s, s->editor);
 }
 
 int EditingRow(QTableWidget* grid) { return state(grid)->editor ? state(grid)->row : -1; }

@@ -49,6 +49,11 @@ struct Options {
     // into it, and a negative text set into it by code is not written to the cell, which keeps
     // what it had (a key filter sees only typed keys).
     QSet<int> noNegativeColumns;
+    // Where Tab (forward) or Shift+Tab out of the grid goes when it is not the next control of
+    // the window's chain (a grid on another tab); nullptr: the chain's.
+    std::function<QWidget*(bool forward)> tabTarget = {};
+    // An arrow the cell's editor keeps for itself (Down opening the item picker).
+    std::function<bool(int col, int key)> keepsArrow = {};
 };
 void SetOptions(QTableWidget* grid, const Options& options);
 Options GetOptions(QTableWidget* grid);
@@ -67,6 +72,14 @@ inline void CellEvent(QTableWidget* grid, int mode, const Editors& editors) { Mo
 // Returns true when the key was used.
 bool EditorKeyDown(QTableWidget* grid, int& KeyCode, int& Shift, int mode, const Editors& editors);
 bool EditorKeyDown(QTableWidget* grid, QKeyEvent* event, int mode, const Editors& editors);
+
+// The voucher under the grid was saved, cleared or loaded: the shown editor goes without writing
+// its text anywhere (its cell may hold another voucher's line now). Every grid of the window.
+void DiscardEditor(QTableWidget* grid);
+void DiscardEditors(QWidget* window);
+// The cursor waits in the cell: the grid takes the focus there and the cell's editor (from
+// editors, or the attached grid's own list) is shown at once, so the next key typed lands in it.
+void WaitInCell(QTableWidget* grid, int row, int col, const Editors& editors = {});
 
 // The cell being edited by the shown editor (row -1 when none).
 int EditingRow(QTableWidget* grid);

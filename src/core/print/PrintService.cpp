@@ -1,5 +1,6 @@
 #include "core/print/PrintService.h"
 
+#include "core/ui/WorkArea.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
@@ -24,10 +25,26 @@ PrintHandler setHandler(PrintHandler handler)
 
 bool Run(const PrintJob& job)
 {
-    if (slot())
-        return slot()(job);
-    MsgBox(QString::fromLatin1(kNotAvailable), MsgButtons::Ok, MsgIcon::Information);
-    return false;
+    if (!slot()) {
+        MsgBox(QString::fromLatin1(kNotAvailable), MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
+    const QPointer<QWidget> window = job.window;
+    QPointer<QWidget> focus;
+    if (window) {
+        QWidget* now = QApplication::focusWidget();
+        focus = window->isAncestorOf(now) ? now : window->focusWidget();
+        window->setEnabled(false);
+    }
+    const bool reached = slot()(job);
+    if (window) {
+        // Disabled while the engine worked, the window may have lost its place in front.
+        window->setEnabled(true);
+        sd::ui::BringToFront(window, focus);
+        if (reached && (job.preview || job.design))
+            BringPreviewToFront(job.engine);
+    }
+    return reached;
 }
 
 bool Available()
@@ -40,6 +57,7 @@ bool BringPreviewToFront(EngineKind engine)
     const QString name = engine == EngineKind::TextMode ? QStringLiteral("frmPrintDesigner") : QStringLiteral("frmWindowsPrint");
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == name && w->isVisible()) {
+            w->raise();
             w->activateWindow();
             w->setFocus();
             return true;

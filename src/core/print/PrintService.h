@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 namespace sd::print {
@@ -27,6 +28,10 @@ struct PrintJob {
     // The calling window's scheme list: a scheme saved under a new name is added to it, a
     // deleted one taken out.
     QPointer<QComboBox> schemeList;
+    // The window that prints: kept from input while the engine works, then in front again with
+    // the control that had the keyboard, a preview the engine left open above it. None: the
+    // caller sees to its window itself.
+    QPointer<QWidget> window;
 };
 
 // True when the job reached an engine.

@@ -1,6 +1,5 @@
 #include "core/reports/GridWorkbook.h"
 
-#include "core/AppState.h"
 #include "platform/AppPaths.h"
 
 #include <QDateTime>
@@ -23,6 +22,31 @@ bool asNumber(const QString& text, double& out)
     bool ok = false;
     out = t.toDouble(&ok);
     return ok && !t.contains(u'e', Qt::CaseInsensitive) && !t.startsWith(u'+');
+}
+
+int decimalsOf(const QString& text)
+{
+    const QString t = text.trimmed();
+    const qsizetype point = t.indexOf(u'.');
+    return point < 0 ? 0 : int(t.size() - point - 1);
+}
+
+// How a column shows its figures: as many decimals as the most its figures show, grouped when
+// they are ("1,500.50" gives #,##0.00).
+QString columnFormat(const reports::ReportTable& grid, int c)
+{
+    int decimals = 0;
+    bool grouped = false;
+    double v = 0;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const QString text = grid.text(r, c);
+        if (!asNumber(text, v))
+            continue;
+        decimals = std::max(decimals, decimalsOf(text));
+        grouped = grouped || text.contains(u',');
+    }
+    return (grouped ? QStringLiteral("#,##0") : QStringLiteral("0")) +
+           (decimals > 0 ? u'.' + QString(decimals, u'0') : QString());
 }
 
 }  // namespace
@@ -116,32 +140,35 @@ void WriteGridWorkbook(const reports::ReportTable& Grid, const QString& Title1, 
     worksheet_merge_range(ws, 0, 0, 0, 7, Title1.toUtf8().constData(), title(15));
     worksheet_merge_range(ws, 1, 0, 1, 7, Title2.toUtf8().constData(), title(11));
     Formats formats(wb);
-    const QString amount = AppState.gstrAmountFormat.isEmpty() ? QStringLiteral("#0.00") : AppState.gstrAmountFormat;
     const QString textFormat = QStringLiteral("@");
-    for (int c = 0; c < Grid.columnCount(); ++c) {
-        const reports::Column& col = Grid.column(c);
-        const int twips = col.hidden ? 0 : col.width;
-        lxw_row_col_options hide{};
-        hide.hidden = twips <= 0 ? 1 : 0;
-        worksheet_set_column_opt(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), twips / 150.0, nullptr,
-                                 twips <= 0 ? &hide : nullptr);
+    // The columns the grid shows, side by side: its hidden keys and working columns stay out.
+    QVector<int> shown;
+    for (int c = 0; c < Grid.columnCount(); ++c)
+        if (!Grid.column(c).hidden && Grid.column(c).width > 0)
+            shown << c;
+    QStringList formatOf;
+    for (int i = 0; i < shown.size(); ++i) {
+        worksheet_set_column(ws, static_cast<lxw_col_t>(i), static_cast<lxw_col_t>(i), Grid.column(shown[i]).width / 150.0,
+                             nullptr);
+        formatOf << columnFormat(Grid, shown[i]);
     }
     for (int r = 0; r < Grid.rowCount(); ++r) {
         const lxw_row_t row = static_cast<lxw_row_t>(r + 3);
-        for (int c = 0; c < Grid.columnCount(); ++c) {
-            const lxw_col_t col = static_cast<lxw_col_t>(c);
+        for (int i = 0; i < shown.size(); ++i) {
+            const int c = shown[i];
+            const lxw_col_t col = static_cast<lxw_col_t>(i);
             const QString text = Grid.text(r, c);
             const reports::CellStyle& style = Grid.style(r, c);
             double v = 0;
-            if (asNumber(text, v)) {
-                const bool money = text.contains(QStringLiteral(".0"));
-                lxw_format* f = formats.get(style, money ? amount : textFormat);
-                if (v == 0)
-                    worksheet_write_blank(ws, row, col, f);
-                else if (money)
-                    worksheet_write_number(ws, row, col, v, f);
-                else
-                    worksheet_write_string(ws, row, col, text.trimmed().toUtf8().constData(), f);
+            // A figure of a column of figures (aligned right) or one with decimals (an amount, a
+            // quantity, a rate) is a number the spreadsheet adds up, in the column's format; a
+            // whole number elsewhere (a code, days) stays the text it is.
+            const bool figures = Grid.column(c).align == u'>' || text.contains(u'.');
+            if (r > 0 && asNumber(text, v) && figures) {
+                worksheet_write_number(ws, row, col, v, formats.get(style, formatOf[i]));
+            } else if (asNumber(text, v)) {
+                lxw_format* f = formats.get(style, textFormat);
+                worksheet_write_string(ws, row, col, text.trimmed().toUtf8().constData(), f);
             } else {
                 lxw_format* f = formats.get(style, textFormat);
                 const QString trimmed = text.trimmed();
@@ -173,13 +200,13 @@ void WriteTextSheet(const TextSheet& Sheet, const QString& Path)
     int columns = static_cast<int>(Sheet.Headers.size());
     for (const QStringList& r : Sheet.Rows)
         columns = std::max(columns, static_cast<int>(r.size()));
-    const lxw_row_t titleRow = static_cast<lxw_row_t>(std::max(1, Sheet.TitleRow) - 1);
+    const lxw_row_t titleRow = static_cast<lxw_row_t>(TextSheet::TitleRow - 1);
     const QByteArray titleText = Sheet.Title.toUtf8();
     if (columns > 1)
         worksheet_merge_range(ws, titleRow, 0, titleRow, static_cast<lxw_col_t>(columns - 1), titleText.constData(), title);
     else
         worksheet_write_string(ws, titleRow, 0, titleText.constData(), title);
-    lxw_row_t row = static_cast<lxw_row_t>(std::max(1, Sheet.HeaderRow) - 1);
+    lxw_row_t row = static_cast<lxw_row_t>(TextSheet::HeaderRow - 1);
     for (int c = 0; c < Sheet.Headers.size(); ++c)
         worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), Sheet.Headers[c].toUtf8().constData(), bold);
     ++row;

@@ -11,21 +11,23 @@
 namespace mdlReports {
 
 // Writes a report table as a sheet: the first title merged over A1:H1 (15 pt bold, centred), the
-// second over A2:H2 (11 pt bold), then grid row r in sheet row r + 4 (the heading row in row 4),
-// column c in column c + 1, as wide as the grid column's twips / 150 (a hidden column 0 wide).
-// A cell that is a number containing ".0" is written as a number in the amount format, any
-// other number as text in the text format, 0 as an empty cell; texts are trimmed; the cells'
-// fonts go with them. Throws std::runtime_error on failure.
+// second over A2:H2 (11 pt bold), then grid row r in sheet row r + 4 (the heading row in row 4).
+// Only the columns the grid shows are written, side by side, each as wide as its twips / 150. A
+// figure below the heading, in a column aligned right or with decimals, is written as a number in
+// its column's format (the most decimals its figures show, grouped when they are: "1,500.50" as
+// #,##0.00), so the spreadsheet adds a column up; any other whole number stays text; texts are
+// trimmed; the cells' fonts go with them. Throws std::runtime_error on failure.
 void WriteGridWorkbook(const reports::ReportTable& Grid, const QString& Title1, const QString& Title2,
                        const QString& Path);
 // A table of texts laid out on one sheet: the title merged and centred over the table's columns
 // in TitleRow (15 pt bold), the headers in bold in HeaderRow and the rows from the row under it,
-// every cell written as the text it is. Rows are counted from 1 as the spreadsheet shows them.
+// every cell written as the text it is. Rows are counted from 1 as the spreadsheet shows them;
+// every list exported keeps the same rows, so they are no caller's choice.
 // The sheet takes SheetName when the spreadsheet accepts the name, else stays "Sheet1".
 struct TextSheet {
+    static constexpr int TitleRow = 2;
+    static constexpr int HeaderRow = 4;
     QString Title;
-    int TitleRow = 2;
-    int HeaderRow = 4;
     QStringList Headers;
     QVector<QStringList> Rows;
     QString SheetName;

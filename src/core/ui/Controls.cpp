@@ -1,6 +1,7 @@
 #include "core/ui/Controls.h"
 
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -56,13 +58,17 @@ void sendTab(QWidget* w, bool forward)
         return;
     while (w->parentWidget() && (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
         w = w->parentWidget();
-    QWidget* win = w->window();
+    // Within the window the control is in: a child window of the main window's work area
+    // wraps round to its own first control, as Tab does, and never hands the keys to another.
+    QWidget* win = w;
+    while (!win->isWindow() && !qobject_cast<QMdiSubWindow*>(win->parentWidget()) && win->parentWidget())
+        win = win->parentWidget();
     QWidget* cur = w;
     for (int guard = 0; guard < 10000; ++guard) {
         cur = forward ? cur->nextInFocusChain() : cur->previousInFocusChain();
         if (!cur || cur == w)
             return;
-        if (cur->window() != win || !(cur->focusPolicy() & Qt::TabFocus) || !cur->isEnabled() || !cur->isVisibleTo(win) ||
+        if (!win->isAncestorOf(cur) || !(cur->focusPolicy() & Qt::TabFocus) || !cur->isEnabled() || !cur->isVisibleTo(win) ||
             cur->focusProxy())
             continue;
         QWidget* p = cur->parentWidget();
@@ -462,19 +468,21 @@ bool CheckNumber(QLineEdit* Box)
     const QString t = Box->text().trimmed();
     if (t.isEmpty() || mdlMain::ParseNumber(t))
         return true;
-    sd::MsgBox(QStringLiteral("\"") + t + QStringLiteral("\" is not a number. Please enter ") + Box->objectName().mid(3) +
-                   QStringLiteral(" in digits, with a point for decimals (12.50)."),
-               sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    sd::MsgBox(fig::notANumber(t, Box->objectName().mid(3)), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
     Box->setFocus();
     Box->selectAll();
     return false;
 }
 
-void SetVoucherDate(QDateEdit* Box, const QDate& Date)
+void SetVoucherDate(QDateEdit* Box, const QDate& Date, mdlMain::VoucherDays Days)
 {
     const QDate shown = Date.isValid() ? Date : Box->date();
-    if (AppState.gdtFYStart.isValid() && AppState.gdtFYEnd.isValid())
-        Box->setDateRange(qMin(AppState.gdtFYStart, shown), qMax(AppState.gdtFYEnd, shown));
+    const mdlMain::DayRange r = mdlMain::VoucherDayRange(Days);
+    if (r.first.isValid() && r.last.isValid()) {
+        // The box tells the date it ends with, not one it passes on the way.
+        const QSignalBlocker quiet(Box);
+        Box->setDateRange(shown.isValid() ? qMin(r.first, shown) : r.first, shown.isValid() ? qMax(r.last, shown) : r.last);
+    }
     Box->setDate(shown);
 }
 

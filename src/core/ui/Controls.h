@@ -6,6 +6,7 @@
 // its column 0; a grid's column and row data are the UserRole of its header items. A window's
 // Tag is the dynamic property "Tag".
 
+#include "core/VoucherChecks.h"
 #include "core/db/Db.h"
 
 #include <QColor>
@@ -89,10 +90,10 @@ void AcceptPlainNumbers(QLineEdit* Box, double Bottom = -1e300, double Top = 1e3
 // Dresses a window from AppState: font, colours, grids, date pickers "dd/MMM/yyyy" (the one named
 // DTPVCHDATE limited to the financial year). An invalid BackColor takes gstrFormBackColor.
 void ApplyWindowStyle(QWidget* Form, const QColor& BackColor = QColor());
-// Limits a voucher date box to the financial year and shows Date (its own date when invalid).
-// A date outside the year widens the limits to take it: a loaded voucher is never re-dated by
-// being shown.
-void SetVoucherDate(QDateEdit* Box, const QDate& Date = QDate());
+// Limits a voucher date box to the days its save takes (mdlMain::VoucherDayRange: the financial
+// year, or an opening stock's days) and shows Date (its own date when invalid). A date outside
+// them widens the limits to take it: a loaded voucher is never re-dated by being shown.
+void SetVoucherDate(QDateEdit* Box, const QDate& Date = QDate(), mdlMain::VoucherDays Days = mdlMain::VoucherDays::Year);
 
 // No shown column of the header stays narrower than its caption once the window has set its
 // widths (each time the captions change or the header is shown); a column at width 0 stays

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace sdui {
@@ -73,9 +75,41 @@ bool KeyTable::keyPress(const QKeyEvent* e)
     if (k->right && !mdlControlManager::CheckPermission(k->right, formKey ? formKey() : QString(), false,
                                                         voucherDate ? voucherDate() : QDate()))
         return true;
+    ++runs_;
     if (k->run)
         k->run(held);
     return true;
+}
+
+int KeyTable::keyNamedIn(const QString& caption)
+{
+    // A key held with Shift or Ctrl ("[Shift+F3]") is its plain key's row, under a caption of its own.
+    static const QRegularExpression named(QStringLiteral("[\\[(](F\\d{1,2})[\\])]"));
+    const auto m = named.match(caption);
+    if (!m.hasMatch())
+        return 0;
+    const QKeySequence seq(m.captured(1));
+    return seq.isEmpty() ? 0 : seq[0].key();
+}
+
+void KeyTable::takeButtonKeys(QWidget* window)
+{
+    window->setProperty("sdKeyTable", QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        const int key = keyNamedIn(b->text());
+        if (key == 0 || find(key))
+            continue;
+        add(key, [b = QPointer<QAbstractButton>(b)](WindowKey::Held) {
+            if (b && b->isEnabled() && b->isVisible())
+                b->click();
+        });
+    }
+}
+
+const KeyTable* KeyTable::of(const QWidget* window)
+{
+    const QVariant v = window ? window->property("sdKeyTable") : QVariant();
+    return v.isValid() ? reinterpret_cast<const KeyTable*>(v.value<quintptr>()) : nullptr;
 }
 
 void KeyTable::keyRelease(const QKeyEvent* e)

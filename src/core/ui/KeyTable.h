@@ -57,12 +57,23 @@ public:
     // Each button's caption for the modifiers held (none: the captions at rest).
     void refreshCaptions(WindowKey::Held held = {}) const;
 
+    // Every button of the window whose caption names a key ("Print [F6]", "Refresh (F8)") that no
+    // row takes yet gets a row clicking it while it is enabled: a key the window shows works from
+    // any of its controls, grid editors included. The window's table is then found by of().
+    void takeButtonKeys(QWidget* window);
+    static const KeyTable* of(const QWidget* window);
+    // How many keys the table has run (a test sees a key reach the window).
+    int runs() const { return runs_; }
+    // The plain key a caption names ("Print [F6]" gives F6), 0 when none.
+    static int keyNamedIn(const QString& caption);
+
     // The modifiers held once the key is done: a modifier's own press counts it held, its own
     // release no longer (the event still reports it).
     static WindowKey::Held heldOf(const QKeyEvent* e);
 
 private:
     QVector<WindowKey> keys_;
+    int runs_ = 0;
 };
 
 }  // namespace sdui

@@ -47,6 +47,14 @@ void Show(QWidget* window)
     window->activateWindow();
 }
 
+bool CloseAllWindows() { return slot().closeAll ? slot().closeAll() : true; }
+
+void LogInAgain(const QString& code)
+{
+    if (slot().logIn)
+        slot().logIn(code);
+}
+
 QString NotAvailableText(const QString& title)
 {
     return QStringLiteral("The %1 window is not available in this version.").arg(title);

@@ -15,6 +15,8 @@ struct Hooks {
     std::function<void(const QString& key)> openKey;  // frmExplorer::FillListBox(true, true, key)
     std::function<void()> rebuild;                    // frmExplorer::InitExplorer
     std::function<void(QWidget*)> show;               // a child of the main window
+    std::function<bool()> closeAll;                   // every child window; false when one kept its work
+    std::function<void(const QString& code)> logIn;   // the login window with the company chosen
 };
 Hooks setHooks(Hooks hooks);  // returns the previous ones
 
@@ -22,6 +24,12 @@ Hooks setHooks(Hooks hooks);  // returns the previous ones
 void OpenKey(const QString& key);
 void RebuildExplorer();
 void Show(QWidget* window);
+// Closes every window the user works in; false when one kept unsaved work open (it asked).
+// Without the shell: true.
+bool CloseAllWindows();
+// Every window closed and the login window shown with the company code chosen; when nobody logs
+// in and no company is open any more, the program ends. Without the shell: nothing.
+void LogInAgain(const QString& code);
 
 // "The Purchase window is not available in this version."
 QString NotAvailableText(const QString& title);

@@ -168,6 +168,16 @@ frmLogin::frmLogin(const sd::ServerConfig& server, const QVector<mdlLogin::Compa
     (companies.size() == 1 ? static_cast<QWidget*>(txtUserName) : cboCompany)->setFocus();
 }
 
+void frmLogin::chooseCompany(const QString& code)
+{
+    for (int i = 0; i < cboCompany->count(); ++i)
+        if (cboCompany->itemData(i).toString().compare(code, Qt::CaseInsensitive) == 0) {
+            cboCompany->setCurrentIndex(i);
+            txtUserName->setFocus();
+            return;
+        }
+}
+
 int frmLogin::exec()
 {
     if (companies_.isEmpty()) {

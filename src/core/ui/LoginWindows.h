@@ -60,6 +60,8 @@ public:
     void accept() override;
     // Without any company to choose it says so instead of showing an empty list (Rejected).
     int exec() override;
+    // The company of that code chosen, the focus on the user name.
+    void chooseCompany(const QString& code);
 
 private:
     sd::ServerConfig server_;

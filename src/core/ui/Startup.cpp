@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/db/Connections.h"
+#include "core/ui/DateTyping.h"
 #include "core/ui/LoginWindows.h"
 #include "core/ui/UserWindows.h"
 #include "core/users/Permission.h"
@@ -145,6 +146,7 @@ int Main(int argc, char** argv, const mdlLogin::CompanyServices& services)
     sd::installMessageBoxSink();
     sd::installScreenDialogs();
     Module2::InstallTrayIcon();
+    sdui::InstallDateTyping();
     mdlLogin::setCompanyServices(services);
     InstallInteractiveAuthorisePrompt();
     AppState.gstrSystemName = QSysInfo::machineHostName();

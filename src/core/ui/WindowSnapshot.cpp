@@ -172,8 +172,9 @@ void RestoreWindow(const QString& Text, QWidget* Form)
 }
 
 namespace {
-// The heading record of a file: the window class that wrote it. Restoring skips it like any
-// record that names no control.
+// The heading record of a file: the window class that wrote it and how many records follow it
+// (files written before the count have none there). Restoring skips it like any record that
+// names no control.
 const QString kWindowRecord = QStringLiteral("SNAPSHOTOF");
 constexpr qint64 kLargestFile = 32 * 1024 * 1024;
 
@@ -202,7 +203,11 @@ QString ExportWindowFile(QWidget* Form, const QString& Name1, const QString& Nam
     }
     const QString path = folder + u'/' + safePart(Name2) + u'_' + safePart(Name1) + QStringLiteral(".tra");
     QSaveFile f(path);
-    const QString text = record(kWindowRecord, windowClass(Form), QString()) + SerializeWindow(Form);
+    const QString snapshot = SerializeWindow(Form);
+    qsizetype records = 0;
+    for (const QString& rec : snapshot.split(QStringLiteral("##"), Qt::SkipEmptyParts))
+        records += rec.trimmed().isEmpty() ? 0 : 1;
+    const QString text = record(kWindowRecord, windowClass(Form), QString::number(records)) + snapshot;
     if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit()) {
         sd::ShowError(QStringLiteral("The file %1 could not be written: %2").arg(path, f.errorString()));
         return QString();
@@ -232,6 +237,9 @@ std::optional<QString> ReadWindowFile(const QString& FileName, QWidget* Form, co
     for (const QString& r : required)
         missing << r.toUpper();
     bool known = false;
+    // The records the heading says follow it: a file cut after a whole record holds fewer.
+    std::optional<qsizetype> told;
+    qsizetype records = 0;
     for (const QString& rec : text.split(QStringLiteral("##"), Qt::SkipEmptyParts)) {
         if (rec.trimmed().isEmpty())
             continue;
@@ -240,14 +248,22 @@ std::optional<QString> ReadWindowFile(const QString& FileName, QWidget* Form, co
             return std::nullopt;
         const QString name = rec.left(sep).toUpper();
         if (name == kWindowRecord) {
-            if (rec.section(kSep, 1, 1) != windowClass(Form))
+            if (rec.section(kSep, 1, 1) != windowClass(Form) || told || records > 0)
                 return std::nullopt;
+            const QString count = rec.section(kSep, 2, 2);
+            if (!count.isEmpty()) {
+                bool number = false;
+                told = count.toLongLong(&number);
+                if (!number)
+                    return std::nullopt;
+            }
             continue;
         }
+        ++records;
         known = known || names.contains(name);
         missing.removeAll(name);
     }
-    if (!known || !missing.isEmpty())
+    if (!known || !missing.isEmpty() || (told && *told != records))
         return std::nullopt;
     return text;
 }

@@ -18,12 +18,14 @@ namespace mdlGridPrint {
 QString SerializeWindow(QWidget* Form);
 void RestoreWindow(const QString& Text, QWidget* Form);
 // Writes the snapshot to temp()/<gstrDatabaseName>/<Name2>_<Name1>.tra, headed by a record
-// naming the window's class; the path, or "" (with the error shown) when nothing was written.
+// naming the window's class and counting the records after it; the path, or "" (with the error
+// shown) when nothing was written.
 QString ExportWindowFile(QWidget* Form, const QString& Name1, const QString& Name2);
 
 // The snapshot text of a ".tra" file when it is one of this window: at most 32 MB of UTF-8
 // without NUL, nothing but well-formed records, at least one naming a control of Form, every
-// name in required among them (case ignored), and no heading record of another window class.
+// name in required among them (case ignored), no heading record of another window class, and
+// as many records as its heading counts (a file written without the count is taken as it is).
 // Nothing (and no message) when the file is unreadable or fails a check.
 std::optional<QString> ReadWindowFile(const QString& FileName, QWidget* Form, const QStringList& required = {});
 // Restores a ".tra" file into the window, checked first by ReadWindowFile. A file that fails a

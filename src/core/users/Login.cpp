@@ -94,6 +94,8 @@ bool Login(const sd::ServerConfig& server, const LoginRequest& request, QString*
         return false;
     }
     mdlMain::LogUserAction(0, QStringLiteral("Login"), QStringLiteral("frmLogin"));
+    if (servicesSlot().afterLogin)
+        servicesSlot().afterLogin(server, sd::gcnCompany(), request.companyCode);
     if (loggedInHook())
         loggedInHook()(sd::gcnCompany());
     return true;

@@ -25,6 +25,8 @@ struct CompanyServices {
     std::function<std::unique_ptr<sd::Db>(const sd::ServerConfig&)> openCatalogue;
     std::function<QVector<CompanyEntry>(sd::Db& catalogue)> listCompanies;
     std::function<std::unique_ptr<sd::Db>(const sd::ServerConfig&, const QString& code)> openCompany;  // and bring it up to date
+    // Once the user is in (the login row written): the size guard and the automatic backup.
+    std::function<void(const sd::ServerConfig&, sd::Db& company, const QString& code)> afterLogin;
 };
 void setCompanyServices(CompanyServices services);
 const CompanyServices& companyServices();

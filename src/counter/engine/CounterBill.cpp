@@ -12,6 +12,8 @@
 #include "sales/engine/SalesParty.h"
 #include "sales/engine/SalesLists.h"
 #include "sales/engine/WeighingScale.h"
+#include "voucher/BillRoutines.h"
+#include "voucher/LineFigures.h"
 #include "voucher/RunningNumber.h"
 
 namespace counter {
@@ -141,6 +143,8 @@ bool CounterBill::LoadWindow(sd::Db& db, qint64 InvID, qint64* SelItemID)
 CounterBill::Entry CounterBill::addItem(sd::Db& db, const QString& text, const QString& qty)
 {
     const QString code = text.trimmed();
+    if (!typedQuantity(qty))
+        return Entry::QtyRefused;
     const QString nameColumn = vch.BLNSHOWLANGUAGE ? QStringLiteral("Malayalam") : QStringLiteral("ItemName");
     const QVariant id = db.scalar(QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemCode = ? OR %1 = ? ORDER BY ItemID")
                                       .arg(nameColumn),
@@ -173,12 +177,19 @@ bool CounterBill::FillItemByCode(sd::Db& db, qint64 itemId, const QString& code,
     int r = 1;
     while (r < g.rows() - 1 && g.rowData(r) != 0)
         ++r;
+    const std::optional<double> typed = typedQuantity(qty);
+    if (!typed)
+        return false;
+    double quantity = *typed;
     SalesLines lines(db, bill, vch);
     lines.OwnCessPer = 0;
-    double quantity = fig::value(qty);
     QString scanned = code.trimmed();
-    if (loadScaleBill(db, r, scanned))
-        return true;
+    CurrentLine = 0;
+    if (const auto scale = loadScaleBill(db, r, scanned); scale != ScaleBill::NoBillLabel)
+        return scale == ScaleBill::Loaded;
+    Message = ShortScaleLabel(scanned);
+    if (!Message.isEmpty())
+        return false;
     scanned = scaleLabelCode(scanned, quantity);
     bool found = false;
     if (!scanned.isEmpty()) {
@@ -188,11 +199,12 @@ bool CounterBill::FillItemByCode(sd::Db& db, qint64 itemId, const QString& code,
     } else if (const QVariant mrp = db.scalar(QStringLiteral("SELECT COALESCE(MRP, 0) FROM tblItemMaster WHERE ItemID = ?"), {itemId});
                !mrp.isNull()) {
         // The item master's rates, its MRP kept on the line.
+        // One pricing for a typed, scanned or picked item: the chosen list as the batch fill applies it.
         lines.GetItemDetails(itemId, r, QString(), fig::text(mrp.toDouble()));
         if (bill.PriceLists.chosen() && bill.PriceLists.text() == u"MRP=AUTO")
             g.setText(r, colRate, g.text(r, colMRP));
         else
-            lines.GetPriceListRate(r);
+            lines.ApplyPriceList(r);
         found = true;
     }
     if (!found) {
@@ -210,21 +222,39 @@ bool CounterBill::FillItemByCode(sd::Db& db, qint64 itemId, const QString& code,
     return true;
 }
 
-bool CounterBill::loadScaleBill(sd::Db& db, int r, const QString& code)
+std::optional<double> CounterBill::typedQuantity(const QString& qty)
+{
+    double quantity = 0;
+    if (const auto refused = voucher::RefusedFigure(qty, {colQty, QStringLiteral("quantity")}, 0, QString(), &quantity)) {
+        Message = refused->text;
+        return std::nullopt;
+    }
+    return quantity;
+}
+
+CounterBill::ScaleBill CounterBill::loadScaleBill(sd::Db& db, int r, const QString& code)
 {
     if (code.isEmpty() || !WeighingMachine || BillBarcodePattern.isEmpty() || !IsScaleBillCode(code, BillBarcodePattern))
-        return false;
+        return ScaleBill::NoBillLabel;
     // A scale's bill: its logged lines go below those already on the bill.
     ItemGrid& g = bill.msg;
     SalesLines lines(db, bill, vch);
     lines.OwnCessPer = 0;
     mblnScaleBillLoading = true;
-    lines.FillItemsFromSQLInjection(r, code, BillBarcodePattern);
+    const int last = lines.FillItemsFromSQLInjection(r, code, BillBarcodePattern);
     mblnScaleBillLoading = false;
+    Message = lines.ScaleLabelRefused;
+    if (!Message.isEmpty())
+        return ScaleBill::Refused;
     g.ensureEntryRow();
-    Message.clear();
+    CurrentLine = last;
     CalcAmounts();
-    return true;
+    return ScaleBill::Loaded;
+}
+
+QString CounterBill::ShortScaleLabel(const QString& code) const
+{
+    return WeighingMachine && !code.isEmpty() ? sales::ShortScaleLabel(code, BarcodePattern) : QString();
 }
 
 QString CounterBill::scaleLabelCode(const QString& code, double& quantity) const
@@ -249,9 +279,13 @@ bool CounterBill::FillBatchDetails(sd::Db& db, int row, const QString& code)
     // A scale's label typed from its print, as the scanner would have read it; its weight is the
     // line's quantity.
     double weight = 0;
+    CurrentLine = 0;
     if (vch.BlnUseBatchCodeasBarCode) {
-        if (loadScaleBill(db, row, typed))
-            return true;
+        if (const auto scale = loadScaleBill(db, row, typed); scale != ScaleBill::NoBillLabel)
+            return scale == ScaleBill::Loaded;
+        Message = ShortScaleLabel(typed);
+        if (!Message.isEmpty())
+            return false;
         typed = scaleLabelCode(typed, weight);
     }
     if (!typed.isEmpty() && typed == g.text(row, colBatchKey).trimmed())
@@ -296,6 +330,7 @@ void CounterBill::CalcAmounts()
     SalesCalc calc(bill, vch);
     calc.SpreadBillChargesOverSaleRates = false;
     calc.CalcAmounts();
+    bill.TaxSplit = GetTaxSplitString();
 }
 
 void CounterBill::ChangeTaxPercentages(sd::Db& db)
@@ -308,7 +343,8 @@ void CounterBill::ChangeTaxPercentages(sd::Db& db)
 
 QString CounterBill::GetTaxSplitString() const
 {
-    return SalesCalc::GetTaxSplitString(bill.msg);
+    // The counter's split names each rate's cess too.
+    return voucher::GetTaxSplitString(bill.msg, voucher::TaxSplitColumns{colTaxPer, colTaxableAmt, colTaxAmt, colCessAmt});
 }
 
 sales::SalesSave::Result CounterBill::Save(sd::Db& db, const SaveHooks& hooks)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 namespace sd {
 class Db;
@@ -53,12 +54,15 @@ public:
 
     // Item entry. lblMessage: what the window tells under the item box.
     QString Message;
-    enum class Entry { NotFound, ChooseBatch, Added };
+    enum class Entry { NotFound, ChooseBatch, Added, QtyRefused };
     // A code or name typed into the item box with the quantity typed (empty or 0: one): the item's
     // batches offered to choose from (batch codes in use) or its line added from the item master.
+    // A quantity that is negative, no plain number or above the ceiling of a line's figures adds
+    // nothing (QtyRefused, told as the quantity cell of a line tells it).
     Entry addItem(sd::Db& db, const QString& text, const QString& qty);
     // One line from a scanned code (a batch code, or a weighing-scale label when the scale is in
-    // use), or from an item id when code is empty; false (told) when nothing matched.
+    // use), or from an item id when code is empty, with the quantity as addItem takes it; false
+    // (told) when nothing matched or the quantity was refused.
     bool FillItemByCode(sd::Db& db, qint64 itemId, const QString& code, const QString& qty);
     // The weighing scale of this computer, its label pattern and its bill label pattern.
     bool WeighingMachine = false;
@@ -66,10 +70,18 @@ public:
     double WeightFactor = 0;
     // Set while a scale bill's lines are loaded: no batch lookup starts meanwhile.
     bool mblnScaleBillLoading = false;
+    // The line the window makes current after an entry: the last line of a scale bill (0: the
+    // window's own choice).
+    int CurrentLine = 0;
 private:
-    // A scale's bill label: its logged lines go below those on the bill from row r; false when
-    // code is no bill label of this computer's scale.
-    bool loadScaleBill(sd::Db& db, int r, const QString& code);
+    // The quantity typed for a new line (empty or 0: one); nothing, with Message, when refused.
+    std::optional<double> typedQuantity(const QString& qty);
+    // A scale's bill label: its logged lines go below those on the bill from row r. Refused (the
+    // reason in Message) when the label does not fit the bill label pattern.
+    enum class ScaleBill { NoBillLabel, Loaded, Refused };
+    ScaleBill loadScaleBill(sd::Db& db, int r, const QString& code);
+    // A scale's item label too short for its pattern: what the cashier is told (else empty).
+    QString ShortScaleLabel(const QString& code) const;
     // A scale's item label: the item's code, its weight (or count) in quantity; any other code
     // unchanged, quantity untouched.
     QString scaleLabelCode(const QString& code, double& quantity) const;

@@ -6,7 +6,9 @@
 #include "core/db/Connections.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/Controls.h"
+#include "core/ui/DropQuestions.h"
 #include "core/ui/WindowRegistry.h"
+#include "core/ui/WorkArea.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "platform/Messages.h"
@@ -15,9 +17,11 @@
 #include "shell/mainwindow/SiblingPrograms.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
 #include "shell/pickers/frmSearchItem.h"
+#include "shell/pickers/frmSubWindow.h"
 #include "sales/engine/SalesLines.h"
 #include "voucher/window/VoucherNavigator.h"
 #include "voucher/window/VoucherQuestions.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -55,12 +60,14 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
     sd::registry::SaveSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("BalanceInfo"), QString());
     keys_.formKey = [] { return kPos; };
     keys_.voucherDate = [this] { return c_.bill.VchDate; };
-    keys_.add(Qt::Key_F5, [this](auto) { cmdSaveClick(); })
-        .names(cmdSave, [this](voucher::WindowKey::Held held) {
-            if (!c_.vch.blnEditMode)
-                return QStringLiteral("Save [F5]");
-            return held == Qt::ControlModifier ? QStringLiteral("SaveAs [F5]") : QStringLiteral("Update [F5]");
-        });
+    const auto saveCaption = [this](voucher::WindowKey::Held held) {
+        if (!c_.vch.blnEditMode)
+            return QStringLiteral("Save [F5]");
+        return held == Qt::ControlModifier ? QStringLiteral("SaveAs [F5]") : QStringLiteral("Update [F5]");
+    };
+    keys_.add(Qt::Key_F5, [this](auto) { cmdSaveClick(); }).names(cmdSave, saveCaption);
+    // The save on the cash desk is the window's save, captioned alike.
+    keys_.names(cmdDeskSave, saveCaption);
     keys_.add(Qt::Key_F7, [this](voucher::WindowKey::Held held) { cmdcancelClick(held & Qt::ShiftModifier || c_.bill.Cancelled); })
         .names(cmdcancel, [this](voucher::WindowKey::Held held) {
             return held & Qt::ShiftModifier || c_.bill.Cancelled ? QStringLiteral("Delete [F7]") : QStringLiteral("Cancel [F7]");
@@ -70,14 +77,14 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
         c_.Refresh(db());
         showBill();
     });
-    keys_.add(Qt::Key_F11, [this](auto) { txtItem->setFocus(); });
+    keys_.add(Qt::Key_F11, [this](auto) { openItemPicker(); });
     keys_.add(Qt::Key_F2, [this](auto) { cboSalesMan->setFocus(); });
     keys_.add(Qt::Key_F10, [this](auto) { dtpVchDate->setFocus(); });
     keys_.add(Qt::Key_F12, [this](auto) { openPartyPicker(); });
     keys_.add(Qt::Key_F6, [this](auto) { cmdPrintClick(); });
+    // PageUp the next bill, PageDown the previous one, each asked first; a combo keeps its keys.
     const auto notCombo = [](auto) { return !qobject_cast<QComboBox*>(QApplication::focusWidget()); };
-    keys_.add(Qt::Key_PageUp, [this](auto) { nav_->UpdownInvoices(true); }).onlyWhen(notCombo);
-    keys_.add(Qt::Key_PageDown, [this](auto) { nav_->UpdownInvoices(false); }).onlyWhen(notCombo);
+    sdui::addStepping(keys_, {.step = [this](bool up) { nav_->UpdownInvoices(up); }, .applies = notCombo});
     nav_ = new voucher::VoucherNavigator(this, voucher::NavWindow::Counter);
     nav_->typeName = [] { return kPos; };
     nav_->shownDate = [this] { return c_.bill.VchDate; };
@@ -175,8 +182,8 @@ void frmPOS::build()
     top->addWidget(txtItem, 1, 3, 1, 2);
     top->addWidget(label(QStringLiteral("Bar Code:")), 1, 5);
     top->addWidget(txtBarCode, 1, 6);
-    top->addWidget(label(QStringLiteral("Batch:")), 3, 0);
-    top->addWidget(cbo, 3, 1);
+    top->addWidget(label(QStringLiteral("Batch:")), 2, 7);
+    top->addWidget(cbo, 2, 8);
 
     msg = new QTableWidget(this);
     msg->setObjectName(QStringLiteral("msg"));
@@ -247,8 +254,6 @@ void frmPOS::build()
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblTaxSplit = new QLabel(this);
-    lblTaxSplit->setObjectName(QStringLiteral("lblTaxSplit"));
     lblBalanceInfo = new QLabel(this);
     lblBalanceInfo->setObjectName(QStringLiteral("lblBalanceInfo"));
     txtBalance = new QLabel(this);
@@ -275,7 +280,10 @@ void frmPOS::build()
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancelClick(cmdcancel->text().contains(u"Delete")); });
     connect(cmdCashDesk, &QPushButton::clicked, this, [this] { openDesk(); });
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(lblMessage, 1);
+    auto* notes = new QVBoxLayout;
+    notes->addWidget(lblMessage);
+    notes->addWidget(lblBalanceInfo);
+    buttons->addLayout(notes, 1);
     buttons->addWidget(txtBalance);
     buttons->addWidget(cmdOSK);
     buildPrint(buttons);
@@ -286,19 +294,27 @@ void frmPOS::build()
     buildDesk();
     buildButtons();
     buildPad();
+    // The bill with its buttons under it, its totals and the pad beside it; the cash desk comes
+    // up over the window. At 1366x768 the grid keeps eight lines in sight.
     auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(4, 4, 4, 4);
+    lay->setSpacing(3);
     lay->addLayout(top);
-    lay->addWidget(msg, 1);
-    auto* touch = new QHBoxLayout;
-    touch->addWidget(touchPanel, 4);
-    touch->addWidget(fraNUmberPAD);
-    lay->addLayout(touch);
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(msg, 1);
+    left->addWidget(touchPanel);
+    body->addLayout(left, 1);
+    body->addWidget(buildTotals());
+    body->addWidget(fraNUmberPAD, 0, Qt::AlignTop);
+    lay->addLayout(body, 1);
     lay->addLayout(buildFields());
-    lay->addWidget(FraCashDesk);
-    lay->addWidget(lblTaxSplit);
-    lay->addWidget(lblBalanceInfo);
     lay->addLayout(buttons);
+    msg->verticalHeader()->setDefaultSectionSize(24);
+    msg->setMinimumHeight(msg->horizontalHeader()->sizeHint().height() + 8 * 24 + 2 * msg->frameWidth() +
+                          msg->horizontalScrollBar()->sizeHint().height());
     resize(1200, 650);
+    sd::ui::FillWorkAreaWhenShown(this);
 
     // Every control shows the window the keys it is given, Shift and Ctrl among them.
     for (QWidget* w : findChildren<QWidget*>())
@@ -314,63 +330,6 @@ void frmPOS::build()
         c_.bill.MOP = i;
         changed_ = true;
     });
-}
-
-void frmPOS::buildDesk()
-{
-    FraCashDesk = new QFrame(this);
-    FraCashDesk->setObjectName(QStringLiteral("FraCashDesk"));
-    FraCashDesk->setFrameShape(QFrame::Box);
-    msgCash = new QTableWidget(FraCashDesk);
-    msgCash->setObjectName(QStringLiteral("msgCash"));
-    msgCash->setColumnCount(3);
-    msgCash->setHorizontalHeaderLabels({QString(), QString(), QString()});
-    msgCash->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    msgCash->setContextMenuPolicy(Qt::CustomContextMenu);
-    // A tap counts a piece more, the right button (a long press) one less.
-    connect(msgCash, &QTableWidget::cellClicked, this, [this](int r, int) {
-        c_.desk.Tap(r, true);
-        showDesk();
-    });
-    connect(msgCash, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        c_.desk.Tap(msgCash->rowAt(p.y()), false);
-        showDesk();
-    });
-    txtCreditcardNo1 = new QLineEdit(FraCashDesk);
-    txtCreditcardNo1->setObjectName(QStringLiteral("txtCreditcardNo1"));
-    txtCreditcardNo2 = new QLineEdit(FraCashDesk);
-    txtCreditcardNo2->setObjectName(QStringLiteral("txtCreditcardNo2"));
-    txtCard1 = new QLineEdit(FraCashDesk);
-    txtCard1->setObjectName(QStringLiteral("cmdCreditcard"));
-    txtCard2 = new QLineEdit(FraCashDesk);
-    txtCard2->setObjectName(QStringLiteral("cmdCreditCard2"));
-    lblDeskTotals = new QLabel(FraCashDesk);
-    lblDeskTotals->setObjectName(QStringLiteral("txtBalancePayable"));
-    // The card numbers are kept masked once the box is left.
-    for (auto [box, text] : {std::pair{txtCreditcardNo1, &c_.desk.cardNo}, std::pair{txtCreditcardNo2, &c_.desk.cardNo2}})
-        connect(box, &QLineEdit::editingFinished, this, [this, box = box, text = text] {
-            *text = sales::CashDesk::MaskedCardNo(box->text());
-            box->setText(*text);
-        });
-    for (auto [box, text] : {std::pair{txtCard1, &c_.desk.cardAmount}, std::pair{txtCard2, &c_.desk.cardAmount2}})
-        connect(box, &QLineEdit::textEdited, this, [this, text = text](const QString& t) {
-            *text = t;
-            c_.desk.CalcTotals();
-            showDesk();
-        });
-    auto* g = new QGridLayout(FraCashDesk);
-    g->addWidget(new QLabel(QStringLiteral("Cash Desk"), FraCashDesk), 0, 0);
-    g->addWidget(new QLabel(QStringLiteral("Tap to increase number, Long Press to Change to Zero"), FraCashDesk), 0, 1, 1, 3);
-    g->addWidget(msgCash, 1, 0, 4, 1);
-    g->addWidget(new QLabel(QStringLiteral("Credit Card 1 :"), FraCashDesk), 1, 1);
-    g->addWidget(txtCreditcardNo1, 1, 2);
-    g->addWidget(txtCard1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Credit Card 2 :"), FraCashDesk), 2, 1);
-    g->addWidget(txtCreditcardNo2, 2, 2);
-    g->addWidget(txtCard2, 2, 3);
-    g->addWidget(lblDeskTotals, 3, 1, 1, 3);
-    FraCashDesk->setMaximumHeight(260);
-    FraCashDesk->hide();
 }
 
 bool frmPOS::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, qint64* SelItemID)
@@ -406,6 +365,29 @@ void frmPOS::newEntry()
         txtQty->setFocus();
 }
 
+void frmPOS::fitColumns()
+{
+    // The line number keeps its narrow column; the other shown columns are stretched in
+    // proportion across the grid.
+    msg->setColumnWidth(0, msg->fontMetrics().horizontalAdvance(QStringLiteral("999")) + 8);
+    int sum = 0;
+    for (int i = 1; i < msg->columnCount(); ++i)
+        if (!msg->isColumnHidden(i))
+            sum += msg->columnWidth(i);
+    const int room = msg->viewport()->width() - 2 - msg->columnWidth(0);
+    if (sum <= 0 || room <= 0 || std::abs(room - sum) < 2)
+        return;
+    for (int i = 1; i < msg->columnCount(); ++i)
+        if (!msg->isColumnHidden(i))
+            msg->setColumnWidth(i, qMax(20, msg->columnWidth(i) * room / sum));
+}
+
+void frmPOS::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    fitColumns();
+}
+
 void frmPOS::showBill()
 {
     const auto cols = counter::counterColumns(c_.bill.msg, AppState.gblnBatchCode);
@@ -424,6 +406,7 @@ void frmPOS::showBill()
     for (int k = 0; k < 6; ++k)
         if (!msg->isColumnHidden(shown[k]))
             msg->setColumnWidth(shown[k], widths.value(k).toInt() / 15);
+    fitColumns();
     const QSignalBlocker quiet(msg);
     msg->setRowCount(g.lineCount());
     for (int r = 1; r <= g.lineCount(); ++r)
@@ -437,7 +420,7 @@ void frmPOS::showBill()
         }
     txtVchNo->setText(c_.bill.VchNo);
     txtVchNo->setReadOnly(!c_.bill.VchNoEnabled);
-    dtpVchDate->setDate(c_.bill.VchDate);
+    mdlControlManager::SetVoucherDate(dtpVchDate, c_.bill.VchDate);
     txtParty->setText(c_.bill.Party);
     cboMOP->setCurrentIndex(c_.bill.MOP);
     // The lists with the type's defaults, each locked when the type says so.
@@ -460,37 +443,10 @@ void frmPOS::showBill()
     cboMOP->setEnabled(!c_.vch.BLNLOCKMOP);
     dtpVchDate->setEnabled(dtpVchDate->isEnabled() && !c_.vch.BLNDisableDateEditing);
     txtBalance->setText(hasLines() ? fig::amount(c_.bill.Balance) : QStringLiteral("SD 6.3"));
-    lblTaxSplit->setText(c_.GetTaxSplitString());
+    showTotals();
     showFields();
     keys_.refreshCaptions();
     showDesk();
-}
-
-void frmPOS::showDesk()
-{
-    const auto& d = c_.desk;
-    msgCash->setRowCount(d.rows.size());
-    for (int r = 0; r < d.rows.size(); ++r) {
-        msgCash->setItem(r, 0, new QTableWidgetItem(d.rows[r].denomination));
-        msgCash->setItem(r, 1, new QTableWidgetItem(d.rows[r].pieces));
-        msgCash->setItem(r, 2, new QTableWidgetItem(d.rows[r].amount));
-    }
-    txtCreditcardNo1->setText(d.cardNo);
-    txtCreditcardNo2->setText(d.cardNo2);
-    lblDeskTotals->setText(QStringLiteral("Cash Total : ") + d.cash + QStringLiteral("   Total Cash+ Credit : ") + d.total +
-                           QStringLiteral("   Balance : ") + d.balance);
-}
-
-void frmPOS::openDesk()
-{
-    if (!c_.vch.BLNCASHDESK) {
-        cmdSaveClick();
-        return;
-    }
-    c_.desk.billAmount = fig::amount(c_.bill.Balance);
-    c_.desk.CalcTotals();
-    showDesk();
-    FraCashDesk->setVisible(!FraCashDesk->isVisible());
 }
 
 void frmPOS::openPartyPicker()
@@ -531,6 +487,12 @@ bool frmPOS::addItem()
         return false;
     const auto entry = c_.addItem(db(), txtItem->text(), txtQty->text());
     lblMessage->setText(c_.Message);
+    if (entry == counter::CounterBill::Entry::QtyRefused) {
+        // The item stays; the quantity is corrected where it was typed.
+        txtQty->setFocus();
+        txtQty->selectAll();
+        return false;
+    }
     if (entry == counter::CounterBill::Entry::NotFound) {
         txtItem->clear();
         txtQty->clear();
@@ -541,6 +503,25 @@ bool frmPOS::addItem()
     else if (entry == counter::CounterBill::Entry::ChooseBatch)
         showBatches();
     return true;
+}
+
+void frmPOS::openItemPicker()
+{
+    // The shell's item picker on its global list, its search boxes empty; the item chosen comes
+    // back into the item box.
+    txtItem->setFocus();
+    frmSubWindow::instance().OpenFor(txtItem, c_.vch.VchType, QString());
+}
+
+void frmPOS::takePickedItem()
+{
+    if (!gcolSelectedItem)
+        return;
+    const QString code = gcolSelectedItem->ItemCode;
+    gcolSelectedItem.reset();
+    // The picked item is billed as its code typed with Enter; the cursor then waits on the quantity.
+    txtItem->setText(code);
+    addItem();
 }
 
 void frmPOS::showBatches()
@@ -601,6 +582,12 @@ void frmPOS::lineAdded()
     txtItem->clear();
     txtQty->clear();
     showBill();
+    // A scale bill leaves its last line current at the batch, the cursor staying for the next item.
+    if (c_.CurrentLine > 0 && c_.CurrentLine <= msg->rowCount()) {
+        const int batch = c_.bill.msg.colBatchCode;
+        const QSignalBlocker quiet(msg);
+        msg->setCurrentCell(c_.CurrentLine - 1, msg->isColumnHidden(batch) ? kItemNameColumn : batch);
+    }
     txtQty->setFocus();
 }
 
@@ -651,6 +638,7 @@ void frmPOS::cmdSaveClick()
         sales::OpenCashDrawer();
     // The bill as saved is printed before the next one starts.
     changed_ = false;
+    sdui::TellSaved(c_.vch.VchType + u' ' + c_.bill.VchNo);
     if (c_.vch.BLNPRINTIMMEDIATELY || c_.vch.BLNSHOWPREVIEW)
         cmdPrintClick();
     newEntry();
@@ -730,8 +718,15 @@ bool frmPOS::eventFilter(QObject* o, QEvent* e)
     if (o == msg->viewport() && e->type() == QEvent::ChildAdded)
         if (auto* editor = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
             editor->installEventFilter(this);
+    if (o == msgItems->viewport() && e->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, [this] { refitButtons(); }, Qt::QueuedConnection);
     if (o == txtParty && e->type() == QEvent::FocusIn)
         partyEntered();
+    if (o == txtItem && e->type() == QEvent::FocusIn && gcolSelectedItem)
+        QMetaObject::invokeMethod(this, [this] { takePickedItem(); }, Qt::QueuedConnection);
+    // A tap on the bill number lists every computer's bills (a second tap puts the list away).
+    if (o == txtVchNo && e->type() == QEvent::MouseButtonPress)
+        nav_->FillBillList(true);
     if (o == lblRoundOff && e->type() == QEvent::MouseButtonDblClick)
         editRoundOffCaption();
     // A tap on an amount box makes it the pad's target.

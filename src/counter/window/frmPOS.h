@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 class QComboBox;
 class QDateEdit;
@@ -44,6 +45,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -51,8 +53,13 @@ private:
     static constexpr int kQtyColumn = 6;
     static constexpr int kItemNameColumn = 4;
     void build();
+    QWidget* buildTotals();
+    void showTotals();
     void buildDesk();
+    void openItemPicker();
+    void takePickedItem();
     void showBill();
+    void fitColumns();
     void showDesk();
     bool addItem();
     void scanCode();
@@ -64,6 +71,8 @@ private:
     void fillLetters(bool keyboard);
     // mode: 0 a category name, 1 a first character, 2 the start of a search text.
     void fillItemsonCategory(const QString& Category, int mode = 0);
+    void refitButtons();
+    std::pair<QString, int> shownItems_;  // the selection the item buttons show
     void buildPad();
     void openPad(QWidget* target, const QString& mode);
     void closePad();
@@ -131,8 +140,11 @@ private:
     QPushButton *cmdSave = nullptr, *cmdcancel = nullptr, *cmdCashDesk = nullptr;
     QFrame* FraCashDesk = nullptr;
     QTableWidget* msgCash = nullptr;
-    QLineEdit *txtCreditcardNo1 = nullptr, *txtCreditcardNo2 = nullptr, *txtCard1 = nullptr, *txtCard2 = nullptr;
-    QLabel* lblDeskTotals = nullptr;
+    QLineEdit *txtCreditcardNo1 = nullptr, *txtCreditcardNo2 = nullptr, *txtCard1 = nullptr, *txtCard2 = nullptr,
+              *txtCashTotal = nullptr;
+    QLabel *txtCreditCardTotal = nullptr, *txtTotalReceived = nullptr, *txtBalancePayable = nullptr;
+    QPushButton* cmdDeskSave = nullptr;
+    QVector<QLabel*> totals_;  // the bill's totals beside the grid
 };
 
 namespace counter {

@@ -65,10 +65,8 @@ bool frmPOS::runPrint(bool test)
         job.printNow = c_.vch.BLNPRINTIMMEDIATELY;
         job.preview = c_.vch.BLNSHOWPREVIEW || !c_.vch.BLNPRINTIMMEDIATELY;
     }
-    setEnabled(false);
-    const bool reached = sd::print::Run(job);
-    setEnabled(true);
-    return reached;
+    job.window = this;
+    return sd::print::Run(job);
 }
 
 bool frmPOS::cmdPrintClick()

@@ -147,9 +147,11 @@ void frmPOS::buildButtons()
 
 void frmPOS::fillButtons(QTableWidget* grid, const QStringList& texts, const QSize& twips)
 {
+    // The type's buttons a row, as many as the grid shows whole (none cut at its right edge).
+    const int fits = qMax(1, grid->viewport()->width() / qMax(1, twips.width() / kTwipsPerPixel));
     const int perRow = grid == msgItems || grid == msgcategory && lblCategory->text() == u"Category:"
-                           ? qMax(0, c_.vch.ColumPerRow) + 1
-                           : qMax(1, grid->viewport()->width() / (twips.width() / kTwipsPerPixel));
+                           ? (grid->isVisible() ? qMin(qMax(0, c_.vch.ColumPerRow) + 1, fits) : qMax(0, c_.vch.ColumPerRow) + 1)
+                           : fits;
     grid->clear();
     grid->setColumnCount(qMin<int>(perRow, qMax<int>(1, texts.size())));
     grid->setRowCount((texts.size() + perRow - 1) / perRow);
@@ -198,8 +200,22 @@ void frmPOS::fillLetters(bool keyboard)
     fillButtons(msgcategory, letters, kLetterTwips);
 }
 
+void frmPOS::refitButtons()
+{
+    // The grids' width changed: the buttons are laid out again to as many a row as it shows whole.
+    const int wide = counter::ButtonSize(c_.vch.POSCellWidth).width() / kTwipsPerPixel;
+    const int fits = qMax(1, msgItems->viewport()->width() / qMax(1, wide));
+    const int wanted = qMin(qMax(0, c_.vch.ColumPerRow) + 1, fits);
+    if (!msgItems->isVisible() || wanted == msgItems->columnCount() || msgItems->rowCount() <= 1 && msgItems->columnCount() < wanted)
+        return;
+    fillItemsonCategory(shownItems_.first, shownItems_.second);
+    if (lblCategory->text() == u"Category:")
+        FillCategories();
+}
+
 void frmPOS::fillItemsonCategory(const QString& Category, int mode)
 {
+    shownItems_ = {Category, mode};
     const auto by = Category == u"<DEMO>" ? counter::ItemsBy::Opening
                     : mode == 1           ? counter::ItemsBy::FirstLetter
                     : mode == 2           ? counter::ItemsBy::Starting
@@ -336,8 +352,8 @@ void frmPOS::buildPad()
     // The pad types into the box that had the keyboard last.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         const std::pair<QWidget*, const char*> boxes[] = {{txtParty, "Customer"}, {txtItem, "Itemcode"}, {cbo, "Batchcode"},
-                                                          {txtQty, "Qty"}, {txtCard1, "Credit Card"},
-                                                          {txtCard2, "Credit Card2"}};
+                                                          {txtQty, "Qty"}, {txtCard1, "CreditCard1"},
+                                                          {txtCard2, "CreditCard2"}, {txtCashTotal, "CashReceived"}};
         for (const auto& [box, mode] : boxes)
             if (now == box && mobjPadTarget != box) {
                 mobjPadTarget = box;
@@ -450,10 +466,10 @@ void frmPOS::ExecuteAction()
         batchEntered();
         cbo->clear();
         closePad();
-    } else if (target == txtCard1 || target == txtCard2) {
+    } else if (target == txtCard1 || target == txtCard2 || target == txtCashTotal) {
         auto* box = static_cast<QLineEdit*>(target);
         box->setText(pad);
-        (target == txtCard1 ? c_.desk.cardAmount : c_.desk.cardAmount2) = pad;
+        (target == txtCard1 ? c_.desk.cardAmount : target == txtCard2 ? c_.desk.cardAmount2 : c_.desk.cash) = pad;
         c_.desk.CalcTotals();
         showDesk();
         closePad();

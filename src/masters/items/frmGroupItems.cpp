@@ -9,6 +9,7 @@
 #include "core/users/Permission.h"
 #include "masters/MasterWidgets.h"
 #include "platform/Messages.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -307,7 +308,7 @@ bool frmGroupItems::Save()
     mdlMain::LogUserAction(blnEditMode ? 1 : 2, QStringLiteral("GroupItems"), QStringLiteral("frmGroupItems"), QString(),
                            QStringLiteral("ItemCode : ") + txtItemCode->text(), mdlGridPrint::SerializeWindow(this),
                            oldSnapshot_, QString::number(parent));
-    ui::TellSaved(QStringLiteral("The raw materials of ") + txtItemCode->text());
+    sdui::TellSaved(QStringLiteral("The raw materials of ") + txtItemCode->text());
     if (blnEditMode)
         close();
     else

@@ -14,6 +14,7 @@
 #include "masters/MasterWidgets.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,7 +85,7 @@ bool frmItem::Save()
     mdlMain::LogUserAction(editMode_ ? 1 : 2, windowTitle(), QStringLiteral("frmItem"), oldData_,
                            QStringLiteral(" ItemName : ") + r.ItemName + QStringLiteral(", ItemCode : ") + r.ItemCode,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(r.ItemID));
-    ui::TellSaved(QStringLiteral("Item ") + r.ItemCode + QStringLiteral(" (") + r.ItemName + u')');
+    sdui::TellSaved(QStringLiteral("Item ") + r.ItemCode + QStringLiteral(" (") + r.ItemName + u')');
     handBack(r.ItemID, r.ItemName);
     return true;
 }

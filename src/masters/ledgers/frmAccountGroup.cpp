@@ -9,6 +9,7 @@
 #include "masters/MasterWidgets.h"
 #include "masters/ledgers/LedgerRecord.h"
 #include "platform/Messages.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,7 +114,7 @@ bool frmAccountGroup::Save()
                            (MblnEditMode ? QStringLiteral("Updated AccountGroup :") : QStringLiteral("Created AccountGroup :")) +
                                g.AccountGroup,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(g.AccountGroupID));
-    ui::TellSaved(QStringLiteral("Account group ") + g.AccountGroup);
+    sdui::TellSaved(QStringLiteral("Account group ") + g.AccountGroup);
     if (ObjCtl) {
         ObjCtl->addItem(g.AccountGroup, g.AccountGroupID);
         ObjCtl->setCurrentIndex(ObjCtl->count() - 1);

@@ -22,6 +22,7 @@
 #include "masters/ledgers/frmAccountGroup.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -398,7 +399,7 @@ bool frmLedger::Save()
     emit sd::DataNotifier::instance().ledgerSaved(l.LID);
     mdlMain::LogUserAction(editMode_ ? 1 : 2, windowTitle(), objectName(), QString(), QStringLiteral("LedgerName : ") + l.LName,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(l.LID));
-    ui::TellSaved(windowTitle().left(1) + windowTitle().mid(1).toLower() + u' ' + l.LAliasName);
+    sdui::TellSaved(windowTitle().left(1) + windowTitle().mid(1).toLower() + u' ' + l.LAliasName);
     if (CtlPassed) {
         CtlPassed->addItem(l.LAliasName, l.LID);
         CtlPassed->setCurrentIndex(CtlPassed->count() - 1);

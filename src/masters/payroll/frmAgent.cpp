@@ -9,6 +9,7 @@
 #include "masters/MasterWidgets.h"
 #include "masters/payroll/AgentCategory.h"
 #include "platform/Messages.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,7 +209,7 @@ bool frmAgent::Save()
     } else {
         emit sd::DataNotifier::instance().tableChanged(QStringLiteral("tblCategories"));
     }
-    ui::TellSaved((agent ? QStringLiteral("Agent ") : QStringLiteral("Category ")) + shown.trimmed());
+    sdui::TellSaved((agent ? QStringLiteral("Agent ") : QStringLiteral("Category ")) + shown.trimmed());
     // The caller's box takes the new record (an edited category starts a new one instead).
     if (ObjCtl && (agent || !editMode_)) {
         ObjCtl->addItem(shown, r.id);

@@ -9,6 +9,7 @@
 #include "masters/MasterWidgets.h"
 #include "masters/payroll/Employee.h"
 #include "platform/Messages.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -225,7 +226,7 @@ bool frmEmployee::Save()
     }
     emit sd::DataNotifier::instance().tableChanged(QStringLiteral("tblEmployeeMaster"));
     emit sd::DataNotifier::instance().ledgerSaved(e.LedgerID);
-    ui::TellSaved(QStringLiteral("Salesman ") + e.EmpCode.trimmed());
+    sdui::TellSaved(QStringLiteral("Salesman ") + e.EmpCode.trimmed());
     if (!newEntry_) {
         close();
         return true;

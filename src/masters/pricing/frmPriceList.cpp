@@ -11,6 +11,7 @@
 #include "masters/MasterWidgets.h"
 #include "masters/pricing/PriceListRecord.h"
 #include "platform/Messages.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,7 +175,7 @@ bool frmPriceList::Save()
     mdlMain::LogUserAction(MblnEditMode ? 1 : 2, windowTitle(), objectName(), QStringLiteral("Price List"),
                            summary_.isEmpty() ? QStringLiteral("PriceList Name: ") + p.PriceList : summary_,
                            mdlGridPrint::SerializeWindow(this), oldSnapshot_, QString::number(p.PLID));
-    ui::TellSaved(QStringLiteral("Price list ") + p.PriceList.trimmed());
+    sdui::TellSaved(QStringLiteral("Price list ") + p.PriceList.trimmed());
     if (CtlPassed) {
         CtlPassed->addItem(p.PriceList.trimmed(), p.PLID);
         CtlPassed->setCurrentIndex(CtlPassed->count() - 1);

@@ -13,6 +13,7 @@
 #include "masters/MasterWidgets.h"
 #include "masters/pricing/RateGrid.h"
 #include "platform/Messages.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -312,7 +313,7 @@ bool frmPriceListColumnar::Save()
         return false;
     }
     emit sd::DataNotifier::instance().tableChanged(QStringLiteral("tblPricelist"));
-    ui::TellSaved(QStringLiteral("The price list rates"));
+    sdui::TellSaved(QStringLiteral("The price list rates"));
     LoadWindow(false, 0);
     return true;
 }

@@ -141,7 +141,7 @@ QString stockLayout(const QString& vchType)
         .add({"PartyAddress", "", 2.1, 0.3, 4, 0.7})
         .add({"InvDate", "Date  :                 ", 1.9, 5.2, 2.8, 0.2})
         .add({"InvNo", "Invoice No.        ", 2.1, 5.2, 2.8, 0.2})
-        .columns(2.9, {{"SlNo", "No", 0.2, 0.25, L}, {"ItemName", "Item Name", 0.455, 2.85, L},
+        .columns(2.9, {{"SlNo", "No", 0.2, 0.25, L}, {"ItemName", "Item Name", 0.455, 2.0, L},
                        {"BatchCode", "BatchCode", 2.47, 0.9, L}, {"Qty", "Qty", 3.51, 0.7, R},
                        {"Rate", "Rate", 4.25, 0.75, R}, {"ItemDisPer", "Disc %", 5.04, 0.7, R},
                        {"GrossVal", "Amount", 5.77, 1, R}, {"Total", "Net Amount", 6.81, 1, R}})
@@ -233,14 +233,14 @@ QString chequeLayout()
                                 {"BLNHIDEBORDER", "0"}, {"BLNVARIABLE", "0"}, {"BLNPAPERTEAR", "0"}}));
 }
 
-QString purchaseLayout(const char* title)
+QString purchaseLayout(const QString& title)
 {
     Layout l;
     l.add({"CompanyName", "<SAMPLE FORMAT>", 0.23, 1.08, 6, 0.47, "BankGothic Md BT", 20, true, C})
         .add({"CompanyAddress", "<Sample Address 1>, <Sample Address 2>, State , Phone", 0.72, 1.08, 6, 0.2, "Tahoma",
               8, false, C})
         .add({"TaxDeclaration", "<SAMPLE FORMAT>", 0.92, 0.3, 2, 0.2, "Tahoma", 7})
-        .add({"InvoiceHeader", QString::fromLatin1(title), 1.03, 2.3, 4, 0.5, "Times New Roman", 16, false, C})
+        .add({"InvoiceHeader", title, 1.03, 2.3, 4, 0.5, "Times New Roman", 16, false, C})
         .add({"CashBill", "", 1.1, 6.3, 1.6, 0.2})
         .add({"HSeperator", "", 1.5, 0.2, 7.65, 0})
         .add({"PageNo", "Page -/-", 1.55, 6.3, 1.6, 0.2})
@@ -280,9 +280,10 @@ QString counterLayout()
         .add({"InvDate", "Date  :", 1.7, 0.05, 1.4, 0.2})
         .add({"InvNo", "Invoice No:", 1.7, 1.45, 1.5, 0.2})
         .add({"ItemDetails", "ItemName", 2, 0.2, 1, 0.2})
-        .columns(2, {{"SlNo", "SNo", -0.04, 0.25, L}, {"ItemName", "ItemName", 0.2, 1, L},
-                     {"Rate", "Rate", 1.39, 0.28, R}, {"TaxPer", "Tax%", 1.64, 0.4, R}, {"Qty", "Qty", 2, 0.28, R},
-                     {"Total", "Total", 2.11, 0.5, R}})
+        // Side by side within the 3-inch roll, each wide enough for its figures.
+        .columns(2, {{"SlNo", "SNo", 0, 0.2, L}, {"ItemName", "ItemName", 0.2, 0.98, L},
+                     {"Rate", "Rate", 1.18, 0.5, R}, {"TaxPer", "Tax%", 1.68, 0.32, R}, {"Qty", "Qty", 2, 0.35, R},
+                     {"Total", "Total", 2.35, 0.6, R}})
         .add({"TaxAmount", "Tax Amount : ", 2.85, 0.64, 2, 0.2, "Tahoma", 8, false, R})
         .add({"RoundOff", "Rounded : ", 3.05, 0.64, 2, 0.2, "Tahoma", 8, false, R})
         .add({"BillAmount", "Total : ", 3.25, 0.64, 2, 0.5, "Tahoma", 14, false, R})
@@ -338,6 +339,7 @@ QString wholesaleLayout()
         .add({"TaxAmount", "", 4.34, 6.46, 0.4, 0.25, "Times New Roman", 8, false, R})
         .add({"TotalAmount", "", 4.34, 6.9, 0.68, 0.25, "Times New Roman", 8, false, R})
         .add({"BillAmount", "TOTAL : ", 4.54, 5.08, 2, 0.32, "Tahoma", 14, false, R})
+        .add({"Discount", "Discount : ", 4.86, 5.08, 2, 0.2, "Tahoma", 8, false, R})
         .add({"Inwords", "", 4.6, 0.3, 4.6, 0.3})
         .add({"Footer1", "(This is computer generated bill not required signature)", 4.95, 0.3, 4.5, 0.2, "Tahoma", 7})
         .add({"Footer2", "PH :  PH NO  MOB No    ", 5.12, 0.3, 4.5, 0.2, "Tahoma", 7})
@@ -395,6 +397,7 @@ QString retailLayout()
         .add({"TaxAmount", "", 8.73, 6.545, 0.555, 0.25, "Times New Roman", 8, false, R})
         .add({"TotalAmount", "", 8.73, 7.16, 0.68, 0.25, "Times New Roman", 8, false, R})
         .add({"CashDiscount", "Cash Discount : ", 8.95, 0.3, 3, 0.2})
+        .add({"Discount", "Discount : ", 8.95, 3.3, 2, 0.2})
         .add({"BillAmount", "TOTAL : ", 9.05, 5.32, 2, 0.5, "Impact", 18, true, R})
         .add({"Inwords", "", 9.2, 0.3, 4.8, 0.3})
         .add({"AuthorisedSignature", "Authorised Signatory", 9.7, 5.8, 2, 0.2, "Tahoma", 8, false, R})
@@ -503,7 +506,8 @@ QString WindowsPrint::FillTemplateStrValue(const QString& VchType, const QString
     };
     if (containsAny(type, {"REPACKING", "PURCHASE"})) {
         portrait();
-        return purchaseLayout("Purchase");
+        // A repacking voucher prints under its own name on the purchase layout.
+        return purchaseLayout(type.contains(QLatin1String("REPACKING")) ? VchType.trimmed() : QStringLiteral("Purchase"));
     }
     if (containsAny(type, {"POS BILLING", "POS SALES"}))
         return counterLayout();

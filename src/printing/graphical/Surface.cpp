@@ -1,16 +1,40 @@
 #include "printing/graphical/Surface.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 namespace printing {
 
 namespace {
+bool writesLetters(const QString& family)
+{
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
+}
+
+// The face a scheme names, or, when this computer lacks it (or it writes no letters), a text face
+// it has: left to the font system a missing face may come out in a symbol face.
+QString textFamily(const QString& family)
+{
+    static QHash<QString, QString> chosen;
+    if (const auto it = chosen.constFind(family); it != chosen.constEnd())
+        return *it;
+    QString use = family;
+    if (!family.trimmed().isEmpty() &&
+        (!QFontDatabase::families().contains(family, Qt::CaseInsensitive) || !writesLetters(family))) {
+        const QString offered = QFontInfo(QFont(family)).family();
+        use = writesLetters(offered) ? offered : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }
+    return *chosen.insert(family, use);
+}
+
 // Fonts are sized in device units (20 to the point) so that measuring does not depend on the
 // screen or the printer; hinting is off so that widths grow in proportion with the size.
 QFont makeFont(const QString& family, double size, bool bold, bool italic, bool underline, bool strike)
 {
-    QFont f(family);
+    QFont f(textFamily(family));
     f.setPixelSize(qMax(1, qRound(size * kTwipsPerInch / 72.0)));
     f.setBold(bold);
     f.setItalic(italic);
@@ -68,7 +92,7 @@ void Surface::record(DrawOp::Kind kind, const QRectF& rect, const QString& text)
     op.page = page_;
     op.rect = rect;
     op.text = text;
-    op.fontName = family_;
+    op.fontName = textFamily(family_);
     op.fontSize = size_;
     op.bold = bold_;
     op.color = foreColor;

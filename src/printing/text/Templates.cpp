@@ -207,8 +207,9 @@ QString PrintDesigner::FillTemplateStrValue(const QString&, const QString& Templ
     const QString& type = MVchType;
     if (oneOf(type, {"Service Outsourcing", "ServiceOutsourcing-DELIVERY", "ServiceOutsourcing"}))
         return compose(kJobCard);
+    // Every stock journal kind prints before a template is designed for it, a stock adjustment too.
     if (oneOf(type, {"POS Billing", "SalesDUP", "Sales", "Estimate", "Quotation", "Petty Sales", "Sales Return",
-                     "Purchase Return", "Delivery Note", "PurchaseOrder", "SalesOrder", "Opening"})) {
+                     "Purchase Return", "Delivery Note", "PurchaseOrder", "SalesOrder", "Opening", "Stock Adjustment"})) {
         if (TemplateName == QLatin1String("RETAIL -FAST") || TemplateName == QLatin1String("DOS PRINT"))
             return compose(settings.cboPrinterType == 0 ? kNarrowInvoice : kThermalReceipt);
         return compose(kWideInvoice);

@@ -29,6 +29,13 @@ constexpr QChar kTagField(0x00A3);   // "£" between the fields of a tag
 const char* const kNoFormats = "Failed to get Print formats";
 
 QString tick(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// "Failed to get Print formats" with the format that is missing, so the user knows which to design.
+QString noFormats(const QString& scheme, const QString& vchType)
+{
+    return QString::fromLatin1(kNoFormats) +
+           QStringLiteral(": the text print format \"%1\" of \"%2\" is missing or damaged.").arg(scheme, vchType);
+}
 }  // namespace
 
 const QStringList& TextFontList()
@@ -82,7 +89,7 @@ bool PrintDesigner::loadPrintTemplate(const QString& SchemeName, qint64, bool, c
         text = FillTemplateStrValue(MVchType, SchemeName);
     const QStringList parts = text.split(kTextPartSep);
     if (parts.size() < 2) {
-        MsgBox(QString::fromLatin1(kNoFormats), MsgButtons::Ok, MsgIcon::Critical);
+        MsgBox(noFormats(SchemeName, MVchType), MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
     txtDesign = parts[1];
@@ -204,7 +211,7 @@ bool PrintDesigner::restoreBuiltIn()
 {
     const QStringList parts = FillTemplateStrValue(MVchType, MstrSchemeName).split(kTextPartSep);
     if (parts.size() < 2) {
-        MsgBox(QString::fromLatin1(kNoFormats), MsgButtons::Ok, MsgIcon::Critical);
+        MsgBox(noFormats(MstrSchemeName, MVchType), MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
     txtDesign = parts[1];

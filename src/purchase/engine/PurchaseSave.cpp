@@ -159,6 +159,14 @@ void PurchaseSave::restore()
     v_.VchNo = oldVchNo_;
 }
 
+QVector<voucher::VoucherSave::VoucherDate> PurchaseSave::dates() const
+{
+    // The invoice date and the stock date the books are posted on.
+    const bool edit = vch_.blnEditMode;
+    return {{v_.VchDate, edit ? v_.LoadedDate : QDate(), QStringLiteral("dtpVchDate")},
+            {v_.StockDate, edit ? v_.LoadedStockDate : QDate(), QStringLiteral("dtpStockdate")}};
+}
+
 bool PurchaseSave::checks()
 {
     if (!v_.LoadedDate.isValid())
@@ -166,15 +174,6 @@ bool PurchaseSave::checks()
     // Every purchase kind is checked under its own type's name, with the voucher's date.
     if (!allowed(vch_.blnEditMode, vch_.VchType, v_.LoadedDate))
         return false;
-    // The invoice date and the stock date the books are posted on keep to the financial year.
-    if (!mdlMain::DateInYear(v_.VchDate, vch_.blnEditMode ? v_.LoadedDate : QDate())) {
-        focusHint = QStringLiteral("dtpVchDate");
-        return false;
-    }
-    if (!mdlMain::DateInYear(v_.StockDate, vch_.blnEditMode ? v_.LoadedStockDate : QDate())) {
-        focusHint = QStringLiteral("dtpStockdate");
-        return false;
-    }
     PurchaseCalc(v_, vch_).CalcAmounts();
     if (!mdlMain::AmountWithinLimit(v_.Balance))
         return false;
@@ -230,16 +229,15 @@ bool PurchaseSave::lineChecks()
         if (g.rowData(r) == 0)
             g.removeRow(r);
     // Goods sent back go on a purchase return of their own: a line here only brings stock in.
-    for (int r = 1; r <= v_.lastLine(); ++r)
-        for (int c : {colQty, colFree, colPRate})
-            if (g.num(r, c) < 0) {
-                sd::MsgBox(QStringLiteral("Line %1: a purchase takes no negative quantity, free quantity or rate. "
-                                          "Goods sent back are entered as a purchase return.")
-                               .arg(r),
-                           sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-                focus(r, c);
-                return false;
-            }
+    const QVector<voucher::FigureColumn> figures{{colQty, QStringLiteral("quantity")},
+                                                 {colFree, QStringLiteral("free quantity")},
+                                                 {colPRate, QStringLiteral("rate")},
+                                                 {colSRate, QStringLiteral("sales rate")},
+                                                 {colMRP, QStringLiteral("MRP")}};
+    if (!figuresTaken(g, figures,
+                      QStringLiteral("Line %1: a purchase takes no negative quantity, free quantity or rate. Goods sent "
+                                     "back are entered as a purchase return.")))
+        return false;
     if (AppState.gblnBatchCode) {
         for (int r = 1; r <= v_.lastLine(); ++r) {
             const QString name = g.text(r, colItemName);

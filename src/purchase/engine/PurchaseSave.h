@@ -93,6 +93,7 @@ public:
 private:
     void keep() override;
     void restore() override;
+    QVector<VoucherDate> dates() const override;
     bool checks() override;
     bool editing() const override { return vch_.blnEditMode; }
     void removeOld() override;

@@ -3,11 +3,19 @@
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Helpers.h"
+#include "voucher/BillRoutines.h"
 
 namespace orders {
 
 namespace {
 bool inclusive(const voucher::ItemGrid& g, int r) { return g.text(r, colRateInclusive).trimmed().toUpper() == u"YES"; }
+
+// The tax of a line whose rate includes it, taken out of its price as the sales bill takes it
+// (in the order's rate decimals, the figures of its lines), and the tax of the free goods.
+double includedTax(double exactTaxable, double freeValue, double taxPer)
+{
+    return voucher::TaxTakenOut(exactTaxable, taxPer, 0, fig::rateDecimals()) + freeValue * taxPer / 100;
+}
 }  // namespace
 
 double OrderCalc::excl(double amount, double taxPer, double cessPer) const
@@ -40,7 +48,7 @@ void OrderCalc::cellTyped(int r, int k, QString& text)
             g.setText(r, colDiscAmt, mdlMain::FormatNumber(rate * q * g.num(r, colDiscPer) / 100, QStringLiteral("0.0000")));
         else if (k == colDiscAmt && rate * q != 0)
             g.setText(r, colDiscPer, mdlMain::FormatNumber(g.num(r, colDiscAmt) / (rate * q) * 100, QStringLiteral("0.00000")));
-        tax = ((onMRP ? m : rate) * e - h) * t / 100;
+        tax = onMRP ? (m * e - h) * t / 100 : includedTax(rate * q - h, rate * (e - q), t);
     } else {
         rate = g.num(r, colRate);
         const double m = onMRP ? excl(g.num(r, colMRP), t, c) : g.num(r, colMRP);
@@ -107,7 +115,9 @@ void OrderCalc::CalcAmounts()
             const double f = freeTax_ ? g.num(r, colFree) : 0;
             const double d = g.num(r, colDiscAmt);
             taxable += rate * g.num(r, colQty) - d;
-            const double lineTax = ((onMRP ? m : rate) * (g.num(r, colQty) + f) - d) * t / 100;
+            const double lineTax = inclusive(g, r) && !onMRP
+                ? includedTax(rate * g.num(r, colQty) - d, rate * f, t)
+                : ((onMRP ? m : rate) * (g.num(r, colQty) + f) - d) * t / 100;
             g.setText(r, colTaxAmt, fig::text(lineTax));
             g.setText(r, colAstAmt, QStringLiteral("0"));
             g.setText(r, colTaxShown, fig::rate(g.num(r, colTaxAmt) + g.num(r, colAstAmt)));

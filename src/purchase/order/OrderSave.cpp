@@ -49,6 +49,11 @@ void OrderSave::restore()
     v_.AutoNum = oldAutoNum_;
 }
 
+QVector<voucher::VoucherSave::VoucherDate> OrderSave::dates() const
+{
+    return {{v_.VchDate, v_.EditMode ? v_.LoadedDate : QDate(), QStringLiteral("dtpVchDate")}};
+}
+
 bool OrderSave::checks()
 {
     const QString key = rightsKeyOf(v_.MVchType);
@@ -105,6 +110,10 @@ bool OrderSave::checks()
 bool OrderSave::lineChecks()
 {
     voucher::ItemGrid& g = v_.msg;
+    if (!figuresTaken(g, {{colQty, QStringLiteral("quantity"), true},
+                          {colFree, QStringLiteral("free quantity"), true},
+                          {colRate, QStringLiteral("rate"), true}}))
+        return false;
     for (int r = g.rows() - 2; r >= 1; --r)
         if (rowBlank(g, r))
             g.removeRow(r);
@@ -219,6 +228,8 @@ voucher::RunningNumber::Columns OrderSave::orderColumns() const
             {"Astamt", v_.AstAmt},
             {"GrossAmt", v_.Gross},
             {"BillAmt", v_.NetAmt},
+            // The voucher search and the order reports read the amount under this name.
+            {"BillAmount", v_.NetAmt},
             {"Card", 0},
             {"OtherExpense", v_.OtherExp},
             {"ComputerName", AppState.gstrSystemName},
@@ -369,7 +380,7 @@ bool OrderSave::Load(sd::Db& db, OrderVoucher& v, const OrderSettings& s, const 
     v.VchNo = o->text(QStringLiteral("InvNo"));
     v.InvID = o->id(QStringLiteral("InvId"));
     v.AutoNum = o->id(QStringLiteral("AutoNum"));
-    v.VchDate = o->date(QStringLiteral("InvDate"));
+    v.VchDate = v.LoadedDate = o->date(QStringLiteral("InvDate"));
     v.MOP = mopOfText(o->text(QStringLiteral("MOP")));
     v.Cancelled = o->integer(QStringLiteral("Cancelled")) == 1;
     v.Processed = o->integer(QStringLiteral("Processed")) == 1;

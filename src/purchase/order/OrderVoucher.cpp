@@ -93,6 +93,7 @@ void OrderVoucher::clear()
     EditMode = false;
     VchNo.clear();
     InvID = AutoNum = 0;
+    LoadedDate = QDate();
     VchNoEnabled = false;
     PartyID = 100;
     Party.clear();

@@ -73,6 +73,7 @@ struct OrderVoucher {
     qint64 AutoNum = 0;         // the running number of a reopened order
     bool VchNoEnabled = false;
     QDate VchDate;
+    QDate LoadedDate;           // the date a reopened order had
 
     // Party and header lists
     qint64 PartyID = 100;

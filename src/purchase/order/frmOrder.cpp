@@ -30,6 +30,7 @@
 #include "shell/pickers/frmSubWindow.h"
 #include "voucher/window/VoucherNavigator.h"
 #include "voucher/window/VoucherQuestions.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -215,6 +216,7 @@ bool frmOrder::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID
     else
         applyWidths(OpeningWidths(s_, layoutSwitches(), shownWidths()));
     fitColumns();
+    GridCellEditor::DiscardEditors(this);
     if (blnEditMode && typeId != 0) {
         cmdPrint_->setEnabled(true);
         v_.MVchType = sales ? kSalesOrder : kPurchaseOrder;
@@ -290,7 +292,7 @@ void frmOrder::newEntry()
     v_.clear();
     v_.VchDate = AppState.gdtAppDate;
     filling_ = true;
-    dtpVchDate->setDate(v_.VchDate);
+    mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate);
     filling_ = false;
     if (v_.AgentIdx < 0 && !v_.Agents.isEmpty())
         v_.AgentIdx = 0;
@@ -321,8 +323,8 @@ void frmOrder::newEntry()
     keys_.refreshCaptions();
     cmdSave_->setText(QStringLiteral("Save [F5]"));
     cmdSave_->setEnabled(true);
-    // A new order starts at its header: the grid, refilled, keeps no editor of the last order.
-    GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
+    // The grid, refilled, keeps no editor of the last order.
+    GridCellEditor::DiscardEditors(this);
     if (txtVchNo->isEnabled() && txtVchNo->isVisible())
         txtVchNo->setFocus();
     else if (cboMOP->isEnabled() && cboMOP->isVisible())
@@ -370,8 +372,8 @@ void frmOrder::showVoucher()
         });
     txtVchNo->setText(v_.VchNo);
     txtVchNo->setEnabled(v_.VchNoEnabled);
-    if (dtpVchDate->date() != v_.VchDate && v_.VchDate.isValid())
-        dtpVchDate->setDate(v_.VchDate);
+    if (v_.VchDate.isValid())
+        mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate);
     txtParty->setText(v_.Party);
     txtParty->setReadOnly(v_.PartyID > 100);
     lblAddress->setText(v_.PartyAddress);
@@ -573,10 +575,11 @@ bool frmOrder::cmdSave()
         return false;
     }
     showVoucher();
-    masters::ui::TellSaved(vch_.VchType + u' ' + v_.VchNo.trimmed());
+    sdui::TellSaved(vch_.VchType + u' ' + v_.VchNo.trimmed());
     if (vch_.BLNPRINTIMMEDIATELY || vch_.BLNSHOWPREVIEW)
         cmdPrint();
     LoadWindow(v_.MVchType, false, 0, {}, false);
+    GridCellEditor::WaitInCell(msg, 1, colItemCode, editorsFor(1));
     return true;
 }
 

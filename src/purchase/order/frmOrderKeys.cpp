@@ -94,6 +94,8 @@ void frmOrder::buildKeys()
             return;
         close();
     });
+    // The keys the buttons show work from every control, grid editors too.
+    keys_.takeButtonKeys(this);
 }
 
 void frmOrder::keyPressEvent(QKeyEvent* e)

@@ -66,9 +66,16 @@ void frmOrder::buildLayout()
     wireFields();
     buildNavigator();
     mdlControlManager::WireEntryControls(this);
+    // The party box's Enter leads into the lines: the window sees it before the Enter that moves on.
+    txtParty->removeEventFilter(this);
+    txtParty->installEventFilter(this);
     cboSalesMan->installEventFilter(this);
     cboSalesMan->lineEdit()->installEventFilter(this);
     txtTermsOfDelivery->installEventFilter(this);
+    // The header's boxes in order, then the lines: the arrows and Search beside them are the mouse's.
+    for (QWidget* b : std::initializer_list<QWidget*>{UpDInvoiceUp, UpDInvoiceDown, cmdSearch})
+        b->setFocusPolicy(Qt::NoFocus);
+    mdlControlManager::SetTabOrder({txtVchNo, dtpVchDate, txtParty, cboMOP, cboTaxMode, cboPriceList, cboSalesMan, cboAgent, msg});
     resize(1100, 640);
 }
 

@@ -22,6 +22,7 @@
 #include "purchase/engine/PurchaseLookup.h"
 #include "purchase/engine/PurchaseSave.h"
 #include "purchase/window/ItemGridTable.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -559,7 +560,7 @@ bool frmPurchase::cmdSave()
     }
     printAfterSave();
     // Told without a box to answer: the next bill is typed at once.
-    masters::ui::TellSaved(vch_.VchType + u' ' + v_.VchNo);
+    sdui::TellSaved(vch_.VchType + u' ' + v_.VchNo);
     if (vch_.blnEditMode) {
         // An edited purchase is done with: its window closes.
         v_.Changed = false;

@@ -91,6 +91,8 @@ void frmPurchase::buildKeys()
         }
         close();
     });
+    // The keys the buttons show work from every control, grid editors too.
+    keys_.takeButtonKeys(this);
 }
 
 void frmPurchase::keyPressEvent(QKeyEvent* e)
@@ -113,9 +115,9 @@ void frmPurchase::nextTab()
 
 bool frmPurchase::askBeforeClosing()
 {
-    // A loaded voucher asks only when it was changed (it used to close at once, changes lost);
-    // a new one asks when it holds a line.
-    return voucher::mayDropVoucher(vch_.blnEditMode ? v_.Changed : hasLines());
+    // A loaded voucher asks when it was changed; a new one as soon as anything was typed into it
+    // (a supplier, a figure on a line without an item) or it holds a line.
+    return voucher::mayDropVoucher(v_.Changed || (!vch_.blnEditMode && hasLines()));
 }
 
 void frmPurchase::closeEvent(QCloseEvent* e)

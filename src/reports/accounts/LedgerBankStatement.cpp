@@ -1,5 +1,5 @@
-// The bank reconciliation statement over every bank ledger: the books' balance, the period's bank
-// entries that raise it and those that lower it, and the bank balance they give.
+// The bank reconciliation statement over every bank ledger: the books' balance on the last day,
+// the entries the bank had not cleared by then, and the bank's balance they give.
 #include "books/Accounts.h"
 #include "core/AppState.h"
 #include "reports/accounts/LedgerStatements.h"
@@ -10,20 +10,24 @@ namespace reports::accounts {
 
 namespace {
 
-// The period's bank rows of the listed kinds: decreases by the bank's own rows (its name),
-// increases by the other ledger's rows (the payer's name).
-QVector<sd::Row> bankEntries(sd::Db& db, const QDate& from, const QDate& to, bool increases)
+// The bank rows the bank had not cleared by the last day: dated up to it (earlier periods too,
+// since they still stand between the two balances), of every kind the reconciliation window
+// clears (all but the openings), without a clearing date on or before the last day. The bank
+// credited in the books (cheques issued, not yet presented) named by the other ledger; the bank
+// debited (deposits not yet credited) named by the bank itself.
+QVector<sd::Row> uncleared(sd::Db& db, const QDate& to, bool bankCredited)
 {
-    const QString side = increases ? QStringLiteral("AmountD") : QStringLiteral("AmountC");
-    const QString join = increases ? QStringLiteral("CrLID") : QStringLiteral("DrLID");
+    const QString side = bankCredited ? QStringLiteral("AmountC") : QStringLiteral("AmountD");
+    const QString join = bankCredited ? QStringLiteral("CrLID") : QStringLiteral("DrLID");
     return db.rows(QStringLiteral("SELECT v.Optional AS Optional, l.LName AS LedgerName, v.TrType AS TrType, v.TrDate AS TrDate, "
                                   "v.Particulars AS VchID, v.UserNarration AS UserNarration, v.%1 AS Amount FROM tblVoucher v "
-                                  "JOIN tblLedger l ON v.%2 = l.LID WHERE v.TrDate BETWEEN ? AND ? AND v.Optional = 0 "
-                                  "AND v.TrType IN ('Payment', 'Receipt', 'Contra', 'Journal', 'Debit Note', 'Credit Note') "
-                                  "AND v.%1 <> 0 AND v.DrLID IN (SELECT b.LID FROM tblLedger b WHERE b.AccountGroupID = 16) "
+                                  "JOIN tblLedger l ON v.%2 = l.LID WHERE v.TrDate <= ? AND v.Optional = 0 "
+                                  "AND v.TrType <> 'Opening' AND v.%1 <> 0 "
+                                  "AND v.DrLID IN (SELECT b.LID FROM tblLedger b WHERE b.AccountGroupID = 16) "
+                                  "AND NOT (COALESCE(v.Reconciled, 0) = 1 AND v.ReconcileDate IS NOT NULL AND v.ReconcileDate <= ?) "
                                   "ORDER BY v.TrDate, v.MainID")
                        .arg(side, join),
-                   {from, to});
+                   {to, to});
 }
 
 void bankHeading(ReportTable& t, int row, const QString& text, bool underline)
@@ -64,12 +68,13 @@ ReportTable BankReconciliation(sd::Db& db, const QDate& from, const QDate& to)
     t.setFormatString(QStringLiteral("<Particulars |<VchType  |<VchDate |3|<Narration|<Status|>Amount"));
     MangeColumnWidth(t, true, {0.30, 0.10, 0.10, 0, 0.20, 0.10, 0.10});
 
-    // The banks' balance of every date, as the books keep each ledger's.
+    // The banks' balance in the books as on the last day; the bank's own balance differs from it
+    // by what it had not cleared by then: cheques issued raise it, deposits lower it.
     Total books;
     for (const sd::Row& r : db.rows(QStringLiteral("SELECT LID FROM tblLedger WHERE AccountGroupID = 16 ORDER BY LID")))
-        books.add(mdlAccounts::LedgerBalance(db, r.value(QStringLiteral("LID")).toLongLong()));
-    const QVector<sd::Row> decreases = bankEntries(db, from, to, false);
-    const QVector<sd::Row> increases = bankEntries(db, from, to, true);
+        books.add(mdlAccounts::LedgerBalance(db, r.value(QStringLiteral("LID")).toLongLong(), to));
+    const QVector<sd::Row> increases = uncleared(db, to, true);
+    const QVector<sd::Row> decreases = uncleared(db, to, false);
 
     t.setRowCount(2);
     t.fixedRows = 1;

@@ -1,5 +1,6 @@
 // The trial balance, plain and with opening balances.
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/Helpers.h"
 #include "reports/accounts/FinalAccounts.h"
 #include "reports/accounts/LedgerTotals.h"
@@ -32,6 +33,30 @@ void differenceRow(ReportTable& t, double difference, int debitColumn, Total& de
 }
 
 QString drCr(double balance) { return Amount(std::fabs(balance)) + (balance > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr")); }
+
+// The opening difference as a row of its own, like a ledger's (credits less debits, so a
+// positive difference is a credit): before the first day in the opening column, the part
+// dated within the period in the movement columns and their totals, all of it up to the last
+// day in the closing column. So every column adds up to what the books hold.
+void openingDifferenceRow(ReportTable& t, double before, double upToEnd, Total& debit, Total& credit)
+{
+    if (before == 0 && upToEnd == 0)
+        return;
+    t.setText(1, 0, QStringLiteral("DIFFERENCE IN OPENING BALANCE"));
+    if (before != 0)
+        t.setText(1, 1, drCr(-before));
+    const double moved = fig::roundAmount(upToEnd - before);
+    if (moved < 0) {
+        t.setText(1, 2, mdlMain::NumberText(-moved));
+        debit.add(-moved);
+    } else if (moved > 0) {
+        t.setText(1, 3, mdlMain::NumberText(moved));
+        credit.add(moved);
+    }
+    if (upToEnd != 0)
+        t.setText(1, 4, drCr(-upToEnd));
+    t.addRow();
+}
 
 QString caption(const QDate& from, const QDate& to)
 {
@@ -122,8 +147,13 @@ Statement TrialBalanceOpening(sd::Db& db, const QDate& from, const QDate& to, bo
     ReportTable& t = s.table;
     t.kind = QStringLiteral("TrialBalanceOpening");
 
-    double difference = 0;
-    Step(kTrialIcon, [&] { difference = OpeningDifference(db, to).value_or(0); });
+    // The ledgers' opening difference dated before the first day stands in the opening column;
+    // any dated within the period is part of its movement and of the movement's totals.
+    double before = 0, upToEnd = 0;
+    Step(kTrialIcon, [&] {
+        before = OpeningDifference(db, from.addDays(-1)).value_or(0);
+        upToEnd = OpeningDifference(db, to).value_or(0);
+    });
     // Closing (up to the last day), the period's movement, and the opening (before the first day).
     enum { Closing, Period, Opening };
     std::vector<LedgerTotal> totals;
@@ -137,7 +167,7 @@ Statement TrialBalanceOpening(sd::Db& db, const QDate& from, const QDate& to, bo
     t.fixedRows = 1;
 
     Total debit, credit;
-    differenceRow(t, difference, 2, debit, credit);
+    openingDifferenceRow(t, before, upToEnd, debit, credit);
 
     const ByKey period = keyed(ByGroup(totals, Period, ofBooks));
     const ByKey opening = keyed(ByGroup(totals, Opening, ofBooks));

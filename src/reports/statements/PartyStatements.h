@@ -11,6 +11,7 @@ namespace reports::statements {
 
 // Report kinds.
 inline constexpr char kOutstanding[] = "OUTSTANDING";
+inline constexpr char kOutstandingBills[] = "OUTSTANDINGBILL";
 inline constexpr char kColumnAgeing[] = "FillColumnAgeing";
 inline constexpr char kCustomerHistory[] = "Customer History";
 
@@ -20,6 +21,14 @@ inline constexpr char kOptArea[] = "AreaName";          // outstanding: "<ALL>" 
 inline constexpr char kOptAgeingBands[] = "AgeingBands";  // ageing: QVariantList of {"Value", "Ticked"} maps
 inline constexpr char kOptAgeingForm[] = "AgeingForm";    // ageing: one of the forms below (default TORMA)
 inline constexpr char kOptRouteName[] = "RouteName";      // ageing: shown in the caption
+
+// The bill-wise outstanding's options, as the accounts report selector names them.
+inline constexpr char kOptLedger[] = "LegerID";         // one party; 0 or none: every party of the side
+inline constexpr char kOptSupplier[] = "Supplier";      // true: suppliers' bills, else customers'
+inline constexpr char kOptSalesMan[] = "SalesManID";    // the postings of one salesman; 0 or none: any
+inline constexpr char kOptCriteria[] = "Criteria";      // shown in the caption
+inline constexpr char kOptPeriods[] = "Slabs";          // QStringList of age periods ("0-45", "180-More")
+inline constexpr char kOptAmountLimit[] = "AmountLimit";  // above 0: the parties owing at least this
 
 enum class AgeingForm { Torma, FiFo, Plain };
 inline constexpr char kAgeingTorma[] = "FillColumnAgeingTORMA";
@@ -35,9 +44,13 @@ struct AgeingBand {
 // The sales report window's list: 45, 30, 15, 8, Rest and Credit, every entry ticked.
 QVector<AgeingBand> StandardAgeingBands();
 
-// Registers the three kinds above (again, harmlessly).
+// Registers the kinds above (again, harmlessly).
 void RegisterPartyStatements();
 
+// Each customer's (or supplier's) bills as on `to` that their payments, oldest bill first, have
+// not covered, party by party with a total; with kOptPeriods only the bills of those age periods,
+// with kOptAmountLimit only the parties owing at least it.
+ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
 // Each customer's (or supplier's) balance as on `to` with their last entry of each direction.
 ReportTable Outstanding(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
 // The customers' balances to `to` spread over the age bands of their unpaid debits.

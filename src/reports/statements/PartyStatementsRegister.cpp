@@ -32,6 +32,18 @@ void RegisterPartyStatements()
     outstanding.toolbar = {QStringLiteral("Refresh")};
     RegisterReport(std::move(outstanding));
 
+    // The bill-wise statement: Refresh takes the pickers' date, the parties as asked.
+    ReportDefinition bills;
+    bills.kind = QLatin1String(kOutstandingBills);
+    bills.compute = OutstandingBills;
+    bills.rerun = [](const ReportRequest& shown, const QDate&, const QDate& to) {
+        ReportRequest r = shown;
+        r.to = to;
+        return std::optional<ReportRequest>(r);
+    };
+    bills.toolbar = {QStringLiteral("Refresh")};
+    RegisterReport(std::move(bills));
+
     // The ageing's caller hides Refresh: shown once as asked.
     ReportDefinition ageing;
     ageing.kind = QLatin1String(kColumnAgeing);

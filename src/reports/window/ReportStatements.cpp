@@ -1,6 +1,7 @@
 #include "reports/window/ReportStatements.h"
 
 #include "core/AppState.h"
+#include "reports/statements/PartyStatements.h"
 
 #include <QHash>
 
@@ -29,7 +30,7 @@ const QHash<QString, Statement>& statements()
         {QStringLiteral("CustomerPointLedger"),
          {QStringLiteral("CustomerPointLedger"), QStringLiteral("Customer Wise Point Ledger")}},
         {QStringLiteral("VarianceAnalysis"), {QStringLiteral("VarianceAnalysis"), QStringLiteral("Budget Variance")}},
-        {QStringLiteral("FillOutstanding"), {QStringLiteral("FillOutstanding"), QStringLiteral("Outstanding Statement")}},
+        {QStringLiteral("FillOutstanding"), {QLatin1String(reports::statements::kOutstandingBills), QStringLiteral("Outstanding Statement")}},
         {QStringLiteral("NegativeBalance"), {QStringLiteral("NegativeBalance"), QStringLiteral("Negative Ledger")}},
         {QStringLiteral("SalesCounterREport"), {QStringLiteral("SalesCounterREport"), QStringLiteral("Counter Sales")}},
         {QStringLiteral("SalesCounterDetailReport"), {QStringLiteral("SalesCounterReportDetail"), QStringLiteral("Counter Sales")}},

@@ -8,6 +8,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "platform/Messages.h"
+#include "reports/statements/PartyStatements.h"
 #include "platform/Screen.h"
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/LedgerStatements.h"
@@ -311,7 +312,7 @@ void frmAccountsReport::showReport(const reports::ReportRequest& r, bool newWind
 void frmAccountsReport::showOutstanding(const QVariantMap& options)
 {
     reports::ReportRequest r;
-    r.kind = QStringLiteral("FillOutstanding");
+    r.kind = QLatin1String(reports::statements::kOutstandingBills);
     r.to = dtpTo->date();
     r.from = dtpFrom->date();
     r.options = options;
@@ -347,11 +348,15 @@ void frmAccountsReport::cmdShowClick()
         r.kind = QLatin1String(la::kDayBook);
         showReport(r, false);
     } else if (key == QLatin1String("Customer Wise Ageing") || key == QLatin1String("Group - Ledger")) {
+        // In the list's order, whatever order they were chosen in.
         QStringList chosen;
-        for (const QListWidgetItem* it : lstSelect->selectedItems())
-            chosen << it->text();
+        for (int i = 0; i < lstSelect->count(); ++i)
+            if (lstSelect->item(i)->isSelected())
+                chosen << lstSelect->item(i)->text();
         if (chosen.isEmpty()) {
-            sd::MsgBox(kNeedGroup, sd::MsgButtons::Ok, sd::MsgIcon::Information);
+            // The ageing's list holds periods, not groups.
+            sd::MsgBox(key == QLatin1String("Group - Ledger") ? kNeedGroup : QStringLiteral("Select atleast one period to display"),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Information);
             lstSelect->setFocus();
             return;
         }

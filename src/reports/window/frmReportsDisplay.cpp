@@ -205,18 +205,19 @@ void frmReportsDisplay::wireKeys()
     dtpFrom->installEventFilter(this);
     msgDetails->installEventFilter(this);
     msgDetails->viewport()->installEventFilter(this);
-    if (options_.search) {
-        auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
-        find->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(find, &QShortcut::activated, this, [this] {
-            if (Search->isVisible())
-                cmdSearchClick();
-            else
-                tlbMainButtonClick(QStringLiteral("Search"));
-            if (txtSearch->isEnabled() && txtSearch->isVisible())
-                txtSearch->setFocus();
-        });
-    }
+    // Ctrl+F searches both displays, the accounts display too, which shows no Search button.
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    find->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QShortcut::activated, this, [this] {
+        if (Search->isVisible())
+            cmdSearchClick();
+        else if (options_.search)
+            tlbMainButtonClick(QStringLiteral("Search"));
+        else
+            Search->setVisible(true);
+        if (txtSearch->isEnabled() && txtSearch->isVisible())
+            txtSearch->setFocus();
+    });
 }
 
 bool frmReportsDisplay::eventFilter(QObject* watched, QEvent* event)

@@ -110,7 +110,8 @@ void frmReportsDisplay::exportWorkbook()
     if (!t || isFilling())
         return;
     syncWidths();
-    mdlReports::ExportGridToExcel(*t, AppState.gstrCompanyName, windowTitle());
+    // Named after the report, as its PDF is; the company heads the sheet.
+    mdlReports::ExportGridToExcel(*t, AppState.gstrCompanyName, windowTitle(), mdlReports::DefaultExportPath(windowTitle()));
 }
 
 void frmReportsDisplay::emailReport()

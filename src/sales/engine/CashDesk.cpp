@@ -62,6 +62,7 @@ bool CashDesk::LoadWindow(sd::Db& db, const QString& VchType, bool blnEditMode, 
     gift.clear();
     misc.clear();
     billAmount.clear();
+    cardTotal.clear();
     total.clear();
     balance.clear();
     fillDenominations(db);
@@ -87,6 +88,7 @@ bool CashDesk::LoadWindow(sd::Db& db, const QString& VchType, bool blnEditMode, 
     parking = amt("ParkingAmount");
     gift = amt("GiftAmount");
     misc = amt("MiscAmount");
+    cardTotal = fig::amount(fig::value(cardAmount) + fig::value(cardAmount2));
     const auto lines = db.rows(QStringLiteral("SELECT Denomination, Pieces, Amount FROM tblCashDeskDetail WHERE ID = ? ORDER BY SLNo"),
                                 {loadedID});
     if (!lines.isEmpty()) {
@@ -112,6 +114,7 @@ void CashDesk::CalcTotals()
         cash = fig::amount(sum);
     const double t = fig::value(cash) + fig::value(cheque) + fig::value(misc) + fig::value(cardAmount) +
                      fig::value(cardAmount2) + fig::value(gift) + fig::value(parking);
+    cardTotal = fig::amount(fig::value(cardAmount) + fig::value(cardAmount2));
     total = fig::amount(t);
     balance = fig::amount(fig::value(billAmount) - t);
 }

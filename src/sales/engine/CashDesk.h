@@ -48,6 +48,7 @@ public:
     qint64 InvID = 0;
     QString cash, cardAmount, cardNo, cheque, parking, gift, misc;
     QString cardAmount2, cardNo2;  // the second card of the counter's desk
+    QString cardTotal;  // the two cards together
     QString total, balance;
     qint64 loadedID = 0;  // the row read for an edited bill; 0 for none
     QVector<CashDeskRow> rows;  // rows of the denomination grid (the header is the window's)

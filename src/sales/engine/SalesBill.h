@@ -19,6 +19,13 @@ QString mopText(int mop);         // "Cash", "Credit", "Card", "Mixed"
 QString taxModeText(int mode);    // "<None>", "VAT", "CST", "TaxOnMRP", "CST C Form"
 int taxModeOfText(const QString& t);  // -1 when unknown ("KGST" is VAT)
 
+// A line of the service receipt attached to a bill, printed after the item lines.
+struct ServiceLine {
+    QString description, reference;
+    double amount = 0;
+    qint64 id = 0;
+};
+
 // One entry of a list box: the id behind it (item data) and its text.
 struct ListEntry {
     qint64 id = 0;
@@ -129,6 +136,10 @@ struct SalesBill {
     bool OffersApplied = false;
     ItemGrid LinesBeforeOffers{kGridCols};
     qint64 ReceiptID = 0, ServiceRefID = 0;
+    // The attached service receipt's lines and percentages (its amounts are ServiceDetails,
+    // ServiceTax and Cess).
+    QVector<ServiceLine> ServiceLines;
+    double ServiceTaxPer = 0, ServiceCessPer = 0;
     QString NoteIDs, EnqIds;
     qint64 OrderID = 0;          // the sales order the bill was made from
     qint64 CustomerCardID = 0;

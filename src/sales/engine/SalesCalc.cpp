@@ -41,10 +41,15 @@ double SalesCalc::effectiveRate(int r) const
     return (gross - g.num(r, colRateDiscount)) / qty;
 }
 
+bool SalesCalc::inclusive(int r) const
+{
+    return b_.msg.text(r, colRateInclusive).trimmed().toUpper() == u"YES";
+}
+
 double SalesCalc::taxExclusiveRate(int r, double effRate) const
 {
     const ItemGrid& g = b_.msg;
-    if (g.text(r, colRateInclusive).trimmed().toUpper() == u"YES")
+    if (inclusive(r))
         return mdlMain::GetTaxExclusiveAmount(effRate, g.num(r, colTaxPer), b_.BlnCessIncl ? g.num(r, colCessPer) : 0);
     return effRate;
 }
@@ -130,6 +135,10 @@ void SalesCalc::CalcAmounts()
         if (b_.TaxModeIdx == TaxOnMRP)
             setAmt(g, r, colTaxAmt,
                    mdlMain::GetTaxExclusiveAmount(g.num(r, colMRP), taxPer, g.num(r, colCessPer)) * qty * taxPer / 100);
+        else if (inclusive(r))
+            setAmt(g, r, colTaxAmt,
+                   voucher::TaxTakenOut(taxExclusiveRate(r, eff) * qty - g.num(r, colItemDiscAmt) - g.num(r, colBillDiscount),
+                                        taxPer, 0, fig::amountDecimals()));
         else
             setAmt(g, r, colTaxAmt, g.num(r, colTaxableAmt) * taxPer / 100);
         if (vch_.BLNFREETAX) {

@@ -23,6 +23,7 @@ public:
 
 private:
     double effectiveRate(int r) const;
+    bool inclusive(int r) const;  // the line's rate includes its tax
     double taxExclusiveRate(int r, double effRate) const;
     SalesBill& b_;
     const VchTypeClass& vch_;

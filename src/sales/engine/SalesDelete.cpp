@@ -29,6 +29,8 @@ bool SalesDelete::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const DeleteR
         SalesSave::DeleteTrans(db, vch, req.InvID, req.CancelOnly);
         if (afterRowsHook)
             afterRowsHook();
+        if (req.alsoInUnit)
+            req.alsoInUnit(db);
         for (const qint64 note : req.DeliveryNotes) {
             db.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE VchID = ?"), {note});
             db.exec(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Delivery Note' AND Particulars = ?"),

@@ -23,6 +23,9 @@ struct DeleteRequest {
     // window as it stands.
     QString Description, OldLogText, OldWindowData, WindowData;
     bool RightChecked = false;       // the caller has asked for the right already
+    // What goes with the bill in its unit, after its rows (the attached service receipt deleted
+    // or let go): a failure there rolls the whole delete back.
+    std::function<void(sd::Db&)> alsoInUnit;
     QString FormName = QStringLiteral("frmEasySales");  // the window the user log names
 };
 

@@ -260,7 +260,13 @@ bool SalesLines::fillBatch(int r, bool blnFromCbo)
         const QString pattern = mdlMain::AppSetting(db_, QStringLiteral("barCodePattern2"), false, QString());
         if (IsScaleBillCode(cell, pattern)) {
             FillItemsFromSQLInjection(r, cell, pattern);
-            return true;
+            if (ScaleLabelRefused.isEmpty())
+                return true;
+            // A label the pattern cannot read is said, not dropped without a word.
+            sd::ShowWarning(ScaleLabelRefused);
+            clearLine(r, true);
+            SalesCalc(b_, vch_).CalcAmounts();
+            return false;
         }
     }
     g.setText(r, colBatchCodePart, mdlStock::GetBatchCode(key));
@@ -781,6 +787,18 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
     b_.OutStanding = s->text(QStringLiteral("OutStandingAmt"));
     b_.ReceiptID = s->id(QStringLiteral("ReceiptID"));
     b_.ServiceRefID = s->id(QStringLiteral("ServiceRefID"));
+    // The attached service receipt's lines and percentages, printed with the bill.
+    b_.ServiceLines.clear();
+    b_.ServiceTaxPer = b_.ServiceCessPer = 0;
+    if (b_.ServiceRefID > 0)
+        for (const sd::Row& l : db_.rows(QStringLiteral("SELECT Particulars, ServiceNarration, Amount, ItemID, STPer, AstPer "
+                                                        "FROM tblService WHERE VchId = ? ORDER BY SLNo"),
+                                         {b_.ServiceRefID})) {
+            b_.ServiceLines.push_back({l.text(QStringLiteral("Particulars")), l.text(QStringLiteral("ServiceNarration")),
+                                       l.num(QStringLiteral("Amount")), l.id(QStringLiteral("ItemID"))});
+            b_.ServiceTaxPer = l.num(QStringLiteral("STPer"));
+            b_.ServiceCessPer = l.num(QStringLiteral("AstPer"));
+        }
     b_.SpecialDiscPer = s->num(QStringLiteral("SpecialDiscPer"));
     b_.SpecialDisc = s->num(QStringLiteral("SpecialDisc"));
     b_.AddnlDiscPer = s->num(QStringLiteral("AddnlDiscPer"));

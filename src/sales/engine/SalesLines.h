@@ -70,6 +70,8 @@ public:
     // stock leaves its line empty), and the bill is recomputed. Returns the last row filled, 0
     // when nothing was pulled (the scanned text stays).
     int FillItemsFromSQLInjection(int r, const QString& BarCode, const QString& Pattern);
+    // Which scale bill label the last call could not read and why; empty when it was read.
+    QString ScaleLabelRefused;
 
     // The item's batches in stock (highest MRP first) as the batch choice list of row r; it waits
     // to be shown when there is more than one. Returns the number offered.
@@ -77,6 +79,10 @@ public:
     // The batch choice list: entry idx's rates go into row r, the chosen price list re-prices it,
     // and the batch fill confirms the line. False when idx is no entry.
     bool PickBatchChoice(int r, int idx);
+    // The chosen price list (the type's default when none is) on row r as just filled, as a
+    // scanned batch takes it: the list's rate, or its percentage on the sales or purchase rate,
+    // the MRP raised alike.
+    void ApplyPriceList(int r) { applyPriceListToLine(r, nullptr); }
     // Re-prices row Row (every row when 0) by the chosen price list, then recomputes the bill.
     void GetPriceListRate(int Row);
     // Re-reads the tax and cess % of every line from the item master for the bill's tax mode.

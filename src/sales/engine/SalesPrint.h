@@ -12,13 +12,6 @@
 
 namespace sales {
 
-// A service job's line printed after the item lines.
-struct ServiceLine {
-    QString description, reference;
-    double amount = 0;
-    qint64 id = 0;
-};
-
 // What the window shows that the bill itself does not hold.
 struct PrintScreen {
     QString caption;         // the window's caption

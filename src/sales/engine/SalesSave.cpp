@@ -122,6 +122,13 @@ void SalesSave::restore()
     vch_.blnEditMode = oldEditMode_;
 }
 
+QVector<voucher::VoucherSave::VoucherDate> SalesSave::dates() const
+{
+    // A copy saved of a bill is a new bill: it keeps no date outside the year.
+    const bool kept = vch_.blnEditMode && !b_.SaveAs;
+    return {{b_.VchDate, kept ? b_.LoadedDate : QDate(), QStringLiteral("dtpVchDate")}};
+}
+
 bool SalesSave::checks()
 {
     // Save As is settled first: the right checked is the one for what the save finally does, and
@@ -170,11 +177,11 @@ bool SalesSave::billChecks()
         b_.LoadedDate = b_.VchDate;
     if (!allowed(vch_.blnEditMode, vch_.VchType, vch_.blnEditMode ? b_.LoadedDate : b_.VchDate))
         return false;
-    // The date box keeps to the financial year; the save holds to it too.
-    if (!mdlMain::DateInYear(b_.VchDate, vch_.blnEditMode ? b_.LoadedDate : QDate())) {
-        focusHint = QStringLiteral("dtpVchDate");
+    // The figures as typed, before the bill is calculated from them; a return line's are negative.
+    if (!figuresTaken(b_.msg, {{colQty, QStringLiteral("quantity"), true},
+                               {colFree, QStringLiteral("free quantity"), true},
+                               {colRate, QStringLiteral("rate"), true}}))
         return false;
-    }
     // A card part needs its bank; a quick receipt needs a party to come from.
     if ((b_.MOP == MopCard || b_.MOP == MopMixed) && b_.CardBankID == 0) {
         sd::MsgBox(QStringLiteral("Please Select bank ledger for card "), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
@@ -274,9 +281,13 @@ bool SalesSave::lineChecks()
                        sd::MsgButtons::Ok, sd::MsgIcon::Critical);
             return false;
         }
-        if (vch_.BLNREJECTZEROVALUEITEMENTRY &&
-            (g.num(r, colQty) + g.num(r, colFree) == 0 || g.num(r, colRate) == 0 ||
-             g.num(r, colNetAmt) + g.num(r, colAmount) == 0)) {
+        // The counter asks on every bill about a line without quantity, rate or code; the
+        // sales window when its type refuses lines of no value.
+        const bool noQtyOrRate = g.num(r, colQty) + g.num(r, colFree) == 0 || g.num(r, colRate) == 0;
+        const bool incomplete = counterDesk ? g.rowData(r) != 0 && (noQtyOrRate || g.text(r, 1).trimmed().isEmpty())
+                                            : vch_.BLNREJECTZEROVALUEITEMENTRY &&
+                                                  (noQtyOrRate || g.num(r, colNetAmt) + g.num(r, colAmount) == 0);
+        if (incomplete) {
             if (!sd::AskYesNo(QStringLiteral("Some Required fields of the item are missing. Do you want to continue any way"))) {
                 focusHint = QStringLiteral("msg");
                 focusRow = r;

@@ -12,7 +12,8 @@ namespace sales {
 
 int SalesLines::FillItemsFromSQLInjection(int r, const QString& BarCode, const QString& Pattern)
 {
-    const auto code = ParseScaleBillCode(BarCode.trimmed(), Pattern);
+    ScaleLabelRefused.clear();
+    const auto code = ParseScaleBillCode(BarCode.trimmed(), Pattern, &ScaleLabelRefused);
     if (!code)
         return 0;
     QVector<sd::Row> logged;
@@ -51,6 +52,14 @@ int SalesLines::FillItemsFromSQLInjection(int r, const QString& BarCode, const Q
                 g.setText(t, colROL, fig::text(num("ROL")));
                 g.setText(t, colUnit, m->text(QStringLiteral("Unit")));
                 g.setText(t, colPRate, fig::text(num("Prate")));
+                g.setText(t, colMRP, fig::amount(num("MRP")));
+                g.setText(t, colOriginalMRP, fig::amount(num("MRP")));
+                // The batch's dates, in the form the save and the print read them.
+                for (auto [col, field] : {std::pair{int(colExpiry), "ExpiryDate"}, std::pair{int(colMfgDate), "MfgDate"}}) {
+                    const QDate d = m->date(QLatin1String(field));
+                    g.setText(t, col, d.isValid() ? d.toString(QStringLiteral("dd/MMM/yyyy")) : QString());
+                }
+                g.setText(t, colIsExpiryApplicable, fig::text(num("BlnExpiry")));
                 g.setText(t, colQty, fig::text(line.num(QStringLiteral("Qty"))));
                 g.setText(t, colAgentCommPer, fig::text(num("AgentCommPer")));
                 g.setText(t, colBatchKey, line.text(QStringLiteral("barCode")));

@@ -113,20 +113,29 @@ bool IsScaleBillCode(const QString& text, const QString& pattern)
     return prefix.size() == 2 && text.trimmed().startsWith(prefix);
 }
 
-std::optional<ScaleBillCode> ParseScaleBillCode(const QString& barcode, const QString& pattern)
+std::optional<ScaleBillCode> ParseScaleBillCode(const QString& barcode, const QString& pattern, QString* why)
 {
+    const auto refuse = [&](const QString& reason) -> std::optional<ScaleBillCode> {
+        if (why)
+            *why = QStringLiteral("Scale bill label %1 not read: %2").arg(barcode, reason);
+        return std::nullopt;
+    };
     const QStringList parts = pattern.split(u',');
     if (parts.size() < 4)
-        return std::nullopt;
+        return refuse(QStringLiteral("its pattern \"%1\" needs four parts.").arg(pattern));
     int len[4];
     for (int i = 0; i < 4; ++i) {
         const QString p = parts[i];
         len[i] = int(fig::value(p.mid(p.indexOf(u'=') + 1)));
         if (len[i] < 0)
-            return std::nullopt;
+            return refuse(QStringLiteral("its pattern \"%1\" gives a length below 0.").arg(pattern));
     }
-    if (len[0] + len[1] + len[2] + len[3] > barcode.size())
-        return std::nullopt;
+    const int needed = len[0] + len[1] + len[2] + len[3];
+    if (needed > barcode.size())
+        return refuse(QStringLiteral("it has %1 characters where its pattern \"%2\" needs %3.")
+                          .arg(barcode.size())
+                          .arg(pattern)
+                          .arg(needed));
     ScaleBillCode c;
     int at = len[0];
     c.machine = barcode.mid(at, len[1]);
@@ -134,12 +143,35 @@ std::optional<ScaleBillCode> ParseScaleBillCode(const QString& barcode, const QS
     c.bill = qint64(fig::value(barcode.mid(at, len[2])));
     at += len[2];
     const QString d = barcode.mid(at, len[3]);
-    if (d.size() < 6)
-        return std::nullopt;
-    c.date = QDate(2000 + d.mid(4, 2).toInt(), d.mid(2, 2).toInt(), d.left(2).toInt());
+    if (d.size() >= 6)
+        c.date = QDate(2000 + d.mid(4, 2).toInt(), d.mid(2, 2).toInt(), d.left(2).toInt());
     if (!c.date.isValid())
-        return std::nullopt;
+        return refuse(QStringLiteral("its date \"%1\" is no day (ddmmyy).").arg(d));
     return c;
+}
+
+QString ShortScaleLabel(const QString& label, const QString& pattern)
+{
+    const QStringList parts = pattern.split(u',');
+    if (parts.size() < 4 || !parts[0].contains(u'/'))
+        return {};
+    const QString text = label.trimmed();
+    int needed = 0;
+    for (const QString& prefix : parts[0].split(u'/')) {
+        if (prefix.trimmed().isEmpty() || !text.startsWith(prefix.trimmed(), Qt::CaseInsensitive))
+            continue;
+        needed = int(prefix.trimmed().size());
+        for (int i = 1; i < 4; ++i)
+            needed += qMax(0, parts[i].mid(parts[i].indexOf(u'=') + 1).trimmed().toInt());
+        break;
+    }
+    if (needed == 0 || text.size() >= needed)
+        return {};
+    return QStringLiteral("Scale label %1 not read: it has %2 characters where its pattern \"%3\" needs %4.")
+        .arg(text)
+        .arg(text.size())
+        .arg(pattern)
+        .arg(needed);
 }
 
 }  // namespace sales

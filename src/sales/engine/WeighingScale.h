@@ -45,7 +45,12 @@ struct ScaleBillCode {
     qint64 bill = 0;
     QDate date;
 };
-std::optional<ScaleBillCode> ParseScaleBillCode(const QString& barcode, const QString& pattern);
+// why hears, for the cashier, which label was not read and why.
+std::optional<ScaleBillCode> ParseScaleBillCode(const QString& barcode, const QString& pattern, QString* why = nullptr);
+// An item label that starts with a prefix of the item-label pattern ("222/111,Bcode=4,Weight=5,
+// Rate=6") but is shorter than the pattern's fields: which label and why it is not read. Empty
+// for any other text.
+QString ShortScaleLabel(const QString& label, const QString& pattern);
 // Whether a batch cell's text is a scale bill barcode: it starts with the pattern's prefix (the
 // first two characters of the pattern).
 bool IsScaleBillCode(const QString& text, const QString& pattern);

@@ -113,6 +113,15 @@ public:
     void cmdRefreshOrderClick();
     void lstOrderProcessingClick(int index);
     void cmdServiceClick();
+    // A service receipt saved from the Service button (id 0: none attached any more): the bill
+    // takes its id, percentages, amounts and lines, the button shows it is attached and the bill
+    // amount follows.
+    struct ServiceReceiptTotals {
+        qint64 id = 0;
+        double taxPer = 0, cessPer = 0, tax = 0, cess = 0, gross = 0;
+        QVector<sales::ServiceLine> lines;
+    };
+    void TakeServiceReceipt(const ServiceReceiptTotals& r);
     // Extra accounts: the grid's lines into the bill and their totals shown; the ledger chooser.
     void CalcAccounts();
     void FillAccountsTags();
@@ -233,7 +242,8 @@ private:
     void couponsChanged();
     void cardNumberLeft();
     void maskCardNumber();
-    bool paymentKey(QKeyEvent* k);
+    bool paymentKey(QKeyEvent* k);  // Esc over the payment panel
+    void saveKey(bool shift);        // F5, Shift+F5: the payment panel or the save
     void paintOfferLines();
 
     sd::CompanyDb db_;  // found afresh at each use: a reconnect never leaves the window a closed connection

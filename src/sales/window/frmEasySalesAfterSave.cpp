@@ -10,6 +10,7 @@
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "core/db/Db.h"
+#include "core/grid/GridCellEditor.h"
 #include "core/messaging/Sms.h"
 #include "core/print/PrintService.h"
 #include "platform/Messages.h"
@@ -121,20 +122,11 @@ void frmEasySales::afterSave(bool blnWithConvert, bool wasEdit)
     if (interactive)
         poleAfterSave(savedNo, amountText);
     cmdSave->setEnabled(true);
-    bool gridTookFocus = false;
-    if (vch_.BLNFOCUSTOFIRSTCOLUMNAFTERSAVE && msg_->isEnabled() && msg_->isVisible()) {
-        msg_->setFocus();
-        msg_->setCurrentCell(0, 1);
-        gridTookFocus = true;
-    }
     if (!interactive)
         return;
-    if (vch_.BLNSHOWPREVIEW && printOk) {
+    // The next bill starts in the first line's item cell: the next code typed goes there.
+    if (msg_->isEnabled() && msg_->isVisible())
+        GridCellEditor::WaitInCell(msg_, 0, keyColumn(), editorsFor(0));
+    if (vch_.BLNSHOWPREVIEW && printOk)
         sd::print::BringPreviewToFront(textScheme ? sd::print::EngineKind::TextMode : sd::print::EngineKind::Graphical);
-    } else if (vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode) {
-        msg_->setFocus();
-        msg_->setCurrentCell(0, 1);
-    } else if (!gridTookFocus && dtpVchDate->isEnabled() && dtpVchDate->isVisible()) {
-        dtpVchDate->setFocus();
-    }
 }

@@ -4,6 +4,7 @@
 #include "sales/window/frmEasySales.h"
 
 #include "books/window/ExtraAccountsGrid.h"
+#include "books/window/WindowKit.h"
 #include "books/window/frmReceipt.h"
 #include "core/AppState.h"
 #include "core/Figures.h"
@@ -24,6 +25,7 @@
 #include "sales/engine/SalesDelete.h"
 #include "sales/engine/SalesOrders.h"
 #include "sales/engine/SalesSearch.h"
+#include "service/engine/ServiceSave.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -203,6 +205,18 @@ void frmEasySales::cmdcancelClick()
     req.OldWindowData = vch_.strOldWindowData;
     req.WindowData = mdlGridPrint::SerializeWindow(this);
     req.RightChecked = true;
+    // The attached service receipt goes with the bill, or stays no longer attached: asked first,
+    // done in the bill's own unit.
+    if (const qint64 service = bill_.ServiceRefID; service > 0) {
+        const bool removeIt = sd::AskYesNo(QStringLiteral(" A Service voucher is connected to this voucher. Do you want to delete "
+                                                          "it now. press [YES] to delete and [NO] to disconnect"));
+        req.alsoInUnit = [service, removeIt](sd::Db& db) {
+            if (removeIt)
+                service::RemoveWithSale(db, service);
+            else
+                service::LetGoOfSale(db, service);
+        };
+    }
     const bool done = SalesDelete::DeleteEntry(*db_, vch_, req);
     // What is linked to a bill that stays is left alone.
     if (done)
@@ -249,18 +263,6 @@ void frmEasySales::DeeleteConnectedReceiptService()
             } else {
                 db_->exec(QStringLiteral("UPDATE tblNotes SET ConnectedSalesID = 0 WHERE VchID = ?"), {receipt});
             }
-        }
-        const qint64 service = bill_.ServiceRefID;
-        if (service > 0) {
-            const bool del = sd::AskYesNo(QStringLiteral(" A Service voucher is connected to this voucher. Do you want to delete "
-                                                         "it now. press [YES] to delete and [NO] to disconnect"));
-            QWidget* w = nullptr;
-            if (del)
-                w = sd::launcher::OpenOrSay({QStringLiteral("frmService"), QStringLiteral("Service Receipt"),
-                                             QStringLiteral("ServiceReceipt"), true, service, {}});
-            // Without the service window the voucher stays, no longer linked to a bill that is gone.
-            if (!w)
-                db_->exec(QStringLiteral("UPDATE tblService SET SalesRefID = 0 WHERE VchId = ?"), {service});
         }
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
@@ -432,6 +434,11 @@ void frmEasySales::showDocumentLists()
     if (!txtOrder->hasFocus() && txtOrder->toPlainText() != bill_.Order)
         txtOrder->setPlainText(bill_.Order);
     lblServiceDetails->setText(bill_.ServiceDetails == 0 ? QString() : fig::amount(bill_.ServiceDetails));
+    // The Service button shows a receipt is attached.
+    QPalette attached;
+    if (bill_.ServiceRefID > 0)
+        attached.setColor(QPalette::Button, books::ui::kReportedBack);
+    cmdService->setPalette(attached);
     showAccounts();
 }
 
@@ -591,12 +598,41 @@ void frmEasySales::cmdServiceClick()
 {
     readControls();
     const qint64 linked = bill_.ServiceRefID;
+    // The receipt takes the bill's date, and a new one the bill's party and mode.
     QVariantMap opts;
-    opts.insert(QStringLiteral("FromSales"), linked > 0);
+    opts.insert(QStringLiteral("FromSales"), true);
     opts.insert(QStringLiteral("ObjWindow"), QVariant::fromValue<QObject*>(this));
-    sd::launcher::OpenOrSay({QStringLiteral("frmService"), QStringLiteral("Service Receipt"), QStringLiteral("ServiceReceipt"),
-                             linked > 0, linked, opts});
+    opts.insert(QStringLiteral("VchDate"), bill_.VchDate);
+    opts.insert(QStringLiteral("LedgerID"), bill_.PartyID);
+    opts.insert(QStringLiteral("Party"), bill_.Party);
+    opts.insert(QStringLiteral("MOP"), bill_.MOP == sales::MopCredit ? QStringLiteral("Credit") : QStringLiteral("Cash"));
+    const QWidget* w = sd::launcher::OpenOrSay({QStringLiteral("frmService"), QStringLiteral("Service Receipt"),
+                                                QStringLiteral("ServiceReceipt"), linked > 0, linked, opts});
+    // An attached receipt that is not there any more is let go (one only refused stays attached).
+    try {
+        if (!w && linked > 0 && db_->scalar(QStringLiteral("SELECT COUNT(*) FROM tblService WHERE VchId = ?"), {linked}).toInt() == 0)
+            TakeServiceReceipt({});
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+    }
+}
+
+void frmEasySales::TakeServiceReceipt(const ServiceReceiptTotals& r)
+{
+    bill_.ServiceRefID = r.id;
+    bill_.ServiceTaxPer = r.taxPer;
+    bill_.ServiceCessPer = r.cessPer;
+    bill_.ServiceTax = r.tax;
+    bill_.Cess = r.cess;
+    bill_.ServiceDetails = r.gross;
+    bill_.ServiceLines = r.lines;
     CalcAmounts();
+    // The bill is ready to save once the receipt's window has gone.
+    if (r.id > 0)
+        QTimer::singleShot(0, cmdSave, [this] {
+            if (cmdSave->isEnabled())
+                cmdSave->setFocus();
+        });
 }
 
 // --- Accounts tab ---------------------------------------------------------------------------

@@ -39,7 +39,7 @@ void frmEasySales::buildKeys()
     const auto shift = [](Held held) { return bool(held & Qt::ShiftModifier); };
     const auto notInCombo = [this](Held) { return !focusInCombo(); };
     // The buttons say what F5 and F7 will do while the keys are held.
-    keys_.names(cmdSave, [this](Held held) {
+    keys_.add(Qt::Key_F5, [this](Held held) { saveKey(held & Qt::ShiftModifier); }).names(cmdSave, [this](Held held) {
         if (!vch_.blnEditMode)
             return QStringLiteral("Save [F5]");
         return held == Qt::ControlModifier ? QStringLiteral("SaveAs [F5]") : QStringLiteral("Update [F5]");
@@ -100,6 +100,8 @@ void frmEasySales::buildKeys()
     keys_.add(Qt::Key_F4, [this](Held) { nextTab(); }).onlyWhen([this](Held held) {
         return held == Qt::NoModifier && !focusInCombo();
     });
+    // The keys the buttons show work from every control, grid editors too.
+    keys_.takeButtonKeys(this);
 }
 
 void frmEasySales::toggleProfitColumns()

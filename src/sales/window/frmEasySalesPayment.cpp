@@ -310,20 +310,20 @@ void frmEasySales::SaveMixedMode(bool blnWithConvert)
     }
 }
 
+void frmEasySales::saveKey(bool shift)
+{
+    if (!cmdSave->isEnabled())
+        return;
+    cmdSave->setEnabled(false);
+    if (FraMixedPaymentMode->isVisible())
+        SaveMixedMode(shift);
+    else
+        SelectPaymentMode(shift);
+    cmdSave->setEnabled(true);
+}
+
 bool frmEasySales::paymentKey(QKeyEvent* k)
 {
-    if (k->key() == Qt::Key_F5) {
-        if (!cmdSave->isEnabled())
-            return true;
-        const bool shift = k->modifiers() & Qt::ShiftModifier;
-        cmdSave->setEnabled(false);
-        if (FraMixedPaymentMode->isVisible())
-            SaveMixedMode(shift);
-        else
-            SelectPaymentMode(shift);
-        cmdSave->setEnabled(true);
-        return true;
-    }
     if (k->key() == Qt::Key_Escape && FraMixedPaymentMode->isVisible()) {
         FraMixedPaymentMode->hide();
         msg_->setFocus();

@@ -5,6 +5,7 @@
 #include "sales/window/frmEasySales.h"
 
 #include "core/AppState.h"
+#include "core/Helpers.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/print/PrintService.h"
 #include "core/users/Permission.h"
@@ -40,8 +41,8 @@ void frmEasySales::buildPrintControls(QGridLayout* into)
 
 void frmEasySales::FillGridForPrint()
 {
-    // No service job is linked to a bill in this version, so the copy holds the item lines only.
-    msgClone_ = SalesPrint::FillGridForPrint(bill_.msg, vch_);
+    // The lines of an attached service receipt follow the items.
+    msgClone_ = SalesPrint::FillGridForPrint(bill_.msg, vch_, bill_.ServiceLines);
 }
 
 void frmEasySales::FillPrintData(bool blnTestPrint)
@@ -50,6 +51,12 @@ void frmEasySales::FillPrintData(bool blnTestPrint)
     s.caption = windowTitle();
     s.userName = AppState.gstrUserName;
     s.schemeName = cboInvScheme->currentText();
+    s.serviceTaxPer = bill_.ServiceTaxPer;
+    s.serviceCessPer = bill_.ServiceCessPer;
+    if (bill_.ServiceRefID > 0) {
+        s.serviceTaxCaption = mdlMain::NumberText(bill_.ServiceTax);
+        s.serviceCessCaption = mdlMain::NumberText(bill_.Cess);
+    }
     SalesPrint::FillPrintData(*db_, bill_, vch_, s, msgClone_, blnTestPrint);
 }
 

@@ -913,8 +913,6 @@ mdlReports::TextSheet ExportSheet(const QString& kind, const QDate& from, const 
     mdlReports::TextSheet s;
     s.Title = kind + QStringLiteral(" From:") + from.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" To:") +
               to.toString(QStringLiteral("dd/MM/yy"));
-    s.TitleRow = 2;
-    s.HeaderRow = 4;
     s.Headers = headers;
     s.Rows = rows;
     s.SheetName = kind.trimmed();

@@ -14,15 +14,16 @@ struct Query {
     const char* prefix;  // nullptr: no day-end line
 };
 
-// Sales and purchase kinds summed are fixed; user types and counter bills are not counted.
+// Sales and purchase kinds summed are fixed (counter bills count with the sales bills, as the
+// books do); user types are not counted.
 const Query kQueries[kDayFigureCount] = {
     {"tblVoucher", "SELECT SUM(AmountD - AmountC) AS Amount FROM tblVoucher WHERE DrLID = 3 AND TrDate < ?", "OPCash "},
     {"tblSales",
-     "SELECT SUM(SaleAmount) AS Amount FROM tblSales WHERE MOP = 'CASH' AND VchType IN ('Sales', 'PettySales', 'Petty Sales') "
+     "SELECT SUM(SaleAmount) AS Amount FROM tblSales WHERE MOP = 'CASH' AND VchType IN ('Sales', 'PettySales', 'Petty Sales', 'POS Billing') "
      "AND cancelled = 0 AND InvDate >= ? AND InvDate < ?",
      ""},
     {"tblSales",
-     "SELECT SUM(SaleAmount) AS Amount FROM tblSales WHERE MOP <> 'CASH' AND VchType IN ('Sales', 'PettySales', 'Petty Sales') "
+     "SELECT SUM(SaleAmount) AS Amount FROM tblSales WHERE MOP <> 'CASH' AND VchType IN ('Sales', 'PettySales', 'Petty Sales', 'POS Billing') "
      "AND cancelled = 0 AND InvDate >= ? AND InvDate < ?",
      "CRS "},
     {"tblPurchase",
@@ -49,7 +50,11 @@ const Query kQueries[kDayFigureCount] = {
      "SELECT SUM(AmountD - AmountC) AS Amount FROM tblVoucher WHERE CrLID = 3 AND TrType IN ('Receipt', 'Payment', "
      "'Journal', 'Contra', 'Debit Note', 'Credit Note') AND AmountD > 0 AND TrDate >= ? AND TrDate < ?",
      "PMT "},
-    {"tblService", "SELECT SUM(NetAmount) AS Amount FROM tblService WHERE MOP = 'CASH' AND VchDate >= ? AND VchDate < ?", nullptr},
+    // A receipt repeats its net on each of its lines: counted once.
+    {"tblService",
+     "SELECT SUM(Net) AS Amount FROM (SELECT MAX(NetAmount) AS Net FROM tblService WHERE MOP = 'CASH' AND VchDate >= ? "
+     "AND VchDate < ? GROUP BY VchId) r",
+     nullptr},
 };
 
 // A figure's text as a number; an empty text counts 0.

@@ -298,6 +298,15 @@ QStringList LauncherWindowClasses()
     return out;
 }
 
+QStringList LauncherKeys()
+{
+    QStringList out;
+    for (const Row& row : table())
+        if (!row.keys.isEmpty())
+            out << row.keys.first();
+    return out;
+}
+
 QString NotAvailableMessage(const QString& title)
 {
     return QStringLiteral("The %1 window is not available in this version.").arg(title);

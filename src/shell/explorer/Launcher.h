@@ -51,6 +51,8 @@ std::optional<LaunchTarget> FindLaunchTarget(const ResolvedKey& key, const QDate
 
 // Every window class the table opens (for the report and a start-up check).
 QStringList LauncherWindowClasses();
+// The first key of every row, in the table's order (every request the launcher can make).
+QStringList LauncherKeys();
 
 // "The Barcode Manager window is not available in this version."
 QString NotAvailableMessage(const QString& title);

@@ -1,7 +1,7 @@
 #include "shell/mainwindow/Closing.h"
 
+#include "companydb/Backup.h"
 #include "companydb/Companies.h"
-#include "core/Settings.h"
 
 namespace shell {
 
@@ -28,7 +28,7 @@ void UpdateLastEntryDate(sd::Db& company, sd::Db& catalogue, const QString& comp
 
 bool AutoBackupOnExit(sd::Db& company)
 {
-    return mdlMain::AppSetting(company, QStringLiteral("BLNAUTOBACKUP"), false, QStringLiteral("0")).trimmed().toDouble() != 0;
+    return companydb::ReadBackupSettings(company).automatic;
 }
 
 }  // namespace shell

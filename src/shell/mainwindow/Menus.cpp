@@ -2,10 +2,12 @@
 #include "shell/mainwindow/frmMDIMain.h"
 
 #include "companydb/ModelCompany.h"
+#include "companydb/window/CompanyTasks.h"
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/ui/LoginWindows.h"
+#include "core/ui/MenuLetters.h"
 #include "core/ui/WorkArea.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
@@ -276,6 +278,8 @@ void frmMDIMain::buildMenus()
             }
             entries_.insert(caption, a);
         }
+        // After the Window menu has listed the open windows.
+        sdui::KeepOwnLetters(menu);
     }
 }
 
@@ -357,33 +361,9 @@ void frmMDIMain::ToggleTransparency()
     setWindowOpacity(opacity_ / 255.0);
 }
 
-void frmMDIMain::Backup()
-{
-    const QString arg = shell::siblings::BackupToolArgument(AppState.gstrServerName, true, gstrDatabaseName);
-    if (shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupTool), QStringLiteral("Backup Database"), {arg})) {
-        // The tool's work folder of the previous run.
-        QDir old(sd::paths::mapWindowsPath(QStringLiteral("c:\\sqlBk")));
-        if (old.exists())
-            old.removeRecursively();
-    }
-}
+void frmMDIMain::Backup() { companydb::ui::BackupOpenCompany(); }
 
-void frmMDIMain::Restore()
-{
-    if (sd::MsgBox(QStringLiteral("Restore operation requires to close the application in Server andall client systems. "
-                                  "Click Yes after closing client systems"),
-                   sd::MsgButtons::YesNo, sd::MsgIcon::Question) != sd::MsgResult::Yes)
-        return;
-    const QString arg = shell::siblings::BackupToolArgument(AppState.gstrServerName, false, gstrDatabaseName);
-    if (!shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupTool), QStringLiteral("Restore Database"), {arg}))
-        return;
-    QDir old(sd::paths::mapWindowsPath(QStringLiteral("c:\\sqlBk")));
-    if (old.exists())
-        old.removeRecursively();
-    // The tool restores while the program is closed.
-    ending_ = true;
-    close();
-}
+void frmMDIMain::Restore() { companydb::ui::RestoreCompanyAsked(); }
 
 void frmMDIMain::RunCommand(const QString& name)
 {
@@ -412,9 +392,8 @@ void frmMDIMain::RunCommand(const QString& name)
     } else if (name == QLatin1String("RestoreDatabase")) {
         Restore();
     } else if (name == QLatin1String("BackupAll") || name == QLatin1String("RestoreAll")) {
-        const QString what = name == QLatin1String("BackupAll") ? QStringLiteral("Backup All Companies")
-                                                                 : QStringLiteral("Restore All Companies");
-        shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupAll), what, {});
+        // "Restore All Companies..." has always run what "Backup All Companies..." runs.
+        companydb::ui::BackupAllCompanies();
     } else if (name == QLatin1String("GraphicalReports")) {
         const QString arg = gstrDatabaseName + QStringLiteral("£") + AppState.gstrServerName + QStringLiteral("£") +
                             AppState.gdtAppDate.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral("£");

@@ -1,6 +1,7 @@
 // The shell's main window for start-up, and openers of the windows the launcher reaches in the
 // shell and the core.
 #include "books/Stock.h"
+#include "companydb/window/CompanyTasks.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/Startup.h"
 #include "core/users/Login.h"
@@ -52,11 +53,20 @@ void registerShell()
         else
             w->show();
     };
+    hooks.closeAll = [] {
+        frmMDIMain* m = frmMDIMain::instance();
+        return !m || m->CloseAllWindows();
+    };
+    hooks.logIn = [](const QString& code) {
+        if (frmMDIMain* m = frmMDIMain::instance())
+            m->LogInAgain(code);
+    };
     sd::launcher::setHooks(std::move(hooks));
     // Rights the launcher checks that no window of its own offers to the group window.
     for (const char* key : {"Backup Database", "Restore Database", "Command Window"})
         mdlRights::RegisterRightsKey(QString::fromLatin1(key));
     sd::registerWindow(QStringLiteral("frmDisplayPeriod"), single<frmDisplayPeriod>());
+    companydb::ui::registerWindows();
     registerEditAndSearch();
     // New rates posted with a voucher reach an open item picker's rows at once.
     mdlStock::SetPickerRatesHook([](qint64 itemId, double prate, double srate, double mrp) {

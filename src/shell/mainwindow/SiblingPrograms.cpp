@@ -48,10 +48,4 @@ Starter setStarter(Starter starter)
     return old;
 }
 
-QString BackupToolArgument(const QString& server, bool backup, const QString& database)
-{
-    return server + QStringLiteral("<>") + (backup ? QStringLiteral("1") : QStringLiteral("0")) + QStringLiteral("<>") +
-           database + QStringLiteral("<>1");
-}
-
 }  // namespace shell::siblings

@@ -1,5 +1,5 @@
 #pragma once
-// Programs that run beside StoreDesk (backup tools, remote help, graphical reports, calculator):
+// Programs that run beside StoreDesk (remote help, graphical reports, calculator):
 // each is a program path kept in this computer's settings, started with an argument list and
 // no shell, and not waited for.
 
@@ -10,8 +10,6 @@
 namespace shell::siblings {
 
 // Setting keys (per computer, tblSettings).
-inline constexpr const char* kBackupTool = "BACKUPTOOLPROGRAM";        // backup and restore of one company
-inline constexpr const char* kBackupAll = "BACKUPALLPROGRAM";          // backup and restore of all companies
 inline constexpr const char* kGraphReports = "GRAPHREPORTPROGRAM";     // graphical reports
 inline constexpr const char* kRemoteHelp = "REMOTEHELPPROGRAM";        // remote support
 inline constexpr const char* kCalculator = "CALCULATORPROGRAM";
@@ -29,8 +27,5 @@ bool Start(const QString& settingKey, const QString& what, const QStringList& ar
 // Tests record the starts instead of running programs.
 using Starter = std::function<bool(const QString& program, const QStringList& args)>;
 Starter setStarter(Starter starter);
-
-// The backup tool's one argument: server<>mode<>database<>1 (mode 1 backup, 0 restore).
-QString BackupToolArgument(const QString& server, bool backup, const QString& database);
 
 }  // namespace shell::siblings

@@ -1,5 +1,6 @@
 #include "shell/mainwindow/frmMDIMain.h"
 
+#include "companydb/window/CompanyTasks.h"
 #include "core/AppState.h"
 #include "core/CompanySettings.h"
 #include "core/db/Connections.h"
@@ -59,6 +60,13 @@ QPointer<frmMDIMain>& current()
     return w;
 }
 
+// The company the next login window shows chosen (after a company was created or restored).
+QString& companyToChoose()
+{
+    static QString code;
+    return code;
+}
+
 bool defaultLogin(QWidget* parent)
 {
     QVector<mdlLogin::CompanyEntry> companies;
@@ -69,6 +77,8 @@ bool defaultLogin(QWidget* parent)
         sd::ShowWarning(e.message());
     }
     frmLogin login(sd::currentServer(), companies, parent);
+    if (!companyToChoose().isEmpty())
+        login.chooseCompany(companyToChoose());
     return login.exec() == QDialog::Accepted;
 }
 
@@ -414,6 +424,28 @@ void frmMDIMain::Logout()
     }
 }
 
+void frmMDIMain::LogInAgain(const QString& code)
+{
+    if (!CloseAllWindows())
+        return;
+    companyToChoose() = code;
+    const LoginPrompt& prompt = loginSlot();
+    const bool in = prompt ? prompt(this) : defaultLogin(this);
+    companyToChoose().clear();
+    if (in) {
+        RefreshStatusBar();
+        explorer_->InitExplorer();
+        ApplyExplorerVisibility();
+        explorer_->ScreenSet();
+        ShowTansactionView();
+    } else if (!sd::hasCompanyConnection()) {
+        // The company of this session was replaced and nobody logged in again.
+        ending_ = true;
+        close();
+        endProgram();
+    }
+}
+
 void frmMDIMain::saveToolbarState()
 {
     sd::registry::SaveSetting(kToolbarApp, kSettings, QStringLiteral("ToolBar"), tblMain->isVisibleTo(this) ? QStringLiteral("1") : QStringLiteral("0"));
@@ -474,12 +506,9 @@ void frmMDIMain::closeEvent(QCloseEvent* e)
 bool frmMDIMain::exitProgram()
 {
     ending_ = true;
-    try {
-        if (sd::hasCompanyConnection() && shell::AutoBackupOnExit(sd::gcnCompany()))
-            shell::siblings::Start(QString::fromLatin1(shell::siblings::kBackupTool), QStringLiteral("Backup Database"),
-                                   {shell::siblings::BackupToolArgument(AppState.gstrServerName, true, gstrDatabaseName)}, true);
-    } catch (const sd::DbError&) {
-    }
+    // A failed backup is told; the program goes on ending.
+    if (sd::hasCompanyConnection() && shell::AutoBackupOnExit(sd::gcnCompany()))
+        companydb::ui::BackupAtExit();
     try {
         if (sd::hasCompanyConnection())
             mdlMain::LogUserAction(7, QStringLiteral("frmMDIMain"), QStringLiteral("frmMDIMain"), QStringLiteral("USER"),
@@ -495,11 +524,16 @@ bool frmMDIMain::exitProgram()
         }
     } catch (const sd::DbError&) {
     }
+    endProgram();
+    return true;
+}
+
+void frmMDIMain::endProgram()
+{
     if (endSlot())
         endSlot()();
     else
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    return true;
 }
 
 bool frmMDIMain::eventFilter(QObject* obj, QEvent* ev)

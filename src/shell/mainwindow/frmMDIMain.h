@@ -44,6 +44,9 @@ public:
     // False when a window kept its unsaved work open (the user answered No); it is then in front.
     bool CloseAllWindows();
     void Logout();
+    // Every window closed and the login window shown with the company code chosen. When nobody
+    // logs in and no company is open any more, the program ends.
+    void LogInAgain(const QString& code);
     void Backup();
     void Restore();
     void ApplyExplorerVisibility();
@@ -72,6 +75,7 @@ private:
     void chooseWallpaper();
     void saveToolbarState();
     bool exitProgram();  // the Yes answer
+    void endProgram();
     bool closeChildWindows();
     void showExplorer();
     void fitToolbar();

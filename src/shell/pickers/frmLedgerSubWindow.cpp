@@ -174,6 +174,9 @@ void frmLedgerSubWindow::OpenFor(QWidget* focusControl, const QString& callerKey
     }
     mblnFieldMode = false;
     SetDisplay(blnSupplier);
+    // Never an empty list to start from: the parties are read when none is loaded yet.
+    if (shownList()->topLevelItemCount() == 0)
+        cmdRefresh_Click();
     // Enter at once takes the first party shown, as the pointer says.
     QTreeWidget* list = shownList();
     if (list->topLevelItemCount() > 0 && !(list->currentItem() && list->currentItem()->isSelected()))
@@ -242,6 +245,16 @@ void frmLedgerSubWindow::cmdRefresh_Click()
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
     }
+    // What is typed still narrows the lists read afresh, and the row outlined is the one chosen.
+    for (QLineEdit* b : {txtItem, txtPartyName, txtAddress, txtPhone})
+        if (!b->text().isEmpty()) {
+            boxChanged(b);
+            break;
+        }
+    QTreeWidget* list = shownList();
+    if (list->topLevelItemCount() > 0 && !(list->currentItem() && list->currentItem()->isSelected()))
+        ChooseRow(list, list->topLevelItem(0));
+    SelectionInListView(list);
 }
 
 void frmLedgerSubWindow::UpdateLedgerList(bool blnCustomer, qint64 LedgerID, const QString& Alias, const QString& Name,
@@ -293,8 +306,14 @@ void frmLedgerSubWindow::boxChanged(QLineEdit* box)
     if (mblnSuppress)
         return;
     mblnFieldMode = box != txtItem;
-    if (KeypressSearchItem(box->text()).isEmpty())
+    // Without every party loaded, what is typed is looked up (the list first shown holds a few);
+    // with them all loaded the pointer moves to it.
+    if (!AppState.gblnItemsPreloaded) {
         FilterLedgers();
+        KeypressSearchItem(box->text());
+    } else if (KeypressSearchItem(box->text()).isEmpty()) {
+        FilterLedgers();
+    }
 }
 
 QString frmLedgerSubWindow::KeypressSearchItem(const QString& SrchStr)

@@ -493,8 +493,6 @@ void frmSearch::ExportList()
     const QTreeWidgetItem* node = treVchType->currentItem();
     s.Title = node ? node->text(0) : mstrVchType;
     s.SheetName = s.Title;
-    s.TitleRow = 1;
-    s.HeaderRow = 3;
     for (int c = 0; c < lsvMain->columnCount(); ++c)
         s.Headers << lsvMain->headerItem()->text(c);
     for (int i = 0; i < lsvMain->topLevelItemCount(); ++i) {

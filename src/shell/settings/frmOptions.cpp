@@ -4,6 +4,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/WindowParts.h"
 #include "platform/Messages.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -158,6 +159,7 @@ bool frmOptions::Apply()
     if (hooks().applied)
         hooks().applied(wanted.skin);
     LoadSettings();
+    sdui::TellSaved(QStringLiteral("The application settings"));
     return true;
 }
 

@@ -3,11 +3,14 @@
 #include "books/BatchCodeChange.h"
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/SaveFailure.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
 #include "purchase/engine/PurchaseSave.h"
 #include "stock/engine/StockJournalStore.h"
+
+#include <cmath>
 
 namespace stock {
 
@@ -55,6 +58,46 @@ RecordDates recordDates(const BatchChange& c)
     return d;
 }
 
+constexpr double kQtyTolerance = 0.00001;
+
+// The old batch's stock as it is stored: by its key when the change knows it, else by its code.
+double oldBatchQty(sd::Db& db, const BatchChange& c)
+{
+    if (!c.StoredKey.isEmpty())
+        return db.scalar(QStringLiteral("SELECT COALESCE(SUM(Qty), 0) FROM tblStock WHERE ItemID = ? AND BatchUnique = ?"),
+                         {c.ItemID, c.StoredKey})
+            .toDouble();
+    return db.scalar(QStringLiteral("SELECT COALESCE(SUM(Qty), 0) FROM tblStock WHERE ItemID = ? AND BatchCode = ?"),
+                     {c.ItemID, mdlStock::GetBatchCode(c.BatchText.trimmed())})
+        .toDouble();
+}
+
+// The first batch of the item's that the change's movements leave below nothing, as a message;
+// empty when none is. Reopening or removing a change takes its stock back out of the new batch,
+// which may have been sold meanwhile.
+QString batchBelowNothing(sd::Db& db, qint64 itemId, const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        const auto r = db.first(QStringLiteral("SELECT BatchCode, Qty FROM tblStock WHERE ItemID = ? AND BatchUnique = ?"),
+                                {itemId, key});
+        if (r && r->num(QStringLiteral("Qty")) < -kQtyTolerance)
+            return QStringLiteral("The batch %1 would be left at %2: some of what this change moved into it was sold or "
+                                  "moved on since. Nothing was saved.")
+                .arg(r->text(QStringLiteral("BatchCode")), fig::qty(r->num(QStringLiteral("Qty"))));
+    }
+    return {};
+}
+
+QStringList movedBatches(sd::Db& db, const QString& vchType, qint64 vchId)
+{
+    QStringList keys;
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT DISTINCT BatchUnique FROM tblStockHistory WHERE VchType = ? "
+                                                   "AND RefId = ? ORDER BY BatchUnique"),
+                                    {vchType, vchId}))
+        keys << r.text(QStringLiteral("BatchUnique"));
+    return keys;
+}
+
 }  // namespace
 
 QString batchChangeKind()
@@ -83,7 +126,7 @@ void BatchChange::takeBatch(const BatchDetails& b)
     ItemCode = b.ItemCode;
     ItemName = b.ItemName;
     StoredKey = b.BatchUnique;
-    Qty = NewQty = b.QOH;
+    Qty = NewQty = ShownQty = b.QOH;
     SRate = NewSRate = b.SRate;
     MRP = NewMRP = b.MRP;
     PRate = NewPRate = b.PRate;
@@ -178,6 +221,11 @@ void BatchChangeSave::restore()
     c_.VchNo = oldNo_;
 }
 
+QVector<voucher::VoucherSave::VoucherDate> BatchChangeSave::dates() const
+{
+    return {{c_.VchDate, c_.EditMode ? c_.LoadedDate : QDate(), QStringLiteral("dtpVchDate")}};
+}
+
 bool BatchChangeSave::checks()
 {
     if (!allowed(c_.EditMode, batchChangeKind(), c_.EditMode ? c_.LoadedDate : c_.VchDate))
@@ -200,9 +248,31 @@ bool BatchChangeSave::checks()
     return true;
 }
 
-void BatchChangeSave::removeOld()
+void BatchChangeSave::lockOldBatch()
 {
     mdlStock::LockBatchRows(db_, vch_.VchType, c_.VchID, {c_.ItemID});
+    const double now = oldBatchQty(db_, c_);
+    if (std::abs(now - c_.ShownQty) > kQtyTolerance)
+        throw voucher::SaveStop{QStringLiteral("The batch %1 holds %2 now, not the %3 shown when it was chosen: it was sold "
+                                               "or moved on another computer meanwhile. Please choose the batch again. "
+                                               "Nothing was saved.")
+                                    .arg(c_.BatchText.trimmed(), fig::qty(now), fig::qty(c_.ShownQty)),
+                                sd::MsgIcon::Exclamation, QStringLiteral("CboBatch")};
+}
+
+void BatchChangeSave::checkOldBatchGives()
+{
+    const double gives = oldBatchQty(db_, c_);
+    if (c_.Qty > gives + kQtyTolerance)
+        throw voucher::SaveStop{QStringLiteral("The batch %1 holds %2; %3 cannot be moved out of it. Nothing was saved.")
+                                    .arg(c_.BatchText.trimmed(), fig::qty(gives), fig::qty(c_.Qty)),
+                                sd::MsgIcon::Exclamation, QStringLiteral("txtQty")};
+}
+
+void BatchChangeSave::removeOld()
+{
+    lockOldBatch();
+    movedBefore_ = movedBatches(db_, vch_.VchType, c_.VchID);
     StockItemClass none;
     mdlStock::PostStockEntry(db_, vch_.VchType, mdlStock::StockRemove, c_.VchID, QString(), none, c_.VchDate, true, false,
                              false, false);
@@ -216,6 +286,11 @@ void BatchChangeSave::drawIds()
 
 void BatchChangeSave::writeRows()
 {
+    if (!c_.EditMode) {
+        movedBefore_.clear();
+        lockOldBatch();
+    }
+    checkOldBatchGives();
     qint64 running = 0;
     if (!c_.EditMode) {
         c_.VchID = db_.nextId(QLatin1String(kBatchChangeNumbers.table), QLatin1String(kBatchChangeNumbers.id));
@@ -278,6 +353,12 @@ void BatchChangeSave::writeRows()
     StockItemClass in = line(newCode, c_.NewQty, c_.NewPRate, c_.NewSRate, c_.NewMRP, d.newExpiry, d.newMfg);
     mdlStock::PostStockEntry(db_, vch_.VchType, mdlStock::StockIn, c_.VchID, QString(), in, c_.VchDate, true, false, false,
                              vch_.BlnupdateItemMasterRates);
+    QStringList moved = movedBefore_;
+    for (const QString& key : movedBatches(db_, vch_.VchType, c_.VchID))
+        if (!moved.contains(key))
+            moved << key;
+    if (const QString why = batchBelowNothing(db_, c_.ItemID, moved); !why.isEmpty())
+        throw voucher::SaveStop{why, sd::MsgIcon::Exclamation, QStringLiteral("txtNewQty")};
 }
 
 void BatchChangeSave::logRow()
@@ -313,9 +394,14 @@ bool DeleteBatchChange(sd::Db& db, const BatchChange& c, const VchTypeClass& vch
     try {
         sd::Transaction tx(db);
         mdlStock::LockBatchRows(db, vch.VchType, c.VchID, {c.ItemID});
+        const QStringList moved = movedBatches(db, vch.VchType, c.VchID);
         StockItemClass none;
         mdlStock::PostStockEntry(db, vch.VchType, mdlStock::StockRemove, c.VchID, QString(), none, c.VchDate, true, false,
                                  false, false);
+        if (const QString why = batchBelowNothing(db, c.ItemID, moved); !why.isEmpty()) {
+            sd::MsgBox(why, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            return false;
+        }
         if (db.exec(QStringLiteral("DELETE FROM tblBatchManagement WHERE vchID = ?"), {c.VchID}) == 0)
             throw sd::DbError(sd::DbError::Kind::Other, QStringLiteral("The batch change is not there any more."));
         mdlMain::InsertUserLog(db, 4, vch.VchType, kChangerWindow, QStringLiteral("VchNo : ") + c.VchNo, QString(), QString(),

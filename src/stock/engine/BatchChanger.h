@@ -41,6 +41,9 @@ struct BatchChange {
     double Qty = 0, PRate = 0, SRate = 0, MRP = 0;
     QString ExpiryDate, MfgDate;
     bool BlnExpiry = false;
+    // What the old batch held when it was chosen (or the change reopened): the save moves nothing
+    // once it holds anything else.
+    double ShownQty = 0;
     // The new batch.
     QString NewBatchCode;
     double NewQty = 0, NewPRate = 0, NewSRate = 0, NewMRP = 0;
@@ -72,6 +75,7 @@ public:
 private:
     void keep() override;
     void restore() override;
+    QVector<VoucherDate> dates() const override;
     bool checks() override;
     bool editing() const override { return c_.EditMode; }
     void removeOld() override;
@@ -80,11 +84,17 @@ private:
     void logRow() override;
     Proof proof() const override;
     void tellFailure(const sd::DbError& e) override;
+    // Locks the item's batch rows and stops the save when the old batch no longer holds what the
+    // window showed; after the change's own movements are taken back, when it cannot give the
+    // quantity moved out.
+    void lockOldBatch();
+    void checkOldBatchGives();
 
     BatchChange& c_;
     const VchTypeClass& vch_;
     qint64 oldId_ = 0;
     QString oldNo_;
+    QStringList movedBefore_;  // the batches a reopened change had moved
 };
 
 // Deletes a reopened change (its right, its question, its movements and record and a log row, in

@@ -3,6 +3,7 @@
 #include "books/Stock.h"
 #include "core/AppState.h"
 #include "core/Figures.h"
+#include "core/VoucherChecks.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "stock/engine/PhysicalStockLines.h"
@@ -17,23 +18,52 @@ namespace physical {
 
 namespace {
 
-// A field's number by its leading part: blanks, a sign, digits and a decimal point; 0 without digits.
-double leading(const QString& field)
+// How much of a list of codes one message names: a file of a hundred thousand unknown codes, or
+// of one endless line, is told in a few lines.
+constexpr int kNamedAtMost = 10;
+constexpr int kShownAtMost = 40;
+
+QString named(const QStringList& codes)
 {
-    const QString t = field.trimmed();
-    int i = 0;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
-        ++i;
-    bool point = false, digits = false;
-    for (; i < t.size(); ++i) {
-        if (t[i].isDigit())
-            digits = true;
-        else if (t[i] == u'.' && !point)
-            point = true;
-        else
-            break;
+    QStringList shown;
+    for (int i = 0; i < std::min<qsizetype>(codes.size(), kNamedAtMost); ++i)
+        shown << (codes[i].size() > kShownAtMost ? codes[i].left(kShownAtMost) + QStringLiteral("...") : codes[i]);
+    QString out = shown.join(QStringLiteral(", "));
+    if (codes.size() > kNamedAtMost)
+        out += QStringLiteral(" and %1 more").arg(codes.size() - kNamedAtMost);
+    return out;
+}
+
+// A line's code with what the file held for its count.
+QString asRead(const QString& code, const QString& field)
+{
+    return code.trimmed() + QStringLiteral(" \"") + field.trimmed() + QStringLiteral("\"");
+}
+
+QVector<CountFileLine> splitText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    QStringList lines = text.split(u'\n');
+    // The end of the last line is no line of its own.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QVector<CountFileLine> out;
+    out.reserve(lines.size());
+    for (const QString& l : std::as_const(lines)) {
+        CountFileLine c;
+        const QStringList f = l.split(u'\t');
+        c.hasTab = f.size() > 1;
+        if (c.hasTab) {
+            c.code = f[0];
+            c.qtyText = f[1];
+            c.mrpText = f.size() > 2 ? f[2] : QString();
+            c.qtyNumber = fig::parse(c.qtyText, c.qty);
+            c.mrpNumber = fig::parse(c.mrpText, c.mrp);
+        }
+        out << c;
     }
-    return digits ? fig::value(t.left(i)) : 0;
+    return out;
 }
 
 // A stock row of a counted code, with its item.
@@ -126,27 +156,7 @@ bool codeBefore(const CodeKey& a, const CodeKey& b)
 
 QVector<CountFileLine> SplitCountFile(const QByteArray& bytes)
 {
-    QString text = sd::textfile::decode(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    QStringList lines = text.split(u'\n');
-    // The end of the last line is no line of its own.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    QVector<CountFileLine> out;
-    out.reserve(lines.size());
-    for (const QString& l : std::as_const(lines)) {
-        CountFileLine c;
-        const QStringList f = l.split(u'\t');
-        c.hasTab = f.size() > 1;
-        if (c.hasTab) {
-            c.code = f[0];
-            c.qty = leading(f[1]);
-            c.mrp = f.size() > 2 ? leading(f[2]) : 0;
-        }
-        out << c;
-    }
-    return out;
+    return splitText(sd::textfile::decode(bytes));
 }
 
 QString CountFileQuestion(CountFileKind kind)
@@ -168,23 +178,42 @@ bool CountFiles::Load(CountFileKind kind, const QString& path)
                    sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
     }
-    return Load(kind, f.readAll());
+    return load(kind, f.readAll(), path);
 }
 
 bool CountFiles::Load(CountFileKind kind, const QByteArray& bytes)
 {
+    return load(kind, bytes, QString());
+}
+
+bool CountFiles::load(CountFileKind kind, const QByteArray& bytes, const QString& name)
+{
     unknown.clear();
     notPositive.clear();
-    const QVector<CountFileLine> file = SplitCountFile(bytes);
+    notNumbers.clear();
+    tooLarge.clear();
+    const QString text = sd::textfile::decode(bytes);
+    if (sd::textfile::holdsBinary(text)) {
+        sd::MsgBox(QStringLiteral("The file ") + (name.isEmpty() ? QString() : name + u' ') +
+                       QStringLiteral("holds binary data, not counts. Nothing was loaded."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return false;
+    }
+    const QVector<CountFileLine> file = splitText(text);
     struct Count {
         QString code;
         double qty = 0, mrp = 0;
     };
     QVector<Count> counts;
     if (kind == CountFileKind::Plain) {
-        for (const CountFileLine& l : file)
-            if (l.hasTab)
+        for (const CountFileLine& l : file) {
+            if (!l.hasTab)
+                continue;
+            if (!l.qtyNumber)
+                notNumbers << asRead(l.code, l.qtyText);
+            else
                 counts.push_back({l.code, l.qty, l.mrp});
+        }
     } else {
         // Merged by code and MRP before the lookup: the first line carries the total.
         QHash<QString, int> at;
@@ -192,6 +221,10 @@ bool CountFiles::Load(CountFileKind kind, const QByteArray& bytes)
             const QString code = l.code.trimmed();
             if (!l.hasTab || code.isEmpty())
                 break;
+            if (!l.qtyNumber || !l.mrpNumber) {
+                notNumbers << asRead(code, l.qtyNumber ? l.mrpText : l.qtyText);
+                continue;
+            }
             const QString key = code.toUpper() + u'\x1f' + fig::text(l.mrp);
             if (const auto it = at.constFind(key); it != at.constEnd()) {
                 counts[it.value()].qty += l.qty;
@@ -200,6 +233,17 @@ bool CountFiles::Load(CountFileKind kind, const QByteArray& bytes)
             at.insert(key, int(counts.size()));
             counts.push_back({code, l.qty, l.mrp});
         }
+    }
+    // A count no voucher line may carry (merged ones included) is not loaded.
+    {
+        QVector<Count> within;
+        within.reserve(counts.size());
+        for (Count& c : counts)
+            if (std::fabs(c.qty) <= mdlMain::kMaxVoucherAmount)
+                within.push_back(std::move(c));
+            else
+                tooLarge << c.code.trimmed() + QStringLiteral(" (") + fig::text(c.qty) + u')';
+        counts = std::move(within);
     }
     QStringList codes;
     {
@@ -313,16 +357,18 @@ bool CountFiles::Load(CountFileKind kind, const QByteArray& bytes)
     }
     v_.msg = std::move(g);
 
-    if (!unknown.isEmpty() || !notPositive.isEmpty()) {
-        QString text;
-        if (!unknown.isEmpty())
-            text += QStringLiteral("No stock is kept under these batch codes; they were not loaded: ") +
-                    unknown.join(QStringLiteral(", "));
-        if (!notPositive.isEmpty())
-            text += (text.isEmpty() ? QString() : QStringLiteral("\r\n")) +
-                    QStringLiteral("These batch codes were counted at 0 or less: ") + notPositive.join(QStringLiteral(", "));
-        sd::MsgBox(text, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-    }
+    QStringList told;
+    if (!unknown.isEmpty())
+        told << QStringLiteral("No stock is kept under these batch codes; they were not loaded: ") + named(unknown);
+    if (!notNumbers.isEmpty())
+        told << QStringLiteral("These counts are not plain numbers; they were not loaded: ") + named(notNumbers);
+    if (!tooLarge.isEmpty())
+        told << QStringLiteral("These counts are too large; they were not loaded: ") + named(tooLarge) +
+                    QStringLiteral(". ") + mdlMain::AmountLimitText();
+    if (!notPositive.isEmpty())
+        told << QStringLiteral("These batch codes were counted at 0 or less: ") + named(notPositive);
+    if (!told.isEmpty())
+        sd::MsgBox(told.join(QStringLiteral("\r\n")), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
     return true;
 }
 

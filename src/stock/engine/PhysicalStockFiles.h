@@ -2,9 +2,12 @@
 // Count files of a hand-held scanner loaded into a physical stock count: batch code, counted
 // quantity and (for K and V2) the MRP, TAB-separated, one count a line. The file is read whole in
 // the program's single-byte form; CR, CR LF and LF end lines, and a last line without an end is
-// read too. Codes are looked up in bulk; unknown codes and quantities of 0 or less are named in
-// one message at the end. A file that cannot be read, or a lookup that fails, leaves the grid as
-// it was. Knows no widget.
+// read too. Counts (and MRPs) are read by the number parser that every save reads figures by. Codes
+// are looked up in bulk; lines not loaded (codes no stock row carries, counts that are not plain
+// numbers or above the ceiling of a voucher's figures) and counts of 0 or less are named in one
+// message at the end, the first few of each kind and the number of the rest. A file that cannot
+// be read, that holds binary data, or a lookup that fails leaves the grid as it was. Knows no
+// widget.
 
 #include "core/db/Db.h"
 #include "stock/engine/PhysicalStockVoucher.h"
@@ -18,8 +21,10 @@ namespace physical {
 // One line of a count file.
 struct CountFileLine {
     bool hasTab = false;
-    QString code;  // field 1 as written
-    double qty = 0, mrp = 0;
+    QString code;              // field 1 as written
+    QString qtyText, mrpText;  // fields 2 and 3 as written
+    double qty = 0, mrp = 0;   // their numbers (a blank field 0)
+    bool qtyNumber = true, mrpNumber = true;  // whether each is a plain number
 };
 QVector<CountFileLine> SplitCountFile(const QByteArray& bytes);
 
@@ -41,10 +46,15 @@ public:
     bool Load(CountFileKind kind, const QString& path);
     bool Load(CountFileKind kind, const QByteArray& bytes);
 
-    // Codes that no stock row carries and codes counted at 0 or less, of the last load.
-    QStringList unknown, notPositive;
+    // Of the last load: codes that no stock row carries, codes counted at 0 or less, and lines
+    // not loaded for a count (or MRP) that is no plain number or is above the ceiling (each its
+    // code and what the file held).
+    QStringList unknown, notPositive, notNumbers, tooLarge;
 
 private:
+    // name: the file as told when it holds binary data (empty: "The file").
+    bool load(CountFileKind kind, const QByteArray& bytes, const QString& name);
+
     sd::Db& db_;
     CountVoucher& v_;
 };

@@ -40,6 +40,11 @@ void CountSave::restore()
     v_.AutoNum = oldAuto_;
 }
 
+QVector<voucher::VoucherSave::VoucherDate> CountSave::dates() const
+{
+    return {{v_.VchDate, v_.EditMode ? v_.LoadedDate : QDate(), QStringLiteral("dtpVchDate")}};
+}
+
 bool CountSave::checks()
 {
     if (!v_.LoadedDate.isValid())
@@ -57,6 +62,9 @@ bool CountSave::checks()
         return false;
     }
     voucher::ItemGrid& g = v_.msg;
+    // What was counted, as typed or read from a count file.
+    if (!figuresTaken(g, {{pcActual, QStringLiteral("count")}}))
+        return false;
     // Only lines with a difference are kept (removed from the grid, as the user sees).
     {
         QVector<int> keep;

@@ -136,10 +136,14 @@ void CalcTotals(RepackingVoucher& v)
         Q = fig::roundAmount(Q + qty);
     }
     const double cf = v.costFactor();
-    // The other expenses go into the cost of each packed line by its share of the packed value.
+    // The other expenses go into the cost of each packed line by its share of the packed value,
+    // spread over the line's units: the packs are valued at what they cost, no more.
     if (T != 0)
-        for (int r = 1; r < p.rows(); ++r)
-            p.setText(r, colCRate, fig::amount(p.num(r, colPRate) + cf * p.num(r, colAmount) / T));
+        for (int r = 1; r < p.rows(); ++r) {
+            const double qty = p.num(r, colQty);
+            const double share = qty != 0 ? cf * p.num(r, colAmount) / T / qty : 0;
+            p.setText(r, colCRate, fig::amount(p.num(r, colPRate) + share));
+        }
     v.BillAmt = fig::roundAmount(T + cf);
     voucher::ItemGrid& raw = v.raw;
     double R = 0, RQ = 0;

@@ -83,7 +83,7 @@ bool Reopen(sd::Db& db, RepackingVoucher& v, qint64 id)
     v.VchDate = v.LoadedDate = h->date(QStringLiteral("InvDate"));
     v.OrderDet = h->text(QStringLiteral("OrderDet"));
     const QDate stock = h->date(QStringLiteral("StockDate"));
-    v.StockDate = stock.isValid() ? stock : v.VchDate;
+    v.StockDate = v.LoadedStockDate = stock.isValid() ? stock : v.VchDate;
     v.CostFactor = fig::amount(h->num(QStringLiteral("CostFactor")));
     const auto lines = db.rows(QStringLiteral("SELECT si.*, i.blnExpiry AS ItemExpiry, i.ItemCode, i.ItemName, "
                                               "i.ProductGroupIDs FROM tblPurchaseItem si JOIN tblItemMaster i ON "

@@ -52,6 +52,13 @@ void RepackingSave::restore()
     v_.AutoNumber = oldAuto_;
 }
 
+QVector<voucher::VoucherSave::VoucherDate> RepackingSave::dates() const
+{
+    // The packing date is the date of the stock movements.
+    return {{v_.VchDate, v_.EditMode ? v_.LoadedDate : QDate(), QStringLiteral("dtpVchDate")},
+            {v_.StockDate, v_.EditMode ? v_.LoadedStockDate : QDate(), QStringLiteral("dtpStockdate")}};
+}
+
 bool RepackingSave::checks()
 {
     if (!v_.LoadedDate.isValid())
@@ -65,6 +72,16 @@ bool RepackingSave::checks()
         return false;
     }
     if (!CheckDupIngrid(v_.packed))
+        return false;
+    // What is packed and what it is packed from: no figure of either is negative.
+    const QVector<voucher::FigureColumn> figures{{colQty, QStringLiteral("quantity")},
+                                                 {colPRate, QStringLiteral("rate")},
+                                                 {colCRate, QStringLiteral("cost rate")},
+                                                 {colSRate, QStringLiteral("sales rate")},
+                                                 {colMRP, QStringLiteral("MRP")}};
+    const QString negative = QStringLiteral("Line %1: a repacking takes no negative quantity or rate.");
+    if (!figuresTaken(v_.packed, figures, negative, QStringLiteral("msgPacked")) ||
+        !figuresTaken(v_.raw, figures, negative, QStringLiteral("msgRaw")))
         return false;
     if (!packedChecks())
         return false;

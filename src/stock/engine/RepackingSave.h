@@ -29,6 +29,7 @@ public:
 private:
     void keep() override;
     void restore() override;
+    QVector<VoucherDate> dates() const override;
     bool checks() override;
     bool editing() const override { return v_.EditMode; }
     void removeOld() override;

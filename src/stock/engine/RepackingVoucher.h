@@ -42,6 +42,7 @@ struct RepackingVoucher {
     QDate VchDate;            // dtpVchDate
     QDate LoadedDate;         // dtpVchDate's tool tip
     QDate StockDate;          // dtpStockdate: the packing date
+    QDate LoadedStockDate;    // the packing date a reopened voucher had
     QString OrderDet;         // txtOrderDetails
     QString CostFactor;       // txtCostFactor as typed
     bool FillMaterials = false;  // chkFillMaterials

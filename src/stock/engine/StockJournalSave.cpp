@@ -49,6 +49,11 @@ void StockJournalSave::restore()
     v_.AutoNum = oldAuto_;
 }
 
+QVector<voucher::VoucherSave::VoucherDate> StockJournalSave::dates() const
+{
+    return {{v_.VchDate, v_.EditMode ? v_.LoadedDate : QDate(), QStringLiteral("dtpVchDate"), voucherDaysOf(v_.mode)}};
+}
+
 bool StockJournalSave::checks()
 {
     partyPickerWanted = false;
@@ -70,6 +75,12 @@ bool StockJournalSave::checks()
     }
     if (v_.PartyID == 0)
         v_.PartyID = 100;
+    if (!figuresTaken(v_.msg,
+                      {{colQtyIn, QStringLiteral("quantity")}, {colQtyOut, QStringLiteral("quantity")},
+                       {colFree, QStringLiteral("free quantity")}, {colPRate, QStringLiteral("rate")},
+                       {colSRate, QStringLiteral("sales rate")}, {colMRP, QStringLiteral("MRP")}},
+                      negativeText(*kind)))
+        return false;
     StockJournalCalc(v_, vch_).CalcAmounts();
     if (!mdlMain::AmountWithinLimit(v_.Balance, QStringLiteral("unable to process values above  ")))
         return false;
@@ -97,6 +108,14 @@ bool StockJournalSave::checks()
         return false;
     StockJournalCalc(v_, vch_).CalcAmounts();
     return true;
+}
+
+QString StockJournalSave::negativeText(const Kind& kind)
+{
+    // Which way stock moves is the kind's and its column's: no figure of a line is negative.
+    const QString name = QString::fromLatin1(kind.rightsKey).toLower();
+    const QString article = QStringView(u"aeiou").contains(name.front()) ? QStringLiteral("an ") : QStringLiteral("a ");
+    return QStringLiteral("Line %1: ") + article + name + QStringLiteral(" takes no negative quantity, free quantity or rate.");
 }
 
 bool StockJournalSave::lineChecks()

@@ -35,6 +35,7 @@ public:
 private:
     void keep() override;
     void restore() override;
+    QVector<VoucherDate> dates() const override;
     bool checks() override;
     bool editing() const override { return v_.EditMode; }
     void removeOld() override;
@@ -45,6 +46,7 @@ private:
     void tellFailure(const sd::DbError& e) override;
     void afterCommit() override;
 
+    static QString negativeText(const Kind& kind);
     bool lineChecks();
     void prepareStock();
     void checkStock(const mdlStock::StockOnHand& onHand, int group);

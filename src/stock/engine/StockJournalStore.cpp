@@ -69,6 +69,8 @@ void WriteLines(sd::Db& db, qint64 VchID, const QVector<LineRow>& lines)
         "TaxPer", "TaxAmount", "DisPer", "DisAmount", "HSerialNos", "SerialNos", "iTaxableAmount", "blnCessOnTax",
         "iCessOnTax", "BillDisAmount", "iNetAmount", "iGrossAmount", "iCessPer", "TaxInclusive", "ExpiryDate",
         "MfgDate", "RateInclusive", "BlnTaxONMRP", "QOH", "Actual"};
+    // A line without a date keeps empty text, as the upgrade leaves the lines it finds: never NULL.
+    const auto dateText = [](const QString& d) { return d.isNull() ? QStringLiteral("") : d; };
     db.insertRowsOf(QStringLiteral("tblStockJournalDetail"), columns, int(lines.size()), [&](int i, sd::Params& p) {
         const LineRow& l = lines[i];
         QString serialLines = l.HSerialNos;
@@ -76,8 +78,8 @@ void WriteLines(sd::Db& db, qint64 VchID, const QVector<LineRow>& lines)
         p << VchID << l.SlNo << l.ItemID << l.QtyIN << l.QtyOut << l.Free << l.Prate << l.SRate << l.MRP << l.Amount
           << l.Batch << l.BatchCode << l.TaxPer << l.TaxAmount << l.DisPer << l.DisAmount << l.HSerialNos << serialLines
           << l.iTaxableAmount << l.blnCessOnTax << l.iCessOnTax << l.BillDisAmount << l.iNetAmount << l.iGrossAmount
-          << l.iCessPer << l.TaxInclusive << l.ExpiryDate << l.MfgDate << l.TaxInclusive << l.blnCessOnTax << l.QOH
-          << l.Actual;
+          << l.iCessPer << l.TaxInclusive << dateText(l.ExpiryDate) << dateText(l.MfgDate) << l.TaxInclusive
+          << l.blnCessOnTax << l.QOH << l.Actual;
     });
 }
 

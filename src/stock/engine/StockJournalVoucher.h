@@ -6,6 +6,7 @@
 
 #include "books/Accounts.h"
 #include "books/VchTypeClass.h"
+#include "core/VoucherChecks.h"
 #include "voucher/ItemGrid.h"
 
 #include <QDate>
@@ -46,6 +47,11 @@ int modeOfType(int vchTypeID);
 bool hasParty(int mode);          // receipt and delivery notes, returns
 bool partyIsSupplier(int mode);   // receipt note, purchase return: the generic party 101
 bool hasMopAndTaxMode(int mode);  // returns: MOP; notes and returns: the tax mode
+// The days a kind is dated on: an opening stock the day before the year begins, the rest the year.
+inline mdlMain::VoucherDays voucherDaysOf(int mode)
+{
+    return mode == ModeOpeningStock ? mdlMain::VoucherDays::Opening : mdlMain::VoucherDays::Year;
+}
 
 enum Mop { MopCash = 0, MopCredit = 1 };
 QString mopText(int mop);         // "Cash", "Credit"

@@ -16,6 +16,7 @@
 #include "shell/pickers/frmSubWindow.h"
 #include "stock/engine/StockJournalStore.h"
 #include "voucher/window/VoucherQuestions.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -144,6 +145,7 @@ frmBatchChanger::frmBatchChanger()
     keys_.addWhileEnabled(Qt::Key_F5, cmdSave, [this] { cmdSave->click(); });
     keys_.addWhileEnabled(Qt::Key_F7, cmdcancel, [this] { cmdcancel->click(); });
     keys_.addWhileEnabled(Qt::Key_F8, cmdREfresh, [this] { cmdREfresh->click(); });
+    keys_.takeButtonKeys(this);
 
     mdlControlManager::FillControl(cboSalesMan, QStringLiteral("SELECT DISTINCT Empid, EmpCode FROM tblEmployeeMaster"));
     mdlStock::FillVchTypeClass(db(), VchKind::BarCodeChanger, vch_);
@@ -300,7 +302,11 @@ void frmBatchChanger::cmdSave_Click()
     stock::BatchChangeSave s(db(), c_, vch_);
     s.windowSnapshot = mdlGridPrint::SerializeWindow(this);
     if (s.cmdSave() == stock::BatchChangeSave::Result::Saved) {
+        const QString saved = c_.VchNo;
         newEntry();
+        sdui::TellSaved(QStringLiteral("Batch change ") + saved);
+        // The next change starts with its item.
+        txtItemName->setFocus();
         return;
     }
     if (QWidget* w = findChild<QWidget*>(s.focusHint))

@@ -8,6 +8,7 @@
 #include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/SavedNotice.h"
 #include "core/ui/BillListNavigator.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DropQuestions.h"
@@ -363,7 +364,7 @@ void frmPhysicalStock::showVoucher()
 {
     filling_ = true;
     txtVchNo->setText(v_.VchNo);
-    dtpVchDate->setDate(v_.VchDate);
+    mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate);
     mdlControlManager::SelectComboItem(cboSalesMan, v_.SalesManID);
     txtOrderDetails->setText(v_.Narration);
     cmdcancel->setEnabled(v_.EditMode);
@@ -407,6 +408,7 @@ bool frmPhysicalStock::LoadWindow(const QString& VchType, bool blnEditMode, qint
     if (staffIds_.isNull())
         SetWindow();
     cmdREfreshClick();
+    GridCellEditor::DiscardEditors(this);
     try {
         CountLoad load(db(), v_);
         if (blnEditMode && load.open(RefID, SelItemID)) {
@@ -429,6 +431,7 @@ bool frmPhysicalStock::LoadWindow(const QString& VchType, bool blnEditMode, qint
 
 void frmPhysicalStock::newEntry()
 {
+    GridCellEditor::DiscardEditors(this);
     try {
         CountLoad(db(), v_).newEntry();
     } catch (const sd::DbError& e) {
@@ -459,9 +462,10 @@ bool frmPhysicalStock::cmdSave()
         close();
         return true;
     }
+    const QString saved = v_.VchNo;
     newEntry();
-    if (dtpVchDate->isEnabled())
-        dtpVchDate->setFocus();
+    sdui::TellSaved(QStringLiteral("Physical Stock ") + saved);
+    GridCellEditor::WaitInCell(msg, 1, pcItemCode, editorsFor(1));
     return true;
 }
 
@@ -523,6 +527,7 @@ void frmPhysicalStock::loadCountFile(int kind)
         return;
     readHeader();
     CountFiles files(db(), v_);
+    GridCellEditor::DiscardEditors(this);
     if (files.Load(k, *chosen))
         showLines();
 }
@@ -530,6 +535,8 @@ void frmPhysicalStock::loadCountFile(int kind)
 void frmPhysicalStock::zero(int kind)
 {
     readHeader();
+    // The lines are replaced: an editor left open would write into another line.
+    GridCellEditor::DiscardEditors(this);
     try {
         FillZeroCounts(db(), v_, ZeroKind(kind));
     } catch (const sd::DbError& e) {

@@ -76,6 +76,8 @@ void frmPhysicalStock::buildKeys()
     stepping.applies = [](Held) { return !inCombo(); };
     sdui::addStepping(keys_, stepping);
     keys_.add(Qt::Key_Escape, [this](Held) { close(); });
+    // The keys the buttons show work from every control, grid editors too.
+    keys_.takeButtonKeys(this);
 }
 
 void frmPhysicalStock::keyPressEvent(QKeyEvent* e)

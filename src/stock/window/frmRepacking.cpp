@@ -7,6 +7,7 @@
 #include "core/PickerChoices.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/SavedNotice.h"
 #include "core/print/PrintService.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
@@ -268,8 +269,22 @@ void frmRepacking::wire()
     mdlControlManager::AcceptPlainNumbers(txtCostFactor, 0);
     GridCellEditor::Options opts;
     opts.noNegativeColumns = {colQty, colPRate, colCRate, colSRate, colMRP};
-    GridCellEditor::SetOptions(msgPacked, opts);
-    GridCellEditor::SetOptions(msgRaw, opts);
+    // Tab goes from the packed goods on to the raw materials on their tab, and back.
+    GridCellEditor::Options packedOpts = opts, rawOpts = opts;
+    packedOpts.tabTarget = [this](bool forward) -> QWidget* {
+        if (!forward)
+            return nullptr;
+        SSTab1->setCurrentIndex(1);
+        return msgRaw;
+    };
+    rawOpts.tabTarget = [this](bool forward) -> QWidget* {
+        if (forward)
+            return nullptr;
+        SSTab1->setCurrentIndex(0);
+        return msgPacked;
+    };
+    GridCellEditor::SetOptions(msgPacked, packedOpts);
+    GridCellEditor::SetOptions(msgRaw, rawOpts);
     GridCellEditor::Attach(msgPacked, [this](int row) { return packedEditors(row); });
     GridCellEditor::Attach(msgRaw, [this](int row) { return rawEditors(row); });
     connect(msgPacked, &QTableWidget::cellChanged, this, &frmRepacking::packedCellChanged);
@@ -404,10 +419,12 @@ void frmRepacking::wire()
             editor->setFocus();
         }
     });
+    // Enter moves on from every box; the boxes with an Enter of their own (the narration's leads
+    // into the packed goods) see it first.
+    mdlControlManager::WireEntryControls(this);
     for (QObject* o : std::initializer_list<QObject*>{cbo, cbo2, txtBatch, txtSerialNo, txtSerialNo2, cboBatchFloat,
                                                       lstBillNos, txtOrderDetails, msgPacked, cboBatchCode})
         o->installEventFilter(this);
-    mdlControlManager::WireEntryControls(this);
 }
 
 QList<QWidget*> frmRepacking::packedEditors(int row) const
@@ -518,8 +535,8 @@ void frmRepacking::showVoucher()
     filling_ = true;
     if (txtVchNo->text() != v_.VchNo)
         txtVchNo->setText(v_.VchNo);
-    dtpVchDate->setDate(v_.VchDate);
-    dtpStockdate->setDate(v_.StockDate);
+    mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate);
+    mdlControlManager::SetVoucherDate(dtpStockdate, v_.StockDate);
     if (!txtOrderDetails->hasFocus())
         txtOrderDetails->setText(v_.OrderDet);
     if (!txtCostFactor->hasFocus())
@@ -562,15 +579,13 @@ bool frmRepacking::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
     setWindowTitle(VchType);
     lblInvNo->setText(QStringLiteral("Inv &No:"));
     lblBalanceAmt->setText(QStringLiteral("Amount:"));
+    GridCellEditor::DiscardEditors(this);
     try {
         LoadType(db(), vch_);
         if (blnEditMode)
             Reopen(db(), v_, RefID);
         else
             NewEntry(db(), v_);
-        mdlControlManager::SetVoucherDate(dtpVchDate);
-        if (v_.VchDate < dtpVchDate->minimumDate())
-            dtpVchDate->setMinimumDate(v_.VchDate);
         showVoucher();
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message());
@@ -585,6 +600,7 @@ bool frmRepacking::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
 void frmRepacking::newEntry()
 {
     readHeader();
+    GridCellEditor::DiscardEditors(this);
     try {
         NewEntry(db(), v_);
     } catch (const sd::DbError& e) {
@@ -624,7 +640,11 @@ bool frmRepacking::cmdsave_Click()
         close();
         return true;
     }
+    const QString saved = v_.VchNo;
     newEntry();
+    sdui::TellSaved(vch_.VchType + u' ' + saved);
+    SSTab1->setCurrentIndex(0);
+    GridCellEditor::WaitInCell(msgPacked, 1, colItemCode, packedEditors(1));
     return true;
 }
 
@@ -689,6 +709,7 @@ void frmRepacking::cmdPrintClick()
             job.schemeName = QStringLiteral("WINDOWS PRINT");
             job.vchType = v_.VchType;
             job.preview = true;
+            job.window = this;
             printed = sd::print::Run(job);
         }
     } catch (const sd::DbError& e) {

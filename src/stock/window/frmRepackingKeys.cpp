@@ -81,6 +81,8 @@ void frmRepacking::buildKeys()
         }
         close();
     });
+    // The keys the buttons show work from every control, grid editors too.
+    keys_.takeButtonKeys(this);
 }
 
 void frmRepacking::keyPressEvent(QKeyEvent* e)

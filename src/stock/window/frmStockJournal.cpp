@@ -30,6 +30,7 @@
 #include "stock/engine/StockJournalSave.h"
 #include "voucher/BillNavigation.h"
 #include "voucher/window/VoucherQuestions.h"
+#include "core/ui/SavedNotice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +46,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace stock;
@@ -304,6 +306,9 @@ void frmStockJournal::wire()
     mdlControlManager::AcceptPlainNumbers(txtRoundOff);
     GridCellEditor::Options opts;
     opts.noNegativeColumns = {colQtyIn, colQtyOut, colFree, colPRate, colSRate, colMRP, colDiscPer, colItemDisc, colTaxPer};
+    // The arrows reach every cell of the lines, from the item cell too; Down there opens the picker.
+    opts.plainArrowsMove = true;
+    opts.keepsArrow = [this](int col, int key) { return key == Qt::Key_Down && col == v_.colItemCode(); };
     GridCellEditor::SetOptions(msg, opts);
     GridCellEditor::Attach(msg, [this](int row) { return editorsFor(row); });
     connect(msg, &QTableWidget::cellChanged, this, &frmStockJournal::cellChanged);
@@ -415,6 +420,28 @@ void frmStockJournal::cellChanged(int r, int c)
     }
     v_.msg.ensureEntryRow();
     CalcAmounts();
+    if (c == colMRP)
+        questionMRP(r);
+}
+
+void frmStockJournal::questionMRP(int r)
+{
+    // An MRP below what the line is bought or sold at is a typing slip as a rule (a code typed
+    // into the rates): asked, and No puts the cursor back into it.
+    const double mrp = v_.msg.num(r, colMRP);
+    double rate = 0;
+    for (const int c : {int(colPRate), int(colSRate)})
+        if (!msg->isColumnHidden(c))
+            rate = qMax(rate, v_.msg.num(r, c));
+    if (mrp <= 0 || mrp >= rate)
+        return;
+    if (sd::MsgBox(QStringLiteral("The MRP %1 is below the rate %2. Keep this MRP?").arg(fig::amount(mrp), fig::amount(rate)),
+                   sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes)
+        return;
+    QTimer::singleShot(0, this, [this, r] {
+        if (r < msg->rowCount())
+            GridCellEditor::WaitInCell(msg, r, colMRP, editorsFor(r));
+    });
 }
 
 void frmStockJournal::readHeader()
@@ -465,7 +492,7 @@ void frmStockJournal::showVoucher()
 {
     filling_ = true;
     txtVchNo->setText(v_.VchNo);
-    dtpVchDate->setDate(v_.VchDate);
+    mdlControlManager::SetVoucherDate(dtpVchDate, v_.VchDate, voucherDaysOf(mEnumWinMode));
     txtParty->setText(v_.Party);
     txtParty->setProperty("Tag", v_.PartyID);
     txtVchNo->setProperty("Tag", v_.VchID);
@@ -647,11 +674,9 @@ void frmStockJournal::trimForMode()
     caption(v_.colItemCode(), "ItemCode");
     caption(v_.colBatch(), "BatchCode");
     // Opening stock is dated before the year begins; the date asks nothing there.
-    if (m == ModeOpeningStock)
-        dtpVchDate->setDateRange(AppState.gdtFYStart.addDays(-2), AppState.gdtFYStart);
-    else
-        mdlControlManager::SetVoucherDate(dtpVchDate);
+    mdlControlManager::SetVoucherDate(dtpVchDate, QDate(), voucherDaysOf(m));
 }
+
 
 bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint64 RefID, const QString&,
                                  bool blnSupressUserPermission, qint64 SelItemID, int EnumWinModes, bool supressTransaction)
@@ -673,6 +698,8 @@ bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint6
     lblInvNo->setText(QStringLiteral("Vch &No:"));
     if (!vch_.blnFound)
         SetWindow();
+    // Whatever an editor shows belongs to the voucher that goes.
+    GridCellEditor::DiscardEditors(this);
     try {
         StockJournalLoad load(db(), v_, vch_);
         if (blnEditMode) {
@@ -686,9 +713,6 @@ bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint6
                            sd::MsgButtons::Ok, sd::MsgIcon::Critical);
             }
             chkProcessed->setEnabled(!load.processed);
-            // Reopened before the picker's first day: the first day comes down to it.
-            if (v_.VchDate < dtpVchDate->minimumDate())
-                dtpVchDate->setMinimumDate(v_.VchDate);
             showVoucher();
             if (load.selectedRow > 0)
                 msg->setCurrentCell(load.selectedRow, v_.colItemCode());
@@ -713,6 +737,7 @@ bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint6
 
 void frmStockJournal::newEntry()
 {
+    GridCellEditor::DiscardEditors(this);
     StockJournalLoad(db(), v_, vch_).newEntry();
     showVoucher();
 }
@@ -743,7 +768,10 @@ bool frmStockJournal::cmdSave()
                                             QStringLiteral("tblStockJournal"), QStringLiteral("VchID"), v_.BillWiseDetails,
                                             v_.BillWiseTag);
     const bool printed = printAfterSave();
+    const QString saved = v_.VchNo;
     LoadWindow(vch_.VchType, false, 0, QString(), true, 0, 0, supressTransaction_);
+    sdui::TellSaved(vch_.VchType + u' ' + saved);
+    GridCellEditor::WaitInCell(msg, 1, v_.colItemCode(), editorsFor(1));
     previewToFront(printed);
     return true;
 }

@@ -133,6 +133,7 @@ private:
     void trimForMode();
     QList<QWidget*> editorsFor(int row) const;
     void cellChanged(int r, int c);
+    void questionMRP(int r);  // an MRP below the line's rates is asked about
     void readHeader();
     void showVoucher();
     void showLines();

@@ -53,8 +53,11 @@ void frmStockJournal::buildKeys()
         partyKey(&f12);
     });
     keys_.add(Qt::Key_F4, [this](Held) { nextTab(); }).onlyWhen(notInCombo);
+    // A voucher the user has not touched steps at once; one with work on it is asked about.
     const auto step = [this](bool up) {
-        if (sd::MsgBox(up ? QStringLiteral("Do you want to clear this entry and load new Transaction")
+        const bool untouched = v_.EditMode ? v_.LogSummary() == v_.OpenedSnapshot : !hasLines();
+        if (untouched ||
+            sd::MsgBox(up ? QStringLiteral("Do you want to clear this entry and load new Transaction")
                           : QStringLiteral("Do you want to clear this entry and load previous Transaction"),
                        sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes)
             UpdownInvoices(up);
@@ -86,6 +89,8 @@ void frmStockJournal::buildKeys()
         keys_.add(enter, [this](Held) { openItemMaster(msg->currentRow()); }).onlyWhen([this](Held held) {
             return held == Qt::ControlModifier && msg->isAncestorOf(QApplication::focusWidget());
         });
+    // The keys the buttons show work from every control, grid editors too.
+    keys_.takeButtonKeys(this);
 }
 
 void frmStockJournal::keyPressEvent(QKeyEvent* e)

@@ -10,7 +10,6 @@
 #include "core/grid/GridCellEditor.h"
 #include "core/print/PrintService.h"
 #include "core/ui/LauncherHooks.h"
-#include "core/ui/WorkArea.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "platform/Dialogs.h"
@@ -20,12 +19,10 @@
 #include "stock/engine/StockJournalLabels.h"
 #include "stock/engine/StockJournalPrint.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -102,14 +99,8 @@ bool frmStockJournal::runScheme(bool test)
         // A print that neither goes out at once nor is previewed would do nothing.
         job.preview = vch_.BLNSHOWPREVIEW || !vch_.BLNPRINTIMMEDIATELY;
     }
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    setEnabled(false);
-    const bool reached = sd::print::Run(job);
-    setEnabled(true);
-    // The voucher comes back in front with its control, unless a preview stays open.
-    if (test || !vch_.BLNSHOWPREVIEW)
-        sd::ui::BringToFront(this, focused);
-    return reached;
+    job.window = this;
+    return sd::print::Run(job);
 }
 
 bool frmStockJournal::cmdPrintClick()

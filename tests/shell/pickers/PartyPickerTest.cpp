@@ -125,6 +125,24 @@ TEST_P(PartyPickerTest, PreloadedFieldSearchSelectsTheFirstMatch)
     EXPECT_EQ(picker().lsvGlobalList->currentItem()->text(0), "ACME");
 }
 
+// The customer picker opens on a list to choose from; F8 reads the parties again and keeps to what
+// is typed, the row outlined being the one Enter takes.
+TEST_P(PartyPickerTest, ItOpensOnAListAndF8KeepsTheTypedFilter)
+{
+    picker().OpenFor(box, "Sales", false);
+    EXPECT_EQ(aliases(picker().lsvSupList), (QStringList{"<GEN CUST>", "CUST1", "O'BRIEN"}));
+    QTest::keyClicks(picker().txtPartyName, "Irish");
+    EXPECT_EQ(aliases(picker().lsvSupList), QStringList{"O'BRIEN"});
+    QTest::keyClick(picker().txtPartyName, Qt::Key_F8);
+    EXPECT_EQ(aliases(picker().lsvSupList), QStringList{"O'BRIEN"});
+    QTreeWidgetItem* outlined = picker().lsvSupList->currentItem();
+    ASSERT_TRUE(outlined);
+    EXPECT_TRUE(outlined->isSelected());
+    QTest::keyClick(picker().txtPartyName, Qt::Key_Return);
+    ASSERT_TRUE(gcolSelectedParty);
+    EXPECT_EQ(gcolSelectedParty->LedgerID, 301);
+}
+
 TEST_P(PartyPickerTest, PercentAndUnderscoreMatchThemselves)
 {
     party(400, "C50%", "Fifty Percent", 10);
