@@ -883,8 +883,8 @@ void scale(sd::Engine engine)
     std::fflush(stdout);
 }
 
-// The day book, the busiest ledger's statement and the trial balance over 01-01-1900 to
-// 31-12-9999 beside the same over the year that holds the postings (a journal of 10,000
+// The day books, the busiest ledger's statement (with its open cheques too) and the trial balance
+// over 01-01-1900 to 31-12-9999 beside the same over the year that holds the postings (a journal of 10,000
 // vouchers), medians of 3.
 void widePeriod(sd::Engine engine)
 {
@@ -910,7 +910,7 @@ void widePeriod(sd::Engine engine)
             return timed(3, [&] { reports::ComputeReport(db, r); }).first;
         };
         QStringList figures;
-        for (const char* kind : {la::kDayBook, la::kDayBookDetail, la::kFillLedger}) {
+        for (const char* kind : {la::kDayBook, la::kDayBookDetail, la::kDayBookAccountsSplit, la::kFillLedger, la::kLedgerUncleared}) {
             const double year = run(kind, fyStart, yearEnd), wide = run(kind, first, last);
             figures << QStringLiteral("%1 the year %2 ms, 1900-9999 %3 ms (%4 x)")
                            .arg(QLatin1String(kind))

@@ -265,18 +265,19 @@ TEST_P(DayBookTest, APeriodOfCenturiesListsThePostingsOfTheYearAndTheFirstDateBo
                 lines << line(t, row).section(u'|', 1, 7);
         return lines;
     };
-    for (const char* kind : {la::kDayBookDetail, la::kFillLedger}) {
+    for (const char* kind : {la::kDayBookDetail, la::kFillLedger, la::kLedgerUncleared}) {
         const QStringList year = vouchers(kind, AppState.gdtFYStart, AppState.gdtFYStart.addYears(1).addDays(-1));
         ASSERT_GE(year.size(), 2) << kind;
         EXPECT_EQ(vouchers(kind, QDate(1900, 1, 1), QDate(9999, 12, 31)), year) << kind;
         EXPECT_EQ(vouchers(kind, kApr2, kApr3), year) << kind << ": the first and last dates with postings";
     }
     // The day before the period is read too: the first of year 1 is refused in the report's own words.
-    for (const char* kind : {la::kDayBook, la::kDayBookDetail, la::kDayBookAccountsSplit}) {
+    for (const char* kind : {la::kDayBook, la::kDayBookDetail, la::kDayBookAccountsSplit, la::kFillLedger, la::kLedgerUncleared}) {
         reports::ReportRequest r;
         r.kind = kind;
         r.from = QDate(1, 1, 1);
         r.to = kApr3;
+        r.ids = {3};
         r.options.insert(la::kOptSummarise, false);
         try {
             reports::ComputeReport(db(), r);
