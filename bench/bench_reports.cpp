@@ -22,6 +22,7 @@
 // month totals beside the GROUP BY over the movements.
 #include "books/Stock.h"
 #include "books/StockBalances.h"
+#include "books/Accounts.h"
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
 #include "core/db/Connections.h"
@@ -271,26 +272,29 @@ void ledgerStatements(const char* name, sd::Db& db, const QDate& fyStart, const 
     ageingStatement(name, db, fyStart, yearEnd);
 }
 
+// 100,000 bills of the customers' ledgers (the bench ledgers of group 10), a third settled in
+// full, a third in part.
+void addAgeingBills(sd::Db& db, const QDate& fyStart)
+{
+    const QString day = db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(x % 365 AS INTEGER)")
+                                        : QStringLiteral("date(?, '+' || (x % 365) || ' days')");
+    sd::Transaction tx(db);
+    db.exec(QStringLiteral("INSERT INTO tblAgeingSettlement (InvNo, InvID, VchTypeID, BIllAmount, LedgerID, InvDate, SA) "
+                           "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000) "
+                           "SELECT CAST(x AS TEXT), x, 1, 100 + x % 900, %1 + 20 * (x % 50), %2, "
+                           "CASE x % 3 WHEN 0 THEN 100 + x % 900 WHEN 1 THEN 0 ELSE 50 END FROM n")
+                .arg(sdtest::kBenchFirstLedger + 8)
+                .arg(day),
+            {fyStart});
+    tx.commit();
+}
+
 // The bill-wise ageing of every customer over 100,000 bills.
 void ageingStatement(const char* name, sd::Db& db, const QDate& fyStart, const QDate& yearEnd)
 {
     namespace la = reports::accounts;
     la::RegisterLedgerStatements();
-    // Bills of the customers' ledgers (the bench ledgers of group 10), a third settled in full, a
-    // third in part.
-    const QString day = db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(x % 365 AS INTEGER)")
-                                        : QStringLiteral("date(?, '+' || (x % 365) || ' days')");
-    const double fill = ms([&] {
-        sd::Transaction tx(db);
-        db.exec(QStringLiteral("INSERT INTO tblAgeingSettlement (InvNo, InvID, VchTypeID, BIllAmount, LedgerID, InvDate, SA) "
-                               "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000) "
-                               "SELECT CAST(x AS TEXT), x, 1, 100 + x % 900, %1 + 20 * (x % 50), %2, "
-                               "CASE x % 3 WHEN 0 THEN 100 + x % 900 WHEN 1 THEN 0 ELSE 50 END FROM n")
-                    .arg(sdtest::kBenchFirstLedger + 8)
-                    .arg(day),
-                {fyStart});
-        tx.commit();
-    });
+    const double fill = ms([&] { addAgeingBills(db, fyStart); });
     reports::ReportRequest ageing;
     ageing.kind = QLatin1String(la::kBillWiseAgeing);
     ageing.from = fyStart;
@@ -730,6 +734,277 @@ void stockValuation(sd::Engine engine)
     std::fflush(stdout);
 }
 
+// ---- The long statements beside the raw read of their rows ----
+
+// The process's peak resident memory is counted afresh from here: the kernel's high-water mark
+// is set back to what the process holds now.
+void resetPeak()
+{
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// The statement's rows read as the server sends them and each value taken, nothing kept: what
+// reading them costs before any report is made of them.
+int rawRead(sd::Db& db, const QString& sql, const sd::Params& p)
+{
+    int rows = 0;
+    db.eachAsSent(sql, p, [&](const sd::Row& r) {
+        for (int i = 0; i < r.count(); ++i)
+            (void)r.value(i).toString();
+        ++rows;
+        return true;
+    });
+    return rows;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A report and the raw read of its rows, in turn, three times: the medians of the times, of the
+// first rows handed on and of the peak memory of each.
+struct Beside {
+    double raw = 0, statement = 0, whole = 0, first = 0, rawPeak = 0, peak = 0, before = 0;
+    int rawRows = 0, rows = 0;
+};
+
+// rawSql reads the report's rows plainly; statementSql as the report's statement words it
+// (grouped, in the report's order), over the whole period at once.
+Beside beside(sd::Db& db, const QString& rawSql, const QString& statementSql, const sd::Params& p,
+              const reports::ReportRequest& request)
+{
+    std::vector<double> raws, statements, wholes, firsts, rawPeaks, peaks, befores;
+    Beside b;
+    for (int i = 0; i < 3; ++i) {
+        resetPeak();
+        befores.push_back(residentMb());
+        raws.push_back(ms([&] { b.rawRows = rawRead(db, rawSql, p); }));
+        rawPeaks.push_back(peakMb());
+        statements.push_back(ms([&] { rawRead(db, statementSql, p); }));
+        resetPeak();
+        const auto from = std::chrono::steady_clock::now();
+        double first = -1;
+        wholes.push_back(ms([&] {
+            const reports::ReportTable t = reports::ComputeReport(db, request, [&](const reports::ReportTable&, int) {
+                if (first < 0)
+                    first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+                return true;
+            });
+            b.rows = t.rowCount() - 1;
+            peaks.push_back(peakMb());
+        }));
+        firsts.push_back(first);
+    }
+    b.raw = median(raws);
+    b.statement = median(statements);
+    b.whole = median(wholes);
+    b.first = median(firsts);
+    b.rawPeak = median(rawPeaks);
+    b.peak = median(peaks);
+    b.before = median(befores);
+    return b;
+}
+
+void printBeside(const char* name, const char* what, const Beside& b)
+{
+    std::printf("%s: %s: %d rows read, %d table rows; raw read median %.0f ms, peak %.0f MB; the statement's own SQL read "
+                "median %.0f ms; the report whole median %.0f ms (%.2f x the raw read, %.2f x its SQL read), first rows handed "
+                "on %.0f ms, peak %.0f MB (%.0f MB over the raw read's, %.1f MB a 100,000 rows read; %.0f MB held before)\n",
+                name, what, b.rawRows, b.rows, b.raw, b.rawPeak, b.statement, b.whole, b.whole / b.raw, b.whole / b.statement,
+                b.first, b.peak, b.peak - b.rawPeak, (b.peak - b.rawPeak) * 100000.0 / std::max(1, b.rawRows), b.before);
+    std::fflush(stdout);
+}
+
+// The busiest ledger's year, the day book of May and the bill-wise ageing of every customer on
+// the journal of SD_BENCH_VOUCHERS vouchers (166,333 by default: a million rows; 1,666,666 make
+// ten million), each beside the raw read of its rows; the final accounts beside the journal's
+// GROUP BY; then the ledger's statement and the day book in the accounts display.
+void scale(sd::Engine engine)
+{
+    namespace la = reports::accounts;
+    namespace fa = reports::accounts;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31), may1(2026, 5, 1), may31(2026, 5, 31);
+        const qint64 vouchers = qEnvironmentVariableIsSet("SD_BENCH_VOUCHERS") ? qgetenv("SD_BENCH_VOUCHERS").toLongLong() : kVouchers;
+        double fill = ms([&] {
+            sdtest::AddBenchLedgers(db);
+            sdtest::FillJournal(db, sdtest::BenchJournal(fyStart, vouchers), [&] { return scratch.openAnother(); });
+        });
+        const double analyse = ms([&] {
+            if (db.isPostgres()) {
+                db.exec(QStringLiteral("VACUUM ANALYZE tblVoucher"));
+                db.exec(QStringLiteral("VACUUM ANALYZE tblLedgerDayTotal"));
+            } else {
+                db.exec(QStringLiteral("ANALYZE"));
+            }
+        });
+        const qint64 rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblVoucher")).toLongLong();
+        std::printf("%s: %lld journal rows written in %.0f ms (statistics %.0f ms); load %s\n", name, rows, fill, analyse,
+                    qPrintable(sdtest::LoadText()));
+        std::fflush(stdout);
+        la::RegisterLedgerStatements();
+        la::RegisterDayBooks();
+        fa::RegisterFinalAccounts();
+        // SD_BENCH_ONLY=ledger, daybook or ageing times that statement alone, =statements the three.
+        const QByteArray only = qgetenv("SD_BENCH_ONLY");
+        const auto wanted = [&](const char* part) { return only.isEmpty() || only == part || only == "statements"; };
+
+        reports::ReportRequest ledger;
+        ledger.kind = QLatin1String(la::kFillLedger);
+        ledger.from = fyStart;
+        ledger.to = yearEnd;
+        ledger.ids = {sdtest::kBenchBusiest};
+        if (wanted("ledger"))
+            printBeside(name, "the busiest ledger's year",
+                    beside(db,
+                           QStringLiteral("SELECT v.DrLID, v.Particulars, v.UserNarration, l.LAliasName, v.TrType, v.Narration, "
+                                          "v.SortOrder, v.TrDate, v.TrID, v.AmountC, v.AmountD FROM tblVoucher v JOIN tblLedger l ON "
+                                          "v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? "
+                                          "ORDER BY v.TrDate, v.MainID"),
+                           QStringLiteral("SELECT l.LID AS LID, MIN(v.Particulars) AS RefNO, MIN(v.UserNarration) AS UserNarration, "
+                                          "l.LAliasName AS AliasName, MIN(v.TrType) AS TrType, MIN(v.Narration) AS VchNo, v.SortOrder AS "
+                                          "SortOrder, v.TrDate AS TrDate, v.TrID AS TrID, CAST(SUM(CAST(ROUND(COALESCE(v.AmountC, 0) * "
+                                          "10000) AS BIGINT)) AS BIGINT) AS Credit, CAST(SUM(CAST(ROUND(COALESCE(v.AmountD, 0) * 10000) "
+                                          "AS BIGINT)) AS BIGINT) AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v%1 JOIN tblLedger "
+                                          "l ON v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? AND "
+                                          "v.TrType <> 'Opening' GROUP BY v.TrDate, %2, v.SortOrder, l.LID, %3, %4, v.TrID, %5 ORDER BY "
+                                          "v.TrDate ASC, %2 DESC, v.SortOrder, MIN(v.MainID)")
+                               .arg(db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")), db.sortKey(QStringLiteral("v.TrType")),
+                                    db.sortKey(QStringLiteral("v.Particulars")), db.sortKey(QStringLiteral("v.UserNarration")),
+                                    db.sortKey(QStringLiteral("v.Narration"))),
+                           {sdtest::kBenchBusiest, fyStart, yearEnd}, ledger));
+
+        reports::ReportRequest dayBook;
+        dayBook.kind = QLatin1String(la::kDayBookDetail);
+        dayBook.from = may1;
+        dayBook.to = may31;
+        dayBook.options.insert(QLatin1String(la::kOptSummarise), false);
+        if (wanted("daybook"))
+            printBeside(name, "the day book of May",
+                    beside(db,
+                           QStringLiteral("SELECT v.TrDate, v.TrType, v.AmountD, v.AmountC, v.DrLID, v.CrLID, v.Narration, "
+                                          "v.Particulars, lC.LAliasName, lD.LAliasName, v.UserNarration FROM tblVoucher v JOIN "
+                                          "tblLedger lD ON v.DrLID = lD.LID JOIN tblLedger lC ON v.CrLID = lC.LID WHERE v.Optional = 0 "
+                                          "AND v.TrType <> 'Opening' AND v.DrLID <> 3 AND v.TrDate BETWEEN ? AND ? ORDER BY v.TrDate"),
+                           QStringLiteral("SELECT v.TrDate AS TrDate, v.TrType AS TrType, CAST(ROUND(COALESCE(v.AmountD, 0) * 10000) "
+                                          "AS BIGINT) AS AmountD, CAST(ROUND(COALESCE(v.AmountC, 0) * 10000) AS BIGINT) AS AmountC, "
+                                          "v.DrLID AS DrLID, v.CrLID AS CrLID, v.Narration AS Narration, v.Particulars AS Particulars, "
+                                          "lC.LAliasName AS CAliasName, lD.LAliasName AS DAliasName, v.UserNarration AS UserNarration "
+                                          "FROM tblVoucher v%1 JOIN tblLedger lD ON v.DrLID = lD.LID JOIN tblLedger lC ON v.CrLID = "
+                                          "lC.LID WHERE v.Optional = 0 AND v.TrType <> 'Opening' AND v.DrLID <> 3 AND v.TrDate BETWEEN "
+                                          "? AND ? ORDER BY v.TrDate, CASE WHEN v.TrType = 'Receipt' OR v.TrType = 'Sales' OR v.TrType "
+                                          "= 'Opening' OR v.TrType = 'Purchase Return' THEN 0 ELSE 1 END, %2, v.SortOrder, v.MainID")
+                               .arg(db.indexedBy(QStringLiteral("IX_tblVoucher_Date")), db.sortKey(QStringLiteral("v.TrType"))),
+                           {may1, may31}, dayBook));
+
+        if (vouchers <= kVouchers && wanted("ageing")) {
+            const double bills = ms([&] { addAgeingBills(db, fyStart); });
+            reports::ReportRequest ageing;
+            ageing.kind = QLatin1String(la::kBillWiseAgeing);
+            ageing.from = fyStart;
+            ageing.to = yearEnd;
+            ageing.ids = {0};
+            std::printf("%s: 100,000 ageing bills written in %.0f ms\n", name, bills);
+            printBeside(name, "the bill-wise ageing of every customer",
+                        beside(db,
+                               QStringLiteral("SELECT l.LID, a.InvNo, a.InvDate, t.VchType, a.BIllAmount, a.SA, a.AgeingID, "
+                                              "l.LAliasName FROM tblAgeingSettlement a JOIN tblVchType t ON t.VchTypeID = a.VchTypeID "
+                                              "JOIN tblLedger l ON a.LedgerID = l.LID WHERE l.AccountGroupID IN (10, 11) AND "
+                                              "a.InvDate BETWEEN ? AND ? ORDER BY l.LName, a.InvDate, a.AgeingID"),
+                               QStringLiteral("SELECT l.LID AS LID, a.InvNo AS InvNo, a.InvDate AS InvDate, t.VchType AS VchType, "
+                                              "a.BIllAmount AS BIllAmount, %1 AS Settled, a.AgeingID AS AgeingID, l.LAliasName AS "
+                                              "LAliasName FROM tblAgeingSettlement a JOIN tblVchType t ON t.VchTypeID = a.VchTypeID JOIN "
+                                              "(SELECT LID, LAliasName, AccountGroupID, DENSE_RANK() OVER (ORDER BY LName) AS NameRank "
+                                              "FROM tblLedger WHERE AccountGroupID IN (10, 11)) l ON a.LedgerID = l.LID WHERE a.InvDate "
+                                              "BETWEEN ? AND ? AND l.AccountGroupID = 10 ORDER BY l.NameRank, a.InvDate, a.AgeingID")
+                                   .arg(mdlAccounts::SettledSql(QStringLiteral("a"))),
+                               {fyStart, yearEnd}, ageing));
+        }
+
+        if (!only.isEmpty())
+            return;
+        // The final accounts read the ledgers' day totals; their yardstick is the journal's GROUP BY.
+        const double groupBy = timed(3, [&] {
+            db.rows(QStringLiteral("SELECT DrLID, SUM(AmountD - AmountC) FROM tblVoucher WHERE Optional = 0 AND TrDate <= ? "
+                                   "GROUP BY DrLID"),
+                    {yearEnd});
+        }).first;
+        const double trial = timed(3, [&] { fa::TrialBalance(db, fyStart, yearEnd, true); }).first;
+        const double profit = timed(3, [&] { fa::PandLAccount(db, fyStart, yearEnd, true, false); }).first;
+        const double sheet = timed(3, [&] { fa::BalanceSheet(db, fyStart, yearEnd, true); }).first;
+        std::printf("%s: final accounts, medians of 3: the journal's GROUP BY %.0f ms; trial balance %.0f ms (%.2f x), profit and "
+                    "loss %.0f ms (%.2f x), balance sheet %.0f ms (%.2f x)\n",
+                    name, groupBy, trial, trial / groupBy, profit, profit / groupBy, sheet, sheet / groupBy);
+        std::fflush(stdout);
+
+        sd::setCompanyConnection(scratch.take());
+        showRequestInWindow((QByteArray(name) + " the busiest ledger's year").constData(), ledger);
+        showRequestInWindow((QByteArray(name) + " the day book of May").constData(), dayBook);
+        sd::setCompanyConnection(nullptr);
+    } catch (const std::exception& e) {
+        std::printf("%s: the long statements benchmark failed: %s\n", name, e.what());
+        sd::setCompanyConnection(nullptr);
+    }
+    std::fflush(stdout);
+}
+
+// The day books, the busiest ledger's statement (with its open cheques too) and the trial balance
+// over 01-01-1900 to 31-12-9999 beside the same over the year that holds the postings (a journal of 10,000
+// vouchers), medians of 3.
+void widePeriod(sd::Engine engine)
+{
+    namespace la = reports::accounts;
+    namespace fa = reports::accounts;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31), first(1900, 1, 1), last(9999, 12, 31);
+        sdtest::AddBenchLedgers(db);
+        sdtest::FillJournal(db, sdtest::BenchJournal(fyStart, 10000), [&] { return scratch.openAnother(); });
+        db.exec(db.isPostgres() ? QStringLiteral("VACUUM ANALYZE tblVoucher") : QStringLiteral("ANALYZE"));
+        la::RegisterLedgerStatements();
+        la::RegisterDayBooks();
+        const auto run = [&](const char* kind, const QDate& from, const QDate& to) {
+            reports::ReportRequest r;
+            r.kind = QLatin1String(kind);
+            r.from = from;
+            r.to = to;
+            r.ids = {sdtest::kBenchBusiest};
+            r.options.insert(QLatin1String(la::kOptSummarise), false);
+            return timed(3, [&] { reports::ComputeReport(db, r); }).first;
+        };
+        QStringList figures;
+        for (const char* kind : {la::kDayBook, la::kDayBookDetail, la::kDayBookAccountsSplit, la::kFillLedger, la::kLedgerUncleared}) {
+            const double year = run(kind, fyStart, yearEnd), wide = run(kind, first, last);
+            figures << QStringLiteral("%1 the year %2 ms, 1900-9999 %3 ms (%4 x)")
+                           .arg(QLatin1String(kind))
+                           .arg(year, 0, 'f', 0)
+                           .arg(wide, 0, 'f', 0)
+                           .arg(wide / year, 0, 'f', 2);
+        }
+        const double year = timed(3, [&] { fa::TrialBalance(db, fyStart, yearEnd, true); }).first;
+        const double wide = timed(3, [&] { fa::TrialBalance(db, first, last, true); }).first;
+        figures << QStringLiteral("trial balance the year %1 ms, 1900-9999 %2 ms (%3 x)")
+                       .arg(year, 0, 'f', 0)
+                       .arg(wide, 0, 'f', 0)
+                       .arg(wide / year, 0, 'f', 2);
+        std::printf("%s: wide periods on 60,000 journal rows, medians of 3: %s; load %s\n", name,
+                    qPrintable(figures.join(QStringLiteral("; "))), qPrintable(sdtest::LoadText()));
+    } catch (const std::exception& e) {
+        std::printf("%s: the wide period benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
 void run(sd::Engine engine)
 {
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
@@ -851,6 +1126,14 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "stock") {
         sdtest::ForEachBenchEngine(stockValuation);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "scale") {
+        sdtest::ForEachBenchEngine(scale);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "wide") {
+        sdtest::ForEachBenchEngine(widePeriod);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") == "registers") {

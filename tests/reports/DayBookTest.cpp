@@ -7,6 +7,9 @@
 
 #include "core/Settings.h"
 #include "reports/accounts/DayBooks.h"
+#include "reports/accounts/LedgerStatements.h"
+
+#include <stdexcept>
 
 using namespace ledgertest;
 namespace la = reports::accounts;
@@ -209,6 +212,82 @@ TEST_P(DayBookTest, TheFirstPageIsHandedOnBeforeTheRestIsRead)
         db(), kApr1, QDate(2026, 4, 30), {}, true, [](const reports::ReportTable&, int) { return false; }, la::DayBookForm::Standard,
         false);
     EXPECT_LT(stopped.rowCount(), whole.rowCount() - 20);
+}
+
+TEST_P(DayBookTest, ADatesPostingsComeInTheServersOrderOfKindsWhateverTheirCase)
+{
+    // One date's rows of kinds in mixed case, with and without an order within their voucher,
+    // written out of order; the day book lists them as the server orders them.
+    struct Row {
+        const char* kind;
+        QVariant sortOrder;
+    } rows[] = {{"Journal", 2},  {"sales", QVariant()}, {"Receipt", 1},        {"Contra", QVariant()}, {"JOURNAL", 1},
+                {"Sales", 1},    {"Payment", 3},        {"Purchase Return", 2}, {"journal", QVariant()}, {"Credit Note", 1},
+                {"RECEIPT", 2},  {"Sales", 1}};
+    int n = 0;
+    for (const Row& r : rows) {
+        ++n;
+        db().exec("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, AmountD, AmountC, Optional, "
+                  "SortOrder) VALUES (?, ?, ?, 1, 23, ?, ?, ?, 0, 0, ?)",
+                  {1000 + n, r.kind, kApr2, QString::number(n), QStringLiteral("V%1").arg(n), 10.0 * n, r.sortOrder});
+    }
+    QStringList server;
+    for (const sd::Row& r : db().rows(QStringLiteral("SELECT v.Narration FROM tblVoucher v WHERE v.TrDate = ? ORDER BY CASE WHEN "
+                                                     "v.TrType = 'Receipt' OR v.TrType = 'Sales' OR v.TrType = 'Opening' OR v.TrType = "
+                                                     "'Purchase Return' THEN 0 ELSE 1 END, %1, v.SortOrder, v.MainID")
+                                          .arg(db().sortKey("v.TrType")),
+                                      {kApr2}))
+        server << r.text(0);
+    const reports::ReportTable t = dayBook(true);
+    QStringList listed;
+    for (int r = 1; r < t.rowCount(); ++r)
+        if (t.text(r, 3).startsWith(u'V'))
+            listed << t.text(r, 3);
+    EXPECT_EQ(listed, server) << joined(listed);
+}
+
+TEST_P(DayBookTest, APeriodOfCenturiesListsThePostingsOfTheYearAndTheFirstDateBothEnginesHoldIsTheEarliest)
+{
+    books();
+    la::RegisterLedgerStatements();
+    // The voucher lines (those naming a voucher type) of a statement.
+    const auto vouchers = [&](const char* kind, const QDate& from, const QDate& to) {
+        reports::ReportRequest r;
+        r.kind = kind;
+        r.from = from;
+        r.to = to;
+        r.ids = {3};
+        r.options.insert(la::kOptSummarise, false);
+        const reports::ReportTable t = reports::ComputeReport(db(), r);
+        QStringList lines;
+        for (int row = 1; row < t.rowCount(); ++row)
+            if (!t.text(row, 2).trimmed().isEmpty() && t.text(row, 2) != "VchType")
+                lines << line(t, row).section(u'|', 1, 7);
+        return lines;
+    };
+    for (const char* kind : {la::kDayBookDetail, la::kFillLedger, la::kLedgerUncleared}) {
+        const QStringList year = vouchers(kind, AppState.gdtFYStart, AppState.gdtFYStart.addYears(1).addDays(-1));
+        ASSERT_GE(year.size(), 2) << kind;
+        EXPECT_EQ(vouchers(kind, QDate(1900, 1, 1), QDate(9999, 12, 31)), year) << kind;
+        EXPECT_EQ(vouchers(kind, kApr2, kApr3), year) << kind << ": the first and last dates with postings";
+    }
+    // The day before the period is read too: the first of year 1 is refused in the report's own words.
+    for (const char* kind : {la::kDayBook, la::kDayBookDetail, la::kDayBookAccountsSplit, la::kFillLedger, la::kLedgerUncleared}) {
+        reports::ReportRequest r;
+        r.kind = kind;
+        r.from = QDate(1, 1, 1);
+        r.to = kApr3;
+        r.ids = {3};
+        r.options.insert(la::kOptSummarise, false);
+        try {
+            reports::ComputeReport(db(), r);
+            ADD_FAILURE() << kind << " ran from year 1";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), reports::kReportDatesRefused) << kind;
+        }
+        r.from = QDate(1, 1, 2);
+        EXPECT_GT(reports::ComputeReport(db(), r).rowCount(), 2) << kind;
+    }
 }
 
 TEST_P(DayBookTest, ALongNarrationWrapsAndTheSecondFormNarrowsItsCharacters)

@@ -94,6 +94,41 @@ TEST_P(LedgerAgeingBankTest, AFirstPartyWithoutBillLinesIsTakenOutToo)
     EXPECT_EQ(onlyQ.rowCount(), 1);
 }
 
+TEST_P(LedgerAgeingBankTest, PartiesAreHandedOnAsTheyAreDrawnAndNoRowHandedOnChangesOrGoes)
+{
+    // A first party settled in full (it goes), P with 150 open bills, Q settled in full last.
+    ageingBooks();
+    constexpr qint64 kA = 915;
+    sdtest::golden::SaveLedger(db(), kA, "A STORES", "A", 10, 0, "Dr");
+    bill(kA, "B6", QDate(2026, 5, 3), 90, 90);
+    for (int i = 0; i < 150; ++i)
+        bill(kP, QStringLiteral("B%1").arg(100 + i), QDate(2026, 5, 1).addDays(i % 50), 10 + i);
+    const reports::ReportTable whole = la::ShowBillWiseAgeing(db(), AppState.gdtFYStart, kJuneEnd, 0, false, false);
+    std::vector<QStringList> handed;
+    const auto rowsOf = [](const reports::ReportTable& t) {
+        QStringList rows;
+        for (int r = 1; r < t.rowCount(); ++r)
+            rows << line(t, r, 0, 10);
+        return rows;
+    };
+    const reports::ReportTable t = la::ShowBillWiseAgeing(db(), AppState.gdtFYStart, kJuneEnd, 0, false, false,
+                                                          [&](const reports::ReportTable& read, int) {
+                                                              handed.push_back(rowsOf(read));
+                                                              return true;
+                                                          });
+    EXPECT_EQ(t.toText(), whole.toText()) << "the same statement with or without a receiver";
+    ASSERT_GE(handed.size(), 2u);
+    EXPECT_LT(handed.front().size(), rowsOf(whole).size() - 20) << "the first rows come before the statement's end";
+    EXPECT_EQ(handed.front().first(), " /  / Party :  / P /  /  /  /  /  /  / ") << "the party settled in full never shows";
+    const QStringList final = rowsOf(whole);
+    for (const QStringList& rows : handed)
+        EXPECT_EQ(rows, final.mid(0, rows.size()));
+    // A receiver that wants no more stops the reading.
+    const reports::ReportTable stopped = la::ShowBillWiseAgeing(db(), AppState.gdtFYStart, kJuneEnd, 0, false, false,
+                                                                [](const reports::ReportTable&, int) { return false; });
+    EXPECT_LT(stopped.rowCount(), whole.rowCount() - 20);
+}
+
 TEST_P(LedgerAgeingBankTest, BankReconciliationAgreesWithTheBankWhenAllIsClearedAndDiffersByWhatIsNot)
 {
     using sdtest::golden::SaveAccountsVoucher;

@@ -54,6 +54,14 @@ void AnalyzeTables(sd::Db& db, std::initializer_list<const char*> tables)
         db.exec(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(table));
 }
 
+QString LoadText()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(f.readAll()).split(u' ').mid(0, 3).join(u' ');
+}
+
 std::pair<double, double> timed(int n, const std::function<void()>& fn)
 {
     std::vector<double> t;
@@ -63,8 +71,46 @@ std::pair<double, double> timed(int n, const std::function<void()>& fn)
     return {t[t.size() / 2], t.back()};
 }
 
+namespace {
+
+// Fills of this many pairs or more write the rows first and the journal's indexes after them:
+// an index made once from rows sorted for it takes minutes less than one that takes ten million
+// rows one at a time in no order (and on SQLite outgrows its page cache long before).
+constexpr qint64 kIndexesAfter = 200000;
+
+// The journal's own indexes (those of no key or constraint) as the statements that make them.
+QStringList journalIndexes(sd::Db& db)
+{
+    QStringList made;
+    const QString sql =
+        db.isPostgres()
+            ? QStringLiteral("SELECT indexdef AS def FROM pg_indexes i WHERE i.schemaname = current_schema() AND i.tablename = "
+                             "'tblvoucher' AND NOT EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conname = i.indexname)")
+            : QStringLiteral("SELECT sql AS def FROM sqlite_master WHERE type = 'index' AND tbl_name = 'tblVoucher' COLLATE NOCASE "
+                             "AND sql IS NOT NULL");
+    for (const sd::Row& r : db.rows(sql))
+        made << r.text(QStringLiteral("def"));
+    return made;
+}
+
+QString indexName(const QString& def)
+{
+    // "CREATE [UNIQUE] INDEX name ON ..."
+    const QStringList words = def.simplified().split(u' ');
+    const qsizetype at = words.indexOf(QStringLiteral("INDEX"), 0);
+    return at >= 0 && at + 1 < words.size() ? words[at + 1] : QString();
+}
+
+}  // namespace
+
 void FillJournal(sd::Db& db, const JournalShape& s, const std::function<std::unique_ptr<sd::Db>()>& sessions)
 {
+    QStringList indexes;
+    if (s.lastPair - s.firstPair + 1 >= kIndexesAfter && !db.inTransaction()) {
+        indexes = journalIndexes(db);
+        for (const QString& def : indexes)
+            db.exec(QStringLiteral("DROP INDEX ") + indexName(def));
+    }
     std::vector<std::unique_ptr<sd::Db>> others;
     for (int i = 0; db.isPostgres() && sessions && i < 8; ++i)
         others.push_back(sessions());
@@ -72,7 +118,7 @@ void FillJournal(sd::Db& db, const JournalShape& s, const std::function<std::uni
                                         : QStringLiteral("date(?, '+' || (%1) || ' days')").arg(s.day);
     const QString sql =
         QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, AmountD, "
-                       "AmountC, Optional) WITH RECURSIVE n(x) AS (SELECT CAST(? AS INTEGER) UNION ALL SELECT x + 1 "
+                       "AmountC, Optional) WITH RECURSIVE n(x) AS (SELECT CAST(? AS BIGINT) UNION ALL SELECT x + 1 "
                        "FROM n WHERE x < ?) "
                        "SELECT x, %1, %2, %3, %4, %5, %5, %6, 0, %7 FROM n UNION ALL "
                        "SELECT x, %1, %2, %4, %3, %5, %5, 0, %6, %7 FROM n")
@@ -93,6 +139,10 @@ void FillJournal(sd::Db& db, const JournalShape& s, const std::function<std::uni
         to.exec(sql, values);
         tx.commit();
     }
+    if (db.isPostgres() && !indexes.isEmpty())
+        db.exec(QStringLiteral("SET maintenance_work_mem = '256MB'"));
+    for (const QString& def : indexes)
+        db.exec(def);
 }
 
 void AddBenchLedgers(sd::Db& db)

@@ -56,4 +56,8 @@ double PeakResidentMb();
 // server, the whole database's statistics on SQLite.
 void AnalyzeTables(sd::Db& db, std::initializer_list<const char*> tables);
 
+// The machine's load averages over 1, 5 and 15 minutes ("13.2 11.8 9.0"), to read a benchmark's
+// figures by on a shared machine.
+QString LoadText();
+
 }  // namespace sdtest

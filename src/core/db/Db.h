@@ -88,6 +88,12 @@ public:
     int integer(const QString& col) const { return static_cast<int>(num(col)); }
     QDate date(const QString& col) const;      // invalid when Null
     QDateTime dateTime(const QString& col) const;
+    // The same by the column's place in the result, for reads of many rows whose columns the
+    // statement itself lists.
+    bool isNull(int i) const { return rec_.isNull(i); }
+    QString text(int i) const;
+    double num(int i) const;
+    QDate date(int i) const;
     const QSqlRecord& record() const { return rec_; }
 
 private:

@@ -12,9 +12,9 @@ QVariant Row::value(const QString& col) const
     return rec_.value(i);
 }
 
-QString Row::text(const QString& col) const
+namespace {
+QString textOf(const QVariant& v)
 {
-    const QVariant v = value(col);
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QDate)
@@ -25,20 +25,22 @@ QString Row::text(const QString& col) const
     return v.toString();
 }
 
-double Row::num(const QString& col) const
+double numOf(const QVariant& v)
 {
-    const QVariant v = value(col);
     if (v.isNull())
         return 0.0;
     bool ok = false;
     const double d = v.toDouble(&ok);
     return ok ? d : 0.0;
 }
+}  // namespace
 
-QDate Row::date(const QString& col) const
-{
-    return dateOf(value(col));
-}
+QString Row::text(const QString& col) const { return textOf(value(col)); }
+QString Row::text(int i) const { return textOf(rec_.value(i)); }
+double Row::num(const QString& col) const { return numOf(value(col)); }
+double Row::num(int i) const { return numOf(rec_.value(i)); }
+QDate Row::date(const QString& col) const { return dateOf(value(col)); }
+QDate Row::date(int i) const { return dateOf(rec_.value(i)); }
 
 QDate dateOf(const QVariant& v)
 {

@@ -48,7 +48,7 @@ reports::ReportTable TableFromWidget(QTableWidget* Grid)
             t.setText(r + 1, c, it->text());
             if (it->data(Qt::FontRole).isValid()) {
                 const QFont f = it->font();
-                reports::CellStyle& s = t.style(r + 1, c);
+                auto s = t.style(r + 1, c);
                 s.bold = f.bold();
                 s.italic = f.italic();
                 s.underline = f.underline();

@@ -2,12 +2,22 @@
 
 #include "core/Helpers.h"
 
+#include <QHash>
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 namespace reports {
 
 namespace {
 const CellStyle kNoStyle;
+
+// Characters are kept in blocks of a million; a text longer than this many goes on its own.
+constexpr int kTextBits = 20;
+constexpr size_t kTextBlock = size_t(1) << kTextBits;
+constexpr size_t kLongText = 65536;
+// Looks searched one by one before they are found by their hash.
+constexpr size_t kFewLooks = 16;
 
 // A cell's text on one line of the canonical text: line breaks and the separator spelt out.
 QString oneLine(QString s)
@@ -49,6 +59,30 @@ QString marks(const CellStyle& s)
         m += QStringLiteral("{bc:%1}").arg(ColorName(*s.backColor));
     return m;
 }
+
+template <typename T>
+size_t hashOf(const std::optional<T>& v, size_t seed)
+{
+    return v ? qHash(*v, seed + 1) : seed * 31;
+}
+
+size_t hashOf(const CellStyle& s)
+{
+    size_t h = 0;
+    h = hashOf(s.bold, h);
+    h = hashOf(s.italic, h);
+    h = hashOf(s.underline, h);
+    h = hashOf(s.fontName, h);
+    h = hashOf(s.fontSize, h);
+    h = hashOf(s.fontWidth, h);
+    h = hashOf(s.foreColor, h);
+    return hashOf(s.backColor, h);
+}
+
+void outOfRange(int r, int c)
+{
+    throw std::out_of_range(QStringLiteral("No cell %1, %2 in the report table.").arg(r).arg(c).toStdString());
+}
 }  // namespace
 
 QString ColorName(qint64 bgr)
@@ -60,66 +94,321 @@ QString ColorName(qint64 bgr)
         .arg(b, 2, 16, QChar(u'0'));
 }
 
+StyleEdit::StyleEdit(ReportTable& t, int r, int c) : CellStyle(t.looks_[t.cellAt(r, c).look]), t_(t), r_(r), c_(c) {}
+
+StyleEdit::~StyleEdit()
+{
+    // Only allocation can fail here, and a look left unchanged is all that costs.
+    try {
+        t_.setStyle(r_, c_, *this);
+    } catch (...) {
+    }
+}
+
+ReportTable::ReportTable()
+{
+    looks_.emplace_back();
+    rows_.push_back({});
+}
+
+size_t ReportTable::cellIndex(int r, int c) const
+{
+    return static_cast<size_t>(r) * columns_.size() + static_cast<size_t>(c);
+}
+
+ReportTable::CellRef& ReportTable::cellAt(int r, int c)
+{
+    if (r < 0 || r >= rowCount() || c < 0 || c >= columnCount())
+        outOfRange(r, c);
+    return cells_[cellIndex(r, c)];
+}
+
+const ReportTable::CellRef& ReportTable::cellAt(int r, int c) const
+{
+    if (r < 0 || r >= rowCount() || c < 0 || c >= columnCount())
+        outOfRange(r, c);
+    return cells_[cellIndex(r, c)];
+}
+
+Row& ReportTable::row(int r)
+{
+    if (r < 0 || r >= rowCount())
+        outOfRange(r, 0);
+    return rows_[static_cast<size_t>(r)];
+}
+
+const Row& ReportTable::row(int r) const
+{
+    if (r < 0 || r >= rowCount())
+        outOfRange(r, 0);
+    return rows_[static_cast<size_t>(r)];
+}
+
+void ReportTable::relayCells(int oldColumns, int newColumns)
+{
+    detail::Blocks<CellRef, 16> laid;
+    const size_t rows = rows_.size();
+    for (size_t r = 0; r < rows; ++r) {
+        for (int c = 0; c < newColumns; ++c)
+            laid.push_back(c < oldColumns ? cells_[r * static_cast<size_t>(oldColumns) + static_cast<size_t>(c)] : CellRef{});
+        for (int c = newColumns; c < oldColumns; ++c)
+            dropText(cells_[r * static_cast<size_t>(oldColumns) + static_cast<size_t>(c)]);
+    }
+    cells_ = std::move(laid);
+}
+
 void ReportTable::setColumnCount(int n)
 {
     n = std::max(0, n);
+    if (n == columnCount())
+        return;
+    const int old = columnCount();
     columns_.resize(static_cast<size_t>(n));
-    for (Row& r : rows_)
-        r.cells.resize(static_cast<size_t>(n));
+    relayCells(old, n);
 }
 
 void ReportTable::setRowCount(int n)
 {
     n = std::max(1, n);
-    const size_t old = rows_.size();
+    while (rowCount() > n)
+        removeRow(rowCount() - 1);
     rows_.resize(static_cast<size_t>(n));
-    for (size_t i = old; i < rows_.size(); ++i)
-        rows_[i].cells.resize(columns_.size());
+    cells_.resize(static_cast<size_t>(n) * columns_.size());
 }
 
-QString ReportTable::text(int r, int c) const
+QStringView ReportTable::textView(int r, int c) const
 {
     if (r < 0 || r >= rowCount() || c < 0 || c >= columnCount())
         return {};
-    return rows_[static_cast<size_t>(r)].cells[static_cast<size_t>(c)].text;
+    const CellRef& cell = cells_[cellIndex(r, c)];
+    if (cell.length == kLong)
+        return longTexts_[cell.at];
+    if (cell.length == 0)
+        return {};
+    return QStringView(chars_[cell.at >> kTextBits].data() + (cell.at & (kTextBlock - 1)), cell.length);
 }
 
-void ReportTable::setText(int r, int c, const QString& text)
+QString ReportTable::text(int r, int c) const { return textView(r, c).toString(); }
+
+void ReportTable::dropText(CellRef& cell)
 {
-    rows_.at(static_cast<size_t>(r)).cells.at(static_cast<size_t>(c)).text = text;
+    if (cell.length == kLong) {
+        longTexts_[cell.at].clear();
+    } else {
+        deadChars_ += cell.length;
+    }
+    cell.at = 0;
+    cell.length = 0;
+}
+
+void ReportTable::storeText(CellRef& cell, QStringView text)
+{
+    const size_t n = static_cast<size_t>(text.size());
+    if (n == 0) {
+        dropText(cell);
+        return;
+    }
+    // A text no longer than the one it replaces takes its place.
+    if (cell.length != kLong && n <= cell.length) {
+        std::memmove(chars_[cell.at >> kTextBits].data() + (cell.at & (kTextBlock - 1)), text.utf16(), n * sizeof(char16_t));
+        deadChars_ += cell.length - n;
+        cell.length = static_cast<quint32>(n);
+        return;
+    }
+    dropText(cell);
+    if (n >= kLongText) {
+        cell.at = static_cast<quint32>(longTexts_.size());
+        cell.length = kLong;
+        longTexts_.push_back(text.toString());
+        return;
+    }
+    if (chars_.empty() || chars_.back().size() + n > kTextBlock) {
+        if (chars_.size() >= (size_t(1) << (32 - kTextBits)))
+            throw std::length_error("The report table holds more text than it can address.");
+        chars_.emplace_back();
+        if (chars_.size() > 1)
+            chars_.back().reserve(kTextBlock);
+    }
+    std::vector<char16_t>& block = chars_.back();
+    // A text of this table's own may move as its block grows: it is copied first.
+    if (text.utf16() >= block.data() && text.utf16() < block.data() + block.size()) {
+        const QString copy = text.toString();
+        storeText(cell, copy);
+        return;
+    }
+    cell.at = static_cast<quint32>(((chars_.size() - 1) << kTextBits) + block.size());
+    cell.length = static_cast<quint32>(n);
+    block.insert(block.end(), text.utf16(), text.utf16() + n);
+    usedChars_ += n;
+    if (deadChars_ > kLongText && deadChars_ * 2 > usedChars_)
+        compactTexts();
+}
+
+// Texts written over many times leave their old characters behind: the live ones are copied
+// into fresh blocks once the dead are as many.
+void ReportTable::compactTexts()
+{
+    std::vector<std::vector<char16_t>> old;
+    old.swap(chars_);
+    std::vector<QString> oldLong;
+    oldLong.swap(longTexts_);
+    deadChars_ = usedChars_ = 0;
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        CellRef& cell = cells_[i];
+        if (cell.length == 0)
+            continue;
+        const QStringView was = cell.length == kLong
+                                     ? QStringView(oldLong[cell.at])
+                                     : QStringView(old[cell.at >> kTextBits].data() + (cell.at & (kTextBlock - 1)), cell.length);
+        cell.at = cell.length = 0;
+        storeText(cell, was);
+    }
+}
+
+void ReportTable::setText(int r, int c, QStringView text)
+{
+    storeText(cellAt(r, c), text);
 }
 
 const CellStyle& ReportTable::style(int r, int c) const
 {
     if (r < 0 || r >= rowCount() || c < 0 || c >= columnCount())
         return kNoStyle;
-    return rows_[static_cast<size_t>(r)].cells[static_cast<size_t>(c)].style;
+    return looks_[cells_[cellIndex(r, c)].look];
 }
 
-CellStyle& ReportTable::style(int r, int c)
+StyleEdit ReportTable::style(int r, int c) { return StyleEdit(*this, r, c); }
+
+quint32 ReportTable::lookNumber(const CellStyle& s)
 {
-    return rows_.at(static_cast<size_t>(r)).cells.at(static_cast<size_t>(c)).style;
+    if (s.isDefault())
+        return 0;
+    if (lastLook_ != 0 && looks_[lastLook_] == s)
+        return lastLook_;
+    if (looks_.size() <= kFewLooks) {
+        for (quint32 i = 1; i < looks_.size(); ++i)
+            if (looks_[i] == s)
+                return lastLook_ = i;
+    } else {
+        const auto [from, to] = lookIndex_.equal_range(hashOf(s));
+        for (auto it = from; it != to; ++it)
+            if (looks_[it->second] == s)
+                return lastLook_ = it->second;
+    }
+    looks_.push_back(s);
+    const auto made = static_cast<quint32>(looks_.size() - 1);
+    if (looks_.size() == kFewLooks + 1) {
+        for (quint32 i = 1; i < looks_.size(); ++i)
+            lookIndex_.emplace(hashOf(looks_[i]), i);
+    } else if (looks_.size() > kFewLooks + 1) {
+        lookIndex_.emplace(hashOf(s), made);
+    }
+    return lastLook_ = made;
+}
+
+void ReportTable::setStyle(int r, int c, const CellStyle& style)
+{
+    CellRef& cell = cellAt(r, c);
+    cell.look = lookNumber(style);
 }
 
 int ReportTable::addRow()
 {
-    rows_.emplace_back();
-    rows_.back().cells.resize(columns_.size());
+    rows_.push_back({});
+    cells_.resize(cells_.size() + columns_.size());
     return rowCount() - 1;
 }
 
 void ReportTable::insertRow(int r)
 {
     r = std::clamp(r, 0, rowCount());
-    Row row;
-    row.cells.resize(columns_.size());
-    rows_.insert(rows_.begin() + r, std::move(row));
+    rows_.insert(static_cast<size_t>(r), 1);
+    cells_.insert(cellIndex(r, 0), columns_.size());
 }
 
 void ReportTable::removeRow(int r)
 {
-    if (r > 0 && r < rowCount())
-        rows_.erase(rows_.begin() + r);
+    if (r <= 0 || r >= rowCount())
+        return;
+    for (int c = 0; c < columnCount(); ++c)
+        dropText(cells_[cellIndex(r, c)]);
+    rows_.erase(static_cast<size_t>(r), 1);
+    cells_.erase(cellIndex(r, 0), columns_.size());
+}
+
+void ReportTable::appendRows(const ReportTable& from, int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, from.rowCount() - 1);
+    const int columns = std::min(columnCount(), from.columnCount());
+    // The other table's looks by their numbers there.
+    std::vector<qint64> looks(from.looks_.size(), -1);
+    looks[0] = 0;
+    for (int r = first; r <= last; ++r) {
+        const int to = addRow();
+        rows_[static_cast<size_t>(to)] = from.rows_[static_cast<size_t>(r)];
+        for (int c = 0; c < columns; ++c) {
+            const CellRef& source = from.cells_[from.cellIndex(r, c)];
+            CellRef& cell = cells_[cellIndex(to, c)];
+            if (source.length != 0)
+                storeText(cell, from.textView(r, c));
+            if (looks[source.look] < 0)
+                looks[source.look] = lookNumber(from.looks_[source.look]);
+            cell.look = static_cast<quint32>(looks[source.look]);
+        }
+    }
+}
+
+ReportTable ReportTable::slice(int first, int last) const
+{
+    ReportTable out;
+    out.title = title;
+    out.kind = kind;
+    out.helpContext = helpContext;
+    out.viewWidth = viewWidth;
+    out.backColor = backColor;
+    out.wordWrap = wordWrap;
+    out.fixedRows = fixedRows;
+    out.bands = bands;
+    out.setColumnCount(columnCount());
+    out.columns_ = columns_;
+    out.rows_[0] = rows_[0];
+    for (int c = 0; c < columnCount(); ++c) {
+        out.setText(0, c, textView(0, c));
+        out.setStyle(0, c, style(0, c));
+    }
+    out.appendRows(*this, first, last);
+    return out;
+}
+
+void ReportTable::swapColumns(int a, int b)
+{
+    if (a == b || a < 0 || b < 0 || a >= columnCount() || b >= columnCount())
+        return;
+    std::swap(columns_[static_cast<size_t>(a)], columns_[static_cast<size_t>(b)]);
+    for (int r = 0; r < rowCount(); ++r)
+        std::swap(cells_[cellIndex(r, a)], cells_[cellIndex(r, b)]);
+}
+
+void ReportTable::moveColumn(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= columnCount() || to >= columnCount())
+        return;
+    const auto rotate = [&](auto first) {
+        if (from < to)
+            std::rotate(first + from, first + from + 1, first + to + 1);
+        else
+            std::rotate(first + to, first + from, first + from + 1);
+    };
+    rotate(columns_.begin());
+    std::vector<CellRef> line(columns_.size());
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c)
+            line[static_cast<size_t>(c)] = cells_[cellIndex(r, c)];
+        rotate(line.begin());
+        for (int c = 0; c < columnCount(); ++c)
+            cells_[cellIndex(r, c)] = line[static_cast<size_t>(c)];
+    }
 }
 
 void ReportTable::setFormatString(const QString& format)
@@ -165,15 +454,15 @@ QString ReportTable::toText() const
         out << line;
     }
     for (int r = 1; r < rowCount(); ++r) {
-        const Row& row = rows_[static_cast<size_t>(r)];
+        const Row& settings = row(r);
         QStringList cells;
-        for (const Cell& cell : row.cells)
-            cells << marks(cell.style) + oneLine(cell.text);
+        for (int c = 0; c < columnCount(); ++c)
+            cells << marks(style(r, c)) + oneLine(text(r, c));
         QString line = QString::number(r) + QStringLiteral(": ") + cells.join(QStringLiteral(" | "));
-        if (row.height >= 0)
-            line += QStringLiteral("  [height %1]").arg(row.height);
-        if (!variantText(row.rowData).isEmpty())
-            line += QStringLiteral("  [data %1]").arg(oneLine(variantText(row.rowData)));
+        if (settings.height >= 0)
+            line += QStringLiteral("  [height %1]").arg(settings.height);
+        if (!variantText(settings.rowData).isEmpty())
+            line += QStringLiteral("  [data %1]").arg(oneLine(variantText(settings.rowData)));
         out << line;
     }
     return out.join(u'\n') + u'\n';

@@ -3,11 +3,19 @@
 // heading row (its texts are the column captions), the rows under it the report's; widths and
 // heights are in twips. Screen, workbook, PDF and print are all drawn from one of these, and
 // toText() writes it as one canonical text for golden files.
+//
+// A table costs about its texts: the cells' characters are kept one after the other in blocks,
+// a cell is where its text starts, its length and the number of its look, and the looks a report
+// uses are kept once each. Rows are stored in blocks too, so a long statement adds its rows
+// without asking for memory row by row.
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace reports {
@@ -27,11 +35,6 @@ struct CellStyle {
     bool operator==(const CellStyle&) const = default;
 };
 
-struct Cell {
-    QString text;
-    CellStyle style;
-};
-
 struct Column {
     QChar align = u'<';  // '<' left, '>' right, '^' centred
     int width = 1440;    // twips; 0 hides the column
@@ -39,15 +42,108 @@ struct Column {
     QVariant colData;
 };
 
+// A row's own settings; its cells are the table's.
 struct Row {
-    std::vector<Cell> cells;
     int height = -1;  // twips; -1 the grid's own, 0 hides the row
     QVariant rowData;
 };
 
+namespace detail {
+
+// Items in blocks of 2^Bits: growing never moves what is there, and the last block alone grows
+// as a vector does until it is full.
+template <typename T, int Bits>
+class Blocks {
+public:
+    static constexpr size_t kBlock = size_t(1) << Bits;
+    size_t size() const { return size_; }
+    T& operator[](size_t i) { return blocks_[i >> Bits][i & (kBlock - 1)]; }
+    const T& operator[](size_t i) const { return blocks_[i >> Bits][i & (kBlock - 1)]; }
+    void push_back(T v)
+    {
+        if (blocks_.empty() || blocks_.back().size() == kBlock) {
+            blocks_.emplace_back();
+            if (blocks_.size() > 1)
+                blocks_.back().reserve(kBlock);
+        }
+        blocks_.back().push_back(std::move(v));
+        ++size_;
+    }
+    void pop_back()
+    {
+        blocks_.back().pop_back();
+        if (blocks_.back().empty())
+            blocks_.pop_back();
+        --size_;
+    }
+    void resize(size_t n)
+    {
+        while (size_ > n)
+            pop_back();
+        while (size_ < n) {
+            if (blocks_.empty() || blocks_.back().size() == kBlock) {
+                blocks_.emplace_back();
+                if (blocks_.size() > 1)
+                    blocks_.back().reserve(kBlock);
+            }
+            std::vector<T>& last = blocks_.back();
+            const size_t more = std::min(n - size_, kBlock - last.size());
+            last.resize(last.size() + more);
+            size_ += more;
+        }
+    }
+    // count default items put in at i, what was there from i on moved up.
+    void insert(size_t i, size_t count)
+    {
+        const size_t old = size_;
+        resize(size_ + count);
+        for (size_t k = old; k > i; --k)
+            (*this)[k - 1 + count] = std::move((*this)[k - 1]);
+        for (size_t k = i; k < i + count; ++k)
+            (*this)[k] = T{};
+    }
+    void erase(size_t i, size_t count)
+    {
+        for (size_t k = i; k + count < size_; ++k)
+            (*this)[k] = std::move((*this)[k + count]);
+        resize(size_ - count);
+    }
+    void clear()
+    {
+        blocks_.clear();
+        size_ = 0;
+    }
+
+private:
+    std::vector<std::vector<T>> blocks_;
+    size_t size_ = 0;
+};
+
+}  // namespace detail
+
+class ReportTable;
+
+// A cell's look to change, written back into the table when it goes: `t.style(r, c).bold = true`.
+class StyleEdit : public CellStyle {
+public:
+    StyleEdit(ReportTable& t, int r, int c);
+    ~StyleEdit();
+    StyleEdit(const StyleEdit&) = delete;
+    StyleEdit& operator=(const StyleEdit&) = delete;
+    StyleEdit& operator=(const CellStyle& s)
+    {
+        CellStyle::operator=(s);
+        return *this;
+    }
+
+private:
+    ReportTable& t_;
+    int r_, c_;
+};
+
 class ReportTable {
 public:
-    ReportTable() { rows_.emplace_back(); }
+    ReportTable();
 
     // The table's title (the window caption: it may hold line breaks) and its kind.
     QString title;
@@ -73,20 +169,33 @@ public:
 
     Column& column(int c) { return columns_.at(static_cast<size_t>(c)); }
     const Column& column(int c) const { return columns_.at(static_cast<size_t>(c)); }
-    Row& row(int r) { return rows_.at(static_cast<size_t>(r)); }
-    const Row& row(int r) const { return rows_.at(static_cast<size_t>(r)); }
+    Row& row(int r);
+    const Row& row(int r) const;
 
     QString caption(int c) const { return text(0, c); }
     void setCaption(int c, const QString& caption) { setText(0, c, caption); }
     QString text(int r, int c) const;
-    void setText(int r, int c, const QString& text);
+    // The text where it is kept: good until the table next changes.
+    QStringView textView(int r, int c) const;
+    void setText(int r, int c, QStringView text);
+    void setText(int r, int c, const QString& text) { setText(r, c, QStringView(text)); }
     const CellStyle& style(int r, int c) const;
-    CellStyle& style(int r, int c);  // the cell made when it was not there yet
+    StyleEdit style(int r, int c);
+    void setStyle(int r, int c, const CellStyle& style);
 
     // Rows appended at the end (empty, with as many cells as columns) or inserted before row r.
     int addRow();
     void insertRow(int r);
     void removeRow(int r);
+    // Rows first..last of another table of as many columns appended at the end: texts, looks
+    // and the rows' own settings.
+    void appendRows(const ReportTable& from, int first, int last);
+    // The table with its heading row and rows first..last only.
+    ReportTable slice(int first, int last) const;
+    // The two columns change places, cells and all.
+    void swapColumns(int a, int b);
+    // Column from goes to place to, those between move up one place, cells and all.
+    void moveColumn(int from, int to);
 
     // "<InvDate|>Amount|^MOP": a caption per column, each with an optional leading alignment
     // mark; the column count grows to the captions given.
@@ -98,8 +207,38 @@ public:
     QString toText() const;
 
 private:
+    friend class StyleEdit;
+    // Where a cell's text starts among the characters, its length (kLong: the text is
+    // longTexts_[at]) and the number of its look (0 the grid's own).
+    struct CellRef {
+        quint32 at = 0;
+        quint32 length = 0;
+        quint32 look = 0;
+    };
+    static constexpr quint32 kLong = 0xFFFFFFFFu;
+
+    size_t cellIndex(int r, int c) const;
+    CellRef& cellAt(int r, int c);
+    const CellRef& cellAt(int r, int c) const;
+    quint32 lookNumber(const CellStyle& s);
+    void storeText(CellRef& cell, QStringView text);
+    void dropText(CellRef& cell);
+    void compactTexts();
+    void relayCells(int oldColumns, int newColumns);
+
     std::vector<Column> columns_;
-    std::vector<Row> rows_;
+    detail::Blocks<Row, 14> rows_;
+    detail::Blocks<CellRef, 16> cells_;
+    // The characters, in blocks of kTextBlock; a text never runs over the end of a block.
+    std::vector<std::vector<char16_t>> chars_;
+    std::vector<QString> longTexts_;
+    size_t deadChars_ = 0;
+    size_t usedChars_ = 0;
+    // The looks in use, 0 the grid's own; found again by a hash of the look once there are more
+    // than a few to search one by one.
+    std::vector<CellStyle> looks_;
+    std::unordered_multimap<size_t, quint32> lookIndex_;
+    quint32 lastLook_ = 0;
 };
 
 // "#rrggbb" of a grid colour number.

@@ -62,7 +62,7 @@ std::vector<Flow> flows(sd::Db& db, const FlowKind& k, bool received, const QDat
 
 void mark(ReportTable& t, int row, int col, bool underline)
 {
-    CellStyle& s = t.style(row, col);
+    auto s = t.style(row, col);
     s.bold = true;
     if (underline)
         s.underline = true;

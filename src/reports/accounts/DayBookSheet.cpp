@@ -26,11 +26,6 @@ QString plainTwo(qint64 units) { return fig::text(UnitsAmount(units), 2); }
 
 QString UnitsText(qint64 units) { return fig::amount(UnitsAmount(units)); }
 
-QString BalanceText(qint64 balance)
-{
-    return UnitsText(std::llabs(balance)) + (balance >= 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
-}
-
 void SetupDayBookGrid(ReportTable& t, bool detail)
 {
     t.setColumnCount(10);
@@ -54,7 +49,7 @@ void DayBookSheet::opening(qint64 balance)
     if (balance == 0)
         return;
     const int line = t_.rowCount() - 1;
-    t_.setText(line, 0, DateText(from_));
+    t_.setText(line, 0, format_.date(from_));
     t_.setText(line, 1, QStringLiteral("Opening Balance"));
     t_.setText(line, balance > 0 ? kDebit : kCredit, UnitsText(std::llabs(balance)));
     carried_ = balance;
@@ -120,7 +115,7 @@ int DayBookSheet::startRow(const QDate& date, qint64 debit, qint64 credit)
     if (!blockDate_.isValid())
         blockDate_ = date;
     int line = t_.rowCount() - 1;
-    t_.setText(line, 0, DateText(date));
+    t_.setText(line, 0, format_.date(date));
     if (carried_ != 0) {
         t_.setText(line, 1, QStringLiteral("Opening Balance "));
         const qint64 amount = std::llabs(carried_);
@@ -151,7 +146,12 @@ void DayBookSheet::addCash(qint64 debit, qint64 credit)
     runCredit_ += credit;
 }
 
-void DayBookSheet::showBalance(int line) { t_.setText(line, kBalance, BalanceText(runDebit_ - runCredit_)); }
+// The balance as the day books show it: the amount and " Dr" (also for 0) or " Cr".
+void DayBookSheet::showBalance(int line)
+{
+    const qint64 balance = runDebit_ - runCredit_;
+    t_.setText(line, kBalance, format_.amount(UnitsAmount(std::llabs(balance))) + (balance >= 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr")));
+}
 
 void DayBookSheet::handOn()
 {
@@ -240,12 +240,7 @@ void ExchangeAmountColumns(sd::Db& db, ReportTable& t, const SheetForm& form)
     const auto v = fig::parse(mdlMain::AppSetting(db, QStringLiteral("BLNDAYBOOKFORMAT"), false, QStringLiteral("1")));
     if (!v || *v != 0)
         return;
-    std::swap(t.column(kDebit), t.column(kCredit));
-    for (int r = 0; r < t.rowCount(); ++r) {
-        std::vector<Cell>& cells = t.row(r).cells;
-        if (static_cast<int>(cells.size()) > kCredit)
-            std::swap(cells[kDebit], cells[kCredit]);
-    }
+    t.swapColumns(kDebit, kCredit);
     t.setCaption(kDebit, form.creditLeft ? QStringLiteral("Credit") : QStringLiteral("Debit"));
     t.setCaption(kCredit, form.creditLeft ? QStringLiteral("Debit") : QStringLiteral("Credit"));
 }

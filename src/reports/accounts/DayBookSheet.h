@@ -8,6 +8,7 @@
 // Columns: 0 the date, 1 the particulars, 6 Debit, 7 Credit, 8 the running balance.
 
 #include "core/db/Db.h"
+#include "core/reports/CellFormat.h"
 #include "core/reports/ReportTable.h"
 #include "reports/engine/ReportQuery.h"
 
@@ -38,6 +39,8 @@ public:
     void close();
     // False once the rows' receiver wants no more.
     bool wanted() const { return more_; }
+    // The report's dates and amounts as texts.
+    CellFormat& format() { return format_; }
 
 private:
     void closeBlock();
@@ -48,6 +51,7 @@ private:
     void handOn();
 
     ReportTable& t_;
+    CellFormat format_;
     QDate from_;
     RowsArrived onRows_;
     bool openingLine_ = false;  // the From date's line waits for the first row
@@ -64,8 +68,6 @@ private:
 void SetupDayBookGrid(ReportTable& t, bool detail);
 // An amount of the journal's units in the company's amount format.
 QString UnitsText(qint64 units);
-// The balance as the day books show it: the amount and " Dr" (also for 0) or " Cr".
-QString BalanceText(qint64 balance);
 
 // How the day book's repeated ledgers are summed and its columns named in its two forms.
 struct SheetForm {

@@ -187,25 +187,7 @@ QString LocalCondition(const ReportRequest& r, const QString& column, sd::Params
     return QStringLiteral(" AND ") + column + QStringLiteral(" = ?");
 }
 
-void MoveColumn(ReportTable& t, int from, int to)
-{
-    if (from == to || from < 0 || to < 0 || from >= t.columnCount() || to >= t.columnCount())
-        return;
-    const Column moved = t.column(from);
-    const int step = from < to ? 1 : -1;
-    for (int c = from; c != to; c += step)
-        t.column(c) = t.column(c + step);
-    t.column(to) = moved;
-    for (int r = 0; r < t.rowCount(); ++r) {
-        auto& cells = t.row(r).cells;
-        if (static_cast<int>(cells.size()) < t.columnCount())
-            cells.resize(static_cast<size_t>(t.columnCount()));
-        const Cell cell = cells[static_cast<size_t>(from)];
-        for (int c = from; c != to; c += step)
-            cells[static_cast<size_t>(c)] = cells[static_cast<size_t>(c + step)];
-        cells[static_cast<size_t>(to)] = cell;
-    }
-}
+void MoveColumn(ReportTable& t, int from, int to) { t.moveColumn(from, to); }
 
 QStringList DrillStatementKinds()
 {

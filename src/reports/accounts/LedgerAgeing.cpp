@@ -3,18 +3,22 @@
 // each party its totals and its open cheques. Parties left without a bill line are taken out.
 #include "books/Accounts.h"
 #include "core/Figures.h"
+#include "core/reports/CellFormat.h"
 #include "reports/accounts/LedgerLines.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/accounts/Statement.h"
 #include "reports/engine/GridOps.h"
 
 #include <QHash>
+#include <limits>
 
 namespace reports::accounts {
 
 namespace {
 
 constexpr qint64 kPartyColor = 49344, kPdcTitleColor = 12632064, kPdcHeadingColor = 15709052, kPdcTotalColor = 16711935;
+// Rows drawn between two hand-ons of a long statement.
+constexpr int kAgeingPage = 100;
 
 QString slotColumn(const char* column, int i) { return i == 0 ? QLatin1String(column) : QLatin1String(column) + QString::number(i); }
 
@@ -26,16 +30,49 @@ struct AgeingParty {
     qint64 amount = 0, settled = 0, balance = 0, cumulative = 0;
 };
 
-// The party's open cheques: alike notes summed, or (the last party) each note on its own.
-void pdcSection(sd::Db& db, ReportTable& t, const AgeingParty& p, bool last)
+// A party's open cheques, alike notes summed (or, for the last party, each note on its own),
+// in the order the section lists them.
+using Cheques = QVector<sd::Row>;
+
+// The open-cheque condition of a note of the party ledger p.
+const QString kOpenCheque = QStringLiteral("n.ChequeNo <> '' AND (n.CrLid = %1 OR n.DrLid = %1) AND "
+                                           "(n.ChequeStatus IS NULL OR UPPER(n.ChequeStatus) NOT IN ('COLLECTED', 'PAID'))");
+
+// The open cheques of every party the statement can list, alike notes summed per party: read
+// once, so that the statement reads nothing more between its parties.
+QHash<qint64, Cheques> partyCheques(sd::Db& db, const QString& parties, const sd::Params& p)
+{
+    QHash<qint64, Cheques> out;
+    for (const sd::Row& r : db.rows(
+             QStringLiteral("SELECT l.LID AS LID, n.VchNo AS VchNo, n.Vchdate AS Vchdate, n.ChequeNo AS ChequeNo, n.BankName AS BankName, "
+                            "n.ChequeStatus AS ChequeStatus, n.ChequeDate AS ChequeDate, n.CrLid AS CrLid, SUM(n.amount) AS Amount "
+                            "FROM tblNotes n JOIN tblLedger l ON %1 WHERE %2 GROUP BY l.LID, n.VchNo, n.Vchdate, n.ChequeNo, "
+                            "n.BankName, n.ChequeStatus, n.ChequeDate, n.CrLid ORDER BY l.LID, n.ChequeDate, n.VchNo")
+                 .arg(kOpenCheque.arg(QStringLiteral("l.LID")), parties),
+             p))
+        out[r.value(0).toLongLong()].push_back(r);
+    return out;
+}
+
+// The last party's open cheques, each note on its own.
+Cheques lastCheques(sd::Db& db, qint64 ledgerId)
+{
+    return db.rows(QStringLiteral("SELECT 0 AS LID, n.VchNo AS VchNo, n.Vchdate AS Vchdate, n.ChequeNo AS ChequeNo, n.BankName AS BankName, "
+                                  "n.ChequeDate AS ChequeDate, n.amount AS Amount FROM tblNotes n WHERE %1 ORDER BY n.ChequeDate, n.ID")
+                       .arg(kOpenCheque.arg(QStringLiteral("?"))),
+                   {ledgerId, ledgerId});
+}
+
+// The party's totals and its open cheques.
+void pdcSection(ReportTable& t, CellFormat& format, const AgeingParty& p, const Cheques& cheques)
 {
     const int rule = t.rowCount() - 1;
     DrawLineOnGrid(t, rule, 5, GridStyle::Accounts);
     const int totals = t.addRow();
     t.setText(totals, 0, QStringLiteral("Total"));
-    t.setText(totals, 5, fig::amount(UnitsAmount(p.amount)));
-    t.setText(totals, 6, fig::amount(UnitsAmount(p.settled)));
-    t.setText(totals, 7, fig::amount(UnitsAmount(p.balance)));
+    t.setText(totals, 5, format.amount(UnitsAmount(p.amount)));
+    t.setText(totals, 6, format.amount(UnitsAmount(p.settled)));
+    t.setText(totals, 7, format.amount(UnitsAmount(p.balance)));
     DrawLineOnGrid(t, t.addRow(), 5, GridStyle::Accounts);
     const int title = t.addRow();
     t.setText(title, 2, QStringLiteral("PDC details"));
@@ -49,60 +86,30 @@ void pdcSection(sd::Db& db, ReportTable& t, const AgeingParty& p, bool last)
     Stylegrid(t, 1, heading, 9, QString::number(kPdcHeadingColor), true, false);
     t.addRow();
 
-    const QString open = QStringLiteral("n.ChequeNo <> '' AND (n.CrLid = ? OR n.DrLid = ?) AND "
-                                        "(n.ChequeStatus IS NULL OR UPPER(n.ChequeStatus) NOT IN ('COLLECTED', 'PAID'))");
-    const QString sql =
-        last ? QStringLiteral("SELECT n.VchNo AS VchNo, n.Vchdate AS Vchdate, n.ChequeNo AS ChequeNo, n.BankName AS BankName, "
-                              "n.ChequeDate AS ChequeDate, n.amount AS Amount FROM tblNotes n WHERE %1 ORDER BY n.ChequeDate, n.ID")
-                   .arg(open)
-             : QStringLiteral("SELECT n.VchNo AS VchNo, n.Vchdate AS Vchdate, n.ChequeNo AS ChequeNo, n.BankName AS BankName, "
-                              "n.ChequeStatus AS ChequeStatus, n.ChequeDate AS ChequeDate, n.CrLid AS CrLid, SUM(n.amount) AS Amount "
-                              "FROM tblNotes n WHERE %1 GROUP BY n.VchNo, n.Vchdate, n.ChequeNo, n.BankName, n.ChequeStatus, "
-                              "n.ChequeDate, n.CrLid ORDER BY n.ChequeDate, n.VchNo")
-                   .arg(open);
     qint64 total = 0;
-    for (const sd::Row& r : db.rows(sql, {p.ledgerId, p.ledgerId})) {
+    for (const sd::Row& r : cheques) {
         const int row = t.rowCount() - 1;
         const qint64 amount = ageingUnits(r.num(QStringLiteral("Amount")));
         t.setText(row, 2, r.text(QStringLiteral("VchNo")));
-        t.setText(row, 3, DateText(r.date(QStringLiteral("Vchdate"))));
-        t.setText(row, 5, DateText(r.date(QStringLiteral("ChequeDate"))));
+        t.setText(row, 3, format.date(r.date(QStringLiteral("Vchdate"))));
+        t.setText(row, 5, format.date(r.date(QStringLiteral("ChequeDate"))));
         t.setText(row, 6, r.text(QStringLiteral("BankName")));
         t.setText(row, 7, r.text(QStringLiteral("ChequeNo")));
-        t.setText(row, 8, fig::amount(UnitsAmount(amount)));
+        t.setText(row, 8, format.amount(UnitsAmount(amount)));
         total += amount;
         t.addRow();
     }
     t.removeRow(t.rowCount() - 1);
     const int sum = t.addRow();
-    t.setText(sum, 8, fig::amount(UnitsAmount(total)));
+    t.setText(sum, 8, format.amount(UnitsAmount(total)));
     Stylegrid(t, 8, sum, 8, QString::number(kPdcTotalColor), true, true);
     t.addRow();
 }
 
-// Takes out every party whose heading is not followed by a bill line, from its heading to the
-// row before the next party's heading (or the end).
-void removeEmptyParties(ReportTable& t)
-{
-    const auto isHeading = [&](int r) { return t.text(r, 2).trimmed().toUpper() == QLatin1String("PARTY :"); };
-    std::vector<bool> drop(static_cast<size_t>(t.rowCount()), false);
-    for (int r = 1; r < t.rowCount(); ++r) {
-        if (!isHeading(r))
-            continue;
-        const QString next = r + 1 < t.rowCount() ? t.text(r + 1, 5) : QString();
-        if (!next.isEmpty() && !next.startsWith(u'_'))
-            continue;
-        for (int b = r; b < t.rowCount() && (b == r || !isHeading(b)); ++b)
-            drop[static_cast<size_t>(b)] = true;
-    }
-    for (int r = t.rowCount() - 1; r >= 1; --r)
-        if (drop[static_cast<size_t>(r)])
-            t.removeRow(r);
-}
-
 }  // namespace
 
-ReportTable ShowBillWiseAgeing(sd::Db& db, const QDate& from, const QDate& to, qint64 partyId, bool showAll, bool detail)
+ReportTable ShowBillWiseAgeing(sd::Db& db, const QDate& from, const QDate& to, qint64 partyId, bool showAll, bool detail,
+                               const RowsArrived& onRows)
 {
     ReportTable t;
     t.kind = QLatin1String(kBillWiseAgeing);
@@ -112,95 +119,160 @@ ReportTable ShowBillWiseAgeing(sd::Db& db, const QDate& from, const QDate& to, q
     t.setColumnCount(11);
     t.setRowCount(2);
     t.fixedRows = 2;
+    for (int c : {0, 1}) {
+        t.column(c).width = 0;
+        t.column(c).hidden = true;
+    }
 
     sd::Params p{from, to};
-    QString party;
+    sd::Params chequeParams;
+    QString party, chequeParties;
     if (partyId == 0) {
         party = QStringLiteral(" AND l.AccountGroupID = 10");
+        chequeParties = QStringLiteral("l.AccountGroupID = 10");
     } else if (partyId == -2) {
         party = QStringLiteral(" AND l.AccountGroupID = 11");
+        chequeParties = QStringLiteral("l.AccountGroupID = 11");
     } else {
         party = QStringLiteral(" AND a.LedgerID = ?");
         p << partyId;
+        chequeParties = QStringLiteral("l.LID = ?");
+        chequeParams << partyId;
     }
     QStringList slotReads;
     if (detail)
         for (int i = 0; i < 10; ++i)
             slotReads << QStringLiteral("a.%1 AS %1, a.%2 AS %2, a.%3 AS %3, a.%4 AS %4")
                          .arg(slotColumn("SA", i), slotColumn("SInvNo", i), slotColumn("SDate", i), slotColumn("SBvchTypeID", i));
-    // Every bill with what is settled of it, in one read. The parties are put in name order
-    // among themselves: sorting every bill by the case-blind name costs the server seconds.
-    const QVector<sd::Row> bills = db.rows(
-        QStringLiteral("SELECT l.LID AS LID, a.InvNo AS InvNo, a.InvDate AS InvDate, t.VchType AS VchType, a.BIllAmount AS BIllAmount, "
-                       "%1 AS Settled, a.AgeingID AS AgeingID, l.LAliasName AS LAliasName%2 FROM tblAgeingSettlement a "
-                       "JOIN tblVchType t ON t.VchTypeID = a.VchTypeID JOIN (SELECT LID, LAliasName, AccountGroupID, DENSE_RANK() OVER "
-                       "(ORDER BY LName) AS NameRank FROM tblLedger WHERE AccountGroupID IN (10, 11)) l ON a.LedgerID = l.LID "
-                       "WHERE a.InvDate BETWEEN ? AND ?%3 ORDER BY l.NameRank, a.InvDate, a.AgeingID")
-            .arg(mdlAccounts::SettledSql(QStringLiteral("a")), slotReads.isEmpty() ? QString() : QStringLiteral(", ") + slotReads.join(QStringLiteral(", ")), party),
-        p);
     QHash<qint64, QString> typeNames;
     if (detail)
         for (const sd::Row& r : db.rows(QStringLiteral("SELECT VchTypeID, VchType FROM tblVchType")))
             typeNames.insert(r.value(QStringLiteral("VchTypeID")).toLongLong(), r.text(QStringLiteral("VchType")));
+    const QHash<qint64, Cheques> cheques = partyCheques(db, chequeParties, chequeParams);
 
+    CellFormat format;
     AgeingParty current;
-    bool any = false;
-    for (const sd::Row& r : bills) {
-        const QString alias = r.text(QStringLiteral("LAliasName"));
+    bool any = false, more = true;
+    // The current party's heading while no bill of it is listed yet: without one the party goes.
+    int pending = -1;
+    int handed = 0;
+    // The rows drawn so far, all final, handed on without the empty last row the next is written into.
+    const auto handOn = [&] {
+        if (!onRows || !more)
+            return;
+        t.removeRow(t.rowCount() - 1);
+        more = onRows(t, handed + 1);
+        handed = t.rowCount() - 1;
+        t.addRow();
+    };
+    const auto closeParty = [&](bool last) {
+        if (pending >= 0) {
+            // The heading goes; its row is the next party's (the last party's leaves none).
+            while (t.rowCount() > pending + 1)
+                t.removeRow(t.rowCount() - 1);
+            if (last) {
+                t.removeRow(pending);
+            } else {
+                t.setText(pending, 2, QString());
+                t.setText(pending, 3, QString());
+                for (int c = 1; c <= 9; ++c)
+                    t.setStyle(pending, c, {});
+            }
+            pending = -1;
+            return;
+        }
+        pdcSection(t, format, current, last ? lastCheques(db, current.ledgerId) : cheques.value(current.ledgerId));
+        handOn();
+    };
+    // Every bill with what is settled of it, read as the server sends it, the parties in the
+    // order of their names (ranked among themselves: sorting every bill by the case-blind name
+    // costs the server seconds). The first parties are read on their own, a few more each time,
+    // until a page of rows is drawn; then all the rest at once.
+    enum { kLid, kInvNo, kInvDate, kVchType, kAmount, kSettled, kAgeingId, kAlias, kSlots };
+    const QString ranked = QStringLiteral("(SELECT LID, LAliasName, AccountGroupID, DENSE_RANK() OVER (ORDER BY LName) AS NameRank "
+                                          "FROM tblLedger WHERE AccountGroupID IN (10, 11)) l");
+    const QString slotText = slotReads.isEmpty() ? QString() : QStringLiteral(", ") + slotReads.join(QStringLiteral(", "));
+    const QString bills =
+        QStringLiteral("SELECT l.LID AS LID, a.InvNo AS InvNo, a.InvDate AS InvDate, t.VchType AS VchType, a.BIllAmount AS BIllAmount, "
+                       "%1 AS Settled, a.AgeingID AS AgeingID, l.LAliasName AS LAliasName%2 FROM tblAgeingSettlement a "
+                       "JOIN tblVchType t ON t.VchTypeID = a.VchTypeID JOIN %3 ON a.LedgerID = l.LID "
+                       "WHERE a.InvDate BETWEEN ? AND ?%4 AND l.NameRank BETWEEN ? AND ? ORDER BY l.NameRank, a.InvDate, a.AgeingID")
+            .arg(mdlAccounts::SettledSql(QStringLiteral("a")), slotText, ranked, party);
+    const bool oneParty = partyId != 0 && partyId != -2;
+    const qint64 lastRank = oneParty ? 0 : db.scalar(QStringLiteral("SELECT MAX(l.NameRank) FROM %1").arg(ranked)).toLongLong();
+    const auto take = [&](const sd::Row& r) {
+        const QString alias = r.text(kAlias);
         if (!any || alias != current.alias) {
             if (any)
-                pdcSection(db, t, current, false);
-            const int heading = t.rowCount() - 1;
-            t.setText(heading, 2, QStringLiteral("Party : "));
-            t.setText(heading, 3, alias);
-            Stylegrid(t, 1, heading, 9, QString::number(kPartyColor), true, false);
+                closeParty(false);
+            if (!more)
+                return false;
+            pending = t.rowCount() - 1;
+            t.setText(pending, 2, QStringLiteral("Party : "));
+            t.setText(pending, 3, alias);
+            Stylegrid(t, 1, pending, 9, QString::number(kPartyColor), true, false);
             current = AgeingParty{};
             current.alias = alias;
             any = true;
             t.addRow();
         }
-        current.ledgerId = r.value(QStringLiteral("LID")).toLongLong();
-        const qint64 amount = ageingUnits(r.num(QStringLiteral("BIllAmount")));
-        const qint64 settled = ageingUnits(r.num(QStringLiteral("Settled")));
+        current.ledgerId = r.value(kLid).toLongLong();
+        const qint64 amount = ageingUnits(r.num(kAmount));
+        const qint64 settled = ageingUnits(r.num(kSettled));
         if (amount <= 0 || (!showAll && amount - settled == 0))
-            continue;
+            return true;
+        pending = -1;
         const int row = t.rowCount() - 1;
-        const QDate invDate = r.isNull(QStringLiteral("InvDate")) ? QDate::currentDate() : r.date(QStringLiteral("InvDate"));
+        const QDate invDate = r.isNull(kInvDate) ? QDate::currentDate() : r.date(kInvDate);
         current.amount += amount;
         current.settled += settled;
         current.balance += amount - settled;
         current.cumulative += amount - settled;
-        t.setText(row, 0, r.text(QStringLiteral("AgeingID")));
-        t.setText(row, 2, r.text(QStringLiteral("InvNo")));
-        t.setText(row, 3, DateText(invDate));
-        t.setText(row, 4, r.text(QStringLiteral("VchType")));
-        t.setText(row, 5, fig::amount(UnitsAmount(amount)));
-        t.setText(row, 6, fig::amount(UnitsAmount(settled)));
-        t.setText(row, 7, fig::amount(UnitsAmount(amount - settled)));
-        t.setText(row, 8, fig::amount(UnitsAmount(current.cumulative)));
+        t.setText(row, 0, r.text(kAgeingId));
+        t.setText(row, 2, r.text(kInvNo));
+        t.setText(row, 3, format.date(invDate));
+        t.setText(row, 4, r.text(kVchType));
+        t.setText(row, 5, format.amount(UnitsAmount(amount)));
+        t.setText(row, 6, format.amount(UnitsAmount(settled)));
+        t.setText(row, 7, format.amount(UnitsAmount(amount - settled)));
+        t.setText(row, 8, format.amount(UnitsAmount(current.cumulative)));
         t.setText(row, 9, QString::number(invDate.daysTo(to)));
         if (detail) {
             t.column(10).width = 3000;
             for (int i = 0; i < 10; ++i) {
-                const QString number = slotColumn("SInvNo", i);
-                const double slot = r.num(slotColumn("SA", i));
-                if (r.isNull(number) || (i > 0 && slot == 0))
+                const int at = kSlots + 4 * i;
+                const double slot = r.num(at);
+                if (r.isNull(at + 1) || (i > 0 && slot == 0))
                     continue;
                 t.setText(t.rowCount() - 1, 10,
-                          r.text(number) + QStringLiteral(", ") + DateText(r.date(slotColumn("SDate", i))) + QStringLiteral(", ") +
-                              typeNames.value(r.value(slotColumn("SBvchTypeID", i)).toLongLong()) + QStringLiteral(", ") +
-                              fig::amount(slot));
+                          r.text(at + 1) + QStringLiteral(", ") + format.date(r.date(at + 2)) + QStringLiteral(", ") +
+                              typeNames.value(r.value(at + 3).toLongLong()) + QStringLiteral(", ") + format.amount(slot));
                 t.addRow();
             }
         }
         t.addRow();
+        if (t.rowCount() - 1 - handed >= kAgeingPage)
+            handOn();
+        return more;
+    };
+    if (oneParty) {
+        p << 1 << std::numeric_limits<qint64>::max();
+        db.eachAsSent(bills, p, take);
     }
-    pdcSection(db, t, current, true);
-    for (int c : {0, 1}) {
-        t.column(c).width = 0;
-        t.column(c).hidden = true;
+    for (qint64 rank = 1, span = 1; rank <= lastRank && more; rank += span, span *= 4) {
+        if (handed >= kAgeingPage)
+            span = lastRank - rank + 1;
+        sd::Params range = p;
+        range << rank << rank + span - 1;
+        db.eachAsSent(bills, range, take);
     }
-    removeEmptyParties(t);
+    if (!more)
+        return t;
+    if (any) {
+        closeParty(true);
+    } else {
+        pdcSection(t, format, current, lastCheques(db, current.ledgerId));
+    }
     return t;
 }
 

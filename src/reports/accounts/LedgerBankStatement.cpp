@@ -33,7 +33,7 @@ QVector<sd::Row> uncleared(sd::Db& db, const QDate& to, bool bankCredited)
 void bankHeading(ReportTable& t, int row, const QString& text, bool underline)
 {
     t.setText(row, 0, text);
-    CellStyle& look = t.style(row, 0);
+    auto look = t.style(row, 0);
     look.bold = true;
     look.underline = underline;
     look.italic = false;

@@ -27,8 +27,6 @@ QString combinationCondition(const LedgerRange& range, sd::Params& p)
     return QStringLiteral(" AND v.DrLID IN (%1)").arg(marks.join(QStringLiteral(", ")));
 }
 
-QString voucherKey(const sd::Row& r) { return r.text(QStringLiteral("TrType")) + u'\x1f' + r.text(QStringLiteral("RefNO")); }
-
 }  // namespace
 
 QString AmountUnits(const QString& column)
@@ -105,23 +103,26 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
     }
 
     std::optional<LedgerLine> line;
-    QString lastKey;
     const auto finish = [&] {
         if (line) {
             onLine(*line);
             line.reset();
         }
     };
+    // The columns by their places in the statement below.
+    enum { kRefNo = 1, kUserNarration, kAlias, kTrType, kVchNo, kTrDate = 7, kTrId, kCredit, kDebit };
+    QString lastType, lastRef;
     const auto take = [&](const sd::Row& r) {
         // Seen from the ledger's credit-side rows: the field Credit is its debit, Debit its credit.
-        const qint64 toLedger = r.value(QStringLiteral("Credit")).toLongLong();
-        const qint64 fromLedger = r.value(QStringLiteral("Debit")).toLongLong();
+        const qint64 toLedger = r.value(kCredit).toLongLong();
+        const qint64 fromLedger = r.value(kDebit).toLongLong();
         sums.debit += toLedger;
         sums.credit += fromLedger;
         sums.anyLine = true;
-        const QString key = voucherKey(r);
-        const QString alias = r.text(QStringLiteral("AliasName"));
-        if (line && key == lastKey) {
+        const QString trType = r.text(kTrType), refNo = r.text(kRefNo);
+        const bool sameVoucher = line && trType == lastType && refNo == lastRef;
+        const QString alias = r.text(kAlias);
+        if (sameVoucher) {
             line->particulars += u',' + alias;
             line->debit += toLedger;
             line->credit += fromLedger;
@@ -133,11 +134,11 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
             line->debit = toLedger;
             line->credit = fromLedger;
         }
-        line->date = r.date(QStringLiteral("TrDate"));
-        line->trType = r.text(QStringLiteral("TrType"));
-        line->vchNo = r.text(QStringLiteral("VchNo"));
-        line->trId = r.text(QStringLiteral("TrID"));
-        line->refNo = r.text(QStringLiteral("RefNO"));
+        line->date = r.date(kTrDate);
+        line->trType = trType;
+        line->vchNo = r.text(kVchNo);
+        line->trId = r.text(kTrId);
+        line->refNo = refNo;
         line->balance = sums.balance();
         // A voucher that both debits and credits the ledger shows what is left of the larger
         // credit; the debit comes off both totals, so the balance stays.
@@ -149,22 +150,28 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
             line->netted = true;
         }
         // A posting without a narration does not blank the voucher's.
-        const QString narration = r.text(QStringLiteral("UserNarration"));
+        const QString narration = r.text(kUserNarration);
         if (!narration.trimmed().isEmpty() || line->narration.trimmed().isEmpty())
             line->narration = narration;
-        lastKey = key;
+        lastType = trType;
+        lastRef = refNo;
     };
 
+    // A voucher's rows against one other ledger, alike in order, narration and numbers, are one
+    // line. The texts are told apart without regard to case, as their columns compare: on the
+    // server by their lowered texts, which it groups and sorts far faster than the case-blind
+    // type itself; the ledger's alias goes with its id.
+    const auto blind = [&](const char* column) { return db.sortKey(QLatin1String(column)); };
     const QString columns =
-        QStringLiteral("SELECT v.DrLID AS LID, v.Particulars AS RefNO, v.UserNarration AS UserNarration, l.LAliasName AS AliasName, "
-                       "v.TrType AS TrType, v.Narration AS VchNo, v.SortOrder AS SortOrder, v.TrDate AS TrDate, v.TrID AS TrID, "
-                       "%1 AS Credit, %2 AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v%3 JOIN tblLedger l ON v.DrLID = l.LID "
-                       "WHERE v.Optional = 0 AND v.CrLID = ?")
+        QStringLiteral("SELECT l.LID AS LID, MIN(v.Particulars) AS RefNO, MIN(v.UserNarration) AS UserNarration, "
+                       "l.LAliasName AS AliasName, MIN(v.TrType) AS TrType, MIN(v.Narration) AS VchNo, v.SortOrder AS SortOrder, "
+                       "v.TrDate AS TrDate, v.TrID AS TrID, %1 AS Credit, %2 AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v%3 "
+                       "JOIN tblLedger l ON v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ?")
             .arg(sideUnits("AmountC"), sideUnits("AmountD"), db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")));
     // Rows alike in date, kind and order keep the order they were written in.
-    const QString grouping = QStringLiteral(" GROUP BY v.Particulars, v.SortOrder, l.LAliasName, l.LID, v.UserNarration, v.TrDate, "
-                                            "v.TrID, v.Narration, v.TrType, v.DrLID "
-                                            "ORDER BY v.TrDate ASC, v.TrType DESC, v.SortOrder, MIN(v.MainID)");
+    const QString grouping = QStringLiteral(" GROUP BY v.TrDate, %1, v.SortOrder, l.LID, %2, %3, v.TrID, %4 "
+                                            "ORDER BY v.TrDate ASC, %1 DESC, v.SortOrder, MIN(v.MainID)")
+                                 .arg(blind("v.TrType"), blind("v.Particulars"), blind("v.UserNarration"), blind("v.Narration"));
     const auto read = [&](const QString& dates, sd::Params p) {
         const QString only = combinationCondition(range, p);
         db.eachAsSent(columns + dates + only + grouping, p, [&](const sd::Row& r) {
@@ -176,10 +183,16 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
         // The openings' counter-ledger: every row, of any date and kind.
         read(QString(), {range.ledgerId});
     } else {
-        for (QDate start = range.from; start.isValid() && start <= range.to;) {
+        // Only the days between the ledger's first and last posting of the period are read: a
+        // period of centuries costs no more than the years that hold its postings.
+        const auto held = db.first(QStringLiteral("SELECT MIN(TrDate) AS First, MAX(TrDate) AS Last FROM tblLedgerDayTotal "
+                                                  "WHERE LedgerID = ? AND TrDate BETWEEN ? AND ?"),
+                                   {range.ledgerId, range.from, range.to});
+        const QDate first = held ? held->date(0) : QDate(), last = held ? held->date(1) : QDate();
+        for (QDate start = first; start.isValid() && start <= last;) {
             const QDate monthEnd(start.year(), start.month(), start.daysInMonth());
             // A first week on its own: a busy ledger's first page need not wait for its first month.
-            const QDate end = std::min({monthEnd, range.to, start == range.from ? start.addDays(6) : monthEnd});
+            const QDate end = std::min({monthEnd, last, start == first ? start.addDays(6) : monthEnd});
             read(QStringLiteral(" AND v.TrDate BETWEEN ? AND ? AND v.TrType <> 'Opening'"), {range.ledgerId, start, end});
             if (sliceDone && !sliceDone())
                 return sums;

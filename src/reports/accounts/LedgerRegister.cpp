@@ -68,8 +68,9 @@ void RegisterLedgerStatements()
         false, {});
     defineLedgerKind(
         kBillWiseAgeing,
-        [](sd::Db& db, const ReportRequest& r, const RowsArrived&) {
-            return ShowBillWiseAgeing(db, r.from, r.to, firstId(r), r.options.value(QLatin1String(kOptShowAll)).toBool(), r.detail);
+        [](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) {
+            return ShowBillWiseAgeing(db, r.from, r.to, firstId(r), r.options.value(QLatin1String(kOptShowAll)).toBool(), r.detail,
+                                      onRows);
         },
         false, {});
     defineLedgerKind(

@@ -2,6 +2,7 @@
 // narration under it, the running balance, the totals, the closing balance and the uncleared
 // postings' total; ledgers of account groups one under the other.
 #include "core/Figures.h"
+#include "core/reports/CellFormat.h"
 #include "reports/accounts/LedgerDraw.h"
 #include "reports/accounts/LedgerLines.h"
 #include "reports/accounts/LedgerStatements.h"
@@ -12,9 +13,9 @@ namespace reports::accounts {
 
 namespace {
 
-QString runningText(qint64 balance)
+QString runningText(const CellFormat& format, qint64 balance)
 {
-    return fig::amount(UnitsAmount(std::abs(balance))) + (balance > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
+    return format.amount(UnitsAmount(std::abs(balance))) + (balance > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
 }
 
 QString ledgerTotalText(qint64 units) { return fig::text(UnitsAmount(units), 2); }
@@ -37,10 +38,10 @@ bool handOn(ReportTable& t, int firstNew, const RowsArrived& onRows)
     return more;
 }
 
-void writeLine(ReportTable& t, const LedgerLine& l)
+void writeLine(ReportTable& t, CellFormat& format, const LedgerLine& l)
 {
     const int row = t.rowCount() - 1;
-    t.setText(row, 0, DateText(l.date));
+    t.setText(row, 0, format.date(l.date));
     t.setText(row, 1, l.particulars);
     if (!l.opening) {
         t.setText(row, 2, l.trType);
@@ -48,16 +49,16 @@ void writeLine(ReportTable& t, const LedgerLine& l)
         t.setText(row, 4, l.trId);
         t.setText(row, 5, l.refNo);
     }
-    t.setText(row, 6, l.netted ? QStringLiteral("0") : fig::amount(UnitsAmount(l.debit)));
-    t.setText(row, 7, fig::amount(UnitsAmount(l.credit)));
-    t.setText(row, 8, runningText(l.balance));
+    t.setText(row, 6, l.netted ? QStringLiteral("0") : format.amount(UnitsAmount(l.debit)));
+    t.setText(row, 7, format.amount(UnitsAmount(l.credit)));
+    t.setText(row, 8, runningText(format, l.balance));
     t.addRow();
     if (l.opening || l.narration.trimmed().isEmpty())
         return;
     const int narration = t.rowCount() - 1;
     t.setText(narration, 1, QStringLiteral("  ") + l.narration);
     t.row(narration).height = 200;
-    CellStyle& look = t.style(narration, 1);
+    auto look = t.style(narration, 1);
     look.fontSize = 8;
     look.italic = true;
     t.addRow();
@@ -126,10 +127,11 @@ DrawnLedger DrawLedger(sd::Db& db, ReportTable& t, qint64 ledgerId, const QDate&
     int handed = 0, lines = 0;
     bool more = true;
     const int firstOfLedger = title;
+    CellFormat format;
     const LedgerSums sums = ReadLedgerLines(
         db, range,
         [&](const LedgerLine& l) {
-            writeLine(t, l);
+            writeLine(t, format, l);
             ++lines;
         },
         [&] {

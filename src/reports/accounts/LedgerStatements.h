@@ -47,7 +47,8 @@ ReportTable FillLedgerOrvel(sd::Db& db, qint64 ledgerId, const QDate& from, cons
 ReportTable FillSalesStaffLedger(sd::Db& db, qint64 staffId, const QDate& from, const QDate& to, const QString& staffName);
 // Bill-wise ageing to `to` of the bills dated in the period: partyId 0 every customer, -2 every
 // supplier, else that ledger; showAll lists settled bills too; detail adds each bill's settlements.
-ReportTable ShowBillWiseAgeing(sd::Db& db, const QDate& from, const QDate& to, qint64 partyId, bool showAll, bool detail);
+ReportTable ShowBillWiseAgeing(sd::Db& db, const QDate& from, const QDate& to, qint64 partyId, bool showAll, bool detail,
+                               const RowsArrived& onRows = {});
 // The banks' books balance, the period's bank entries that raise it and those that lower it.
 ReportTable BankReconciliation(sd::Db& db, const QDate& from, const QDate& to);
 

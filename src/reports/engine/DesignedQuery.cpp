@@ -118,11 +118,11 @@ QVector<int> columnsNamed(const ReportTable& t, const QString& names)
     return cols;
 }
 
-QString groupKey(const Row& row, const QVector<int>& cols)
+QString groupKey(const ReportTable& t, int r, const QVector<int>& cols)
 {
     QString key;
     for (const int c : cols)
-        key += row.cells[static_cast<size_t>(c)].text.toUpper() + QChar(0x1f);
+        key += t.textView(r, c).toString().toUpper() + QChar(0x1f);
     return key;
 }
 
@@ -138,63 +138,50 @@ void subTotals(ReportTable& t, const SubTotalLevel& level, Progress& progress)
     const int n = t.rowCount();
     if (n < 2)
         return;
-    std::vector<Row> rows;
-    rows.reserve(static_cast<size_t>(n));
-    for (int r = 1; r < n; ++r)
-        rows.push_back(std::move(t.row(r)));
     std::vector<Accumulator> acc;
     for (const int c : columnsNamed(t, level.sum))
-        acc.push_back({c, LeadingNumber(rows[0].cells[static_cast<size_t>(c)].text)});
+        acc.push_back({c, LeadingNumber(t.text(1, c))});
     const QVector<int> groupCols = columnsNamed(t, level.groupBy);
-    QString current = groupKey(rows[0], groupCols);
+    QString current = groupKey(t, 1, groupCols);
 
-    std::vector<Row> out;
-    out.reserve(rows.size() + rows.size() / 4);
-    out.push_back(std::move(rows[0]));
-    const size_t columns = static_cast<size_t>(t.columnCount());
-    auto add = [&](const Row& row) {
+    ReportTable out = t.slice(1, 1);
+    auto add = [&](int r) {
         for (Accumulator& a : acc) {
-            a.sum += LeadingNumber(row.cells[static_cast<size_t>(a.col)].text);
-            t.column(a.col).colData = kSummedColumn;
+            a.sum += LeadingNumber(out.text(r, a.col));
+            out.column(a.col).colData = kSummedColumn;
         }
     };
-    for (size_t i = 1; i < rows.size(); ++i) {
+    for (int r = 2; r < n; ++r) {
         progress.check();
-        Row& row = rows[i];
-        const bool sub = isSubTotal(row);
+        const bool sub = isSubTotal(t.row(r));
         if (!sub) {
-            const QString key = groupKey(row, groupCols);
+            const QString key = groupKey(t, r, groupCols);
             if (key != current) {
                 current = key;
-                Row total;
-                total.cells.resize(columns);
-                total.rowData = kSubTotalRow;
+                const int total = out.addRow();
+                out.row(total).rowData = kSubTotalRow;
                 for (Accumulator& a : acc) {
-                    Cell& cell = total.cells[static_cast<size_t>(a.col)];
-                    cell.text = mdlMain::FormatNumber(a.sum, AppState.gstrAmountFormat);
-                    cell.style.bold = true;
-                    cell.style.underline = true;
+                    out.setText(total, a.col, mdlMain::FormatNumber(a.sum, AppState.gstrAmountFormat));
+                    out.style(total, a.col).bold = true;
+                    out.style(total, a.col).underline = true;
                     a.sum = 0;
                 }
-                out.push_back(std::move(total));
-                add(row);
-                out.push_back(std::move(row));
+                out.appendRows(t, r, r);
+                add(out.rowCount() - 1);
                 continue;
             }
         }
+        out.appendRows(t, r, r);
+        const int row = out.rowCount() - 1;
         for (const int c : groupCols) {
-            row.cells[static_cast<size_t>(c)].text.clear();
-            t.column(c).colData = kGroupColumn;
+            out.setText(row, c, QString());
+            out.column(c).colData = kGroupColumn;
         }
-        row.cells[0].text.clear();
+        out.setText(row, 0, QString());
         if (!sub)
             add(row);
-        out.push_back(std::move(row));
     }
-    t.setRowCount(1);
-    t.setRowCount(static_cast<int>(out.size()) + 1);
-    for (size_t i = 0; i < out.size(); ++i)
-        t.row(static_cast<int>(i) + 1) = std::move(out[i]);
+    t = std::move(out);
 }
 
 bool marked(const ReportTable& t, int c, int mark)

@@ -212,7 +212,7 @@ void Stylegrid(ReportTable& grid, int StartColum, int row, int EndColum, const Q
         return;
     const qint64 color = static_cast<qint64>(LeadingNumber(CellBackcolor));
     for (int c = std::max(StartColum, 0); c <= EndColum && c < grid.columnCount(); ++c) {
-        CellStyle& s = grid.style(row, c);
+        auto s = grid.style(row, c);
         s.backColor = color;
         s.bold = BlnBold;
         s.italic = blnItalics;

@@ -51,7 +51,11 @@ void UnregisterReport(const QString& kind);
 const ReportDefinition* FindReport(const QString& kind);
 QStringList RegisteredKinds();
 
-// Computes the request's kind; throws std::invalid_argument for a kind nobody registered.
+// What a report's period outside the dates both engines hold is told.
+inline constexpr char kReportDatesRefused[] = "Please enter dates from 02-Jan-0001 to 31-Dec-9999.";
+
+// Computes the request's kind; throws std::invalid_argument for a kind nobody registered or
+// a period outside 02-Jan-0001 to 31-Dec-9999.
 ReportTable ComputeReport(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
 // The request a re-run makes (none when the kind has no re-run).
 std::optional<ReportRequest> RerunRequest(const ReportRequest& shown, const QDate& from, const QDate& to);

@@ -8,6 +8,7 @@
 #include "reports/statements/PartyStatements.h"
 #include "reports/statements/StatementKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reports::statements {
@@ -39,7 +40,12 @@ void colour(ReportTable& t, int row, qint64 back)
 
 void copyRow(const ReportTable& from, int fromRow, ReportTable& to, int toRow)
 {
+    // A row's settings are its own; its texts and looks are the table's cells.
     to.row(toRow) = from.row(fromRow);
+    for (int c = 0; c < std::min(from.columnCount(), to.columnCount()); ++c) {
+        to.setText(toRow, c, from.textView(fromRow, c));
+        to.setStyle(toRow, c, from.style(fromRow, c));
+    }
 }
 
 // The bills of chosen age periods ("0-45", "180-More": bounds in days, both taken in).

@@ -144,7 +144,7 @@ void ReportFill::start(const reports::ReportRequest& request, const sd::Connecti
         if (ReportFill* f = mine())
             f->handlers_.firstPage(std::move(t));
     };
-    back.morePages = [mine](std::vector<reports::Row> rows) {
+    back.morePages = [mine](std::shared_ptr<reports::ReportTable> rows) {
         if (ReportFill* f = mine())
             f->handlers_.morePages(std::move(rows));
     };
@@ -182,18 +182,16 @@ void compute(const std::shared_ptr<ReportFill::Job>& job, const reports::ReportR
         reports::ReportTable t = reports::ComputeReport(*db, request, [&](const reports::ReportTable& read, int) {
             if (job->abandoned)
                 return false;
-            const int have = read.rowCount() - 1;
-            if (handed == 0 && have > 0) {
-                auto first = std::make_shared<reports::ReportTable>(read);
+            // Only the rows the view would show are copied for it: the whole table comes at the end.
+            const int upTo = std::min(read.rowCount() - 1, std::max<int>(handed, job->wanted));
+            if (handed == 0 && upTo > 0) {
+                auto first = std::make_shared<reports::ReportTable>(read.slice(1, upTo));
                 toWindowThread([first, f = h.firstPage] { f(first); });
-                handed = have;
-            } else if (have > handed && handed < job->wanted) {
-                auto rows = std::make_shared<std::vector<reports::Row>>();
-                rows->reserve(static_cast<size_t>(have - handed));
-                for (int r = handed + 1; r <= have; ++r)
-                    rows->push_back(read.row(r));
-                toWindowThread([rows, f = h.morePages] { f(std::move(*rows)); });
-                handed = have;
+                handed = upTo;
+            } else if (upTo > handed) {
+                auto rows = std::make_shared<reports::ReportTable>(read.slice(handed + 1, upTo));
+                toWindowThread([rows, f = h.morePages] { f(rows); });
+                handed = upTo;
             }
             return true;
         });

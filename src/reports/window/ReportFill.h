@@ -13,7 +13,6 @@
 #include <QObject>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace reportwin {
 
@@ -23,8 +22,8 @@ public:
     struct Handlers {
         // The heading and the rows read so far (the first page).
         std::function<void(std::shared_ptr<reports::ReportTable>)> firstPage;
-        // Rows read since the last page.
-        std::function<void(std::vector<reports::Row>)> morePages;
+        // Rows read since the last page: a table of the report's heading and those rows.
+        std::function<void(std::shared_ptr<reports::ReportTable>)> morePages;
         std::function<void(std::shared_ptr<reports::ReportTable>)> finished;
         std::function<void(const QString& message)> failed;
     };

@@ -113,7 +113,7 @@ private:
     // Fill
     void installTable(std::shared_ptr<reports::ReportTable> table, bool complete);
     void onFirstPage(std::shared_ptr<reports::ReportTable> table);
-    void onMorePages(std::vector<reports::Row> rows);
+    void onMorePages(std::shared_ptr<reports::ReportTable> rows);
     void onFinished(std::shared_ptr<reports::ReportTable> table);
     void onFailed(const QString& message);
     void fillEnded();

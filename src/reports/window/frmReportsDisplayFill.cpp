@@ -114,13 +114,12 @@ void frmReportsDisplay::onFirstPage(std::shared_ptr<reports::ReportTable> table)
     }
 }
 
-void frmReportsDisplay::onMorePages(std::vector<reports::Row> rows)
+void frmReportsDisplay::onMorePages(std::shared_ptr<reports::ReportTable> rows)
 {
     reports::ReportTable* t = model_->table();
     if (!t)
         return;
-    for (reports::Row& row : rows)
-        t->row(t->addRow()) = std::move(row);
+    t->appendRows(*rows, 1, rows->rowCount() - 1);
     model_->rowsAppended();
 }
 

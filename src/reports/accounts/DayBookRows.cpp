@@ -1,0 +1,143 @@
+#include "reports/accounts/DayBookRows.h"
+
+#include "reports/accounts/LedgerLines.h"
+
+#include <algorithm>
+
+namespace reports::accounts {
+
+namespace {
+
+constexpr qint64 kCashLedger = 3;
+// The rows the day book lists: the cash ledger's own rows never.
+const QString kListed = QStringLiteral("v.Optional = 0 AND v.TrType <> 'Opening' AND v.DrLID <> 3 AND ");
+// Within a date receipts, sales, openings and purchase returns come before every other kind.
+const QString kFirstKinds = QStringLiteral("CASE WHEN %1 = 'Receipt' OR %1 = 'Sales' OR %1 = 'Opening' OR %1 = 'Purchase Return' "
+                                           "THEN 0 ELSE 1 END");
+
+bool before(const DayBookRow& a, const DayBookRow& b, bool nullsFirst)
+{
+    if (a.typeRank != b.typeRank)
+        return a.typeRank < b.typeRank;
+    if (a.noSortOrder != b.noSortOrder)
+        return nullsFirst ? a.noSortOrder : b.noSortOrder;
+    if (!a.noSortOrder && a.sortOrder != b.sortOrder)
+        return a.sortOrder < b.sortOrder;
+    return a.mainId < b.mainId;
+}
+
+}  // namespace
+
+DayBookRows::DayBookRows(sd::Db& db, bool detail, const VoucherTypeFilter& types) : db_(db), detail_(detail)
+{
+    vchCondition_ = types.condition(QStringLiteral("v.TrType"), typeParams_);
+    const QString from = QStringLiteral(" FROM tblVoucher v%1 JOIN tblLedger lD ON v.DrLID = lD.LID JOIN tblLedger lC ON "
+                                        "v.CrLID = lC.LID WHERE ")
+                             .arg(db.indexedBy(QStringLiteral("IX_tblVoucher_Date"))) +
+                         kListed + vchCondition_ + QStringLiteral("v.TrDate = ?");
+    if (detail) {
+        sql_ = QStringLiteral("SELECT v.TrDate AS TrDate, v.TrType AS TrType, %1 AS AmountD, %2 AS AmountC, v.DrLID AS DrLID, "
+                              "v.CrLID AS CrLID, v.Narration AS Narration, v.Particulars AS Particulars, "
+                              "lC.LAliasName AS CAliasName, lD.LAliasName AS DAliasName, v.UserNarration AS UserNarration, "
+                              "v.SortOrder AS SortOrder, v.MainID AS MainID")
+                   .arg(AmountUnits(QStringLiteral("v.AmountD")), AmountUnits(QStringLiteral("v.AmountC"))) +
+               from;
+        return;
+    }
+    sql_ = QStringLiteral("SELECT v.TrDate AS TrDate, '' AS TrType, CAST(SUM(%1) AS BIGINT) AS AmountD, "
+                          "CAST(SUM(%2) AS BIGINT) AS AmountC, v.DrLID AS DrLID, v.CrLID AS CrLID, '' AS Narration, "
+                          "'' AS Particulars, lC.LAliasName AS CAliasName, lD.LAliasName AS DAliasName, "
+                          "v.UserNarration AS UserNarration")
+               .arg(AmountUnits(QStringLiteral("v.AmountD")), AmountUnits(QStringLiteral("v.AmountC"))) +
+           from +
+           QStringLiteral(" GROUP BY v.DrLID, v.CrLID, lC.LAliasName, lD.LAliasName, v.UserNarration, v.TrDate "
+                          "ORDER BY %1, %2, %3")
+               .arg(db.sortKey(QStringLiteral("lD.LAliasName")), db.sortKey(QStringLiteral("lC.LAliasName")),
+                    db.sortKey(QStringLiteral("v.UserNarration")));
+}
+
+QDate DayBookRows::next(const QDate& from, const QDate& to, std::vector<DayBookRow>& rows)
+{
+    rows.clear();
+    // The first date with a posting listed, found from the date index.
+    sd::Params probe = typeParams_;
+    probe << from << to;
+    const auto first = db_.first(QStringLiteral("SELECT MIN(v.TrDate) AS TrDate FROM tblVoucher v%1 WHERE ")
+                                         .arg(db_.indexedBy(QStringLiteral("IX_tblVoucher_Date"))) +
+                                     kListed + vchCondition_ + QStringLiteral("v.TrDate BETWEEN ? AND ?"),
+                                 probe);
+    const QDate date = first ? first->date(0) : QDate();
+    if (!date.isValid())
+        return date;
+    sd::Params p = typeParams_;
+    p << date;
+    // The columns by their places in the statements.
+    enum { kTrType = 1, kAmountD, kAmountC, kCrLid = 5, kNarration, kParticulars, kDAlias = 9, kUserNarration, kSortOrder, kMainId };
+    std::vector<DayBookRow>& read = detail_ ? read_ : rows;
+    read.clear();
+    db_.eachAsSent(sql_, p, [&](const sd::Row& r) {
+        DayBookRow& row = read.emplace_back();
+        row.date = date;
+        // Seen from the credit-side ledger: its debit is the row's AmountC.
+        row.debit = r.value(kAmountC).toLongLong();
+        row.credit = r.value(kAmountD).toLongLong();
+        row.cash = r.value(kCrLid).toLongLong() == kCashLedger;
+        row.trType = r.text(kTrType);
+        row.vchNo = r.text(kNarration);
+        row.particulars = r.text(kParticulars);
+        row.name = r.text(kDAlias);
+        row.narration = r.text(kUserNarration);
+        if (detail_) {
+            const QVariant sortOrder = r.value(kSortOrder);
+            row.noSortOrder = sortOrder.isNull();
+            row.sortOrder = sortOrder.toLongLong();
+            row.mainId = r.value(kMainId).toLongLong();
+        }
+        return true;
+    });
+    if (detail_) {
+        // The rows stay where they were read; their order is sorted, then they are moved along it.
+        rankTypes(read_);
+        const bool nullsFirst = db_.isSQLite();
+        order_.resize(read_.size());
+        for (size_t i = 0; i < order_.size(); ++i)
+            order_[i] = static_cast<int>(i);
+        std::sort(order_.begin(), order_.end(),
+                  [&](int a, int b) { return before(read_[size_t(a)], read_[size_t(b)], nullsFirst); });
+        rows.reserve(read_.size());
+        for (const int i : order_)
+            rows.push_back(std::move(read_[size_t(i)]));
+    }
+    return date;
+}
+
+// The kinds a date names ranked as the server orders them (its case-blind comparison and
+// order of texts), asked again only when a date names a kind not ranked yet.
+void DayBookRows::rankTypes(std::vector<DayBookRow>& rows)
+{
+    QStringList kinds;
+    for (const DayBookRow& r : rows)
+        if (!ranks_.contains(r.trType) && !kinds.contains(r.trType))
+            kinds << r.trType;
+    if (!kinds.isEmpty()) {
+        kinds += ranks_.keys();
+        sd::Params p;
+        QStringList marks;
+        for (const QString& k : std::as_const(kinds)) {
+            marks << QStringLiteral("(?)");
+            p << k;
+        }
+        const QString typed = db_.isPostgres() ? QStringLiteral("CAST(column1 AS CITEXT)") : QStringLiteral("CAST(column1 AS TEXT) COLLATE NOCASE");
+        const QVector<sd::Row> ranked = db_.rows(
+            QStringLiteral("SELECT t.Kind AS Kind, DENSE_RANK() OVER (ORDER BY %1, %2) AS Rnk FROM (SELECT %3 AS Kind FROM (VALUES %4) x) t")
+                .arg(kFirstKinds.arg(QStringLiteral("t.Kind")), db_.sortKey(QStringLiteral("t.Kind")), typed, marks.join(u',')),
+            p);
+        ranks_.clear();
+        for (const sd::Row& r : ranked)
+            ranks_.insert(r.text(0), static_cast<int>(r.num(1)));
+    }
+    for (DayBookRow& r : rows)
+        r.typeRank = ranks_.value(r.trType);
+}
+
+}  // namespace reports::accounts

@@ -1,0 +1,48 @@
+#pragma once
+// The day book's postings a date at a time, in the day book's order, each seen from its
+// credit-side ledger. Only dates that hold postings are read, so a period of centuries costs what
+// the days with postings cost. The detailed rows of a date are put in order here, not by the
+// server: a busy date's rows need no sort on the server's disk, and the voucher kinds' order is
+// still the server's own (it ranks the kinds the dates name).
+
+#include "core/db/Db.h"
+#include "reports/engine/VoucherTypeFilter.h"
+
+#include <QDate>
+#include <QHash>
+#include <vector>
+
+namespace reports::accounts {
+
+struct DayBookRow {
+    QDate date;
+    QString trType, vchNo, particulars, name, narration;  // name: the debit-side ledger's alias
+    qint64 debit = 0, credit = 0;                         // of the credit-side ledger, in the journal's units
+    bool cash = false;                                    // the credit-side ledger is the cash ledger
+    // The detailed order within a date.
+    bool noSortOrder = true;
+    qint64 sortOrder = 0, mainId = 0;
+    int typeRank = 0;
+};
+
+class DayBookRows {
+public:
+    // Detailed: a row per posting row; condensed: rows summed per ledger pair and narration.
+    DayBookRows(sd::Db& db, bool detail, const VoucherTypeFilter& types);
+    // The rows of the first date from from to to that holds postings the day book lists, in
+    // order; the date, or none when no date is left.
+    QDate next(const QDate& from, const QDate& to, std::vector<DayBookRow>& rows);
+
+private:
+    void rankTypes(std::vector<DayBookRow>& rows);
+
+    sd::Db& db_;
+    bool detail_;
+    QString sql_, vchCondition_;
+    sd::Params typeParams_;
+    QHash<QString, int> ranks_;
+    std::vector<DayBookRow> read_;
+    std::vector<int> order_;
+};
+
+}  // namespace reports::accounts
