@@ -919,13 +919,20 @@ void scale(sd::Engine engine)
                                               "l.LAliasName FROM tblAgeingSettlement a JOIN tblVchType t ON t.VchTypeID = a.VchTypeID "
                                               "JOIN tblLedger l ON a.LedgerID = l.LID WHERE l.AccountGroupID IN (10, 11) AND "
                                               "a.InvDate BETWEEN ? AND ? ORDER BY l.LName, a.InvDate, a.AgeingID"),
-                               QStringLiteral("SELECT l.LID AS LID, a.InvNo AS InvNo, a.InvDate AS InvDate, t.VchType AS VchType, "
-                                              "a.BIllAmount AS BIllAmount, %1 AS Settled, a.AgeingID AS AgeingID, l.LAliasName AS "
-                                              "LAliasName FROM tblAgeingSettlement a JOIN tblVchType t ON t.VchTypeID = a.VchTypeID JOIN "
-                                              "(SELECT LID, LAliasName, AccountGroupID, DENSE_RANK() OVER (ORDER BY LName) AS NameRank "
-                                              "FROM tblLedger WHERE AccountGroupID IN (10, 11)) l ON a.LedgerID = l.LID WHERE a.InvDate "
-                                              "BETWEEN ? AND ? AND l.AccountGroupID = 10 ORDER BY l.NameRank, a.InvDate, a.AgeingID")
-                                   .arg(mdlAccounts::SettledSql(QStringLiteral("a"))),
+                               db.isSQLite()
+                                   ? QStringLiteral("SELECT l.LID AS LID, a.InvNo AS InvNo, a.InvDate AS InvDate, t.VchType AS VchType, "
+                                                    "a.BIllAmount AS BIllAmount, %1 AS Settled, a.AgeingID AS AgeingID, l.LAliasName AS "
+                                                    "LAliasName FROM tblAgeingSettlement a JOIN tblVchType t ON t.VchTypeID = a.VchTypeID "
+                                                    "JOIN tblLedger l ON +a.LedgerID = l.LID WHERE a.InvDate BETWEEN ? AND ? AND "
+                                                    "l.AccountGroupID = 10 ORDER BY l.LName, a.InvDate, a.AgeingID")
+                                         .arg(mdlAccounts::SettledSql(QStringLiteral("a")))
+                                   : QStringLiteral("SELECT l.LID AS LID, a.InvNo AS InvNo, a.InvDate AS InvDate, t.VchType AS VchType, "
+                                                    "a.BIllAmount AS BIllAmount, %1 AS Settled, a.AgeingID AS AgeingID, l.LAliasName AS "
+                                                    "LAliasName FROM tblAgeingSettlement a JOIN tblVchType t ON t.VchTypeID = a.VchTypeID JOIN "
+                                                    "(SELECT LID, LAliasName, AccountGroupID, DENSE_RANK() OVER (ORDER BY LName) AS NameRank "
+                                                    "FROM tblLedger WHERE AccountGroupID IN (10, 11)) l ON a.LedgerID = l.LID WHERE a.InvDate "
+                                                    "BETWEEN ? AND ? AND l.AccountGroupID = 10 ORDER BY l.NameRank, a.InvDate, a.AgeingID")
+                                         .arg(mdlAccounts::SettledSql(QStringLiteral("a"))),
                                {fyStart, yearEnd}, ageing));
         }
 

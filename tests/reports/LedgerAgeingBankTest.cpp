@@ -123,6 +123,19 @@ TEST_P(LedgerAgeingBankTest, PartiesAreHandedOnAsTheyAreDrawnAndNoRowHandedOnCha
     const QStringList final = rowsOf(whole);
     for (const QStringList& rows : handed)
         EXPECT_EQ(rows, final.mid(0, rows.size()));
+    // P alone lists its bills as the statement of every customer does: by date, then as written.
+    const auto billsOf = [](const reports::ReportTable& t) {
+        QStringList bills;
+        for (int r = 1; r < t.rowCount(); ++r)
+            if (t.text(r, 2).startsWith(u'B'))
+                bills << t.text(r, 2) + u' ' + t.text(r, 3);
+        return bills;
+    };
+    const QStringList ofP = billsOf(la::ShowBillWiseAgeing(db(), AppState.gdtFYStart, kJuneEnd, kP, false, false));
+    ASSERT_EQ(ofP.size(), 152);
+    EXPECT_EQ(ofP.mid(0, 3), QStringList({"B100 01-May-2026", "B150 01-May-2026", "B200 01-May-2026"}));
+    EXPECT_EQ(ofP.last(), "B2 25-Jun-2026");
+    EXPECT_EQ(ofP, billsOf(whole));
     // A receiver that wants no more stops the reading.
     const reports::ReportTable stopped = la::ShowBillWiseAgeing(db(), AppState.gdtFYStart, kJuneEnd, 0, false, false,
                                                                 [](const reports::ReportTable&, int) { return false; });

@@ -192,12 +192,27 @@ ReportTable ShowBillWiseAgeing(sd::Db& db, const QDate& from, const QDate& to, q
     const QString ranked = QStringLiteral("(SELECT LID, LAliasName, AccountGroupID, DENSE_RANK() OVER (ORDER BY LName) AS NameRank "
                                           "FROM tblLedger WHERE AccountGroupID IN (10, 11)) l");
     const QString slotText = slotReads.isEmpty() ? QString() : QStringLiteral(", ") + slotReads.join(QStringLiteral(", "));
-    const QString bills =
+    const QString select =
         QStringLiteral("SELECT l.LID AS LID, a.InvNo AS InvNo, a.InvDate AS InvDate, t.VchType AS VchType, a.BIllAmount AS BIllAmount, "
                        "%1 AS Settled, a.AgeingID AS AgeingID, l.LAliasName AS LAliasName%2 FROM tblAgeingSettlement a "
-                       "JOIN tblVchType t ON t.VchTypeID = a.VchTypeID JOIN %3 ON a.LedgerID = l.LID "
-                       "WHERE a.InvDate BETWEEN ? AND ?%4 AND l.NameRank BETWEEN ? AND ? ORDER BY l.NameRank, a.InvDate, a.AgeingID")
-            .arg(mdlAccounts::SettledSql(QStringLiteral("a")), slotText, ranked, party);
+                       "JOIN tblVchType t ON t.VchTypeID = a.VchTypeID ")
+            .arg(mdlAccounts::SettledSql(QStringLiteral("a")), slotText);
+    // SQLite finds a party by its rank by scanning every ranked party, for every bill: there the bill
+    // joins its ledger by its key, the parties of the ranks wanted are a list, and their names (the
+    // ranks' own order) sort the bills. Many parties at once are read in one pass over the bills
+    // ('+' keeps SQLite off the party index), far cheaper than fetching them party by party.
+    const auto billsOf = [&](bool many) {
+        if (!db.isSQLite())
+            return select + QStringLiteral("JOIN %1 ON a.LedgerID = l.LID WHERE a.InvDate BETWEEN ? AND ?%2 AND l.NameRank BETWEEN ? AND ? "
+                                           "ORDER BY l.NameRank, a.InvDate, a.AgeingID")
+                                .arg(ranked, party);
+        return select + QStringLiteral("JOIN tblLedger l ON %1a.LedgerID = l.LID WHERE a.InvDate BETWEEN ? AND ?%2 AND l.LID IN "
+                                       "(SELECT r.LID FROM (SELECT LID, DENSE_RANK() OVER (ORDER BY LName) AS NameRank FROM tblLedger "
+                                       "WHERE AccountGroupID IN (10, 11)) r WHERE r.NameRank BETWEEN ? AND ?) "
+                                       "ORDER BY l.LName, a.InvDate, a.AgeingID")
+                            .arg(many ? QStringLiteral("+") : QString(), party);
+    };
+    const QString bills = billsOf(false), manyBills = billsOf(true);
     const bool oneParty = partyId != 0 && partyId != -2;
     const qint64 lastRank = oneParty ? 0 : db.scalar(QStringLiteral("SELECT MAX(l.NameRank) FROM %1").arg(ranked)).toLongLong();
     const auto take = [&](const sd::Row& r) {
@@ -264,7 +279,7 @@ ReportTable ShowBillWiseAgeing(sd::Db& db, const QDate& from, const QDate& to, q
             span = lastRank - rank + 1;
         sd::Params range = p;
         range << rank << rank + span - 1;
-        db.eachAsSent(bills, range, take);
+        db.eachAsSent(span > 4 || rank + span > lastRank ? manyBills : bills, range, take);
     }
     if (!more)
         return t;
