@@ -1,5 +1,6 @@
 // What one keystroke in a picker's search box costs with 200,000 items and 20,000 parties:
 // the query and the rows it brings back, on SQLite and on PostgreSQL.
+#include "BenchCompany.h"
 #include "support/TestEnv.h"
 
 #include "core/db/Connections.h"
@@ -20,19 +21,6 @@ namespace {
 
 constexpr int kItems = 200000;
 constexpr int kParties = 20000;
-
-// One filled company per engine, made on first use.
-struct Company {
-    std::unique_ptr<sdtest::ScratchDb> scratch;
-    std::unique_ptr<sd::Db> owned;  // lent to gcnCompany while a window is measured
-    sd::Db* db = nullptr;
-};
-
-Company& companyOf(sd::Engine engine)
-{
-    static std::map<sd::Engine, Company> companies;
-    return companies[engine];
-}
 
 void fill(sd::Db& db)
 {
@@ -59,18 +47,12 @@ void fill(sd::Db& db)
 
 sd::Db* company(sd::Engine engine)
 {
-    auto& c = companyOf(engine);
-    if (!c.db) {
-        c.scratch = std::make_unique<sdtest::ScratchDb>(engine);
-        c.owned = c.scratch->take();
-        c.db = c.owned.get();
-        fill(*c.db);
-    }
+    sd::Db* db = benchkit::filledCompany(engine, fill);
     // The item texts are read once per login; keystrokes are measured after that.
     pickers::ItemFilter any;
     any.code = QStringLiteral("I");
-    pickers::ItemSearchIndex::instance().search(*c.db, any, 1);
-    return c.db;
+    pickers::ItemSearchIndex::instance().search(*db, any, 1);
+    return db;
 }
 
 bool ready(benchmark::State& state, sd::Engine engine)
@@ -130,7 +112,7 @@ void pickerKeystroke(benchmark::State& state, sd::Engine engine, QString code)
     if (!ready(state, engine))
         return;
     company(engine);
-    Company& c = companyOf(engine);
+    benchkit::FilledCompany& c = benchkit::companyOf(engine);
     sd::setCompanyConnection(std::move(c.owned));
     auto& w = frmSubWindow::instance();
     w.show();
@@ -215,8 +197,8 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     frmSubWindow::destroy();
     for (auto engine : {sd::Engine::SQLite, sd::Engine::PostgreSQL}) {
-        companyOf(engine).owned.reset();  // before the application object goes
-        companyOf(engine).scratch.reset();
+        benchkit::companyOf(engine).owned.reset();  // before the application object goes
+        benchkit::companyOf(engine).scratch.reset();
     }
     return 0;
 }

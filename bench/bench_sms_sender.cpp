@@ -1,6 +1,7 @@
 // What opening the bulk SMS sender costs with 50,000 customers that have a number: the
 // customers' query alone, and the whole window (made, filled, shown and laid out), on SQLite and
 // on PostgreSQL. No scheme is made, so the window asks no gateway.
+#include "BenchCompany.h"
 #include "support/TestEnv.h"
 
 #include "core/db/Connections.h"
@@ -17,18 +18,6 @@ namespace {
 
 // Every second ledger a customer, every tenth customer without a number: 50,000 listed.
 constexpr int kLedgers = 111112;
-
-struct Company {
-    std::unique_ptr<sdtest::ScratchDb> scratch;
-    std::unique_ptr<sd::Db> owned;  // lent to gcnCompany while the window is measured
-    sd::Db* db = nullptr;
-};
-
-Company& companyOf(sd::Engine engine)
-{
-    static std::map<sd::Engine, Company> companies;
-    return companies[engine];
-}
 
 // Customers with a mobile number, a phone, both or (every tenth) neither, and as many suppliers
 // beside them that the list must leave out.
@@ -51,14 +40,8 @@ void fill(sd::Db& db)
 
 sd::Db* company(sd::Engine engine)
 {
-    auto& c = companyOf(engine);
-    if (!c.db) {
-        c.scratch = std::make_unique<sdtest::ScratchDb>(engine);
-        c.owned = c.scratch->take();
-        c.db = c.owned.get();
-        fill(*c.db);
-    }
-    return c.db;
+    sd::Db* db = benchkit::filledCompany(engine, fill);
+    return db;
 }
 
 bool ready(benchmark::State& state, sd::Engine engine)
@@ -89,7 +72,7 @@ void windowOpening(benchmark::State& state, sd::Engine engine)
     if (!ready(state, engine))
         return;
     company(engine);
-    Company& c = companyOf(engine);
+    benchkit::FilledCompany& c = benchkit::companyOf(engine);
     sd::setCompanyConnection(std::move(c.owned));
     int rows = 0;
     for (auto _ : state) {
@@ -133,8 +116,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (auto engine : {sd::Engine::SQLite, sd::Engine::PostgreSQL}) {
-        companyOf(engine).owned.reset();  // before the application object goes
-        companyOf(engine).scratch.reset();
+        benchkit::companyOf(engine).owned.reset();  // before the application object goes
+        benchkit::companyOf(engine).scratch.reset();
     }
     return 0;
 }
