@@ -1,7 +1,7 @@
-// The grid print's layout, pages and job on a printer of our own whose text measures are plain
-// figures: a character is size x 10 twips wide and a line size x 20 twips high.
+// The grid print's layout, pages and job on a printer of our own with plain text measures.
 
 #include "printing/graphical/GridPrintRun.h"
+#include "GridPrintFixture.h"
 #include "support/TestEnv.h"
 
 #include <QImage>
@@ -12,39 +12,11 @@ using printing::DrawOp;
 using printing::GridFont;
 using printing::GridPageLayout;
 using printing::GridPageRenderer;
+using gridprinttest::FakeMetrics;
+using gridprinttest::grid;
 using reports::ReportTable;
 
 namespace {
-
-class FakeMetrics : public printing::PaperMetrics {
-public:
-    FakeMetrics(double width, double height, QRectF printable = QRectF())
-        : PaperMetrics(QSizeF(width, height), printable.isValid() ? printable : QRectF(0, 0, width, height))
-    {
-    }
-    double textWidth(const GridFont& f, const QString& text) const override { return text.size() * f.size * 10; }
-    double textHeight(const GridFont& f, const QString& text) const override
-    {
-        return double(text.count(u'\n') + 1) * f.size * 20;
-    }
-};
-
-// cols columns of the given width (twips) and rows rows under the heading row.
-ReportTable grid(int cols, int width, int rows)
-{
-    ReportTable t;
-    t.setColumnCount(cols);
-    for (int c = 0; c < cols; ++c) {
-        t.column(c).width = width;
-        t.setCaption(c, QStringLiteral("C%1").arg(c));
-    }
-    for (int r = 1; r <= rows; ++r) {
-        const int row = t.addRow();
-        for (int c = 0; c < cols; ++c)
-            t.setText(row, c, QStringLiteral("R%1C%2").arg(r).arg(c));
-    }
-    return t;
-}
 
 // A layout with nothing above the rows: no title, no page numbers.
 void bare(GridPageLayout& l)
