@@ -1,7 +1,7 @@
 // The grid print's layout, pages and job on a printer of our own with plain text measures.
 
 #include "printing/graphical/GridPrintRun.h"
-#include "GridPrintFixture.h"
+#include "support/GridPrintFake.h"
 #include "support/TestEnv.h"
 
 #include <QImage>

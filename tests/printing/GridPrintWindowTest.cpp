@@ -6,7 +6,7 @@
 #include "core/reports/FastPrint.h"
 #include "platform/RawPrinter.h"
 #include "printing/graphical/frmPrintOptions.h"
-#include "GridPrintFixture.h"
+#include "support/GridPrintFake.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
