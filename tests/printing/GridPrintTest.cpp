@@ -185,6 +185,35 @@ TEST(GridLayoutTest, ANarrowGridFlowsIntoSectionsSideBySide)
     EXPECT_EQ(rows, 41) << "every row in one section";
 }
 
+TEST(GridLayoutTest, ScaleToFitZoomsThePageUntilTheGridFitsAndShrinksTheFontWithIt)
+{
+    // Two columns of 1999.7 on a 2100-twip page: two pages wide, asked to print one wide.
+    FakeMetrics m(2100, 6000);
+    const ReportTable t = grid(2, 1943, 5);
+    GridPageLayout l(t, m);
+    bare(l);
+    ASSERT_TRUE(l.countPages());
+    ASSERT_EQ(l.pagesWideNeeded(), 2);
+    l.pagesWide = 1;
+    l.pagesHigh = 1;
+    l.scaled = true;
+    const double size = l.calcPageScale(true);
+    EXPECT_EQ(l.pagesWideNeeded(), 1) << "counted again in the zoomed space";
+    EXPECT_GT(l.zoomX(), 1.9);
+    EXPECT_LT(size, 8 / 1.9);
+    EXPECT_GE(size, 2);
+    EXPECT_TRUE(l.scaleReadable());
+
+    // Far too many rows for one page: the size search ends at 0.9 points, too small to read.
+    const ReportTable tall = grid(2, 1943, 3000);
+    GridPageLayout lt(tall, m);
+    bare(lt);
+    ASSERT_TRUE(lt.countPages());
+    lt.pagesWide = lt.pagesHigh = 1;
+    EXPECT_LE(lt.calcPageScale(false), 0.9f);
+    EXPECT_FALSE(lt.scaleReadable());
+}
+
 TEST(GridPrintSettingsTest, TheSettingsWordGivesTheStartingChoices)
 {
     struct Case {

@@ -66,6 +66,8 @@ TEST(PrintOptionsWindowTest, AGridTwoPagesWideOpensScaledToOnePageAndPrintAsksFi
     ASSERT_EQ(o.run.layout().pagesWideNeeded(), 2);
     ASSERT_EQ(o.run.layout().pagesHighNeeded(), 3);
     EXPECT_EQ(o.w->windowTitle(), "Print Options");
+    EXPECT_LE(o.w->width(), 1366);
+    EXPECT_LE(o.w->height(), 768);
     EXPECT_EQ(o.w->tabs->tabText(o.w->tabs->currentIndex()), "Selection");
     EXPECT_EQ(o.w->tabs->count(), 6);
     EXPECT_TRUE(o.w->optScaleToFit->isChecked());

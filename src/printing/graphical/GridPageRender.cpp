@@ -157,9 +157,8 @@ void GridPageRenderer::printTitle(int colPage, int rowPage)
     }
     if (part == 0 || title.isEmpty())
         return;
-    GridFont f = layout_.titleFont;
-    if (layout_.scaled)
-        f.size = layout_.calcFontFactor(layout_.scaleWidth(), layout_.scaleHeight(), f);
+    // A zoomed print shrinks every font with the page through its transform: sizes stay as set.
+    const GridFont f = layout_.titleFont;
     setFont(f);
     titleJustify_ = 1;
     QString text = title;
@@ -181,9 +180,7 @@ void GridPageRenderer::printTitle(int colPage, int rowPage)
 
     if (layout_.subHeadings.isEmpty())
         return;
-    GridFont sub = kSubHeadFont;
-    if (layout_.scaled)
-        sub.size = layout_.calcFontFactor(layout_.scaleWidth(), layout_.scaleHeight(), sub);
+    const GridFont sub = kSubHeadFont;
     setFont(sub);
     const int justify = o.subHeadJustify == 0 ? 2 : o.subHeadJustify;
     for (const QString& line : layout_.subHeadings.split(u'\r')) {
