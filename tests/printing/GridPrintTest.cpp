@@ -354,6 +354,50 @@ TEST(GridPageTest, CellTextsAreCutToTheirRoomOrWrapped)
     EXPECT_EQ(r.truncateAndWrap(cell).lines, (QStringList{"ONE TWO", "THREE"})) << "lines past the height dropped";
 }
 
+TEST(GridPageTest, EqualTextsMergeAlongRowsOverPageBreaksOrWithinEachPageAndNeverAcrossTheHeadings)
+{
+    // Four columns, two to a page; row 1 holds one long text in every cell, row 2 differs.
+    const QString text = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    ReportTable t = grid(4, 1943, 3);
+    t.mergeCells = 1;
+    t.row(1).merge = true;
+    for (int c = 0; c < 4; ++c)
+        t.setText(1, c, text);
+    // Column 0 holds "SAME" in the heading and the first two rows: the rows merge, the heading not.
+    t.column(0).merge = true;
+    t.setCaption(0, "SAME");
+    t.setText(2, 0, "SAME");
+    t.setText(3, 0, "SAME");
+    struct Case {
+        bool acrossPages;
+        QString page2;
+    };
+    // The first page's room is two columns less a millimetre: 49 characters of 80 twips.
+    for (const Case& c : {Case{true, text.mid(49)}, Case{false, text.left(49)}}) {
+        FakeMetrics m(4000, 4000);
+        GridPageLayout l(t, m);
+        bare(l);
+        l.options.repeatHeadings = false;
+        l.options.mergesAlongRows = l.options.mergesDownColumns = true;
+        l.options.mergeAcrossPages = c.acrossPages;
+        ASSERT_TRUE(l.countPages());
+        l.pagesWide = l.pagesWideNeeded();
+        l.pagesHigh = l.pagesHighNeeded();
+        ASSERT_EQ(l.pagesWide * l.pagesHigh, 2);
+        const std::vector<DrawOp> log = drawAll(l);
+        auto pages = textsByPage(log);
+        EXPECT_TRUE(pages[1].contains(text.left(49))) << c.acrossPages;
+        EXPECT_TRUE(pages[2].contains(c.page2)) << c.acrossPages;
+        EXPECT_EQ(pages[1].count(text.left(49)), 1) << "one cell for the run on the page";
+        EXPECT_EQ(pages[1].count("SAME"), 2) << "the heading apart from the merged rows under it";
+        // The merged rows are one box as high as both.
+        bool tall = false;
+        for (const DrawOp& op : log)
+            tall = tall || (op.kind == DrawOp::Box && op.page == 1 && std::lround(op.rect.height()) == 600);
+        EXPECT_TRUE(tall);
+    }
+}
+
 namespace {
 class RefusingOutput : public printing::PagedOutput {
 public:

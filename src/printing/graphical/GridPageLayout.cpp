@@ -214,9 +214,9 @@ void GridPageLayout::setRowCaptionWidth()
 {
     fixedColsWidth_ = firstPageCaptionWidth_ = 0;
     lastFixedCol_ = -1;
-    if (!options.repeatRowCaptions || fixedCols <= 0)
+    if (!options.repeatRowCaptions || table_.fixedCols <= 0)
         return;
-    lastFixedCol_ = fixedCols - 1;
+    lastFixedCol_ = table_.fixedCols - 1;
     for (int c = 0; c <= lastFixedCol_ && c < int(widths_.size()); ++c)
         fixedColsWidth_ += widths_[size_t(c)];
     if (printSelection && selection.firstCol > lastFixedCol_)

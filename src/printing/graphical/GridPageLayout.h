@@ -95,6 +95,8 @@ struct GridPrintOptions {
     int numbering = 1;       // 0 omit, 1 after the first page, 2 every page
     int numberPlace = 0;     // 0 top right, 1 top centre, 2 top left, 3 bottom left, 4 bottom centre, 5 bottom right
     bool pageOfN = false, aboveTop = false, belowBottom = false;
+    bool mergesAlongRows = false, mergesDownColumns = false;
+    bool mergeAcrossPages = false;  // a run along a row goes on over the next column page
 };
 
 struct HeadingLayout {
@@ -132,7 +134,6 @@ public:
     GridRange selection;
     GridRange limits;            // ends 0: no limits
     PageMargins userMargins;
-    int fixedCols = 0;
     bool interactive = true;     // messages may be shown
     int pagesWide = 1, pagesHigh = 1;
     bool scaled = false;

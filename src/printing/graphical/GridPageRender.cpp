@@ -116,6 +116,12 @@ bool GridPageRenderer::startNewPage(int page, int& colPage, int& rowPage)
     rowsTop_ = (rowPage == 1 ? layout_.heading().firstPageTop : layout_.heading().laterPageTop) + topEdge();
     if (!sectionMode && (layout_.heading().separateHeadings || (rowPage > 1 && layout_.options.repeatHeadings)))
         printHeadings(colPage, 0);
+    if (layout_.options.mergesDownColumns && !sectionMode) {
+        const RowPage& rp = layout_.rowPages().at(size_t(rowPage - 1));
+        const ColumnPage& cp = layout_.columnPages().at(size_t(colPage - 1));
+        findMergedCols(rp.firstRow, rp.lastRow, cp.firstCol, cp.lastCol);
+        printMergedCols(rowsTop_, 0);
+    }
     printPageNumber(page);
     surface_->currentX = leftEdge();
     surface_->currentY = rowsTop_;
@@ -229,6 +235,11 @@ void GridPageRenderer::printPageNumber(int page)
 void GridPageRenderer::printHeadings(int colPage, double x)
 {
     surface_->currentY = layout_.heading().laterTitleTop + topEdge();
+    if (layout_.options.mergesDownColumns) {
+        const ColumnPage& cp = layout_.columnPages().at(size_t(colPage - 1));
+        findMergedCols(0, layout_.table().fixedRows - 1, cp.firstCol, cp.lastCol);
+        printMergedCols(surface_->currentY, x);
+    }
     for (int r = 0; r < layout_.table().fixedRows && r < layout_.table().rowCount(); ++r) {
         if (layout_.rowHeight(r) <= 0)
             continue;
@@ -309,6 +320,179 @@ CellLayout GridPageRenderer::truncateAndWrap(CellLayout cell) const
     return cell;
 }
 
+std::vector<int> GridPageRenderer::findMergedRow(int row, int first, int last) const
+{
+    const reports::ReportTable& t = layout_.table();
+    std::vector<int> map(size_t(std::max(0, last + 1)), 0);
+    if (!t.row(row).merge)
+        return map;
+    int counter = 0;
+    for (int i = first + 1; i <= last; ++i) {
+        if (t.textView(row, i) != t.textView(row, i - 1))
+            continue;
+        // Never across the boundary of the caption columns, nor into a run down a column.
+        if (i == t.fixedCols || verticalRun(i - 1, row) > 0)
+            continue;
+        if (map[size_t(i - 1)] == 0) {
+            counter += 1000;
+            map[size_t(i - 1)] = counter + 1;
+        }
+        map[size_t(i)] = map[size_t(i - 1)] + 1;
+    }
+    return map;
+}
+
+void GridPageRenderer::findMergedCols(int r1, int r2, int c1, int c2)
+{
+    const reports::ReportTable& t = layout_.table();
+    vmap_.firstRow = r1;
+    vmap_.firstCol = c1;
+    vmap_.cells.assign(size_t(std::max(0, c2 - c1 + 1)), std::vector<int>(size_t(std::max(0, r2 - r1 + 1)), 0));
+    int counter = 0;
+    for (int c = c1; c <= c2; ++c) {
+        if (layout_.columnWidth(c) <= 0 || !t.column(c).merge)
+            continue;
+        std::vector<int>& col = vmap_.cells[size_t(c - c1)];
+        for (int r = r1 + 1; r <= r2; ++r) {
+            const bool heading = r < t.fixedRows, aboveHeading = r - 1 < t.fixedRows;
+            if (heading != aboveHeading || t.textView(r - 1, c) != t.textView(r, c))
+                continue;
+            if (col[size_t(r - 1 - r1)] == 0) {
+                counter += 1000;
+                col[size_t(r - 1 - r1)] = counter + 1;
+            }
+            col[size_t(r - r1)] = col[size_t(r - 1 - r1)] + 1;
+        }
+    }
+}
+
+int GridPageRenderer::verticalRun(int c, int r) const
+{
+    if (!layout_.options.mergesDownColumns)
+        return 0;
+    const int ci = c - vmap_.firstCol, ri = r - vmap_.firstRow;
+    if (ci < 0 || ri < 0 || ci >= int(vmap_.cells.size()) || ri >= int(vmap_.cells[size_t(ci)].size()))
+        return 0;
+    return vmap_.cells[size_t(ci)][size_t(ri)];
+}
+
+void GridPageRenderer::printMergedCols(double y, double x)
+{
+    double x0 = leftEdge() + x;
+    for (size_t ci = 0; ci < vmap_.cells.size(); ++ci) {
+        const int c = vmap_.firstCol + int(ci);
+        const std::vector<int>& col = vmap_.cells[ci];
+        double top = y, runTop = 0, runHeight = 0;
+        int run = 0, runRow = -1;
+        const auto flush = [&] {
+            if (run > 0)
+                drawCell(runRow, c, x0, runTop, layout_.columnWidth(c), runHeight, layout_.table().text(runRow, c), 0);
+            run = 0;
+        };
+        for (size_t ri = 0; ri < col.size(); ++ri) {
+            const int r = vmap_.firstRow + int(ri);
+            const double h = layout_.rowHeight(r);
+            if (col[ri] > 0 && run > 0 && col[ri] / 1000 == run) {
+                runHeight += h;
+            } else {
+                flush();
+                if (col[ri] > 0) {
+                    run = col[ri] / 1000;
+                    runRow = r;
+                    runTop = top;
+                    runHeight = h;
+                }
+            }
+            top += h;
+        }
+        flush();
+        x0 += layout_.columnWidth(c);
+    }
+}
+
+void GridPageRenderer::drawCell(int row, int c, double x0, double y0, double w, double h, const QString& source, int code)
+{
+    const reports::ReportTable& t = layout_.table();
+    const GridPrintOptions& o = layout_.options;
+    const bool fixed = c < t.fixedCols || row < t.fixedRows;
+    const reports::CellStyle& style = t.style(row, c);
+    CellColours colours;
+    if (fixed) {
+        if (o.backColours)
+            colours.back = gridColour(0xC0C0C0);
+    } else {
+        if (o.backColours && style.backColor)
+            colours.back = gridColour(*style.backColor);
+        if (o.textColours && style.foreColor)
+            colours.text = gridColour(*style.foreColor);
+    }
+    GridFont f = layout_.gridFont;
+    f.bold = row == 0;
+    if (row == 0) {
+        surface_->foreColor = Qt::black;
+        surface_->lineWidth = 1;
+        surface_->box(x0, y0, x0 + w, y0 + h);
+    }
+    QPainter* painter = out_ ? out_->painter() : nullptr;
+    if (o.gridLines && w > 0) {
+        if (painter && colours.back != Qt::white)
+            painter->fillRect(QRectF(x0, y0, w, h), colours.back);
+        if (!o.forcedGridLines) {
+            surface_->foreColor = colours.line;
+            surface_->lineWidth = 2;
+            surface_->box(x0, y0, x0 + w, y0 + h);
+            surface_->lineWidth = 1;
+        }
+    }
+    CellLayout cell;
+    cell.sourceText = source;
+    cell.width = w;
+    cell.height = h;
+    cell = truncateAndWrap(cell);
+    if (cell.text.isEmpty() && cell.lineCount == 0)
+        return;
+    if (code == 0)
+        code = alignmentCode(t.column(c).align);
+    double tx = x0;
+    if (code & 2)
+        tx = x0 + kGridMm;
+    else if (code & 4)
+        tx = x0 + (w - cell.textWidth) / 2;
+    else if (code & 8)
+        tx = x0 + (w - cell.textWidth) - kGridMm;
+    if (o.cellFontStyles) {
+        f.bold = f.bold || style.bold.value_or(false);
+        f.italic = style.italic.value_or(false);
+        f.underline = style.underline.value_or(false);
+    }
+    setFont(f);
+    surface_->foreColor = colours.text;
+    double ty = y0;
+    const QRectF clip(x0, y0, w, h);
+    for (const QString& line : cell.lineCount > 0 ? cell.lines : QStringList{cell.text}) {
+        surface_->currentX = tx;
+        surface_->currentY = ty;
+        surface_->print(line, clip);
+        ty += textHeight(f, QStringLiteral("X"));
+    }
+}
+
+QString GridPageRenderer::notShownBefore(const QString& source, double carryWidth, double height) const
+{
+    CellLayout before;
+    before.sourceText = source;
+    before.width = carryWidth;
+    before.height = height;
+    before = truncateAndWrap(before);
+    const QString trimmed = source.trimmed();
+    if (before.lineCount == 0)
+        return before.text.size() >= trimmed.size() ? QString() : trimmed.mid(before.text.size());
+    const QString last = before.lines.back().trimmed();
+    if (trimmed.endsWith(last))
+        return QString();
+    return trimmed.mid(trimmed.indexOf(last) + last.size());
+}
+
 void GridPageRenderer::printRowOnPage(int row, int colPage, double x)
 {
     const reports::ReportTable& t = layout_.table();
@@ -323,71 +507,42 @@ void GridPageRenderer::printRowOnPage(int row, int colPage, double x)
             cols.push_back(c);
     for (int c = cp.firstCol; c <= cp.lastCol; ++c)
         cols.push_back(c);
-    QPainter* painter = out_ ? out_->painter() : nullptr;
+    std::vector<int> runs;
+    if (o.mergesAlongRows)
+        runs = o.mergeAcrossPages ? findMergedRow(row, 0, t.columnCount() - 1) : findMergedRow(row, cp.firstCol, cp.lastCol);
     for (const int c : cols) {
-        const double w = layout_.columnWidth(c);
-        if (w <= 0)
+        const double cw = layout_.columnWidth(c);
+        if (cw <= 0 || verticalRun(c, row) >= 1) {
+            x0 += cw;
             continue;
-        const bool fixed = c < layout_.fixedCols || row < t.fixedRows;
-        const reports::CellStyle& style = t.style(row, c);
-        CellColours colours;
-        if (fixed) {
-            if (o.backColours)
-                colours.back = gridColour(0xC0C0C0);
-        } else {
-            if (o.backColours && style.backColor)
-                colours.back = gridColour(*style.backColor);
-            if (o.textColours && style.foreColor)
-                colours.text = gridColour(*style.foreColor);
         }
-        if (row == 0) {
-            surface_->foreColor = Qt::black;
-            surface_->lineWidth = 1;
-            surface_->box(x0, y0, x0 + w, y0 + h);
-        }
-        GridFont f = layout_.gridFont;
-        f.bold = row == 0;
-        if (o.gridLines) {
-            if (painter && colours.back != Qt::white)
-                painter->fillRect(QRectF(x0, y0, w, h), colours.back);
-            if (!o.forcedGridLines) {
-                surface_->foreColor = colours.line;
-                surface_->lineWidth = 2;
-                surface_->box(x0, y0, x0 + w, y0 + h);
-                surface_->lineWidth = 1;
+        QString source = t.text(row, c);
+        double w = cw;
+        int code = 0;
+        const int run = c < int(runs.size()) ? runs[size_t(c)] : 0;
+        if (run > 0) {
+            if (run % 1000 == 1 || c == cp.firstCol) {
+                int k = c + 1;
+                for (; k <= cp.lastCol && k < int(runs.size()) && runs[size_t(k)] / 1000 == run / 1000; ++k)
+                    w += layout_.columnWidth(k);
+                if (k > cp.lastCol && k < int(runs.size()) && runs[size_t(k)] / 1000 == run / 1000)
+                    code = 2 | 16;
+                if (c > 0 && c == cp.firstCol && o.mergeAcrossPages) {
+                    double carry = 0;
+                    for (int j = c - 1; j >= 0 && runs[size_t(j)] / 1000 == run / 1000; --j)
+                        carry += layout_.columnWidth(j);
+                    if (carry > 0) {
+                        code = 2 | 16;
+                        source = notShownBefore(source, carry, h);
+                    }
+                }
+            } else {
+                x0 += cw;
+                continue;
             }
         }
-        CellLayout cell;
-        cell.sourceText = t.text(row, c);
-        cell.width = w;
-        cell.height = h;
-        cell = truncateAndWrap(cell);
-        if (!cell.text.isEmpty() || cell.lineCount > 0) {
-            const int code = alignmentCode(t.column(c).align);
-            double tx = x0;
-            if (code & 2)
-                tx = x0 + kGridMm;
-            else if (code & 4)
-                tx = x0 + (w - cell.textWidth) / 2;
-            else if (code & 8)
-                tx = x0 + (w - cell.textWidth) - kGridMm;
-            if (o.cellFontStyles) {
-                f.bold = f.bold || style.bold.value_or(false);
-                f.italic = style.italic.value_or(false);
-                f.underline = style.underline.value_or(false);
-            }
-            setFont(f);
-            surface_->foreColor = colours.text;
-            double ty = y0;
-            const QRectF clip(x0, y0, w, h);
-            for (const QString& line : cell.lineCount > 0 ? cell.lines : QStringList{cell.text}) {
-                surface_->currentX = tx;
-                surface_->currentY = ty;
-                surface_->print(line, clip);
-                ty += textHeight(f, QStringLiteral("X"));
-            }
-        }
-        x0 += w;
+        drawCell(row, c, x0, y0, w, h, source, code);
+        x0 += cw;
     }
     surface_->currentY = y0;
 }
@@ -406,6 +561,13 @@ bool GridPageRenderer::printPage(int page)
             // The headings go above the section's rows; its rows follow under them.
             if (hd.separateHeadings || (s > 0 && layout_.options.repeatHeadings))
                 printHeadings(1, x);
+            if (layout_.options.mergesDownColumns) {
+                const double y = surface_->currentY;
+                findMergedCols(sections[s].firstRow, sections[s].lastRow, layout_.columnPages().front().firstCol,
+                               layout_.columnPages().front().lastCol);
+                printMergedCols(y, x);
+                surface_->currentY = y;
+            }
             for (int r = sections[s].firstRow; r <= sections[s].lastRow; ++r) {
                 if (layout_.rowHeight(r) <= 0)
                     continue;

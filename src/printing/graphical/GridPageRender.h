@@ -54,6 +54,15 @@ private:
     void printPageNumber(int page);
     void printHeadings(int colPage, double x);
     void printRowOnPage(int row, int colPage, double x);
+    void drawCell(int row, int c, double x0, double y0, double w, double h, const QString& source, int code);
+    // Runs of equal texts: along a row over columns 0..last (1001, 1002 ... the first run's cells,
+    // 2001 ... the next), down the columns of a page's rows.
+    std::vector<int> findMergedRow(int row, int first, int last) const;
+    void findMergedCols(int r1, int r2, int c1, int c2);
+    void printMergedCols(double y, double x);
+    int verticalRun(int c, int r) const;
+    // What a run along a row still has to show after the earlier pages showed carryWidth of it.
+    QString notShownBefore(const QString& source, double carryWidth, double height) const;
     void beginSurface();
 
     double leftEdge() const;
@@ -73,6 +82,10 @@ private:
     int pagesPrinted_ = 0;
     int titleJustify_ = 0;
     double rowsTop_ = 0;
+    struct {
+        int firstRow = 0, firstCol = 0;
+        std::vector<std::vector<int>> cells;  // [column][row]
+    } vmap_;
     QTransform base_;  // the output's own: twips from the paper's corner
     bool baseTaken_ = false;
 };

@@ -108,7 +108,11 @@ void GridPrintRun::applySettings()
         metrics_->setOrientation(members.printerOrientation);
     if (members.printCopies < 1)
         members.printCopies = 1;
-    l.options = OptionsFromMembers(members, table_.fixedRows, l.fixedCols);
+    l.options = OptionsFromMembers(members, table_.fixedRows, table_.fixedCols);
+    const int merge = table_.mergeCells;
+    l.options.mergesAlongRows = merge == 1 || merge == 4 || merge == 2;
+    l.options.mergesDownColumns = merge == 1 || merge == 4 || merge == 3;
+    l.options.mergeAcrossPages = ((members.mergeRule == 0 ? 3 : members.mergeRule) & 4) != 0;
     l.title = members.reportTitle;
     l.subHeadings = members.subHeadings;
     l.titleFont = members.titleFont;

@@ -20,6 +20,7 @@ struct GridPrintMembers {
     int setEffects = 0;      // 0 means 99
     int pageNumbering = 0;   // 0 means 19
     int multiColumnPrint = 0;
+    int mergeRule = 0;       // 4: runs along a row go on over page breaks; 0 means 3
     bool allowDialogue = false;
     bool showProgress = false;
     int printCopies = 1;

@@ -430,7 +430,7 @@ void frmPrintOptions::loadSettings()
     optSections->setVisible(false);
     chkColumnHeadings->setEnabled(l.table().fixedRows > 0);
     chkColumnHeadings->setChecked(o.repeatHeadings);
-    chkRowCaptions->setEnabled(l.fixedCols > 0);
+    chkRowCaptions->setEnabled(l.table().fixedCols > 0);
     chkRowCaptions->setChecked(o.repeatRowCaptions);
     optPlacement[o.titlePlacement]->setChecked(true);
     optJustify[o.titleJustify]->setChecked(true);
