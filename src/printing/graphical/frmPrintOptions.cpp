@@ -171,7 +171,13 @@ void frmPrintOptions::build()
     chkGridLines = new QCheckBox(QStringLiteral("Print &Grid Lines"));
     chkLineColours = new QCheckBox(QStringLiteral("Print &Grid Line Colours"));
     chkShade = new QCheckBox(QStringLiteral("Shade Column Headings"));
-    for (QCheckBox* b : {chkCellGraphics, chkBackColours, chkTextColours, chkGridLines, chkLineColours, chkShade})
+    fraMerged = new QGroupBox(QStringLiteral("Merged Cells"));
+    auto* mcg = new QVBoxLayout(fraMerged);
+    mcg->addWidget(optWithinPage = new QRadioButton(QStringLiteral("Within each page only")));
+    mcg->addWidget(optAcrossPages = new QRadioButton(QStringLiteral("Across horizontal page breaks")));
+    fg->addWidget(chkCellGraphics);
+    fg->addWidget(fraMerged);
+    for (QCheckBox* b : {chkBackColours, chkTextColours, chkGridLines, chkLineColours, chkShade})
         fg->addWidget(b);
     // Cell pictures are not kept by the report tables yet.
     chkCellGraphics->setEnabled(false);
@@ -397,6 +403,7 @@ void frmPrintOptions::build()
     };
     for (QRadioButton* b : optPlacement)
         recountOn(b);
+    connect(optAcrossPages, &QRadioButton::toggled, this, [this](bool on) { run_.layout().options.mergeAcrossPages = on; });
     for (QRadioButton* b : optNumbering)
         recountOn(b);
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
@@ -439,6 +446,9 @@ void frmPrintOptions::loadSettings()
     for (QWidget* w : std::initializer_list<QWidget*>{txtTitle, cmdFont, optPlacement[0], optPlacement[1], optPlacement[2],
                                                        optPlacement[3], optPlacement[4], optJustify[0], optJustify[1], optJustify[2]})
         w->setEnabled(tp & 1);
+    // Merged cells are chosen where the table merges; a selection is never printed then.
+    fraMerged->setVisible(l.table().mergeCells > 0);
+    (o.mergeAcrossPages ? optAcrossPages : optWithinPage)->setChecked(true);
     chkGridLines->setChecked(o.gridLines);
     chkLineColours->setChecked(o.lineColours);
     chkLineColours->setEnabled(o.gridLines);

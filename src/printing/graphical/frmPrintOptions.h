@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QFrame;
+class QGroupBox;
 
 namespace printing {
 
@@ -53,6 +54,8 @@ public:
     // Effects
     QCheckBox *chkCellGraphics = nullptr, *chkBackColours = nullptr, *chkTextColours = nullptr, *chkGridLines = nullptr,
               *chkLineColours = nullptr, *chkShade = nullptr;
+    QGroupBox* fraMerged = nullptr;
+    QRadioButton *optWithinPage = nullptr, *optAcrossPages = nullptr;
     // Page
     QRadioButton* optNumbering[3] = {};
     QCheckBox *chkAboveTop = nullptr, *chkBelowBottom = nullptr, *chkPageOfN = nullptr;
