@@ -3,6 +3,7 @@
 // with the delay in days, the part paid and a running balance; optionally only the bills of
 // chosen age periods, or only the parties owing at least an amount.
 #include "books/Accounts.h"
+#include "reports/accounts/LedgerTotals.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
 #include "reports/statements/PartyStatements.h"
@@ -99,6 +100,32 @@ void limitAmounts(ReportTable& t, double limit)
         t.removeRow(t.rowCount() - 1);
 }
 
+// The statement's bills older than the as-on date, each with its own balance, in the connection's
+// own table: another computer running the statement keeps its rows apart.
+void writeBills(sd::Db& db, const ReportTable& t)
+{
+    db.execDdl(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS tblOutStandingForReport (LedgerID {INT}, BillNo {TEXT}, "
+                              "Vchtype {TEXT}, Vchdate {DATE}, Amount {FLOAT}, paidamount {FLOAT}, Balance {FLOAT}, "
+                              "DelayDays {FLOAT})"));
+    std::vector<int> rows;
+    for (int r = 1; r < t.rowCount(); ++r)
+        if (LeadingNumber(t.text(r, 5)) > 0)
+            rows.push_back(r);
+    sd::Transaction tx(db);
+    db.write(QStringLiteral("DELETE FROM tblOutStandingForReport"));
+    db.insertRowsOf(QStringLiteral("tblOutStandingForReport"),
+                    {QStringLiteral("LedgerID"), QStringLiteral("BillNo"), QStringLiteral("Vchtype"), QStringLiteral("Vchdate"),
+                     QStringLiteral("Amount"), QStringLiteral("paidamount"), QStringLiteral("Balance"), QStringLiteral("DelayDays")},
+                    int(rows.size()), [&](int i, sd::Params& p) {
+                        const int r = rows[size_t(i)];
+                        const double amount = LeadingNumber(t.text(r, 6)), paid = LeadingNumber(t.text(r, 7));
+                        p << t.row(r).rowData.toLongLong() << t.text(r, 3) << t.text(r, 2)
+                          << QVariant(ParseDateText(t.text(r, 0))) << amount << paid << amount - paid
+                          << LeadingNumber(t.text(r, 5));
+                    });
+    tx.commit();
+}
+
 }  // namespace
 
 ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows)
@@ -109,6 +136,9 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
     const QString area = o.value(QLatin1String(kOptArea)).toString().trimmed();
     const qint64 salesMan = o.value(QLatin1String(kOptSalesMan)).toLongLong();
     const QDate asOn = request.to;
+    // The older form: a customer's bill is one per voucher and narration, as a supplier's; its
+    // rows carry no party and the bills are written nowhere.
+    const bool old = o.value(QLatin1String(kOptOldForm)).toBool();
     ReportTable t;
     t.kind = QLatin1String(kOutstandingBills);
     t.title = QStringLiteral("Customer OutStanding :") + o.value(QLatin1String(kOptCriteria)).toString() +
@@ -163,12 +193,16 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
         };
         const QString where = QStringLiteral(" FROM tblVoucher v WHERE v.Optional = 0 AND v.CrLID = ?") + staff +
                               QStringLiteral(" AND v.TrDate <= ? AND ");
-        const QString narration = supplier ? QStringLiteral(", v.UserNarration") : QString();
+        const QString narration = supplier || old ? QStringLiteral(", v.UserNarration") : QString();
+        // Each party's balance as on the date, from the ledgers' day totals of its side in one read.
+        QHash<qint64, double> balances;
+        for (const accounts::LedgerTotal& l : accounts::ReadLedgerTotals(db, {{QDate(), asOn}}, supplier ? 11 : 10))
+            balances.insert(l.lid, accounts::Line{l.lid, {}, l.units.front(), true}.debit());
         double sumAmount = 0, sumPaid = 0, sumBalance = 0;
         Pager pager(onRows, 1);
         t.addRow();  // the blank row under the heading
         for (const Party& party : parties) {
-            if (std::round(mdlAccounts::LedgerBalance(db, party.id, asOn) * 100) == 0)
+            if (std::round(balances.value(party.id) * 100) == 0)
                 continue;
             const auto bills = db.rows(QStringLiteral("SELECT v.Particulars, v.SortOrder, v.TrDate, v.Narration, v.TrType, "
                                                       "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
@@ -210,7 +244,7 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
                 t.setText(row, 4, b.text(QStringLiteral("Particulars")));
                 t.setText(row, 5, QString::number(day.daysTo(asOn)));
                 t.setText(row, 6, Amount(amount));
-                t.row(row).rowData = party.id;
+                t.row(row).rowData = old ? 0 : party.id;
                 t.setText(firstOpen, 7, Amount(paid));
                 running += amount;
                 t.setText(row, 8, Amount(running - paid));
@@ -255,6 +289,8 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
         t.setText(total, 6, Amount(sumAmount));
         t.setText(total, 7, Amount(sumPaid));
         t.setText(total, 8, Amount(sumBalance));
+        if (!old)
+            writeBills(db, t);
         if (o.contains(QLatin1String(kOptPeriods)))
             t = agedView(t, o.value(QLatin1String(kOptPeriods)).toStringList());
         else if (o.value(QLatin1String(kOptAmountLimit)).toDouble() > 0)

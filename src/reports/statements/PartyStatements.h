@@ -12,6 +12,7 @@ namespace reports::statements {
 // Report kinds.
 inline constexpr char kOutstanding[] = "OUTSTANDING";
 inline constexpr char kOutstandingBills[] = "OUTSTANDINGBILL";
+inline constexpr char kOutstandingBillsOld[] = "FillOutstandingOld";
 inline constexpr char kColumnAgeing[] = "FillColumnAgeing";
 inline constexpr char kCustomerHistory[] = "Customer History";
 
@@ -29,6 +30,8 @@ inline constexpr char kOptSalesMan[] = "SalesManID";    // the postings of one s
 inline constexpr char kOptCriteria[] = "Criteria";      // shown in the caption
 inline constexpr char kOptPeriods[] = "Slabs";          // QStringList of age periods ("0-45", "180-More")
 inline constexpr char kOptAmountLimit[] = "AmountLimit";  // above 0: the parties owing at least this
+inline constexpr char kOptOldForm[] = "Old";            // the older form: bills per voucher and narration,
+                                                        // rows without their party, nothing written
 
 enum class AgeingForm { Torma, FiFo, Plain };
 inline constexpr char kAgeingTorma[] = "FillColumnAgeingTORMA";
@@ -49,7 +52,8 @@ void RegisterPartyStatements();
 
 // Each customer's (or supplier's) bills as on `to` that their payments, oldest bill first, have
 // not covered, party by party with a total; with kOptPeriods only the bills of those age periods,
-// with kOptAmountLimit only the parties owing at least it.
+// with kOptAmountLimit only the parties owing at least it. The bills older than `to` are left, each
+// with its own balance, in the connection's temporary table tblOutStandingForReport.
 ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
 // Each customer's (or supplier's) balance as on `to` with their last entry of each direction.
 ReportTable Outstanding(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});

@@ -19,16 +19,26 @@ inline constexpr char kVatComputation[] = "VAT COMPUTATION";
 inline constexpr char kVatStatement[] = "VATStatement";
 inline constexpr char kVarianceAnalysis[] = "VarianceAnalysis";
 inline constexpr char kCashBalance[] = "ShowCashBalance";
+// The party-wise tax statement as the sales and purchase windows ask for it, and the kinds of its
+// table (the drill-down reads a bill row's voucher by them).
+inline constexpr char kCustomerWiseTax[] = "CustomerWiseTax";
+inline constexpr char kSupplierWiseTax[] = "SupplierWiseTax";
+inline constexpr char kCustomerTaxSales[] = "CustomerTaxSales";
+inline constexpr char kCustomerTaxPurchase[] = "CustomerTaxPurchase";
+// The monthly tax summary, and its table's kind.
+inline constexpr char kTaxSummary[] = "TaxSummary";
+inline constexpr char kTaxSummaryTable[] = "COMMISSION TABLE";
 
 // Request options, by name.
 inline constexpr char kOptTaxType[] = "TaxType";         // a voucher's TaxType, or "<ALL>" (also when missing)
 inline constexpr char kOptStockDate[] = "StockDate";     // purchases by the date taken into stock (else the bill's)
 inline constexpr char kOptCategoryID[] = "CategoryID";   // the category-wise split; 0 or missing: every item
-inline constexpr char kOptLedgerID[] = "LedgerID";       // the per-bill split; 0 or missing: every supplier
+inline constexpr char kOptLedgerID[] = "LedgerID";       // the per-bill split, the party-wise tax; 0 or missing: every party
 inline constexpr char kOptPercentage[] = "Percentage";   // the tax ledger's rate
 inline constexpr char kOptTaxable[] = "Taxable";         // the tax ledger of taxable values, else of the tax
 inline constexpr char kOptSales[] = "Sales";             // the tax ledger of sales, else of purchases
 inline constexpr char kOptCess[] = "Cess";               // the tax ledger of the cess
+inline constexpr char kOptSummary[] = "Summary";         // the party-wise tax: party lines and totals only
 
 // Registers every kind above (again, harmlessly).
 void RegisterStatements();
@@ -38,6 +48,15 @@ ReportTable FillTaxSplitDateWise(sd::Db& db, const ReportRequest& request, const
 ReportTable FillTaxSplitCategoryWise(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
 ReportTable FillTaxSplitDayBookPurchaseSalesTaxWise(sd::Db& db, const ReportRequest& request,
                                                     const RowsArrived& onRows = {});
+
+// Per party (the request's kOptLedgerID, or every one) its bills of the period, a pair of columns
+// per rate (taxable, tax; "Non Taxable " for rate 0), the bill's total tax, cess and amount, a
+// "TOTAL" row per party and a grand total; with kOptSummary the bill rows hidden. Options
+// kOptTaxType and, for purchases, kOptStockDate; the request's voucher types.
+ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
+// The VAT figures of every month of the books in five sections; the request's voucher types
+// narrow the two sales sections, its period only names the statement.
+ReportTable TaxSummary(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
 
 // The running ledger of one tax rate (or of the cess) over the period, with its opening and closing.
 ReportTable TaxLedgers(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
