@@ -273,4 +273,65 @@ TEST_P(PartyTaxTest, TaxSummaryHasAColumnPerMonthOfTheBooksAndFiveSections)
             ASSERT_EQ(cash.text(r, c), t.text(r, c)) << r << "," << c;
 }
 
+TEST_P(PartyTaxTest, TaxSplitDayBookHasABillPerRowAPairPerRateAndTotalsInTwoDecimals)
+{
+    AppState.gstrAmountFormat = "0.000";
+    const reports::ReportTable t = compute(kTaxSplitDayBookSales, kJan1, kJan31);
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    // The cancelled bill's 12.5 % has its columns, with 0 in every row.
+    EXPECT_EQ(captions(t).mid(13), (QStringList{"NonTaxable", "TaxableAmt", "CessOnTax", "Vchtype", "4  Taxable", "4  Tax",
+                                                "12.5  Taxable", "12.5  Tax", "14.5  Taxable", "14.5  Tax", "", "", "BillAmount", ""}));
+    EXPECT_EQ(t.column(1).width, 0) << "sales have no stock date";
+    EXPECT_EQ(t.column(16).width, 0);
+    EXPECT_EQ(t.column(23).width, 0);
+    const QStringList bill1 = cells(t, 1);
+    EXPECT_EQ(bill1.mid(0, 3), (QStringList{"10-Jan-2027", "10-Jan-2027", "1"}));
+    EXPECT_EQ(bill1.mid(13), (QStringList{"0.000", "300.000", "1.500", "Sales", "100.000", "4.000", "0.000", "0.000", "200.000",
+                                          "29.000", "", "", "334.500", ""}));
+    EXPECT_EQ(t.row(1).rowData.toLongLong(), 1);
+    EXPECT_EQ(t.text(2, 2), "3");
+    EXPECT_EQ(t.text(2, 16), "Sales Cash");
+    EXPECT_EQ(t.text(3, 2), "4");
+    EXPECT_EQ(t.rowCount(), 7) << "three bills, a rule, the totals and a rule";
+    EXPECT_TRUE(t.text(4, 1).contains('_'));
+    EXPECT_EQ(cells(t, 5).mid(13), (QStringList{"20.00", "350.00", "1.50", "", "150.00", "6.00", "0.00", "0.00", "200.00", "29.00",
+                                                "", "", "406.50", ""}));
+    EXPECT_EQ(cells(t, 5).mid(0, 7), QStringList(7, ""));
+    EXPECT_TRUE(reportstest::MatchesGolden("tax_split_day_book_sales", t.toText()));
+
+    // "<ALL>" is every tax type only as written; a voucher type narrows the bills, not the rates.
+    struct Case {
+        QVariantMap options;
+        QStringList vchTypes;
+        QStringList bills;
+    };
+    const Case cases[] = {
+        {{{kOptTaxType, "<ALL>"}}, {}, {"1", "3", "4"}},
+        {{{kOptTaxType, "<all>"}}, {}, {}},
+        {{{kOptTaxType, "O'SEAS"}}, {}, {"4"}},
+        {{}, {"Sales Cash"}, {"3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QVariant(c.options).toString().toStdString() + c.vchTypes.join(',').toStdString());
+        const reports::ReportTable f = compute(kTaxSplitDayBookSales, kJan1, kJan31, c.options, c.vchTypes);
+        QStringList bills;
+        for (int r = 1; r < f.rowCount(); ++r)
+            if (f.row(r).rowData.toLongLong() != 0)
+                bills << f.text(r, 2);
+        EXPECT_EQ(bills, c.bills);
+        EXPECT_EQ(f.columnCount(), t.columnCount());
+    }
+
+    // A purchase by its stock date, its other expenses with the entry tax.
+    db().exec("UPDATE tblPurchase SET StockDate = ?, OtherExpense = 5, EntryTax = 2", {QDate(2026, 6, 2)});
+    const reports::ReportTable p =
+        compute(kTaxSplitDayBookPurchase, QDate(2026, 6, 1), QDate(2026, 6, 30), {{kOptStockDate, true}});
+    ASSERT_EQ(p.rowCount(), 5);
+    EXPECT_EQ(cells(p, 1).mid(0, 3), (QStringList{"20-May-2026", "02-Jun-2026", "P-1"}));
+    EXPECT_EQ(p.text(1, 12), "7.000");
+    EXPECT_EQ(p.text(1, 17), "1000.000");
+    EXPECT_GT(p.column(1).width, 0);
+    EXPECT_EQ(compute(kTaxSplitDayBookPurchase, QDate(2026, 6, 1), QDate(2026, 6, 30)).rowCount(), 4) << "by the bill's date: none";
+}
+
 SD_DB_TEST_SUITE(PartyTaxTest);

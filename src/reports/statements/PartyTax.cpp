@@ -29,7 +29,11 @@ QString billsWhere(const TaxSide& side, const ReportRequest& r, const QString& d
     QString where = side.notCancelled + QStringLiteral(" %1 BETWEEN ? AND ? AND ").arg(dateColumn);
     p << r.from << r.to;
     where += r.vchTypes.condition(QStringLiteral("b.VchType"), p);
-    where += TaxTypeCondition(r.options.value(QLatin1String(kOptTaxType)).toString(), QStringLiteral("b.TaxType"), p);
+    // "<ALL>" in any case is every tax type here.
+    QString taxType = r.options.value(QLatin1String(kOptTaxType)).toString();
+    if (taxType.compare(QLatin1String("<ALL>"), Qt::CaseInsensitive) == 0)
+        taxType.clear();
+    where += TaxTypeCondition(taxType, QStringLiteral("b.TaxType"), p);
     if (const qint64 party = r.options.value(QLatin1String(kOptLedgerID)).toLongLong(); party != 0) {
         where += QStringLiteral(" b.LedgerID = ? AND ");
         p << party;

@@ -41,7 +41,7 @@ TaxSide TaxSide::of(bool purchase, bool byStockDate)
 
 QString TaxTypeCondition(const QString& taxType, const QString& column, sd::Params& params)
 {
-    if (taxType.isEmpty() || taxType.compare(QLatin1String("<ALL>"), Qt::CaseInsensitive) == 0)
+    if (taxType.isEmpty() || taxType == QLatin1String("<ALL>"))
         return {};
     params << taxType;
     return QStringLiteral(" %1 = ? AND ").arg(column);

@@ -28,7 +28,7 @@ struct TaxSide {
     static TaxSide of(bool purchase, bool byStockDate = false);
 };
 
-// " column = ? AND " for a tax type, nothing for "<ALL>" (in any case) or none; put in front of a further condition.
+// " column = ? AND " for a tax type, nothing for "<ALL>" or none; put in front of a further condition.
 QString TaxTypeCondition(const QString& taxType, const QString& column, sd::Params& params);
 
 // Running totals per column of the figures written into the rows, read back as shown (so a total

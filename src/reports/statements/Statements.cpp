@@ -39,6 +39,8 @@ void RegisterStatements()
     vat.toolbar = {QStringLiteral("DayBook"), QStringLiteral("Detail")};
     RegisterReport(std::move(vat));
     add(kTaxSummary, TaxSummary);
+    add(kTaxSplitDayBookSales, FillTaxSplitDayBook);
+    add(kTaxSplitDayBookPurchase, FillTaxSplitDayBook);
     // The party-wise tax by the names its windows ask for and by its table's: a row opens what
     // the drill-down reads under the table's kind.
     for (const char* kind : {kCustomerWiseTax, kSupplierWiseTax, kCustomerTaxSales, kCustomerTaxPurchase}) {

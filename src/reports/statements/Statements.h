@@ -25,6 +25,9 @@ inline constexpr char kCustomerWiseTax[] = "CustomerWiseTax";
 inline constexpr char kSupplierWiseTax[] = "SupplierWiseTax";
 inline constexpr char kCustomerTaxSales[] = "CustomerTaxSales";
 inline constexpr char kCustomerTaxPurchase[] = "CustomerTaxPurchase";
+// The tax split day book of sales or of purchases (also its table's kind, which the drill-down reads).
+inline constexpr char kTaxSplitDayBookSales[] = "TaxSplitDayBookSales";
+inline constexpr char kTaxSplitDayBookPurchase[] = "TaxSplitDayBookPurchase";
 // The monthly tax summary, and its table's kind.
 inline constexpr char kTaxSummary[] = "TaxSummary";
 inline constexpr char kTaxSummaryTable[] = "COMMISSION TABLE";
@@ -54,6 +57,11 @@ ReportTable FillTaxSplitDayBookPurchaseSalesTaxWise(sd::Db& db, const ReportRequ
 // "TOTAL" row per party and a grand total; with kOptSummary the bill rows hidden. Options
 // kOptTaxType and, for purchases, kOptStockDate; the request's voucher types.
 ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
+// A row per bill of the period (dates, party, adjustments, amounts; the voucher type in the hidden
+// column 16, the bill id in the row data), a pair of columns per rate above 0 from column 17, the
+// bill amount, and a totals row in two decimals. Options kOptTaxType ("<ALL>" exactly: every
+// type), kOptLedgerID, kOptStockDate (purchases); the request's voucher types.
+ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
 // The VAT figures of every month of the books in five sections; the request's voucher types
 // narrow the two sales sections, its period only names the statement.
 ReportTable TaxSummary(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
