@@ -6,6 +6,7 @@
 #include "reports/engine/ReportRegistry.h"
 
 #include <QVector>
+#include <optional>
 
 namespace reports::statements {
 
@@ -77,6 +78,31 @@ struct ChequeFilter {
 ReportTable FillChequeRegister(sd::Db& db, const ChequeFilter& filter);
 // The voucher id at the start of a register row's key.
 qint64 ChequeRegisterVoucherId(const QString& key);
+
+// The stock history window's listing of one item.
+struct StockHistoryFilter {
+    qint64 itemId = 0;
+    QDate from, to;
+    QString vchType;             // exactly this type; empty: every type
+    QString batch;               // a batch key ("*" any text); empty or "<ALL>": every batch
+    QString serialNo;            // as the box shows it; empty or "<ALL>": every serial number
+    bool serialChosen = false;   // the serial number was chosen from the list (typed: no condition)
+    bool batches = false;        // batches in use
+    int serialMode = 0;          // above 0: serial numbers in use
+};
+struct StockHistory {
+    // Columns "Sl No.", "VoucherType.", "Date", "Party", "VchNo", "Qty In", "Qty Out", "PRate", "SRate",
+    // "MRP", the values in and out at the three rates, then the voucher id and its further id; row
+    // data the row's key ("OpeningKey", or the movement id, "Key" and the row's number).
+    ReportTable rows;
+    double qtyIn = 0, qtyOut = 0;  // the opening counts in
+};
+// An opening row ("Opening(Calc)") of the movements before `from` when their quantity is not 0, then
+// every movement of the period: by date and type (by type and date for a serial number), with the
+// party and number of its voucher ("None" when the voucher or its ledger is not there).
+StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& filter);
+// The item of a batch code typed in place of a batch key (none when no batch has that code).
+std::optional<qint64> ItemOfBatchCode(sd::Db& db, const QString& batchCode);
 
 // Recomputes the unsold balance of every rate layer of the item from its issues, first in first
 // out, in one unit of work (a failure is told and leaves every layer as it was). Returns the
