@@ -259,6 +259,25 @@ TEST_P(DrillDownTest, ASalesRowOpensNothingWithoutTheRightOrWhenItsBillDoesNotLo
     mdlControlManager::setAuthorisePrompt(before);
 }
 
+// The ledger master, the attendance register and the salary statement ask for the launcher's right.
+TEST_P(DrillDownTest, AnOpeningLedgerOrAPayrollRowAsksForItsRightFirst)
+{
+    const auto before = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
+    AppState.gstrUserName = "ANNA";
+    AppState.gblnAdminUser = false;
+    for (const QString kind : {"Opening", "AttendanceRegister", "SalaryStatement"}) {
+        SCOPED_TRACE(kind.toStdString());
+        AppState.gstrUserRights = "LEDGER=000000000;ATTENDANCEREGISTER=000000000;SALARYSTATEMENT=000000000;";
+        msgs().clear();
+        EXPECT_TRUE(drill(rowOf("FillLedger", {{2, kind}, {5, "42"}}), shown("FillLedger")).isEmpty());
+        EXPECT_EQ(msgs().last(), "User Permission denied for all Activities.");
+        AppState.gblnAdminUser = true;
+        EXPECT_EQ(drill(rowOf("FillLedger", {{2, kind}, {5, "42"}}), shown("FillLedger")).size(), 1);
+        AppState.gblnAdminUser = false;
+    }
+    mdlControlManager::setAuthorisePrompt(before);
+}
+
 TEST_P(DrillDownTest, TwoSidedStatementsOpenWhatStandsOnTheClickedSide)
 {
     // Left: a ledger; right: a group (tag column 8, id column 9).
