@@ -124,7 +124,7 @@ void VatReturnFrame::buildTaxPayGrid()
 void VatReturnFrame::taxCellEntered(int row, int col)
 {
     GridCellEditor::MoveEditor(msgTaxPayDetails, GridCellEditor::LeaveCell, {});
-    if (row > 0 && col == 1)
+    if (taxPayEditor_ && row > 0 && col == 1)
         GridCellEditor::MoveEditor(msgTaxPayDetails, GridCellEditor::EnterCell, {nullptr, txtNavTabE});
 }
 

@@ -86,6 +86,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     QHash<QString, QWidget*> fields_;
+    // Whether the tax-payment grid's amounts are typed through its editor (a return whose grid
+    // only shows figures has none).
+    bool taxPayEditor_ = true;
 
 private:
     void buildTaxPayGrid();
