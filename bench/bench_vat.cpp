@@ -62,6 +62,16 @@ Timed timeRefresh(const std::function<void()>& refresh, const std::function<void
     return t;
 }
 
+// A form's sheet made and written five times (the i-th with its own name and file).
+std::vector<double> timeWorkbook(const std::function<mdlReports::SheetModel(int)>& sheet)
+{
+    QTemporaryDir dir;
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i)
+        times.push_back(sdtest::ms([&] { sheet(i).write(dir.filePath(QStringLiteral("w%1.xlsx").arg(i))); }));
+    return times;
+}
+
 void rawRead(sd::Db& db, const QVector<vat::Statement>& statements)
 {
     for (const vat::Statement& st : statements)
@@ -101,13 +111,8 @@ void form100(sd::Db& db, const vat::Period& june)
     form.interstate = filled.sales.interstate.value_or(reports::ReportTable());
     form.purchases = filled.purchases.grid.value_or(reports::ReportTable());
     form.netTax = filled.netTax;
-    QTemporaryDir dir;
-    std::vector<double> books;
-    for (int i = 0; i < 5; ++i)
-        books.push_back(sdtest::ms([&] {
-            vat::Form100Sheet(form, vat::Form100SheetName(QDate(2026, 6, 30), QTime(10, 0, i)))
-                .write(dir.filePath(QStringLiteral("g%1.xlsx").arg(i)));
-        }));
+    const std::vector<double> books = timeWorkbook(
+        [&](int i) { return vat::Form100Sheet(form, vat::Form100SheetName(QDate(2026, 6, 30), QTime(10, 0, i))); });
     std::printf("  Form 100's Refresh for June (box 2 %s, box 4.1 %.2f, box 4.3 %.2f): %s; the Form 100 workbook median "
                 "%.1f ms; peak resident memory %.0f MB\n",
                 qPrintable(form.turnover.rowCount() > 1 ? form.turnover.text(1, 2) : QStringLiteral("-")), filled.outputTax,
@@ -147,14 +152,9 @@ void run(sd::Engine engine)
         vat::Form10Fill filled;
         const Timed form10 = timeRefresh([&] { filled = vat::FillForm10(db, june, options); },
                                          [&] { rawRead(db, vat::Form10Statements(db, june, options)); });
-        QTemporaryDir dir;
         const vat::Form10Return form = returnOf(filled);
-        std::vector<double> books;
-        for (int i = 0; i < 5; ++i)
-            books.push_back(sdtest::ms([&] {
-                vat::Form10Sheet(form, vat::Form10SheetName(QDate(2026, 6, 30), QTime(10, 0, i)))
-                    .write(dir.filePath(QStringLiteral("f%1.xlsx").arg(i)));
-            }));
+        const std::vector<double> books = timeWorkbook(
+            [&](int i) { return vat::Form10Sheet(form, vat::Form10SheetName(QDate(2026, 6, 30), QTime(10, 0, i))); });
         std::printf("%s: %d sales lines (%d in June) filled in %.0f ms; Form 10's Refresh for June (output tax %s, "
                     "input tax %s): %s; the Form 10 workbook median %.1f ms (worst %.1f); peak resident memory %.0f MB\n",
                     name, lines, juneLines, fill, qPrintable(filled.sales.outputTax.value_or("-")),
