@@ -198,6 +198,34 @@ void VatReturnFrame::finish()
 
 QWidget* VatReturnFrame::page(int index) { return tabMain->widget(index); }
 
+QLabel* VatReturnFrame::rulesHeading(QWidget* page)
+{
+    auto* heading = named(new QLabel(RulesHeading(AppState.gstrCompanyState), page), "lblHeading1");
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setAlignment(Qt::AlignCenter);
+    return heading;
+}
+
+QPlainTextEdit* VatReturnFrame::multiLineBox(QWidget* page, const char* name)
+{
+    auto* b = named(new QPlainTextEdit(page), name);
+    b->setTabChangesFocus(true);
+    b->setMaximumHeight(60);
+    return b;
+}
+
+Dealer VatReturnFrame::fillDealer(QLineEdit* name, QPlainTextEdit* address, QLineEdit* date, QLineEdit* tin)
+{
+    const Dealer d = ReadDealer(sd::gcnCompany());
+    name->setText(d.name);
+    address->setPlainText(d.address);
+    date->setText(AppState.gdtAppDate.toString(QStringLiteral("dd-MMM-yyyy")));
+    tin->setText(d.tin);
+    return d;
+}
+
 QWidget* VatReturnFrame::enclosuresPage()
 {
     auto* p = new QWidget;
