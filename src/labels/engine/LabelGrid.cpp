@@ -162,7 +162,9 @@ void addBarCodeLine(LabelGrid& g, const sd::Row& r, int slNo, double qty)
     c[colSchNo] = r.text(QStringLiteral("ScheduleNo"));
     c[colParty] = r.text(QStringLiteral("Party"));
     c[colDescription] = r.text(QStringLiteral("Description"));
-    c[colCRate] = r.isNull(QStringLiteral("CostRate")) ? QString() : mdlMain::NumberText(r.num(QStringLiteral("CostRate")));
+    // A stock journal's lines keep no cost rate.
+    const QString cost = QStringLiteral("CostRate");
+    c[colCRate] = !r.has(cost) || r.isNull(cost) ? QString() : mdlMain::NumberText(r.num(cost));
     c[colMfgDate] = lineDate(r, QStringLiteral("MfgDate"));
     c[colExpiryDate] = lineDate(r, QStringLiteral("ExpiryDate"));
     c[colPartyCode] = r.text(QStringLiteral("PartyCode"));
