@@ -138,7 +138,13 @@ TEST_P(LabelTemplatesTest, SingleBatchGoesToTheLabelPrinter)
     EXPECT_EQ(jobs[0].first, "Zebra");
     EXPECT_EQ(jobs[0].second, "Q=3;Rosewood Stores;B7;ITEM 1;12/26");
 
+    // No item chosen: a blank job, told and not sent; a blank template is refused as such.
+    b.itemId = 0;
+    msgs().clear();
+    EXPECT_FALSE(purchase::PrintSingleBatch(db(), b));
+    EXPECT_TRUE(msgs().saw("No data is available to print"));
     write(labels::TemplatePath(), "   ");
+    b.itemId = 1;
     msgs().clear();
     EXPECT_FALSE(purchase::PrintSingleBatch(db(), b));
     EXPECT_EQ(msgs().messages.size(), 1u);
