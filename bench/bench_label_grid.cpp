@@ -10,10 +10,10 @@
 #include "labels/engine/TextSheet.h"
 #include "purchase/engine/PurchaseSave.h"
 #include "books/Stock.h"
+#include "support/BenchJournal.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -28,17 +28,6 @@ int envInt(const char* name, int fallback)
 
 const int kLines = envInt("SD_BENCH_LABEL_LINES", 200);
 const int kPerLine = envInt("SD_BENCH_LABELS_A_LINE", 50);
-
-double peakMegabytes()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
 
 // One company per engine with the purchase saved, kept for every benchmark of the run.
 struct Company {
@@ -93,7 +82,7 @@ void label(benchmark::State& state, sd::Engine e)
 {
     state.SetLabel(e == sd::Engine::SQLite ? "SQLite" : "PostgreSQL");
     state.counters["labels"] = double(kLines) * kPerLine;
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = sdtest::PeakResidentMb();
 }
 
 void BM_GridFillAndExpand(benchmark::State& state)

@@ -173,46 +173,48 @@ void addBarCodeLine(LabelGrid& g, const sd::Row& r, int slNo, double qty)
 
 }  // namespace
 
-LabelGrid FillFromPurchase(sd::Db& db, qint64 invId)
+namespace {
+
+// The barcode window's grid of a voucher's lines read by sql, each counted from qtyOf.
+LabelGrid fillBarCodeGrid(sd::Db& db, qint64 id, const QString& sql, double (*qtyOf)(const sd::Row&))
 {
     LabelGrid g;
     g.reset(kBarCodeColumns, BarCodeHeadings());
-    if (invId > 0) {
-        const auto rows = db.rows(
-            QStringLiteral("SELECT SI.BatchCode, I.ItemName, SI.Qty, SI.MRP, SI.Srate, I.ItemCode, SI.Prate, I.Manufacturer, "
-                           "I.Unit, P.InvDate AS VchDate, I.CommCode, I.ScheduleNo, P.Party, I.Description, SI.CostRate, "
-                           "SI.MfgDate, SI.ExpiryDate, L.LAliasName AS PartyCode "
-                           "FROM tblPurchaseItem SI INNER JOIN tblItemMaster I ON I.ItemID = SI.ItemID "
-                           "INNER JOIN tblPurchase P ON P.InvID = SI.InvID LEFT JOIN tblLedger L ON L.LID = P.LedgerID "
-                           "WHERE SI.InvID = ? ORDER BY SI.SLNO"),
-            {invId});
+    if (id > 0) {
         int n = 0;
-        for (const sd::Row& r : rows)
-            addBarCodeLine(g, r, ++n, r.num(QStringLiteral("Qty")));
+        for (const sd::Row& r : db.rows(sql, {id}))
+            addBarCodeLine(g, r, ++n, qtyOf(r));
     }
     g.addRow();
     return g;
 }
 
+}  // namespace
+
+LabelGrid FillFromPurchase(sd::Db& db, qint64 invId)
+{
+    return fillBarCodeGrid(
+        db, invId,
+        QStringLiteral("SELECT SI.BatchCode, I.ItemName, SI.Qty, SI.MRP, SI.Srate, I.ItemCode, SI.Prate, I.Manufacturer, "
+                       "I.Unit, P.InvDate AS VchDate, I.CommCode, I.ScheduleNo, P.Party, I.Description, SI.CostRate, "
+                       "SI.MfgDate, SI.ExpiryDate, L.LAliasName AS PartyCode "
+                       "FROM tblPurchaseItem SI INNER JOIN tblItemMaster I ON I.ItemID = SI.ItemID "
+                       "INNER JOIN tblPurchase P ON P.InvID = SI.InvID LEFT JOIN tblLedger L ON L.LID = P.LedgerID "
+                       "WHERE SI.InvID = ? ORDER BY SI.SLNO"),
+        [](const sd::Row& r) { return r.num(QStringLiteral("Qty")); });
+}
+
 LabelGrid FillFromStockJournal(sd::Db& db, qint64 vchId)
 {
-    LabelGrid g;
-    g.reset(kBarCodeColumns, BarCodeHeadings());
-    if (vchId > 0) {
-        const auto rows = db.rows(
-            QStringLiteral("SELECT D.BatchCode, I.ItemName, D.QtyIN, D.QtyOut, D.MRP, D.Srate, I.ItemCode, D.Prate, "
-                           "I.Manufacturer, I.Unit, J.VchDate, I.CommCode, I.ScheduleNo, L.LName AS Party, I.Description, "
-                           "D.MfgDate, D.ExpiryDate, L.LAliasName AS PartyCode "
-                           "FROM tblStockJournalDetail D INNER JOIN tblItemMaster I ON I.ItemID = D.ItemID "
-                           "INNER JOIN tblStockJournal J ON J.VchID = D.VchID LEFT JOIN tblLedger L ON L.LID = J.LedgerID "
-                           "WHERE D.VchID = ? ORDER BY D.SlNo, D.ID"),
-            {vchId});
-        int n = 0;
-        for (const sd::Row& r : rows)
-            addBarCodeLine(g, r, ++n, r.num(QStringLiteral("QtyIN")) + r.num(QStringLiteral("QtyOut")));
-    }
-    g.addRow();
-    return g;
+    return fillBarCodeGrid(
+        db, vchId,
+        QStringLiteral("SELECT D.BatchCode, I.ItemName, D.QtyIN, D.QtyOut, D.MRP, D.Srate, I.ItemCode, D.Prate, "
+                       "I.Manufacturer, I.Unit, J.VchDate, I.CommCode, I.ScheduleNo, L.LName AS Party, I.Description, "
+                       "D.MfgDate, D.ExpiryDate, L.LAliasName AS PartyCode "
+                       "FROM tblStockJournalDetail D INNER JOIN tblItemMaster I ON I.ItemID = D.ItemID "
+                       "INNER JOIN tblStockJournal J ON J.VchID = D.VchID LEFT JOIN tblLedger L ON L.LID = J.LedgerID "
+                       "WHERE D.VchID = ? ORDER BY D.SlNo, D.ID"),
+        [](const sd::Row& r) { return r.num(QStringLiteral("QtyIN")) + r.num(QStringLiteral("QtyOut")); });
 }
 
 LabelGrid FillForLabelPrinting(sd::Db& db, qint64 invId, bool repacking)
