@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "platform/AppPaths.h"
 #include "platform/RawPrinter.h"
+#include "labels/engine/LabelGrid.h"
 #include "stock/engine/StockJournalLabels.h"
 
 #include <QDir>
@@ -75,4 +76,25 @@ TEST_P(StockJournalLabelsTest, LabelsCountEveryQuantityAndGoAsOneRawJob)
         EXPECT_TRUE(msgs().saw("BARCODELABELS")) << bad;
     }
     EXPECT_EQ(jobs.size(), 1u);
+}
+
+// The label grid of a saved receipt note: its lines in order, counted from the quantity in, the
+// party's alias as the party code.
+TEST_P(StockJournalLabelsTest, TheLabelGridFillsFromASavedVoucher)
+{
+    useMode(ModeReceiptNote);
+    v.PartyID = 200;
+    v.Party = "PARTY A";
+    v.TaxModeIdx = TaxVAT;
+    typeLine(v, {1, "6", "", "20"});
+    typeLine(v, {2, "2", "", "30"});
+    ASSERT_EQ(save(), StockJournalSave::Result::Saved) << msgs().last().toStdString();
+    const qint64 id = db().scalar("SELECT VchID FROM tblStockJournal").toLongLong();
+    const labels::LabelGrid g = labels::FillFromStockJournal(db(), id);
+    ASSERT_EQ(g.rowCount(), 1 + 2 + 2);
+    EXPECT_EQ(g.cell(1, labels::colItemName), "Item 1");
+    EXPECT_EQ(g.cell(1, labels::colPrintQty), "6");
+    EXPECT_EQ(g.cell(2, labels::colPrintQty), "2");
+    EXPECT_EQ(g.cell(2, labels::colPartyCode), "PARTY A");
+    EXPECT_EQ(labels::ExpandLabels(g).size(), 8);
 }

@@ -1,11 +1,13 @@
 #include "purchase/engine/PurchaseLabels.h"
 
+#include "books/Stock.h"
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/Settings.h"
 #include "core/reports/RateCode.h"
 #include "labels/engine/LabelSheet.h"
+#include "labels/engine/LabelTemplates.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
 #include "platform/RawText.h"
@@ -21,30 +23,6 @@
 namespace purchase {
 
 namespace {
-QString templatePath() { return sd::paths::resources() + QStringLiteral("/Template.ini"); }
-QString printerFile() { return sd::paths::resources() + QStringLiteral("/barCodePrinter.txt"); }
-
-// The whole template; nothing, with the user told which file and why, when it cannot be read
-// (a folder of that name, say) or holds nothing to fill.
-std::optional<QString> readTemplate(const QString& path)
-{
-    const QString shown = QDir::toNativeSeparators(path);
-    QFile f(path);
-    if (QFileInfo(f).isDir() || !f.open(QIODevice::ReadOnly)) {
-        const QString why = QFileInfo(f).isDir() ? QStringLiteral("it is a folder") : f.errorString();
-        sd::MsgBox(QStringLiteral("The label template %1 cannot be read: %2.").arg(shown, why), sd::MsgButtons::Ok,
-                   sd::MsgIcon::Exclamation);
-        return std::nullopt;
-    }
-    const QString text = sd::textfile::decode(f.readAll());
-    if (text.trimmed().isEmpty()) {
-        sd::MsgBox(QStringLiteral("The label template %1 is empty. Please put the label's printer commands in it.").arg(shown),
-                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-        return std::nullopt;
-    }
-    return text;
-}
-
 // Column text with double blanks made single, its first 30 characters, in upper case.
 QString labelText(QString t)
 {
@@ -78,18 +56,20 @@ QString BuildLabels(sd::Db& db, const QVector<LabelLine>& lines, const LabelOpti
         auto item = [&it](const char* name) { return it ? it->text(QString::fromLatin1(name)) : QString(); };
         const QString price = fig::amount(l.salesRate).trimmed();
         const QString prate = fig::amount(l.purchaseRate).trimmed();
+        const QString packed = o.packedText ? *o.packedText : c.toString(o.date, QStringLiteral("MM/yy"));
+        const QString packed2 = o.packedText ? *o.packedText : c.toString(o.date, QStringLiteral("dd/MM/yy"));
         const QList<std::pair<const char*, QString>> tags = {
             {"<COMPANYNAME>", AppState.gstrCompanyName},
             {"<BCODE>", l.batchCode},
-            {"<ItemName>", labelText(l.itemName)},
-            {"<ItemCode>", labelText(l.itemCode)},
+            {"<ItemName>", o.plainNames ? l.itemName.trimmed().toUpper() : labelText(l.itemName)},
+            {"<ItemCode>", o.plainNames ? l.itemCode.trimmed().toUpper() : labelText(l.itemCode)},
             {"<PRICE>", price},
             {"<PRICEENC>", mdlReports::GetPrateCode(price)},
             {"<PRATE>", prate},
             {"<PRATEENC>", mdlReports::GetPrateCode(prate)},
             {"<MRP>", fig::amount(l.mrp).trimmed()},
-            {"<PKDATE>", c.toString(o.date, QStringLiteral("MM/yy"))},
-            {"<PKDATE2>", c.toString(o.date, QStringLiteral("dd/MM/yy"))},
+            {"<PKDATE>", packed},
+            {"<PKDATE2>", packed2},
             {"<UNIT>", item("Unit")},
             {"<MNF>", item("Manufacturer")},
             {"<DESC>", item("Description")},
@@ -107,10 +87,11 @@ QString BuildLabels(sd::Db& db, const QVector<LabelLine>& lines, const LabelOpti
             {"<EXPIRYDATE>", l.expiryDate},
             {"<N>", QString::number(LabelRows(l.count, 0, perRow, o.countHalfEven))},
         };
-        QString label = tmpl;
+        labels::TagValues values;
+        values.reserve(tags.size());
         for (const auto& [tag, value] : tags)
-            label.replace(QString::fromLatin1(tag), value);
-        out += o.blockLead + label;
+            values.push_back({QString::fromLatin1(tag), value});
+        out += o.blockLead + labels::FillTags(tmpl, values);
     }
     return out;
 }
@@ -157,7 +138,7 @@ QString BuildLabels(sd::Db& db, const PurchaseVoucher& v, const QString& tmpl, i
 
 QString LabelCopyPath()
 {
-    return sd::paths::mapWindowsPath(QStringLiteral("C:\\SDData\\BarCode.txt"));
+    return labels::LabelJobPath();
 }
 
 bool PrintLabels(sd::Db& db, const QVector<LabelLine>& lines, const LabelOptions& o)
@@ -166,18 +147,16 @@ bool PrintLabels(sd::Db& db, const QVector<LabelLine>& lines, const LabelOptions
     if (!perRow)
         return false;
     const QString own = o.ownTemplate.isEmpty() ? QString() : sd::paths::resources() + u'/' + o.ownTemplate;
-    const QString path = !own.isEmpty() && QFile::exists(own) ? own : templatePath();
+    const QString path = !own.isEmpty() && QFile::exists(own) ? own : labels::TemplatePath();
     if (!QFile::exists(path)) {
         sd::MsgBox(QStringLiteral("Template File not found"), sd::MsgButtons::Ok, sd::MsgIcon::Information);
         return false;
     }
-    const auto tmpl = readTemplate(path);
+    const auto tmpl = labels::ReadLabelTemplate(path);
     if (!tmpl)
         return false;
     const QString out = BuildLabels(db, lines, o, *tmpl, *perRow);
-    const QString printer = o.printerFile && QFile::exists(printerFile())
-                                ? mdlSalesPrint::ReadWriteTextFile(printerFile(), true).trimmed()
-                                : QString();
+    const QString printer = o.printerFile ? labels::LabelPrinterName() : QString();
     bool printed = false;
     if (out.trimmed().isEmpty())
         sd::MsgBox(QStringLiteral("No data is available to print"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
@@ -197,6 +176,28 @@ bool PrintBarCode(sd::Db& db, const PurchaseVoucher& v)
         mdlMain::ParseNumber(mdlMain::AppSetting(db, QStringLiteral("BLNPrintUserBarCodes"), false, QStringLiteral("0")))
             .value_or(0) != 0;
     return PrintLabels(db, PurchaseLabelLines(v, printAll), PurchaseLabelOptions(db, v));
+}
+
+bool PrintSingleBatch(sd::Db& db, const SingleBatchLabel& b)
+{
+    LabelLine l;
+    l.itemId = b.itemId;
+    l.itemName = b.itemName;
+    l.itemCode = b.itemCode;
+    l.batchCode = mdlStock::GetBatchCode(b.batchText).trimmed();
+    l.salesRate = fig::value(b.salesRate);
+    l.purchaseRate = fig::value(b.purchaseRate);
+    l.mrp = fig::value(b.mrp);
+    l.mfgDate = b.mfgDate;
+    l.expiryDate = b.expiryDate;
+    l.count = std::trunc(fig::value(b.qty));
+    LabelOptions o;
+    o.packedText = b.packed;
+    o.plainNames = true;
+    const bool printed = PrintLabels(db, {l}, o);
+    // An old job file of the program's own is not left to be sent again by mistake.
+    QFile::remove(sd::paths::resources() + QStringLiteral("/BarCode.Txt"));
+    return printed;
 }
 
 QString BarCodeTagHelp()

@@ -38,6 +38,8 @@ struct LabelOptions {
     QString ownTemplate;  // a template of the voucher's own under Resources, used when it is there
     QString blockLead;    // written before every line's block (CR LF for repacking)
     bool printerFile = true;  // the printer of barCodePrinter.txt; else the default printer
+    std::optional<QString> packedText;  // <PKDATE> and <PKDATE2> as typed, in place of the date
+    bool plainNames = false;  // item name and code trimmed and in upper case, not cut or squeezed
 };
 
 // The template filled for every line, one after another.
@@ -61,6 +63,14 @@ QString BuildLabels(sd::Db& db, const PurchaseVoucher& v, const QString& tmpl, i
 bool PrintBarCode(sd::Db& db, const PurchaseVoucher& v);
 // The copy of the last labels printed: BarCode.txt under the data folder's SDData.
 QString LabelCopyPath();
+
+// One batch's labels from the barcode window's panel: Template.ini filled with the panel's values,
+// <N> the label rows of its quantity, to the printer of barCodePrinter.txt.
+struct SingleBatchLabel {
+    qint64 itemId = 0;
+    QString itemName, itemCode, batchText, qty, packed, salesRate, purchaseRate, mrp, mfgDate, expiryDate;
+};
+bool PrintSingleBatch(sd::Db& db, const SingleBatchLabel& b);
 
 // The tags of the template as the "BarCodeKeys" button lists them.
 QString BarCodeTagHelp();

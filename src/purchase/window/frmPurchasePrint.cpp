@@ -61,7 +61,7 @@ void frmPurchase::PrintBarCode()
 
 void frmPurchase::openLabelWindow(bool pressPrint)
 {
-    // The label window takes the bill by its id on its purchase tab, output "Windows Barcode".
+    // The label window takes the bill by its id on its bill tab, output "Barcode Printer".
     QVariantMap options;
     options.insert(QStringLiteral("Tab"), 2);
     options.insert(QStringLiteral("Output"), 2);

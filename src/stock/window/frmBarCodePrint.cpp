@@ -9,6 +9,11 @@
 #include "core/ui/WindowParts.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
+#include "labels/engine/LabelGrid.h"
+#include "labels/window/LabelGridPanel.h"
+#include "labels/window/frmLabelPrinting.h"
+#include "platform/Dialogs.h"
+#include "purchase/engine/PurchaseLabels.h"
 #include "stock/window/BatchListModel.h"
 #include "stock/window/BatchWindowParts.h"
 #include "platform/Messages.h"
@@ -25,7 +30,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QFile>
 #include <QTreeView>
 
 using sdui::named;
@@ -36,14 +45,20 @@ frmBarCodePrint::frmBarCodePrint()
     setObjectName(QStringLiteral("frmBarCodePrint"));
     setWindowTitle(QStringLiteral("BarCode Printing /Batch Deletion"));
     tabMain = named(new QTabWidget(this), "tabMain");
-    tabMain->addTab(labelPanel(), QStringLiteral("Single &Label"));
-    tabMain->addTab(batchTab(), QStringLiteral("Batch &Tools"));
+    tabMain->addTab(labelPanel(), QStringLiteral("General"));
+    tabMain->addTab(changeTab(), QStringLiteral("Advanced"));
+    tabMain->addTab(invoiceTab(), QStringLiteral("Invoice Wise Printing"));
+    tabMain->addTab(templateTab(), QStringLiteral("Template"));
+    tabMain->addTab(deactivateTab(), QStringLiteral("Deactivate Unwanted Batches"));
     auto* all = new QVBoxLayout(this);
     all->addWidget(tabMain);
     mdlControlManager::WireEntryControls(this);
     for (QLineEdit* b : {txtItemName, txtItemNameA})
         b->installEventFilter(this);
+    CboBatch->installEventFilter(this);
     keys_.addWhileEnabled(Qt::Key_F5, cmdSave, [this] { cmdSave_Click(); });
+    // F6 is the bill print whatever the tab; F7 the batch delete.
+    keys_.add(Qt::Key_F6, [this](auto) { cmdPrint2_Click(); });
     keys_.addWhileEnabled(Qt::Key_F7, cmdDelete, [this] { cmdDelete_Click(); });
     mdlControlManager::ApplyWindowStyle(this);
 }
@@ -60,7 +75,207 @@ sd::Db& frmBarCodePrint::db()
 
 bool frmBarCodePrint::LoadWindow()
 {
-    return mdlControlManager::CheckPermission(mdlRights::Open, stock::batchManagerKey(), false, QDate());
+    if (!mdlControlManager::CheckPermission(mdlRights::Open, stock::batchManagerKey(), false, QDate()))
+        return false;
+    // Each step stands on its own: what cannot be read leaves its part empty.
+    tabMain->setCurrentIndex(2);
+    panel->fillBillList(labels::BillList::AllNewestFirst);
+    try {
+        panel->loadSettings();
+    } catch (const sd::DbError&) {
+    }
+    CboBatch->clear();
+    outputOption();
+    const labels::TemplateAdv t = labels::LoadTemplateAdv();
+    for (int i = 0; i < 6; ++i)
+        txtBatchCode[i]->setPlainText(t.boxes[i]);
+    templatePositions_ = t.positions;
+    return true;
+}
+
+void frmBarCodePrint::applyRequest(const sd::OpenRequest& req)
+{
+    const QVariantMap& o = req.options;
+    if (o.contains(QStringLiteral("Tab")))
+        tabMain->setCurrentIndex(o.value(QStringLiteral("Tab")).toInt());
+    if (o.contains(QStringLiteral("Output"))) {
+        const int i = o.value(QStringLiteral("Output")).toInt();
+        if (i >= 0 && i < 3)
+            optDosWindows[i]->setChecked(true);
+    }
+    if (o.contains(QStringLiteral("PurchaseID"))) {
+        panel->cboPurchase->setFocus();
+        panel->selectBill(o.value(QStringLiteral("PurchaseID")).toLongLong());
+    } else if (o.contains(QStringLiteral("StockJournalID"))) {
+        // A stock journal voucher is no purchase bill: its own lines fill the grid.
+        const qint64 id = o.value(QStringLiteral("StockJournalID")).toLongLong();
+        panel->cboPurchase->setCurrentIndex(0);
+        panel->billGrid = [](qint64 vch) { return labels::FillFromStockJournal(sd::gcnCompany(), vch); };
+        panel->chooseBill(id);
+        panel->billGrid = [](qint64 inv) { return labels::FillFromPurchase(sd::gcnCompany(), inv); };
+    }
+    setFocus();
+    if (o.value(QStringLiteral("Print")).toBool())
+        QTimer::singleShot(0, this, [this] { cmdPrint2_Click(); });
+}
+
+void frmBarCodePrint::LoadWindow(qint64 RefID)
+{
+    panel->selectBill(RefID);
+    panel->FILLmsgDetails();
+    if (panel->previewIsEmpty())
+        return;
+    // The chosen bill's labels, as the question says.
+    if (sd::MsgBox(QStringLiteral("Are you sure to Print the Labels"), sd::MsgButtons::YesNo, sd::MsgIcon::Question) ==
+        sd::MsgResult::Yes)
+        panel->printTextSheet();
+}
+
+QWidget* frmBarCodePrint::invoiceTab()
+{
+    auto* page = new QWidget;
+    panel = new labels::LabelGridPanel(labels::LabelGridPanel::Kind::BarCode, page);
+    panel->billGrid = [](qint64 id) { return labels::FillFromPurchase(sd::gcnCompany(), id); };
+    panel->sheetOff = [this] { return optDosWindows[2]->isChecked(); };
+    optDosWindows[0] = named(new QRadioButton(QStringLiteral("Wi&ndows Barcode"), page), "optDosWindows0");
+    optDosWindows[1] = named(new QRadioButton(QStringLiteral("D&OS BarCode"), page), "optDosWindows1");
+    optDosWindows[2] = named(new QRadioButton(QStringLiteral("Barcode P&rinter"), page), "optDosWindows2");
+    optDosWindows[2]->setChecked(true);
+    cmdWindowsPrint = sdui::button(page, "cmdWindowsPrint", QStringLiteral("Pre&view"));
+    cmdPreview = sdui::button(page, "cmdPreview", QStringLiteral("Preview [F5]"));
+    cmdToolBox = sdui::button(page, "cmdToolBox", QStringLiteral("T"));
+    cmdPrint2 = sdui::button(page, "cmdPrint2", QStringLiteral(" &Print [F6]"));
+    cmdClose = sdui::button(page, "cmdClose", QStringLiteral("&Close"));
+    for (QRadioButton* o : optDosWindows) {
+        panel->outputRow->addWidget(o);
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                outputOption();
+        });
+    }
+    panel->outputRow->addStretch(1);
+    for (QPushButton* b : {cmdWindowsPrint, cmdPreview, cmdToolBox, cmdPrint2, cmdClose})
+        panel->outputRow->addWidget(b);
+    panel->fraPrintSettings->hide();
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(panel);
+    connect(cmdWindowsPrint, &QPushButton::clicked, this, &frmBarCodePrint::cmdWindowsPrint_Click);
+    connect(cmdPreview, &QPushButton::clicked, this, [this] { panel->togglePreview(); });
+    connect(cmdToolBox, &QPushButton::clicked, this,
+            [this] { panel->fraPrintSettings->setVisible(!panel->fraPrintSettings->isVisible()); });
+    connect(cmdPrint2, &QPushButton::clicked, this, &frmBarCodePrint::cmdPrint2_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    return page;
+}
+
+QWidget* frmBarCodePrint::templateTab()
+{
+    auto* page = new QWidget;
+    auto* g = new QGridLayout(page);
+    const QStringList captions{QStringLiteral("BarCodeHeading"),        QStringLiteral("First barcode sticker"),
+                               QStringLiteral("Second barcode sticker"), QStringLiteral("Third barcode sticker"),
+                               QStringLiteral("Fourth barcode sticker"), QStringLiteral("BarCodeHeading")};
+    for (int i = 0; i < 6; ++i) {
+        txtBatchCode[i] = named(new QPlainTextEdit(page), "txtBatchCode");
+        txtBatchCode[i]->setObjectName(QStringLiteral("txtBatchCode%1").arg(i));
+        txtBatchCode[i]->setTabChangesFocus(true);
+        auto* l = new QLabel(captions[i], page);
+        l->setBuddy(txtBatchCode[i]);
+        g->addWidget(l, (i / 2) * 2, i % 2);
+        g->addWidget(txtBatchCode[i], (i / 2) * 2 + 1, i % 2);
+    }
+    cmdEditTemplate = sdui::button(page, "cmdEditTemplate", QStringLiteral("Edit Template"));
+    g->addWidget(cmdEditTemplate, 6, 1, Qt::AlignRight);
+    connect(cmdEditTemplate, &QPushButton::clicked, this, &frmBarCodePrint::cmdEditTemplate_Click);
+    return page;
+}
+
+void frmBarCodePrint::outputOption()
+{
+    cmdWindowsPrint->setVisible(optDosWindows[0]->isChecked());
+    cmdPreview->setVisible(optDosWindows[1]->isChecked());
+    cmdToolBox->setVisible(optDosWindows[1]->isChecked());
+    cmdPrint2->setVisible(optDosWindows[2]->isChecked());
+    panel->txtPreview->hide();
+}
+
+labels::TemplateAdv frmBarCodePrint::templateBoxes() const
+{
+    labels::TemplateAdv t;
+    for (int i = 0; i < 6; ++i)
+        t.boxes[i] = txtBatchCode[i]->toPlainText();
+    t.positions = templatePositions_;
+    return t;
+}
+
+void frmBarCodePrint::cmdPrint2_Click()
+{
+    if (sd::MsgBox(QStringLiteral("Do you want to print"), sd::MsgButtons::YesNo, sd::MsgIcon::Question) != sd::MsgResult::Yes)
+        return;
+    try {
+        if (optDosWindows[2]->isChecked()) {
+            labels::TemplateAdv t = templateBoxes();
+            labels::PrintTemplateAdv(db(), panel->grid, t);
+            // The footer box keeps the copy count the print put in.
+            txtBatchCode[5]->setPlainText(labels::FillTags(t.boxes[5], {{QStringLiteral("<N>"), QStringLiteral("1")}}));
+            close();
+            return;
+        }
+        panel->FILLmsgDetails();
+        panel->printTextSheet();
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    }
+}
+
+void frmBarCodePrint::cmdWindowsPrint_Click()
+{
+    labels::FillLabelRecord(labels::LabelPrintRecord, panel->grid, {panel->txtCaption->text(), QString(), QString(), false});
+    labels::OpenLabelPrint();
+}
+
+void frmBarCodePrint::cmdEditTemplate_Click()
+{
+    if (QFile::exists(labels::TemplateAdvPath()))
+        sd::OpenDocument(labels::TemplateAdvPath());
+}
+
+void frmBarCodePrint::cmdPrint_Click()
+{
+    purchase::SingleBatchLabel b;
+    b.itemId = txtItemName->property("Tag").toLongLong();
+    b.itemName = txtItemName->text();
+    b.itemCode = txtItemCode->text();
+    b.batchText = CboBatch->currentText();
+    b.qty = txtQty->text();
+    b.packed = txtPKD->text();
+    b.salesRate = txtRate->text();
+    b.purchaseRate = txtPrate->text();
+    b.mrp = txtMRP->text();
+    b.mfgDate = txtmfgdate->text();
+    b.expiryDate = txtExpiryDate->text();
+    try {
+        purchase::PrintSingleBatch(db(), b);
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    }
+}
+
+void frmBarCodePrint::batchTyped()
+{
+    try {
+        if (const auto b = stock::FindBatch(db(), CboBatch->currentText())) {
+            txtQty->setText(fig::qty(b->QOH));
+            txtRate->setText(fig::amount(b->SRate));
+            txtMRP->setText(fig::amount(b->MRP));
+            txtPrate->setText(fig::amount(b->PRate));
+            txtItemCode->setText(b->ItemCode);
+            txtItemName->setText(b->ItemName);
+            txtItemName->setProperty("Tag", b->ItemID);
+        }
+    } catch (const sd::DbError&) {
+        // The panel's lookups leave the fields as they are.
+    }
 }
 
 QWidget* frmBarCodePrint::labelPanel()
@@ -78,11 +293,18 @@ QWidget* frmBarCodePrint::labelPanel()
     txtUnit = named(new QLineEdit(page), "txtUnit");
     txtmfgdate = named(new QLineEdit(page), "txtmfgdate");
     txtExpiryDate = named(new QLineEdit(page), "txtExpiryDate");
+    txtPKD = named(new QLineEdit(page), "txtPKD");
+    txtmnf = named(new QLineEdit(page), "txtmnf");
+    txtItemCode = named(new QLabel(page), "txtItemCode");
+    txtCommCode = named(new QLabel(page), "txtCommCode");
+    txtscheduleNo = named(new QLabel(page), "txtscheduleNo");
+    txtDescription = named(new QLabel(page), "txtDescription");
     txtExpiryOld = named(new QLabel(page), "txtExpiryOld");
     LBLBLNeXPIRY = named(new QLabel(page), "LBLBLNeXPIRY");
     LBLBLNeXPIRY->hide();
     cmdSave = sdui::button(page, "cmdSave", QStringLiteral("&Save [F5]"));
     cmdDelete = sdui::button(page, "cmdDelete", QStringLiteral(" &Delete [F7]"));
+    cmdPrint = sdui::button(page, "cmdPrint", QStringLiteral(" &Print [F6]"));
     auto* g = new QGridLayout(page);
     captioned(g, 0, 0, QStringLiteral("Item &Name :"), txtItemName);
     captioned(g, 0, 2, QStringLiteral("Batc&h :"), CboBatch);
@@ -91,18 +313,25 @@ QWidget* frmBarCodePrint::labelPanel()
     captioned(g, 2, 0, QStringLiteral("Rat&e :"), txtRate);
     captioned(g, 2, 2, QStringLiteral("&MRP :"), txtMRP);
     captioned(g, 3, 0, QStringLiteral("&PRate :"), txtPrate);
-    captioned(g, 3, 2, QStringLiteral("M&fg Date :"), txtmfgdate);
+    captioned(g, 3, 2, QStringLiteral("Mf&g Date :"), txtmfgdate);
     captioned(g, 4, 0, QStringLiteral("E&xpiry :"), txtExpiryDate);
     g->addWidget(txtExpiryOld, 4, 3);
-    g->addLayout(sdui::buttonRow({cmdSave, cmdDelete}), 5, 0, 1, 4);
-    g->setRowStretch(6, 1);
+    captioned(g, 5, 0, QStringLiteral("P&KD :"), txtPKD);
+    captioned(g, 5, 2, QStringLiteral("Mn&f :"), txtmnf);
+    captioned(g, 6, 0, QStringLiteral("Item Code :"), txtItemCode);
+    captioned(g, 6, 2, QStringLiteral("Commodity :"), txtCommCode);
+    captioned(g, 7, 0, QStringLiteral("Schedule :"), txtscheduleNo);
+    captioned(g, 7, 2, QStringLiteral("Description :"), txtDescription);
+    g->addLayout(sdui::buttonRow({cmdSave, cmdDelete, cmdPrint}), 8, 0, 1, 4);
+    g->setRowStretch(9, 1);
     connect(CboBatch, &QComboBox::currentTextChanged, this, [this] { showPanelBatch(); });
     connect(cmdSave, &QPushButton::clicked, this, &frmBarCodePrint::cmdSave_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmBarCodePrint::cmdDelete_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmBarCodePrint::cmdPrint_Click);
     return page;
 }
 
-QWidget* frmBarCodePrint::batchTab()
+QWidget* frmBarCodePrint::changeTab()
 {
     auto* page = new QWidget;
     auto* change = new QGroupBox(page);
@@ -133,7 +362,17 @@ QWidget* frmBarCodePrint::batchTab()
     c->addWidget(txtExpiryA, 3, 2);
     captioned(c, 4, 0, QStringLiteral("Ne&w BatchCode :"), txtNewBatchCode);
     c->addWidget(cmdChangeBarcode, 4, 2);
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(change);
+    v->addStretch(1);
+    connect(cboBatchA, &QComboBox::currentTextChanged, this, [this] { showChangeBatch(); });
+    connect(cmdChangeBarcode, &QPushButton::clicked, this, &frmBarCodePrint::cmdChangeBarcode_Click);
+    return page;
+}
 
+QWidget* frmBarCodePrint::deactivateTab()
+{
+    auto* page = new QWidget;
     auto* list = new QGroupBox(page);
     txtBatchCodeSearch = named(new QLineEdit(list), "txtBatchCodeSearch");
     chkZeroBatches = named(new QCheckBox(QStringLiteral("Show &Zero Batches"), list), "chkZeroBatches");
@@ -153,11 +392,7 @@ QWidget* frmBarCodePrint::batchTab()
     l->addWidget(chkChecked, 2, 0);
     l->addWidget(cmdDeactivateBatches, 2, 3);
     auto* v = new QVBoxLayout(page);
-    v->addWidget(change);
     v->addWidget(list, 1);
-
-    connect(cboBatchA, &QComboBox::currentTextChanged, this, [this] { showChangeBatch(); });
-    connect(cmdChangeBarcode, &QPushButton::clicked, this, &frmBarCodePrint::cmdChangeBarcode_Click);
     connect(cmdShowtoDeactivate, &QPushButton::clicked, this, &frmBarCodePrint::cmdShowtoDeactivate_Click);
     connect(cmdDeactivateBatches, &QPushButton::clicked, this, &frmBarCodePrint::cmdDeactivateBatches_Click);
     connect(chkChecked, &QCheckBox::clicked, this, &frmBarCodePrint::chkChecked_Click);
@@ -190,8 +425,19 @@ void frmBarCodePrint::takeItem(QLineEdit* box)
             fillBatches(cboBatchA, choice.ItemID, true);
             cboBatchA->setCurrentIndex(0);
         } else {
+            txtItemCode->setText(choice.ItemCode);
             txtUnit->setText(choice.Unit);
-            fillBatches(CboBatch, choice.ItemID, false);
+            if (const auto item = db().first(QStringLiteral("SELECT Manufacturer, ScheduleNo, CommCode, Description, BlnExpiry, "
+                                                            "Unit FROM tblItemMaster WHERE ItemID = ?"),
+                                             {choice.ItemID})) {
+                txtmnf->setText(item->text(QStringLiteral("Manufacturer")));
+                txtscheduleNo->setText(item->text(QStringLiteral("ScheduleNo")));
+                txtCommCode->setText(item->text(QStringLiteral("CommCode")));
+                txtDescription->setText(item->text(QStringLiteral("Description")));
+                LBLBLNeXPIRY->setText(item->num(QStringLiteral("BlnExpiry")) != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+                txtUnit->setText(item->text(QStringLiteral("Unit")));
+            }
+            fillBatches(CboBatch, choice.ItemID, true);
             CboBatch->setCurrentIndex(0);
         }
     } catch (const sd::DbError& e) {
@@ -209,9 +455,10 @@ void frmBarCodePrint::showPanelBatch()
         txtRate->setText(fig::amount(b->SRate));
         txtMRP->setText(fig::amount(b->MRP));
         txtPrate->setText(fig::amount(b->PRate));
-        txtmfgdate->setText(b->MfgDate);
-        txtExpiryDate->setText(b->ExpiryDate);
-        txtExpiryOld->setText(b->ExpiryDate);
+        // Dates belong to expiry items alone.
+        txtmfgdate->setText(b->BlnExpiry ? b->MfgDate : QString());
+        txtExpiryDate->setText(b->BlnExpiry ? b->ExpiryDate : QString());
+        txtExpiryOld->setText(b->BlnExpiry ? b->ExpiryDate : QString());
         LBLBLNeXPIRY->setText(b->BlnExpiry ? QStringLiteral("1") : QStringLiteral("0"));
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
@@ -313,6 +560,12 @@ void frmBarCodePrint::cmdDeactivateBatches_Click()
 
 bool frmBarCodePrint::eventFilter(QObject* o, QEvent* e)
 {
+    // Enter in the batch box finds the key typed (any item's), then moves on.
+    if (o == CboBatch && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(static_cast<QKeyEvent*>(e)->modifiers() & Qt::ShiftModifier))
+            batchTyped();
+    }
     for (QLineEdit* box : {txtItemName, txtItemNameA})
         if (o == box && stockui::itemBoxEvent(box, e, QStringLiteral("Sales"), [this, box] { takeItem(box); }))
             return true;

@@ -1,11 +1,15 @@
 #pragma once
-// The barcode window ("BarCode Printing /Batch Deletion"): its batch tab (change barcode, the
-// deactivation list) and the single-label panel whose batch the batch save and delete work on,
-// over the batch maintenance engine (stock/engine/BatchMaintenance.h). The label printing of its
-// other tabs is the labels' own.
+// The barcode window ("BarCode Printing /Batch Deletion"): the single-batch panel ("General",
+// whose batch the batch save and delete work on and whose label goes to the barcode printer), the
+// change of a barcode ("Advanced"), a bill's labels ("Invoice Wise Printing": the label grid as
+// Windows labels, dot-matrix sheets or barcode-printer jobs), the advanced template's parts
+// ("Template") and the deactivation list, over the batch maintenance engine
+// (stock/engine/BatchMaintenance.h) and the labels engine.
 
 #include "core/db/Db.h"
 #include "core/ui/KeyTable.h"
+#include "core/ui/WindowRegistry.h"
+#include "labels/engine/LabelTemplates.h"
 
 #include <QWidget>
 
@@ -14,11 +18,16 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTreeView;
 namespace stockui {
 class BatchListModel;
+}
+namespace labels {
+class LabelGridPanel;
 }
 
 class frmBarCodePrint : public QWidget {
@@ -27,13 +36,25 @@ public:
     frmBarCodePrint();
     ~frmBarCodePrint() override;
     bool LoadWindow();
+    // What a voucher window asks: the tab, the output, the bill (PurchaseID) or stock journal
+    // voucher (StockJournalID) whose labels fill the grid, and the bill print ("Print").
+    void applyRequest(const sd::OpenRequest& req);
+    // The bill of RefID chosen, and its labels printed on the dot-matrix printer when the user agrees.
+    void LoadWindow(qint64 RefID);
 
     QTabWidget* tabMain;
     // Single-label panel.
-    QLineEdit *txtItemName, *txtQty, *txtRate, *txtMRP, *txtPrate, *txtUnit, *txtmfgdate, *txtExpiryDate;
+    QLineEdit *txtItemName, *txtQty, *txtRate, *txtMRP, *txtPrate, *txtUnit, *txtmfgdate, *txtExpiryDate, *txtPKD, *txtmnf;
     QComboBox* CboBatch;
-    QLabel *txtExpiryOld, *LBLBLNeXPIRY;
-    QPushButton *cmdSave, *cmdDelete;
+    QLabel *txtItemCode, *txtExpiryOld, *LBLBLNeXPIRY, *txtCommCode, *txtscheduleNo, *txtDescription;
+    QPushButton *cmdSave, *cmdDelete, *cmdPrint;
+    // Invoice wise printing.
+    labels::LabelGridPanel* panel;
+    QRadioButton* optDosWindows[3];  // "Windows Barcode", "DOS BarCode", "Barcode Printer"
+    QPushButton *cmdWindowsPrint, *cmdPreview, *cmdToolBox, *cmdPrint2, *cmdClose;
+    // The advanced template's parts.
+    QPlainTextEdit* txtBatchCode[6];
+    QPushButton* cmdEditTemplate;
     // Batch tab: change barcode.
     QLineEdit *txtItemNameA, *txtMRPa, *txtNewBatchCode;
     QLabel *txtItemCodeA, *txtBatchMRP, *txtBatchExpiry;
@@ -46,6 +67,10 @@ public:
     QPushButton *cmdShowtoDeactivate, *cmdDeactivateBatches;
     QTreeView* lsvMain;  // over batchList_
 
+    void cmdPrint_Click();
+    void cmdPrint2_Click();
+    void cmdWindowsPrint_Click();
+    void cmdEditTemplate_Click();
     void cmdChangeBarcode_Click();
     void cmdSave_Click();
     void cmdDelete_Click();
@@ -60,7 +85,13 @@ protected:
 private:
     sd::Db& db();
     QWidget* labelPanel();
-    QWidget* batchTab();
+    QWidget* changeTab();
+    QWidget* deactivateTab();
+    QWidget* invoiceTab();
+    QWidget* templateTab();
+    void outputOption();
+    void batchTyped();
+    labels::TemplateAdv templateBoxes() const;
     void takeItem(QLineEdit* box);
     void fillBatches(QComboBox* list, qint64 itemId, bool withNone);
     void showPanelBatch();
@@ -68,4 +99,5 @@ private:
 
     sdui::KeyTable keys_;
     stockui::BatchListModel* batchList_;
+    int templatePositions_ = 0;
 };
