@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseSave.h"
+#include "sales/engine/CashDesk.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesDelete.h"
 #include "sales/engine/SalesLines.h"
@@ -326,6 +327,73 @@ void SavePurchase(sd::Db& db, const QDate& billDay, const QDate& stockDay, const
 {
     const Answering answering;
     purchase(db, billDay, invNo, purchase::MopCredit, supplier, alias(db, supplier), lines, stockDay, taxMode);
+}
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+qint64 SaveDeskBill(sd::Db& db, const DeskBill& d)
+{
+    const Answering answering;
+    pickers::ItemSearchIndex::instance().invalidate();
+    VchTypeClass vch = typeOf(db, d.type);
+    qint64 salesmanId = db.scalar(QStringLiteral("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = ?"), {d.salesman}).toLongLong();
+    if (salesmanId == 0 && !d.salesman.isEmpty())
+        salesmanId = salesman(db, d.salesman, d.salesman);
+    sales::SalesBill bill;
+    bill.clear();
+    bill.VchDate = d.day;
+    bill.VchNo = QStringLiteral("1");
+    bill.MOP = d.mop;
+    bill.PartyID = d.party;
+    bill.Party = d.partyName;
+    bill.SalesManID = salesmanId;
+    bill.SalesMan = d.salesman;
+    bill.TaxModeIdx = d.taxMode;
+    if (d.mop == sales::MopCard)
+        bill.CardBankID = kStateBank;
+    for (const auto& [code, qty] : d.lines) {
+        const int r = bill.msg.rows() - 1;
+        need(sales::SalesLines(db, bill, vch).FillItemInteli(r, code), "a sales line");
+        bill.msg.setText(r, sales::colQty, qty);
+        sales::SalesCalc(bill, vch).CalcAmounts();
+    }
+    const QString user = AppState.gstrUserID;
+    AppState.gstrUserID = d.user;
+    sales::CashDesk desk;
+    sales::SalesSave save(db, bill, vch);
+    if (!d.cardNo.isEmpty() || !d.cardAmount.isEmpty() || !d.cash.isEmpty()) {
+        desk.LoadWindow(db, vch.VchType, false, 0);
+        desk.cardNo = d.cardNo;
+        desk.cardAmount = d.cardAmount;
+        desk.cash = d.cash;
+        save.counterDesk = &desk;
+    }
+    const bool saved = save.SaveupdateTrans(false) == sales::SalesSave::Result::Saved;
+    AppState.gstrUserID = user;
+    need(saved, "a sales bill");
+    if (d.cancelled)
+        cancel(db, bill, d.type);
+    return bill.InvID;
+}
+
+void BuildSalesDesk(sd::Db& db)
+{
+    Build(db);
+    db.exec(QStringLiteral("INSERT INTO tblUserMaster (UserID, UserName, GroupID, status, changepwdonlogon) VALUES (2, 'COUNTER2', 1, 1, 0)"));
+    // Areas are the customers' own; the counter's customer has none.
+    db.exec(QStringLiteral("UPDATE tblLedger SET Area = ? WHERE LID = ?"), {QStringLiteral("NORTH"), kRavi});
+    db.exec(QStringLiteral("UPDATE tblLedger SET Area = ? WHERE LID = ?"), {QStringLiteral("SOUTH"), kAnitha});
+    const QString dsouza = QStringLiteral("D'SOUZA");
+    SaveDeskBill(db, {1, QDate(2026, 6, 10), sales::MopCard, 100, QStringLiteral("<GENERAL CUSTOMER>"), QStringLiteral("MEERA"),
+                      QStringLiteral("2"), sales::TaxVAT, {{"SOAP", "2"}}, QStringLiteral("4111222233334444"), QStringLiteral("66.08"), {}});
+    SaveDeskBill(db, {1, QDate(2026, 6, 18), sales::MopCash, kAnitha, QStringLiteral("ANITHA"), dsouza, QStringLiteral("1"),
+                      sales::TaxCST, {{"TEA", "3"}}, {}, {}, QStringLiteral("400")});
+    SaveDeskBill(db, {50, QDate(2026, 6, 18), sales::MopCredit, kRavi, QStringLiteral("RAVI"), QStringLiteral("RAJU"),
+                      QStringLiteral("2"), sales::TaxVAT, {{"RICE", "1"}, {"SOAP", "1"}}, {}, {}, {}});
+    SaveDeskBill(db, {1, QDate(2026, 6, 25), sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), dsouza, QStringLiteral("1"),
+                      sales::TaxVAT, {{"SOAP", "3"}}, {}, {}, QStringLiteral("100"), true});
 }
 
 }  // namespace sdtest::golden

@@ -9,12 +9,12 @@ namespace {
 ReportQuery customerQuery(const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT 'OpenTrans' AS opentype, s.InvID AS invid, s.VchType AS vchtype, s.InvDate AS InvDate, "
-                           "s.InvNo AS InvNo, s.SalesMan AS SalesMan, s.ItemDiscountTotal AS ItemDiscountTotal, "
-                           "s.Discount AS Discount, s.GrossAmt AS GrossAmount, s.Taxable AS Taxable, s.NonTaxable AS NonTaxable, "
-                           "s.TaxAmt AS TaxAmount, s.CessOnTax AS CessOnTax, s.NetAmount AS NetAmount, "
-                           "s.OtherExpense AS OtherExpense, s.CashDiscount AS CashDiscount, s.RoundOff AS RoundOff, "
-                           "s.SaleAmount AS SaleAmount, s.BillAmt AS Amount, s.AutoNum AS Autonum FROM tblSales s "
+    q.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", s.InvID AS \"invid\", s.VchType AS \"vchtype\", s.InvDate AS \"InvDate\", "
+                           "s.InvNo AS \"InvNo\", s.SalesMan AS \"SalesMan\", s.ItemDiscountTotal AS \"ItemDiscountTotal\", "
+                           "s.Discount AS \"Discount\", s.GrossAmt AS \"GrossAmount\", s.Taxable AS \"Taxable\", s.NonTaxable AS \"NonTaxable\", "
+                           "s.TaxAmt AS \"TaxAmount\", s.CessOnTax AS \"CessOnTax\", s.NetAmount AS \"NetAmount\", "
+                           "s.OtherExpense AS \"OtherExpense\", s.CashDiscount AS \"CashDiscount\", s.RoundOff AS \"RoundOff\", "
+                           "s.SaleAmount AS \"SaleAmount\", s.BillAmt AS \"Amount\", s.AutoNum AS \"Autonum\" FROM tblSales s "
                            "WHERE s.cancelled = 0 AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
             QStringLiteral("s.LedgerID = ? AND s.InvDate BETWEEN ? AND ? ORDER BY s.InvDate, s.AutoNum, s.InvNo");
@@ -44,13 +44,13 @@ ReportTable customerDayBook(sd::Db& db, const ReportRequest& r)
 ReportTable cashDesk(sd::Db& db, const ReportRequest& r, bool bySalesMan)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT c.InvID AS InvID, s.InvNo AS InvNo, s.InvDate AS InvDate, s.VchType AS vchType, ");
+    q.sql = QStringLiteral("SELECT c.InvID AS \"InvID\", s.InvNo AS \"InvNo\", s.InvDate AS \"InvDate\", s.VchType AS \"vchType\", ");
     if (bySalesMan)
-        q.sql += QStringLiteral("s.SalesMan AS SalesMan, ");
-    q.sql += QStringLiteral("s.Party AS CustomerName, c.cardNUmber AS CardNumber, c.CardAmount AS CardAmount, "
-                            "c.ChequeAmount AS ChequeAmount, c.ParkingAmount AS ParkingAmount, c.MiscAmount AS MiscAmount, "
-                            "c.GiftAmount AS GiftAmount, c.CashValueTotal AS CashValueTotal, c.BillAmount AS BillAmount, "
-                            "c.PaidTotal AS PaidTotal, c.BalanceCash AS BalanceCash FROM tblCashDesk c "
+        q.sql += QStringLiteral("s.SalesMan AS \"SalesMan\", ");
+    q.sql += QStringLiteral("s.Party AS \"CustomerName\", c.cardNUmber AS \"CardNumber\", c.CardAmount AS \"CardAmount\", "
+                            "c.ChequeAmount AS \"ChequeAmount\", c.ParkingAmount AS \"ParkingAmount\", c.MiscAmount AS \"MiscAmount\", "
+                            "c.GiftAmount AS \"GiftAmount\", c.CashValueTotal AS \"CashValueTotal\", c.BillAmount AS \"BillAmount\", "
+                            "c.PaidTotal AS \"PaidTotal\", c.BalanceCash AS \"BalanceCash\" FROM tblCashDesk c "
                             "JOIN tblSales s ON c.InvID = s.InvId AND c.VchType = s.VchType WHERE s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
     if (bySalesMan)

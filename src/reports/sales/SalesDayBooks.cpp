@@ -35,7 +35,7 @@ QString registerHeading(const ReportRequest& r, const QString& words, bool area)
 ReportQuery dayBookQuery(const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT DISTINCT s.InvDate AS InvDate FROM tblSales s WHERE s.cancelled = 0 AND ") +
+    q.sql = QStringLiteral("SELECT DISTINCT s.InvDate AS \"InvDate\" FROM tblSales s WHERE s.cancelled = 0 AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
     q.sql += IdFilter(r, kOptUserID, QStringLiteral("s.UserID"), q.params) + billFilters(r, q.params, false) +
@@ -43,14 +43,14 @@ ReportQuery dayBookQuery(const ReportRequest& r)
 
     ChildQuery c;
     c.sql = QStringLiteral(
-                "SELECT 'OpenTrans' AS OpenType, s.InvID AS InvID, s.VchType AS Vchtype, s.InvDate AS InvDate, s.InvNo AS invNo, "
-                "s.Party AS LAliasName, s.MOP AS MOP, s.Discount AS Discount, s.ItemDiscountTotal AS ItemDiscount, "
-                "s.Taxable AS Taxable, s.NonTaxable AS NonTaxable, s.TaxAmt AS TaxAmount, s.OtherExpense AS OtherExpense, "
-                "s.ServiceTax AS ServiceTax, s.CessOnTax AS CessOnTax, s.ServiceAmt AS ServiceAmt, s.Accounts AS Accounts, "
-                "s.CashDiscount AS CashDiscount, s.GrossAmt AS GrossAmt, s.BillAmt AS BillAmt, s.SaleAmount AS SaleAmount, "
-                "s.RoundOff AS RoundOff, s.NetAmount AS NetAmount, s.UserNarration AS UserNarration, "
-                "s.CashPaid AS CashPaidViaMixed, s.CardPaid AS CardPaidViaMixed, s.CreditCardDetails AS CreditCardDetails, "
-                "s.CouponDenominations AS CouponDenominations, s.CouponAmt AS CouponAmt, s.AutoNum AS AutoNum "
+                "SELECT 'OpenTrans' AS \"OpenType\", s.InvID AS \"InvID\", s.VchType AS \"Vchtype\", s.InvDate AS \"InvDate\", s.InvNo AS \"invNo\", "
+                "s.Party AS \"LAliasName\", s.MOP AS \"MOP\", s.Discount AS \"Discount\", s.ItemDiscountTotal AS \"ItemDiscount\", "
+                "s.Taxable AS \"Taxable\", s.NonTaxable AS \"NonTaxable\", s.TaxAmt AS \"TaxAmount\", s.OtherExpense AS \"OtherExpense\", "
+                "s.ServiceTax AS \"ServiceTax\", s.CessOnTax AS \"CessOnTax\", s.ServiceAmt AS \"ServiceAmt\", s.Accounts AS \"Accounts\", "
+                "s.CashDiscount AS \"CashDiscount\", s.GrossAmt AS \"GrossAmt\", s.BillAmt AS \"BillAmt\", s.SaleAmount AS \"SaleAmount\", "
+                "s.RoundOff AS \"RoundOff\", s.NetAmount AS \"NetAmount\", s.UserNarration AS \"UserNarration\", "
+                "s.CashPaid AS \"CashPaidViaMixed\", s.CardPaid AS \"CardPaidViaMixed\", s.CreditCardDetails AS \"CreditCardDetails\", "
+                "s.CouponDenominations AS \"CouponDenominations\", s.CouponAmt AS \"CouponAmt\", s.AutoNum AS \"AutoNum\" "
                 "FROM tblSales s JOIN tblLedger l ON l.LID = s.LedgerId WHERE s.cancelled = 0 AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     c.params << r.from << r.to;
@@ -95,11 +95,11 @@ ReportTable cancelled(sd::Db& db, const ReportRequest& r)
 {
     ReportQuery q;
     q.sql = QStringLiteral(
-        "SELECT 'OpenTrans' AS Opentype, s.InvID AS tempid, s.VchType AS vchtype, s.InvDate AS InvDate, s.InvNo AS INVNO, "
-        "s.Party AS LAliasName, s.TaxAmt AS taxAmount, s.MOP AS MOP, "
-        "COALESCE(s.Discount, 0) + COALESCE(s.ItemDiscountTotal, 0) AS Discount, "
-        "COALESCE(s.TaxAmt, 0) + COALESCE(s.Astamt, 0) AS Tax, s.OtherExpense AS OtherExpense, s.BillAmt AS BillAmt, "
-        "s.AutoNum AS autonum FROM tblSales s WHERE s.cancelled = 1");
+        "SELECT 'OpenTrans' AS \"Opentype\", s.InvID AS \"tempid\", s.VchType AS \"vchtype\", s.InvDate AS \"InvDate\", s.InvNo AS \"INVNO\", "
+        "s.Party AS \"LAliasName\", s.TaxAmt AS \"taxAmount\", s.MOP AS \"MOP\", "
+        "COALESCE(s.Discount, 0) + COALESCE(s.ItemDiscountTotal, 0) AS \"Discount\", "
+        "COALESCE(s.TaxAmt, 0) + COALESCE(s.Astamt, 0) AS \"Tax\", s.OtherExpense AS \"OtherExpense\", s.BillAmt AS \"BillAmt\", "
+        "s.AutoNum AS \"autonum\" FROM tblSales s WHERE s.cancelled = 1");
     q.sql += IdFilter(r, kOptUserID, QStringLiteral("s.UserID"), q.params) + QStringLiteral(" AND ") +
              r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
@@ -115,7 +115,7 @@ ReportTable cancelled(sd::Db& db, const ReportRequest& r)
 ReportTable split(sd::Db& db, const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT InvId, InvDate, InvNo, MOP, Party, VchType, COUPON, CARD, CREDIT, CASH, BillAmt "
+    q.sql = QStringLiteral("SELECT InvId AS \"InvId\", InvDate AS \"InvDate\", InvNo AS \"InvNo\", MOP AS \"MOP\", Party AS \"Party\", VchType AS \"VchType\", COUPON AS \"COUPON\", CARD AS \"CARD\", CREDIT AS \"CREDIT\", CASH AS \"CASH\", BillAmt AS \"BillAmt\" "
                            "FROM tblSalesView WHERE cancelled = 0 AND ") +
             r.vchTypes.condition(QStringLiteral("VchType"), q.params) + QStringLiteral("InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
@@ -133,9 +133,9 @@ ReportTable discounted(sd::Db& db, const ReportRequest& r)
 {
     ReportQuery q;
     q.sql = QStringLiteral(
-                "SELECT 'DiscountedBills' AS Opentype, s.InvId AS InvId, s.VchType AS VchType, s.InvDate AS InvDate, s.InvNo AS InvNo, "
-                "s.VchType AS VchType, s.ComputerName AS COMPUTERNAME, u.UserName AS UserName, s.Party AS Party, s.Discount AS Discount, "
-                "s.CashDiscount AS CashDiscount, s.ItemDiscountTotal AS ItemDiscountTotal, s.BillAmt AS BillAmt "
+                "SELECT 'DiscountedBills' AS \"Opentype\", s.InvId AS \"InvId\", s.VchType AS \"VchType\", s.InvDate AS \"InvDate\", s.InvNo AS \"InvNo\", "
+                "s.VchType AS \"VchType\", s.ComputerName AS \"COMPUTERNAME\", u.UserName AS \"UserName\", s.Party AS \"Party\", s.Discount AS \"Discount\", "
+                "s.CashDiscount AS \"CashDiscount\", s.ItemDiscountTotal AS \"ItemDiscountTotal\", s.BillAmt AS \"BillAmt\" "
                 "FROM tblSales s JOIN tblUserMaster u ON s.UserID = u.UserID WHERE s.cancelled = 0 AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
             QStringLiteral("s.InvDate BETWEEN ? AND ? AND (COALESCE(s.Discount, 0) + COALESCE(s.CashDiscount, 0) + "
@@ -152,7 +152,7 @@ ReportTable discounted(sd::Db& db, const ReportRequest& r)
 ReportTable userWiseItem(sd::Db& db, const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT i.ItemName AS ItemName, SUM(si.Qty) AS Qty FROM tblSales s "
+    q.sql = QStringLiteral("SELECT i.ItemName AS \"ItemName\", SUM(si.Qty) AS \"Qty\" FROM tblSales s "
                            "JOIN tblSalesItem si ON s.InvId = si.InvID JOIN tblItemMaster i ON si.ItemId = i.ItemID "
                            "WHERE s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
@@ -186,16 +186,16 @@ std::optional<SalesPaper> DayBookPaper(const ReportRequest& r)
     // The printed register of the cancelled bills: their dates, and under each its bills (the
     // user's choice does not reach it).
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT DISTINCT s.InvDate AS InvDate FROM tblSales s WHERE s.cancelled = 1 AND ") +
+    q.sql = QStringLiteral("SELECT DISTINCT s.InvDate AS \"InvDate\" FROM tblSales s WHERE s.cancelled = 1 AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
     q.sql += cancelledFilters(r, q.params) + QStringLiteral(" ORDER BY s.InvDate");
     ChildQuery c;
-    c.sql = QStringLiteral("SELECT s.InvDate AS InvDate, s.InvNo AS INVNO, s.Party AS LAliasName, "
-                           "s.TaxAmt AS taxAmount, s.MOP AS MOP, "
-                           "COALESCE(s.Discount, 0) + COALESCE(s.ItemDiscountTotal, 0) AS Discount, "
-                           "COALESCE(s.TaxAmt, 0) + COALESCE(s.Astamt, 0) AS Tax, s.OtherExpense AS OtherExpense, "
-                           "s.BillAmt AS BillAmt, s.AutoNum AS autonum FROM tblSales s WHERE s.cancelled = 1 AND ") +
+    c.sql = QStringLiteral("SELECT s.InvDate AS \"InvDate\", s.InvNo AS \"INVNO\", s.Party AS \"LAliasName\", "
+                           "s.TaxAmt AS \"taxAmount\", s.MOP AS \"MOP\", "
+                           "COALESCE(s.Discount, 0) + COALESCE(s.ItemDiscountTotal, 0) AS \"Discount\", "
+                           "COALESCE(s.TaxAmt, 0) + COALESCE(s.Astamt, 0) AS \"Tax\", s.OtherExpense AS \"OtherExpense\", "
+                           "s.BillAmt AS \"BillAmt\", s.AutoNum AS \"autonum\" FROM tblSales s WHERE s.cancelled = 1 AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     c.params << r.from << r.to;
     c.sql += cancelledFilters(r, c.params) + QStringLiteral(" ORDER BY s.AutoNum");

@@ -11,10 +11,10 @@ ReportQuery itemWiseQuery(const ReportRequest& r)
 {
     ReportQuery q;
     q.sql = QStringLiteral(
-        "SELECT 'OpenTrans' AS opentype, s.InvID AS invid, s.VchType AS vchtype, s.InvDate AS InvDate, s.InvNo AS InvNo, "
-        "s.Party AS Party, i.ItemName AS ItemName, i.ItemCode AS Itemcode, SUM(si.Qty) AS Qty, si.Rate AS Rate, "
-        "SUM(si.Qty * si.Rate) AS ItemAmount, SUM(si.ItemDiscount) AS ItemDiscount, SUM(si.Amount) AS Amount, "
-        "SUM(si.iTaxableAmount) AS iTaxableAmount, SUM(si.TaxAmount) AS TaxAmount, SUM(si.INetAmt) AS INetAmt "
+        "SELECT 'OpenTrans' AS \"opentype\", s.InvID AS \"invid\", s.VchType AS \"vchtype\", s.InvDate AS \"InvDate\", s.InvNo AS \"InvNo\", "
+        "s.Party AS \"Party\", i.ItemName AS \"ItemName\", i.ItemCode AS \"Itemcode\", SUM(si.Qty) AS \"Qty\", si.Rate AS \"Rate\", "
+        "SUM(si.Qty * si.Rate) AS \"ItemAmount\", SUM(si.ItemDiscount) AS \"ItemDiscount\", SUM(si.Amount) AS \"Amount\", "
+        "SUM(si.iTaxableAmount) AS \"iTaxableAmount\", SUM(si.TaxAmount) AS \"TaxAmount\", SUM(si.INetAmt) AS \"INetAmt\" "
         "FROM tblSales s JOIN tblSalesItem si ON s.InvId = si.InvID JOIN tblItemMaster i ON i.ItemID = si.ItemId "
         "WHERE s.cancelled = 0 AND ");
     if (r.ids.value(0) > 0) {
@@ -47,10 +47,10 @@ QString batchTitle(const ReportRequest& r) { return (QStringLiteral("Sales State
 ReportTable itemBatch(sd::Db& db, const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT 'OpenHistory' AS opentype, i.ItemID AS tempItemID, 'sales' AS vchtypeid, i.ItemCode AS ItemCode, "
-                           "i.ItemName AS ItemName, si.BatchCode AS BatchCode, si.Qty AS Qty, si.Rate AS Rate, si.Prate AS Prate, "
-                           "si.SRateTaxExclusive AS SRateTaxExclusive, si.Amount AS amount, si.ItemDiscount AS ItemDiscount, "
-                           "si.Discount AS Discount, si.iNetAmt AS iNetAmt FROM tblSales s JOIN tblSalesItem si ON s.InvId = si.InvID "
+    q.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"tempItemID\", 'sales' AS \"vchtypeid\", i.ItemCode AS \"ItemCode\", "
+                           "i.ItemName AS \"ItemName\", si.BatchCode AS \"BatchCode\", si.Qty AS \"Qty\", si.Rate AS \"Rate\", si.Prate AS \"Prate\", "
+                           "si.SRateTaxExclusive AS \"SRateTaxExclusive\", si.Amount AS \"amount\", si.ItemDiscount AS \"ItemDiscount\", "
+                           "si.Discount AS \"Discount\", si.iNetAmt AS \"iNetAmt\" FROM tblSales s JOIN tblSalesItem si ON s.InvId = si.InvID "
                            "JOIN tblItemMaster i ON si.ItemId = i.ItemID WHERE s.cancelled = 0 AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
@@ -68,7 +68,7 @@ ReportTable itemBatch(sd::Db& db, const ReportRequest& r)
 ReportQuery batchStatementQuery(const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT i.ItemCode AS Itemcode, i.ItemName || ' ' || COALESCE(i.Unit, '') AS ItemName, i.ItemID AS ItemID "
+    q.sql = QStringLiteral("SELECT i.ItemCode AS \"Itemcode\", i.ItemName || ' ' || COALESCE(i.Unit, '') AS \"ItemName\", i.ItemID AS \"ItemID\" "
                            "FROM tblItemMaster i JOIN tblStockHistory h ON i.ItemID = h.ItemID WHERE ") +
             r.vchTypes.condition(QStringLiteral("h.VchType"), q.params) + QStringLiteral("h.VchDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
@@ -76,13 +76,13 @@ ReportQuery batchStatementQuery(const ReportRequest& r)
              QStringLiteral(" GROUP BY i.ItemCode, i.ItemName, i.Unit, i.ItemID HAVING SUM(h.QtyIN) - SUM(h.QtyOut) <> 0 "
                             "ORDER BY i.ItemName || ' ' || COALESCE(i.Unit, ''), i.ItemID");
     ChildQuery c;
-    c.sql = QStringLiteral("SELECT 'OpenHistory' AS opentype, i.ItemID AS tempItemID, 0 AS vchtypeid, i.ItemName AS ItemCode, "
-                           "i.ItemID AS ItemID, SUM(h.QtyIN) + SUM(h.QtyOut) AS Qty, "
-                           "SUM(COALESCE(h.PvalueIN, 0) + COALESCE(h.PvalueOut, 0)) AS Value, "
-                           "SUM(COALESCE(h.SValueIN, 0) + COALESCE(h.SValueOut, 0)) AS sALEVALUE, "
-                           "SUM(COALESCE(h.PvalueIN, 0) + COALESCE(h.PvalueOut, 0)) / (SUM(h.QtyIN) + SUM(h.QtyOut)) AS Prate, "
-                           "SUM(COALESCE(h.SValueIN, 0) + COALESCE(h.SValueOut, 0)) / (SUM(h.QtyIN) + SUM(h.QtyOut)) AS Srate, "
-                           "st.BatchCode AS Batch, 0 AS expiry FROM tblItemMaster i "
+    c.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"tempItemID\", 0 AS \"vchtypeid\", i.ItemName AS \"ItemCode\", "
+                           "i.ItemID AS \"ItemID\", SUM(h.QtyIN) + SUM(h.QtyOut) AS \"Qty\", "
+                           "SUM(COALESCE(h.PvalueIN, 0) + COALESCE(h.PvalueOut, 0)) AS \"Value\", "
+                           "SUM(COALESCE(h.SValueIN, 0) + COALESCE(h.SValueOut, 0)) AS \"sALEVALUE\", "
+                           "SUM(COALESCE(h.PvalueIN, 0) + COALESCE(h.PvalueOut, 0)) / (SUM(h.QtyIN) + SUM(h.QtyOut)) AS \"Prate\", "
+                           "SUM(COALESCE(h.SValueIN, 0) + COALESCE(h.SValueOut, 0)) / (SUM(h.QtyIN) + SUM(h.QtyOut)) AS \"Srate\", "
+                           "st.BatchCode AS \"Batch\", 0 AS \"expiry\" FROM tblItemMaster i "
                            "JOIN tblStockHistory h ON i.ItemID = h.ItemID "
                            "JOIN tblStock st ON h.BatchUnique = st.BatchUnique AND st.ItemID = h.ItemID "
                            "WHERE i.ActiveStatus = 1 AND ") +
@@ -99,9 +99,9 @@ ReportQuery batchStatementQuery(const ReportRequest& r)
 ReportQuery summaryQuery(const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT 'OpenHistory' AS opentype, i.ItemID AS ItemID, 0 AS vchtype, i.ItemName AS ItemName, "
-                           "i.ItemCode AS ItemCode, SUM(si.Qty) AS Qty, SUM(si.Free) AS Free, AVG(si.Rate) AS Rate, "
-                           "AVG(si.TaxPer) AS TaxPer, SUM(si.TaxAmount) AS Tax, SUM(si.Amount + si.TaxAmount) AS Amount "
+    q.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", 0 AS \"vchtype\", i.ItemName AS \"ItemName\", "
+                           "i.ItemCode AS \"ItemCode\", SUM(si.Qty) AS \"Qty\", SUM(si.Free) AS \"Free\", AVG(si.Rate) AS \"Rate\", "
+                           "AVG(si.TaxPer) AS \"TaxPer\", SUM(si.TaxAmount) AS \"Tax\", SUM(si.Amount + si.TaxAmount) AS \"Amount\" "
                            "FROM tblSalesItem si JOIN tblSales s ON s.InvID = si.InvID JOIN tblItemMaster i ON si.ItemId = i.ItemID "
                            "WHERE s.cancelled = 0 AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");

@@ -15,11 +15,11 @@ QString taxTitle(const ReportRequest& r)
 ReportQuery taxTypeQuery(const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT 'OpenTrans' AS opentype, s.InvID AS InvID, s.VchType AS Vchtype, s.InvDate AS InvDate, "
-                           "s.InvNo AS VchNo, COALESCE(s.Party, '') || ' ' || COALESCE(l.Address, '') AS Supplier, l.Fax AS Fax, "
-                           "s.Taxable AS Taxable, s.NonTaxable AS NonTaxable, s.TaxAmt AS Tax, s.CessOnTax AS CessOnTax, "
-                           "s.OtherExpense AS OtherExpense, s.CashDiscount AS CashDiscount, s.RoundOff AS RoundOff, "
-                           "s.BillAmt AS Amount, s.InvNo AS InvoiceNo, s.AutoNum AS AutoNum "
+    q.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", s.InvID AS \"InvID\", s.VchType AS \"Vchtype\", s.InvDate AS \"InvDate\", "
+                           "s.InvNo AS \"VchNo\", COALESCE(s.Party, '') || ' ' || COALESCE(l.Address, '') AS \"Supplier\", l.Fax AS \"Fax\", "
+                           "s.Taxable AS \"Taxable\", s.NonTaxable AS \"NonTaxable\", s.TaxAmt AS \"Tax\", s.CessOnTax AS \"CessOnTax\", "
+                           "s.OtherExpense AS \"OtherExpense\", s.CashDiscount AS \"CashDiscount\", s.RoundOff AS \"RoundOff\", "
+                           "s.BillAmt AS \"Amount\", s.InvNo AS \"InvoiceNo\", s.AutoNum AS \"AutoNum\" "
                            "FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID WHERE s.cancelled = 0");
     q.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) + QStringLiteral(" AND ") +
              r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
@@ -43,10 +43,10 @@ ReportTable taxSplitRows(sd::Db& db, const ReportRequest& r)
 {
     ReportQuery q;
     q.sql = QStringLiteral(
-        "SELECT 'OpenTrans' AS opentype, s.InvID AS InvID, s.VchType AS Vchtype, s.InvNo AS InvNo, s.InvDate AS InvDate, "
-        "s.Party AS Party, l.Fax AS TinNo, l.Area AS Area, si.TaxPer AS TaxPer, SUM(si.iTaxableAmount) AS iTaxableAmount, "
-        "SUM(si.TaxAmount) AS TaxAmount, SUM(si.iCessOnTax) AS iCessOnTax, "
-        "SUM(si.iTaxableAmount) + SUM(si.TaxAmount) + SUM(si.iCessOnTax) AS ItemWiseNetAmount, SUM(si.iNetAmt) AS BillAmount "
+        "SELECT 'OpenTrans' AS \"opentype\", s.InvID AS \"InvID\", s.VchType AS \"Vchtype\", s.InvNo AS \"InvNo\", s.InvDate AS \"InvDate\", "
+        "s.Party AS \"Party\", l.Fax AS \"TinNo\", l.Area AS \"Area\", si.TaxPer AS \"TaxPer\", SUM(si.iTaxableAmount) AS \"iTaxableAmount\", "
+        "SUM(si.TaxAmount) AS \"TaxAmount\", SUM(si.iCessOnTax) AS \"iCessOnTax\", "
+        "SUM(si.iTaxableAmount) + SUM(si.TaxAmount) + SUM(si.iCessOnTax) AS \"ItemWiseNetAmount\", SUM(si.iNetAmt) AS \"BillAmount\" "
         "FROM tblSalesItem si JOIN tblSales s ON si.InvID = s.InvId JOIN tblLedger l ON s.LedgerId = l.LID WHERE s.cancelled = 0");
     q.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) + QStringLiteral(" AND ") +
              r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
@@ -63,10 +63,10 @@ ReportTable taxSplitRows(sd::Db& db, const ReportRequest& r)
 ReportQuery vatQuery(const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT 'OpenTrans' AS opentype, s.InvID AS invid, s.VchType AS vchtype, s.InvDate AS InvDate, "
-                           "s.InvNo AS VchNo, COALESCE(s.Party, '') || ' ' || COALESCE(l.Address, '') AS Supplier, l.Fax AS Fax, "
-                           "s.Taxable AS Taxable, COALESCE(s.TaxAmt, 0) + COALESCE(s.Astamt, 0) AS Tax, s.CessOnTax AS CessOnTax, "
-                           "s.BillAmt AS Amount, s.InvNo AS InvoiceNo FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID "
+    q.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", s.InvID AS \"invid\", s.VchType AS \"vchtype\", s.InvDate AS \"InvDate\", "
+                           "s.InvNo AS \"VchNo\", COALESCE(s.Party, '') || ' ' || COALESCE(l.Address, '') AS \"Supplier\", l.Fax AS \"Fax\", "
+                           "s.Taxable AS \"Taxable\", COALESCE(s.TaxAmt, 0) + COALESCE(s.Astamt, 0) AS \"Tax\", s.CessOnTax AS \"CessOnTax\", "
+                           "s.BillAmt AS \"Amount\", s.InvNo AS \"InvoiceNo\" FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID "
                            "WHERE s.cancelled = 0 AND s.TaxType IN (?, ?) AND ");
     q.params << QStringLiteral("VAT ExDuty") << QStringLiteral("VAT");
     q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
