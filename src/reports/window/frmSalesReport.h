@@ -47,7 +47,7 @@ private:
     void takePickerChoice();
     // The request of the node's report with the window's choices, and its display.
     reports::ReportRequest request(const QString& key) const;
-    void show(const reports::ReportRequest& r, bool shared = false);
+    void display(const reports::ReportRequest& r, bool shared = false);
     bool printed(const reports::ReportRequest& r);
     bool needCustomer();
 };

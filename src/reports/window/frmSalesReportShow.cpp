@@ -117,7 +117,7 @@ reports::ReportRequest frmSalesReport::request(const QString& key) const
     return r;
 }
 
-void frmSalesReport::show(const reports::ReportRequest& r, bool shared)
+void frmSalesReport::display(const reports::ReportRequest& r, bool shared)
 {
     // Every report opens a display of its own (the tax ledger the shared one), whose drill-downs
     // take no local-item condition.
@@ -171,11 +171,11 @@ void frmSalesReport::cmdShowClick()
                          {QLatin1String(st::kOptCess), c.cess}};
             r.title = QStringLiteral("Sales Ledger Report ") + entry + QStringLiteral(" between ") + reports::accounts::DateText(r.from) +
                       QStringLiteral(" and ") + reports::accounts::DateText(r.to);
-            show(r, true);
+            display(r, true);
         } else if (key == QLatin1String("TaxSummary")) {
             r.kind = QStringLiteral("TaxSummary");
             r.options.clear();
-            show(r);
+            display(r);
         } else if (key == QLatin1String("CustomerWiseTax")) {
             if (txtItem->text().trimmed().isEmpty())
                 itemTag = 0;
@@ -184,13 +184,13 @@ void frmSalesReport::cmdShowClick()
                          {QStringLiteral("LedgerID"), itemTag},
                          {QStringLiteral("Summary"), chkDosPrint->isChecked()}};
             r.title = QStringLiteral("Sales Tax Report Customer ") + txtItem->text() + QStringLiteral("  ") + cboSalesMan->currentText();
-            show(r);
+            display(r);
         } else if (key == QLatin1String("Outstanding")) {
             r.kind = QLatin1String(st::kOutstanding);
             r.from = r.to;
             r.vchTypes = {};
             r.options = {{QLatin1String(st::kOptSalesSide), true}, {QLatin1String(st::kOptArea), cboSalesMan->currentText()}};
-            show(r);
+            display(r);
         } else if (key == QLatin1String("Customer Ledger") || key == QLatin1String("Customer History")) {
             if (needCustomer())
                 return;
@@ -204,7 +204,7 @@ void frmSalesReport::cmdShowClick()
             } else {
                 r.kind = QLatin1String(st::kCustomerHistory);
                 r.options.clear();
-                show(r);
+                display(r);
             }
         } else if (key == QLatin1String("Ageing Analysis")) {
             // The ageing is as on the To date, over every area (the node offers no area list).
@@ -212,20 +212,20 @@ void frmSalesReport::cmdShowClick()
             for (int i = 0; i < lstSelect->count(); ++i)
                 bands << QVariantMap{{QStringLiteral("Value"), lstSelect->item(i)->text()},
                                      {QStringLiteral("Ticked"), lstSelect->item(i)->checkState() == Qt::Checked}};
-            r.kind = QLatin1String(st::kAgeingTorma);
+            r.kind = QLatin1String(st::kColumnAgeing);
             r.from = r.to;
             r.vchTypes = {};
-            r.options = {{QLatin1String(st::kOptAgeingBands), bands}};
-            show(r);
+            r.options = {{QLatin1String(st::kOptAgeingBands), bands}, {QLatin1String(st::kOptAgeingForm), QLatin1String(st::kAgeingTorma)}};
+            display(r);
         } else if (key == QLatin1String(rs::kCustomerDayBook)) {
             if (needCustomer())
                 return;
             r.ids = {itemTag};
             if (!(paper && printed(r)))
-                show(r);
+                display(r);
         } else if (reports::FindReport(r.kind)) {
             if (!(paper && printed(r)))
-                show(r);
+                display(r);
         } else if (r.kind == QLatin1String(reports::accounts::kSalesCounterReport) ||
                    r.kind == QLatin1String(reports::accounts::kSalesCounterReportDetail)) {
             sd::launcher::OpenOrSay({QStringLiteral("frmAccDisplay"), r.title, {}, false, 0,
