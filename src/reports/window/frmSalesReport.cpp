@@ -197,8 +197,8 @@ frmSalesReport::frmSalesReport(QWidget* parent) : ReportSelector(QStringLiteral(
     resize(900, 600);
     watchCombo(cboVchType, QStringLiteral("Select from the list"));
     watchCombo(cboSalesMan);
-    txtItem->installEventFilter(this);
-    lstSelect->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtItem, lstSelect, cboMain})
+        w->installEventFilter(this);
 
     // Load: the types to tick, the lists as the first node leaves them, the tree.
     try {
@@ -520,7 +520,11 @@ void frmSalesReport::applyRow(int row)
 bool frmSalesReport::eventFilter(QObject* o, QEvent* e)
 {
     const auto type = e->type();
-    if (o == txtItem && type == QEvent::KeyPress) {
+    if (o == cboMain && type == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && mdlControlManager::ChangeFocus(k->key(), k->modifiers(), cboMain))
+            return true;
+    } else if (o == txtItem && type == QEvent::KeyPress) {
         searchKey(static_cast<QKeyEvent*>(e));
     } else if (o == txtItem && type == QEvent::FocusIn) {
         takePickerChoice();
