@@ -3,11 +3,15 @@
 // records and printed forms a shop owner would check by hand.
 #include "Golden.h"
 
+#include <QTemporaryDir>
+
 #include "core/reports/BandedReport.h"
 #include "reports/engine/ReportRegistry.h"
 #include "reports/engine/banded/BandedReports.h"
 #include "reports/sales/SalesReports.h"
+#include "core/reports/GridWorkbook.h"
 #include "support/GoldenBooks.h"
+#include "support/XlsxReader.h"
 #include "support/TestEnv.h"
 
 namespace rs = reports::sales;
@@ -176,6 +180,28 @@ TEST_P(SalesReportsTest, CustomerFiltersCoverOnlyThatCustomersBills)
     EXPECT_EQ(column(run(ravi), 4).join(u',').toStdString(), "4,2");
     ravi.vchTypes.names = {"Sales"};
     EXPECT_EQ(column(run(ravi), 4).join(u',').toStdString(), "4");
+}
+
+// The day book written to a workbook holds the grid's bills, parties and totals as numbers, not
+// the hidden columns a row opens its bill by.
+TEST_P(SalesReportsTest, TheDayBookGoesToAWorkbookAsTheGridShowsIt)
+{
+    const reports::ReportTable t = run(june(rs::kDayBook, {{rs::kOptAreaText, "<None>"}}));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("daybook.xlsx");
+    mdlReports::WriteGridWorkbook(t, "Test Company", t.title, path);
+    const sdtest::Sheet s = sdtest::ReadXlsx(path);
+    ASSERT_TRUE(s.ok);
+    QStringList texts;
+    for (auto it = s.cells.cbegin(); it != s.cells.cend(); ++it)
+        texts << it.value();
+    for (const char* seen : {"ANITHA", "RAVI", "03-Jun-2026"})
+        EXPECT_TRUE(texts.contains(seen)) << seen;
+    EXPECT_FALSE(texts.contains("OpenTrans")) << "a hidden column written";
+    bool total = false;
+    for (auto it = s.numbers.cbegin(); it != s.numbers.cend(); ++it)
+        total = total || std::abs(it.value() - 1497.36) < 0.005;
+    EXPECT_TRUE(total) << "the bills' total as a number";
 }
 
 SD_DB_TEST_SUITE(SalesReportsTest);
