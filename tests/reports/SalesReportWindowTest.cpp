@@ -52,27 +52,7 @@ protected:
         }
         AppState.gdtAppDate = QDate(2026, 6, 18);
     }
-    frmSalesReport* selector()
-    {
-        auto* w = new frmSalesReport;
-        keep(w);
-        w->show();
-        QApplication::setActiveWindow(w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w, 60000));
-        return w;
-    }
-    QList<frmReportsDisplay*> displays()
-    {
-        QList<frmReportsDisplay*> out;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<frmReportsDisplay*>(top); d && d->isVisible())
-                out << d;
-        for (frmReportsDisplay* d : out) {
-            keep(d);
-            filled(d);
-        }
-        return out;
-    }
+    frmSalesReport* selector() { return ReportWindowTest::selector<frmSalesReport>(); }
     // The display that shows the report of that kind (the newest when several).
     frmReportsDisplay* showing(const QString& kind)
     {

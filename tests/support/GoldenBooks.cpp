@@ -121,6 +121,8 @@ struct Bill {
     qint64 salesman = 1;
     QVector<std::pair<QString, QString>> lines;  // item code, quantity
     int taxMode = sales::TaxVAT;
+    QString salesmanCode;
+    sales::CashDesk* desk = nullptr;  // the tender saved with the bill
 };
 
 sales::SalesBill sale(sd::Db& db, const Bill& b)
@@ -134,7 +136,10 @@ sales::SalesBill sale(sd::Db& db, const Bill& b)
     bill.PartyID = b.party;
     bill.Party = b.partyName;
     bill.SalesManID = b.salesman;
+    bill.SalesMan = b.salesmanCode;
     bill.TaxModeIdx = b.taxMode;
+    if (b.mop == sales::MopCard)
+        bill.CardBankID = kStateBank;
     for (const auto& [code, qty] : b.lines) {
         const int r = bill.msg.rows() - 1;
         need(sales::SalesLines(db, bill, vch).FillItemInteli(r, code), "a sales line");
@@ -142,6 +147,7 @@ sales::SalesBill sale(sd::Db& db, const Bill& b)
         sales::SalesCalc(bill, vch).CalcAmounts();
     }
     sales::SalesSave save(db, bill, vch);
+    save.counterDesk = b.desk;
     need(save.SaveupdateTrans(false) == sales::SalesSave::Result::Saved, "a sales bill");
     return bill;
 }
@@ -337,45 +343,30 @@ qint64 SaveDeskBill(sd::Db& db, const DeskBill& d)
 {
     const Answering answering;
     pickers::ItemSearchIndex::instance().invalidate();
-    VchTypeClass vch = typeOf(db, d.type);
     qint64 salesmanId = db.scalar(QStringLiteral("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = ?"), {d.salesman}).toLongLong();
     if (salesmanId == 0 && !d.salesman.isEmpty())
         salesmanId = salesman(db, d.salesman, d.salesman);
-    sales::SalesBill bill;
-    bill.clear();
-    bill.VchDate = d.day;
-    bill.VchNo = QStringLiteral("1");
-    bill.MOP = d.mop;
-    bill.PartyID = d.party;
-    bill.Party = d.partyName;
-    bill.SalesManID = salesmanId;
-    bill.SalesMan = d.salesman;
-    bill.TaxModeIdx = d.taxMode;
-    if (d.mop == sales::MopCard)
-        bill.CardBankID = kStateBank;
-    for (const auto& [code, qty] : d.lines) {
-        const int r = bill.msg.rows() - 1;
-        need(sales::SalesLines(db, bill, vch).FillItemInteli(r, code), "a sales line");
-        bill.msg.setText(r, sales::colQty, qty);
-        sales::SalesCalc(bill, vch).CalcAmounts();
-    }
-    const QString user = AppState.gstrUserID;
-    AppState.gstrUserID = d.user;
     sales::CashDesk desk;
-    sales::SalesSave save(db, bill, vch);
-    if (!d.cardNo.isEmpty() || !d.cardAmount.isEmpty() || !d.cash.isEmpty()) {
-        desk.LoadWindow(db, vch.VchType, false, 0);
+    const bool tender = !d.cardNo.isEmpty() || !d.cardAmount.isEmpty() || !d.cash.isEmpty();
+    if (tender) {
+        desk.LoadWindow(db, typeOf(db, d.type).VchType, false, 0);
         desk.cardNo = d.cardNo;
         desk.cardAmount = d.cardAmount;
         desk.cash = d.cash;
-        save.counterDesk = &desk;
     }
-    const bool saved = save.SaveupdateTrans(false) == sales::SalesSave::Result::Saved;
-    AppState.gstrUserID = user;
-    need(saved, "a sales bill");
-    if (d.cancelled)
-        cancel(db, bill, d.type);
-    return bill.InvID;
+    const QString user = AppState.gstrUserID;
+    AppState.gstrUserID = d.user;
+    try {
+        const sales::SalesBill bill =
+            sale(db, {d.type, d.day, d.mop, d.party, d.partyName, salesmanId, d.lines, d.taxMode, d.salesman, tender ? &desk : nullptr});
+        AppState.gstrUserID = user;
+        if (d.cancelled)
+            cancel(db, bill, d.type);
+        return bill.InvID;
+    } catch (...) {
+        AppState.gstrUserID = user;
+        throw;
+    }
 }
 
 void BuildSalesDesk(sd::Db& db)
