@@ -19,6 +19,11 @@ inline constexpr qint64 kBenchCustomer = 1002, kBenchSupplier = 1003;
 
 void AddBenchBills(sd::Db& db, const QDate& fyStart, qint64 sales, qint64 purchases);
 
+// The stock movements of the sales bills 1 to `sales` written by AddBenchBills: one movement out a
+// line (its item, the bill's day, type and id; values at the line's amount, purchase at 80 %, MRP at
+// 110 %), so each of the lines' three items moves on every bill.
+void AddBenchBillMovements(sd::Db& db, qint64 sales);
+
 // The counter's side of the sales bills AddBenchBills wrote (bills 1 to `sales`), apart so that
 // its callers' figures stay: 20 salesmen (EmpID 101 to 120) and 10 users (UserID 101 to 110) in
 // turn on the bills, 4 computers, the three items the lines name, and a cash desk tender record
