@@ -22,6 +22,10 @@
 // items in 300,000 batches (SD_BENCH_STOCK_MOVEMENTS= fewer for a trial, 100 an item): the
 // valuation rates of every item at each costing, and every item's balance on a day from the item
 // month totals beside the GROUP BY over the movements.
+// SD_BENCH_PART=sales runs, alone, the sales reports over SD_BENCH_SALES bills (1,000,000 by
+// default) of 3 lines with their salesmen, users and cash desk tenders: a month's day book, the
+// item-wise summary, the items per user, one customer's day book and the cash desk detail, each
+// beside the raw read of the same rows.
 #include "books/Stock.h"
 #include "books/StockBalances.h"
 #include "books/Accounts.h"
@@ -36,6 +40,7 @@
 #include "reports/engine/GridOps.h"
 #include "reports/engine/ReportQuery.h"
 #include "reports/engine/ReportRegistry.h"
+#include "reports/sales/SalesReports.h"
 #include "reports/window/ReportFill.h"
 #include "reports/window/ReportModel.h"
 #include "reports/window/Registration.h"
@@ -1199,6 +1204,75 @@ void statementsTwo(sd::Engine engine)
     std::fflush(stdout);
 }
 
+// The sales reports of a month over a year of bills with the counter's side, each beside the raw
+// read of the same rows.
+void salesReports(sd::Engine engine)
+{
+    namespace rs = reports::sales;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        rs::RegisterSalesReports();
+        const qint64 bills = qEnvironmentVariableIsSet("SD_BENCH_SALES") ? qgetenv("SD_BENCH_SALES").toLongLong() : 1000000;
+        const QDate fyStart(2026, 4, 1), may1(2026, 5, 1), may31(2026, 5, 31);
+        const double fill = ms([&] {
+            sdtest::AddBenchLedgers(db);
+            sdtest::AddBenchBills(db, fyStart, bills, 0);
+            sdtest::AddBenchDesk(db, bills);
+            for (const char* table : {"tblSales", "tblSalesItem", "tblCashDesk"})
+                db.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+        });
+        std::printf("%s: sales reports: %lld bills of 3 lines with tenders written in %.0f ms\n", name, bills, fill);
+        std::fflush(stdout);
+        const auto request = [&](const char* key) {
+            reports::ReportRequest r;
+            r.kind = rs::KindOf(QLatin1String(key));
+            r.from = may1;
+            r.to = may31;
+            return r;
+        };
+        const sd::Params month{may1, may31};
+        printBeside(name, "the day book of May",
+                    beside(db, QStringLiteral("SELECT s.InvID, s.InvDate, s.InvNo, s.Party, s.MOP, s.BillAmt FROM tblSales s "
+                                              "WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT s.InvID, s.InvDate, s.InvNo, s.Party, s.MOP, s.BillAmt FROM tblSales s JOIN tblLedger l "
+                                          "ON l.LID = s.LedgerId WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? AND ? "
+                                          "ORDER BY s.InvDate, s.AutoNum"),
+                           month, request(rs::kDayBook)));
+        const QString lines = QStringLiteral("FROM tblSales s JOIN tblSalesItem si ON si.InvID = s.InvId WHERE s.InvDate BETWEEN ? AND ?");
+        printBeside(name, "the item-wise summary of May",
+                    beside(db, QStringLiteral("SELECT si.ItemId, si.Qty, si.Amount ") + lines + QStringLiteral(" AND s.cancelled = 0"),
+                           QStringLiteral("SELECT si.ItemId, SUM(si.Qty), SUM(si.Amount) ") + lines +
+                               QStringLiteral(" AND s.cancelled = 0 GROUP BY si.ItemId"),
+                           month, request(rs::kItemSummary)));
+        printBeside(name, "the items per user of May",
+                    beside(db, QStringLiteral("SELECT si.ItemId, si.Qty ") + lines,
+                           QStringLiteral("SELECT si.ItemId, SUM(si.Qty) ") + lines + QStringLiteral(" GROUP BY si.ItemId"), month,
+                           request(rs::kUserWiseItem)));
+        reports::ReportRequest customer = request(rs::kCustomerDayBook);
+        customer.ids = {sdtest::kBenchCustomer};
+        const sd::Params ofCustomer{sdtest::kBenchCustomer, may1, may31};
+        printBeside(name, "one customer's day book of May",
+                    beside(db, QStringLiteral("SELECT s.InvID, s.InvDate, s.InvNo, s.BillAmt FROM tblSales s WHERE s.LedgerID = ? "
+                                              "AND s.InvDate BETWEEN ? AND ? AND s.cancelled = 0"),
+                           QStringLiteral("SELECT s.InvID, s.InvDate, s.InvNo, s.BillAmt FROM tblSales s WHERE s.LedgerID = ? AND "
+                                          "s.InvDate BETWEEN ? AND ? AND s.cancelled = 0 ORDER BY s.InvDate, s.AutoNum, s.InvNo"),
+                           ofCustomer, customer));
+        printBeside(name, "the cash desk detail of May",
+                    beside(db, QStringLiteral("SELECT c.InvID, c.CardAmount, c.BillAmount FROM tblCashDesk c JOIN tblSales s ON "
+                                              "c.InvID = s.InvId AND c.VchType = s.VchType WHERE s.InvDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT c.InvID, s.InvNo, s.InvDate, c.CardAmount, c.BillAmount FROM tblCashDesk c JOIN "
+                                          "tblSales s ON c.InvID = s.InvId AND c.VchType = s.VchType WHERE s.InvDate BETWEEN ? AND "
+                                          "? ORDER BY s.InvDate, s.InvNo, c.InvID"),
+                           month, request(rs::kCashDesk)));
+        std::printf("%s: sales reports: peak resident memory %.0f MB\n", name, peakMb());
+    } catch (const std::exception& e) {
+        std::printf("%s: the sales reports benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1237,6 +1311,10 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "statements2") {
         sdtest::ForEachBenchEngine(statementsTwo);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "sales") {
+        sdtest::ForEachBenchEngine(salesReports);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") == "registers") {

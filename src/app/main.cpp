@@ -13,6 +13,7 @@
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/DrillDown.h"
 #include "reports/accounts/Registers.h"
+#include "reports/sales/SalesReports.h"
 #include "reports/statements/Statements.h"
 #include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     reports::accounts::RegisterRegisters();
     printing::InstallPrintEngines();
     reports::statements::RegisterStatements();
+    reports::sales::RegisterSalesReports();
     reports::accounts::RegisterDrillDowns();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

@@ -14,13 +14,15 @@ int ReportPeriod()
     return ok ? period : 0;
 }
 
-Period ReportPeriodDates(int period, const QDate& appDate, const QDate& fyStart)
+std::optional<Period> ReportPeriodDates(int period, const QDate& appDate, const QDate& fyStart)
 {
     if (period == 0)
-        return {appDate, appDate};
+        return Period{appDate, appDate};
     if (period == 1)
-        return {QDate(appDate.year(), appDate.month(), 1), appDate};
-    return {fyStart, appDate};
+        return Period{QDate(appDate.year(), appDate.month(), 1), appDate};
+    if (period == 2)
+        return Period{fyStart, appDate};
+    return std::nullopt;
 }
 
 }  // namespace mdlMain

@@ -42,28 +42,7 @@ protected:
         kinds_ << reports::statements::kOutstanding << reports::statements::kOutstandingBills
                << reports::statements::kColumnAgeing << reports::statements::kCustomerHistory;
     }
-    frmAccountsReport* selector()
-    {
-        auto* w = new frmAccountsReport;
-        keep(w);
-        w->show();
-        QApplication::setActiveWindow(w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w, 60000));
-        return w;
-    }
-    // The display windows open now, each once its report is read.
-    QList<frmReportsDisplay*> displays()
-    {
-        QList<frmReportsDisplay*> out;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<frmReportsDisplay*>(top); d && d->isVisible())
-                out << d;
-        for (frmReportsDisplay* d : out) {
-            keep(d);
-            filled(d);
-        }
-        return out;
-    }
+    frmAccountsReport* selector() { return ReportWindowTest::selector<frmAccountsReport>(); }
     static void press(frmAccountsReport* w, const QString& key)
     {
         ASSERT_TRUE(w->selectKey(key));

@@ -154,6 +154,30 @@ protected:
         return w;
     }
     void keep(QWidget* w) { windows_ << w; }
+    // A selector window of the type, shown and active, closed with the test.
+    template <class Window>
+    Window* selector()
+    {
+        auto* w = new Window;
+        keep(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, 60000));
+        return w;
+    }
+    // The display windows open now, each once its report is read.
+    QList<reportwin::frmReportsDisplay*> displays()
+    {
+        QList<reportwin::frmReportsDisplay*> out;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<reportwin::frmReportsDisplay*>(top); d && d->isVisible())
+                out << d;
+        for (reportwin::frmReportsDisplay* d : out) {
+            keep(d);
+            filled(d);
+        }
+        return out;
+    }
     static void filled(reportwin::frmReportsDisplay* w)
     {
         EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isFilling(); }, 60000)) << "the report was not read";

@@ -94,4 +94,35 @@ void AddBenchBillMovements(sd::Db& db, qint64 sales)
     });
 }
 
+void AddBenchDesk(sd::Db& db, qint64 sales)
+{
+    const QString upTo = QStringLiteral("WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM k WHERE x < %1) ");
+    {
+        sd::Transaction tx(db);
+        db.exec(upTo.arg(20) + QStringLiteral("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, EmpName) SELECT 100 + x, "
+                                              "'SM' || CAST(x AS TEXT), 'SALESMAN ' || CAST(x AS TEXT) FROM k"));
+        db.exec(upTo.arg(10) + QStringLiteral("INSERT INTO tblUserMaster (UserID, UserName) SELECT 100 + x, "
+                                              "'COUNTER ' || CAST(x AS TEXT) FROM k"));
+        db.exec(upTo.arg(3) + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) SELECT x, 'B' || CAST(x AS TEXT), "
+                                             "'BENCH ITEM ' || CAST(x AS TEXT) FROM k WHERE NOT EXISTS (SELECT 1 FROM tblItemMaster "
+                                             "i WHERE i.ItemID = k.x)"));
+        tx.commit();
+    }
+    WriteInChunks(db, sales, kChunk, [&](qint64 first, qint64 last) {
+        db.exec(QStringLiteral("UPDATE tblSales SET SalesManID = 101 + InvId % 20, SalesMan = 'SM' || CAST(1 + InvId % 20 AS TEXT), "
+                               "UserID = 101 + InvId % 10, ComputerName = 'TILL-' || CAST(InvId % 4 AS TEXT) "
+                               "WHERE InvId BETWEEN ? AND ?"),
+                {first, last});
+        db.exec(QStringLiteral("INSERT INTO tblCashDesk (GuidcashDesk, ID, SlNo, VchType, VchTypeID, InvID, CashValueTotal, cardNUmber, "
+                               "CardAmount, BillAmount, PaidTotal, BalanceCash, ChequeAmount, ParkingAmount, GiftAmount, MiscAmount) "
+                               "SELECT %1, InvId, 0, VchType, 0, InvId, CASE WHEN InvId % 3 = 0 THEN 0 ELSE BillAmt END, "
+                               "CASE WHEN InvId % 3 = 0 THEN 'XXXX' || CAST(1000 + InvId % 9000 AS TEXT) ELSE '' END, "
+                               "CASE WHEN InvId % 3 = 0 THEN BillAmt ELSE 0 END, BillAmt, BillAmt, 0, 0, 0, 0, 0 FROM tblSales "
+                               "WHERE InvId BETWEEN ? AND ? AND InvId % 5 <> 0")
+                    .arg(db.isPostgres() ? QStringLiteral("md5(CAST(InvId AS TEXT))")
+                                         : QStringLiteral("printf('%08d-0000-0000-0000-000000000000', InvId)")),
+                {first, last});
+    });
+}
+
 }  // namespace sdtest

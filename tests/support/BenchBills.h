@@ -24,6 +24,12 @@ void AddBenchBills(sd::Db& db, const QDate& fyStart, qint64 sales, qint64 purcha
 // 110 %), so each of the lines' three items moves on every bill.
 void AddBenchBillMovements(sd::Db& db, qint64 sales);
 
+// The counter's side of the sales bills AddBenchBills wrote (bills 1 to `sales`), apart so that
+// its callers' figures stay: 20 salesmen (EmpID 101 to 120) and 10 users (UserID 101 to 110) in
+// turn on the bills, 4 computers, the three items the lines name, and a cash desk tender record
+// for every bill but each fifth (a card part on every third of them).
+void AddBenchDesk(sd::Db& db, qint64 sales);
+
 // Runs write(first, last) over the rows 1 to rows, `chunk` of them at a time, each in a unit of
 // its own.
 void WriteInChunks(sd::Db& db, qint64 rows, qint64 chunk, const std::function<void(qint64 first, qint64 last)>& write);

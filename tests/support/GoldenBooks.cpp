@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseSave.h"
+#include "sales/engine/CashDesk.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesDelete.h"
 #include "sales/engine/SalesLines.h"
@@ -120,6 +121,8 @@ struct Bill {
     qint64 salesman = 1;
     QVector<std::pair<QString, QString>> lines;  // item code, quantity
     int taxMode = sales::TaxVAT;
+    QString salesmanCode;
+    sales::CashDesk* desk = nullptr;  // the tender saved with the bill
 };
 
 sales::SalesBill sale(sd::Db& db, const Bill& b)
@@ -133,7 +136,10 @@ sales::SalesBill sale(sd::Db& db, const Bill& b)
     bill.PartyID = b.party;
     bill.Party = b.partyName;
     bill.SalesManID = b.salesman;
+    bill.SalesMan = b.salesmanCode;
     bill.TaxModeIdx = b.taxMode;
+    if (b.mop == sales::MopCard)
+        bill.CardBankID = kStateBank;
     for (const auto& [code, qty] : b.lines) {
         const int r = bill.msg.rows() - 1;
         need(sales::SalesLines(db, bill, vch).FillItemInteli(r, code), "a sales line");
@@ -141,6 +147,7 @@ sales::SalesBill sale(sd::Db& db, const Bill& b)
         sales::SalesCalc(bill, vch).CalcAmounts();
     }
     sales::SalesSave save(db, bill, vch);
+    save.counterDesk = b.desk;
     need(save.SaveupdateTrans(false) == sales::SalesSave::Result::Saved, "a sales bill");
     return bill;
 }
@@ -326,6 +333,58 @@ void SavePurchase(sd::Db& db, const QDate& billDay, const QDate& stockDay, const
 {
     const Answering answering;
     purchase(db, billDay, invNo, purchase::MopCredit, supplier, alias(db, supplier), lines, stockDay, taxMode);
+}
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+qint64 SaveDeskBill(sd::Db& db, const DeskBill& d)
+{
+    const Answering answering;
+    pickers::ItemSearchIndex::instance().invalidate();
+    qint64 salesmanId = db.scalar(QStringLiteral("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = ?"), {d.salesman}).toLongLong();
+    if (salesmanId == 0 && !d.salesman.isEmpty())
+        salesmanId = salesman(db, d.salesman, d.salesman);
+    sales::CashDesk desk;
+    const bool tender = !d.cardNo.isEmpty() || !d.cardAmount.isEmpty() || !d.cash.isEmpty();
+    if (tender) {
+        desk.LoadWindow(db, typeOf(db, d.type).VchType, false, 0);
+        desk.cardNo = d.cardNo;
+        desk.cardAmount = d.cardAmount;
+        desk.cash = d.cash;
+    }
+    const QString user = AppState.gstrUserID;
+    AppState.gstrUserID = d.user;
+    try {
+        const sales::SalesBill bill =
+            sale(db, {d.type, d.day, d.mop, d.party, d.partyName, salesmanId, d.lines, d.taxMode, d.salesman, tender ? &desk : nullptr});
+        AppState.gstrUserID = user;
+        if (d.cancelled)
+            cancel(db, bill, d.type);
+        return bill.InvID;
+    } catch (...) {
+        AppState.gstrUserID = user;
+        throw;
+    }
+}
+
+void BuildSalesDesk(sd::Db& db)
+{
+    Build(db);
+    db.exec(QStringLiteral("INSERT INTO tblUserMaster (UserID, UserName, GroupID, status, changepwdonlogon) VALUES (2, 'COUNTER2', 1, 1, 0)"));
+    // Areas are the customers' own; the counter's customer has none.
+    db.exec(QStringLiteral("UPDATE tblLedger SET Area = ? WHERE LID = ?"), {QStringLiteral("NORTH"), kRavi});
+    db.exec(QStringLiteral("UPDATE tblLedger SET Area = ? WHERE LID = ?"), {QStringLiteral("SOUTH"), kAnitha});
+    const QString dsouza = QStringLiteral("D'SOUZA");
+    SaveDeskBill(db, {1, QDate(2026, 6, 10), sales::MopCard, 100, QStringLiteral("<GENERAL CUSTOMER>"), QStringLiteral("MEERA"),
+                      QStringLiteral("2"), sales::TaxVAT, {{"SOAP", "2"}}, QStringLiteral("4111222233334444"), QStringLiteral("66.08"), {}});
+    SaveDeskBill(db, {1, QDate(2026, 6, 18), sales::MopCash, kAnitha, QStringLiteral("ANITHA"), dsouza, QStringLiteral("1"),
+                      sales::TaxCST, {{"TEA", "3"}}, {}, {}, QStringLiteral("400")});
+    SaveDeskBill(db, {50, QDate(2026, 6, 18), sales::MopCredit, kRavi, QStringLiteral("RAVI"), QStringLiteral("RAJU"),
+                      QStringLiteral("2"), sales::TaxVAT, {{"RICE", "1"}, {"SOAP", "1"}}, {}, {}, {}});
+    SaveDeskBill(db, {1, QDate(2026, 6, 25), sales::MopCash, 100, QStringLiteral("<GENERAL CUSTOMER>"), dsouza, QStringLiteral("1"),
+                      sales::TaxVAT, {{"SOAP", "3"}}, {}, {}, QStringLiteral("100"), true});
 }
 
 }  // namespace sdtest::golden

@@ -54,4 +54,27 @@ struct PurchaseLine {
 void SavePurchase(sd::Db& db, const QDate& billDay, const QDate& stockDay, const QString& invNo, qint64 supplier,
                   int taxMode, const QVector<PurchaseLine>& lines);
 
+// The sales reports' counter: a bill through the sales save with its salesman (by code), the
+// user it is saved under, its party, tax mode and payment mode, and, when a tender is given, the
+// cash desk's record of it; cancelled afterwards when asked. Returns the bill's id.
+struct DeskBill {
+    int type = 1;
+    QDate day;
+    int mop = 0;  // sales::Mop
+    qint64 party = 100;
+    QString partyName = QStringLiteral("<GENERAL CUSTOMER>");
+    QString salesman;  // an employee's code, made when new
+    QString user = QStringLiteral("1");
+    int taxMode = 1;  // sales::TaxMode
+    QVector<std::pair<QString, QString>> lines;
+    QString cardNo, cardAmount, cash;  // the tender; none when all three are empty
+    bool cancelled = false;
+};
+qint64 SaveDeskBill(sd::Db& db, const DeskBill& bill);
+
+// The golden books with the sales reports' June on top: a second user, customers in areas, and
+// bills of several salesmen, users, payment and tax modes, with cash desk tenders (one bill
+// without, one cancelled bill keeping its own).
+void BuildSalesDesk(sd::Db& db);
+
 }  // namespace sdtest::golden

@@ -195,6 +195,20 @@ SchemaSteps sales()
                                        "RETURN COALESCE(highest, 0) + 1; END $$")
                             .arg(QLatin1String(kNextBillNumberFunction)));
          }},
+
+        // The sales reports' day book split by payment reads a bill's parts from its payment
+        // mode: a cash, credit or card bill is that part whole; a mixed bill's cash, card and
+        // coupon parts are what was paid so, and its credit part the rest of the bill. One
+        // customer's bills are read by their ledger and date.
+        {"salesreports.001 bills with their payment parts",
+         {"CREATE VIEW tblSalesView AS SELECT InvId, InvDate, InvNo, MOP, Party, VchType, "
+          "CASE WHEN MOP = 'Mixed' THEN COALESCE(CouponAmt, 0) ELSE 0 END AS COUPON, "
+          "CASE WHEN MOP = 'Card' THEN BillAmt WHEN MOP = 'Mixed' THEN COALESCE(CardPaid, 0) ELSE 0 END AS CARD, "
+          "CASE WHEN MOP = 'Credit' THEN BillAmt WHEN MOP = 'Mixed' THEN COALESCE(BillAmt, 0) - COALESCE(CashPaid, 0) - "
+          "COALESCE(CardPaid, 0) - COALESCE(CouponAmt, 0) ELSE 0 END AS CREDIT, "
+          "CASE WHEN MOP = 'Cash' THEN BillAmt WHEN MOP = 'Mixed' THEN COALESCE(CashPaid, 0) ELSE 0 END AS CASH, "
+          "BillAmt, UserID, cancelled FROM tblSales",
+          "CREATE INDEX IX_tblSales_LedgerDate ON tblSales (LedgerId, InvDate)"}},
     };
 }
 

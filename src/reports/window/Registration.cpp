@@ -8,6 +8,7 @@
 #include "reports/window/ReportStatements.h"
 #include "reports/window/frmAccountsReport.h"
 #include "reports/window/frmReportsDisplay.h"
+#include "reports/window/frmSalesReport.h"
 #include "reports/window/frmStockHistory.h"
 
 #include <QPointer>
@@ -65,6 +66,7 @@ void registerWindows()
             selector = new frmAccountsReport;
         return selector;
     });
+    registerSalesReport();
 }
 
 }  // namespace reportwin

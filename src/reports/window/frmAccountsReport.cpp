@@ -38,31 +38,28 @@ const QString kAllTypes = QStringLiteral("<ALL>");
 const QString kNeedGroup = QStringLiteral("Select atleast one group to display");
 constexpr int kChoiceListTwips = 2520;
 
-// Root nodes and their children, as (text, key); the ageing groups only with bill-wise ageing.
-struct Node {
-    QString text, key;
-};
-
-QList<std::pair<QString, QList<Node>>> tree(bool ageing)
+// Root nodes and their children; the ageing groups only with bill-wise ageing.
+QList<ReportSelector::Node> tree(bool ageing)
 {
-    const auto same = [](const char* t) { return Node{QLatin1String(t), QLatin1String(t)}; };
-    QList<std::pair<QString, QList<Node>>> t = {
-        {QStringLiteral("Ledger Reports"),
-         {same("VoucherType Wise"), same("VoucherType Wise Report"), same("Group - Ledger"), same("Ledger"),
-          {QStringLiteral("Ledger With Uncleared Cheque"), QStringLiteral("LedgerWithUnclearedCheque")}, same("SalesStaffLedger"),
-          same("Day Book")}},
-        {QStringLiteral("OutStanding Customer"),
-         {same("Customer Wise"), same("Customer Wise Ageing"), same("Area Wise"), same("SalesMan Wise")}},
-        {QStringLiteral("OutStanding Supplier"), {same("Supplier Wise")}},
+    using Node = ReportSelector::Node;
+    const auto same = [](const char* t) { return Node{QLatin1String(t), QLatin1String(t), {}}; };
+    const auto root = [](const char* t, QList<Node> children) { return Node{QLatin1String(t), QLatin1String(t), std::move(children)}; };
+    QList<Node> t = {
+        root("Ledger Reports",
+             {same("VoucherType Wise"), same("VoucherType Wise Report"), same("Group - Ledger"), same("Ledger"),
+              {QStringLiteral("Ledger With Uncleared Cheque"), QStringLiteral("LedgerWithUnclearedCheque"), {}},
+              same("SalesStaffLedger"), same("Day Book")}),
+        root("OutStanding Customer", {same("Customer Wise"), same("Customer Wise Ageing"), same("Area Wise"), same("SalesMan Wise")}),
+        root("OutStanding Supplier", {same("Supplier Wise")}),
     };
     if (ageing) {
-        t.append({QStringLiteral("Customer Ageing"),
-                  {same("BillWise Ageing"), same("BillWise Ageing All Invoices"), same("BillWise Ageing All Invoices Detail")}});
-        t.append({QStringLiteral("Supplier Ageing"),
-                  {{QStringLiteral("BillWise Ageing"), QStringLiteral("Supplier BillWise Ageing")},
-                   {QStringLiteral("BillWise Ageing All Invoices"), QStringLiteral("Supplier BillWise Ageing All Invoices")},
-                   {QStringLiteral("BillWise Ageing All Invoices Detail"),
-                    QStringLiteral("Supplier BillWise Ageing All Invoices Detail")}}});
+        t.append(root("Customer Ageing",
+                      {same("BillWise Ageing"), same("BillWise Ageing All Invoices"), same("BillWise Ageing All Invoices Detail")}));
+        t.append(root("Supplier Ageing",
+                      {{QStringLiteral("BillWise Ageing"), QStringLiteral("Supplier BillWise Ageing"), {}},
+                       {QStringLiteral("BillWise Ageing All Invoices"), QStringLiteral("Supplier BillWise Ageing All Invoices"), {}},
+                       {QStringLiteral("BillWise Ageing All Invoices Detail"),
+                        QStringLiteral("Supplier BillWise Ageing All Invoices Detail"), {}}}));
     }
     return t;
 }
@@ -75,53 +72,15 @@ bool isCustomerAgeing(const QString& k)
 
 bool isSupplierAgeing(const QString& k) { return k.startsWith(QLatin1String("Supplier BillWise Ageing")); }
 
-QLabel* caption(const QString& text, QWidget* buddy)
-{
-    auto* l = new QLabel(text);
-    l->setBuddy(buddy);
-    return l;
-}
-
 }  // namespace
 
-frmAccountsReport::frmAccountsReport(QWidget* parent) : QWidget(parent)
+frmAccountsReport::frmAccountsReport(QWidget* parent)
+    : ReportSelector(QStringLiteral("frmAccountsReport"), QStringLiteral("Accounts Report"), parent)
 {
-    setObjectName(QStringLiteral("frmAccountsReport"));
-    setWindowTitle(QStringLiteral("Accounts Report"));
-    trvMain = new QTreeWidget;
-    trvMain->setObjectName(QStringLiteral("trvMain"));
-    trvMain->setHeaderHidden(true);
-    dtpFrom = new QDateEdit;
-    dtpTo = new QDateEdit;
-    for (QDateEdit* d : {dtpFrom, dtpTo}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
-    }
-    dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
-    dtpTo->setObjectName(QStringLiteral("dtpTo"));
-    cboVchType = new QComboBox;
-    cboVchType->setObjectName(QStringLiteral("cboVchType"));
-    cboVchType->setEditable(true);
-    cboVchType->setInsertPolicy(QComboBox::NoInsert);
-    txtItem = new QLineEdit;
-    txtItem->setObjectName(QStringLiteral("txtItem"));
     txtDays = new QLineEdit;
     txtDays->setObjectName(QStringLiteral("txtDays"));
-    lstSelect = new QListWidget;
-    lstSelect->setObjectName(QStringLiteral("lstSelect"));
-    lstSelect->setSelectionMode(QAbstractItemView::MultiSelection);
-    chkDosPrint = new QCheckBox(QStringLiteral("DOS Print"));
-    chkDosPrint->setObjectName(QStringLiteral("chkDosPrint"));
-    cmdShow = new QPushButton(QStringLiteral("&Show [F6]"));
-    cmdShow->setObjectName(QStringLiteral("cmdShow"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    LBLfrom = caption(QStringLiteral("&From:"), dtpFrom);
-    lblTO = caption(QStringLiteral("&To:"), dtpTo);
-    LBLvCHtYPE = caption(QStringLiteral("VoucherType:"), cboVchType);
-    lblitem = caption(QStringLiteral("&ItemName:"), txtItem);
-    lblSeelectList = caption(QStringLiteral("&Ageing:"), lstSelect);
-    lbldays = caption(QStringLiteral("&Days:"), txtDays);
+    lbldays = new QLabel(QStringLiteral("&Days:"));
+    lbldays->setBuddy(txtDays);
 
     auto* options = new QGridLayout;
     int row = 0;
@@ -139,34 +98,13 @@ frmAccountsReport::frmAccountsReport(QWidget* parent) : QWidget(parent)
     options->addWidget(txtDays, row++, 1);
     options->addWidget(chkDosPrint, row++, 1);
     options->setRowStretch(row, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdShow);
-    buttons->addWidget(cmdClose);
-    auto* right = new QVBoxLayout;
-    right->addLayout(options, 1);
-    right->addLayout(buttons);
-    auto* main = new QHBoxLayout(this);
-    main->addWidget(trvMain, 1);
-    main->addLayout(right, 2);
+    layOut(options, {trvMain, dtpFrom, dtpTo, cboVchType, txtItem, lstSelect, cmdShow, cmdClose});
     resize(720, 420);
-    mdlControlManager::SetTabOrder({trvMain, dtpFrom, dtpTo, cboVchType, txtItem, lstSelect, cmdShow, cmdClose});
-
-    keys_.add(Qt::Key_F9, [this](sdui::WindowKey::Held) { trvMain->setFocus(); });
-    keys_.addWhileEnabled(Qt::Key_F6, cmdShow, [this] { cmdShowClick(); });
-    connect(cmdShow, &QPushButton::clicked, this, &frmAccountsReport::cmdShowClick);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(trvMain, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { nodeClick(node); });
-    for (QWidget* w : std::initializer_list<QWidget*>{trvMain, lstSelect, cboVchType})
-        w->installEventFilter(this);
-    mdlControlManager::ApplyWindowStyle(this);
-    mdlControlManager::WireEntryControls(this);
+    // On entry the choice's list drops 2,520 twips deep, as many entries as fit.
+    watchCombo(cboVchType, QStringLiteral("Select from the list"));
+    setChoiceListTwips(kChoiceListTwips);
 
     // Load.
-    gcolSelectedItem.reset();
-    const mdlMain::Period period = mdlMain::ReportPeriodDates(mdlMain::ReportPeriod(), AppState.gdtAppDate, AppState.gdtFYStart);
-    dtpFrom->setDate(period.from);
-    dtpTo->setDate(period.to);
     try {
         mdlControlManager::FillControl(cboVchType, QStringLiteral("SELECT DISTINCT VchType, VchType FROM tblStockHistory"));
     } catch (const std::exception& e) {
@@ -176,40 +114,7 @@ frmAccountsReport::frmAccountsReport(QWidget* parent) : QWidget(parent)
     cboVchType->setCurrentIndex(0);
     lstSelect->setVisible(false);
     lblSeelectList->setVisible(false);
-    buildTree();
-}
-
-frmAccountsReport::~frmAccountsReport() { mdlControlManager::DetachWindowHandlers(this); }
-
-void frmAccountsReport::buildTree()
-{
-    trvMain->clear();
-    for (const auto& [root, children] : tree(AppState.gblnBillwiseAgeing)) {
-        auto* r = new QTreeWidgetItem(trvMain, {root});
-        r->setData(0, Qt::UserRole, root);
-        for (const Node& n : children) {
-            auto* c = new QTreeWidgetItem(r, {n.text});
-            c->setData(0, Qt::UserRole, n.key);
-        }
-    }
-    trvMain->expandAll();
-    trvMain->setCurrentItem(trvMain->topLevelItem(0));
-}
-
-QString frmAccountsReport::selectedKey() const
-{
-    const QTreeWidgetItem* n = trvMain->currentItem();
-    return n ? n->data(0, Qt::UserRole).toString() : QString();
-}
-
-bool frmAccountsReport::selectKey(const QString& key)
-{
-    for (QTreeWidgetItemIterator it(trvMain); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString() == key) {
-            trvMain->setCurrentItem(*it);
-            return true;
-        }
-    return false;
+    setTree(tree(AppState.gblnBillwiseAgeing));
 }
 
 void frmAccountsReport::SetOptionVisibility(bool showChoice, bool showDates, bool showAmount, bool showList, bool showDays)
@@ -237,8 +142,6 @@ void frmAccountsReport::fillChoice(const QString& label, const QString& sql, boo
 
 void frmAccountsReport::nodeClick(QTreeWidgetItem* node)
 {
-    if (!node)
-        return;
     chkDosPrint->setText(QStringLiteral("Summary/Detail"));
     chkDosPrint->setVisible(false);
     lstSelect->setVisible(false);
@@ -301,14 +204,6 @@ void frmAccountsReport::nodeClick(QTreeWidgetItem* node)
     }
 }
 
-void frmAccountsReport::showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass)
-{
-    QVariantMap options{{QStringLiteral("ReportRequest"), QVariant::fromValue(r)}};
-    if (newWindow)
-        options.insert(QStringLiteral("NewInstance"), true);
-    sd::launcher::OpenOrSay({windowClass, r.title, {}, false, 0, options});
-}
-
 void frmAccountsReport::showOutstanding(const QVariantMap& options)
 {
     reports::ReportRequest r;
@@ -343,10 +238,10 @@ void frmAccountsReport::cmdShowClick()
         r.ids = {id};
         r.options.insert(QLatin1String(la::kOptShowAll), key.contains(QLatin1String("All Invoices")));
         r.detail = key.endsWith(QLatin1String("Detail"));
-        showReport(r, true);
+        showReport(r, true, QStringLiteral("frmAccDisplay"));
     } else if (key == QLatin1String("Day Book")) {
         r.kind = QLatin1String(la::kDayBook);
-        showReport(r, false);
+        showReport(r, false, QStringLiteral("frmAccDisplay"));
     } else if (key == QLatin1String("Customer Wise Ageing") || key == QLatin1String("Group - Ledger")) {
         // In the list's order, whatever order they were chosen in.
         QStringList chosen;
@@ -363,7 +258,7 @@ void frmAccountsReport::cmdShowClick()
         if (key == QLatin1String("Group - Ledger")) {
             r.kind = QLatin1String(la::kGroupLedger);
             r.options.insert(QLatin1String(la::kOptGroups), chosen);
-            showReport(r, true);
+            showReport(r, true, QStringLiteral("frmAccDisplay"));
         } else {
             showOutstanding({{QStringLiteral("LegerID"), id},
                              {QStringLiteral("Criteria"), QStringLiteral(" Customer : ") + text},
@@ -375,7 +270,7 @@ void frmAccountsReport::cmdShowClick()
         r.kind = QLatin1String(key == QLatin1String("VoucherType Wise") ? la::kDayBookDetail : la::kVoucherTypeWiseReport);
         if (key != QLatin1String("VoucherType Wise"))
             r.title = QStringLiteral("Voucher type wise report");
-        showReport(r, true);
+        showReport(r, true, QStringLiteral("frmAccDisplay"));
     } else if (key == QLatin1String("SalesStaffLedger") || key == QLatin1String("LedgerWithUnclearedCheque") ||
                key == QLatin1String("Ledger")) {
         r.kind = QLatin1String(key == QLatin1String("Ledger")                      ? la::kFillLedger
@@ -383,7 +278,7 @@ void frmAccountsReport::cmdShowClick()
                                                                                    : la::kSalesStaffLedger);
         r.ids = {id};
         r.options.insert(QLatin1String(la::kOptAliasName), text);
-        showReport(r, true);
+        showReport(r, true, QStringLiteral("frmAccDisplay"));
     } else if (key == QLatin1String("Customer Wise")) {
         showOutstanding({{QStringLiteral("LegerID"), id},
                          {QStringLiteral("Criteria"), QStringLiteral(" Customer : ") + text},
@@ -397,41 +292,6 @@ void frmAccountsReport::cmdShowClick()
                          {QStringLiteral("Criteria"), QStringLiteral(" Supplier : ") + text},
                          {QStringLiteral("Supplier"), true}});
     }
-}
-
-void frmAccountsReport::keyPressEvent(QKeyEvent* e)
-{
-    if (!keys_.keyPress(e))
-        QWidget::keyPressEvent(e);
-}
-
-bool frmAccountsReport::eventFilter(QObject* o, QEvent* e)
-{
-    const auto type = e->type();
-    if ((o == trvMain || o == lstSelect) && type == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-            mdlControlManager::ChangeFocus(k->key(), k->modifiers(), static_cast<QWidget*>(o)))
-            return true;
-    } else if (o == lstSelect && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
-        mdlControlManager::FocusTo(lstSelect, type == QEvent::FocusIn);
-        if (type == QEvent::FocusIn)
-            lstSelect->raise();
-    } else if (o == cboVchType && type == QEvent::FocusIn) {
-        // On entry the choice's list drops 2,520 twips deep, as many entries as fit.
-        const int entry = std::max(1, cboVchType->view()->sizeHintForRow(0));
-        cboVchType->setMaxVisibleItems(std::max(1, sd::screen::TwipsToPixels(kChoiceListTwips) / entry));
-    } else if (o == cboVchType && type == QEvent::KeyRelease) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        GridCellEditor::ComboKeyUp(cboVchType, k->key(), GridCellEditor::ShiftState(k->modifiers()));
-    } else if (o == cboVchType && type == QEvent::FocusOut) {
-        const auto why = static_cast<QFocusEvent*>(e)->reason();
-        if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason &&
-            !cboVchType->currentText().trimmed().isEmpty() &&
-            GridCellEditor::CheckComboLeave(cboVchType, QStringLiteral("Select from the list")))
-            QTimer::singleShot(0, cboVchType, [this] { cboVchType->setFocus(); });
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 }  // namespace reportwin

@@ -1,6 +1,7 @@
 #include "reports/window/frmStockHistory.h"
 
 #include "core/AppState.h"
+#include "core/ReportPeriod.h"
 #include "core/PickerChoices.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/reports/ExportGrid.h"
@@ -81,18 +82,6 @@ QString yy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yy")); }
 
 }  // namespace
 
-QDate ReportPeriodStart()
-{
-    const int period = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("ReportPeriod"),
-                                                QStringLiteral("2"))
-                           .toInt();
-    if (period == 0)
-        return AppState.gdtAppDate;
-    if (period == 1)
-        return QDate(AppState.gdtAppDate.year(), AppState.gdtAppDate.month(), 1);
-    return AppState.gdtFYStart;
-}
-
 frmStockHistory::frmStockHistory(bool chequeRegister, QWidget* parent) : QWidget(parent), mblnChequeRegister(chequeRegister)
 {
     setObjectName(QStringLiteral("frmStockHistory"));
@@ -113,8 +102,10 @@ frmStockHistory::frmStockHistory(bool chequeRegister, QWidget* parent) : QWidget
         c->setInsertPolicy(QComboBox::NoInsert);
         c->installEventFilter(this);
     }
-    dtpFrom = new QDateEdit(ReportPeriodStart(), this);
+    dtpFrom = new QDateEdit(this);
     dtpTo = new QDateEdit(AppState.gdtAppDate, this);
+    if (const auto period = mdlMain::ReportPeriodDates(mdlMain::ReportPeriod(), AppState.gdtAppDate, AppState.gdtFYStart))
+        dtpFrom->setDate(period->from);
     for (QDateEdit* d : {dtpFrom, dtpTo})
         d->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
     cmdShow = new QPushButton(QStringLiteral("&Show"), this);

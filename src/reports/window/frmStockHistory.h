@@ -52,10 +52,6 @@ private:
     void exportClicked();
 };
 
-// The period a report window opens on, from the setting "ReportPeriod": 0 the working date, 1 its
-// month so far, 2 the financial year so far (the default).
-QDate ReportPeriodStart();
-
 // Registers "frmStockHistory" with the window registry.
 void registerStockHistory();
 

@@ -1,0 +1,60 @@
+#pragma once
+// What the sales report definitions share: a report read from its query and laid out as the
+// sales report window lays its grids out (columns moved, captions, totals, widths, dates), the
+// period's words in titles and the filters of the request's options, each a bound value.
+
+#include "core/db/Db.h"
+#include "core/reports/ReportTable.h"
+#include "reports/engine/ReportQuery.h"
+#include "reports/engine/ReportRegistry.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace reports::sales {
+
+struct GridLayout {
+    std::vector<std::pair<int, int>> moves;  // (from, to), in order
+    QString format;                          // empty: the query's column names stay the captions
+    std::vector<double> widths;              // shares of the grid's width; 0 hides
+    std::vector<int> totals;
+    QString dates;  // "3,4"
+};
+
+// The query's rows under the title and the request's kind, laid out.
+ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout);
+
+// Registers the kind of the tree key as a report computed by compute, re-run with a new period.
+void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute);
+
+// Widths: the leading ones, a tenth for each column from first to last, then the trailing ones.
+std::vector<double> Widths(std::initializer_list<double> lead, int first, int last, std::initializer_list<double> tail = {});
+// The columns first to last.
+std::vector<int> Columns(int first, int last);
+
+// The dates as the titles show them (dd-MMM-yyyy).
+QString Dated(const QDate& d);
+// "<from> To <to>".
+QString Period(const ReportRequest& r);
+QString Text(const ReportRequest& r, const char* option);
+qint64 Id(const ReportRequest& r, const char* option);
+
+// " AND column = ?" with the value bound when the option holds a text (or an id other than 0),
+// else empty.
+QString TextFilter(const ReportRequest& r, const char* option, const QString& column, sd::Params& params);
+QString IdFilter(const ReportRequest& r, const char* option, const QString& column, sd::Params& params);
+
+// Each file's reports, and their printed forms (none for another kind).
+struct SalesPaper;
+void RegisterSalesDayBooks();
+void RegisterSalesTaxDayBooks();
+void RegisterSalesItemReports();
+void RegisterSalesCustomerReports();
+std::optional<SalesPaper> DayBookPaper(const ReportRequest& r);
+std::optional<SalesPaper> TaxDayBookPaper(const ReportRequest& r);
+std::optional<SalesPaper> ItemPaper(const ReportRequest& r);
+std::optional<SalesPaper> CustomerPaper(const ReportRequest& r);
+
+}  // namespace reports::sales

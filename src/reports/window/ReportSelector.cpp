@@ -1,0 +1,201 @@
+#include "reports/window/ReportSelector.h"
+
+#include "core/AppState.h"
+#include "core/PickerChoices.h"
+#include "core/ReportPeriod.h"
+#include "core/grid/GridCellEditor.h"
+#include "core/ui/Controls.h"
+#include "core/ui/LauncherHooks.h"
+#include "platform/Screen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace reportwin {
+
+namespace {
+
+QLabel* buddyLabel(const QString& text, QWidget* buddy)
+{
+    auto* l = new QLabel(text);
+    l->setBuddy(buddy);
+    return l;
+}
+
+void addNodes(QTreeWidgetItem* parent, QTreeWidget* tree, const QList<ReportSelector::Node>& nodes)
+{
+    for (const ReportSelector::Node& n : nodes) {
+        auto* item = parent ? new QTreeWidgetItem(parent, {n.text}) : new QTreeWidgetItem(tree, {n.text});
+        item->setData(0, Qt::UserRole, n.key);
+        addNodes(item, tree, n.children);
+    }
+}
+
+}  // namespace
+
+ReportSelector::ReportSelector(const QString& objectName, const QString& caption, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    trvMain = new QTreeWidget;
+    trvMain->setObjectName(QStringLiteral("trvMain"));
+    trvMain->setHeaderHidden(true);
+    // The designed dates stay when the setting names no period.
+    dtpFrom = new QDateEdit;
+    dtpTo = new QDateEdit;
+    for (QDateEdit* d : {dtpFrom, dtpTo}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
+    }
+    dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
+    dtpTo->setObjectName(QStringLiteral("dtpTo"));
+    if (const auto period = mdlMain::ReportPeriodDates(mdlMain::ReportPeriod(), AppState.gdtAppDate, AppState.gdtFYStart)) {
+        dtpFrom->setDate(period->from);
+        dtpTo->setDate(period->to);
+    }
+    cboVchType = new QComboBox;
+    cboVchType->setObjectName(QStringLiteral("cboVchType"));
+    cboVchType->setEditable(true);
+    cboVchType->setInsertPolicy(QComboBox::NoInsert);
+    txtItem = new QLineEdit;
+    txtItem->setObjectName(QStringLiteral("txtItem"));
+    lstSelect = new QListWidget;
+    lstSelect->setObjectName(QStringLiteral("lstSelect"));
+    lstSelect->setSelectionMode(QAbstractItemView::MultiSelection);
+    chkDosPrint = new QCheckBox(QStringLiteral("DOS Print"));
+    chkDosPrint->setObjectName(QStringLiteral("chkDosPrint"));
+    cmdShow = new QPushButton(QStringLiteral("&Show [F6]"));
+    cmdShow->setObjectName(QStringLiteral("cmdShow"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    LBLfrom = buddyLabel(QStringLiteral("&From:"), dtpFrom);
+    lblTO = buddyLabel(QStringLiteral("&To:"), dtpTo);
+    LBLvCHtYPE = buddyLabel(QStringLiteral("VoucherType:"), cboVchType);
+    lblitem = buddyLabel(QStringLiteral("&ItemName:"), txtItem);
+    lblSeelectList = buddyLabel(QStringLiteral("&Ageing:"), lstSelect);
+
+    keys_.add(Qt::Key_F9, [this](sdui::WindowKey::Held) { trvMain->setFocus(); });
+    keys_.addWhileEnabled(Qt::Key_F6, cmdShow, [this] { cmdShowClick(); });
+    connect(cmdShow, &QPushButton::clicked, this, [this] { cmdShowClick(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(trvMain, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
+        if (node)
+            nodeClick(node);
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{trvMain, lstSelect})
+        w->installEventFilter(this);
+    gcolSelectedItem.reset();
+}
+
+ReportSelector::~ReportSelector() { mdlControlManager::DetachWindowHandlers(this); }
+
+void ReportSelector::layOut(QGridLayout* options, const QList<QWidget*>& tabOrder)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdShow);
+    buttons->addWidget(cmdClose);
+    auto* right = new QVBoxLayout;
+    right->addLayout(options, 1);
+    right->addLayout(buttons);
+    auto* main = new QHBoxLayout(this);
+    main->addWidget(trvMain, 1);
+    main->addLayout(right, 2);
+    mdlControlManager::SetTabOrder(tabOrder);
+    mdlControlManager::ApplyWindowStyle(this);
+    mdlControlManager::WireEntryControls(this);
+}
+
+void ReportSelector::setTree(const QList<Node>& roots)
+{
+    trvMain->clear();
+    addNodes(nullptr, trvMain, roots);
+    trvMain->expandAll();
+    trvMain->setCurrentItem(trvMain->topLevelItem(0));
+}
+
+QString ReportSelector::selectedKey() const
+{
+    const QTreeWidgetItem* n = trvMain->currentItem();
+    return n ? n->data(0, Qt::UserRole).toString() : QString();
+}
+
+bool ReportSelector::selectKey(const QString& key)
+{
+    for (QTreeWidgetItemIterator it(trvMain); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == key) {
+            // Chosen again, a node's settings apply again.
+            if (trvMain->currentItem() == *it)
+                nodeClick(*it);
+            else
+                trvMain->setCurrentItem(*it);
+            return true;
+        }
+    return false;
+}
+
+void ReportSelector::watchCombo(QComboBox* combo, const QString& notListed)
+{
+    watched_ << combo;
+    if (!notListed.isEmpty())
+        notListed_.insert(combo, notListed);
+    combo->installEventFilter(this);
+}
+
+void ReportSelector::fillCombo(QComboBox* combo, const QString& sql) { mdlControlManager::FillControl(combo, sql); }
+
+void ReportSelector::showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass)
+{
+    QVariantMap options{{QStringLiteral("ReportRequest"), QVariant::fromValue(r)}};
+    if (newWindow)
+        options.insert(QStringLiteral("NewInstance"), true);
+    sd::launcher::OpenOrSay({windowClass, r.title, {}, false, 0, options});
+}
+
+void ReportSelector::keyPressEvent(QKeyEvent* e)
+{
+    if (!keys_.keyPress(e))
+        QWidget::keyPressEvent(e);
+}
+
+bool ReportSelector::eventFilter(QObject* o, QEvent* e)
+{
+    const auto type = e->type();
+    auto* combo = qobject_cast<QComboBox*>(o);
+    if ((o == trvMain || o == lstSelect) && type == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            mdlControlManager::ChangeFocus(k->key(), k->modifiers(), static_cast<QWidget*>(o)))
+            return true;
+    } else if (o == lstSelect && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+        mdlControlManager::FocusTo(lstSelect, type == QEvent::FocusIn);
+        if (type == QEvent::FocusIn)
+            lstSelect->raise();
+    } else if (combo && watched_.contains(combo) && type == QEvent::FocusIn && choiceListTwips_ > 0) {
+        const int entry = std::max(1, combo->view()->sizeHintForRow(0));
+        combo->setMaxVisibleItems(std::max(1, sd::screen::TwipsToPixels(choiceListTwips_) / entry));
+    } else if (combo && watched_.contains(combo) && type == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        GridCellEditor::ComboKeyUp(combo, k->key(), GridCellEditor::ShiftState(k->modifiers()));
+    } else if (combo && notListed_.contains(combo) && type == QEvent::FocusOut) {
+        const auto why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason && !combo->currentText().trimmed().isEmpty() &&
+            GridCellEditor::CheckComboLeave(combo, notListed_.value(combo)))
+            QTimer::singleShot(0, combo, [combo] { combo->setFocus(); });
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+}  // namespace reportwin

@@ -1,0 +1,88 @@
+#pragma once
+// What every report selector window shares (accounts, sales, and next the purchase and stock
+// reports): the tree of report kinds whose node keys are Show's commands, the period opened from
+// the setting "ReportPeriod", the choice combo, the search box, the list and the switch, F6 for
+// Show and F9 for the tree, Enter and Shift+Enter between the controls, the combos' type-ahead
+// and list check, and the hand-over of a report request to a display window. A window adds its
+// own controls and rows, its node settings and its Show.
+
+#include "core/ui/KeyTable.h"
+#include "reports/engine/ReportRegistry.h"
+
+#include <QHash>
+#include <QList>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace reportwin {
+
+class ReportSelector : public QWidget {
+    Q_OBJECT
+public:
+    ~ReportSelector() override;
+
+    // The selected node's key.
+    QString selectedKey() const;
+    // Selects the node of the key and applies its settings; false when the tree has none.
+    bool selectKey(const QString& key);
+    virtual void cmdShowClick() = 0;
+
+    QTreeWidget* trvMain;
+    QLabel *LBLfrom, *lblTO, *LBLvCHtYPE, *lblitem, *lblSeelectList;
+    QDateEdit *dtpFrom, *dtpTo;
+    QComboBox* cboVchType;
+    QLineEdit* txtItem;
+    QListWidget* lstSelect;
+    QCheckBox* chkDosPrint;
+    QPushButton *cmdShow, *cmdClose;
+
+    // A node of the tree: its text, its key (Show's command) and the nodes under it.
+    struct Node {
+        QString text, key;
+        QList<Node> children;
+    };
+
+protected:
+    ReportSelector(const QString& objectName, const QString& caption, QWidget* parent);
+
+    // The right-hand side: the window's rows of options (from, to, ... as it places them), then
+    // the buttons; the tree stands on the left. Called once from the window's constructor.
+    void layOut(QGridLayout* options, const QList<QWidget*>& tabOrder);
+    // Builds the tree (expanded) and selects its first node, whose settings apply.
+    void setTree(const QList<Node>& roots);
+    // The settings of a node chosen.
+    virtual void nodeClick(QTreeWidgetItem* node) = 0;
+
+    // Key releases go to the combo's type-ahead; with a message, leaving it with a text not in its
+    // list says so and keeps the focus there.
+    void watchCombo(QComboBox* combo, const QString& notListed = {});
+    // A combo's list drops this deep when it is entered (0: as the style has it).
+    void setChoiceListTwips(int twips) { choiceListTwips_ = twips; }
+
+    // The combo filled from SQL (first column the item data).
+    static void fillCombo(QComboBox* combo, const QString& sql);
+    // Hands the request to a display window: a new one, or the window class's shared one.
+    static void showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass);
+
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    sdui::KeyTable keys_;
+
+private:
+    QList<QComboBox*> watched_;
+    QHash<QComboBox*, QString> notListed_;
+    int choiceListTwips_ = 0;
+};
+
+}  // namespace reportwin
