@@ -53,7 +53,7 @@ const FieldRow* viewField(const Definition& def, const QString& name)
 
 // A computed field rebuilt from its parts: numbers, the type's fields (each with its view's
 // alias), + - * /, parentheses and SUM( AVG( MIN( MAX(. Anything else gives nothing.
-std::optional<QString> computedSql(const Definition& def, const QString& text)
+std::optional<QString> computedSql(const Definition& def, const QString& text, QStringList* views = nullptr)
 {
     const QString s = text.trimmed();
     QString out;
@@ -89,6 +89,8 @@ std::optional<QString> computedSql(const Definition& def, const QString& text)
                 out += word.toUpper();
             } else if (const FieldRow* f = viewField(def, word)) {
                 out += alias(def, *f) + u'.' + f->field;
+                if (views && !views->contains(f->table, Qt::CaseInsensitive))
+                    *views << f->table;
             } else {
                 return std::nullopt;
             }
@@ -301,9 +303,14 @@ std::optional<Failure> BuildQuery(const Definition& def, QueryParts& out)
     const bool agg = MarkAggregateFields(rows);
     const QString t = trimmedType(def);
     const QString detail = DetailView(t);
-    for (const FieldRow& r : rows)
-        if ((r.view || r.input || r.sort) && !r.table.isEmpty() && !out.usedViews.contains(r.table, Qt::CaseInsensitive))
+    for (const FieldRow& r : rows) {
+        if (!(r.view || r.input || r.sort))
+            continue;
+        if (r.computed())
+            computedSql(def, r.field, &out.usedViews);  // the views its fields come from
+        else if (!out.usedViews.contains(r.table, Qt::CaseInsensitive))
             out.usedViews << r.table;
+    }
     out.usesDetail = IsTwoView(t) && !detail.isEmpty() && out.usedViews.contains(detail, Qt::CaseInsensitive);
     const QStringList masterCols = companydb::ReportViewColumns(MasterView(t));
     const QStringList detailCols = companydb::ReportViewColumns(detail);
