@@ -1,5 +1,6 @@
 // The two display windows as the launcher and the other windows open them.
 #include "reports/window/Registration.h"
+#include "reports/window/frmReportDesigner.h"
 
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
@@ -65,6 +66,7 @@ void registerWindows()
             selector = new frmAccountsReport;
         return selector;
     });
+    registerReportDesigner();
 }
 
 }  // namespace reportwin
