@@ -1,9 +1,12 @@
 // The report designer's query: the field list of a type's views, the select, from, group by and
 // order by parts, the checks of the field grid, and the filters as the report display shows them.
+#include "Golden.h"
+
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "reports/engine/DesignedQuery.h"
 #include "reports/engine/designer/ReportDesign.h"
+#include "support/GoldenBooks.h"
 #include "support/TestEnv.h"
 
 using namespace reports::designer;
@@ -337,6 +340,24 @@ TEST_P(ReportQueryBuilderTest, SubTotalLevelsBeyondTheLastAreRefused)
     EXPECT_EQ(q.levels.size(), static_cast<size_t>(reports::kMaxSubTotalLevels));
     d.subTotals.push_back({"VchDate", "BillAmt"});
     EXPECT_TRUE(ShowQuery(d, {}, q));
+}
+
+TEST_P(ReportQueryBuilderTest, DailyTakingsOverTheGoldenBooksReadTheSameOnBothEngines)
+{
+    AppState.gstrAmountFormat = "#0.00";
+    sdtest::golden::Build(db());
+    Definition d = dailyTakings();
+    d.subTotals = {{"VchDate", "BillAmt"}};
+    RunOptions run;
+    run.filters = BuildFilterRows(d, QDate(2026, 6, 30));
+    ASSERT_EQ(run.filters.size(), 2u);
+    run.filters[0].value1 = "01-Apr-2026";
+    run.reportName = "Daily takings";
+    reports::DesignedQuery q;
+    ASSERT_FALSE(ShowQuery(d, run, q));
+    const reports::DesignedResult r = reports::FillQueryReport(db(), q);
+    ASSERT_FALSE(r.failed);
+    EXPECT_TRUE(reportstest::MatchesGolden("designer_daily_takings", r.table.toText()));
 }
 
 SD_DB_TEST_SUITE(ReportQueryBuilderTest);
