@@ -335,6 +335,7 @@ TEST_P(ReportQueryBuilderTest, SubTotalLevelsBeyondTheLastAreRefused)
     februaryBills();
     Definition d = dailyTakings();
     d.subTotals.assign(reports::kMaxSubTotalLevels, {"Party", "BillAmt"});
+    d.subTotals.insert(d.subTotals.begin() + 3, {"", ""});  // an empty row of the grid counts for nothing
     reports::DesignedQuery q;
     EXPECT_FALSE(ShowQuery(d, {}, q));
     EXPECT_EQ(q.levels.size(), static_cast<size_t>(reports::kMaxSubTotalLevels));

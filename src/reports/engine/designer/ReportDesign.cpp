@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace reports::designer {
 
@@ -550,7 +551,10 @@ std::optional<Failure> ShowQuery(const Definition& def, const RunOptions& run, D
         where = w.mid(3);
     if (!where.trimmed().isEmpty())
         where = QStringLiteral(" Where ") + where;
-    if (def.subTotals.size() > static_cast<size_t>(kMaxSubTotalLevels))
+    // The display takes as many sub-total levels as it has rows for; one more ends the run.
+    const auto levels = std::count_if(def.subTotals.begin(), def.subTotals.end(),
+                                      [](const SubTotalPair& p) { return !p.groupBy.isEmpty() || !p.sum.isEmpty(); });
+    if (levels > kMaxSubTotalLevels)
         return Failure{QStringLiteral("Subscript out of range")};
     out = DesignedQuery{};
     out.sql = parts.select.toUpper() + parts.from + where + u' ' + parts.groupBy.toUpper() + parts.orderBy;
