@@ -36,6 +36,18 @@ FieldRow& row(Definition& d, const QString& field)
     throw std::runtime_error(("no field " + field).toStdString());
 }
 
+// The query Show runs for the report with these filters.
+reports::DesignedQuery shown(const Definition& d, const std::vector<FilterRow>& filters)
+{
+    RunOptions run;
+    run.filters = filters;
+    run.reportName = d.name;
+    reports::DesignedQuery q;
+    if (const auto f = ShowQuery(d, run, q))
+        throw std::runtime_error(f->message.toStdString());
+    return q;
+}
+
 // The report beside the raw read of its SELECT: first page, whole, raw (medians of three).
 void timeReport(const char* name, const char* what, sd::Db& db, const reports::DesignedQuery& q)
 {
@@ -89,14 +101,9 @@ void run(sd::Engine engine)
         row(d, "BillAmt").view = true;
         row(d, "BillAmt").function = QStringLiteral("Sum");
         d.subTotals = {{QStringLiteral("VchDate"), QStringLiteral("BillAmt")}};
-        RunOptions runOptions;
-        runOptions.filters = BuildFilterRows(d, yearEnd);
-        runOptions.filters[0].value1 = fyStart.toString(QStringLiteral("dd-MMM-yyyy"));
-        runOptions.reportName = QStringLiteral("Daily takings");
-        reports::DesignedQuery q;
-        if (const auto f = ShowQuery(d, runOptions, q))
-            throw std::runtime_error(f->message.toStdString());
-        timeReport(name, "Daily takings over the year", db, q);
+        std::vector<FilterRow> filters = BuildFilterRows(d, yearEnd);
+        filters[0].value1 = fyStart.toString(QStringLiteral("dd-MMM-yyyy"));
+        timeReport(name, "Daily takings over the year", db, shown(d, filters));
     } catch (const std::exception& e) {
         std::printf("%s: the daily takings benchmark failed: %s\n", name, e.what());
     }
@@ -118,13 +125,7 @@ void run(sd::Engine engine)
         for (FieldRow& r : d.rows)
             r.view = !r.empty();
         row(d, "VchDate").input = row(d, "VchDate").sort = true;
-        RunOptions runOptions;
-        runOptions.filters = BuildFilterRows(d, QDate(2026, 5, 31));
-        runOptions.reportName = QStringLiteral("May journal");
-        reports::DesignedQuery q;
-        if (const auto f = ShowQuery(d, runOptions, q))
-            throw std::runtime_error(f->message.toStdString());
-        timeReport(name, "a month of the Accounts view", db, q);
+        timeReport(name, "a month of the Accounts view", db, shown(d, BuildFilterRows(d, QDate(2026, 5, 31))));
     } catch (const std::exception& e) {
         std::printf("%s: the accounts view benchmark failed: %s\n", name, e.what());
     }
