@@ -23,7 +23,8 @@ const SchemaSteps& modelCompany()
         SchemaSteps out;
         for (auto list : {steps::core, steps::books, steps::masters, steps::shell, steps::sales, steps::purchase, steps::orders,
                           steps::statements, steps::voucher, steps::counter, steps::stock, steps::service,
-                          steps::enquiry, steps::messaging, steps::vat})
+                          steps::enquiry, steps::messaging, steps::vat,
+                          steps::reportDesigner})
             for (SchemaStep& s : list())
                 out.push_back(std::move(s));
         return out;

@@ -199,6 +199,7 @@ TEST_P(MainWindowTest, AnExitBackupThatFailsIsToldAndTheProgramStillEnds)
 
 TEST_P(MainWindowTest, LastEntryDateWithoutAVoucherTable)
 {
+    db().execDdl(QStringLiteral("DROP VIEW Accounts"));  // the user reports' view of the journal stands on it
     db().execDdl(QStringLiteral("DROP TABLE tblVoucher"));
     sd::gcnStartup().exec(QStringLiteral("UPDATE tblCompany SET LASTENTRYDATE = ?"), {QDateTime(QDate(2020, 1, 1), QTime(0, 0))});
     shell::UpdateLastEntryDate(db(), sd::gcnStartup(), QStringLiteral("TESTCO"));

@@ -21,6 +21,7 @@ SchemaSteps service();    // service receipts
 SchemaSteps enquiry();    // sales enquiries
 SchemaSteps messaging();  // SMS texts
 SchemaSteps vat();        // the VAT return windows' particulars
+SchemaSteps reportDesigner();  // user reports and the views they read
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 

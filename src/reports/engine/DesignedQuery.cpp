@@ -226,7 +226,7 @@ void fill(sd::Db& db, const DesignedQuery& q, ReportTable& t, Progress& progress
     // is still run below, and a statement that writes is refused there with its own message.
     int count = 0;
     try {
-        db.eachReadOnly(QStringLiteral("SELECT COUNT(*) FROM (%1) q").arg(countedText(q.sql)), {}, [&](const sd::Row& r) {
+        db.eachReadOnly(QStringLiteral("SELECT COUNT(*) FROM (%1) q").arg(countedText(q.sql)), q.params, [&](const sd::Row& r) {
             count = r.value(0).toInt();
             return false;
         });
@@ -235,7 +235,7 @@ void fill(sd::Db& db, const DesignedQuery& q, ReportTable& t, Progress& progress
     }
     QVector<QMetaType> types;
     int loaded = 0, pageStart = 1;
-    db.eachReadOnly(q.sql, {}, [&](const sd::Row& row) {
+    db.eachReadOnly(q.sql, q.params, [&](const sd::Row& row) {
         if (types.isEmpty()) {
             const QSqlRecord rec = row.record();
             QString format = QStringLiteral("<SlNo");

@@ -28,6 +28,7 @@ struct SubTotalLevel {
 
 struct DesignedQuery {
     QString sql;
+    sd::Params params;    // the values of the filters, bound to the query's "?" marks
     QString displayName;  // the caption
     std::vector<SubTotalLevel> levels;
     QString dateCols;     // column numbers ("3,5") whose dates are re-written

@@ -1,5 +1,6 @@
 // The two display windows as the launcher and the other windows open them.
 #include "reports/window/Registration.h"
+#include "reports/window/frmReportDesigner.h"
 
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
@@ -67,6 +68,7 @@ void registerWindows()
         return selector;
     });
     registerSalesReport();
+    registerReportDesigner();
 }
 
 }  // namespace reportwin

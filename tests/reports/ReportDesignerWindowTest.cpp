@@ -1,0 +1,171 @@
+// The report designer as a new user meets it: the Report Area page on a company without reports,
+// a report made with New and Next and shown with its filters in the report display, the step
+// messages and questions, and a function kept off a text field.
+#include "ReportWindowFixture.h"
+
+#include "reports/window/frmReportDesigner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using reportwin::frmReportDesigner;
+
+namespace {
+
+class ReportDesignerWindowTest : public reportwintest::ReportWindowTest {
+protected:
+    enum { cView = 0, cInput = 1, cSort = 2, cField = 3, cFunction = 8 };
+    // New, type Sales, the name, Next: the field page.
+    void startReport(frmReportDesigner& w, const QString& name)
+    {
+        w.cmdNewClick();
+        w.cboreportType->setCurrentText("Sales");
+        w.txtReportName->setText(name);
+        w.txtHeading->setText(name);
+        w.cmdNextClick();
+    }
+    void tick(frmReportDesigner& w, const QString& field, int col)
+    {
+        const int r = w.fieldRowOf(field);
+        ASSERT_GE(r, 0) << field.toStdString();
+        w.toggleCheck(r, col);
+    }
+    int reports() { return db().scalar("SELECT COUNT(*) FROM tblReports").toInt(); }
+};
+
+}  // namespace
+
+SD_DB_TEST_SUITE(ReportDesignerWindowTest);
+
+TEST_P(ReportDesignerWindowTest, ADailyTakingsReportIsMadeSavedAndShownForAPeriod)
+{
+    AppState.gstrAmountFormat = "#0.00";
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (1, 'SOAP', 'Soap')");
+    const struct {
+        int id;
+        QDate day;
+        const char* party;
+        double amount;
+    } bills[] = {{1, {2026, 6, 2}, "RAVI", 100}, {2, {2026, 6, 2}, "RAVI", 20}, {3, {2026, 6, 3}, "ANITHA", 70},
+                 {4, {2026, 5, 30}, "RAVI", 5}};
+    for (const auto& b : bills) {
+        db().exec("INSERT INTO tblSales (InvId, InvNo, InvDate, VchType, Party, BillAmt, Cancelled) VALUES (?, ?, ?, 'Sales', ?, ?, 0)",
+                  {b.id, QString::number(b.id), b.day, b.party, b.amount});
+        db().exec("INSERT INTO tblSalesItem (GuidSaleItem, InvID, ItemId, Qty, Amount) VALUES (?, ?, 1, 1, ?)",
+                  {QString("g%1").arg(b.id), b.id, b.amount});
+    }
+    frmReportDesigner w;
+    w.LoadReports();
+    EXPECT_EQ(w.sstMain->currentIndex(), 1) << "no report yet: the Report Area page";
+    EXPECT_TRUE(w.cmdNext->isVisibleTo(&w));
+    EXPECT_TRUE(w.cmdBack->isVisibleTo(&w));
+
+    startReport(w, "Daily takings");
+    ASSERT_EQ(w.sstMain->currentIndex(), 2);
+    // The Sales fields, then the SalesItem ones, without the key.
+    EXPECT_EQ(w.msgFields->item(0, cField)->text(), "InvNo");
+    EXPECT_LT(w.fieldRowOf("BillAmt"), w.fieldRowOf("ItemName"));
+    EXPECT_EQ(w.fieldRowOf("InvID"), -1);
+    EXPECT_EQ(w.msgFields->item(0, cView)->text(), QString::fromUtf8("\u2610"));
+    tick(w, "VchDate", cView);
+    tick(w, "VchDate", cInput);
+    tick(w, "Party", cView);
+    tick(w, "BillAmt", cView);
+    w.setFieldCell(w.fieldRowOf("BillAmt"), cFunction, "Sum");
+    w.setFieldCell(w.fieldRowOf("Party"), cFunction, "Sum");
+    EXPECT_EQ(w.msgFields->item(w.fieldRowOf("Party"), cFunction)->text(), "None") << "a text field takes no function";
+    w.cmdNextClick();
+    ASSERT_EQ(w.sstMain->currentIndex(), 3);
+    w.cmdNextClick();
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    ASSERT_EQ(reports(), 1);
+    EXPECT_EQ(w.sstMain->currentIndex(), 0);
+    ASSERT_EQ(w.trvMain->topLevelItemCount(), 1);
+    EXPECT_EQ(w.trvMain->topLevelItem(0)->text(0), "Sales");
+    ASSERT_EQ(w.trvMain->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(w.trvMain->topLevelItem(0)->child(0)->text(0), "Daily takings");
+    EXPECT_EQ(w.trvMain->currentItem(), w.trvMain->topLevelItem(0)->child(0));
+
+    // Show for the first days of June: a row per date and party, the amounts summed.
+    ASSERT_EQ(w.msgwhere->rowCount(), 1);
+    EXPECT_EQ(w.msgwhere->item(0, 0)->text(), "VchDate");
+    w.msgwhere->item(0, 1)->setText("01-Jun-2026");
+    w.msgwhere->item(0, 2)->setText("05-Jun-2026");
+    w.cmdShowClick();
+    auto* shown = qobject_cast<reportwin::frmReportsDisplay*>(QApplication::activeWindow());
+    for (QWidget* tl : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<reportwin::frmReportsDisplay*>(tl); d && d->isVisible())
+            shown = d;
+    ASSERT_TRUE(shown);
+    keep(shown);
+    kinds_ << "Daily takings";
+    filled(shown);
+    const reports::ReportTable* t = shown->table();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(shown->windowTitle(), "Daily takings :- From : 01-Jun-2026 - 05-Jun-2026");
+    QStringList rows;
+    for (int r = 1; r < t->rowCount(); ++r)
+        if (QDate::fromString(t->text(r, 1), "dd-MMM-yyyy").isValid())
+            rows << t->text(r, 1) + " " + t->text(r, 2) + " " + t->text(r, 3);
+    EXPECT_EQ(rows, QStringList({"02-Jun-2026 RAVI 120.00", "03-Jun-2026 ANITHA 70.00"}));
+    EXPECT_EQ(t->text(4, 0), "Total:");
+    EXPECT_EQ(t->text(4, 3), "190.00");
+}
+
+TEST_P(ReportDesignerWindowTest, EachStepRefusesWhatItCannotTakeAndClosingMidwayAsks)
+{
+    frmReportDesigner w;
+    w.LoadReports();
+    w.cmdNewClick();
+    w.cboreportType->setCurrentText("Sales");
+    w.cmdNextClick();
+    EXPECT_EQ(msgs().last(), "Please enter reportname to continue.");
+    EXPECT_EQ(w.sstMain->currentIndex(), 1);
+
+    // A report with no viewed field is not saved: back to the field page.
+    startReport(w, "Empty one");
+    ASSERT_EQ(w.sstMain->currentIndex(), 2);
+    w.cmdNextClick();
+    ASSERT_EQ(w.sstMain->currentIndex(), 3);
+    w.cmdNextClick();
+    EXPECT_EQ(msgs().last(), "Please check the view fields");
+    EXPECT_EQ(w.sstMain->currentIndex(), 2);
+    EXPECT_EQ(reports(), 0);
+
+    // Closing on the field page asks; No keeps the window.
+    msgs().answers.push_back(sd::MsgResult::No);
+    w.cmdCloseClick();
+    EXPECT_EQ(msgs().last(), "You are in the middle of a report creation, Do you want to close it now");
+
+    // Back from the sub-total page with a selection asks first.
+    tick(w, "BillAmt", cView);
+    w.cmdNextClick();
+    ASSERT_EQ(w.sstMain->currentIndex(), 3);
+    ASSERT_GT(w.lstSubTotalValue->selectedItems().size(), 0);
+    msgs().answers.push_back(sd::MsgResult::No);
+    w.cmdBackClick();
+    EXPECT_EQ(msgs().last(), "Are you sure to navigate back. The changes made in this section will be lost.");
+    EXPECT_EQ(w.sstMain->currentIndex(), 3);
+    w.cmdNextClick();
+    ASSERT_EQ(reports(), 1);
+
+    // A new report of that name is refused before the field page.
+    startReport(w, "Empty one");
+    EXPECT_EQ(msgs().last(), "This reportname already exists. Please use another reportname.");
+    EXPECT_EQ(w.sstMain->currentIndex(), 1);
+
+    // Edit with the type node selected names no report.
+    w.cmdCloseClick();  // answered with the first button: Yes
+    frmReportDesigner again;
+    again.LoadReports();
+    again.trvMain->setCurrentItem(again.trvMain->topLevelItem(0));
+    again.cmdEditClick();
+    EXPECT_EQ(msgs().last(), "Please select a report to edit.");
+    EXPECT_EQ(again.sstMain->currentIndex(), 0);
+}
