@@ -161,12 +161,16 @@ TEST_P(EndOfPeriodTest, TheNewCompanyOpensWithTheOldClosingAndTheOldOneStaysAsIt
         closing.insert(r.id("LID"), mdlAccounts::LedgerBalance(old(), r.id("LID"), kLastDay));
 
     QVector<period::SplitStep> steps;
+    const QDate yearStart = AppState.gdtFYStart;
     const period::SplitOutcome out = split([&](period::SplitStep s, qint64, qint64) {
         if (steps.isEmpty() || steps.last() != s)
             steps << s;
+        // The other windows, which work while the progress is shown, see the login's year.
+        EXPECT_EQ(AppState.gdtFYStart, yearStart);
         return true;
     });
     ASSERT_TRUE(out.made) << out.message.toStdString();
+    EXPECT_EQ(AppState.gdtFYStart, yearStart);
     EXPECT_TRUE(out.message.contains(kNewCode)) << out.message.toStdString();
     EXPECT_TRUE(QFile::exists(out.backup));
     EXPECT_EQ(steps.first(), period::SplitStep::Backup);

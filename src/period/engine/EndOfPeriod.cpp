@@ -25,23 +25,40 @@ std::function<void(SplitStep, sd::Db&)>& stepHook()
 // Cancel, told apart from a failure.
 struct Cancelled {};
 
-// AppState's period made the new company's while its saves and statements run on it: a voucher's
-// dates and the statements' year start are read from there.
-class NewPeriod {
+// AppState's period made the new company's while its saves and statements run on it (a voucher's
+// dates and the statements' year start are read from there), and the login's own again whenever
+// the run hands control back (progress lets the other windows work) and at its end.
+class PeriodSwitch {
 public:
-    NewPeriod(const QDate& start) : start_(AppState.gdtFYStart), end_(AppState.gdtFYEnd)
+    PeriodSwitch() : oldStart_(AppState.gdtFYStart), oldEnd_(AppState.gdtFYEnd) {}
+    ~PeriodSwitch() { leave(); }
+    void enter(const QDate& start)
     {
+        newStart_ = start;
         AppState.gdtFYStart = start;
         AppState.gdtFYEnd = start.addYears(1).addDays(-1);
+        on_ = true;
     }
-    ~NewPeriod()
+    void leave()
     {
-        AppState.gdtFYStart = start_;
-        AppState.gdtFYEnd = end_;
+        AppState.gdtFYStart = oldStart_;
+        AppState.gdtFYEnd = oldEnd_;
+        on_ = false;
+    }
+    // Runs fn with the login's period in place.
+    bool outside(const std::function<bool()>& fn)
+    {
+        const bool was = on_;
+        leave();
+        const bool result = fn();
+        if (was)
+            enter(newStart_);
+        return result;
     }
 
 private:
-    QDate start_, end_;
+    QDate oldStart_, oldEnd_, newStart_;
+    bool on_ = false;
 };
 
 QString dayText(const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); }
@@ -158,8 +175,12 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         return out;
 
     const QDate split = request.splitDate, lastDay = split.addDays(-1), oldStart = AppState.gdtFYStart;
+    PeriodSwitch switcher;
+    auto told = [&](SplitStep step, qint64 done, qint64 total) {
+        return !progress || switcher.outside([&] { return progress(step, done, total); });
+    };
     auto tell = [&](SplitStep step, qint64 done = 0, qint64 total = 0) {
-        if (progress && !progress(step, done, total))
+        if (!told(step, done, total))
             throw Cancelled{};
     };
     const sd::ConnectionConfig cfg = server.company(request.code);
@@ -185,7 +206,7 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         };
         done(SplitStep::Company);
 
-        const NewPeriod newPeriod(split);
+        switcher.enter(split);
         {
             // No unit of work spans the statements that read the old company: on SQLite one would
             // take the old file's write lock too. A failure leaves nothing anyway (the new company
@@ -214,7 +235,7 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
 
         tell(SplitStep::Stock, 0, closing.stock.size());
         if (!SaveOpeningStock(*created, closing.stock, split,
-                              [&](qint64 d, qint64 t) { return !progress || progress(SplitStep::Stock, d, t); }))
+                              [&](qint64 d, qint64 t) { return told(SplitStep::Stock, d, t); }))
             throw Cancelled{};
         done(SplitStep::Stock);
 
@@ -231,13 +252,17 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         created.reset();
         companydb::ListCompany(catalogue, request.code, request.name);
         madeDatabase = false;
-        logRun(old, text);
         out.made = true;
+        try {
+            logRun(old, text);
+        } catch (const sd::DbError&) {
+            // The new company is made and listed; a log row the old one could not take undoes nothing.
+        }
         out.message = QStringLiteral("The new company %1 (%2) starts on %3 with the closing of %4. The old company was "
                                      "backed up to %5.")
                           .arg(request.name, request.code, dayText(split), dayText(lastDay), out.backup);
-        if (progress)
-            progress(SplitStep::Done, 1, 1);
+        switcher.leave();
+        told(SplitStep::Done, 1, 1);
     } catch (const Cancelled&) {
         out.cancelled = true;
         out.message = QStringLiteral("The end of the period was cancelled; no new company was made.");
