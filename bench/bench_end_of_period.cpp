@@ -6,12 +6,12 @@
 //
 // Scale: SD_BENCH_SPLIT_SCALE (default 1; 0.1 for a tenth of the rows and batches);
 // SD_BENCH_ENGINE=sqlite or postgresql for one engine.
+#include "BenchInstallation.h"
 #include "companydb/Companies.h"
 #include "core/AppState.h"
 #include "period/engine/EndOfPeriod.h"
 #include "support/BenchJournal.h"
 #include "support/BenchStock.h"
-#include "support/CompanyTemplate.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -25,12 +25,6 @@ namespace {
 
 using sdtest::ms;
 
-QString loadAverage()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(u' ', 0, 2) : QString();
-}
-
 double scale()
 {
     const double s = qEnvironmentVariable("SD_BENCH_SPLIT_SCALE", QStringLiteral("1")).toDouble();
@@ -40,18 +34,10 @@ double scale()
 void run(sd::Engine engine)
 {
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
-    std::printf("== %s (load %s)\n", name, qPrintable(loadAverage()));
-    QTemporaryDir data;
-    sd::ServerConfig server;
-    server.engine = engine;
-    std::unique_ptr<sdtest::company::PgCopy> pg;
-    if (engine == sd::Engine::PostgreSQL) {
-        pg = std::make_unique<sdtest::company::PgCopy>(sdtest::company::copyPostgres());
-        server.pgConnInfo = pg->company.pgConnInfo;
-    } else {
-        server.dataFolder = data.path();
-        sdtest::company::copySqlite(server.company(QStringLiteral("TESTCO")).sqliteFile);
-    }
+    std::printf("== %s (load %s)\n", name, qPrintable(sdtest::LoadText()));
+    // Declared first, so that it goes last: the connections below close before its database goes.
+    benchkit::Installation installation(engine);
+    const sd::ServerConfig& server = installation.server;
     const QString code = QStringLiteral("TESTCO");
     const QDate fyStart(2026, 4, 1);
     const qint64 batches = qint64(200000 * scale()), items = batches / 3, vouchers = qint64(166667 * scale());
@@ -103,12 +89,8 @@ void run(sd::Engine engine)
                               });
     });
     std::printf("%-40s %9.1f s  %s\n", "the split", splitMs / 1000, out.made ? "made" : qPrintable(out.message.left(300)));
-    std::printf("peak memory %.0f MB; load after %s\n", sdtest::PeakResidentMb(), qPrintable(loadAverage()));
+    std::printf("peak memory %.0f MB; load after %s\n", sdtest::PeakResidentMb(), qPrintable(sdtest::LoadText()));
     std::fflush(stdout);
-    db.reset();
-    catalogue.reset();
-    if (pg)
-        sdtest::company::dropPostgres(*pg);
 }
 
 }  // namespace

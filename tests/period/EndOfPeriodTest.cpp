@@ -63,6 +63,10 @@ protected:
         old().exec("INSERT INTO tblServiceOutSourcing (VchID, VchNo, Party, LedgerID, VchDate, Product, ServiceStatus) "
                    "VALUES (1, '1', 'RAVI', ?, ?, 'MIXER', 'Pending'), (2, '2', 'RAVI', ?, ?, 'FAN', 'Service Closed')",
                    {kRavi, QDate(2027, 2, 10), kRavi, QDate(2027, 2, 12)});
+        // RAVI's points: 12 earned, 2 redeemed.
+        old().exec("INSERT INTO tblCCardLedger (CustomerCardID, InvID, DrPoint, CrPoint, CustomerID, InvDate, VchType) "
+                   "VALUES (1, 1, 12, 0, ?, ?, 'Sales'), (1, 2, 0, 2, ?, ?, 'Sales')",
+                   {kRavi, QDate(2026, 4, 8), kRavi, QDate(2026, 6, 10)});
     }
 
     // Three lots of lamps taken into stock, each a batch of its own rate.
@@ -238,6 +242,14 @@ TEST_P(EndOfPeriodTest, TheNewCompanyOpensWithTheOldClosingAndTheOldOneStaysAsIt
     settle(*created, QDate(2027, 4, 2), 590);
     EXPECT_NEAR(pendingOnLampBill(*created), 0, 0.005);
 
+    // RAVI's points carried as an opening, as the ledger window keeps one.
+    const auto points = created->first("SELECT DrPoint, InvID, VchType FROM tblCCardLedger WHERE CustomerID = ?", {kRavi});
+    ASSERT_TRUE(points);
+    EXPECT_DOUBLE_EQ(points->num("DrPoint"), 10);
+    EXPECT_EQ(points->id("InvID"), kRavi);
+    EXPECT_EQ(points->text("VchType"), "Opening");
+    EXPECT_DOUBLE_EQ(created->scalar("SELECT openingpoint FROM tblLedger WHERE LID = ?", {kRavi}).toDouble(), 10);
+
     // The open job card came over; the closed one stayed behind.
     EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblServiceOutSourcing").toInt(), 1);
     EXPECT_EQ(created->scalar("SELECT Product FROM tblServiceOutSourcing").toString(), "MIXER");
@@ -265,6 +277,12 @@ TEST_P(EndOfPeriodTest, AMismatchAFailureOrCancelLeavesNoNewCompanyAndTheOldOneU
          },
          false, "Ledger STATE BANK"},
         {"a failure in the stock step",
+         [](period::SplitStep s, sd::Db& db) {
+             if (s == period::SplitStep::Ledgers)
+                 db.execDdl("DROP TABLE tblStockJournalDetail");
+         },
+         false, "The opening stock (lines 1 to"},
+        {"a failure after the stock step",
          [](period::SplitStep s, sd::Db&) {
              if (s == period::SplitStep::Stock)
                  throw sd::DbError(sd::DbError::Kind::Other, "The disk is full.");
