@@ -138,7 +138,10 @@ QString CheckRequest(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
     if (const std::optional<sd::DbError> refusal = companydb::NewCodeRefusal(server, catalogue, request.code.trimmed()))
         return refusal->message();
     if (request.capitalLedger == 0)
-        return QStringLiteral("Choose the capital ledger that takes the period's result.");
+        return QStringLiteral("Choose the capital ledger that takes the period's result.") +
+               (DefaultCapitalLedger(old) == 0
+                    ? QStringLiteral(" The company has none yet: make a ledger in the group Capital first.")
+                    : QString());
     bool found = false;
     const QString nature = natureOf(old, request.capitalLedger, &found);
     if (!found)
