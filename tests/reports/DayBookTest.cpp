@@ -6,6 +6,7 @@
 #include "LedgerStatementFixture.h"
 
 #include "core/Settings.h"
+#include "reports/accounts/DayBookRows.h"
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/LedgerStatements.h"
 
@@ -224,13 +225,16 @@ TEST_P(DayBookTest, ADatesPostingsComeInTheServersOrderOfKindsWhateverTheirCase)
     } rows[] = {{"Journal", 2},  {"sales", QVariant()}, {"Receipt", 1},        {"Contra", QVariant()}, {"JOURNAL", 1},
                 {"Sales", 1},    {"Payment", 3},        {"Purchase Return", 2}, {"journal", QVariant()}, {"Credit Note", 1},
                 {"RECEIPT", 2},  {"Sales", 1}};
+    // More rows than the date's first page is read ahead with, so both parts of the date show.
     int n = 0;
-    for (const Row& r : rows) {
-        ++n;
-        db().exec("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, AmountD, AmountC, Optional, "
-                  "SortOrder) VALUES (?, ?, ?, 1, 23, ?, ?, ?, 0, 0, ?)",
-                  {1000 + n, r.kind, kApr2, QString::number(n), QStringLiteral("V%1").arg(n), 10.0 * n, r.sortOrder});
-    }
+    for (int repeat = 0; repeat <= la::DayBookRows::kHeadRows / int(std::size(rows)); ++repeat)
+        for (const Row& r : rows) {
+            ++n;
+            db().exec("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, Particulars, Narration, AmountD, AmountC, Optional, "
+                      "SortOrder) VALUES (?, ?, ?, 1, 23, ?, ?, ?, 0, 0, ?)",
+                      {1000 + n, r.kind, kApr2, QString::number(n), QStringLiteral("V%1").arg(n), 10.0 * n, r.sortOrder});
+        }
+    ASSERT_GT(n, la::DayBookRows::kHeadRows);
     QStringList server;
     for (const sd::Row& r : db().rows(QStringLiteral("SELECT v.Narration FROM tblVoucher v WHERE v.TrDate = ? ORDER BY CASE WHEN "
                                                      "v.TrType = 'Receipt' OR v.TrType = 'Sales' OR v.TrType = 'Opening' OR v.TrType = "

@@ -76,8 +76,11 @@ Statement BalanceSheet(sd::Db& db, const QDate& from, const QDate& to, bool deta
     bool vertical = false;
     Step(kSheetIcon, [&] { vertical = VerticalWanted(db); });
     const QDate yearStart = AppState.gdtFYStart;
+    // The sheet's balances and the year's profit and loss come from one read of the ledger totals.
+    std::vector<LedgerTotal> totals;
+    Step(kSheetIcon, [&] { totals = ReadLedgerTotals(db, {{QDate(), to}, {PandLQueryStart(yearStart), to}}); });
     double netProfit = 0;
-    Step(kSheetIcon, [&] { netProfit = PandLAccount(db, yearStart, to, false, false).result; });
+    Step(kSheetIcon, [&] { netProfit = PandLAccount(db, yearStart, to, false, false, SpanOf(totals, 1)).result; });
 
     ReportTable& t = s.table;
     t.kind = QStringLiteral("BalanceSheet");
@@ -86,8 +89,6 @@ Statement BalanceSheet(sd::Db& db, const QDate& from, const QDate& to, bool deta
 
     int costing = 0;
     Step(kSheetIcon, [&] { costing = CostingId(db); });
-    std::vector<LedgerTotal> totals;
-    Step(kSheetIcon, [&] { totals = ReadLedgerTotals(db, {{QDate(), to}}); });
 
     auto liabilities = [&](const QString& nature, LedgerFilter keep, bool expands, const QString& prefix) {
         const twosided::Section sec{.nature = nature, .left = true, .credits = true, .detail = detail && expands, .groupPrefix = prefix,

@@ -56,45 +56,79 @@ DayBookRows::DayBookRows(sd::Db& db, bool detail, const VoucherTypeFilter& types
                     db.sortKey(QStringLiteral("v.UserNarration")));
 }
 
+namespace {
+
+// The columns by their places in the statements.
+enum { kTrType = 1, kAmountD, kAmountC, kCrLid = 5, kNarration, kParticulars, kDAlias = 9, kUserNarration, kSortOrder, kMainId };
+
+}  // namespace
+
+void DayBookRows::take(const sd::Row& r, const QDate& date, std::vector<DayBookRow>& into) const
+{
+    DayBookRow& row = into.emplace_back();
+    row.date = date;
+    // Seen from the credit-side ledger: its debit is the row's AmountC.
+    row.debit = r.value(kAmountC).toLongLong();
+    row.credit = r.value(kAmountD).toLongLong();
+    row.cash = r.value(kCrLid).toLongLong() == kCashLedger;
+    row.trType = r.text(kTrType);
+    row.vchNo = r.text(kNarration);
+    row.particulars = r.text(kParticulars);
+    row.name = r.text(kDAlias);
+    row.narration = r.text(kUserNarration);
+    if (detail_) {
+        const QVariant sortOrder = r.value(kSortOrder);
+        row.noSortOrder = sortOrder.isNull();
+        row.sortOrder = sortOrder.toLongLong();
+        row.mainId = r.value(kMainId).toLongLong();
+    }
+}
+
 QDate DayBookRows::next(const QDate& from, const QDate& to, std::vector<DayBookRow>& rows)
 {
     rows.clear();
-    // The first date with a posting listed, found from the date index.
-    sd::Params probe = typeParams_;
-    probe << from << to;
-    const auto first = db_.first(QStringLiteral("SELECT MIN(v.TrDate) AS TrDate FROM tblVoucher v%1 WHERE ")
-                                         .arg(db_.indexedBy(QStringLiteral("IX_tblVoucher_Date"))) +
-                                     kListed + vchCondition_ + QStringLiteral("v.TrDate BETWEEN ? AND ?"),
-                                 probe);
-    const QDate date = first ? first->date(0) : QDate();
-    if (!date.isValid())
-        return date;
+    QDate date = rest_;
+    rest_ = QDate();
+    if (!date.isValid()) {
+        // The first date with a posting listed, found from the date index.
+        sd::Params probe = typeParams_;
+        probe << from << to;
+        const auto first = db_.first(QStringLiteral("SELECT MIN(v.TrDate) AS TrDate FROM tblVoucher v%1 WHERE ")
+                                             .arg(db_.indexedBy(QStringLiteral("IX_tblVoucher_Date"))) +
+                                         kListed + vchCondition_ + QStringLiteral("v.TrDate BETWEEN ? AND ?"),
+                                     probe);
+        date = first ? first->date(0) : QDate();
+        if (!date.isValid())
+            return date;
+        handed_.clear();
+    }
     sd::Params p = typeParams_;
     p << date;
-    // The columns by their places in the statements.
-    enum { kTrType = 1, kAmountD, kAmountC, kCrLid = 5, kNarration, kParticulars, kDAlias = 9, kUserNarration, kSortOrder, kMainId };
+    if (detail_ && !headRead_) {
+        headRead_ = true;
+        // The server puts only the head in order (NULL orders first on SQLite, last on
+        // PostgreSQL, as the rest is sorted below).
+        const QString head = QStringLiteral(" ORDER BY %1, %2, v.SortOrder, v.MainID LIMIT %3")
+                                 .arg(kFirstKinds.arg(QStringLiteral("v.TrType")), db_.sortKey(QStringLiteral("v.TrType")))
+                                 .arg(kHeadRows);
+        db_.eachAsSent(sql_ + head, p, [&](const sd::Row& r) {
+            take(r, date, rows);
+            handed_.insert(rows.back().mainId);
+            return true;
+        });
+        if (rows.size() == size_t(kHeadRows))
+            rest_ = date;
+        return date;
+    }
     std::vector<DayBookRow>& read = detail_ ? read_ : rows;
     read.clear();
     db_.eachAsSent(sql_, p, [&](const sd::Row& r) {
-        DayBookRow& row = read.emplace_back();
-        row.date = date;
-        // Seen from the credit-side ledger: its debit is the row's AmountC.
-        row.debit = r.value(kAmountC).toLongLong();
-        row.credit = r.value(kAmountD).toLongLong();
-        row.cash = r.value(kCrLid).toLongLong() == kCashLedger;
-        row.trType = r.text(kTrType);
-        row.vchNo = r.text(kNarration);
-        row.particulars = r.text(kParticulars);
-        row.name = r.text(kDAlias);
-        row.narration = r.text(kUserNarration);
-        if (detail_) {
-            const QVariant sortOrder = r.value(kSortOrder);
-            row.noSortOrder = sortOrder.isNull();
-            row.sortOrder = sortOrder.toLongLong();
-            row.mainId = r.value(kMainId).toLongLong();
-        }
+        take(r, date, read);
+        if (!handed_.isEmpty() && handed_.contains(read.back().mainId))
+            read.pop_back();
         return true;
     });
+    handed_.clear();
     if (detail_) {
         // The rows stay where they were read; their order is sorted, then they are moved along it.
         rankTypes(read_);

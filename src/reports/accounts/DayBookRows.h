@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <vector>
 
 namespace reports::accounts {
@@ -33,8 +34,13 @@ public:
     // order; the date, or none when no date is left.
     QDate next(const QDate& from, const QDate& to, std::vector<DayBookRow>& rows);
 
+    // Detailed rows of the first date read ahead of the rest of it, in the server's order, so a
+    // busy first date's first page need not wait for the whole date.
+    static constexpr int kHeadRows = 120;
+
 private:
     void rankTypes(std::vector<DayBookRow>& rows);
+    void take(const sd::Row& r, const QDate& date, std::vector<DayBookRow>& into) const;
 
     sd::Db& db_;
     bool detail_;
@@ -43,6 +49,9 @@ private:
     QHash<QString, int> ranks_;
     std::vector<DayBookRow> read_;
     std::vector<int> order_;
+    bool headRead_ = false;
+    QDate rest_;               // a date whose head was handed on, its other rows still to come
+    QSet<qint64> handed_;      // the head's rows
 };
 
 }  // namespace reports::accounts

@@ -6,6 +6,7 @@
 // report definition of its kind (RegisterFinalAccounts), with its re-run by the display's
 // Refresh and Detail.
 
+#include "reports/accounts/LedgerTotals.h"
 #include "reports/accounts/Statement.h"
 #include "reports/engine/ReportQuery.h"
 #include "reports/engine/ReportRegistry.h"
@@ -23,6 +24,11 @@ Statement TrialBalanceOpening(sd::Db& db, const QDate& from, const QDate& to, bo
 // grossProfit the gross profit. With the company's vertical form on and showOnly, the vertical
 // form is drawn instead (its result 0). The dates given, and the year start, never change.
 Statement PandLAccount(sd::Db& db, const QDate& from, const QDate& to, bool detail, bool showOnly);
+// The first day whose ledger totals the profit and loss from `from` reads.
+QDate PandLQueryStart(const QDate& from);
+// The same over ledger totals already read from PandLQueryStart(from) to `to` (span 0), so a
+// statement that reads the ledgers anyway need not read them twice.
+Statement PandLAccount(sd::Db& db, const QDate& from, const QDate& to, bool detail, bool showOnly, std::vector<LedgerTotal> totals);
 // Vertical form ("VertivalPandLAccount"); from is the query start PandLAccount worked out.
 Statement PandLAccountVertical(sd::Db& db, const QDate& from, const QDate& to, bool detail);
 // Income and expenditure account ("IncomeExpenditure"): result the income less the expenditure.

@@ -191,8 +191,9 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
         const QDate first = held ? held->date(0) : QDate(), last = held ? held->date(1) : QDate();
         for (QDate start = first; start.isValid() && start <= last;) {
             const QDate monthEnd(start.year(), start.month(), start.daysInMonth());
-            // A first week on its own: a busy ledger's first page need not wait for its first month.
-            const QDate end = std::min({monthEnd, last, start == first ? start.addDays(6) : monthEnd});
+            // The first posting date on its own: a busy ledger's first page need not wait for its
+            // first week or month.
+            const QDate end = std::min({monthEnd, last, start == first ? start : monthEnd});
             read(QStringLiteral(" AND v.TrDate BETWEEN ? AND ? AND v.TrType <> 'Opening'"), {range.ledgerId, start, end});
             if (sliceDone && !sliceDone())
                 return sums;

@@ -103,6 +103,19 @@ std::vector<LedgerTotal> ReadLedgerTotals(sd::Db& db, const std::vector<Span>& s
     return out;
 }
 
+std::vector<LedgerTotal> SpanOf(const std::vector<LedgerTotal>& totals, size_t span)
+{
+    std::vector<LedgerTotal> out;
+    for (const LedgerTotal& t : totals) {
+        if (!t.posted.at(span))
+            continue;
+        LedgerTotal& one = out.emplace_back(t);
+        one.units = {t.units[span]};
+        one.posted = {true};
+    }
+    return out;
+}
+
 std::vector<Line> ByGroup(const std::vector<LedgerTotal>& totals, int span, const LedgerFilter& keep)
 {
     std::vector<Line> out;

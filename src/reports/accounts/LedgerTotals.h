@@ -35,6 +35,9 @@ struct LedgerTotal {
 // tblLedger.AccountGroupID is that group (a group's own statement sums no other ledger's days).
 std::vector<LedgerTotal> ReadLedgerTotals(sd::Db& db, const std::vector<Span>& spans, std::optional<qint64> onlyGroup = {});
 
+// The ledgers posted in one span of totals read over several, with only that span's sums.
+std::vector<LedgerTotal> SpanOf(const std::vector<LedgerTotal>& totals, size_t span);
+
 // One line of a statement: a group or a ledger with its debit-positive sum over a span.
 struct Line {
     qint64 id = 0;

@@ -16,12 +16,10 @@ namespace {
 
 constexpr auto kPandLIcon = sd::MsgIcon::None;
 
-}  // namespace
-
-Statement PandLAccount(sd::Db& db, const QDate& FromDate, const QDate& Todate, bool BlnDetail, bool blnShowOnly)
+Statement PandL(sd::Db& db, const QDate& FromDate, const QDate& Todate, bool BlnDetail, bool blnShowOnly,
+                std::optional<std::vector<LedgerTotal>> given)
 {
-    // Postings of the day before the year start (the openings) count when the period starts there.
-    const QDate queryStart = FromDate <= AppState.gdtFYStart ? FromDate.addDays(-1) : FromDate;
+    const QDate queryStart = PandLQueryStart(FromDate);
     bool vertical = false;
     Step(kPandLIcon, [&] { vertical = VerticalWanted(db); });
     if (vertical && blnShowOnly) {
@@ -45,7 +43,10 @@ Statement PandLAccount(sd::Db& db, const QDate& FromDate, const QDate& Todate, b
     Step(kPandLIcon, [&] { costing = CostingId(db); });
     const QString rate = BatchRateColumn(costing);
     std::vector<LedgerTotal> totals;
-    Step(kPandLIcon, [&] { totals = ReadLedgerTotals(db, {{queryStart, Todate}}); });
+    if (given)
+        totals = std::move(*given);
+    else
+        Step(kPandLIcon, [&] { totals = ReadLedgerTotals(db, {{queryStart, Todate}}); });
 
     // Opening stock: near the year start the opening vouchers and what came before, else the
     // stock before the period at today's rates.
@@ -136,6 +137,21 @@ Statement PandLAccount(sd::Db& db, const QDate& FromDate, const QDate& Todate, b
     s.result = twosided::Balance(t, E, {QStringLiteral("Net Profit"), QStringLiteral("Net Loss"), false});
     twosided::Finish(t);
     return s;
+}
+
+}  // namespace
+
+// Postings of the day before the year start (the openings) count when the period starts there.
+QDate PandLQueryStart(const QDate& from) { return from <= AppState.gdtFYStart ? from.addDays(-1) : from; }
+
+Statement PandLAccount(sd::Db& db, const QDate& from, const QDate& to, bool detail, bool showOnly)
+{
+    return PandL(db, from, to, detail, showOnly, std::nullopt);
+}
+
+Statement PandLAccount(sd::Db& db, const QDate& from, const QDate& to, bool detail, bool showOnly, std::vector<LedgerTotal> totals)
+{
+    return PandL(db, from, to, detail, showOnly, std::move(totals));
 }
 
 }  // namespace reports::accounts
