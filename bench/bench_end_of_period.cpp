@@ -69,6 +69,8 @@ void run(sd::Engine engine)
     std::printf("%-40s %9.1f s\n", "raw: every ledger's balance", balancesMs / 1000);
     std::printf("%-40s %9.1f s\n", "raw: every batch's quantity", stockMs / 1000);
 
+    // The generator's store keeps three batches of each item: its batch codes are on.
+    AppState.gblnBatchCode = true;
     AppState.gdtFYStart = fyStart;
     AppState.gdtFYEnd = QDate(2027, 3, 31);
     AppState.gdtAppDate = QDate(2027, 4, 1);
