@@ -16,6 +16,8 @@
 // month and a serial register of 100,000 serial rows (SD_BENCH_PART=registers runs them alone);
 // and the process's peak resident memory. SD_BENCH_PART=drill runs the drill-down from the trial
 // balance to the group and the busiest ledger alone; SD_BENCH_PART=daybook the day books alone.
+// SD_BENCH_PART=statements2 runs, alone, the party-wise tax, the tax split day book, the bill-wise
+// outstanding and an item's stock history on a million bills (see statementsTwo).
 // SD_BENCH_PART=stock runs, alone, the stock of a large store: 10,000,000 movements of 100,000
 // items in 300,000 batches (SD_BENCH_STOCK_MOVEMENTS= fewer for a trial, 100 an item): the
 // valuation rates of every item at each costing, and every item's balance on a day from the item
@@ -363,6 +365,50 @@ void taxStatements(const char* name, sd::Db& db, const QDate& fyStart, const QDa
                 cash.firstWorst, cash.wholeMedian, cash.wholeWorst, peakMb());
 }
 
+// 20,000 customers (LID 100001 on) with 200,000 sales and 60,000 receipts over the year from
+// fyStart, and 10,000 cheques.
+void fillPartyJournal(sdtest::ScratchDb& scratch, const QDate& fyStart)
+{
+    sd::Db& db = scratch.db();
+    const QString day = db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(x % 365 AS INTEGER)")
+                                        : QStringLiteral("date(?, '+' || (x % 365) || ' days')");
+    const QString guid = db.isPostgres() ? QStringLiteral("gen_random_uuid()") : QStringLiteral("lower(hex(randomblob(16)))");
+    {
+        sd::Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO tblLedger (LID, LName, LAliasName, GroupName, AccountGroupID, Area, Address) "
+                               "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000) "
+                               "SELECT 100000 + x, 'CUSTOMER ' || CAST(x AS TEXT), 'CUSTOMER ' || CAST(x AS TEXT), "
+                               "'CUSTOMER', 10, CASE x % 4 WHEN 0 THEN 'NORTH' WHEN 1 THEN 'SOUTH' WHEN 2 THEN 'EAST' "
+                               "ELSE 'WEST' END, 'Street ' || CAST(x AS TEXT) FROM n"));
+        db.exec(QStringLiteral("INSERT INTO tblNotes (VchId, VchNo, Vchdate, DRCR, DrLid, CrLid, amount, VchType, ChequeNo, "
+                               "ChequeDate, ChequeStatus, BankName, GuidNotes) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
+                               "SELECT x + 1 FROM n WHERE x < 10000) SELECT x, CAST(x AS TEXT), %1, 'Dr', 4, 100000 + x, "
+                               "100 + x % 900, 'Receipt Cheque', '00' || CAST(x AS TEXT), %1, CASE x % 3 WHEN 0 THEN "
+                               "'Pending' ELSE 'Cleared' END, 'CANARA', %2 FROM n")
+                    .arg(day, guid),
+                {fyStart, fyStart});
+        tx.commit();
+    }
+    sdtest::JournalShape sales;
+    sales.firstPair = 1;
+    sales.lastPair = 200000;
+    sales.firstDay = fyStart;
+    sales.day = QStringLiteral("x % 365");
+    sales.debit = QStringLiteral("100001 + x % 20000");
+    sales.credit = QStringLiteral("1");
+    sales.amount = QStringLiteral("100 + x % 50");
+    sdtest::FillJournal(db, sales, [&] { return scratch.openAnother(); });
+    sdtest::JournalShape receipts = sales;
+    receipts.firstPair = 200001;
+    receipts.lastPair = 260000;
+    receipts.trType = QStringLiteral("'Receipt'");
+    receipts.debit = QStringLiteral("3");
+    receipts.credit = QStringLiteral("100001 + x % 20000");
+    receipts.amount = QStringLiteral("150");
+    sdtest::FillJournal(db, receipts, [&] { return scratch.openAnother(); });
+    sdtest::AnalyzeTables(db, {"tblVoucher", "tblLedgerDayTotal", "tblLedger", "tblNotes"});
+}
+
 // 20,000 customers with 200,000 sales and 60,000 receipts over a year, and 10,000 cheques: the
 // outstanding statement of every customer, their column ageing and the year's cheque register.
 void partyStatements(sd::Engine engine)
@@ -373,45 +419,7 @@ void partyStatements(sd::Engine engine)
     sd::Db& db = scratch.db();
     try {
         const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31);
-        const QString day = db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(x % 365 AS INTEGER)")
-                                            : QStringLiteral("date(?, '+' || (x % 365) || ' days')");
-        const QString guid = db.isPostgres() ? QStringLiteral("gen_random_uuid()") : QStringLiteral("lower(hex(randomblob(16)))");
-        const double fill = ms([&] {
-            {
-                sd::Transaction tx(db);
-                db.exec(QStringLiteral("INSERT INTO tblLedger (LID, LName, LAliasName, GroupName, AccountGroupID, Area, Address) "
-                                       "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000) "
-                                       "SELECT 100000 + x, 'CUSTOMER ' || CAST(x AS TEXT), 'CUSTOMER ' || CAST(x AS TEXT), "
-                                       "'CUSTOMER', 10, CASE x % 4 WHEN 0 THEN 'NORTH' WHEN 1 THEN 'SOUTH' WHEN 2 THEN 'EAST' "
-                                       "ELSE 'WEST' END, 'Street ' || CAST(x AS TEXT) FROM n"));
-                db.exec(QStringLiteral("INSERT INTO tblNotes (VchId, VchNo, Vchdate, DRCR, DrLid, CrLid, amount, VchType, ChequeNo, "
-                                       "ChequeDate, ChequeStatus, BankName, GuidNotes) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
-                                       "SELECT x + 1 FROM n WHERE x < 10000) SELECT x, CAST(x AS TEXT), %1, 'Dr', 4, 100000 + x, "
-                                       "100 + x % 900, 'Receipt Cheque', '00' || CAST(x AS TEXT), %1, CASE x % 3 WHEN 0 THEN "
-                                       "'Pending' ELSE 'Cleared' END, 'CANARA', %2 FROM n")
-                            .arg(day, guid),
-                        {fyStart, fyStart});
-                tx.commit();
-            }
-            sdtest::JournalShape sales;
-            sales.firstPair = 1;
-            sales.lastPair = 200000;
-            sales.firstDay = fyStart;
-            sales.day = QStringLiteral("x % 365");
-            sales.debit = QStringLiteral("100001 + x % 20000");
-            sales.credit = QStringLiteral("1");
-            sales.amount = QStringLiteral("100 + x % 50");
-            sdtest::FillJournal(db, sales, [&] { return scratch.openAnother(); });
-            sdtest::JournalShape receipts = sales;
-            receipts.firstPair = 200001;
-            receipts.lastPair = 260000;
-            receipts.trType = QStringLiteral("'Receipt'");
-            receipts.debit = QStringLiteral("3");
-            receipts.credit = QStringLiteral("100001 + x % 20000");
-            receipts.amount = QStringLiteral("150");
-            sdtest::FillJournal(db, receipts, [&] { return scratch.openAnother(); });
-            sdtest::AnalyzeTables(db, {"tblVoucher", "tblLedgerDayTotal", "tblLedger", "tblNotes"});
-        });
+        const double fill = ms([&] { fillPartyJournal(scratch, fyStart); });
         st::RegisterStatements();
         reports::ReportRequest outstanding;
         outstanding.kind = QLatin1String(st::kOutstanding);
@@ -1107,6 +1115,90 @@ void run(sd::Engine engine)
     std::fflush(stdout);
 }
 
+// SD_BENCH_PART=statements2: on SD_BENCH_BILLS sales bills (1,000,000 by default; a tenth as many
+// purchases) with a movement out a line, and the party journal of 20,000 customers: a month's
+// party-wise sales tax and tax split day book, the bill-wise outstanding of all customers and of
+// one, and the busiest item's month of stock history, each beside the raw read of its rows.
+void statementsTwo(sd::Engine engine)
+{
+    namespace st = reports::statements;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31), may(2026, 5, 1), mayEnd(2026, 5, 31);
+        const qint64 bills = qEnvironmentVariableIsSet("SD_BENCH_BILLS") ? qEnvironmentVariableIntValue("SD_BENCH_BILLS") : 1000000;
+        const double fill = ms([&] {
+            sdtest::AddBenchLedgers(db);
+            if (!db.first(QStringLiteral("SELECT LID FROM tblLedger WHERE LID = 100")))
+                db.exec(QStringLiteral("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (100, 'CASH CUSTOMER', "
+                                       "'CASH CUSTOMER', 10)"));
+            sdtest::AddBenchBills(db, fyStart, bills, bills / 10);
+            sdtest::AddBenchBillMovements(db, bills);
+            fillPartyJournal(scratch, fyStart);
+            sdtest::AnalyzeTables(db, {"tblSales", "tblSalesItem", "tblPurchase", "tblPurchaseItem", "tblStockHistory"});
+        });
+        std::printf("%s: %lld sales bills, their %lld movements and 260,000 postings of 20,000 customers written in %.0f ms\n", name,
+                    static_cast<long long>(bills), static_cast<long long>(bills * 3), fill);
+        st::RegisterStatements();
+        auto request = [&](const char* kind, const QDate& from, const QDate& to) {
+            reports::ReportRequest r;
+            r.kind = QLatin1String(kind);
+            r.from = from;
+            r.to = to;
+            return r;
+        };
+        const sd::Params month{may, mayEnd};
+        printBeside(name, "the party-wise sales tax of May",
+                    beside(db,
+                           QStringLiteral("SELECT b.InvID, b.InvNo, b.InvDate, b.LedgerID, b.BillAmt, i.TaxPer, i.iTaxableAmount, i.Amount, "
+                                          "i.TaxAmount FROM tblSales b JOIN tblSalesItem i ON i.InvID = b.InvID WHERE b.InvDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT b.LedgerID, b.InvID, b.InvNo, b.InvDate, b.BillAmt, i.TaxPer, SUM(i.iTaxableAmount), "
+                                          "SUM(i.Amount), SUM(i.TaxAmount) FROM tblSales b JOIN tblSalesItem i ON i.InvID = b.InvID "
+                                          "JOIN tblLedger l ON l.LID = b.LedgerID WHERE b.Cancelled = 0 AND b.InvDate BETWEEN ? AND ? "
+                                          "GROUP BY b.LedgerID, l.LName, b.InvID, b.InvNo, b.InvDate, b.BillAmt, i.TaxPer "
+                                          "ORDER BY l.LName, b.LedgerID, b.InvDate, b.InvNo, b.InvID, i.TaxPer"),
+                           month, request(st::kCustomerWiseTax, may, mayEnd)));
+        printBeside(name, "the tax split day book of May's sales",
+                    beside(db,
+                           QStringLiteral("SELECT b.*, i.TaxPer, i.iTaxableAmount, i.TaxAmount FROM tblSales b JOIN tblSalesItem i ON "
+                                          "i.InvID = b.InvID WHERE b.InvDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT i.InvID, i.TaxPer, SUM(i.iTaxableAmount), SUM(i.TaxAmount) FROM tblSalesItem i JOIN "
+                                          "tblSales b ON b.InvID = i.InvID WHERE b.Cancelled = 0 AND b.InvDate BETWEEN ? AND ? "
+                                          "GROUP BY i.InvID, i.TaxPer"),
+                           month, request(st::kTaxSplitDayBookSales, may, mayEnd)));
+        const QString postings = QStringLiteral("SELECT v.CrLID, v.TrDate, v.TrType, v.Particulars, v.AmountC, v.AmountD FROM tblVoucher v "
+                                                "WHERE v.Optional = 0 AND v.CrLID BETWEEN ? AND ? AND v.TrDate <= ?");
+        const QString grouped = QStringLiteral("SELECT v.CrLID, v.Particulars, v.TrDate, v.TrType, SUM(v.AmountC) + SUM(v.AmountD) FROM "
+                                               "tblVoucher v JOIN tblLedger l ON l.LID = v.CrLID WHERE v.Optional = 0 AND "
+                                               "l.LID BETWEEN ? AND ? AND v.TrDate <= ? GROUP BY v.CrLID, v.Particulars, v.TrDate, "
+                                               "v.TrType ORDER BY v.CrLID, v.TrDate");
+        reports::ReportRequest all = request(st::kOutstandingBills, yearEnd, yearEnd);
+        printBeside(name, "the bill-wise outstanding of 20,000 customers",
+                    beside(db, postings, grouped, {100001, 120000, yearEnd}, all));
+        reports::ReportRequest one = all;
+        one.options.insert(QLatin1String(st::kOptLedger), 100001);
+        printBeside(name, "the bill-wise outstanding of one customer", beside(db, postings, grouped, {100001, 100001, yearEnd}, one));
+
+        // The busiest item's May: every bill moves items 1 to 3 alike.
+        st::StockHistoryFilter f;
+        f.itemId = 1;
+        f.from = may;
+        f.to = mayEnd;
+        int rows = 0, rawRows = 0;
+        const auto history = timed(3, [&] { rows = st::FillStockHistory(db, f).rows.rowCount() - 1; });
+        const auto raw = timed(3, [&] {
+            rawRows = rawRead(db, QStringLiteral("SELECT * FROM tblStockHistory WHERE ItemID = 1 AND VchDate BETWEEN ? AND ?"), month);
+        });
+        std::printf("%s: the stock history of the busiest item's May (%d rows): median %.0f ms (worst %.0f); the raw read of its %d "
+                    "movements median %.0f ms (worst %.0f); peak resident memory so far %.0f MB\n",
+                    name, rows, history.first, history.second, rawRows, raw.first, raw.second, peakMb());
+    } catch (const std::exception& e) {
+        std::printf("%s: the second statements benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1141,6 +1233,10 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "wide") {
         sdtest::ForEachBenchEngine(widePeriod);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "statements2") {
+        sdtest::ForEachBenchEngine(statementsTwo);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") == "registers") {

@@ -9,6 +9,7 @@
 #include "printing/graphical/BandedPrint.h"
 #include "reports/engine/banded/BandedReports.h"
 #include "reports/engine/banded/DataEnvironments.h"
+#include "reports/engine/GridOps.h"
 
 #include <QApplication>
 #include <QFile>
@@ -192,23 +193,71 @@ TEST_P(BandedReportTest, PurchaseFormPrintsTheTaxNumbersItIsGiven)
         sd::registry::SaveSetting(app, "Settings", "KGST", c.kgst);
         sd::registry::SaveSetting(app, "Settings", "CST", c.cst);
         sd::registry::SaveSetting(app, "Settings", "LICENCENO", " DL-20/21 ");
-        const reports::BandedReport r = open("rptPurchaseBill_Form8");
-        EXPECT_EQ(r.caption, "Purchase");
-        const BandControl* tax = const_cast<reports::BandedReport&>(r).control("lblTax");
-        ASSERT_TRUE(tax);
-        EXPECT_EQ(tax->visible, !c.tax.isEmpty());
-        const QStringList texts = drawn(r, reports::LayoutBandedReport(r, reports::ReportTable()));
-        EXPECT_TRUE(texts.contains("THE KERALA VALUE ADDED TAX RULES, 2005"));
-        EXPECT_TRUE(texts.contains("FORM NO. 8E"));
-        EXPECT_TRUE(texts.contains("Lakshmi Traders")) << "the form shows the name the settings hide";
-        EXPECT_TRUE(texts.contains("Market Road, Kochi"));
-        EXPECT_TRUE(texts.contains("DL-20/21"));
-        EXPECT_TRUE(texts.contains("Authorised Signatory [With Status & Seal]"));
-        for (const QString& line : c.tax.split('\n', Qt::SkipEmptyParts))
-            EXPECT_TRUE(texts.contains(line)) << line.toStdString();
-        EXPECT_EQ(texts.contains("CST 77"), c.tax.contains("CST"));
-        EXPECT_EQ(texts.contains("KGST 3210"), c.tax.contains("KGST"));
+        // The form and the plain purchase bill start alike.
+        for (const QString name : {"rptPurchaseBill_Form8", "rptPurchaseBill"}) {
+            SCOPED_TRACE(name.toStdString());
+            const bool form = name.endsWith("Form8");
+            reports::BandedReport r = open(name);
+            if (form)
+                EXPECT_EQ(r.caption, "Purchase");
+            const BandControl* tax = r.control("lblTax");
+            ASSERT_TRUE(tax);
+            EXPECT_EQ(tax->visible, !c.tax.isEmpty());
+            // The company's name in its label, the address under it.
+            ASSERT_TRUE(r.control("lblCompanyName") && r.control("lblTop"));
+            EXPECT_EQ(r.control("lblCompanyName")->caption, "Lakshmi Traders");
+            EXPECT_EQ(r.control("lblTop")->caption, "Market Road, Kochi");
+            EXPECT_LT(r.control("lblCompanyName")->top, r.control("lblTop")->top);
+            const QStringList texts = drawn(r, reports::LayoutBandedReport(r, reports::ReportTable()));
+            EXPECT_EQ(texts.contains("THE KERALA VALUE ADDED TAX RULES, 2005"), form);
+            EXPECT_EQ(texts.contains("FORM NO. 8E"), form);
+            EXPECT_TRUE(texts.contains("Lakshmi Traders")) << "the bills show the name the settings hide";
+            EXPECT_TRUE(texts.contains("Market Road, Kochi"));
+            EXPECT_TRUE(texts.contains("DL-20/21"));
+            EXPECT_TRUE(texts.contains("Purchase"));
+            EXPECT_EQ(texts.contains("Authorised Signatory [With Status & Seal]"), form);
+            for (const QString& line : c.tax.split('\n', Qt::SkipEmptyParts))
+                EXPECT_TRUE(texts.contains(line)) << line.toStdString();
+            EXPECT_EQ(texts.contains("CST 77"), c.tax.contains("CST"));
+            EXPECT_EQ(texts.contains("KGST 3210"), c.tax.contains("KGST"));
+        }
     }
+}
+
+// A purchase bill's lines by their serial number, then the item code; the gross value is the line's
+// amount before its discount; a bill whose supplier ledger is gone still prints.
+TEST_P(BandedReportTest, APurchaseBillsLinesComeBySerialNumberWithTheirAmountBeforeDiscount)
+{
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (1, 'B2', 'SALT'), (2, 'A1', 'RICE'), (3, 'C3', 'TEA')");
+    db().exec("INSERT INTO tblPurchase (InvID, InvNo, InvDate, VchType, LedgerID, BillAmount) VALUES (7, 'P-7', ?, 'Purchase', 4242, 270)",
+              {QDate(2026, 5, 3)});
+    const struct {
+        int slno;
+        qint64 item;
+        double qty, prate, discount, amount;
+    } lines[] = {{2, 3, 1, 100, 10, 95}, {1, 1, 2, 50, 0, 100}, {1, 2, 1, 85, 5, 82}};
+    for (const auto& l : lines)
+        db().exec("INSERT INTO tblPurchaseItem (InvID, SLNO, ItemID, Qty, Prate, Discount, Amount) VALUES (7, ?, ?, ?, ?, ?, ?)",
+                  {l.slno, l.item, l.qty, l.prate, l.discount, l.amount});
+    reports::BandedReport r = open("rptPurchaseBill");
+    const reports::ReportTable rows = reports::FillBandedReport(db(), r, std::nullopt, {7});
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    int name = -1, gross = -1, bill = -1;
+    for (int c = 0; c < rows.columnCount(); ++c) {
+        if (rows.caption(c) == "ItemName")
+            name = c;
+        if (rows.caption(c) == "GrossValue")
+            gross = c;
+        if (rows.caption(c) == "InvNo")
+            bill = c;
+    }
+    ASSERT_GE(name, 0);
+    ASSERT_GE(gross, 0);
+    QStringList got;
+    for (int row = 1; row < rows.rowCount(); ++row)
+        got << rows.text(row, name) + " " + QString::number(reports::LeadingNumber(rows.text(row, gross)));
+    EXPECT_EQ(got, (QStringList{"RICE 87", "SALT 100", "TEA 105"}));
+    EXPECT_EQ(rows.text(1, bill), "P-7");
 }
 
 TEST_P(BandedReportTest, AParentsValueIsSummedOncePerParentAndExportsGoWhereTheUserChose)

@@ -176,6 +176,64 @@ TEST_P(DrillDownTest, AVoucherRowOpensItsWindowInEditModeAndOtherKindsNothing)
     EXPECT_TRUE(msgs().messages.empty());
 }
 
+// The statements of the report display read their rows through the same route: each kind names
+// its voucher in its own cells.
+TEST_P(DrillDownTest, StatementRowsOpenTheirBillsAndAPartyLineItsLedger)
+{
+    struct Case {
+        QString kind;
+        QMap<int, QString> cells;
+        qint64 rowData = 0;
+        QString cls;  // empty: nothing opens
+        qint64 id = 0;
+        QString vchType = {};
+    };
+    const Case cases[] = {
+        {"CustomerTaxSales", {{0, "7"}, {1, "10/Jan/27"}}, 31, "frmEasySales", 31},
+        {"CustomerTaxPurchase", {{0, "P-7"}, {1, "10/Jan/27"}}, 32, "frmPurchase", 32},
+        {"CustomerTaxSales", {{0, "TOTAL"}}, 0, ""},
+        {"CustomerTaxSales", {{0, "ARUN STORES, Main Rd, "}}, 901, "frmAccDisplay", 0},
+        {"TaxSplitDayBookPurchase", {{0, "P-9"}, {16, "Purchase"}}, 44, "frmPurchase", 44},
+        {"TaxSplitDayBookSales", {{0, "12"}, {16, "Sales"}}, 45, "frmEasySales", 45},
+        {"TaxSplitDayBookSales", {{0, "Total"}}, 0, ""},
+        {"Sales ReportCashDesk Detail", {{0, "12"}, {3, "Sales"}}, 0, "frmEasySales", 12},
+        {"Sales ReportSalesManwise CashDesk Detail", {{0, "13"}, {3, "POS Billing"}}, 0, "frmPOS", 13},
+        {"OUTSTANDINGBILL", {{2, "Sales"}, {4, "33"}}, 706, "frmEasySales", 33},
+        {"OUTSTANDINGBILL", {{2, "Purchase"}, {4, "34"}}, 950, "frmPurchase", 34},
+        {"OUTSTANDINGBILL", {{0, "VchDate"}, {2, "VchType"}, {3, "VchNo"}}, -100, ""},
+        {"FillLedger", {{2, "Sales Order"}, {5, "9"}}, 0, "frmOrder", 9, "SalesOrder"},
+        {"FillLedger", {{2, "MY COUNTER TYPE"}, {5, "9"}}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.kind + " " + c.cells.value(0)).toStdString());
+        reports::ReportTable t;
+        t.kind = c.kind;
+        t.setColumnCount(17);
+        const int r = t.addRow();
+        for (auto it = c.cells.begin(); it != c.cells.end(); ++it)
+            t.setText(r, it.key(), it.value());
+        t.row(r).rowData = c.rowData;
+        const auto asked = drill(t, shown(c.kind));
+        if (c.cls.isEmpty()) {
+            EXPECT_TRUE(asked.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked[0].windowClass, c.cls);
+        if (c.cls == u"frmAccDisplay") {
+            const reports::ReportRequest ledger = statementOf(asked[0]);
+            EXPECT_EQ(ledger.kind, QLatin1String(fa::kFillLedger));
+            EXPECT_EQ(ledger.ids, QVector<qint64>{c.rowData});
+            continue;
+        }
+        EXPECT_EQ(asked[0].id, c.id);
+        EXPECT_TRUE(asked[0].editMode);
+        if (!c.vchType.isEmpty())
+            EXPECT_EQ(asked[0].vchType, c.vchType);
+    }
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+}
+
 TEST_P(DrillDownTest, ASalesRowOpensNothingWithoutTheRightOrWhenItsBillDoesNotLoad)
 {
     sales::registerWindows();
@@ -198,6 +256,25 @@ TEST_P(DrillDownTest, ASalesRowOpensNothingWithoutTheRightOrWhenItsBillDoesNotLo
     fa::AccountsDrillDown(rowOf("FillLedger", {{2, "Sales"}, {5, "987654"}}), 1, shown("FillLedger"));
     QApplication::processEvents();
     EXPECT_EQ(salesWindows(), 0);
+    mdlControlManager::setAuthorisePrompt(before);
+}
+
+// The ledger master, the attendance register and the salary statement ask for the launcher's right.
+TEST_P(DrillDownTest, AnOpeningLedgerOrAPayrollRowAsksForItsRightFirst)
+{
+    const auto before = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
+    AppState.gstrUserName = "ANNA";
+    AppState.gblnAdminUser = false;
+    for (const QString kind : {"Opening", "AttendanceRegister", "SalaryStatement"}) {
+        SCOPED_TRACE(kind.toStdString());
+        AppState.gstrUserRights = "LEDGER=000000000;ATTENDANCEREGISTER=000000000;SALARYSTATEMENT=000000000;";
+        msgs().clear();
+        EXPECT_TRUE(drill(rowOf("FillLedger", {{2, kind}, {5, "42"}}), shown("FillLedger")).isEmpty());
+        EXPECT_EQ(msgs().last(), "User Permission denied for all Activities.");
+        AppState.gblnAdminUser = true;
+        EXPECT_EQ(drill(rowOf("FillLedger", {{2, kind}, {5, "42"}}), shown("FillLedger")).size(), 1);
+        AppState.gblnAdminUser = false;
+    }
     mdlControlManager::setAuthorisePrompt(before);
 }
 
@@ -376,6 +453,53 @@ TEST_P(DrillDownTest, ARowWithoutDrillDownSaysSoAndTheGridTakesTheNextClick)
     EXPECT_EQ(msgs().messages.back().icon, sd::MsgIcon::Information);
     EXPECT_TRUE(w->msgDetails->isEnabled());
     EXPECT_TRUE(asked_.isEmpty());
+}
+
+// The report display (not only the accounts display) toggles a supplier's bill lines and opens a
+// statement's bill through the shared route.
+TEST_P(DrillDownTest, TheReportDisplayTogglesABillsLinesAndOpensABillRow)
+{
+    reports::ReportDefinition bills;
+    bills.kind = QStringLiteral("PurchaseDayBookDetailSupplier");
+    bills.compute = [](sd::Db&, const reports::ReportRequest&, const reports::RowsArrived&) {
+        reports::ReportTable t;
+        t.kind = QStringLiteral("PurchaseDayBookDetailSupplier");
+        t.setColumnCount(5);
+        for (const qint64 bill : {7, 7, 7, 8}) {
+            const int r = t.addRow();
+            t.setText(r, 0, QString::number(bill));
+            t.row(r).rowData = bill;
+        }
+        return t;
+    };
+    register_(bills);
+    auto* w = show(rows(4, bills.kind));
+    w->OpenRow(1, 0);
+    EXPECT_EQ(w->table()->row(2).height, 0);
+    EXPECT_EQ(w->table()->row(3).height, 0);
+    EXPECT_NE(w->table()->row(4).height, 0) << "another bill's row";
+    EXPECT_TRUE(w->msgDetails->isRowHidden(2));
+    w->OpenRow(1, 0);
+    EXPECT_NE(w->table()->row(2).height, 0);
+    EXPECT_TRUE(asked_.isEmpty()) << "a bill whose lines follow opens nothing";
+
+    reports::ReportDefinition outstanding;
+    outstanding.kind = QStringLiteral("OUTSTANDINGBILL");
+    outstanding.compute = [](sd::Db&, const reports::ReportRequest&, const reports::RowsArrived&) {
+        reports::ReportTable t;
+        t.kind = QStringLiteral("OUTSTANDINGBILL");
+        t.setColumnCount(11);
+        const int r = t.addRow();
+        t.setText(r, 2, QStringLiteral("Purchase"));
+        t.setText(r, 4, QStringLiteral("34"));
+        return t;
+    };
+    register_(outstanding);
+    asked_.clear();
+    show(rows(1, outstanding.kind))->OpenRow(1, 0);
+    ASSERT_EQ(asked_.size(), 1);
+    EXPECT_EQ(asked_[0].windowClass, "frmPurchase");
+    EXPECT_EQ(asked_[0].id, 34);
 }
 
 // The drill-down as a user walks it from the Explorer in the main window.

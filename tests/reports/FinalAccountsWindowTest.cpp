@@ -7,7 +7,7 @@
 
 #include "core/print/GridPrintService.h"
 #include "platform/Dialogs.h"
-#include "printing/graphical/GridPrint.h"
+#include "printing/graphical/GridPrintRun.h"
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "support/XlsxReader.h"
@@ -126,7 +126,7 @@ TEST_P(FinalAccountsWindowTest, TrialBalanceFromTheExplorerWorkedFromTheToolbar)
     none.printers = [] { return QStringList(); };
     none.defaultPrinter = [] { return QString(); };
     const printing::PrinterPlatform previous = printing::setPrinterPlatform(none);
-    const auto handler = sd::gridprint::setHandler(printing::PrintGrid);
+    const auto handler = sd::gridprint::setHandler([](const sd::gridprint::GridPrintJob& j) { return printing::PrintGridJob(j); });
     msgs().clear();
     w->cmdPrint->click();
     const QString printed = "No printer is installed. The report was saved as ";
@@ -290,7 +290,7 @@ TEST_P(FinalAccountsWindowTest, AQuarterEndFromTheKeyboardAlone)
     none.printers = [] { return QStringList(); };
     none.defaultPrinter = [] { return QString(); };
     const printing::PrinterPlatform previous = printing::setPrinterPlatform(none);
-    const auto handler = sd::gridprint::setHandler(printing::PrintGrid);
+    const auto handler = sd::gridprint::setHandler([](const sd::gridprint::GridPrintJob& j) { return printing::PrintGridJob(j); });
     msgs().clear();
     key(Qt::Key_P);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !msgs().messages.empty(); }, 60000));

@@ -177,6 +177,70 @@ TEST_P(PartyStatementsTest, OutstandingBillsSettleTheOldestBillsFirst)
     EXPECT_EQ(row(suppliers, kiran + 2, 1, 8), (QStringList{"By KIRAN SUPPLY", "Purchase", "P-1", "P-1", "25", "1000.00", "0.00", "1000.00"}));
 }
 
+// One customer as the selector's "Customer Wise" asks for it: the oldest bill settled and gone, the
+// next partly paid; the bills left in the connection's own table; the older form writes nothing.
+TEST_P(PartyStatementsTest, OutstandingOfOneCustomerKeepsItsBillsInItsOwnConnectionsTable)
+{
+    constexpr qint64 kArun = 706;
+    party(kArun, "ARUN STORES", "CUSTOMER", "EAST", "");
+    {
+        sd::Transaction tx(db());
+        post("Sales", QDate(2027, 1, 1), kArun, 1, "A-1", 250);
+        post("Sales", QDate(2027, 2, 10), kArun, 1, "A-2", 400);
+        post("Sales", QDate(2027, 3, 5), kArun, 1, "A-3", 150);
+        post("Receipt", QDate(2027, 3, 20), 3, kArun, "AR-1", 300);
+        tx.commit();
+    }
+    const QDate asOn(2027, 3, 31);
+    auto table = [](sd::Db& db) {
+        QStringList rows;
+        for (const sd::Row& r : db.rows("SELECT LedgerID, BillNo, Vchtype, Vchdate, Amount, paidamount, Balance, DelayDays "
+                                        "FROM tblOutStandingForReport ORDER BY Vchdate"))
+            rows << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                        .arg(r.id("LedgerID"))
+                        .arg(r.text("BillNo"), r.text("Vchtype"), r.date("Vchdate").toString(Qt::ISODate))
+                        .arg(r.num("Amount"))
+                        .arg(r.num("paidamount"))
+                        .arg(r.num("Balance"))
+                        .arg(r.num("DelayDays"));
+        return rows;
+    };
+    // Another computer runs the statement for another customer first.
+    std::unique_ptr<sd::Db> other = scratch().openAnother();
+    reports::ComputeReport(*other, request(kOutstandingBills, kAsOn, kAsOn, {{kOptLedger, kCharu}}));
+    const QStringList otherRows = table(*other);
+
+    const reports::ReportTable t =
+        compute(request(kOutstandingBills, asOn, asOn, {{kOptLedger, kArun}, {kOptCriteria, " Customer : ARUN STORES"}}));
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(t.text(1, 0), "") << "the blank row under the heading";
+    EXPECT_EQ(t.text(2, 0), "ARUN STORES [ARUN STORES]");
+    EXPECT_EQ(row(t, 4, 0, 9), (QStringList{"10-Feb-2027", "To ARUN STORES", "Sales", "A-2", "A-2", "49", "400.00", "50.00",
+                                            "350.00", ""}));
+    EXPECT_EQ(row(t, 5, 0, 8), (QStringList{"05-Mar-2027", "To ARUN STORES", "Sales", "A-3", "A-3", "26", "150.00", "", "500.00"}));
+    EXPECT_EQ(row(t, 6, 0, 8), (QStringList{"Total", "", "", "", "", "", "550.00", "50.00", "500.00"}));
+    EXPECT_EQ(t.row(4).rowData.toLongLong(), kArun);
+    EXPECT_EQ(row(t, t.rowCount() - 1, 6, 8), (QStringList{"550.00", "50.00", "500.00"}));
+    EXPECT_TRUE(reportstest::MatchesGolden("outstanding_bills_one_customer", t.toText()));
+    // Each bill's own balance; the other connection keeps its own rows.
+    EXPECT_EQ(table(db()), (QStringList{"706 A-2 Sales 2027-02-10 400 50 350 49", "706 A-3 Sales 2027-03-05 150 0 150 26"}));
+    EXPECT_EQ(otherRows, QStringList{"703 S-3 Sales 2026-06-01 100 0 100 29"});
+    EXPECT_EQ(table(*other), otherRows);
+
+    // "Amount More Than:" 600: no party left, and no grand total.
+    const reports::ReportTable limited = compute(request(kOutstandingBills, asOn, asOn, {{kOptLedger, kArun}, {kOptAmountLimit, 600.0}}));
+    EXPECT_EQ(rowOf(limited, 0, "ARUN STORES [ARUN STORES]"), -1);
+    for (int r = 1; r < limited.rowCount(); ++r)
+        EXPECT_TRUE(limited.text(r, 6).isEmpty() || limited.text(r, 6).contains('_')) << r << ": " << limited.text(r, 6).toStdString();
+
+    // The older form: the same figures, rows without their party, the table left as it was.
+    db().exec("DELETE FROM tblOutStandingForReport");
+    const reports::ReportTable old = compute(request(kOutstandingBillsOld, asOn, asOn, {{kOptLedger, kArun}}));
+    EXPECT_EQ(row(old, 4, 5, 8), row(t, 4, 5, 8));
+    EXPECT_EQ(old.row(4).rowData.toLongLong(), 0);
+    EXPECT_TRUE(table(db()).isEmpty());
+}
+
 TEST_P(PartyStatementsTest, OutstandingAreasSuppliersAndRefreshAsTheWindowsAskForThem)
 {
     // An area holding a quote selects it; every area; the suppliers whatever area is passed.

@@ -8,7 +8,7 @@
 #include "core/ui/WindowRegistry.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
-#include "printing/graphical/GridPrint.h"
+#include "printing/graphical/GridPrintRun.h"
 #include "support/XlsxReader.h"
 
 #include <QDateEdit>
@@ -308,7 +308,7 @@ TEST_P(ReportWindowTest, PrintAndPdfGiveTheReportWithTheCompanyAndCaption)
     none.printers = [] { return QStringList(); };
     none.defaultPrinter = [] { return QString(); };
     const printing::PrinterPlatform previous = printing::setPrinterPlatform(none);
-    const auto handler = sd::gridprint::setHandler(printing::PrintGrid);
+    const auto handler = sd::gridprint::setHandler([](const sd::gridprint::GridPrintJob& j) { return printing::PrintGridJob(j); });
     reports::ReportRequest r = rows(60);
     r.title = "Sales Register\nFrom 01-Apr-2026";
     for (const bool accounts : {false, true}) {

@@ -1,6 +1,6 @@
 // The stock history window from the keyboard: the cheque register shown, filtered and opened
 // row by row through the window registry, exported after its question; the stock mode's Show
-// says plainly what it cannot list yet.
+// lists an item's movements.
 #include "core/AppState.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Dialogs.h"
@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -146,35 +147,111 @@ TEST_P(StockHistoryWindowTest, ExportAsksFirstAndWritesTheRegisterUnderItsPeriod
     EXPECT_TRUE(xml.contains("004512"));
 }
 
-TEST_P(StockHistoryWindowTest, TheItemsHistorySaysPlainlyThatItIsNotAvailableYet)
+TEST_P(StockHistoryWindowTest, ShowListsTheOpeningAndEveryMovementWithItsPartyAndTheTotals)
 {
+    AppState.gstrQtyFormat = "0.00";
+    AppState.gstrAmountFormat = "0.00";
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (5, 'K1', 'KETTLE')");
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (6, 'T1', 'TEAPOT')");
+    db().exec("INSERT INTO tblStock (StockID, ItemID, BatchCode, BatchUnique, Qty) VALUES (60, 6, 'TP-9', 'TP-9', 0)");
+    db().exec("INSERT INTO tblPurchase (InvID, InvNo, InvDate, VchType, LedgerID) VALUES (1, 'P-1', ?, 'Purchase', 701)",
+              {QDate(2026, 4, 1)});
+    db().exec("INSERT INTO tblSales (InvID, InvNo, InvDate, VchType, Party, LedgerID) VALUES (1, 'S-1', ?, 'Sales', 'CASH CUST', 100)",
+              {QDate(2026, 5, 5)});
+    db().exec("INSERT INTO tblSales (InvID, InvNo, InvDate, VchType, Party, LedgerID) VALUES (2, 'S-2', ?, 'Sales Cash', 'WALK IN', 100)",
+              {QDate(2026, 5, 6)});
+    // A stock journal whose ledger was deleted.
+    db().exec("INSERT INTO tblStockJournal (VchID, VchNo, VchDate, VchType, LedgerID) VALUES (3, 'J-3', ?, 'Stock Adjustment', 999)",
+              {QDate(2026, 5, 7)});
+    struct Move {
+        qint64 id, item;
+        QString type;
+        QDate day;
+        double in, out, pValue, sValue, mrpValue;
+        qint64 ref;
+    };
+    const Move moves[] = {{1, 5, "Purchase", QDate(2026, 4, 1), 10, 0, 1000, 1200, 1500, 1},
+                          {2, 5, "Sales", QDate(2026, 5, 5), 0, 3, 300, 360, 450, 1},
+                          {3, 5, "Sales Cash", QDate(2026, 5, 6), 0, 1, 100, 120, 150, 2},
+                          {4, 5, "Stock Adjustment", QDate(2026, 5, 7), 0, 0, 0, 0, 0, 3},
+                          {5, 6, "Purchase", QDate(2026, 5, 8), 2, 0, 40, 50, 60, 1}};
+    for (const Move& m : moves)
+        db().exec("INSERT INTO tblStockHistory (StockHisId, ItemID, VchType, VchDate, QtyIN, QtyOut, PvalueIN, PvalueOut, SValueIN, "
+                  "SValueOut, MrpValueIN, MrpValueOut, Prate, Srate, MRP, RefID, AdnlRefID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                  "99, 98, 97, ?, '0')",
+                  {m.id, m.item, m.type, m.day, m.in, m.out, m.in ? m.pValue : 0, m.out ? m.pValue : 0, m.in ? m.sValue : 0,
+                   m.out ? m.sValue : 0, m.in ? m.mrpValue : 0, m.out ? m.mrpValue : 0, m.ref});
+
     frmStockHistory* w = open(false);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Stock History");
     EXPECT_EQ(w->lvwHistory->columnCount(), 16);
     QTest::mouseClick(w->cmdShow, Qt::LeftButton);
     EXPECT_TRUE(msgs().saw("Please select an item to show details"));
+    EXPECT_EQ(w->lvwHistory->topLevelItemCount(), 0);
     msgs().clear();
-    // As the item picker's History button opens it: on the item, shown at once.
-    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (5, 'K1', 'KETTLE')");
-    w = open(false, {{"ItemName", "KETTLE"}, {"Show", true}, {"FromDate", QDate(2026, 5, 1)}});
-    ASSERT_TRUE(w);
-    EXPECT_TRUE(w->txtItem->text().isEmpty());  // no item id: nothing chosen
+    w->SetItem(5, "KETTLE");
+    w->dtpFrom->setDate(QDate(2026, 5, 1));
+    w->dtpTo->setDate(QDate(2026, 5, 31));
+    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    auto rows = [w] {
+        QStringList out;
+        for (int i = 0; i < w->lvwHistory->topLevelItemCount(); ++i) {
+            QStringList cells;
+            for (int c = 0; c < 18; ++c)
+                cells << w->lvwHistory->topLevelItem(i)->text(c);
+            out << cells.join('|');
+        }
+        return out;
+    };
+    EXPECT_EQ(rows(), (QStringList{
+                          "1|Opening(Calc)|01-May-2026|||10.00|0| 100.00|120.00|150.00|1000.00|0|1200.00|0|1500.00|0|0|0",
+                          "2|Sales|05-May-2026|CASH CUST|S-1|0.00|3.00|100.00|120.00|150.00|0.00|300.00|0.00|360.00|0.00|450.00|1|0",
+                          "3|Sales Cash|06-May-2026|WALK IN|S-2|0.00|1.00|100.00|120.00|150.00|0.00|100.00|0.00|120.00|0.00|150.00|2|0",
+                          "4|Stock Adjustment|07-May-2026|None|None|0.00|0.00|99.00|98.00|97.00|0.00|0.00|0.00|0.00|0.00|0.00|3|0",
+                      }));
+    EXPECT_EQ(w->lblQtyIN->text(), "10.00");
+    EXPECT_EQ(w->lblQtyOut->text(), "4.00");
+    EXPECT_EQ(w->lblQtyBalance->text(), "6.00");
+    EXPECT_TRUE(w->lvwHistory->isColumnHidden(16));
+
+    // "Sales" is that type alone; nothing of it before the period, so no opening row.
+    w->cboVchType->setCurrentIndex(w->cboVchType->findText("Sales"));
+    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    ASSERT_EQ(w->lvwHistory->topLevelItemCount(), 1);
+    EXPECT_EQ(w->lvwHistory->topLevelItem(0)->text(4), "S-1");
+    EXPECT_EQ(w->lblQtyBalance->text(), "-3.00");
+
+    // Another item's batch code switches the window to that item.
+    w->cboVchType->setCurrentIndex(0);
+    w->CboBatch->setEditText("TP-9");
+    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    EXPECT_EQ(w->txtItem->text(), "T1");
+    ASSERT_EQ(w->lvwHistory->topLevelItemCount(), 1);
+    EXPECT_EQ(w->lvwHistory->topLevelItem(0)->text(3), "ANAND");
+    EXPECT_EQ(w->lvwHistory->topLevelItem(0)->text(4), "P-1");
+
+    // The opening row (or none) opens nothing.
+    w->lvwHistory->setCurrentItem(w->lvwHistory->topLevelItem(0));
+    w->SetItem(5, "KETTLE");
+    w->CboBatch->setEditText("");
+    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    ASSERT_EQ(w->lvwHistory->topLevelItem(0)->text(1), "Opening(Calc)");
+    w->OpenCurrentRow();
+    EXPECT_TRUE(opened.empty());
+
+    // As the item picker's History button opens it: on the item, listed at once.
     sd::OpenRequest r;
     r.windowClass = "frmStockHistory";
     r.id = 5;
-    r.options = {{"ChequeRegister", false}, {"ItemName", "KETTLE"}, {"Show", true}, {"FromDate", QDate(2026, 5, 1)}};
+    r.options = {{"ChequeRegister", false}, {"ItemName", "KETTLE"}, {"Show", true}, {"FromDate", QDate(2026, 5, 1)},
+                 {"CloseFirst", true}};
     w = qobject_cast<frmStockHistory*>(sd::openRegisteredWindow(r));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->txtItem->text(), "KETTLE");
-    EXPECT_EQ(w->dtpFrom->date(), QDate(2026, 5, 1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return msgs().saw("not available in this version"); }, 10000));
-    // A double click on the opening row (or none) opens nothing.
-    auto* opening = new QTreeWidgetItem(w->lvwHistory);
-    opening->setText(1, "Opening(Calc)");
-    w->lvwHistory->setCurrentItem(opening);
-    w->OpenCurrentRow();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->lvwHistory->topLevelItemCount() > 0; }, 10000));
+    EXPECT_EQ(w->lvwHistory->topLevelItem(0)->text(2), "01-May-2026");
 }
 
 TEST_P(StockHistoryWindowTest, AVoucherTypeHandedOverIsChosenFromTheListAndNoneTakesTheFirst)

@@ -568,14 +568,15 @@ TEST_P(EveryWindowTest, TheSaveKeyWorksFromEveryBoxAndEveryGridCell)
              grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("100")));
          },
          "tblBudget"},
-        // The return's particulars: Save stays off after a save until the figures change.
-        {"frmVATForm10", "", Qt::Key_F5,
-         [this](QWidget* w) {
-             db().exec(QStringLiteral("DELETE FROM tblVatSettings"));
-             w->findChild<QAbstractButton*>(QStringLiteral("cmdSave"))->setEnabled(true);
-         },
-         "tblVatSettings"},
     };
+    // The returns' particulars: Save stays off after a save until the figures change.
+    for (const char* form : {"frmVATForm10", "frmVATForm10BANG"})
+        cases.push_back({form, "", Qt::Key_F5,
+                         [this](QWidget* w) {
+                             db().exec(QStringLiteral("DELETE FROM tblVatSettings"));
+                             w->findChild<QAbstractButton*>(QStringLiteral("cmdSave"))->setEnabled(true);
+                         },
+                         "tblVatSettings"});
     // Every other window whose save button shows its key is walked as it opens.
     const QStringList listed = [&] {
         QStringList l;

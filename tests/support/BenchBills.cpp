@@ -82,4 +82,16 @@ void AddBenchBills(sd::Db& db, const QDate& fyStart, qint64 sales, qint64 purcha
     });
 }
 
+void AddBenchBillMovements(sd::Db& db, qint64 sales)
+{
+    WriteInChunks(db, sales, kChunk, [&](qint64 first, qint64 last) {
+        db.exec(QStringLiteral("INSERT INTO tblStockHistory (StockHisId, VchDate, VchType, RefId, AdnlRefID, ItemID, QtyIN, QtyOut, "
+                               "PvalueIN, PvalueOut, SValueIN, SValueOut, MrpValueIN, MrpValueOut, Prate, Srate, MRP, BatchUnique) "
+                               "SELECT i.InvID * 10 + i.slno, b.InvDate, b.VchType, b.InvID, '0', i.ItemId, 0, i.Qty, 0, "
+                               "i.Amount * 0.8, 0, i.Amount, 0, i.Amount * 1.1, i.rate * 0.8, i.rate, i.rate * 1.1, '' "
+                               "FROM tblSalesItem i JOIN tblSales b ON b.InvID = i.InvID WHERE i.InvID BETWEEN ? AND ?"),
+                {first, last});
+    });
+}
+
 }  // namespace sdtest

@@ -19,6 +19,11 @@ inline constexpr qint64 kBenchCustomer = 1002, kBenchSupplier = 1003;
 
 void AddBenchBills(sd::Db& db, const QDate& fyStart, qint64 sales, qint64 purchases);
 
+// The stock movements of the sales bills 1 to `sales` written by AddBenchBills: one movement out a
+// line (its item, the bill's day, type and id; values at the line's amount, purchase at 80 %, MRP at
+// 110 %), so each of the lines' three items moves on every bill.
+void AddBenchBillMovements(sd::Db& db, qint64 sales);
+
 // Runs write(first, last) over the rows 1 to rows, `chunk` of them at a time, each in a unit of
 // its own.
 void WriteInChunks(sd::Db& db, qint64 rows, qint64 chunk, const std::function<void(qint64 first, qint64 last)>& write);

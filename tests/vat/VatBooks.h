@@ -21,3 +21,21 @@ inline constexpr qint64 kBiscuits = 901, kMedicine = 902, kComputerPart = 903, k
 void Build(sd::Db& db);
 
 }  // namespace vatbooks
+
+namespace vatbooks {
+
+// A shop that files Form 100, its June 2026 on the test company's year, every voucher written by
+// the program's own saves and cancels:
+//  - "Sales" VAT bills at 4 % (1,000.00 + tax 40.00), 13.5 % (200.00 + 27.00), 5 % (300.00 +
+//    15.00) and 0 % (250.00); a "Sales Cash" bill at 4 %; a cancelled "Sales" bill at 4 %;
+//  - a CST "Sales" bill at 4 % (200.00 + 8.00);
+//  - two petty-sales bills (numbers 1 and 2);
+//  - VAT purchases at 5 % (200.00 + 10.00) and 4 % (100.00 + 4.00);
+//  - a receipt note of tax 6.00 and a delivery note of tax 12.00 (both at 12 %);
+//  - a "Sales" bill at 4 % on 01-Jul.
+inline constexpr qint64 kAt4 = 931, kAt135 = 932, kAt5 = 933, kAt0 = 934, kCstAt4 = 935, kNoted = 936,
+                        kForm100Supplier = 940;
+
+void BuildForm100(sd::Db& db);
+
+}  // namespace vatbooks

@@ -1,8 +1,8 @@
 #pragma once
 // The one way a report table is printed or written as PDF: a display window hands its table,
 // the company name and its caption to the grid-print service. The printing area installs the
-// plain grid print at start-up (the grid printing window replaces it with its options); without
-// it the service says plainly that printing is not available.
+// grid print with its options window at start-up; without it the service says plainly that
+// printing is not available.
 
 #include "core/reports/ReportTable.h"
 
@@ -23,6 +23,9 @@ struct GridPrintJob {
     bool gridLines = true;             // "Print &Grid Lines"
     bool textColours = false;          // "Print &Text Colours"
     QString pdfPath;  // not empty: written as a PDF file there instead of printed
+    // The print's choices as one word (the report windows pass 1951): its bit 1 shows the print
+    // options before a print (never before a PDF file).
+    int settingsWord = 1951;
 };
 
 // True when the job reached a printer or its file.

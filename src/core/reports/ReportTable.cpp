@@ -442,6 +442,10 @@ QString ReportTable::toText() const
         grid += QStringLiteral(", back colour: %1").arg(ColorName(*backColor));
     if (wordWrap)
         grid += QStringLiteral(", word wrap");
+    if (fixedCols > 0)
+        grid += QStringLiteral(", fixed columns: %1").arg(fixedCols);
+    if (mergeCells > 0)
+        grid += QStringLiteral(", merge cells: %1").arg(mergeCells);
     out << grid;
     for (int c = 0; c < columnCount(); ++c) {
         const Column& col = column(c);
@@ -449,6 +453,8 @@ QString ReportTable::toText() const
         line += marks(style(0, c));
         if (col.hidden)
             line += QStringLiteral(" hidden");
+        if (col.merge)
+            line += QStringLiteral(" merge");
         if (!variantText(col.colData).isEmpty())
             line += QStringLiteral(" data %1").arg(oneLine(variantText(col.colData)));
         out << line;
@@ -461,6 +467,8 @@ QString ReportTable::toText() const
         QString line = QString::number(r) + QStringLiteral(": ") + cells.join(QStringLiteral(" | "));
         if (settings.height >= 0)
             line += QStringLiteral("  [height %1]").arg(settings.height);
+        if (settings.merge)
+            line += QStringLiteral("  [merge]");
         if (!variantText(settings.rowData).isEmpty())
             line += QStringLiteral("  [data %1]").arg(oneLine(variantText(settings.rowData)));
         out << line;

@@ -39,12 +39,14 @@ struct Column {
     QChar align = u'<';  // '<' left, '>' right, '^' centred
     int width = 1440;    // twips; 0 hides the column
     bool hidden = false;
+    bool merge = false;  // equal texts down the column print as one cell (with the table's mergeCells)
     QVariant colData;
 };
 
 // A row's own settings; its cells are the table's.
 struct Row {
     int height = -1;  // twips; -1 the grid's own, 0 hides the row
+    bool merge = false;  // equal texts along the row print as one cell (with the table's mergeCells)
     QVariant rowData;
 };
 
@@ -159,6 +161,11 @@ public:
     bool wordWrap = false;
     // Heading rows at the top that do not scroll (row 0 at least).
     int fixedRows = 1;
+    // Caption columns at the left that do not scroll; a print may repeat them on every page.
+    int fixedCols = 0;
+    // Which equal neighbours print as one cell: 0 none, 1 and 4 both ways, 2 along the rows that
+    // merge, 3 down the columns that merge.
+    int mergeCells = 0;
     // The columns each band of a flattened query brought, parent first (empty: one band).
     std::vector<int> bands;
 

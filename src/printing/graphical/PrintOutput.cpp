@@ -4,6 +4,7 @@
 #include "printing/graphical/Surface.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <QApplication>
@@ -24,7 +25,7 @@ void toDeviceUnits(QPainter& p, const QPaintDevice& d)
 
 class PdfFileOutput : public PagedOutput {
 public:
-    explicit PdfFileOutput(const OutputRequest& r) : writer_(r.pdfPath)
+    explicit PdfFileOutput(const OutputRequest& r) : path_(r.pdfPath), writer_(r.pdfPath)
     {
         writer_.setTitle(r.title);
         writer_.setCreator(QStringLiteral("StoreDesk"));
@@ -41,8 +42,15 @@ public:
     QPainter* painter() override { return painter_.isActive() ? &painter_ : nullptr; }
     bool newPage() override { return writer_.newPage(); }
     bool finish() override { return painter_.isActive() && painter_.end(); }
+    void discard() override
+    {
+        if (painter_.isActive())
+            painter_.end();
+        QFile::remove(path_);
+    }
 
 private:
+    QString path_;
     QPdfWriter writer_;
     QPainter painter_;
 };
@@ -69,6 +77,12 @@ public:
     QPainter* painter() override { return painter_.isActive() ? &painter_ : nullptr; }
     bool newPage() override { return printer_.newPage(); }
     bool finish() override { return painter_.isActive() && painter_.end(); }
+    void discard() override
+    {
+        printer_.abort();
+        if (painter_.isActive())
+            painter_.end();
+    }
 
 private:
     QPrinter printer_;

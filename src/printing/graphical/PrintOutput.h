@@ -41,6 +41,8 @@ public:
     virtual QPainter* painter() = 0;   // null when the document could not be started
     virtual bool newPage() = 0;
     virtual bool finish() = 0;         // the document complete; false when it failed
+    // The document dropped unfinished: nothing reaches the printer, no file is left.
+    virtual void discard() {}
 };
 
 struct PrinterPlatform {

@@ -1,6 +1,6 @@
 #include "printing/graphical/frmWindowsPrint.h"
 
-#include "printing/graphical/GridPrint.h"
+#include "printing/graphical/frmPrintOptions.h"
 #include "printing/graphical/frmBandedReport.h"
 
 #include "printing/text/frmPrintDesigner.h"
@@ -338,7 +338,7 @@ bool runGraphical(const sd::print::PrintJob& job)
 
 void InstallPrintEngines()
 {
-    sd::gridprint::setHandler(PrintGrid);
+    InstallGridPrint();
     InstallBandedReportWindow();
     sd::print::setHandler([](const sd::print::PrintJob& job) {
         if (job.engine == sd::print::EngineKind::Graphical)

@@ -156,7 +156,9 @@ std::vector<DrillTarget> RouteDrillDown(sd::Db& db, const ReportTable& t, int ro
     }
 
     // The voucher or item the row names.
-    QString tag = untagged().contains(kind) ? QString() : c.cell(0);
+    const bool taxDayBook = kind == u"TaxSplitDayBookPurchase" || kind == u"TaxSplitDayBookSales";
+    const bool cashDesk = kind == u"Sales ReportCashDesk Detail" || kind == u"Sales ReportSalesManwise CashDesk Detail";
+    QString tag = untagged().contains(kind) ? QString() : c.cell(taxDayBook ? 16 : cashDesk ? 3 : 0);
     if (untagged().contains(kind) || kind == u"StockAgeing" || !tag.isEmpty()) {
         QString vchKind = c.cell(2);
         qint64 key = 0;
@@ -177,6 +179,11 @@ std::vector<DrillTarget> RouteDrillDown(sd::Db& db, const ReportTable& t, int ro
             vchKind = kind == u"CustomerTaxPurchase" ? QStringLiteral("Purchase") : QStringLiteral("Sales");
             if (key == 0)
                 return out;
+            // A party line (no bill date) carries the party's id: it opens the party's ledger.
+            if (c.cell(1).isEmpty()) {
+                out.push_back(statement(ledger(key, adjusted, shown.to, c.cell(0).section(QStringLiteral(", "), 0, 0).trimmed())));
+                return out;
+            }
         }
         if (kind == u"TaxSplitCategoryPurchase" || kind == u"TaxSplitCategorySales")
             key = rowData(t, row);
@@ -194,9 +201,14 @@ std::vector<DrillTarget> RouteDrillDown(sd::Db& db, const ReportTable& t, int ro
             vchKind = c.cell(4);
             tag = c.cell(0);
         }
-        if (kind == u"TaxSplitDayBook") {
+        if (taxDayBook) {
             key = rowData(t, row);
-            vchKind = tag = QStringLiteral("Sales");
+            vchKind = tag = c.cell(16);
+        }
+        if (cashDesk) {
+            key = 0;
+            wholeNumber(c.cell(0), key);
+            vchKind = tag = c.cell(3);
         }
         if (kind == u"SERIALNOSTOCK") {
             key = val(c.cell(1));

@@ -2,7 +2,7 @@
 // supplier's) bills as on a date that the payments, taken oldest bill first, have not covered,
 // with the delay in days, the part paid and a running balance; optionally only the bills of
 // chosen age periods, or only the parties owing at least an amount.
-#include "books/Accounts.h"
+#include "reports/accounts/LedgerTotals.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
 #include "reports/statements/PartyStatements.h"
@@ -99,6 +99,32 @@ void limitAmounts(ReportTable& t, double limit)
         t.removeRow(t.rowCount() - 1);
 }
 
+// The statement's bills older than the as-on date, each with its own balance, in the connection's
+// own table: another computer running the statement keeps its rows apart.
+void writeBills(sd::Db& db, const ReportTable& t)
+{
+    db.execDdl(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS tblOutStandingForReport (LedgerID {INT}, BillNo {TEXT}, "
+                              "Vchtype {TEXT}, Vchdate {DATE}, Amount {FLOAT}, paidamount {FLOAT}, Balance {FLOAT}, "
+                              "DelayDays {FLOAT})"));
+    std::vector<int> rows;
+    for (int r = 1; r < t.rowCount(); ++r)
+        if (LeadingNumber(t.text(r, 5)) > 0)
+            rows.push_back(r);
+    sd::Transaction tx(db);
+    db.write(QStringLiteral("DELETE FROM tblOutStandingForReport"));
+    db.insertRowsOf(QStringLiteral("tblOutStandingForReport"),
+                    {QStringLiteral("LedgerID"), QStringLiteral("BillNo"), QStringLiteral("Vchtype"), QStringLiteral("Vchdate"),
+                     QStringLiteral("Amount"), QStringLiteral("paidamount"), QStringLiteral("Balance"), QStringLiteral("DelayDays")},
+                    int(rows.size()), [&](int i, sd::Params& p) {
+                        const int r = rows[size_t(i)];
+                        const double amount = LeadingNumber(t.text(r, 6)), paid = LeadingNumber(t.text(r, 7));
+                        p << t.row(r).rowData.toLongLong() << t.text(r, 3) << t.text(r, 2)
+                          << QVariant(ParseDateText(t.text(r, 0))) << amount << paid << amount - paid
+                          << LeadingNumber(t.text(r, 5));
+                    });
+    tx.commit();
+}
+
 }  // namespace
 
 ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows)
@@ -109,6 +135,9 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
     const QString area = o.value(QLatin1String(kOptArea)).toString().trimmed();
     const qint64 salesMan = o.value(QLatin1String(kOptSalesMan)).toLongLong();
     const QDate asOn = request.to;
+    // The older form: a customer's bill is one per voucher and narration, as a supplier's; its
+    // rows carry no party and the bills are written nowhere.
+    const bool old = o.value(QLatin1String(kOptOldForm)).toBool();
     ReportTable t;
     t.kind = QLatin1String(kOutstandingBills);
     t.title = QStringLiteral("Customer OutStanding :") + o.value(QLatin1String(kOptCriteria)).toString() +
@@ -153,38 +182,67 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
         // A bill is a posting that debits a customer (credits a supplier); a payment the other side.
         const QString billSide = supplier ? QStringLiteral("v.AmountD > 0") : QStringLiteral("v.AmountC > 0");
         const QString paySide = supplier ? QStringLiteral("v.AmountC > 0") : QStringLiteral("v.AmountD > 0");
-        const QString staff = salesMan != 0 ? QStringLiteral(" AND v.SalesManID = ?") : QString();
-        auto params = [&](qint64 id) {
-            sd::Params q{id};
-            if (salesMan != 0)
-                q << salesMan;
-            q << asOn;
-            return q;
+        // Every party's bills, payments and last payment in three reads, each in the parties' key order.
+        sd::Params sp{supplier ? 11 : 10};
+        QString where = QStringLiteral(" FROM tblVoucher v JOIN tblLedger l ON l.LID = v.CrLID WHERE v.Optional = 0 AND "
+                                       "l.AccountGroupID = ?") +
+                        filter;
+        sp << p.mid(1);
+        if (salesMan != 0) {
+            where += QStringLiteral(" AND v.SalesManID = ?");
+            sp << salesMan;
+        }
+        where += QStringLiteral(" AND v.TrDate <= ? AND ");
+        sp << asOn;
+        const QString narration = supplier || old ? QStringLiteral(", v.UserNarration") : QString();
+        struct Bill {
+            QDate day;
+            double amount = 0;
+            QString type, number, particulars;
         };
-        const QString where = QStringLiteral(" FROM tblVoucher v WHERE v.Optional = 0 AND v.CrLID = ?") + staff +
-                              QStringLiteral(" AND v.TrDate <= ? AND ");
-        const QString narration = supplier ? QStringLiteral(", v.UserNarration") : QString();
+        QHash<qint64, QVector<Bill>> billsOf;
+        db.each(QStringLiteral("SELECT v.CrLID AS Party, v.Particulars, v.SortOrder, v.TrDate, v.Narration, v.TrType, "
+                               "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
+                    where + billSide +
+                    QStringLiteral(" GROUP BY v.CrLID, v.Particulars, v.SortOrder, v.TrDate, v.Narration, v.TrType") + narration +
+                    QStringLiteral(" ORDER BY v.CrLID, v.TrDate, v.TrType, v.SortOrder"),
+                sp, [&](const sd::Row& b) {
+                    billsOf[b.id(QStringLiteral("Party"))].push_back({b.date(QStringLiteral("TrDate")), b.num(QStringLiteral("Amount")),
+                                                                      b.text(QStringLiteral("TrType")), b.text(QStringLiteral("Narration")),
+                                                                      b.text(QStringLiteral("Particulars"))});
+                    return true;
+                });
+        QHash<qint64, double> paidOf;
+        db.each(QStringLiteral("SELECT v.CrLID AS Party, COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0) AS Paid") + where +
+                    paySide + QStringLiteral(" GROUP BY v.CrLID"),
+                sp, [&](const sd::Row& r) {
+                    paidOf.insert(r.id(QStringLiteral("Party")), r.num(QStringLiteral("Paid")));
+                    return true;
+                });
+        QHash<qint64, QString> lastOf;  // the latest payment as its text
+        db.each(QStringLiteral("SELECT v.CrLID AS Party, v.TrDate, v.TrType, v.Particulars, SUM(v.AmountD + v.AmountC) AS Amount") +
+                    where + paySide +
+                    QStringLiteral(" GROUP BY v.CrLID, v.TrDate, v.TrType, v.Particulars ORDER BY v.CrLID, v.TrDate DESC, v.Particulars"),
+                sp, [&](const sd::Row& r) {
+                    const qint64 party = r.id(QStringLiteral("Party"));
+                    if (!lastOf.contains(party))
+                        lastOf.insert(party, r.text(QStringLiteral("TrType")) + QStringLiteral("  ") + r.text(QStringLiteral("Particulars")) +
+                                                 QStringLiteral(" Dated :  ") + CellText(r.date(QStringLiteral("TrDate"))) +
+                                                 QStringLiteral(" Amt :: ") + Amount(r.num(QStringLiteral("Amount"))));
+                    return true;
+                });
+        // Each party's balance as on the date, from the ledgers' day totals of its side in one read.
+        QHash<qint64, double> balances;
+        for (const accounts::LedgerTotal& l : accounts::ReadLedgerTotals(db, {{QDate(), asOn}}, supplier ? 11 : 10))
+            balances.insert(l.lid, accounts::Line{l.lid, {}, l.units.front(), true}.debit());
         double sumAmount = 0, sumPaid = 0, sumBalance = 0;
         Pager pager(onRows, 1);
         t.addRow();  // the blank row under the heading
         for (const Party& party : parties) {
-            if (std::round(mdlAccounts::LedgerBalance(db, party.id, asOn) * 100) == 0)
+            if (std::round(balances.value(party.id) * 100) == 0)
                 continue;
-            const auto bills = db.rows(QStringLiteral("SELECT v.Particulars, v.SortOrder, v.TrDate, v.Narration, v.TrType, "
-                                                      "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
-                                           where + billSide +
-                                           QStringLiteral(" GROUP BY v.Particulars, v.SortOrder, v.TrDate, v.Narration, v.TrType") +
-                                           narration + QStringLiteral(" ORDER BY v.TrDate, v.TrType, v.SortOrder"),
-                                       params(party.id));
-            double paid = db.scalar(QStringLiteral("SELECT COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0)") + where +
-                                        paySide,
-                                    params(party.id))
-                              .toDouble();
-            const auto last = db.first(QStringLiteral("SELECT v.TrDate, v.TrType, v.Particulars, SUM(v.AmountD + v.AmountC) AS Amount") +
-                                           where + paySide +
-                                           QStringLiteral(" GROUP BY v.TrDate, v.TrType, v.Particulars ORDER BY v.TrDate DESC, "
-                                                          "v.Particulars LIMIT 1"),
-                                       params(party.id));
+            const QVector<Bill> bills = billsOf.value(party.id);
+            double paid = paidOf.value(party.id);
 
             int row = t.addRow();
             t.setText(row, 0, party.name + QStringLiteral(" [") + party.alias + u']');
@@ -199,18 +257,18 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
             colour(t, row, kHeadingGrey);
             const int firstOpen = t.addRow();
             double running = 0;
-            for (const sd::Row& b : bills) {
+            for (const Bill& b : bills) {
                 row = t.rowCount() - 1;
-                const QDate day = b.date(QStringLiteral("TrDate"));
-                const double amount = b.num(QStringLiteral("Amount"));
+                const QDate day = b.day;
+                const double amount = b.amount;
                 t.setText(row, 0, CellText(day));
                 t.setText(row, 1, (supplier ? QStringLiteral("By ") : QStringLiteral("To ")) + party.alias);
-                t.setText(row, 2, b.text(QStringLiteral("TrType")));
-                t.setText(row, 3, b.text(QStringLiteral("Narration")));
-                t.setText(row, 4, b.text(QStringLiteral("Particulars")));
+                t.setText(row, 2, b.type);
+                t.setText(row, 3, b.number);
+                t.setText(row, 4, b.particulars);
                 t.setText(row, 5, QString::number(day.daysTo(asOn)));
                 t.setText(row, 6, Amount(amount));
-                t.row(row).rowData = party.id;
+                t.row(row).rowData = old ? 0 : party.id;
                 t.setText(firstOpen, 7, Amount(paid));
                 running += amount;
                 t.setText(row, 8, Amount(running - paid));
@@ -223,11 +281,8 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
                 }
                 t.addRow();
             }
-            if (last)
-                t.setText(firstOpen, 10, last->text(QStringLiteral("TrType")) + QStringLiteral("  ") +
-                                             last->text(QStringLiteral("Particulars")) + QStringLiteral(" Dated :  ") +
-                                             CellText(last->date(QStringLiteral("TrDate"))) + QStringLiteral(" Amt :: ") +
-                                             Amount(last->num(QStringLiteral("Amount"))));
+            if (const auto last = lastOf.constFind(party.id); last != lastOf.constEnd())
+                t.setText(firstOpen, 10, *last);
             row = t.rowCount() - 1;
             t.setText(row, 0, QStringLiteral("Total"));
             t.setText(row, 6, Amount(running));
@@ -255,6 +310,8 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
         t.setText(total, 6, Amount(sumAmount));
         t.setText(total, 7, Amount(sumPaid));
         t.setText(total, 8, Amount(sumBalance));
+        if (!old)
+            writeBills(db, t);
         if (o.contains(QLatin1String(kOptPeriods)))
             t = agedView(t, o.value(QLatin1String(kOptPeriods)).toStringList());
         else if (o.value(QLatin1String(kOptAmountLimit)).toDouble() > 0)

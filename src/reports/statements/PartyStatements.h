@@ -6,12 +6,14 @@
 #include "reports/engine/ReportRegistry.h"
 
 #include <QVector>
+#include <optional>
 
 namespace reports::statements {
 
 // Report kinds.
 inline constexpr char kOutstanding[] = "OUTSTANDING";
 inline constexpr char kOutstandingBills[] = "OUTSTANDINGBILL";
+inline constexpr char kOutstandingBillsOld[] = "FillOutstandingOld";
 inline constexpr char kColumnAgeing[] = "FillColumnAgeing";
 inline constexpr char kCustomerHistory[] = "Customer History";
 
@@ -29,6 +31,8 @@ inline constexpr char kOptSalesMan[] = "SalesManID";    // the postings of one s
 inline constexpr char kOptCriteria[] = "Criteria";      // shown in the caption
 inline constexpr char kOptPeriods[] = "Slabs";          // QStringList of age periods ("0-45", "180-More")
 inline constexpr char kOptAmountLimit[] = "AmountLimit";  // above 0: the parties owing at least this
+inline constexpr char kOptOldForm[] = "Old";            // the older form: bills per voucher and narration,
+                                                        // rows without their party, nothing written
 
 enum class AgeingForm { Torma, FiFo, Plain };
 inline constexpr char kAgeingTorma[] = "FillColumnAgeingTORMA";
@@ -49,7 +53,8 @@ void RegisterPartyStatements();
 
 // Each customer's (or supplier's) bills as on `to` that their payments, oldest bill first, have
 // not covered, party by party with a total; with kOptPeriods only the bills of those age periods,
-// with kOptAmountLimit only the parties owing at least it.
+// with kOptAmountLimit only the parties owing at least it. The bills older than `to` are left, each
+// with its own balance, in the connection's temporary table tblOutStandingForReport.
 ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
 // Each customer's (or supplier's) balance as on `to` with their last entry of each direction.
 ReportTable Outstanding(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
@@ -73,6 +78,31 @@ struct ChequeFilter {
 ReportTable FillChequeRegister(sd::Db& db, const ChequeFilter& filter);
 // The voucher id at the start of a register row's key.
 qint64 ChequeRegisterVoucherId(const QString& key);
+
+// The stock history window's listing of one item.
+struct StockHistoryFilter {
+    qint64 itemId = 0;
+    QDate from, to;
+    QString vchType;             // exactly this type; empty: every type
+    QString batch;               // a batch key ("*" any text); empty or "<ALL>": every batch
+    QString serialNo;            // as the box shows it; empty or "<ALL>": every serial number
+    bool serialChosen = false;   // the serial number was chosen from the list (typed: no condition)
+    bool batches = false;        // batches in use
+    int serialMode = 0;          // above 0: serial numbers in use
+};
+struct StockHistory {
+    // Columns "Sl No.", "VoucherType.", "Date", "Party", "VchNo", "Qty In", "Qty Out", "PRate", "SRate",
+    // "MRP", the values in and out at the three rates, then the voucher id and its further id; row
+    // data the row's key ("OpeningKey", or the movement id, "Key" and the row's number).
+    ReportTable rows;
+    double qtyIn = 0, qtyOut = 0;  // the opening counts in
+};
+// An opening row ("Opening(Calc)") of the movements before `from` when their quantity is not 0, then
+// every movement of the period: by date and type (by type and date for a serial number), with the
+// party and number of its voucher ("None" when the voucher or its ledger is not there).
+StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& filter);
+// The item of a batch code typed in place of a batch key (none when no batch has that code).
+std::optional<qint64> ItemOfBatchCode(sd::Db& db, const QString& batchCode);
 
 // Recomputes the unsold balance of every rate layer of the item from its issues, first in first
 // out, in one unit of work (a failure is told and leaves every layer as it was). Returns the

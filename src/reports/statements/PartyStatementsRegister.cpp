@@ -42,7 +42,16 @@ void RegisterPartyStatements()
         return std::optional<ReportRequest>(r);
     };
     bills.toolbar = {QStringLiteral("Refresh")};
+    // The older form is the same statement with its option set.
+    ReportDefinition older = bills;
+    older.kind = QLatin1String(kOutstandingBillsOld);
+    older.compute = [](sd::Db& db, const ReportRequest& request, const RowsArrived& onRows) {
+        ReportRequest r = request;
+        r.options.insert(QLatin1String(kOptOldForm), true);
+        return OutstandingBills(db, r, onRows);
+    };
     RegisterReport(std::move(bills));
+    RegisterReport(std::move(older));
 
     // The ageing's caller hides Refresh: shown once as asked.
     ReportDefinition ageing;

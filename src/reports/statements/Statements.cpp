@@ -1,5 +1,6 @@
 #include "reports/statements/Statements.h"
 
+#include "reports/accounts/DrillDown.h"
 #include "reports/statements/PartyStatements.h"
 
 namespace reports::statements {
@@ -37,6 +38,22 @@ void RegisterStatements()
     vat.rerun = [](const ReportRequest& shown, const QDate&, const QDate&) { return std::optional<ReportRequest>(shown); };
     vat.toolbar = {QStringLiteral("DayBook"), QStringLiteral("Detail")};
     RegisterReport(std::move(vat));
+    add(kTaxSummary, TaxSummary);
+    add(kTaxSplitDayBookSales, FillTaxSplitDayBook);
+    add(kTaxSplitDayBookPurchase, FillTaxSplitDayBook);
+    // The party-wise tax by the names its windows ask for and by its table's: a row opens what
+    // the drill-down reads under the table's kind.
+    for (const char* kind : {kCustomerWiseTax, kSupplierWiseTax, kCustomerTaxSales, kCustomerTaxPurchase}) {
+        ReportDefinition d;
+        d.kind = QLatin1String(kind);
+        d.compute = CustomerTax;
+        d.drillDown = [](const ReportTable& t, int row, const ReportRequest& shown) {
+            ReportRequest asTable = shown;
+            asTable.kind = t.kind;
+            return accounts::AccountsDrillDown(t, row, asTable);
+        };
+        RegisterReport(std::move(d));
+    }
     RegisterPartyStatements();
 }
 

@@ -1,6 +1,8 @@
 #include "reports/window/AccountsDrill.h"
 
 #include "core/db/Connections.h"
+#include "core/users/Permission.h"
+#include "core/users/Rights.h"
 #include "platform/Messages.h"
 #include "shell/search/VoucherSearch.h"
 
@@ -74,8 +76,16 @@ void OpenDrillTarget(const reports::accounts::DrillTarget& d)
         sd::MsgBox(d.message, sd::MsgButtons::Ok, sd::MsgIcon::Information);
         return;
     case Kind::Voucher:
-        if (const auto a = DrillVoucherWindow(d.vchKind, d.id))
+        if (const auto a = DrillVoucherWindow(d.vchKind, d.id)) {
+            // The windows a voucher's own load does not guard ask for the launcher's right first.
+            static const QHash<QString, QString> rightOf = {{"frmLedger", "Ledger"},
+                                                             {"frmattendance", "AttendanceRegister"},
+                                                             {"frmSalaryStatement", "SalaryStatement"}};
+            if (const auto right = rightOf.constFind(a->windowClass);
+                right != rightOf.constEnd() && !mdlControlManager::CheckPermission(mdlRights::Open, *right))
+                return;
             sd::launcher::OpenOrSay(*a);
+        }
         return;
     case Kind::StockHistory: {
         sd::launcher::OpenArgs a;

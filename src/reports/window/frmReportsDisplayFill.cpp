@@ -249,15 +249,12 @@ void frmReportsDisplay::OpenRow(int tableRow, int column)
     const reports::ReportDefinition* def = reports::FindReport(shownRequest_.kind);
     if (!t || isFilling() || tableRow < 1 || tableRow >= t->rowCount())
         return;
-    const bool accounts = options_.windowClass == u"frmAccDisplay";
-    // A kind without a drill-down of its own goes through the accounts display's route there.
+    // A kind without a drill-down of its own goes through the one route both displays share.
     std::function<bool(const reports::ReportTable&, int, const reports::ReportRequest&)> drill;
     if (def && def->drillDown)
         drill = def->drillDown;
-    else if (accounts)
+    else
         drill = reports::accounts::AccountsDrillDown;
-    if (!drill)
-        return;
     // A second double click is not taken while the first one works; the grid is back on every way out.
     const bool hadFocus = msgDetails->hasFocus();
     msgDetails->setEnabled(false);
@@ -267,7 +264,7 @@ void frmReportsDisplay::OpenRow(int tableRow, int column)
         if (hadFocus && (!f || f == this || isAncestorOf(f)))
             msgDetails->setFocus();
     });
-    if (accounts) {
+    {
         const reports::accounts::RowToggle toggle = reports::accounts::ToggledRows(*t, tableRow, shownRequest_.kind);
         for (const int r : toggle.rows)
             t->row(r).height = t->row(r).height == 0 ? -1 : 0;

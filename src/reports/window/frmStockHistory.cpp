@@ -269,12 +269,63 @@ void frmStockHistory::cmdShow_Click()
     }
     if (!mdlControlManager::CheckPermission(mdlRights::Open, QStringLiteral("Stock History")))
         return;
+    namespace st = reports::statements;
+    try {
+        // A batch code typed in place of a batch names its item, which the list then shows.
+        sd::Db& db = *sd::CompanyDb();
+        if (const QString typed = CboBatch->currentText().trimmed(); !typed.isEmpty()) {
+            if (const auto item = st::ItemOfBatchCode(db, typed); item && *item != txtItem->property("Tag").toLongLong()) {
+                txtItem->setText(db.scalar(QStringLiteral("SELECT ItemCode FROM tblItemMaster WHERE ItemID = ?"), {*item}).toString());
+                txtItem->setProperty("Tag", *item);
+            }
+        }
+    } catch (const std::exception& e) {
+        st::Tell(e);
+        return;
+    }
     if (txtItem->property("Tag").toLongLong() == 0) {
         sd::ShowInfo(QStringLiteral("Please select an item to show details"));
         txtItem->setFocus();
+        frmSubWindow::instance().OpenFor(txtItem, QString(), QStringLiteral("S"));
         return;
     }
-    sd::ShowInfo(QStringLiteral("The movements of an item are not available in this version."));
+    if (cboVchType->currentIndex() < 0 && cboVchType->count() > 0)
+        cboVchType->setCurrentIndex(0);
+    for (QComboBox* box : {cboSerialNO, CboBatch})
+        if (box->currentText().trimmed().isEmpty())
+            box->setEditText(kAll);
+    st::StockHistoryFilter f;
+    f.itemId = txtItem->property("Tag").toLongLong();
+    f.from = dtpFrom->date();
+    f.to = dtpTo->date();
+    if (cboVchType->currentIndex() > 0)
+        f.vchType = cboVchType->currentText();
+    f.batch = CboBatch->currentText().trimmed();
+    f.serialNo = cboSerialNO->currentText().trimmed();
+    // A serial number narrows the list only when chosen from it.
+    f.serialChosen = cboSerialNO->currentIndex() > 0 && cboSerialNO->currentText() == cboSerialNO->itemText(cboSerialNO->currentIndex());
+    f.batches = AppState.gblnBatchCode;
+    f.serialMode = AppState.gintSerialNoMode;
+    stockColumns();
+    try {
+        const st::StockHistory h = st::FillStockHistory(*sd::CompanyDb(), f);
+        lvwHistory->setColumnCount(h.rows.columnCount());
+        for (int c = 16; c < h.rows.columnCount(); ++c)
+            lvwHistory->hideColumn(c);
+        for (int r = 1; r < h.rows.rowCount(); ++r) {
+            auto* item = new QTreeWidgetItem(lvwHistory);
+            item->setData(0, Qt::UserRole, h.rows.row(r).rowData);
+            for (int c = 0; c < h.rows.columnCount(); ++c)
+                item->setText(c, h.rows.text(r, c));
+        }
+        if (lvwHistory->topLevelItemCount() > 0)
+            lvwHistory->setCurrentItem(lvwHistory->topLevelItem(0));
+        lblQtyIN->setText(st::Amount(h.qtyIn));
+        lblQtyOut->setText(st::Amount(h.qtyOut));
+        lblQtyBalance->setText(st::Amount(h.qtyIn - h.qtyOut));
+    } catch (const std::exception& e) {
+        st::Tell(e);
+    }
 }
 
 void frmStockHistory::FillChequeRegister()

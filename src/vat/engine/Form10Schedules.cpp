@@ -3,7 +3,6 @@
 #include "books/VchTypeClass.h"
 #include "core/Figures.h"
 #include "core/Helpers.h"
-#include "platform/Messages.h"
 #include "reports/engine/GridOps.h"
 #include "reports/statements/StatementKit.h"
 
@@ -23,13 +22,6 @@ namespace {
 constexpr int kSalesKindIds[] = {VchKind::Sales,       VchKind::PettySales,  VchKind::SalesOrder,    VchKind::SalesEnquiry,
                                  VchKind::SalesCash,   VchKind::SalesCredit, VchKind::SalesAdvanced, VchKind::POSBilling};
 constexpr int kLastFixedKind = VchKind::SalesAdvanced;
-
-// The name a fixed kind goes by in this company's books.
-QString kindName(sd::Db& db, int id, const char* fallback)
-{
-    const QString name = db.scalar(QStringLiteral("SELECT VchType FROM tblVchType WHERE VchTypeID = ?"), {id}).toString();
-    return name.isEmpty() ? QString::fromLatin1(fallback) : name;
-}
 
 const QStringList kVatTaxTypes = {QStringLiteral("VAT ExDuty"), QStringLiteral("VAT"), QStringLiteral("TaxOnMRP")};
 const QString kCst = QStringLiteral("CST");
@@ -155,14 +147,6 @@ QStringList numbered(const QString& head, const QStringList& kinds)
     return out;
 }
 
-// A step's failure: told in a box titled with the program's name; the step stops there.
-void tell(const std::exception& e)
-{
-    const auto* db = dynamic_cast<const sd::DbError*>(&e);
-    sd::MsgBox(db ? db->message() : QString::fromLocal8Bit(e.what()), sd::MsgButtons::Ok, sd::MsgIcon::Information,
-               sd::applicationTitle());
-}
-
 Kind journalKind(const char* type)
 {
     return {QStringLiteral("b.VchType = ?"), {QString::fromLatin1(type)}};
@@ -172,14 +156,6 @@ QVector<Kind> salesKinds(sd::Db& db, const Form10Options& options);
 QVector<Kind> purchaseKinds(sd::Db& db, const Form10Options& options);
 const QVector<Kind> kNoteKinds = {journalKind("Purchase Return"), journalKind("Sales Return")};
 const QVector<Kind> kTransferKinds = {journalKind("Delivery Note"), journalKind("Receipt Note")};
-
-// The smallest and largest bill number of a voucher type in the period (numbers compare as texts).
-Statement seriesOf(const QString& type, const Period& period)
-{
-    return {QStringLiteral("SELECT MIN(InvNo) AS FirstNo, MAX(InvNo) AS LastNo FROM tblSales WHERE VchType = ? AND "
-                           "Cancelled = 0 AND InvDate >= ? AND InvDate < ?"),
-            {type, period.from, period.to.addDays(1)}};
-}
 
 }  // namespace
 
@@ -230,7 +206,7 @@ QVector<Kind> salesKinds(sd::Db& db, const Form10Options& options)
         second.byCategory = true;
     } else {
         second.where += QStringLiteral(" AND b.VchType = ?");
-        second.params << kindName(db, VchKind::PettySales, "Petty Sales");
+        second.params << KindName(db, VchKind::PettySales, "Petty Sales");
     }
     kinds << second;
     // Interstate: the CST bills of the sales kinds, not cancelled (a quotation is no turnover).
@@ -253,8 +229,8 @@ QVector<Kind> purchaseKinds(sd::Db& db, const Form10Options& options)
             kind.byCategory = true;
         } else {
             kind.where += QStringLiteral(" AND b.VchType = ?");
-            kind.params << (k == 0 ? kindName(db, VchKind::Purchase, "Purchase")
-                                   : kindName(db, VchKind::LocalPurchase, "Local Purchase"));
+            kind.params << (k == 0 ? KindName(db, VchKind::Purchase, "Purchase")
+                                   : KindName(db, VchKind::LocalPurchase, "Local Purchase"));
         }
         kinds << kind;
     }
@@ -268,7 +244,7 @@ ReportTable journalSchedule(sd::Db& db, ReportTable t, const QVector<Kind>& kind
     try {
         fillKinds(db, t, Lines::journal(), kinds, period);
     } catch (const std::exception& e) {
-        tell(e);
+        TellStep(e);
     }
     return t;
 }
@@ -283,11 +259,19 @@ QVector<Statement> Form10Statements(sd::Db& db, const Period& period, const Form
             out.push_back(kindStatement(lines, k, period));
     };
     add(Lines::of(TaxSide::of(false)), salesKinds(db, options));
-    out << seriesOf(kindName(db, VchKind::Sales, "Sales"), period)
-        << seriesOf(kindName(db, VchKind::PettySales, "Petty Sales"), period);
+    out << BillSeriesStatement(KindName(db, VchKind::Sales, "Sales"), period)
+        << BillSeriesStatement(KindName(db, VchKind::PettySales, "Petty Sales"), period);
     add(Lines::journal(), kNoteKinds);
     add(Lines::of(TaxSide::of(true, options.purchaseStockDate)), purchaseKinds(db, options));
-    add(Lines::journal(), kTransferKinds);
+    out << TransferStatements(period);
+    return out;
+}
+
+QVector<Statement> TransferStatements(const Period& period)
+{
+    QVector<Statement> out;
+    for (const Kind& k : kTransferKinds)
+        out.push_back(kindStatement(Lines::journal(), k, period));
     return out;
 }
 
@@ -345,16 +329,10 @@ SalesSchedule FillSalesDisposals(sd::Db& db, const Period& period, const Form10O
     try {
         const double tax = fillKinds(db, out.grid, Lines::of(TaxSide::of(false)), salesKinds(db, options), period);
         out.outputTax = Amount(tax);
-        auto series = [&](const QString& type, const QString& words) {
-            const Statement st = seriesOf(type, period);
-            const auto r = db.first(st.first, st.second);
-            return words + (r ? r->text(QStringLiteral("FirstNo")) : QString()) + QStringLiteral(" To ") +
-                   (r ? r->text(QStringLiteral("LastNo")) : QString());
-        };
-        out.billNos1 = series(kindName(db, VchKind::Sales, "Sales"), QStringLiteral("Sales BIll Series From  "));
-        out.billNos2 = series(kindName(db, VchKind::PettySales, "Petty Sales"), QStringLiteral("Sales BIll 2 Series From  "));
+        out.billNos1 = BillSeries(db, KindName(db, VchKind::Sales, "Sales"), period, QStringLiteral("Sales BIll Series From  "));
+        out.billNos2 = PettySalesSeries(db, period);
     } catch (const std::exception& e) {
-        tell(e);
+        TellStep(e);
     }
     return out;
 }
@@ -373,7 +351,7 @@ PurchaseSchedule FillPurchases(sd::Db& db, const Period& period, const Form10Opt
                                      purchaseKinds(db, options), period);
         out.inputTax = Amount(tax);
     } catch (const std::exception& e) {
-        tell(e);
+        TellStep(e);
     }
     return out;
 }

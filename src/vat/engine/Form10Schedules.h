@@ -8,6 +8,7 @@
 #include "core/db/Db.h"
 #include "core/reports/ReportTable.h"
 #include "reports/engine/VoucherTypeFilter.h"
+#include "vat/engine/ReturnBooks.h"
 #include "vat/engine/VatReturn.h"
 
 #include <QVector>
@@ -63,7 +64,8 @@ struct Form10Fill {
 Form10Fill FillForm10(sd::Db& db, const Period& period, const Form10Options& options);
 
 // The statements a Refresh reads, in its order, with their values: what the fill costs the books.
-using Statement = std::pair<QString, sd::Params>;
 QVector<Statement> Form10Statements(sd::Db& db, const Period& period, const Form10Options& options);
+// The stock-transfer step's statements (delivery notes, then receipt notes).
+QVector<Statement> TransferStatements(const Period& period);
 
 }  // namespace vat

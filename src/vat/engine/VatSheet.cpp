@@ -4,6 +4,8 @@
 #include "platform/AppPaths.h"
 #include "reports/statements/StatementKit.h"
 
+#include <algorithm>
+
 namespace vat {
 
 void HeadingStyle(mdlReports::SheetModel::Range range) { range.font(QStringLiteral("Times New Roman"), 10, true); }
@@ -22,12 +24,33 @@ int alignCode(QChar align)
 
 }  // namespace
 
-int CopyGridToSheet(mdlReports::SheetModel& sheet, const reports::ReportTable& grid, int row, const GridFont& font)
+QVector<int> ColumnSpans(int layout, int columns)
 {
+    QVector<int> spans(columns, 1);
+    int k = 0;
+    for (int j = 0; j < columns; ++j) {
+        if (layout == 3 && j == 1)
+            spans[j] = std::max(1, 8 - k);
+        else if (layout == 5 && j > 0)
+            spans[j] = 2;
+        else if (layout == 6 && j == 1)
+            spans[j] = 3;
+        else if (layout == 6 && j == 5)
+            spans[j] = 2;
+        k += spans[j];
+    }
+    return spans;
+}
+
+int CopyGridToSheet(mdlReports::SheetModel& sheet, const reports::ReportTable& grid, int row, const GridFont& font,
+                    int layout)
+{
+    const QVector<int> spans = ColumnSpans(layout, grid.columnCount());
     for (int r = 0; r < grid.rowCount(); ++r, ++row) {
-        for (int c = 0; c < grid.columnCount(); ++c) {
+        int k = 0;
+        for (int c = 0; c < grid.columnCount(); k += spans[c], ++c) {
             const reports::CellStyle& style = grid.style(r, c);
-            auto cell = sheet.cell(row, c + 1);
+            auto cell = sheet.cell(row, k + 1);
             cell.align(alignCode(grid.column(c).align))
                 .font(style.fontName.value_or(font.name), style.fontSize.value_or(font.size), style.bold.value_or(false),
                       style.italic.value_or(false), style.underline.value_or(false))
@@ -42,6 +65,9 @@ int CopyGridToSheet(mdlReports::SheetModel& sheet, const reports::ReportTable& g
                 cell.value(fig::value(reports::statements::Amount(v))).numberFormat(mdlReports::SheetModel::kAmountFormat);
             else
                 cell.value(text);
+            // A column spread over several takes them merged and centred, whatever its own alignment.
+            if (spans[c] > 1)
+                sheet.range(row, k + 1, row, k + spans[c]).merge().centred();
         }
     }
     return row;
@@ -60,9 +86,11 @@ QVariant SheetValue(const QString& text)
     return text;
 }
 
-QString SheetPath(const QString& sheetName)
+QString SheetPath(const QString& sheetName) { return ExportFilePath(sheetName + QStringLiteral(".xlsx")); }
+
+QString ExportFilePath(const QString& fileName)
 {
-    return sd::paths::ensureDir(sd::paths::home() + QStringLiteral("/Exports")) + u'/' + sheetName + QStringLiteral(".xlsx");
+    return sd::paths::ensureDir(sd::paths::home() + QStringLiteral("/Exports")) + u'/' + fileName;
 }
 
 }  // namespace vat

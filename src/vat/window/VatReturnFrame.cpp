@@ -124,7 +124,7 @@ void VatReturnFrame::buildTaxPayGrid()
 void VatReturnFrame::taxCellEntered(int row, int col)
 {
     GridCellEditor::MoveEditor(msgTaxPayDetails, GridCellEditor::LeaveCell, {});
-    if (row > 0 && col == 1)
+    if (taxPayEditor_ && row > 0 && col == 1)
         GridCellEditor::MoveEditor(msgTaxPayDetails, GridCellEditor::EnterCell, {nullptr, txtNavTabE});
 }
 
@@ -197,6 +197,34 @@ void VatReturnFrame::finish()
 }
 
 QWidget* VatReturnFrame::page(int index) { return tabMain->widget(index); }
+
+QLabel* VatReturnFrame::rulesHeading(QWidget* page)
+{
+    auto* heading = named(new QLabel(RulesHeading(AppState.gstrCompanyState), page), "lblHeading1");
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setAlignment(Qt::AlignCenter);
+    return heading;
+}
+
+QPlainTextEdit* VatReturnFrame::multiLineBox(QWidget* page, const char* name)
+{
+    auto* b = named(new QPlainTextEdit(page), name);
+    b->setTabChangesFocus(true);
+    b->setMaximumHeight(60);
+    return b;
+}
+
+Dealer VatReturnFrame::fillDealer(QLineEdit* name, QPlainTextEdit* address, QLineEdit* date, QLineEdit* tin)
+{
+    const Dealer d = ReadDealer(sd::gcnCompany());
+    name->setText(d.name);
+    address->setPlainText(d.address);
+    date->setText(AppState.gdtAppDate.toString(QStringLiteral("dd-MMM-yyyy")));
+    tin->setText(d.tin);
+    return d;
+}
 
 QWidget* VatReturnFrame::enclosuresPage()
 {

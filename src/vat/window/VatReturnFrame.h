@@ -80,12 +80,22 @@ protected:
     // Enter past the last cell adds a row.
     static void handFilled(QTableWidget* grid, QLineEdit* editor, bool addRows = true, int firstRow = 0);
     QWidget* page(int index);
+    // The rules heading over the address page, bold and centred.
+    static QLabel* rulesHeading(QWidget* page);
+    // A multi-line box of the address page: Tab moves on, a few lines high.
+    static QPlainTextEdit* multiLineBox(QWidget* page, const char* name);
+    // The company's particulars into the dealer's boxes, the working date as the date; the
+    // particulars as read.
+    static Dealer fillDealer(QLineEdit* name, QPlainTextEdit* address, QLineEdit* date, QLineEdit* tin);
 
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     QHash<QString, QWidget*> fields_;
+    // Whether the tax-payment grid's amounts are typed through its editor (a return whose grid
+    // only shows figures has none).
+    bool taxPayEditor_ = true;
 
 private:
     void buildTaxPayGrid();

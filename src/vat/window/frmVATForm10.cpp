@@ -102,30 +102,16 @@ bool frmVATForm10::LoadWindow()
 
 void frmVATForm10::loadDealer()
 {
-    const Dealer d = ReadDealer(sd::gcnCompany());
-    txtDealerName->setText(d.name);
-    txtDealerAdd->setPlainText(d.address);
-    txtDate->setText(AppState.gdtAppDate.toString(QStringLiteral("dd-MMM-yyyy")));
-    txtTIN->setText(d.tin);
-    txtCSTNo->setText(d.cst);
+    txtCSTNo->setText(fillDealer(txtDealerName, txtDealerAdd, txtDate, txtTIN).cst);
 }
 
 QWidget* frmVATForm10::addressPage()
 {
     auto* p = new QWidget;
     auto* g = new QGridLayout(p);
-    lblHeading1 = named(new QLabel(RulesHeading(AppState.gstrCompanyState), p), "lblHeading1");
-    QFont bold = lblHeading1->font();
-    bold.setBold(true);
-    lblHeading1->setFont(bold);
-    lblHeading1->setAlignment(Qt::AlignCenter);
+    lblHeading1 = rulesHeading(p);
     g->addWidget(lblHeading1, 0, 0, 1, 4);
-    auto multi = [&](const char* name) {
-        auto* b = named(new QPlainTextEdit(p), name);
-        b->setTabChangesFocus(true);
-        b->setMaximumHeight(60);
-        return b;
-    };
+    auto multi = [&](const char* name) { return multiLineBox(p, name); };
     auto line = [&](const char* name) { return named(new QLineEdit(p), name); };
     txtVatofficeAdd = multi("txtVatofficeAdd");
     txtHelpline = multi("txtHelpline");

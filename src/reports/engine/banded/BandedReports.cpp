@@ -513,16 +513,11 @@ std::vector<Spec> specs()
 
 // The purchase form for goods bought from unregistered dealers: its fixed form heading, the
 // dealer's tax numbers and licences, the bill and a signature line.
-BandedReport form8()
+// The purchase bills' heading: their own first lines (the form's act and name; bold but the last),
+// then the company's name, its address under it, its tax numbers, its licence numbers and the
+// heading, each a line across the page.
+void purchaseHeading(BandedReport& r, const std::vector<std::pair<QString, QString>>& firstLines)
 {
-    Spec s{QStringLiteral("rptPurchaseBill_Form8"), QStringLiteral("Purchase"), QStringLiteral("dePurchase"),
-           QStringLiteral("cmdPurchaseRet"), QStringLiteral("CmdPurchaseRetBillDetail"), Heading::NoAddress};
-    s.groups = {{{QStringLiteral("InvNo"), QStringLiteral("InvDate:D"), QStringLiteral("LAliasName"), QStringLiteral("Address")},
-                 {}, {}, {},
-                 {QStringLiteral("BillAmount:A"), QStringLiteral("Discount:A"), QStringLiteral("Tax:A"), QStringLiteral("OtherExpense:A")}}};
-    s.detail = QStringList{QStringLiteral("SLNo"), QStringLiteral("ItemName"), QStringLiteral("Qty:Q"), QStringLiteral("GrossValue:A"),
-                           QStringLiteral("TaxPer:A"), QStringLiteral("Amount:A")};
-    BandedReport r = build(s);
     Band& head = r.bands.front();
     head.controls.clear();
     double top = 0;
@@ -532,9 +527,8 @@ BandedReport form8()
         top += c.height + 20;
         return &head.controls.back();
     };
-    line(QStringLiteral("lblAct"), QStringLiteral("THE KERALA VALUE ADDED TAX RULES, 2005"), true);
-    line(QStringLiteral("lblForm"), QStringLiteral("FORM NO. 8E"), true);
-    line(QStringLiteral("lblFormFor"), QStringLiteral("(For purchases of taxable goods made from unregistered dealers)"), false);
+    for (size_t i = 0; i < firstLines.size(); ++i)
+        line(firstLines[i].first, firstLines[i].second, i + 1 < firstLines.size());
     line(QStringLiteral("lblCompanyName"), QString(), true, 14);
     BandControl* topLabel = line(QStringLiteral("lblTop"), QString(), false);
     topLabel->height = 500;
@@ -545,6 +539,21 @@ BandedReport form8()
     line(QStringLiteral("lblDlNos"), QString(), false);
     line(QStringLiteral("lblHeading"), QString(), true, 11);
     head.height = top + 40;
+}
+
+BandedReport form8()
+{
+    Spec s{QStringLiteral("rptPurchaseBill_Form8"), QStringLiteral("Purchase"), QStringLiteral("dePurchase"),
+           QStringLiteral("cmdPurchaseRet"), QStringLiteral("CmdPurchaseRetBillDetail"), Heading::NoAddress};
+    s.groups = {{{QStringLiteral("InvNo"), QStringLiteral("InvDate:D"), QStringLiteral("LAliasName"), QStringLiteral("Address")},
+                 {}, {}, {},
+                 {QStringLiteral("BillAmount:A"), QStringLiteral("Discount:A"), QStringLiteral("Tax:A"), QStringLiteral("OtherExpense:A")}}};
+    s.detail = QStringList{QStringLiteral("SLNo"), QStringLiteral("ItemName"), QStringLiteral("Qty:Q"), QStringLiteral("GrossValue:A"),
+                           QStringLiteral("TaxPer:A"), QStringLiteral("Amount:A")};
+    BandedReport r = build(s);
+    purchaseHeading(r, {{QStringLiteral("lblAct"), QStringLiteral("THE KERALA VALUE ADDED TAX RULES, 2005")},
+                        {QStringLiteral("lblForm"), QStringLiteral("FORM NO. 8E")},
+                        {QStringLiteral("lblFormFor"), QStringLiteral("(For purchases of taxable goods made from unregistered dealers)")}});
     Band& footer = *r.band(Band::ReportFooter);
     BandControl sign = label(QStringLiteral("lblSignatory"), QStringLiteral("Authorised Signatory [With Status & Seal]"), 0,
                              footer.height + 600, kPrintable, u'>', true);
@@ -554,7 +563,9 @@ BandedReport form8()
     return r;
 }
 
-void startForm8(BandedReport& r)
+// Both purchase bills start alike: the company's name, its address under it, the tax and licence
+// numbers from the settings (the tax label hidden when there are none), the heading.
+void startPurchaseBill(BandedReport& r)
 {
     const QString company = AppState.gstrAppExeName;
     auto setting = [&](const char* key) {
@@ -592,8 +603,12 @@ std::optional<BandedReport> BandedReportDefinition(const QString& name)
     if (name.compare(QLatin1String("rptPurchaseBill_Form8"), Qt::CaseInsensitive) == 0)
         return form8();
     for (const Spec& s : specs())
-        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
-            return build(s);
+        if (s.name.compare(name, Qt::CaseInsensitive) == 0) {
+            BandedReport r = build(s);
+            if (r.name == QLatin1String("rptPurchaseBill"))
+                purchaseHeading(r, {});
+            return r;
+        }
     return std::nullopt;
 }
 
@@ -605,8 +620,8 @@ std::optional<BandedReport> OpenBandedReport(const QString& name)
     // The pay slip keeps its own design.
     if (r->name != QLatin1String("rptPaySlip"))
         mdlReports::SetReportLayout(*r);
-    if (r->name == QLatin1String("rptPurchaseBill_Form8"))
-        startForm8(*r);
+    if (r->name == QLatin1String("rptPurchaseBill_Form8") || r->name == QLatin1String("rptPurchaseBill"))
+        startPurchaseBill(*r);
     return r;
 }
 

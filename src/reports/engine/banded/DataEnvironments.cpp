@@ -37,8 +37,9 @@ DataCommand purchaseBill()
                   "CmdPurchaseRetBillDetail",
                   "SELECT pi.InvID AS \"InvID\", pi.SLNO AS \"SLNo\", i.ItemName AS \"ItemName\", pi.BatchCode AS \"BatchCode\", "
                   "pi.Qty AS \"Qty\", pi.Prate AS \"Prate\", pi.Srate AS \"Srate\", pi.MRP AS \"MRP\", "
-                  "pi.Qty * pi.Prate AS \"GrossValue\", pi.TaxPer AS \"TaxPer\", pi.Amount AS \"Amount\" "
-                  "FROM tblPurchaseItem pi LEFT JOIN tblItemMaster i ON i.ItemID = pi.ItemId WHERE pi.InvID = ? ORDER BY pi.SLNO",
+                  "pi.Amount + COALESCE(pi.Discount, 0) AS \"GrossValue\", pi.TaxPer AS \"TaxPer\", pi.Amount AS \"Amount\" "
+                  "FROM tblPurchaseItem pi LEFT JOIN tblItemMaster i ON i.ItemID = pi.ItemId WHERE pi.InvID = ? "
+                  "ORDER BY pi.SLNO, i.ItemCode",
                   {QStringLiteral("InvId")}, {QStringLiteral("InvID")});
 }
 

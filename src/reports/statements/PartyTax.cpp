@@ -1,0 +1,225 @@
+// The party-wise tax statement: each customer's sales bills (or each supplier's purchase bills) of
+// a period, with a pair of columns (taxable, tax) per rate found in the period, the non-taxable
+// amount, and per bill its total tax, cess and amount; a total per party and a grand total. The
+// rates come from one read and every bill of every party from a second, grouped by bill and rate,
+// in the parties' order: no read per party.
+#include "core/AppState.h"
+#include "reports/engine/CellText.h"
+#include "reports/engine/GridOps.h"
+#include "reports/statements/StatementKit.h"
+#include "reports/statements/Statements.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace reports::statements {
+
+namespace {
+
+constexpr int kFirstFigure = 2;
+
+struct Layout {
+    QHash<QString, int> taxableCol;  // rate text -> its taxable (or non-taxable) column
+    int totalTax = 0, totalCess = 0, totalBill = 0;
+};
+
+// The bills' conditions: the period, the voucher types, the tax type and the party, bound.
+QString billsWhere(const TaxSide& side, const ReportRequest& r, const QString& dateColumn, sd::Params& p)
+{
+    QString where = side.notCancelled + QStringLiteral(" %1 BETWEEN ? AND ? AND ").arg(dateColumn);
+    p << r.from << r.to;
+    where += r.vchTypes.condition(QStringLiteral("b.VchType"), p);
+    // "<ALL>" in any case is every tax type here.
+    QString taxType = r.options.value(QLatin1String(kOptTaxType)).toString();
+    if (taxType.compare(QLatin1String("<ALL>"), Qt::CaseInsensitive) == 0)
+        taxType.clear();
+    where += TaxTypeCondition(taxType, QStringLiteral("b.TaxType"), p);
+    if (const qint64 party = r.options.value(QLatin1String(kOptLedgerID)).toLongLong(); party != 0) {
+        where += QStringLiteral(" b.LedgerID = ? AND ");
+        p << party;
+    }
+    return where + QStringLiteral(" 1 = 1");
+}
+
+Layout layColumns(sd::Db& db, ReportTable& t, const TaxSide& side, const ReportRequest& r, const QString& dateColumn)
+{
+    Layout l;
+    sd::Params p;
+    const QString where = billsWhere(side, r, dateColumn, p);
+    QVector<double> rates;
+    for (const sd::Row& row : db.rows(QStringLiteral("SELECT DISTINCT i.TaxPer FROM %1 JOIN %2 ON i.InvID = b.InvID WHERE %3 ORDER BY i.TaxPer")
+                                          .arg(side.lines, side.bills, where),
+                                      p))
+        rates << row.num(QStringLiteral("TaxPer"));
+    t.setColumnCount(kFirstFigure);
+    t.setCaption(0, QStringLiteral("InvNo"));
+    t.setCaption(1, QStringLiteral("InvDate"));
+    auto add = [&](const QString& caption) {
+        const int c = t.columnCount();
+        t.setColumnCount(c + 1);
+        t.setCaption(c, caption);
+        t.column(c).align = c == kFirstFigure ? u'<' : u'>';
+        return c;
+    };
+    for (const double rate : rates) {
+        const QString text = Percent(rate);
+        if (l.taxableCol.contains(text))
+            continue;
+        if (rate == 0) {
+            l.taxableCol.insert(text, add(QStringLiteral("Non Taxable ")));
+        } else {
+            l.taxableCol.insert(text, add(text + QStringLiteral(" Per Taxable ")));
+            add(text + QStringLiteral(" Per TaxAmt "));
+        }
+    }
+    l.totalTax = add(QStringLiteral(" Total TaxAmt "));
+    l.totalCess = add(QStringLiteral(" Total CessOnTax "));
+    l.totalBill = add(QStringLiteral(" Total BillAmt "));
+    std::vector<double> widths(t.columnCount(), 0.1);
+    widths[0] = widths[1] = 0.1;
+    MangeColumnWidth(t, true, widths);
+    return l;
+}
+
+// A row's figures from column 2 on: the figures written (as shown) and the unrounded totals.
+struct Sums {
+    QHash<int, double> at;
+    void add(int col, double v) { at[col] += v; }
+    void write(ReportTable& t, int row) const
+    {
+        for (int c = kFirstFigure; c < t.columnCount(); ++c)
+            t.setText(row, c, Amount(at.value(c)));
+    }
+};
+
+}  // namespace
+
+ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows)
+{
+    const bool purchase = request.kind == QLatin1String(kSupplierWiseTax) || request.kind == QLatin1String(kCustomerTaxPurchase);
+    const bool summary = request.options.value(QLatin1String(kOptSummary)).toBool();
+    const TaxSide side = TaxSide::of(purchase, request.options.value(QLatin1String(kOptStockDate)).toBool());
+    const QString dateColumn = side.date;
+    ReportTable t;
+    t.kind = QLatin1String(purchase ? kCustomerTaxPurchase : kCustomerTaxSales);
+    t.title = request.title;
+    Layout l;
+    // Each step tells its own failure and the statement goes on with what it has.
+    try {
+        l = layColumns(db, t, side, request, dateColumn);
+    } catch (const std::exception& e) {
+        Tell(e);
+        t.setColumnCount(kFirstFigure + 3);
+        t.setCaption(0, QStringLiteral("InvNo"));
+        t.setCaption(1, QStringLiteral("InvDate"));
+        l.totalTax = 2, l.totalCess = 3, l.totalBill = 4;
+        t.setCaption(2, QStringLiteral(" Total TaxAmt "));
+        t.setCaption(3, QStringLiteral(" Total CessOnTax "));
+        t.setCaption(4, QStringLiteral(" Total BillAmt "));
+    }
+    const int cols = t.columnCount();
+    Sums party, grand;
+    Pager pager(onRows, 1);
+    qint64 partyId = 0, billId = 0;
+    int billRow = 0;
+    double billTax = 0;
+    auto closeParty = [&]() {
+        if (!summary)
+            DrawLineOnGrid(t, t.addRow(), 3);
+        const int total = t.addRow();
+        t.setText(total, 0, QStringLiteral("TOTAL"));
+        party.write(t, total);
+        party = {};
+        DrawLineOnGrid(t, t.addRow(), 3);
+    };
+    try {
+        sd::Params p;
+        const QString where = billsWhere(side, request, dateColumn, p);
+        const QString label = QStringLiteral("COALESCE(l.LName, '') || ', ' || COALESCE(l.Address, '') || ', ' || COALESCE(l.Fax, '')");
+        const QString sql =
+            QStringLiteral("SELECT b.LedgerID, %1 AS PartyLabel, b.InvID, b.InvNo, %2 AS BillDate, b.CessOnTax, %3 AS BillAmt, "
+                           "i.TaxPer, SUM(%7) AS Taxable, SUM(i.Amount) AS NonTaxable, SUM(i.TaxAmount) AS Tax "
+                           "FROM %4 JOIN %5 ON i.InvID = b.InvID JOIN tblLedger l ON l.LID = b.LedgerID WHERE %6 "
+                           "GROUP BY b.LedgerID, l.LName, l.Address, l.Fax, b.InvID, b.InvNo, %2, b.CessOnTax, %3, i.TaxPer "
+                           "ORDER BY PartyLabel, b.LedgerID, BillDate, b.InvNo, b.InvID, i.TaxPer")
+                .arg(label, dateColumn, side.billAmount, side.bills, side.lines, where,
+                     // a purchase line saved without a taxable value counts with its amount
+                     purchase ? side.lineTaxable : QStringLiteral("i.iTaxableAmount"));
+        db.each(sql, p, [&](const sd::Row& r) {
+            const qint64 ledger = r.id(QStringLiteral("LedgerID"));
+            const qint64 bill = r.id(QStringLiteral("InvID"));
+            if (ledger != partyId || partyId == 0) {
+                if (partyId != 0) {
+                    t.setText(billRow, l.totalTax, Amount(billTax));
+                    closeParty();
+                    if (!pager.added(t))
+                        return false;
+                }
+                partyId = ledger;
+                billId = 0;
+                const int row = t.addRow();
+                t.setText(row, 0, r.text(QStringLiteral("PartyLabel")).replace(QStringLiteral("\r\n"), QStringLiteral(",")));
+                t.row(row).rowData = ledger;
+                for (int c = 0; c < cols; ++c)
+                    t.style(row, c).bold = true;
+            }
+            if (bill != billId) {
+                if (billId != 0)
+                    t.setText(billRow, l.totalTax, Amount(billTax));
+                billId = bill;
+                billTax = 0;
+                billRow = t.addRow();
+                t.row(billRow).rowData = bill;
+                if (summary)
+                    t.row(billRow).height = 0;
+                t.setText(billRow, 0, r.text(QStringLiteral("InvNo")));
+                t.setText(billRow, 1, r.date(QStringLiteral("BillDate")).toString(QStringLiteral("dd/MMM/yy")));
+                const double amount = r.num(QStringLiteral("BillAmt")), cess = r.num(QStringLiteral("CessOnTax"));
+                t.setText(billRow, l.totalBill, Amount(amount));
+                t.setText(billRow, l.totalCess, Amount(cess));
+                for (Sums* s : {&party, &grand}) {
+                    s->add(l.totalBill, amount);
+                    s->add(l.totalCess, cess);
+                }
+            }
+            const double tax = r.num(QStringLiteral("Tax"));
+            billTax += tax;
+            party.add(l.totalTax, tax);
+            grand.add(l.totalTax, tax);
+            const double rate = r.num(QStringLiteral("TaxPer"));
+            const int col = l.taxableCol.value(Percent(rate), -1);
+            if (col < 0)
+                return true;  // a rate without its columns counts in the total tax only
+            auto put = [&](int c, double v) {
+                const QString text = Amount(v);
+                t.setText(billRow, c, text);
+                party.add(c, LeadingNumber(text));
+                grand.add(c, LeadingNumber(text));
+            };
+            if (rate == 0) {
+                put(col, r.num(QStringLiteral("NonTaxable")));
+            } else {
+                put(col, r.num(QStringLiteral("Taxable")));
+                put(col + 1, tax);
+            }
+            return true;
+        });
+        if (partyId != 0) {
+            t.setText(billRow, l.totalTax, Amount(billTax));
+            closeParty();
+        }
+    } catch (const std::exception& e) {
+        Tell(e);
+    }
+    if (pager.stopped())
+        return t;
+    const int g = t.addRow();
+    t.setText(g, 1, QStringLiteral("GRAND TOTAL  :     "));
+    grand.write(t, g);
+    DrawLineOnGrid(t, t.addRow(), 3);
+    FillStyletoFlexGrid(t);
+    pager.end(t);
+    return t;
+}
+
+}  // namespace reports::statements

@@ -1,0 +1,154 @@
+// The tax split day book: one row per sales (or purchase) bill of a period with its dates, party,
+// adjustments and amounts, then its taxable amount and tax at each rate found in the period, and
+// a totals row. The rates come from one read, the bills from a second and what each bill holds at
+// each rate from a third grouped by bill and rate: no read per bill and rate.
+#include "core/AppState.h"
+#include "reports/engine/CellText.h"
+#include "reports/engine/GridOps.h"
+#include "reports/statements/StatementKit.h"
+#include "reports/statements/Statements.h"
+
+#include <QHash>
+
+namespace reports::statements {
+
+namespace {
+
+constexpr int kVchTypeCol = 16, kFirstRate = 17;
+
+QString plain(const QVariant& v) { return v.isNull() ? QString() : mdlMain::NumberText(v.toDouble()); }
+
+}  // namespace
+
+ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows)
+{
+    const bool purchase = request.kind == QLatin1String(kTaxSplitDayBookPurchase);
+    const bool byStockDate = purchase && request.options.value(QLatin1String(kOptStockDate)).toBool();
+    const QString date = byStockDate ? QStringLiteral("b.StockDate") : QStringLiteral("b.InvDate");
+    const QString bills = purchase ? QStringLiteral("tblPurchase b") : QStringLiteral("tblSales b");
+    const QString lines = purchase ? QStringLiteral("tblPurchaseItem i") : QStringLiteral("tblSalesItem i");
+    const qint64 party = request.options.value(QLatin1String(kOptLedgerID)).toLongLong();
+    ReportTable t;
+    t.kind = request.kind;
+    t.title = request.title;
+    const char* const heads[kFirstRate] = {"InvDate",   "StockDate", "InvoiceNo",         "Party",    "Address",      "TaxRegNo ",
+                                           "Ref No ",   "RoundOff ", "Discount",          "ItemDiscountTotal", "Accounts",
+                                           "CashDiscount", "OtherExpense", "NonTaxable", "TaxableAmt", "CessOnTax", "Vchtype"};
+    t.setColumnCount(kFirstRate);
+    for (int c = 0; c < kFirstRate; ++c) {
+        t.setCaption(c, QString::fromLatin1(heads[c]));
+        t.column(c).align = c >= 7 ? u'>' : u'<';
+    }
+    Pager pager(onRows, 1);
+    ColumnTotals totals;
+    try {
+        // Every rate above 0 of the period's bills, cancelled or of any type.
+        sd::Params rp{request.from, request.to};
+        QString partyCondition;
+        if (party > 0)
+            partyCondition = QStringLiteral(" AND b.LedgerID = ?");
+        if (party > 0)
+            rp << party;
+        QVector<double> rates;
+        for (const sd::Row& r : db.rows(QStringLiteral("SELECT DISTINCT i.TaxPer FROM %1 JOIN %2 ON i.InvID = b.InvID WHERE %3 "
+                                                       "BETWEEN ? AND ? AND i.TaxPer > 0%4 ORDER BY i.TaxPer")
+                                            .arg(lines, bills, date, partyCondition),
+                                        rp))
+            rates << r.num(QStringLiteral("TaxPer"));
+        QHash<QString, int> rateCol;
+        for (const double rate : rates) {
+            const int c = t.columnCount();
+            t.setColumnCount(c + 2);
+            t.setCaption(c, Percent(rate) + QStringLiteral("  Taxable"));
+            t.setCaption(c + 1, Percent(rate) + QStringLiteral("  Tax"));
+            t.column(c).align = t.column(c + 1).align = u'>';
+            rateCol.insert(Percent(rate), c);
+        }
+        const int billCol = t.columnCount() + 2;
+        t.setColumnCount(billCol + 2);
+        t.setCaption(billCol, QStringLiteral("BillAmount"));
+        t.column(billCol).align = u'>';
+
+        // The bills: cancelled sales left out; the voucher and tax types and the party as asked.
+        sd::Params bp;
+        QString where = purchase ? QString() : QStringLiteral(" b.Cancelled = 0 AND ");
+        where += request.vchTypes.condition(QStringLiteral("b.VchType"), bp);
+        where += TaxTypeCondition(request.options.value(QLatin1String(kOptTaxType)).toString(), QStringLiteral("b.TaxType"), bp);
+        where += QStringLiteral(" %1 BETWEEN ? AND ?").arg(date);
+        bp << request.from << request.to;
+        where += partyCondition;
+        if (party > 0)
+            bp << party;
+        const QString columns =
+            purchase ? QStringLiteral("b.StockDate AS StockDay, b.RefNo AS RefNo, COALESCE(b.OtherExpense, 0) + COALESCE(b.EntryTax, 0) "
+                                      "AS OtherExpense, b.BillAmount AS BillAmt, b.NonTaxableAmount AS NonTaxable, "
+                                      "b.TaxableAmount AS Taxable")
+                     : QStringLiteral("b.InvDate AS StockDay, b.UserNarration AS RefNo, COALESCE(b.OtherExpense, 0) AS OtherExpense, "
+                                      "b.BillAmt AS BillAmt, b.NonTaxable AS NonTaxable, b.Taxable AS Taxable");
+        const QString order = purchase ? date + QStringLiteral(", b.InvNo, b.InvID") : QStringLiteral("b.InvDate, b.AutoNum, b.InvNo, b.InvID");
+        const QString billSql = QStringLiteral("SELECT b.InvID, b.InvDate, b.InvNo, b.Party, l.Address, l.Fax, b.VchType, b.RoundOff, "
+                                               "b.Discount, b.ItemDiscountTotal, b.Accounts, b.CashDiscount, b.CessOnTax, %1 "
+                                               "FROM %2 JOIN tblLedger l ON l.LID = b.LedgerID WHERE %3 ORDER BY %4")
+                                    .arg(columns, bills, where, order);
+        // What each of those bills holds at each rate.
+        QHash<qint64, QHash<QString, std::pair<double, double>>> atRate;
+        // A purchase line saved without a taxable value counts with its amount, as in the other splits.
+        db.each(QStringLiteral("SELECT i.InvID, i.TaxPer, SUM(%4) AS Taxable, SUM(i.TaxAmount) AS Tax FROM %1 "
+                               "JOIN %2 ON i.InvID = b.InvID JOIN tblLedger l ON l.LID = b.LedgerID WHERE %3 AND i.TaxPer > 0 "
+                               "GROUP BY i.InvID, i.TaxPer")
+                    .arg(lines, bills, where, purchase ? TaxSide::of(true).lineTaxable : QStringLiteral("i.iTaxableAmount")),
+                bp, [&](const sd::Row& r) {
+                    atRate[r.id(QStringLiteral("InvID"))][Percent(r.num(QStringLiteral("TaxPer")))] = {
+                        r.num(QStringLiteral("Taxable")), r.num(QStringLiteral("Tax"))};
+                    return true;
+                });
+        db.each(billSql, bp, [&](const sd::Row& r) {
+            const int row = t.addRow();
+            const qint64 id = r.id(QStringLiteral("InvID"));
+            t.row(row).rowData = id;
+            t.setText(row, 0, CellText(r.date(QStringLiteral("InvDate"))));
+            t.setText(row, 1, CellText(r.date(QStringLiteral("StockDay"))));
+            t.setText(row, 2, r.text(QStringLiteral("InvNo")));
+            t.setText(row, 3, r.text(QStringLiteral("Party")));
+            t.setText(row, 4, r.text(QStringLiteral("Address")));
+            t.setText(row, 5, r.text(QStringLiteral("Fax")));
+            t.setText(row, 6, r.text(QStringLiteral("RefNo")));
+            // The adjustments as stored, the amounts in the company's format.
+            totals.put(t, row, 7, plain(r.value(QStringLiteral("RoundOff"))));
+            totals.put(t, row, 8, plain(r.value(QStringLiteral("Discount"))));
+            totals.put(t, row, 9, mdlMain::NumberText(r.num(QStringLiteral("ItemDiscountTotal"))));
+            const char* const amounts[] = {"Accounts", "CashDiscount", "OtherExpense", "NonTaxable", "Taxable", "CessOnTax"};
+            for (int k = 0; k < 6; ++k)
+                totals.put(t, row, 10 + k, Amount(r.num(QLatin1String(amounts[k]))));
+            t.setText(row, kVchTypeCol, r.text(QStringLiteral("VchType")));
+            const auto held = atRate.value(id);
+            for (auto it = rateCol.cbegin(); it != rateCol.cend(); ++it) {
+                const auto figures = held.value(it.key());
+                totals.put(t, row, it.value(), Amount(figures.first));
+                totals.put(t, row, it.value() + 1, Amount(figures.second));
+            }
+            totals.put(t, row, billCol, Amount(r.num(QStringLiteral("BillAmt"))));
+            return pager.added(t);
+        });
+    } catch (const std::exception& e) {
+        Tell(e);
+    }
+    if (pager.stopped())
+        return t;
+    DrawLineOnGrid(t, t.addRow(), 1);
+    const int total = t.addRow();
+    // Two decimals whatever the company's amount format.
+    for (int c = 7; c < t.columnCount(); ++c)
+        t.setText(total, c, totals.text(c, QStringLiteral("#0.00")));
+    DrawLineOnGrid(t, t.addRow(), 1);
+    SpreadWidths(t, 7);
+    FillStyletoFlexGrid(t);
+    std::vector<double> widths(kFirstRate, 0.1);
+    widths[1] = purchase ? 0.1 : 0;
+    widths[kVchTypeCol] = 0;
+    MangeColumnWidth(t, true, widths);
+    pager.end(t);
+    return t;
+}
+
+}  // namespace reports::statements

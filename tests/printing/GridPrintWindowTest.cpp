@@ -1,0 +1,236 @@
+// The "Print Options" window over a grid print on a printer of our own (plain text measures),
+// and the print from a report through it to a PDF file when no printer is installed.
+
+#include "core/AppState.h"
+#include "platform/AppPaths.h"
+#include "core/reports/FastPrint.h"
+#include "platform/RawPrinter.h"
+#include "printing/graphical/frmPrintOptions.h"
+#include "support/GridPrintFake.h"
+#include "support/TestEnv.h"
+
+#include <QCheckBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using printing::GridFont;
+using gridprinttest::FakeMetrics;
+using gridprinttest::grid;
+using reports::ReportTable;
+
+namespace {
+
+
+// A run as the report windows start it (settings word 1951, no title), counted, on a page of
+// width x height twips with no margins of its own.
+struct Options {
+    Options(const ReportTable& t, double width, double height) : run(t, std::make_unique<FakeMetrics>(width, height))
+    {
+        printing::ApplySettingsWord(run.members, 1951, 1, run.layout().gridFont);
+        run.members.pageNumbering = 1;  // no numbers: the pages hold only rows
+        run.applySettings();
+        run.count();
+        w = std::make_unique<printing::frmPrintOptions>(run);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get(), 5000));
+    }
+    void type(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    printing::GridPrintRun run;
+    std::unique_ptr<printing::frmPrintOptions> w;
+};
+
+}  // namespace
+
+TEST(PrintOptionsWindowTest, AGridTwoPagesWideOpensScaledToOnePageAndPrintAsksFirst)
+{
+    // Two columns of 1999.7 a page of 2100 across, 20 rows of 300 on 2300 down: 2 x 3 pages.
+    const ReportTable t = grid(2, 1943, 17);
+    Options o(t, 2100, 2300);
+    ASSERT_EQ(o.run.layout().pagesWideNeeded(), 2);
+    ASSERT_EQ(o.run.layout().pagesHighNeeded(), 3);
+    EXPECT_EQ(o.w->windowTitle(), "Print Options");
+    EXPECT_LE(o.w->width(), 1366);
+    EXPECT_LE(o.w->height(), 768);
+    EXPECT_EQ(o.w->tabs->tabText(o.w->tabs->currentIndex()), "Selection");
+    EXPECT_EQ(o.w->tabs->count(), 6);
+    EXPECT_TRUE(o.w->optScaleToFit->isChecked());
+    EXPECT_EQ(o.w->txtWide->text(), "1");
+    EXPECT_EQ(o.w->txtHigh->text(), "3");
+    EXPECT_EQ(o.w->lblSheetsWide->text(), "2 Sheets Wide");
+    EXPECT_EQ(o.w->panel[1]->text(), "Pages: 3");
+    EXPECT_TRUE(o.w->optJustify[0]->isChecked()) << "Left Justify";
+    EXPECT_TRUE(o.w->optPlacement[2]->isChecked()) << "Print on all pages";
+    EXPECT_TRUE(o.w->chkColumnHeadings->isChecked());
+    EXPECT_TRUE(o.w->chkGridLines->isChecked());
+    EXPECT_TRUE(o.w->chkShade->isChecked());
+
+    // Wide above the pages needed is taken down to them on leaving the box.
+    o.type(o.w->txtWide, "9");
+    EXPECT_EQ(o.w->txtWide->text(), "2");
+    o.type(o.w->txtWide, "1");
+
+    sdtest::MessageRecorder msgs;
+    msgs.answers = {sd::MsgResult::No};
+    o.w->cmdPrint->click();
+    ASSERT_EQ(msgs.messages.size(), 1u);
+    EXPECT_TRUE(msgs.messages[0].text.startsWith("Number of Columns are more."));
+    EXPECT_TRUE(o.w->isVisible()) << "No keeps the window open";
+    msgs.answers = {sd::MsgResult::Yes};
+    o.w->cmdPrint->click();
+    EXPECT_EQ(o.w->result(), QDialog::Accepted);
+    EXPECT_FALSE(o.run.abort);
+    EXPECT_TRUE(o.run.layout().scaled);
+}
+
+TEST(PrintOptionsWindowTest, ThePagesBoxCountsItsPagesAndRefusesAListWithoutAPage)
+{
+    const ReportTable t = grid(2, 1943, 57);
+    Options o(t, 2100, 2300);
+    const QString total = QString::number(o.run.layout().pagesWideNeeded() * o.run.layout().pagesHighNeeded());
+    ASSERT_GE(total.toInt(), 9);
+    o.w->optFullSize->setChecked(true);
+    ASSERT_EQ(o.w->panel[1]->text(), "Pages: " + total);
+    o.w->optPages->setChecked(true);
+    EXPECT_EQ(o.w->txtPages->text(), "1-" + total);
+    o.type(o.w->txtPages, "2,4-6, 9");
+    EXPECT_EQ(o.run.selectedPages, (std::vector<int>{2, 4, 5, 6, 9}));
+    EXPECT_EQ(o.w->panel[1]->text(), "Pages: 5 of " + total);
+    o.type(o.w->txtPages, "8-6");
+    EXPECT_EQ(o.run.selectedPages, (std::vector<int>{8, 6}));
+
+    // Letters are refused as typed; a list of signs alone holds no page.
+    o.type(o.w->txtPages, "abc");
+    EXPECT_EQ(o.w->txtPages->text(), "8-6");
+    sdtest::MessageRecorder msgs;
+    o.type(o.w->txtPages, "-,");
+    ASSERT_EQ(msgs.messages.size(), 1u);
+    EXPECT_EQ(msgs.messages[0].text, "Selected page range invalid, please try again.");
+    EXPECT_EQ(msgs.messages[0].title, "Selected Pages");
+    EXPECT_FALSE(o.w->cmdPrint->isEnabled());
+}
+
+TEST(PrintOptionsWindowTest, OnePageGridsPrintFullSizeAndNarrowOnesOfferSections)
+{
+    {
+        const ReportTable t = grid(2, 1000, 3);
+        Options o(t, 10000, 10000);
+        EXPECT_TRUE(o.w->optFullSize->isChecked());
+        EXPECT_FALSE(o.w->optScaleToFit->isEnabled());
+        EXPECT_FALSE(o.w->optPages->isEnabled());
+        EXPECT_FALSE(o.w->optSections->isVisible());
+    }
+    const ReportTable t = grid(2, 1000, 60);
+    Options o(t, 8000, 3300);
+    ASSERT_TRUE(o.w->optSections->isVisible());
+    EXPECT_TRUE(o.w->optSections->text().startsWith("&Print 3 up on ")) << o.w->optSections->text().toStdString();
+    EXPECT_TRUE(o.w->optSections->text().endsWith(QStringLiteral(" %1 pages").arg(o.run.layout().sectionPages())));
+}
+
+TEST(PrintOptionsWindowTest, TooFewPagesToReadAreToldAndTheWindowStays)
+{
+    const ReportTable t = grid(2, 1943, 400);
+    Options o(t, 2100, 2300);
+    ASSERT_GT(o.run.layout().pagesHighNeeded(), 40);
+    o.type(o.w->txtHigh, "1");
+    sdtest::MessageRecorder msgs;
+    msgs.answers = {sd::MsgResult::Yes};
+    o.w->cmdPrint->click();
+    ASSERT_FALSE(msgs.messages.empty());
+    EXPECT_EQ(msgs.last(), "You have elected to scale the print. Unfortunately the\nnumber of pages you have chosen is too few to "
+                           "allow\nthe text to be visible.\nPlease adjust the number of pages before proceeding.");
+    EXPECT_EQ(msgs.messages.back().title, "Text Font Too Small To Read");
+    EXPECT_TRUE(o.w->isVisible());
+    EXPECT_NE(o.w->result(), QDialog::Accepted);
+}
+
+TEST(PrintOptionsWindowTest, DosPrintsTheTypedPageAsTextAndClosingKeepsTheFastBoxes)
+{
+    std::vector<QByteArray> jobs;
+    sd::rawprint::Capture c;
+    c.printers = {"Dot"};
+    c.defaultPrinter = "Dot";
+    c.onJob = [&](const QString&, const QString&, const QByteArray& bytes) { jobs.push_back(bytes); };
+    const auto previous = sd::rawprint::setCapture(c);
+
+    const ReportTable t = grid(2, 1943, 50);
+    Options o(t, 2100, 2300);
+    o.w->tabs->setCurrentIndex(5);
+    o.w->optDos->setChecked(true);
+    o.w->cboFastPrinter->setCurrentText("Dot");
+    o.type(o.w->txtLinesPerPage, "20");
+    o.type(o.w->txtFastPages, "2");
+    const QString before = o.w->txtBottomMargin->text();
+    o.type(o.w->txtBottomMargin, "abc");
+    EXPECT_EQ(o.w->txtBottomMargin->text(), before) << "letters refused as typed";
+    o.type(o.w->txtBottomMargin, "3");
+    o.w->cmdPrint->click();
+    sd::rawprint::setCapture(previous);
+    ASSERT_EQ(jobs.size(), 1u) << "page 2 only";
+    EXPECT_TRUE(jobs[0].contains("Page No: 2")) << jobs[0].toStdString();
+    EXPECT_FALSE(jobs[0].contains("R1C0"));
+    EXPECT_TRUE(o.w->isVisible()) << "the window stays open";
+
+    o.w->close();
+    EXPECT_TRUE(o.run.abort) << "closing prints nothing";
+    const mdlReports::FastPrintBoxes kept = mdlReports::LoadFastPrintBoxes();
+    EXPECT_EQ(kept.printerName, "Dot");
+    EXPECT_EQ(kept.linesPerPage, "20");
+    EXPECT_EQ(kept.bottomMargin, "3");
+}
+
+TEST(PrintOptionsWindowTest, PrintWithoutAPrinterWritesAsManyPdfPagesAsTheStatusBarCounts)
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdfinfo or pdftotext is not installed";
+    printing::PrinterPlatform none = printing::printerPlatform();
+    none.printers = [] { return QStringList(); };
+    none.defaultPrinter = [] { return QString(); };
+    const printing::PrinterPlatform previous = printing::setPrinterPlatform(none);
+    ReportTable t = grid(3, 1500, 120);
+    const sd::gridprint::GridPrintJob job = sd::gridprint::DisplayJob(t, "SUNNY TRADERS", "Trial Balance\nAs on 31-Mar-2027");
+    QString status;
+    sdtest::MessageRecorder msgs;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<printing::frmPrintOptions*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w);
+        status = w->panel[1]->text();
+        w->cmdPrint->click();
+    });
+    EXPECT_TRUE(printing::PrintGridJob(job, printing::frmPrintOptions::Ask));
+    printing::setPrinterPlatform(previous);
+    const QString prefix = "No printer is installed. The report was saved as ";
+    ASSERT_TRUE(msgs.last().startsWith(prefix)) << msgs.last().toStdString();
+    const QString pdf = msgs.last().mid(prefix.size());
+    EXPECT_TRUE(pdf.startsWith(sd::paths::home()));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString pages = QString::fromUtf8(info.readAllStandardOutput()).section("Pages:", 1, 1).section(u'\n', 0, 0).trimmed();
+    EXPECT_EQ(status, "Pages: " + pages);
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("SUNNY TRADERS"));
+    EXPECT_TRUE(printed.contains("Trial Balance"));
+    EXPECT_TRUE(printed.contains("As on 31-Mar-2027"));
+    for (int r = 1; r <= 120; ++r)
+        EXPECT_TRUE(printed.contains(QStringLiteral("R%1C2").arg(r))) << r;
+}
