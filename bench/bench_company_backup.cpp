@@ -4,6 +4,7 @@
 // runs, another connection saves a bill every 100 ms: how long each waited. Then the restore as a
 // new company and over the company (which backs it up first). Peak memory of the program and of
 // the largest tool it started; the machine's load before and after.
+#include "BenchInstallation.h"
 #include "companydb/Backup.h"
 #include "companydb/Companies.h"
 #include "companydb/PgTools.h"
@@ -64,17 +65,8 @@ void run(sd::Engine engine)
 {
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
     std::printf("== %s (load %s)\n", name, qPrintable(loadAverage()));
-    QTemporaryDir data;
-    sd::ServerConfig server;
-    server.engine = engine;
-    std::unique_ptr<sdtest::company::PgCopy> pg;
-    if (engine == sd::Engine::PostgreSQL) {
-        pg = std::make_unique<sdtest::company::PgCopy>(sdtest::company::copyPostgres());
-        server.pgConnInfo = pg->company.pgConnInfo;
-    } else {
-        server.dataFolder = data.path();
-        sdtest::company::copySqlite(server.company(QStringLiteral("TESTCO")).sqliteFile);
-    }
+    benchkit::Installation installation(engine);
+    const sd::ServerConfig& server = installation.server;
     const QString code = QStringLiteral("TESTCO");
     const QDate fyStart(2026, 4, 1);
     {
@@ -138,9 +130,6 @@ void run(sd::Engine engine)
     std::printf("peak memory: program %.0f MB, largest tool started %.0f MB; load after %s\n", sdtest::PeakResidentMb(),
                 childPeakMb(), qPrintable(loadAverage()));
     std::fflush(stdout);
-    catalogue.reset();
-    if (pg)
-        sdtest::company::dropPostgres(*pg);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "messaging/Windows.h"
 #include "service/window/frmService.h"
 #include "shell/mainwindow/frmMDIMain.h"
+#include "period/window/FrmEndofPeriod.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     messaging::registerWindows();
     messaging::installSender();
     vat::registerWindows();
+    period::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();
     reports::accounts::RegisterDayBooks();

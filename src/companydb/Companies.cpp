@@ -54,20 +54,27 @@ void InitialiseCompany(sd::Db& db, const NewCompany& company)
     tx.commit();
 }
 
+std::optional<sd::DbError> NewCodeRefusal(const sd::ServerConfig& server, sd::Db& catalogue, const QString& code)
+{
+    if (!sd::isValidCompanyCode(code))
+        return sd::DbError(sd::DbError::Kind::Other,
+                           QStringLiteral("The company code \"%1\" may hold only letters, digits and _ and must begin "
+                                          "with a letter (at most 50 characters).")
+                               .arg(code));
+    if (catalogue.scalar(QStringLiteral("SELECT 1 FROM tblCompany WHERE CompanyCode = ?"), {code}).isValid())
+        return sd::DbError(sd::DbError::Kind::UniqueViolation,
+                           QStringLiteral("A company with the code %1 exists already.").arg(code));
+    if (sd::Db::exists(server.company(code)))
+        return sd::DbError(sd::DbError::Kind::UniqueViolation,
+                           QStringLiteral("A company database named %1 exists already.").arg(code));
+    return std::nullopt;
+}
+
 void CreateCompany(const sd::ServerConfig& server, sd::Db& catalogue, const NewCompany& company)
 {
-    if (!sd::isValidCompanyCode(company.code))
-        throw sd::DbError(sd::DbError::Kind::Other,
-                          QStringLiteral("The company code \"%1\" may hold only letters, digits and _ and must begin "
-                                         "with a letter (at most 50 characters).")
-                              .arg(company.code));
-    if (catalogue.scalar(QStringLiteral("SELECT 1 FROM tblCompany WHERE CompanyCode = ?"), {company.code}).isValid())
-        throw sd::DbError(sd::DbError::Kind::UniqueViolation,
-                          QStringLiteral("A company with the code %1 exists already.").arg(company.code));
+    if (const std::optional<sd::DbError> refusal = NewCodeRefusal(server, catalogue, company.code))
+        throw *refusal;
     const sd::ConnectionConfig cfg = server.company(company.code);
-    if (sd::Db::exists(cfg))
-        throw sd::DbError(sd::DbError::Kind::UniqueViolation,
-                          QStringLiteral("A company database named %1 exists already.").arg(company.code));
     try {
         std::unique_ptr<sd::Db> db = sd::Db::create(cfg);
         InitialiseCompany(*db, company);

@@ -8,6 +8,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace companydb {
 
@@ -38,6 +39,10 @@ QVector<CompanyInfo> ListCompanies(sd::Db& catalogue);
 
 // Applies every step of the model company and writes the company's own row.
 void InitialiseCompany(sd::Db& db, const NewCompany& company);
+
+// Why a new company may not take this code (not a valid code, listed already, or a database of
+// that name there); nothing when it may.
+std::optional<sd::DbError> NewCodeRefusal(const sd::ServerConfig& server, sd::Db& catalogue, const QString& code);
 
 // Makes the company database from the model and lists it in the catalogue. Throws
 // sd::DbError with a message for the user; a half-made database is removed again.

@@ -25,6 +25,7 @@
 #include "stock/window/frmPhysicalStock.h"
 #include "support/TestEnv.h"
 #include "vat/window/Registration.h"
+#include "period/window/FrmEndofPeriod.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -168,6 +169,7 @@ protected:
         reportwin::registerWindows();
         messaging::registerWindows();
         vat::registerWindows();
+        period::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
         // A 1366x768 screen less a desktop panel.

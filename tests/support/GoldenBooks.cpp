@@ -387,4 +387,25 @@ void BuildSalesDesk(sd::Db& db)
                       sales::TaxVAT, {{"SOAP", "3"}}, {}, {}, QStringLiteral("100"), true});
 }
 
+void SaveItem(sd::Db& db, qint64 id, const QString& code, const QString& name, double prate, double srate, double gst)
+{
+    item(db, id, code, name, prate, srate, gst);
+    pickers::ItemSearchIndex::instance().invalidate();
+}
+
+std::pair<qint64, QString> SaveCreditSale(sd::Db& db, const QDate& day, qint64 party,
+                                          const QVector<std::pair<QString, QString>>& lines)
+{
+    const Answering answering;
+    pickers::ItemSearchIndex::instance().invalidate();
+    Bill b;
+    b.day = day;
+    b.mop = sales::MopCredit;
+    b.party = party;
+    b.partyName = alias(db, party);
+    b.lines = lines;
+    const sales::SalesBill bill = sale(db, b);
+    return {bill.InvID, bill.VchNo};
+}
+
 }  // namespace sdtest::golden

@@ -78,3 +78,13 @@ qint64 SaveDeskBill(sd::Db& db, const DeskBill& bill);
 void BuildSalesDesk(sd::Db& db);
 
 }  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+// An item as the golden books make theirs (rates exclusive of tax), and a credit bill of sales
+// type 1 to a party ledger of lines (item code, quantity) in VAT; its id and number.
+void SaveItem(sd::Db& db, qint64 id, const QString& code, const QString& name, double prate, double srate, double gst);
+std::pair<qint64, QString> SaveCreditSale(sd::Db& db, const QDate& day, qint64 party,
+                                          const QVector<std::pair<QString, QString>>& lines);
+
+}  // namespace sdtest::golden

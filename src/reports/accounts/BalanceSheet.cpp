@@ -134,17 +134,7 @@ Statement BalanceSheet(sd::Db& db, const QDate& from, const QDate& to, bool deta
     assets(QStringLiteral("Current Asset"), groupNamed(QStringLiteral("CUSTOMER"), true), false, QStringLiteral("     "), {});
     assets(QStringLiteral("Customer"), sheetLedger, false, {}, {});
     Step(kSheetIcon, [&] {
-        StockQuery q;
-        q.date = to;
-        q.movements = Movements::UpTo;
-        if (AppState.gblnBatchCode) {
-            q.valuation = Valuation::BatchRate;
-            q.rateColumn = BatchRateColumn(costing == 0 ? 6 : costing);
-        } else {
-            mdlStock::CalcStockValuationRates(db, costing, to, false);
-            q.valuation = Valuation::ValuationRate;
-        }
-        const std::optional<double> value = StockValue(db, q);
+        const std::optional<double> value = StockValue(db, ClosingStockQuery(db, costing, to));
         twosided::PutRight(t, {QStringLiteral("     CLOSING STOCK"), {}, value ? Amount(*value) : QString(),
                                QStringLiteral("CLOSINGSTOCK"), {}});
     });

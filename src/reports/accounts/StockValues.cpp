@@ -72,6 +72,21 @@ QString StockValueExpr(const StockQuery& q)
     return QStringLiteral("(COALESCE(h.QtyIN, 0) - COALESCE(h.QtyOut, 0)) * ") + mdlStock::ValuationRate();
 }
 
+StockQuery ClosingStockQuery(sd::Db& db, int costing, const QDate& to)
+{
+    StockQuery q;
+    q.date = to;
+    q.movements = Movements::UpTo;
+    if (AppState.gblnBatchCode) {
+        q.valuation = Valuation::BatchRate;
+        q.rateColumn = BatchRateColumn(costing == 0 ? 6 : costing);
+    } else {
+        mdlStock::CalcStockValuationRates(db, costing, to, false);
+        q.valuation = Valuation::ValuationRate;
+    }
+    return q;
+}
+
 std::optional<double> StockValue(sd::Db& db, const StockQuery& q)
 {
     sd::Params p;

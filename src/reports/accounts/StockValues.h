@@ -57,6 +57,9 @@ int CostingId(sd::Db& db);
 bool CompanyValuationRates(sd::Db& db);
 // The batch rate column of a costing setting: 5 Crate, 6 Prate, 7 SRate, 8 MRP, any other Prate.
 QString BatchRateColumn(int costing);
+// The closing stock on a day as the balance sheet values it under the costing setting: at the
+// batches' rates with batch codes, else at the items' valuation rates, computed first for the day.
+StockQuery ClosingStockQuery(sd::Db& db, int costing, const QDate& to);
 // Whether the year starts no more than a day before `from` (the opening stock is then the
 // recorded opening vouchers and the movements before it).
 bool NearYearStart(const QDate& from);

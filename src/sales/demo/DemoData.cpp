@@ -78,6 +78,14 @@ void SeedDemoCompany(sd::Db& db)
         expense.Type = QStringLiteral("Dr");
         masters::LedgerEngine::Save(db, expense, false);
     }
+    // The owner's capital (group 24), which takes each year's result when the year is closed.
+    masters::LedgerRecord capital;
+    capital.LName = QStringLiteral("CAPITAL ACCOUNT");
+    capital.LAliasName = QStringLiteral("CAPITAL");
+    capital.AccountGroupID = 24;
+    capital.GroupName = QStringLiteral("Capital");
+    capital.Type = QStringLiteral("Cr");
+    masters::LedgerEngine::Save(db, capital, false);
 }
 
 }  // namespace sales::demo

@@ -1,0 +1,349 @@
+// The end of a period on the golden books (stock, bills, job cards) carried into a new company,
+// and the run's refusals and failures, each of which leaves no new company behind.
+#include "../reports/Golden.h"
+
+#include "books/Accounts.h"
+#include "books/engine/AccountsVoucher.h"
+#include "books/engine/BillWise.h"
+#include "books/engine/BooksCheck.h"
+#include "core/AppState.h"
+#include "core/db/Connections.h"
+#include "period/engine/EndOfPeriod.h"
+#include "period/engine/SplitProof.h"
+#include "reports/accounts/FinalAccounts.h"
+#include "stock/engine/StockJournalLoad.h"
+#include "stock/engine/StockJournalSave.h"
+#include "support/CompanyAdmin.h"
+#include "support/GoldenBooks.h"
+
+#include <QDir>
+
+namespace {
+
+using namespace sdtest::golden;
+namespace fa = reports::accounts;
+
+const QDate kSplit{2027, 4, 1};
+const QDate kLastDay{2027, 3, 31};
+constexpr qint64 kLamp = 704, kFan = 705;
+const QString kNewCode = QStringLiteral("SHOP27");
+
+class EndOfPeriodTest : public sdtest::CompanyAdminTest {
+protected:
+    void SetUp() override
+    {
+        sdtest::CompanyAdminTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        sd::setCompanyConnection(open(QStringLiteral("TESTCO")));
+        AppState.gdtAppDate = kSplit;
+    }
+    void TearDown() override
+    {
+        period::setSplitStepHook(nullptr);
+        sd::setCompanyConnection(nullptr);
+        sdtest::CompanyAdminTest::TearDown();
+    }
+    sd::Db& old() { return sd::gcnCompany(); }
+
+    // The golden books with two fans sold on credit to ANITHA for 1,180.00 of which 590.00 was
+    // received against the bill, lamps taken into stock in three batches (batch codes on from
+    // there), and two job cards, one closed.
+    void buildBooks()
+    {
+        Build(old());
+        SaveItem(old(), kFan, QStringLiteral("FAN"), QStringLiteral("TABLE FAN"), 400, 500, 18);
+        SavePurchase(old(), QDate(2026, 10, 1), QDate(2026, 10, 1), QStringLiteral("MT-201"), kMega, 0,
+                     {{kFan, QStringLiteral("FAN"), QStringLiteral("2"), QStringLiteral("400")}});
+        bill = SaveCreditSale(old(), QDate(2026, 10, 5), kAnitha, {{QStringLiteral("FAN"), QStringLiteral("2")}});
+        SaveItem(old(), kLamp, QStringLiteral("LAMP"), QStringLiteral("TABLE LAMP"), 300, 500, 18);
+        AppState.gblnBatchCode = true;
+        lampLots();
+        settle(old(), QDate(2026, 10, 20), 590);
+        old().exec("INSERT INTO tblServiceOutSourcing (VchID, VchNo, Party, LedgerID, VchDate, Product, ServiceStatus) "
+                   "VALUES (1, '1', 'RAVI', ?, ?, 'MIXER', 'Pending'), (2, '2', 'RAVI', ?, ?, 'FAN', 'Service Closed')",
+                   {kRavi, QDate(2027, 2, 10), kRavi, QDate(2027, 2, 12)});
+        // RAVI's points: 12 earned, 2 redeemed.
+        old().exec("INSERT INTO tblCCardLedger (CustomerCardID, InvID, DrPoint, CrPoint, CustomerID, InvDate, VchType) "
+                   "VALUES (1, 1, 12, 0, ?, ?, 'Sales'), (1, 2, 0, 2, ?, ?, 'Sales')",
+                   {kRavi, QDate(2026, 4, 8), kRavi, QDate(2026, 6, 10)});
+    }
+
+    // Three lots of lamps taken into stock, each a batch of its own rate.
+    void lampLots()
+    {
+        using namespace stock;
+        StockJournalVoucher v(ModeStockAdjustment);
+        VchTypeClass vch;
+        vch.VchTypeID = kindOf(ModeStockAdjustment)->vchTypeID;
+        mdlStock::FillVchTypeClass(old(), vch.VchTypeID, vch);
+        StockJournalLoad(old(), v, vch).newVoucher();
+        v.VchDate = QDate(2026, 7, 1);
+        const struct {
+            const char* batch;
+            const char* qty;
+            const char* rate;
+        } lots[] = {{"L1", "4", "300"}, {"L2", "3", "320"}, {"L3", "2", "340"}};
+        for (const auto& lot : lots) {
+            voucher::ItemGrid& g = v.msg;
+            const int r = g.rows() - 1;
+            g.setRowData(r, kLamp);
+            g.setText(r, v.colItemCode(), "LAMP");
+            g.setText(r, colItemName, "TABLE LAMP");
+            g.setText(r, colQtyIn, lot.qty);
+            g.setText(r, colPRate, lot.rate);
+            g.setText(r, colSRate, "500");
+            g.setText(r, colMRP, "600");
+            g.setText(r, colRateInclusive, "NO");
+            g.setText(r, colTaxPer, "0");
+            g.setText(r, v.colBatch(), lot.batch);
+            g.addRow();
+        }
+        ASSERT_EQ(StockJournalSave(old(), v, vch).cmdSave(), voucher::SaveResult::Saved) << msgs->last().toStdString();
+    }
+
+    // A cash receipt from ANITHA settled against the lamp's bill.
+    void settle(sd::Db& db, const QDate& day, double amount)
+    {
+        SaveAccountsVoucher(db, QStringLiteral("Receipt"), day, 3, books::kDr, {{kAnitha, QString::number(amount)}});
+        const auto receipt = db.first("SELECT VchID, VchNo, VchTypeID FROM tblNotes ORDER BY VchID DESC LIMIT 1");
+        ASSERT_TRUE(receipt);
+        QVector<books::PendingBill> bills = books::BillWise::fillPendingBills(db, kAnitha, QString());
+        for (books::PendingBill& b : bills)
+            if (b.InvNo == bill.second)
+                b.Allocated = QString::number(amount);
+        ASSERT_EQ(books::BillWise::SaveupdateTrans(db, {receipt->text("VchNo"), receipt->id("VchID"), receipt->integer("VchTypeID"),
+                                                        day, amount},
+                                                   bills),
+                  books::BillWise::Result::Saved)
+            << msgs->last().toStdString();
+    }
+    double pendingOnLampBill(sd::Db& db)
+    {
+        for (const books::PendingBill& b : books::BillWise::fillPendingBills(db, kAnitha, QString()))
+            if (b.InvNo == bill.second)
+                return b.Pending;
+        return 0;
+    }
+
+    period::SplitRequest request() const { return {kSplit, kNewCode, QStringLiteral("Shop 2027"), kCapital}; }
+    period::SplitOutcome split(const period::SplitProgress& progress = {})
+    {
+        return period::SplitDB(server, *catalogue, old(), request(), progress);
+    }
+    // What the old company holds, as counts of what a user sees of it.
+    QString oldRows()
+    {
+        QStringList out;
+        for (const char* table : {"tblVoucher", "tblLedgerDayTotal", "tblSales", "tblPurchase", "tblStock", "tblStockHistory",
+                                  "tblItemMonthTotal", "tblStockJournal", "tblAgeingSettlement", "tblNotes", "tblLedger",
+                                  "tblItemMaster", "tblServiceOutSourcing", "tblCCardLedger"})
+            out << QStringLiteral("%1 %2").arg(QLatin1String(table)).arg(old().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt());
+        return out.join(u'\n');
+    }
+    void expectNoNewCompany()
+    {
+        EXPECT_EQ(listed(), QStringList{QStringLiteral("TESTCO")});
+        EXPECT_FALSE(sd::Db::exists(server.company(kNewCode)));
+    }
+
+    std::pair<qint64, QString> bill;
+};
+SD_DB_TEST_SUITE(EndOfPeriodTest);
+
+TEST_P(EndOfPeriodTest, TheNewCompanyOpensWithTheOldClosingAndTheOldOneStaysAsItWas)
+{
+    buildBooks();
+    ASSERT_EQ(period::DefaultCapitalLedger(old()), kCapital);
+    const QString rowsBefore = oldRows();
+    const QString oldTrial = fa::TrialBalance(old(), AppState.gdtFYStart, kLastDay, true).table.toText();
+    const double profit = fa::PandLAccount(old(), AppState.gdtFYStart, kLastDay, false, false).result;
+    const fa::Statement oldSheet = fa::BalanceSheet(old(), AppState.gdtFYStart, kLastDay, false);
+    EXPECT_TRUE(reportstest::MatchesGolden(QStringLiteral("EndOfPeriodOldSheet"), oldSheet.table.toText()));
+    QHash<qint64, double> closing;
+    for (const sd::Row& r : old().rows("SELECT LID FROM tblLedger WHERE LID <> 0"))
+        closing.insert(r.id("LID"), mdlAccounts::LedgerBalance(old(), r.id("LID"), kLastDay));
+
+    QVector<period::SplitStep> steps;
+    const QDate yearStart = AppState.gdtFYStart;
+    const period::SplitOutcome out = split([&](period::SplitStep s, qint64, qint64) {
+        if (steps.isEmpty() || steps.last() != s)
+            steps << s;
+        // The other windows, which work while the progress is shown, see the login's year.
+        EXPECT_EQ(AppState.gdtFYStart, yearStart);
+        return true;
+    });
+    ASSERT_TRUE(out.made) << out.message.toStdString();
+    EXPECT_EQ(AppState.gdtFYStart, yearStart);
+    EXPECT_TRUE(out.message.contains(kNewCode)) << out.message.toStdString();
+    EXPECT_TRUE(QFile::exists(out.backup));
+    EXPECT_EQ(steps.first(), period::SplitStep::Backup);
+    EXPECT_EQ(steps.last(), period::SplitStep::Done);
+    EXPECT_EQ(listed(), (QStringList{kNewCode, QStringLiteral("TESTCO")}));
+
+    // The old company: its books and rows as they were, the run in its log.
+    EXPECT_EQ(oldRows(), rowsBefore);
+    EXPECT_EQ(fa::TrialBalance(old(), AppState.gdtFYStart, kLastDay, true).table.toText(), oldTrial);
+    EXPECT_EQ(old().scalar("SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'FrmEndofPeriod'").toInt(), 1);
+
+    const period::SheetFigures was = period::ReadSheet(old(), AppState.gdtFYStart, kLastDay);
+    const std::unique_ptr<sd::Db> created = companydb::OpenCompany(server, kNewCode);
+    const QDate oldStart = AppState.gdtFYStart, oldEnd = AppState.gdtFYEnd;
+    AppState.gdtFYStart = kSplit;
+    AppState.gdtFYEnd = kSplit.addYears(1).addDays(-1);
+    EXPECT_EQ(created->scalar("SELECT FYStartDate FROM tblCompanyMaster").toDate(), kSplit);
+    // Each balance-sheet ledger opens at its old closing, capital with the year's profit; no
+    // income or expense ledger holds anything.
+    const QHash<qint64, bool> income = period::LedgersOfIncome(*created);
+    for (auto it = closing.begin(); it != closing.end(); ++it) {
+        SCOPED_TRACE(mdlAccounts::GetLedgerName(*created, it.key()).toStdString());
+        const double expected = income.value(it.key()) ? 0 : it.key() == kCapital ? it.value() - profit : it.value();
+        EXPECT_NEAR(mdlAccounts::LedgerBalance(*created, it.key(), kSplit), expected, 0.005);
+    }
+    EXPECT_NE(profit, 0);
+    const reports::ReportTable trial = fa::TrialBalance(*created, kSplit, kSplit, true).table;
+    QList<qint64> shown;
+    for (int r = 1; r < trial.rowCount(); ++r)
+        if (trial.text(r, 4) == "LEDGER")
+            shown << trial.text(r, 3).toLongLong();
+    EXPECT_TRUE(shown.contains(kCapital) && shown.contains(kStateBank)) << trial.toText().toStdString();
+    for (const qint64 lid : shown)
+        EXPECT_FALSE(income.value(lid)) << lid;
+
+    // The balance sheet agrees with the old one's totals and closing stock.
+    const fa::Statement newSheet = fa::BalanceSheet(*created, kSplit, kSplit, false);
+    EXPECT_TRUE(reportstest::MatchesGolden(QStringLiteral("EndOfPeriodNewSheet"), newSheet.table.toText()));
+    const period::SheetFigures now = period::NewSheet(*created, kSplit);
+    EXPECT_GT(was.closingStock, 0);
+    EXPECT_NEAR(now.closingStock, was.closingStock, 0.005);
+    EXPECT_NEAR(now.liabilities, was.liabilities, 0.005);
+    EXPECT_NEAR(now.assets, was.assets, 0.005);
+
+    // Stock per batch as it closed, on opening-stock vouchers of the first day.
+    const QString stockSql = "SELECT ItemID, BatchUnique, SUM(QtyIN - QtyOut) AS Qty FROM tblStockHistory "
+                             "GROUP BY ItemID, BatchUnique HAVING SUM(QtyIN - QtyOut) <> 0 ORDER BY ItemID, BatchUnique";
+    QStringList oldStock, newStock;
+    for (const sd::Row& r : old().rows(stockSql))
+        oldStock << QStringLiteral("%1 %2 %3").arg(r.id("ItemID")).arg(r.text("BatchUnique")).arg(r.num("Qty"));
+    for (const sd::Row& r : created->rows(stockSql))
+        newStock << QStringLiteral("%1 %2 %3").arg(r.id("ItemID")).arg(r.text("BatchUnique")).arg(r.num("Qty"));
+    EXPECT_EQ(newStock, oldStock);
+    EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblStockJournal WHERE VchType <> 'OpeningStock' OR VchDate <> ? OR "
+                              "LedgerID <> 100 OR Amount <> 0 OR MOP <> 'Cash' OR TaxType <> '<None>'",
+                              {kSplit})
+                  .toInt(),
+              0);
+    EXPECT_GE(created->scalar("SELECT COUNT(*) FROM tblStockJournal").toInt(), 1);
+    EXPECT_EQ(old().scalar("SELECT COUNT(*) FROM tblStock WHERE ItemID = ?", {kLamp}).toInt(), 3);
+    EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblStock WHERE ItemID = ?", {kLamp}).toInt(), 3);
+
+    // The lamp's bill is open for what was not received, and a receipt of the new year settles it.
+    EXPECT_NEAR(pendingOnLampBill(*created), 590, 0.005);
+    settle(*created, QDate(2027, 4, 2), 590);
+    EXPECT_NEAR(pendingOnLampBill(*created), 0, 0.005);
+
+    // RAVI's points carried as an opening, as the ledger window keeps one.
+    const auto points = created->first("SELECT DrPoint, InvID, VchType FROM tblCCardLedger WHERE CustomerID = ?", {kRavi});
+    ASSERT_TRUE(points);
+    EXPECT_DOUBLE_EQ(points->num("DrPoint"), 10);
+    EXPECT_EQ(points->id("InvID"), kRavi);
+    EXPECT_EQ(points->text("VchType"), "Opening");
+    EXPECT_DOUBLE_EQ(created->scalar("SELECT openingpoint FROM tblLedger WHERE LID = ?", {kRavi}).toDouble(), 10);
+
+    // The open job card came over; the closed one stayed behind.
+    EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblServiceOutSourcing").toInt(), 1);
+    EXPECT_EQ(created->scalar("SELECT Product FROM tblServiceOutSourcing").toString(), "MIXER");
+    EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'FrmEndofPeriod'").toInt(), 1);
+    const books::BooksCheck check = books::CheckBooks(*created);
+    EXPECT_TRUE(check.clean()) << check.report().toStdString();
+    AppState.gdtFYStart = oldStart;
+    AppState.gdtFYEnd = oldEnd;
+}
+
+TEST_P(EndOfPeriodTest, AMismatchAFailureOrCancelLeavesNoNewCompanyAndTheOldOneUntouched)
+{
+    buildBooks();
+    const QString rowsBefore = oldRows();
+    struct Case {
+        const char* name;
+        std::function<void(period::SplitStep, sd::Db&)> hook;
+        bool cancelAtStock;
+        const char* told;
+    } cases[] = {
+        {"a ledger that no longer agrees",
+         [](period::SplitStep s, sd::Db& db) {
+             if (s == period::SplitStep::Ledgers)
+                 mdlAccounts::PostAccounts(db, "Journal", kSplit, kStateBank, 3, "1", "1", 100);
+         },
+         false, "Ledger STATE BANK"},
+        {"a failure in the stock step",
+         [](period::SplitStep s, sd::Db& db) {
+             if (s == period::SplitStep::Ledgers)
+                 db.execDdl("DROP TABLE tblStockJournalDetail");
+         },
+         false, "The opening stock (lines 1 to"},
+        {"a failure after the stock step",
+         [](period::SplitStep s, sd::Db&) {
+             if (s == period::SplitStep::Stock)
+                 throw sd::DbError(sd::DbError::Kind::Other, "The disk is full.");
+         },
+         false, "The disk is full."},
+        {"cancel", {}, true, "cancelled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        period::setSplitStepHook(c.hook);
+        const period::SplitOutcome out = split([&](period::SplitStep s, qint64, qint64) {
+            return !(c.cancelAtStock && s == period::SplitStep::Stock);
+        });
+        EXPECT_FALSE(out.made);
+        EXPECT_EQ(out.cancelled, c.cancelAtStock);
+        EXPECT_TRUE(out.message.contains(QLatin1String(c.told))) << out.message.toStdString();
+        expectNoNewCompany();
+        EXPECT_EQ(oldRows(), rowsBefore);
+    }
+    EXPECT_EQ(old().scalar("SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'FrmEndofPeriod'").toInt(), 0);
+}
+
+TEST_P(EndOfPeriodTest, BadInputIsRefusedInPlainWordsAndNothingIsMade)
+{
+    SaveLedger(old(), kCapital, "PROPRIETOR CAPITAL", "CAPITAL", 24, 1000, "Cr");
+    SaveLedger(old(), kRent, "SHOP RENT", "RENT", 9, 0, "Dr");
+    struct Case {
+        const char* name;
+        std::function<void(period::SplitRequest&)> change;
+        const char* told;
+    } cases[] = {
+        {"on the year's first day", [](auto& r) { r.splitDate = QDate(2026, 4, 1); }, "must come after the period's first day"},
+        {"after the working date", [](auto&) {}, "after the working date"},
+        {"long after the year", [](auto& r) { r.splitDate = QDate(2027, 6, 1); }, "no later than 01-Apr-2027"},
+        {"a code taken", [](auto& r) { r.code = "TESTCO"; }, "exists already"},
+        {"a code that is no code", [](auto& r) { r.code = "27 SHOP"; }, "may hold only letters"},
+        {"no name", [](auto& r) { r.name = " "; }, "name"},
+        {"no capital ledger", [](auto& r) { r.capitalLedger = 0; }, "Choose the capital ledger"},
+        {"an expense ledger", [](auto& r) { r.capitalLedger = kRent; }, "income or expense ledger"},
+    };
+    AppState.gdtAppDate = QDate(2027, 6, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppState.gdtAppDate = QString(c.name) == "after the working date" ? kLastDay : QDate(2027, 6, 1);
+        period::SplitRequest r = request();
+        c.change(r);
+        const period::SplitOutcome out = period::SplitDB(server, *catalogue, old(), r);
+        EXPECT_FALSE(out.made);
+        EXPECT_TRUE(out.message.contains(QLatin1String(c.told))) << out.message.toStdString();
+        expectNoNewCompany();
+    }
+    // A voucher of the new period already in the old company would be lost: refused too.
+    AppState.gdtFYEnd = kSplit;
+    SaveAccountsVoucher(old(), "Payment", kSplit, 3, books::kCr, {{kRent, "10"}});
+    AppState.gdtFYEnd = kLastDay;
+    AppState.gdtAppDate = kSplit;
+    const period::SplitOutcome out = split();
+    EXPECT_FALSE(out.made);
+    EXPECT_TRUE(out.message.contains("dated on or after 01-Apr-2027")) << out.message.toStdString();
+    expectNoNewCompany();
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
