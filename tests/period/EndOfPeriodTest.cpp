@@ -279,7 +279,8 @@ TEST_P(EndOfPeriodTest, AMismatchAFailureOrCancelLeavesNoNewCompanyAndTheOldOneU
         {"a failure in the stock step",
          [](period::SplitStep s, sd::Db& db) {
              if (s == period::SplitStep::Ledgers)
-                 db.execDdl("DROP TABLE tblStockJournalDetail");
+                 // The report views read the table; PostgreSQL drops them with it only when told.
+                 db.execDdl(db.isPostgres() ? "DROP TABLE tblStockJournalDetail CASCADE" : "DROP TABLE tblStockJournalDetail");
          },
          false, "The opening stock (lines 1 to"},
         {"a failure after the stock step",

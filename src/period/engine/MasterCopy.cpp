@@ -104,7 +104,7 @@ QStringList MasterTables()
             QStringLiteral("tblItemMaster"),   QStringLiteral("tblStock"),         QStringLiteral("tblPricelist"),
             QStringLiteral("tblOffers"),       QStringLiteral("tblBoardRateMaster"), QStringLiteral("tblPrintScheme"),
             QStringLiteral("tbltransSMSScheme"), QStringLiteral("tblSMSTemplates"), QStringLiteral("tblSMSformats"),
-            QStringLiteral("tblPaySlipPrint"), QStringLiteral("tblImageData")};
+            QStringLiteral("tblPaySlipPrint"), QStringLiteral("tblImageData"), QStringLiteral("tblReports")};
 }
 
 }  // namespace period
