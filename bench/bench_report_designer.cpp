@@ -89,7 +89,9 @@ void run(sd::Engine engine)
         const qint64 sales = setting("SD_BENCH_DESIGNER_SALES", 100000);
         const double fill = ms([&] {
             sdtest::AddBenchBills(db, fyStart, sales, sales / 10);
-            sdtest::AnalyzeTables(db, {"tblSales", "tblSalesItem", "tblPurchase", "tblPurchaseItem"});
+            // The report views join each line to its item: without the items every line drops out.
+            sdtest::AddBenchDesk(db, sales);
+            sdtest::AnalyzeTables(db, {"tblSales", "tblSalesItem", "tblPurchase", "tblPurchaseItem", "tblItemMaster"});
         });
         std::printf("%s: %lld sales bills written in %.0f ms\n", name, sales, fill);
         Definition d;
