@@ -60,9 +60,20 @@ QVector<int> positions(const Columns& cols, const QStringList& wanted, const QSt
     return at;
 }
 
+// The child's rows kept as one text with each cell's end, and per relating key the rows' places:
+// a busy period's lines cost their texts, not a list of strings each.
 struct ChildRows {
     Columns cols;
-    QHash<QString, QVector<QStringList>> byKey;
+    QString pool;
+    std::vector<qsizetype> ends;  // row i's cell c ends at ends[i * columns + c]
+    QHash<QString, std::vector<int>> byKey;
+
+    QStringView cell(int row, int c) const
+    {
+        const size_t at = size_t(row) * size_t(cols.names.size()) + size_t(c);
+        const qsizetype from = at == 0 ? 0 : ends[at - 1];
+        return QStringView(pool).mid(from, ends[at] - from);
+    }
 };
 
 ChildRows readChild(sd::Db& db, const ChildQuery& q)
@@ -70,19 +81,21 @@ ChildRows readChild(sd::Db& db, const ChildQuery& q)
     ChildRows out;
     QVector<int> keyAt;
     bool first = true;
+    int rows = 0;
     db.each(q.sql, q.params, [&](const sd::Row& row) {
         if (first) {
             out.cols = columnsOf(row.record());
             keyAt = positions(out.cols, q.childColumns, QStringLiteral("child"));
             first = false;
         }
-        QStringList cells;
         QString key;
-        for (int i = 0; i < out.cols.names.size(); ++i)
-            cells << CellText(row.value(i), out.cols.types[i]);
+        for (int i = 0; i < out.cols.names.size(); ++i) {
+            out.pool += CellText(row.value(i), out.cols.types[i]);
+            out.ends.push_back(out.pool.size());
+        }
         for (const int k : keyAt)
             key += keyPart(row.value(k), out.cols.types[k]) + QChar(0x1f);
-        out.byKey[key].push_back(cells);
+        out.byKey[key].push_back(rows++);
         return true;
     });
     return out;
@@ -154,13 +167,13 @@ ReportTable ReadQuery(sd::Db& db, const ReportQuery& query, bool noHierarchy, co
         QStringList values;
         for (int i = 0; i < parent.names.size(); ++i)
             values << CellText(row.value(i), parent.types[i]);
-        const QVector<QStringList>* kids = nullptr;
+        const std::vector<int>* kids = nullptr;
         if (query.child) {
             QString key;
             for (const int k : relateAt)
                 key += keyPart(row.value(k), parent.types[k]) + QChar(0x1f);
             const auto it = child.byKey.constFind(key);
-            if (it != child.byKey.constEnd() && !it->isEmpty())
+            if (it != child.byKey.constEnd() && !it->empty())
                 kids = &*it;
         }
         const int many = kids ? static_cast<int>(kids->size()) : 1;
@@ -173,8 +186,8 @@ ReportTable ReadQuery(sd::Db& db, const ReportQuery& query, bool noHierarchy, co
                 ++c;
             }
             if (kids)
-                for (const QString& v : kids->at(k))
-                    t.setText(r, c++, v);
+                for (int cc = 0; cc < child.cols.names.size(); ++cc)
+                    t.setText(r, c++, child.cell(kids->at(size_t(k)), cc));
         }
         page(false);
         return !stopped;
