@@ -156,9 +156,9 @@ void ReportSelector::watchCombo(QComboBox* combo, const QString& notListed)
 
 void ReportSelector::fillCombo(QComboBox* combo, const QString& sql) { mdlControlManager::FillControl(combo, sql); }
 
-void ReportSelector::showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass)
+void ReportSelector::showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass, QVariantMap options)
 {
-    QVariantMap options{{QStringLiteral("ReportRequest"), QVariant::fromValue(r)}};
+    options.insert(QStringLiteral("ReportRequest"), QVariant::fromValue(r));
     if (newWindow)
         options.insert(QStringLiteral("NewInstance"), true);
     sd::launcher::OpenOrSay({windowClass, r.title, {}, false, 0, options});

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QVariantMap>
 #include <QWidget>
 
 class QCheckBox;
@@ -72,7 +73,7 @@ protected:
     // The combo filled from SQL (first column the item data).
     static void fillCombo(QComboBox* combo, const QString& sql);
     // Hands the request to a display window: a new one, or the window class's shared one.
-    static void showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass);
+    static void showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass, QVariantMap options = {});
 
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

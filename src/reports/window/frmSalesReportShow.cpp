@@ -121,12 +121,8 @@ void frmSalesReport::display(const reports::ReportRequest& r, bool shared)
 {
     // Every report opens a display of its own (the tax ledger the shared one), whose drill-downs
     // take no local-item condition.
-    QVariantMap options{{QStringLiteral("ReportRequest"), QVariant::fromValue(r)},
-                        {QStringLiteral("gblnLocal"), false},
-                        {QStringLiteral("gblnLocalVisible"), false}};
-    if (!shared)
-        options.insert(QStringLiteral("NewInstance"), true);
-    sd::launcher::OpenOrSay({QStringLiteral("frmReportsDisplay"), r.title, {}, false, 0, options});
+    showReport(r, !shared, QStringLiteral("frmReportsDisplay"),
+               {{QStringLiteral("gblnLocal"), false}, {QStringLiteral("gblnLocalVisible"), false}});
 }
 
 // The report's printed form, with its heading (and a summary's detail band left out); false
@@ -199,8 +195,7 @@ void frmSalesReport::cmdShowClick()
             if (key == QLatin1String("Customer Ledger")) {
                 r.kind = QLatin1String(reports::accounts::kFillLedger);
                 r.options = {{QLatin1String(reports::accounts::kOptAliasName), txtItem->text()}};
-                sd::launcher::OpenOrSay({QStringLiteral("frmAccDisplay"), r.title, {}, false, 0,
-                                         {{QStringLiteral("ReportRequest"), QVariant::fromValue(r)}}});
+                showReport(r, false, QStringLiteral("frmAccDisplay"));
             } else {
                 r.kind = QLatin1String(st::kCustomerHistory);
                 r.options.clear();
@@ -228,8 +223,7 @@ void frmSalesReport::cmdShowClick()
                 display(r);
         } else if (r.kind == QLatin1String(reports::accounts::kSalesCounterReport) ||
                    r.kind == QLatin1String(reports::accounts::kSalesCounterReportDetail)) {
-            sd::launcher::OpenOrSay({QStringLiteral("frmAccDisplay"), r.title, {}, false, 0,
-                                     {{QStringLiteral("ReportRequest"), QVariant::fromValue(r)}}});
+            showReport(r, false, QStringLiteral("frmAccDisplay"));
         } else if (!dayBookKey(key)) {
             sd::ShowInfo(sd::launcher::NotAvailableText(trvMain->currentItem()->text(0)));
         }
