@@ -409,3 +409,76 @@ std::pair<qint64, QString> SaveCreditSale(sd::Db& db, const QDate& day, qint64 p
 }
 
 }  // namespace sdtest::golden
+
+#include "stock/engine/StockJournalLoad.h"
+#include "stock/engine/StockJournalSave.h"
+
+namespace sdtest::golden {
+
+QString SaveStockVoucher(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<StockLine>& lines)
+{
+    const Answering answering;
+    stock::StockJournalVoucher v(mode);
+    VchTypeClass vch;
+    vch.VchTypeID = stock::kindOf(mode)->vchTypeID;
+    mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
+    if (mode == stock::ModeSalesReturn)
+        v.RoundOffMode = 0;
+    stock::StockJournalLoad(db, v, vch).newVoucher();
+    v.VchDate = day;
+    if (party) {
+        v.PartyID = party;
+        v.Party = alias(db, party);
+        v.MOP = stock::MopCredit;
+    }
+    for (const StockLine& l : lines) {
+        const auto item = db.first("SELECT ItemCode, ItemName FROM tblItemMaster WHERE ItemID = ?", {l.item});
+        need(item.has_value(), "stock voucher item");
+        voucher::ItemGrid& g = v.msg;
+        const int r = g.rows() - 1;
+        g.setRowData(r, l.item);
+        g.setText(r, v.colItemCode(), item->text("ItemCode"));
+        g.setText(r, stock::colItemName, item->text("ItemName"));
+        g.setText(r, stock::colQtyIn, l.in);
+        g.setText(r, stock::colQtyOut, l.out);
+        g.setText(r, stock::colPRate, l.rate);
+        g.setText(r, stock::colSRate, l.rate);
+        g.setText(r, stock::colMRP, l.rate);
+        g.setText(r, stock::colRateInclusive, "NO");
+        g.setText(r, stock::colTaxPer, "0");
+        g.addRow();
+    }
+    stock::StockJournalSave s(db, v, vch);
+    need(s.cmdSave() == stock::StockJournalSave::Result::Saved, "stock voucher");
+    return v.VchNo;
+}
+
+void BuildStockDesk(sd::Db& db)
+{
+    Build(db);
+    for (const auto& [id, name] : std::initializer_list<std::pair<qint64, const char*>>{{kToiletries, "TOILETRIES"}, {kGrocery, "GROCERY"}})
+        db.exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (?, ?)", {id, QString::fromLatin1(name)});
+    item(db, kOil, QStringLiteral("OIL"), QStringLiteral("GROUNDNUT OIL 1L"), 150, 180, 5);
+    const struct {
+        qint64 item, category;
+        const char* maker;
+    } makers[] = {{kSoap, kToiletries, "D'ROZ"}, {kRice, kGrocery, "FARM FRESH"}, {kTea, kGrocery, "HILL TEA"}, {kOil, kGrocery, "D'ROZ"}};
+    for (const auto& m : makers)
+        db.exec("UPDATE tblItemMaster SET CategoryID = ?, Manufacturer = ? WHERE ItemID = ?", {m.category, QString::fromLatin1(m.maker), m.item});
+    pickers::ItemSearchIndex::instance().invalidate();
+
+    SaveStockVoucher(db, stock::ModeOpeningStock, QDate(2026, 3, 31), 0, {{kTea, "10", "", "75"}});
+    SaveStockVoucher(db, stock::ModeReceiptNote, QDate(2026, 5, 6), 0, {{kSoap, "12", "", "20"}});
+    SaveStockVoucher(db, stock::ModeDeliveryNote, QDate(2026, 5, 7), 0, {{kRice, "", "3", "200"}});
+    SaveStockVoucher(db, stock::ModeSalesReturn, QDate(2026, 5, 9), kRavi, {{kSoap, "2", "", "28"}});
+    SaveStockVoucher(db, stock::ModePurchaseReturn, QDate(2026, 5, 11), kMega, {{kTea, "", "5", "80"}});
+    SaveStockVoucher(db, stock::ModeStockAdjustment, QDate(2026, 5, 14), 0, {{kTea, "1", "", "80"}, {kRice, "", "1", "200"}});
+    // One day: the issue entered first, then two receipts.
+    SaveStockVoucher(db, stock::ModeDeliveryNote, QDate(2026, 5, 15), 0, {{kSoap, "", "4", "20"}});
+    SaveStockVoucher(db, stock::ModeReceiptNote, QDate(2026, 5, 15), 0, {{kSoap, "6", "", "20"}});
+    SaveStockVoucher(db, stock::ModeReceiptNote, QDate(2026, 5, 15), 0, {{kSoap, "3", "", "21"}});
+    purchase(db, QDate(2026, 7, 2), QStringLiteral("MT-140"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kOil, "OIL", "10", "150"}});
+}
+
+}  // namespace sdtest::golden

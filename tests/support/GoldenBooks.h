@@ -88,3 +88,24 @@ std::pair<qint64, QString> SaveCreditSale(sd::Db& db, const QDate& day, qint64 p
                                           const QVector<std::pair<QString, QString>>& lines);
 
 }  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+// The stock reports' books: the golden books with categories and makers on the items (one
+// maker's name holds a quote), an item bought only in July, an opening stock on the day before
+// the year, and stock vouchers through the stock journal's save in May: receipt and delivery
+// notes, a sales return, a purchase return, an adjustment, and on 15-May an issue saved before
+// two receipts.
+inline constexpr qint64 kOil = 704;
+inline constexpr qint64 kToiletries = 51, kGrocery = 52;
+void BuildStockDesk(sd::Db& db);
+
+// A stock voucher of a kind (stock::Mode...) on a day, to a party (0: the kind's own), of lines
+// (item, quantity in, quantity out, rate), saved as the window saves it; its number.
+struct StockLine {
+    qint64 item;
+    QString in, out, rate;
+};
+QString SaveStockVoucher(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<StockLine>& lines);
+
+}  // namespace sdtest::golden
