@@ -54,8 +54,8 @@ ReportTable ageing(sd::Db& db, const ReportRequest& r, bool batches)
     if (!oneKind && !batches) {
         // Every kind of an item: whole months from the movement totals.
         using S = Figure::Span;
-        const auto days = [](const char* name, const QDate& lo, const QDate& hi) {
-            return Figure{QLatin1String(name), S::Days, Figure::Side::InLessOut, {}, lo, hi};
+        const auto days = [](const char* figure, const QDate& lo, const QDate& hi) {
+            return Figure{QLatin1String(figure), S::Days, Figure::Side::InLessOut, {}, lo, hi};
         };
         const QString figures = FiguresSql({days("Total", {}, d), days("A45", d45, d), days("A90", d90, d45.addDays(-1)),
                                             days("A180", d180, d90.addDays(-1)), days("Older", {}, d180.addDays(-1)),

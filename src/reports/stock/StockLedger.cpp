@@ -65,7 +65,7 @@ ReportTable ledger(sd::Db& db, const ReportRequest& r, bool category)
                             {r.from, id});
     } else {
         sd::Params p;
-        const QString sql = FiguresSql({{QStringLiteral("Qty"), Figure::Span::Before, Figure::Side::InLessOut, {}}}, r.from, r.to, id, p);
+        const QString sql = FiguresSql({{QStringLiteral("Qty"), Figure::Span::Before, Figure::Side::InLessOut, {}, {}, {}}}, r.from, r.to, id, p);
         if (const auto row = db.first(sql, p))
             opening = row->value(QStringLiteral("Qty"));
     }

@@ -3,7 +3,6 @@
 // read each item's figures from the movement totals; the lines per category and manufacturer and
 // the stock and sales report read this connection's work table.
 #include "books/Stock.h"
-#include "reports/accounts/DrillDown.h"
 #include "reports/accounts/StockValues.h"
 #include "reports/engine/GridOps.h"
 #include "reports/sales/SalesReportKit.h"
@@ -202,9 +201,7 @@ Build movementStatement(const QString& kind)
 
 void define(const char* key, Build build)
 {
-    ReportDefinition d;
-    d.kind = KindOf(QLatin1String(key));
-    d.compute = [build](sd::Db& db, const ReportRequest& r, const RowsArrived&) {
+    sales::DefinePeriodReport(KindOf(QLatin1String(key)), [build](sd::Db& db, const ReportRequest& r) {
         Statement s = build(db, r);
         const std::vector<int> totals = std::exchange(s.layout.totals, {});
         ReportTable t = sales::LaidOut(db, s.query, r, s.title, s.layout);
@@ -220,16 +217,7 @@ void define(const char* key, Build build)
         for (const auto& [row, c] : empty)
             t.setText(row, c, QString());
         return t;
-    };
-    d.rerun = [](const ReportRequest& shown, const QDate& from, const QDate& to) {
-        ReportRequest again = shown;
-        again.from = from;
-        again.to = to;
-        return std::optional<ReportRequest>(again);
-    };
-    d.drillDown = accounts::AccountsDrillDown;
-    d.toolbar = {QStringLiteral("Refresh")};
-    RegisterReport(std::move(d));
+    });
 }
 
 }  // namespace

@@ -43,16 +43,16 @@ const std::vector<Figure>& MovementFigures()
     using S = Figure::Span;
     using D = Figure::Side;
     static const std::vector<Figure> f = {
-        {QStringLiteral("Balance"), S::UpTo, D::InLessOut, {}},
-        {QStringLiteral("opening"), S::Before, D::InLessOut, {}},
-        {QStringLiteral("Sales"), S::Period, D::OutLessIn, {"Sales", "PettySales", "Pos"}},
-        {QStringLiteral("PurchaseReturn"), S::Period, D::OutLessIn, {"PurchaseReturn"}},
-        {QStringLiteral("DeliveryNote"), S::Period, D::OutLessIn, {"DeliveryNote"}},
-        {QStringLiteral("QtyOut"), S::Period, D::Out, {"Adjustment"}},
-        {QStringLiteral("Purchase"), S::Period, D::InLessOut, {"Purchase", "LocalPurchase"}},
-        {QStringLiteral("SalesReturn"), S::Period, D::InLessOut, {"SalesReturn"}},
-        {QStringLiteral("ReceiptNote"), S::Period, D::InLessOut, {"ReceiptNote"}},
-        {QStringLiteral("QtyIN"), S::Period, D::In, {"Adjustment"}},
+        {QStringLiteral("Balance"), S::UpTo, D::InLessOut, {}, {}, {}},
+        {QStringLiteral("opening"), S::Before, D::InLessOut, {}, {}, {}},
+        {QStringLiteral("Sales"), S::Period, D::OutLessIn, {"Sales", "PettySales", "Pos"}, {}, {}},
+        {QStringLiteral("PurchaseReturn"), S::Period, D::OutLessIn, {"PurchaseReturn"}, {}, {}},
+        {QStringLiteral("DeliveryNote"), S::Period, D::OutLessIn, {"DeliveryNote"}, {}, {}},
+        {QStringLiteral("QtyOut"), S::Period, D::Out, {"Adjustment"}, {}, {}},
+        {QStringLiteral("Purchase"), S::Period, D::InLessOut, {"Purchase", "LocalPurchase"}, {}, {}},
+        {QStringLiteral("SalesReturn"), S::Period, D::InLessOut, {"SalesReturn"}, {}, {}},
+        {QStringLiteral("ReceiptNote"), S::Period, D::InLessOut, {"ReceiptNote"}, {}, {}},
+        {QStringLiteral("QtyIN"), S::Period, D::In, {"Adjustment"}, {}, {}},
     };
     return f;
 }

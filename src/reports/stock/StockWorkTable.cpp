@@ -50,7 +50,7 @@ QString upsert(const QStringList& columns, const QString& select)
 void balanceStep(sd::Db& db, const QDate& from, const QDate& to, bool closing)
 {
     sd::Params p;
-    const Figure f{QStringLiteral("Qty"), closing ? Figure::Span::UpTo : Figure::Span::Before, Figure::Side::InLessOut, {}};
+    const Figure f{QStringLiteral("Qty"), closing ? Figure::Span::UpTo : Figure::Span::Before, Figure::Side::InLessOut, {}, {}, {}};
     const QString figures = FiguresSql({f}, from, to, 0, p);
     const QString select = QStringLiteral("SELECT i.ItemID, i.CategoryID, i.Manufacturer, f.Qty, f.Qty * %1 FROM tblItemMaster i%2 "
                                           "JOIN (%3) f ON f.ItemID = i.ItemID WHERE i.Manufacturer IS NOT NULL AND f.Qty IS NOT NULL")
