@@ -88,3 +88,14 @@ std::pair<qint64, QString> SaveCreditSale(sd::Db& db, const QDate& day, qint64 p
                                           const QVector<std::pair<QString, QString>>& lines);
 
 }  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+// The golden books with the tax statements' June on top, entered through the program's saves: a
+// purchase at two rates from MEGA, a credit bill to ANITHA at three rates (and no tax), a bill at
+// a rate sold nowhere else (OIL, 12 %) cancelled, goods returned by RAVI and returned to MEGA
+// through the stock journal.
+inline constexpr qint64 kOil = 704;
+void BuildTaxStatements(sd::Db& db);
+
+}  // namespace sdtest::golden
