@@ -79,10 +79,19 @@ TEST_P(StatementsGoldenBooksTest, TaxStatementsOfTheQuarter)
 
 TEST_P(StatementsGoldenBooksTest, OutstandingOfOneCustomer)
 {
-    const reports::ReportTable t = compute(kOutstandingBills, kJune30, kJune30,
-                                           {{kOptLedger, sdtest::golden::kAnitha}, {kOptCriteria, " Customer : ANITHA STORES"}});
+    reports::ReportTable t = compute(kOutstandingBills, kJune30, kJune30,
+                                     {{kOptLedger, sdtest::golden::kAnitha}, {kOptCriteria, " Customer : ANITHA STORES"}});
     ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
     EXPECT_EQ(t.text(2, 0), "ANITHA STORES [ANITHA]");
+    // The last payment names its voucher by the id each engine draws in its own way: checked
+    // against the journal here, written as "<id>" in the golden file.
+    const QString id = db().scalar("SELECT Particulars FROM tblVoucher WHERE CrLID = ? AND TrType = 'Receipt' AND TrDate = ?",
+                                   {sdtest::golden::kAnitha, QDate(2026, 6, 12)})
+                           .toString();
+    ASSERT_FALSE(id.isEmpty());
+    const QString last = QStringLiteral("Receipt  %1 Dated :  12-Jun-2026 Amt :: 500.00");
+    ASSERT_EQ(t.text(4, 10), last.arg(id));
+    t.setText(4, 10, last.arg("<id>"));
     EXPECT_TRUE(reportstest::MatchesGolden("outstanding_bills_one_customer", t.toText()));
 }
 
