@@ -16,6 +16,8 @@
 #include "sales/engine/SalesLines.h"
 #include "sales/engine/SalesSave.h"
 #include "shell/pickers/ItemSearchIndex.h"
+#include "stock/engine/StockJournalLoad.h"
+#include "stock/engine/StockJournalSave.h"
 
 #include <stdexcept>
 
@@ -479,6 +481,63 @@ void BuildStockDesk(sd::Db& db)
     SaveStockVoucher(db, stock::ModeReceiptNote, QDate(2026, 5, 15), 0, {{kSoap, "3", "", "21"}});
     purchase(db, QDate(2026, 7, 2), QStringLiteral("MT-140"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
              {{kOil, "OIL", "10", "150"}});
+
+namespace sdtest::golden {
+
+namespace {
+
+// A return through the stock journal's save, from or to a party on credit, of lines (item, code,
+// quantity, rate, tax percentage).
+struct ReturnLine {
+    qint64 item;
+    QString code, qty, rate, taxPer;
+};
+
+void stockReturn(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<ReturnLine>& lines)
+{
+    using namespace stock;
+    StockJournalVoucher v(mode);
+    VchTypeClass vch;
+    vch.VchTypeID = kindOf(mode)->vchTypeID;
+    mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
+    StockJournalLoad(db, v, vch).newVoucher();
+    v.VchDate = day;
+    v.PartyID = party;
+    v.Party = alias(db, party);
+    v.MOP = MopCredit;
+    v.TaxModeIdx = TaxVAT;
+    for (const ReturnLine& l : lines) {
+        voucher::ItemGrid& g = v.msg;
+        const int r = g.rows() - 1;
+        g.setRowData(r, l.item);
+        g.setText(r, v.colItemCode(), l.code);
+        g.setText(r, colItemName, l.code);
+        g.setText(r, mode == ModeSalesReturn ? colQtyIn : colQtyOut, l.qty);
+        g.setText(r, colPRate, l.rate);
+        g.setText(r, colSRate, l.rate);
+        g.setText(r, colMRP, l.rate);
+        g.setText(r, colRateInclusive, QStringLiteral("NO"));
+        g.setText(r, colTaxPer, l.taxPer);
+        g.addRow();
+    }
+    need(StockJournalSave(db, v, vch).cmdSave() == StockJournalSave::Result::Saved, "a stock return");
+}
+
+}  // namespace
+
+void BuildTaxStatements(sd::Db& db)
+{
+    Build(db);
+    const Answering answering;
+    item(db, kOil, QStringLiteral("OIL"), QStringLiteral("COCONUT OIL 1L"), 150, 180, 12);
+    pickers::ItemSearchIndex::instance().invalidate();
+    purchase(db, QDate(2026, 6, 14), QStringLiteral("MT-141"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kSoap, "SOAP", "20", "21", "18"}, {kTea, "TEA", "10", "80", "5"}, {kOil, "OIL", "3", "150", "12"}});
+    sale(db, {1, QDate(2026, 6, 15), sales::MopCredit, kAnitha, QStringLiteral("ANITHA"), 1,
+              {{"SOAP", "4"}, {"TEA", "2"}, {"RICE", "1"}}});
+    cancel(db, sale(db, {1, QDate(2026, 6, 16), sales::MopCredit, kAnitha, QStringLiteral("ANITHA"), 1, {{"OIL", "1"}}}), 1);
+    stockReturn(db, stock::ModeSalesReturn, QDate(2026, 6, 20), kRavi, {{kTea, QStringLiteral("TEA"), "1", "100", "5"}});
+    stockReturn(db, stock::ModePurchaseReturn, QDate(2026, 6, 22), kMega, {{kSoap, QStringLiteral("SOAP"), "5", "21", "18"}});
 }
 
 }  // namespace sdtest::golden

@@ -108,4 +108,10 @@ struct StockLine {
 };
 QString SaveStockVoucher(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<StockLine>& lines);
 
+// The golden books with the tax statements' June on top, entered through the program's saves: a
+// purchase at two rates from MEGA, a credit bill to ANITHA at three rates (and no tax), a bill at
+// a rate sold nowhere else (OIL, 12 %) cancelled, goods returned by RAVI and returned to MEGA
+// through the stock journal.
+void BuildTaxStatements(sd::Db& db);
+
 }  // namespace sdtest::golden
