@@ -70,6 +70,7 @@
 #include <ctime>
 #include <functional>
 #include <malloc.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -844,15 +845,26 @@ void scale(sd::Engine engine)
     namespace la = reports::accounts;
     namespace fa = reports::accounts;
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
-    sdtest::ScratchDb scratch(engine);
-    sd::Db& db = scratch.db();
+    // SD_BENCH_KEEP names a file that remembers the filled company: a later run with the same file
+    // measures it again without the fill (a quiet machine for the timing, a busy one for the fill).
+    const QString keepNote = qEnvironmentVariable("SD_BENCH_KEEP");
+    sd::ConnectionConfig keptConfig;
+    std::unique_ptr<sd::Db> kept = keepNote.isEmpty() ? nullptr : sdtest::KeptBenchDb(keepNote, &keptConfig);
+    if (kept && keptConfig.engine != engine)
+        kept.reset();
+    std::optional<sdtest::ScratchDb> scratch;
+    if (!kept)
+        scratch.emplace(engine);
+    sd::Db& db = kept ? *kept : scratch->db();
     try {
         const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31), may1(2026, 5, 1), may31(2026, 5, 31);
         const qint64 vouchers = qEnvironmentVariableIsSet("SD_BENCH_VOUCHERS") ? qgetenv("SD_BENCH_VOUCHERS").toLongLong() : kVouchers;
-        double fill = ms([&] {
+        double fill = kept ? 0 : ms([&] {
             sdtest::AddBenchLedgers(db);
-            sdtest::FillJournal(db, sdtest::BenchJournal(fyStart, vouchers), [&] { return scratch.openAnother(); });
+            sdtest::FillJournal(db, sdtest::BenchJournal(fyStart, vouchers), [&] { return scratch->openAnother(); });
         });
+        if (scratch && !keepNote.isEmpty())
+            scratch->keep(keepNote);
         const double analyse = ms([&] {
             if (db.isPostgres()) {
                 db.exec(QStringLiteral("VACUUM ANALYZE tblVoucher"));
@@ -967,7 +979,7 @@ void scale(sd::Engine engine)
                     name, groupBy, trial, trial / groupBy, profit, profit / groupBy, sheet, sheet / groupBy);
         std::fflush(stdout);
 
-        sd::setCompanyConnection(scratch.take());
+        sd::setCompanyConnection(kept ? std::move(kept) : scratch->take());
         showRequestInWindow((QByteArray(name) + " the busiest ledger's year").constData(), ledger);
         showRequestInWindow((QByteArray(name) + " the day book of May").constData(), dayBook);
         sd::setCompanyConnection(nullptr);
