@@ -25,6 +25,10 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace reports::sales {
+struct SalesPaper;
+}
+
 namespace reportwin {
 
 class ReportSelector : public QWidget {
@@ -74,6 +78,9 @@ protected:
     static void fillCombo(QComboBox* combo, const QString& sql);
     // Hands the request to a display window: a new one, or the window class's shared one.
     static void showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass, QVariantMap options = {});
+    // The printed form's preview: its heading (and a summary's detail band left out), read from
+    // the report's own query; false when the program has no such form.
+    static bool showOnPaper(const reports::sales::SalesPaper& paper);
 
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
