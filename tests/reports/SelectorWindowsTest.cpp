@@ -328,6 +328,34 @@ TEST_P(SelectorWindowsTest, TheSearchBoxOpensThePartyPickerAndTakesItsChoice)
     EXPECT_EQ(w->itemTag, "0");
 }
 
+// A party chosen for one report stays for the next, except where a report starts the box afresh.
+TEST_P(SelectorWindowsTest, TheSearchBoxKeepsOrResetsTheChoiceAsTheReportSays)
+{
+    const struct {
+        const char* window;
+        const char *first, *next;
+        QString text, tag;  // the box after the next report's click
+    } cases[] = {
+        {ra::kStockMovementWindow, "Receipt Note PartyWise", "Delivery Note PartyWise", "RAVI - TOWN", "601"},
+        {ra::kReturnWindow, "Sales Return DayBook", "Sales Return DayBook Detail Customer wise", "", "601"},
+        {ra::kReturnWindow, "Sales Return DayBook", "Sales Return Item wise Summary", "", "0"},
+        {ra::kOrderWindow, "Sales Order Item wise", "Purchase Order DayBook Detail Supplier", "", "-1"},
+        {ra::kAnalysisWindow, "Profit Statement BillWise", "Stock Details BatchWise", "RAVI - TOWN", "601"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.next);
+        std::unique_ptr<QWidget> w(sd::openRegisteredWindow({c.window, {}, false, 0, {}}));
+        auto* s = qobject_cast<CatalogueSelector*>(w.get());
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(s->selectKey(c.first));
+        s->txtItem->setText("RAVI - TOWN");
+        s->itemTag = "601";
+        ASSERT_TRUE(s->selectKey(c.next));
+        EXPECT_EQ(s->txtItem->text(), c.text);
+        EXPECT_EQ(s->itemTag, c.tag);
+    }
+}
+
 TEST_P(SelectorWindowsTest, AVoucherTypeNotInTheListIsRefusedAndKeepsTheFocus)
 {
     auto* w = open<frmAnalysisReport>();

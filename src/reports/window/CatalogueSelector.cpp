@@ -145,7 +145,7 @@ CatalogueSelector::CatalogueSelector(const QString& windowClass, QWidget* parent
     options->setRowStretch(row, 1);
     layOut(options, QList<QWidget*>{trvMain, cboMain, dtpFrom, dtpTo, txtItem, cboVchType, cboSalesMan, cboTaxPercent, optExcel,
                                     optPainPaper, chkDosPrint, cmdShow, cmdClose});
-    resize(860, 560);
+    resize(940, 580);
     watchCombo(cboVchType, QStringLiteral("Select from the list"));
     if (catalogue_.hasSalesMan)
         watchCombo(cboSalesMan);
