@@ -158,6 +158,15 @@ void ReportSelector::watchCombo(QComboBox* combo, const QString& notListed)
     combo->installEventFilter(this);
 }
 
+QStringList ReportSelector::tickedEntries(const QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            names << list->item(i)->text();
+    return names;
+}
+
 void ReportSelector::fillCombo(QComboBox* combo, const QString& sql) { mdlControlManager::FillControl(combo, sql); }
 
 void ReportSelector::showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass, QVariantMap options)

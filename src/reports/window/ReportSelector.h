@@ -74,6 +74,8 @@ protected:
     // A combo's list drops this deep when it is entered (0: as the style has it).
     void setChoiceListTwips(int twips) { choiceListTwips_ = twips; }
 
+    // The texts of a check list's ticked entries, in list order.
+    static QStringList tickedEntries(const QListWidget* list);
     // The combo filled from SQL (first column the item data).
     static void fillCombo(QComboBox* combo, const QString& sql);
     // Hands the request to a display window: a new one, or the window class's shared one.

@@ -20,14 +20,7 @@ namespace ra = reports::analysis;
 
 frmAnalysisReport::frmAnalysisReport(QWidget* parent) : CatalogueSelector(QLatin1String(ra::kAnalysisWindow), parent) {}
 
-QStringList frmAnalysisReport::tickedVoucherTypes() const
-{
-    QStringList names;
-    for (int i = 0; i < cboMainList->count(); ++i)
-        if (cboMainList->item(i)->checkState() == Qt::Checked)
-            names << cboMainList->item(i)->text();
-    return names;
-}
+QStringList frmAnalysisReport::tickedVoucherTypes() const { return tickedEntries(cboMainList); }
 
 void frmAnalysisReport::cmdShowClick()
 {
