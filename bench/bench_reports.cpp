@@ -26,6 +26,9 @@
 // default) of 3 lines with their salesmen, users and cash desk tenders: a month's day book, the
 // item-wise summary, the items per user, one customer's day book and the cash desk detail, each
 // beside the raw read of the same rows.
+// SD_BENCH_PART=selectors runs, alone, the opening of the analysis report window over the stock
+// movements of SD_BENCH_STOCK_MOVEMENTS (10,000,000 by default): its list of the movements'
+// voucher types read by one index seek a type, beside the SELECT DISTINCT over every movement.
 #include "books/Stock.h"
 #include "books/StockBalances.h"
 #include "books/Accounts.h"
@@ -52,6 +55,8 @@
 #include "support/BenchBills.h"
 #include "support/BenchJournal.h"
 #include "support/BenchStock.h"
+#include "reports/analysis/SelectorCatalogues.h"
+#include "reports/window/CatalogueSelector.h"
 #include "support/LedgerOracle.h"
 #include "support/TestEnv.h"
 
@@ -1287,6 +1292,48 @@ void salesReports(sd::Engine engine)
     std::fflush(stdout);
 }
 
+// The analysis window opened over a year of stock movements: its voucher-type list by one seek a
+// type beside the SELECT DISTINCT over every movement, and the whole opening.
+void selectorWindows(sd::Engine engine)
+{
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    try {
+        sdtest::ScratchDb scratch(engine);
+        sd::Db& db = scratch.db();
+        const qint64 movements = qEnvironmentVariableIsSet("SD_BENCH_STOCK_MOVEMENTS")
+                                     ? qgetenv("SD_BENCH_STOCK_MOVEMENTS").toLongLong()
+                                     : 10000000;
+        const qint64 items = std::max<qint64>(1, movements / 100);
+        const double fill = ms([&] { sdtest::AddBenchStock(db, QDate(2026, 4, 1), items, movements); });
+        std::printf("%s: %lld stock movements of %lld items written in %.0f ms; peak resident memory so far %.0f MB\n", name,
+                    movements, items, fill, peakMb());
+        std::fflush(stdout);
+        QStringList distinct, seeks;
+        const auto scan = timed(3, [&] {
+            distinct.clear();
+            db.eachValues(QStringLiteral("SELECT DISTINCT VchType, VchType FROM tblStockHistory"), {}, [&](const QSqlQuery& q) {
+                distinct << q.value(0).toString();
+                return true;
+            });
+        });
+        const auto seek = timed(5, [&] { seeks = reports::analysis::StockVoucherTypes(db); });
+        distinct.removeAll(QString());
+        std::sort(distinct.begin(), distinct.end());
+        QStringList sortedSeeks = seeks;
+        std::sort(sortedSeeks.begin(), sortedSeeks.end());
+        const double before = peakMb();
+        const auto opening = timed(3, [] { delete new reportwin::frmAnalysisReport; });
+        std::printf("%s: the analysis window's %lld voucher types (%s the SELECT DISTINCT's): one seek a type median %.1f ms "
+                    "(worst %.1f), SELECT DISTINCT over every movement median %.0f ms (worst %.0f); the window opened median "
+                    "%.1f ms (worst %.1f); peak resident memory %.0f MB before, %.0f MB after\n",
+                    name, qint64(seeks.size()), sortedSeeks == distinct ? "the same as" : "NOT the same as", seek.first, seek.second,
+                    scan.first, scan.second, opening.first, opening.second, before, peakMb());
+    } catch (const std::exception& e) {
+        std::printf("%s: the selector windows benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 namespace {
@@ -1421,6 +1468,10 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "registers") {
         sdtest::ForEachBenchEngine(registers);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "selectors") {
+        sdtest::ForEachBenchEngine(selectorWindows);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") != "party")

@@ -6,6 +6,7 @@
 #include "core/ui/WindowRegistry.h"
 #include "platform/Messages.h"
 #include "reports/window/AccountsDrill.h"
+#include "reports/window/CatalogueSelector.h"
 #include "reports/window/ReportStatements.h"
 #include "reports/window/frmAccountsReport.h"
 #include "reports/window/frmReportsDisplay.h"
@@ -27,7 +28,8 @@ QWidget* open(const sd::OpenRequest& r, const DisplayOptions& options, QPointer<
     if (!named.isEmpty()) {
         const Statement s = StatementOf(named);
         if (!reports::FindReport(s.kind)) {
-            sd::ShowInfo(sd::launcher::NotAvailableText(s.name));
+            // A request may name its report as its selector's node does.
+            sd::ShowInfo(sd::launcher::NotAvailableText(RequestOf(r).options.value(QStringLiteral("ReportName"), s.name).toString()));
             return nullptr;
         }
     }
@@ -71,6 +73,7 @@ void registerWindows()
     registerSalesReport();
     registerStockReport();
     registerReportDesigner();
+    registerCatalogueSelectors();
 }
 
 }  // namespace reportwin

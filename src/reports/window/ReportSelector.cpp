@@ -7,6 +7,10 @@
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "platform/Screen.h"
+#include "core/db/Connections.h"
+#include "core/print/BandedViewService.h"
+#include "reports/engine/banded/BandedReports.h"
+#include "reports/sales/SalesReports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,6 +158,15 @@ void ReportSelector::watchCombo(QComboBox* combo, const QString& notListed)
     combo->installEventFilter(this);
 }
 
+QStringList ReportSelector::tickedEntries(const QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            names << list->item(i)->text();
+    return names;
+}
+
 void ReportSelector::fillCombo(QComboBox* combo, const QString& sql) { mdlControlManager::FillControl(combo, sql); }
 
 void ReportSelector::showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass, QVariantMap options)
@@ -162,6 +175,24 @@ void ReportSelector::showReport(const reports::ReportRequest& r, bool newWindow,
     if (newWindow)
         options.insert(QStringLiteral("NewInstance"), true);
     sd::launcher::OpenOrSay({windowClass, r.title, {}, false, 0, options});
+}
+
+bool ReportSelector::showOnPaper(const reports::sales::SalesPaper& paper)
+{
+    std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper.report);
+    if (!report)
+        return false;
+    if (reports::BandControl* heading = report->control(QStringLiteral("lblHeading")))
+        heading->caption = paper.heading;
+    if (!paper.otherControl.isEmpty())
+        if (reports::BandControl* c = report->control(paper.otherControl))
+            c->caption = paper.otherCaption;
+    if (paper.hideDetail)
+        std::erase_if(report->bands, [](const reports::Band& b) { return b.kind == reports::Band::Detail; });
+    const reports::ReportQuery query = paper.query;
+    const reports::BandedReport shown = *report;
+    sd::bandedview::Show({shown, [shown, query] { return reports::FillBandedReport(sd::gcnCompany(), shown, query); }});
+    return true;
 }
 
 void ReportSelector::keyPressEvent(QKeyEvent* e)

@@ -25,6 +25,10 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace reports::sales {
+struct SalesPaper;
+}
+
 namespace reportwin {
 
 class ReportSelector : public QWidget {
@@ -70,10 +74,15 @@ protected:
     // A combo's list drops this deep when it is entered (0: as the style has it).
     void setChoiceListTwips(int twips) { choiceListTwips_ = twips; }
 
+    // The texts of a check list's ticked entries, in list order.
+    static QStringList tickedEntries(const QListWidget* list);
     // The combo filled from SQL (first column the item data).
     static void fillCombo(QComboBox* combo, const QString& sql);
     // Hands the request to a display window: a new one, or the window class's shared one.
     static void showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass, QVariantMap options = {});
+    // The printed form's preview: its heading (and a summary's detail band left out), read from
+    // the report's own query; false when the program has no such form.
+    static bool showOnPaper(const reports::sales::SalesPaper& paper);
 
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

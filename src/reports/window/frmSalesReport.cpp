@@ -234,14 +234,7 @@ void frmSalesReport::ShowFilterControls(bool vchType, bool dates, bool item, boo
         w->setVisible(user);
 }
 
-QStringList frmSalesReport::tickedVoucherTypes() const
-{
-    QStringList names;
-    for (int i = 0; i < cboMain->count(); ++i)
-        if (cboMain->item(i)->checkState() == Qt::Checked)
-            names << cboMain->item(i)->text();
-    return names;
-}
+QStringList frmSalesReport::tickedVoucherTypes() const { return tickedEntries(cboMain); }
 
 void frmSalesReport::fillWithFirst(QComboBox* combo, const QString& sql, const QString& first, bool select)
 {

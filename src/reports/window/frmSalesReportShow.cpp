@@ -130,22 +130,7 @@ void frmSalesReport::display(const reports::ReportRequest& r, bool shared)
 bool frmSalesReport::printed(const reports::ReportRequest& r)
 {
     const std::optional<rs::SalesPaper> paper = rs::PaperOf(r);
-    if (!paper)
-        return false;
-    std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper->report);
-    if (!report)
-        return false;
-    if (reports::BandControl* heading = report->control(QStringLiteral("lblHeading")))
-        heading->caption = paper->heading;
-    if (!paper->otherControl.isEmpty())
-        if (reports::BandControl* c = report->control(paper->otherControl))
-            c->caption = paper->otherCaption;
-    if (paper->hideDetail)
-        std::erase_if(report->bands, [](const reports::Band& b) { return b.kind == reports::Band::Detail; });
-    const reports::ReportQuery query = paper->query;
-    const reports::BandedReport shown = *report;
-    sd::bandedview::Show({shown, [shown, query] { return reports::FillBandedReport(sd::gcnCompany(), shown, query); }});
-    return true;
+    return paper && showOnPaper(*paper);
 }
 
 void frmSalesReport::cmdShowClick()
