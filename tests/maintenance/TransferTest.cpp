@@ -3,6 +3,7 @@
 // leaves it as it was.
 #include "core/AppState.h"
 #include "maintenance/engine/Migration.h"
+#include "SourceBills.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 namespace {
 
 using namespace transform;
+using sdtest::transfer::item;
+using sdtest::transfer::ledger;
+using sdtest::transfer::Line;
 
 constexpr qint64 kSales = 1, kSalesCash = 49, kPurchase = 2, kPurchaseCash = 52;
 
@@ -42,35 +46,10 @@ protected:
         p.types = {{from, to}};
         SavePairing(src(), p, QStringLiteral("TESTCO"), QString());
     }
-    static void item(sd::Db& d, qint64 id, const QString& code, int local = 0)
-    {
-        d.exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, IntLocal, CategoryID) VALUES (?, ?, ?, ?, 1)",
-               {id, code, code + QStringLiteral(" NAME"), local});
-    }
-    static void ledger(sd::Db& d, qint64 id, const QString& alias)
-    {
-        d.exec("INSERT INTO tblLedger (LID, LName, LAliasName, GroupName, AccountGroupID) VALUES (?, ?, ?, 'SUNDRY DEBTORS', 26)",
-               {id, alias, alias});
-    }
-    struct Line {
-        qint64 item;
-        double rate, mrp;
-        QVariant originalMRP = QVariant();
-        QVariant serials = QVariant();
-    };
-    // A saved bill of the source as the sales save leaves its rows.
     void bill(qint64 id, qint64 type, const QString& no, qint64 party, const QString& partyName, double amount,
               const QVector<Line>& lines, int cancelled = 0)
     {
-        const auto name = src().scalar("SELECT VchType FROM tblVchType WHERE VchTypeID = ?", {type}).toString();
-        src().exec("INSERT INTO tblSales (InvId, InvNo, AutoNum, SortNUmber, InvDate, VchType, vchtypeID, MOP, LedgerId, Party, "
-                   "BillAmt, TaxType, Cancelled, UserNarration) VALUES (?, ?, ?, ?, ?, ?, ?, 'CREDIT', ?, ?, ?, 'VAT', ?, NULL)",
-                   {id, no, id, id, QDate(2026, 6, 10), name, type, party, partyName, amount, cancelled});
-        int sl = 1;
-        for (const Line& l : lines)
-            src().exec("INSERT INTO tblSalesItem (slno, InvID, ItemId, Qty, rate, mrp, Amount, Prate, OriginalMRP, SerialNos) "
-                       "VALUES (?, ?, ?, 1, ?, ?, ?, 41.237, ?, ?)",
-                       {sl++, id, l.item, l.rate, l.mrp, l.rate, l.originalMRP, l.serials});
+        sdtest::transfer::bill(src(), id, type, no, party, partyName, amount, lines, cancelled);
     }
     int count(sd::Db& d, const QString& table) { return d.scalar("SELECT COUNT(*) FROM " + table).toInt(); }
 
