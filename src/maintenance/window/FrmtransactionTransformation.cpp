@@ -125,7 +125,7 @@ FrmtransactionTransformation::FrmtransactionTransformation(QWidget* parent) : QW
     }
     lstSource = named(new QListWidget(this), "lstSource");
     lstDestimation = named(new QListWidget(this), "lstDestimation");
-    chkCheckAll = named(new QCheckBox(QStringLiteral("C&heck all"), this), "chkCheckAll");
+    chkCheckAll = named(new QCheckBox(QStringLiteral("Check &all"), this), "chkCheckAll");
     txttotVal = named(new QLineEdit(QStringLiteral("0.00000"), this), "txttotVal");
     txtSelVal = named(new QLineEdit(QStringLiteral("0.00000"), this), "txtSelVal");
     for (QLineEdit* t : {txttotVal, txtSelVal}) {
@@ -149,7 +149,9 @@ FrmtransactionTransformation::FrmtransactionTransformation(QWidget* parent) : QW
     dates->addWidget(dtpVchDate);
     dates->addWidget(new QLabel(QStringLiteral("to"), this));
     dates->addWidget(dtpto);
-    pick->addRow(QStringLiteral("&Date:"), dates);
+    auto* dateLabel = new QLabel(QStringLiteral("&Date:"), this);
+    dateLabel->setBuddy(dtpVchDate);
+    pick->addRow(dateLabel, dates);
     auto* lists = new QGridLayout;
     lists->addWidget(lstSource, 0, 0);
     lists->addWidget(cmdTransfer, 0, 1, Qt::AlignVCenter);
