@@ -1,9 +1,9 @@
 #include "maintenance/engine/BillCopy.h"
 
-#include "books/Accounts.h"
 #include "companydb/Companies.h"
 #include "core/AppState.h"
 #include "core/Figures.h"
+#include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
@@ -381,7 +381,13 @@ bool CopyPurchase(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, It
 std::unique_ptr<sd::Db> OpenDestination(const QString& code)
 {
     const QString c = code.trimmed();
-    if (c.isEmpty() || c == kOwnCompany || c.compare(gstrDatabaseName, Qt::CaseInsensitive) == 0) {
+    if (c.isEmpty()) {
+        sd::MsgBox(QStringLiteral("No destination company is chosen. Choose it in Transaction Transformation and save the "
+                                  "settings."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return nullptr;
+    }
+    if (c == kOwnCompany || c.compare(gstrDatabaseName, Qt::CaseInsensitive) == 0) {
         sd::MsgBox(QStringLiteral("Source and Destination companies are same"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return nullptr;
     }
@@ -396,6 +402,12 @@ std::unique_ptr<sd::Db> OpenDestination(const QString& code)
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return nullptr;
     }
+}
+
+QString DestinationSetting(const QString& code, const QString& key, bool save, const QString& value)
+{
+    const auto dest = OpenDestination(code);
+    return dest ? mdlMain::AppSetting(*dest, key, save, value) : QString();
 }
 
 bool ExportBill(sd::Db& src, qint64 invId, qint64 sourceType)

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace transform {
 
@@ -38,6 +39,11 @@ bool CopyPurchase(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, It
 // The paired company's database by its code, for one operation; nothing (told) when the code is
 // this company's own, not in the catalogue, or it cannot be opened.
 std::unique_ptr<sd::Db> OpenDestination(const QString& code);
+
+// One company setting of the paired company (tblAppSettings there): read (save false: the stored
+// value, or value when missing or empty) or written (save true: empty result). A destination that
+// cannot be opened gives an empty result, told.
+QString DestinationSetting(const QString& code, const QString& key, bool save, const QString& value);
 
 // The sales window's export: the bill on screen into the company its type is paired with, with
 // the item class of the saved pairing. True when copied (or nothing of the class to copy).
