@@ -213,7 +213,7 @@ TEST_P(TransferTest, MastersArriveByTheReplaceRuleAndUsedOnesStay)
 {
     item(src(), 501, "SOAP");
     src().exec("INSERT INTO tblCategories (CategoryID, Category, Remarks) VALUES (7, 'SOAPS', NULL)");
-    src().exec("INSERT INTO tblAgent (AgentID, AgentCode, AgentName) VALUES (3, 'AG1 ', 'ARUN')");
+    src().exec("INSERT INTO tblAgent (AgentID, AgentCode, AgentName) VALUES (3, 'AG3', 'ANIL'), (5, 'AG1 ', 'ARUN')");
     src().exec("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, EmpName) VALUES (4, ' SM1', 'SUNIL')");
     src().exec("INSERT INTO tblPricelist (PLID, PriceList, ItemID, PLSrate) VALUES (2, 'WHOLESALE', 501, 9), "
                "(2, 'WHOLESALE', 502, 8)");
@@ -224,8 +224,12 @@ TEST_P(TransferTest, MastersArriveByTheReplaceRuleAndUsedOnesStay)
     ledger(dest(), 410, "MEERA");
     ledger(dest(), 411, "JOSE");
     dest().exec("INSERT INTO tblSales (InvId, InvNo, VchType, LedgerId) VALUES (1, '1', 'Sales', 411)");
-    // An item whose code the destination holds under another id.
+    // An item whose code the destination holds under another id; the category's id under another
+    // name, unused, and the agent's id under another code on a destination bill.
     item(dest(), 900, "SOAP");
+    dest().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (7, 'OLDCAT')");
+    dest().exec("INSERT INTO tblAgent (AgentID, AgentCode, AgentName) VALUES (3, 'AGX', 'XAVIER')");
+    dest().exec("INSERT INTO tblSales (InvId, InvNo, VchType, AgentID) VALUES (2, '2', 'Sales', 3)");
     const int destLedgersBefore = count(dest(), "tblLedger WHERE LID <= 100");
 
     QStringList log;
@@ -236,7 +240,11 @@ TEST_P(TransferTest, MastersArriveByTheReplaceRuleAndUsedOnesStay)
     EXPECT_EQ(log.last(), "Master migration completed. Started to migrate Transactions");
     EXPECT_EQ(count(dest(), "tblItemMaster WHERE ItemID = 501"), 0);
     EXPECT_EQ(dest().scalar("SELECT Remarks FROM tblCategories WHERE CategoryID = 7").toString(), "");
-    EXPECT_EQ(dest().scalar("SELECT AgentCode FROM tblAgent WHERE AgentID = 3").toString(), "AG1 [Agent]");
+    EXPECT_EQ(dest().scalar("SELECT Category FROM tblCategories WHERE CategoryID = 7").toString(), "SOAPS");
+    EXPECT_EQ(dest().scalar("SELECT AgentCode FROM tblAgent WHERE AgentID = 3").toString(), "AGX");
+    EXPECT_EQ(dest().scalar("SELECT AgentName FROM tblAgent WHERE AgentID = 5").toString(), "ARUN [Agent]");
+    EXPECT_EQ(dest().scalar("SELECT AgentCode FROM tblAgent WHERE AgentID = 5").toString(), "AG1 [Agent]");
+    EXPECT_TRUE(log.contains("Agent AGX Conflicts ID"));
     EXPECT_EQ(dest().scalar("SELECT EmpCode FROM tblEmployeeMaster WHERE EmpID = 4").toString(), "SM1");
     EXPECT_EQ(count(dest(), "tblPricelist WHERE PLID = 2"), 2);
     EXPECT_EQ(count(dest(), "tblLedger WHERE LID IN (301, 302)"), 2);
