@@ -23,6 +23,7 @@
 #include "service/window/frmService.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "period/window/FrmEndofPeriod.h"
+#include "maintenance/window/FrmtransactionTransformation.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     messaging::installSender();
     vat::registerWindows();
     period::registerWindows();
+    transform::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();
     reports::accounts::RegisterDayBooks();

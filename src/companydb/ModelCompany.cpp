@@ -24,7 +24,7 @@ const SchemaSteps& modelCompany()
         for (auto list : {steps::core, steps::books, steps::masters, steps::shell, steps::sales, steps::purchase, steps::orders,
                           steps::statements, steps::voucher, steps::counter, steps::stock, steps::service,
                           steps::enquiry, steps::messaging, steps::vat,
-                          steps::reportDesigner})
+                          steps::reportDesigner, steps::transformation})
             for (SchemaStep& s : list())
                 out.push_back(std::move(s));
         return out;

@@ -22,6 +22,7 @@ SchemaSteps enquiry();    // sales enquiries
 SchemaSteps messaging();  // SMS texts
 SchemaSteps vat();        // the VAT return windows' particulars
 SchemaSteps reportDesigner();  // user reports and the views they read
+SchemaSteps transformation();  // the pairing of two companies that bills move between
 
 SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a company)
 

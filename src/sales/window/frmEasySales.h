@@ -104,6 +104,8 @@ public:
     void DeeleteConnectedReceiptService();
     // The bill's snapshot file, and a snapshot read back (not savable from here).
     void cmdExportClick();
+    // Copies the saved bill into the company its voucher type is paired with.
+    void cmdExporttoAnotherClick();
     bool ImportSnapshot(const QString& FileName);
     // The Advanced tab: the party's delivery notes and the open enquiries.
     void cmdFillClick();
@@ -386,7 +388,8 @@ private:
     void noteTicked();
     class QListWidget* lstBillNos = nullptr;
     QLineEdit* txtSearchVchNo = nullptr;
-    QPushButton *cmdOPenasNew = nullptr, *CmdOopenHere = nullptr, *cmdExport = nullptr, *cmdImport = nullptr,
+    QPushButton *cmdOPenasNew = nullptr, *CmdOopenHere = nullptr, *cmdExport = nullptr, *cmdExporttoAnother = nullptr,
+                *cmdImport = nullptr,
                 *cmdEditWindow = nullptr, *cmdSearch = nullptr, *cmdUserLogs = nullptr, *cmdClose = nullptr,
                 *cmdcancel = nullptr, *cmdQS = nullptr;
     class QListWidget* lstDeliveryNote = nullptr;

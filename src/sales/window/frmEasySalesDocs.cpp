@@ -15,6 +15,7 @@
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
+#include "maintenance/engine/BillCopy.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
@@ -111,13 +112,16 @@ void frmEasySales::buildSearchList(QBoxLayout* into)
     CmdOopenHere = button(fraSearch, "CmdOopenHere", QStringLiteral("Open"));
     cmdExport = button(fraSearch, "cmdExport", QStringLiteral("Export"));
     cmdImport = button(fraSearch, "cmdImport", QStringLiteral("Import"));
+    cmdExporttoAnother = button(fraSearch, "cmdExporttoAnother", QStringLiteral("To Paired Co."));
+    cmdExporttoAnother->setToolTip(QStringLiteral("Copy the saved bill into the company this voucher type is paired with"));
+    cmdExporttoAnother->setVisible(AppState.gblnTransTransform);
     cmdEditWindow = button(fraSearch, "cmdEditWindow", QStringLiteral("Edit Window"));
     cmdSearch = button(fraSearch, "cmdSearch", QStringLiteral("Search"));
     // The buttons two by two under the number box: the panel stays short.
     auto* side = new QGridLayout;
     side->addWidget(txtSearchVchNo, 0, 0, 1, 2);
     int at = 2;
-    for (QPushButton* b : {CmdOopenHere, cmdOPenasNew, cmdExport, cmdImport, cmdEditWindow, cmdSearch}) {
+    for (QPushButton* b : {CmdOopenHere, cmdOPenasNew, cmdExport, cmdExporttoAnother, cmdImport, cmdEditWindow, cmdSearch}) {
         side->addWidget(b, at / 2, at % 2);
         ++at;
     }
@@ -145,6 +149,7 @@ void frmEasySales::buildSearchList(QBoxLayout* into)
         LoadWindow(mstrVchType.isEmpty() ? vch_.VchType : mstrVchType, id != 0, id);
     });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExportClick(); });
+    connect(cmdExporttoAnother, &QPushButton::clicked, this, [this] { cmdExporttoAnotherClick(); });
     connect(cmdImport, &QPushButton::clicked, this, [this] {
         if (!mdlControlManager::CheckPermission(mdlRights::New, vch_.VchType))
             return;
@@ -288,6 +293,23 @@ void frmEasySales::cmdExportClick()
     const QString path = mdlGridPrint::ExportWindowFile(this, bill_.VchNo + u'_' + QString::number(bill_.InvID), vch_.VchType);
     if (!path.isEmpty())
         sd::MsgBox(QStringLiteral("File uploded to ") + path, sd::MsgButtons::Ok, sd::MsgIcon::Information);
+}
+
+void frmEasySales::cmdExporttoAnotherClick()
+{
+    // The copy is read from the books: only a saved bill goes, as it was saved.
+    if (!vch_.blnEditMode || bill_.InvID <= 0) {
+        sd::MsgBox(QStringLiteral("Open a saved bill to copy it into the paired company."), sd::MsgButtons::Ok,
+                   sd::MsgIcon::Exclamation);
+        return;
+    }
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool copied = transform::ExportBill(*db_, bill_.InvID, vch_.VchTypeID);
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    if (copied)
+        sd::MsgBox(QStringLiteral("Exported"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
 }
 
 bool frmEasySales::ImportSnapshot(const QString& FileName)

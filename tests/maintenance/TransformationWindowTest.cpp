@@ -1,0 +1,153 @@
+// The transformation window as a user meets it, with a second company made by Create Company:
+// the pairing saved, bills of the month ticked and transferred with the log and the closing
+// message, the target-value choice, and the refusals that write nothing.
+#include "SourceBills.h"
+#include "companydb/Companies.h"
+#include "core/AppState.h"
+#include "core/db/Connections.h"
+#include "maintenance/window/FrmtransactionTransformation.h"
+#include "platform/TextFile.h"
+#include "support/CompanyAdmin.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+
+namespace {
+
+using namespace sdtest::transfer;
+
+class TransformationWindowTest : public sdtest::CompanyAdminTest {
+protected:
+    void SetUp() override
+    {
+        sdtest::CompanyAdminTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        companydb::CreateCompany(server, *catalogue, {QStringLiteral("DEST"), QStringLiteral("Dest Company"), QString(),
+                                                      QDate(2026, 4, 1)});
+        sd::currentServer() = server;
+        sd::setStartupConnection(companydb::OpenCatalogue(server, false));
+        sd::setCompanyConnection(open(QStringLiteral("TESTCO")));
+        gstrDatabaseName = QStringLiteral("TESTCO");
+        AppState.gdtAppDate = QDate(2026, 6, 15);
+        dest_ = open(QStringLiteral("DEST"));
+        sd::Db& src = sd::gcnCompany();
+        item(src, 501, "SOAP");
+        ledger(src, 301, "RAVI");
+        // Bills of June on the type Sales: amounts 5, then 10 to 50.
+        const double amounts[] = {5, 10, 20, 30, 40, 50};
+        for (int i = 0; i < 6; ++i)
+            bill(src, i + 1, 1, QString::number(i + 1), 301, "RAVI", amounts[i], {{501, amounts[i], amounts[i]}});
+        w_ = std::make_unique<FrmtransactionTransformation>();
+    }
+    void TearDown() override
+    {
+        w_.reset();
+        dest_.reset();
+        sd::closeConnections();
+        sdtest::CompanyAdminTest::TearDown();
+    }
+    // The source list of the Sales type for June.
+    void listJune()
+    {
+        w_->Tabtrans->setCurrentIndex(1);
+        w_->Tabtrans->setCurrentIndex(0);
+        w_->dtpto->setDate(QDate(2026, 6, 30));
+        w_->cboSourceVoucher->setCurrentIndex(w_->cboSourceVoucher->findText("Sales"));
+        w_->dtpVchDate->setDate(QDate(2026, 6, 1));
+    }
+    void pickDest()
+    {
+        const int i = w_->cboCompanyDisp->findText("Dest Company");
+        ASSERT_GT(i, 0);
+        w_->cboCompanyDisp->setCurrentIndex(i);
+        emit w_->cboCompanyDisp->activated(i);
+    }
+    QStringList logLines() const
+    {
+        QStringList out;
+        for (int i = 0; i < w_->lstDestimation->count(); ++i)
+            out << w_->lstDestimation->item(i)->text();
+        return out;
+    }
+
+    std::unique_ptr<sd::Db> dest_;
+    std::unique_ptr<FrmtransactionTransformation> w_;
+};
+
+TEST_P(TransformationWindowTest, TwoTickedBillsMoveWithTheirMastersAndTheLog)
+{
+    EXPECT_EQ(w_->cboCompanyDisp->itemText(0), "<OWN COMPANY>");
+    EXPECT_EQ(w_->cboShortKey->count(), 36);  // empty, then the 35 keys
+    EXPECT_EQ(w_->msgTransferSettings->rowCount(), 11);
+    EXPECT_FALSE(w_->cmdTransferToCompany->isVisibleTo(w_.get()));
+    pickDest();
+    EXPECT_TRUE(w_->cmdTransferToCompany->isVisibleTo(w_.get()));
+    EXPECT_FALSE(w_->cmdTransfer->isVisibleTo(w_.get()));
+    // The pick is remembered for the next opening.
+    EXPECT_EQ(mdlSalesPrint::ReadWriteTextFile(transform::rememberedCompanyFile(), true).trimmed(),
+              w_->cboCompanyDisp->currentData().toString());
+    ASSERT_TRUE(w_->SaveSettings());
+    EXPECT_EQ(sd::gcnCompany().scalar("SELECT COUNT(*) FROM tbltransformation WHERE DESTCOMPANYCODE = 'DEST' AND "
+                                      "SOURCEVCHTYPEID = DESTINATIONVCHTYPEID").toInt(), 11);
+
+    listJune();
+    ASSERT_EQ(w_->lstSource->count(), 6);
+    EXPECT_EQ(w_->txttotVal->text(), "155.00");
+    w_->lstSource->item(1)->setCheckState(Qt::Checked);
+    w_->lstSource->item(2)->setCheckState(Qt::Checked);
+    EXPECT_EQ(w_->txtSelVal->text(), "30.00");
+    w_->cboDestination->setCurrentIndex(w_->cboDestination->findText("Sales"));
+    msgs->answers.push_back(sd::MsgResult::Yes);
+    w_->TransferToCompany();
+
+    EXPECT_TRUE(msgs->saw("Do you want to migrate Sales of this company to Dest Company ( Voucher types as per settings) "));
+    const QStringList log = logLines();
+    EXPECT_EQ(log.first(), "Migrating Items");
+    EXPECT_TRUE(log.contains("Master migration completed. Started to migrate Transactions"));
+    EXPECT_TRUE(log.contains("Master Checking completed. "));
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Migrating Sales", "Migrating Sales Over."}));
+    EXPECT_TRUE(msgs->saw("Transaction Export completed. Go to Destination company"));
+    const auto bills = dest_->rows("SELECT BillAmt, WRate FROM tblSales ORDER BY InvId");
+    ASSERT_EQ(bills.size(), 2);
+    EXPECT_DOUBLE_EQ(bills[0].num("BillAmt"), 10);
+    EXPECT_DOUBLE_EQ(bills[1].num("BillAmt"), 20);
+    EXPECT_EQ(bills[1].text("WRate"), "TRANSFER");
+    EXPECT_EQ(dest_->scalar("SELECT COUNT(*) FROM tblStockHistory").toInt(), 0);
+    EXPECT_EQ(dest_->scalar("SELECT COUNT(*) FROM tblVoucher").toInt(), 0);
+    EXPECT_EQ(dest_->scalar("SELECT COUNT(*) FROM tblItemMaster WHERE ItemID = 501").toInt(), 1);
+}
+
+TEST_P(TransformationWindowTest, TargetValueAndRefusals)
+{
+    listJune();
+    w_->SelectToTarget(65);
+    EXPECT_EQ(w_->txtSelVal->text(), "40.00");  // the entries of 10 and 30
+    w_->SelectToTarget(100);
+    EXPECT_EQ(w_->txtSelVal->text(), "130.00");
+    EXPECT_EQ(w_->lstSource->item(0)->checkState(), Qt::Unchecked);
+
+    // Into the company itself: refused, nothing copied (the pairing is saved first, as it stands).
+    w_->cboDestination->setCurrentIndex(0);
+    w_->TransferToCompany();
+    EXPECT_TRUE(msgs->saw("Source and Destination companies are same"));
+    // Letters in a discount box: told, the pairing not written.
+    pickDest();
+    w_->txtSRateDiscount->setText("1O");
+    msgs->clear();
+    EXPECT_FALSE(w_->SaveSettings());
+    EXPECT_TRUE(msgs->saw("\"1O\" is not a number"));
+    EXPECT_EQ(sd::gcnCompany().scalar("SELECT COUNT(*) FROM tbltransformation WHERE DESTCOMPANYCODE = 'DEST'").toInt(), 0);
+    EXPECT_EQ(dest_->scalar("SELECT COUNT(*) FROM tblSales").toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, TransformationWindowTest, ::testing::Values(sd::Engine::SQLite, sd::Engine::PostgreSQL),
+                         sdtest::engineName);
+
+}  // namespace
