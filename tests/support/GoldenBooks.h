@@ -50,6 +50,7 @@ struct PurchaseLine {
     qint64 item;
     QString name, qty, rate;
     QString taxPer = QStringLiteral("0");
+    QString batch;  // the line's batch code (with batch codes on)
 };
 void SavePurchase(sd::Db& db, const QDate& billDay, const QDate& stockDay, const QString& invNo, qint64 supplier,
                   int taxMode, const QVector<PurchaseLine>& lines);
@@ -86,5 +87,18 @@ namespace sdtest::golden {
 void SaveItem(sd::Db& db, qint64 id, const QString& code, const QString& name, double prate, double srate, double gst);
 std::pair<qint64, QString> SaveCreditSale(sd::Db& db, const QDate& day, qint64 party,
                                           const QVector<std::pair<QString, QString>>& lines);
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+// The purchase reports' July on the golden books: a second supplier, two items in a category
+// (one with a manufacturer and a commodity code), and purchases through the purchase save of
+// several voucher types, payment and tax modes, with stock dates apart from the bill dates (one
+// in August), batch codes, freight and lines at two rates on one bill; each type numbers its own
+// bills, so bill number 1 is held by three types. Batch codes are left as they were.
+inline constexpr qint64 kFresh = 608;
+inline constexpr qint64 kOil = 704, kDal = 705;
+void BuildPurchases(sd::Db& db);
 
 }  // namespace sdtest::golden

@@ -30,8 +30,13 @@ ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, co
 
 void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute)
 {
+    DefineSelectorReport(KindOf(QLatin1String(key)), std::move(compute));
+}
+
+void DefineSelectorReport(const QString& kind, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute)
+{
     ReportDefinition d;
-    d.kind = KindOf(QLatin1String(key));
+    d.kind = kind;
     d.compute = [compute = std::move(compute)](sd::Db& db, const ReportRequest& r, const RowsArrived&) { return compute(db, r); };
     d.rerun = [](const ReportRequest& shown, const QDate& from, const QDate& to) {
         ReportRequest again = shown;

@@ -28,6 +28,13 @@ ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, co
 
 // Registers the kind of the tree key as a report computed by compute, re-run with a new period.
 void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute);
+// The same for a kind of any selector window (the purchase reports register theirs through it).
+void DefineSelectorReport(const QString& kind, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute);
+
+// The printed batch statement from the stock movements of the request's voucher types and period
+// (its option kOptManufacturer narrows the items): each item whose movements do not net to
+// nothing, and under it a row per batch with the quantity moved, the summed values and their rates.
+ReportQuery BatchStatementQuery(const ReportRequest& r);
 
 // Widths: the leading ones, a tenth for each column from first to last, then the trailing ones.
 std::vector<double> Widths(std::initializer_list<double> lead, int first, int last, std::initializer_list<double> tail = {});

@@ -3,10 +3,14 @@
 #include "core/AppState.h"
 #include "core/PickerChoices.h"
 #include "core/ReportPeriod.h"
+#include "core/db/Connections.h"
+#include "core/print/BandedViewService.h"
+#include "core/reports/BandedReport.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "platform/Screen.h"
+#include "reports/engine/banded/BandedReports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -196,6 +200,28 @@ bool ReportSelector::eventFilter(QObject* o, QEvent* e)
             QTimer::singleShot(0, combo, [combo] { combo->setFocus(); });
     }
     return QWidget::eventFilter(o, e);
+}
+
+bool ReportSelector::printPaper(const reports::sales::SalesPaper& paper)
+{
+    std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper.report);
+    if (!report)
+        return false;
+    // A report that heads itself (the purchase bill) is given no heading.
+    if (!paper.heading.isEmpty())
+        if (reports::BandControl* heading = report->control(QStringLiteral("lblHeading")))
+            heading->caption = paper.heading;
+    if (!paper.otherControl.isEmpty())
+        if (reports::BandControl* c = report->control(paper.otherControl))
+            c->caption = paper.otherCaption;
+    if (paper.hideDetail)
+        std::erase_if(report->bands, [](const reports::Band& b) { return b.kind == reports::Band::Detail; });
+    if (paper.adjust)
+        paper.adjust(*report);
+    const reports::ReportQuery query = paper.query;
+    const reports::BandedReport shown = *report;
+    sd::bandedview::Show({shown, [shown, query] { return reports::FillBandedReport(sd::gcnCompany(), shown, query); }});
+    return true;
 }
 
 }  // namespace reportwin

@@ -8,6 +8,7 @@
 
 #include "core/ui/KeyTable.h"
 #include "reports/engine/ReportRegistry.h"
+#include "reports/sales/SalesReports.h"
 
 #include <QHash>
 #include <QList>
@@ -74,6 +75,9 @@ protected:
     static void fillCombo(QComboBox* combo, const QString& sql);
     // Hands the request to a display window: a new one, or the window class's shared one.
     static void showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass, QVariantMap options = {});
+    // Shows a report's printed form: its heading, other caption and changes set, a summary's
+    // detail band left out, its rows read when the view asks. False when no such banded report.
+    static bool printPaper(const reports::sales::SalesPaper& paper);
 
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -125,27 +125,11 @@ void frmSalesReport::display(const reports::ReportRequest& r, bool shared)
                {{QStringLiteral("gblnLocal"), false}, {QStringLiteral("gblnLocalVisible"), false}});
 }
 
-// The report's printed form, with its heading (and a summary's detail band left out); false
-// when the report has none.
+// The report's printed form; false when it has none.
 bool frmSalesReport::printed(const reports::ReportRequest& r)
 {
     const std::optional<rs::SalesPaper> paper = rs::PaperOf(r);
-    if (!paper)
-        return false;
-    std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper->report);
-    if (!report)
-        return false;
-    if (reports::BandControl* heading = report->control(QStringLiteral("lblHeading")))
-        heading->caption = paper->heading;
-    if (!paper->otherControl.isEmpty())
-        if (reports::BandControl* c = report->control(paper->otherControl))
-            c->caption = paper->otherCaption;
-    if (paper->hideDetail)
-        std::erase_if(report->bands, [](const reports::Band& b) { return b.kind == reports::Band::Detail; });
-    const reports::ReportQuery query = paper->query;
-    const reports::BandedReport shown = *report;
-    sd::bandedview::Show({shown, [shown, query] { return reports::FillBandedReport(sd::gcnCompany(), shown, query); }});
-    return true;
+    return paper && printPaper(*paper);
 }
 
 void frmSalesReport::cmdShowClick()
