@@ -449,6 +449,7 @@ void BuildPurchases(sd::Db& db)
         masters::ItemEngine::Save(db, it, true, {}, {});
     }
     ledger(db, kFresh, QStringLiteral("FRESH FARMS: KOCHI"), QStringLiteral("FRESH"), 11, 0, QStringLiteral("Cr"));
+    ledger(db, kDaily, QStringLiteral("DAILY MART"), QStringLiteral("DAILY"), 11, 0, QStringLiteral("Cr"));
     pickers::ItemSearchIndex::instance().invalidate();
 
     const bool batches = AppState.gblnBatchCode;
@@ -464,6 +465,9 @@ void BuildPurchases(sd::Db& db)
              {{kDal, "DAL", "10", "52", "5", "DL2"}}, QDate(2026, 7, 12), purchase::TaxCST, 52);
     purchase(db, QDate(2026, 7, 20), QStringLiteral("MT-140"), purchase::MopCredit, kFresh, QStringLiteral("FRESH"),
              {{kTea, "TEA", "3", "80", "5", "TE1"}}, {}, purchase::TaxVAT, 53, 25);
+    // Paid in cash: the supplier's own ledger is never posted.
+    purchase(db, QDate(2026, 7, 15), QStringLiteral("DM-1"), purchase::MopCash, kDaily, QStringLiteral("DAILY"),
+             {{kTea, "TEA", "2", "80", "5", "TE2"}}, {}, purchase::TaxVAT, 2);
     // Billed in July, taken into stock in August.
     purchase(db, QDate(2026, 7, 30), QStringLiteral("MT-141"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
              {{kOil, "OIL", "2", "100", "12", "OL1"}}, QDate(2026, 8, 2), purchase::TaxVAT, 2);

@@ -92,12 +92,12 @@ std::pair<qint64, QString> SaveCreditSale(sd::Db& db, const QDate& day, qint64 p
 
 namespace sdtest::golden {
 
-// The purchase reports' July on the golden books: a second supplier, two items in a category
+// The purchase reports' July on the golden books: two more suppliers, two items in a category
 // (one with a manufacturer and a commodity code), and purchases through the purchase save of
 // several voucher types, payment and tax modes, with stock dates apart from the bill dates (one
 // in August), batch codes, freight and lines at two rates on one bill; each type numbers its own
 // bills, so bill number 1 is held by three types. Batch codes are left as they were.
-inline constexpr qint64 kFresh = 608;
+inline constexpr qint64 kFresh = 608, kDaily = 609;  // DAILY is paid in cash only
 inline constexpr qint64 kOil = 704, kDal = 705;
 void BuildPurchases(sd::Db& db);
 

@@ -8,6 +8,7 @@
 #include "reports/window/AccountsDrill.h"
 #include "reports/window/ReportStatements.h"
 #include "reports/window/frmAccountsReport.h"
+#include "reports/window/frmPurchaseReport.h"
 #include "reports/window/frmReportsDisplay.h"
 #include "reports/window/frmSalesReport.h"
 #include "reports/window/frmStockHistory.h"
@@ -69,6 +70,7 @@ void registerWindows()
     });
     registerSalesReport();
     registerReportDesigner();
+    registerPurchaseReport();
 }
 
 }  // namespace reportwin

@@ -7,6 +7,7 @@
 #include "core/print/BandedViewService.h"
 #include "core/reports/BandedReport.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/Helpers.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "platform/Screen.h"
@@ -159,6 +160,38 @@ void ReportSelector::watchCombo(QComboBox* combo, const QString& notListed)
 }
 
 void ReportSelector::fillCombo(QComboBox* combo, const QString& sql) { mdlControlManager::FillControl(combo, sql); }
+
+void ReportSelector::fillWithFirst(QComboBox* combo, const QString& sql, const QString& first, bool select)
+{
+    fillCombo(combo, sql);
+    combo->insertItem(0, first, 0);
+    if (select)
+        combo->setCurrentIndex(0);
+}
+
+void ReportSelector::fillTaxLedgers(QComboBox* combo, const QString& view)
+{
+    // A rate's two ledgers, in the same words on both engines.
+    combo->clear();
+    for (const sd::Row& r : sd::gcnCompany().rows(QStringLiteral("SELECT DISTINCT TaxPer FROM ") + view + QStringLiteral(" ORDER BY TaxPer"))) {
+        const double rate = r.num(QStringLiteral("TaxPer"));
+        combo->addItem(mdlMain::NumberText(rate) + QStringLiteral(" % Taxable"), rate);
+        combo->addItem(mdlMain::NumberText(rate) + QStringLiteral(" % Tax Amount"), rate);
+    }
+    combo->addItem(QStringLiteral("CESS LEDGER"), 0);
+    combo->setCurrentIndex(0);
+}
+
+QStringList ReportSelector::tickedEntries(const QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            names << list->item(i)->text();
+    return names;
+}
+
+bool ReportSelector::letterOrDigit(const QString& typed) { return typed.size() == 1 && typed.at(0).toUpper().isLetterOrNumber(); }
 
 void ReportSelector::showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass, QVariantMap options)
 {

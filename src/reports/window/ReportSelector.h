@@ -73,6 +73,15 @@ protected:
 
     // The combo filled from SQL (first column the item data).
     static void fillCombo(QComboBox* combo, const QString& sql);
+    // The combo filled from SQL, then "first" put in front (item data 0); chosen when select.
+    static void fillWithFirst(QComboBox* combo, const QString& sql, const QString& first, bool select);
+    // A rate's two ledgers ("12 % Taxable", "12 % Tax Amount", item data the rate) for every rate of
+    // the tax ledger view (vwSalesLedger, vwPurchaseLedger), then "CESS LEDGER"; the first chosen.
+    static void fillTaxLedgers(QComboBox* combo, const QString& view);
+    // The texts of the list's ticked entries.
+    static QStringList tickedEntries(const QListWidget* list);
+    // A key that opens a search box's picker: one letter or digit.
+    static bool letterOrDigit(const QString& typed);
     // Hands the request to a display window: a new one, or the window class's shared one.
     static void showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass, QVariantMap options = {});
     // Shows a report's printed form: its heading, other caption and changes set, a summary's

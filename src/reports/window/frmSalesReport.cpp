@@ -130,8 +130,6 @@ bool customerBox(const QString& key)
     return keys.contains(key);
 }
 
-bool letterOrDigit(const QString& typed) { return typed.size() == 1 && typed.at(0).toUpper().isLetterOrNumber(); }
-
 }  // namespace
 
 frmSalesReport::frmSalesReport(QWidget* parent) : ReportSelector(QStringLiteral("frmSalesReport"), QStringLiteral("Sales Report"), parent)
@@ -234,22 +232,7 @@ void frmSalesReport::ShowFilterControls(bool vchType, bool dates, bool item, boo
         w->setVisible(user);
 }
 
-QStringList frmSalesReport::tickedVoucherTypes() const
-{
-    QStringList names;
-    for (int i = 0; i < cboMain->count(); ++i)
-        if (cboMain->item(i)->checkState() == Qt::Checked)
-            names << cboMain->item(i)->text();
-    return names;
-}
-
-void frmSalesReport::fillWithFirst(QComboBox* combo, const QString& sql, const QString& first, bool select)
-{
-    fillCombo(combo, sql);
-    combo->insertItem(0, first, 0);
-    if (select)
-        combo->setCurrentIndex(0);
-}
+QStringList frmSalesReport::tickedVoucherTypes() const { return tickedEntries(cboMain); }
 
 void frmSalesReport::paymentModes()
 {
@@ -444,16 +427,8 @@ void frmSalesReport::applyRow(int row)
         cboMain->setVisible(false);
         break;
     case 20:
-        // A rate's two ledgers, in the same words on both engines.
-        cboTaxPercent->clear();
-        for (const sd::Row& r : sd::gcnCompany().rows(QStringLiteral("SELECT DISTINCT TaxPer FROM vwSalesLedger ORDER BY TaxPer"))) {
-            const double rate = r.num(QStringLiteral("TaxPer"));
-            cboTaxPercent->addItem(mdlMain::NumberText(rate) + QStringLiteral(" % Taxable"), rate);
-            cboTaxPercent->addItem(mdlMain::NumberText(rate) + QStringLiteral(" % Tax Amount"), rate);
-        }
+        fillTaxLedgers(cboTaxPercent, QStringLiteral("vwSalesLedger"));
         ShowFilterControls(false, true, false, false, false);
-        cboTaxPercent->addItem(QStringLiteral("CESS LEDGER"), 0);
-        cboTaxPercent->setCurrentIndex(0);
         lblTaxPercent->setText(QStringLiteral("Tax ledgers:"));
         lblTaxPercent->setVisible(true);
         cboTaxPercent->setVisible(true);
