@@ -24,6 +24,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -160,6 +161,38 @@ void ReportSelector::watchCombo(QComboBox* combo, const QString& notListed)
 }
 
 void ReportSelector::fillCombo(QComboBox* combo, const QString& sql) { mdlControlManager::FillControl(combo, sql); }
+
+QListWidget* ReportSelector::voucherTypeList(QLabel*& label)
+{
+    auto* list = new QListWidget;
+    list->setObjectName(QStringLiteral("cboMain"));
+    list->setProperty("CheckList", true);
+    label = buddyLabel(QStringLiteral("&VoucherType:"), list);
+    return list;
+}
+
+void ReportSelector::outputChoice(QRadioButton*& paper, QRadioButton*& excel)
+{
+    paper = new QRadioButton(QStringLiteral("Plain Paper"));
+    excel = new QRadioButton(QStringLiteral("Excel"));
+    paper->setObjectName(QStringLiteral("optPainPaper"));
+    excel->setObjectName(QStringLiteral("optExcel"));
+    excel->setChecked(true);
+}
+
+void ReportSelector::addRow(QGridLayout* options, int& row, QWidget* label, QWidget* control, Qt::Alignment labelAlign)
+{
+    options->addWidget(label, row, 0, labelAlign);
+    options->addWidget(control, row++, 1, 1, 3);
+}
+
+void ReportSelector::addPeriod(QGridLayout* options, int& row)
+{
+    options->addWidget(LBLfrom, row, 0);
+    options->addWidget(dtpFrom, row, 1);
+    options->addWidget(lblTO, row, 2);
+    options->addWidget(dtpTo, row++, 3);
+}
 
 void ReportSelector::fillWithFirst(QComboBox* combo, const QString& sql, const QString& first, bool select)
 {

@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -70,6 +71,15 @@ protected:
     void watchCombo(QComboBox* combo, const QString& notListed = {});
     // A combo's list drops this deep when it is entered (0: as the style has it).
     void setChoiceListTwips(int twips) { choiceListTwips_ = twips; }
+
+    // The list of voucher types to tick ("cboMain") and its label "&VoucherType:".
+    static QListWidget* voucherTypeList(QLabel*& label);
+    // The output choice, "Plain Paper" ("optPainPaper") and "Excel" ("optExcel"), Excel chosen.
+    static void outputChoice(QRadioButton*& paper, QRadioButton*& excel);
+    // A row of the options: the label in the first column, the control across the other three.
+    static void addRow(QGridLayout* options, int& row, QWidget* label, QWidget* control, Qt::Alignment labelAlign = {});
+    // The period's row: From and its date, To and its date.
+    void addPeriod(QGridLayout* options, int& row);
 
     // The combo filled from SQL (first column the item data).
     static void fillCombo(QComboBox* combo, const QString& sql);

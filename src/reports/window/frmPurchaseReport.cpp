@@ -98,11 +98,7 @@ const QString kTaxTypes = QStringLiteral("SELECT DISTINCT 0 AS ID, TaxType FROM 
 frmPurchaseReport::frmPurchaseReport(QWidget* parent)
     : ReportSelector(QStringLiteral("frmPurchaseReport"), QStringLiteral("Purchase Report"), parent)
 {
-    cboMain = new QListWidget;
-    cboMain->setObjectName(QStringLiteral("cboMain"));
-    cboMain->setProperty("CheckList", true);
-    lblMain = new QLabel(QStringLiteral("&VoucherType:"));
-    lblMain->setBuddy(cboMain);
+    cboMain = voucherTypeList(lblMain);
     LBLvCHtYPE->setText(QStringLiteral("&VoucherType:"));
     cboTaxPercent = new QComboBox;
     cboTaxPercent->setObjectName(QStringLiteral("cboTaxPercent"));
@@ -117,30 +113,18 @@ frmPurchaseReport::frmPurchaseReport(QWidget* parent)
     lblDateType->setBuddy(cboDateType);
     lblitem->setText(QStringLiteral("&ItemName:"));
     txtItem->setToolTip(QStringLiteral("Keep the text blank to view all ..."));
-    optPainPaper = new QRadioButton(QStringLiteral("Plain Paper"));
-    optExcel = new QRadioButton(QStringLiteral("Excel"));
-    optPainPaper->setObjectName(QStringLiteral("optPainPaper"));
-    optExcel->setObjectName(QStringLiteral("optExcel"));
-    optExcel->setChecked(true);
+    outputChoice(optPainPaper, optExcel);
     lstSelect->setVisible(false);
     lblSeelectList->setVisible(false);
 
     auto* options = new QGridLayout;
     int row = 0;
-    options->addWidget(lblMain, row, 0, Qt::AlignTop);
-    options->addWidget(cboMain, row++, 1, 1, 3);
-    options->addWidget(LBLfrom, row, 0);
-    options->addWidget(dtpFrom, row, 1);
-    options->addWidget(lblTO, row, 2);
-    options->addWidget(dtpTo, row++, 3);
-    options->addWidget(lblDateType, row, 0);
-    options->addWidget(cboDateType, row++, 1, 1, 3);
-    options->addWidget(lblitem, row, 0);
-    options->addWidget(txtItem, row++, 1, 1, 3);
-    options->addWidget(LBLvCHtYPE, row, 0);
-    options->addWidget(cboVchType, row++, 1, 1, 3);
-    options->addWidget(lblTaxPercent, row, 0);
-    options->addWidget(cboTaxPercent, row++, 1, 1, 3);
+    addRow(options, row, lblMain, cboMain, Qt::AlignTop);
+    addPeriod(options, row);
+    addRow(options, row, lblDateType, cboDateType);
+    addRow(options, row, lblitem, txtItem);
+    addRow(options, row, LBLvCHtYPE, cboVchType);
+    addRow(options, row, lblTaxPercent, cboTaxPercent);
     options->addWidget(optPainPaper, row, 1);
     options->addWidget(optExcel, row, 2);
     options->addWidget(chkDosPrint, row++, 3);
