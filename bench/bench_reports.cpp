@@ -29,6 +29,8 @@
 // SD_BENCH_PART=selectors runs, alone, the opening of the analysis report window over the stock
 // movements of SD_BENCH_STOCK_MOVEMENTS (10,000,000 by default): its list of the movements'
 // voucher types read by one index seek a type, beside the SELECT DISTINCT over every movement.
+// SD_BENCH_PART=purchase runs, alone, the purchase reports over SD_BENCH_PURCHASES bills (200,000
+// by default) of 5 lines: a month's day book, day book detail, category summary and tax statement.
 #include "books/Stock.h"
 #include "books/StockBalances.h"
 #include "books/Accounts.h"
@@ -46,6 +48,7 @@
 #include "reports/sales/SalesReports.h"
 #include "reports/stock/StockReports.h"
 #include "reports/stock/StockWorkTable.h"
+#include "reports/purchase/PurchaseReports.h"
 #include "reports/window/ReportFill.h"
 #include "reports/window/ReportModel.h"
 #include "reports/window/Registration.h"
@@ -1414,6 +1417,64 @@ void stockReports(sd::Engine engine)
                            {yearEnd}, rst::StockAgeingRequest(false, yearEnd, 0, QStringLiteral("<ALL>"), QStringLiteral("<ALL>"))));
     } catch (const std::exception& e) {
         std::printf("%s: the stock reports benchmark failed: %s\n", name, e.what());
+// SD_BENCH_PART=purchase: the purchase reports of a month over SD_BENCH_PURCHASES purchase bills
+// of 5 lines (200,000 by default: a million lines), each beside the raw read of the same rows.
+void purchaseReports(sd::Engine engine)
+{
+    namespace rp = reports::purchase;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        rp::RegisterPurchaseReports();
+        const qint64 bills =
+            qEnvironmentVariableIsSet("SD_BENCH_PURCHASES") ? qgetenv("SD_BENCH_PURCHASES").toLongLong() : 200000;
+        const QDate fyStart(2026, 4, 1), may1(2026, 5, 1), may31(2026, 5, 31);
+        const double fill = ms([&] {
+            sdtest::AddBenchLedgers(db);
+            sdtest::AddBenchBills(db, fyStart, 0, bills);
+            sdtest::AddBenchPurchaseItems(db, bills);
+            for (const char* table : {"tblPurchase", "tblPurchaseItem", "tblItemMaster"})
+                db.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+        });
+        std::printf("%s: purchase reports: %lld bills of 5 lines written in %.0f ms\n", name, bills, fill);
+        std::fflush(stdout);
+        const auto request = [&](const char* key) {
+            reports::ReportRequest r;
+            r.kind = rp::KindOf(QLatin1String(key));
+            r.from = may1;
+            r.to = may31;
+            r.vchTypes.names = {QStringLiteral("Purchase"), QStringLiteral("Local Purchase")};
+            return r;
+        };
+        const sd::Params month{may1, may31};
+        printBeside(name, "the purchase day book of May",
+                    beside(db, QStringLiteral("SELECT p.InvId, p.InvDate, p.InvNo, p.BillAmount FROM tblPurchase p WHERE p.InvDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT p.InvId, p.InvDate, p.InvNo, l.LAliasName, p.BillAmount FROM tblPurchase p JOIN tblLedger l "
+                                          "ON p.LedgerId = l.LID WHERE p.VchType IN ('Purchase', 'Local Purchase') AND p.InvDate "
+                                          "BETWEEN ? AND ? ORDER BY p.InvDate, p.InvId"),
+                           month, request(rp::kDayBook)));
+        const QString lines =
+            QStringLiteral("FROM tblPurchase p JOIN tblPurchaseItem pi ON pi.InvID = p.InvId WHERE p.InvDate BETWEEN ? AND ?");
+        printBeside(name, "the purchase day book detail of May (first rows: the view's first page)",
+                    beside(db, QStringLiteral("SELECT pi.InvID, pi.ItemId, pi.Qty, pi.NetAmount ") + lines,
+                           QStringLiteral("SELECT pi.InvID, pi.ItemId, pi.Qty, pi.NetAmount ") + lines +
+                               QStringLiteral(" ORDER BY pi.ItemId, pi.InvID, pi.SLNO"),
+                           month, request(rp::kDetail)));
+        printBeside(name, "the category summary of May",
+                    beside(db, QStringLiteral("SELECT pi.ItemId, pi.Qty, pi.Prate, pi.NetAmount ") + lines,
+                           QStringLiteral("SELECT i.CategoryID, SUM(pi.Qty), AVG(pi.Prate), SUM(pi.NetAmount) FROM tblPurchase p JOIN "
+                                          "tblPurchaseItem pi ON pi.InvID = p.InvId JOIN tblItemMaster i ON i.ItemID = pi.ItemId "
+                                          "WHERE p.InvDate BETWEEN ? AND ? GROUP BY i.CategoryID"),
+                           month, request(rp::kCategorySummary)));
+        printBeside(name, "the purchase tax statement of May",
+                    beside(db, QStringLiteral("SELECT pi.ItemId, pi.Prate, pi.TaxPer, pi.Qty, pi.TaxAmount ") + lines,
+                           QStringLiteral("SELECT pi.ItemId, pi.Prate, pi.TaxPer, SUM(pi.Qty), SUM(pi.TaxAmount) ") + lines +
+                               QStringLiteral(" GROUP BY pi.ItemId, pi.Prate, pi.TaxPer"),
+                           month, request(rp::kTaxStatement)));
+        std::printf("%s: purchase reports: peak resident memory %.0f MB\n", name, peakMb());
+    } catch (const std::exception& e) {
+        std::printf("%s: the purchase reports benchmark failed: %s\n", name, e.what());
     }
     std::fflush(stdout);
 }
@@ -1464,6 +1525,8 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "stockreports") {
         sdtest::ForEachBenchEngine(stockReports);
+    if (qgetenv("SD_BENCH_PART") == "purchase") {
+        sdtest::ForEachBenchEngine(purchaseReports);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") == "registers") {

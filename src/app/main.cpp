@@ -13,6 +13,7 @@
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/DrillDown.h"
 #include "reports/accounts/Registers.h"
+#include "reports/purchase/PurchaseReports.h"
 #include "reports/sales/SalesReports.h"
 #include "reports/stock/StockReports.h"
 #include "reports/statements/Statements.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     reports::statements::RegisterStatements();
     reports::sales::RegisterSalesReports();
     reports::stock::RegisterStockReports();
+    reports::purchase::RegisterPurchaseReports();
     reports::accounts::RegisterDrillDowns();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

@@ -125,4 +125,26 @@ void AddBenchDesk(sd::Db& db, qint64 sales)
     });
 }
 
+void AddBenchPurchaseItems(sd::Db& db, qint64 purchases)
+{
+    {
+        sd::Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO tblCategories (CategoryID, Category) SELECT 901, 'BENCH GROCERY' WHERE NOT EXISTS "
+                               "(SELECT 1 FROM tblCategories WHERE CategoryID = 901)"));
+        db.exec(QStringLiteral("INSERT INTO tblCategories (CategoryID, Category) SELECT 902, 'BENCH TOILETRIES' WHERE NOT EXISTS "
+                               "(SELECT 1 FROM tblCategories WHERE CategoryID = 902)"));
+        db.exec(QStringLiteral("WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM k WHERE x < 5) "
+                               "INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) SELECT x, 'B' || CAST(x AS TEXT), "
+                               "'BENCH ITEM ' || CAST(x AS TEXT) FROM k WHERE NOT EXISTS (SELECT 1 FROM tblItemMaster i "
+                               "WHERE i.ItemID = k.x)"));
+        db.exec(QStringLiteral("UPDATE tblItemMaster SET CategoryID = 901 + ItemID % 2, Manufacturer = CASE WHEN ItemID = 5 THEN "
+                               "NULL ELSE 'MAKER ' || CAST(ItemID % 3 AS TEXT) END WHERE ItemID BETWEEN 1 AND 5"));
+        tx.commit();
+    }
+    WriteInChunks(db, purchases, kChunk, [&](qint64 first, qint64 last) {
+        db.exec(QStringLiteral("UPDATE tblPurchase SET TaxTYpe = 'CST' WHERE InvId % 10 = 0 AND InvId BETWEEN ? AND ?"),
+                {first, last});
+    });
+}
+
 }  // namespace sdtest

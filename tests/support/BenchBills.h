@@ -34,4 +34,9 @@ void AddBenchDesk(sd::Db& db, qint64 sales);
 // its own.
 void WriteInChunks(sd::Db& db, qint64 rows, qint64 chunk, const std::function<void(qint64 first, qint64 last)>& write);
 
+// The items the purchase lines name (1 to 5) in two categories and three manufacturers (one
+// item without), and every tenth purchase bill in the CST tax mode, so that the purchase reports
+// find categories, makers and tax modes.
+void AddBenchPurchaseItems(sd::Db& db, qint64 purchases);
+
 }  // namespace sdtest

@@ -5,6 +5,8 @@
 #include "books/engine/AccountsVoucher.h"
 #include "core/AppState.h"
 #include "masters/ledgers/LedgerRecord.h"
+#include "masters/items/ItemRecord.h"
+#include "masters/payroll/AgentCategory.h"
 #include "masters/payroll/Employee.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
@@ -19,7 +21,10 @@
 #include "stock/engine/StockJournalLoad.h"
 #include "stock/engine/StockJournalSave.h"
 
+#include <QScopeGuard>
+
 #include <stdexcept>
+#include <tuple>
 
 namespace sdtest::golden {
 
@@ -81,9 +86,10 @@ void item(sd::Db& db, qint64 id, const QString& code, const QString& name, doubl
 }
 
 void purchase(sd::Db& db, const QDate& day, const QString& invNo, int mop, qint64 party, const QString& partyName,
-              const QVector<PurchaseLine>& lines, const QDate& stockDay = {}, int taxMode = purchase::TaxVAT)
+              const QVector<PurchaseLine>& lines, const QDate& stockDay = {}, int taxMode = purchase::TaxVAT, int type = 2,
+              double freight = 0)
 {
-    VchTypeClass vch = typeOf(db, 2);
+    VchTypeClass vch = typeOf(db, type);
     purchase::PurchaseVoucher v;
     v.clear();
     v.VchDate = day;
@@ -93,6 +99,7 @@ void purchase(sd::Db& db, const QDate& day, const QString& invNo, int mop, qint6
     v.PartyID = party;
     v.Party = partyName;
     v.TaxModeIdx = taxMode;
+    v.OtherExp = freight;
     for (const PurchaseLine& l : lines) {
         voucher::ItemGrid& g = v.msg;
         const int r = g.rows() - 1;
@@ -107,6 +114,7 @@ void purchase(sd::Db& db, const QDate& day, const QString& invNo, int mop, qint6
         g.setText(r, purchase::colSRate, QString::number(l.rate.toDouble() * 1.25));
         g.setText(r, purchase::colMRP, QString::number(l.rate.toDouble() * 1.5));
         g.setText(r, purchase::colPackInBox, QStringLiteral("1"));
+        g.setText(r, purchase::colBatchCode, l.batch);
         g.addRow();
     }
     purchase::PurchaseCalc(v, vch).CalcAmounts();
@@ -541,6 +549,63 @@ void BuildTaxStatements(sd::Db& db)
     cancel(db, sale(db, {1, QDate(2026, 6, 16), sales::MopCredit, kAnitha, QStringLiteral("ANITHA"), 1, {{"OIL", "1"}}}), 1);
     stockReturn(db, stock::ModeSalesReturn, QDate(2026, 6, 20), kRavi, {{kTea, QStringLiteral("TEA"), "1", "100", "5"}});
     stockReturn(db, stock::ModePurchaseReturn, QDate(2026, 6, 22), kMega, {{kSoap, QStringLiteral("SOAP"), "5", "21", "18"}});
+}
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+void BuildPurchases(sd::Db& db)
+{
+    Build(db);
+    const Answering answering;
+    masters::CategoryRecord grocery;
+    grocery.Category = QStringLiteral("GROCERY");
+    mdlMain::UserLogEntry log;
+    log.Action = QStringLiteral("Save");
+    log.FormName = QStringLiteral("frmCategory");
+    need(masters::CategoryEngine::Save(db, grocery, true, log).saved, "a category");
+    for (auto [id, code, name, maker, comm, rate, gst] :
+         {std::tuple{kOil, "OIL", "SUNFLOWER OIL 1L", "SUN MILLS", "2011", 100.0, 12.0},
+          std::tuple{kDal, "DAL", "TOOR DAL 1KG", "", "", 50.0, 5.0}}) {
+        masters::ItemRecord it;
+        it.ItemID = id;
+        it.ItemCode = QLatin1String(code);
+        it.ItemName = QLatin1String(name);
+        it.Manufacturer = QLatin1String(maker);
+        it.CommCode = QLatin1String(comm);
+        it.CategoryID = grocery.CategoryID;
+        it.Prate = rate;
+        it.Srate = rate * 1.25;
+        it.MRP = rate * 1.5;
+        it.GSTPER = it.PstPer = gst;
+        it.Unit = QStringLiteral("NOS");
+        // Saved as an edit so that the item keeps the id the tests name it by.
+        masters::ItemEngine::Save(db, it, true, {}, {});
+    }
+    ledger(db, kFresh, QStringLiteral("FRESH FARMS: KOCHI"), QStringLiteral("FRESH"), 11, 0, QStringLiteral("Cr"));
+    ledger(db, kDaily, QStringLiteral("DAILY MART"), QStringLiteral("DAILY"), 11, 0, QStringLiteral("Cr"));
+    pickers::ItemSearchIndex::instance().invalidate();
+
+    const bool batches = AppState.gblnBatchCode;
+    AppState.gblnBatchCode = true;
+    const auto restore = qScopeGuard([batches] { AppState.gblnBatchCode = batches; });
+    // Oil and dal on one bill at two rates, with freight, taken into stock two days later.
+    purchase(db, QDate(2026, 7, 2), QStringLiteral("MT-140"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kOil, "OIL", "10", "100", "12", "OL1"}, {kDal, "DAL", "20", "50", "5", "DL1"}, {kOil, "OIL", "4", "100", "12", "OL1"}},
+             QDate(2026, 7, 4), purchase::TaxVAT, 2, 150);
+    purchase(db, QDate(2026, 7, 5), QStringLiteral("FF-7"), purchase::MopCash, kFresh, QStringLiteral("FRESH"),
+             {{kOil, "OIL", "5", "110", "12", "OL2"}, {kSoap, "SOAP", "24", "20", "12", "SP1"}}, {}, purchase::TaxVATExDuty, 13);
+    purchase(db, QDate(2026, 7, 9), QStringLiteral("FF-8"), purchase::MopCash, kFresh, QStringLiteral("FRESH"),
+             {{kDal, "DAL", "10", "52", "5", "DL2"}}, QDate(2026, 7, 12), purchase::TaxCST, 52);
+    purchase(db, QDate(2026, 7, 20), QStringLiteral("MT-140"), purchase::MopCredit, kFresh, QStringLiteral("FRESH"),
+             {{kTea, "TEA", "3", "80", "5", "TE1"}}, {}, purchase::TaxVAT, 53, 25);
+    // Paid in cash: the supplier's own ledger is never posted.
+    purchase(db, QDate(2026, 7, 15), QStringLiteral("DM-1"), purchase::MopCash, kDaily, QStringLiteral("DAILY"),
+             {{kTea, "TEA", "2", "80", "5", "TE2"}}, {}, purchase::TaxVAT, 2);
+    // Billed in July, taken into stock in August.
+    purchase(db, QDate(2026, 7, 30), QStringLiteral("MT-141"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kOil, "OIL", "2", "100", "12", "OL1"}}, QDate(2026, 8, 2), purchase::TaxVAT, 2);
 }
 
 }  // namespace sdtest::golden

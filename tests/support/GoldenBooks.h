@@ -50,6 +50,7 @@ struct PurchaseLine {
     qint64 item;
     QString name, qty, rate;
     QString taxPer = QStringLiteral("0");
+    QString batch;  // the line's batch code (with batch codes on)
 };
 void SavePurchase(sd::Db& db, const QDate& billDay, const QDate& stockDay, const QString& invNo, qint64 supplier,
                   int taxMode, const QVector<PurchaseLine>& lines);
@@ -113,5 +114,14 @@ QString SaveStockVoucher(sd::Db& db, int mode, const QDate& day, qint64 party, c
 // a rate sold nowhere else (OIL, 12 %) cancelled, goods returned by RAVI and returned to MEGA
 // through the stock journal.
 void BuildTaxStatements(sd::Db& db);
+
+// The purchase reports' July on the golden books: two more suppliers, two items in a category
+// (one with a manufacturer and a commodity code), and purchases through the purchase save of
+// several voucher types, payment and tax modes, with stock dates apart from the bill dates (one
+// in August), batch codes, freight and lines at two rates on one bill; each type numbers its own
+// bills, so bill number 1 is held by three types. Batch codes are left as they were.
+inline constexpr qint64 kFresh = 608, kDaily = 609;  // DAILY is paid in cash only
+inline constexpr qint64 kDal = 705;  // kOil is the stock desk's
+void BuildPurchases(sd::Db& db);
 
 }  // namespace sdtest::golden

@@ -65,6 +65,10 @@ SchemaSteps purchase()
                  if (!db.columnExists(c.first, c.second.section(u' ', 0, 0)))
                      db.execDdl(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(c.first, c.second));
          }},
+        // The purchase reports read a period by the stock date, and one supplier's bills by date.
+        {"purchase.reports.001 stock date and supplier indexes",
+         {"CREATE INDEX IX_tblPurchase_StockDate ON tblPurchase (StockDate)",
+          "CREATE INDEX IX_tblPurchase_Ledger ON tblPurchase (LedgerId, InvDate)"}},
     };
 }
 

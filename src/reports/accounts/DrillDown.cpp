@@ -278,7 +278,9 @@ std::vector<DrillTarget> RouteDrillDown(sd::Db& db, const ReportTable& t, int ro
 RowToggle ToggledRows(const ReportTable& t, int row, const QString& kind)
 {
     RowToggle out;
-    if (kind != u"PurchaseDayBookDetailSupplier" || row < 1 || row >= t.rowCount())
+    // The purchase window's supplier day book detail is such a list too.
+    const bool bills = kind == u"PurchaseDayBookDetailSupplier" || kind == u"Purchase ReportPurchase DayBook Detail Supplier";
+    if (!bills || row < 1 || row >= t.rowCount())
         return out;
     const QVariant head = t.row(row).rowData;
     for (int r = row + 1; r < t.rowCount(); ++r) {

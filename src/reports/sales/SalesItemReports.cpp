@@ -62,40 +62,6 @@ ReportTable itemBatch(sd::Db& db, const ReportRequest& r)
     return LaidOut(db, q, r, batchTitle(r), g);
 }
 
-// The batches sold from the stock movements: each item whose movements of the period do not net
-// to nothing, and under it a row per batch with the quantity moved, the summed values of the
-// movements and their rates (value over quantity).
-ReportQuery batchStatementQuery(const ReportRequest& r)
-{
-    ReportQuery q;
-    q.sql = QStringLiteral("SELECT i.ItemCode AS \"Itemcode\", i.ItemName || ' ' || COALESCE(i.Unit, '') AS \"ItemName\", i.ItemID AS \"ItemID\" "
-                           "FROM tblItemMaster i JOIN tblStockHistory h ON i.ItemID = h.ItemID WHERE ") +
-            r.vchTypes.condition(QStringLiteral("h.VchType"), q.params) + QStringLiteral("h.VchDate BETWEEN ? AND ?");
-    q.params << r.from << r.to;
-    q.sql += TextFilter(r, kOptManufacturer, QStringLiteral("i.Manufacturer"), q.params) +
-             QStringLiteral(" GROUP BY i.ItemCode, i.ItemName, i.Unit, i.ItemID HAVING SUM(h.QtyIN) - SUM(h.QtyOut) <> 0 "
-                            "ORDER BY i.ItemName || ' ' || COALESCE(i.Unit, ''), i.ItemID");
-    ChildQuery c;
-    c.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"tempItemID\", 0 AS \"vchtypeid\", i.ItemName AS \"ItemCode\", "
-                           "i.ItemID AS \"ItemID\", SUM(h.QtyIN) + SUM(h.QtyOut) AS \"Qty\", "
-                           "SUM(COALESCE(h.PvalueIN, 0) + COALESCE(h.PvalueOut, 0)) AS \"Value\", "
-                           "SUM(COALESCE(h.SValueIN, 0) + COALESCE(h.SValueOut, 0)) AS \"sALEVALUE\", "
-                           "SUM(COALESCE(h.PvalueIN, 0) + COALESCE(h.PvalueOut, 0)) / (SUM(h.QtyIN) + SUM(h.QtyOut)) AS \"Prate\", "
-                           "SUM(COALESCE(h.SValueIN, 0) + COALESCE(h.SValueOut, 0)) / (SUM(h.QtyIN) + SUM(h.QtyOut)) AS \"Srate\", "
-                           "st.BatchCode AS \"Batch\", 0 AS \"expiry\" FROM tblItemMaster i "
-                           "JOIN tblStockHistory h ON i.ItemID = h.ItemID "
-                           "JOIN tblStock st ON h.BatchUnique = st.BatchUnique AND st.ItemID = h.ItemID "
-                           "WHERE i.ActiveStatus = 1 AND ") +
-            r.vchTypes.condition(QStringLiteral("h.VchType"), c.params) +
-            QStringLiteral("h.VchDate BETWEEN ? AND ? GROUP BY i.ItemName, i.ItemID, st.BatchCode "
-                           "HAVING SUM(h.QtyIN) + SUM(h.QtyOut) <> 0 ORDER BY i.ItemID, st.BatchCode");
-    c.params << r.from << r.to;
-    c.parentColumns = {QStringLiteral("ItemID")};
-    c.childColumns = {QStringLiteral("ItemID")};
-    q.child = c;
-    return q;
-}
-
 ReportQuery summaryQuery(const ReportRequest& r)
 {
     ReportQuery q;
@@ -131,6 +97,39 @@ ReportTable summary(sd::Db& db, const ReportRequest& r)
 
 }  // namespace
 
+// Rates are the movements' summed values over their quantity, never a quantity times a
+// movement's whole value.
+ReportQuery BatchStatementQuery(const ReportRequest& r)
+{
+    ReportQuery q;
+    q.sql = QStringLiteral("SELECT i.ItemCode AS \"Itemcode\", i.ItemName || ' ' || COALESCE(i.Unit, '') AS \"ItemName\", i.ItemID AS \"ItemID\" "
+                           "FROM tblItemMaster i JOIN tblStockHistory h ON i.ItemID = h.ItemID WHERE ") +
+            r.vchTypes.condition(QStringLiteral("h.VchType"), q.params) + QStringLiteral("h.VchDate BETWEEN ? AND ?");
+    q.params << r.from << r.to;
+    q.sql += TextFilter(r, kOptManufacturer, QStringLiteral("i.Manufacturer"), q.params) +
+             QStringLiteral(" GROUP BY i.ItemCode, i.ItemName, i.Unit, i.ItemID HAVING SUM(h.QtyIN) - SUM(h.QtyOut) <> 0 "
+                            "ORDER BY i.ItemName || ' ' || COALESCE(i.Unit, ''), i.ItemID");
+    ChildQuery c;
+    c.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"tempItemID\", 0 AS \"vchtypeid\", i.ItemName AS \"ItemCode\", "
+                           "i.ItemID AS \"ItemID\", SUM(h.QtyIN) + SUM(h.QtyOut) AS \"Qty\", "
+                           "SUM(COALESCE(h.PvalueIN, 0) + COALESCE(h.PvalueOut, 0)) AS \"Value\", "
+                           "SUM(COALESCE(h.SValueIN, 0) + COALESCE(h.SValueOut, 0)) AS \"sALEVALUE\", "
+                           "SUM(COALESCE(h.PvalueIN, 0) + COALESCE(h.PvalueOut, 0)) / (SUM(h.QtyIN) + SUM(h.QtyOut)) AS \"Prate\", "
+                           "SUM(COALESCE(h.SValueIN, 0) + COALESCE(h.SValueOut, 0)) / (SUM(h.QtyIN) + SUM(h.QtyOut)) AS \"Srate\", "
+                           "st.BatchCode AS \"Batch\", 0 AS \"expiry\" FROM tblItemMaster i "
+                           "JOIN tblStockHistory h ON i.ItemID = h.ItemID "
+                           "JOIN tblStock st ON h.BatchUnique = st.BatchUnique AND st.ItemID = h.ItemID "
+                           "WHERE i.ActiveStatus = 1 AND ") +
+            r.vchTypes.condition(QStringLiteral("h.VchType"), c.params) +
+            QStringLiteral("h.VchDate BETWEEN ? AND ? GROUP BY i.ItemName, i.ItemID, st.BatchCode "
+                           "HAVING SUM(h.QtyIN) + SUM(h.QtyOut) <> 0 ORDER BY i.ItemID, st.BatchCode");
+    c.params << r.from << r.to;
+    c.parentColumns = {QStringLiteral("ItemID")};
+    c.childColumns = {QStringLiteral("ItemID")};
+    q.child = c;
+    return q;
+}
+
 void RegisterSalesItemReports()
 {
     DefineSalesReport(kItemWise, itemWise);
@@ -143,7 +142,7 @@ std::optional<SalesPaper> ItemPaper(const ReportRequest& r)
     if (r.kind == KindOf(QLatin1String(kItemWise)))
         return SalesPaper{QStringLiteral("rptSalesItemWise"), itemWiseTitle(r), itemWiseQuery(r), false, {}, {}};
     if (r.kind == KindOf(QLatin1String(kItemBatch)))
-        return SalesPaper{QStringLiteral("rptStockValue"), batchTitle(r), batchStatementQuery(r), false, QStringLiteral("lblAvgCost"),
+        return SalesPaper{QStringLiteral("rptStockValue"), batchTitle(r), BatchStatementQuery(r), false, QStringLiteral("lblAvgCost"),
                           QStringLiteral("AvgRate")};
     if (r.kind == KindOf(QLatin1String(kItemSummary)))
         return SalesPaper{QStringLiteral("rptSalesSupplier"), summaryTitle(r), summaryQuery(r), false, {}, {}};

@@ -32,6 +32,11 @@ void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const
 // the pickers' period, a row opens what its leading columns name.
 void DefinePeriodReport(const QString& kind, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute);
 
+// The printed batch statement from the stock movements of the request's voucher types and period
+// (its option kOptManufacturer narrows the items): each item whose movements do not net to
+// nothing, and under it a row per batch with the quantity moved, the summed values and their rates.
+ReportQuery BatchStatementQuery(const ReportRequest& r);
+
 // Widths: the leading ones, a tenth for each column from first to last, then the trailing ones.
 std::vector<double> Widths(std::initializer_list<double> lead, int first, int last, std::initializer_list<double> tail = {});
 // The columns first to last.

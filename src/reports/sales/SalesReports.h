@@ -9,7 +9,12 @@
 #include "core/db/Db.h"
 #include "reports/engine/ReportRegistry.h"
 
+#include <functional>
 #include <optional>
+
+namespace reports {
+struct BandedReport;
+}
 
 namespace reports::sales {
 
@@ -63,6 +68,8 @@ struct SalesPaper {
     // The control of the heading besides lblHeading, and its caption (the batch statement's
     // "AvgRate"); empty: none.
     QString otherControl, otherCaption;
+    // Further changes to the opened report (captions, formats, bands shown or hidden); none: none.
+    std::function<void(BandedReport&)> adjust;
 };
 // The printed form of the request's kind; none for a kind printed only as a grid.
 std::optional<SalesPaper> PaperOf(const ReportRequest& request);

@@ -9,6 +9,7 @@
 #include "reports/window/CatalogueSelector.h"
 #include "reports/window/ReportStatements.h"
 #include "reports/window/frmAccountsReport.h"
+#include "reports/window/frmPurchaseReport.h"
 #include "reports/window/frmReportsDisplay.h"
 #include "reports/window/frmSalesReport.h"
 #include "reports/window/frmStockReport.h"
@@ -74,6 +75,7 @@ void registerWindows()
     registerStockReport();
     registerReportDesigner();
     registerCatalogueSelectors();
+    registerPurchaseReport();
 }
 
 }  // namespace reportwin

@@ -3,7 +3,11 @@
 #include "core/AppState.h"
 #include "core/PickerChoices.h"
 #include "core/ReportPeriod.h"
+#include "core/db/Connections.h"
+#include "core/print/BandedViewService.h"
+#include "core/reports/BandedReport.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/Helpers.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "platform/Screen.h"
@@ -23,6 +27,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -169,30 +174,67 @@ QStringList ReportSelector::tickedEntries(const QListWidget* list)
 
 void ReportSelector::fillCombo(QComboBox* combo, const QString& sql) { mdlControlManager::FillControl(combo, sql); }
 
+QListWidget* ReportSelector::voucherTypeList(QLabel*& label)
+{
+    auto* list = new QListWidget;
+    list->setObjectName(QStringLiteral("cboMain"));
+    list->setProperty("CheckList", true);
+    label = buddyLabel(QStringLiteral("&VoucherType:"), list);
+    return list;
+}
+
+void ReportSelector::outputChoice(QRadioButton*& paper, QRadioButton*& excel)
+{
+    paper = new QRadioButton(QStringLiteral("Plain Paper"));
+    excel = new QRadioButton(QStringLiteral("Excel"));
+    paper->setObjectName(QStringLiteral("optPainPaper"));
+    excel->setObjectName(QStringLiteral("optExcel"));
+    excel->setChecked(true);
+}
+
+void ReportSelector::addRow(QGridLayout* options, int& row, QWidget* label, QWidget* control, Qt::Alignment labelAlign)
+{
+    options->addWidget(label, row, 0, labelAlign);
+    options->addWidget(control, row++, 1, 1, 3);
+}
+
+void ReportSelector::addPeriod(QGridLayout* options, int& row)
+{
+    options->addWidget(LBLfrom, row, 0);
+    options->addWidget(dtpFrom, row, 1);
+    options->addWidget(lblTO, row, 2);
+    options->addWidget(dtpTo, row++, 3);
+}
+
+void ReportSelector::fillWithFirst(QComboBox* combo, const QString& sql, const QString& first, bool select)
+{
+    fillCombo(combo, sql);
+    combo->insertItem(0, first, 0);
+    if (select)
+        combo->setCurrentIndex(0);
+}
+
+void ReportSelector::fillTaxLedgers(QComboBox* combo, const QString& view)
+{
+    // A rate's two ledgers, in the same words on both engines.
+    combo->clear();
+    for (const sd::Row& r : sd::gcnCompany().rows(QStringLiteral("SELECT DISTINCT TaxPer FROM ") + view + QStringLiteral(" ORDER BY TaxPer"))) {
+        const double rate = r.num(QStringLiteral("TaxPer"));
+        combo->addItem(mdlMain::NumberText(rate) + QStringLiteral(" % Taxable"), rate);
+        combo->addItem(mdlMain::NumberText(rate) + QStringLiteral(" % Tax Amount"), rate);
+    }
+    combo->addItem(QStringLiteral("CESS LEDGER"), 0);
+    combo->setCurrentIndex(0);
+}
+
+bool ReportSelector::letterOrDigit(const QString& typed) { return typed.size() == 1 && typed.at(0).toUpper().isLetterOrNumber(); }
+
 void ReportSelector::showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass, QVariantMap options)
 {
     options.insert(QStringLiteral("ReportRequest"), QVariant::fromValue(r));
     if (newWindow)
         options.insert(QStringLiteral("NewInstance"), true);
     sd::launcher::OpenOrSay({windowClass, r.title, {}, false, 0, options});
-}
-
-bool ReportSelector::showOnPaper(const reports::sales::SalesPaper& paper)
-{
-    std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper.report);
-    if (!report)
-        return false;
-    if (reports::BandControl* heading = report->control(QStringLiteral("lblHeading")))
-        heading->caption = paper.heading;
-    if (!paper.otherControl.isEmpty())
-        if (reports::BandControl* c = report->control(paper.otherControl))
-            c->caption = paper.otherCaption;
-    if (paper.hideDetail)
-        std::erase_if(report->bands, [](const reports::Band& b) { return b.kind == reports::Band::Detail; });
-    const reports::ReportQuery query = paper.query;
-    const reports::BandedReport shown = *report;
-    sd::bandedview::Show({shown, [shown, query] { return reports::FillBandedReport(sd::gcnCompany(), shown, query); }});
-    return true;
 }
 
 void ReportSelector::keyPressEvent(QKeyEvent* e)
@@ -227,6 +269,28 @@ bool ReportSelector::eventFilter(QObject* o, QEvent* e)
             QTimer::singleShot(0, combo, [combo] { combo->setFocus(); });
     }
     return QWidget::eventFilter(o, e);
+}
+
+bool ReportSelector::printPaper(const reports::sales::SalesPaper& paper)
+{
+    std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper.report);
+    if (!report)
+        return false;
+    // A report that heads itself (the purchase bill) is given no heading.
+    if (!paper.heading.isEmpty())
+        if (reports::BandControl* heading = report->control(QStringLiteral("lblHeading")))
+            heading->caption = paper.heading;
+    if (!paper.otherControl.isEmpty())
+        if (reports::BandControl* c = report->control(paper.otherControl))
+            c->caption = paper.otherCaption;
+    if (paper.hideDetail)
+        std::erase_if(report->bands, [](const reports::Band& b) { return b.kind == reports::Band::Detail; });
+    if (paper.adjust)
+        paper.adjust(*report);
+    const reports::ReportQuery query = paper.query;
+    const reports::BandedReport shown = *report;
+    sd::bandedview::Show({shown, [shown, query] { return reports::FillBandedReport(sd::gcnCompany(), shown, query); }});
+    return true;
 }
 
 }  // namespace reportwin

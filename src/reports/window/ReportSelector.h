@@ -8,6 +8,7 @@
 
 #include "core/ui/KeyTable.h"
 #include "reports/engine/ReportRegistry.h"
+#include "reports/sales/SalesReports.h"
 
 #include <QHash>
 #include <QList>
@@ -22,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -74,15 +76,31 @@ protected:
     // A combo's list drops this deep when it is entered (0: as the style has it).
     void setChoiceListTwips(int twips) { choiceListTwips_ = twips; }
 
-    // The texts of a check list's ticked entries, in list order.
-    static QStringList tickedEntries(const QListWidget* list);
+    // The list of voucher types to tick ("cboMain") and its label "&VoucherType:".
+    static QListWidget* voucherTypeList(QLabel*& label);
+    // The output choice, "Plain Paper" ("optPainPaper") and "Excel" ("optExcel"), Excel chosen.
+    static void outputChoice(QRadioButton*& paper, QRadioButton*& excel);
+    // A row of the options: the label in the first column, the control across the other three.
+    static void addRow(QGridLayout* options, int& row, QWidget* label, QWidget* control, Qt::Alignment labelAlign = {});
+    // The period's row: From and its date, To and its date.
+    void addPeriod(QGridLayout* options, int& row);
+
     // The combo filled from SQL (first column the item data).
     static void fillCombo(QComboBox* combo, const QString& sql);
+    // The combo filled from SQL, then "first" put in front (item data 0); chosen when select.
+    static void fillWithFirst(QComboBox* combo, const QString& sql, const QString& first, bool select);
+    // A rate's two ledgers ("12 % Taxable", "12 % Tax Amount", item data the rate) for every rate of
+    // the tax ledger view (vwSalesLedger, vwPurchaseLedger), then "CESS LEDGER"; the first chosen.
+    static void fillTaxLedgers(QComboBox* combo, const QString& view);
+    // The texts of the list's ticked entries.
+    static QStringList tickedEntries(const QListWidget* list);
+    // A key that opens a search box's picker: one letter or digit.
+    static bool letterOrDigit(const QString& typed);
     // Hands the request to a display window: a new one, or the window class's shared one.
     static void showReport(const reports::ReportRequest& r, bool newWindow, const QString& windowClass, QVariantMap options = {});
-    // The printed form's preview: its heading (and a summary's detail band left out), read from
-    // the report's own query; false when the program has no such form.
-    static bool showOnPaper(const reports::sales::SalesPaper& paper);
+    // Shows a report's printed form: its heading, other caption and changes set, a summary's
+    // detail band left out, its rows read when the view asks. False when no such banded report.
+    static bool printPaper(const reports::sales::SalesPaper& paper);
 
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

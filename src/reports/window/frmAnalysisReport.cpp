@@ -46,7 +46,7 @@ void frmAnalysisReport::cmdShowClick()
         if (!d)
             return;
         if (d->paper)
-            if (const std::optional<reports::sales::SalesPaper> paper = ra::AnalysisPaperOf(d->request); paper && showOnPaper(*paper))
+            if (const std::optional<reports::sales::SalesPaper> paper = ra::AnalysisPaperOf(d->request); paper && printPaper(*paper))
                 return;
         showReport(d->request, d->newWindow, d->windowClass);
     } catch (const std::exception& e) {

@@ -130,17 +130,11 @@ bool customerBox(const QString& key)
     return keys.contains(key);
 }
 
-bool letterOrDigit(const QString& typed) { return typed.size() == 1 && typed.at(0).toUpper().isLetterOrNumber(); }
-
 }  // namespace
 
 frmSalesReport::frmSalesReport(QWidget* parent) : ReportSelector(QStringLiteral("frmSalesReport"), QStringLiteral("Sales Report"), parent)
 {
-    cboMain = new QListWidget;
-    cboMain->setObjectName(QStringLiteral("cboMain"));
-    cboMain->setProperty("CheckList", true);
-    lblMain = new QLabel(QStringLiteral("&VoucherType:"));
-    lblMain->setBuddy(cboMain);
+    cboMain = voucherTypeList(lblMain);
     LBLvCHtYPE->setText(QStringLiteral("&VoucherType:"));
     cboSalesMan = new QComboBox;
     cboTaxPercent = new QComboBox;
@@ -160,34 +154,20 @@ frmSalesReport::frmSalesReport(QWidget* parent) : ReportSelector(QStringLiteral(
     lbluserName->setBuddy(cbouserName);
     lblitem->setText(QStringLiteral("&ItemName:"));
     txtItem->setToolTip(QStringLiteral("Keep the text blank to view all ..."));
-    optPainPaper = new QRadioButton(QStringLiteral("Plain Paper"));
-    optExcel = new QRadioButton(QStringLiteral("Excel"));
-    optPainPaper->setObjectName(QStringLiteral("optPainPaper"));
-    optExcel->setObjectName(QStringLiteral("optExcel"));
-    optExcel->setChecked(true);
+    outputChoice(optPainPaper, optExcel);
     lstSelect->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSelect->setFixedHeight(sd::screen::TwipsToPixels(kListTwips));
 
     auto* options = new QGridLayout;
     int row = 0;
-    options->addWidget(lblMain, row, 0, Qt::AlignTop);
-    options->addWidget(cboMain, row++, 1, 1, 3);
-    options->addWidget(LBLfrom, row, 0);
-    options->addWidget(dtpFrom, row, 1);
-    options->addWidget(lblTO, row, 2);
-    options->addWidget(dtpTo, row++, 3);
-    options->addWidget(lblitem, row, 0);
-    options->addWidget(txtItem, row++, 1, 1, 3);
-    options->addWidget(LBLvCHtYPE, row, 0);
-    options->addWidget(cboVchType, row++, 1, 1, 3);
-    options->addWidget(lblSalesStaff, row, 0);
-    options->addWidget(cboSalesMan, row++, 1, 1, 3);
-    options->addWidget(lblTaxPercent, row, 0);
-    options->addWidget(cboTaxPercent, row++, 1, 1, 3);
-    options->addWidget(lbluserName, row, 0);
-    options->addWidget(cbouserName, row++, 1, 1, 3);
-    options->addWidget(lblSeelectList, row, 0, Qt::AlignTop);
-    options->addWidget(lstSelect, row++, 1, 1, 3);
+    addRow(options, row, lblMain, cboMain, Qt::AlignTop);
+    addPeriod(options, row);
+    addRow(options, row, lblitem, txtItem);
+    addRow(options, row, LBLvCHtYPE, cboVchType);
+    addRow(options, row, lblSalesStaff, cboSalesMan);
+    addRow(options, row, lblTaxPercent, cboTaxPercent);
+    addRow(options, row, lbluserName, cbouserName);
+    addRow(options, row, lblSeelectList, lstSelect, Qt::AlignTop);
     options->addWidget(optPainPaper, row, 1);
     options->addWidget(optExcel, row, 2);
     options->addWidget(chkDosPrint, row++, 3);
@@ -235,14 +215,6 @@ void frmSalesReport::ShowFilterControls(bool vchType, bool dates, bool item, boo
 }
 
 QStringList frmSalesReport::tickedVoucherTypes() const { return tickedEntries(cboMain); }
-
-void frmSalesReport::fillWithFirst(QComboBox* combo, const QString& sql, const QString& first, bool select)
-{
-    fillCombo(combo, sql);
-    combo->insertItem(0, first, 0);
-    if (select)
-        combo->setCurrentIndex(0);
-}
 
 void frmSalesReport::paymentModes()
 {
@@ -437,16 +409,8 @@ void frmSalesReport::applyRow(int row)
         cboMain->setVisible(false);
         break;
     case 20:
-        // A rate's two ledgers, in the same words on both engines.
-        cboTaxPercent->clear();
-        for (const sd::Row& r : sd::gcnCompany().rows(QStringLiteral("SELECT DISTINCT TaxPer FROM vwSalesLedger ORDER BY TaxPer"))) {
-            const double rate = r.num(QStringLiteral("TaxPer"));
-            cboTaxPercent->addItem(mdlMain::NumberText(rate) + QStringLiteral(" % Taxable"), rate);
-            cboTaxPercent->addItem(mdlMain::NumberText(rate) + QStringLiteral(" % Tax Amount"), rate);
-        }
+        fillTaxLedgers(cboTaxPercent, QStringLiteral("vwSalesLedger"));
         ShowFilterControls(false, true, false, false, false);
-        cboTaxPercent->addItem(QStringLiteral("CESS LEDGER"), 0);
-        cboTaxPercent->setCurrentIndex(0);
         lblTaxPercent->setText(QStringLiteral("Tax ledgers:"));
         lblTaxPercent->setVisible(true);
         cboTaxPercent->setVisible(true);

@@ -39,8 +39,6 @@ protected:
 private:
     void applyRow(int row);
     void commonReset();
-    // The combo filled from SQL, then "first" put in front (item data 0); chosen when select.
-    void fillWithFirst(QComboBox* combo, const QString& sql, const QString& first, bool select);
     void paymentModes();
     void tickAllButLast(const QStringList& entries);
     void searchKey(QKeyEvent* k);

@@ -125,12 +125,11 @@ void frmSalesReport::display(const reports::ReportRequest& r, bool shared)
                {{QStringLiteral("gblnLocal"), false}, {QStringLiteral("gblnLocalVisible"), false}});
 }
 
-// The report's printed form, with its heading (and a summary's detail band left out); false
-// when the report has none.
+// The report's printed form; false when it has none.
 bool frmSalesReport::printed(const reports::ReportRequest& r)
 {
     const std::optional<rs::SalesPaper> paper = rs::PaperOf(r);
-    return paper && showOnPaper(*paper);
+    return paper && printPaper(*paper);
 }
 
 void frmSalesReport::cmdShowClick()
