@@ -3,6 +3,7 @@
 // their report windows ask for them.
 #include "ReportWindowFixture.h"
 
+#include "books/engine/AccountsVoucher.h"
 #include "reports/accounts/Registers.h"
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/frmMDIMain.h"
