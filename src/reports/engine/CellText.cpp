@@ -8,9 +8,27 @@
 namespace reports {
 
 namespace {
+// dd-MMM-yyyy; a report's rows come date by date, so each thread keeps its last date's text.
+QString dayText(const QDate& d)
+{
+    thread_local QDate last;
+    thread_local QString lastText;
+    if (d != last || lastText.isEmpty()) {
+        lastText = d.toString(QLatin1String(mdlMain::kShortDateFormat));
+        last = d;
+    }
+    return lastText;
+}
+
+// Only a text shaped "dddd-dd-dd..." can be an ISO date: others skip the pattern.
+bool mayBeIsoDate(const QString& t)
+{
+    return t.size() >= 10 && t[4] == u'-' && t[7] == u'-' && t[0].isDigit();
+}
+
 QString dateTimeText(const QDateTime& dt)
 {
-    const QString day = dt.date().toString(QLatin1String(mdlMain::kShortDateFormat));
+    const QString day = dayText(dt.date());
     if (dt.time() == QTime(0, 0))
         return day;
     return day + u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
@@ -51,7 +69,7 @@ QString CellText(const QVariant& value, QMetaType fieldType)
         return {};
     const int id = value.typeId();
     if (id == QMetaType::QDate)
-        return value.toDate().toString(QLatin1String(mdlMain::kShortDateFormat));
+        return dayText(value.toDate());
     if (id == QMetaType::QDateTime)
         return dateTimeText(value.toDateTime());
     if (id == QMetaType::Bool)
@@ -68,12 +86,14 @@ QString CellText(const QVariant& value, QMetaType fieldType)
     }
     // SQLite keeps dates and times as ISO texts; they show as the server's dates do.
     static const QRegularExpression iso(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(?:[T ](\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?))?$"));
+    if (!mayBeIsoDate(text))
+        return text;
     const QRegularExpressionMatch m = iso.match(text);
     if (m.hasMatch()) {
         const QDate d = QDate::fromString(m.captured(1), Qt::ISODate);
         if (d.isValid()) {
             if (m.captured(2).isEmpty())
-                return d.toString(QLatin1String(mdlMain::kShortDateFormat));
+                return dayText(d);
             const QTime t = QTime::fromString(m.captured(2).left(8), m.captured(2).size() >= 8 ? QStringLiteral("HH:mm:ss")
                                                                                                 : QStringLiteral("HH:mm"));
             if (t.isValid())
