@@ -238,13 +238,13 @@ void eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
             stopped = !sink.row(cells, k == 0);
         }
     };
-    const auto flush = [&](bool last) {
+    const int parents = static_cast<int>(parent.keys.size());
+    // The run held goes under the parents of its key; the parents before that key stand alone.
+    const auto flush = [&] {
         const int kids = static_cast<int>(group.ends.size() / std::max<size_t>(1, size_t(group.cols.names.size())));
-        const int parents = static_cast<int>(parent.keys.size());
-        while (!stopped && next < parents &&
-               (last && kids == 0 ? true : parent.keys[next] != groupKey && compareKeys(parent.values[size_t(next)], groupValues) < 0))
+        while (!stopped && next < parents && parent.keys[next] != groupKey && compareKeys(parent.values[size_t(next)], groupValues) < 0)
             send(next++, 0);
-        while (!stopped && kids > 0 && next < parents && parent.keys[next] == groupKey)
+        while (!stopped && next < parents && parent.keys[next] == groupKey)
             send(next++, kids);
         group.pool.clear();
         group.ends.clear();
@@ -258,7 +258,7 @@ void eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
         QVariantList values;
         const QString key = keyOf(row, keyAt, group.cols, &values);
         if (key != groupKey && !group.ends.empty())
-            flush(false);
+            flush();
         if (group.ends.empty()) {
             groupKey = key;
             groupValues = std::move(values);
@@ -274,8 +274,10 @@ void eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
         begin();
     }
     if (!group.ends.empty())
-        flush(false);
-    flush(true);
+        flush();
+    // The parents after the last child's key stand alone.
+    while (!stopped && next < parents)
+        send(next++, 0);
 }
 
 }  // namespace
