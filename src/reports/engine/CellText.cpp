@@ -34,7 +34,9 @@ QString dateTimeText(const QDateTime& dt)
     return day + u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-bool isNumberType(int id)
+}  // namespace
+
+bool IsNumberType(int id)
 {
     switch (id) {
     case QMetaType::Int:
@@ -50,7 +52,6 @@ bool isNumberType(int id)
         return false;
     }
 }
-}  // namespace
 
 QDate ParseDateText(const QString& text)
 {
@@ -76,10 +77,10 @@ QString CellText(const QVariant& value, QMetaType fieldType)
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     if (id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::ULongLong)
         return value.toString();
-    if (isNumberType(id))
+    if (IsNumberType(id))
         return mdlMain::NumberText(value.toDouble());
     const QString text = value.toString();
-    if (id == QMetaType::QString && fieldType.isValid() && isNumberType(fieldType.id())) {
+    if (id == QMetaType::QString && fieldType.isValid() && IsNumberType(fieldType.id())) {
         // A server's exact numeric comes as text.
         if (const auto n = mdlMain::ParseNumber(text))
             return mdlMain::NumberText(*n);

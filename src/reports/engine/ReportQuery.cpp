@@ -146,21 +146,6 @@ QString keyOf(const sd::Row& row, const QVector<int>& at, const Columns& cols, Q
     return key;
 }
 
-bool isNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The order of two related values as the server sorts them: dates and numbers by value, texts
 // (SQLite's dates among them) without regard to case.
 int compareValues(const QVariant& a, const QVariant& b)
@@ -169,7 +154,7 @@ int compareValues(const QVariant& a, const QVariant& b)
         return a.toDate() < b.toDate() ? -1 : (b.toDate() < a.toDate() ? 1 : 0);
     if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime)
         return a.toDateTime() < b.toDateTime() ? -1 : (b.toDateTime() < a.toDateTime() ? 1 : 0);
-    if (isNumber(a) && isNumber(b))
+    if (IsNumberType(a.typeId()) && IsNumberType(b.typeId()))
         return a.toDouble() < b.toDouble() ? -1 : (b.toDouble() < a.toDouble() ? 1 : 0);
     return QString::compare(CellText(a, QMetaType()), CellText(b, QMetaType()), Qt::CaseInsensitive);
 }
