@@ -199,4 +199,39 @@ TEST_P(ReportQueryTest, KindsAreComputedReRunAndRefusedThroughTheRegistry)
     EXPECT_THROW(reports::ComputeReport(db(), req), std::invalid_argument) << "kinds are compared exactly";
 }
 
+// A child ordered like its parent is joined as it is read: the same rows as when it is read whole
+// first, whatever the parents and children: a parent without children, children of no parent
+// (before the first and after the last), a parent key twice, both flattened and banded, and a
+// reader that stops after its first page.
+TEST_P(ReportQueryTest, AnOrderedChildJoinsItsParentsAsItIsRead)
+{
+    ledger(504, "EARLY BIRD", 17, "1");
+    ledger(505, "LATE COMER", 21, "2");
+    ledger(506, "THIRD OF 18", 18, QString());
+    const char* parents[] = {
+        "SELECT AccountGroupID AS \"GroupID\", AccountGroup AS \"Account Group\" FROM tblAccountGroup "
+        "WHERE AccountGroupID IN (?, ?, ?) ORDER BY AccountGroupID",
+        "SELECT AccountGroupID AS \"GroupID\", AccountGroup AS \"Account Group\" FROM tblAccountGroup WHERE AccountGroupID IN "
+        "(?, ?, ?) UNION ALL SELECT AccountGroupID, AccountGroup FROM tblAccountGroup WHERE AccountGroupID = 18 ORDER BY 1",
+        "SELECT AccountGroupID AS \"GroupID\", AccountGroup AS \"Account Group\" FROM tblAccountGroup "
+        "WHERE AccountGroupID IN (?, ?, ?) AND AccountGroupID > 100 ORDER BY AccountGroupID",
+    };
+    for (const char* parent : parents) {
+        ReportQuery whole = groupsWithLedgers();
+        whole.sql = parent;
+        whole.child->sql = "SELECT LID AS \"LID\", LName AS \"Ledger\", AccountGroupID AS \"Group\", Phone AS \"Phone\" FROM "
+                           "tblLedger WHERE LID >= ? ORDER BY AccountGroupID, LID";
+        ReportQuery ordered = whole;
+        ordered.child->ordered = true;
+        for (const bool banded : {false, true}) {
+            SCOPED_TRACE(std::string(parent) + (banded ? " banded" : " flattened"));
+            const QString expected = reports::ReadQuery(db(), whole, banded).toText();
+            EXPECT_EQ(reports::ReadQuery(db(), ordered, banded).toText(), expected);
+            const auto firstPage = [](const reports::ReportTable&, int) { return false; };
+            EXPECT_EQ(reports::ReadQuery(db(), ordered, banded, firstPage, 2).toText(),
+                      reports::ReadQuery(db(), whole, banded, firstPage, 2).toText());
+        }
+    }
+}
+
 SD_DB_TEST_SUITE(ReportQueryTest);

@@ -306,4 +306,28 @@ TEST_P(SalesReportWindowTest, TheCounterReportsAskTheCounterRegisters)
     EXPECT_EQ(counter->request().options.value(la::kOptInvRange).toString(), "1-9");
 }
 
+// A report the server refuses is told with its text and the information icon, as Show tells
+// its errors; the ageing's display, as on one date, shows no Refresh or DayBook.
+TEST_P(SalesReportWindowTest, ARefusedReportIsToldWithTheInformationIcon)
+{
+    sdtest::golden::BuildSalesDesk(db());
+    frmSalesReport* w = selector();
+    // The node is chosen first: its lists read the books too, and say their own errors.
+    ASSERT_TRUE(w->selectKey(rs::kDayBookSplit));
+    db().exec("DROP VIEW tblSalesView");
+    QTest::keyClick(w->trvMain, Qt::Key_F6);
+    QList<frmReportsDisplay*> shown = displays();
+    ASSERT_EQ(shown.size(), 1);
+    ASSERT_EQ(msgs().messages.size(), 1u) << seenTexts().join('\n').toStdString();
+    EXPECT_TRUE(msgs().messages[0].text.contains("tblSalesView", Qt::CaseInsensitive)) << msgs().messages[0].text.toStdString();
+    EXPECT_EQ(msgs().messages[0].icon, sd::MsgIcon::Information);
+    delete shown[0];
+
+    press(w, "Ageing Analysis");
+    shown = displays();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0]->cmdRefresh->isHidden());
+    EXPECT_TRUE(shown[0]->cmdDayBook->isHidden());
+}
+
 SD_DB_TEST_SUITE(SalesReportWindowTest);

@@ -10,6 +10,8 @@
 #include "reports/engine/banded/BandedReports.h"
 #include "reports/sales/SalesReports.h"
 #include "core/reports/GridWorkbook.h"
+#include "support/BenchBills.h"
+#include "support/BenchJournal.h"
 #include "support/GoldenBooks.h"
 #include "support/XlsxReader.h"
 #include "support/TestEnv.h"
@@ -205,3 +207,46 @@ TEST_P(SalesReportsTest, TheDayBookGoesToAWorkbookAsTheGridShowsIt)
 }
 
 SD_DB_TEST_SUITE(SalesReportsTest);
+
+namespace {
+
+// A busy shop's year of bills with the counter's tenders.
+class SalesReportPagesTest : public sdtest::DbTest {};
+
+}  // namespace
+
+// A month of a busy shop comes to the display page by page as it is read: the first page long
+// before the last bill, every page already in its final form (its columns, dates, figures and
+// stripes those of the whole report), the totals under the last page.
+TEST_P(SalesReportPagesTest, LongReportsHandOnTheirRowsAsTheyAreRead)
+{
+    rs::RegisterSalesReports();
+    sdtest::AddBenchLedgers(db());
+    sdtest::AddBenchBills(db(), QDate(2026, 4, 1), 6000, 0);
+    sdtest::AddBenchDesk(db(), 6000);
+    for (const char* key : {rs::kDayBook, rs::kCashDesk}) {
+        SCOPED_TRACE(key);
+        reports::ReportRequest r;
+        r.kind = rs::KindOf(QLatin1String(key));
+        r.from = QDate(2026, 5, 1);
+        r.to = QDate(2026, 5, 31);
+        std::vector<int> pages;
+        reports::ReportTable handed;
+        const reports::ReportTable whole = reports::ComputeReport(db(), r, [&](const reports::ReportTable& t, int first) {
+            if (pages.empty())
+                handed = t.slice(first, t.rowCount() - 1);
+            else
+                handed.appendRows(t, first, t.rowCount() - 1);
+            pages.push_back(t.rowCount() - 1);
+            return true;
+        });
+        ASSERT_GE(pages.size(), 2u);
+        EXPECT_LT(pages.front(), handed.rowCount() - 1) << "the first page before the last row";
+        const int rows = handed.rowCount() - 1;
+        ASSERT_GT(rows, 400);
+        EXPECT_EQ(whole.slice(1, rows).toText(), handed.toText());
+        EXPECT_EQ(whole.text(rows + 2, 0), "Total:") << "the totals under the rows handed on";
+    }
+}
+
+SD_DB_TEST_SUITE(SalesReportPagesTest);

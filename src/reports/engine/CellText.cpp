@@ -8,15 +8,35 @@
 namespace reports {
 
 namespace {
+// dd-MMM-yyyy; a report's rows come date by date, so each thread keeps its last date's text.
+QString dayText(const QDate& d)
+{
+    thread_local QDate last;
+    thread_local QString lastText;
+    if (d != last || lastText.isEmpty()) {
+        lastText = d.toString(QLatin1String(mdlMain::kShortDateFormat));
+        last = d;
+    }
+    return lastText;
+}
+
+// Only a text shaped "dddd-dd-dd..." can be an ISO date: others skip the pattern.
+bool mayBeIsoDate(const QString& t)
+{
+    return t.size() >= 10 && t[4] == u'-' && t[7] == u'-' && t[0].isDigit();
+}
+
 QString dateTimeText(const QDateTime& dt)
 {
-    const QString day = dt.date().toString(QLatin1String(mdlMain::kShortDateFormat));
+    const QString day = dayText(dt.date());
     if (dt.time() == QTime(0, 0))
         return day;
     return day + u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-bool isNumberType(int id)
+}  // namespace
+
+bool IsNumberType(int id)
 {
     switch (id) {
     case QMetaType::Int:
@@ -32,7 +52,6 @@ bool isNumberType(int id)
         return false;
     }
 }
-}  // namespace
 
 QDate ParseDateText(const QString& text)
 {
@@ -51,29 +70,31 @@ QString CellText(const QVariant& value, QMetaType fieldType)
         return {};
     const int id = value.typeId();
     if (id == QMetaType::QDate)
-        return value.toDate().toString(QLatin1String(mdlMain::kShortDateFormat));
+        return dayText(value.toDate());
     if (id == QMetaType::QDateTime)
         return dateTimeText(value.toDateTime());
     if (id == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     if (id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::ULongLong)
         return value.toString();
-    if (isNumberType(id))
+    if (IsNumberType(id))
         return mdlMain::NumberText(value.toDouble());
     const QString text = value.toString();
-    if (id == QMetaType::QString && fieldType.isValid() && isNumberType(fieldType.id())) {
+    if (id == QMetaType::QString && fieldType.isValid() && IsNumberType(fieldType.id())) {
         // A server's exact numeric comes as text.
         if (const auto n = mdlMain::ParseNumber(text))
             return mdlMain::NumberText(*n);
     }
     // SQLite keeps dates and times as ISO texts; they show as the server's dates do.
     static const QRegularExpression iso(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(?:[T ](\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?))?$"));
+    if (!mayBeIsoDate(text))
+        return text;
     const QRegularExpressionMatch m = iso.match(text);
     if (m.hasMatch()) {
         const QDate d = QDate::fromString(m.captured(1), Qt::ISODate);
         if (d.isValid()) {
             if (m.captured(2).isEmpty())
-                return d.toString(QLatin1String(mdlMain::kShortDateFormat));
+                return dayText(d);
             const QTime t = QTime::fromString(m.captured(2).left(8), m.captured(2).size() >= 8 ? QStringLiteral("HH:mm:ss")
                                                                                                 : QStringLiteral("HH:mm"));
             if (t.isValid())

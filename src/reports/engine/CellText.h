@@ -14,6 +14,9 @@ namespace reports {
 // as text is still shown as a number).
 QString CellText(const QVariant& value, QMetaType fieldType = QMetaType());
 
+// Whether values of the type are numbers (integers or decimals).
+bool IsNumberType(int typeId);
+
 // A date written as yyyy-MM-dd, dd-MMM-yyyy, dd/MMM/yyyy, dd/MM/yyyy or dd-MM-yyyy; invalid otherwise.
 QDate ParseDateText(const QString& text);
 

@@ -5,7 +5,6 @@
 #include "platform/Messages.h"
 #include "reports/engine/CellText.h"
 
-#include <QRegularExpression>
 #include <stdexcept>
 
 namespace reports {
@@ -64,11 +63,34 @@ void sumUp(ReportTable& g, int StartRow, const QVector<int>& cols, bool closing,
 
 }  // namespace
 
-double LeadingNumber(const QString& text)
+double LeadingNumber(const QString& text) { return LeadingNumber(QStringView(text)); }
+
+// Blanks, then a sign, digits with a point and more digits (or a point and digits): read by hand,
+// as a report sums every cell of its figure columns.
+double LeadingNumber(QStringView text)
 {
-    static const QRegularExpression lead(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = lead.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0;
+    const auto digit = [&](qsizetype i) { return i < text.size() && text[i] >= u'0' && text[i] <= u'9'; };
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r')))
+        ++i;
+    const qsizetype from = i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    if (digit(i)) {
+        while (digit(i))
+            ++i;
+        if (i < text.size() && text[i] == u'.')
+            ++i;
+        while (digit(i))
+            ++i;
+    } else if (i < text.size() && text[i] == u'.' && digit(i + 1)) {
+        ++i;
+        while (digit(i))
+            ++i;
+    } else {
+        return 0;
+    }
+    return text.mid(from, i - from).toDouble();
 }
 
 void CloneGridWithBand(const ReportTable& source, const std::vector<int>& bandColumns, ReportTable& dest)

@@ -123,34 +123,216 @@ ReportTempHook setReportTempHook(ReportTempHook hook)
     return old;
 }
 
-ReportTable ReadQuery(sd::Db& db, const ReportQuery& query, bool noHierarchy, const RowsArrived& onRows, int pageRows)
+namespace {
+
+// A parent row kept for the ordered child: its texts, its related values and their key.
+struct ParentRows {
+    Columns cols;
+    QString pool;
+    std::vector<qsizetype> ends;
+    std::vector<QVariantList> values;
+    QStringList keys;
+};
+
+QString keyOf(const sd::Row& row, const QVector<int>& at, const Columns& cols, QVariantList* values = nullptr)
 {
-    ReportTable t;
+    QString key;
+    for (const int k : at) {
+        const QVariant v = row.value(k);
+        key += keyPart(v, cols.types[k]) + QChar(0x1f);
+        if (values)
+            *values << v;
+    }
+    return key;
+}
+
+// The order of two related values as the server sorts them: dates and numbers by value, texts
+// (SQLite's dates among them) without regard to case.
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    if (a.typeId() == QMetaType::QDate && b.typeId() == QMetaType::QDate)
+        return a.toDate() < b.toDate() ? -1 : (b.toDate() < a.toDate() ? 1 : 0);
+    if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime)
+        return a.toDateTime() < b.toDateTime() ? -1 : (b.toDateTime() < a.toDateTime() ? 1 : 0);
+    if (IsNumberType(a.typeId()) && IsNumberType(b.typeId()))
+        return a.toDouble() < b.toDouble() ? -1 : (b.toDouble() < a.toDouble() ? 1 : 0);
+    return QString::compare(CellText(a, QMetaType()), CellText(b, QMetaType()), Qt::CaseInsensitive);
+}
+
+int compareKeys(const QVariantList& a, const QVariantList& b)
+{
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (const int c = compareValues(a[i], b[i]))
+            return c;
+    return 0;
+}
+
+// The child read as it comes, ordered like the parent: each run of one key's rows is held until
+// the key changes, then goes under its parents; parents without rows stand alone.
+void eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
+{
+    const ChildQuery& cq = *query.child;
+    ParentRows parent;
+    QVector<int> relateAt;
+    bool gotParent = false;
+    db.each(query.sql, query.params, [&](const sd::Row& row) {
+        if (!gotParent) {
+            parent.cols = columnsOf(row.record());
+            relateAt = positions(parent.cols, cq.parentColumns, QStringLiteral("parent"));
+            gotParent = true;
+        }
+        for (int i = 0; i < parent.cols.names.size(); ++i) {
+            parent.pool += CellText(row.value(i), parent.cols.types[i]);
+            parent.ends.push_back(parent.pool.size());
+        }
+        QVariantList values;
+        parent.keys << keyOf(row, relateAt, parent.cols, &values);
+        parent.values.push_back(std::move(values));
+        return true;
+    });
+    if (!gotParent)
+        parent.cols = emptyColumns(db, query.sql, query.params);
+    const int parentCols = static_cast<int>(parent.cols.names.size());
+    const auto parentCell = [&](int row, int c) {
+        const size_t at = size_t(row) * size_t(parentCols) + size_t(c);
+        const qsizetype from = at == 0 ? 0 : parent.ends[at - 1];
+        return QStringView(parent.pool).mid(from, parent.ends[at] - from);
+    };
+
+    ChildRows group;
+    QString groupKey;
+    QVariantList groupValues;
+    QVector<int> keyAt;
+    bool started = false, stopped = false;
+    int next = 0;  // the next parent to go out
+    std::vector<QStringView> cells;
+    const auto begin = [&] {
+        sink.columns(parent.cols.names, group.cols.names);
+        started = true;
+    };
+    const auto send = [&](int p, int kids) {
+        for (int k = 0; k < std::max(kids, 1) && !stopped; ++k) {
+            cells.clear();
+            for (int c = 0; c < parentCols; ++c)
+                cells.push_back(parentCell(p, c));
+            if (kids > 0)
+                for (int c = 0; c < group.cols.names.size(); ++c)
+                    cells.push_back(group.cell(k, c));
+            else
+                cells.resize(cells.size() + size_t(group.cols.names.size()));
+            stopped = !sink.row(cells, k == 0);
+        }
+    };
+    const int parents = static_cast<int>(parent.keys.size());
+    // The run held goes under the parents of its key; the parents before that key stand alone.
+    const auto flush = [&] {
+        const int kids = static_cast<int>(group.ends.size() / std::max<size_t>(1, size_t(group.cols.names.size())));
+        while (!stopped && next < parents && parent.keys[next] != groupKey && compareKeys(parent.values[size_t(next)], groupValues) < 0)
+            send(next++, 0);
+        while (!stopped && next < parents && parent.keys[next] == groupKey)
+            send(next++, kids);
+        group.pool.clear();
+        group.ends.clear();
+    };
+    db.eachAsSent(cq.sql, cq.params, [&](const sd::Row& row) {
+        if (!started) {
+            group.cols = columnsOf(row.record());
+            keyAt = positions(group.cols, cq.childColumns, QStringLiteral("child"));
+            begin();
+        }
+        QVariantList values;
+        const QString key = keyOf(row, keyAt, group.cols, &values);
+        if (key != groupKey && !group.ends.empty())
+            flush();
+        if (group.ends.empty()) {
+            groupKey = key;
+            groupValues = std::move(values);
+        }
+        for (int i = 0; i < group.cols.names.size(); ++i) {
+            group.pool += CellText(row.value(i), group.cols.types[i]);
+            group.ends.push_back(group.pool.size());
+        }
+        return !stopped;
+    });
+    if (!started) {
+        group.cols = emptyColumns(db, cq.sql, cq.params);
+        begin();
+    }
+    if (!group.ends.empty())
+        flush();
+    // The parents after the last child's key stand alone.
+    while (!stopped && next < parents)
+        send(next++, 0);
+}
+
+}  // namespace
+
+void EachQueryRow(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
+{
+    if (query.child && query.child->ordered) {
+        eachOrdered(db, query, sink);
+        return;
+    }
     ChildRows child;
     if (query.child)
         child = readChild(db, *query.child);
     Columns parent;
     QVector<int> relateAt;
     bool started = false, stopped = false;
-    int pageStart = 1;
-    const bool flattened = !noHierarchy;
     auto start = [&](const Columns& cols) {
         parent = cols;
         if (query.child)
             relateAt = positions(parent, query.child->parentColumns, QStringLiteral("parent"));
         if (query.child && child.cols.names.isEmpty())
             child.cols = emptyColumns(db, query.child->sql, query.child->params);
-        const int childCols = query.child ? static_cast<int>(child.cols.names.size()) : 0;
-        t.setColumnCount(static_cast<int>(parent.names.size()) + childCols + (flattened ? 1 : 0));
-        if (query.child)
-            t.bands = {static_cast<int>(parent.names.size()), childCols};
-        int c = 0;
-        for (const QString& n : parent.names)
-            t.setCaption(c++, n);
-        for (const QString& n : child.cols.names)
-            t.setCaption(c++, n);
+        sink.columns(parent.names, child.cols.names);
         started = true;
     };
+    QString values;
+    std::vector<qsizetype> ends;
+    std::vector<QStringView> cells;
+    // The parent's rows as the server sends them, so the first page is there before the last row.
+    db.eachAsSent(query.sql, query.params, [&](const sd::Row& row) {
+        if (!started)
+            start(columnsOf(row.record()));
+        values.clear();
+        ends.clear();
+        for (int i = 0; i < parent.names.size(); ++i) {
+            values += CellText(row.value(i), parent.types[i]);
+            ends.push_back(values.size());
+        }
+        const std::vector<int>* kids = nullptr;
+        if (query.child) {
+            const auto it = child.byKey.constFind(keyOf(row, relateAt, parent));
+            if (it != child.byKey.constEnd() && !it->empty())
+                kids = &*it;
+        }
+        const int many = kids ? static_cast<int>(kids->size()) : 1;
+        for (int k = 0; k < many && !stopped; ++k) {
+            cells.clear();
+            for (size_t i = 0; i < ends.size(); ++i) {
+                const qsizetype from = i == 0 ? 0 : ends[i - 1];
+                cells.push_back(QStringView(values).mid(from, ends[i] - from));
+            }
+            if (kids)
+                for (int cc = 0; cc < child.cols.names.size(); ++cc)
+                    cells.push_back(child.cell(kids->at(size_t(k)), cc));
+            else
+                cells.resize(cells.size() + size_t(child.cols.names.size()));
+            stopped = !sink.row(cells, k == 0);
+        }
+        return !stopped;
+    });
+    if (!started)
+        start(emptyColumns(db, query.sql, query.params));
+}
+
+ReportTable ReadQuery(sd::Db& db, const ReportQuery& query, bool noHierarchy, const RowsArrived& onRows, int pageRows)
+{
+    ReportTable t;
+    bool stopped = false;
+    int pageStart = 1;
+    const bool flattened = !noHierarchy;
     auto page = [&](bool last) {
         if (!onRows || stopped)
             return;
@@ -160,40 +342,34 @@ ReportTable ReadQuery(sd::Db& db, const ReportQuery& query, bool noHierarchy, co
             stopped = true;
         pageStart = t.rowCount();
     };
-    // The parent's rows as the server sends them, so the first page is there before the last row.
-    db.eachAsSent(query.sql, query.params, [&](const sd::Row& row) {
-        if (!started)
-            start(columnsOf(row.record()));
-        QStringList values;
-        for (int i = 0; i < parent.names.size(); ++i)
-            values << CellText(row.value(i), parent.types[i]);
-        const std::vector<int>* kids = nullptr;
-        if (query.child) {
-            QString key;
-            for (const int k : relateAt)
-                key += keyPart(row.value(k), parent.types[k]) + QChar(0x1f);
-            const auto it = child.byKey.constFind(key);
-            if (it != child.byKey.constEnd() && !it->empty())
-                kids = &*it;
+    QueryRows sink;
+    sink.columns = [&](const QStringList& parent, const QStringList& child) {
+        t.setColumnCount(static_cast<int>(parent.size() + child.size()) + (flattened ? 1 : 0));
+        if (query.child)
+            t.bands = {static_cast<int>(parent.size()), static_cast<int>(child.size())};
+        int c = 0;
+        for (const QString& n : parent)
+            t.setCaption(c++, n);
+        for (const QString& n : child)
+            t.setCaption(c++, n);
+    };
+    int parents = 0;
+    sink.row = [&](const std::vector<QStringView>& cells, bool parentFirst) {
+        // A page goes on between two parents' rows, as the rows of one parent belong together.
+        if (parentFirst) {
+            if (parents++ > 0)
+                page(false);
+            if (stopped)
+                return false;
         }
-        const int many = kids ? static_cast<int>(kids->size()) : 1;
-        for (int k = 0; k < many; ++k) {
-            const int r = t.addRow();
-            int c = 0;
-            for (const QString& v : values) {
-                if (k == 0 || flattened)
-                    t.setText(r, c, v);
-                ++c;
-            }
-            if (kids)
-                for (int cc = 0; cc < child.cols.names.size(); ++cc)
-                    t.setText(r, c++, child.cell(kids->at(size_t(k)), cc));
-        }
-        page(false);
-        return !stopped;
-    });
-    if (!started)
-        start(emptyColumns(db, query.sql, query.params));
+        const int r = t.addRow();
+        const int parentCount = t.bands.empty() ? static_cast<int>(cells.size()) : t.bands.front();
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+            if (!cells[size_t(c)].isEmpty() && (flattened || parentFirst || c >= parentCount))
+                t.setText(r, c, cells[size_t(c)]);
+        return true;
+    };
+    EachQueryRow(db, query, sink);
     if (t.rowCount() > pageStart || pageStart == 1)
         page(true);
     return t;

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace reports {
 
@@ -19,6 +20,10 @@ struct ChildQuery {
     sd::Params params;
     // Parent column i relates to child column i (RELATE 'MOP' TO 'MOP').
     QStringList parentColumns, childColumns;
+    // The child's rows come in the parent's order of the related columns (dates or numbers): the
+    // parent is read whole, then each child row joins its parent as it comes, so the first rows
+    // are there long before the last child is read. Otherwise the child is read whole first.
+    bool ordered = false;
 };
 
 struct ReportQuery {
@@ -63,6 +68,16 @@ FillResult FillExcelReport(sd::Db& db, const ReportQuery& query, const FillReque
 // period; returns the previous.
 using ReportTempHook = std::function<void(sd::Db& db, const QDate& from, const QDate& to)>;
 ReportTempHook setReportTempHook(ReportTempHook hook);
+
+// The query's rows one at a time as the flattened table has them. columns gets the names of the
+// parent's columns and of the child's before the first row (also when there is none); row gets a
+// row's texts, the parent's then the child's (good only during the call), and whether it is its
+// parent's first row. false from row stops the reading. Errors are thrown.
+struct QueryRows {
+    std::function<void(const QStringList& parent, const QStringList& child)> columns;
+    std::function<bool(const std::vector<QStringView>& cells, bool parentFirst)> row;
+};
+void EachQueryRow(sd::Db& db, const ReportQuery& query, const QueryRows& sink);
 
 // The query's rows without messages or styling (errors thrown): the flattened table, its
 // captions from the columns' names.

@@ -28,7 +28,7 @@ QString customerTitle(const ReportRequest& r)
            Text(r, kOptBoxText);
 }
 
-ReportTable customerDayBook(sd::Db& db, const ReportRequest& r)
+ReportTable customerDayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout g;
     g.format = QStringLiteral("|||<InvDate|<InvNo|>SalesMan|>ItemDiscountTotal|>Discount|>GrossAmount|>Taxable|>NonTaxable|"
@@ -36,12 +36,12 @@ ReportTable customerDayBook(sd::Db& db, const ReportRequest& r)
     g.widths = {0, 0, 0};
     g.totals = Columns(6, 18);
     g.dates = QStringLiteral("3");
-    return LaidOut(db, customerQuery(r), r, customerTitle(r), g);
+    return LaidOut(db, customerQuery(r), r, customerTitle(r), g, onRows);
 }
 
 // A tender record belongs to the bill of its type and id: the counter's bills keep theirs in the
 // same table under their own ids.
-ReportTable cashDesk(sd::Db& db, const ReportRequest& r, bool bySalesMan)
+ReportTable cashDesk(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows, bool bySalesMan)
 {
     ReportQuery q;
     q.sql = QStringLiteral("SELECT c.InvID AS \"InvID\", s.InvNo AS \"InvNo\", s.InvDate AS \"InvDate\", s.VchType AS \"vchType\", ");
@@ -72,7 +72,7 @@ ReportTable cashDesk(sd::Db& db, const ReportRequest& r, bool bySalesMan)
     g.totals = Columns(last - 8, last);
     g.dates = QStringLiteral("2");
     const QString words = QLatin1String(bySalesMan ? kCashDeskSalesMan : kCashDesk);
-    return LaidOut(db, q, r, (words + QStringLiteral(" : ") + Period(r) + u' ' + Text(r, kOptBoxText)).toUpper(), g);
+    return LaidOut(db, q, r, (words + QStringLiteral(" : ") + Period(r) + u' ' + Text(r, kOptBoxText)).toUpper(), g, onRows);
 }
 
 }  // namespace
@@ -80,8 +80,9 @@ ReportTable cashDesk(sd::Db& db, const ReportRequest& r, bool bySalesMan)
 void RegisterSalesCustomerReports()
 {
     DefineSalesReport(kCustomerDayBook, customerDayBook);
-    DefineSalesReport(kCashDesk, [](sd::Db& db, const ReportRequest& r) { return cashDesk(db, r, false); });
-    DefineSalesReport(kCashDeskSalesMan, [](sd::Db& db, const ReportRequest& r) { return cashDesk(db, r, true); });
+    DefineSalesReport(kCashDesk, [](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) { return cashDesk(db, r, onRows, false); });
+    DefineSalesReport(kCashDeskSalesMan,
+                      [](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) { return cashDesk(db, r, onRows, true); });
 }
 
 std::optional<SalesPaper> CustomerPaper(const ReportRequest& r)

@@ -54,15 +54,17 @@ ReportQuery dayBookQuery(const ReportRequest& r)
                 "FROM tblSales s JOIN tblLedger l ON l.LID = s.LedgerId WHERE s.cancelled = 0 AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     c.params << r.from << r.to;
+    // By date first, as the parent's dates come: each bill joins its date as it is read.
     c.sql += IdFilter(r, kOptUserID, QStringLiteral("s.UserID"), c.params) + billFilters(r, c.params, true) +
-             QStringLiteral(" ORDER BY s.AutoNum, s.InvNo");
+             QStringLiteral(" ORDER BY s.InvDate, s.AutoNum, s.InvNo");
     c.parentColumns = {QStringLiteral("InvDate")};
     c.childColumns = {QStringLiteral("InvDate")};
+    c.ordered = true;
     q.child = c;
     return q;
 }
 
-ReportTable dayBook(sd::Db& db, const ReportRequest& r)
+ReportTable dayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout g;
     // The group's date goes behind the three columns a row opens its bill by.
@@ -82,7 +84,7 @@ ReportTable dayBook(sd::Db& db, const ReportRequest& r)
         g.totals.push_back(c);
     g.totals.insert(g.totals.end(), {25, 26, 29});
     g.dates = QStringLiteral("3,4");
-    return LaidOut(db, dayBookQuery(r), r, registerHeading(r, QStringLiteral("Sales DayBook from "), true), g);
+    return LaidOut(db, dayBookQuery(r), r, registerHeading(r, QStringLiteral("Sales DayBook from "), true), g, onRows);
 }
 
 // The cancelled bills: by name of salesman, not by id, and no area.
@@ -91,7 +93,7 @@ QString cancelledFilters(const ReportRequest& r, sd::Params& p)
     return TextFilter(r, kOptMop, QStringLiteral("s.MOP"), p) + TextFilter(r, kOptSalesMan, QStringLiteral("s.SalesMan"), p);
 }
 
-ReportTable cancelled(sd::Db& db, const ReportRequest& r)
+ReportTable cancelled(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
     q.sql = QStringLiteral(
@@ -109,10 +111,10 @@ ReportTable cancelled(sd::Db& db, const ReportRequest& r)
     g.widths = {0, 0, 0, 0.1, 0.1, 0.2, 0, 0.08, 0.1, 0.1, 0.1, 0.1, 0, 0};
     g.totals = {8, 9, 10, 11};
     g.dates = QStringLiteral("3");
-    return LaidOut(db, q, r, registerHeading(r, QStringLiteral("Sales Cancelled Bills from "), false), g);
+    return LaidOut(db, q, r, registerHeading(r, QStringLiteral("Sales Cancelled Bills from "), false), g, onRows);
 }
 
-ReportTable split(sd::Db& db, const ReportRequest& r)
+ReportTable split(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
     q.sql = QStringLiteral("SELECT InvId AS \"InvId\", InvDate AS \"InvDate\", InvNo AS \"InvNo\", MOP AS \"MOP\", Party AS \"Party\", VchType AS \"VchType\", COUPON AS \"COUPON\", CARD AS \"CARD\", CREDIT AS \"CREDIT\", CASH AS \"CASH\", BillAmt AS \"BillAmt\" "
@@ -126,10 +128,10 @@ ReportTable split(sd::Db& db, const ReportRequest& r)
     g.dates = QStringLiteral("1");
     return LaidOut(db, q, r,
                    QStringLiteral("Sales DayBook Split from ").toUpper() + Period(r) + QStringLiteral("user : ") + Text(r, kOptUserText),
-                   g);
+                   g, onRows);
 }
 
-ReportTable discounted(sd::Db& db, const ReportRequest& r)
+ReportTable discounted(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
     q.sql = QStringLiteral(
@@ -145,11 +147,11 @@ ReportTable discounted(sd::Db& db, const ReportRequest& r)
     g.widths = {0, 0, 0.08, 0.08, 0.1, 0.08, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
     g.totals = {9, 10, 11, 12, 13};
     g.dates = QStringLiteral("3");
-    return LaidOut(db, q, r, QStringLiteral("Sales Discounted from ").toUpper() + Period(r), g);
+    return LaidOut(db, q, r, QStringLiteral("Sales Discounted from ").toUpper() + Period(r), g, onRows);
 }
 
 // Every bill counts, cancelled or not and of any type, as the counter staff count them.
-ReportTable userWiseItem(sd::Db& db, const ReportRequest& r)
+ReportTable userWiseItem(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
     q.sql = QStringLiteral("SELECT i.ItemName AS \"ItemName\", SUM(si.Qty) AS \"Qty\" FROM tblSales s "
@@ -161,7 +163,7 @@ ReportTable userWiseItem(sd::Db& db, const ReportRequest& r)
     GridLayout g;
     g.totals = {1};
     return LaidOut(db, q, r, QStringLiteral("User Wise Item").toUpper() + Period(r) + QStringLiteral("user : ") + Text(r, kOptUserText),
-                   g);
+                   g, onRows);
 }
 
 }  // namespace

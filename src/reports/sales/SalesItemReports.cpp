@@ -33,18 +33,18 @@ QString itemWiseTitle(const ReportRequest& r)
     return QStringLiteral("Sales Item wise from ").toUpper() + Period(r) + u'\n' + Text(r, kOptBoxText);
 }
 
-ReportTable itemWise(sd::Db& db, const ReportRequest& r)
+ReportTable itemWise(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout g;
     g.widths = Widths({0, 0, 0}, 3, 15, {0});
     g.totals = Columns(8, 15);
     g.dates = QStringLiteral("3");
-    return LaidOut(db, itemWiseQuery(r), r, itemWiseTitle(r), g);
+    return LaidOut(db, itemWiseQuery(r), r, itemWiseTitle(r), g, onRows);
 }
 
 QString batchTitle(const ReportRequest& r) { return (QStringLiteral("Sales Statement BatchCode wise from ") + Period(r)).toUpper(); }
 
-ReportTable itemBatch(sd::Db& db, const ReportRequest& r)
+ReportTable itemBatch(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
     q.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"tempItemID\", 'sales' AS \"vchtypeid\", i.ItemCode AS \"ItemCode\", "
@@ -59,7 +59,7 @@ ReportTable itemBatch(sd::Db& db, const ReportRequest& r)
     GridLayout g;
     g.widths = Widths({0, 0, 0, 0.2, 0}, 5, 13, {0});
     g.totals = Columns(6, 13);
-    return LaidOut(db, q, r, batchTitle(r), g);
+    return LaidOut(db, q, r, batchTitle(r), g, onRows);
 }
 
 ReportQuery summaryQuery(const ReportRequest& r)
@@ -86,13 +86,13 @@ QString summaryTitle(const ReportRequest& r)
     return QStringLiteral("Sales Item wise Summary from ").toUpper() + Period(r) + u' ' + Text(r, kOptBoxText);
 }
 
-ReportTable summary(sd::Db& db, const ReportRequest& r)
+ReportTable summary(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout g;
     g.format = QStringLiteral("|||<Item Name|<Item Code|>Qty|>Free|>Rate|>Tax %|>Tax|>Amount");
     g.widths = Widths({0, 0, 0, 0.2, 0.2}, 5, 10, {0});
     g.totals = Columns(5, 10);
-    return LaidOut(db, summaryQuery(r), r, summaryTitle(r), g);
+    return LaidOut(db, summaryQuery(r), r, summaryTitle(r), g, onRows);
 }
 
 }  // namespace

@@ -2,30 +2,179 @@
 
 #include "reports/accounts/Statement.h"
 #include "reports/accounts/DrillDown.h"
+#include "core/AppState.h"
+#include "core/Helpers.h"
+#include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
 #include "reports/sales/SalesReports.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace reports::sales {
+
+namespace {
+
+// The grid laid out as its rows are read: each read cell goes straight to its column after the
+// moves, dates and figures to be totalled in their final form, every second row striped from the
+// heading on as the display's styling does, so a row handed on never changes; the totals follow
+// the last row.
+class Shaper {
+public:
+    Shaper(ReportTable& t, const GridLayout& g, const RowsArrived& onRows) : t_(t), g_(g), onRows_(onRows) {}
+
+    void columns(const QStringList& parent, const QStringList& child, bool banded)
+    {
+        read_ = static_cast<int>(parent.size() + child.size()) + 1;
+        t_.setColumnCount(read_);
+        if (banded)
+            t_.bands = {static_cast<int>(parent.size()), static_cast<int>(child.size())};
+        int c = 0;
+        for (const QStringList* names : {&parent, &child})
+            for (const QString& n : *names)
+                t_.setCaption(c++, n);
+        FillStyletoFlexGrid(t_);
+        // Where each read column ends up: the moves applied to the columns' order.
+        std::vector<int> order(static_cast<size_t>(read_));
+        for (int i = 0; i < read_; ++i)
+            order[size_t(i)] = i;
+        for (const auto& [from, to] : g_.moves) {
+            t_.moveColumn(from, to);
+            if (from == to || from < 0 || to < 0 || from >= read_ || to >= read_)
+                continue;
+            if (from < to)
+                std::rotate(order.begin() + from, order.begin() + from + 1, order.begin() + to + 1);
+            else
+                std::rotate(order.begin() + to, order.begin() + from, order.begin() + from + 1);
+        }
+        place_.assign(static_cast<size_t>(read_), 0);
+        for (int at = 0; at < read_; ++at)
+            place_[size_t(order[size_t(at)])] = at;
+        if (t_.columnCount() < static_cast<int>(g_.widths.size()))
+            t_.setColumnCount(static_cast<int>(g_.widths.size()));
+        if (!g_.format.isEmpty())
+            t_.setFormatString(g_.format);
+        MangeColumnWidth(t_, true, g_.widths);
+        const auto needColumn = [this](int c) {
+            if (c < 0 || c >= t_.columnCount())
+                throw std::out_of_range(QStringLiteral("Invalid column: %1").arg(c).toStdString());
+        };
+        special_.assign(static_cast<size_t>(t_.columnCount()), false);
+        for (const QString& part : g_.dates.split(u',', Qt::SkipEmptyParts)) {
+            const int c = static_cast<int>(LeadingNumber(part));
+            needColumn(c);
+            dates_.push_back(c);
+            special_[size_t(c)] = true;
+        }
+        for (const int c : g_.totals) {
+            needColumn(c);
+            const bool qty = t_.caption(c).toUpper().contains(QStringLiteral("QTY"));
+            formats_.push_back(qty ? AppState.gstrQtyFormat : AppState.gstrAmountFormat);
+            special_[size_t(c)] = true;
+        }
+        sums_.assign(g_.totals.size(), 0);
+        texts_.assign(static_cast<size_t>(t_.columnCount()), QString());
+        stripe_.backColor = kStripeColor;
+    }
+
+    bool row(const std::vector<QStringView>& cells)
+    {
+        const int r = t_.addRow();
+        for (QString& s : texts_)
+            s.clear();
+        for (size_t i = 0; i < cells.size() && i < place_.size(); ++i) {
+            const int c = place_[i];
+            if (special_[size_t(c)])
+                texts_[size_t(c)] = cells[i].toString();
+            else if (!cells[i].isEmpty())
+                t_.setText(r, c, cells[i]);
+        }
+        for (const int c : dates_) {
+            QString& text = texts_[size_t(c)];
+            const qsizetype blank = text.indexOf(u' ');
+            if (blank < 0)
+                continue;
+            const QDate d = ParseDateText(text.left(blank));
+            if (d.isValid())
+                text = d.toString(QLatin1String(mdlMain::kShortDateFormat));
+        }
+        for (size_t j = 0; j < g_.totals.size(); ++j) {
+            QString& text = texts_[size_t(g_.totals[j])];
+            const double v = LeadingNumber(text);
+            sums_[j] += v;
+            text = mdlMain::FormatNumber(v, formats_[j]);
+        }
+        for (int c = 0; c < static_cast<int>(texts_.size()); ++c)
+            if (special_[size_t(c)] && !texts_[size_t(c)].isEmpty())
+                t_.setText(r, c, texts_[size_t(c)]);
+        if (r % 2 == 0)
+            for (int c = 0; c < read_; ++c)
+                t_.setStyle(r, c, stripe_);
+        return handOn(false);
+    }
+
+    void finish()
+    {
+        if (t_.rowCount() > pageStart_ || pageStart_ == 1)
+            handOn(true);
+        // An empty report keeps its heading alone: the display says there is nothing to show.
+        if (g_.totals.empty() || t_.rowCount() <= 1)
+            return;
+        DrawLineOnGrid(t_, t_.addRow(), 0);
+        const int total = t_.addRow();
+        t_.setText(total, 0, QStringLiteral("Total:"));
+        for (size_t j = 0; j < g_.totals.size(); ++j)
+            t_.setText(total, g_.totals[j], mdlMain::FormatNumber(sums_[j], formats_[j]));
+        DrawLineOnGrid(t_, t_.addRow(), 0);
+        t_.addRow();
+    }
+
+private:
+    bool handOn(bool last)
+    {
+        if (!onRows_ || stopped_ || (!last && t_.rowCount() - pageStart_ < kPageRows))
+            return !stopped_;
+        stopped_ = !onRows_(t_, pageStart_);
+        pageStart_ = t_.rowCount();
+        return !stopped_;
+    }
+
+    static constexpr int kPageRows = 200;
+    ReportTable& t_;
+    const GridLayout& g_;
+    const RowsArrived& onRows_;
+    int read_ = 0;
+    std::vector<int> place_;     // a read column's place in the grid
+    std::vector<bool> special_;  // a date or totalled column: its text is rewritten
+    std::vector<int> dates_;
+    std::vector<QString> formats_;
+    std::vector<double> sums_;
+    std::vector<QString> texts_;
+    CellStyle stripe_;
+    int pageStart_ = 1;
+    bool stopped_ = false;
+};
+
+}  // namespace
+
+ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout,
+                    const RowsArrived& onRows)
+{
+    ReportTable t;
+    t.title = title;
+    t.kind = r.kind;
+    Shaper shaper(t, layout, onRows);
+    QueryRows sink;
+    sink.columns = [&](const QStringList& parent, const QStringList& child) { shaper.columns(parent, child, q.child.has_value()); };
+    sink.row = [&](const std::vector<QStringView>& cells, bool) { return shaper.row(cells); };
+    EachQueryRow(db, q, sink);
+    shaper.finish();
+    return t;
+}
 
 ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout)
 {
-    ReportTable t = ReadQuery(db, q);
-    t.title = title;
-    t.kind = r.kind;
-    FillStyletoFlexGrid(t);
-    for (const auto& [from, to] : layout.moves)
-        t.moveColumn(from, to);
-    if (t.columnCount() < static_cast<int>(layout.widths.size()))
-        t.setColumnCount(static_cast<int>(layout.widths.size()));
-    if (!layout.format.isEmpty())
-        t.setFormatString(layout.format);
-    MangeColumnWidth(t, true, layout.widths);
-    if (!layout.dates.isEmpty())
-        FormatDateinGrid(t, 1, layout.dates);
-    // An empty report keeps its heading alone: the display says there is nothing to show.
-    if (!layout.totals.empty() && t.rowCount() > 1)
-        SumupCols(t, 1, layout.totals);
-    return t;
+    return LaidOut(db, q, r, title, layout, {});
 }
 
 void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute)
@@ -35,9 +184,19 @@ void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const
 
 void DefinePeriodReport(const QString& kind, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute)
 {
+    DefinePeriodReport(kind, [compute = std::move(compute)](sd::Db& db, const ReportRequest& r, const RowsArrived&) { return compute(db, r); });
+}
+
+void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&, const RowsArrived&)> compute)
+{
+    DefinePeriodReport(KindOf(QLatin1String(key)), std::move(compute));
+}
+
+void DefinePeriodReport(const QString& kind, std::function<ReportTable(sd::Db&, const ReportRequest&, const RowsArrived&)> compute)
+{
     ReportDefinition d;
     d.kind = kind;
-    d.compute = [compute = std::move(compute)](sd::Db& db, const ReportRequest& r, const RowsArrived&) { return compute(db, r); };
+    d.compute = std::move(compute);
     d.rerun = [](const ReportRequest& shown, const QDate& from, const QDate& to) {
         ReportRequest again = shown;
         again.from = from;

@@ -23,14 +23,21 @@ struct GridLayout {
     QString dates;  // "3,4"
 };
 
-// The query's rows under the title and the request's kind, laid out.
+// The query's rows under the title and the request's kind, laid out; with onRows the rows are
+// laid out as they are read and handed on page by page, the totals coming with the whole table.
+ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout,
+                    const RowsArrived& onRows);
 ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout);
 
-// Registers the kind of the tree key as a report computed by compute, re-run with a new period.
+// Registers the kind of the tree key as a report computed by compute (which may hand its rows
+// on as it reads them), re-run with a new period.
+void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&, const RowsArrived&)> compute);
 void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute);
 // The same for a kind named whole (another selector window's reports): Refresh re-runs it with
 // the pickers' period, a row opens what its leading columns name.
 void DefinePeriodReport(const QString& kind, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute);
+// The same for a report that hands on its rows as they are made.
+void DefinePeriodReport(const QString& kind, std::function<ReportTable(sd::Db&, const ReportRequest&, const RowsArrived&)> compute);
 
 // The printed batch statement from the stock movements of the request's voucher types and period
 // (its option kOptManufacturer narrows the items): each item whose movements do not net to

@@ -28,7 +28,7 @@ ReportQuery taxTypeQuery(const ReportRequest& r)
     return q;
 }
 
-ReportTable taxType(sd::Db& db, const ReportRequest& r)
+ReportTable taxType(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout g;
     g.format = QStringLiteral("|||<InvDate|<Vchno|<Party|<TaxRegNo|>Taxable|>NonTaxable|>Tax|>CessOnTax|>OtherExpense|"
@@ -36,10 +36,10 @@ ReportTable taxType(sd::Db& db, const ReportRequest& r)
     g.widths = Widths({0, 0, 0, 0.1, 0.1, 0.2}, 6, 14, {0, 0});
     g.totals = Columns(7, 14);
     g.dates = QStringLiteral("3");
-    return LaidOut(db, taxTypeQuery(r), r, taxTitle(r), g);
+    return LaidOut(db, taxTypeQuery(r), r, taxTitle(r), g, onRows);
 }
 
-ReportTable taxSplitRows(sd::Db& db, const ReportRequest& r)
+ReportTable taxSplitRows(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
     q.sql = QStringLiteral(
@@ -57,7 +57,7 @@ ReportTable taxSplitRows(sd::Db& db, const ReportRequest& r)
     g.widths = Widths({0, 0, 0, 0.1, 0.1, 0.2}, 6, 13, {});
     g.totals = Columns(9, 13);
     g.dates = QStringLiteral("4");
-    return LaidOut(db, q, r, taxTitle(r), g);
+    return LaidOut(db, q, r, taxTitle(r), g, onRows);
 }
 
 ReportQuery vatQuery(const ReportRequest& r)
@@ -77,14 +77,14 @@ ReportQuery vatQuery(const ReportRequest& r)
 
 QString vatTitle(const ReportRequest& r) { return (QStringLiteral("Sales DayBook VAT from ") + Period(r)).toUpper(); }
 
-ReportTable vatSales(sd::Db& db, const ReportRequest& r)
+ReportTable vatSales(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout g;
     g.format = QStringLiteral("|||<InvDate|<VchNo|<Supplier|<TaxRegNo|>Taxable|>Tax|>CessOnTax|>Amount");
     g.widths = Widths({0, 0, 0, 0.1, 0.1, 0.2}, 6, 10, {0});
     g.totals = Columns(7, 10);
     g.dates = QStringLiteral("3");
-    return LaidOut(db, vatQuery(r), r, vatTitle(r), g);
+    return LaidOut(db, vatQuery(r), r, vatTitle(r), g, onRows);
 }
 
 }  // namespace

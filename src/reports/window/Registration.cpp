@@ -46,6 +46,8 @@ QWidget* open(const sd::OpenRequest& r, const DisplayOptions& options, QPointer<
     w->gblnLocalVisible = r.options.value(QStringLiteral("gblnLocalVisible"), w->gblnLocalVisible).toBool();
     if (r.options.contains(QStringLiteral("HelpContext")))
         w->setProperty("HelpContext", r.options.value(QStringLiteral("HelpContext")));
+    w->failureAsInformation = r.options.value(QStringLiteral("InformationOnFailure")).toBool();
+    w->HideButtons(r.options.value(QStringLiteral("HiddenButtons")).toStringList());
     if (!named.isEmpty())
         w->ShowReport(RequestOf(r));
     return w;

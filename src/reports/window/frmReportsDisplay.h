@@ -70,6 +70,12 @@ public:
     ReportModel* model() const { return model_; }
 
     bool gblnLocal = false, gblnLocalVisible = false;
+    // A report that fails is told with the information icon (the sales reports' way), else with
+    // the exclamation mark.
+    bool failureAsInformation = false;
+    // Hides the toolbar buttons of the keys ("Refresh", "DayBook") until a report's own toolbar
+    // shows them again.
+    void HideButtons(const QStringList& keys);
     bool mblnDefaultWidths = false;
     int mlngSearchRow = 0, mlngSearchCol = 0;
 

@@ -162,7 +162,14 @@ void frmReportsDisplay::onFailed(const QString& message)
         shownRequest_ = {};
     }
     fillEnded();
-    sd::MsgBox(message, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    sd::MsgBox(message, sd::MsgButtons::Ok, failureAsInformation ? sd::MsgIcon::Information : sd::MsgIcon::Exclamation);
+}
+
+void frmReportsDisplay::HideButtons(const QStringList& keys)
+{
+    for (QToolButton* b : {cmdDayBook, cmdRefresh, cmdDetail, cmdPrint, cmdExcel, cmdAdvanced, cmdFittoscreen, cmdSearchShow, cmdEmail})
+        if (keys.contains(b->property("Key").toString()))
+            b->setVisible(false);
 }
 
 void frmReportsDisplay::fillEnded()

@@ -45,7 +45,9 @@ private:
     void takePickerChoice();
     // The request of the node's report with the window's choices, and its display.
     reports::ReportRequest request(const QString& key) const;
-    void display(const reports::ReportRequest& r, bool shared = false);
+    void display(const reports::ReportRequest& r, bool shared = false, const QStringList& hiddenButtons = {});
+    // The accounts display's statements (the customer's ledger, the counter registers).
+    void accountsDisplay(const reports::ReportRequest& r);
     bool printed(const reports::ReportRequest& r);
     bool needCustomer();
 };

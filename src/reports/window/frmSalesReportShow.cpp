@@ -117,12 +117,21 @@ reports::ReportRequest frmSalesReport::request(const QString& key) const
     return r;
 }
 
-void frmSalesReport::display(const reports::ReportRequest& r, bool shared)
+// A report that fails says so as this window's Show does, with the information icon.
+void frmSalesReport::display(const reports::ReportRequest& r, bool shared, const QStringList& hiddenButtons)
 {
     // Every report opens a display of its own (the tax ledger the shared one), whose drill-downs
     // take no local-item condition.
     showReport(r, !shared, QStringLiteral("frmReportsDisplay"),
-               {{QStringLiteral("gblnLocal"), false}, {QStringLiteral("gblnLocalVisible"), false}});
+               {{QStringLiteral("gblnLocal"), false},
+                {QStringLiteral("gblnLocalVisible"), false},
+                {QStringLiteral("InformationOnFailure"), true},
+                {QStringLiteral("HiddenButtons"), hiddenButtons}});
+}
+
+void frmSalesReport::accountsDisplay(const reports::ReportRequest& r)
+{
+    showReport(r, false, QStringLiteral("frmAccDisplay"), {{QStringLiteral("InformationOnFailure"), true}});
 }
 
 // The report's printed form; false when it has none.
@@ -179,7 +188,7 @@ void frmSalesReport::cmdShowClick()
             if (key == QLatin1String("Customer Ledger")) {
                 r.kind = QLatin1String(reports::accounts::kFillLedger);
                 r.options = {{QLatin1String(reports::accounts::kOptAliasName), txtItem->text()}};
-                showReport(r, false, QStringLiteral("frmAccDisplay"));
+                accountsDisplay(r);
             } else {
                 r.kind = QLatin1String(st::kCustomerHistory);
                 r.options.clear();
@@ -195,7 +204,8 @@ void frmSalesReport::cmdShowClick()
             r.from = r.to;
             r.vchTypes = {};
             r.options = {{QLatin1String(st::kOptAgeingBands), bands}, {QLatin1String(st::kOptAgeingForm), QLatin1String(st::kAgeingTorma)}};
-            display(r);
+            // As on one date, the ageing cannot be refreshed over a period nor opened as a day book.
+            display(r, false, {QStringLiteral("Refresh"), QStringLiteral("DayBook")});
         } else if (key == QLatin1String(rs::kCustomerDayBook)) {
             if (needCustomer())
                 return;
@@ -207,7 +217,7 @@ void frmSalesReport::cmdShowClick()
                 display(r);
         } else if (r.kind == QLatin1String(reports::accounts::kSalesCounterReport) ||
                    r.kind == QLatin1String(reports::accounts::kSalesCounterReportDetail)) {
-            showReport(r, false, QStringLiteral("frmAccDisplay"));
+            accountsDisplay(r);
         } else if (!dayBookKey(key)) {
             sd::ShowInfo(sd::launcher::NotAvailableText(trvMain->currentItem()->text(0)));
         }
