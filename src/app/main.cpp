@@ -22,6 +22,7 @@
 #include "service/window/frmService.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "period/window/FrmEndofPeriod.h"
+#include "maintenance/window/frmCommandWindow.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     messaging::installSender();
     vat::registerWindows();
     period::registerWindows();
+    maintenance::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();
     reports::accounts::RegisterDayBooks();

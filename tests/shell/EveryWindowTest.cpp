@@ -26,6 +26,7 @@
 #include "support/TestEnv.h"
 #include "vat/window/Registration.h"
 #include "period/window/FrmEndofPeriod.h"
+#include "maintenance/window/frmCommandWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -170,6 +171,7 @@ protected:
         messaging::registerWindows();
         vat::registerWindows();
         period::registerWindows();
+        maintenance::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
         // A 1366x768 screen less a desktop panel.
