@@ -25,6 +25,7 @@
 #include "shell/mainwindow/frmMDIMain.h"
 #include "period/window/FrmEndofPeriod.h"
 #include "maintenance/window/FrmtransactionTransformation.h"
+#include "maintenance/window/frmCommandWindow.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     vat::registerWindows();
     period::registerWindows();
     transform::registerWindows();
+    maintenance::registerWindows();
     reports::accounts::RegisterFinalAccounts();
     reports::accounts::RegisterLedgerStatements();
     reports::accounts::RegisterDayBooks();

@@ -27,6 +27,7 @@
 #include "vat/window/Registration.h"
 #include "period/window/FrmEndofPeriod.h"
 #include "maintenance/window/FrmtransactionTransformation.h"
+#include "maintenance/window/frmCommandWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -172,6 +173,7 @@ protected:
         vat::registerWindows();
         period::registerWindows();
         transform::registerWindows();
+        maintenance::registerWindows();
         prevEnd_ = frmMDIMain::setProgramEnd([] {});
         main_ = std::make_unique<frmMDIMain>();
         // A 1366x768 screen less a desktop panel.

@@ -516,6 +516,10 @@ SchemaSteps books()
         {"books.016 a day-total slot held by each server session", {}, dayTotalSlotPerSession},
         {"books.018 a batch's stock found taken at the commit fails the save", {}, stockShortFailsTheSave},
         {"books.019 item movement totals per month", {}, itemMonthTotals},
+        // The integrity triggers keep the orphan movements counted here and copy the count into
+        // BlnErrors at each movement's change, so no change counts all movements again.
+        {"maintenance.001 integrity counts kept by the movements and vouchers",
+         {"ALTER TABLE tblDataIntegrity ADD COLUMN Orphans {INT} DEFAULT 0"}},
     };
 }
 

@@ -281,6 +281,19 @@ public:
 
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
+    // The text columns of a table that compare letters with regard to case (every text column
+    // the schema makes compares without: NOCASE on SQLite, CITEXT on PostgreSQL).
+    QStringList caseSensitiveTextColumns(const QString& table);
+    // The engine's own check of the whole database, then its statistics refreshed and its free
+    // space given back: SQLite integrity_check and foreign_key_check, ANALYZE and VACUUM;
+    // PostgreSQL VACUUM ANALYZE of the company's tables and the indexes found invalid. Returns
+    // the findings, a line each; empty when clean. Not inside a unit of work.
+    QStringList checkAndTidy();
+    // Renames a table in the company (the engine's own statement; its indexes and triggers go with it).
+    void renameTable(const QString& from, const QString& to);
+    // An identity column's next value set after the largest the table holds (after its rows
+    // were numbered afresh).
+    void restartIdentity(const QString& table, const QString& column);
     // Closes the connection and opens it again (throws DbError when it cannot). A connection
     // found lost is opened again by itself at its next statement outside a unit of work.
     void reopen();

@@ -126,4 +126,88 @@ bool Db::columnExists(const QString& table, const QString& column)
         .isValid();
 }
 
+QStringList Db::caseSensitiveTextColumns(const QString& table)
+{
+    QStringList out;
+    if (cfg_.engine == Engine::SQLite) {
+        const QVector<Row> cols = rows(QStringLiteral("SELECT name, type, dflt_value FROM pragma_table_info(?)"), {table});
+        for (const Row& c : cols) {
+            const QString type = c.text(QStringLiteral("type")).toUpper();
+            // A generated id is matched as the engine wrote it, never as typed.
+            if (c.text(QStringLiteral("dflt_value")).contains(QLatin1String("random"), Qt::CaseInsensitive))
+                continue;
+            if (!type.contains(QLatin1String("TEXT")) && !type.contains(QLatin1String("CHAR")) &&
+                !type.contains(QLatin1String("CLOB")))
+                continue;
+            const QByteArray t = table.toUtf8(), n = c.text(QStringLiteral("name")).toUtf8();
+            const char* collation = nullptr;
+            if (sqlite3_table_column_metadata(sqlite_, nullptr, t.constData(), n.constData(), nullptr, &collation, nullptr,
+                                              nullptr, nullptr) != SQLITE_OK)
+                throw dbi::sqliteError(sqlite_, QStringLiteral("column metadata of ") + table);
+            if (!collation || qstricmp(collation, "NOCASE") != 0)
+                out << c.text(QStringLiteral("name"));
+        }
+        return out;
+    }
+    for (const Row& c : rows(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = "
+                                            "current_schema() AND table_name = lower(?) AND data_type IN "
+                                            "('text', 'character varying', 'character') AND COALESCE(column_default, '') "
+                                            "NOT LIKE '%random%' ORDER BY ordinal_position"),
+                             {table}))
+        out << c.text(QStringLiteral("column_name"));
+    return out;
+}
+
+QStringList Db::checkAndTidy()
+{
+    if (depth_ > 0)
+        throw DbError(DbError::Kind::Other, QStringLiteral("The database is checked outside a unit of work."));
+    QStringList findings;
+    if (cfg_.engine == Engine::SQLite) {
+        for (const Row& r : rows(QStringLiteral("PRAGMA integrity_check"))) {
+            const QString line = r.text(0);
+            if (line.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+                findings << line;
+        }
+        for (const Row& r : rows(QStringLiteral("PRAGMA foreign_key_check"))) {
+            QStringList fields;
+            for (int i = 0; i < r.count(); ++i)
+                fields << r.text(i);
+            findings << QStringLiteral("foreign key: ") + fields.join(u'|');
+        }
+        exec(QStringLiteral("ANALYZE"));
+        exec(QStringLiteral("VACUUM"));
+        return findings;
+    }
+    for (const Row& r : rows(QStringLiteral("SELECT i.indexrelid::regclass::text AS ix FROM pg_index i JOIN pg_class c ON "
+                                            "c.oid = i.indrelid JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
+                                            "n.nspname = current_schema() AND (NOT i.indisvalid OR NOT i.indisready)")))
+        findings << QStringLiteral("index not valid: ") + r.text(0);
+    const QVector<Row> tables = rows(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = "
+                                                    "current_schema() AND table_type = 'BASE TABLE' ORDER BY table_name"));
+    for (const Row& t : tables)
+        execDdl(QStringLiteral("VACUUM ANALYZE \"%1\"").arg(t.text(0).replace(u'"', QStringLiteral("\"\""))));
+    return findings;
+}
+
+void Db::renameTable(const QString& from, const QString& to)
+{
+    execDdl(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to));
+}
+
+void Db::restartIdentity(const QString& table, const QString& column)
+{
+    if (cfg_.engine == Engine::SQLite) {
+        if (tableExists(QStringLiteral("sqlite_sequence")))
+            exec(QStringLiteral("UPDATE sqlite_sequence SET seq = COALESCE((SELECT MAX(%1) FROM %2), 0) WHERE name = ? "
+                                "COLLATE NOCASE")
+                     .arg(column, table),
+                 {table});
+        return;
+    }
+    scalar(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), COALESCE((SELECT MAX(%1) FROM %2), 0) + 1, false)")
+               .arg(column, table),
+           {table.toLower(), column.toLower()});
+}
+
 }  // namespace sd

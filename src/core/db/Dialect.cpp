@@ -82,4 +82,18 @@ QVariant bindValue(Engine engine, const QVariant& v)
     }
 }
 
+QString fixed2Text(Engine engine, const QString& expr)
+{
+    if (engine == Engine::SQLite)
+        return QStringLiteral("printf('%.2f', %1)").arg(expr);
+    return QStringLiteral("to_char(CAST(%1 AS NUMERIC), 'FM999999999999990.00')").arg(expr);
+}
+
+QString ddmmyyText(Engine engine, const QString& expr)
+{
+    if (engine == Engine::SQLite)
+        return QStringLiteral("(strftime('%d%m', %1) || substr(strftime('%Y', %1), 3, 2))").arg(expr);
+    return QStringLiteral("to_char(%1, 'DDMMYY')").arg(expr);
+}
+
 }  // namespace sd::dialect

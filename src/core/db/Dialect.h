@@ -26,4 +26,9 @@ QString expandDdl(Engine engine, const QString& ddl);
 // characters are taken out of texts.
 QVariant bindValue(Engine engine, const QVariant& v);
 
+// SQL giving a number expression as text with exactly two decimals ("12.50").
+QString fixed2Text(Engine engine, const QString& expr);
+// SQL giving a date expression as ddMMyy text ("301126"); Null for a Null date.
+QString ddmmyyText(Engine engine, const QString& expr);
+
 }  // namespace sd::dialect

@@ -678,13 +678,32 @@ void FillControl(QWidget* Control, const QString& SQL, bool blnProgress, bool bl
 {
     if (!Control)
         return;
+    try {
+        FillControlRows(Control, sd::gcnCompany().rows(SQL, params), blnProgress, blnAppend, blnCheck, KeyField, RefID);
+    } catch (const sd::DbError& e) {
+        Control->setVisible(true);
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        if (e.isConnection()) {
+            try {
+                mdlConnection::OpenCompanyConnection();
+            } catch (const sd::DbError&) {
+            }
+            sd::ShowWarning(QStringLiteral("Connection Resumed. Please try again."));
+        }
+    }
+}
+
+void FillControlRows(QWidget* Control, const QVector<sd::Row>& rows, bool blnProgress, bool blnAppend, bool blnCheck,
+                     const QString& KeyField, const QString& RefID)
+{
+    if (!Control)
+        return;
     auto* combo = qobject_cast<QComboBox*>(Control);
     auto* list = qobject_cast<QListWidget*>(Control);
     auto* view = qobject_cast<QTreeWidget*>(Control);
     auto* grid = qobject_cast<QTableWidget*>(Control);
     std::unique_ptr<frmInitialize> progress;
-    try {
-        const QVector<sd::Row> rows = sd::gcnCompany().rows(SQL, params);
+    {
         if (blnProgress && !rows.isEmpty()) {
             progress = std::make_unique<frmInitialize>();
             progress->lblCAption->setText(QStringLiteral("Loading %1 Items. Please wait....").arg(rows.size()));
@@ -768,16 +787,6 @@ void FillControl(QWidget* Control, const QString& SQL, bool blnProgress, bool bl
             combo->setCurrentIndex(0);
         if (list && list->count() > 0)
             list->setCurrentRow(0);
-    } catch (const sd::DbError& e) {
-        Control->setVisible(true);
-        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
-        if (e.isConnection()) {
-            try {
-                mdlConnection::OpenCompanyConnection();
-            } catch (const sd::DbError&) {
-            }
-            sd::ShowWarning(QStringLiteral("Connection Resumed. Please try again."));
-        }
     }
 }
 

@@ -114,6 +114,10 @@ void FillControl(QWidget* Control, const QString& SQL, bool blnProgress = false,
                  bool blnCheck = false, const QString& KeyField = QString(), const QString& RefID = QStringLiteral("0"),
                  const sd::Params& params = {});
 
+// The same from rows already read (a statement run under guards of its own).
+void FillControlRows(QWidget* Control, const QVector<sd::Row>& rows, bool blnProgress = false, bool blnAppend = false,
+                     bool blnCheck = false, const QString& KeyField = QString(), const QString& RefID = QStringLiteral("0"));
+
 // Read: the item data of the ticked entries joined by ","; Set: ticks all (IDs blank) or the
 // ids in list order; returns "".
 QString GetCheckedList(QListWidget* ListBox, bool blnSet = false, const QString& IDs = QString());

@@ -1,0 +1,530 @@
+#include "maintenance/window/frmCommandWindow.h"
+
+#include "companydb/Integrity.h"
+#include "core/AppState.h"
+#include "core/Settings.h"
+#include "core/db/Connections.h"
+#include "core/ui/Controls.h"
+#include "core/ui/LoginWindows.h"
+#include "core/ui/WindowRegistry.h"
+#include "core/ui/frmInitialize.h"
+#include "core/users/Permission.h"
+#include "maintenance/engine/BatchKeys.h"
+#include "maintenance/engine/DatabaseOps.h"
+#include "maintenance/engine/Diagnosis.h"
+#include "maintenance/engine/OutsideSystems.h"
+#include "maintenance/engine/QueryAnalyser.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kForm = QStringLiteral("frmCommandWindow");
+const QString kAction = QStringLiteral("Command Window");
+
+QString laterText(const QString& caption)
+{
+    return QStringLiteral("\"%1\" comes with a later version of the Command Window; nothing was changed.")
+        .arg(QString(caption).remove(u'&'));
+}
+
+// What one run did, in the user log (a statement with its secrets hidden).
+void logRun(int type, const QString& what, const QString& detail = QString())
+{
+    mdlMain::LogUserAction(type, kAction, kForm, what, detail.left(500));
+}
+
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+QString kindName(maintenance::StatementRun::Outcome o)
+{
+    using O = maintenance::StatementRun::Outcome;
+    switch (o) {
+    case O::Read: return QStringLiteral("read");
+    case O::Refused: return QStringLiteral("refused");
+    case O::Committed: return QStringLiteral("committed");
+    case O::RolledBack: return QStringLiteral("rolled back");
+    case O::Failed: return QStringLiteral("failed");
+    }
+    return QString();
+}
+
+}  // namespace
+
+frmCommandWindow::frmCommandWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("Command Window"));
+    auto* layout = new QVBoxLayout(this);
+    sstMain = new QTabWidget(this);
+    sstMain->setObjectName(QStringLiteral("sstMain"));
+    sstMain->addTab(maintenancePage(), QStringLiteral("Maintenance"));
+    sstMain->addTab(queryPage(), QStringLiteral("Query analyser"));
+    sstMain->addTab(advancedPage(), QStringLiteral("Advanced Maintenance Mode"));
+    sstMain->addTab(toolsPage(), QStringLiteral("Tools"));
+    sstMain->addTab(diagnosticsPage(), QStringLiteral("Self Diagnostics"));
+    sstMain->setTabVisible(2, false);
+    sstMain->setCurrentIndex(0);
+    layout->addWidget(sstMain);
+    passwordPrompt = [this] {
+        frmPassword dlg(this);
+        dlg.txtUserName->setEditText(AppState.gstrUserName);
+        dlg.txtUserName->setEnabled(false);
+        dlg.exec();
+        return dlg.matched();
+    };
+    // The keys reach the window from any of its controls.
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this, [this] { Execute(); });
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    auto* ins = new QShortcut(QKeySequence(Qt::Key_Insert), this, [this] { RevealAdvanced(); });
+    ins->setContext(Qt::WidgetWithChildrenShortcut);
+    mdlControlManager::ApplyWindowStyle(this);
+    resize(900, 600);
+}
+
+frmCommandWindow::~frmCommandWindow() { mdlControlManager::DetachWindowHandlers(this); }
+
+QPushButton* frmCommandWindow::laterButton(QWidget* parent, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    connect(b, &QPushButton::clicked, this, [caption] { sd::ShowInfo(laterText(caption)); });
+    return b;
+}
+
+static QPushButton* named(QPushButton* b, const char* name)
+{
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QWidget* frmCommandWindow::maintenancePage()
+{
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    cmdUpdateDatabase = named(new QPushButton(QStringLiteral("Update Database"), page), "cmdUpdateDatabase");
+    cmdFixCollation = named(new QPushButton(QStringLiteral("FixCollation"), page), "cmdFixCollation");
+    cmdDbCheck = named(new QPushButton(QStringLiteral("DB Check"), page), "cmdSQL1");
+    cmdBackupUser = named(new QPushButton(QStringLiteral("Backup user creation"), page), "cmdBackupUser");
+    cmdUpgradeQuery = named(new QPushButton(QStringLiteral("Upgrade to Release II (Query Method)"), page), "cmdUpgradeQuery");
+    cmdUpgradeProgress =
+        named(new QPushButton(QStringLiteral("Upgrade to Release II (Progress Method)"), page), "cmdUpgradeProgress");
+    const QList<QPushButton*> buttons = {laterButton(page, QStringLiteral("New Version")),
+                                         laterButton(page, QStringLiteral("Clear Transactions")),
+                                         laterButton(page, QStringLiteral("Clear Transactions Without Batch")),
+                                         laterButton(page, QStringLiteral("Clear Transactions Except Openng")),
+                                         laterButton(page, QStringLiteral("Cust Card Patch")),
+                                         laterButton(page, QStringLiteral("Update Migrated")),
+                                         cmdFixCollation,
+                                         cmdBackupUser,
+                                         cmdDbCheck,
+                                         cmdUpdateDatabase,
+                                         cmdUpgradeQuery,
+                                         cmdUpgradeProgress};
+    for (int i = 0; i < buttons.size(); ++i)
+        grid->addWidget(buttons[i], i / 3, i % 3);
+    grid->setRowStretch(grid->rowCount(), 1);
+    connect(cmdUpdateDatabase, &QPushButton::clicked, this, [this] { updateDatabase(); });
+    connect(cmdFixCollation, &QPushButton::clicked, this, [this] { fixCollation(); });
+    connect(cmdDbCheck, &QPushButton::clicked, this, [this] { dbCheck(); });
+    connect(cmdBackupUser, &QPushButton::clicked, this, [this] { backupUsers(); });
+    connect(cmdUpgradeQuery, &QPushButton::clicked, this, [this] { upgradeKeys(true); });
+    connect(cmdUpgradeProgress, &QPushButton::clicked, this, [this] { upgradeKeys(false); });
+    return page;
+}
+
+QWidget* frmCommandWindow::queryPage()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    txtSql = new QPlainTextEdit(page);
+    txtSql->setObjectName(QStringLiteral("txtSql"));
+    txtSql->setMaximumHeight(140);
+    v->addWidget(txtSql);
+    auto* row = new QHBoxLayout;
+    chkAllowChanges = new QCheckBox(QStringLiteral("Allow changes"), page);
+    chkAllowChanges->setObjectName(QStringLiteral("chkAllowChanges"));
+    cmdSQL = named(new QPushButton(QStringLiteral("Execute"), page), "cmdSQL");
+    Command1 = named(new QPushButton(QStringLiteral("Close"), page), "Command1");
+    cmdMSE = named(new QPushButton(QStringLiteral("MSE"), page), "cmdMSE");
+    row->addWidget(chkAllowChanges);
+    row->addStretch(1);
+    row->addWidget(cmdSQL);
+    row->addWidget(cmdMSE);
+    row->addWidget(Command1);
+    v->addLayout(row);
+    lvwHistory = new QTableWidget(page);
+    lvwHistory->setObjectName(QStringLiteral("lvwHistory"));
+    lvwHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->addWidget(lvwHistory, 1);
+    connect(cmdSQL, &QPushButton::clicked, this, [this] { Execute(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdMSE, &QPushButton::clicked, this, [this] { openManagementTool(); });
+    return page;
+}
+
+QWidget* frmCommandWindow::advancedPage()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    lblWarning = new QLabel(QStringLiteral("Please make sure the backup has been taken before applying these fixes.using this "
+                                           "options  should be according to the advice of a SD Technician. it may create "
+                                           "wrong results if not properly used. "),
+                            page);
+    lblWarning->setObjectName(QStringLiteral("lblWarning"));
+    lblWarning->setWordWrap(true);
+    lblWarning->setStyleSheet(QStringLiteral("color: red"));
+    v->addWidget(lblWarning);
+    auto* grid = new QGridLayout;
+    cmdFixBatchUnique = named(new QPushButton(QStringLiteral("Fix batch Unique"), page), "cmdFixBatchUnique");
+    cmdActivateIntegrity = named(new QPushButton(QStringLiteral("Activate Integrity checking"), page), "cmdActivateIntegrity");
+    cmdCheckStockSalesPurchase =
+        named(new QPushButton(QStringLiteral("Check Stock && Sales Purchase"), page), "cmdCheckStockSalesPurchase");
+    cmdPushWeighing = named(new QPushButton(QStringLiteral("Push Weighing Machine data"), page), "cmdPushWeighing");
+    QList<QPushButton*> buttons = {cmdFixBatchUnique};
+    for (const char* later :
+         {"Find and Patch Duplicate Batches", "Find and Patch Duplicate Batches (Items)", "Bar Code", "Missing stock",
+          "Delete unused Stock Batches", "Use Stock batch (1Batch=1MRP)", "Batch Active status fro prev", "Batch Reset",
+          "Batch Fixing when Batch Disabled", "Set CRate=Prate where Crate Zero", "Remove Stock history values not in sales",
+          "Clear error in physical stock", "Fixopeningstock", "Recreate Opening Stock", "RecreateOPStockVoucher", "Fix Sales",
+          "Fix Sales Return", "Sales Discount", "Fix Lost Sales from StockHistory", "fix Voucher (recept credit note)",
+          "Update sales Invoice Number", "Update Sales Prefix", "Remove Time from InvDate", "Update Cess In Sales",
+          "Update Cess items", "MRP Price List", "Version History", "Delete Local Settings", "Fix print DOS/WINDOWS mismatch"})
+        buttons << laterButton(page, QString::fromLatin1(later));
+    buttons << cmdActivateIntegrity << cmdCheckStockSalesPurchase << cmdPushWeighing;
+    for (int i = 0; i < buttons.size(); ++i)
+        grid->addWidget(buttons[i], i / 4, i % 4);
+    v->addLayout(grid);
+    v->addStretch(1);
+    connect(cmdFixBatchUnique, &QPushButton::clicked, this, [this] { fixBatchUnique(); });
+    connect(cmdActivateIntegrity, &QPushButton::clicked, this, [this] { activateIntegrity(); });
+    connect(cmdCheckStockSalesPurchase, &QPushButton::clicked, this, [this] { checkStockSalesPurchase(); });
+    connect(cmdPushWeighing, &QPushButton::clicked, this, [this] { pushWeighing(); });
+    return page;
+}
+
+QWidget* frmCommandWindow::toolsPage()
+{
+    auto* page = new QWidget(this);
+    auto* h = new QHBoxLayout(page);
+    auto* tax = new QGroupBox(QStringLiteral("Change Tax Percentages"), page);
+    auto* tg = new QGridLayout(tax);
+    const QStringList labels = {"Existing KGST %", "New VAT %", "VAT%:", "CST%:", "Purch Tax%:"};
+    for (int i = 0; i < labels.size(); ++i) {
+        tg->addWidget(new QLabel(labels[i], tax), i, 0);
+        tg->addWidget(new QLineEdit(tax), i, 1);
+    }
+    int r = static_cast<int>(labels.size());
+    for (const char* later : {"UpdateCessOnTax for All Items ", "Change To Purchase Exclusive", "Change To Sales Exclusive",
+                              "Change To Purchase Inclusive", "Change To Sales Inclusive", "Change"})
+        tg->addWidget(laterButton(tax, QString::fromLatin1(later)), r++, 0, 1, 2);
+    auto* vch = new QGroupBox(QStringLiteral("Re Index Voucher Numbers"), page);
+    auto* vg = new QGridLayout(vch);
+    auto* types = new QComboBox(vch);
+    types->setEditable(true);
+    types->addItems({"Sales", "Petty Sales", "Quotation", "Receipt", "Payment", "Journal", "Contra", "Debit Note", "Credit Note",
+                     "Delivery Note", "Receipt Note", "Sales Return", "Purchase Return"});
+    vg->addWidget(new QLabel(QStringLiteral("VoucherTypes"), vch), 0, 0);
+    vg->addWidget(types, 0, 1);
+    vg->addWidget(new QLabel(QStringLiteral("Starting VchNo:"), vch), 1, 0);
+    vg->addWidget(new QLineEdit(vch), 1, 1);
+    vg->addWidget(new QLabel(QStringLiteral("Prefix :"), vch), 2, 0);
+    vg->addWidget(new QLineEdit(vch), 2, 1);
+    vg->addWidget(laterButton(vch, QStringLiteral("Reindex Vch Nos")), 3, 0, 1, 2);
+    vg->setRowStretch(4, 1);
+    h->addWidget(tax);
+    h->addWidget(vch);
+    return page;
+}
+
+QWidget* frmCommandWindow::diagnosticsPage()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    txtDiagnostic = new QPlainTextEdit(page);
+    txtDiagnostic->setObjectName(QStringLiteral("txtDiagnostic"));
+    txtDiagnostic->setReadOnly(true);
+    cmdStartChecking = named(new QPushButton(QStringLiteral("Start Checking"), page), "cmdStartChecking");
+    v->addWidget(txtDiagnostic, 1);
+    v->addWidget(cmdStartChecking, 0, Qt::AlignRight);
+    connect(cmdStartChecking, &QPushButton::clicked, this, [this] { startChecking(); });
+    return page;
+}
+
+void frmCommandWindow::RevealAdvanced() { sstMain->setTabVisible(2, true); }
+
+bool frmCommandWindow::advancedShown() const { return sstMain->isTabVisible(2); }
+
+void frmCommandWindow::runLogged(const QString& what, const std::function<void()>& work)
+{
+    logRun(6, what);
+    try {
+        BusyPointer busy;
+        work();
+    } catch (const sd::DbError& e) {
+        sd::ShowError(e.message());
+    }
+}
+
+void frmCommandWindow::Execute()
+{
+    const QString sql = txtSql->toPlainText();
+    if (sql.trimmed().isEmpty())
+        return;
+    const QString recoveryWord = mdlMain::AppSetting(QStringLiteral("CONSOLERECOVERYWORD"), false, QStringLiteral("LANTERNXB"));
+    if (sql == recoveryWord) {
+        logRun(6, QStringLiteral("Command Window-Recover OP"));
+        sd::ShowInfo(laterText(QStringLiteral("Recover opening stock")));
+        return;
+    }
+    maintenance::StatementGuards guards;
+    guards.allowChange = [this] { return chkAllowChanges->isChecked() && passwordPrompt && passwordPrompt(); };
+    guards.confirmAffected = [](int n) {
+        return sd::MsgBox(maintenance::AffectQuestion(n), sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(),
+                          sd::MsgResult::No) == sd::MsgResult::Yes;
+    };
+    lvwHistory->clear();
+    lvwHistory->setRowCount(0);
+    lvwHistory->setColumnCount(0);
+    maintenance::StatementRun run;
+    {
+        BusyPointer busy;
+        run = maintenance::RunStatement(sd::gcnCompany(), sql, guards);
+    }
+    using O = maintenance::StatementRun::Outcome;
+    const bool changed = run.outcome == O::Committed;
+    logRun(changed ? 1 : 6, QStringLiteral("Query analyser: ") + kindName(run.outcome) +
+                                (changed ? QStringLiteral(", %1 rows").arg(run.affected) : QString()),
+           maintenance::MaskSecrets(sql));
+    switch (run.outcome) {
+    case O::Read:
+        mdlControlManager::FillControlRows(lvwHistory, run.rows, true);
+        break;
+    case O::Refused:
+        sd::ShowWarning(run.message);
+        break;
+    case O::Failed:
+        sd::MsgBox(run.message, sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        break;
+    case O::Committed:
+    case O::RolledBack:
+        break;
+    }
+}
+
+void frmCommandWindow::updateDatabase()
+{
+    runLogged(QStringLiteral("Update Database"), [this] {
+        cmdUpdateDatabase->setEnabled(false);
+        struct Enable {
+            QPushButton* b;
+            ~Enable() { b->setEnabled(true); }
+        } enable{cmdUpdateDatabase};
+        maintenance::UpdateDatabase(sd::gcnCompany());
+        sd::ShowInfo(QStringLiteral("updated"));
+    });
+}
+
+void frmCommandWindow::fixCollation()
+{
+    runLogged(QStringLiteral("FixCollation"), [] {
+        const QStringList columns = maintenance::CaseSensitiveColumns(sd::gcnCompany());
+        if (!columns.isEmpty())
+            sd::ShowWarning(QStringLiteral("These text columns compare letters with regard to case:\n") + columns.join(u'\n'));
+        sd::ShowInfo(QStringLiteral("Done"));
+    });
+}
+
+void frmCommandWindow::dbCheck()
+{
+    runLogged(QStringLiteral("DB Check"), [this] {
+        const maintenance::DbCheckResult r = maintenance::CheckDatabase(sd::gcnCompany(), AppState.gstrCompanyCode);
+        if (!r.logFile.isEmpty()) {
+            QDialog view(this);
+            view.setWindowTitle(r.logFile);
+            auto* lay = new QVBoxLayout(&view);
+            auto* text = new QPlainTextEdit(&view);
+            text->setReadOnly(true);
+            text->setPlainText(mdlSalesPrint::ReadWriteTextFile(r.logFile, true));
+            lay->addWidget(text);
+            view.resize(700, 400);
+            view.exec();
+        }
+        sd::MsgBox(QStringLiteral("Check db completed "), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    });
+}
+
+void frmCommandWindow::backupUsers()
+{
+    runLogged(QStringLiteral("Backup user creation"), [] {
+        const maintenance::BackupRoles made = maintenance::CreateBackupRoles(sd::gcnCompany());
+        sd::ShowInfo(maintenance::BackupRolesMessage(made));
+    });
+}
+
+void frmCommandWindow::upgradeKeys(bool queryMethod)
+{
+    if (sd::MsgBox(maintenance::MajorUpdateQuestion(), sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(),
+                   sd::MsgResult::No) != sd::MsgResult::Yes)
+        return;
+    runLogged(queryMethod ? cmdUpgradeQuery->text() : cmdUpgradeProgress->text(), [&] {
+        cmdUpgradeQuery->setEnabled(false);
+        frmInitialize progress(this);
+        progress.cmdSkip->setText(QStringLiteral("Cancel"));
+        progress.cmdSkip->setVisible(true);
+        progress.show();
+        const maintenance::KeyRun run = maintenance::UpgradeBatchKeys(
+            sd::gcnCompany(), queryMethod ? maintenance::KeyMethod::Query : maintenance::KeyMethod::Progress,
+            [&](int done, int total, const QString& caption) {
+                progress.prg->setMaximum(total);
+                progress.lblCAption->setText(caption);
+                progress.step(done);
+                return !progress.skipped();
+            });
+        progress.close();
+        cmdUpgradeQuery->setEnabled(true);
+        if (run.refused)
+            sd::MsgBox(maintenance::NoMrpRefusal(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        else if (run.cancelled)
+            sd::ShowInfo(QStringLiteral("Cancelled: nothing was changed."));
+        else if (!run.error.isEmpty())
+            sd::ShowWarning(run.error + QStringLiteral("\nNothing was changed."));
+        else
+            sd::ShowInfo(QStringLiteral("Done...."));
+    });
+}
+
+void frmCommandWindow::fixBatchUnique()
+{
+    runLogged(QStringLiteral("Fix batch Unique"), [this] {
+        cmdFixBatchUnique->setEnabled(false);
+        const maintenance::KeyRun run = maintenance::FixBatchUnique(sd::gcnCompany(), [this](int, int, const QString& caption) {
+            cmdFixBatchUnique->setText(caption);
+            QCoreApplication::processEvents();
+            return true;
+        });
+        cmdFixBatchUnique->setEnabled(true);
+        if (!run.error.isEmpty())
+            sd::ShowWarning(run.error + QStringLiteral("\nNothing was changed."));
+        sd::ShowInfo(QStringLiteral("Done"));
+    });
+}
+
+void frmCommandWindow::activateIntegrity()
+{
+    runLogged(QStringLiteral("Activate Integrity checking"), [] { companydb::integrity::CreateIntegrityTriggers(sd::gcnCompany()); });
+}
+
+void frmCommandWindow::checkStockSalesPurchase()
+{
+    runLogged(QStringLiteral("Check Stock & Sales Purchase"), [] {
+        if (sd::AskYesNo(QStringLiteral("Do you want to check Sales & Stock Integrity"))) {
+            const QStringList numbers = maintenance::SalesWithoutStock(sd::gcnCompany());
+            if (!numbers.isEmpty())
+                sd::InputBox(QStringLiteral("Update the sales vouchers : "), QString(), numbers.join(QStringLiteral(" - ")));
+        }
+        if (sd::AskYesNo(QStringLiteral("Do you want to check Purchase & Stock Integrity"))) {
+            QStringList rows;
+            for (const QStringList& m : maintenance::MovementsWithoutBatch(sd::gcnCompany()))
+                rows << m.join(QStringLiteral(", "));
+            if (!rows.isEmpty())
+                sd::InputBox(QStringLiteral("Update the These vouchers : "), QString(), rows.join(u'|'));
+        }
+    });
+}
+
+void frmCommandWindow::pushWeighing()
+{
+    const auto number = sd::InputBox(QStringLiteral("Enter Invoice number.(Numeric only)"));
+    if (!number)
+        return;
+    runLogged(QStringLiteral("Push Weighing Machine data ") + number->left(20), [&] {
+        if (maintenance::PushWeighingBill(sd::gcnCompany(), *number) < 0)
+            sd::ShowWarning(QStringLiteral("Enter the invoice number in digits only."));
+    });
+}
+
+void frmCommandWindow::startChecking()
+{
+    runLogged(QStringLiteral("Start Checking"), [this] {
+        alarm_ = false;
+        txtDiagnostic->setStyleSheet(QStringLiteral("background-color: white"));
+        const bool opening = AppState.gblnBatchCode || AppState.gintSerialNoMode == 1;
+        const maintenance::Diagnosis d = maintenance::StartChecking(sd::gcnCompany(), opening);
+        txtDiagnostic->setPlainText(d.lines.join(u'\n'));
+        alarm_ = d.alarm;
+        if (d.alarm)
+            txtDiagnostic->setStyleSheet(QStringLiteral("background-color: red"));
+    });
+}
+
+void frmCommandWindow::openManagementTool()
+{
+    // The tool is this computer's own choice; no password goes on its command line (the server
+    // tool asks, or reads the user's own password file).
+    const QString tool = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("MSETOOL"));
+    if (tool.trimmed().isEmpty()) {
+        sd::ShowInfo(QStringLiteral("No database tool is set for this computer (setting MSETOOL)."));
+        return;
+    }
+    const sd::ConnectionConfig& cfg = sd::gcnCompany().config();
+    QStringList args;
+    if (cfg.engine == sd::Engine::SQLite) {
+        args << cfg.sqliteFile;
+    } else {
+        QString host, port, dbname;
+        for (const QString& part : cfg.pgConnInfo.split(u' ', Qt::SkipEmptyParts)) {
+            const QString key = part.section(u'=', 0, 0), value = part.section(u'=', 1);
+            if (key == QLatin1String("host"))
+                host = value;
+            else if (key == QLatin1String("port"))
+                port = value;
+            else if (key == QLatin1String("dbname"))
+                dbname = value;
+        }
+        args << QStringLiteral("--host") << host << QStringLiteral("--port") << port << QStringLiteral("--dbname") << dbname;
+    }
+    logRun(6, QStringLiteral("MSE"), tool);
+    if (!QProcess::startDetached(tool, args))
+        sd::ShowWarning(QStringLiteral("The database tool could not be started: ") + tool);
+}
+
+namespace maintenance {
+
+void registerWindows()
+{
+    sd::registerWindow(kForm, [](const sd::OpenRequest&) -> QWidget* {
+        if (!AppState.gblnAdminUser) {
+            sd::ShowWarning(QStringLiteral("The Command Window is open to administrators only."));
+            mdlMain::LogUserAction(6, kAction, kForm, QStringLiteral("refused: not an administrator"));
+            return nullptr;
+        }
+        logRun(6, QStringLiteral("opened"));
+        return sd::singleWindow<frmCommandWindow>(false);
+    });
+}
+
+}  // namespace maintenance

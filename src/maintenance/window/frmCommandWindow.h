@@ -1,0 +1,84 @@
+#pragma once
+// The maintenance console ("Command Window"): an administrator's window over the maintenance
+// engine. Page "Maintenance" upgrades and checks the company, "Query analyser" runs a typed
+// statement under the engine's guards, "Advanced Maintenance Mode" (shown by Insert) holds the
+// repairs, "Self Diagnostics" writes the diagnosis log.
+
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+class frmCommandWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmCommandWindow(QWidget* parent = nullptr);
+    ~frmCommandWindow() override;
+
+    QTabWidget* sstMain;
+    // Maintenance
+    QPushButton* cmdUpdateDatabase;
+    QPushButton* cmdFixCollation;
+    QPushButton* cmdDbCheck;
+    QPushButton* cmdBackupUser;
+    QPushButton* cmdUpgradeQuery;
+    QPushButton* cmdUpgradeProgress;
+    // Query analyser
+    QPlainTextEdit* txtSql;
+    QCheckBox* chkAllowChanges;
+    QPushButton* cmdSQL;
+    QPushButton* Command1;
+    QPushButton* cmdMSE;
+    QTableWidget* lvwHistory;
+    // Advanced Maintenance Mode
+    QLabel* lblWarning;
+    QPushButton* cmdFixBatchUnique;
+    QPushButton* cmdActivateIntegrity;
+    QPushButton* cmdCheckStockSalesPurchase;
+    QPushButton* cmdPushWeighing;
+    // Self Diagnostics
+    QPlainTextEdit* txtDiagnostic;
+    QPushButton* cmdStartChecking;
+
+    // The administrator's own password asked again before a statement changes anything; the
+    // window asks through frmPassword, tests put in an answer.
+    std::function<bool()> passwordPrompt;
+
+    void Execute();
+    void RevealAdvanced();
+    bool advancedShown() const;
+    // Whether the diagnosis log turned red.
+    bool diagnosisAlarm() const { return alarm_; }
+
+private:
+    QWidget* maintenancePage();
+    QWidget* queryPage();
+    QWidget* advancedPage();
+    QWidget* toolsPage();
+    QWidget* diagnosticsPage();
+    QPushButton* laterButton(QWidget* parent, const QString& caption);
+    // Runs one button's work: the run is logged, an error is told and ends it.
+    void runLogged(const QString& what, const std::function<void()>& work);
+    void updateDatabase();
+    void fixCollation();
+    void dbCheck();
+    void backupUsers();
+    void upgradeKeys(bool queryMethod);
+    void fixBatchUnique();
+    void activateIntegrity();
+    void checkStockSalesPurchase();
+    void pushWeighing();
+    void startChecking();
+    void openManagementTool();
+    bool alarm_ = false;
+};
+
+namespace maintenance {
+// Registers "frmCommandWindow" with the launcher: administrators only.
+void registerWindows();
+}  // namespace maintenance
