@@ -9,7 +9,11 @@ namespace reports::sales {
 
 ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout)
 {
-    ReportTable t = ReadQuery(db, q);
+    return LaidOut(ReadQuery(db, q), r, title, layout);
+}
+
+ReportTable LaidOut(ReportTable t, const ReportRequest& r, const QString& title, const GridLayout& layout)
+{
     t.title = title;
     t.kind = r.kind;
     FillStyletoFlexGrid(t);

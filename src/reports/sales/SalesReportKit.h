@@ -25,6 +25,8 @@ struct GridLayout {
 
 // The query's rows under the title and the request's kind, laid out.
 ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout);
+// A table read already (and completed by its report) laid out the same way.
+ReportTable LaidOut(ReportTable t, const ReportRequest& r, const QString& title, const GridLayout& layout);
 
 // Registers the kind of the tree key as a report computed by compute, re-run with a new period.
 void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute);

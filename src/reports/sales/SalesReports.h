@@ -8,6 +8,7 @@
 
 #include "core/db/Db.h"
 #include "reports/engine/ReportRegistry.h"
+#include "reports/sales/SalesReportFamilies.h"
 
 #include <optional>
 
@@ -63,6 +64,7 @@ struct SalesPaper {
     // The control of the heading besides lblHeading, and its caption (the batch statement's
     // "AvgRate"); empty: none.
     QString otherControl, otherCaption;
+    PaperTouches touches;
 };
 // The printed form of the request's kind; none for a kind printed only as a grid.
 std::optional<SalesPaper> PaperOf(const ReportRequest& request);

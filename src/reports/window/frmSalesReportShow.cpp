@@ -114,6 +114,7 @@ reports::ReportRequest frmSalesReport::request(const QString& key) const
         opt(la::kOptReportType, computer ? QStringLiteral("COMPUTERWISE") : QStringLiteral("USERWISE"));
         opt(la::kOptInvRange, txtItem->text());
     }
+    familyOptions(key, r);
     return r;
 }
 
@@ -135,16 +136,10 @@ bool frmSalesReport::printed(const reports::ReportRequest& r)
     std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper->report);
     if (!report)
         return false;
-    if (reports::BandControl* heading = report->control(QStringLiteral("lblHeading")))
-        heading->caption = paper->heading;
-    if (!paper->otherControl.isEmpty())
-        if (reports::BandControl* c = report->control(paper->otherControl))
-            c->caption = paper->otherCaption;
-    if (paper->hideDetail)
-        std::erase_if(report->bands, [](const reports::Band& b) { return b.kind == reports::Band::Detail; });
-    const reports::ReportQuery query = paper->query;
+    rs::ApplyPaper(*report, *paper);
+    const rs::SalesPaper kept = *paper;
     const reports::BandedReport shown = *report;
-    sd::bandedview::Show({shown, [shown, query] { return reports::FillBandedReport(sd::gcnCompany(), shown, query); }});
+    sd::bandedview::Show({shown, [shown, kept] { return rs::PaperRows(sd::gcnCompany(), shown, kept); }});
     return true;
 }
 
@@ -218,6 +213,8 @@ void frmSalesReport::cmdShowClick()
             r.ids = {itemTag};
             if (!(paper && printed(r)))
                 display(r);
+        } else if (familyShow(key, r, paper)) {
+            // Shown, or stopped with its message.
         } else if (reports::FindReport(r.kind)) {
             if (!(paper && printed(r)))
                 display(r);
