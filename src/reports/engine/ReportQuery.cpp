@@ -129,6 +129,10 @@ ReportTable ReadQuery(sd::Db& db, const ReportQuery& query, bool noHierarchy, co
     ChildRows child;
     if (query.child)
         child = readChild(db, *query.child);
+    // A child of no rows names its columns by a query of its own, run before the parent's rows
+    // stream: on PostgreSQL a query sent while they arrive would end them after the first.
+    if (query.child && child.cols.names.isEmpty())
+        child.cols = emptyColumns(db, query.child->sql, query.child->params);
     Columns parent;
     QVector<int> relateAt;
     bool started = false, stopped = false;
@@ -138,8 +142,6 @@ ReportTable ReadQuery(sd::Db& db, const ReportQuery& query, bool noHierarchy, co
         parent = cols;
         if (query.child)
             relateAt = positions(parent, query.child->parentColumns, QStringLiteral("parent"));
-        if (query.child && child.cols.names.isEmpty())
-            child.cols = emptyColumns(db, query.child->sql, query.child->params);
         const int childCols = query.child ? static_cast<int>(child.cols.names.size()) : 0;
         t.setColumnCount(static_cast<int>(parent.names.size()) + childCols + (flattened ? 1 : 0));
         if (query.child)

@@ -113,7 +113,7 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r)
         l.totals = Columns(8, 12);
         for (int c : Columns(15, 21))
             l.totals.push_back(c);
-        return LaidOut(db, groupedQuery(r, g), r, groupedTitle(r, g), l);
+        return LaidOut(WithParentRows(ReadQuery(db, groupedQuery(r, g)), 12), r, groupedTitle(r, g), l);
     }
     l.moves = {{12, 0}, {13, 1}, {14, 2}};
     const bool item = g == Grouped::Item;
@@ -129,7 +129,7 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r)
     l.totals = Columns(8, 11);
     for (int c : Columns(17 - (item ? 0 : 1), last))
         l.totals.push_back(c);
-    return LaidOut(db, groupedQuery(r, g), r, groupedTitle(r, g), l);
+    return LaidOut(WithParentRows(ReadQuery(db, groupedQuery(r, g)), 12), r, groupedTitle(r, g), l);
 }
 
 // Bills of the period with their item lines one by one; of one customer (ids[0]) and, for the
@@ -203,7 +203,7 @@ ReportTable lines(sd::Db& db, const ReportRequest& r)
                                              Text(r, kOptListText)
                                        : (QStringLiteral("Sales DayBook Detail Customer from ") + Period(r)).toUpper() +
                                              QStringLiteral("MOP :") + Text(r, kOptListText);
-    return LaidOut(db, linesQuery(r, manufacturer), r, title, l);
+    return LaidOut(WithParentRows(ReadQuery(db, linesQuery(r, manufacturer)), 15), r, title, l);
 }
 
 }  // namespace

@@ -132,7 +132,11 @@ ReportTable groupSales(sd::Db& db, const ReportRequest& r)
         l.widths = {0, 0, 0, 0.2, 0, 0.2, 0.2, 0.1, 0.1, 0.1, 0.1, 0, 0};
         l.totals = {7, 8, 9, 10};
     }
-    return LaidOut(db, q, r, groupTitle(r, false), l);
+    // The details show each group's own row before its items.
+    ReportTable t = ReadQuery(db, q);
+    if (q.child)
+        t = WithParentRows(t, 2);
+    return LaidOut(std::move(t), r, groupTitle(r, false), l);
 }
 
 // One manufacturer's sales (or every one's) by customer: a row per bill and manufacturer, or a

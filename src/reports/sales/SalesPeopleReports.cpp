@@ -194,7 +194,7 @@ ReportTable items(sd::Db& db, const ReportRequest& r)
                      : QStringLiteral("|||<SalesMan|>Amount|>Qty|<InvDate|<SalesMan|<itemName|<ItemCode|>Qty|>Free|>Rate|>Amount");
     l.widths = {0, 0, 0, 0.1, 0, 0, 0.08, 0.1, 0.23, 0.15, 0.08, 0.08, 0.08, 0.08};
     l.totals = Columns(10, 13);
-    return LaidOut(db, itemsQuery(r, agent), r, peopleTitle(r), l);
+    return LaidOut(WithParentRows(ReadQuery(db, itemsQuery(r, agent)), 3), r, peopleTitle(r), l);
 }
 
 }  // namespace

@@ -26,6 +26,42 @@ std::optional<double> TaxRateOption(const ReportRequest& r)
     return v.toDouble();
 }
 
+ReportTable WithParentRows(const ReportTable& t, int parentColumns)
+{
+    ReportTable out = t.slice(1, 0);
+    const auto childless = [&](int r) {
+        for (int c = parentColumns; c < t.columnCount(); ++c)
+            if (!t.textView(r, c).isEmpty())
+                return false;
+        return true;
+    };
+    const auto sameParent = [&](int a, int b) {
+        for (int c = 0; c < parentColumns; ++c)
+            if (t.textView(a, c) != t.textView(b, c))
+                return false;
+        return true;
+    };
+    for (int r = 1; r < t.rowCount();) {
+        int last = r;
+        if (!childless(r)) {
+            while (last + 1 < t.rowCount() && sameParent(r, last + 1))
+                ++last;
+            const int own = out.addRow();
+            for (int c = 0; c < parentColumns; ++c)
+                out.setText(own, c, t.textView(r, c));
+        }
+        const int first = out.rowCount();
+        out.appendRows(t, r, last);
+        // The group's values stand once, on its own row, so that they add up once.
+        if (!childless(r))
+            for (int k = first; k < out.rowCount(); ++k)
+                for (int c = 0; c < parentColumns; ++c)
+                    out.setText(k, c, QString());
+        r = last + 1;
+    }
+    return out;
+}
+
 QStringList SalesFamilyKinds()
 {
     QStringList out;

@@ -60,6 +60,11 @@ inline constexpr char kOptPriceFields[] = "PriceFields";    // the rates to prin
 bool IsKind(const ReportRequest& r, const char* key);
 std::optional<double> TaxRateOption(const ReportRequest& r);
 
+// A flattened parent and child table (parentColumns leading) as the report grid shows groups:
+// each parent's own row (its child columns empty) before its children's rows (their parent
+// columns empty); a parent without children stays its one row.
+ReportTable WithParentRows(const ReportTable& t, int parentColumns);
+
 // Every kind above.
 QStringList SalesFamilyKinds();
 void RegisterSalesFamilies();

@@ -95,7 +95,7 @@ ReportTable taxStatement(sd::Db& db, const ReportRequest& r)
     l.format = QStringLiteral("|||<Tax%|<ItemName|<ItemCode|>Qty|>Rate|>TaxPer|>iCessOnTax|>Taxable|>TaxAmount|>NetAmount||");
     l.widths = Widths({0, 0, 0, 0.08, 0.2, 0.2}, 6, 12, {0, 0, 0});
     l.totals = Columns(6, 12);
-    return LaidOut(db, taxStatementQuery(r), r, QStringLiteral("SALES TAX STATEMENT FOR THE MONTH OF  ") + month(r), l);
+    return LaidOut(WithParentRows(ReadQuery(db, taxStatementQuery(r)), 1), r, QStringLiteral("SALES TAX STATEMENT FOR THE MONTH OF  ") + month(r), l);
 }
 
 }  // namespace
