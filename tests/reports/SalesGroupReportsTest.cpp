@@ -131,6 +131,11 @@ TEST_P(SalesGroupReportsTest, DetailDayBooksListEachBillThenItsChosenLines)
         {"every bill, lines grouped by item", june(rs::kDetailDayBook), 18, "1,8,9,4,5,2,6,10,11,12", {}},
         {"cash bills with all their lines", june(rs::kDetailDayBook, {{rs::kOptMop, "Cash"}}), 18, "1,9,6,11,12", "0.00,18.00,12.00,18.00,0.00,18.00,5.00"},
         {"bills with a line at 5 %, those lines only", june(rs::kDetailTax, {{rs::kOptTaxRate, "5"}}), 16, "8,4,10,12", "5.00,5.00,5.00,5.00"},
+        {"5 %, cash, VAT, of one type", [] {
+             auto r = june(rs::kDetailTax, {{rs::kOptTaxRate, "5"}, {rs::kOptMop, "Cash"}, {rs::kOptTaxMode, "VAT"}});
+             r.vchTypes.names = {"Sales"};
+             return r;
+         }(), 16, "12", "5.00"},
         {"by category: items of none leave no line", june(rs::kDetailCategory), 17, "1,8,9,4,5,2,6,10,11,12", "5.00,18.00,12.00,18.00,5.00,12.00,18.00"},
     };
     for (const auto& c : cases) {

@@ -38,12 +38,15 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g)
             "l.Fax AS \"TinNo\", COALESCE(s.Discount, 0) + COALESCE(s.ItemDiscountTotal, 0) AS \"Discount\", "
             "s.OtherExpense AS \"OtherExpense\", s.CessOnTax AS \"CessOnTax\", s.Accounts AS \"Accounts\", s.BillAmt AS \"BillAmount\", "
             "s.AutoNum AS \"VchNo\", s.InvId AS \"InvId\" FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID "
-            "WHERE EXISTS (SELECT 1 FROM tblSalesItem si WHERE si.InvID = s.InvId") +
-                rateFilter(r, QStringLiteral("si.TaxPer"), q.params) + QStringLiteral(") AND s.cancelled = 0") +
-                TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) +
-                TextFilter(r, kOptMop, QStringLiteral("s.MOP"), q.params) + QStringLiteral(" AND ") +
-                r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
-                QStringLiteral("s.InvDate BETWEEN ? AND ? ORDER BY s.InvDate, s.AutoNum, s.InvNo");
+            "WHERE EXISTS (SELECT 1 FROM tblSalesItem si WHERE si.InvID = s.InvId");
+        // One statement per bound part: the values go in the order the text names them.
+        q.sql += rateFilter(r, QStringLiteral("si.TaxPer"), q.params);
+        q.sql += QStringLiteral(") AND s.cancelled = 0");
+        q.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params);
+        q.sql += TextFilter(r, kOptMop, QStringLiteral("s.MOP"), q.params);
+        q.sql += QStringLiteral(" AND ");
+        q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params);
+        q.sql += QStringLiteral("s.InvDate BETWEEN ? AND ? ORDER BY s.InvDate, s.AutoNum, s.InvNo");
         q.params << r.from << r.to;
         c.sql = QStringLiteral(
             "SELECT 'OpenTrans' AS \"opentype\", s.InvId AS \"id\", s.VchType AS \"vchtype\", SUM(si.Qty) AS \"Qty\", "
@@ -53,15 +56,16 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g)
             "WHERE s.cancelled = 0 AND ") +
                 r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
         c.params << r.from << r.to;
-        c.sql += rateFilter(r, QStringLiteral("si.TaxPer"), c.params) + TextFilter(r, kOptMop, QStringLiteral("s.MOP"), c.params) +
-                 QStringLiteral(" GROUP BY s.InvId, s.VchType, si.TaxPer, si.InvID ORDER BY si.TaxPer");
+        c.sql += rateFilter(r, QStringLiteral("si.TaxPer"), c.params);
+        c.sql += TextFilter(r, kOptMop, QStringLiteral("s.MOP"), c.params);
+        c.sql += QStringLiteral(" GROUP BY s.InvId, s.VchType, si.TaxPer, si.InvID ORDER BY si.TaxPer");
         q.child = c;
         return q;
     }
     q.sql = QStringLiteral("SELECT ") + kBillColumns +
-            QStringLiteral("FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID WHERE s.cancelled = 0") +
-            TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) + QStringLiteral(" AND ") +
-            r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
+            QStringLiteral("FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID WHERE s.cancelled = 0");
+    q.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) + QStringLiteral(" AND ");
+    q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
     q.sql += TextFilter(r, kOptMop, QStringLiteral("s.MOP"), q.params) + QStringLiteral(" ORDER BY s.InvDate, s.AutoNum, s.InvNo");
     const bool item = g == Grouped::Item;

@@ -18,9 +18,10 @@ ReportQuery customerItemQuery(const ReportRequest& r)
     q.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"id\", 'Sales' AS \"vchtype\", s.InvDate AS \"Stockdate\", "
                            "i.ItemName AS \"Supplier\", i.ItemCode AS \"ItemCode\", SUM(si.Qty) AS \"VchNo\", AVG(si.Rate) AS \"InvNo\", "
                            "AVG(si.TaxPer) AS \"Qty\", SUM(si.TaxAmount) AS \"Rate\", SUM(si.Amount) AS \"amount\" FROM tblSalesItem si "
-                           "JOIN tblSales s ON s.InvId = si.InvID JOIN tblItemMaster i ON i.ItemID = si.ItemId WHERE s.cancelled = 0") +
-            TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) + QStringLiteral(" AND ") +
-            r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
+                           "JOIN tblSales s ON s.InvId = si.InvID JOIN tblItemMaster i ON i.ItemID = si.ItemId WHERE s.cancelled = 0");
+    // One statement per bound part: the values go in the order the text names them.
+    q.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) + QStringLiteral(" AND ");
+    q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
     if (const qint64 customer = r.ids.value(0); customer > 0) {
         q.sql += QStringLiteral(" AND s.LedgerID = ?");

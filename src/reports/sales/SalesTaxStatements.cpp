@@ -75,10 +75,11 @@ ReportQuery taxStatementQuery(const ReportRequest& r)
                            "SUM(si.iCessOnTax) AS \"iCessOnTax\", SUM(si.iTaxableAmount) AS \"Taxable\", SUM(si.TaxAmount) AS \"TaxAmount\", "
                            "SUM(si.iNetAmt) AS \"NetAmount\", SUM(si.Amount) AS \"Amount\", SUM(si.Amount) AS \"BillAmount\" "
                            "FROM tblSalesItem si JOIN tblItemMaster i ON i.ItemID = si.ItemId JOIN tblSales s ON si.InvID = s.InvId "
-                           "WHERE s.cancelled = 0") +
-            TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), c.params) + QStringLiteral(" AND ") +
-            r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +
-            QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY i.ItemID, i.ItemName, i.ItemCode, si.TaxPer, si.Rate "
+                           "WHERE s.cancelled = 0");
+    // One statement per bound part: the values go in the order the text names them.
+    c.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), c.params) + QStringLiteral(" AND ");
+    c.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +
+             QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY i.ItemID, i.ItemName, i.ItemCode, si.TaxPer, si.Rate "
                            "ORDER BY si.TaxPer, i.ItemName, i.ItemID, si.Rate");
     c.params << r.from << r.to;
     q.child = c;
