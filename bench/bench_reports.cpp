@@ -41,6 +41,8 @@
 #include "reports/engine/ReportQuery.h"
 #include "reports/engine/ReportRegistry.h"
 #include "reports/sales/SalesReports.h"
+#include "reports/stock/StockReports.h"
+#include "reports/stock/StockWorkTable.h"
 #include "reports/window/ReportFill.h"
 #include "reports/window/ReportModel.h"
 #include "reports/window/Registration.h"
@@ -68,6 +70,7 @@
 #include <ctime>
 #include <functional>
 #include <malloc.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -842,15 +845,26 @@ void scale(sd::Engine engine)
     namespace la = reports::accounts;
     namespace fa = reports::accounts;
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
-    sdtest::ScratchDb scratch(engine);
-    sd::Db& db = scratch.db();
+    // SD_BENCH_KEEP names a file that remembers the filled company: a later run with the same file
+    // measures it again without the fill (a quiet machine for the timing, a busy one for the fill).
+    const QString keepNote = qEnvironmentVariable("SD_BENCH_KEEP");
+    sd::ConnectionConfig keptConfig;
+    std::unique_ptr<sd::Db> kept = keepNote.isEmpty() ? nullptr : sdtest::KeptBenchDb(keepNote, &keptConfig);
+    if (kept && keptConfig.engine != engine)
+        kept.reset();
+    std::optional<sdtest::ScratchDb> scratch;
+    if (!kept)
+        scratch.emplace(engine);
+    sd::Db& db = kept ? *kept : scratch->db();
     try {
         const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31), may1(2026, 5, 1), may31(2026, 5, 31);
         const qint64 vouchers = qEnvironmentVariableIsSet("SD_BENCH_VOUCHERS") ? qgetenv("SD_BENCH_VOUCHERS").toLongLong() : kVouchers;
-        double fill = ms([&] {
+        double fill = kept ? 0 : ms([&] {
             sdtest::AddBenchLedgers(db);
-            sdtest::FillJournal(db, sdtest::BenchJournal(fyStart, vouchers), [&] { return scratch.openAnother(); });
+            sdtest::FillJournal(db, sdtest::BenchJournal(fyStart, vouchers), [&] { return scratch->openAnother(); });
         });
+        if (scratch && !keepNote.isEmpty())
+            scratch->keep(keepNote);
         const double analyse = ms([&] {
             if (db.isPostgres()) {
                 db.exec(QStringLiteral("VACUUM ANALYZE tblVoucher"));
@@ -965,7 +979,7 @@ void scale(sd::Engine engine)
                     name, groupBy, trial, trial / groupBy, profit, profit / groupBy, sheet, sheet / groupBy);
         std::fflush(stdout);
 
-        sd::setCompanyConnection(scratch.take());
+        sd::setCompanyConnection(kept ? std::move(kept) : scratch->take());
         showRequestInWindow((QByteArray(name) + " the busiest ledger's year").constData(), ledger);
         showRequestInWindow((QByteArray(name) + " the day book of May").constData(), dayBook);
         sd::setCompanyConnection(nullptr);
@@ -1342,6 +1356,90 @@ void salesGroupReports(sd::Engine engine)
 
 }  // namespace
 
+namespace {
+
+// SD_BENCH_PART=stockreports: the stock report window's reports on the stock generator's
+// SD_BENCH_STOCK_MOVEMENTS movements (10,000,000 by default) of a hundredth as many items, each
+// beside the raw read of the movements it stands on: a month's movement statement of every item,
+// the work table's build for the month, the stock and sales report from it, the busiest item's
+// ledger over the year and the item ageing at the year's end.
+void stockReports(sd::Engine engine)
+{
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    namespace rst = reports::stock;
+    try {
+        sdtest::ScratchDb scratch(engine);
+        sd::Db& db = scratch.db();
+        rst::RegisterStockReports();
+        const QDate fyStart(2026, 4, 1);
+        const qint64 movements = qEnvironmentVariableIsSet("SD_BENCH_STOCK_MOVEMENTS")
+                                     ? qgetenv("SD_BENCH_STOCK_MOVEMENTS").toLongLong()
+                                     : 10000000;
+        const qint64 items = std::max<qint64>(1, movements / 100);
+        const double fill = ms([&] { sdtest::AddBenchStock(db, fyStart, items, movements); });
+        for (int c = 1; c <= 20; ++c)
+            db.exec(QStringLiteral("INSERT INTO tblCategories (CategoryID, Category) VALUES (?, ?)"), {c, QStringLiteral("CATEGORY %1").arg(c)});
+        std::printf("%s: stock reports over %lld movements of %lld items, written in %.0f ms\n", name, movements, items, fill);
+        std::fflush(stdout);
+
+        const QDate from(2027, 1, 1), to(2027, 1, 31);
+        const QString monthRaw = QStringLiteral("SELECT ItemID, VchDate, VchType, QtyIN, QtyOut, FreeQtyOut, SValueOut, PvalueIN "
+                                                "FROM tblStockHistory WHERE VchDate >= ? AND VchDate <= ?");
+        const sd::Params month = {from, to};
+        auto request = [&](const QString& kind, QVariantMap options) {
+            reports::ReportRequest r;
+            r.kind = kind;
+            r.from = from;
+            r.to = to;
+            options.insert(QLatin1String(rst::kOptItemClasses), QStringLiteral("0"));
+            r.options = std::move(options);
+            return r;
+        };
+        // The statement as it reads without the totals: every movement grouped by item.
+        const QString everyMovement = QStringLiteral(
+            "SELECT ItemID, SUM(CASE WHEN VchDate <= ? THEN QtyIN - QtyOut END), SUM(CASE WHEN VchDate < ? THEN QtyIN - QtyOut END), "
+            "SUM(CASE WHEN VchDate >= ? AND VchDate <= ? THEN QtyOut - QtyIN END) FROM tblStockHistory GROUP BY ItemID");
+        const sd::Params everyParams = {to, from, from, to};
+        printBeside(name, "a month's \"Stock Report Item Wise\" of every item",
+                    beside(db, monthRaw, monthRaw, month, request(rst::KindOf(QLatin1String(rst::kItemWise)), {})));
+        const auto grouped = timed(3, [&] { rawRead(db, everyMovement, everyParams); });
+        std::printf("%s: the same figures grouped from every movement instead of the totals: median %.0f ms\n", name, grouped.first);
+
+        mdlStock::CalcStockValuationRates(db, 1, to, false);
+        resetPeak();
+        const auto build = timed(3, [&] { rst::BuildStockWorkTable(db, from, to); });
+        const auto raw = timed(3, [&] { rawRead(db, monthRaw, month); });
+        std::printf("%s: the work table's build for the month: median %.0f ms (worst %.0f), %lld rows; the month's movements "
+                    "read raw median %.0f ms; peak %.0f MB\n",
+                    name, build.first, build.second, db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblReportTemp")).toLongLong(),
+                    raw.first, peakMb());
+        std::fflush(stdout);
+        printBeside(name, "\"Stock & Sales Report\" of the month from the work table",
+                    beside(db, QStringLiteral("SELECT * FROM tblReportTemp"), monthRaw, month,
+                           request(rst::KindOf(QLatin1String(rst::kStockAndSales)),
+                                   {{QLatin1String(rst::kOptAll), true}, {QLatin1String(rst::kOptCosting), 1}})));
+
+        const qint64 busiest = db.scalar(QStringLiteral("SELECT ItemID FROM tblStockHistory GROUP BY ItemID ORDER BY COUNT(*) DESC, ItemID "
+                                                        "LIMIT 1"))
+                                   .toLongLong();
+        reports::ReportRequest ledger = rst::ProductLedgerRequest(busiest, fyStart, fyStart.addYears(1).addDays(-1), QStringLiteral("BUSIEST"));
+        printBeside(name, "the busiest item's ledger over the year",
+                    beside(db, QStringLiteral("SELECT * FROM tblStockHistory WHERE ItemID = ?"),
+                           QStringLiteral("SELECT * FROM tblStockHistory WHERE ItemID = ?"), {busiest}, ledger));
+
+        const QDate yearEnd = fyStart.addYears(1).addDays(-1);
+        printBeside(name, "\"Item Ageing\" of every item at the year's end",
+                    beside(db, QStringLiteral("SELECT ItemID, VchDate, QtyIN, QtyOut FROM tblStockHistory WHERE VchDate <= ?"),
+                           QStringLiteral("SELECT ItemID, SUM(QtyIN - QtyOut) FROM tblStockHistory WHERE VchDate <= ? GROUP BY ItemID"),
+                           {yearEnd}, rst::StockAgeingRequest(false, yearEnd, 0, QStringLiteral("<ALL>"), QStringLiteral("<ALL>"))));
+    } catch (const std::exception& e) {
+        std::printf("%s: the stock reports benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -1386,6 +1484,10 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "salesgroups") {
         sdtest::ForEachBenchEngine(salesGroupReports);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "stockreports") {
+        sdtest::ForEachBenchEngine(stockReports);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") == "registers") {

@@ -14,6 +14,7 @@
 #include "reports/accounts/DrillDown.h"
 #include "reports/accounts/Registers.h"
 #include "reports/sales/SalesReports.h"
+#include "reports/stock/StockReports.h"
 #include "reports/statements/Statements.h"
 #include "reports/window/Registration.h"
 #include "sales/demo/DemoData.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     printing::InstallPrintEngines();
     reports::statements::RegisterStatements();
     reports::sales::RegisterSalesReports();
+    reports::stock::RegisterStockReports();
     reports::accounts::RegisterDrillDowns();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

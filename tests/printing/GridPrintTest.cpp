@@ -431,6 +431,10 @@ TEST(GridPrintJobTest, AbortInAPageEndsTheJobWithNothingPrintedAndNoFurtherBox)
             return o;
         };
         printing::ApplySettingsWord(run.members, 0, 1, run.layout().gridFont);
+        // The progress window is closed however the pages end.
+        run.members.showProgress = true;
+        std::vector<int> told;
+        run.progress = [&](int page, int) { told.push_back(page); };
         sdtest::MessageRecorder msgs;
         for (int i = 0; i < 50; ++i)
             msgs.answers.push_back(answer);
@@ -444,11 +448,15 @@ TEST(GridPrintJobTest, AbortInAPageEndsTheJobWithNothingPrintedAndNoFurtherBox)
             EXPECT_EQ(msgs.messages[0].title, "Unexpected Error");
             EXPECT_EQ(msgs.messages[0].buttons, sd::MsgButtons::AbortRetryIgnore);
             EXPECT_TRUE(msgs.messages[0].text.endsWith("in Function:StartNewPage"));
+            EXPECT_EQ(told, std::vector<int>({0, 1, 2, -1}));  // page 2 would not start
         } else {
             // Ignore goes on with the next step: the print ends, every page drawn.
             EXPECT_TRUE(printed);
             EXPECT_TRUE(out->finished);
             EXPECT_GE(msgs.messages.size(), 1u);
+            ASSERT_GE(told.size(), 3u);
+            EXPECT_EQ(told.front(), 0);
+            EXPECT_EQ(told.back(), -1);
         }
     }
 }
@@ -463,4 +471,33 @@ TEST(GridPrintJobTest, ThePageListParserTakesRangesAndListsAndRefusesTextWithout
                           Case{"-3", {3}}, Case{"1,3,5-7", {1, 3, 5, 6, 7}}, Case{"3", {3}}})
         EXPECT_EQ(printing::ParsePageList(c.text), c.pages) << c.text.toStdString();
     EXPECT_LE(printing::ParsePageList("1-999999999").size(), 100000u) << "a typed range cannot fill the memory";
+}
+
+TEST(GridPrintJobTest, APrinterThatCannotTellItsPaperStopsThePrintWithThePrinterProblemsBox)
+{
+    printing::PrinterPlatform laser;
+    laser.printers = [] { return QStringList({"Office Laser"}); };
+    laser.defaultPrinter = [] { return QString("Office Laser"); };
+    laser.paper = [](const QString&) { return std::unique_ptr<printing::PaperMetrics>(); };
+    bool opened = false;
+    laser.open = [&](const printing::OutputRequest&) {
+        opened = true;
+        return std::unique_ptr<printing::PagedOutput>();
+    };
+    const printing::PrinterPlatform previous = printing::setPrinterPlatform(laser);
+    const ReportTable t = grid(2, 1000, 20);
+    sdtest::MessageRecorder msgs;
+    const bool printed = printing::PrintGridJob(sd::gridprint::DisplayJob(t, "SUNNY TRADERS", "Trial Balance"));
+    printing::setPrinterPlatform(previous);
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(msgs.messages.size(), 1u);
+    EXPECT_EQ(msgs.messages[0].title, "Printer Problems");
+    EXPECT_EQ(msgs.messages[0].icon, sd::MsgIcon::Critical);
+    const QStringList lines = msgs.messages[0].text.split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "This program encountered a problem when checking");
+    EXPECT_EQ(lines[2], "The Error Code was: 484");
+    EXPECT_TRUE(lines[3].contains("Office Laser"));
+    EXPECT_EQ(lines[5], "This problem must be corrected before printing can continue.");
 }

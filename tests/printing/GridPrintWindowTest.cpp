@@ -5,6 +5,7 @@
 #include "platform/AppPaths.h"
 #include "core/reports/FastPrint.h"
 #include "platform/RawPrinter.h"
+#include "printing/graphical/PrintProgress.h"
 #include "printing/graphical/frmPrintOptions.h"
 #include "support/GridPrintFake.h"
 #include "support/TestEnv.h"
@@ -233,4 +234,90 @@ TEST(PrintOptionsWindowTest, PrintWithoutAPrinterWritesAsManyPdfPagesAsTheStatus
     EXPECT_TRUE(printed.contains("As on 31-Mar-2027"));
     for (int r = 1; r <= 120; ++r)
         EXPECT_TRUE(printed.contains(QStringLiteral("R%1C2").arg(r))) << r;
+}
+
+TEST(PrintOptionsWindowTest, ShowPrintProgressCountsThePagesInASmallWindowThatGoesWhenThePrintEnds)
+{
+    printing::PrinterPlatform none = printing::printerPlatform();
+    none.printers = [] { return QStringList(); };
+    none.defaultPrinter = [] { return QString(); };
+    const printing::PrinterPlatform previous = printing::setPrinterPlatform(none);
+    ReportTable t = grid(3, 1500, 120);
+    const sd::gridprint::GridPrintJob job = sd::gridprint::DisplayJob(t, "SUNNY TRADERS", "Trial Balance");
+    sdtest::MessageRecorder msgs;
+    QString status;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<printing::frmPrintOptions*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->chkProgress->isVisible());
+        w->chkProgress->setChecked(true);
+        status = w->panel[1]->text();
+        w->cmdPrint->click();
+    });
+    const auto progressWindow = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmPrintProgress")
+                return top;
+        return static_cast<QWidget*>(nullptr);
+    };
+    QStringList seen;
+    const auto progress = [&](int page, int total) {
+        printing::ShowPrintProgress(page, total);
+        if (QWidget* w = progressWindow()) {
+            EXPECT_EQ(w->windowTitle(), "Print Progress");
+            seen << w->findChild<QLabel*>("lblProgress")->text();
+        } else {
+            seen << "(closed)";
+        }
+    };
+    EXPECT_TRUE(printing::PrintGridJob(job, printing::frmPrintOptions::Ask, progress));
+    printing::setPrinterPlatform(previous);
+    const int pages = status.section(' ', 1).toInt();
+    ASSERT_GT(pages, 1) << status.toStdString();
+    QStringList expected{""};
+    for (int p = 1; p <= pages; ++p)
+        expected << QStringLiteral("Printing Page %1 of %2").arg(p).arg(pages);
+    expected << "(closed)";
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(PrintOptionsWindowTest, SelectedRangeIsOfferedByTheCallersRuleAndPrintsOnlyTheSelectedRows)
+{
+    const struct {
+        int rule;
+        int lastCol;  // the selection: table rows 5 to 9, columns 0 to lastCol
+        int merge;
+        bool offered, chosen;
+    } cases[] = {{0, 2, 0, true, false},  {2, 0, 0, false, false}, {2, 2, 0, true, false},
+                 {4 | 8, 0, 0, true, true}, {16, 2, 0, false, false}, {0, 2, 1, false, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "rule " << k.rule << ", last column " << k.lastCol << ", merge " << k.merge);
+        ReportTable t = grid(3, 1500, 120);
+        t.mergeCells = k.merge;
+        printing::GridPrintRun run(t, std::make_unique<FakeMetrics>(10000, 4000));
+        printing::ApplySettingsWord(run.members, 1951, 1, run.layout().gridFont);
+        run.members.pageNumbering = 1;
+        run.layout().selection = {5, 0, 9, k.lastCol};
+        run.hasSelection = true;
+        run.selectionRule = k.rule;
+        run.applySettings();
+        run.count();
+        printing::frmPrintOptions w(run);
+        EXPECT_EQ(w.optSelectedRange->isEnabled(), k.offered);
+        EXPECT_EQ(w.optSelectedRange->isChecked(), k.chosen);
+        if (!k.offered)
+            continue;
+        const auto firstColumn = [&] {
+            QStringList rows;
+            for (const printing::DrawOp& op : gridprinttest::DrawPages(run.layout()))
+                if (op.kind == printing::DrawOp::Text && op.text.startsWith("R") && op.text.endsWith("C0"))
+                    rows << op.text;
+            return rows;
+        };
+        w.optSelectedRange->setChecked(true);
+        EXPECT_EQ(w.panel[1]->text(), "Pages: 1");
+        EXPECT_EQ(firstColumn(), QStringList({"R5C0", "R6C0", "R7C0", "R8C0", "R9C0"}));
+        w.optAll->setChecked(true);
+        EXPECT_EQ(firstColumn().size(), 120);
+    }
 }

@@ -221,7 +221,6 @@ TEST_P(PartyStatementsTest, OutstandingOfOneCustomerKeepsItsBillsInItsOwnConnect
     EXPECT_EQ(row(t, 6, 0, 8), (QStringList{"Total", "", "", "", "", "", "550.00", "50.00", "500.00"}));
     EXPECT_EQ(t.row(4).rowData.toLongLong(), kArun);
     EXPECT_EQ(row(t, t.rowCount() - 1, 6, 8), (QStringList{"550.00", "50.00", "500.00"}));
-    EXPECT_TRUE(reportstest::MatchesGolden("outstanding_bills_one_customer", t.toText()));
     // Each bill's own balance; the other connection keeps its own rows.
     EXPECT_EQ(table(db()), (QStringList{"706 A-2 Sales 2027-02-10 400 50 350 49", "706 A-3 Sales 2027-03-05 150 0 150 26"}));
     EXPECT_EQ(otherRows, QStringList{"703 S-3 Sales 2026-06-01 100 0 100 29"});

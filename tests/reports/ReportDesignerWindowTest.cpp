@@ -3,6 +3,7 @@
 // messages and questions, and a function kept off a text field.
 #include "ReportWindowFixture.h"
 
+#include "core/ui/LauncherHooks.h"
 #include "reports/window/frmReportDesigner.h"
 
 #include <QCheckBox>
@@ -168,4 +169,41 @@ TEST_P(ReportDesignerWindowTest, EachStepRefusesWhatItCannotTakeAndClosingMidway
     again.cmdEditClick();
     EXPECT_EQ(msgs().last(), "Please select a report to edit.");
     EXPECT_EQ(again.sstMain->currentIndex(), 0);
+}
+
+TEST_P(ReportDesignerWindowTest, AStockVoucherKindTheMainMenuHidesIsNotOfferedAsAReportType)
+{
+    const auto typesOffered = [] {
+        frmReportDesigner w;
+        QStringList out;
+        for (int i = 0; i < w.cboreportType->count(); ++i)
+            out << w.cboreportType->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(typesOffered(), QStringList({"Sales", "Quotation", "Purchase", "Stock", "StockMovement", "DeliveryNote",
+                                           "ReceiptNote", "StockAdjustment", "PhysicalStock", "Accounts"}));
+    sd::launcher::Hooks hooks;
+    hooks.menuShown = [](const QString& name) { return name != "DeliveryNote" && name != "PhysicalStock"; };
+    const sd::launcher::Hooks before = sd::launcher::setHooks(hooks);
+    const QStringList shown = typesOffered();
+    sd::launcher::setHooks(before);
+    EXPECT_EQ(shown, QStringList({"Sales", "Quotation", "Purchase", "Stock", "StockMovement", "ReceiptNote",
+                                  "StockAdjustment", "Accounts"}));
+}
+
+TEST_P(ReportDesignerWindowTest, EntryBoxesWearTheFocusColoursWithoutTheirTextRecased)
+{
+    AppState.gstrFocusBackColor = "#ffff00";
+    AppState.gintCaseRule = 2;
+    frmReportDesigner w;
+    w.txtHeading->setText("daily takings");
+    for (QWidget* box : {static_cast<QWidget*>(w.txtHeading), static_cast<QWidget*>(w.dtpFrom)}) {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(box, &in);
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor("#ffff00")) << box->objectName().toStdString();
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(box, &out);
+        EXPECT_NE(box->palette().color(QPalette::Base), QColor("#ffff00")) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(w.txtHeading->text(), "daily takings");
 }

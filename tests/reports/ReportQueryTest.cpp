@@ -89,24 +89,46 @@ TEST_P(ReportQueryTest, NoRowsTellsOnceAndLeavesTheHeadingOnly)
     EXPECT_TRUE(reportstest::MatchesGolden("query_no_rows", r.table.toText()));
 }
 
-TEST_P(ReportQueryTest, TheStockReportsWorkTableMissingRebuildsItSilently)
+TEST_P(ReportQueryTest, TheStockReportsWorkTableMissingIsBuiltForThePeriodThenShown)
 {
     int rebuilt = 0;
-    const auto previous = reports::setReportTempHook([&] { ++rebuilt; });
+    QDate builtFrom, builtTo;
+    const auto previous = reports::setReportTempHook([&](sd::Db& on, const QDate& from, const QDate& to) {
+        ++rebuilt;
+        builtFrom = from;
+        builtTo = to;
+        on.execDdl("CREATE TEMP TABLE tblReportTemp (ItemName {TEXT})");
+        on.exec("INSERT INTO tblReportTemp (ItemName) VALUES ('SOAP')");
+    });
     ReportQuery q;
     q.sql = "SELECT ItemName FROM TBLREPORTTEMP ORDER BY ItemName";
-    const reports::FillResult r = reports::FillExcelReport(db(), q, request("Stock ReportStock Summary"));
-    reports::setReportTempHook(previous);
-    EXPECT_FALSE(r.ok);
+    reports::FillRequest asked = request("Stock ReportStock Summary");
+    asked.from = QDate(2026, 4, 1);
+    asked.to = QDate(2026, 4, 30);
+    const reports::FillResult r = reports::FillExcelReport(db(), q, asked);
+    EXPECT_TRUE(r.ok);
     EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(builtFrom, QDate(2026, 4, 1));
+    EXPECT_EQ(builtTo, QDate(2026, 4, 30));
     EXPECT_TRUE(msgs().messages.empty());
-    EXPECT_EQ(r.table.rowCount(), 1);
+    ASSERT_EQ(r.table.rowCount(), 2);
+    EXPECT_EQ(r.table.text(1, 0), "SOAP");
+
+    // Built once: a build that leaves no table is told, not tried again and again.
+    db().execDdl("DROP TABLE tblReportTemp");
+    reports::setReportTempHook([&](sd::Db&, const QDate&, const QDate&) { ++rebuilt; });
+    const reports::FillResult again = reports::FillExcelReport(db(), q, asked);
+    reports::setReportTempHook(previous);
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(rebuilt, 2);
+    ASSERT_EQ(msgs().messages.size(), 1u);
+    msgs().messages.clear();
 
     // Any other failure is told and shows nothing.
     q.sql = "SELECT NoSuchColumn FROM tblLedger";
     const reports::FillResult other = reports::FillExcelReport(db(), q, request("BAD"));
     EXPECT_FALSE(other.ok);
-    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(rebuilt, 2);
     EXPECT_EQ(msgs().messages.size(), 1u);
 }
 

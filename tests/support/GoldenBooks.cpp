@@ -18,6 +18,8 @@
 #include "sales/engine/SalesLines.h"
 #include "sales/engine/SalesSave.h"
 #include "shell/pickers/ItemSearchIndex.h"
+#include "stock/engine/StockJournalLoad.h"
+#include "stock/engine/StockJournalSave.h"
 
 #include <stdexcept>
 
@@ -420,6 +422,136 @@ std::pair<qint64, QString> SaveCreditSale(sd::Db& db, const QDate& day, qint64 p
     b.lines = lines;
     const sales::SalesBill bill = sale(db, b);
     return {bill.InvID, bill.VchNo};
+}
+
+}  // namespace sdtest::golden
+
+#include "stock/engine/StockJournalLoad.h"
+#include "stock/engine/StockJournalSave.h"
+
+namespace sdtest::golden {
+
+QString SaveStockVoucher(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<StockLine>& lines)
+{
+    const Answering answering;
+    stock::StockJournalVoucher v(mode);
+    VchTypeClass vch;
+    vch.VchTypeID = stock::kindOf(mode)->vchTypeID;
+    mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
+    if (mode == stock::ModeSalesReturn)
+        v.RoundOffMode = 0;
+    stock::StockJournalLoad(db, v, vch).newVoucher();
+    v.VchDate = day;
+    if (party) {
+        v.PartyID = party;
+        v.Party = alias(db, party);
+        v.MOP = stock::MopCredit;
+    }
+    for (const StockLine& l : lines) {
+        const auto item = db.first("SELECT ItemCode, ItemName FROM tblItemMaster WHERE ItemID = ?", {l.item});
+        need(item.has_value(), "stock voucher item");
+        voucher::ItemGrid& g = v.msg;
+        const int r = g.rows() - 1;
+        g.setRowData(r, l.item);
+        g.setText(r, v.colItemCode(), item->text("ItemCode"));
+        g.setText(r, stock::colItemName, item->text("ItemName"));
+        g.setText(r, stock::colQtyIn, l.in);
+        g.setText(r, stock::colQtyOut, l.out);
+        g.setText(r, stock::colPRate, l.rate);
+        g.setText(r, stock::colSRate, l.rate);
+        g.setText(r, stock::colMRP, l.rate);
+        g.setText(r, stock::colRateInclusive, "NO");
+        g.setText(r, stock::colTaxPer, "0");
+        g.addRow();
+    }
+    stock::StockJournalSave s(db, v, vch);
+    need(s.cmdSave() == stock::StockJournalSave::Result::Saved, "stock voucher");
+    return v.VchNo;
+}
+
+void BuildStockDesk(sd::Db& db)
+{
+    Build(db);
+    for (const auto& [id, name] : std::initializer_list<std::pair<qint64, const char*>>{{kToiletries, "TOILETRIES"}, {kGrocery, "GROCERY"}})
+        db.exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (?, ?)", {id, QString::fromLatin1(name)});
+    item(db, kOil, QStringLiteral("OIL"), QStringLiteral("GROUNDNUT OIL 1L"), 150, 180, 5);
+    const struct {
+        qint64 item, category;
+        const char* maker;
+    } makers[] = {{kSoap, kToiletries, "D'ROZ"}, {kRice, kGrocery, "FARM FRESH"}, {kTea, kGrocery, "HILL TEA"}, {kOil, kGrocery, "D'ROZ"}};
+    for (const auto& m : makers)
+        db.exec("UPDATE tblItemMaster SET CategoryID = ?, Manufacturer = ? WHERE ItemID = ?", {m.category, QString::fromLatin1(m.maker), m.item});
+    pickers::ItemSearchIndex::instance().invalidate();
+
+    SaveStockVoucher(db, stock::ModeOpeningStock, QDate(2026, 3, 31), 0, {{kTea, "10", "", "75"}});
+    SaveStockVoucher(db, stock::ModeReceiptNote, QDate(2026, 5, 6), 0, {{kSoap, "12", "", "20"}});
+    SaveStockVoucher(db, stock::ModeDeliveryNote, QDate(2026, 5, 7), 0, {{kRice, "", "3", "200"}});
+    SaveStockVoucher(db, stock::ModeSalesReturn, QDate(2026, 5, 9), kRavi, {{kSoap, "2", "", "28"}});
+    SaveStockVoucher(db, stock::ModePurchaseReturn, QDate(2026, 5, 11), kMega, {{kTea, "", "5", "80"}});
+    SaveStockVoucher(db, stock::ModeStockAdjustment, QDate(2026, 5, 14), 0, {{kTea, "1", "", "80"}, {kRice, "", "1", "200"}});
+    // One day: the issue entered first, then two receipts.
+    SaveStockVoucher(db, stock::ModeDeliveryNote, QDate(2026, 5, 15), 0, {{kSoap, "", "4", "20"}});
+    SaveStockVoucher(db, stock::ModeReceiptNote, QDate(2026, 5, 15), 0, {{kSoap, "6", "", "20"}});
+    SaveStockVoucher(db, stock::ModeReceiptNote, QDate(2026, 5, 15), 0, {{kSoap, "3", "", "21"}});
+    purchase(db, QDate(2026, 7, 2), QStringLiteral("MT-140"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kOil, "OIL", "10", "150"}});
+
+namespace sdtest::golden {
+
+namespace {
+
+// A return through the stock journal's save, from or to a party on credit, of lines (item, code,
+// quantity, rate, tax percentage).
+struct ReturnLine {
+    qint64 item;
+    QString code, qty, rate, taxPer;
+};
+
+void stockReturn(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<ReturnLine>& lines)
+{
+    using namespace stock;
+    StockJournalVoucher v(mode);
+    VchTypeClass vch;
+    vch.VchTypeID = kindOf(mode)->vchTypeID;
+    mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
+    StockJournalLoad(db, v, vch).newVoucher();
+    v.VchDate = day;
+    v.PartyID = party;
+    v.Party = alias(db, party);
+    v.MOP = MopCredit;
+    v.TaxModeIdx = TaxVAT;
+    for (const ReturnLine& l : lines) {
+        voucher::ItemGrid& g = v.msg;
+        const int r = g.rows() - 1;
+        g.setRowData(r, l.item);
+        g.setText(r, v.colItemCode(), l.code);
+        g.setText(r, colItemName, l.code);
+        g.setText(r, mode == ModeSalesReturn ? colQtyIn : colQtyOut, l.qty);
+        g.setText(r, colPRate, l.rate);
+        g.setText(r, colSRate, l.rate);
+        g.setText(r, colMRP, l.rate);
+        g.setText(r, colRateInclusive, QStringLiteral("NO"));
+        g.setText(r, colTaxPer, l.taxPer);
+        g.addRow();
+    }
+    need(StockJournalSave(db, v, vch).cmdSave() == StockJournalSave::Result::Saved, "a stock return");
+}
+
+}  // namespace
+
+void BuildTaxStatements(sd::Db& db)
+{
+    Build(db);
+    const Answering answering;
+    item(db, kOil, QStringLiteral("OIL"), QStringLiteral("COCONUT OIL 1L"), 150, 180, 12);
+    pickers::ItemSearchIndex::instance().invalidate();
+    purchase(db, QDate(2026, 6, 14), QStringLiteral("MT-141"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kSoap, "SOAP", "20", "21", "18"}, {kTea, "TEA", "10", "80", "5"}, {kOil, "OIL", "3", "150", "12"}});
+    sale(db, {1, QDate(2026, 6, 15), sales::MopCredit, kAnitha, QStringLiteral("ANITHA"), 1,
+              {{"SOAP", "4"}, {"TEA", "2"}, {"RICE", "1"}}});
+    cancel(db, sale(db, {1, QDate(2026, 6, 16), sales::MopCredit, kAnitha, QStringLiteral("ANITHA"), 1, {{"OIL", "1"}}}), 1);
+    stockReturn(db, stock::ModeSalesReturn, QDate(2026, 6, 20), kRavi, {{kTea, QStringLiteral("TEA"), "1", "100", "5"}});
+    stockReturn(db, stock::ModePurchaseReturn, QDate(2026, 6, 22), kMega, {{kSoap, QStringLiteral("SOAP"), "5", "21", "18"}});
 }
 
 }  // namespace sdtest::golden

@@ -96,6 +96,33 @@ std::pair<qint64, QString> SaveCreditSale(sd::Db& db, const QDate& day, qint64 p
 
 namespace sdtest::golden {
 
+// The stock reports' books: the golden books with categories and makers on the items (one
+// maker's name holds a quote), an item bought only in July, an opening stock on the day before
+// the year, and stock vouchers through the stock journal's save in May: receipt and delivery
+// notes, a sales return, a purchase return, an adjustment, and on 15-May an issue saved before
+// two receipts.
+inline constexpr qint64 kOil = 704;
+inline constexpr qint64 kToiletries = 51, kGrocery = 52;
+void BuildStockDesk(sd::Db& db);
+
+// A stock voucher of a kind (stock::Mode...) on a day, to a party (0: the kind's own), of lines
+// (item, quantity in, quantity out, rate), saved as the window saves it; its number.
+struct StockLine {
+    qint64 item;
+    QString in, out, rate;
+};
+QString SaveStockVoucher(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<StockLine>& lines);
+
+// The golden books with the tax statements' June on top, entered through the program's saves: a
+// purchase at two rates from MEGA, a credit bill to ANITHA at three rates (and no tax), a bill at
+// a rate sold nowhere else (OIL, 12 %) cancelled, goods returned by RAVI and returned to MEGA
+// through the stock journal.
+void BuildTaxStatements(sd::Db& db);
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
 // The sales reports of groups and people: the sales desk's June with items of two makers in two
 // categories (one maker's name with a quote), agents, salesmen's targets and commissions, free
 // goods (a line of free goods only), an item sold at two rates and two MRPs, customers with tax

@@ -1,5 +1,7 @@
 #include "support/TestEnv.h"
 
+#include <QFile>
+
 #include "support/CompanyTemplate.h"
 #include "books/engine/BooksCheck.h"
 #include "core/AppState.h"
@@ -7,6 +9,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -133,6 +136,8 @@ ScratchDb::ScratchDb(sd::Engine engine, bool asCompany)
 ScratchDb::~ScratchDb()
 {
     db_.reset();
+    if (kept_)
+        return;
     try {
         if (pgCopy_)
             company::dropPostgres(*pgCopy_);
@@ -143,6 +148,44 @@ ScratchDb::~ScratchDb()
 }
 
 std::unique_ptr<sd::Db> ScratchDb::openAnother() const { return sd::Db::open(cfg_); }
+
+void ScratchDb::keep(const QString& note)
+{
+    kept_ = true;
+    if (dir_)
+        dir_->setAutoRemove(false);
+    QFile f(note);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(QStringList({cfg_.engine == sd::Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql"),
+                             cfg_.sqliteFile, cfg_.pgConnInfo, cfg_.pgSchema})
+                    .join(u'\n')
+                    .toUtf8());
+}
+
+std::unique_ptr<sd::Db> KeptBenchDb(const QString& note, sd::ConnectionConfig* config)
+{
+    QFile f(note);
+    if (!f.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QStringList parts = QString::fromUtf8(f.readAll()).split(u'\n');
+    if (parts.size() < 4)
+        return nullptr;
+    sd::ConnectionConfig cfg;
+    cfg.engine = parts[0] == QLatin1String("sqlite") ? sd::Engine::SQLite : sd::Engine::PostgreSQL;
+    cfg.sqliteFile = parts[1];
+    cfg.pgConnInfo = parts[2];
+    cfg.pgSchema = parts[3];
+    if (cfg.engine == sd::Engine::SQLite && !QFile::exists(cfg.sqliteFile))
+        return nullptr;
+    try {
+        auto db = sd::Db::open(cfg);
+        if (config)
+            *config = cfg;
+        return db;
+    } catch (const sd::DbError&) {
+        return nullptr;
+    }
+}
 
 void resetAppState()
 {

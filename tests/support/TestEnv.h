@@ -60,13 +60,21 @@ public:
     std::unique_ptr<sd::Db> take() { return std::move(db_); }  // the scratch keeps dropping it at the end
     const sd::ConnectionConfig& config() const { return cfg_; }
     std::unique_ptr<sd::Db> openAnother() const;
+    // Benchmarks: the database outlives the scratch, named in the file `note` so that a later run
+    // can measure it again without filling it (KeptBenchDb).
+    void keep(const QString& note);
 
 private:
+    bool kept_ = false;
     sd::ConnectionConfig cfg_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<sd::Db> db_;
     std::unique_ptr<company::PgCopy> pgCopy_;
 };
+
+// A database an earlier benchmark kept under the note `note`; nullptr when there is none or it
+// does not open.
+std::unique_ptr<sd::Db> KeptBenchDb(const QString& note, sd::ConnectionConfig* config = nullptr);
 
 // Sets AppState to a known login: user ADMIN on computer TESTPC, working date 15-Jun-2026,
 // financial year 1-Apr-2026 to 31-Mar-2027, two decimals.

@@ -26,6 +26,11 @@ struct GridPrintJob {
     // The print's choices as one word (the report windows pass 1951): its bit 1 shows the print
     // options before a print (never before a PDF file).
     int settingsWord = 1951;
+    // The user's selection in the table's rows and columns (row 0 the heading); -1: none. The
+    // options window offers "Selected &Range" by selectionRule (0 means 1): 1 when it is more than
+    // one cell, 2 when it spans columns, 4 rows; 8 chooses it; 16 never offers it.
+    int selectionFirstRow = -1, selectionFirstCol = -1, selectionLastRow = -1, selectionLastCol = -1;
+    int selectionRule = 0;
 };
 
 // True when the job reached a printer or its file.

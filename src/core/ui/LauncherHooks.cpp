@@ -55,6 +55,11 @@ void LogInAgain(const QString& code)
         slot().logIn(code);
 }
 
+bool MenuEntryShown(const QString& name)
+{
+    return !slot().menuShown || slot().menuShown(name);
+}
+
 QString NotAvailableText(const QString& title)
 {
     return QStringLiteral("The %1 window is not available in this version.").arg(title);

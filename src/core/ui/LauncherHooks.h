@@ -17,6 +17,7 @@ struct Hooks {
     std::function<void(QWidget*)> show;               // a child of the main window
     std::function<bool()> closeAll;                   // every child window; false when one kept its work
     std::function<void(const QString& code)> logIn;   // the login window with the company chosen
+    std::function<bool(const QString& name)> menuShown;  // the main window's menu entry of that name
 };
 Hooks setHooks(Hooks hooks);  // returns the previous ones
 
@@ -30,6 +31,9 @@ bool CloseAllWindows();
 // Every window closed and the login window shown with the company code chosen; when nobody logs
 // in and no company is open any more, the program ends. Without the shell: nothing.
 void LogInAgain(const QString& code);
+// Whether the main window shows its menu entry of that object name (the Explorer set-up hides
+// some). Without the shell, or for a name the menus lack: true.
+bool MenuEntryShown(const QString& name);
 
 // "The Purchase window is not available in this version."
 QString NotAvailableText(const QString& title);

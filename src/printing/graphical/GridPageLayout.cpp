@@ -51,7 +51,9 @@ double PaperMetrics::textWidth(const GridFont& f, const QString& text) const { r
 
 double PaperMetrics::textHeight(const GridFont& f, const QString& text) const { return measuringSurface(f).textHeight(text); }
 
-std::unique_ptr<PaperMetrics> PrinterPaperMetrics(const QString& printerName)
+namespace {
+
+std::unique_ptr<PaperMetrics> printerPaper(const QString& printerName, bool a4WhenUntold)
 {
     const QSizeF a4(210 * kGridMm, 297 * kGridMm);
     const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(printerName);
@@ -62,13 +64,19 @@ std::unique_ptr<PaperMetrics> PrinterPaperMetrics(const QString& printerName)
     pl.setOrientation(QPageLayout::Portrait);
     const QSizeF paper = pl.pageSize().size(QPageSize::Point) * 20.0;
     if (paper.isEmpty())
-        return std::make_unique<PaperMetrics>(a4, QRectF(QPointF(0, 0), a4));
+        return a4WhenUntold ? std::make_unique<PaperMetrics>(a4, QRectF(QPointF(0, 0), a4)) : nullptr;
     pl.setUnits(QPageLayout::Point);
     const QMarginsF m = pl.minimumMargins() * 20.0;
     const QRectF area(m.left(), m.top(), paper.width() - m.left() - m.right(), paper.height() - m.top() - m.bottom());
     return std::make_unique<PaperMetrics>(paper, area,
                                           printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
 }
+
+}  // namespace
+
+std::unique_ptr<PaperMetrics> PrinterPaperMetrics(const QString& printerName) { return printerPaper(printerName, true); }
+
+std::unique_ptr<PaperMetrics> InstalledPrinterPaper(const QString& printerName) { return printerPaper(printerName, false); }
 
 PageMargins TurnMargins(const PageMargins& m, int orientation)
 {

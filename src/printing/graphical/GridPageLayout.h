@@ -71,6 +71,8 @@ private:
 
 // The paper and minimum margins of an installed printer (A4 without margins when it has none).
 std::unique_ptr<PaperMetrics> PrinterPaperMetrics(const QString& printerName);
+// The same, but nullptr for an installed printer that reports no paper size.
+std::unique_ptr<PaperMetrics> InstalledPrinterPaper(const QString& printerName);
 
 struct PageMargins {
     double top = 0, bottom = 0, left = 0, right = 0;

@@ -150,6 +150,16 @@ void GridPrintRun::applySettings()
     l.rowHeightSet();
 }
 
+bool GridPrintRun::selectionOffered() const
+{
+    const int rule = selectionRule == 0 ? 1 : selectionRule;
+    if (!hasSelection || (rule & 16) || table_.mergeCells > 0)
+        return false;
+    const GridRange& s = layout_.selection;
+    const bool columns = s.lastCol > s.firstCol, rows = s.lastRow > s.firstRow;
+    return ((rule & 1) && (columns || rows)) || ((rule & 2) && columns) || ((rule & 4) && rows);
+}
+
 bool GridPrintRun::draw(PagedOutput& out)
 {
     GridPageRenderer r(layout_, &out, log);
@@ -159,7 +169,21 @@ bool GridPrintRun::draw(PagedOutput& out)
         return UnexpectedError(QStringLiteral("The printer did not start a new page."), QStringLiteral("in Function:StartNewPage"));
     };
     const int total = r.totalPages();
+    const bool told = members.showProgress && progress;
+    if (told)
+        progress(0, total);
+    struct Ended {
+        const std::function<void(int, int)>* tell;
+        int total;
+        ~Ended()
+        {
+            if (tell)
+                (*tell)(-1, total);
+        }
+    } ended{told ? &progress : nullptr, total};
     for (int page = 1; page <= total; ++page) {
+        if (told)
+            progress(page, total);
         r.printPage(page);
         if (r.failed())
             return false;
@@ -272,7 +296,8 @@ bool GridPrintRun::run()
     return true;
 }
 
-bool PrintGridJob(const sd::gridprint::GridPrintJob& job, std::function<bool(GridPrintRun&)> showOptions)
+bool PrintGridJob(const sd::gridprint::GridPrintJob& job, std::function<bool(GridPrintRun&)> showOptions,
+                  std::function<void(int page, int total)> progress)
 {
     if (!job.table)
         return false;
@@ -286,7 +311,16 @@ bool PrintGridJob(const sd::gridprint::GridPrintJob& job, std::function<bool(Gri
         if (printer.isEmpty() && !printers.isEmpty())
             printer = printers.first();
     }
-    GridPrintRun run(*job.table, PrinterPaperMetrics(printer));
+    std::unique_ptr<PaperMetrics> paper = printer.isEmpty() ? PrinterPaperMetrics(printer) : platform.paper(printer);
+    if (!paper) {
+        sd::MsgBox(QStringLiteral("This program encountered a problem when checking\non the default printer for your system.\n"
+                                  "The Error Code was: 484\nThe printer %1 did not report its paper.\n\n"
+                                  "This problem must be corrected before printing can continue.")
+                       .arg(printer),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Critical, QStringLiteral("Printer Problems"));
+        return false;
+    }
+    GridPrintRun run(*job.table, std::move(paper));
     run.printerName = printer;
     run.pdfPath = job.pdfPath;
     run.usMeasure = UsMeasure();
@@ -300,7 +334,17 @@ bool PrintGridJob(const sd::gridprint::GridPrintJob& job, std::function<bool(Gri
     m.setMargin(m.leftMargin, job.leftMargin, run.usMeasure);
     m.setMargin(m.rightMargin, job.rightMargin, run.usMeasure);
     ApplySettingsWord(m, job.settingsWord, job.copies, run.layout().gridFont);
+    if (job.selectionFirstRow >= 0 && job.selectionFirstCol >= 0 && job.selectionLastRow >= 0 && job.selectionLastCol >= 0) {
+        GridRange& s = run.layout().selection;
+        s.firstRow = std::min(job.selectionFirstRow, job.selectionLastRow);
+        s.lastRow = std::min(std::max(job.selectionFirstRow, job.selectionLastRow), job.table->rowCount() - 1);
+        s.firstCol = std::min(job.selectionFirstCol, job.selectionLastCol);
+        s.lastCol = std::min(std::max(job.selectionFirstCol, job.selectionLastCol), job.table->columnCount() - 1);
+        run.hasSelection = s.firstRow <= s.lastRow && s.firstCol <= s.lastCol;
+    }
+    run.selectionRule = job.selectionRule;
     run.showOptions = std::move(showOptions);
+    run.progress = std::move(progress);
     if (!run.run())
         return false;
     if (job.pdfPath.isEmpty() && !run.writtenPdf().isEmpty())

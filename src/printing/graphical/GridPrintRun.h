@@ -81,6 +81,16 @@ public:
     // Opens the document; the printer platform's when not set.
     std::function<std::unique_ptr<PagedOutput>(const OutputRequest&)> openOutput;
     std::vector<DrawOp>* log = nullptr;
+    // With members.showProgress: told (0, total) before the first page, (i, total) as page i is
+    // reached and (-1, total) when the pages end, however they end.
+    std::function<void(int page, int total)> progress;
+
+    // The user's selection (the layout's selection when it is printed) and the rule offering it.
+    bool hasSelection = false;
+    int selectionRule = 0;
+    // Whether the options window offers "Selected &Range": a selection the rule takes, on a grid
+    // that merges no cells.
+    bool selectionOffered() const;
 
     GridPageLayout& layout() { return layout_; }
     GridMetrics& metrics() { return *metrics_; }
@@ -107,8 +117,9 @@ private:
 sd::MsgResult UnexpectedError(const QString& error, const QString& where);
 
 // A grid print by the job's settings word: showOptions, when its bit 1 asks for them, is shown
-// before the print (never before a PDF file of the job's own).
-bool PrintGridJob(const sd::gridprint::GridPrintJob& job, std::function<bool(GridPrintRun&)> showOptions);
+// before the print (never before a PDF file of the job's own); progress as GridPrintRun's.
+bool PrintGridJob(const sd::gridprint::GridPrintJob& job, std::function<bool(GridPrintRun&)> showOptions,
+                  std::function<void(int page, int total)> progress = {});
 // The same without the options window.
 bool PrintGridJob(const sd::gridprint::GridPrintJob& job);
 

@@ -1,6 +1,7 @@
 #include "printing/graphical/PrintOutput.h"
 
 #include "platform/AppPaths.h"
+#include "printing/graphical/GridPageLayout.h"
 #include "printing/graphical/Surface.h"
 
 #include <QDir>
@@ -116,6 +117,7 @@ PrinterPlatform qtPlatform()
     p.defaultPrinter = [] { return QPrinterInfo::defaultPrinterName(); };
     p.choosePrinter = qtPrinterDialog;
     p.open = OpenQtOutput;
+    p.paper = InstalledPrinterPaper;
     return p;
 }
 
@@ -147,6 +149,8 @@ PrinterPlatform setPrinterPlatform(PrinterPlatform p)
         p.choosePrinter = qt.choosePrinter;
     if (!p.open)
         p.open = qt.open;
+    if (!p.paper)
+        p.paper = qt.paper;
     platform() = std::move(p);
     return old;
 }

@@ -45,12 +45,16 @@ public:
     virtual void discard() {}
 };
 
+class PaperMetrics;
+
 struct PrinterPlatform {
     std::function<QStringList()> printers;       // device names of the installed printers, in the system's order
     std::function<QString()> defaultPrinter;     // "" when there is none
     // The printer dialog, starting on current; nothing when the user cancels.
     std::function<std::optional<PrinterSetup>(const QString& current)> choosePrinter;
     std::function<std::unique_ptr<PagedOutput>(const OutputRequest&)> open;
+    // The paper and minimum margins of a printer; nullptr when an installed printer cannot tell them.
+    std::function<std::unique_ptr<PaperMetrics>(const QString& printer)> paper;
 };
 PrinterPlatform setPrinterPlatform(PrinterPlatform platform);  // returns the previous one
 const PrinterPlatform& printerPlatform();

@@ -3,6 +3,7 @@
 #include "core/reports/FastPrint.h"
 #include "core/ui/Controls.h"
 #include "platform/Messages.h"
+#include "printing/graphical/PrintProgress.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,6 +63,8 @@ frmPrintOptions::frmPrintOptions(GridPrintRun& run, QWidget* parent) : QDialog(p
     setModal(true);
     build();
     loadSettings();
+    if (run_.layout().printSelection)
+        countPages();
 }
 
 frmPrintOptions::~frmPrintOptions() { mdlControlManager::DetachWindowHandlers(this); }
@@ -299,6 +302,17 @@ void frmPrintOptions::build()
             return;
         txtPages->setEnabled(false);
         run_.selectedPages.clear();
+        run_.layout().printSelection = false;
+        countPages();
+    });
+    connect(optSelectedRange, &QRadioButton::toggled, this, [this](bool on) {
+        if (initialising_)
+            return;
+        run_.layout().printSelection = on;
+        if (!on)
+            return;
+        txtPages->setEnabled(false);
+        run_.selectedPages.clear();
         countPages();
     });
     connect(optPages, &QRadioButton::toggled, this, [this](bool on) {
@@ -464,8 +478,11 @@ void frmPrintOptions::loadSettings()
     arrowStep_ = run_.usMeasure ? 144 : kGridMm;
     lblUnits->setText(run_.usMeasure ? QStringLiteral("In") : QStringLiteral("mm"));
 
-    optAll->setChecked(true);
-    optSelectedRange->setEnabled(false);
+    // The selection is offered by the caller's rule, and chosen at once when the rule says so.
+    const bool selection = run_.selectionOffered();
+    optSelectedRange->setEnabled(selection);
+    run_.layout().printSelection = selection && (run_.selectionRule & 8);
+    (run_.layout().printSelection ? optSelectedRange : optAll)->setChecked(true);
     txtPages->clear();
     txtPages->setEnabled(false);
     run_.selectedPages.clear();
@@ -871,7 +888,7 @@ bool frmPrintOptions::Ask(GridPrintRun& run)
 
 void InstallGridPrint()
 {
-    sd::gridprint::setHandler([](const sd::gridprint::GridPrintJob& job) { return PrintGridJob(job, frmPrintOptions::Ask); });
+    sd::gridprint::setHandler([](const sd::gridprint::GridPrintJob& job) { return PrintGridJob(job, frmPrintOptions::Ask, ShowPrintProgress); });
 }
 
 }  // namespace printing

@@ -37,7 +37,8 @@ double FromUnits(qint64 units) { return static_cast<double>(units) / companydb::
 double Line::debit() const { return FromUnits(units); }
 double Line::credit() const { return FromUnits(-units); }
 
-std::vector<LedgerTotal> ReadLedgerTotals(sd::Db& db, const std::vector<Span>& spans, std::optional<qint64> onlyGroup)
+std::vector<LedgerTotal> ReadLedgerTotals(sd::Db& db, const std::vector<Span>& spans, std::optional<qint64> onlyGroup,
+                                          std::optional<qint64> onlyLedger)
 {
     if (spans.empty())
         return {};
@@ -70,6 +71,10 @@ std::vector<LedgerTotal> ReadLedgerTotals(sd::Db& db, const std::vector<Span>& s
     if (onlyGroup) {
         where += QStringLiteral(" AND LedgerID IN (SELECT LID FROM tblLedger WHERE AccountGroupID = ?)");
         p << *onlyGroup;
+    }
+    if (onlyLedger) {
+        where += QStringLiteral(" AND LedgerID = ?");
+        p << *onlyLedger;
     }
     const QString sql =
         QStringLiteral("SELECT l.LID AS LID, l.LName AS LName, l.LAliasName AS LAliasName, l.GroupName AS GroupName, "

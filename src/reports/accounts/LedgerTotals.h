@@ -32,8 +32,10 @@ struct LedgerTotal {
 };
 
 // Every ledger with counted postings in any of the spans; with onlyGroup, only the ledgers whose
-// tblLedger.AccountGroupID is that group (a group's own statement sums no other ledger's days).
-std::vector<LedgerTotal> ReadLedgerTotals(sd::Db& db, const std::vector<Span>& spans, std::optional<qint64> onlyGroup = {});
+// tblLedger.AccountGroupID is that group (a group's own statement sums no other ledger's days);
+// with onlyLedger, that ledger's days alone (one party's statement reads no other party's).
+std::vector<LedgerTotal> ReadLedgerTotals(sd::Db& db, const std::vector<Span>& spans, std::optional<qint64> onlyGroup = {},
+                                          std::optional<qint64> onlyLedger = {});
 
 // The ledgers posted in one span of totals read over several, with only that span's sums.
 std::vector<LedgerTotal> SpanOf(const std::vector<LedgerTotal>& totals, size_t span);

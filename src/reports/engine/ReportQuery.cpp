@@ -219,22 +219,32 @@ FillResult FillExcelReport(sd::Db& db, const ReportQuery& query, const FillReque
     out.vchTypes = request.vchTypes;
     out.table.title = request.title;
     out.table.kind = request.kind;
-    try {
-        ReportTable read = ReadQuery(db, query, request.noHierarchy, request.onRows, request.pageRows);
-        read.title = request.title;
-        read.kind = request.kind;
-        if (!request.noHierarchy)
-            FillStyletoFlexGrid(read);
-        out.table = std::move(read);
-    } catch (const std::exception& e) {
-        const QString what = QString::fromUtf8(e.what());
-        if (what.contains(QStringLiteral("tblreporttemp"), Qt::CaseInsensitive)) {
-            if (tempHook())
-                tempHook()();
-        } else {
+    // The work table is built once: a query that fails again says why.
+    bool built = false;
+    for (;;) {
+        try {
+            ReportTable read = ReadQuery(db, query, request.noHierarchy, request.onRows, request.pageRows);
+            read.title = request.title;
+            read.kind = request.kind;
+            if (!request.noHierarchy)
+                FillStyletoFlexGrid(read);
+            out.table = std::move(read);
+            break;
+        } catch (const std::exception& e) {
+            const QString what = QString::fromUtf8(e.what());
+            if (!built && what.contains(QStringLiteral("tblreporttemp"), Qt::CaseInsensitive) && tempHook()) {
+                built = true;
+                try {
+                    tempHook()(db, out.from, out.to);
+                    continue;
+                } catch (const std::exception& failed) {
+                    sd::MsgBox(QString::fromUtf8(failed.what()), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+                    return out;
+                }
+            }
             sd::MsgBox(what, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            return out;
         }
-        return out;
     }
     out.ok = out.table.rowCount() > 1;
     if (!out.ok)

@@ -54,12 +54,14 @@ struct FillResult {
 inline constexpr const char* kNoReportData = "No data available to show reports . Please redefine the criteria";
 
 // Reads the query into a table. No rows: the message above once, false, the heading only. An
-// error naming the stock report's work table runs the hook that rebuilds it and shows nothing;
-// any other error is shown; both give false and no rows.
+// error naming the stock report's work table (the connection has none yet) runs the hook that
+// builds it on the connection for the request's period, then reads the query again; any other
+// error is shown; both give false and no rows.
 FillResult FillExcelReport(sd::Db& db, const ReportQuery& query, const FillRequest& request);
 
-// The stock report registers what rebuilds its work table "tblReportTemp"; returns the previous.
-using ReportTempHook = std::function<void()>;
+// The stock report registers what builds its work table "tblReportTemp" on a connection for a
+// period; returns the previous.
+using ReportTempHook = std::function<void(sd::Db& db, const QDate& from, const QDate& to)>;
 ReportTempHook setReportTempHook(ReportTempHook hook);
 
 // The query's rows without messages or styling (errors thrown): the flattened table, its

@@ -34,8 +34,13 @@ ReportTable LaidOut(ReportTable t, const ReportRequest& r, const QString& title,
 
 void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute)
 {
+    DefinePeriodReport(KindOf(QLatin1String(key)), std::move(compute));
+}
+
+void DefinePeriodReport(const QString& kind, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute)
+{
     ReportDefinition d;
-    d.kind = KindOf(QLatin1String(key));
+    d.kind = kind;
     d.compute = [compute = std::move(compute)](sd::Db& db, const ReportRequest& r, const RowsArrived&) { return compute(db, r); };
     d.rerun = [](const ReportRequest& shown, const QDate& from, const QDate& to) {
         ReportRequest again = shown;

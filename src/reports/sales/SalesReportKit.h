@@ -30,6 +30,9 @@ ReportTable LaidOut(ReportTable t, const ReportRequest& r, const QString& title,
 
 // Registers the kind of the tree key as a report computed by compute, re-run with a new period.
 void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute);
+// The same for a kind named whole (another selector window's reports): Refresh re-runs it with
+// the pickers' period, a row opens what its leading columns name.
+void DefinePeriodReport(const QString& kind, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute);
 
 // Widths: the leading ones, a tenth for each column from first to last, then the trailing ones.
 std::vector<double> Widths(std::initializer_list<double> lead, int first, int last, std::initializer_list<double> tail = {});

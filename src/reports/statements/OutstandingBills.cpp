@@ -188,6 +188,11 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
                                        "l.AccountGroupID = ?") +
                         filter;
         sp << p.mid(1);
+        if (partyId != 0) {
+            // Said of the journal's own column too, so that one party's rows are found by its index.
+            where += QStringLiteral(" AND v.CrLID = ?");
+            sp << partyId;
+        }
         if (salesMan != 0) {
             where += QStringLiteral(" AND v.SalesManID = ?");
             sp << salesMan;
@@ -233,7 +238,9 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
                 });
         // Each party's balance as on the date, from the ledgers' day totals of its side in one read.
         QHash<qint64, double> balances;
-        for (const accounts::LedgerTotal& l : accounts::ReadLedgerTotals(db, {{QDate(), asOn}}, supplier ? 11 : 10))
+        for (const accounts::LedgerTotal& l :
+             accounts::ReadLedgerTotals(db, {{QDate(), asOn}}, supplier ? 11 : 10,
+                                        partyId != 0 ? std::optional<qint64>(partyId) : std::nullopt))
             balances.insert(l.lid, accounts::Line{l.lid, {}, l.units.front(), true}.debit());
         double sumAmount = 0, sumPaid = 0, sumBalance = 0;
         Pager pager(onRows, 1);

@@ -99,8 +99,9 @@ struct StockHistory {
 };
 // An opening row ("Opening(Calc)") of the movements before `from` when their quantity is not 0, then
 // every movement of the period: by date and type (by type and date for a serial number), with the
-// party and number of its voucher ("None" when the voucher or its ledger is not there).
-StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& filter);
+// party and number of its voucher ("None" when the voucher or its ledger is not there). The rows are
+// handed to onRows page by page as they are read (false from it stops the listing).
+StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& filter, const RowsArrived& onRows = {});
 // The item of a batch code typed in place of a batch key (none when no batch has that code).
 std::optional<qint64> ItemOfBatchCode(sd::Db& db, const QString& batchCode);
 

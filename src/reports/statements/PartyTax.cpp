@@ -145,7 +145,7 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
                 .arg(label, dateColumn, side.billAmount, side.bills, side.lines, where,
                      // a purchase line saved without a taxable value counts with its amount
                      purchase ? side.lineTaxable : QStringLiteral("i.iTaxableAmount"));
-        db.each(sql, p, [&](const sd::Row& r) {
+        db.eachAsSent(sql, p, [&](const sd::Row& r) {
             const qint64 ledger = r.id(QStringLiteral("LedgerID"));
             const qint64 bill = r.id(QStringLiteral("InvID"));
             if (ledger != partyId || partyId == 0) {

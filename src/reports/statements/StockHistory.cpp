@@ -60,7 +60,7 @@ std::optional<qint64> ItemOfBatchCode(sd::Db& db, const QString& batchCode)
     return r->id(QStringLiteral("ItemID"));
 }
 
-StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f)
+StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f, const RowsArrived& onRows)
 {
     StockHistory h;
     ReportTable& t = h.rows;
@@ -147,7 +147,8 @@ StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f)
                        "WHERE s.ItemID = ? AND s.VchDate BETWEEN ? AND ?%5 ORDER BY %6")
             .arg(from, sales, journals, purchases, movementConditions,
                  serials ? QStringLiteral("s.VchType, s.VchDate, s.StockHisID") : QStringLiteral("s.VchDate, s.VchType, s.StockHisID"));
-    db.each(sql, mp, [&](const sd::Row& m) {
+    Pager pager(onRows, 1);
+    db.eachAsSent(sql, mp, [&](const sd::Row& m) {
         QString party = QStringLiteral("None"), number = QStringLiteral("None");
         if (!m.isNull(QStringLiteral("SaleID"))) {
             party = m.text(QStringLiteral("SaleParty"));
@@ -190,8 +191,9 @@ StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f)
             t.setText(r, c, cells[c]);
         h.qtyIn += in;
         h.qtyOut += out;
-        return true;
+        return pager.added(t);
     });
+    pager.end(t);
     return h;
 }
 

@@ -1,7 +1,7 @@
 // The tax split day book: one row per sales (or purchase) bill of a period with its dates, party,
 // adjustments and amounts, then its taxable amount and tax at each rate found in the period, and
-// a totals row. The rates come from one read, the bills from a second and what each bill holds at
-// each rate from a third grouped by bill and rate: no read per bill and rate.
+// a totals row. The rates come from one read, the bills with their lines from a second: no read per
+// bill and rate.
 #include "core/AppState.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
@@ -86,50 +86,78 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
                      : QStringLiteral("b.InvDate AS StockDay, b.UserNarration AS RefNo, COALESCE(b.OtherExpense, 0) AS OtherExpense, "
                                       "b.BillAmt AS BillAmt, b.NonTaxable AS NonTaxable, b.Taxable AS Taxable");
         const QString order = purchase ? date + QStringLiteral(", b.InvNo, b.InvID") : QStringLiteral("b.InvDate, b.AutoNum, b.InvNo, b.InvID");
-        const QString billSql = QStringLiteral("SELECT b.InvID, b.InvDate, b.InvNo, b.Party, l.Address, l.Fax, b.VchType, b.RoundOff, "
-                                               "b.Discount, b.ItemDiscountTotal, b.Accounts, b.CashDiscount, b.CessOnTax, %1 "
-                                               "FROM %2 JOIN tblLedger l ON l.LID = b.LedgerID WHERE %3 ORDER BY %4")
-                                    .arg(columns, bills, where, order);
-        // What each of those bills holds at each rate.
-        QHash<qint64, QHash<QString, std::pair<double, double>>> atRate;
-        // A purchase line saved without a taxable value counts with its amount, as in the other splits.
-        db.each(QStringLiteral("SELECT i.InvID, i.TaxPer, SUM(%4) AS Taxable, SUM(i.TaxAmount) AS Tax FROM %1 "
-                               "JOIN %2 ON i.InvID = b.InvID JOIN tblLedger l ON l.LID = b.LedgerID WHERE %3 AND i.TaxPer > 0 "
-                               "GROUP BY i.InvID, i.TaxPer")
-                    .arg(lines, bills, where, purchase ? TaxSide::of(true).lineTaxable : QStringLiteral("i.iTaxableAmount")),
-                bp, [&](const sd::Row& r) {
-                    atRate[r.id(QStringLiteral("InvID"))][Percent(r.num(QStringLiteral("TaxPer")))] = {
-                        r.num(QStringLiteral("Taxable")), r.num(QStringLiteral("Tax"))};
-                    return true;
-                });
-        db.each(billSql, bp, [&](const sd::Row& r) {
-            const int row = t.addRow();
-            const qint64 id = r.id(QStringLiteral("InvID"));
-            t.row(row).rowData = id;
-            t.setText(row, 0, CellText(r.date(QStringLiteral("InvDate"))));
-            t.setText(row, 1, CellText(r.date(QStringLiteral("StockDay"))));
-            t.setText(row, 2, r.text(QStringLiteral("InvNo")));
-            t.setText(row, 3, r.text(QStringLiteral("Party")));
-            t.setText(row, 4, r.text(QStringLiteral("Address")));
-            t.setText(row, 5, r.text(QStringLiteral("Fax")));
-            t.setText(row, 6, r.text(QStringLiteral("RefNo")));
-            // The adjustments as stored, the amounts in the company's format.
-            totals.put(t, row, 7, plain(r.value(QStringLiteral("RoundOff"))));
-            totals.put(t, row, 8, plain(r.value(QStringLiteral("Discount"))));
-            totals.put(t, row, 9, mdlMain::NumberText(r.num(QStringLiteral("ItemDiscountTotal"))));
-            const char* const amounts[] = {"Accounts", "CashDiscount", "OtherExpense", "NonTaxable", "Taxable", "CessOnTax"};
-            for (int k = 0; k < 6; ++k)
-                totals.put(t, row, 10 + k, Amount(r.num(QLatin1String(amounts[k]))));
-            t.setText(row, kVchTypeCol, r.text(QStringLiteral("VchType")));
-            const auto held = atRate.value(id);
+        // The bills with their lines above 0 % in one read, a bill's lines together in the bills'
+        // order: each bill's row is made as its last line is read, so the first rows are handed
+        // on while the rest are read.
+        const QString billSql =
+            QStringLiteral("SELECT b.InvID, b.InvDate, b.InvNo, b.Party, l.Address, l.Fax, b.VchType, b.RoundOff, "
+                           "b.Discount, b.ItemDiscountTotal, b.Accounts, b.CashDiscount, b.CessOnTax, %1, i.TaxPer AS LineRate, "
+                           "%5 AS LineTaxable, i.TaxAmount AS LineTax FROM %2 JOIN tblLedger l ON l.LID = b.LedgerID "
+                           "LEFT JOIN %6 ON i.InvID = b.InvID AND i.TaxPer > 0 WHERE %3 ORDER BY %4")
+                .arg(columns, bills, where, order,
+                     // a purchase line saved without a taxable value counts with its amount, as in the other splits
+                     purchase ? TaxSide::of(true).lineTaxable : QStringLiteral("i.iTaxableAmount"), lines);
+        // A rate's columns by its value as read (the same text may come of values a little apart).
+        QHash<double, int> colOfRate;
+        auto columnOf = [&](double rate) {
+            const auto known = colOfRate.constFind(rate);
+            if (known != colOfRate.constEnd())
+                return *known;
+            const int c = rateCol.value(Percent(rate), -1);
+            colOfRate.insert(rate, c);
+            return c;
+        };
+        // What the bill being read holds at each rate's columns.
+        std::vector<std::pair<double, double>> held(size_t(t.columnCount()), {0.0, 0.0});
+        qint64 current = 0;
+        int row = 0;
+        QString billAmount;
+        auto finish = [&]() {
             for (auto it = rateCol.cbegin(); it != rateCol.cend(); ++it) {
-                const auto figures = held.value(it.key());
+                const auto& figures = held[size_t(it.value())];
                 totals.put(t, row, it.value(), Amount(figures.first));
                 totals.put(t, row, it.value() + 1, Amount(figures.second));
             }
-            totals.put(t, row, billCol, Amount(r.num(QStringLiteral("BillAmt"))));
+            totals.put(t, row, billCol, billAmount);
+            std::fill(held.begin(), held.end(), std::pair<double, double>{0.0, 0.0});
             return pager.added(t);
+        };
+        db.eachAsSent(billSql, bp, [&](const sd::Row& r) {
+            const qint64 id = r.id(QStringLiteral("InvID"));
+            if (id != current) {
+                if (current != 0 && !finish())
+                    return false;
+                current = id;
+                row = t.addRow();
+                t.row(row).rowData = id;
+                t.setText(row, 0, CellText(r.date(QStringLiteral("InvDate"))));
+                t.setText(row, 1, CellText(r.date(QStringLiteral("StockDay"))));
+                t.setText(row, 2, r.text(QStringLiteral("InvNo")));
+                t.setText(row, 3, r.text(QStringLiteral("Party")));
+                t.setText(row, 4, r.text(QStringLiteral("Address")));
+                t.setText(row, 5, r.text(QStringLiteral("Fax")));
+                t.setText(row, 6, r.text(QStringLiteral("RefNo")));
+                // The adjustments as stored, the amounts in the company's format.
+                totals.put(t, row, 7, plain(r.value(QStringLiteral("RoundOff"))));
+                totals.put(t, row, 8, plain(r.value(QStringLiteral("Discount"))));
+                totals.put(t, row, 9, mdlMain::NumberText(r.num(QStringLiteral("ItemDiscountTotal"))));
+                const char* const amounts[] = {"Accounts", "CashDiscount", "OtherExpense", "NonTaxable", "Taxable", "CessOnTax"};
+                for (int k = 0; k < 6; ++k)
+                    totals.put(t, row, 10 + k, Amount(r.num(QLatin1String(amounts[k]))));
+                t.setText(row, kVchTypeCol, r.text(QStringLiteral("VchType")));
+                billAmount = Amount(r.num(QStringLiteral("BillAmt")));
+            }
+            if (!r.isNull(QStringLiteral("LineRate"))) {
+                const int c = columnOf(r.num(QStringLiteral("LineRate")));
+                if (c >= 0) {
+                    held[size_t(c)].first += r.num(QStringLiteral("LineTaxable"));
+                    held[size_t(c)].second += r.num(QStringLiteral("LineTax"));
+                }
+            }
+            return true;
         });
+        if (current != 0 && !pager.stopped())
+            finish();
     } catch (const std::exception& e) {
         Tell(e);
     }

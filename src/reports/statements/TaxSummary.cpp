@@ -59,7 +59,8 @@ Section sales(sd::Db& db, const ReportRequest& r, bool cst)
 }
 
 // The figures of a bill table and its lines: the bill's amount and tax once per bill, the lines'
-// amounts less their tax split into taxed and untaxed by the line's rate.
+// amounts split into taxed and untaxed by the line's rate. The purchase and stock journal saves
+// keep a line's taxable value in its amount and its tax apart, so the tax is not taken off again.
 Section bills(sd::Db& db, const QString& bills, const QString& lines, const QString& id, const QString& date,
               const QString& billAmount, const QString& billTax, const QString& typeCondition, const sd::Params& typeParams)
 {
@@ -76,8 +77,8 @@ Section bills(sd::Db& db, const QString& bills, const QString& lines, const QStr
             });
     sd::Params q = typeParams;
     const QString lineKinds = vatKinds(q);
-    db.each(QStringLiteral("SELECT b.%1 AS Day, SUM(CASE WHEN d.TaxPer = 0 THEN d.Amount - d.TaxAmount ELSE 0 END) AS NonTaxable, "
-                           "SUM(CASE WHEN d.TaxPer <> 0 THEN d.Amount - d.TaxAmount ELSE 0 END) AS Taxable "
+    db.each(QStringLiteral("SELECT b.%1 AS Day, SUM(CASE WHEN d.TaxPer = 0 THEN d.Amount ELSE 0 END) AS NonTaxable, "
+                           "SUM(CASE WHEN d.TaxPer <> 0 THEN d.Amount ELSE 0 END) AS Taxable "
                            "FROM %2 b JOIN %3 d ON d.%4 = b.%4 WHERE %5 b.TaxType IN %6 GROUP BY b.%1")
                 .arg(date, bills, lines, id, QString(typeCondition).replace(QStringLiteral("VchType"), QStringLiteral("b.VchType")),
                      lineKinds),

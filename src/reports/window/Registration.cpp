@@ -10,6 +10,7 @@
 #include "reports/window/frmAccountsReport.h"
 #include "reports/window/frmReportsDisplay.h"
 #include "reports/window/frmSalesReport.h"
+#include "reports/window/frmStockReport.h"
 #include "reports/window/frmStockHistory.h"
 
 #include <QPointer>
@@ -68,6 +69,7 @@ void registerWindows()
         return selector;
     });
     registerSalesReport();
+    registerStockReport();
     registerReportDesigner();
 }
 

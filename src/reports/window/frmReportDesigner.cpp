@@ -2,6 +2,8 @@
 #include "core/AppState.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/Controls.h"
+#include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
@@ -49,6 +51,13 @@ frmReportDesigner::frmReportDesigner(QWidget* parent) : QWidget(parent)
     goToPage(0);
     lblFilters->hide();
     msgwhere->hide();
+    // The entry controls wear the focus colours; combos are not dropped down by it (New drops the
+    // type list itself, and a grid's editor combo opening on every cell would hide the grid).
+    focusLook_ = {txtReportName, txtHeading, txtTable,  txtSubQuery,      txtQuery,         txtOrderBy,
+                  txtGroupBy,    trvMain,    cboreportType, txtFloat,     txtFloatSubTotal, lstSubTotalValue,
+                  lstConditionValues, cboFunction, dtpFrom, dtpTo, cbo};
+    for (QWidget* w : focusLook_)
+        w->installEventFilter(this);
 }
 
 frmReportDesigner::~frmReportDesigner()
@@ -122,7 +131,8 @@ void frmReportDesigner::buildPages()
     auto* p1 = new QWidget;
     auto* g1 = new QGridLayout(p1);
     cboreportType = new QComboBox;
-    cboreportType->addItems(ReportTypes());
+    // A stock voucher kind the main window's menu hides is not offered either.
+    cboreportType->addItems(ReportTypes([](const QString& kind) { return sd::launcher::MenuEntryShown(kind); }));
     cboreportType->setCurrentIndex(-1);
     txtReportName = new QLineEdit;
     txtHeading = new QLineEdit;
@@ -416,6 +426,8 @@ bool frmReportDesigner::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
+    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && focusLook_.contains(o))
+        mdlControlManager::FocusTo(static_cast<QWidget*>(o), e->type() == QEvent::FocusIn, false, false);
     if (e->type() == QEvent::FocusIn) {
         if (o == txtReportName && txtReportName->text().isEmpty())
             txtReportName->setText(cboreportType->currentText());

@@ -82,6 +82,7 @@ protected:
 
 private:
     void buildPages();
+    QList<QWidget*> focusLook_;  // controls that wear the focus colours
     void goToPage(int page);
     void showFieldRows(const std::vector<reports::designer::FieldRow>& rows);
     void styleCheckCells(int row);

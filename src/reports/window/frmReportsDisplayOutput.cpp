@@ -13,6 +13,7 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -93,6 +94,21 @@ bool frmReportsDisplay::printReport(const QString& pdfPath)
     syncWidths();
     sd::gridprint::GridPrintJob job = sd::gridprint::DisplayJob(*t, AppState.gstrCompanyName, windowTitle());
     job.pdfPath = pdfPath;
+    // The selection as one block in the table's rows (the heading is row 0).
+    if (const QItemSelectionModel* sm = msgDetails->selectionModel(); sm && !sm->selection().isEmpty()) {
+        const QItemSelection sel = sm->selection();
+        int top = sel.first().top(), bottom = sel.first().bottom(), left = sel.first().left(), right = sel.first().right();
+        for (const QItemSelectionRange& r : sel) {
+            top = std::min(top, r.top());
+            bottom = std::max(bottom, r.bottom());
+            left = std::min(left, r.left());
+            right = std::max(right, r.right());
+        }
+        job.selectionFirstRow = ReportModel::tableRow(top);
+        job.selectionLastRow = ReportModel::tableRow(bottom);
+        job.selectionFirstCol = left;
+        job.selectionLastCol = right;
+    }
     return sd::gridprint::Run(job);
 }
 

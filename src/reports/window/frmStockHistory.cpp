@@ -299,18 +299,26 @@ void frmStockHistory::cmdShow_Click()
     f.serialMode = AppState.gintSerialNoMode;
     stockColumns();
     try {
-        const st::StockHistory h = st::FillStockHistory(*sd::CompanyDb(), f);
-        lvwHistory->setColumnCount(h.rows.columnCount());
-        for (int c = 16; c < h.rows.columnCount(); ++c)
-            lvwHistory->hideColumn(c);
-        for (int r = 1; r < h.rows.rowCount(); ++r) {
-            auto* item = new QTreeWidgetItem(lvwHistory);
-            item->setData(0, Qt::UserRole, h.rows.row(r).rowData);
-            for (int c = 0; c < h.rows.columnCount(); ++c)
-                item->setText(c, h.rows.text(r, c));
-        }
-        if (lvwHistory->topLevelItemCount() > 0)
-            lvwHistory->setCurrentItem(lvwHistory->topLevelItem(0));
+        // Each page of rows goes on the list as it is read; the first is painted at once.
+        const st::StockHistory h = st::FillStockHistory(*sd::CompanyDb(), f, [this](const reports::ReportTable& t, int first) {
+            if (first <= 1) {
+                lvwHistory->setColumnCount(t.columnCount());
+                for (int c = 16; c < t.columnCount(); ++c)
+                    lvwHistory->hideColumn(c);
+            }
+            for (int r = std::max(first, 1); r < t.rowCount(); ++r) {
+                auto* item = new QTreeWidgetItem(lvwHistory);
+                item->setData(0, Qt::UserRole, t.row(r).rowData);
+                for (int c = 0; c < t.columnCount(); ++c)
+                    item->setText(c, t.text(r, c));
+            }
+            if (first <= 1) {
+                if (lvwHistory->topLevelItemCount() > 0)
+                    lvwHistory->setCurrentItem(lvwHistory->topLevelItem(0));
+                lvwHistory->repaint();
+            }
+            return true;
+        });
         lblQtyIN->setText(st::Amount(h.qtyIn));
         lblQtyOut->setText(st::Amount(h.qtyOut));
         lblQtyBalance->setText(st::Amount(h.qtyIn - h.qtyOut));

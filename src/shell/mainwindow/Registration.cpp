@@ -9,6 +9,7 @@
 #include "core/ui/UserWindows.h"
 #include "core/ui/WindowRegistry.h"
 #include "shell/editwindow/frmEditWindow.h"
+#include <QAction>
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/ShellWindows.h"
 #include "shell/mainwindow/frmMDIMain.h"
@@ -60,6 +61,11 @@ void registerShell()
     hooks.logIn = [](const QString& code) {
         if (frmMDIMain* m = frmMDIMain::instance())
             m->LogInAgain(code);
+    };
+    hooks.menuShown = [](const QString& name) {
+        frmMDIMain* m = frmMDIMain::instance();
+        const QAction* a = m ? m->command(name) : nullptr;
+        return !a || a->isVisible();
     };
     sd::launcher::setHooks(std::move(hooks));
     // Rights the launcher checks that no window of its own offers to the group window.
