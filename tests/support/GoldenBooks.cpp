@@ -495,6 +495,9 @@ void BuildStockDesk(sd::Db& db)
     SaveStockVoucher(db, stock::ModeReceiptNote, QDate(2026, 5, 15), 0, {{kSoap, "3", "", "21"}});
     purchase(db, QDate(2026, 7, 2), QStringLiteral("MT-140"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
              {{kOil, "OIL", "10", "150"}});
+}
+
+}  // namespace sdtest::golden
 
 namespace sdtest::golden {
 
