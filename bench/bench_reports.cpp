@@ -1337,6 +1337,73 @@ void selectorWindows(sd::Engine engine)
     std::fflush(stdout);
 }
 
+// SD_BENCH_PART=salesgroups: the detail day book, the category summary, the top customers, the
+// salesmen's items and the sales tax statement of a month over SD_BENCH_SALES bills (1,000,000 by
+// default) with salesmen, agents, categories and makers, each beside the raw read of its rows.
+void salesGroupReports(sd::Engine engine)
+{
+    namespace rs = reports::sales;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        rs::RegisterSalesReports();
+        const qint64 bills = qEnvironmentVariableIsSet("SD_BENCH_SALES") ? qgetenv("SD_BENCH_SALES").toLongLong() : 1000000;
+        const QDate fyStart(2026, 4, 1), may1(2026, 5, 1), may31(2026, 5, 31);
+        const double fill = ms([&] {
+            sdtest::AddBenchLedgers(db);
+            sdtest::AddBenchBills(db, fyStart, bills, 0);
+            sdtest::AddBenchDesk(db, bills);
+            sdtest::AddBenchGroups(db);
+            for (const char* table : {"tblSales", "tblSalesItem", "tblItemMaster"})
+                db.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+        });
+        std::printf("%s: sales group reports: %lld bills of 3 lines with salesmen, agents, categories and makers written in %.0f ms\n",
+                    name, bills, fill);
+        std::fflush(stdout);
+        const auto request = [&](const char* key) {
+            reports::ReportRequest r;
+            r.kind = rs::KindOf(QLatin1String(key));
+            r.from = may1;
+            r.to = may31;
+            return r;
+        };
+        const sd::Params month{may1, may31};
+        const QString lines = QStringLiteral(" FROM tblSales s JOIN tblSalesItem si ON si.InvID = s.InvId WHERE s.cancelled = 0 AND "
+                                             "s.InvDate BETWEEN ? AND ?");
+        printBeside(name, "the detail day book of May",
+                    beside(db, QStringLiteral("SELECT s.InvID, s.InvNo, s.BillAmt, si.ItemId, si.Qty, si.Amount") + lines,
+                           QStringLiteral("SELECT si.InvID, si.ItemId, si.TaxPer, SUM(si.Qty), SUM(si.Amount)") + lines +
+                               QStringLiteral(" GROUP BY si.InvID, si.ItemId, si.TaxPer"),
+                           month, request(rs::kDetailDayBook)));
+        printBeside(name, "the category summary of May",
+                    beside(db, QStringLiteral("SELECT si.ItemId, si.Qty, si.Amount") + lines,
+                           QStringLiteral("SELECT i.CategoryID, SUM(si.Qty), SUM(si.Amount)") +
+                               QString(lines).replace(QStringLiteral(" WHERE"), QStringLiteral(" JOIN tblItemMaster i ON i.ItemID = si.ItemId WHERE")) +
+                               QStringLiteral(" GROUP BY i.CategoryID"),
+                           month, request(rs::kCategorySummary)));
+        printBeside(name, "the top customers of May",
+                    beside(db, QStringLiteral("SELECT s.LedgerID, s.BillAmt FROM tblSales s WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT s.LedgerID, SUM(s.BillAmt) FROM tblSales s WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? "
+                                          "AND ? GROUP BY s.LedgerID ORDER BY 2 DESC"),
+                           month, request(rs::kTopCustomer)));
+        printBeside(name, "the salesmen's items of May",
+                    beside(db, QStringLiteral("SELECT s.SalesMan, s.InvDate, si.ItemId, si.Qty, si.Amount") + lines,
+                           QStringLiteral("SELECT s.SalesMan, s.InvDate, si.ItemId, SUM(si.Qty), SUM(si.Amount)") + lines +
+                               QStringLiteral(" GROUP BY s.SalesMan, s.InvDate, si.ItemId"),
+                           month, request(rs::kSalesManItem)));
+        printBeside(name, "the sales tax statement of May",
+                    beside(db, QStringLiteral("SELECT si.ItemId, si.TaxPer, si.Rate, si.Qty, si.Amount") + lines,
+                           QStringLiteral("SELECT si.ItemId, si.TaxPer, si.Rate, SUM(si.Qty), SUM(si.Amount)") + lines +
+                               QStringLiteral(" GROUP BY si.ItemId, si.TaxPer, si.Rate"),
+                           month, request(rs::kTaxStatement)));
+        std::printf("%s: sales group reports: peak resident memory %.0f MB\n", name, peakMb());
+    } catch (const std::exception& e) {
+        std::printf("%s: the sales group reports benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 namespace {
@@ -1521,6 +1588,10 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "sales") {
         sdtest::ForEachBenchEngine(salesReports);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "salesgroups") {
+        sdtest::ForEachBenchEngine(salesGroupReports);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") == "stockreports") {

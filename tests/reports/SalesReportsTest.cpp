@@ -106,6 +106,7 @@ TEST_P(SalesReportsTest, FiltersNarrowTheBillsByTheirBoundValues)
         {"cancelled of a salesman by code", june(rs::kCancelled, {{rs::kOptSalesMan, "D'SOUZA"}}), 4, {"7"}},
         {"tax mode CST", june(rs::kTaxTypeDayBook, {{rs::kOptTaxMode, "CST"}}), 4, {"6"}},
         {"no such tax mode", june(rs::kTaxTypeDayBook, {{rs::kOptTaxMode, "O'SEAS"}}), 4, {}},
+        {"tax mode VAT of one type", june(rs::kTaxTypeDayBook, {{rs::kOptTaxMode, "VAT"}}, {"Sales Credit"}), 4, {"2"}},
         {"VAT bills only", june(rs::kVatSales), 4, {"1", "4", "5", "2"}},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include "books/window/frmBudget.h"
 #include "reports/statements/Statements.h"
 
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>

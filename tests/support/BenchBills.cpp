@@ -147,4 +147,17 @@ void AddBenchPurchaseItems(sd::Db& db, qint64 purchases)
     });
 }
 
+void AddBenchGroups(sd::Db& db)
+{
+    sd::Transaction tx(db);
+    db.exec(QStringLiteral("INSERT INTO tblCategories (CategoryID, Category) VALUES (11, 'BENCH CARE'), (12, 'BENCH FOOD')"));
+    db.exec(QStringLiteral("UPDATE tblItemMaster SET CategoryID = 10 + ItemID, Manufacturer = 'MAKER ' || CAST(ItemID AS TEXT) "
+                           "WHERE ItemID IN (1, 2)"));
+    db.exec(QStringLiteral("UPDATE tblEmployeeMaster SET TargetAmount = 100000, CommissionPer = 1 WHERE EmpID BETWEEN 101 AND 120"));
+    db.exec(QStringLiteral("INSERT INTO tblAgent (AgentID, AgentCode, AgentName, Commission) VALUES (201, 'AG1', 'AGENT 1', 1), "
+                           "(202, 'AG2', 'AGENT 2', 1), (203, 'AG3', 'AGENT 3', 1), (204, 'AG4', 'AGENT 4', 1), (205, 'AG5', 'AGENT 5', 1)"));
+    db.exec(QStringLiteral("UPDATE tblSales SET AgentID = CASE WHEN InvId % 4 = 0 THEN 0 ELSE 201 + InvId % 5 END"));
+    tx.commit();
+}
+
 }  // namespace sdtest

@@ -30,6 +30,11 @@ void AddBenchBillMovements(sd::Db& db, qint64 sales);
 // for every bill but each fifth (a card part on every third of them).
 void AddBenchDesk(sd::Db& db, qint64 sales);
 
+// The groups of the sales reports over what AddBenchDesk wrote: two categories and two makers on
+// the first two items (the third has neither), salesmen's targets and commissions, and five
+// agents in turn on every bill but each fourth.
+void AddBenchGroups(sd::Db& db);
+
 // Runs write(first, last) over the rows 1 to rows, `chunk` of them at a time, each in a unit of
 // its own.
 void WriteInChunks(sd::Db& db, qint64 rows, qint64 chunk, const std::function<void(qint64 first, qint64 last)>& write);

@@ -4,8 +4,8 @@
 #include "voucher/AccountsSave.h"
 #include "books/engine/AccountsVoucher.h"
 #include "core/AppState.h"
-#include "masters/ledgers/LedgerRecord.h"
 #include "masters/items/ItemRecord.h"
+#include "masters/ledgers/LedgerRecord.h"
 #include "masters/payroll/AgentCategory.h"
 #include "masters/payroll/Employee.h"
 #include "platform/Dialogs.h"
@@ -133,6 +133,8 @@ struct Bill {
     int taxMode = sales::TaxVAT;
     QString salesmanCode;
     sales::CashDesk* desk = nullptr;  // the tender saved with the bill
+    qint64 agent = 0;
+    QVector<SaleLineFigures> figures;  // per line, in the lines' order (none: the item's own)
 };
 
 sales::SalesBill sale(sd::Db& db, const Bill& b)
@@ -150,10 +152,20 @@ sales::SalesBill sale(sd::Db& db, const Bill& b)
     bill.TaxModeIdx = b.taxMode;
     if (b.mop == sales::MopCard)
         bill.CardBankID = kStateBank;
+    bill.AgentID = b.agent;
+    int line = 0;
     for (const auto& [code, qty] : b.lines) {
         const int r = bill.msg.rows() - 1;
         need(sales::SalesLines(db, bill, vch).FillItemInteli(r, code), "a sales line");
         bill.msg.setText(r, sales::colQty, qty);
+        if (line < b.figures.size()) {
+            const SaleLineFigures& f = b.figures[line];
+            const std::pair<int, QString> typed[] = {{sales::colFree, f.free}, {sales::colRate, f.rate}, {sales::colMRP, f.mrp}};
+            for (const auto& [column, text] : typed)
+                if (!text.isEmpty())
+                    bill.msg.setText(r, column, text);
+        }
+        ++line;
         sales::SalesCalc(bill, vch).CalcAmounts();
     }
     sales::SalesSave save(db, bill, vch);
@@ -606,6 +618,158 @@ void BuildPurchases(sd::Db& db)
     // Billed in July, taken into stock in August.
     purchase(db, QDate(2026, 7, 30), QStringLiteral("MT-141"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
              {{kOil, "OIL", "2", "100", "12", "OL1"}}, QDate(2026, 8, 2), purchase::TaxVAT, 2);
+}
+
+namespace {
+
+qint64 category(sd::Db& db, const QString& name)
+{
+    masters::CategoryRecord c;
+    c.Category = name;
+    const masters::MasterOutcome out = masters::CategoryEngine::Save(db, c, true, {});
+    need(out.saved, "a category");
+    return c.CategoryID;
+}
+
+qint64 agent(sd::Db& db, const QString& code, const QString& name, double commission)
+{
+    masters::AgentRecord a{0, code, name, QStringLiteral("NORTH"), commission, true};
+    need(masters::AgentEngine::Save(db, a, true, {}).saved, "an agent");
+    return a.AgentID;
+}
+
+// An item as the item window saves a new one: its maker, category and rates.
+void madeItem(sd::Db& db, const QString& code, const QString& name, const QString& maker, qint64 categoryId, double prate,
+              double srate, double mrp, double gst)
+{
+    masters::ItemRecord i;
+    i.ItemCode = code;
+    i.ItemName = name;
+    i.Manufacturer = maker;
+    i.CategoryID = categoryId;
+    i.Prate = prate;
+    i.Srate = srate;
+    i.MRP = mrp;
+    i.GSTPER = gst;
+    i.PstPer = gst;
+    i.Unit = QStringLiteral("NOS");
+    masters::ItemEngine::Save(db, i, false, {}, {});
+}
+
+void target(sd::Db& db, const QString& code, double amount, double percent)
+{
+    const qint64 id = db.scalar(QStringLiteral("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = ?"), {code}).toLongLong();
+    std::optional<masters::EmployeeRecord> e = masters::EmployeeEngine::Load(db, id);
+    need(e.has_value(), "a salesman's target");
+    e->TargetAmount = amount;
+    e->CommissionPer = percent;
+    mdlMain::UserLogEntry log;
+    log.Action = QStringLiteral("Save");
+    log.FormName = QStringLiteral("frmEmployee");
+    need(masters::EmployeeEngine::Save(db, *e, false, 0, log).saved, "a salesman's target");
+}
+
+void taxNumber(sd::Db& db, qint64 lid, const QString& tin)
+{
+    std::optional<masters::LedgerRecord> l = masters::LedgerEngine::Load(db, lid);
+    need(l.has_value(), "a tax number");
+    l->Fax = tin;
+    masters::LedgerEngine::Save(db, *l, true);
+}
+
+}  // namespace
+
+void BuildSalesGroups(sd::Db& db)
+{
+    BuildSalesDesk(db);
+    const Answering answering;
+    const qint64 care = category(db, QStringLiteral("PERSONAL CARE"));
+    const qint64 grocery = category(db, QStringLiteral("GROCERY"));
+    madeItem(db, QStringLiteral("SHAM"), QStringLiteral("SHAMPOO 200ML"), QLatin1String(kDroz), care, 90, 120, 130, 18);
+    madeItem(db, QStringLiteral("PASTE"), QStringLiteral("TOOTH PASTE 150G"), QStringLiteral("COLGRO"), care, 40, 50, 55, 12);
+    madeItem(db, QStringLiteral("DAL"), QStringLiteral("TOOR DAL 1KG"), QLatin1String(kDroz), grocery, 100, 120, 125, 5);
+    pickers::ItemSearchIndex::instance().invalidate();
+    const auto id = [&](const char* code) {
+        return db.scalar(QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemCode = ?"), {QLatin1String(code)}).toLongLong();
+    };
+    purchase(db, QDate(2026, 6, 2), QStringLiteral("MT-140"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{id("SHAM"), "SHAM", "40", "90", "18"}, {id("PASTE"), "PASTE", "40", "40", "12"}, {id("DAL"), "DAL", "40", "100", "5"}});
+    const qint64 arun = agent(db, QStringLiteral("ARUN"), QStringLiteral("ARUN AGENCIES"), 2);
+    const qint64 bala = agent(db, QStringLiteral("BALA"), QStringLiteral("BALA TRADERS"), 1);
+    ledger(db, kSunil, QStringLiteral("SUNIL & SONS"), QStringLiteral("SUNIL"), 10, 0, QStringLiteral("Dr"));
+    taxNumber(db, kRavi, QStringLiteral("29AAA1111"));
+    taxNumber(db, kAnitha, QStringLiteral("32BBB2222"));
+    const qint64 raju = db.scalar(QStringLiteral("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = 'RAJU'")).toLongLong();
+    const qint64 meera = db.scalar(QStringLiteral("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = 'MEERA'")).toLongLong();
+
+    Bill b;
+    b.day = QDate(2026, 6, 5);
+    b.mop = sales::MopCredit;
+    b.party = kRavi;
+    b.partyName = QStringLiteral("RAVI");
+    b.salesman = raju;
+    b.salesmanCode = QStringLiteral("RAJU");
+    b.agent = arun;
+    // Two makers' items and one of none; the shampoo twice, the second at a lower rate and MRP.
+    b.lines = {{"SHAM", "2"}, {"DAL", "3"}, {"SOAP", "1"}, {"SHAM", "1"}};
+    b.figures = {{"1", {}, {}}, {}, {}, {{}, "100", "125"}};
+    sale(db, b);
+
+    b = Bill{};
+    b.day = QDate(2026, 6, 5);
+    b.salesman = meera;
+    b.salesmanCode = QStringLiteral("MEERA");
+    b.agent = bala;
+    b.lines = {{"SHAM", "1"}, {"PASTE", "2"}};
+    sale(db, b);
+
+    b = Bill{};
+    b.day = QDate(2026, 6, 20);
+    b.mop = sales::MopCredit;
+    b.party = kAnitha;
+    b.partyName = QStringLiteral("ANITHA");
+    b.salesman = raju;
+    b.salesmanCode = QStringLiteral("RAJU");
+    b.agent = arun;
+    b.lines = {{"PASTE", "3"}, {"DAL", "1"}};
+    b.figures = {{"1", {}, {}}};
+    sale(db, b);
+
+    // Free goods only, from a salesman of no target.
+    b = Bill{};
+    b.day = QDate(2026, 6, 22);
+    b.salesman = db.scalar(QStringLiteral("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = 'D''SOUZA'")).toLongLong();
+    b.salesmanCode = QStringLiteral("D'SOUZA");
+    b.lines = {{"SHAM", "0"}};
+    b.figures = {{"2", {}, {}}};
+    sale(db, b);
+
+    // A bill of no salesman.
+    b = Bill{};
+    b.day = QDate(2026, 6, 26);
+    b.salesman = 0;
+    b.lines = {{"TEA", "1"}};
+    sale(db, b);
+
+    // SUNIL's only bill, cancelled; an agent's cancelled bill counts for nobody.
+    b = Bill{};
+    b.day = QDate(2026, 6, 24);
+    b.mop = sales::MopCredit;
+    b.party = kSunil;
+    b.partyName = QStringLiteral("SUNIL");
+    b.salesman = meera;
+    b.salesmanCode = QStringLiteral("MEERA");
+    b.agent = bala;
+    b.lines = {{"DAL", "2"}};
+    cancel(db, sale(db, b), 1);
+
+    // RAJU passes his target; MEERA's June sales are her target exactly (set from the books).
+    target(db, QStringLiteral("RAJU"), 500, 2);
+    const double meeraSales = db.scalar(QStringLiteral("SELECT SUM(BillAmt) FROM tblSales WHERE SalesMan = 'MEERA' AND Cancelled = 0 "
+                                                       "AND InvDate BETWEEN ? AND ?"),
+                                        {QDate(2026, 6, 1), QDate(2026, 6, 30)})
+                                  .toDouble();
+    target(db, QStringLiteral("MEERA"), meeraSales, 3);
 }
 
 }  // namespace sdtest::golden

@@ -14,6 +14,11 @@
 
 namespace sdtest::golden {
 
+// A sales line's figures typed over the item's own: free quantity, rate, MRP (empty: as filled).
+struct SaleLineFigures {
+    QString free, rate, mrp;
+};
+
 // Ledgers (names hold blanks and colons, as shop ledgers do).
 inline constexpr qint64 kRavi = 601, kAnitha = 602, kMega = 603, kStateBank = 604, kRent = 605, kElectricity = 606,
                         kCapital = 607;
@@ -123,5 +128,17 @@ void BuildTaxStatements(sd::Db& db);
 inline constexpr qint64 kFresh = 608, kDaily = 609;  // DAILY is paid in cash only
 inline constexpr qint64 kDal = 705;  // kOil is the stock desk's
 void BuildPurchases(sd::Db& db);
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+// The sales reports of groups and people: the sales desk's June with items of two makers in two
+// categories (one maker's name with a quote), agents, salesmen's targets and commissions, free
+// goods (a line of free goods only), an item sold at two rates and two MRPs, customers with tax
+// numbers, and a customer whose only bill is cancelled.
+inline constexpr qint64 kSunil = 608;
+inline constexpr char kDroz[] = "D'ROZ";
+void BuildSalesGroups(sd::Db& db);
 
 }  // namespace sdtest::golden

@@ -276,6 +276,10 @@ void EachQueryRow(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
     ChildRows child;
     if (query.child)
         child = readChild(db, *query.child);
+    // A child of no rows names its columns by a query of its own, run before the parent's rows
+    // stream: on PostgreSQL a query sent while they arrive would end them after the first.
+    if (query.child && child.cols.names.isEmpty())
+        child.cols = emptyColumns(db, query.child->sql, query.child->params);
     Columns parent;
     QVector<int> relateAt;
     bool started = false, stopped = false;
@@ -283,8 +287,6 @@ void EachQueryRow(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
         parent = cols;
         if (query.child)
             relateAt = positions(parent, query.child->parentColumns, QStringLiteral("parent"));
-        if (query.child && child.cols.names.isEmpty())
-            child.cols = emptyColumns(db, query.child->sql, query.child->params);
         sink.columns(parent.names, child.cols.names);
         started = true;
     };

@@ -177,6 +177,26 @@ ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, co
     return LaidOut(db, q, r, title, layout, {});
 }
 
+ReportTable LaidOut(ReportTable t, const ReportRequest& r, const QString& title, const GridLayout& layout)
+{
+    t.title = title;
+    t.kind = r.kind;
+    FillStyletoFlexGrid(t);
+    for (const auto& [from, to] : layout.moves)
+        t.moveColumn(from, to);
+    if (t.columnCount() < static_cast<int>(layout.widths.size()))
+        t.setColumnCount(static_cast<int>(layout.widths.size()));
+    if (!layout.format.isEmpty())
+        t.setFormatString(layout.format);
+    MangeColumnWidth(t, true, layout.widths);
+    if (!layout.dates.isEmpty())
+        FormatDateinGrid(t, 1, layout.dates);
+    // An empty report keeps its heading alone: the display says there is nothing to show.
+    if (!layout.totals.empty() && t.rowCount() > 1)
+        SumupCols(t, 1, layout.totals);
+    return t;
+}
+
 void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute)
 {
     DefinePeriodReport(KindOf(QLatin1String(key)), std::move(compute));

@@ -28,6 +28,8 @@ struct GridLayout {
 ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout,
                     const RowsArrived& onRows);
 ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout);
+// A table read already (and completed by its report) laid out the same way.
+ReportTable LaidOut(ReportTable t, const ReportRequest& r, const QString& title, const GridLayout& layout);
 
 // Registers the kind of the tree key as a report computed by compute (which may hand its rows
 // on as it reads them), re-run with a new period.

@@ -13,6 +13,7 @@ QStringList SalesReportKinds()
     for (const char* k : {kDayBook, kCancelled, kDayBookSplit, kDiscounted, kUserWiseItem, kTaxTypeDayBook, kTaxSplitRows, kVatSales,
                           kItemWise, kItemBatch, kItemSummary, kCustomerDayBook, kCashDesk, kCashDeskSalesMan})
         out << KindOf(QLatin1String(k));
+    out << SalesFamilyKinds();
     return out;
 }
 
@@ -22,11 +23,12 @@ void RegisterSalesReports()
     RegisterSalesTaxDayBooks();
     RegisterSalesItemReports();
     RegisterSalesCustomerReports();
+    RegisterSalesFamilies();
 }
 
 std::optional<SalesPaper> PaperOf(const ReportRequest& request)
 {
-    for (auto paper : {DayBookPaper, TaxDayBookPaper, ItemPaper, CustomerPaper})
+    for (auto paper : {DayBookPaper, TaxDayBookPaper, ItemPaper, CustomerPaper, FamilyPaper})
         if (std::optional<SalesPaper> p = paper(request))
             return p;
     return std::nullopt;

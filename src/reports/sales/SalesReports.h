@@ -8,6 +8,7 @@
 
 #include "core/db/Db.h"
 #include "reports/engine/ReportRegistry.h"
+#include "reports/sales/SalesReportFamilies.h"
 
 #include <functional>
 #include <optional>
@@ -70,6 +71,7 @@ struct SalesPaper {
     QString otherControl, otherCaption;
     // Further changes to the opened report (captions, formats, bands shown or hidden); none: none.
     std::function<void(BandedReport&)> adjust;
+    PaperTouches touches;
 };
 // The printed form of the request's kind; none for a kind printed only as a grid.
 std::optional<SalesPaper> PaperOf(const ReportRequest& request);

@@ -21,8 +21,9 @@ ReportQuery taxTypeQuery(const ReportRequest& r)
                            "s.OtherExpense AS \"OtherExpense\", s.CashDiscount AS \"CashDiscount\", s.RoundOff AS \"RoundOff\", "
                            "s.BillAmt AS \"Amount\", s.InvNo AS \"InvoiceNo\", s.AutoNum AS \"AutoNum\" "
                            "FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID WHERE s.cancelled = 0");
-    q.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) + QStringLiteral(" AND ") +
-             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
+    // Two statements: the tax mode's value is bound before the voucher types'.
+    q.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) + QStringLiteral(" AND ");
+    q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
              QStringLiteral("s.InvDate BETWEEN ? AND ? ORDER BY s.InvDate, s.AutoNum, s.InvNo");
     q.params << r.from << r.to;
     return q;
@@ -48,8 +49,9 @@ ReportTable taxSplitRows(sd::Db& db, const ReportRequest& r, const RowsArrived& 
         "SUM(si.TaxAmount) AS \"TaxAmount\", SUM(si.iCessOnTax) AS \"iCessOnTax\", "
         "SUM(si.iTaxableAmount) + SUM(si.TaxAmount) + SUM(si.iCessOnTax) AS \"ItemWiseNetAmount\", SUM(si.iNetAmt) AS \"BillAmount\" "
         "FROM tblSalesItem si JOIN tblSales s ON si.InvID = s.InvId JOIN tblLedger l ON s.LedgerId = l.LID WHERE s.cancelled = 0");
-    q.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) + QStringLiteral(" AND ") +
-             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
+    // Two statements: the tax mode's value is bound before the voucher types'.
+    q.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) + QStringLiteral(" AND ");
+    q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
              QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY s.InvNo, s.InvDate, s.Party, l.Fax, l.Area, si.TaxPer, "
                             "s.SortNumber, s.InvID, s.VchType ORDER BY s.SortNumber, s.InvID, si.TaxPer");
     q.params << r.from << r.to;

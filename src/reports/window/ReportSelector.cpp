@@ -11,9 +11,8 @@
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "platform/Screen.h"
-#include "core/db/Connections.h"
-#include "core/print/BandedViewService.h"
 #include "reports/engine/banded/BandedReports.h"
+#include "reports/sales/SalesReportFamilies.h"
 #include "reports/sales/SalesReports.h"
 
 #include <QCheckBox>
@@ -276,20 +275,12 @@ bool ReportSelector::printPaper(const reports::sales::SalesPaper& paper)
     std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper.report);
     if (!report)
         return false;
-    // A report that heads itself (the purchase bill) is given no heading.
-    if (!paper.heading.isEmpty())
-        if (reports::BandControl* heading = report->control(QStringLiteral("lblHeading")))
-            heading->caption = paper.heading;
-    if (!paper.otherControl.isEmpty())
-        if (reports::BandControl* c = report->control(paper.otherControl))
-            c->caption = paper.otherCaption;
-    if (paper.hideDetail)
-        std::erase_if(report->bands, [](const reports::Band& b) { return b.kind == reports::Band::Detail; });
+    reports::sales::ApplyPaper(*report, paper);
     if (paper.adjust)
         paper.adjust(*report);
-    const reports::ReportQuery query = paper.query;
+    const reports::sales::SalesPaper kept = paper;
     const reports::BandedReport shown = *report;
-    sd::bandedview::Show({shown, [shown, query] { return reports::FillBandedReport(sd::gcnCompany(), shown, query); }});
+    sd::bandedview::Show({shown, [shown, kept] { return reports::sales::PaperRows(sd::gcnCompany(), shown, kept); }});
     return true;
 }
 

@@ -50,6 +50,10 @@ private:
     void accountsDisplay(const reports::ReportRequest& r);
     bool printed(const reports::ReportRequest& r);
     bool needCustomer();
+    // The detail, customer, salesman, tax, category and price reports: their options, and the
+    // tax splits and checks they need before a display (true: handled or stopped).
+    void familyOptions(const QString& key, reports::ReportRequest& r) const;
+    bool familyShow(const QString& key, reports::ReportRequest& r, bool paper);
 };
 
 // Registers "frmSalesReport" with the window registry.

@@ -114,6 +114,7 @@ reports::ReportRequest frmSalesReport::request(const QString& key) const
         opt(la::kOptReportType, computer ? QStringLiteral("COMPUTERWISE") : QStringLiteral("USERWISE"));
         opt(la::kOptInvRange, txtItem->text());
     }
+    familyOptions(key, r);
     return r;
 }
 
@@ -212,6 +213,8 @@ void frmSalesReport::cmdShowClick()
             r.ids = {itemTag};
             if (!(paper && printed(r)))
                 display(r);
+        } else if (familyShow(key, r, paper)) {
+            // Shown, or stopped with its message.
         } else if (reports::FindReport(r.kind)) {
             if (!(paper && printed(r)))
                 display(r);

@@ -1,0 +1,125 @@
+// The tax listings of the sales: the state VAT annexures of the sales to VAT buyers (per bill, per
+// buyer's TIN, per bill, rate, commodity and category) and the sales tax statement, the items
+// sold at each tax rate.
+#include "reports/sales/SalesReportFamilies.h"
+#include "reports/sales/SalesReportKit.h"
+#include "reports/sales/SalesReports.h"
+
+namespace reports::sales {
+
+namespace {
+
+// Bills of the VAT tax types, not cancelled, of the period and voucher types.
+QString vatBills(const ReportRequest& r, sd::Params& p)
+{
+    p << QStringLiteral("VAT ExDuty") << QStringLiteral("VAT");
+    QString s = QStringLiteral(" WHERE s.cancelled = 0 AND s.TaxType IN (?, ?) AND ") + r.vchTypes.condition(QStringLiteral("s.VchType"), p) +
+                QStringLiteral("s.InvDate BETWEEN ? AND ?");
+    p << r.from << r.to;
+    return s;
+}
+
+ReportTable vatListing(sd::Db& db, const ReportRequest& r)
+{
+    ReportQuery q;
+    GridLayout l;
+    const char* words = nullptr;
+    if (IsKind(r, kVatKarnataka)) {
+        words = "Details of Sales (KARNATAKA) from ";
+        q.sql = QStringLiteral("SELECT l.Fax AS \"TIN\", l.LAliasName AS \"Party\", s.InvNo AS \"InvNo\", s.InvDate AS \"InvDate\", "
+                               "s.GrossAmt AS \"NetValue\", s.TaxAmt AS \"TaxValue\", s.OtherExpense AS \"OtherValue\", s.BillAmt AS \"Total\" "
+                               "FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID") +
+                vatBills(r, q.params) + QStringLiteral(" ORDER BY s.InvDate, s.InvNo, l.LAliasName, s.InvId");
+        l.totals = Columns(4, 7);
+        l.dates = QStringLiteral("3");
+    } else if (IsKind(r, kVatMaharashtra)) {
+        // Buyers without a TIN are one row under an empty TIN, the last.
+        words = "Details of Sales (MHVAT) J1 from ";
+        q.sql = QStringLiteral("SELECT COALESCE(l.Fax, '') AS \"TINNO\", SUM(s.Taxable) AS \"Taxable\", SUM(s.TaxAmt) AS \"TaxAmount\", "
+                               "SUM(s.TaxAmt + s.Taxable) AS \"GrossTotal\" FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID") +
+                vatBills(r, q.params) + QStringLiteral(" GROUP BY COALESCE(l.Fax, '') ORDER BY 1 DESC");
+        l.totals = Columns(1, 3);
+    } else {
+        words = "Details of Sales (TNVAT) from ";
+        q.sql = QStringLiteral("SELECT s.Party AS \"Party\", l.Fax AS \"TINNo\", i.CommCode AS \"CommCode\", s.InvNo AS \"InvNo\", "
+                               "s.InvDate AS \"InvDate\", SUM(si.iTaxableAmount) AS \"TaxableAmount\", SUM(si.TaxAmount) AS \"TaxAmount\", "
+                               "si.TaxPer AS \"TaxPer\", SUM(si.iTaxableAmount + si.TaxAmount) AS \"TotalValue\", c.Category AS \"Category\" "
+                               "FROM tblSalesItem si JOIN tblSales s ON si.InvID = s.InvId JOIN tblItemMaster i ON si.ItemId = i.ItemID "
+                               "JOIN tblCategories c ON i.CategoryID = c.CategoryID JOIN tblLedger l ON s.LedgerId = l.LID") +
+                vatBills(r, q.params) +
+                QStringLiteral(" GROUP BY si.TaxPer, l.Fax, i.CommCode, c.Category, s.Party, s.InvNo, s.InvDate, s.InvId "
+                               "ORDER BY s.InvDate, s.InvNo, s.InvId, si.TaxPer, c.Category, i.CommCode");
+        l.totals = {5, 6, 8};
+        l.dates = QStringLiteral("4");
+    }
+    return LaidOut(db, q, r, (QLatin1String(words) + Period(r)).toUpper(), l);
+}
+
+// The rates are every rate ever billed (or the one chosen), whatever the period: a rate without
+// sales in the period is an empty group.
+ReportQuery taxStatementQuery(const ReportRequest& r)
+{
+    ReportQuery q;
+    q.sql = QStringLiteral("SELECT DISTINCT si.TaxPer AS \"GSTPER\" FROM tblSalesItem si JOIN tblSales s ON si.InvID = s.InvId "
+                           "WHERE si.TaxPer IS NOT NULL");
+    if (const std::optional<double> rate = TaxRateOption(r)) {
+        q.sql += QStringLiteral(" AND si.TaxPer = ?");
+        q.params << *rate;
+    }
+    q.sql += QStringLiteral(" ORDER BY 1");
+    ChildQuery c;
+    c.parentColumns = {QStringLiteral("GSTPER")};
+    c.childColumns = {QStringLiteral("TaxPer")};
+    c.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", '' AS \"vchtype\", i.ItemName AS \"ItemName\", "
+                           "i.ItemCode AS \"ItemCode\", SUM(si.Qty) AS \"Qty\", si.Rate AS \"Rate\", si.TaxPer AS \"TaxPer\", "
+                           "SUM(si.iCessOnTax) AS \"iCessOnTax\", SUM(si.iTaxableAmount) AS \"Taxable\", SUM(si.TaxAmount) AS \"TaxAmount\", "
+                           "SUM(si.iNetAmt) AS \"NetAmount\", SUM(si.Amount) AS \"Amount\", SUM(si.Amount) AS \"BillAmount\" "
+                           "FROM tblSalesItem si JOIN tblItemMaster i ON i.ItemID = si.ItemId JOIN tblSales s ON si.InvID = s.InvId "
+                           "WHERE s.cancelled = 0");
+    // One statement per bound part: the values go in the order the text names them.
+    c.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), c.params) + QStringLiteral(" AND ");
+    c.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +
+             QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY i.ItemID, i.ItemName, i.ItemCode, si.TaxPer, si.Rate "
+                           "ORDER BY si.TaxPer, i.ItemName, i.ItemID, si.Rate");
+    c.params << r.from << r.to;
+    q.child = c;
+    return q;
+}
+
+// The month is the from-date's, whatever the period.
+QString month(const ReportRequest& r) { return r.from.toString(QStringLiteral("MMMM.  yyyy")); }
+
+ReportTable taxStatement(sd::Db& db, const ReportRequest& r)
+{
+    GridLayout l;
+    l.moves = {{0, 3}};
+    l.format = QStringLiteral("|||<Tax%|<ItemName|<ItemCode|>Qty|>Rate|>TaxPer|>iCessOnTax|>Taxable|>TaxAmount|>NetAmount||");
+    l.widths = Widths({0, 0, 0, 0.08, 0.2, 0.2}, 6, 12, {0, 0, 0});
+    l.totals = Columns(6, 12);
+    return LaidOut(WithParentRows(ReadQuery(db, taxStatementQuery(r)), 1), r, QStringLiteral("SALES TAX STATEMENT FOR THE MONTH OF  ") + month(r), l);
+}
+
+}  // namespace
+
+void RegisterSalesTaxStatements()
+{
+    for (const char* k : {kVatKarnataka, kVatMaharashtra, kVatTamilNadu})
+        DefineSalesReport(k, vatListing);
+    DefineSalesReport(kTaxStatement, taxStatement);
+}
+
+std::optional<SalesPaper> TaxStatementPaper(const ReportRequest& r)
+{
+    if (!IsKind(r, kTaxStatement))
+        return std::nullopt;
+    SalesPaper p{QStringLiteral("rptTaxStatement"), QStringLiteral("TAX STATEMENT FOR THE MONTH OF  ") + month(r), taxStatementQuery(r),
+                 false, {}, {}, {}};
+    // The summary: the rate and grand totals alone.
+    if (r.options.value(QLatin1String(kOptSummary)).toBool()) {
+        p.touches.hiddenBands = {Band::GroupHeader, Band::Detail};
+        p.touches.hidden = {QStringLiteral("Line4"), QStringLiteral("Line5"), QStringLiteral("Label2"), QStringLiteral("Label3")};
+    }
+    return p;
+}
+
+}  // namespace reports::sales
