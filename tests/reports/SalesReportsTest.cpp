@@ -92,6 +92,12 @@ TEST_P(SalesReportsTest, FiltersNarrowTheBillsByTheirBoundValues)
 {
     const qint64 dsouza = db().scalar("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = ?", {"D'SOUZA"}).toLongLong();
     ASSERT_NE(dsouza, 0);
+    // The payment mode of D'SOUZA's bill and of his cancelled one: with his name they find them,
+    // whatever order the two values are bound in.
+    const QString mop6 = db().scalar("SELECT MOP FROM tblSales WHERE InvNo = '6' AND SalesManID = ?", {dsouza}).toString();
+    const QString mop7 = db().scalar("SELECT MOP FROM tblSales WHERE InvNo = '7' AND SalesMan = ?", {"D'SOUZA"}).toString();
+    ASSERT_FALSE(mop6.isEmpty());
+    ASSERT_FALSE(mop7.isEmpty());
     const struct {
         const char* what;
         reports::ReportRequest request;
@@ -104,6 +110,9 @@ TEST_P(SalesReportsTest, FiltersNarrowTheBillsByTheirBoundValues)
         {"the user's bills", june(rs::kDayBook, {{rs::kOptUserID, 2}}), 5, {"5", "2"}},
         {"two types", june(rs::kDayBook, {}, {"Sales", "Sales Credit"}), 5, {"4", "5", "2", "6"}},
         {"cancelled of a salesman by code", june(rs::kCancelled, {{rs::kOptSalesMan, "D'SOUZA"}}), 4, {"7"}},
+        {"a salesman's bills of a payment mode",
+         june(rs::kDayBook, {{rs::kOptMop, mop6}, {rs::kOptSalesManID, dsouza}, {rs::kOptSalesMan, "D'SOUZA"}}), 5, {"6"}},
+        {"cancelled of a salesman and a payment mode", june(rs::kCancelled, {{rs::kOptMop, mop7}, {rs::kOptSalesMan, "D'SOUZA"}}), 4, {"7"}},
         {"tax mode CST", june(rs::kTaxTypeDayBook, {{rs::kOptTaxMode, "CST"}}), 4, {"6"}},
         {"no such tax mode", june(rs::kTaxTypeDayBook, {{rs::kOptTaxMode, "O'SEAS"}}), 4, {}},
         {"tax mode VAT of one type", june(rs::kTaxTypeDayBook, {{rs::kOptTaxMode, "VAT"}}, {"Sales Credit"}), 4, {"2"}},

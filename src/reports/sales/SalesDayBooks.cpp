@@ -11,7 +11,9 @@ namespace {
 // date keeps its group) the customers' area.
 QString billFilters(const ReportRequest& r, sd::Params& p, bool area)
 {
-    QString s = TextFilter(r, kOptMop, QStringLiteral("s.MOP"), p) + IdFilter(r, kOptSalesManID, QStringLiteral("s.SalesManID"), p);
+    // One statement each: the values are bound in the order the conditions are written.
+    QString s = TextFilter(r, kOptMop, QStringLiteral("s.MOP"), p);
+    s += IdFilter(r, kOptSalesManID, QStringLiteral("s.SalesManID"), p);
     if (area)
         s += TextFilter(r, kOptArea, QStringLiteral("l.Area"), p);
     return s;
@@ -90,7 +92,9 @@ ReportTable dayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
 // The cancelled bills: by name of salesman, not by id, and no area.
 QString cancelledFilters(const ReportRequest& r, sd::Params& p)
 {
-    return TextFilter(r, kOptMop, QStringLiteral("s.MOP"), p) + TextFilter(r, kOptSalesMan, QStringLiteral("s.SalesMan"), p);
+    QString s = TextFilter(r, kOptMop, QStringLiteral("s.MOP"), p);
+    s += TextFilter(r, kOptSalesMan, QStringLiteral("s.SalesMan"), p);
+    return s;
 }
 
 ReportTable cancelled(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
