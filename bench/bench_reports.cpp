@@ -1484,6 +1484,10 @@ void stockReports(sd::Engine engine)
                            {yearEnd}, rst::StockAgeingRequest(false, yearEnd, 0, QStringLiteral("<ALL>"), QStringLiteral("<ALL>"))));
     } catch (const std::exception& e) {
         std::printf("%s: the stock reports benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
 // SD_BENCH_PART=purchase: the purchase reports of a month over SD_BENCH_PURCHASES purchase bills
 // of 5 lines (200,000 by default: a million lines), each beside the raw read of the same rows.
 void purchaseReports(sd::Engine engine)
@@ -1596,6 +1600,8 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "stockreports") {
         sdtest::ForEachBenchEngine(stockReports);
+        return 0;
+    }
     if (qgetenv("SD_BENCH_PART") == "purchase") {
         sdtest::ForEachBenchEngine(purchaseReports);
         return 0;
