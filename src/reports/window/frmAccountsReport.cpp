@@ -84,16 +84,10 @@ frmAccountsReport::frmAccountsReport(QWidget* parent)
 
     auto* options = new QGridLayout;
     int row = 0;
-    options->addWidget(LBLfrom, row, 0);
-    options->addWidget(dtpFrom, row, 1);
-    options->addWidget(lblTO, row, 2);
-    options->addWidget(dtpTo, row++, 3);
-    options->addWidget(LBLvCHtYPE, row, 0);
-    options->addWidget(cboVchType, row++, 1, 1, 3);
-    options->addWidget(lblitem, row, 0);
-    options->addWidget(txtItem, row++, 1, 1, 3);
-    options->addWidget(lblSeelectList, row, 0, Qt::AlignTop);
-    options->addWidget(lstSelect, row++, 1, 1, 3);
+    addPeriod(options, row);
+    addRow(options, row, LBLvCHtYPE, cboVchType);
+    addRow(options, row, lblitem, txtItem);
+    addRow(options, row, lblSeelectList, lstSelect, Qt::AlignTop);
     options->addWidget(lbldays, row, 0);
     options->addWidget(txtDays, row++, 1);
     options->addWidget(chkDosPrint, row++, 1);

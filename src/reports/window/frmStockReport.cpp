@@ -186,18 +186,11 @@ frmStockReport::frmStockReport(QWidget* parent) : ReportSelector(QStringLiteral(
 
     auto* options = new QGridLayout;
     int row = 0;
-    options->addWidget(LBLfrom, row, 0);
-    options->addWidget(dtpFrom, row, 1);
-    options->addWidget(lblTO, row, 2);
-    options->addWidget(dtpTo, row++, 3);
-    options->addWidget(LBLvCHtYPE, row, 0);
-    options->addWidget(cboVchType, row++, 1, 1, 3);
-    options->addWidget(lblSelect, row, 0);
-    options->addWidget(cboSelect, row++, 1, 1, 3);
-    options->addWidget(lblitem, row, 0);
-    options->addWidget(txtItem, row++, 1, 1, 3);
-    options->addWidget(lblPrdType, row, 0, Qt::AlignTop);
-    options->addWidget(lstItemClass, row++, 1, 1, 3);
+    addPeriod(options, row);
+    addRow(options, row, LBLvCHtYPE, cboVchType);
+    addRow(options, row, lblSelect, cboSelect);
+    addRow(options, row, lblitem, txtItem);
+    addRow(options, row, lblPrdType, lstItemClass, Qt::AlignTop);
     options->addWidget(cboCosting, row, 1, 1, 2);
     options->addWidget(cmdUpdate, row++, 3);
     options->addWidget(chkConversion, row, 1);
