@@ -144,6 +144,20 @@ TEST_P(PurchaseReportsTest, FiltersNarrowTheBillsByTheirBoundValues)
     }
 }
 
+// A ticked type narrows the reports that read the lines too: its values are bound before the
+// period's, as their conditions are written.
+TEST_P(PurchaseReportsTest, ATickedTypeNarrowsTheLineReports)
+{
+    for (const char* kind : {rp::kDetail, rp::kCategoryWise, rp::kTaxStatement}) {
+        SCOPED_TRACE(kind);
+        const QString all = run(july(kind)).toText();
+        const QString local = run(july(kind, {}, {"Local Purchase"})).toText();
+        EXPECT_TRUE(all.contains("DAL")) << all.toStdString();
+        EXPECT_TRUE(local.contains("OIL")) << local.toStdString();
+        EXPECT_FALSE(local.contains("DAL")) << local.toStdString();
+    }
+}
+
 // The day book by tax rate lists a bill once, its lines of the rate summed in one row.
 TEST_P(PurchaseReportsTest, TheTaxRateDayBookSumsTheRatesLinesOfABill)
 {

@@ -10,8 +10,7 @@ namespace {
 // Bills from their suppliers in the period, after the kind's own condition.
 QString billsWhere(const ReportRequest& r, const QString& condition, sd::Params& p)
 {
-    return QStringLiteral(" FROM tblPurchase p JOIN tblLedger l ON p.LedgerId = l.LID WHERE ") + condition + VoucherTypes(r, p) +
-           DateBetween(r, p);
+    return QStringLiteral(" FROM tblPurchase p JOIN tblLedger l ON p.LedgerId = l.LID WHERE ") + condition + TypesAndPeriod(r, p);
 }
 
 // Their lines: the child of each statement below. The period is repeated so that only the
@@ -25,7 +24,7 @@ ChildQuery lines(const ReportRequest& r, const QString& select, const QString& o
     c.sql = QStringLiteral("SELECT ") + select +
             QStringLiteral(" FROM tblPurchaseItem pi JOIN tblPurchase p ON p.InvId = pi.InvID JOIN tblItemMaster i ON i.ItemID = pi.ItemId "
                            "WHERE ") +
-            condition + VoucherTypes(r, c.params) + DateBetween(r, c.params) + QStringLiteral(" ORDER BY ") + order;
+            condition + TypesAndPeriod(r, c.params) + QStringLiteral(" ORDER BY ") + order;
     c.parentColumns = {QLatin1String(parentKey)};
     c.childColumns = {QLatin1String(childKey)};
     return c;

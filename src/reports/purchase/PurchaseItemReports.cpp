@@ -59,7 +59,7 @@ ReportTable summary(sd::Db& db, const ReportRequest& r, bool maker)
                          .arg(groupOf(true))
                    : QStringLiteral("SELECT 'OpenPurchaseCategorywiseDetail' AS \"opentype\", c.CategoryID AS \"CategoryID\", "
                                     "'' AS \"vchtype\", c.Category AS \"Category\", ")) +
-            kMeasures + groupLines(maker) + VoucherTypes(r, q.params) + DateBetween(r, q.params) +
+            kMeasures + groupLines(maker) + TypesAndPeriod(r, q.params) +
             (maker ? QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(groupOf(true))
                    : QStringLiteral(" GROUP BY c.Category, c.CategoryID ORDER BY c.Category, c.CategoryID"));
     GridLayout g;
@@ -77,15 +77,14 @@ ReportQuery groupStatement(const ReportRequest& r, bool maker, bool grid)
     ReportQuery q;
     q.sql = (maker ? QStringLiteral("SELECT DISTINCT %1 AS \"Category\", %1 AS \"CategoryID\"").arg(groupOf(true))
                    : QStringLiteral("SELECT DISTINCT c.Category AS \"Category\", c.CategoryID AS \"CategoryID\"")) +
-            groupLines(maker) + VoucherTypes(r, q.params) + DateBetween(r, q.params) +
+            groupLines(maker) + TypesAndPeriod(r, q.params) +
             (maker ? QStringLiteral(" ORDER BY 1") : QStringLiteral(" ORDER BY c.Category, c.CategoryID"));
     ChildQuery c;
     const QString group = maker ? groupOf(true) : QStringLiteral("i.CategoryID");
     c.sql = QStringLiteral("SELECT ") +
             (grid ? QStringLiteral("'OpenHistory' AS \"opentype\", i.ItemID AS \"itemid\", 'Purchase' AS \"vchtype\", ") : QString()) +
             QStringLiteral("i.ItemCode AS \"ItemCode\", i.ItemName AS \"ItemName\", ") + kMeasures + QStringLiteral(", ") + group +
-            QStringLiteral(" AS \"CategoryID\"") + kItemLines + QStringLiteral(" WHERE ") + VoucherTypes(r, c.params) +
-            DateBetween(r, c.params) + QStringLiteral(" GROUP BY ") + (grid ? QStringLiteral("i.ItemID, ") : QString()) +
+            QStringLiteral(" AS \"CategoryID\"") + kItemLines + QStringLiteral(" WHERE ") + TypesAndPeriod(r, c.params) + QStringLiteral(" GROUP BY ") + (grid ? QStringLiteral("i.ItemID, ") : QString()) +
             QStringLiteral("i.ItemCode, i.ItemName, ") + (maker ? QStringLiteral("i.Manufacturer") : group) +
             QStringLiteral(" ORDER BY i.ItemName, i.ItemCode");
     c.parentColumns = {QStringLiteral("CategoryID")};
@@ -118,7 +117,7 @@ ReportQuery itemWiseQuery(const ReportRequest& r)
                 .arg(DateColumn(r), QLatin1String(kOtherExpense)) +
             kItemLines + QStringLiteral(" JOIN tblLedger l ON p.LedgerId = l.LID WHERE pi.ItemId = ? AND ");
     q.params << r.ids.value(0);
-    q.sql += VoucherTypes(r, q.params) + DateBetween(r, q.params) +
+    q.sql += TypesAndPeriod(r, q.params) +
              QStringLiteral(" GROUP BY p.InvId, p.VchType, p.InvNo, p.StockDate, p.InvDate, l.LAliasName, i.ItemName, i.ItemCode, pi.Prate, "
                             "p.Discount, pi.ItemDiscount, p.Accounts, pi.NetAmount, p.GrossAmount, p.OtherExpense, p.EntryTax, "
                             "p.CashDiscount, p.RoundOff, p.BillAmount ORDER BY p.InvDate, p.InvNo, i.ItemName, i.ItemCode, p.InvId, pi.Prate");

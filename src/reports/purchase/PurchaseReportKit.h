@@ -22,6 +22,9 @@ QString DateColumn(const ReportRequest& r);
 QString DateBetween(const ReportRequest& r, sd::Params& params);
 // "p.VchType IN (...) AND " for the request's voucher types (or nothing for every type).
 QString VoucherTypes(const ReportRequest& r, sd::Params& params);
+// Both, the types first: their values bound in that order (the operands of one + are bound in
+// no fixed order).
+QString TypesAndPeriod(const ReportRequest& r, sd::Params& params);
 
 // "p.TaxType = ? AND " for the request's tax mode (kOptTaxMode), or nothing for every mode.
 QString TaxModeCondition(const ReportRequest& r, sd::Params& params);

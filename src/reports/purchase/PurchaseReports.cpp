@@ -60,6 +60,13 @@ QString DateBetween(const ReportRequest& r, sd::Params& params)
 
 QString VoucherTypes(const ReportRequest& r, sd::Params& params) { return r.vchTypes.condition(QStringLiteral("p.VchType"), params); }
 
+QString TypesAndPeriod(const ReportRequest& r, sd::Params& params)
+{
+    QString s = VoucherTypes(r, params);
+    s += DateBetween(r, params);
+    return s;
+}
+
 QString TaxModeCondition(const ReportRequest& r, sd::Params& params)
 {
     const QString mode = Text(r, sales::kOptTaxMode);

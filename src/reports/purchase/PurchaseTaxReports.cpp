@@ -41,7 +41,7 @@ ReportQuery summedLines(const ReportRequest& r, bool byRate, bool paper)
                      QStringLiteral(") AND ");
         q.sql += TaxModeCondition(r, q.params);
     }
-    q.sql += VoucherTypes(r, q.params) + DateBetween(r, q.params) + QStringLiteral(" ORDER BY ") + DateColumn(r) + QStringLiteral(", p.InvId");
+    q.sql += TypesAndPeriod(r, q.params) + QStringLiteral(" ORDER BY ") + DateColumn(r) + QStringLiteral(", p.InvId");
 
     ChildQuery c;
     const QString discount = QStringLiteral("SUM(%1) AS \"discount\"").arg(QLatin1String(kLineDiscount));
@@ -135,7 +135,7 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper)
                                    "pi.TaxPer AS \"TaxPer\", pi.iCessOnTax AS \"iCessOnTax\", SUM(pi.ItaxableAmount) AS \"Taxable\", "
                                    "SUM(pi.TaxAmount) AS \"TaxAmount\", pi.NetAmount AS \"NetAmount\"");
     c.sql += kRateLines + QStringLiteral(" WHERE ") + TaxModeCondition(r, c.params);
-    c.sql += VoucherTypes(r, c.params) + DateBetween(r, c.params);
+    c.sql += TypesAndPeriod(r, c.params);
     c.sql += paper ? QStringLiteral(" GROUP BY i.ItemName, i.ItemCode, pi.TaxPer ORDER BY pi.TaxPer, i.ItemName, i.ItemCode")
                    : QStringLiteral(" GROUP BY i.ItemName, i.ItemID, i.ItemCode, pi.Prate, pi.TaxPer, pi.iCessOnTax, pi.ItaxableAmount, "
                                     "pi.TaxAmount, pi.NetAmount ORDER BY pi.TaxPer, i.ItemName, i.ItemID, pi.Prate, pi.NetAmount");
