@@ -1428,7 +1428,9 @@ void stockReports(sd::Engine engine)
         const qint64 items = std::max<qint64>(1, movements / 100);
         const double fill = ms([&] { sdtest::AddBenchStock(db, fyStart, items, movements); });
         for (int c = 1; c <= 20; ++c)
-            db.exec(QStringLiteral("INSERT INTO tblCategories (CategoryID, Category) VALUES (?, ?)"), {c, QStringLiteral("CATEGORY %1").arg(c)});
+            db.exec(QStringLiteral("INSERT INTO tblCategories (CategoryID, Category) SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM "
+                                   "tblCategories WHERE CategoryID = ?)"),
+                    {c, QStringLiteral("CATEGORY %1").arg(c), c});
         std::printf("%s: stock reports over %lld movements of %lld items, written in %.0f ms\n", name, movements, items, fill);
         std::fflush(stdout);
 
