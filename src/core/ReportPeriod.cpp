@@ -5,10 +5,10 @@
 
 namespace mdlMain {
 
-int ReportPeriod()
+int ReportPeriod(int missing)
 {
     const QString v = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"), QStringLiteral("ReportPeriod"),
-                                               QStringLiteral("2"));
+                                               QString::number(missing));
     bool ok = false;
     const int period = v.trimmed().toInt(&ok);
     return ok ? period : 0;

@@ -2,15 +2,16 @@
 // The default period of the reports, which the user chooses in the Date Period window and the
 // report selectors open with: the registry value "ReportPeriod" (section "Settings" under the
 // application name): 0 the working date, 1 the month to the working date, 2 the financial year to
-// the working date. A missing value is 2 (every report window opens on the same period); one that
-// is no number 0; any other number leaves the windows' date pickers at their designed dates.
+// the working date. A missing value is what the window reading it takes it for: 2 for the
+// accounts reports, 0 for the sales, purchase, stock and analysis selectors; one that is no
+// number 0; any other number leaves the windows' date pickers at their designed dates.
 
 #include <QDate>
 #include <optional>
 
 namespace mdlMain {
 
-int ReportPeriod();
+int ReportPeriod(int missing = 2);
 
 struct Period {
     QDate from, to;

@@ -96,10 +96,14 @@ TEST_P(SalesReportWindowTest, OpensOnTheReportPeriodWithOnlyTheTypesAndDates)
         {"2", AppState.gdtFYStart, QDate(2026, 6, 18)},
         {"0", QDate(2026, 6, 18), QDate(2026, 6, 18)},
         {"7", QDateEdit().date(), QDateEdit().date()},  // as designed
+        {"", QDate(2026, 6, 18), QDate(2026, 6, 18)},   // none stored: the working date
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
-        sd::registry::SaveSetting(AppState.gstrAppExeName, "Settings", "ReportPeriod", c.setting);
+        if (*c.setting)
+            sd::registry::SaveSetting(AppState.gstrAppExeName, "Settings", "ReportPeriod", c.setting);
+        else
+            sd::registry::DeleteSetting(AppState.gstrAppExeName, "Settings", "ReportPeriod");
         frmSalesReport w;
         w.show();
         EXPECT_EQ(w.dtpFrom->date(), c.from);

@@ -154,7 +154,7 @@ TEST_P(SelectorWindowsTest, EachWindowOpensOnTheReportPeriod)
         {"2", QDate(2023, 4, 1), QDate(2024, 2, 29)},
         {"0", QDate(2024, 2, 29), QDate(2024, 2, 29)},
         {"5", designed, designed},
-        {"", QDate(2023, 4, 1), QDate(2024, 2, 29)},  // as every report window reads a missing value
+        {"", QDate(2024, 2, 29), QDate(2024, 2, 29)},  // a missing value is the working date here
     };
     for (const auto& p : periods) {
         if (p.setting.isEmpty())

@@ -53,7 +53,8 @@ void addNodes(QTreeWidgetItem* parent, QTreeWidget* tree, const QList<ReportSele
 
 }  // namespace
 
-ReportSelector::ReportSelector(const QString& objectName, const QString& caption, QWidget* parent) : QWidget(parent)
+ReportSelector::ReportSelector(const QString& objectName, const QString& caption, QWidget* parent, int missingPeriod)
+    : QWidget(parent)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -69,7 +70,7 @@ ReportSelector::ReportSelector(const QString& objectName, const QString& caption
     }
     dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
     dtpTo->setObjectName(QStringLiteral("dtpTo"));
-    if (const auto period = mdlMain::ReportPeriodDates(mdlMain::ReportPeriod(), AppState.gdtAppDate, AppState.gdtFYStart)) {
+    if (const auto period = mdlMain::ReportPeriodDates(mdlMain::ReportPeriod(missingPeriod), AppState.gdtAppDate, AppState.gdtFYStart)) {
         dtpFrom->setDate(period->from);
         dtpTo->setDate(period->to);
     }

@@ -60,7 +60,8 @@ public:
     };
 
 protected:
-    ReportSelector(const QString& objectName, const QString& caption, QWidget* parent);
+    // missingPeriod: the period a missing "ReportPeriod" setting stands for.
+    ReportSelector(const QString& objectName, const QString& caption, QWidget* parent, int missingPeriod = 0);
 
     // The right-hand side: the window's rows of options (from, to, ... as it places them), then
     // the buttons; the tree stands on the left. Called once from the window's constructor.

@@ -75,7 +75,7 @@ bool isSupplierAgeing(const QString& k) { return k.startsWith(QLatin1String("Sup
 }  // namespace
 
 frmAccountsReport::frmAccountsReport(QWidget* parent)
-    : ReportSelector(QStringLiteral("frmAccountsReport"), QStringLiteral("Accounts Report"), parent)
+    : ReportSelector(QStringLiteral("frmAccountsReport"), QStringLiteral("Accounts Report"), parent, 2)
 {
     txtDays = new QLineEdit;
     txtDays->setObjectName(QStringLiteral("txtDays"));
