@@ -1467,7 +1467,8 @@ void stockReports(sd::Engine engine)
                     raw.first, peakMb());
         std::fflush(stdout);
         printBeside(name, "\"Stock & Sales Report\" of the month from the work table",
-                    beside(db, QStringLiteral("SELECT * FROM tblReportTemp"), monthRaw, month,
+                    // The work table is read whole; the month's dates only pass through its raw read.
+                    beside(db, QStringLiteral("SELECT t.* FROM tblReportTemp t WHERE ? <= ?"), monthRaw, month,
                            request(rst::KindOf(QLatin1String(rst::kStockAndSales)),
                                    {{QLatin1String(rst::kOptAll), true}, {QLatin1String(rst::kOptCosting), 1}})));
 
