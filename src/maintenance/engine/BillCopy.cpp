@@ -236,33 +236,64 @@ bool saveCopy(sd::Db& dest, Plan& p)
 
 void setAfterHeaderHook(std::function<void()> hook) { afterHeader() = std::move(hook); }
 
-bool SalesInsert(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, ItemClass items)
+namespace {
+
+// A line of the copy, its columns named by the first line.
+void addLine(Plan& p, voucher::RunningNumber::Columns cols)
+{
+    if (p.lineColumns.isEmpty())
+        for (const auto& c : cols)
+            p.lineColumns << c.first;
+    p.lines.push_back(std::move(cols));
+}
+
+// What both copies share: the source type's mapping (told when missing), the bill and its lines of
+// the class, the destination's type, the party, and the save; fill adds the kind's own header and
+// lines to the plan.
+using FillPlan = std::function<void(const TypeRow& m, const sd::Row& bill, const QVector<sd::Row>& lines, const DestType& t, Plan& p)>;
+bool copyBill(sd::Db& src, sd::Db& dest, const QString& table, const QString& lineTable, qint64 invId, qint64 sourceType,
+              ItemClass items, const FillPlan& fill)
 {
     try {
         const auto m = mappingOrTold(src, sourceType);
         if (!m)
             return false;
-        const auto bill = src.first(QStringLiteral("SELECT * FROM tblSales WHERE InvId = ?"), {invId});
+        const auto bill = src.first(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE InvId = ?"), {invId});
         if (!bill)
             return false;
-        const QVector<sd::Row> lines = linesOf(src, QStringLiteral("tblSalesItem"), invId, items);
+        const QVector<sd::Row> lines = linesOf(src, lineTable, invId, items);
         // A bill with no line of the class is passed over, as done.
         if (items != ItemClass::All && lines.isEmpty())
             return true;
         const DestType t = destTypeOf(src, m->destType);
         Plan p;
-        p.numbers = &voucher::kSalesNumbers;
-        p.lineTable = "tblSalesItem";
         p.vchType = t.name;
-        p.prefix = t.prefix;
-        p.drawsNumber = true;
         p.sourceNumber = bill->text(QStringLiteral("InvNo"));
         p.ledgerId = bill->id(QStringLiteral("LedgerId"));
         p.party = bill->text(QStringLiteral("Party"));
+        fill(*m, *bill, lines, t, p);
+        collectItems(p, lines);
+        return saveCopy(dest, p);
+    } catch (const sd::DbError& e) {
+        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return false;
+    }
+}
+
+}  // namespace
+
+bool SalesInsert(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, ItemClass items)
+{
+    const auto fill = [](const TypeRow& mapping, const sd::Row& bill, const QVector<sd::Row>& lines, const DestType& t, Plan& p) {
+        const TypeRow* m = &mapping;
+        p.numbers = &voucher::kSalesNumbers;
+        p.lineTable = "tblSalesItem";
+        p.prefix = t.prefix;
+        p.drawsNumber = true;
         const QString taxMode = m->taxMode.trimmed().isEmpty() || m->taxMode == kSameTaxMode
-                                    ? bill->text(QStringLiteral("TaxType"))
+                                    ? bill.text(QStringLiteral("TaxType"))
                                     : m->taxMode.trimmed();
-        p.header = take(*bill, kSalesHeader, [&](const QString& c) -> std::optional<QVariant> {
+        p.header = take(bill, kSalesHeader, [&](const QString& c) -> std::optional<QVariant> {
             if (c == u"invid" || c == u"autonum" || c == u"sortnumber")
                 return QVariant(0);
             if (c == u"invno")
@@ -279,8 +310,8 @@ bool SalesInsert(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, Ite
                 return QVariant(m->destType);
             return std::nullopt;
         });
-        for (const sd::Row& l : lines) {
-            const auto cols = take(l, kSalesLines, [&](const QString& c) -> std::optional<QVariant> {
+        for (const sd::Row& l : lines)
+            addLine(p, take(l, kSalesLines, [&](const QString& c) -> std::optional<QVariant> {
                 if (c == u"invid")
                     return QVariant(0);
                 if (c == u"rate")
@@ -296,43 +327,20 @@ bool SalesInsert(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, Ite
                 if (c == u"originalmrp")
                     return l.isNull(c) ? l.value(QStringLiteral("MRP")) : l.value(c);
                 return std::nullopt;
-            });
-            if (p.lineColumns.isEmpty())
-                for (const auto& c : cols)
-                    p.lineColumns << c.first;
-            p.lines.push_back(cols);
-        }
-        collectItems(p, lines);
-        return saveCopy(dest, p);
-    } catch (const sd::DbError& e) {
-        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-        return false;
-    }
+            }));
+    };
+    return copyBill(src, dest, QStringLiteral("tblSales"), QStringLiteral("tblSalesItem"), invId, sourceType, items, fill);
 }
 
 bool CopyPurchase(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, ItemClass items,
                   const PurchaseDiscounts& d)
 {
-    try {
-        const auto m = mappingOrTold(src, sourceType);
-        if (!m)
-            return false;
-        const auto bill = src.first(QStringLiteral("SELECT * FROM tblPurchase WHERE InvId = ?"), {invId});
-        if (!bill)
-            return false;
-        const QVector<sd::Row> lines = linesOf(src, QStringLiteral("tblPurchaseItem"), invId, items);
-        if (items != ItemClass::All && lines.isEmpty())
-            return true;
-        const DestType t = destTypeOf(src, m->destType);
-        Plan p;
+    const auto fill = [&d](const TypeRow& mapping, const sd::Row& bill, const QVector<sd::Row>& lines, const DestType& t, Plan& p) {
+        const TypeRow* m = &mapping;
         p.numbers = &voucher::kPurchaseNumbers;
         p.lineTable = "tblPurchaseItem";
-        p.vchType = t.name;
-        p.sourceNumber = bill->text(QStringLiteral("InvNo"));
-        p.ledgerId = bill->id(QStringLiteral("LedgerId"));
-        p.party = bill->text(QStringLiteral("Party"));
         // A purchase keeps the supplier's number and its running number.
-        p.header = take(*bill, kPurchaseHeader, [&](const QString& c) -> std::optional<QVariant> {
+        p.header = take(bill, kPurchaseHeader, [&](const QString& c) -> std::optional<QVariant> {
             if (c == u"invid")
                 return QVariant(0);
             if (c == u"vchtype")
@@ -345,8 +353,8 @@ bool CopyPurchase(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, It
                 return QVariant(m->destType);
             return std::nullopt;
         });
-        for (const sd::Row& l : lines) {
-            const auto cols = take(l, kPurchaseLines, [&](const QString& c) -> std::optional<QVariant> {
+        for (const sd::Row& l : lines)
+            addLine(p, take(l, kPurchaseLines, [&](const QString& c) -> std::optional<QVariant> {
                 if (c == u"invid")
                     return QVariant(0);
                 if (c == u"prate")
@@ -364,18 +372,9 @@ bool CopyPurchase(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, It
                 if (c == u"conversion")
                     return l.isNull(c) ? QVariant(0) : l.value(c);
                 return std::nullopt;
-            });
-            if (p.lineColumns.isEmpty())
-                for (const auto& c : cols)
-                    p.lineColumns << c.first;
-            p.lines.push_back(cols);
-        }
-        collectItems(p, lines);
-        return saveCopy(dest, p);
-    } catch (const sd::DbError& e) {
-        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-        return false;
-    }
+            }));
+    };
+    return copyBill(src, dest, QStringLiteral("tblPurchase"), QStringLiteral("tblPurchaseItem"), invId, sourceType, items, fill);
 }
 
 std::unique_ptr<sd::Db> OpenDestination(const QString& code)
