@@ -146,6 +146,11 @@ TEST_P(StockReportWindowTest, ItemClassesAndTheThreeStateFilters)
     EXPECT_EQ(w->chkConversion->checkState(), Qt::Checked);
     QTest::mousePress(w->chkConversion, Qt::RightButton);
     EXPECT_EQ(w->chkConversion->checkState(), Qt::PartiallyChecked);
+    // From the keyboard: Space ticks, Delete greys.
+    QTest::keyClick(w->chkDamagedStock, Qt::Key_Space);
+    EXPECT_EQ(w->chkDamagedStock->checkState(), Qt::Checked);
+    QTest::keyClick(w->chkDamagedStock, Qt::Key_Delete);
+    EXPECT_EQ(w->chkDamagedStock->checkState(), Qt::PartiallyChecked);
 
     // Each node shows its own choices.
     ASSERT_TRUE(w->selectKey("Stock Report value Tax Percentage"));

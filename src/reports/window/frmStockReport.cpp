@@ -434,8 +434,10 @@ bool frmStockReport::eventFilter(QObject* o, QEvent* e)
 {
     const auto type = e->type();
     auto* box = qobject_cast<QCheckBox*>(o);
-    if ((box == chkConversion || box == chkDamagedStock) && type == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+    // The right button greys the box (no filter), and so does Delete, for the keyboard.
+    if ((box == chkConversion || box == chkDamagedStock) &&
+        ((type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) ||
+         (type == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete))) {
         box->setCheckState(Qt::PartiallyChecked);
         return true;
     }
