@@ -7,6 +7,7 @@
 #include "reports/engine/GridOps.h"
 
 #include "core/Helpers.h"
+#include "core/reports/BandedReport.h"
 
 namespace reports::analysis {
 
@@ -92,8 +93,25 @@ std::optional<sales::SalesPaper> AgentPaper(const ReportRequest& r)
                                            "s.Taxable AS \"Taxable\", s.AgentCommAmt AS \"Tax\", s.BillAmt AS \"Amount\", s.AutoNum")
                                 .arg(kParty),
                             paper.query.params);
-    paper.otherControl = QStringLiteral("lbltaxAmt");
-    paper.otherCaption = QStringLiteral("Commission");
+    paper.adjust = [](BandedReport& report) {
+        // The caption over the field Tax: the layout's own "lbltaxAmt", else the page heading's
+        // label standing over that field.
+        if (BandControl* c = report.control(QStringLiteral("lbltaxAmt"))) {
+            c->caption = QStringLiteral("Commission");
+            return;
+        }
+        std::optional<double> left;
+        for (const Band& b : report.bands)
+            if (b.kind == Band::Detail)
+                for (const BandControl& c : b.controls)
+                    if (c.kind == BandControl::Field && c.field.compare(u"Tax", Qt::CaseInsensitive) == 0)
+                        left = c.left;
+        for (Band& b : report.bands)
+            if (b.kind == Band::PageHeader && left)
+                for (BandControl& c : b.controls)
+                    if (c.kind == BandControl::Label && c.left == *left)
+                        c.caption = QStringLiteral("Commission");
+    };
     return paper;
 }
 

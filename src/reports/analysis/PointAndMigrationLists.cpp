@@ -134,7 +134,7 @@ ReportTable accountsMigration(sd::Db& db, const ReportRequest& r)
             });
     for (Ledger& l : ledgers) {
         const double balance = mdlAccounts::LedgerBalance(db, l.id);
-        l.cells[6] = fig::text(balance);
+        l.cells[6] = mdlMain::FormatNumber(balance, AppState.gstrAmountFormat);
         l.cells[7] = balance > 0 ? QStringLiteral("Dr") : QStringLiteral("Cr");
         const int row = t.addRow();
         for (int c = 0; c < l.cells.size(); ++c)
