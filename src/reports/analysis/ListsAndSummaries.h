@@ -7,6 +7,7 @@
 
 #include "core/db/Db.h"
 #include "core/reports/ReportTable.h"
+#include "reports/analysis/AnalysisDispatch.h"
 #include "reports/engine/ReportRegistry.h"
 #include "reports/sales/SalesReports.h"
 
