@@ -2,6 +2,7 @@
 // points on a customer's card, goods returned, enquiries): each compared whole with its golden
 // file on both engines, and the figures an owner settling the month would check by hand.
 #include "Golden.h"
+#include "KindsRegistered.h"
 
 #include "books/Accounts.h"
 #include "core/AppState.h"
@@ -30,10 +31,19 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         AppState.gstrCompanyName = QStringLiteral("D'SOUZA & SONS");
+        kinds_.start();
         ra::RegisterListsAndSummaries();
         gb::BuildAnalysisDesk(db());
         msgs().clear();
     }
+    void TearDown() override
+    {
+        kinds_.end();
+        for (const char* key : {ra::kAgentCollection, ra::kAgentCommission})
+            ra::UnregisterAnalysisPaper(ra::InlineKind(QLatin1String(key)));
+        sdtest::DbTest::TearDown();
+    }
+    reportstest::KindsRegistered kinds_;
     static reports::ReportRequest request(const QString& kind, const QDate& from, const QDate& to, QVariantMap options = {},
                                           QVector<qint64> ids = {})
     {

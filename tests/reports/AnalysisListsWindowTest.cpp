@@ -30,6 +30,12 @@ protected:
         sdtest::golden::BuildAnalysisDesk(db());
         msgs().clear();
     }
+    void TearDown() override
+    {
+        for (const char* key : {ra::kAgentCollection, ra::kAgentCommission})
+            ra::UnregisterAnalysisPaper(ra::InlineKind(QLatin1String(key)));
+        ReportWindowTest::TearDown();
+    }
     static reports::ReportRequest march(const QString& kind)
     {
         reports::ReportRequest r;
