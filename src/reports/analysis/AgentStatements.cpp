@@ -1,7 +1,6 @@
 // The agents' statements: the period's uncancelled bills with their tax break-up, amount and the
 // agent's commission, for one agent or all; the collection statement adds the columns the agent's
 // collection is written into by hand.
-#include "reports/accounts/DrillDown.h"
 #include "reports/analysis/AnalysisDispatch.h"
 #include "reports/analysis/ListsAndSummaries.h"
 #include "reports/engine/GridOps.h"
@@ -115,23 +114,6 @@ std::optional<sales::SalesPaper> AgentPaper(const ReportRequest& r)
     return paper;
 }
 
-void RegisterAgentStatements()
-{
-    for (const char* key : {kAgentCollection, kAgentCommission}) {
-        ReportDefinition d;
-        d.kind = InlineKind(QLatin1String(key));
-        d.compute = [](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) {
-            ReportTable t = agentstatements::statement(db, r);
-            if (onRows)
-                onRows(t, 1);
-            return t;
-        };
-        d.drillDown = [](const ReportTable& t, int row, const ReportRequest& shown) {
-            return accounts::AccountsDrillDown(t, row, shown);
-        };
-        RegisterReport(std::move(d));
-        RegisterAnalysisPaper(InlineKind(QLatin1String(key)), AgentPaper);
-    }
-}
+ReportTable AgentStatement(sd::Db& db, const ReportRequest& r) { return agentstatements::statement(db, r); }
 
 }  // namespace reports::analysis

@@ -32,7 +32,10 @@ inline constexpr char kBalancePoints[] = "Balance Points : ";
 // The printed form of an agent statement ("Commission" holds the agent's commission).
 std::optional<sales::SalesPaper> AgentPaper(const ReportRequest& request);
 
-// The builders, as the display runs them.
+// The builders, as the display runs them. The agent statements and the accounts display's lists
+// go by the request's kind.
+ReportTable AgentStatement(sd::Db& db, const ReportRequest& request);
+ReportTable AccountsDisplayList(sd::Db& db, const ReportRequest& request);
 ReportTable ListOfLedgers(sd::Db& db);
 // status: one status, or empty for every status.
 ReportTable SalesEnquiry(sd::Db& db, const QDate& from, const QDate& to, const QString& status);

@@ -5,17 +5,14 @@
 
 namespace reports::analysis {
 
-void RegisterAgentStatements();
-void RegisterPointAndMigrationLists();
-
 namespace listsregister {
 
 using Build = std::function<ReportTable(sd::Db&, const ReportRequest&)>;
 
-ReportDefinition builder(const char* kind, Build build)
+ReportDefinition builder(const QString& kind, Build build)
 {
     ReportDefinition d;
-    d.kind = QLatin1String(kind);
+    d.kind = kind;
     d.compute = [build = std::move(build)](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) {
         ReportTable t = build(db, r);
         t.kind = r.kind;
@@ -23,6 +20,14 @@ ReportDefinition builder(const char* kind, Build build)
             onRows(t, 1);
         return t;
     };
+    return d;
+}
+
+// Rows that name a voucher or an item open it as the accounts display opens them.
+ReportDefinition opening(const QString& kind, Build build)
+{
+    ReportDefinition d = builder(kind, std::move(build));
+    d.drillDown = [](const ReportTable& t, int row, const ReportRequest& shown) { return accounts::AccountsDrillDown(t, row, shown); };
     return d;
 }
 
@@ -41,20 +46,24 @@ QStringList ListsAndSummariesKinds()
 void RegisterListsAndSummaries()
 {
     using listsregister::builder;
-    RegisterAgentStatements();
-    RegisterPointAndMigrationLists();
-    RegisterReport(builder(kListOfLedgers, [](sd::Db& db, const ReportRequest&) { return ListOfLedgers(db); }));
+    using listsregister::opening;
+    for (const char* key : {kAgentCollection, kAgentCommission}) {
+        RegisterReport(opening(InlineKind(QLatin1String(key)), AgentStatement));
+        RegisterAnalysisPaper(InlineKind(QLatin1String(key)), AgentPaper);
+    }
+    // The point ledger's rows are told they open nothing; the other lists name nothing to open.
+    for (const char* key : {kAllCustomers, kPointLedger, kStockMigration, kAccountsMigration})
+        RegisterReport(opening(InlineKind(QLatin1String(key)), AccountsDisplayList));
+    RegisterReport(builder(QLatin1String(kListOfLedgers), [](sd::Db& db, const ReportRequest&) { return ListOfLedgers(db); }));
     // The rows carry no keys to open.
-    RegisterReport(builder(kSalesEnquiry, [](sd::Db& db, const ReportRequest& r) {
+    RegisterReport(builder(QLatin1String(kSalesEnquiry), [](sd::Db& db, const ReportRequest& r) {
         return SalesEnquiry(db, r.from, r.to, r.options.value(QLatin1String(kOptStatus)).toString());
     }));
-    ReportDefinition items = builder(kMonthlyAnalysisItem, [](sd::Db& db, const ReportRequest& r) {
+    RegisterReport(opening(QLatin1String(kMonthlyAnalysisItem), [](sd::Db& db, const ReportRequest& r) {
         return MonthlyAnalysisItem(db, r.from, r.to, r.options.value(QLatin1String(kOptSales), true).toBool(), r.ids.value(0));
-    });
-    items.drillDown = [](const ReportTable& t, int row, const ReportRequest& shown) { return accounts::AccountsDrillDown(t, row, shown); };
-    RegisterReport(std::move(items));
+    }));
     // Refresh builds the same form again over the pickers' period.
-    ReportDefinition summary = builder(kMonthlySummary, [](sd::Db& db, const ReportRequest& r) {
+    ReportDefinition summary = builder(QLatin1String(kMonthlySummary), [](sd::Db& db, const ReportRequest& r) {
         return MonthlySummary(db, r.from, r.to, r.detail);
     });
     summary.rerun = [](const ReportRequest& shown, const QDate& from, const QDate& to) {

@@ -1,7 +1,6 @@
 // The accounts display's lists of the analysis window: the customers holding loyalty points with
 // their balance, the point entries up to a day, and the flat lists of items with their stock and
 // of ledgers with their balances that another system imports, each row stamped with the company.
-#include "reports/accounts/DrillDown.h"
 #include "reports/analysis/AnalysisDispatch.h"
 #include "reports/analysis/ListsAndSummaries.h"
 #include "reports/engine/GridOps.h"
@@ -10,6 +9,8 @@
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Helpers.h"
+
+#include <stdexcept>
 
 namespace reports::analysis {
 
@@ -30,6 +31,12 @@ ReportTable read(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const
 
 QString partyText(const ReportRequest& r) { return r.options.value(QLatin1String(kOptPartyText)).toString(); }
 
+// "... till <to date>", then the customer as the search box names it, in capitals.
+QString tillTitle(const char* head, const ReportRequest& r)
+{
+    return (QLatin1String(head) + dateText(r.to) + QStringLiteral("\r\n Customer : ") + partyText(r)).toUpper();
+}
+
 ReportTable allCustomers(sd::Db& db, const ReportRequest& r)
 {
     ReportQuery q;
@@ -37,10 +44,7 @@ ReportTable allCustomers(sd::Db& db, const ReportRequest& r)
         "SELECT l.LID AS \"LID\", l.LAliasName AS \"LAliasName\", l.LName AS \"LName\", l.Address AS \"Address\", "
         "(SELECT SUM(c.DrPoint - c.CrPoint) FROM tblCCardLedger c WHERE c.CustomerID = l.LID) AS \"Balance\" FROM tblLedger l "
         "WHERE EXISTS (SELECT 1 FROM tblCCardLedger e WHERE e.CustomerID = l.LID) ORDER BY l.LName, l.LID");
-    ReportTable t = read(db, q, r,
-                         (QStringLiteral("All Customer Point Ledger till ") + dateText(r.to) + QStringLiteral("\r\n Customer : ") +
-                          partyText(r))
-                             .toUpper());
+    ReportTable t = read(db, q, r, tillTitle("All Customer Point Ledger till ", r));
     MangeColumnWidth(t, false, {0});
     SumupCols(t, 1, {4}, kStyle);
     return t;
@@ -62,10 +66,7 @@ ReportTable pointLedger(sd::Db& db, const ReportRequest& r)
         q.params << r.ids.front();
     }
     q.sql += QStringLiteral(" ORDER BY c.InvDate, l.LAliasName, c.ID");
-    ReportTable t = read(db, q, r,
-                         (QStringLiteral("Customer Wise Point Ledger till ") + dateText(r.to) + QStringLiteral("\r\n Customer : ") +
-                          partyText(r))
-                             .toUpper());
+    ReportTable t = read(db, q, r, tillTitle("Customer Wise Point Ledger till ", r));
     FormatDateinGrid(t, 1, QStringLiteral("1"));
     MangeColumnWidth(t, false, {0});
     SumupCols(t, 1, {3, 4}, kStyle);
@@ -146,28 +147,17 @@ ReportTable accountsMigration(sd::Db& db, const ReportRequest& r)
 
 }  // namespace pointlists
 
-void RegisterPointAndMigrationLists()
+ReportTable AccountsDisplayList(sd::Db& db, const ReportRequest& r)
 {
     using Compute = ReportTable (*)(sd::Db&, const ReportRequest&);
     const std::pair<const char*, Compute> lists[] = {{kAllCustomers, pointlists::allCustomers},
                                                      {kPointLedger, pointlists::pointLedger},
                                                      {kStockMigration, pointlists::stockMigration},
                                                      {kAccountsMigration, pointlists::accountsMigration}};
-    for (const auto& [key, compute] : lists) {
-        ReportDefinition d;
-        d.kind = InlineKind(QLatin1String(key));
-        d.compute = [compute](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) {
-            ReportTable t = compute(db, r);
-            if (onRows)
-                onRows(t, 1);
-            return t;
-        };
-        // The point ledger's rows are told they open nothing; the others name nothing to open.
-        d.drillDown = [](const ReportTable& t, int row, const ReportRequest& shown) {
-            return accounts::AccountsDrillDown(t, row, shown);
-        };
-        RegisterReport(std::move(d));
-    }
+    for (const auto& [key, compute] : lists)
+        if (r.kind == InlineKind(QLatin1String(key)))
+            return compute(db, r);
+    throw std::invalid_argument(QStringLiteral("No list of the kind \"%1\".").arg(r.kind).toStdString());
 }
 
 }  // namespace reports::analysis
