@@ -773,3 +773,106 @@ void BuildSalesGroups(sd::Db& db)
 }
 
 }  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+void BuildProfit(sd::Db& db)
+{
+    BuildSalesGroups(db);
+    const Answering answering;
+    item(db, kPen, QStringLiteral("PEN"), QStringLiteral("PEN BLUE"), 40, 50, 0);
+    item(db, kGift, QStringLiteral("GIFT"), QStringLiteral("GIFT WRAP"), 0, 30, 0);
+    item(db, kInk, QStringLiteral("INK"), QStringLiteral("INK BOTTLE"), 5, 10, 0);
+    item(db, kBag, QStringLiteral("BAG"), QStringLiteral("CLOTH BAG"), 100, 90, 0);
+    item(db, kBox, QStringLiteral("BOX"), QStringLiteral("GIFT BOX"), 100, 100, 0);
+    item(db, kMug, QStringLiteral("MUG"), QStringLiteral("COFFEE MUG"), 30, 45, 0);
+    item(db, kChalk, QStringLiteral("CHALK"), QStringLiteral("CHALK BOX"), 10, 15, 0);
+    item(db, kLate, QStringLiteral("LATE"), QStringLiteral("LATE ARRIVAL"), 10, 15, 0);
+    pickers::ItemSearchIndex::instance().invalidate();
+    const auto emp = [&](const char* code) {
+        return db.scalar(QStringLiteral("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = ?"), {QLatin1String(code)}).toLongLong();
+    };
+    const qint64 raju = emp("RAJU"), meera = emp("MEERA");
+
+    // INK's stock before July, and what July buys.
+    purchase(db, QDate(2026, 6, 28), QStringLiteral("MT-150"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kInk, "INK", "20", "5"}, {kChalk, "CHALK", "5", "10"}});
+    purchase(db, QDate(2026, 7, 2), QStringLiteral("MT-151"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kPen, "PEN", "10", "40"}, {kBag, "BAG", "1", "100"}, {kBox, "BOX", "1", "100"}, {kMug, "MUG", "2", "30"}});
+    purchase(db, QDate(2026, 7, 6), QStringLiteral("MT-152"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kInk, "INK", "10", "6"}});
+
+    Bill b;
+    b.day = QDate(2026, 7, 3);
+    b.salesman = raju;
+    b.salesmanCode = QStringLiteral("RAJU");
+    b.lines = {{"PEN", "2"}, {"GIFT", "1"}};
+    sale(db, b);
+
+    // INK sold 10 at the old lot's cost, then 5 at the new one's once the item costs 6.00.
+    b = Bill{};
+    b.day = QDate(2026, 7, 10);
+    b.salesman = meera;
+    b.salesmanCode = QStringLiteral("MEERA");
+    b.lines = {{"INK", "10"}};
+    sale(db, b);
+    std::optional<masters::ItemRecord> ink = masters::ItemEngine::Load(db, kInk);
+    need(ink.has_value(), "an item's cost");
+    ink->Prate = 6;
+    masters::ItemEngine::Save(db, *ink, true, {}, {});
+    pickers::ItemSearchIndex::instance().invalidate();
+    b.day = QDate(2026, 7, 11);
+    b.lines = {{"INK", "5"}};
+    sale(db, b);
+
+    // BAG below its cost, BOX at it.
+    b = Bill{};
+    b.day = QDate(2026, 7, 12);
+    b.mop = sales::MopCredit;
+    b.party = kRavi;
+    b.partyName = QStringLiteral("RAVI");
+    b.salesman = raju;
+    b.salesmanCode = QStringLiteral("RAJU");
+    b.lines = {{"BAG", "1"}, {"BOX", "1"}};
+    sale(db, b);
+
+    // A petty sale, and a cancelled bill of July.
+    b = Bill{};
+    b.type = 12;
+    b.day = QDate(2026, 7, 14);
+    b.salesman = meera;
+    b.salesmanCode = QStringLiteral("MEERA");
+    b.lines = {{"PEN", "1"}};
+    sale(db, b);
+    b = Bill{};
+    b.day = QDate(2026, 7, 15);
+    b.salesman = raju;
+    b.salesmanCode = QStringLiteral("RAJU");
+    b.lines = {{"PEN", "3"}};
+    cancel(db, sale(db, b), 1);
+
+    // MUG sold and taken back.
+    b = Bill{};
+    b.day = QDate(2026, 7, 16);
+    b.salesman = raju;
+    b.salesmanCode = QStringLiteral("RAJU");
+    b.lines = {{"MUG", "1"}};
+    sale(db, b);
+    SaveStockVoucher(db, stock::ModeSalesReturn, QDate(2026, 7, 18), 0, {{kMug, "1", "0", "45"}});
+
+    // CHALK sold, then no longer kept; LATE bought in August.
+    b = Bill{};
+    b.day = QDate(2026, 7, 20);
+    b.salesman = meera;
+    b.salesmanCode = QStringLiteral("MEERA");
+    b.lines = {{"CHALK", "2"}};
+    sale(db, b);
+    std::optional<masters::ItemRecord> chalk = masters::ItemEngine::Load(db, kChalk);
+    need(chalk.has_value(), "an item made inactive");
+    chalk->ActiveStatus = 0;
+    masters::ItemEngine::Save(db, *chalk, true, {}, {});
+    purchase(db, QDate(2026, 8, 3), QStringLiteral("MT-160"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kLate, "LATE", "4", "10"}});
+}
+
+}  // namespace sdtest::golden
