@@ -34,6 +34,7 @@ protected:
         kinds_.start();
         ra::RegisterProfitReports();
         golden::BuildProfit(db());
+        msgs().clear();
     }
     void TearDown() override
     {
@@ -51,7 +52,13 @@ protected:
         return r;
     }
     static reports::ReportRequest inlineKey(const char* key) { return request(ra::InlineKind(QLatin1String(key))); }
-    reports::ReportTable run(const reports::ReportRequest& r) { return reports::ComputeReport(db(), r); }
+    // The report, which tells nothing on the way.
+    reports::ReportTable run(const reports::ReportRequest& r)
+    {
+        reports::ReportTable t = reports::ComputeReport(db(), r);
+        EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+        return t;
+    }
     // The row whose column holds the text (-1 when none).
     static int rowOf(const reports::ReportTable& t, int c, const QString& text)
     {

@@ -3,10 +3,12 @@
 // salesman and bill (with and without tax), the salesman and bill-wise statements of the sales
 // bills, the profitable items of the sales lines and of the stock movements, the item-wise
 // trading statement with the items sold on loss, and the year's sales against its purchases.
-// Each is a report definition of its kind; the per-line and per-bill figures are common table
-// expressions of the report's own query, never views made at report time.
+// Each is a report definition of its kind (AnalysisDispatch.h names the kinds); the per-line and
+// per-bill figures are common table expressions of the report's own query, never views made at
+// report time.
 
 #include "core/db/Db.h"
+#include "reports/analysis/AnalysisDispatch.h"
 #include "reports/engine/ReportRegistry.h"
 
 namespace reports::analysis {
@@ -28,8 +30,7 @@ inline constexpr char kProfitFooter1[] = "1) The Purchase rates are assumed as R
 void RegisterProfitReports();
 QStringList ProfitReportKinds();
 
-// The item-wise trading query's rows read into one figure set per item, as the item-wise
-// statement and the items sold on loss read them (a missing figure is NULL in the query).
+// The builders of the item-wise statement, the items sold on loss and the sales against purchases.
 ReportTable ItemWiseProfitStatement(sd::Db& db, const QDate& from, const QDate& to);
 ReportTable ItemsSoldOnLoss(sd::Db& db, const QDate& from, const QDate& to);
 ReportTable SalesvsPurchaseProfitAnalysis(sd::Db& db, const QDate& from, const QDate& to);

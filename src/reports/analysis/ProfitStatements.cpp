@@ -49,8 +49,9 @@ ReportQuery version2Query(const ReportRequest& r)
     ReportQuery q;
     q.sql = profitLines(r, q.params);
     if (isKey(r, kProfitManufacturerV2)) {
+        // Items of no maker first on both engines (they put a missing name at opposite ends).
         q.sql += QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", 0 AS \"invid\", 0 AS \"vchtypeid\", Manufacturer AS \"Manufacturer\", ") +
-                 kVersion2Sums + QStringLiteral(" FROM vwProfitStatement GROUP BY Manufacturer ORDER BY Manufacturer");
+                 kVersion2Sums + QStringLiteral(" FROM vwProfitStatement GROUP BY Manufacturer ORDER BY COALESCE(Manufacturer, '')");
     } else if (isKey(r, kProfitCategoryV2)) {
         q.sql += QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", 0 AS \"invid\", 0 AS \"vchtypeid\", c.Category AS \"Category\", ") +
                  kVersion2Sums +
@@ -128,7 +129,7 @@ ReportTable salesMen(sd::Db& db, const ReportRequest& r, const RowsArrived& onRo
     q.sql += QStringLiteral("SELECT 'OpenSalesManItem' AS \"opentype\", Salesman AS \"InvID\", '' AS \"Vchtype\", Salesman AS \"Salesman\", "
                             "SUM(Amount) AS \"BillAmount\", AVG(ProfitPer) AS \"profitPer\", SUM(profit) AS \"Profit\" FROM ProfitView WHERE ");
     q.sql += r.vchTypes.condition(QStringLiteral("Vchtype"), q.params);
-    q.sql += QStringLiteral("InvDate BETWEEN ? AND ? GROUP BY Salesman ORDER BY Salesman");
+    q.sql += QStringLiteral("InvDate BETWEEN ? AND ? GROUP BY Salesman ORDER BY COALESCE(Salesman, '')");
     q.params << r.from << r.to;
     GridLayout l;
     l.format = QStringLiteral("|||<SalesMan|>Amount|>Profit %|>Profit");

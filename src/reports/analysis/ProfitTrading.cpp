@@ -19,6 +19,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace reports::analysis {
 
@@ -63,24 +64,31 @@ std::vector<Trading> readTrading(sd::Db& db, const QDate& from, const QDate& to)
         {QStringLiteral("AllOut"), S::Period, D::Out, {}, {}, {}},
         {QStringLiteral("Closing"), S::UpTo, D::InLessOut, {}, {}, {}},
     };
+    // The values by item, taken beside the quantities: one grouped read each, joined here, as a
+    // server may plan a join of two grouped reads badly.
+    struct Values {
+        std::optional<double> opening, closing, purchase, sales, otherIn, otherOut;
+    };
+    std::unordered_map<qint64, Values> values;
+    const QString bought = kinds::sqlList(purchaseKinds()), sold = kinds::sqlList(kinds::kSales);
+    db.each(QStringLiteral("SELECT h.ItemID, SUM(CASE WHEN h.VchDate < ? THEN h.PvalueIN - h.PvalueOut END), "
+                           "SUM(h.PvalueIN - h.PvalueOut), SUM(CASE WHEN h.VchDate >= ? AND h.VchType IN (%1) THEN h.PvalueIN END), "
+                           "SUM(CASE WHEN h.VchDate >= ? AND h.VchType IN (%2) THEN h.SValueOut END), "
+                           "SUM(CASE WHEN h.VchDate >= ? AND h.VchType NOT IN (%1) THEN h.PvalueIN END), "
+                           "SUM(CASE WHEN h.VchDate >= ? AND h.VchType NOT IN (%2) THEN h.SValueOut END) "
+                           "FROM tblStockHistory h WHERE h.VchDate <= ? GROUP BY h.ItemID")
+                .arg(bought, sold),
+            {from, from, from, from, from, to}, [&](const sd::Row& row) {
+                const auto opt = [&](int i) { return row.isNull(i) ? std::nullopt : std::optional<double>(row.num(i)); };
+                values[static_cast<qint64>(row.num(0))] = {opt(1), opt(2), opt(3), opt(4), opt(5), opt(6)};
+                return true;
+            });
+
     sd::Params p;
     QString sql = QStringLiteral("SELECT i.ItemID, i.ItemCode, i.ItemName, f.Opening, f.Bought, f.BoughtIn, f.Sold, f.SoldOut, f.AllIn, "
-                                 "f.AllOut, f.Closing, v.OpeningValue, v.ClosingValue, v.PurchaseValue, v.SalesValue, v.OtherInValue, "
-                                 "v.OtherOutValue FROM (");
+                                 "f.AllOut, f.Closing FROM (");
     sql += stock::FiguresSql(figures, from, to, 0, p);
-    const QString bought = kinds::sqlList(purchaseKinds()), sold = kinds::sqlList(kinds::kSales);
-    sql += QStringLiteral(") f JOIN tblItemMaster i ON i.ItemID = f.ItemID LEFT JOIN (SELECT h.ItemID, "
-                          "SUM(CASE WHEN h.VchDate < ? THEN h.PvalueIN - h.PvalueOut END) AS OpeningValue, "
-                          "SUM(h.PvalueIN - h.PvalueOut) AS ClosingValue, "
-                          "SUM(CASE WHEN h.VchDate >= ? AND h.VchType IN (%1) THEN h.PvalueIN END) AS PurchaseValue, "
-                          "SUM(CASE WHEN h.VchDate >= ? AND h.VchType IN (%2) THEN h.SValueOut END) AS SalesValue, "
-                          "SUM(CASE WHEN h.VchDate >= ? AND h.VchType NOT IN (%1) THEN h.PvalueIN END) AS OtherInValue, "
-                          "SUM(CASE WHEN h.VchDate >= ? AND h.VchType NOT IN (%2) THEN h.SValueOut END) AS OtherOutValue "
-                          "FROM tblStockHistory h WHERE h.VchDate <= ? GROUP BY h.ItemID) v ON v.ItemID = f.ItemID "
-                          "WHERE i.ActiveStatus <> 0 ORDER BY i.ItemCode")
-               .arg(bought, sold);
-    p << from << from << from << from << from << to;
-
+    sql += QStringLiteral(") f JOIN tblItemMaster i ON i.ItemID = f.ItemID WHERE i.ActiveStatus <> 0 ORDER BY i.ItemCode");
     std::vector<Trading> out;
     db.each(sql, p, [&](const sd::Row& row) {
         const auto opt = [&](int i) { return row.isNull(i) ? std::nullopt : std::optional<double>(row.num(i)); };
@@ -89,7 +97,7 @@ std::vector<Trading> readTrading(sd::Db& db, const QDate& from, const QDate& to)
             return row.isNull(all) ? std::nullopt : std::optional<double>(row.num(all) - row.num(own));
         };
         Trading t;
-        t.id = row.id(QStringLiteral("ItemID"));
+        t.id = static_cast<qint64>(row.num(0));
         t.code = row.text(1);
         t.name = row.text(2);
         t.opening = opt(3);
@@ -98,12 +106,14 @@ std::vector<Trading> readTrading(sd::Db& db, const QDate& from, const QDate& to)
         t.otherIn = other(8, 5);
         t.otherOut = other(9, 7);
         t.balance = opt(10);
-        t.openingValue = opt(11);
-        t.balanceValue = opt(12);
-        t.purchaseValue = opt(13);
-        t.salesValue = opt(14);
-        t.otherInValue = opt(15);
-        t.otherOutValue = opt(16);
+        if (const auto v = values.find(t.id); v != values.end()) {
+            t.openingValue = v->second.opening;
+            t.balanceValue = v->second.closing;
+            t.purchaseValue = v->second.purchase;
+            t.salesValue = v->second.sales;
+            t.otherInValue = v->second.otherIn;
+            t.otherOutValue = v->second.otherOut;
+        }
         out.push_back(std::move(t));
         return true;
     });
@@ -250,8 +260,8 @@ ReportTable SalesvsPurchaseProfitAnalysis(sd::Db& db, const QDate& from, const Q
         const bool profit = s > p;
         const QString word = profit ? QStringLiteral("Profit") : QStringLiteral("Loss");
         const double stock =
-            db.scalar(QStringLiteral("SELECT SUM(h.PvalueIN - h.PvalueOut) FROM tblStockHistory h JOIN tblItemMaster i ON i.ItemID = h.ItemID "
-                                     "WHERE h.VchDate <= ?"),
+            db.scalar(QStringLiteral("SELECT SUM(h.PvalueIN - h.PvalueOut) FROM tblStockHistory h WHERE h.VchDate <= ? AND "
+                                     "EXISTS (SELECT 1 FROM tblItemMaster i WHERE i.ItemID = h.ItemID)"),
                       {to})
                 .toDouble();
         t.setRowCount(9);
