@@ -106,20 +106,22 @@ const QString kBillLines = QStringLiteral(
 const QString kProfitPer = QStringLiteral(
     "CASE WHEN l.C <> 0 THEN (l.S - l.C) / l.C * 100 WHEN l.S - l.C <> 0 THEN 100.0 ELSE (l.S - l.C) * 100 END");
 
+// The bills' lines summed by bill in one grouped join (a bill's own columns depend on its id).
+QString billSums(const QString& billColumns)
+{
+    return QStringLiteral("(SELECT ") + billColumns + QStringLiteral(", ") + kBillLines +
+           QStringLiteral(" FROM tblSales s LEFT JOIN tblSalesItem si ON si.InvID = s.InvId WHERE s.Cancelled = 0 AND ");
+}
+
 // The uncancelled sales and petty sales bills of the period with their lines' figures.
 QString profitView(const ReportRequest& r, sd::Params& p)
 {
-    const QString sql =
-        QStringLiteral("WITH l AS (SELECT s.InvId AS InvID, ") + kBillLines +
-        QStringLiteral(" FROM tblSales s JOIN tblSalesItem si ON si.InvID = s.InvId WHERE s.Cancelled = 0 AND "
-                       "s.VchType IN ('Sales', 'PettySales', 'Petty Sales') AND s.InvDate BETWEEN ? AND ? GROUP BY s.InvId), "
-                       "ProfitView AS (SELECT s.SalesMan AS Salesman, s.SalesManID, s.InvId AS InvID, s.VchType AS Vchtype, s.InvDate, "
-                       "s.InvNo, s.Party, s.SaleAmount AS Amount, ") +
-        kProfitPer +
-        QStringLiteral(" AS ProfitPer, l.P - l.D - l.ID AS profit FROM tblSales s LEFT JOIN l ON l.InvID = s.InvId WHERE s.Cancelled = 0 "
-                       "AND s.VchType IN ('Sales', 'PettySales', 'Petty Sales') AND s.InvDate BETWEEN ? AND ?) ");
-    p << r.from << r.to << r.from << r.to;
-    return sql;
+    p << r.from << r.to;
+    return QStringLiteral("WITH ProfitView AS (SELECT l.Salesman, l.SalesManID, l.InvID, l.Vchtype, l.InvDate, l.InvNo, l.Party, l.Amount, ") +
+           kProfitPer + QStringLiteral(" AS ProfitPer, l.P - l.D - l.ID AS profit FROM ") +
+           billSums(QStringLiteral("s.SalesMan AS Salesman, s.SalesManID, s.InvId AS InvID, s.VchType AS Vchtype, s.InvDate, s.InvNo, "
+                                   "s.Party, s.SaleAmount AS Amount")) +
+           QStringLiteral("s.VchType IN ('Sales', 'PettySales', 'Petty Sales') AND s.InvDate BETWEEN ? AND ? GROUP BY s.InvId) l) ");
 }
 
 ReportTable salesMen(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
@@ -150,29 +152,19 @@ QString billTitle(const ReportRequest& r)
 ReportQuery billQuery(const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("WITH l AS (SELECT s.InvId AS InvID, ") + kBillLines +
-            QStringLiteral(" FROM tblSales s JOIN tblSalesItem si ON si.InvID = s.InvId WHERE s.Cancelled = 0 AND ");
+    q.sql = QStringLiteral("SELECT 'OpenTans' AS \"opentype\", l.InvId AS \"InvID\", l.VchType AS \"Vchtype\", l.InvDate AS \"InvDate\", "
+                           "l.InvNo AS \"FAx\", l.Party AS \"Supplier\", l.SaleAmount AS \"Amount\", ") +
+            kProfitPer +
+            QStringLiteral(" AS \"ProfitPer\", l.P AS \"InvoiceNo\", l.SV AS \"SaleValue\", l.CV AS \"PurchaseValue\" FROM ") +
+            billSums(QStringLiteral("s.InvId, s.VchType, s.InvDate, s.InvNo, s.Party, s.SaleAmount"));
     q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params);
     q.sql += QStringLiteral("s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
-    const qint64 party = r.ids.value(0);
-    if (party > 0) {
+    if (const qint64 party = r.ids.value(0); party > 0) {
         q.sql += QStringLiteral(" AND s.LedgerId = ?");
         q.params << party;
     }
-    q.sql += QStringLiteral(" GROUP BY s.InvId) SELECT 'OpenTans' AS \"opentype\", s.InvId AS \"InvID\", s.VchType AS \"Vchtype\", "
-                            "s.InvDate AS \"InvDate\", s.InvNo AS \"FAx\", s.Party AS \"Supplier\", s.SaleAmount AS \"Amount\", ") +
-             kProfitPer +
-             QStringLiteral(" AS \"ProfitPer\", l.P AS \"InvoiceNo\", l.SV AS \"SaleValue\", l.CV AS \"PurchaseValue\" FROM tblSales s "
-                            "LEFT JOIN l ON l.InvID = s.InvId WHERE s.Cancelled = 0 AND ");
-    q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params);
-    q.sql += QStringLiteral("s.InvDate BETWEEN ? AND ?");
-    q.params << r.from << r.to;
-    if (party > 0) {
-        q.sql += QStringLiteral(" AND s.LedgerId = ?");
-        q.params << party;
-    }
-    q.sql += QStringLiteral(" ORDER BY s.InvDate, s.InvNo");
+    q.sql += QStringLiteral(" GROUP BY s.InvId) l ORDER BY l.InvDate, l.InvNo");
     return q;
 }
 
