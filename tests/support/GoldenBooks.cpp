@@ -23,6 +23,8 @@
 
 #include <QScopeGuard>
 
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <tuple>
 
@@ -802,75 +804,46 @@ void BuildProfit(sd::Db& db)
     purchase(db, QDate(2026, 7, 6), QStringLiteral("MT-152"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
              {{kInk, "INK", "10", "6"}});
 
-    Bill b;
-    b.day = QDate(2026, 7, 3);
-    b.salesman = raju;
-    b.salesmanCode = QStringLiteral("RAJU");
-    b.lines = {{"PEN", "2"}, {"GIFT", "1"}};
-    sale(db, b);
+    // A cash bill of a salesman (by code) to the general customer, of sales type 1 unless told.
+    const std::map<QString, qint64> staff = {{QStringLiteral("RAJU"), raju}, {QStringLiteral("MEERA"), meera}};
+    const auto bill = [&](const QDate& day, const QString& code, const QVector<std::pair<QString, QString>>& lines, int type = 1) {
+        Bill b;
+        b.type = type;
+        b.day = day;
+        b.salesman = staff.at(code);
+        b.salesmanCode = code;
+        b.lines = lines;
+        return b;
+    };
+    // An item as the item window saves it once edited.
+    const auto edit = [&](qint64 id, const std::function<void(masters::ItemRecord&)>& change) {
+        std::optional<masters::ItemRecord> i = masters::ItemEngine::Load(db, id);
+        need(i.has_value(), "an item edited");
+        change(*i);
+        masters::ItemEngine::Save(db, *i, true, {}, {});
+        pickers::ItemSearchIndex::instance().invalidate();
+    };
 
+    sale(db, bill(QDate(2026, 7, 3), QStringLiteral("RAJU"), {{"PEN", "2"}, {"GIFT", "1"}}));
     // INK sold 10 at the old lot's cost, then 5 at the new one's once the item costs 6.00.
-    b = Bill{};
-    b.day = QDate(2026, 7, 10);
-    b.salesman = meera;
-    b.salesmanCode = QStringLiteral("MEERA");
-    b.lines = {{"INK", "10"}};
-    sale(db, b);
-    std::optional<masters::ItemRecord> ink = masters::ItemEngine::Load(db, kInk);
-    need(ink.has_value(), "an item's cost");
-    ink->Prate = 6;
-    masters::ItemEngine::Save(db, *ink, true, {}, {});
-    pickers::ItemSearchIndex::instance().invalidate();
-    b.day = QDate(2026, 7, 11);
-    b.lines = {{"INK", "5"}};
-    sale(db, b);
-
-    // BAG below its cost, BOX at it.
-    b = Bill{};
-    b.day = QDate(2026, 7, 12);
-    b.mop = sales::MopCredit;
-    b.party = kRavi;
-    b.partyName = QStringLiteral("RAVI");
-    b.salesman = raju;
-    b.salesmanCode = QStringLiteral("RAJU");
-    b.lines = {{"BAG", "1"}, {"BOX", "1"}};
-    sale(db, b);
-
+    sale(db, bill(QDate(2026, 7, 10), QStringLiteral("MEERA"), {{"INK", "10"}}));
+    edit(kInk, [](masters::ItemRecord& i) { i.Prate = 6; });
+    sale(db, bill(QDate(2026, 7, 11), QStringLiteral("MEERA"), {{"INK", "5"}}));
+    // BAG below its cost, BOX at it, on credit to RAVI.
+    Bill credit = bill(QDate(2026, 7, 12), QStringLiteral("RAJU"), {{"BAG", "1"}, {"BOX", "1"}});
+    credit.mop = sales::MopCredit;
+    credit.party = kRavi;
+    credit.partyName = QStringLiteral("RAVI");
+    sale(db, credit);
     // A petty sale, and a cancelled bill of July.
-    b = Bill{};
-    b.type = 12;
-    b.day = QDate(2026, 7, 14);
-    b.salesman = meera;
-    b.salesmanCode = QStringLiteral("MEERA");
-    b.lines = {{"PEN", "1"}};
-    sale(db, b);
-    b = Bill{};
-    b.day = QDate(2026, 7, 15);
-    b.salesman = raju;
-    b.salesmanCode = QStringLiteral("RAJU");
-    b.lines = {{"PEN", "3"}};
-    cancel(db, sale(db, b), 1);
-
+    sale(db, bill(QDate(2026, 7, 14), QStringLiteral("MEERA"), {{"PEN", "1"}}, 12));
+    cancel(db, sale(db, bill(QDate(2026, 7, 15), QStringLiteral("RAJU"), {{"PEN", "3"}})), 1);
     // MUG sold and taken back.
-    b = Bill{};
-    b.day = QDate(2026, 7, 16);
-    b.salesman = raju;
-    b.salesmanCode = QStringLiteral("RAJU");
-    b.lines = {{"MUG", "1"}};
-    sale(db, b);
+    sale(db, bill(QDate(2026, 7, 16), QStringLiteral("RAJU"), {{"MUG", "1"}}));
     SaveStockVoucher(db, stock::ModeSalesReturn, QDate(2026, 7, 18), 0, {{kMug, "1", "0", "45"}});
-
     // CHALK sold, then no longer kept; LATE bought in August.
-    b = Bill{};
-    b.day = QDate(2026, 7, 20);
-    b.salesman = meera;
-    b.salesmanCode = QStringLiteral("MEERA");
-    b.lines = {{"CHALK", "2"}};
-    sale(db, b);
-    std::optional<masters::ItemRecord> chalk = masters::ItemEngine::Load(db, kChalk);
-    need(chalk.has_value(), "an item made inactive");
-    chalk->ActiveStatus = 0;
-    masters::ItemEngine::Save(db, *chalk, true, {}, {});
+    sale(db, bill(QDate(2026, 7, 20), QStringLiteral("MEERA"), {{"CHALK", "2"}}));
+    edit(kChalk, [](masters::ItemRecord& i) { i.ActiveStatus = 0; });
     purchase(db, QDate(2026, 8, 3), QStringLiteral("MT-160"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
              {{kLate, "LATE", "4", "10"}});
 }

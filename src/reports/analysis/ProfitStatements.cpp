@@ -164,7 +164,7 @@ ReportQuery billQuery(const ReportRequest& r)
         q.sql += QStringLiteral(" AND s.LedgerId = ?");
         q.params << party;
     }
-    q.sql += QStringLiteral(" GROUP BY s.InvId) l ORDER BY l.InvDate, l.InvNo");
+    q.sql += QStringLiteral(" GROUP BY s.InvId) l ORDER BY l.InvDate, l.InvNo, l.InvId");
     return q;
 }
 
