@@ -31,6 +31,7 @@
 // voucher types read by one index seek a type, beside the SELECT DISTINCT over every movement.
 // SD_BENCH_PART=purchase runs, alone, the purchase reports over SD_BENCH_PURCHASES bills (200,000
 // by default) of 5 lines: a month's day book, day book detail, category summary and tax statement.
+// SD_BENCH_PART=profit runs, alone, the profit reports (see profitReports).
 #include "books/Stock.h"
 #include "books/StockBalances.h"
 #include "books/Accounts.h"
@@ -60,6 +61,7 @@
 #include "support/BenchStock.h"
 #include "reports/analysis/SelectorCatalogues.h"
 #include "reports/analysis/ListsAndSummaries.h"
+#include "reports/analysis/ProfitReports.h"
 #include "reports/window/CatalogueSelector.h"
 #include "support/LedgerOracle.h"
 #include "support/TestEnv.h"
@@ -1627,6 +1629,83 @@ void analysisLists(sd::Engine engine)
 
 }  // namespace
 
+namespace {
+
+// SD_BENCH_PART=profit: the profit reports over SD_BENCH_SALES sales bills (1,000,000 by default) of
+// 3 lines and a tenth as many purchases of 5 lines, their lines spread over SD_BENCH_PROFIT_ITEMS
+// items (10,000) with cost rates, rates without tax and 20 salesmen, and the stock generator's
+// SD_BENCH_PROFIT_MOVEMENTS movements of those items (3,500,000): the item-wise profit statement
+// of the year, the bill-wise and item profit statements of May, the salesmen's profit and the
+// sales against purchases of the year, each beside a plain GROUP BY over the same rows.
+void profitReports(sd::Engine engine)
+{
+    namespace ra = reports::analysis;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        ra::RegisterProfitReports();
+        const auto env = [](const char* var, qint64 fallback) {
+            return qEnvironmentVariableIsSet(var) ? qgetenv(var).toLongLong() : fallback;
+        };
+        const qint64 bills = env("SD_BENCH_SALES", 1000000), items = env("SD_BENCH_PROFIT_ITEMS", 10000);
+        const qint64 movements = env("SD_BENCH_PROFIT_MOVEMENTS", 3500000);
+        const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31), may1(2026, 5, 1), may31(2026, 5, 31);
+        const double fill = ms([&] {
+            sdtest::AddBenchLedgers(db);
+            sdtest::AddBenchStock(db, fyStart, items, movements);
+            sdtest::AddBenchBills(db, fyStart, bills, bills / 10);
+            sdtest::AddBenchProfit(db, bills, bills / 10, items);
+            for (const char* table : {"tblSales", "tblSalesItem", "tblPurchase", "tblStockHistory", "tblItemMonthTotal", "tblItemMaster"})
+                db.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+        });
+        std::printf("%s: profit reports: %lld sales bills, %lld purchases, %lld items, %lld movements written in %.0f ms\n", name, bills,
+                    bills / 10, items, movements, fill);
+        std::fflush(stdout);
+        const auto request = [&](const QString& kind, const QDate& from, const QDate& to) {
+            reports::ReportRequest r;
+            r.kind = kind;
+            r.from = from;
+            r.to = to;
+            return r;
+        };
+        const sd::Params year{fyStart, yearEnd}, month{may1, may31};
+        printBeside(name, "the item-wise profit statement of the year",
+                    beside(db, QStringLiteral("SELECT h.ItemID, h.VchType, h.QtyIN, h.QtyOut, h.PvalueIN, h.PvalueOut, h.SValueOut "
+                                              "FROM tblStockHistory h WHERE h.VchDate <= ? AND h.VchDate >= ?"),
+                           QStringLiteral("SELECT h.ItemID, SUM(h.QtyIN - h.QtyOut), SUM(h.PvalueIN - h.PvalueOut), SUM(h.SValueOut) "
+                                          "FROM tblStockHistory h WHERE h.VchDate <= ? AND h.VchDate >= ? GROUP BY h.ItemID"),
+                           {yearEnd, fyStart}, request(QLatin1String(ra::kItemWiseProfit), fyStart, yearEnd)));
+        const QString lines = QStringLiteral(" FROM tblSales s JOIN tblSalesItem si ON si.InvID = s.InvId WHERE s.Cancelled = 0 AND "
+                                             "s.InvDate BETWEEN ? AND ?");
+        printBeside(name, "the bill-wise profit statement of May",
+                    beside(db, QStringLiteral("SELECT s.InvId, si.Qty, si.SRateTaxExclusive, si.Prate") + lines,
+                           QStringLiteral("SELECT s.InvId, SUM(si.Qty * si.SRateTaxExclusive), SUM(si.Qty * si.Prate)") + lines +
+                               QStringLiteral(" GROUP BY s.InvId"),
+                           month, request(ra::InlineKind(QLatin1String(ra::kProfitBill)), may1, may31)));
+        printBeside(name, "the item profit statement of May",
+                    beside(db, QStringLiteral("SELECT si.ItemId, si.Qty, si.SRateTaxExclusive, si.Prate") + lines,
+                           QStringLiteral("SELECT si.ItemId, SUM(si.Qty), SUM(si.Qty * si.SRateTaxExclusive), SUM(si.Qty * si.Prate)") + lines +
+                               QStringLiteral(" GROUP BY si.ItemId"),
+                           month, request(ra::InlineKind(QLatin1String(ra::kProfitItems)), may1, may31)));
+        printBeside(name, "the salesmen's profit of the year",
+                    beside(db, QStringLiteral("SELECT s.SalesMan, s.InvId, si.Qty, si.SRateTaxExclusive, si.Prate") + lines,
+                           QStringLiteral("SELECT s.SalesMan, SUM(si.Qty * si.SRateTaxExclusive - si.Qty * si.Prate)") + lines +
+                               QStringLiteral(" GROUP BY s.SalesMan"),
+                           year, request(ra::InlineKind(QLatin1String(ra::kProfitSalesMan)), fyStart, yearEnd)));
+        printBeside(name, "the sales against purchases of the year",
+                    beside(db, QStringLiteral("SELECT s.InvDate, s.BillAmt FROM tblSales s WHERE s.InvDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT s.InvDate, SUM(s.BillAmt) FROM tblSales s WHERE s.InvDate BETWEEN ? AND ? GROUP BY s.InvDate"),
+                           year, request(QLatin1String(ra::kSalesVsPurchaseProfit), fyStart, yearEnd)));
+        std::printf("%s: profit reports: peak resident memory %.0f MB\n", name, peakMb());
+    } catch (const std::exception& e) {
+        std::printf("%s: the profit reports benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -1691,6 +1770,10 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "analysis2") {
         sdtest::ForEachBenchEngine(analysisLists);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "profit") {
+        sdtest::ForEachBenchEngine(profitReports);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") != "party")

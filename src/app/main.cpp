@@ -31,6 +31,7 @@
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
 #include "vat/window/Registration.h"
+#include "reports/analysis/ProfitReports.h"
 
 int main(int argc, char** argv)
 {
@@ -65,5 +66,6 @@ int main(int argc, char** argv)
     reports::purchase::RegisterPurchaseReports();
     reports::analysis::RegisterListsAndSummaries();
     reports::accounts::RegisterDrillDowns();
+    reports::analysis::RegisterProfitReports();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

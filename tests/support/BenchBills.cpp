@@ -182,3 +182,30 @@ void AddBenchItemSpread(sd::Db& db, qint64 items, qint64 sales)
 
 }  // namespace sdtest
 
+namespace sdtest {
+
+void AddBenchProfit(sd::Db& db, qint64 sales, qint64 purchases, qint64 items)
+{
+    {
+        sd::Transaction tx(db);
+        db.exec(QStringLiteral("WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM k WHERE x < 20) INSERT INTO "
+                               "tblEmployeeMaster (EmpID, EmpCode, EmpName) SELECT 100 + x, 'SM' || CAST(x AS TEXT), 'SALESMAN ' || "
+                               "CAST(x AS TEXT) FROM k WHERE NOT EXISTS (SELECT 1 FROM tblEmployeeMaster e WHERE e.EmpID = 100 + k.x)"));
+        tx.commit();
+    }
+    WriteInChunks(db, sales, kChunk, [&](qint64 first, qint64 last) {
+        db.exec(QStringLiteral("UPDATE tblSalesItem SET ItemId = 1 + (InvID * 3 + slno) % %1, Prate = rate * 0.8, SRateTaxExclusive = rate, "
+                               "Free = 0, iSaleValuePR = Amount, iCostValuePR = Amount * 0.8 WHERE InvID BETWEEN ? AND ?")
+                    .arg(items),
+                {first, last});
+        db.exec(QStringLiteral("UPDATE tblSales SET SalesManID = 101 + InvId % 20, SalesMan = 'SM' || CAST(1 + InvId % 20 AS TEXT), "
+                               "SaleAmount = BillAmt WHERE InvId BETWEEN ? AND ?"),
+                {first, last});
+    });
+    WriteInChunks(db, purchases, kChunk, [&](qint64 first, qint64 last) {
+        db.exec(QStringLiteral("UPDATE tblPurchaseItem SET ItemId = 1 + (InvID * 5 + SLNO) % %1 WHERE InvID BETWEEN ? AND ?").arg(items),
+                {first, last});
+    });
+}
+
+}  // namespace sdtest

@@ -50,3 +50,13 @@ void AddBenchPurchaseItems(sd::Db& db, qint64 purchases);
 void AddBenchItemSpread(sd::Db& db, qint64 items, qint64 sales);
 
 }  // namespace sdtest
+
+namespace sdtest {
+
+// The profit reports' side of the bills AddBenchBills wrote (sales 1 to `sales`, purchases 1 to
+// `purchases`): their lines spread over items 1 to `items` (which must be there, as AddBenchStock
+// makes them), sales lines with cost rates at 80 % of their rates, rates without tax and the
+// values the costing gives, and 20 salesmen (EmpID 101 to 120, made when missing) in turn.
+void AddBenchProfit(sd::Db& db, qint64 sales, qint64 purchases, qint64 items);
+
+}  // namespace sdtest

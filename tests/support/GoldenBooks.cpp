@@ -23,6 +23,8 @@
 
 #include <QScopeGuard>
 
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <tuple>
 
@@ -925,6 +927,80 @@ void BuildAnalysisDesk(sd::Db& db)
         service::EnquirySave edit(db, again);
         need(edit.cmdSave() == service::EnquirySave::Result::Saved, "an enquiry's follow-ups");
     }
+}
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+void BuildProfit(sd::Db& db)
+{
+    BuildSalesGroups(db);
+    const Answering answering;
+    item(db, kPen, QStringLiteral("PEN"), QStringLiteral("PEN BLUE"), 40, 50, 0);
+    item(db, kGift, QStringLiteral("GIFT"), QStringLiteral("GIFT WRAP"), 0, 30, 0);
+    item(db, kInk, QStringLiteral("INK"), QStringLiteral("INK BOTTLE"), 5, 10, 0);
+    item(db, kBag, QStringLiteral("BAG"), QStringLiteral("CLOTH BAG"), 100, 90, 0);
+    item(db, kBox, QStringLiteral("BOX"), QStringLiteral("GIFT BOX"), 100, 100, 0);
+    item(db, kMug, QStringLiteral("MUG"), QStringLiteral("COFFEE MUG"), 30, 45, 0);
+    item(db, kChalk, QStringLiteral("CHALK"), QStringLiteral("CHALK BOX"), 10, 15, 0);
+    item(db, kLate, QStringLiteral("LATE"), QStringLiteral("LATE ARRIVAL"), 10, 15, 0);
+    pickers::ItemSearchIndex::instance().invalidate();
+    const auto emp = [&](const char* code) {
+        return db.scalar(QStringLiteral("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = ?"), {QLatin1String(code)}).toLongLong();
+    };
+    const qint64 raju = emp("RAJU"), meera = emp("MEERA");
+
+    // INK's stock before July, and what July buys.
+    purchase(db, QDate(2026, 6, 28), QStringLiteral("MT-150"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kInk, "INK", "20", "5"}, {kChalk, "CHALK", "5", "10"}});
+    purchase(db, QDate(2026, 7, 2), QStringLiteral("MT-151"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kPen, "PEN", "10", "40"}, {kBag, "BAG", "1", "100"}, {kBox, "BOX", "1", "100"}, {kMug, "MUG", "2", "30"}});
+    purchase(db, QDate(2026, 7, 6), QStringLiteral("MT-152"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kInk, "INK", "10", "6"}});
+
+    // A cash bill of a salesman (by code) to the general customer, of sales type 1 unless told.
+    const std::map<QString, qint64> staff = {{QStringLiteral("RAJU"), raju}, {QStringLiteral("MEERA"), meera}};
+    const auto bill = [&](const QDate& day, const QString& code, const QVector<std::pair<QString, QString>>& lines, int type = 1) {
+        Bill b;
+        b.type = type;
+        b.day = day;
+        b.salesman = staff.at(code);
+        b.salesmanCode = code;
+        b.lines = lines;
+        return b;
+    };
+    // An item as the item window saves it once edited.
+    const auto edit = [&](qint64 id, const std::function<void(masters::ItemRecord&)>& change) {
+        std::optional<masters::ItemRecord> i = masters::ItemEngine::Load(db, id);
+        need(i.has_value(), "an item edited");
+        change(*i);
+        masters::ItemEngine::Save(db, *i, true, {}, {});
+        pickers::ItemSearchIndex::instance().invalidate();
+    };
+
+    sale(db, bill(QDate(2026, 7, 3), QStringLiteral("RAJU"), {{"PEN", "2"}, {"GIFT", "1"}}));
+    // INK sold 10 at the old lot's cost, then 5 at the new one's once the item costs 6.00.
+    sale(db, bill(QDate(2026, 7, 10), QStringLiteral("MEERA"), {{"INK", "10"}}));
+    edit(kInk, [](masters::ItemRecord& i) { i.Prate = 6; });
+    sale(db, bill(QDate(2026, 7, 11), QStringLiteral("MEERA"), {{"INK", "5"}}));
+    // BAG below its cost, BOX at it, on credit to RAVI.
+    Bill credit = bill(QDate(2026, 7, 12), QStringLiteral("RAJU"), {{"BAG", "1"}, {"BOX", "1"}});
+    credit.mop = sales::MopCredit;
+    credit.party = kRavi;
+    credit.partyName = QStringLiteral("RAVI");
+    sale(db, credit);
+    // A petty sale, and a cancelled bill of July.
+    sale(db, bill(QDate(2026, 7, 14), QStringLiteral("MEERA"), {{"PEN", "1"}}, 12));
+    cancel(db, sale(db, bill(QDate(2026, 7, 15), QStringLiteral("RAJU"), {{"PEN", "3"}})), 1);
+    // MUG sold and taken back.
+    sale(db, bill(QDate(2026, 7, 16), QStringLiteral("RAJU"), {{"MUG", "1"}}));
+    SaveStockVoucher(db, stock::ModeSalesReturn, QDate(2026, 7, 18), 0, {{kMug, "1", "0", "45"}});
+    // CHALK sold, then no longer kept; LATE bought in August.
+    sale(db, bill(QDate(2026, 7, 20), QStringLiteral("MEERA"), {{"CHALK", "2"}}));
+    edit(kChalk, [](masters::ItemRecord& i) { i.ActiveStatus = 0; });
+    purchase(db, QDate(2026, 8, 3), QStringLiteral("MT-160"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kLate, "LATE", "4", "10"}});
 }
 
 }  // namespace sdtest::golden

@@ -156,5 +156,12 @@ struct EnquiryFollowUpRow {
     QString remarks;
 };
 void BuildAnalysisDesk(sd::Db& db);
+// The profit reports' July on the sales groups' June, through the sales, purchase and stock
+// saves: PEN (cost 40) and GIFT (no cost) on one bill of RAJU; INK bought 20 at 5.00 in June and
+// 10 at 6.00 in July, 15 of it sold at 10.00 on two bills at costs 5.00 and 6.00 (80.00);
+// BAG sold below its cost and BOX at it; MUG sold and taken back; a petty sale of MEERA and a
+// cancelled bill of RAJU; CHALK moved and then made inactive; LATE bought only in August.
+inline constexpr qint64 kPen = 720, kGift = 721, kInk = 722, kBag = 723, kBox = 724, kMug = 725, kChalk = 726, kLate = 727;
+void BuildProfit(sd::Db& db);
 
 }  // namespace sdtest::golden

@@ -129,6 +129,9 @@ std::optional<Dispatch> DispatchAnalysis(const AnalysisChoices& c)
             if (c.searchId > 0)
                 r.ids = {c.searchId};
             r.options.insert(QLatin1String(kOptPartyText), c.searchText);
+        } else if (key == QLatin1String("Profit Statement SalesManWise")) {
+            // Its title ends with the search box's text.
+            r.options.insert(QLatin1String(kOptPartyText), c.searchText);
         }
     } else if (key == QLatin1String("Sales Enquiry Datewise")) {
         r.options.insert(QLatin1String(kOptStatus), enquiryStatus(c.listText));
