@@ -90,19 +90,22 @@ ReportQuery fastQuery(const ReportRequest& r)
 }
 
 // Items without a sale or a return in the period (the petty sales do not make an item moving):
-// the stock over all their batches and the day of their last movement up to the from date other
-// than the opening stock. The item classes choose the items listed.
+// the stock over all their batches (all their movements; none for an item never moved) and the
+// day of their last movement up to the from date other than the opening stock. The item classes
+// choose the items listed.
 ReportQuery nonMovingQuery(const ReportRequest& r)
 {
     ReportQuery q;
     q.sql = QStringLiteral("SELECT 'OpenHistory' AS opentype, i.ItemID AS ItemID, '' AS vchtype, i.ItemCode AS ItemCode, i.ItemName AS ItemName, "
-                           "i.Manufacturer AS MnfName, (SELECT SUM(b.QOH) FROM vwStockQty b WHERE b.ItemID = i.ItemID) AS Balance, "
-                           "(SELECT MAX(m.VchDate) FROM tblStockHistory m WHERE m.ItemID = i.ItemID AND m.VchDate <= ? "
-                           "AND m.VchType <> 'OpeningStock') AS \"Value\" FROM tblItemMaster i WHERE NOT EXISTS "
-                           "(SELECT 1 FROM tblStockHistory s WHERE s.ItemID = i.ItemID AND s.VchDate >= ? AND s.VchDate <= ? "
-                           "AND s.VchType IN (%1))")
-                .arg(salesKinds(false));
-    q.params << r.from << r.from << r.to;
+                           "i.Manufacturer AS MnfName, e.Qty AS Balance, (SELECT MAX(m.VchDate) FROM tblStockHistory m "
+                           "WHERE m.ItemID = i.ItemID AND m.VchDate <= ? AND m.VchType <> 'OpeningStock') AS \"Value\" "
+                           "FROM tblItemMaster i LEFT JOIN (");
+    q.params << r.from;
+    q.sql += StockEver(q.params);
+    q.sql += QStringLiteral(") e ON e.ItemID = i.ItemID WHERE NOT EXISTS (SELECT 1 FROM tblStockHistory s WHERE s.ItemID = i.ItemID "
+                            "AND s.VchDate >= ? AND s.VchDate <= ? AND s.VchType IN (%1))")
+                 .arg(salesKinds(false));
+    q.params << r.from << r.to;
     q.sql += ItemClassFilter(r, QStringLiteral("i.ProductTypeID"), q.params) + QStringLiteral(" ORDER BY i.ItemCode, i.ItemID");
     return q;
 }
