@@ -174,7 +174,7 @@ std::optional<sales::SalesPaper> taxPaper(sd::Db& db, const ReportRequest& r)
     if (OptId(r, kOptChoiceIndex) == 0) {
         // The summary: the per-percentage sections alone.
         p.touches.captions[1].second.clear();
-        p.touches.hiddenBands = {Band::GroupHeader, Band::Detail};
+        p.touches.hiddenBands = {Band::Detail};
         p.touches.hidden << QStringLiteral("Line4") << QStringLiteral("Line5") << QStringLiteral("Label3") << QStringLiteral("Label2");
     }
     return p;
