@@ -34,19 +34,28 @@ QString batchFilters(const ReportRequest& r, sd::Params& p)
 
 enum class BatchKind { Value, Expiry, Expired };
 
-// The movements counted: up to the to date, or for the batches expiring in the period all of them.
-QString batchDates(const ReportRequest& r, BatchKind kind, sd::Params& p)
+// Each batch's movements added up first (one row a batch, read once), then joined to the batch
+// and its item: up to the to date, or for the batches expiring in the period all of them. The
+// sums of the statements add the batch rows up as they would the movements.
+QString batchFrom(const ReportRequest& r, BatchKind kind, sd::Params& p)
 {
-    if (kind == BatchKind::Expired) {
-        p << r.from << r.to;
-        return QStringLiteral(" AND s.ExpiryDateDt BETWEEN ? AND ?");
+    QString sql = QStringLiteral(" FROM tblItemMaster i JOIN (SELECT h.ItemID, h.BatchUnique, SUM(h.QtyIN) AS QtyIN, "
+                                 "SUM(h.QtyOut) AS QtyOut FROM tblStockHistory h");
+    if (kind != BatchKind::Expired) {
+        sql += QStringLiteral(" WHERE h.VchDate <= ?");
+        p << r.to;
     }
-    p << r.to;
-    return QStringLiteral(" AND h.VchDate <= ?");
+    return sql + QStringLiteral(" GROUP BY h.ItemID, h.BatchUnique) h ON i.ItemID = h.ItemID "
+                                "JOIN tblStock s ON s.BatchUnique = h.BatchUnique AND s.ItemID = h.ItemID WHERE 1 = 1");
 }
 
-const QString kBatchFrom = QStringLiteral(" FROM tblItemMaster i JOIN tblStockHistory h ON i.ItemID = h.ItemID "
-                                          "JOIN tblStock s ON s.BatchUnique = h.BatchUnique AND s.ItemID = h.ItemID WHERE 1 = 1");
+QString expiring(const ReportRequest& r, BatchKind kind, sd::Params& p)
+{
+    if (kind != BatchKind::Expired)
+        return {};
+    p << r.from << r.to;
+    return QStringLiteral(" AND s.ExpiryDateDt BETWEEN ? AND ?");
+}
 
 ReportQuery batchQuery(const ReportRequest& r, BatchKind kind)
 {
@@ -56,10 +65,11 @@ ReportQuery batchQuery(const ReportRequest& r, BatchKind kind)
     QString keep = QStringLiteral("%1 <> 0").arg(kBatchQty);
     if (!MultiRates(r))
         keep = QStringLiteral("SUM(h.QtyIN * s.Crate) - SUM(h.QtyOut * s.Crate) <> %1").arg(kind == BatchKind::Value ? -1 : 0);
-    q.sql = QStringLiteral("SELECT i.ItemCode AS Itemcode, i.ItemName || ' ' || COALESCE(i.Unit, '') AS ItemName, i.ItemID AS ItemID") + kBatchFrom;
+    q.sql = QStringLiteral("SELECT i.ItemCode AS Itemcode, i.ItemName || ' ' || COALESCE(i.Unit, '') AS ItemName, i.ItemID AS ItemID");
     // Each binder in a statement of its own: the values go in the order the marks stand.
+    q.sql += batchFrom(r, kind, q.params);
     q.sql += batchFilters(r, q.params);
-    q.sql += batchDates(r, kind, q.params);
+    q.sql += expiring(r, kind, q.params);
     q.sql += QStringLiteral(" GROUP BY i.ItemCode, i.ItemName, i.Unit, i.ItemID HAVING %1 ORDER BY 2, 3").arg(keep);
 
     ChildQuery c;
@@ -67,10 +77,10 @@ ReportQuery batchQuery(const ReportRequest& r, BatchKind kind)
     c.sql = QStringLiteral("SELECT 'OpenHistory' AS opentype, i.ItemID AS ItemID, '' AS vchtype, i.ItemName AS ItemName, i.ItemCode AS ItemCode, "
                            "s.BatchCode AS Batch, %1%2 AS Qty, s.Crate AS Prate, %2 * s.Crate AS Value, s.SRate AS Srate, "
                            "%2 * s.SRate AS SaleValue, s.Mrp AS MRP, s.pRate AS PRate")
-                .arg(dates, kBatchQty) +
-            kBatchFrom;
+                .arg(dates, kBatchQty);
+    c.sql += batchFrom(r, kind, c.params);
     c.sql += batchFilters(r, c.params);
-    c.sql += batchDates(r, kind, c.params);
+    c.sql += expiring(r, kind, c.params);
     c.sql += QStringLiteral(" GROUP BY i.ItemCode, i.ItemName, s.Crate, s.SRate, i.ItemID, s.BatchCode, s.Mrp, s.pRate%1 HAVING %2 <> 0 "
                             "ORDER BY s.BatchCode, s.Mrp, s.pRate, s.Crate, s.SRate")
                  .arg(kind == BatchKind::Value ? QString() : QStringLiteral(", s.MfgDate, s.ExpiryDate"), kBatchQty);
