@@ -7,6 +7,7 @@
 
 #include "books/Stock.h"
 #include "core/AppState.h"
+#include "reports/accounts/DrillStatements.h"
 #include "reports/engine/ReportRegistry.h"
 #include "reports/stock/StockReports.h"
 #include "reports/stock/StockValueReports.h"
@@ -153,8 +154,12 @@ TEST_P(StockValueReportsTest, GroupLinesOpenTheirItemsAndBatchRatesSplitAnItem)
     const int grocery = rowOf(all, 3, "GROCERY");
     ASSERT_GT(grocery, 0);
     EXPECT_EQ(all.text(grocery, 0), "OpenStockValueReportCategoryWiseDtail");
-    const reports::ReportDefinition* d = reports::FindReport(all.kind);
-    ASSERT_TRUE(d && d->drillDown);
+    // The line opens the statement of the category's items.
+    const std::optional<reports::ReportRequest> open =
+        reports::accounts::NestedRequest(db(), all, grocery, july(rst::kValueCategory, choice("<ALL>", true)), all.text(grocery, 0));
+    ASSERT_TRUE(open);
+    reports::accounts::RegisterNestedItemStatements();
+    EXPECT_EQ(column(run(*open), 4), QStringList({"OIL", "RICE", "SUGAR", "TEA"}));
     // The group line's value is its items' values added up.
     const reports::ReportTable items = run(july(rst::kValueCategory, choice("GROCERY", false, gb::kGrocery)));
     const int total = rowOf(items, 0, "Total:");
