@@ -12,10 +12,14 @@
 #include "reports/stock/StockReports.h"
 #include "reports/stock/StockValueReports.h"
 #include "stock/engine/StockJournalVoucher.h"
+#include "core/reports/GridWorkbook.h"
 #include "support/GoldenBooks.h"
+#include "support/XlsxReader.h"
 #include "support/TestEnv.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace rst = reports::stock;
 namespace gb = sdtest::golden;
@@ -267,6 +271,24 @@ TEST_P(StockValueReportsTest, TheListingsCarryEveryItemAndLedgerTwiceWithTheComp
             sugar << items.text(r, 4) + "/" + items.text(r, 15);
     }
     EXPECT_EQ(sugar, QStringList({"0/", "10/5", "6/6", "2/7"}));
+
+    // Carried to a workbook: under the heading every row names the company.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stock.xlsx");
+    mdlReports::WriteGridWorkbook(items, "GOLDEN STORES", items.title, path);
+    const sdtest::Sheet sheet = sdtest::ReadXlsx(path);
+    ASSERT_TRUE(sheet.ok);
+    QString heading;
+    for (auto it = sheet.cells.begin(); it != sheet.cells.end(); ++it)
+        if (it.value() == "CostCentre")
+            heading = it.key();
+    ASSERT_FALSE(heading.isEmpty());
+    const QString letters = heading.left(heading.indexOf(QRegularExpression("[0-9]")));
+    const int first = heading.mid(letters.size()).toInt() + 1;
+    int named = 0;
+    for (int row = first; sheet.cells.contains(letters + QString::number(row)); ++row)
+        named += sheet.cells.value(letters + QString::number(row)) == "GOLDEN STORES";
+    EXPECT_EQ(named, items.rowCount() - 1);
 
     const reports::ReportTable ledgers = run(july(rst::kAccountsMigration));
     QStringList general;
