@@ -1409,6 +1409,22 @@ void salesGroupReports(sd::Engine engine)
 
 namespace {
 
+// The stock generator's SD_BENCH_STOCK_MOVEMENTS movements (10,000,000 by default) of a
+// hundredth as many items, with 20 categories, written and told.
+void fillBenchStock(sd::Db& db, const QDate& fyStart, const char* name, const char* what)
+{
+    const qint64 movements = qEnvironmentVariableIsSet("SD_BENCH_STOCK_MOVEMENTS") ? qgetenv("SD_BENCH_STOCK_MOVEMENTS").toLongLong()
+                                                                                   : 10000000;
+    const qint64 items = std::max<qint64>(1, movements / 100);
+    const double fill = ms([&] { sdtest::AddBenchStock(db, fyStart, items, movements); });
+    for (int c = 1; c <= 20; ++c)
+        db.exec(QStringLiteral("INSERT INTO tblCategories (CategoryID, Category) SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM "
+                               "tblCategories WHERE CategoryID = ?)"),
+                {c, QStringLiteral("CATEGORY %1").arg(c), c});
+    std::printf("%s: %s over %lld movements of %lld items, written in %.0f ms\n", name, what, movements, items, fill);
+    std::fflush(stdout);
+}
+
 // SD_BENCH_PART=stockreports: the stock report window's reports on the stock generator's
 // SD_BENCH_STOCK_MOVEMENTS movements (10,000,000 by default) of a hundredth as many items, each
 // beside the raw read of the movements it stands on: a month's movement statement of every item,
@@ -1423,17 +1439,7 @@ void stockReports(sd::Engine engine)
         sd::Db& db = scratch.db();
         rst::RegisterStockReports();
         const QDate fyStart(2026, 4, 1);
-        const qint64 movements = qEnvironmentVariableIsSet("SD_BENCH_STOCK_MOVEMENTS")
-                                     ? qgetenv("SD_BENCH_STOCK_MOVEMENTS").toLongLong()
-                                     : 10000000;
-        const qint64 items = std::max<qint64>(1, movements / 100);
-        const double fill = ms([&] { sdtest::AddBenchStock(db, fyStart, items, movements); });
-        for (int c = 1; c <= 20; ++c)
-            db.exec(QStringLiteral("INSERT INTO tblCategories (CategoryID, Category) SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM "
-                                   "tblCategories WHERE CategoryID = ?)"),
-                    {c, QStringLiteral("CATEGORY %1").arg(c), c});
-        std::printf("%s: stock reports over %lld movements of %lld items, written in %.0f ms\n", name, movements, items, fill);
-        std::fflush(stdout);
+        fillBenchStock(db, fyStart, name, "stock reports");
 
         const QDate from(2027, 1, 1), to(2027, 1, 31);
         const QString monthRaw = QStringLiteral("SELECT ItemID, VchDate, VchType, QtyIN, QtyOut, FreeQtyOut, SValueOut, PvalueIN "
@@ -1572,18 +1578,8 @@ void stockValueReports(sd::Engine engine)
         sd::Db& db = scratch.db();
         rst::RegisterStockReports();
         const QDate fyStart(2026, 4, 1);
-        const qint64 movements = qEnvironmentVariableIsSet("SD_BENCH_STOCK_MOVEMENTS")
-                                     ? qgetenv("SD_BENCH_STOCK_MOVEMENTS").toLongLong()
-                                     : 10000000;
-        const qint64 items = std::max<qint64>(1, movements / 100);
-        const double fill = ms([&] { sdtest::AddBenchStock(db, fyStart, items, movements); });
-        for (int c = 1; c <= 20; ++c)
-            db.exec(QStringLiteral("INSERT INTO tblCategories (CategoryID, Category) SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM "
-                                   "tblCategories WHERE CategoryID = ?)"),
-                    {c, QStringLiteral("CATEGORY %1").arg(c), c});
+        fillBenchStock(db, fyStart, name, "stock value reports");
         db.exec(QStringLiteral("UPDATE tblItemMaster SET ROL = 1000 WHERE ItemID % 10 = 0"));
-        std::printf("%s: stock value reports over %lld movements of %lld items, written in %.0f ms\n", name, movements, items, fill);
-        std::fflush(stdout);
 
         const QDate from(2027, 1, 1), to(2027, 1, 15);
         auto request = [&](const char* key, QVariantMap options) {

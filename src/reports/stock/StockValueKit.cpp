@@ -4,13 +4,11 @@
 #include "books/ValuationRates.h"
 #include "core/AppState.h"
 #include "reports/accounts/StockValues.h"
-#include "reports/engine/GridOps.h"
 #include "reports/stock/StockReportKit.h"
 #include "reports/stock/StockReports.h"
 #include "reports/stock/StockValueReports.h"
 
 #include <QHash>
-#include <utility>
 
 namespace reports::stock::values {
 
@@ -34,21 +32,8 @@ void Define(const char* key, Build build, Paper paper)
 {
     const QString kind = KindOf(QLatin1String(key));
     sales::DefinePeriodReport(kind, [build](sd::Db& db, const ReportRequest& r) {
-        Statement s = build(db, r);
-        const std::vector<int> totals = std::exchange(s.layout.totals, {});
-        ReportTable t = sales::LaidOut(db, s.query, r, s.title, s.layout);
-        if (totals.empty() || t.rowCount() < 2)
-            return t;
-        // A figure the statement leaves empty (no stock, no rate) stays empty above the totals.
-        std::vector<std::pair<int, int>> empty;
-        for (int row = 1; row < t.rowCount(); ++row)
-            for (const int c : totals)
-                if (c < t.columnCount() && t.text(row, c).isEmpty())
-                    empty.emplace_back(row, c);
-        SumupCols(t, 1, totals);
-        for (const auto& [row, c] : empty)
-            t.setText(row, c, QString());
-        return t;
+        const Statement s = build(db, r);
+        return LaidOutKeepingEmpty(db, s.query, r, s.title, s.layout);
     });
     if (paper)
         papers().insert(kind, std::move(paper));
