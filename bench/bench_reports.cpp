@@ -48,6 +48,7 @@
 #include "reports/engine/ReportRegistry.h"
 #include "reports/sales/SalesReports.h"
 #include "reports/stock/StockReports.h"
+#include "reports/stock/StockValueReports.h"
 #include "reports/stock/StockWorkTable.h"
 #include "reports/purchase/PurchaseReports.h"
 #include "reports/window/ReportFill.h"
@@ -1411,6 +1412,22 @@ void salesGroupReports(sd::Engine engine)
 
 namespace {
 
+// The stock generator's SD_BENCH_STOCK_MOVEMENTS movements (10,000,000 by default) of a
+// hundredth as many items, with 20 categories, written and told.
+void fillBenchStock(sd::Db& db, const QDate& fyStart, const char* name, const char* what)
+{
+    const qint64 movements = qEnvironmentVariableIsSet("SD_BENCH_STOCK_MOVEMENTS") ? qgetenv("SD_BENCH_STOCK_MOVEMENTS").toLongLong()
+                                                                                   : 10000000;
+    const qint64 items = std::max<qint64>(1, movements / 100);
+    const double fill = ms([&] { sdtest::AddBenchStock(db, fyStart, items, movements); });
+    for (int c = 1; c <= 20; ++c)
+        db.exec(QStringLiteral("INSERT INTO tblCategories (CategoryID, Category) SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM "
+                               "tblCategories WHERE CategoryID = ?)"),
+                {c, QStringLiteral("CATEGORY %1").arg(c), c});
+    std::printf("%s: %s over %lld movements of %lld items, written in %.0f ms\n", name, what, movements, items, fill);
+    std::fflush(stdout);
+}
+
 // SD_BENCH_PART=stockreports: the stock report window's reports on the stock generator's
 // SD_BENCH_STOCK_MOVEMENTS movements (10,000,000 by default) of a hundredth as many items, each
 // beside the raw read of the movements it stands on: a month's movement statement of every item,
@@ -1425,17 +1442,7 @@ void stockReports(sd::Engine engine)
         sd::Db& db = scratch.db();
         rst::RegisterStockReports();
         const QDate fyStart(2026, 4, 1);
-        const qint64 movements = qEnvironmentVariableIsSet("SD_BENCH_STOCK_MOVEMENTS")
-                                     ? qgetenv("SD_BENCH_STOCK_MOVEMENTS").toLongLong()
-                                     : 10000000;
-        const qint64 items = std::max<qint64>(1, movements / 100);
-        const double fill = ms([&] { sdtest::AddBenchStock(db, fyStart, items, movements); });
-        for (int c = 1; c <= 20; ++c)
-            db.exec(QStringLiteral("INSERT INTO tblCategories (CategoryID, Category) SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM "
-                                   "tblCategories WHERE CategoryID = ?)"),
-                    {c, QStringLiteral("CATEGORY %1").arg(c), c});
-        std::printf("%s: stock reports over %lld movements of %lld items, written in %.0f ms\n", name, movements, items, fill);
-        std::fflush(stdout);
+        fillBenchStock(db, fyStart, name, "stock reports");
 
         const QDate from(2027, 1, 1), to(2027, 1, 31);
         const QString monthRaw = QStringLiteral("SELECT ItemID, VchDate, VchType, QtyIN, QtyOut, FreeQtyOut, SValueOut, PvalueIN "
@@ -1706,6 +1713,75 @@ void profitReports(sd::Engine engine)
 
 }  // namespace
 
+namespace {
+
+// SD_BENCH_PART=stockvalues: the stock value reports on the stock generator's
+// SD_BENCH_STOCK_MOVEMENTS movements (10,000,000 by default) of a hundredth as many items and
+// three batches each, each beside the raw read of the movements it stands on: "All Items" as on a
+// day in mid-month, "Stock Report Category Wise" on "<ALL>", the batch value statement, the items
+// to reorder (every tenth item has a level) and the non-moving items of a month.
+void stockValueReports(sd::Engine engine)
+{
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    namespace rst = reports::stock;
+    try {
+        sdtest::ScratchDb scratch(engine);
+        sd::Db& db = scratch.db();
+        rst::RegisterStockReports();
+        const QDate fyStart(2026, 4, 1);
+        fillBenchStock(db, fyStart, name, "stock value reports");
+        db.exec(QStringLiteral("UPDATE tblItemMaster SET ROL = 1000 WHERE ItemID % 10 = 0"));
+
+        const QDate from(2027, 1, 1), to(2027, 1, 15);
+        auto request = [&](const char* key, QVariantMap options) {
+            reports::ReportRequest r;
+            r.kind = rst::KindOf(QLatin1String(key));
+            r.from = from;
+            r.to = to;
+            options.insert(QLatin1String(rst::kOptItemClasses), QStringLiteral("0"));
+            options.insert(QLatin1String(rst::kOptCosting), 0);
+            options.insert(QLatin1String(rst::kOptAll), true);
+            options.insert(QLatin1String(rst::kOptChoice), QStringLiteral("<ALL>"));
+            r.options = std::move(options);
+            return r;
+        };
+        // The rates are this connection's, computed once as a report of the day would.
+        mdlStock::CalcStockValuationRates(db, 0, to, false);
+        const QString upTo = QStringLiteral("SELECT ItemID, BatchUnique, QtyIN, QtyOut FROM tblStockHistory WHERE VchDate <= ?");
+        printBeside(name, "\"Stock Report value All Items\" as on a day in mid-month",
+                    beside(db, upTo,
+                           QStringLiteral("SELECT ItemID, SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE VchDate <= ? GROUP BY ItemID "
+                                          "HAVING SUM(QtyIN) - SUM(QtyOut) <> 0"),
+                           {to}, request(rst::kValueAllItems, {})));
+        printBeside(name, "\"Stock Report Category Wise\" on \"<ALL>\"",
+                    beside(db, upTo,
+                           QStringLiteral("SELECT i.CategoryID, SUM(h.QtyIN) - SUM(h.QtyOut) FROM tblStockHistory h JOIN tblItemMaster i "
+                                          "ON i.ItemID = h.ItemID WHERE h.VchDate <= ? GROUP BY i.CategoryID"),
+                           {to}, request(rst::kValueCategory, {})));
+        printBeside(name, "\"Stock Report value All Items BatchCode\", every item and batch",
+                    beside(db, upTo,
+                           QStringLiteral("SELECT h.ItemID, h.BatchUnique, SUM(h.QtyIN) - SUM(h.QtyOut) FROM tblStockHistory h WHERE "
+                                          "h.VchDate <= ? GROUP BY h.ItemID, h.BatchUnique"),
+                           {to}, request(rst::kValueBatch, {{QLatin1String(rst::kOptBatchCode), false}, {QLatin1String(rst::kOptMultiRates), false}})));
+        printBeside(name, "\"Stock Reorder Category Wise\" on \"<ALL>\"",
+                    beside(db, QStringLiteral("SELECT ItemID, QtyIN, QtyOut FROM tblStockHistory WHERE VchDate > ?"),
+                           QStringLiteral("SELECT ItemID, SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE VchDate > ? GROUP BY ItemID"),
+                           {QDate(2000, 1, 1)}, request(rst::kReorderCategory, {})));
+        const QDate monthEnd(2027, 1, 31);
+        reports::ReportRequest nonMoving = request(rst::kNonMoving, {});
+        nonMoving.to = monthEnd;
+        printBeside(name, "\"Non-Moving Items\" of a month",
+                    beside(db, QStringLiteral("SELECT ItemID, VchType FROM tblStockHistory WHERE VchDate >= ? AND VchDate <= ?"),
+                           QStringLiteral("SELECT DISTINCT ItemID FROM tblStockHistory WHERE VchDate >= ? AND VchDate <= ?"), {from, monthEnd},
+                           nonMoving));
+    } catch (const std::exception& e) {
+        std::printf("%s: the stock value reports benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -1774,6 +1850,10 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "profit") {
         sdtest::ForEachBenchEngine(profitReports);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "stockvalues") {
+        sdtest::ForEachBenchEngine(stockValueReports);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") != "party")

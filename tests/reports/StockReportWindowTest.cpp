@@ -203,12 +203,14 @@ TEST_P(StockReportWindowTest, ShowHandsTheReportsTheWindowsChoices)
     ASSERT_TRUE(ageing);
     EXPECT_EQ(ageing->request().to, QDate(2026, 5, 31));
 
-    // The value reports come later, and say so; a group heading shows nothing.
+    // A value report shows its statement; a group heading shows nothing.
+    press(w, "Stock Report value All Items");
+    EXPECT_TRUE(showing(rst::KindOf("Stock Report value All Items")));
     const auto before = msgs().messages.size();
-    press(w, "Stock Negative");
-    ASSERT_EQ(msgs().messages.size(), before + 1);
+    const auto shown = displays().size();
     press(w, "Stock Value Reports");
-    EXPECT_EQ(msgs().messages.size(), before + 1);
+    EXPECT_EQ(msgs().messages.size(), before);
+    EXPECT_EQ(displays().size(), shown);
 }
 
 SD_DB_TEST_SUITE(StockReportWindowTest);

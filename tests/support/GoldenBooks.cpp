@@ -117,6 +117,11 @@ void purchase(sd::Db& db, const QDate& day, const QString& invNo, int mop, qint6
         g.setText(r, purchase::colMRP, QString::number(l.rate.toDouble() * 1.5));
         g.setText(r, purchase::colPackInBox, QStringLiteral("1"));
         g.setText(r, purchase::colBatchCode, l.batch);
+        if (!l.expiry.isEmpty()) {
+            // An expiry-applicable item's line keeps its dates.
+            g.setText(r, purchase::colExpiryFlag, QStringLiteral("1"));
+            g.setText(r, purchase::colExpiry, l.expiry);
+        }
         g.addRow();
     }
     purchase::PurchaseCalc(v, vch).CalcAmounts();
@@ -1001,6 +1006,65 @@ void BuildProfit(sd::Db& db)
     edit(kChalk, [](masters::ItemRecord& i) { i.ActiveStatus = 0; });
     purchase(db, QDate(2026, 8, 3), QStringLiteral("MT-160"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
              {{kLate, "LATE", "4", "10"}});
+}
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+void BuildStockValues(sd::Db& db)
+{
+    BuildStockDesk(db);
+    const Answering answering;
+    const struct {
+        qint64 id;
+        const char *code, *name, *maker;
+        qint64 category;
+        double rate, gst, rol;
+        int active;
+    } items[] = {{kSalt, "SALT", "IODISED SALT 1KG", "FARM FRESH", kGrocery, 20, 5, 10, 0},
+                 {kSugar, "SUGAR", "SUGAR 1KG", "FARM FRESH", kGrocery, 40, 5, 0, 1}};
+    for (const auto& i : items) {
+        masters::ItemRecord it;
+        it.ItemID = i.id;
+        it.ItemCode = QLatin1String(i.code);
+        it.ItemName = QLatin1String(i.name);
+        it.Manufacturer = QLatin1String(i.maker);
+        it.CategoryID = i.category;
+        it.Prate = i.rate;
+        it.Srate = i.rate * 1.25;
+        it.MRP = i.rate * 1.5;
+        it.GSTPER = it.PstPer = i.gst;
+        it.ROL = i.rol;
+        it.ActiveStatus = i.active;
+        it.Unit = QStringLiteral("NOS");
+        masters::ItemEngine::Save(db, it, true, {}, {});
+    }
+    // The item window keeps a percentage always: an item of older books has none.
+    db.exec("UPDATE tblItemMaster SET GstPer = NULL WHERE ItemID = ?", {kSugar});
+    const struct {
+        qint64 item;
+        double rol;
+        const char *rack, *comm;
+        double pst;
+        int inclusive;
+    } levels[] = {{kTea, 60, "A1", "0902", 5, 1}, {kSoap, 30, "B2", "3401", 18, 0}, {kRice, 2, "A2", "1006", 5, 0}, {kOil, 0, "C1", "1508", 5, 0}};
+    for (const auto& l : levels)
+        db.exec("UPDATE tblItemMaster SET ROL = ?, Rack = ?, CommCode = ?, PSTPER = ?, RateInclusivePurchase = ? WHERE ItemID = ?",
+                {l.rol, QString::fromLatin1(l.rack), QString::fromLatin1(l.comm), l.pst, l.inclusive, l.item});
+    pickers::ItemSearchIndex::instance().invalidate();
+
+    const bool batches = AppState.gblnBatchCode, byDay = AppState.gblnExpiryDateWise;
+    AppState.gblnBatchCode = true;
+    AppState.gblnExpiryDateWise = true;
+    const auto restore = qScopeGuard([batches, byDay] {
+        AppState.gblnBatchCode = batches;
+        AppState.gblnExpiryDateWise = byDay;
+    });
+    purchase(db, QDate(2026, 6, 10), QStringLiteral("MT-150"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kSugar, "SUGAR", "10", "40", "0", "SG1", "15-Jul-2026"}, {kSugar, "SUGAR", "6", "44", "0", "SG2", "31-Dec-2026"}});
+    purchase(db, QDate(2026, 8, 3), QStringLiteral("MT-151"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kSugar, "SUGAR", "2", "40", "0", "SG1", "15-Jul-2026"}});
 }
 
 }  // namespace sdtest::golden

@@ -56,6 +56,7 @@ struct PurchaseLine {
     QString name, qty, rate;
     QString taxPer = QStringLiteral("0");
     QString batch;  // the line's batch code (with batch codes on)
+    QString expiry;  // the batch's expiry as the grid takes it (empty: none)
 };
 void SavePurchase(sd::Db& db, const QDate& billDay, const QDate& stockDay, const QString& invNo, qint64 supplier,
                   int taxMode, const QVector<PurchaseLine>& lines);
@@ -163,5 +164,12 @@ void BuildAnalysisDesk(sd::Db& db);
 // cancelled bill of RAJU; CHALK moved and then made inactive; LATE bought only in August.
 inline constexpr qint64 kPen = 720, kGift = 721, kInk = 722, kBag = 723, kBox = 724, kMug = 725, kChalk = 726, kLate = 727;
 void BuildProfit(sd::Db& db);
+// The stock value reports' books: the stock desk with reorder levels, racks, commodity codes and
+// purchase tax on its items (tea's rate includes the tax); SALT, inactive, never moved, with a
+// reorder level; SUGAR without a tax percentage, bought with batch codes in June in two batches
+// (SG1 expiring on 15-Jul-2026, SG2 at another rate on 31-Dec-2026) and more of SG1 in August.
+// Batch codes are left as they were.
+inline constexpr qint64 kSalt = 706, kSugar = 707;
+void BuildStockValues(sd::Db& db);
 
 }  // namespace sdtest::golden

@@ -131,6 +131,15 @@ SchemaSteps stock()
         // the date over every kind nor by scanning the type's whole history.
         {"stock.003 stock journal list by type and date",
          {"CREATE INDEX IF NOT EXISTS IX_tblStockJournal_TypeDate ON tblStockJournal (VchType, VchDate)"}},
+        // The group stock value statements read the movements with their item's category and
+        // maker and their batch's purchase and cost rates; the expired-stock statement finds the
+        // batches by their expiry.
+        {"stock.value01 stock view of the value statements",
+         {"CREATE VIEW tblStockView AS SELECT h.StockHisId, h.ItemID, i.CategoryID, c.Category AS category, i.Manufacturer, "
+          "h.QtyIN, h.QtyOut, s.pRate AS PRate, s.Crate AS CRate, h.VchDate AS vchDate, h.VchType, h.BatchUnique "
+          "FROM tblStockHistory h INNER JOIN tblItemMaster i ON i.ItemID = h.ItemID "
+          "LEFT JOIN tblCategories c ON c.CategoryID = i.CategoryID LEFT JOIN tblStock s ON s.BatchUnique = h.BatchUnique",
+          "CREATE INDEX IF NOT EXISTS IX_tblStock_Expiry ON tblStock (ExpiryDateDt)"}},
     };
 }
 

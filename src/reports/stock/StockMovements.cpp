@@ -202,21 +202,8 @@ Build movementStatement(const QString& kind)
 void define(const char* key, Build build)
 {
     sales::DefinePeriodReport(KindOf(QLatin1String(key)), [build](sd::Db& db, const ReportRequest& r) {
-        Statement s = build(db, r);
-        const std::vector<int> totals = std::exchange(s.layout.totals, {});
-        ReportTable t = sales::LaidOut(db, s.query, r, s.title, s.layout);
-        if (totals.empty() || t.rowCount() < 2)
-            return t;
-        // A figure without a movement stays an empty cell above the totals.
-        std::vector<std::pair<int, int>> empty;
-        for (int row = 1; row < t.rowCount(); ++row)
-            for (const int c : totals)
-                if (c < t.columnCount() && t.text(row, c).isEmpty())
-                    empty.emplace_back(row, c);
-        SumupCols(t, 1, totals);
-        for (const auto& [row, c] : empty)
-            t.setText(row, c, QString());
-        return t;
+        const Statement s = build(db, r);
+        return LaidOutKeepingEmpty(db, s.query, r, s.title, s.layout);
     });
 }
 

@@ -3,7 +3,10 @@
 #include "companydb/MovementKinds.h"
 #include "companydb/steps/Steps.h"
 #include "reports/accounts/Statement.h"
+#include "reports/engine/GridOps.h"
 #include "reports/stock/StockReports.h"
+
+#include <utility>
 
 namespace reports::stock {
 
@@ -37,6 +40,23 @@ QString LocalFilter(const ReportRequest& r, const QString& column, sd::Params& p
 }
 
 QString Dated(const QDate& d) { return accounts::DateText(d); }
+
+ReportTable LaidOutKeepingEmpty(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, sales::GridLayout layout)
+{
+    const std::vector<int> totals = std::exchange(layout.totals, {});
+    ReportTable t = sales::LaidOut(db, q, r, title, layout);
+    if (totals.empty() || t.rowCount() < 2)
+        return t;
+    std::vector<std::pair<int, int>> empty;
+    for (int row = 1; row < t.rowCount(); ++row)
+        for (const int c : totals)
+            if (c < t.columnCount() && t.text(row, c).isEmpty())
+                empty.emplace_back(row, c);
+    SumupCols(t, 1, totals);
+    for (const auto& [row, c] : empty)
+        t.setText(row, c, QString());
+    return t;
+}
 
 const std::vector<Figure>& MovementFigures()
 {

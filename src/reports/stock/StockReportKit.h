@@ -7,6 +7,7 @@
 
 #include "core/db/Db.h"
 #include "reports/engine/ReportRegistry.h"
+#include "reports/sales/SalesReportKit.h"
 
 #include <QStringList>
 #include <vector>
@@ -40,6 +41,11 @@ struct Figure {
 // NULL. Whole months are read from the item month totals, the days at either end from the
 // movements. Quantities exact to the fifth decimal, as the totals count them.
 QString FiguresSql(const std::vector<Figure>& figures, const QDate& from, const QDate& to, qint64 itemId, sd::Params& params);
+
+// The query's rows laid out under the title, its totals added, a figure the query left empty (no
+// movement, no stock, no rate) staying an empty cell above them.
+ReportTable LaidOutKeepingEmpty(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title,
+                                sales::GridLayout layout);
 
 // The ten figures of the movement statements, as the statements name them.
 const std::vector<Figure>& MovementFigures();

@@ -1,6 +1,7 @@
 #include "reports/stock/StockReports.h"
 
 #include "reports/engine/ReportQuery.h"
+#include "reports/stock/StockValueReports.h"
 #include "reports/stock/StockWorkTable.h"
 
 namespace reports::stock {
@@ -28,6 +29,7 @@ void RegisterStockReports()
     RegisterStockAgeing();
     // A report that finds no work table on its connection has it built for its period.
     setReportTempHook([](sd::Db& db, const QDate& from, const QDate& to) { BuildStockWorkTable(db, from, to); });
+    RegisterStockValueReports();
 }
 
 }  // namespace reports::stock

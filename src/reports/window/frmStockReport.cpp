@@ -479,8 +479,11 @@ void frmStockReport::closeEvent(QCloseEvent* e)
     ReportSelector::closeEvent(e);
 }
 
+void registerStockValueBranches();
+
 void registerStockReport()
 {
+    registerStockValueBranches();
     // The work table's steps shown in the progress window of the display that is reading.
     reports::stock::setWorkTableProgress([](int step, const QString& text) {
         QMetaObject::invokeMethod(

@@ -57,6 +57,7 @@ private:
     void fillWithFirst(QComboBox* combo, const QString& sql, const QString& first, bool select);
     void takePickerChoice();
     friend struct StockShow;
+    friend struct StockValueShow;
 };
 
 // Registers "frmStockReport" with the window registry.

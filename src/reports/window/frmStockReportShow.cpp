@@ -1,13 +1,12 @@
 // Show [F6] of the stock report window: the filters read once into the request's options, then
 // the node's report: a display window of its own, a printed report on plain paper, or the
 // statements the display builds (ledgers, ageing, the serial-number register). The value
-// reports' keys say plainly that this version lacks them until their branches are added.
+// reports come as branches of their own (frmStockReportValues.cpp).
 #include "reports/window/frmStockReport.h"
 
 #include "core/Settings.h"
 #include "core/db/Connections.h"
 #include "core/print/BandedViewService.h"
-#include "core/ui/LauncherHooks.h"
 #include "platform/Messages.h"
 #include "reports/accounts/Registers.h"
 #include "reports/accounts/Statement.h"
@@ -35,21 +34,6 @@ QHash<QString, frmStockReport::Branch>& stockBranches()
 {
     static QHash<QString, frmStockReport::Branch> b;
     return b;
-}
-
-// The keys whose reports come with the value statements.
-bool valueReportKey(const QString& key)
-{
-    static const QStringList keys = {"Stock Below Prate", "Stock Below Crate", "Stock Migration", "Accounts Migration",
-                                     "Stock Report value Tax Percentage", "Stock Report value All Items",
-                                     "Stock Report value All Items TaxInclusive Value", "Stock Report Commodity code TaxPercentage",
-                                     "Stock Report value All Items BatchCode Expiry", "Stock Report value Expired",
-                                     "Stock Report value All Items BatchCode", "Stock Report value Opening", "Stock Report Category Wise",
-                                     "Stock Report Category Manufacturer", "Stock Value Manufacturer Wise",
-                                     "Stock Value Manufacturer Category", "Stock Zero Items", "Stock Negative", "Stock Reorder Item Wise",
-                                     "Stock Reorder Manufacturer Wise", "Stock Reorder Category Wise", "Fast Moving Items",
-                                     "Non-Moving Items"};
-    return keys.contains(key);
 }
 
 }  // namespace
@@ -166,8 +150,6 @@ void frmStockReport::cmdShowClick()
             }
             if (!(paper && s.printed(r)))
                 s.display(r);
-        } else if (valueReportKey(key)) {
-            sd::ShowInfo(sd::launcher::NotAvailableText(trvMain->currentItem()->text(0)));
         }
         // A group heading, or a node of no report, shows nothing.
     } catch (const std::exception& e) {
