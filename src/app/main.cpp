@@ -30,6 +30,7 @@
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
 #include "vat/window/Registration.h"
+#include "reports/analysis/OrderServiceReports.h"
 
 int main(int argc, char** argv)
 {
@@ -63,5 +64,6 @@ int main(int argc, char** argv)
     reports::stock::RegisterStockReports();
     reports::purchase::RegisterPurchaseReports();
     reports::accounts::RegisterDrillDowns();
+    reports::analysis::RegisterOrderServiceReports();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

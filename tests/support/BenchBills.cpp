@@ -161,3 +161,51 @@ void AddBenchGroups(sd::Db& db)
 }
 
 }  // namespace sdtest
+
+namespace sdtest {
+
+void AddBenchOrders(sd::Db& db, const QDate& fyStart, qint64 orders)
+{
+    const QString upTo = QStringLiteral("WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM k WHERE x < %1) ");
+    {
+        sd::Transaction tx(db);
+        db.exec(upTo.arg(50) + QStringLiteral("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) SELECT 2000 + x, "
+                                              "'ORDER PARTY ' || CAST(x AS TEXT), 'OP' || CAST(x AS TEXT), 10 FROM k"));
+        db.exec(upTo.arg(25) + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) SELECT 2000 + x, "
+                                              "'OI' || CAST(x AS TEXT), 'ORDER ITEM ' || CAST(x AS TEXT) FROM k"));
+        tx.commit();
+    }
+    const qint64 days = fyStart.daysTo(fyStart.addYears(1));
+    WriteInChunks(db, orders, kChunk, [&](qint64 first, qint64 last) {
+        db.exec(QStringLiteral("INSERT INTO tblOrderItem (slno, InvID, ItemId, Qty, BalQty, Rate, Amount) %1 SELECT y + 1, b, "
+                               "2001 + (b * 5 + y) % 25, 1 + (b + y) % 10, CASE WHEN b % 3 = 0 THEN 1 + (b + y) % 10 ELSE 0 END, "
+                               "10 + (b * 7 + y * 3) % 90, (1 + (b + y) % 10) * (10 + (b * 7 + y * 3) % 90) FROM n")
+                    .arg(series(5)),
+                {first, last});
+        const QString day = dayOf(db, QStringLiteral("(InvID - 1) * %1 / %2").arg(days).arg(orders));
+        db.exec(QStringLiteral("INSERT INTO tblOrder (InvId, InvNo, AutoNum, InvDate, VchType, LedgerId, Party, BillAmt, BillAmount, "
+                               "AdvanceAmt, UserNarration) SELECT InvID, CAST(InvID AS TEXT), InvID, %1, CASE WHEN InvID % 4 = 0 "
+                               "THEN 'PurchaseOrder' ELSE 'SalesOrder' END, 2001 + InvID % 50, 'ORDER PARTY', SUM(Amount), "
+                               "SUM(Amount), 0, '' FROM tblOrderItem WHERE InvID BETWEEN ? AND ? GROUP BY InvID")
+                    .arg(day),
+                {fyStart, first, last});
+    });
+}
+
+void AddBenchServiceReceipts(sd::Db& db, const QDate& fyStart, qint64 receipts)
+{
+    const qint64 days = fyStart.daysTo(fyStart.addYears(1));
+    const QString day = dayOf(db, QStringLiteral("(b - 1) * %1 / %2").arg(days).arg(receipts));
+    WriteInChunks(db, receipts, kChunk, [&](qint64 first, qint64 last) {
+        db.exec(QStringLiteral("INSERT INTO tblService (VchId, VchNo, Vchdate, MOP, Party, LedgerID, Particulars, ItemID, "
+                               "ServiceNarration, Amount, INCLUSIVE, STPer, StAmount, AstPer, ASTAMT, NETAMOUNT, Narration, "
+                               "SalesManID, SLNo, blnQuotation, VchTypeID, SalesRefID) %1 SELECT b, CAST(b AS TEXT), %2, 'Cash', "
+                               "'SERVICE PARTY ' || CAST(b % 40 AS TEXT), 100, 'SERVICE ' || CAST(1 + (b + y) % 3 AS TEXT), "
+                               "2101 + (b + y) % 3, '', 100 + ((b * 3 + y) * 13) % 900, CASE WHEN b % 3 = 0 THEN 1 ELSE 0 END, "
+                               "12, 0, 3, 0, 0, 'R' || CAST(b AS TEXT), 2101 + b % 5, y + 1, 0, 11, 0 FROM n")
+                    .arg(series(3), day),
+                {first, last, fyStart});
+    });
+}
+
+}  // namespace sdtest
