@@ -11,6 +11,7 @@
 #include "reports/engine/GridOps.h"
 #include "reports/sales/SalesReportKit.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -133,11 +134,21 @@ struct ItemGroup {
     Total qty, rate, balance;
 };
 
-QString dateCell(QStringView cell)
-{
-    const QDate d = ParseDateText(cell.toString());
-    return d.isValid() ? d.toString(AppState.gstrDateFormat) : QString();
-}
+// The dates of the lines in the program's date format: a year holds a few hundred, each read once.
+class DateCells {
+public:
+    const QString& operator()(QStringView cell)
+    {
+        const auto it = texts_.constFind(cell.toString());
+        if (it != texts_.constEnd())
+            return *it;
+        const QDate d = ParseDateText(cell.toString());
+        return *texts_.insert(cell.toString(), d.isValid() ? d.toString(AppState.gstrDateFormat) : QString());
+    }
+
+private:
+    QHash<QString, QString> texts_;
+};
 
 // The period's order lines of the request's kind (for one item when it names one), item by item:
 // a heading row with the item's pending quantity, its lines by date, a subtotal row.
@@ -162,6 +173,7 @@ ReportTable ItemWiseOrderList(sd::Db& db, const ReportRequest& r, const RowsArri
     q.params << r.from << r.to;
 
     ItemGroup group;
+    DateCells dateCell;
     Total qtys, rates, balances;
     QString item;
     // An item's rows are handed on once its group is closed: its heading takes the pending
