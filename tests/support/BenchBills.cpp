@@ -8,6 +8,9 @@ namespace {
 
 constexpr qint64 kChunk = 25000;  // bills a statement
 
+// "WITH RECURSIVE k(x)": the numbers 1 to %1, for a few masters at a time.
+const QString kUpTo = QStringLiteral("WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM k WHERE x < %1) ");
+
 // The day of the year (from ?) that `days` days after it is; the bills spread in number order.
 QString dayOf(const sd::Db& db, const QString& days)
 {
@@ -96,14 +99,13 @@ void AddBenchBillMovements(sd::Db& db, qint64 sales)
 
 void AddBenchDesk(sd::Db& db, qint64 sales)
 {
-    const QString upTo = QStringLiteral("WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM k WHERE x < %1) ");
     {
         sd::Transaction tx(db);
-        db.exec(upTo.arg(20) + QStringLiteral("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, EmpName) SELECT 100 + x, "
+        db.exec(kUpTo.arg(20) + QStringLiteral("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, EmpName) SELECT 100 + x, "
                                               "'SM' || CAST(x AS TEXT), 'SALESMAN ' || CAST(x AS TEXT) FROM k"));
-        db.exec(upTo.arg(10) + QStringLiteral("INSERT INTO tblUserMaster (UserID, UserName) SELECT 100 + x, "
+        db.exec(kUpTo.arg(10) + QStringLiteral("INSERT INTO tblUserMaster (UserID, UserName) SELECT 100 + x, "
                                               "'COUNTER ' || CAST(x AS TEXT) FROM k"));
-        db.exec(upTo.arg(3) + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) SELECT x, 'B' || CAST(x AS TEXT), "
+        db.exec(kUpTo.arg(3) + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) SELECT x, 'B' || CAST(x AS TEXT), "
                                              "'BENCH ITEM ' || CAST(x AS TEXT) FROM k WHERE NOT EXISTS (SELECT 1 FROM tblItemMaster "
                                              "i WHERE i.ItemID = k.x)"));
         tx.commit();
@@ -166,12 +168,11 @@ namespace sdtest {
 
 void AddBenchOrders(sd::Db& db, const QDate& fyStart, qint64 orders)
 {
-    const QString upTo = QStringLiteral("WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM k WHERE x < %1) ");
     {
         sd::Transaction tx(db);
-        db.exec(upTo.arg(50) + QStringLiteral("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) SELECT 2000 + x, "
+        db.exec(kUpTo.arg(50) + QStringLiteral("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) SELECT 2000 + x, "
                                               "'ORDER PARTY ' || CAST(x AS TEXT), 'OP' || CAST(x AS TEXT), 10 FROM k"));
-        db.exec(upTo.arg(25) + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) SELECT 2000 + x, "
+        db.exec(kUpTo.arg(25) + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) SELECT 2000 + x, "
                                               "'OI' || CAST(x AS TEXT), 'ORDER ITEM ' || CAST(x AS TEXT) FROM k"));
         tx.commit();
     }
