@@ -4,10 +4,8 @@
 // the services print on plain paper; the receipts only on the grid.
 #include "reports/analysis/OrderServiceReports.h"
 
-#include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Helpers.h"
-#include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
 #include "reports/sales/SalesReportKit.h"
 #include "reports/sales/SalesReports.h"
