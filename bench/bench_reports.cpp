@@ -31,6 +31,9 @@
 // voucher types read by one index seek a type, beside the SELECT DISTINCT over every movement.
 // SD_BENCH_PART=purchase runs, alone, the purchase reports over SD_BENCH_PURCHASES bills (200,000
 // by default) of 5 lines: a month's day book, day book detail, category summary and tax statement.
+// SD_BENCH_PART=orders runs, alone, a year's item-wise sales order list over SD_BENCH_ORDERS orders
+// (50,000 by default) of 5 lines and "Service Wise" over SD_BENCH_SERVICES service receipts (20,000
+// by default) of 3 lines, each beside the raw read and a plain aggregate of the same rows.
 // SD_BENCH_PART=profit runs, alone, the profit reports (see profitReports).
 #include "books/Stock.h"
 #include "books/StockBalances.h"
@@ -60,6 +63,7 @@
 #include "support/BenchBills.h"
 #include "support/BenchJournal.h"
 #include "support/BenchStock.h"
+#include "reports/analysis/OrderServiceReports.h"
 #include "reports/analysis/SelectorCatalogues.h"
 #include "reports/analysis/ListsAndSummaries.h"
 #include "reports/analysis/ProfitReports.h"
@@ -1780,6 +1784,78 @@ void stockValueReports(sd::Engine engine)
     std::fflush(stdout);
 }
 
+// SD_BENCH_PART=orders: a year of SD_BENCH_ORDERS orders (50,000 by default) of 5 lines and
+// SD_BENCH_SERVICES service receipts (20,000 by default) of 3 lines; the item-wise sales order
+// list and "Service Wise" of the year, each beside the raw read of its rows and a plain aggregate.
+void orderServiceReports(sd::Engine engine)
+{
+    namespace ra = reports::analysis;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        ra::RegisterOrderServiceReports();
+        const qint64 orders = qEnvironmentVariableIsSet("SD_BENCH_ORDERS") ? qgetenv("SD_BENCH_ORDERS").toLongLong() : 50000;
+        const qint64 receipts = qEnvironmentVariableIsSet("SD_BENCH_SERVICES") ? qgetenv("SD_BENCH_SERVICES").toLongLong() : 20000;
+        const QDate fyStart(2026, 4, 1), fyEnd(2027, 3, 31);
+        const double fill = ms([&] {
+            sdtest::AddBenchOrders(db, fyStart, orders);
+            sdtest::AddBenchServiceReceipts(db, fyStart, receipts);
+            for (const char* table : {"tblOrder", "tblOrderItem", "tblItemMaster", "tblService"})
+                db.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+        });
+        std::printf("%s: order and service reports: %lld orders of 5 lines and %lld receipts of 3 lines written in %.0f ms\n", name,
+                    orders, receipts, fill);
+        std::fflush(stdout);
+        const sd::Params year{fyStart, fyEnd};
+        const auto aggregate = [&](const char* what, const QString& sql, double report) {
+            std::vector<double> runs;
+            for (int i = 0; i < 3; ++i)
+                runs.push_back(ms([&] { rawRead(db, sql, year); }));
+            std::printf("%s: %s: a plain aggregate of the same rows median %.0f ms; the report %.2f x it\n", name, what, median(runs),
+                        report / std::max(1.0, median(runs)));
+            std::fflush(stdout);
+        };
+
+        reports::ReportRequest items;
+        items.kind = QLatin1String(ra::kItemWiseOrderList);
+        items.from = fyStart;
+        items.to = fyEnd;
+        items.vchTypes.names = {QStringLiteral("SalesOrder")};
+        items.options.insert(QLatin1String(ra::kOptCriteria), QStringLiteral("Sales Order Item wise"));
+        const QString lines = QStringLiteral("FROM tblOrder o JOIN tblOrderItem oi ON oi.InvID = o.InvId WHERE o.VchType = 'SalesOrder' "
+                                             "AND o.InvDate BETWEEN ? AND ?");
+        const Beside b = beside(db, QStringLiteral("SELECT oi.InvID, oi.ItemId, oi.Qty, oi.Rate, oi.BalQty ") + lines,
+                                QStringLiteral("SELECT o.InvId, o.VchType, o.InvNo, o.InvDate, l.LAliasName, i.ItemID, i.ItemName, "
+                                               "o.OrderExecDate, oi.Qty, oi.Rate, oi.BalQty FROM tblOrder o JOIN tblLedger l ON "
+                                               "l.LID = o.LedgerId JOIN tblOrderItem oi ON oi.InvID = o.InvId JOIN tblItemMaster i ON "
+                                               "i.ItemID = oi.ItemId WHERE o.VchType = 'SalesOrder' AND o.InvDate BETWEEN ? AND ? "
+                                               "ORDER BY i.ItemName, i.ItemID, o.InvDate, o.InvId, oi.slno"),
+                                year, items);
+        printBeside(name, "the item-wise sales order list of the year", b);
+        aggregate("the item-wise sales order list of the year",
+                  QStringLiteral("SELECT oi.ItemId, COUNT(*), SUM(oi.Qty), SUM(oi.BalQty) ") + lines + QStringLiteral(" GROUP BY oi.ItemId"),
+                  b.whole);
+
+        const ra::ServiceDispatch d = ra::DispatchService({QStringLiteral("Service Wise"), fyStart, fyEnd, QStringLiteral("<ALL>"), 0, 0, false});
+        if (!d.shown)
+            throw std::runtime_error("no Service Wise request");
+        const QString receiptLines = QStringLiteral("FROM tblService WHERE Vchdate BETWEEN ? AND ?");
+        const Beside s = beside(db, QStringLiteral("SELECT VchId, VchNo, Vchdate, Party, Narration, Amount ") + receiptLines,
+                                QStringLiteral("SELECT 'OpenTrans' AS opentype, VchId, 'ServiceReceipt', VchNo, Vchdate, Party, Narration, "
+                                               "Amount + CASE INCLUSIVE WHEN 0 THEN (Amount * STPer / 100) + ((Amount * STPer / 100) * "
+                                               "AstPer / 100) ELSE 0 END ") +
+                                    receiptLines + QStringLiteral(" ORDER BY Vchdate, VchId, SLNo"),
+                                year, d.shown->request);
+        printBeside(name, "Service Wise of the year", s);
+        aggregate("Service Wise of the year", QStringLiteral("SELECT COUNT(*), SUM(Amount) ") + receiptLines, s.whole);
+        std::printf("%s: order and service reports: peak resident memory %.0f MB\n", name, peakMb());
+    } catch (const std::exception& e) {
+        std::printf("%s: the order and service reports benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1854,6 +1930,10 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "stockvalues") {
         sdtest::ForEachBenchEngine(stockValueReports);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "orders") {
+        sdtest::ForEachBenchEngine(orderServiceReports);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") != "party")

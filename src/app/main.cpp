@@ -30,6 +30,7 @@
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
+#include "reports/analysis/OrderServiceReports.h"
 #include "vat/window/Registration.h"
 #include "reports/analysis/ProfitReports.h"
 
@@ -67,5 +68,6 @@ int main(int argc, char** argv)
     reports::analysis::RegisterListsAndSummaries();
     reports::accounts::RegisterDrillDowns();
     reports::analysis::RegisterProfitReports();
+    reports::analysis::RegisterOrderServiceReports();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

@@ -61,6 +61,18 @@ double GetTaxExclusiveAmount(double Amount, double TaxPer, double CessPer)
     return Amount / (1.0 + TaxPer / 100.0 + TaxPer * CessPer / 10000.0);
 }
 
+ServiceTaxes ServiceTaxesOf(const QVector<double>& amounts, double taxPer, double cessPer, bool inclusive)
+{
+    ServiceTaxes t;
+    for (const double a : amounts)
+        t.gross += inclusive ? GetTaxExclusiveAmount(a, taxPer, cessPer) : a;
+    if (taxPer > 0) {
+        t.tax = RoundTo(t.gross * taxPer / 100, 3);
+        t.cess = RoundTo(t.tax * cessPer / 100, 3);
+    }
+    return t;
+}
+
 namespace {
 // The powers of ten std::pow gives (each exact up to 1e22), without its cost: amounts are
 // rounded and written many times a bill.

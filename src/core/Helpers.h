@@ -23,6 +23,14 @@ QString GetConnectionItem(const QString& ConnectionString, const QString& Replac
 // Amount / (1 + TaxPer/100 + TaxPer * CessPer/10000).
 double GetTaxExclusiveAmount(double Amount, double TaxPer, double CessPer);
 
+// Services billed with service tax on their gross and a cess on that tax: the gross of the line
+// amounts (brought down to their value without tax when they include it), and the tax and the
+// cess (a share of the tax as worked out), each to three decimals; none when taxPer is not above 0.
+struct ServiceTaxes {
+    double gross = 0, tax = 0, cess = 0;
+};
+ServiceTaxes ServiceTaxesOf(const QVector<double>& amounts, double taxPer, double cessPer, bool inclusive);
+
 // The amount rounded by Mode (1 normal, 2 upward, 3 downward) to a multiple of RoundTo (0 is
 // 0.5), written with Decimals decimals; Mode 5 takes FallbackMode with 2 decimals and 0.50;
 // any other mode only formats. A zero amount gives "0".

@@ -8,6 +8,9 @@ namespace {
 
 constexpr qint64 kChunk = 25000;  // bills a statement
 
+// "WITH RECURSIVE k(x)": the numbers 1 to %1, for a few masters at a time.
+const QString kUpTo = QStringLiteral("WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM k WHERE x < %1) ");
+
 // The day of the year (from ?) that `days` days after it is; the bills spread in number order.
 QString dayOf(const sd::Db& db, const QString& days)
 {
@@ -96,14 +99,13 @@ void AddBenchBillMovements(sd::Db& db, qint64 sales)
 
 void AddBenchDesk(sd::Db& db, qint64 sales)
 {
-    const QString upTo = QStringLiteral("WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM k WHERE x < %1) ");
     {
         sd::Transaction tx(db);
-        db.exec(upTo.arg(20) + QStringLiteral("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, EmpName) SELECT 100 + x, "
+        db.exec(kUpTo.arg(20) + QStringLiteral("INSERT INTO tblEmployeeMaster (EmpID, EmpCode, EmpName) SELECT 100 + x, "
                                               "'SM' || CAST(x AS TEXT), 'SALESMAN ' || CAST(x AS TEXT) FROM k"));
-        db.exec(upTo.arg(10) + QStringLiteral("INSERT INTO tblUserMaster (UserID, UserName) SELECT 100 + x, "
+        db.exec(kUpTo.arg(10) + QStringLiteral("INSERT INTO tblUserMaster (UserID, UserName) SELECT 100 + x, "
                                               "'COUNTER ' || CAST(x AS TEXT) FROM k"));
-        db.exec(upTo.arg(3) + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) SELECT x, 'B' || CAST(x AS TEXT), "
+        db.exec(kUpTo.arg(3) + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) SELECT x, 'B' || CAST(x AS TEXT), "
                                              "'BENCH ITEM ' || CAST(x AS TEXT) FROM k WHERE NOT EXISTS (SELECT 1 FROM tblItemMaster "
                                              "i WHERE i.ItemID = k.x)"));
         tx.commit();
@@ -205,6 +207,53 @@ void AddBenchProfit(sd::Db& db, qint64 sales, qint64 purchases, qint64 items)
     WriteInChunks(db, purchases, kChunk, [&](qint64 first, qint64 last) {
         db.exec(QStringLiteral("UPDATE tblPurchaseItem SET ItemId = 1 + (InvID * 5 + SLNO) % %1 WHERE InvID BETWEEN ? AND ?").arg(items),
                 {first, last});
+    });
+}
+
+}  // namespace sdtest
+
+namespace sdtest {
+
+void AddBenchOrders(sd::Db& db, const QDate& fyStart, qint64 orders)
+{
+    {
+        sd::Transaction tx(db);
+        db.exec(kUpTo.arg(50) + QStringLiteral("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) SELECT 2000 + x, "
+                                              "'ORDER PARTY ' || CAST(x AS TEXT), 'OP' || CAST(x AS TEXT), 10 FROM k"));
+        db.exec(kUpTo.arg(25) + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) SELECT 2000 + x, "
+                                              "'OI' || CAST(x AS TEXT), 'ORDER ITEM ' || CAST(x AS TEXT) FROM k"));
+        tx.commit();
+    }
+    const qint64 days = fyStart.daysTo(fyStart.addYears(1));
+    WriteInChunks(db, orders, kChunk, [&](qint64 first, qint64 last) {
+        db.exec(QStringLiteral("INSERT INTO tblOrderItem (slno, InvID, ItemId, Qty, BalQty, Rate, Amount) %1 SELECT y + 1, b, "
+                               "2001 + (b * 5 + y) % 25, 1 + (b + y) % 10, CASE WHEN b % 3 = 0 THEN 1 + (b + y) % 10 ELSE 0 END, "
+                               "10 + (b * 7 + y * 3) % 90, (1 + (b + y) % 10) * (10 + (b * 7 + y * 3) % 90) FROM n")
+                    .arg(series(5)),
+                {first, last});
+        const QString day = dayOf(db, QStringLiteral("(InvID - 1) * %1 / %2").arg(days).arg(orders));
+        db.exec(QStringLiteral("INSERT INTO tblOrder (InvId, InvNo, AutoNum, InvDate, VchType, LedgerId, Party, BillAmt, BillAmount, "
+                               "AdvanceAmt, UserNarration) SELECT InvID, CAST(InvID AS TEXT), InvID, %1, CASE WHEN InvID % 4 = 0 "
+                               "THEN 'PurchaseOrder' ELSE 'SalesOrder' END, 2001 + InvID % 50, 'ORDER PARTY', SUM(Amount), "
+                               "SUM(Amount), 0, '' FROM tblOrderItem WHERE InvID BETWEEN ? AND ? GROUP BY InvID")
+                    .arg(day),
+                {fyStart, first, last});
+    });
+}
+
+void AddBenchServiceReceipts(sd::Db& db, const QDate& fyStart, qint64 receipts)
+{
+    const qint64 days = fyStart.daysTo(fyStart.addYears(1));
+    const QString day = dayOf(db, QStringLiteral("(b - 1) * %1 / %2").arg(days).arg(receipts));
+    WriteInChunks(db, receipts, kChunk, [&](qint64 first, qint64 last) {
+        db.exec(QStringLiteral("INSERT INTO tblService (VchId, VchNo, Vchdate, MOP, Party, LedgerID, Particulars, ItemID, "
+                               "ServiceNarration, Amount, INCLUSIVE, STPer, StAmount, AstPer, ASTAMT, NETAMOUNT, Narration, "
+                               "SalesManID, SLNo, blnQuotation, VchTypeID, SalesRefID) %1 SELECT b, CAST(b AS TEXT), %2, 'Cash', "
+                               "'SERVICE PARTY ' || CAST(b % 40 AS TEXT), 100, 'SERVICE ' || CAST(1 + (b + y) % 3 AS TEXT), "
+                               "2101 + (b + y) % 3, '', 100 + ((b * 3 + y) * 13) % 900, CASE WHEN b % 3 = 0 THEN 1 ELSE 0 END, "
+                               "12, 0, 3, 0, 0, 'R' || CAST(b AS TEXT), 2101 + b % 5, y + 1, 0, 11, 0 FROM n")
+                    .arg(series(3), day),
+                {first, last, fyStart});
     });
 }
 

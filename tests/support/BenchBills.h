@@ -60,3 +60,16 @@ namespace sdtest {
 void AddBenchProfit(sd::Db& db, qint64 sales, qint64 purchases, qint64 items);
 
 }  // namespace sdtest
+
+namespace sdtest {
+
+// The order and service reports' year from fyStart, written by the database itself:
+//  - `orders` orders of 5 lines, every fourth a purchase order, the rest sales orders, to 50
+//    parties in turn (ledgers 2001 to 2050) of 25 items (ItemID 2001 to 2025), both made here; on
+//    every third order each line still pending whole, on the others delivered;
+//  - `receipts` service receipts of 3 lines at 12 % service tax and 3 % cess, every third
+//    inclusive of them, to 40 parties by name and 5 salesmen in turn.
+void AddBenchOrders(sd::Db& db, const QDate& fyStart, qint64 orders);
+void AddBenchServiceReceipts(sd::Db& db, const QDate& fyStart, qint64 receipts);
+
+}  // namespace sdtest

@@ -12,11 +12,15 @@
 #include "platform/Messages.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseSave.h"
+#include "purchase/order/OrderCalc.h"
+#include "purchase/order/OrderLines.h"
+#include "purchase/order/OrderSave.h"
 #include "sales/engine/CashDesk.h"
 #include "sales/engine/SalesCalc.h"
 #include "sales/engine/SalesDelete.h"
 #include "sales/engine/SalesLines.h"
 #include "sales/engine/SalesSave.h"
+#include "service/engine/ServiceSave.h"
 #include "shell/pickers/ItemSearchIndex.h"
 #include "stock/engine/StockJournalLoad.h"
 #include "stock/engine/StockJournalSave.h"
@@ -1065,6 +1069,118 @@ void BuildStockValues(sd::Db& db)
              {{kSugar, "SUGAR", "10", "40", "0", "SG1", "15-Jul-2026"}, {kSugar, "SUGAR", "6", "44", "0", "SG2", "31-Dec-2026"}});
     purchase(db, QDate(2026, 8, 3), QStringLiteral("MT-151"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
              {{kSugar, "SUGAR", "2", "40", "0", "SG1", "15-Jul-2026"}});
+}
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+qint64 SaveOrder(sd::Db& db, const QString& kind, const QDate& day, qint64 party, const QVector<OrderLine>& lines,
+                 const QString& narration, bool cancelled)
+{
+    const Answering answering;
+    VchTypeClass vch = typeOf(db, kind == orders::kSalesOrder ? orders::kSalesOrderID : orders::kPurchaseOrderID);
+    orders::OrderSettings s;
+    orders::OrderVoucher v;
+    v.MVchType = kind;
+    v.VchTypeID = vch.VchTypeID;
+    orders::OrderLines(db, v, s, vch).RefreshLists();
+    v.clear();
+    v.VchDate = day;
+    v.VchNo = QString::number(orders::OrderSave::NextRunningNumber(db, kind));
+    v.MOP = orders::MopCredit;
+    v.TaxModeIdx = orders::TaxVAT;
+    v.PartyID = party;
+    v.Party = alias(db, party);
+    v.Narration = narration;
+    for (const OrderLine& l : lines) {
+        const auto it = db.first(QStringLiteral("SELECT ItemCode, ItemName, MRP, GstPer FROM tblItemMaster WHERE ItemID = ?"), {l.item});
+        need(it.has_value(), "an order's item");
+        voucher::ItemGrid& g = v.msg;
+        const int r = g.rows() - 1;
+        g.setRowData(r, l.item);
+        g.setText(r, orders::colItemCode, it->text(QStringLiteral("ItemCode")));
+        g.setText(r, orders::colItemName, it->text(QStringLiteral("ItemName")));
+        g.setText(r, orders::colItemName2, it->text(QStringLiteral("ItemName")));
+        g.setText(r, orders::colItemCode2, it->text(QStringLiteral("ItemCode")));
+        g.setText(r, orders::colRate, l.rate);
+        g.setText(r, orders::colTaxPer, it->text(QStringLiteral("GstPer")));
+        g.setText(r, orders::colMRP, it->text(QStringLiteral("MRP")));
+        g.setText(r, orders::colMRPNum, it->text(QStringLiteral("MRP")));
+        g.setText(r, orders::colRateInclusive, QStringLiteral("NO"));
+        g.addRow();
+        QString typed = l.qty;
+        orders::OrderCalc(v, s, vch.BLNFREETAX).cellTyped(r, orders::colQty, typed);
+    }
+    orders::OrderSave save(db, v, s, vch);
+    need(save.cmdSave() == orders::OrderSave::Result::Saved, "an order");
+    const qint64 id = v.InvID;
+    if (cancelled) {
+        orders::OrderVoucher stored;
+        stored.MVchType = kind;
+        stored.VchTypeID = vch.VchTypeID;
+        need(orders::OrderSave::Load(db, stored, s, vch, id), "the order to cancel");
+        // The cancel asks first; the clerk says Yes.
+        const sd::MessageSink told = sd::setMessageSink([](const sd::Message& m) {
+            lastMessage = m.text;
+            return sd::MsgResult::Yes;
+        });
+        const bool done = orders::OrderSave::CancelOrDelete(db, stored, vch, false);
+        sd::setMessageSink(told);
+        need(done, "the cancel of an order");
+    }
+    return id;
+}
+
+qint64 SaveServiceReceipt(sd::Db& db, const QDate& day, const QString& party, bool inclusive,
+                          const QVector<ServiceLineFigures>& lines, const QString& salesman)
+{
+    const Answering answering;
+    service::ServiceReceipt r;
+    service::NewReceipt(db, r);
+    r.VchDate = day;
+    r.Party = party;
+    r.STPer = 12;
+    r.CessPer = 3;
+    r.Inclusive = inclusive;
+    r.Narration = QStringLiteral("Receipt of ") + party;
+    if (!salesman.isEmpty())
+        r.SalesManID = db.scalar(QStringLiteral("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = ?"), {salesman}).toLongLong();
+    for (const ServiceLineFigures& l : lines)
+        r.Lines.push_back({l.item, db.scalar(QStringLiteral("SELECT ItemName FROM tblItemMaster WHERE ItemID = ?"), {l.item}).toString(),
+                           l.narration, l.amount});
+    service::ServiceSave save(db, r);
+    need(save.cmdSave() == service::ServiceSave::Result::Saved, "a service receipt");
+    return r.VchID;
+}
+
+void BuildOrdersAndServices(sd::Db& db)
+{
+    Build(db);
+    // Services are items of the service class.
+    for (auto [id, code, name, mrp] : {std::tuple{kServicing, "SERVICING", "GENERAL SERVICING", 200.0},
+                                       std::tuple{kInstallation, "INSTALL", "INSTALLATION", 100.0}})
+        db.exec(QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, MRP, ProductType, ProductTypeID) "
+                               "VALUES (?, ?, ?, ?, 'SERVICE', 3)"),
+                {id, QLatin1String(code), QLatin1String(name), mrp});
+    pickers::ItemSearchIndex::instance().invalidate();
+
+    using orders::kPurchaseOrder;
+    using orders::kSalesOrder;
+    SaveOrder(db, kSalesOrder, QDate(2027, 1, 5), kRavi, {{kSoap, "10", "28"}, {kTea, "0.5", "100"}}, QStringLiteral("Urgent"));
+    SaveOrder(db, kPurchaseOrder, QDate(2027, 1, 8), kMega, {{kRice, "20", "200"}, {kSoap, "50", "20"}});
+    SaveOrder(db, kSalesOrder, QDate(2027, 1, 12), kAnitha, {{kSoap, "5", "28"}, {kTea, "1.5", "100"}});
+    // Cancelled, and listed all the same.
+    SaveOrder(db, kSalesOrder, QDate(2027, 1, 20), kRavi, {{kSoap, "3", "28"}}, QStringLiteral("Phone order"), true);
+    // After January.
+    SaveOrder(db, kSalesOrder, QDate(2027, 2, 3), kAnitha, {{kRice, "1", "240"}});
+
+    SaveServiceReceipt(db, QDate(2027, 1, 10), QLatin1String(kDSouza), false, {{kServicing, "200.00", "Motor"}}, QStringLiteral("RAJU"));
+    SaveServiceReceipt(db, QDate(2027, 1, 15), QStringLiteral("RAVI"), true, {{kInstallation, "112.36", "Fan"}}, QStringLiteral("MEERA"));
+    // Two lines of one service and narration, and a third of another service.
+    SaveServiceReceipt(db, QDate(2027, 2, 5), QLatin1String(kDSouza), false,
+                       {{kServicing, "100", "Pump"}, {kInstallation, "80", "Pump"}, {kServicing, "50", "Pump"}}, QStringLiteral("RAJU"));
+    SaveServiceReceipt(db, QDate(2027, 2, 6), QStringLiteral("D'Souza"), false, {{kServicing, "60", "Motor"}}, QStringLiteral("MEERA"));
 }
 
 }  // namespace sdtest::golden

@@ -173,3 +173,33 @@ inline constexpr qint64 kSalt = 706, kSugar = 707;
 void BuildStockValues(sd::Db& db);
 
 }  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+// The order and service reports' January 2027 (and a little of February) on the golden books,
+// through the order save and the service receipt save: sales orders to RAVI and ANITHA (SOAP on
+// three of them, one cancelled; TEA pending 0.5 and 1.5), a purchase order to MEGA; receipts of
+// two services at 12 % service tax and 3 % cess, one exclusive of tax (200.00, D'Souza, K), one
+// inclusive (112.36, RAVI), then in February a 3-line receipt of D'Souza, K and one of D'Souza.
+inline constexpr qint64 kServicing = 711, kInstallation = 712;
+inline constexpr char kDSouza[] = "D'Souza, K";
+void BuildOrdersAndServices(sd::Db& db);
+
+// An order of kind "SalesOrder" or "PurchaseOrder" through the order save (lines of item,
+// quantity and rate, at the item's tax), cancelled afterwards when asked; its id.
+struct OrderLine {
+    qint64 item;
+    QString qty, rate;
+};
+qint64 SaveOrder(sd::Db& db, const QString& kind, const QDate& day, qint64 party, const QVector<OrderLine>& lines,
+                 const QString& narration = {}, bool cancelled = false);
+// A service receipt through the service receipt save, at 12 % service tax and 3 % cess, in cash:
+// lines of (service item, amount) with a narration each; its id.
+struct ServiceLineFigures {
+    qint64 item;
+    QString amount, narration;
+};
+qint64 SaveServiceReceipt(sd::Db& db, const QDate& day, const QString& party, bool inclusive,
+                          const QVector<ServiceLineFigures>& lines, const QString& salesman = {});
+
+}  // namespace sdtest::golden

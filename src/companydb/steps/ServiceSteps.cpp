@@ -35,6 +35,9 @@ SchemaSteps service()
          {"CREATE INDEX IX_tblServiceOutSourcing_AutoNum ON tblServiceOutSourcing (AutoNum)",
           "CREATE INDEX IX_tblServiceOutSourcing_VchDate ON tblServiceOutSourcing (VchDate, VchID)"},
          [](sd::Db& db) { engineNumbersColumn(db, QStringLiteral("tblServiceOutSourcing"), QStringLiteral("VchID")); }},
+        // The service reports read a period's receipt lines by day, receipt and line.
+        {"service.003 service report lines by day",
+         {"CREATE INDEX IX_tblService_Day ON tblService (Vchdate, VchId, SLNo)"}},
     };
 }
 

@@ -54,6 +54,9 @@ QStringList RegisteredKinds();
 // What a report's period outside the dates both engines hold is told.
 inline constexpr char kReportDatesRefused[] = "Please enter dates from 02-Jan-0001 to 31-Dec-9999.";
 
+// A request's option: a report without rows shows its empty grid and says nothing of it.
+inline constexpr char kOptQuietWhenEmpty[] = "QuietWhenEmpty";
+
 // Computes the request's kind; throws std::invalid_argument for a kind nobody registered or
 // a period outside 02-Jan-0001 to 31-Dec-9999.
 ReportTable ComputeReport(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});

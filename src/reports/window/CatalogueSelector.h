@@ -67,14 +67,14 @@ class frmOrderReport : public CatalogueSelector {
     Q_OBJECT
 public:
     explicit frmOrderReport(QWidget* parent = nullptr);
-    void cmdShowClick() override { sayNotAvailable(); }
+    void cmdShowClick() override;
 };
 
 class frmServiceReport : public CatalogueSelector {
     Q_OBJECT
 public:
     explicit frmServiceReport(QWidget* parent = nullptr);
-    void cmdShowClick() override { sayNotAvailable(); }
+    void cmdShowClick() override;
 };
 
 // The analysis window: Show sends the report key's request to its display (AnalysisDispatch.h).

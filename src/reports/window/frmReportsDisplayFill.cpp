@@ -143,7 +143,7 @@ void frmReportsDisplay::onFinished(std::shared_ptr<reports::ReportTable> table)
         progress_->lblCAption->setText(QStringLiteral("Finished"));
     }
     fillEnded();
-    if (empty && options_.sayWhenEmpty)
+    if (empty && options_.sayWhenEmpty && !requested_.options.value(QLatin1String(reports::kOptQuietWhenEmpty)).toBool())
         sd::MsgBox(QString::fromLatin1(reports::kNoReportData), sd::MsgButtons::Ok, sd::MsgIcon::Information);
     if (model_->rowCount() > 0) {
         msgDetails->setCurrentIndex(model_->index(0, 0));

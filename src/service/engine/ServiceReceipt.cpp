@@ -28,15 +28,17 @@ QString ReceiptTotals::netText() const { return fig::amount(SavedNet); }
 
 ReceiptTotals CalcTotal(const QVector<ServiceLine>& lines, double taxPer, double cessPer, bool inclusive)
 {
-    ReceiptTotals t;
+    QVector<double> amounts;
+    amounts.reserve(lines.size());
     for (const ServiceLine& l : lines)
-        t.Gross += inclusive ? mdlMain::GetTaxExclusiveAmount(l.amount(), taxPer, cessPer) : l.amount();
+        amounts << l.amount();
+    // The service reports work a receipt's taxes out through the same routine.
+    const mdlMain::ServiceTaxes taxes = mdlMain::ServiceTaxesOf(amounts, taxPer, cessPer, inclusive);
+    ReceiptTotals t;
+    t.Gross = taxes.gross;
     t.Taxed = taxPer > 0;
-    if (t.Taxed) {
-        // The cess is a share of the tax as shown.
-        t.ServiceTax = mdlMain::RoundTo(t.Gross * taxPer / 100, 3);
-        t.Cess = mdlMain::RoundTo(t.ServiceTax * cessPer / 100, 3);
-    }
+    t.ServiceTax = taxes.tax;
+    t.Cess = taxes.cess;
     t.SavedGross = fig::roundAmount(t.Gross);
     t.SavedTax = fig::roundAmount(t.ServiceTax);
     t.SavedCess = fig::roundAmount(t.Cess);
