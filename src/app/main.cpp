@@ -18,6 +18,8 @@
 #include "reports/stock/StockReports.h"
 #include "reports/statements/Statements.h"
 #include "reports/window/Registration.h"
+#include "reports/analysis/ReturnReports.h"
+#include "reports/analysis/StockMovementReports.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
 #include "messaging/Windows.h"
@@ -63,5 +65,7 @@ int main(int argc, char** argv)
     reports::stock::RegisterStockReports();
     reports::purchase::RegisterPurchaseReports();
     reports::accounts::RegisterDrillDowns();
+    reports::analysis::RegisterStockMovementReports();
+    reports::analysis::RegisterReturnReports();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }
