@@ -44,4 +44,10 @@ void WriteInChunks(sd::Db& db, qint64 rows, qint64 chunk, const std::function<vo
 // find categories, makers and tax modes.
 void AddBenchPurchaseItems(sd::Db& db, qint64 purchases);
 
+// The stock journal's vouchers of a year from fyStart: `perKind` each of sales returns, purchase
+// returns, delivery notes and receipt notes (two lines each, items 1 to 5 in two categories and two
+// manufacturers, taxed at 5 or 12 %, every other voucher in cash) from the bench ledgers, with
+// the lines' stock movements. Needs AddBenchLedgers.
+void AddBenchStockVouchers(sd::Db& db, const QDate& fyStart, qint64 perKind);
+
 }  // namespace sdtest
