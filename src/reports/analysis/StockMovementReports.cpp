@@ -108,18 +108,26 @@ QString categoryTitle(const ReportRequest& r, const char* name)
     return (QLatin1String(name) + Period(r) + QStringLiteral("\r\n Category : ") + Text(r, kOptListCaption)).toUpper();
 }
 
+// The lines of the notes of every type of a kind in the period, of the chosen category; the
+// category, the kind and the period bound in that order.
+ReportQuery noteLines(const ReportRequest& r, const QString& columns, const QString& parentKind, const QString& tail)
+{
+    ReportQuery q;
+    q.sql = QStringLiteral("SELECT ") + columns + QLatin1String(kJournalLines) + QStringLiteral("WHERE 1 = 1");
+    q.sql += category(r, q.params);
+    q.sql += QStringLiteral(" AND ") + OfParentKind(QStringLiteral("sj.VchTypeID"), parentKind, q.params);
+    q.sql += QStringLiteral(" AND ") + PeriodBetween(r, QStringLiteral("sj.VchDate"), q.params) + tail;
+    return q;
+}
+
 // Every note of a delivery-note type summed per item.
 ReportTable deliveryItems(sd::Db& db, const ReportRequest& r)
 {
-    ReportQuery q;
-    q.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", 'Delivery Note' AS \"vchtype\", "
-                           "i.ItemName AS \"Item\", i.ItemCode AS \"Variety\", SUM(d.QtyIN + d.QtyOut) AS \"Qty\", "
-                           "AVG(d.PRate * (d.QtyIN + d.QtyOut)) AS \"Rate\", SUM(d.Amount) AS \"Amount\"") +
-            QLatin1String(kJournalLines) + QStringLiteral("WHERE 1 = 1");
-    q.sql += category(r, q.params);
-    q.sql += QStringLiteral(" AND ") + OfParentKind(QStringLiteral("sj.VchTypeID"), kDeliveryNote, q.params);
-    q.sql += QStringLiteral(" AND ") + PeriodBetween(r, QStringLiteral("sj.VchDate"), q.params) +
-             QStringLiteral(" GROUP BY i.ItemID, i.ItemName, i.ItemCode ORDER BY i.ItemName, i.ItemID");
+    const ReportQuery q = noteLines(r,
+                                    QStringLiteral("'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", 'Delivery Note' AS \"vchtype\", "
+                                                   "i.ItemName AS \"Item\", i.ItemCode AS \"Variety\", SUM(d.QtyIN + d.QtyOut) AS \"Qty\", "
+                                                   "AVG(d.PRate * (d.QtyIN + d.QtyOut)) AS \"Rate\", SUM(d.Amount) AS \"Amount\""),
+                                    kDeliveryNote, QStringLiteral(" GROUP BY i.ItemID, i.ItemName, i.ItemCode ORDER BY i.ItemName, i.ItemID"));
     return LaidOut(db, q, r, categoryTitle(r, "Delivery Note Item from "),
                    FlatLayout(QStringLiteral("|||<ItemName|<ItemCode|>Qty|>Rate|>Amount"), {0, 0, 0, 0.2, 0.2, 0.1, 0.1, 0.1}, {5, 6, 7}));
 }
@@ -127,15 +135,11 @@ ReportTable deliveryItems(sd::Db& db, const ReportRequest& r)
 // Every line of a receipt-note type, as received.
 ReportTable receiptItems(sd::Db& db, const ReportRequest& r)
 {
-    ReportQuery q;
-    q.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", 'Receipt Note' AS \"vchtype\", NULL AS \"Rate\", "
-                           "i.ItemName AS \"Item\", i.ItemCode AS \"Variety\", (d.QtyIN + d.QtyOut) AS \"Qty\", d.PRate AS \"temprate\", "
-                           "d.Amount AS \"Amount\"") +
-            QLatin1String(kJournalLines) + QStringLiteral("WHERE 1 = 1");
-    q.sql += category(r, q.params);
-    q.sql += QStringLiteral(" AND ") + OfParentKind(QStringLiteral("sj.VchTypeID"), kReceiptNote, q.params);
-    q.sql += QStringLiteral(" AND ") + PeriodBetween(r, QStringLiteral("sj.VchDate"), q.params) +
-             QStringLiteral(" ORDER BY i.ItemName, sj.VchDate, sj.VchID, d.ID");
+    const ReportQuery q = noteLines(r,
+                                    QStringLiteral("'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", 'Receipt Note' AS \"vchtype\", "
+                                                   "NULL AS \"Rate\", i.ItemName AS \"Item\", i.ItemCode AS \"Variety\", "
+                                                   "(d.QtyIN + d.QtyOut) AS \"Qty\", d.PRate AS \"temprate\", d.Amount AS \"Amount\""),
+                                    kReceiptNote, QStringLiteral(" ORDER BY i.ItemName, sj.VchDate, sj.VchID, d.ID"));
     return LaidOut(db, q, r, categoryTitle(r, "Receipt Note Item from "),
                    FlatLayout(QStringLiteral("||||<ItemName|<ItemCode|>Qty|>Rate|>Amount"), {0, 0, 0, 0, 0.2, 0.2, 0.1, 0.1, 0.1}, {6, 7, 8}));
 }
