@@ -29,6 +29,7 @@
 // SD_BENCH_PART=selectors runs, alone, the opening of the analysis report window over the stock
 // movements of SD_BENCH_STOCK_MOVEMENTS (10,000,000 by default): its list of the movements'
 // voucher types read by one index seek a type, beside the SELECT DISTINCT over every movement.
+// SD_BENCH_PART=returns runs, alone, the stock movement and return reports of a year (see its head).
 // SD_BENCH_PART=purchase runs, alone, the purchase reports over SD_BENCH_PURCHASES bills (200,000
 // by default) of 5 lines: a month's day book, day book detail, category summary and tax statement.
 // SD_BENCH_PART=orders runs, alone, a year's item-wise sales order list over SD_BENCH_ORDERS orders
@@ -59,6 +60,8 @@
 #include "reports/window/Registration.h"
 #include "reports/window/frmReportsDisplay.h"
 #include "reports/statements/PartyStatements.h"
+#include "reports/analysis/ReturnReports.h"
+#include "reports/analysis/StockMovementReports.h"
 #include "reports/statements/Statements.h"
 #include "support/BenchBills.h"
 #include "support/BenchJournal.h"
@@ -1856,6 +1859,74 @@ void orderServiceReports(sd::Engine engine)
     std::fflush(stdout);
 }
 
+// SD_BENCH_PART=returns: the stock movement and return reports of a year over SD_BENCH_STOCK_VOUCHERS
+// (50,000 by default) each of sales returns, purchase returns, delivery notes and receipt notes of
+// two lines, each beside the raw read of the same rows.
+void stockReturnReports(sd::Engine engine)
+{
+    namespace ra = reports::analysis;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        ra::RegisterStockMovementReports();
+        ra::RegisterReturnReports();
+        const qint64 perKind =
+            qEnvironmentVariableIsSet("SD_BENCH_STOCK_VOUCHERS") ? qgetenv("SD_BENCH_STOCK_VOUCHERS").toLongLong() : 50000;
+        const QDate fyStart(2026, 4, 1), fyEnd(2027, 3, 31);
+        const double fill = ms([&] {
+            sdtest::AddBenchLedgers(db);
+            sdtest::AddBenchStockVouchers(db, fyStart, perKind);
+            for (const char* table : {"tblStockJournal", "tblStockJournalDetail", "tblStockHistory", "tblItemMaster"})
+                db.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+        });
+        std::printf("%s: stock movement and return reports: %lld vouchers of each kind written in %.0f ms\n", name, perKind, fill);
+        std::fflush(stdout);
+        const auto year = [&](const QString& kind, QVariantMap options = {}) {
+            reports::ReportRequest r;
+            r.kind = kind;
+            r.from = fyStart;
+            r.to = fyEnd;
+            r.options = std::move(options);
+            return r;
+        };
+        const sd::Params period{fyStart, fyEnd};
+        const QString returnLines = QStringLiteral(
+            "FROM tblStockJournal sj JOIN tblStockJournalDetail d ON d.VchID = sj.VchID WHERE sj.VchType = 'Sales Return' AND "
+            "sj.VchDate BETWEEN ? AND ?");
+        printBeside(name, "the sales return day book detail of a year",
+                    beside(db, QStringLiteral("SELECT sj.VchID, sj.VchDate, d.ItemID, d.QtyIN, d.Amount ") + returnLines,
+                           QStringLiteral("SELECT sj.VchID, sj.VchDate, d.ItemID, d.QtyIN, d.Amount ") + returnLines +
+                               QStringLiteral(" ORDER BY d.ItemID, sj.VchID"),
+                           period,
+                           year(ra::ReturnKind(QStringLiteral("Sales Return DayBook Detail")),
+                                {{QLatin1String(ra::kOptTaxMode), QStringLiteral("VAT")}})));
+        printBeside(name, "the sales return tax statement of a year",
+                    beside(db, QStringLiteral("SELECT d.TaxPer, d.ItemID, d.QtyIN, d.TaxAmount, d.Amount ") + returnLines,
+                           QStringLiteral("SELECT d.TaxPer, d.ItemID, SUM(d.QtyIN), SUM(d.TaxAmount), SUM(d.Amount) ") + returnLines +
+                               QStringLiteral(" GROUP BY d.TaxPer, d.ItemID"),
+                           period, year(ra::ReturnKind(QStringLiteral("Sales Return Tax Statement")))));
+        printBeside(name, "the delivery note day book of a year",
+                    beside(db, QStringLiteral("SELECT sj.VchID, sj.VchDate, sj.VchNo, sj.Amount FROM tblStockJournal sj WHERE "
+                                              "sj.VchType = 'Delivery Note' AND sj.VchDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT sj.VchID, sj.VchDate, sj.VchNo, l.LAliasName, sj.Amount FROM tblStockJournal sj JOIN "
+                                          "tblLedger l ON l.LID = sj.LedgerID WHERE sj.VchType = 'Delivery Note' AND sj.VchDate BETWEEN "
+                                          "? AND ? ORDER BY sj.VchDate, sj.VchNo"),
+                           period, year(ra::StockMovementKind(QStringLiteral("Delivery Note DayBook")))));
+        printBeside(name, "the delivery note items of a year",
+                    beside(db, QStringLiteral("SELECT d.ItemID, d.QtyOut, d.Amount FROM tblStockJournal sj JOIN tblStockJournalDetail d ON "
+                                              "d.VchID = sj.VchID WHERE sj.VchType = 'Delivery Note' AND sj.VchDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT d.ItemID, SUM(d.QtyOut), SUM(d.Amount) FROM tblStockJournal sj JOIN tblStockJournalDetail "
+                                          "d ON d.VchID = sj.VchID WHERE sj.VchType = 'Delivery Note' AND sj.VchDate BETWEEN ? AND ? "
+                                          "GROUP BY d.ItemID"),
+                           period, year(ra::StockMovementKind(QStringLiteral("Delivery Note Item")))));
+        std::printf("%s: stock movement and return reports: peak resident memory %.0f MB\n", name, peakMb());
+    } catch (const std::exception& e) {
+        std::printf("%s: the stock movement and return reports benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1934,6 +2005,10 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "orders") {
         sdtest::ForEachBenchEngine(orderServiceReports);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "returns") {
+        sdtest::ForEachBenchEngine(stockReturnReports);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") != "party")

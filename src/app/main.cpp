@@ -18,6 +18,8 @@
 #include "reports/stock/StockReports.h"
 #include "reports/statements/Statements.h"
 #include "reports/window/Registration.h"
+#include "reports/analysis/ReturnReports.h"
+#include "reports/analysis/StockMovementReports.h"
 #include "reports/analysis/ListsAndSummaries.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
@@ -69,5 +71,7 @@ int main(int argc, char** argv)
     reports::accounts::RegisterDrillDowns();
     reports::analysis::RegisterProfitReports();
     reports::analysis::RegisterOrderServiceReports();
+    reports::analysis::RegisterStockMovementReports();
+    reports::analysis::RegisterReturnReports();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

@@ -257,4 +257,75 @@ void AddBenchServiceReceipts(sd::Db& db, const QDate& fyStart, qint64 receipts)
     });
 }
 
+void AddBenchStockVouchers(sd::Db& db, const QDate& fyStart, qint64 perKind)
+{
+    const QString upTo = QStringLiteral("WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM k WHERE x < %1) ");
+    {
+        sd::Transaction tx(db);
+        db.exec(upTo.arg(5) + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) SELECT x, 'B' || CAST(x AS TEXT), "
+                                             "'BENCH ITEM ' || CAST(x AS TEXT) FROM k WHERE NOT EXISTS (SELECT 1 FROM tblItemMaster "
+                                             "i WHERE i.ItemID = k.x)"));
+        db.exec("UPDATE tblItemMaster SET CategoryID = 1 + ItemID % 2, Manufacturer = CASE WHEN ItemID < 3 THEN 'MAKER A' ELSE 'MAKER B' "
+                "END WHERE ItemID <= 5");
+        db.exec("DELETE FROM tblCategories WHERE CategoryID IN (1, 2)");
+        db.exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (1, 'BENCH ONE'), (2, 'BENCH TWO')");
+        tx.commit();
+    }
+    struct Kind {
+        const char* name;
+        int typeId;
+        bool in;  // stock in (sales returns, receipt notes)
+    };
+    const Kind kinds[] = {{"Sales Return", 3, true}, {"Purchase Return", 4, false}, {"Delivery Note", 5, false}, {"Receipt Note", 6, true}};
+    // The vouchers of each day, a day's share of the year at a time.
+    const qint64 perDay = std::max<qint64>(1, (perKind + 364) / 365);
+    for (int k = 0; k < 4; ++k) {
+        const Kind& kind = kinds[k];
+        const qint64 base = 100000000LL * (k + 1);
+        for (qint64 first = 1, day = 0; first <= perKind; first += perDay, ++day) {
+            const qint64 last = std::min(perKind, first + perDay - 1);
+            const QDate date = fyStart.addDays(day % 365);
+            sd::Transaction tx(db);
+            // Numbers of the generator are written into the statements; the range and the day are bound.
+            const QString series = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT CAST(? AS BIGINT) UNION ALL SELECT x + 1 FROM n "
+                                                  "WHERE x < CAST(? AS BIGINT)) ");
+            db.exec(series + QStringLiteral("INSERT INTO tblStockJournal (VchID, VchNo, VchDate, VchType, VchTypeID, LedgerID, MOP, TaxType, "
+                                            "GrossAmount, TaxableAmount, TaxAmt, NetAmount, Amount, otherDisc, OtherExp) "
+                                            "SELECT %1 + x, CAST(x AS TEXT), %2, '%3', %4, 1001 + x % 1000, CASE WHEN x % 2 = 0 THEN 'Cash' "
+                                            "ELSE 'Credit' END, 'VAT', 300, 300, 25.5, 325.5, 325.5, 0, 0 FROM n")
+                                 .arg(base)
+                                 .arg(dayOf(db, QStringLiteral("0")))
+                                 .arg(QLatin1String(kind.name))
+                                 .arg(kind.typeId),
+                    {first, last, date});
+            for (int line = 0; line < 2; ++line) {
+                const double qty = 1 + line, rate = 100, tax = line == 0 ? 5 : 12;
+                db.exec(series + QStringLiteral("INSERT INTO tblStockJournalDetail (VchID, ItemID, QtyIN, QtyOut, Prate, Srate, mrp, TaxPer, "
+                                                "TaxAmount, Amount, iTaxableAmount, iNetAmount, Free) "
+                                                "SELECT %1 + x, 1 + (x + %2) % 5, %3, %4, %5, %6, %7, %8, %9, %10, %10, %11, 0 FROM n")
+                                     .arg(base)
+                                     .arg(line)
+                                     .arg(kind.in ? qty : 0.0)
+                                     .arg(kind.in ? 0.0 : qty)
+                                     .arg(rate)
+                                     .arg(rate * 1.2)
+                                     .arg(rate * 1.5)
+                                     .arg(tax)
+                                     .arg(qty * rate * tax / 100)
+                                     .arg(qty * rate)
+                                     .arg(qty * rate * (1 + tax / 100)),
+                        {first, last});
+            }
+            db.exec(QStringLiteral("INSERT INTO tblStockHistory (StockHisId, VchDate, VchType, RefId, AdnlRefID, ItemID, QtyIN, QtyOut, "
+                                   "PvalueIN, PvalueOut, SValueIN, SValueOut, MrpValueIN, MrpValueOut, Prate, Srate, MRP, BatchUnique) "
+                                   "SELECT d.ID + 900000000, j.VchDate, j.VchType, j.VchID, '0', d.ItemID, d.QtyIN, d.QtyOut, d.QtyIN * d.Prate, "
+                                   "d.QtyOut * d.Prate, d.QtyIN * d.Srate, d.QtyOut * d.Srate, d.QtyIN * d.mrp, d.QtyOut * d.mrp, "
+                                   "d.Prate, d.Srate, d.mrp, '' FROM tblStockJournalDetail d JOIN tblStockJournal j ON j.VchID = d.VchID "
+                                   "WHERE j.VchID BETWEEN ? AND ?"),
+                    {base + first, base + last});
+            tx.commit();
+        }
+    }
+}
+
 }  // namespace sdtest

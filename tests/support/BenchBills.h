@@ -49,6 +49,12 @@ void AddBenchPurchaseItems(sd::Db& db, qint64 purchases);
 // spread in turn, so that each item is sold through the year.
 void AddBenchItemSpread(sd::Db& db, qint64 items, qint64 sales);
 
+// The stock journal's vouchers of a year from fyStart: `perKind` each of sales returns, purchase
+// returns, delivery notes and receipt notes (two lines each, items 1 to 5 in two categories and two
+// manufacturers, taxed at 5 or 12 %, every other voucher in cash) from the bench ledgers, with
+// the lines' stock movements. Needs AddBenchLedgers.
+void AddBenchStockVouchers(sd::Db& db, const QDate& fyStart, qint64 perKind);
+
 }  // namespace sdtest
 
 namespace sdtest {

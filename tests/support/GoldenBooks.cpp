@@ -22,6 +22,12 @@
 #include "sales/engine/SalesSave.h"
 #include "service/engine/ServiceSave.h"
 #include "shell/pickers/ItemSearchIndex.h"
+#include "stock/engine/PhysicalStockLines.h"
+#include "stock/engine/PhysicalStockLoad.h"
+#include "stock/engine/PhysicalStockSave.h"
+#include "stock/engine/RepackingLines.h"
+#include "stock/engine/RepackingLoad.h"
+#include "stock/engine/RepackingSave.h"
 #include "stock/engine/StockJournalLoad.h"
 #include "stock/engine/StockJournalSave.h"
 
@@ -449,6 +455,12 @@ std::pair<qint64, QString> SaveCreditSale(sd::Db& db, const QDate& day, qint64 p
 
 }  // namespace sdtest::golden
 
+#include "stock/engine/PhysicalStockLines.h"
+#include "stock/engine/PhysicalStockLoad.h"
+#include "stock/engine/PhysicalStockSave.h"
+#include "stock/engine/RepackingLines.h"
+#include "stock/engine/RepackingLoad.h"
+#include "stock/engine/RepackingSave.h"
 #include "stock/engine/StockJournalLoad.h"
 #include "stock/engine/StockJournalSave.h"
 
@@ -456,10 +468,15 @@ namespace sdtest::golden {
 
 QString SaveStockVoucher(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<StockLine>& lines)
 {
+    return SaveStockVoucherOfType(db, mode, stock::kindOf(mode)->vchTypeID, day, party, lines);
+}
+
+QString SaveStockVoucherOfType(sd::Db& db, int mode, int typeId, const QDate& day, qint64 party, const QVector<StockLine>& lines)
+{
     const Answering answering;
     stock::StockJournalVoucher v(mode);
     VchTypeClass vch;
-    vch.VchTypeID = stock::kindOf(mode)->vchTypeID;
+    vch.VchTypeID = typeId;
     mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
     if (mode == stock::ModeSalesReturn)
         v.RoundOffMode = 0;
@@ -533,7 +550,7 @@ struct ReturnLine {
     QString code, qty, rate, taxPer;
 };
 
-void stockReturn(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<ReturnLine>& lines)
+void stockReturn(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<ReturnLine>& lines, int mop = stock::MopCredit)
 {
     using namespace stock;
     StockJournalVoucher v(mode);
@@ -544,7 +561,7 @@ void stockReturn(sd::Db& db, int mode, const QDate& day, qint64 party, const QVe
     v.VchDate = day;
     v.PartyID = party;
     v.Party = alias(db, party);
-    v.MOP = MopCredit;
+    v.MOP = mop;
     v.TaxModeIdx = TaxVAT;
     for (const ReturnLine& l : lines) {
         voucher::ItemGrid& g = v.msg;
@@ -1181,6 +1198,91 @@ void BuildOrdersAndServices(sd::Db& db)
     SaveServiceReceipt(db, QDate(2027, 2, 5), QLatin1String(kDSouza), false,
                        {{kServicing, "100", "Pump"}, {kInstallation, "80", "Pump"}, {kServicing, "50", "Pump"}}, QStringLiteral("RAJU"));
     SaveServiceReceipt(db, QDate(2027, 2, 6), QStringLiteral("D'Souza"), false, {{kServicing, "60", "Motor"}}, QStringLiteral("MEERA"));
+}
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+namespace {
+
+// Items packed of item by a repacking through its save on a day (raw materials from the packed
+// item's list).
+void repacking(sd::Db& db, const QDate& day, qint64 item, const QString& qty)
+{
+    const Answering answering;
+    repack::RepackingVoucher v;
+    VchTypeClass vch;
+    repack::LoadType(db, vch);
+    v.VchDate = day;
+    repack::NewEntry(db, v);
+    v.StockDate = day;
+    v.FillMaterials = true;
+    const auto row = db.first("SELECT * FROM tblItemMaster WHERE ItemID = ?", {item});
+    need(row.has_value(), "a packed item");
+    ItemChoice c;
+    c.ItemID = item;
+    c.ItemCode = row->text("ItemCode");
+    c.ItemName = row->text("ItemName");
+    c.PRate = row->num("PRate");
+    c.SRate = row->num("SRate");
+    c.MRP = row->num("MRP");
+    const int r = v.packed.rows() - 1;
+    repack::ApplyPackedItem(db, v, r, c);
+    v.packed.setText(r, repack::colQty, qty);
+    repack::FillRawMaterials(db, v);
+    repack::CalcTotals(v);
+    need(repack::RepackingSave(db, v, vch).cmdsave_Click() == repack::RepackingSave::Result::Saved, "a repacking");
+}
+
+// A physical stock count on a day of items with the quantities found.
+void count(sd::Db& db, const QDate& day, qint64 salesman, const QVector<std::pair<qint64, QString>>& found)
+{
+    const Answering answering;
+    physical::CountVoucher c;
+    physical::CountLoad(db, c).newEntry();
+    c.VchDate = day;
+    c.SalesManID = salesman;
+    int r = 1;
+    for (const auto& [item, actual] : found) {
+        physical::CountLines(db, c).ItemChosen(r, item);
+        physical::CountLines(db, c).SetActual(r, actual);
+        ++r;
+    }
+    need(physical::CountSave(db, c).cmdSave() == voucher::SaveResult::Saved, "a physical stock count");
+}
+
+}  // namespace
+
+void BuildStockMovements(sd::Db& db)
+{
+    BuildStockDesk(db);
+    const Answering answering;
+    db.exec("INSERT INTO tblVchType (VchTypeID, VchType, ParentID) VALUES (?, ?, ?)", {kBranchDelivery, "Branch Delivery", "DeliveryNote"});
+    db.exec("INSERT INTO tblVchType (VchTypeID, VchType, ParentID) VALUES (?, ?, ?)", {kBranchReceipt, "Branch Receipt", "ReceiptNote"});
+    item(db, kTeaPack, QStringLiteral("TEAPACK"), QStringLiteral("TEA 250G PACK"), 22, 30, 5);
+    db.exec("UPDATE tblItemMaster SET ProductGroupIDs = ?, CategoryID = ? WHERE ItemID = ?",
+            {QString::number(kTea) + QStringLiteral("\u00e50.25\u00a3"), kGrocery, kTeaPack});
+    pickers::ItemSearchIndex::instance().invalidate();
+
+    // Notes to and from parties, of the kinds' own types and of the branch's.
+    SaveStockVoucher(db, stock::ModeDeliveryNote, QDate(2026, 8, 3), kRavi, {{kSoap, "", "2", "20"}, {kRice, "", "1", "200"}});
+    SaveStockVoucherOfType(db, stock::ModeDeliveryNote, kBranchDelivery, QDate(2026, 8, 5), kRavi, {{kSoap, "", "1", "22"}});
+    SaveStockVoucher(db, stock::ModeDeliveryNote, QDate(2026, 8, 5), kAnitha, {{kSoap, "", "3", "21"}});
+    SaveStockVoucher(db, stock::ModeReceiptNote, QDate(2026, 8, 4), kMega, {{kTea, "4", "", "75"}, {kSoap, "5", "", "20"}});
+    SaveStockVoucherOfType(db, stock::ModeReceiptNote, kBranchReceipt, QDate(2026, 8, 6), kMega, {{kSoap, "5", "", "19"}});
+    // Three out at 12.00 and one in.
+    SaveStockVoucher(db, stock::ModeStockAdjustment, QDate(2026, 8, 7), 0, {{kTea, "", "3", "12"}, {kRice, "1", "", "200"}});
+    repacking(db, QDate(2026, 8, 8), kTeaPack, QStringLiteral("8"));
+    count(db, QDate(2026, 8, 10), db.scalar("SELECT MIN(EmpID) FROM tblEmployeeMaster").toLongLong(), {{kSoap, "30"}, {kRice, "20"}});
+
+    // Returns: on credit and in cash, at two rates, an item back with two tax amounts, and two
+    // equal lines to the supplier.
+    stockReturn(db, stock::ModeSalesReturn, QDate(2026, 8, 12), kRavi, {{kSoap, "SOAP", "4", "20", "5"}, {kTea, "TEA", "1", "80", "12"}});
+    stockReturn(db, stock::ModeSalesReturn, QDate(2026, 8, 13), kAnitha, {{kSoap, "SOAP", "6", "20", "5"}}, stock::MopCash);
+    stockReturn(db, stock::ModePurchaseReturn, QDate(2026, 8, 14), kMega,
+                {{kTea, "TEA", "2", "75", "5"}, {kTea, "TEA", "2", "75", "5"}, {kOil, "OIL", "1", "150", "12"}});
+    stockReturn(db, stock::ModePurchaseReturn, QDate(2026, 8, 20), kMega, {{kSoap, "SOAP", "3", "20", "5"}}, stock::MopCash);
 }
 
 }  // namespace sdtest::golden

@@ -114,6 +114,8 @@ struct StockLine {
     QString in, out, rate;
 };
 QString SaveStockVoucher(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<StockLine>& lines);
+// The same under a voucher type of the kind (a user's own).
+QString SaveStockVoucherOfType(sd::Db& db, int mode, int typeId, const QDate& day, qint64 party, const QVector<StockLine>& lines);
 
 // The golden books with the tax statements' June on top, entered through the program's saves: a
 // purchase at two rates from MEGA, a credit bill to ANITHA at three rates (and no tax), a bill at
@@ -141,6 +143,14 @@ namespace sdtest::golden {
 inline constexpr qint64 kSunil = 608;
 inline constexpr char kDroz[] = "D'ROZ";
 void BuildSalesGroups(sd::Db& db);
+
+// The stock movement and return reports' August on the stock desk, through the stock journal's,
+// repacking's and physical stock's saves: delivery and receipt notes to and from parties (one
+// each of a branch's own note type), an adjustment, a tea pack repacked of tea, a count, and sales
+// and purchase returns on credit and in cash at two tax rates.
+inline constexpr int kBranchDelivery = 1101, kBranchReceipt = 1102;
+inline constexpr qint64 kTeaPack = 706;
+void BuildStockMovements(sd::Db& db);
 
 }  // namespace sdtest::golden
 

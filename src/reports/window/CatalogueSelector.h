@@ -5,6 +5,7 @@
 // party or item picker the report names and takes its choice back; Show [F6] is the window's own.
 
 #include "reports/analysis/SelectorCatalogues.h"
+#include "reports/analysis/SelectorReportKit.h"
 #include "reports/window/ReportSelector.h"
 
 class QRadioButton;
@@ -37,6 +38,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     // A report whose Show is not in this version says so and shows nothing.
     void sayNotAvailable();
+    // Carries out what Show of the stock movement or return window asks: its message, its printed
+    // form, or its report in a display of its own.
+    void carryOut(const std::optional<reports::analysis::SelectorShow>& show);
 
     reports::analysis::Catalogue catalogue_;
 
@@ -53,14 +57,14 @@ class frmStockJournalReport : public CatalogueSelector {
     Q_OBJECT
 public:
     explicit frmStockJournalReport(QWidget* parent = nullptr);
-    void cmdShowClick() override { sayNotAvailable(); }
+    void cmdShowClick() override;
 };
 
 class frmSalesReturnReport : public CatalogueSelector {
     Q_OBJECT
 public:
     explicit frmSalesReturnReport(QWidget* parent = nullptr);
-    void cmdShowClick() override { sayNotAvailable(); }
+    void cmdShowClick() override;
 };
 
 class frmOrderReport : public CatalogueSelector {
