@@ -29,6 +29,7 @@
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
+#include "reports/analysis/SupplierStock.h"
 #include "vat/window/Registration.h"
 
 int main(int argc, char** argv)
@@ -63,5 +64,6 @@ int main(int argc, char** argv)
     reports::stock::RegisterStockReports();
     reports::purchase::RegisterPurchaseReports();
     reports::accounts::RegisterDrillDowns();
+    reports::analysis::RegisterSupplierStockReports();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

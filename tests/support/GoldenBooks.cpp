@@ -10,6 +10,7 @@
 #include "masters/payroll/Employee.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
+#include "purchase/engine/PurchaseBatchCodes.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseSave.h"
 #include "sales/engine/CashDesk.h"
@@ -20,6 +21,7 @@
 #include "shell/pickers/ItemSearchIndex.h"
 #include "stock/engine/StockJournalLoad.h"
 #include "stock/engine/StockJournalSave.h"
+#include "service/engine/ServiceSave.h"
 
 #include <QScopeGuard>
 
@@ -115,6 +117,8 @@ void purchase(sd::Db& db, const QDate& day, const QString& invNo, int mop, qint6
         g.setText(r, purchase::colMRP, QString::number(l.rate.toDouble() * 1.5));
         g.setText(r, purchase::colPackInBox, QStringLiteral("1"));
         g.setText(r, purchase::colBatchCode, l.batch);
+        if (l.makersCode)
+            purchase::ApplyManufacturerCode(v, r, l.batch);
         g.addRow();
     }
     purchase::PurchaseCalc(v, vch).CalcAmounts();
@@ -135,6 +139,7 @@ struct Bill {
     sales::CashDesk* desk = nullptr;  // the tender saved with the bill
     qint64 agent = 0;
     QVector<SaleLineFigures> figures;  // per line, in the lines' order (none: the item's own)
+    QStringList batches;               // per line, the batch code sold from (none or empty: as filled)
 };
 
 sales::SalesBill sale(sd::Db& db, const Bill& b)
@@ -150,13 +155,20 @@ sales::SalesBill sale(sd::Db& db, const Bill& b)
     bill.SalesManID = b.salesman;
     bill.SalesMan = b.salesmanCode;
     bill.TaxModeIdx = b.taxMode;
-    if (b.mop == sales::MopCard)
+    if (b.mop == sales::MopCard || b.mop == sales::MopMixed)
         bill.CardBankID = kStateBank;
     bill.AgentID = b.agent;
     int line = 0;
     for (const auto& [code, qty] : b.lines) {
         const int r = bill.msg.rows() - 1;
         need(sales::SalesLines(db, bill, vch).FillItemInteli(r, code), "a sales line");
+        if (!b.batches.value(line).isEmpty()) {
+            const QString key = db.scalar(QStringLiteral("SELECT BatchUnique FROM vwStockQty WHERE ItemID = ? AND BatchCode = ?"),
+                                          {bill.msg.rowData(r), b.batches.value(line)})
+                                    .toString();
+            need(!key.isEmpty(), "a batch of the sales line");
+            sales::SalesLines(db, bill, vch).ChooseBatch(r, key);
+        }
         bill.msg.setText(r, sales::colQty, qty);
         if (line < b.figures.size()) {
             const SaleLineFigures& f = b.figures[line];
@@ -468,6 +480,8 @@ QString SaveStockVoucher(sd::Db& db, int mode, const QDate& day, qint64 party, c
         g.setText(r, stock::colMRP, l.rate);
         g.setText(r, stock::colRateInclusive, "NO");
         g.setText(r, stock::colTaxPer, "0");
+        if (!l.batch.isEmpty())
+            g.setText(r, v.colBatch(), l.batch);
         g.addRow();
     }
     stock::StockJournalSave s(db, v, vch);
@@ -770,6 +784,56 @@ void BuildSalesGroups(sd::Db& db)
                                         {QDate(2026, 6, 1), QDate(2026, 6, 30)})
                                   .toDouble();
     target(db, QStringLiteral("MEERA"), meeraSales, 3);
+}
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+qint64 SaveBatchSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines, const QStringList& batches,
+                     bool cancelled)
+{
+    const Answering answering;
+    pickers::ItemSearchIndex::instance().invalidate();
+    Bill b;
+    b.day = day;
+    b.lines = lines;
+    b.batches = batches;
+    const sales::SalesBill bill = sale(db, b);
+    if (cancelled)
+        cancel(db, bill, b.type);
+    return bill.InvID;
+}
+
+void BuildSupplierStock(sd::Db& db)
+{
+    BuildPurchases(db);
+    const bool batches = AppState.gblnBatchCode;
+    AppState.gblnBatchCode = true;
+    const auto restore = qScopeGuard([batches] { AppState.gblnBatchCode = batches; });
+    const QString oil = QStringLiteral("A'1"), dal = QStringLiteral("D7"), tea = QStringLiteral("T9");
+    const Answering answering;
+    // D7 in stock before September; A'1 bought twice in September with other lines between.
+    purchase(db, QDate(2026, 8, 20), QStringLiteral("MG-200"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kDal, "DAL", "6", "50", "5", dal, true}});
+    purchase(db, QDate(2026, 9, 2), QStringLiteral("MG-201"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kOil, "OIL", "10", "100", "12", oil, true}, {kDal, "DAL", "8", "50", "5", dal, true}});
+    purchase(db, QDate(2026, 9, 10), QStringLiteral("MG-202"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kTea, "TEA", "5", "80", "5", tea, true}, {kOil, "OIL", "6", "100", "12", oil, true}});
+    SaveBatchSale(db, QDate(2026, 9, 12), {{"OIL", "13"}}, {oil});
+    SaveBatchSale(db, QDate(2026, 9, 13), {{"OIL", "2"}}, {oil}, true);
+    SaveBatchSale(db, QDate(2026, 9, 14), {{"DAL", "4"}}, {dal});
+    SaveStockVoucher(db, stock::ModeStockAdjustment, QDate(2026, 9, 15), 0, {{kDal, "", "1", "50", dal}});
+    // Sold after the month.
+    SaveBatchSale(db, QDate(2026, 10, 5), {{"OIL", "1"}}, {oil});
+
+    service::ServiceReceipt r;
+    service::NewReceipt(db, r);
+    r.VchDate = QDate(2026, 9, 16);
+    r.Party = QStringLiteral("Walk-in");
+    for (const char* amount : {"100", "50", "25"})
+        r.Lines.push_back({0, QStringLiteral("Service %1").arg(QLatin1String(amount)), QString(), QLatin1String(amount)});
+    need(service::ServiceSave(db, r).cmdSave() == service::ServiceSave::Result::Saved, "a service receipt");
 }
 
 }  // namespace sdtest::golden

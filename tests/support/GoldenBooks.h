@@ -56,6 +56,7 @@ struct PurchaseLine {
     QString name, qty, rate;
     QString taxPer = QStringLiteral("0");
     QString batch;  // the line's batch code (with batch codes on)
+    bool makersCode = false;  // the batch code is the maker's own, kept as typed
 };
 void SavePurchase(sd::Db& db, const QDate& billDay, const QDate& stockDay, const QString& invNo, qint64 supplier,
                   int taxMode, const QVector<PurchaseLine>& lines);
@@ -111,6 +112,7 @@ void BuildStockDesk(sd::Db& db);
 struct StockLine {
     qint64 item;
     QString in, out, rate;
+    QString batch = {};  // the batch code moved (batch codes on)
 };
 QString SaveStockVoucher(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<StockLine>& lines);
 
@@ -140,5 +142,19 @@ namespace sdtest::golden {
 inline constexpr qint64 kSunil = 608;
 inline constexpr char kDroz[] = "D'ROZ";
 void BuildSalesGroups(sd::Db& db);
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+// What became of the goods bought: the purchase books with MEGA's September bills under the
+// makers' batch codes (A'1 bought on two bills, D7 also in August), bills of those batches
+// through the sales save (A'1 past its first line, a cancelled one, one in October), D7 adjusted
+// through the stock journal's save, and a service receipt of three lines.
+void BuildSupplierStock(sd::Db& db);
+// A bill of sales type 1 to the general customer of lines (item code, quantity) sold from the
+// batch codes given (one per line), cancelled afterwards when asked; its id.
+qint64 SaveBatchSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines, const QStringList& batches,
+                     bool cancelled = false);
 
 }  // namespace sdtest::golden
