@@ -4,6 +4,7 @@
 #include "Golden.h"
 
 #include "books/Accounts.h"
+#include "core/AppState.h"
 #include "books/engine/AccountsVoucher.h"
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/DrillDown.h"
@@ -122,6 +123,21 @@ TEST_P(SupplierStockReportsTest, FifoSetsTheMonthsSalesAgainstTheSuppliersLinesB
     const reports::ReportTable later = fifo(gb::kMega, QDate(2026, 9, 10), kSep30);
     EXPECT_EQ(column(later, 8), (QStringList{"T9", "A'1"}));
     EXPECT_EQ(column(later, 11), (QStringList{"0.00", "3.00"}));
+}
+
+TEST_P(SupplierStockReportsTest, FromTheYearsStartABatchsCountsAndAdjustmentsOfAnyDateAreStockBeforeThePeriod)
+{
+    // From 01-Apr the August and September lines of D7 and T9 are all in the period; D7's
+    // adjustment of 1 out and T9's count of 1 short, though dated in it, come before its sales.
+    ASSERT_EQ(AppState.gdtFYStart, QDate(2026, 4, 1));
+    const reports::ReportTable t = fifo(gb::kMega, AppState.gdtFYStart, kSep30);
+    QHash<QString, QString> soldOf;
+    for (int r = 1; r < t.rowCount() && !t.text(r, 0).startsWith(u'_'); ++r)
+        if (t.text(r, 8) == u"D7" || t.text(r, 8) == u"T9")
+            soldOf[t.text(r, 8) + u' ' + t.text(r, 9)] = t.text(r, 11);
+    EXPECT_EQ(soldOf.value("D7 6.00"), "5.00");  // 4 sold beyond a stock of -1
+    EXPECT_EQ(soldOf.value("D7 8.00"), "0.00");
+    EXPECT_EQ(soldOf.value("T9 5.00"), "1.00");  // none sold, the unit counted short gone from the line
 }
 
 TEST_P(SupplierStockReportsTest, ASupplierWithoutPurchasesInThePeriodShowsARuleAndZeroTotals)

@@ -22,6 +22,9 @@
 #include "stock/engine/StockJournalLoad.h"
 #include "stock/engine/StockJournalSave.h"
 #include "service/engine/ServiceSave.h"
+#include "stock/engine/PhysicalStockLines.h"
+#include "stock/engine/PhysicalStockLoad.h"
+#include "stock/engine/PhysicalStockSave.h"
 
 #include <QScopeGuard>
 
@@ -826,6 +829,16 @@ void BuildSupplierStock(sd::Db& db)
     SaveStockVoucher(db, stock::ModeStockAdjustment, QDate(2026, 9, 15), 0, {{kDal, "", "1", "50", dal}});
     // Sold after the month.
     SaveBatchSale(db, QDate(2026, 10, 5), {{"OIL", "1"}}, {oil});
+    // T9 counted one short.
+    physical::CountVoucher count;
+    physical::CountLoad(db, count).newEntry();
+    count.VchDate = QDate(2026, 9, 18);
+    count.SalesManID = db.scalar(QStringLiteral("SELECT MIN(EmpID) FROM tblEmployeeMaster")).toLongLong();
+    physical::CountLines lines(db, count);
+    lines.ItemChosen(1, kTea);
+    lines.BatchChosen(1, db.scalar(QStringLiteral("SELECT BatchUnique FROM vwStockQty WHERE ItemID = ? AND BatchCode = ?"), {kTea, tea}).toString());
+    lines.SetActual(1, QStringLiteral("4"));
+    need(physical::CountSave(db, count).cmdSave() == voucher::SaveResult::Saved, "a physical count");
 
     service::ServiceReceipt r;
     service::NewReceipt(db, r);

@@ -150,7 +150,8 @@ namespace sdtest::golden {
 // What became of the goods bought: the purchase books with MEGA's September bills under the
 // makers' batch codes (A'1 bought on two bills, D7 also in August), bills of those batches
 // through the sales save (A'1 past its first line, a cancelled one, one in October), D7 adjusted
-// through the stock journal's save, and a service receipt of three lines.
+// through the stock journal's save, T9 counted one short through the physical stock save, and a
+// service receipt of three lines.
 void BuildSupplierStock(sd::Db& db);
 // A bill of sales type 1 to the general customer of lines (item code, quantity) sold from the
 // batch codes given (one per line), cancelled afterwards when asked; its id.
