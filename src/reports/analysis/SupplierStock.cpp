@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QPair>
 
+#include <optional>
+
 namespace reports::analysis {
 
 namespace {
@@ -22,23 +24,30 @@ using accounts::Step;
 using accounts::Total;
 using BatchKey = QPair<qint64, QString>;  // item and batch code
 
-// The purchase lines a report covers, as a condition over tblPurchase p and tblPurchaseItem pi.
+// The purchase lines a report covers, as a condition over tblPurchase p and tblPurchaseItem pi;
+// batch, when set, is the one batch code they all hold.
 struct Scope {
     QString where;
     sd::Params params;
+    std::optional<QString> batch;
 };
 
-// The batches of the scope's lines, for a grouped statement over a table aliased `alias`.
-QString batchesOf(const Scope& s, const QString& alias, sd::Params& params)
+// A figure of the rows of `from` (its batch columns those of `alias`) meeting `where`, by batch,
+// for the scope's items (and its batch) in one grouped pass; batches the lines lack are read too
+// and never looked at.
+QHash<BatchKey, double> byBatch(sd::Db& db, const Scope& scope, const QString& figure, const QString& from, const QString& alias,
+                                const QString& where, const sd::Params& whereParams)
 {
-    params += s.params;
-    return QStringLiteral("EXISTS (SELECT 1 FROM tblPurchase p JOIN tblPurchaseItem pi ON p.InvID = pi.InvID WHERE ") + s.where +
-           QStringLiteral(" AND pi.ItemID = %1.ItemID AND pi.BatchCode = %1.BatchCode)").arg(alias);
-}
-
-// A grouped statement's (item, batch, figure) rows by batch.
-QHash<BatchKey, double> byBatch(sd::Db& db, const QString& sql, const sd::Params& params)
-{
+    sd::Params params = scope.params;
+    params += whereParams;
+    QString sql = QStringLiteral("SELECT %1.ItemID, %1.BatchCode, ").arg(alias) + figure + QStringLiteral(" FROM ") + from +
+                  QStringLiteral(" JOIN (SELECT DISTINCT pi.ItemID FROM tblPurchase p JOIN tblPurchaseItem pi ON p.InvID = pi.InvID WHERE ") +
+                  scope.where + QStringLiteral(") k ON k.ItemID = %1.ItemID WHERE ").arg(alias) + where;
+    if (scope.batch) {
+        sql += QStringLiteral(" AND %1.BatchCode = ?").arg(alias);
+        params << *scope.batch;
+    }
+    sql += QStringLiteral(" GROUP BY %1.ItemID, %1.BatchCode").arg(alias);
     QHash<BatchKey, double> out;
     for (const sd::Row& r : db.rows(sql, params))
         out.insert({r.value(0).toLongLong(), r.text(1)}, r.num(2));
@@ -50,13 +59,9 @@ QHash<BatchKey, double> byBatch(sd::Db& db, const QString& sql, const sd::Params
 // before also takes in the batch's counts, adjustments and openings of any date.
 QHash<BatchKey, double> soldBeyondOpening(sd::Db& db, const Scope& scope, const QDate& from, const QDate& to)
 {
-    sd::Params sp;
-    sp << from << to;
-    QString sql = QStringLiteral("SELECT si.ItemID, si.BatchCode, SUM(si.Qty) FROM tblSales s JOIN tblSalesItem si ON s.InvID = si.InvID "
-                                 "WHERE COALESCE(s.Cancelled, 0) = 0 AND s.InvDate BETWEEN ? AND ? AND ");
-    sql += batchesOf(scope, QStringLiteral("si"), sp);
-    sql += QStringLiteral(" GROUP BY si.ItemID, si.BatchCode");
-    QHash<BatchKey, double> remaining = byBatch(db, sql, sp);
+    QHash<BatchKey, double> remaining =
+        byBatch(db, scope, QStringLiteral("SUM(si.Qty)"), QStringLiteral("tblSales s JOIN tblSalesItem si ON s.InvID = si.InvID"),
+                QStringLiteral("si"), QStringLiteral("COALESCE(s.Cancelled, 0) = 0 AND s.InvDate BETWEEN ? AND ?"), {from, to});
 
     sd::Params op;
     op << from;
@@ -67,11 +72,8 @@ QHash<BatchKey, double> soldBeyondOpening(sd::Db& db, const Scope& scope, const 
         in.chop(5);  // the condition's trailing " AND "
         before = QStringLiteral("(h.VchDate < ? OR ") + in + u')';
     }
-    QString opening = QStringLiteral("SELECT h.ItemID, h.BatchCode, SUM(h.QtyIN) - SUM(h.QtyOut) FROM tblStockHistory h WHERE ") + before +
-                      QStringLiteral(" AND ");
-    opening += batchesOf(scope, QStringLiteral("h"), op);
-    opening += QStringLiteral(" GROUP BY h.ItemID, h.BatchCode");
-    const QHash<BatchKey, double> held = byBatch(db, opening, op);
+    const QHash<BatchKey, double> held =
+        byBatch(db, scope, QStringLiteral("SUM(h.QtyIN) - SUM(h.QtyOut)"), QStringLiteral("tblStockHistory h"), QStringLiteral("h"), before, op);
     for (auto it = held.constBegin(); it != held.constEnd(); ++it)
         remaining[it.key()] -= it.value();
     return remaining;
@@ -177,7 +179,7 @@ ReportTable StockDetailsBatchWise(sd::Db& db, const QString& batch, const QDate&
     t.setFormatString(QStringLiteral("|||<SlNo|<Vchno|<InvDate|<ItemName|<ItemCode|<BatchCode|>Qty|>Rate|>SaleQty|>Balance|<Ledger"));
     MangeColumnWidth(t, false, {0, 0, 0, -1, 1000, 1500, 3000, 1500, 1500, 1500, 1500, 1500, 2500, 2500});
     Step(sd::MsgIcon::Information, [&] {
-        Scope scope{QStringLiteral("pi.BatchCode = ? AND p.InvDate BETWEEN ? AND ?"), {}};
+        Scope scope{QStringLiteral("pi.BatchCode = ? AND p.InvDate BETWEEN ? AND ?"), {}, batch};
         scope.params << batch << from << to;
         const QString sql = listingColumns().arg(QStringLiteral("pi.Amount")) +
                             QStringLiteral(", l.LAliasName FROM tblPurchase p JOIN tblPurchaseItem pi ON p.InvID = pi.InvID "
@@ -201,16 +203,10 @@ struct BatchFates {
 BatchFates fatesOf(sd::Db& db, const Scope& scope)
 {
     BatchFates f;
-    sd::Params bp;
-    QString sql = QStringLiteral("SELECT h.ItemID, h.BatchCode, SUM(h.QtyIN - h.QtyOut) FROM tblStockHistory h WHERE ");
-    sql += batchesOf(scope, QStringLiteral("h"), bp) + QStringLiteral(" GROUP BY h.ItemID, h.BatchCode");
-    f.balance = byBatch(db, sql, bp);
-
-    sd::Params sp;
-    sql = QStringLiteral("SELECT si.ItemID, si.BatchCode, SUM(si.Qty) FROM tblSalesItem si WHERE ");
-    sql += batchesOf(scope, QStringLiteral("si"), sp) + QStringLiteral(" GROUP BY si.ItemID, si.BatchCode");
-    f.sales = byBatch(db, sql, sp);
-
+    const QString history = QStringLiteral("tblStockHistory h"), moved = QStringLiteral("SUM(h.QtyIN - h.QtyOut)");
+    f.balance = byBatch(db, scope, moved, history, QStringLiteral("h"), QStringLiteral("1 = 1"), {});
+    f.sales = byBatch(db, scope, QStringLiteral("SUM(si.Qty)"), QStringLiteral("tblSalesItem si"), QStringLiteral("si"),
+                      QStringLiteral("1 = 1"), {});
     sd::Params op;
     const VoucherTypeFilter billed{{QStringLiteral("Purchase"), QStringLiteral("Local Purchase"), QStringLiteral("Purchase Cash"),
                                     QStringLiteral("Purchase Credit"), QStringLiteral("POS Billing"), QStringLiteral("Sales"),
@@ -218,10 +214,7 @@ BatchFates fatesOf(sd::Db& db, const Scope& scope)
                                     QStringLiteral("Estimate"), QStringLiteral("Sales Advanced"), QStringLiteral("PettySales")}};
     QString in = billed.condition(QStringLiteral("h.VchType"), op);
     in.chop(5);  // the condition's trailing " AND "
-    sql = QStringLiteral("SELECT h.ItemID, h.BatchCode, SUM(h.QtyIN - h.QtyOut) FROM tblStockHistory h WHERE NOT ") + in +
-          QStringLiteral(" AND ");
-    sql += batchesOf(scope, QStringLiteral("h"), op) + QStringLiteral(" GROUP BY h.ItemID, h.BatchCode");
-    f.otherAdjustments = byBatch(db, sql, op);
+    f.otherAdjustments = byBatch(db, scope, moved, history, QStringLiteral("h"), QStringLiteral("NOT ") + in, op);
     return f;
 }
 
