@@ -295,8 +295,18 @@ TEST_P(AnalysisSalesSheetTest, TheDaysBillsStandBesideTheCashTheyBrought)
     ASSERT_GT(topped, 0);
     EXPECT_EQ(t.text(paid, 9), "-40.00");
     EXPECT_EQ(t.text(topped, 9), "25.00");
+    // A row opens its voucher: the id the payment's postings keep.
     EXPECT_EQ(t.text(paid, 0), "OpenTrans");
-    EXPECT_TRUE(reportstest::MatchesGolden(QStringLiteral("analysis_daily_sales_sheet"), t.toText()));
+    EXPECT_EQ(t.text(paid, 1), db().scalar("SELECT Particulars FROM tblVoucher WHERE TrType = 'Payment' AND DrLID = ? AND TrDate = ?",
+                                               {gb::kElectricity, day})
+                                   .toString());
+    // The engines number vouchers apart (PostgreSQL leaves gaps), so the golden file holds the
+    // voucher rows without their ids.
+    reports::ReportTable golden = t;
+    for (const int r : {paid, topped})
+        for (const int c : {1, 4})
+            golden.setText(r, c, QStringLiteral("#"));
+    EXPECT_TRUE(reportstest::MatchesGolden(QStringLiteral("analysis_daily_sales_sheet"), golden.toText()));
 
     // The accounts side's sheet is as it was: eleven columns, the cancelled bill listed.
     const reports::ReportTable accounts = la::FillSalesCashFlow(db(), day, day);
