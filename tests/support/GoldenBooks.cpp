@@ -351,7 +351,7 @@ void SaveCashSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString,
 }
 
 void SaveSale(sd::Db& db, int type, const QDate& day, int taxMode, const QVector<std::pair<QString, QString>>& lines,
-              bool cancelled)
+              bool cancelled, const QStringList& batches)
 {
     const Answering answering;
     pickers::ItemSearchIndex::instance().invalidate();
@@ -360,6 +360,7 @@ void SaveSale(sd::Db& db, int type, const QDate& day, int taxMode, const QVector
     b.day = day;
     b.lines = lines;
     b.taxMode = taxMode;
+    b.batches = batches;
     const sales::SalesBill bill = sale(db, b);
     if (cancelled)
         cancel(db, bill, type);
@@ -793,21 +794,6 @@ void BuildSalesGroups(sd::Db& db)
 
 namespace sdtest::golden {
 
-qint64 SaveBatchSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines, const QStringList& batches,
-                     bool cancelled)
-{
-    const Answering answering;
-    pickers::ItemSearchIndex::instance().invalidate();
-    Bill b;
-    b.day = day;
-    b.lines = lines;
-    b.batches = batches;
-    const sales::SalesBill bill = sale(db, b);
-    if (cancelled)
-        cancel(db, bill, b.type);
-    return bill.InvID;
-}
-
 void BuildSupplierStock(sd::Db& db)
 {
     BuildPurchases(db);
@@ -823,12 +809,12 @@ void BuildSupplierStock(sd::Db& db)
              {{kOil, "OIL", "10", "100", "12", oil, true}, {kDal, "DAL", "8", "50", "5", dal, true}});
     purchase(db, QDate(2026, 9, 10), QStringLiteral("MG-202"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
              {{kTea, "TEA", "5", "80", "5", tea, true}, {kOil, "OIL", "6", "100", "12", oil, true}});
-    SaveBatchSale(db, QDate(2026, 9, 12), {{"OIL", "13"}}, {oil});
-    SaveBatchSale(db, QDate(2026, 9, 13), {{"OIL", "2"}}, {oil}, true);
-    SaveBatchSale(db, QDate(2026, 9, 14), {{"DAL", "4"}}, {dal});
+    SaveSale(db, 1, QDate(2026, 9, 12), sales::TaxVAT, {{"OIL", "13"}}, false, {oil});
+    SaveSale(db, 1, QDate(2026, 9, 13), sales::TaxVAT, {{"OIL", "2"}}, true, {oil});
+    SaveSale(db, 1, QDate(2026, 9, 14), sales::TaxVAT, {{"DAL", "4"}}, false, {dal});
     SaveStockVoucher(db, stock::ModeStockAdjustment, QDate(2026, 9, 15), 0, {{kDal, "", "1", "50", dal}});
     // Sold after the month.
-    SaveBatchSale(db, QDate(2026, 10, 5), {{"OIL", "1"}}, {oil});
+    SaveSale(db, 1, QDate(2026, 10, 5), sales::TaxVAT, {{"OIL", "1"}}, false, {oil});
     // T9 counted one short.
     physical::CountVoucher count;
     physical::CountLoad(db, count).newEntry();

@@ -46,11 +46,12 @@ void SaveAccountsVoucher(sd::Db& db, const QString& kind, const QDate& day, qint
 void SaveCashSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines);
 
 // A bill of a sales voucher type (by id) to the general customer in a tax mode (sales::TaxMode),
-// of lines (item code, quantity), cancelled afterwards when asked; and a purchase on credit from
+// of lines (item code, quantity) sold from the batch codes given (one a line, with batch codes on),
+// cancelled afterwards when asked; and a purchase on credit from
 // a supplier ledger, billed on one day and taken into stock on another in a tax mode (purchase's),
 // of lines (item, name, quantity, rate, tax percentage). Both throw when not saved.
 void SaveSale(sd::Db& db, int type, const QDate& day, int taxMode, const QVector<std::pair<QString, QString>>& lines,
-              bool cancelled = false);
+              bool cancelled = false, const QStringList& batches = {});
 struct PurchaseLine {
     qint64 item;
     QString name, qty, rate;
@@ -153,9 +154,5 @@ namespace sdtest::golden {
 // through the stock journal's save, T9 counted one short through the physical stock save, and a
 // service receipt of three lines.
 void BuildSupplierStock(sd::Db& db);
-// A bill of sales type 1 to the general customer of lines (item code, quantity) sold from the
-// batch codes given (one per line), cancelled afterwards when asked; its id.
-qint64 SaveBatchSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines, const QStringList& batches,
-                     bool cancelled = false);
 
 }  // namespace sdtest::golden

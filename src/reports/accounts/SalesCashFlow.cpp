@@ -34,6 +34,18 @@ private:
 
 double sum(sd::Db& db, const QString& sql, const sd::Params& p) { return db.scalar(sql, p).toDouble(); }
 
+// A bill row's keys for the drill-down, its date, number, party and mode of payment.
+void billHead(ReportTable& t, int line, const sd::Row& r)
+{
+    t.setText(line, 0, QStringLiteral("OpenTrans"));
+    t.setText(line, 1, r.text(QStringLiteral("InvID")));
+    t.setText(line, 2, r.text(QStringLiteral("VchType")));
+    t.setText(line, 3, DateText(r.date(QStringLiteral("InvDate"))));
+    t.setText(line, 4, r.text(QStringLiteral("InvNo")));
+    t.setText(line, 5, r.text(QStringLiteral("Party")).toUpper());
+    t.setText(line, 6, r.text(QStringLiteral("MOP")));
+}
+
 // The cash vouchers whose debit ledger is of the current assets, by voucher type, each kind under
 // its heading; a row keeps its voucher for the drill-down.
 void voucherLines(sd::Db& db, ReportTable& t, const QDate& from, const QDate& to, LedgerBalances& balances)
@@ -96,13 +108,7 @@ ReportTable analysisSheet(sd::Db& db, const QDate& from, const QDate& to)
                                                        "AND COALESCE(Cancelled, 0) = 0 ORDER BY InvDate, InvNo, InvID"),
                                         {from, to})) {
             const int line = t.rowCount() - 1;
-            t.setText(line, 0, QStringLiteral("OpenTrans"));
-            t.setText(line, 1, r.text(0));
-            t.setText(line, 2, r.text(1));
-            t.setText(line, 3, DateText(r.date(2)));
-            t.setText(line, 4, r.text(3));
-            t.setText(line, 5, r.text(5).toUpper());
-            t.setText(line, 6, r.text(6));
+            billHead(t, line, r);
             // The figures from the gross amount on, each in its column; the totals format them.
             for (int c = 7; c <= 17; ++c)
                 t.setText(line, c, fig::amount(r.num(c)));
@@ -178,13 +184,7 @@ ReportTable FillSalesCashFlow(sd::Db& db, const QDate& from, const QDate& to, bo
                                                    "WHERE InvDate BETWEEN ? AND ? ORDER BY InvDate, InvNo"),
                                     {from, to})) {
         const int line = t.rowCount() - 1;
-        t.setText(line, 0, QStringLiteral("OpenTrans"));
-        t.setText(line, 1, r.text(QStringLiteral("InvID")));
-        t.setText(line, 2, r.text(QStringLiteral("VchType")));
-        t.setText(line, 3, DateText(r.date(QStringLiteral("InvDate"))));
-        t.setText(line, 4, r.text(QStringLiteral("InvNo")));
-        t.setText(line, 5, r.text(QStringLiteral("Party")).toUpper());
-        t.setText(line, 6, r.text(QStringLiteral("MOP")));
+        billHead(t, line, r);
         t.setText(line, 7, fig::amount(r.num(QStringLiteral("GrossAmt"))));
         t.setText(line, 8, fig::amount(r.num(QStringLiteral("Discount"))));
         t.setText(line, 9, fig::amount(r.num(QStringLiteral("BillAmt"))));
