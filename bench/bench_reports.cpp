@@ -29,6 +29,8 @@
 // SD_BENCH_PART=selectors runs, alone, the opening of the analysis report window over the stock
 // movements of SD_BENCH_STOCK_MOVEMENTS (10,000,000 by default): its list of the movements'
 // voucher types read by one index seek a type, beside the SELECT DISTINCT over every movement.
+// SD_BENCH_PART=supplierstock runs, alone, the analysis window's supplier stock reports, statistics
+// and daily sales sheet (see supplierStockReports).
 // SD_BENCH_PART=returns runs, alone, the stock movement and return reports of a year (see its head).
 // SD_BENCH_PART=purchase runs, alone, the purchase reports over SD_BENCH_PURCHASES bills (200,000
 // by default) of 5 lines: a month's day book, day book detail, category summary and tax statement.
@@ -59,6 +61,8 @@
 #include "reports/window/ReportModel.h"
 #include "reports/window/Registration.h"
 #include "reports/window/frmReportsDisplay.h"
+#include "reports/analysis/AnalysisDispatch.h"
+#include "reports/analysis/SupplierStock.h"
 #include "reports/statements/PartyStatements.h"
 #include "reports/analysis/ReturnReports.h"
 #include "reports/analysis/StockMovementReports.h"
@@ -1927,6 +1931,80 @@ void stockReturnReports(sd::Engine engine)
     std::fflush(stdout);
 }
 
+// SD_BENCH_PART=supplierstock: the analysis window's supplier stock reports and books of a year
+// over SD_BENCH_SALES sales bills (365,000 by default: about 1,000 a day) and SD_BENCH_PURCHASES
+// purchase bills (20,000), their lines and the sales' movements under 97 batch codes: the FIFO
+// stock balance and the purchase day book of the busiest supplier, the transaction statistics of
+// the year and the daily sales sheet of one day, each beside the raw read of the same rows.
+void supplierStockReports(sd::Engine engine)
+{
+    namespace ra = reports::analysis;
+    namespace la = reports::accounts;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        ra::RegisterSupplierStockReports();
+        la::RegisterRegisters();
+        la::RegisterDayBooks();
+        const qint64 sales = qEnvironmentVariableIsSet("SD_BENCH_SALES") ? qgetenv("SD_BENCH_SALES").toLongLong() : 365000;
+        const qint64 purchases = qEnvironmentVariableIsSet("SD_BENCH_PURCHASES") ? qgetenv("SD_BENCH_PURCHASES").toLongLong() : 20000;
+        const QDate fyStart(2026, 4, 1), fyEnd(2027, 3, 31), day(2026, 9, 15);
+        const double fill = ms([&] {
+            sdtest::AddBenchLedgers(db);
+            sdtest::AddBenchBills(db, fyStart, sales, purchases);
+            sdtest::AddBenchBillMovements(db, sales);
+            sdtest::AddBenchPurchaseItems(db, purchases);
+            // A batch code a bill: the purchases' lines, the sales' lines and their movements.
+            db.exec(QStringLiteral("UPDATE tblPurchaseItem SET BatchCode = 'B' || CAST(InvID % 97 AS VARCHAR(10))"));
+            db.exec(QStringLiteral("UPDATE tblSalesItem SET BatchCode = 'B' || CAST(InvID % 97 AS VARCHAR(10))"));
+            db.exec(QStringLiteral("UPDATE tblStockHistory SET BatchCode = 'B' || CAST(RefId % 97 AS VARCHAR(10))"));
+            for (const char* table : {"tblPurchase", "tblPurchaseItem", "tblSales", "tblSalesItem", "tblStockHistory"})
+                db.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+        });
+        const qint64 supplier =
+            db.scalar(QStringLiteral("SELECT LedgerID FROM tblPurchase GROUP BY LedgerID ORDER BY COUNT(*) DESC, LedgerID")).toLongLong();
+        std::printf("%s: supplier stock: %lld sales and %lld purchase bills written in %.0f ms; the busiest supplier %lld\n", name, sales,
+                    purchases, fill, supplier);
+        std::fflush(stdout);
+        const auto request = [&](const char* kind, const QDate& from, const QDate& to) {
+            reports::ReportRequest r;
+            r.kind = QLatin1String(kind);
+            r.from = from;
+            r.to = to;
+            r.ids = {supplier};
+            r.options.insert(QLatin1String(la::kOptAnalysisForm), true);
+            return r;
+        };
+        const QString lines = QStringLiteral("FROM tblPurchase p JOIN tblPurchaseItem pi ON pi.InvID = p.InvID WHERE p.LedgerID = ? "
+                                             "AND p.InvDate BETWEEN ? AND ?");
+        const sd::Params year{supplier, fyStart, fyEnd};
+        printBeside(name, "the supplier-wise FIFO stock balance of the year",
+                    beside(db, QStringLiteral("SELECT pi.InvID, pi.ItemID, pi.BatchCode, pi.Qty ") + lines,
+                           QStringLiteral("SELECT pi.InvID, pi.ItemID, pi.BatchCode, pi.Qty ") + lines +
+                               QStringLiteral(" ORDER BY p.InvDate, p.InvID, pi.SLNO"),
+                           year, request(ra::kSupplierStockFifo, fyStart, fyEnd)));
+        printBeside(name, "the supplier's purchase day book of the year",
+                    beside(db, QStringLiteral("SELECT pi.InvID, pi.ItemID, pi.BatchCode, pi.Qty ") + lines,
+                           QStringLiteral("SELECT pi.InvID, pi.ItemID, pi.BatchCode, pi.Qty ") + lines +
+                               QStringLiteral(" ORDER BY pi.InvID, pi.SLNO"),
+                           year, request(ra::kSupplierPurchaseDayBook, fyStart, fyEnd)));
+        printBeside(name, "the transaction statistics of the year",
+                    beside(db, QStringLiteral("SELECT InvID FROM tblSales WHERE InvDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT COUNT(InvID) FROM tblSales WHERE InvDate BETWEEN ? AND ?"), {fyStart, fyEnd},
+                           request(la::kTransactionStatistics, fyStart, fyEnd)));
+        printBeside(name, "the daily sales sheet of a day",
+                    beside(db, QStringLiteral("SELECT InvID, LedgerID, BillAmt FROM tblSales WHERE InvDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT InvID, LedgerID, BillAmt FROM tblSales WHERE InvDate BETWEEN ? AND ? "
+                                          "AND COALESCE(Cancelled, 0) = 0 ORDER BY InvDate, InvNo, InvID"),
+                           {day, day}, request(la::kSalesCashFlow, day, day)));
+        std::printf("%s: supplier stock: peak resident memory %.0f MB\n", name, peakMb());
+    } catch (const std::exception& e) {
+        std::printf("%s: the supplier stock benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -2009,6 +2087,10 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "returns") {
         sdtest::ForEachBenchEngine(stockReturnReports);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "supplierstock") {
+        sdtest::ForEachBenchEngine(supplierStockReports);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") != "party")

@@ -29,6 +29,7 @@
 #include "period/window/FrmEndofPeriod.h"
 #include "maintenance/window/FrmtransactionTransformation.h"
 #include "maintenance/window/frmCommandWindow.h"
+#include "reports/analysis/SupplierStock.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
 #include "stock/window/frmPhysicalStock.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     reports::accounts::RegisterDayBooks();
     reports::accounts::RegisterRegisters();
     printing::InstallPrintEngines();
+    reports::analysis::RegisterSupplierStockReports();
     reports::statements::RegisterStatements();
     reports::sales::RegisterSalesReports();
     reports::stock::RegisterStockReports();

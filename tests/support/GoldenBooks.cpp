@@ -10,6 +10,7 @@
 #include "masters/payroll/Employee.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
+#include "purchase/engine/PurchaseBatchCodes.h"
 #include "purchase/engine/PurchaseCalc.h"
 #include "purchase/engine/PurchaseSave.h"
 #include "purchase/order/OrderCalc.h"
@@ -30,6 +31,10 @@
 #include "stock/engine/RepackingSave.h"
 #include "stock/engine/StockJournalLoad.h"
 #include "stock/engine/StockJournalSave.h"
+#include "service/engine/ServiceSave.h"
+#include "stock/engine/PhysicalStockLines.h"
+#include "stock/engine/PhysicalStockLoad.h"
+#include "stock/engine/PhysicalStockSave.h"
 
 #include <QScopeGuard>
 
@@ -125,6 +130,8 @@ void purchase(sd::Db& db, const QDate& day, const QString& invNo, int mop, qint6
         g.setText(r, purchase::colTaxPer, l.taxPer);
         g.setText(r, purchase::colSRate, QString::number(l.rate.toDouble() * 1.25));
         g.setText(r, purchase::colMRP, QString::number(l.rate.toDouble() * 1.5));
+        if (l.makersCode)
+            purchase::ApplyManufacturerCode(v, r, l.batch);
         g.setText(r, purchase::colPackInBox, QStringLiteral("1"));
         g.setText(r, purchase::colBatchCode, l.batch);
         if (!l.expiry.isEmpty()) {
@@ -145,6 +152,7 @@ struct Bill {
     int mop = sales::MopCash;
     qint64 party = 100;
     QString partyName = QStringLiteral("<GENERAL CUSTOMER>");
+    QStringList batches;               // per line, the batch code sold from (none or empty: as filled)
     qint64 salesman = 1;
     QVector<std::pair<QString, QString>> lines;  // item code, quantity
     int taxMode = sales::TaxVAT;
@@ -170,7 +178,7 @@ sales::SalesBill sale(sd::Db& db, const Bill& b)
     bill.SalesManID = b.salesman;
     bill.SalesMan = b.salesmanCode;
     bill.TaxModeIdx = b.taxMode;
-    if (b.mop == sales::MopCard)
+    if (b.mop == sales::MopCard || b.mop == sales::MopMixed)
         bill.CardBankID = kStateBank;
     bill.AgentID = b.agent;
     bill.CustomerCardID = b.card;
@@ -180,6 +188,13 @@ sales::SalesBill sale(sd::Db& db, const Bill& b)
     for (const auto& [code, qty] : b.lines) {
         const int r = bill.msg.rows() - 1;
         need(sales::SalesLines(db, bill, vch).FillItemInteli(r, code), "a sales line");
+        if (!b.batches.value(line).isEmpty()) {
+            const QString key = db.scalar(QStringLiteral("SELECT BatchUnique FROM vwStockQty WHERE ItemID = ? AND BatchCode = ?"),
+                                          {bill.msg.rowData(r), b.batches.value(line)})
+                                    .toString();
+            need(!key.isEmpty(), "a batch of the sales line");
+            sales::SalesLines(db, bill, vch).ChooseBatch(r, key);
+        }
         bill.msg.setText(r, sales::colQty, qty);
         if (line < b.figures.size()) {
             const SaleLineFigures& f = b.figures[line];
@@ -359,7 +374,7 @@ void SaveCashSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString,
 }
 
 void SaveSale(sd::Db& db, int type, const QDate& day, int taxMode, const QVector<std::pair<QString, QString>>& lines,
-              bool cancelled)
+              bool cancelled, const QStringList& batches)
 {
     const Answering answering;
     pickers::ItemSearchIndex::instance().invalidate();
@@ -368,6 +383,7 @@ void SaveSale(sd::Db& db, int type, const QDate& day, int taxMode, const QVector
     b.day = day;
     b.lines = lines;
     b.taxMode = taxMode;
+    b.batches = batches;
     const sales::SalesBill bill = sale(db, b);
     if (cancelled)
         cancel(db, bill, type);
@@ -502,6 +518,8 @@ QString SaveStockVoucherOfType(sd::Db& db, int mode, int typeId, const QDate& da
         g.setText(r, stock::colMRP, l.rate);
         g.setText(r, stock::colRateInclusive, "NO");
         g.setText(r, stock::colTaxPer, "0");
+        if (!l.batch.isEmpty())
+            g.setText(r, v.colBatch(), l.batch);
         g.addRow();
     }
     stock::StockJournalSave s(db, v, vch);
@@ -1283,6 +1301,51 @@ void BuildStockMovements(sd::Db& db)
     stockReturn(db, stock::ModePurchaseReturn, QDate(2026, 8, 14), kMega,
                 {{kTea, "TEA", "2", "75", "5"}, {kTea, "TEA", "2", "75", "5"}, {kOil, "OIL", "1", "150", "12"}});
     stockReturn(db, stock::ModePurchaseReturn, QDate(2026, 8, 20), kMega, {{kSoap, "SOAP", "3", "20", "5"}}, stock::MopCash);
+}
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+void BuildSupplierStock(sd::Db& db)
+{
+    BuildPurchases(db);
+    const bool batches = AppState.gblnBatchCode;
+    AppState.gblnBatchCode = true;
+    const auto restore = qScopeGuard([batches] { AppState.gblnBatchCode = batches; });
+    const QString oil = QStringLiteral("A'1"), dal = QStringLiteral("D7"), tea = QStringLiteral("T9");
+    const Answering answering;
+    // D7 in stock before September; A'1 bought twice in September with other lines between.
+    purchase(db, QDate(2026, 8, 20), QStringLiteral("MG-200"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kDal, "DAL", "6", "50", "5", dal, true}});
+    purchase(db, QDate(2026, 9, 2), QStringLiteral("MG-201"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kOil, "OIL", "10", "100", "12", oil, true}, {kDal, "DAL", "8", "50", "5", dal, true}});
+    purchase(db, QDate(2026, 9, 10), QStringLiteral("MG-202"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kTea, "TEA", "5", "80", "5", tea, true}, {kOil, "OIL", "6", "100", "12", oil, true}});
+    SaveSale(db, 1, QDate(2026, 9, 12), sales::TaxVAT, {{"OIL", "13"}}, false, {oil});
+    SaveSale(db, 1, QDate(2026, 9, 13), sales::TaxVAT, {{"OIL", "2"}}, true, {oil});
+    SaveSale(db, 1, QDate(2026, 9, 14), sales::TaxVAT, {{"DAL", "4"}}, false, {dal});
+    SaveStockVoucher(db, stock::ModeStockAdjustment, QDate(2026, 9, 15), 0, {{kDal, "", "1", "50", dal}});
+    // Sold after the month.
+    SaveSale(db, 1, QDate(2026, 10, 5), sales::TaxVAT, {{"OIL", "1"}}, false, {oil});
+    // T9 counted one short.
+    physical::CountVoucher count;
+    physical::CountLoad(db, count).newEntry();
+    count.VchDate = QDate(2026, 9, 18);
+    count.SalesManID = db.scalar(QStringLiteral("SELECT MIN(EmpID) FROM tblEmployeeMaster")).toLongLong();
+    physical::CountLines lines(db, count);
+    lines.ItemChosen(1, kTea);
+    lines.BatchChosen(1, db.scalar(QStringLiteral("SELECT BatchUnique FROM vwStockQty WHERE ItemID = ? AND BatchCode = ?"), {kTea, tea}).toString());
+    lines.SetActual(1, QStringLiteral("4"));
+    need(physical::CountSave(db, count).cmdSave() == voucher::SaveResult::Saved, "a physical count");
+
+    service::ServiceReceipt r;
+    service::NewReceipt(db, r);
+    r.VchDate = QDate(2026, 9, 16);
+    r.Party = QStringLiteral("Walk-in");
+    for (const char* amount : {"100", "50", "25"})
+        r.Lines.push_back({0, QStringLiteral("Service %1").arg(QLatin1String(amount)), QString(), QLatin1String(amount)});
+    need(service::ServiceSave(db, r).cmdSave() == service::ServiceSave::Result::Saved, "a service receipt");
 }
 
 }  // namespace sdtest::golden

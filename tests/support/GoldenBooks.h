@@ -46,16 +46,18 @@ void SaveAccountsVoucher(sd::Db& db, const QString& kind, const QDate& day, qint
 void SaveCashSale(sd::Db& db, const QDate& day, const QVector<std::pair<QString, QString>>& lines);
 
 // A bill of a sales voucher type (by id) to the general customer in a tax mode (sales::TaxMode),
-// of lines (item code, quantity), cancelled afterwards when asked; and a purchase on credit from
+// of lines (item code, quantity) sold from the batch codes given (one a line, with batch codes on),
+// cancelled afterwards when asked; and a purchase on credit from
 // a supplier ledger, billed on one day and taken into stock on another in a tax mode (purchase's),
 // of lines (item, name, quantity, rate, tax percentage). Both throw when not saved.
 void SaveSale(sd::Db& db, int type, const QDate& day, int taxMode, const QVector<std::pair<QString, QString>>& lines,
-              bool cancelled = false);
+              bool cancelled = false, const QStringList& batches = {});
 struct PurchaseLine {
     qint64 item;
     QString name, qty, rate;
     QString taxPer = QStringLiteral("0");
     QString batch;  // the line's batch code (with batch codes on)
+    bool makersCode = false;  // the batch code is the maker's own, kept as typed
     QString expiry;  // the batch's expiry as the grid takes it (empty: none)
 };
 void SavePurchase(sd::Db& db, const QDate& billDay, const QDate& stockDay, const QString& invNo, qint64 supplier,
@@ -112,6 +114,7 @@ void BuildStockDesk(sd::Db& db);
 struct StockLine {
     qint64 item;
     QString in, out, rate;
+    QString batch = {};  // the batch code moved (batch codes on)
 };
 QString SaveStockVoucher(sd::Db& db, int mode, const QDate& day, qint64 party, const QVector<StockLine>& lines);
 // The same under a voucher type of the kind (a user's own).
@@ -211,5 +214,16 @@ struct ServiceLineFigures {
 };
 qint64 SaveServiceReceipt(sd::Db& db, const QDate& day, const QString& party, bool inclusive,
                           const QVector<ServiceLineFigures>& lines, const QString& salesman = {});
+
+}  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+// What became of the goods bought: the purchase books with MEGA's September bills under the
+// makers' batch codes (A'1 bought on two bills, D7 also in August), bills of those batches
+// through the sales save (A'1 past its first line, a cancelled one, one in October), D7 adjusted
+// through the stock journal's save, T9 counted one short through the physical stock save, and a
+// service receipt of three lines.
+void BuildSupplierStock(sd::Db& db);
 
 }  // namespace sdtest::golden

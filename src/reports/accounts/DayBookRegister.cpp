@@ -79,7 +79,10 @@ void RegisterDayBooks()
         },
         false, {QStringLiteral("Detail")});
     define(
-        kSalesCashFlow, [](sd::Db& db, const ReportRequest& r, const RowsArrived&) { return FillSalesCashFlow(db, r.from, r.to); },
+        kSalesCashFlow,
+        [](sd::Db& db, const ReportRequest& r, const RowsArrived&) {
+            return FillSalesCashFlow(db, r.from, r.to, r.options.value(QLatin1String(kOptAnalysisForm)).toBool());
+        },
         false, {});
     RegisterReport(voucherTypeWise());
 }

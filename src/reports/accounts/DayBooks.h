@@ -44,8 +44,9 @@ ReportTable FillSummarisedDayBook(sd::Db& db, const QDate& from, const QDate& to
 ReportTable FillDayBookAccountsSplit(sd::Db& db, const QDate& from, const QDate& to, bool detail,
                                      std::optional<bool> summarise = std::nullopt);
 // Every sales bill of the period with its party's balance, the cash vouchers by type and the
-// cash summary.
-ReportTable FillSalesCashFlow(sd::Db& db, const QDate& from, const QDate& to);
+// cash summary. The analysis window's form leaves cancelled bills out, shows every component of a
+// bill, and sums card sales too.
+ReportTable FillSalesCashFlow(sd::Db& db, const QDate& from, const QDate& to, bool analysisForm = false);
 
 QStringList DayBookKinds();
 // The kinds above as report definitions, with their re-runs and toolbar buttons.

@@ -54,8 +54,10 @@ Statement NegativeBalance(sd::Db& db, const QDate& to);
 // its totals, each serial number standing alone in the period marked "UnSold".
 ReportTable SerialNoStock(sd::Db& db, const QDate& from, const QDate& to, qint64 itemId);
 
-// The number of masters of each kind and of the period's vouchers of each kind.
-ReportTable FillTransactionStatistics(sd::Db& db, const QDate& from, const QDate& to);
+// The number of masters of each kind and of the period's vouchers of each kind. The analysis
+// window's form counts the vouchers' rows (a line each where a table keeps lines), takes every
+// item for a group item and only the plain payments for "Payment".
+ReportTable FillTransactionStatistics(sd::Db& db, const QDate& from, const QDate& to, bool analysisForm = false);
 
 QStringList RegistersKinds();
 void RegisterRegisters();

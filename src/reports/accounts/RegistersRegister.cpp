@@ -94,7 +94,9 @@ void RegisterRegisters()
         {}));
     RegisterReport(TableDefinition(
         kTransactionStatistics,
-        [](sd::Db& db, const ReportRequest& r, const RowsArrived&) { return FillTransactionStatistics(db, r.from, r.to); },
+        [](sd::Db& db, const ReportRequest& r, const RowsArrived&) {
+            return FillTransactionStatistics(db, r.from, r.to, r.options.value(QLatin1String(kOptAnalysisForm)).toBool());
+        },
         {QStringLiteral("Detail")}));
 }
 

@@ -30,6 +30,10 @@ struct Statement {
     bool drawn = true;       // false: nothing was drawn and the grid keeps what it showed
 };
 
+// The request option that asks a report the accounts side and the analysis window both open for
+// the analysis window's form of it (true).
+inline constexpr char kOptAnalysisForm[] = "AnalysisForm";
+
 // The accounts display's picker and caption form of a date (dd-MMM-yyyy).
 QString DateText(const QDate& d);
 // An amount in the company's amount format.

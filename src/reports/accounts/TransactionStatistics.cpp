@@ -60,14 +60,29 @@ const std::vector<Statistic>& statistics()
     return rows;
 }
 
-// A voucher counts once, however many lines it keeps in its table.
-QString countOf(const Statistic& s, const QDate& from, const QDate& to, sd::Params& p)
+// The analysis window's form of a row where it differs: a group item is any item, and "Payment"
+// is the plain payments alone.
+const Statistic* analysisStatistic(const Statistic& s)
+{
+    static const Statistic groupItem{"Group Item", "SELECT COUNT(ItemID) FROM tblItemMaster"};
+    static const Statistic payment{"Payment", nullptr, "tblNotes", {QStringLiteral("Payment")}};
+    if (qstrcmp(s.text, groupItem.text) == 0)
+        return &groupItem;
+    if (qstrcmp(s.text, payment.text) == 0)
+        return &payment;
+    return &s;
+}
+
+// A voucher counts once, however many lines it keeps in its table; the analysis form counts the
+// table's rows, so a service receipt of three lines counts three.
+QString countOf(const Statistic& s, const QDate& from, const QDate& to, bool rows, sd::Params& p)
 {
     const QString table = QLatin1String(s.table);
     const bool invoices = table == QLatin1String("tblSales") || table == QLatin1String("tblOrder") || table == QLatin1String("tblPurchase");
     const QString id = invoices ? QStringLiteral("InvId") : QStringLiteral("VchId");
     const QString date = invoices ? QStringLiteral("InvDate") : QStringLiteral("VchDate");
-    QString sql = QStringLiteral("SELECT COUNT(DISTINCT %1) FROM %2 WHERE %3 BETWEEN ? AND ?").arg(id, table, date);
+    QString sql = QStringLiteral("SELECT COUNT(%1%2) FROM %3 WHERE %4 BETWEEN ? AND ?")
+                      .arg(rows ? QString() : QStringLiteral("DISTINCT "), id, table, date);
     p << from << to;
     if (!s.types.isEmpty()) {
         QStringList names;
@@ -85,7 +100,7 @@ QString countOf(const Statistic& s, const QDate& from, const QDate& to, sd::Para
 
 }  // namespace
 
-ReportTable FillTransactionStatistics(sd::Db& db, const QDate& from, const QDate& to)
+ReportTable FillTransactionStatistics(sd::Db& db, const QDate& from, const QDate& to, bool analysisForm)
 {
     ReportTable t;
     t.kind = QLatin1String(kTransactionStatistics);
@@ -100,12 +115,13 @@ ReportTable FillTransactionStatistics(sd::Db& db, const QDate& from, const QDate
     }
     Step(sd::MsgIcon::Exclamation, [&] {
         int row = 1;
-        for (const Statistic& s : statistics()) {
+        for (const Statistic& listed : statistics()) {
+            const Statistic& s = analysisForm ? *analysisStatistic(listed) : listed;
             const int at = row++;
             if (!s.master && !s.table)
                 continue;
             sd::Params p;
-            const QString sql = s.master ? QLatin1String(s.master) : countOf(s, from, to, p);
+            const QString sql = s.master ? QLatin1String(s.master) : countOf(s, from, to, analysisForm, p);
             t.setText(at, 3, QString::number(db.scalar(sql, p).toLongLong()));
         }
     });

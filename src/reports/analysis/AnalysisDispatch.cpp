@@ -162,6 +162,9 @@ std::optional<Dispatch> DispatchAnalysis(const AnalysisChoices& c)
         r.title = (QStringLiteral("Stock Details BatchWise from ") + from + QStringLiteral(" To ") + to + QStringLiteral(" Batch Code: ") +
                    c.searchText)
                       .toUpper();
+    } else if (key == QLatin1String("Transaction Statistics") || key == QLatin1String("Sales and Cash Movement")) {
+        // The accounts side opens these kinds too; this window shows its own form of them.
+        r.options.insert(QLatin1String(accounts::kOptAnalysisForm), true);
     }
     return d;
 }
