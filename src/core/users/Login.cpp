@@ -118,6 +118,51 @@ bool Relogin(const QString& userName, const QString& password, QString* message)
     }
 }
 
+bool SwitchCompany(const sd::ServerConfig& server, const QString& code, QString* message)
+{
+    std::unique_ptr<sd::Db> db;
+    std::optional<mdlUsers::UserRecord> user;
+    try {
+        if (!servicesSlot().openCompany)
+            throw sd::DbError(sd::DbError::Kind::Other, QStringLiteral("The program cannot open companies."));
+        db = servicesSlot().openCompany(server, code);
+        user = mdlUsers::FindUser(*db, AppState.gstrUserName);
+    } catch (const sd::DbError& e) {
+        *message = QStringLiteral("The company %1 could not be opened.\n%2").arg(code, e.message());
+        return false;
+    }
+    // No password is asked: the user must be there, and free to work, in the company switched to.
+    if (!user || !user->active) {
+        *message = QStringLiteral("Please relogin. unable to authenticate");
+        return false;
+    }
+    const AppStateRecord savedState = AppState;
+    const QString savedDatabase = gstrDatabaseName;
+    const bool savedLakhs = gblnLakhsCrores;
+    const QString savedBack = gstrFormBackColor;
+    std::unique_ptr<sd::Db> previous = sd::takeCompanyConnection();
+    sd::setCompanyConnection(std::move(db));
+    try {
+        gstrDatabaseName = code;
+        AppState.gstrCompanyCode = code;
+        AppState.gstrAppExeName = code;
+        setUser(*user);
+        mdlMain::LoadCompanySettings(sd::gcnCompany());
+    } catch (const sd::DbError& e) {
+        sd::setCompanyConnection(std::move(previous));
+        AppState = savedState;
+        gstrDatabaseName = savedDatabase;
+        gblnLakhsCrores = savedLakhs;
+        gstrFormBackColor = savedBack;
+        *message = e.message();
+        return false;
+    }
+    previous.reset();
+    if (loggedInHook())
+        loggedInHook()(sd::gcnCompany());
+    return true;
+}
+
 void Logout()
 {
     if (sd::hasCompanyConnection())

@@ -203,6 +203,12 @@ bool frmExplorer::eventFilter(QObject* obj, QEvent* ev)
     if (ev->type() != QEvent::KeyPress || (obj != lsvExplorer && obj != this))
         return QWidget::eventFilter(obj, ev);
     auto* k = static_cast<QKeyEvent*>(ev);
+    // The company switch's short key, as stored with the pairing.
+    const QString stored = AppState.gstrSwitchCompanyKey.trimmed();
+    if (!stored.isEmpty() && runCommand && shell::SwitchKeyText(k->key(), k->modifiers()).compare(stored, Qt::CaseInsensitive) == 0) {
+        runCommand(QStringLiteral("Switch"));
+        return true;
+    }
     const bool shift = k->modifiers() & Qt::ShiftModifier;
     switch (k->key()) {
     case Qt::Key_Return:
