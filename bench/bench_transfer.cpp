@@ -79,13 +79,17 @@ void run(sd::Engine engine)
             std::printf("  after %lld bills: resident %.0f MB\n", qint64(done), sdtest::StatusMb("VmRSS:"));
         return done++ >= half;
     };
-    const double first = ms([&] { transform::MigrateBills(src, dest, copy, ids, stopAtHalf); });
+    // The window lists no cancelled bill (one in 97 of the bench's): those are not offered, not refused.
+    std::printf("listed %lld bills; %lld cancelled ones are not listed\n", qint64(ids.size()),
+                count(src, "SELECT COUNT(*) FROM tblSales WHERE Cancelled <> 0"));
+    int copied = 0;
+    const double first = ms([&] { copied += transform::MigrateBills(src, dest, copy, ids, stopAtHalf); });
     const qint64 whole = count(dest, "SELECT COUNT(*) FROM tblSales");
     const qint64 headless =
         count(dest, "SELECT COUNT(*) FROM tblSales s WHERE NOT EXISTS (SELECT 1 FROM tblSalesItem l WHERE l.InvID = s.InvId)");
     std::printf("cancel at half: %lld bills in the destination, %lld of them without lines, %lld lines\n", whole, headless,
                 count(dest, "SELECT COUNT(*) FROM tblSalesItem"));
-    const double rest = ms([&] { transform::MigrateBills(src, dest, copy, ids.mid(half), quiet); });
+    const double rest = ms([&] { copied += transform::MigrateBills(src, dest, copy, ids.mid(half), quiet); });
     const qint64 lines = count(dest, "SELECT COUNT(*) FROM tblSalesItem");
 
     std::printf("%-44s %9.1f s  %9.0f items/s\n", "masters (items of every bill and the rest)", masters / 1000,
@@ -94,6 +98,7 @@ void run(sd::Engine engine)
                 items / (rawItems / 1000));
     std::printf("%-44s %9.1f s  %9.0f lines/s  (%lld bills)\n", "bills copied", (first + rest) / 1000,
                 lines / ((first + rest) / 1000), count(dest, "SELECT COUNT(*) FROM tblSales"));
+    std::printf("refused: %lld of the %lld listed bills\n", qint64(ids.size()) - copied, qint64(ids.size()));
     std::printf("%-44s %9.1f s  %9.0f lines/s\n", "raw: INSERT ... SELECT of the lines", rawLines / 1000,
                 count(src, "SELECT COUNT(*) FROM benchLineCopy") / (rawLines / 1000));
     std::printf("peak memory %.0f MB; load after %s\n", sdtest::PeakResidentMb(), qPrintable(sdtest::LoadText()));

@@ -22,6 +22,29 @@ void setUser(const mdlUsers::UserRecord& u)
     AppState.gstrUserRights = u.rights;
     AppState.gblnAdminUser = u.admin;
 }
+// The company db becomes the program's, and load fills AppState from it. The previous company and
+// AppState stay whole until it has loaded: should it fail, they are put back and message says why.
+bool takeCompany(std::unique_ptr<sd::Db> db, QString* message, const std::function<void()>& load)
+{
+    const AppStateRecord savedState = AppState;
+    const QString savedDatabase = gstrDatabaseName;
+    const bool savedLakhs = gblnLakhsCrores;
+    const QString savedBack = gstrFormBackColor;
+    std::unique_ptr<sd::Db> previous = sd::takeCompanyConnection();
+    sd::setCompanyConnection(std::move(db));
+    try {
+        load();
+    } catch (const sd::DbError& e) {
+        sd::setCompanyConnection(std::move(previous));
+        AppState = savedState;
+        gstrDatabaseName = savedDatabase;
+        gblnLakhsCrores = savedLakhs;
+        gstrFormBackColor = savedBack;
+        *message = e.message();
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 std::function<void(sd::Db&)>& loggedInHook()
@@ -65,14 +88,7 @@ bool Login(const sd::ServerConfig& server, const LoginRequest& request, QString*
         *message = check.message;
         return false;
     }
-    // The previous login stays whole until the new one has loaded.
-    const AppStateRecord savedState = AppState;
-    const QString savedDatabase = gstrDatabaseName;
-    const bool savedLakhs = gblnLakhsCrores;
-    const QString savedBack = gstrFormBackColor;
-    std::unique_ptr<sd::Db> previous = sd::takeCompanyConnection();
-    sd::setCompanyConnection(std::move(db));
-    try {
+    const bool loaded = takeCompany(std::move(db), message, [&] {
         gstrDatabaseName = request.companyCode;
         AppState.gstrCompanyCode = request.companyCode;
         AppState.gstrCompanyName = request.companyName;
@@ -84,15 +100,9 @@ bool Login(const sd::ServerConfig& server, const LoginRequest& request, QString*
         setUser(check.user);
         mdlMain::LoadCompanySettings(sd::gcnCompany());
         mdlMain::GetSourceDestCompany(sd::gcnCompany());
-    } catch (const sd::DbError& e) {
-        sd::setCompanyConnection(std::move(previous));
-        AppState = savedState;
-        gstrDatabaseName = savedDatabase;
-        gblnLakhsCrores = savedLakhs;
-        gstrFormBackColor = savedBack;
-        *message = e.message();
+    });
+    if (!loaded)
         return false;
-    }
     mdlMain::LogUserAction(0, QStringLiteral("Login"), QStringLiteral("frmLogin"));
     if (servicesSlot().afterLogin)
         servicesSlot().afterLogin(server, sd::gcnCompany(), request.companyCode);
@@ -116,6 +126,38 @@ bool Relogin(const QString& userName, const QString& password, QString* message)
         *message = e.message();
         return false;
     }
+}
+
+bool SwitchCompany(const sd::ServerConfig& server, const QString& code, QString* message)
+{
+    std::unique_ptr<sd::Db> db;
+    std::optional<mdlUsers::UserRecord> user;
+    try {
+        if (!servicesSlot().openCompany)
+            throw sd::DbError(sd::DbError::Kind::Other, QStringLiteral("The program cannot open companies."));
+        db = servicesSlot().openCompany(server, code);
+        user = mdlUsers::FindUser(*db, AppState.gstrUserName);
+    } catch (const sd::DbError& e) {
+        *message = QStringLiteral("The company %1 could not be opened.\n%2").arg(code, e.message());
+        return false;
+    }
+    // No password is asked: the user must be there, and free to work, in the company switched to.
+    if (!user || !user->active) {
+        *message = QStringLiteral("Please relogin. unable to authenticate");
+        return false;
+    }
+    const bool loaded = takeCompany(std::move(db), message, [&] {
+        gstrDatabaseName = code;
+        AppState.gstrCompanyCode = code;
+        AppState.gstrAppExeName = code;
+        setUser(*user);
+        mdlMain::LoadCompanySettings(sd::gcnCompany());
+    });
+    if (!loaded)
+        return false;
+    if (loggedInHook())
+        loggedInHook()(sd::gcnCompany());
+    return true;
 }
 
 void Logout()

@@ -49,6 +49,13 @@ void setLoggedInHook(std::function<void(sd::Db&)> hook);
 // checked, AppState's user fields set and a login row written.
 bool Relogin(const QString& userName, const QString& password, QString* message);
 
+// The running program moved to another company of the installation with the user logged in
+// (no password asked): the company opened and brought up to date as a login opens it, the user
+// found there by name and active, with the rights it has there, and the company's settings
+// loaded. The pairing read at login stays. When the company cannot be opened, or the user is
+// missing or blocked there, nothing changes and message says why.
+bool SwitchCompany(const sd::ServerConfig& server, const QString& code, QString* message);
+
 // The logout row of the current user.
 void Logout();
 

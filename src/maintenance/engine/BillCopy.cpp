@@ -56,14 +56,23 @@ QString serialLines(QString s) { return s.replace(QChar(0x00E6), QStringLiteral(
 using Override = std::function<std::optional<QVariant>(const QString& column)>;
 voucher::RunningNumber::Columns take(const sd::Row& r, const QStringList& names, const Override& over)
 {
+    // The row's columns placed once: a wide bill row looked up name by name costs a scan of its
+    // columns for each name, which was the copy's largest share of work on this side.
+    QHash<QString, int> at;
+    at.reserve(r.count());
+    for (int i = 0; i < r.count(); ++i)
+        at.insert(r.name(i).toLower(), i);
     voucher::RunningNumber::Columns out;
+    out.reserve(names.size());
     for (const QString& n : names) {
-        if (!r.has(n))
+        const QString lower = n.toLower();
+        const auto i = at.constFind(lower);
+        if (i == at.cend())
             continue;
-        if (auto v = over(n.toLower()))
+        if (auto v = over(lower))
             out.push_back({n, *v});
         else
-            out.push_back({n, r.value(n)});
+            out.push_back({n, r.value(*i)});
     }
     return out;
 }

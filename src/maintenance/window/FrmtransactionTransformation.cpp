@@ -141,6 +141,8 @@ FrmtransactionTransformation::FrmtransactionTransformation(QWidget* parent) : QW
     cmdverifyledger = button(this, "cmdverifyledger", QStringLiteral("&Verify Ledger"));
     cmdStop = button(this, "cmdStop", QStringLiteral("Cancel"));
     cmdStop->setEnabled(false);
+    cmdApply = button(this, "cmdApply", QStringLiteral("&Save"));
+    CmdDeleteSource = button(this, "CmdDeleteSource", QStringLiteral("De&lete Checked Source Vouchers"));
 
     auto* pick = new QFormLayout;
     pick->addRow(QStringLiteral("S&ource Voucher:"), cboSourceVoucher);
@@ -162,7 +164,8 @@ FrmtransactionTransformation::FrmtransactionTransformation(QWidget* parent) : QW
     totals->addRow(QStringLiteral("Total Selected Value:"), txtSelVal);
     totals->addRow(QStringLiteral("Destination Voucher Value:"), Label4);
     lists->addLayout(totals, 1, 0);
-    lists->addLayout(sdui::buttonRow({cmdTransferToCompany, cmdverifyledger, cmdStop}), 1, 2);
+    lists->addLayout(sdui::buttonRow({cmdApply, cmdTransferToCompany, cmdverifyledger, cmdStop}), 1, 2);
+    lists->addLayout(sdui::buttonRow({CmdDeleteSource}), 2, 0);
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(lblWarning);
@@ -349,6 +352,7 @@ void FrmtransactionTransformation::applyMode()
     lstDestimation->setEnabled(own);
     cmdTransfer->setVisible(own);
     cmdTransferToCompany->setVisible(!own);
+    cmdApply->setVisible(own);
     for (QLineEdit* box : {txtPRateDiscount, txtSRateDiscount, txtMRPDiscount})
         box->setEnabled(!own);
 }

@@ -52,6 +52,8 @@ public:
     QPushButton* cmdTransferToCompany;
     QPushButton* cmdverifyledger;
     QPushButton* cmdStop;
+    QPushButton* cmdApply;         // "Save": the listed bills as bills of the destination type
+    QPushButton* CmdDeleteSource;  // "Delete Checked Source Vouchers"
 
     // "Save Settings": the pairing and the switching key in one unit; false when refused or failed.
     bool SaveSettings();
@@ -64,6 +66,11 @@ public:
     void ListSource();
     // The Insert key of the company box: every other company of the catalogue, names descending.
     void ListEveryCompany();
+    // "Save" in this company: every bill of the destination list saved again as a new bill of the
+    // type the source type is mapped to.
+    void SaveInOwnCompany();
+    // "Delete Checked Source Vouchers": the checked bills of the source list, after the question.
+    void DeleteSourceVouchers();
     double GetBillAmount(bool blnCheckedonly) const;
     double GetBillAmountDestination() const;
     bool running() const { return running_; }

@@ -52,6 +52,8 @@ void FrmtransactionTransformation::wireSelection()
     connect(cmdTransferToCompany, &QPushButton::clicked, this, &FrmtransactionTransformation::TransferToCompany);
     connect(cmdverifyledger, &QPushButton::clicked, this, &FrmtransactionTransformation::VerifyLedger);
     connect(cmdStop, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+    connect(cmdApply, &QPushButton::clicked, this, &FrmtransactionTransformation::SaveInOwnCompany);
+    connect(CmdDeleteSource, &QPushButton::clicked, this, &FrmtransactionTransformation::DeleteSourceVouchers);
     // What makes the pairing's boxes differ from what is saved.
     const auto changed = [this] { dirty_ = true; };
     for (QComboBox* box : {cboCompanyDisp, cboItems, cboTaxMode, cboShortKey, cbo})

@@ -312,4 +312,21 @@ QString NotAvailableMessage(const QString& title)
     return QStringLiteral("The %1 window is not available in this version.").arg(title);
 }
 
+QString SwitchKeyText(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    QString text;
+    if (held == Qt::ControlModifier)
+        text = QStringLiteral("Ctrl+");
+    else if (held == (Qt::ControlModifier | Qt::ShiftModifier))
+        text = QStringLiteral("Ctrl+Shift+");
+    else
+        return {};
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return text + QChar(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return text + u'F' + QString::number(key - Qt::Key_F1 + 1);
+    return {};
+}
+
 }  // namespace shell

@@ -57,4 +57,9 @@ QStringList LauncherKeys();
 // "The Barcode Manager window is not available in this version."
 QString NotAvailableMessage(const QString& title);
 
+// The short-key text of a key press as the company switch stores it: "Ctrl+" or "Ctrl+Shift+"
+// and a letter, a digit or "F1" to "F12" ("Ctrl+G", "Ctrl+Shift+F5"); empty for any other press
+// (Alt, Shift alone, no modifier, other keys).
+QString SwitchKeyText(int key, Qt::KeyboardModifiers modifiers);
+
 }  // namespace shell

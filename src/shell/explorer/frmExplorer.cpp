@@ -200,9 +200,21 @@ void frmExplorer::RunExplorerAction(int action)
 
 bool frmExplorer::eventFilter(QObject* obj, QEvent* ev)
 {
-    if (ev->type() != QEvent::KeyPress || (obj != lsvExplorer && obj != this))
+    const bool press = ev->type() == QEvent::KeyPress;
+    if ((!press && ev->type() != QEvent::ShortcutOverride) || (obj != lsvExplorer && obj != this))
         return QWidget::eventFilter(obj, ev);
     auto* k = static_cast<QKeyEvent*>(ev);
+    // The company switch's short key, as stored with the pairing, before a menu's shortcut of
+    // the same keys.
+    const QString stored = AppState.gstrSwitchCompanyKey.trimmed();
+    if (!stored.isEmpty() && runCommand && shell::SwitchKeyText(k->key(), k->modifiers()).compare(stored, Qt::CaseInsensitive) == 0) {
+        ev->accept();
+        if (press)
+            runCommand(QStringLiteral("Switch"));
+        return true;
+    }
+    if (!press)
+        return QWidget::eventFilter(obj, ev);
     const bool shift = k->modifiers() & Qt::ShiftModifier;
     switch (k->key()) {
     case Qt::Key_Return:

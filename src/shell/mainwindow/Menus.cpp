@@ -237,6 +237,7 @@ const Button kButtons[] = {
     {"DefaultDatePeriod", "Period", "Date Period for Reports", QStyle::SP_ComputerIcon},
     {"!Logout", "LogOut", "LogOut", QStyle::SP_DialogResetButton},
     {"Exit", "Close", "Close", QStyle::SP_DialogCloseButton},
+    {"!Switch", "Switch", "Switch to the paired company", QStyle::SP_ArrowRight},
 };
 
 }  // namespace
@@ -376,6 +377,8 @@ void frmMDIMain::RunCommand(const QString& name)
     } else if (name == QLatin1String("EndNow")) {
         ending_ = true;
         close();
+    } else if (name == QLatin1String("Switch")) {
+        SwitchDatabase();
     } else if (name == QLatin1String("Logout")) {
         QApplication::restoreOverrideCursor();
         Logout();

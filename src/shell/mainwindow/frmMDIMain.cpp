@@ -200,6 +200,7 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
     buildToolbar();
     buildStatusBar();
     loadWallpaper();
+    ShowSwitchButton();
 
     // Toolbar: hidden, then shown as the user left it.
     tblMain->hide();
@@ -417,6 +418,7 @@ void frmMDIMain::Logout()
     const LoginPrompt& prompt = loginSlot();
     if (prompt ? prompt(this) : defaultLogin(this)) {
         RefreshStatusBar();
+        ShowSwitchButton();
         explorer_->InitExplorer();
         ApplyExplorerVisibility();
         explorer_->ScreenSet();
@@ -434,6 +436,7 @@ void frmMDIMain::LogInAgain(const QString& code)
     companyToChoose().clear();
     if (in) {
         RefreshStatusBar();
+        ShowSwitchButton();
         explorer_->InitExplorer();
         ApplyExplorerVisibility();
         explorer_->ScreenSet();

@@ -44,6 +44,13 @@ public:
     // False when a window kept its unsaved work open (the user answered No); it is then in front.
     bool CloseAllWindows();
     void Logout();
+    // Moves the program between the two companies of the transformation pairing (from the source
+    // to the destination, from any other company to the source): every window closed, the other
+    // company opened with the same user, its settings, Explorer and pickers loaded. The toolbar's
+    // "Switch" shows which side is active and is disabled while it runs.
+    void SwitchDatabase();
+    // The toolbar's "Switch", shown only when the login found a pairing and the company uses it.
+    void ShowSwitchButton();
     // Every window closed and the login window shown with the company code chosen. When nobody
     // logs in and no company is open any more, the program ends.
     void LogInAgain(const QString& code);
@@ -87,6 +94,7 @@ private:
     std::function<QMargins()> previousWorkArea_;
     int opacity_ = 0;
     bool ending_ = false;
+    bool switching_ = false;
 };
 
 namespace shell {
