@@ -19,6 +19,8 @@ void VoucherSave::tellFailure(const sd::DbError& e)
 
 bool VoucherSave::allowed(bool edit, const QString& rightsKey, const QDate& date) const
 {
+    if (rightsWaived)
+        return true;
     return mdlControlManager::CheckPermission(edit ? mdlRights::Edit : mdlRights::New, rightsKey, false, date);
 }
 

@@ -54,6 +54,9 @@ public:
     // What stopped the save: the control the window should focus and, for the grid, the cell.
     QString focusHint;
     int focusRow = 0, focusCol = 0;
+    // The maintenance console's re-posting saves a voucher as it stands without the user's rights
+    // to its kind (the console is for administrators, who chose the vouchers).
+    bool rightsWaived = false;
 
 protected:
     VoucherSave(sd::Db& db, const NumberTable& numbers, KindWords words);
