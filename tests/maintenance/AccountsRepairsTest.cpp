@@ -155,6 +155,21 @@ TEST_P(AccountsRepairsTest, LostSalesArePostedAgainAndNothingElse)
     EXPECT_EQ(backups_, 0);
 }
 
+TEST_P(AccountsRepairsTest, CustCardPatchGivesABillItsPartysLedgerAndPostsItAgain)
+{
+    sdtest::golden::Build(db());
+    const auto bill = db().first("SELECT InvId FROM tblSales WHERE Cancelled = 0 AND LedgerId < 101 AND MOP = 'Cash' ORDER BY InvId");
+    ASSERT_TRUE(bill);
+    const qint64 id = static_cast<qint64>(bill->num(0));
+    const QString alias = db().scalar("SELECT LAliasName FROM tblLedger WHERE LID = ?", {sdtest::golden::kRavi}).toString();
+    db().exec("UPDATE tblSales SET Party = ? WHERE InvId = ?", {alias, id});
+    const maintenance::RepairResult r = maintenance::CustCardPatch(db());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString() << r.failed.join('\n').toStdString();
+    EXPECT_EQ(backups_, 1);
+    EXPECT_EQ(db().scalar("SELECT LedgerId FROM tblSales WHERE InvId = ?", {id}).toLongLong(), sdtest::golden::kRavi);
+    EXPECT_TRUE(books::CheckBooks(db()).clean()) << books::CheckBooks(db()).report().toStdString();
+}
+
 SD_DB_TEST_SUITE(AccountsRepairsTest);
 
 }  // namespace

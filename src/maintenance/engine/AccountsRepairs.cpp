@@ -198,4 +198,55 @@ RepairResult FixNoteVouchers(sd::Db& db)
     });
 }
 
+QString CustCardQuestion() { return QStringLiteral("Are you sure you want to update all Customer Card Sales Invoices "); }
+
+RepairResult CustCardPatch(sd::Db& db, const RepostProgress& progress)
+{
+    struct Change {
+        qint64 bill, ledger, card;
+    };
+    QVector<Change> changes;
+    const QDate from(2013, 1, 1);
+    // Bills posted to a fixed ledger whose party name is a ledger's alias.
+    for (const sd::Row& b : db.rows(QStringLiteral(
+             "SELECT s.InvId, l.LID, COALESCE(l.CustomerCardID, 0) AS Card FROM tblSales s INNER JOIN tblLedger l ON "
+             "l.LAliasName = s.Party WHERE s.Party <> '' AND s.LedgerId < 101 AND s.InvDate >= ? ORDER BY s.Party, s.InvId"),
+                                    {from}))
+        changes.push_back({b.id(QStringLiteral("InvId")), b.id(QStringLiteral("LID")), b.id(QStringLiteral("Card"))});
+    // Bills whose ledger holds a card.
+    for (const sd::Row& b : db.rows(QStringLiteral(
+             "SELECT s.InvId, s.LedgerId, l.CustomerCardID FROM tblSales s INNER JOIN tblLedger l ON l.LID = s.LedgerId WHERE "
+             "l.CustomerCardID > 0 AND s.InvDate >= ? ORDER BY s.InvId"),
+                                    {from}))
+        changes.push_back({b.id(QStringLiteral("InvId")), b.id(QStringLiteral("LedgerId")), b.id(QStringLiteral("CustomerCardID"))});
+    RepairResult r = RunRepair(db, QStringLiteral("Cust Card Patch"), !changes.isEmpty(), [&](RepairResult& res) {
+        res.changes << QStringLiteral("bills to change: %1").arg(changes.size());
+    });
+    if (!r.error.isEmpty() || changes.isEmpty()) {
+        r.changes.clear();
+        return r;
+    }
+    r.changes.clear();
+    int done = 0;
+    const int total = static_cast<int>(changes.size());
+    for (int i = 0; i < total; ++i) {
+        if (progress && !progress(i, total)) {
+            r.cancelled = true;
+            break;
+        }
+        const Change& c = changes[i];
+        try {
+            sd::Transaction tx(db);
+            db.exec(QStringLiteral("UPDATE tblSales SET LedgerId = ?, CustomerCardID = ? WHERE InvId = ?"), {c.ledger, c.card, c.bill});
+            RepostOrThrow(db, {VoucherFamily::Sales, c.bill, QString()});
+            tx.commit();
+            ++done;
+        } catch (const sd::DbError& e) {
+            r.failed << e.message();
+        }
+    }
+    r.changes << QStringLiteral("bills given their party's ledger and card and posted again: %1").arg(done);
+    return r;
+}
+
 }  // namespace maintenance

@@ -41,4 +41,10 @@ RepairResult FixLostSales(sd::Db& db, const RepostProgress& progress = nullptr);
 // left without postings are named in failed.
 RepairResult FixNoteVouchers(sd::Db& db);
 
+// "Cust Card Patch": bills from 2013 on posted to a ledger below 101 whose party name is a
+// ledger's alias take that ledger and its customer card; bills whose ledger holds a card take
+// it. Each bill is changed and posted again in a unit of its own, after a backup.
+QString CustCardQuestion();  // "Are you sure you want to update all Customer Card Sales Invoices "
+RepairResult CustCardPatch(sd::Db& db, const RepostProgress& progress = nullptr);
+
 }  // namespace maintenance

@@ -152,7 +152,7 @@ QWidget* frmCommandWindow::maintenancePage()
                                          laterButton(page, QStringLiteral("Clear Transactions")),
                                          laterButton(page, QStringLiteral("Clear Transactions Without Batch")),
                                          laterButton(page, QStringLiteral("Clear Transactions Except Openng")),
-                                         laterButton(page, QStringLiteral("Cust Card Patch")),
+                                         repairButton(page, QStringLiteral("Cust Card Patch"), "cmdCustCardPatch", [this] { custCardPatch(); }),
                                          repairButton(page, QStringLiteral("Update Migrated"), "cmdUpdateMigrated", [this] { repostMigrated(); }),
                                          cmdFixCollation,
                                          cmdBackupUser,
@@ -580,6 +580,17 @@ void frmCommandWindow::fixLostSales()
         tellRepair(withProgress(QStringLiteral("Posting sales again"),
                                 [](const maintenance::RepostProgress& p) { return maintenance::FixLostSales(sd::gcnCompany(), p); }),
                    QStringLiteral("Done ...."), true);
+    });
+}
+
+void frmCommandWindow::custCardPatch()
+{
+    if (!asked(maintenance::CustCardQuestion()))
+        return;
+    runLogged(QStringLiteral("Cust Card Patch"), [&] {
+        tellRepair(withProgress(QStringLiteral("Posting card bills again"),
+                                [](const maintenance::RepostProgress& p) { return maintenance::CustCardPatch(sd::gcnCompany(), p); }),
+                   QStringLiteral("Updations over"));
     });
 }
 

@@ -87,6 +87,7 @@ private:
     void repostMigrated();
     void fixLostSales();
     void fixNoteVouchers();
+    void custCardPatch();
     void fixOpeningStock();
     void recreateOpeningStock();
     void recreateOpeningVoucher();
