@@ -3,6 +3,8 @@
 #include "companydb/Integrity.h"
 #include "core/AppState.h"
 #include "maintenance/engine/Diagnosis.h"
+
+#include <QRegularExpression>
 #include "support/GoldenBooks.h"
 #include "support/TestEnv.h"
 
@@ -117,6 +119,13 @@ TEST_P(IntegrityTest, SalesAndMovementsWithoutTheirStock)
     EXPECT_EQ(maintenance::MovementsWithoutBatch(db()), QVector<QStringList>({{"Sales", "01/Jun/2026", "7"}}));
     db().exec("INSERT INTO tblStock (ItemID, BatchCode, BatchUnique, Mrp) VALUES (1, 'X', 'X', 1)");
     EXPECT_TRUE(maintenance::MovementsWithoutBatch(db()).isEmpty());
+
+    // A batch no movement names is listed as unused; the one the movement names (in any case) is not.
+    db().exec("INSERT INTO tblStock (ItemID, BatchCode, BatchUnique, Mrp) VALUES (1, 'x', 'x2', 1), (1, 'Y', 'Y', 2), (1, 'X', 'X3', 3)");
+    const QString lines = maintenance::StartChecking(db(), false).lines.join('\n');
+    EXPECT_TRUE(lines.contains("Batch@MRP Y@")) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QRegularExpression("Batch@MRP X@3"))) << lines.toStdString();
+    EXPECT_FALSE(lines.contains(QRegularExpression("Batch@MRP [Xx]@1"))) << lines.toStdString();
 }
 
 SD_DB_TEST_SUITE(IntegrityTest);

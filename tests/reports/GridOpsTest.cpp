@@ -1,6 +1,7 @@
 // The grid operations report procedures run on a filled table: totals, rules, widths, dates,
 // the next free row of a two-sided statement, striping and flattening.
 #include "core/AppState.h"
+#include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
 #include "support/TestEnv.h"
 
@@ -164,4 +165,22 @@ TEST_F(GridOpsTest, FlatteningAddsAnEmptyColumnAndKeepsLooksOfOneBandOnly)
     reports::AddHeading(one);
     EXPECT_EQ(one.rowCount(), 3);
     EXPECT_EQ(one.text(2, 0), "CASH");
+}
+
+// Dates read back from report cells: each shape the reports write, and texts that are no date.
+TEST(ParseDateTextTest, EveryShapeTheReportsWriteAndNothingElse)
+{
+    const struct {
+        const char* text;
+        QDate date;
+    } cases[] = {
+        {"2026-05-01", QDate(2026, 5, 1)},   {" 01-May-2026 ", QDate(2026, 5, 1)}, {"01/May/2026", QDate(2026, 5, 1)},
+        {"1-May-2026", QDate(2026, 5, 1)},   {"01/05/2026", QDate(2026, 5, 1)},    {"01-05-2026", QDate(2026, 5, 1)},
+        {"1/5/2026", QDate(2026, 5, 1)},     {"31-Dec-2026", QDate(2026, 12, 31)}, {"29-Feb-2028", QDate(2028, 2, 29)},
+        {"29-Feb-2026", QDate()},            {"31/04/2026", QDate()},              {"2026-13-01", QDate()},
+        {"01-Xyz-2026", QDate()},            {"Total", QDate()},                   {"", QDate()},
+        {"01-May/2026", QDate()},            {"12.50", QDate()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reports::ParseDateText(QString::fromLatin1(c.text)), c.date) << c.text;
 }

@@ -85,6 +85,8 @@ void AddBenchStock(sd::Db& db, const QDate& fyStart, qint64 items, qint64 moveme
     });
     if (db.isPostgres())
         db.exec(QStringLiteral("ALTER TABLE tblStockHistory ENABLE TRIGGER USER"));
+    // The movements were numbered here: a save afterwards draws the next free numbers.
+    db.restartIdentity(QStringLiteral("tblStockHistory"), QStringLiteral("StockHisId"));
     sd::Transaction tx(db);
     companydb::steps::createStockTriggers(db);
     companydb::steps::createItemMonthTotals(db);

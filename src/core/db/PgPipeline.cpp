@@ -253,26 +253,44 @@ QVariant valueOf(int type, const char* val, int len)
     }
 }
 
+// The columns of a result, named and typed once: a streamed statement's rows each come as a
+// result of their own, and naming the columns again for every row costs more than the row.
+struct RowShape {
+    QSqlRecord proto;
+    std::vector<int> types;
+    bool ready = false;
+
+    void take(const PGresult* r)
+    {
+        const int cols = PQnfields(r);
+        types.assign(static_cast<size_t>(cols), 0);
+        for (int c = 0; c < cols; ++c) {
+            types[static_cast<size_t>(c)] = metaTypeOf(PQftype(r, c));
+            proto.append(QSqlField(QString::fromUtf8(PQfname(r, c)), QMetaType(types[static_cast<size_t>(c)])));
+        }
+        ready = true;
+    }
+    Row row(const PGresult* r, int i) const
+    {
+        QSqlRecord rec = proto;
+        for (int c = 0; c < static_cast<int>(types.size()); ++c)
+            if (!PQgetisnull(r, i, c))
+                rec.setValue(c, valueOf(types[static_cast<size_t>(c)], PQgetvalue(r, i, c), PQgetlength(r, i, c)));
+        return Row(std::move(rec));
+    }
+};
+
 QVector<Row> rowsOf(const PGresult* r)
 {
     QVector<Row> out;
     const int cols = PQnfields(r), n = PQntuples(r);
     if (cols == 0)
         return out;
-    QSqlRecord proto;
-    std::vector<int> types(static_cast<size_t>(cols));
-    for (int c = 0; c < cols; ++c) {
-        types[static_cast<size_t>(c)] = metaTypeOf(PQftype(r, c));
-        proto.append(QSqlField(QString::fromUtf8(PQfname(r, c)), QMetaType(types[static_cast<size_t>(c)])));
-    }
+    RowShape shape;
+    shape.take(r);
     out.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        QSqlRecord rec = proto;
-        for (int c = 0; c < cols; ++c)
-            if (!PQgetisnull(r, i, c))
-                rec.setValue(c, valueOf(types[static_cast<size_t>(c)], PQgetvalue(r, i, c), PQgetlength(r, i, c)));
-        out.push_back(Row(rec));
-    }
+    for (int i = 0; i < n; ++i)
+        out.push_back(shape.row(r, i));
     return out;
 }
 
@@ -540,11 +558,14 @@ Answer stream(pg_conn* conn, const QString& sql, const Params& params, const std
         return a;
     }
     bool taking = true;
+    RowShape shape;
     while (PGresult* r = PQgetResult(conn)) {
         const ExecStatusType status = PQresultStatus(r);
         if (status == PGRES_SINGLE_TUPLE && taking) {
-            for (const Row& row : rowsOf(r))
-                taking = taking && onRow(row);
+            if (!shape.ready)
+                shape.take(r);
+            for (int i = 0, n = PQntuples(r); i < n && taking; ++i)
+                taking = onRow(shape.row(r, i));
             ++a.answered;
         } else if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK &&
                    a.failedAt < 0) {

@@ -104,9 +104,12 @@ Diagnosis StartChecking(sd::Db& db, bool withOpeningStock)
                    m.value(1);
     log << QString();
     log << QStringLiteral("Step 7 of 10 Item checking Unused Stock Batches ");
-    for (const sd::Row& r : db.rows(QStringLiteral("SELECT s.StockID, s.ItemID, s.Mrp, s.BatchCode FROM tblStock s WHERE "
-                                                   "s.BatchCode IS NOT NULL AND s.Mrp IS NOT NULL AND NOT EXISTS (SELECT 1 "
-                                                   "FROM tblStockHistory h WHERE h.BatchCode = s.BatchCode AND h.MRP = s.Mrp) "
+    // The movements' batches are gathered once: the movements have no index on batch code, and a
+    // look-up per batch would read them all again for each.
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT s.StockID, s.ItemID, s.Mrp, s.BatchCode FROM tblStock s LEFT JOIN "
+                                                   "(SELECT DISTINCT BatchCode, MRP FROM tblStockHistory WHERE BatchCode IS NOT "
+                                                   "NULL AND MRP IS NOT NULL) h ON h.BatchCode = s.BatchCode AND h.MRP = s.Mrp "
+                                                   "WHERE s.BatchCode IS NOT NULL AND s.Mrp IS NOT NULL AND h.BatchCode IS NULL "
                                                    "ORDER BY s.StockID")))
         log << QStringLiteral("unused Stock entries ") + r.text(QStringLiteral("StockID")) + QStringLiteral(" ItemID ") +
                    r.text(QStringLiteral("ItemID")) + QStringLiteral(" Batch@MRP ") + r.text(QStringLiteral("BatchCode")) +

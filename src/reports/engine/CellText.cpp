@@ -53,9 +53,56 @@ bool IsNumberType(int id)
     }
 }
 
+namespace {
+// The shapes the reports write themselves, read by hand: the general parser costs a time-zone
+// look-up per call, and a long statement reads a date back from every row. Anything else (or a
+// day that does not exist) goes to the general parser.
+int digitsAt(QStringView t, qsizetype from, qsizetype count)
+{
+    int v = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+int monthAt(QStringView t, qsizetype from)
+{
+    static const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QStringView m = t.mid(from, 3);
+    for (int i = 0; i < 12; ++i)
+        if (m == QLatin1String(names[i], 3))
+            return i + 1;
+    return -1;
+}
+
+QDate quickDate(QStringView t)
+{
+    const qsizetype n = t.size();
+    int y = -1, m = -1, d = -1;
+    if (n == 10 && t[4] == u'-' && t[7] == u'-') {
+        y = digitsAt(t, 0, 4), m = digitsAt(t, 5, 2), d = digitsAt(t, 8, 2);
+    } else if (n == 11 && t[2] == t[6] && (t[2] == u'-' || t[2] == u'/')) {
+        d = digitsAt(t, 0, 2), m = monthAt(t, 3), y = digitsAt(t, 7, 4);
+    } else if (n == 10 && t[1] == u'-' && t[5] == u'-') {
+        d = digitsAt(t, 0, 1), m = monthAt(t, 2), y = digitsAt(t, 6, 4);
+    } else if (n == 10 && t[2] == t[5] && (t[2] == u'-' || t[2] == u'/')) {
+        d = digitsAt(t, 0, 2), m = digitsAt(t, 3, 2), y = digitsAt(t, 6, 4);
+    }
+    if (y < 0 || m < 0 || d < 0)
+        return {};
+    return QDate(y, m, d);
+}
+}  // namespace
+
 QDate ParseDateText(const QString& text)
 {
     const QString t = text.trimmed();
+    if (const QDate quick = quickDate(t); quick.isValid())
+        return quick;
     for (const char* f : {"yyyy-MM-dd", "dd-MMM-yyyy", "dd/MMM/yyyy", "dd/MM/yyyy", "dd-MM-yyyy", "d-MMM-yyyy", "d/M/yyyy"}) {
         const QDate d = QDate::fromString(t, QLatin1String(f));
         if (d.isValid())
