@@ -4,27 +4,12 @@
 #include "core/AppState.h"
 #include "maintenance/engine/AccountsRepairs.h"
 #include "support/GoldenBooks.h"
-#include "support/TestEnv.h"
+#include "RepairFixture.h"
 
 namespace {
 
-class AccountsRepairsTest : public sdtest::DbTest {
+class AccountsRepairsTest : public sdtest::RepairTest {
 protected:
-    void SetUp() override
-    {
-        sdtest::DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        previous_ = maintenance::setRepairBackup([this](sd::Db&) {
-            ++backups_;
-            return QStringLiteral("Backup/TESTCO.zip");
-        });
-    }
-    void TearDown() override
-    {
-        maintenance::setRepairBackup(previous_);
-        sdtest::DbTest::TearDown();
-    }
     // The debit side of each posting of a voucher: "dr/cr amount", in order of writing.
     QStringList pairs(const QString& type, qint64 id)
     {
@@ -45,8 +30,6 @@ protected:
         out.sort();
         return out.join('\n').toStdString();
     }
-    maintenance::RepairBackup previous_;
-    int backups_ = 0;
 };
 
 TEST_P(AccountsRepairsTest, FixSalesPostsTheBillsPairsToTheirFixedLedgers)

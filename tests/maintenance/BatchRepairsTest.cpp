@@ -6,7 +6,7 @@
 #include "platform/AppPaths.h"
 #include "platform/TextFile.h"
 #include "support/GoldenBooks.h"
-#include "support/TestEnv.h"
+#include "RepairFixture.h"
 
 #include <QFile>
 
@@ -14,23 +14,8 @@ namespace {
 
 using maintenance::StockRepair;
 
-class BatchRepairsTest : public sdtest::DbTest {
+class BatchRepairsTest : public sdtest::RepairTest {
 protected:
-    void SetUp() override
-    {
-        sdtest::DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        previous_ = maintenance::setRepairBackup([this](sd::Db&) {
-            ++backups_;
-            return QStringLiteral("Backup/TESTCO.zip");
-        });
-    }
-    void TearDown() override
-    {
-        maintenance::setRepairBackup(previous_);
-        sdtest::DbTest::TearDown();
-    }
     // Items A (1) and B (2); batch rows and movements as given.
     void items() { db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (1, 'A', 'Apple'), (2, 'B', 'Bean')"); }
     void batch(qint64 id, qint64 item, const QString& code, double mrp, double prate = 0, double crate = 0)
@@ -53,8 +38,6 @@ protected:
             out << r.text(0);
         return out;
     }
-    maintenance::RepairBackup previous_;
-    int backups_ = 0;
 };
 
 TEST_P(BatchRepairsTest, SingleStatementRepairs)

@@ -8,26 +8,20 @@
 #include "maintenance/engine/RepairSupport.h"
 #include "stock/engine/StockJournalVoucher.h"
 #include "support/GoldenBooks.h"
-#include "support/TestEnv.h"
+#include "RepairFixture.h"
 
 namespace {
 
 namespace golden = sdtest::golden;
 
-class OpeningRecoveryTest : public sdtest::DbTest {
+class OpeningRecoveryTest : public sdtest::RepairTest {
 protected:
     void SetUp() override
     {
-        sdtest::DbTest::SetUp();
+        sdtest::RepairTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         older_ = std::make_unique<sdtest::ScratchDb>(GetParam());
-        previous_ = maintenance::setRepairBackup([this](sd::Db& d) {
-            backups_ << d.scalar("SELECT COUNT(*) FROM tblStockHistory").toInt();
-            if (!backupFails_.isEmpty())
-                throw sd::DbError(sd::DbError::Kind::Other, backupFails_);
-            return QStringLiteral("Backup/TESTCO-before.zip");
-        });
         const QDate opening = AppState.gdtFYStart.addDays(-1);
         for (sd::Db* d : {&db(), &older_->db()}) {
             golden::SaveItem(*d, golden::kSoap, "SOAP", "Soap", 20, 25, 0);
@@ -40,18 +34,14 @@ protected:
     }
     void TearDown() override
     {
-        maintenance::setRepairBackup(previous_);
         older_.reset();
-        sdtest::DbTest::TearDown();
+        sdtest::RepairTest::TearDown();
     }
     double onHand(qint64 item)
     {
         return db().scalar("SELECT COALESCE(SUM(Qty), 0) FROM tblStock WHERE ItemID = ?", {item}).toDouble();
     }
     std::unique_ptr<sdtest::ScratchDb> older_;
-    maintenance::RepairBackup previous_;
-    QVector<int> backups_;  // movements held when each backup was taken
-    QString backupFails_;
 };
 
 TEST_P(OpeningRecoveryTest, TheOlderCompanysOpeningReplacesThisOnesItemByItem)
@@ -62,7 +52,7 @@ TEST_P(OpeningRecoveryTest, TheOlderCompanysOpeningReplacesThisOnesItemByItem)
     EXPECT_EQ(r.removed, 1);
     EXPECT_EQ(r.posted, 2);
     EXPECT_EQ(r.backup, "Backup/TESTCO-before.zip");
-    EXPECT_EQ(backups_, QVector<int>({1})) << "the backup comes before any change";
+    EXPECT_EQ(backupMovements_, QVector<int>({1})) << "the backup comes before any change";
     EXPECT_DOUBLE_EQ(onHand(golden::kSoap), 10);
     EXPECT_DOUBLE_EQ(onHand(golden::kRice), 4);
     // Item-wise entries dated the day before the year, each under its item's id.

@@ -5,31 +5,22 @@
 #include "maintenance/engine/OpeningStockRepairs.h"
 #include "stock/engine/StockJournalVoucher.h"
 #include "support/GoldenBooks.h"
-#include "support/TestEnv.h"
+#include "RepairFixture.h"
 
 namespace {
 
 namespace golden = sdtest::golden;
 
-class OpeningStockRepairsTest : public sdtest::DbTest {
+class OpeningStockRepairsTest : public sdtest::RepairTest {
 protected:
     void SetUp() override
     {
-        sdtest::DbTest::SetUp();
+        sdtest::RepairTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        previous_ = maintenance::setRepairBackup([this](sd::Db&) {
-            ++backups_;
-            return QStringLiteral("Backup/TESTCO.zip");
-        });
         golden::SaveItem(db(), golden::kSoap, "SOAP", "Soap", 20, 25, 0);
         golden::SaveItem(db(), golden::kRice, "RICE", "Rice", 40, 50, 0);
         golden::SaveItem(db(), golden::kTea, "TEA", "Tea", 30, 35, 0);
-    }
-    void TearDown() override
-    {
-        maintenance::setRepairBackup(previous_);
-        sdtest::DbTest::TearDown();
     }
     std::string openings(bool withCodes = true)
     {
@@ -50,8 +41,6 @@ protected:
                   "VALUES (?, ?, 'OpeningStock', ?, ?, ?, 'OLD', ?, 10)",
                   {id, AppState.gdtFYStart.addDays(-1), ref ? ref : item, item, qty, "OLD@" + QString::number(id)});
     }
-    maintenance::RepairBackup previous_;
-    int backups_ = 0;
 };
 
 TEST_P(OpeningStockRepairsTest, FixOpeningStockPostsEveryOpeningVoucherAgainOrNothing)

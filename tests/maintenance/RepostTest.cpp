@@ -46,7 +46,7 @@ protected:
             const auto r = db().first(sql);
             EXPECT_TRUE(r) << sql;
             if (r)
-                out.push_back({{f, static_cast<qint64>(r->num(0))}, r->text(1)});
+                out.push_back({{f, static_cast<qint64>(r->num(0)), QString()}, r->text(1)});
         };
         pick(VoucherFamily::Sales, "SELECT InvId, VchType FROM tblSales WHERE Cancelled = 0 ORDER BY InvId LIMIT 1");
         pick(VoucherFamily::Purchase, "SELECT InvId, VchType FROM tblPurchase ORDER BY InvId LIMIT 1");
@@ -100,7 +100,7 @@ TEST_P(RepostTest, AFailedVoucherIsNamedAndTheOthersStillGoThrough)
     ASSERT_EQ(picked.size(), 4);
     damage(picked[0]);
     const maintenance::RepostRun run =
-        maintenance::RepostVouchers(db(), {VoucherRef{VoucherFamily::Purchase, 9999}, picked[0].ref});
+        maintenance::RepostVouchers(db(), {VoucherRef{VoucherFamily::Purchase, 9999, QString()}, picked[0].ref});
     EXPECT_EQ(run.reposted, 1);
     ASSERT_EQ(run.failed.size(), 1);
     EXPECT_TRUE(run.failed[0].startsWith("voucher id 9999: ")) << run.failed[0].toStdString();
