@@ -59,6 +59,7 @@
 #include "support/BenchJournal.h"
 #include "support/BenchStock.h"
 #include "reports/analysis/SelectorCatalogues.h"
+#include "reports/analysis/ListsAndSummaries.h"
 #include "reports/window/CatalogueSelector.h"
 #include "support/LedgerOracle.h"
 #include "support/TestEnv.h"
@@ -1553,6 +1554,77 @@ void purchaseReports(sd::Engine engine)
     std::fflush(stdout);
 }
 
+
+// SD_BENCH_PART=analysis2: the analysis window's month-end reports on the journal of
+// SD_BENCH_VOUCHERS vouchers (100,000 by default) and SD_BENCH_SALES sales bills (300,000 by
+// default) of 3 lines spread over 10,000 items: the monthly summary of May and of the year (both
+// forms), the item sales summary of the year, and the accounts migration over the 1,000 ledgers;
+// each beside a plain aggregate of the same rows.
+void analysisLists(sd::Engine engine)
+{
+    namespace ra = reports::analysis;
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    sdtest::ScratchDb scratch(engine);
+    sd::Db& db = scratch.db();
+    try {
+        ra::RegisterListsAndSummaries();
+        const qint64 vouchers = qEnvironmentVariableIsSet("SD_BENCH_VOUCHERS") ? qgetenv("SD_BENCH_VOUCHERS").toLongLong() : 100000;
+        const qint64 bills = qEnvironmentVariableIsSet("SD_BENCH_SALES") ? qgetenv("SD_BENCH_SALES").toLongLong() : 300000;
+        const qint64 items = 10000;
+        const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31), may1(2026, 5, 1), may31(2026, 5, 31);
+        const double fill = ms([&] {
+            sdtest::AddBenchLedgers(db);
+            sdtest::FillJournal(db, sdtest::BenchJournal(fyStart, vouchers), [&] { return scratch.openAnother(); });
+            sdtest::AddBenchBills(db, fyStart, bills, bills / 10);
+            sdtest::AddBenchBillMovements(db, bills);
+            sdtest::AddBenchItemSpread(db, items, bills);
+            for (const char* table : {"tblVoucher", "tblSales", "tblSalesItem", "tblPurchase", "tblStockHistory", "tblItemMaster"})
+                db.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+        });
+        std::printf("%s: analysis reports: %lld vouchers, %lld sales bills over %lld items written in %.0f ms\n", name, vouchers,
+                    bills, items, fill);
+        std::fflush(stdout);
+        const auto summary = [&](const QDate& from, const QDate& to, bool daily) {
+            reports::ReportRequest r;
+            r.kind = QLatin1String(ra::kMonthlySummary);
+            r.from = from;
+            r.to = to;
+            r.detail = daily;
+            return r;
+        };
+        const QString postings = QStringLiteral("SELECT TrDate, TrType, AmountD, AmountC FROM tblVoucher WHERE TrDate BETWEEN ? AND ?");
+        const QString grouped = QStringLiteral("SELECT TrDate, TrType, SUM(AmountD), SUM(AmountC) FROM tblVoucher WHERE TrDate "
+                                               "BETWEEN ? AND ? GROUP BY TrDate, TrType");
+        printBeside(name, "the monthly summary of May", beside(db, postings, grouped, {may1, may31}, summary(may1, may31, false)));
+        printBeside(name, "the monthly summary of the year", beside(db, postings, grouped, {fyStart, yearEnd}, summary(fyStart, yearEnd, false)));
+        printBeside(name, "the daily summary of the year", beside(db, postings, grouped, {fyStart, yearEnd}, summary(fyStart, yearEnd, true)));
+        reports::ReportRequest itemsYear;
+        itemsYear.kind = QLatin1String(ra::kMonthlyAnalysisItem);
+        itemsYear.from = fyStart;
+        itemsYear.to = yearEnd;
+        itemsYear.ids = {0};
+        itemsYear.options.insert(QLatin1String(ra::kOptSales), true);
+        printBeside(name, "the item sales summary of the year",
+                    beside(db, QStringLiteral("SELECT ItemID, VchDate, QtyOut FROM tblStockHistory WHERE VchDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT ItemID, VchDate, SUM(QtyOut) FROM tblStockHistory WHERE VchDate BETWEEN ? AND ? "
+                                          "GROUP BY ItemID, VchDate"),
+                           {fyStart, yearEnd}, itemsYear));
+        reports::ReportRequest accounts;
+        accounts.kind = ra::InlineKind(QLatin1String(ra::kAccountsMigration));
+        accounts.from = fyStart;
+        accounts.to = yearEnd;
+        printBeside(name, "the accounts migration",
+                    beside(db, QStringLiteral("SELECT LedgerID, TrDate, Balance FROM tblLedgerDayTotal WHERE TrDate BETWEEN ? AND ?"),
+                           QStringLiteral("SELECT LedgerID, SUM(Balance) FROM tblLedgerDayTotal WHERE TrDate BETWEEN ? AND ? "
+                                          "GROUP BY LedgerID"),
+                           {fyStart.addDays(-1), yearEnd}, accounts));
+        std::printf("%s: analysis reports: peak resident memory %.0f MB\n", name, peakMb());
+    } catch (const std::exception& e) {
+        std::printf("%s: the analysis reports benchmark failed: %s\n", name, e.what());
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1615,6 +1687,10 @@ int main(int argc, char** argv)
     }
     if (qgetenv("SD_BENCH_PART") == "selectors") {
         sdtest::ForEachBenchEngine(selectorWindows);
+        return 0;
+    }
+    if (qgetenv("SD_BENCH_PART") == "analysis2") {
+        sdtest::ForEachBenchEngine(analysisLists);
         return 0;
     }
     if (qgetenv("SD_BENCH_PART") != "party")

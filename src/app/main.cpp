@@ -18,6 +18,7 @@
 #include "reports/stock/StockReports.h"
 #include "reports/statements/Statements.h"
 #include "reports/window/Registration.h"
+#include "reports/analysis/ListsAndSummaries.h"
 #include "sales/demo/DemoData.h"
 #include "sales/window/frmEasySales.h"
 #include "messaging/Windows.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     reports::sales::RegisterSalesReports();
     reports::stock::RegisterStockReports();
     reports::purchase::RegisterPurchaseReports();
+    reports::analysis::RegisterListsAndSummaries();
     reports::accounts::RegisterDrillDowns();
     return mdlMain::Main(argc, argv, mdlLogin::companyServices());
 }

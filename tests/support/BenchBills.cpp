@@ -160,4 +160,25 @@ void AddBenchGroups(sd::Db& db)
     tx.commit();
 }
 
+void AddBenchItemSpread(sd::Db& db, qint64 items, qint64 sales)
+{
+    const QString upTo = QStringLiteral("WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM k WHERE x < %1) ");
+    {
+        sd::Transaction tx(db);
+        db.exec(upTo.arg(items) + QStringLiteral("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, CategoryID) SELECT x, "
+                                                 "'B' || CAST(x AS TEXT), 'BENCH ITEM ' || CAST(x AS TEXT), CASE WHEN x % 10 = 0 "
+                                                 "THEN 1 ELSE 0 END FROM k WHERE NOT EXISTS (SELECT 1 FROM tblItemMaster i "
+                                                 "WHERE i.ItemID = k.x)"));
+        tx.commit();
+    }
+    WriteInChunks(db, sales, kChunk, [&](qint64 first, qint64 last) {
+        db.exec(QStringLiteral("UPDATE tblSalesItem SET ItemId = 1 + (InvID * 3 + slno) % ? WHERE InvID BETWEEN ? AND ?"),
+                {items, first, last});
+        db.exec(QStringLiteral("UPDATE tblStockHistory SET ItemID = 1 + ((StockHisId / 10) * 3 + StockHisId % 10) % ? "
+                               "WHERE RefId BETWEEN ? AND ?"),
+                {items, first, last});
+    });
+}
+
 }  // namespace sdtest
+

@@ -44,4 +44,9 @@ void WriteInChunks(sd::Db& db, qint64 rows, qint64 chunk, const std::function<vo
 // find categories, makers and tax modes.
 void AddBenchPurchaseItems(sd::Db& db, qint64 purchases);
 
+// The analysis reports' shop of many items: `items` items (ItemID 1 on, every tenth in a
+// category of its own) over which the lines and movements of the sales bills 1 to `sales` are
+// spread in turn, so that each item is sold through the year.
+void AddBenchItemSpread(sd::Db& db, qint64 items, qint64 sales);
+
 }  // namespace sdtest

@@ -135,6 +135,9 @@ struct Bill {
     sales::CashDesk* desk = nullptr;  // the tender saved with the bill
     qint64 agent = 0;
     QVector<SaleLineFigures> figures;  // per line, in the lines' order (none: the item's own)
+    // The customer's card: the points earned a hundred of the bill, and the points used.
+    qint64 card = 0;
+    double pointsPercent = 0, pointsUsed = 0;
 };
 
 sales::SalesBill sale(sd::Db& db, const Bill& b)
@@ -153,6 +156,9 @@ sales::SalesBill sale(sd::Db& db, const Bill& b)
     if (b.mop == sales::MopCard)
         bill.CardBankID = kStateBank;
     bill.AgentID = b.agent;
+    bill.CustomerCardID = b.card;
+    bill.PointsPercent = b.pointsPercent;
+    bill.PointSettlement = b.pointsUsed;
     int line = 0;
     for (const auto& [code, qty] : b.lines) {
         const int r = bill.msg.rows() - 1;
@@ -770,6 +776,155 @@ void BuildSalesGroups(sd::Db& db)
                                         {QDate(2026, 6, 1), QDate(2026, 6, 30)})
                                   .toDouble();
     target(db, QStringLiteral("MEERA"), meeraSales, 3);
+}
+
+}  // namespace sdtest::golden
+
+#include "service/engine/EnquirySave.h"
+
+namespace sdtest::golden {
+
+void BuildAnalysisDesk(sd::Db& db)
+{
+    Build(db);
+    const Answering answering;
+    pickers::ItemSearchIndex::instance().invalidate();
+    const qint64 ag1 = agent(db, QStringLiteral("AG1"), QStringLiteral("ASHOK AGENCIES"), 2);
+    // Tea and rice are groceries, as the item window keeps them; soap stays of no category.
+    const qint64 grocery = category(db, QStringLiteral("GROCERY"));
+    for (const qint64 id : {kTea, kRice}) {
+        std::optional<masters::ItemRecord> i = masters::ItemEngine::Load(db, id);
+        need(i.has_value(), "an item's category");
+        i->CategoryID = grocery;
+        masters::ItemEngine::Save(db, *i, true, {}, {});
+    }
+    const qint64 ag2 = agent(db, QStringLiteral("AG2"), QStringLiteral("BHAVANI TRADERS"), 1);
+    const qint64 raju = db.scalar(QStringLiteral("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = 'RAJU'")).toLongLong();
+    const qint64 meera = db.scalar(QStringLiteral("SELECT EmpID FROM tblEmployeeMaster WHERE EmpCode = 'MEERA'")).toLongLong();
+    purchase(db, QDate(2027, 1, 10), QStringLiteral("MT-201"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
+             {{kTea, "TEA", "40", "80", "5"}, {kSoap, "SOAP", "30", "20", "18"}});
+
+    // January and February: RAVI's card earns 10 points a hundred of a bill, then pays with 45.
+    Bill b;
+    b.day = QDate(2027, 1, 20);
+    b.salesman = raju;
+    b.lines = {{"SOAP", "2"}};
+    sale(db, b);
+    b = Bill{};
+    b.day = QDate(2027, 2, 10);
+    b.mop = sales::MopCredit;
+    b.party = kRavi;
+    b.partyName = QStringLiteral("RAVI");
+    b.salesman = meera;
+    b.lines = {{"RICE", "5"}};
+    b.taxMode = sales::TaxVAT;
+    b.card = 1;
+    b.pointsPercent = 10;
+    sale(db, b);
+    b.day = QDate(2027, 2, 15);
+    b.lines = {{"SOAP", "1"}};
+    b.pointsPercent = 0;
+    b.pointsUsed = 45;
+    sale(db, b);
+
+    // March: the agents' bills (and one of none), the company paying its agents their share of
+    // a bill; 31 of TEA sold in all.
+    const bool agents = AppState.gblnAgent;
+    const auto agentsBack = qScopeGuard([agents] { AppState.gblnAgent = agents; });
+    AppState.gblnAgent = true;
+    b = Bill{};
+    b.day = QDate(2027, 3, 5);
+    b.mop = sales::MopCredit;
+    b.party = kRavi;
+    b.partyName = QStringLiteral("RAVI");
+    b.salesman = meera;
+    b.agent = ag1;
+    b.lines = {{"TEA", "10"}};
+    sale(db, b);
+    b = Bill{};
+    b.day = QDate(2027, 3, 12);
+    b.salesman = raju;
+    b.agent = ag2;
+    b.lines = {{"SOAP", "4"}};
+    sale(db, b);
+    b = Bill{};
+    b.day = QDate(2027, 3, 20);
+    b.mop = sales::MopCredit;
+    b.party = kAnitha;
+    b.partyName = QStringLiteral("ANITHA");
+    b.salesman = raju;
+    b.lines = {{"TEA", "21"}};
+    sale(db, b);
+    b = Bill{};
+    b.day = QDate(2027, 3, 25);
+    b.mop = sales::MopCredit;
+    b.party = kAnitha;
+    b.partyName = QStringLiteral("ANITHA");
+    b.salesman = raju;
+    b.agent = ag1;
+    b.lines = {{"RICE", "1"}};
+    sale(db, b);
+    SaveStockVoucher(db, stock::ModeSalesReturn, QDate(2027, 3, 22), kRavi, {{kTea, "1", "0", "100"}});
+    SaveStockVoucher(db, stock::ModePurchaseReturn, QDate(2027, 3, 23), kMega, {{kSoap, "0", "2", "20"}});
+    voucher(db, {"Receipt", QDate(2027, 3, 26), 3, books::kDr, {{kRavi, "1000"}}, {}, {}, meera});
+    voucher(db, {"Payment", QDate(2027, 3, 28), 3, books::kCr, {{kRent, "3500"}}, {}, {}, 1});
+
+    // February's enquiries: two items and two follow-ups, one item and none, one discontinued;
+    // and one in March.
+    struct Asked {
+        QDate day;
+        QString customer, status;
+        qint64 salesman, agent;
+        QVector<std::pair<qint64, QString>> items;
+        QVector<EnquiryFollowUpRow> followUps;
+    };
+    const Asked asked[] = {
+        {QDate(2027, 2, 3), QStringLiteral("LATHA MENON"), QStringLiteral("Active"), meera, ag1,
+         {{kRice, "2"}, {kTea, "5"}},
+         {{QStringLiteral("08-Feb-2027"), raju, QStringLiteral("called")}, {QStringLiteral("15-Feb-2027"), meera, QStringLiteral("visited")}}},
+        {QDate(2027, 2, 9), QStringLiteral("JOSE PAUL"), QStringLiteral("To Be Processed"), raju, ag2, {{kSoap, "12"}}, {}},
+        {QDate(2027, 2, 28), QStringLiteral("FATHIMA"), QStringLiteral("Discontinued"), raju, ag1, {{kTea, "1"}},
+         {{QStringLiteral("28-Feb-2027"), raju, QStringLiteral("bought elsewhere")}}},
+        {QDate(2027, 3, 2), QStringLiteral("GEORGE"), QStringLiteral("Active"), meera, ag2, {{kRice, "1"}}, {}},
+    };
+    const QDate working = AppState.gdtAppDate;
+    const auto restore = qScopeGuard([working] { AppState.gdtAppDate = working; });
+    for (const Asked& a : asked) {
+        AppState.gdtAppDate = a.day;
+        service::Enquiry e;
+        service::NewEnquiry(db, e);
+        e.EnqDate = a.day;
+        e.NextFollowUp = a.day.addDays(14);
+        e.CustomerName = a.customer;
+        e.CustAddress = a.customer + QStringLiteral(", KOCHI");
+        e.MObilePhone = QStringLiteral("98470 1234") + QString::number(a.day.day() % 10);
+        e.Status = a.status;
+        e.SalesManID = a.salesman;
+        e.AgentID = a.agent;
+        e.StaffChoice = a.salesman;
+        e.Remarks = QStringLiteral("asked at the counter");
+        qint64 line = 0;
+        for (const auto& [id, qty] : a.items) {
+            const auto item = db.first(QStringLiteral("SELECT ItemCode, ItemName, SRate FROM tblItemMaster WHERE ItemID = ?"), {id});
+            need(item.has_value(), "an enquiry item");
+            e.Items.push_back({id, item->text("ItemCode"), item->text("ItemName"), qty, item->text("SRate"), ++line});
+        }
+        service::EnquirySave save(db, e);
+        need(save.cmdSave() == service::EnquirySave::Result::Saved, "an enquiry");
+        // A new enquiry keeps its next follow-up as its first; the follow-ups are typed in
+        // when it is opened again (or that one taken out).
+        service::Enquiry again;
+        need(service::LoadEnquiry(db, e.EnqID, again), "an enquiry opened again");
+        again.StaffChoice = a.salesman;
+        again.FollowUps.clear();
+        for (const EnquiryFollowUpRow& f : a.followUps) {
+            const QString code =
+                db.scalar(QStringLiteral("SELECT EmpCode FROM tblEmployeeMaster WHERE EmpID = ?"), {f.staff}).toString();
+            again.FollowUps.push_back({f.date, f.staff, code, f.remarks});
+        }
+        service::EnquirySave edit(db, again);
+        need(edit.cmdSave() == service::EnquirySave::Result::Saved, "an enquiry's follow-ups");
+    }
 }
 
 }  // namespace sdtest::golden

@@ -142,3 +142,19 @@ inline constexpr char kDroz[] = "D'ROZ";
 void BuildSalesGroups(sd::Db& db);
 
 }  // namespace sdtest::golden
+
+namespace sdtest::golden {
+
+// The analysis reports' books: the golden books with agents AG1 and AG2 and their bills in March
+// 2027 (and a bill of none), points on RAVI's card (120 earned in February, 45 used), goods
+// returned both ways, a receipt and a payment in March, and enquiries through the enquiry save
+// (three in February: two items and two follow-ups, one item and none, one discontinued; one in
+// March).
+struct EnquiryFollowUpRow {
+    QString date;  // as typed
+    qint64 staff;
+    QString remarks;
+};
+void BuildAnalysisDesk(sd::Db& db);
+
+}  // namespace sdtest::golden

@@ -58,7 +58,7 @@ ReportQuery billsQuery(const ReportRequest& r, bool paper)
     return q;
 }
 
-ReportTable bills(sd::Db& db, const ReportRequest& r)
+ReportTable bills(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout g;
     // The child's three columns a row opens its bill by go to the front.
@@ -69,7 +69,7 @@ ReportTable bills(sd::Db& db, const ReportRequest& r)
     g.widths = {0, 0, 0, 0.08, 0.2, 0, 0.05, 0.08, 0.08, 0.08, 0.08, 0, 0.2, 0.2, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0};
     g.totals = {7, 8, 9, 10, 14, 15, 17, 18, 19, 20, 21};
     g.dates = QStringLiteral("3,4");
-    return LaidOut(db, billsQuery(r, false), r, billsTitle(r), g);
+    return LaidOut(db, billsQuery(r, false), r, billsTitle(r), g, onRows);
 }
 
 QString detailTitle(const ReportRequest& r) { return (QStringLiteral("Purchase DayBook Detail from ") + Period(r)).toUpper(); }
@@ -97,7 +97,7 @@ ReportQuery detailQuery(const ReportRequest& r, bool paper)
     return q;
 }
 
-ReportTable detail(sd::Db& db, const ReportRequest& r)
+ReportTable detail(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout g;
     g.moves = {{10, 0}, {11, 1}, {12, 2}};
@@ -107,7 +107,7 @@ ReportTable detail(sd::Db& db, const ReportRequest& r)
     g.widths = Widths({0, 0, 0, 0, 0.08, 0.08, 0.2, 0.1, 0.1, 0, 0.1, 0, 0, 0.2, 0.2}, 15, 20, {0, 0, 0, 0});
     g.totals = {15, 16, 18, 19, 20};
     g.dates = QStringLiteral("3,4");
-    return LaidOut(db, detailQuery(r, false), r, detailTitle(r), g);
+    return LaidOut(db, detailQuery(r, false), r, detailTitle(r), g, onRows);
 }
 
 QString supplierGridTitle(const ReportRequest& r)

@@ -20,7 +20,7 @@ QString order(const ReportRequest& r) { return QStringLiteral(" ORDER BY ") + Da
 
 QString dayBookTitle(const ReportRequest& r) { return (QStringLiteral("Purchase DayBook from ") + Period(r)).toUpper(); }
 
-ReportTable dayBook(sd::Db& db, const ReportRequest& r)
+ReportTable dayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
     q.sql = bills(r,
@@ -40,7 +40,7 @@ ReportTable dayBook(sd::Db& db, const ReportRequest& r)
     g.widths = Widths({0, 0, 0, 0.1, 0, 0, 0.1, 0.3, 0.1, 0.1, 0.1}, 11, 21, {0});
     g.totals = Columns(11, 21);
     g.dates = QStringLiteral("3,4");
-    return LaidOut(db, q, r, dayBookTitle(r), g);
+    return LaidOut(db, q, r, dayBookTitle(r), g, onRows);
 }
 
 // The tax-mode and VAT day books' printed rows: the date, the supplier, taxable, tax and amount.
@@ -62,7 +62,7 @@ QString taxModeTitle(const ReportRequest& r)
     return (QStringLiteral("Purchase DayBook ") + Text(r, sales::kOptTaxModeText) + QStringLiteral(" from ") + Period(r)).toUpper();
 }
 
-ReportTable taxModeDayBook(sd::Db& db, const ReportRequest& r)
+ReportTable taxModeDayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
     const QString mode = TaxModeCondition(r, q.params);
@@ -83,10 +83,10 @@ ReportTable taxModeDayBook(sd::Db& db, const ReportRequest& r)
     g.widths = Widths({0, 0, 0, 0.1, 0.1, 0.1, 0.3, 0.1}, 8, 17, {0, 0});
     g.totals = Columns(8, 17);
     g.dates = QStringLiteral("2,3,4,5");
-    return LaidOut(db, q, r, taxModeTitle(r), g);
+    return LaidOut(db, q, r, taxModeTitle(r), g, onRows);
 }
 
-ReportTable vatDayBook(sd::Db& db, const ReportRequest& r)
+ReportTable vatDayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
     q.sql = bills(r,
@@ -103,7 +103,7 @@ ReportTable vatDayBook(sd::Db& db, const ReportRequest& r)
     g.totals = Columns(8, 11);
     g.dates = QStringLiteral("3,4,5");
     const QString title = QStringLiteral("Purchase DayBook VAT from  \n") + Text(r, sales::kOptBoxText) + QStringLiteral("\n from ") + Period(r);
-    return LaidOut(db, q, r, title.toUpper(), g);
+    return LaidOut(db, q, r, title.toUpper(), g, onRows);
 }
 
 // A supplier's balance as every balance of the books: credits less debits of the counted

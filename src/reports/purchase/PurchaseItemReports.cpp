@@ -129,7 +129,7 @@ QString itemWiseTitle(const ReportRequest& r)
     return (QStringLiteral("Purchase Item wise  \n") + Text(r, sales::kOptBoxText) + QStringLiteral("\n from ") + Period(r)).toUpper();
 }
 
-ReportTable itemWise(sd::Db& db, const ReportRequest& r)
+ReportTable itemWise(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout g;
     g.format = QStringLiteral(
@@ -138,13 +138,13 @@ ReportTable itemWise(sd::Db& db, const ReportRequest& r)
     g.widths = Widths({0, 0, 0, 0, 0.1, 0.1, 0.2, 0.2, 0.2}, 9, 19, {0, 0});
     g.totals = Columns(9, 19);
     g.dates = QStringLiteral("3,4");
-    return LaidOut(db, itemWiseQuery(r), r, itemWiseTitle(r), g);
+    return LaidOut(db, itemWiseQuery(r), r, itemWiseTitle(r), g, onRows);
 }
 
 QString batchTitle(const ReportRequest& r) { return (QStringLiteral("Purchase Statement BatchCode wise from ") + Period(r)).toUpper(); }
 
 // The lines with their batches, always by the bill's date.
-ReportTable itemBatch(sd::Db& db, const ReportRequest& r)
+ReportTable itemBatch(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
     q.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"tempItemID\", 'sales' AS \"vchtypeid\", i.ItemCode AS \"ItemCode\", "
@@ -160,12 +160,12 @@ ReportTable itemBatch(sd::Db& db, const ReportRequest& r)
     GridLayout g;
     g.widths = Widths({0, 0, 0, 0.2, 0}, 5, 13, {0});
     g.totals = Columns(6, 13);
-    return LaidOut(db, q, r, batchTitle(r), g);
+    return LaidOut(db, q, r, batchTitle(r), g, onRows);
 }
 
 // The lines of the purchase types, whatever types are ticked, with the item's stock now and
 // before the line.
-ReportTable itemList(sd::Db& db, const ReportRequest& r)
+ReportTable itemList(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     const QString onHand = QStringLiteral("(SELECT SUM(v.QOH) FROM vwStockQty v WHERE v.ItemID = i.ItemID)");
     ReportQuery q;
@@ -180,7 +180,7 @@ ReportTable itemList(sd::Db& db, const ReportRequest& r)
     g.widths = Widths({0, 0, 0}, 3, 10, {0});
     g.totals = Columns(6, 10);
     g.dates = QStringLiteral("3");
-    return LaidOut(db, q, r, (QStringLiteral("Purchase Itemlist from ") + Period(r)).toUpper(), g);
+    return LaidOut(db, q, r, (QStringLiteral("Purchase Itemlist from ") + Period(r)).toUpper(), g, onRows);
 }
 
 // The shared category report's group caption for manufacturers.

@@ -41,6 +41,8 @@ inline constexpr char kVatOnly[] = "p.TaxType IN ('VAT ExDuty', 'VAT') AND ";
 
 // Registers the kind of the tree key.
 void DefinePurchaseReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute);
+// The same for a report that hands on its rows as they are made.
+void DefinePurchaseReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&, const RowsArrived&)> compute);
 bool IsKind(const ReportRequest& r, const char* key);
 
 // Each file's reports, and their printed forms (none for another kind).

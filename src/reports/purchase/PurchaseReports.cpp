@@ -81,6 +81,11 @@ void DefinePurchaseReport(const char* key, std::function<ReportTable(sd::Db&, co
     sales::DefinePeriodReport(KindOf(QLatin1String(key)), std::move(compute));
 }
 
+void DefinePurchaseReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&, const RowsArrived&)> compute)
+{
+    sales::DefinePeriodReport(KindOf(QLatin1String(key)), std::move(compute));
+}
+
 bool IsKind(const ReportRequest& r, const char* key) { return r.kind == KindOf(QLatin1String(key)); }
 
 }  // namespace reports::purchase

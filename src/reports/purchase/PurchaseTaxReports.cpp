@@ -85,7 +85,7 @@ ReportQuery summedLines(const ReportRequest& r, bool byRate, bool paper)
 
 QString categoryTitle(const ReportRequest& r) { return (QStringLiteral("Purchase DayBook Detail Categorywise from ") + Period(r)).toUpper(); }
 
-ReportTable detailCategory(sd::Db& db, const ReportRequest& r)
+ReportTable detailCategory(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout g;
     g.moves = {{10, 0}, {11, 1}, {12, 2}};
@@ -95,7 +95,7 @@ ReportTable detailCategory(sd::Db& db, const ReportRequest& r)
     g.widths = {0, 0, 0, 0, 0.08, 0.08, 0.2, 0.08, 0.08, 0.08, 0.08, 0, 0, 0.2, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0};
     g.totals = {8, 9, 10, 14, 16, 17, 18, 19, 20};
     g.dates = QStringLiteral("3,4");
-    return LaidOut(db, summedLines(r, false, false), r, categoryTitle(r), g);
+    return LaidOut(db, summedLines(r, false, false), r, categoryTitle(r), g, onRows);
 }
 
 // The tax statements' title: the tax mode's text, the period and the rate's number.
@@ -106,7 +106,7 @@ QString rateTitle(const ReportRequest& r)
         .toUpper();
 }
 
-ReportTable detailTax(sd::Db& db, const ReportRequest& r)
+ReportTable detailTax(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout g;
     g.moves = {{11, 0}, {12, 1}, {13, 2}};
@@ -116,7 +116,7 @@ ReportTable detailTax(sd::Db& db, const ReportRequest& r)
     g.widths = {0, 0, 0, 0.08, 0.08, 0.08, 0.2, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0};
     g.totals = {8, 9, 10, 11, 14, 15, 16, 17, 18, 19};
     g.dates = QStringLiteral("3,4");
-    return LaidOut(db, summedLines(r, true, false), r, rateTitle(r), g);
+    return LaidOut(db, summedLines(r, true, false), r, rateTitle(r), g, onRows);
 }
 
 // Every rate ever used on a purchase line of the tax mode (a rate without purchases in the period
@@ -145,14 +145,14 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper)
     return q;
 }
 
-ReportTable taxStatement(sd::Db& db, const ReportRequest& r)
+ReportTable taxStatement(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout g;
     g.moves = {{1, 0}, {2, 1}, {3, 2}};
     g.format = QStringLiteral("|||<Tax%|<ItemName|<ItemCode|>Qty|>Rate||>iCessOnTax|>Taxable|>TaxAmount|>NetAmount");
     g.widths = {0, 0, 0, 0.08, 0.2, 0.2, 0.08, 0.08, 0, 0.08, 0.08, 0.08, 0.08, 0};
     g.totals = {6, 7, 9, 10, 11, 12};
-    return LaidOut(db, taxStatementQuery(r, false), r, rateTitle(r), g);
+    return LaidOut(db, taxStatementQuery(r, false), r, rateTitle(r), g, onRows);
 }
 
 QString vatBills(const ReportRequest& r, const QString& select, const QString& from, sd::Params& p)
@@ -163,7 +163,7 @@ QString vatBills(const ReportRequest& r, const QString& select, const QString& f
 
 const QString kSupplierBills = QStringLiteral(" FROM tblLedger l JOIN tblPurchase p ON l.LID = p.LedgerId");
 
-ReportTable karnataka(sd::Db& db, const ReportRequest& r)
+ReportTable karnataka(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
     q.sql = vatBills(r,
@@ -176,10 +176,10 @@ ReportTable karnataka(sd::Db& db, const ReportRequest& r)
     GridLayout g;
     g.dates = QStringLiteral("3");
     g.totals = {4, 5, 6, 7};
-    return LaidOut(db, q, r, (QStringLiteral("Details of Sales (KARNATAKA) from ") + Period(r)).toUpper(), g);
+    return LaidOut(db, q, r, (QStringLiteral("Details of Sales (KARNATAKA) from ") + Period(r)).toUpper(), g, onRows);
 }
 
-ReportTable maharashtra(sd::Db& db, const ReportRequest& r)
+ReportTable maharashtra(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
     q.sql = vatBills(r,
@@ -189,10 +189,10 @@ ReportTable maharashtra(sd::Db& db, const ReportRequest& r)
             QStringLiteral(" GROUP BY l.Fax ORDER BY l.Fax DESC");
     GridLayout g;
     g.totals = {1, 2, 3};
-    return LaidOut(db, q, r, (QStringLiteral("Details of Sales (MHVAT) J2 from ") + Period(r)).toUpper(), g);
+    return LaidOut(db, q, r, (QStringLiteral("Details of Sales (MHVAT) J2 from ") + Period(r)).toUpper(), g, onRows);
 }
 
-ReportTable tamilNadu(sd::Db& db, const ReportRequest& r)
+ReportTable tamilNadu(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     const QString d = DateColumn(r);
     ReportQuery q;
@@ -210,7 +210,7 @@ ReportTable tamilNadu(sd::Db& db, const ReportRequest& r)
     GridLayout g;
     g.dates = QStringLiteral("4");
     g.totals = {5, 6, 8};
-    return LaidOut(db, q, r, (QStringLiteral("Details of Purchases (TNVAT) from ") + Period(r)).toUpper(), g);
+    return LaidOut(db, q, r, (QStringLiteral("Details of Purchases (TNVAT) from ") + Period(r)).toUpper(), g, onRows);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ QString groupedTitle(const ReportRequest& r, Grouped g)
            Text(r, kOptListText);
 }
 
-ReportTable grouped(sd::Db& db, const ReportRequest& r)
+ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     const Grouped g = groupOf(r);
     GridLayout l;
@@ -117,7 +117,8 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r)
         l.totals = Columns(8, 12);
         for (int c : Columns(15, 21))
             l.totals.push_back(c);
-        return LaidOut(WithParentRows(ReadQuery(db, groupedQuery(r, g)), 12), r, groupedTitle(r, g), l);
+        l.parentColumns = 12;
+        return LaidOut(db, groupedQuery(r, g), r, groupedTitle(r, g), l, onRows);
     }
     l.moves = {{12, 0}, {13, 1}, {14, 2}};
     const bool item = g == Grouped::Item;
@@ -133,7 +134,8 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r)
     l.totals = Columns(8, 11);
     for (int c : Columns(17 - (item ? 0 : 1), last))
         l.totals.push_back(c);
-    return LaidOut(WithParentRows(ReadQuery(db, groupedQuery(r, g)), 12), r, groupedTitle(r, g), l);
+    l.parentColumns = 12;
+    return LaidOut(db, groupedQuery(r, g), r, groupedTitle(r, g), l, onRows);
 }
 
 // Bills of the period with their item lines one by one; of one customer (ids[0]) and, for the
@@ -185,7 +187,7 @@ ReportQuery linesQuery(const ReportRequest& r, bool manufacturer)
 
 bool isManufacturer(const ReportRequest& r) { return r.kind == KindOf(QLatin1String(kDetailManufacturer)); }
 
-ReportTable lines(sd::Db& db, const ReportRequest& r)
+ReportTable lines(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     const bool manufacturer = isManufacturer(r);
     GridLayout l;
@@ -207,7 +209,8 @@ ReportTable lines(sd::Db& db, const ReportRequest& r)
                                              Text(r, kOptListText)
                                        : (QStringLiteral("Sales DayBook Detail Customer from ") + Period(r)).toUpper() +
                                              QStringLiteral("MOP :") + Text(r, kOptListText);
-    return LaidOut(WithParentRows(ReadQuery(db, linesQuery(r, manufacturer)), 15), r, title, l);
+    l.parentColumns = 15;
+    return LaidOut(db, linesQuery(r, manufacturer), r, title, l, onRows);
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ ReportQuery itemsQuery(const ReportRequest& r, bool agent)
     return q;
 }
 
-ReportTable items(sd::Db& db, const ReportRequest& r)
+ReportTable items(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     const bool agent = IsKind(r, kAgentItem);
     GridLayout l;
@@ -195,7 +195,8 @@ ReportTable items(sd::Db& db, const ReportRequest& r)
                      : QStringLiteral("|||<SalesMan|>Amount|>Qty|<InvDate|<SalesMan|<itemName|<ItemCode|>Qty|>Free|>Rate|>Amount");
     l.widths = {0, 0, 0, 0.1, 0, 0, 0.08, 0.1, 0.23, 0.15, 0.08, 0.08, 0.08, 0.08};
     l.totals = Columns(10, 13);
-    return LaidOut(WithParentRows(ReadQuery(db, itemsQuery(r, agent)), 3), r, peopleTitle(r), l);
+    l.parentColumns = 3;
+    return LaidOut(db, itemsQuery(r, agent), r, peopleTitle(r), l, onRows);
 }
 
 }  // namespace

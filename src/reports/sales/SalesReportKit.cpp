@@ -166,7 +166,22 @@ ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, co
     Shaper shaper(t, layout, onRows);
     QueryRows sink;
     sink.columns = [&](const QStringList& parent, const QStringList& child) { shaper.columns(parent, child, q.child.has_value()); };
-    sink.row = [&](const std::vector<QStringView>& cells, bool) { return shaper.row(cells); };
+    const size_t parents = static_cast<size_t>(std::max(0, layout.parentColumns));
+    std::vector<QStringView> part;
+    sink.row = [&](const std::vector<QStringView>& cells, bool first) {
+        if (parents == 0 || std::all_of(cells.begin() + std::min(parents, cells.size()), cells.end(),
+                                        [](QStringView v) { return v.isEmpty(); }))
+            return shaper.row(cells);
+        if (first) {
+            part.assign(cells.begin(), cells.end());
+            std::fill(part.begin() + static_cast<std::ptrdiff_t>(parents), part.end(), QStringView());
+            if (!shaper.row(part))
+                return false;
+        }
+        part.assign(cells.begin(), cells.end());
+        std::fill(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(std::min(parents, part.size())), QStringView());
+        return shaper.row(part);
+    };
     EachQueryRow(db, q, sink);
     shaper.finish();
     return t;

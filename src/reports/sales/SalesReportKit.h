@@ -21,6 +21,9 @@ struct GridLayout {
     std::vector<double> widths;              // shares of the grid's width; 0 hides
     std::vector<int> totals;
     QString dates;  // "3,4"
+    // More than 0: the query's leading columns are its parent's, and each parent with children
+    // stands on a row of its own before them, its values once (as WithParentRows lays a table).
+    int parentColumns = 0;
 };
 
 // The query's rows under the title and the request's kind, laid out; with onRows the rows are

@@ -89,14 +89,15 @@ ReportQuery taxStatementQuery(const ReportRequest& r)
 // The month is the from-date's, whatever the period.
 QString month(const ReportRequest& r) { return r.from.toString(QStringLiteral("MMMM.  yyyy")); }
 
-ReportTable taxStatement(sd::Db& db, const ReportRequest& r)
+ReportTable taxStatement(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout l;
     l.moves = {{0, 3}};
     l.format = QStringLiteral("|||<Tax%|<ItemName|<ItemCode|>Qty|>Rate|>TaxPer|>iCessOnTax|>Taxable|>TaxAmount|>NetAmount||");
     l.widths = Widths({0, 0, 0, 0.08, 0.2, 0.2}, 6, 12, {0, 0, 0});
     l.totals = Columns(6, 12);
-    return LaidOut(WithParentRows(ReadQuery(db, taxStatementQuery(r)), 1), r, QStringLiteral("SALES TAX STATEMENT FOR THE MONTH OF  ") + month(r), l);
+    l.parentColumns = 1;
+    return LaidOut(db, taxStatementQuery(r), r, QStringLiteral("SALES TAX STATEMENT FOR THE MONTH OF  ") + month(r), l, onRows);
 }
 
 }  // namespace
