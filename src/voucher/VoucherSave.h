@@ -54,7 +54,8 @@ public:
     // What stopped the save: the control the window should focus and, for the grid, the cell.
     QString focusHint;
     int focusRow = 0, focusCol = 0;
-    // The caller asked for the right already (a run over many vouchers asks once).
+    // The caller has settled the right already: a run over many vouchers asks once, and the
+    // administrators' console re-posts vouchers as they stand.
     bool rightChecked = false;
 
 protected:

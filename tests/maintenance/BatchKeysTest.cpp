@@ -133,6 +133,33 @@ TEST_P(BatchKeysTest, ATakenKeyBecomesProvisionalAndCancelChangesNothing)
     EXPECT_TRUE(k.value(1).startsWith("TEMP") && k.value(1).endsWith("@12.50")) << k.value(1).toStdString();
 }
 
+TEST_P(BatchKeysTest, TheQueryMethodGivesMovementsTheExpiryOfTheirPurchaseAndStockLines)
+{
+    twoBatches();
+    // Item 2's batch bought on a purchase and taken in on a stock voucher, both movements
+    // without the expiry their lines carry.
+    db().exec("INSERT INTO tblPurchase (InvId, InvNo, VchType, InvDate) VALUES (5, 'P5', 'Purchase', ?)", {QDate(2026, 5, 2)});
+    db().exec("INSERT INTO tblPurchaseItem (InvID, ItemId, BAtch, MRP, expirydate) VALUES (5, 2, 'K5', 12.5, ?)",
+              {QDate(2025, 3, 31)});
+    db().exec("INSERT INTO tblStockJournal (VchID, VchNo, VchType, VchDate) VALUES (8, '8', 'ReceiptNote', ?)",
+              {QDate(2026, 5, 3)});
+    db().exec("INSERT INTO tblStockJournalDetail (VchID, ItemID, BatchCode, mrp, ExpiryDate) VALUES "
+              "(8, 2, 'K5', 12.5, '06/27'), (8, 1, 'K5', 12.5, '06/27')");
+    db().exec("INSERT INTO tblStockHistory (StockHisId, VchDate, VchType, RefId, ItemID, QtyIN, BatchCode, BatchUnique, "
+              "MRP, Expirydate) VALUES (3, ?, 'Purchase', 5, 2, 1, 'K5', 'x', 12.5, NULL), "
+              "(4, ?, 'ReceiptNote', 8, 2, 1, 'K5', 'y', 12.5, NULL), (5, ?, 'ReceiptNote', 8, 1, 1, 'K5', 'z', 12.5, NULL)",
+              {QDate(2026, 5, 2), QDate(2026, 5, 3), QDate(2026, 5, 3)});
+    AppState.gblnMultiBatchRates = true;
+    const maintenance::KeyRun run = maintenance::UpgradeBatchKeys(db(), KeyMethod::Query);
+    ASSERT_TRUE(run.error.isEmpty()) << run.error.toStdString();
+    EXPECT_EQ(db().scalar("SELECT Expirydate FROM tblStockHistory WHERE StockHisId = 3").toDate(), QDate(2025, 3, 31));
+    // A month alone is its first day; an item without expiry keeps none.
+    EXPECT_EQ(db().scalar("SELECT Expirydate FROM tblStockHistory WHERE StockHisId = 4").toDate(), QDate(2027, 6, 1));
+    EXPECT_FALSE(db().scalar("SELECT Expirydate FROM tblStockHistory WHERE StockHisId = 5").toDate().isValid());
+    EXPECT_EQ(keys("tblStockHistory", "StockHisId"),
+              QStringList({"K5@12.50", "K5@12.50@301126", "K5@12.50@310325", "K5@12.50@010627", "K5@12.50"}));
+}
+
 SD_DB_TEST_SUITE(BatchKeysTest);
 
 }  // namespace

@@ -118,3 +118,30 @@ TEST_P(CommandWindowTest, StartCheckingTurnsRedOnAFinding)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(CommandWindowTest, ARepairButtonAsksFirstAndTellsWhatChanged)
+{
+    AppState.gblnAdminUser = true;
+    window_ = qobject_cast<frmCommandWindow*>(sd::openRegisteredWindow({QStringLiteral("frmCommandWindow")}));
+    ASSERT_TRUE(window_);
+    QTest::keyClick(window_->sstMain, Qt::Key_Insert);
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (1, 'A', 'Apple')");
+    db().exec("INSERT INTO tblStock (StockID, ItemID, BatchCode, BatchUnique, Mrp, batchid) VALUES (1, 1, 'K1', 'K1', 10, 7)");
+    auto* reset = window_->findChild<QPushButton*>(QStringLiteral("cmdBatchReset"));
+    ASSERT_TRUE(reset);
+    msgs().clear();
+    reset->click();
+    EXPECT_EQ(msgs().last(), "Done\nbatch numbers reset: 1 rows");
+    EXPECT_EQ(db().scalar("SELECT batchid FROM tblStock").toInt(), 0);
+    // A repair that deletes asks first; No changes nothing.
+    auto* unused = window_->findChild<QPushButton*>(QStringLiteral("cmdDeleteunusedStockBatches"));
+    ASSERT_TRUE(unused);
+    msgs().answers.push_back(sd::MsgResult::No);
+    unused->click();
+    EXPECT_TRUE(msgs().saw("Are you sure you want to Delete all unused Batches "));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblStock").toInt(), 1);
+}
+
+}  // namespace

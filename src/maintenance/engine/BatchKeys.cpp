@@ -6,6 +6,7 @@
 #include "core/db/Dialect.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -46,6 +47,47 @@ private:
     int done_ = 0;
 };
 
+// A line's expiry as typed: a full date, or a month ("11/26") taken as its first day.
+QDate typedExpiry(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QDate();
+    if (t.size() > 8)
+        return mdlStock::ParseLineDate(t);
+    const QString day1 = QStringLiteral("01/") + t;
+    for (const char* f : {"dd/MM/yy", "dd/MMM/yy", "dd/MM/yyyy", "dd/MMM/yyyy"}) {
+        QDate d = QLocale::c().toDate(day1, QString::fromLatin1(f));
+        if (d.isValid())
+            return d.year() < 1950 ? d.addYears(100) : d;
+    }
+    return mdlStock::ParseLineDate(day1);
+}
+
+// The movements of expiry items' purchase and stock-voucher lines take the expiry of their line.
+void movementExpiries(sd::Db& db)
+{
+    // The line's own item only: another item's batch of the same code on the voucher keeps its expiry.
+    const QString update = QStringLiteral("UPDATE tblStockHistory SET Expirydate = ? WHERE BatchCode = ? AND MRP = ? AND "
+                                          "VchType = ? AND RefId = ? AND ItemID = ?");
+    for (const sd::Row& r : db.rows(QStringLiteral(
+             "SELECT pi.BAtch, pi.MRP, pi.expirydate, pi.ItemId, p.VchType, p.InvId FROM tblPurchaseItem pi INNER JOIN tblPurchase p ON "
+             "p.InvId = pi.InvID WHERE pi.expirydate IS NOT NULL AND pi.ItemId IN (%1)")
+                                        .arg(kExpiryItems)))
+        db.write(update, {r.date(QStringLiteral("expirydate")), mdlStock::GetBatchCode(r.text(QStringLiteral("BAtch"))),
+                          r.num(QStringLiteral("MRP")), r.text(QStringLiteral("VchType")), r.id(QStringLiteral("InvId")),
+                          r.id(QStringLiteral("ItemId"))});
+    for (const sd::Row& r : db.rows(QStringLiteral(
+             "SELECT d.BatchCode, d.mrp, d.ExpiryDate, d.ItemID, j.VchType, j.VchID FROM tblStockJournalDetail d INNER JOIN "
+             "tblStockJournal j ON j.VchID = d.VchID WHERE COALESCE(d.ExpiryDate, '') <> '' AND d.ItemID IN (%1)")
+                                        .arg(kExpiryItems))) {
+        const QDate d = typedExpiry(r.text(QStringLiteral("ExpiryDate")));
+        if (d.isValid())
+            db.write(update, {d, mdlStock::GetBatchCode(r.text(QStringLiteral("BatchCode"))), r.num(QStringLiteral("mrp")),
+                              r.text(QStringLiteral("VchType")), r.id(QStringLiteral("VchID")), r.id(QStringLiteral("ItemID"))});
+    }
+}
+
 // Expiry texts and placeholder dates made consistent with each item's expiry flag.
 void fixExpiries(sd::Db& db, KeyMethod method)
 {
@@ -63,6 +105,7 @@ void fixExpiries(sd::Db& db, KeyMethod method)
         db.exec(QStringLiteral("UPDATE tblStock SET ExpiryDate = '', MfgDate = '' WHERE ItemID IN (%1)").arg(kOtherItems));
         db.exec(QStringLiteral("UPDATE tblStock SET ExpiryDateDt = ?, MfgDateDt = ? WHERE ItemID IN (%1)").arg(kOtherItems),
                 {QDate(2020, 1, 1), QDate(2016, 1, 1)});
+        movementExpiries(db);
     } else {
         db.exec(QStringLiteral("UPDATE tblStock SET ExpiryDate = '' WHERE LENGTH(COALESCE(ExpiryDate, '')) > 2 AND "
                                "ItemID IN (%1)")

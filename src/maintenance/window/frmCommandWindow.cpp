@@ -9,8 +9,14 @@
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/frmInitialize.h"
 #include "core/users/Permission.h"
+#include "maintenance/engine/AccountsRepairs.h"
 #include "maintenance/engine/BatchKeys.h"
+#include "maintenance/engine/BatchRepairs.h"
 #include "maintenance/engine/DatabaseOps.h"
+#include "maintenance/engine/OpeningRecovery.h"
+#include "maintenance/engine/OpeningStockRepairs.h"
+#include "maintenance/engine/RepairSupport.h"
+#include "companydb/Companies.h"
 #include "maintenance/engine/Diagnosis.h"
 #include "maintenance/engine/OutsideSystems.h"
 #include "maintenance/engine/QueryAnalyser.h"
@@ -31,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -115,6 +122,15 @@ QPushButton* frmCommandWindow::laterButton(QWidget* parent, const QString& capti
     return b;
 }
 
+QPushButton* frmCommandWindow::repairButton(QWidget* parent, const QString& caption, const char* name,
+                                           const std::function<void()>& run)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("cmd") + QString(caption).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]"))));
+    connect(b, &QPushButton::clicked, this, run);
+    return b;
+}
+
 static QPushButton* named(QPushButton* b, const char* name)
 {
     b->setObjectName(QString::fromLatin1(name));
@@ -136,8 +152,8 @@ QWidget* frmCommandWindow::maintenancePage()
                                          laterButton(page, QStringLiteral("Clear Transactions")),
                                          laterButton(page, QStringLiteral("Clear Transactions Without Batch")),
                                          laterButton(page, QStringLiteral("Clear Transactions Except Openng")),
-                                         laterButton(page, QStringLiteral("Cust Card Patch")),
-                                         laterButton(page, QStringLiteral("Update Migrated")),
+                                         repairButton(page, QStringLiteral("Cust Card Patch"), "cmdCustCardPatch", [this] { custCardPatch(); }),
+                                         repairButton(page, QStringLiteral("Update Migrated"), "cmdUpdateMigrated", [this] { repostMigrated(); }),
                                          cmdFixCollation,
                                          cmdBackupUser,
                                          cmdDbCheck,
@@ -205,13 +221,29 @@ QWidget* frmCommandWindow::advancedPage()
         named(new QPushButton(QStringLiteral("Check Stock && Sales Purchase"), page), "cmdCheckStockSalesPurchase");
     cmdPushWeighing = named(new QPushButton(QStringLiteral("Push Weighing Machine data"), page), "cmdPushWeighing");
     QList<QPushButton*> buttons = {cmdFixBatchUnique};
+    buttons << repairButton(page, QStringLiteral("Find and Patch Duplicate Batches"), "cmdpatchdupbatch",
+                            [this] { patchSharedBatches(); });
+    buttons << laterButton(page, QStringLiteral("Find and Patch Duplicate Batches (Items)"));
+    buttons << repairButton(page, QStringLiteral("Bar Code"), "cmdBarCode", [this] { sharedBatchReport(); });
+    buttons << repairButton(page, QStringLiteral("Missing stock"), "cmdMissingStock", [this] { missingStock(); });
+    using maintenance::StockRepair;
+    for (StockRepair which : {StockRepair::UnusedBatches, StockRepair::OneBatchPerMrp})
+        buttons << repairButton(page, maintenance::StockRepairCaption(which), nullptr, [this, which] { stockRepair(which); });
+    buttons << repairButton(page, QStringLiteral("Batch Active status fro prev"), "cmdBatchActive", [this] { batchActiveFromPrevious(); });
+    for (StockRepair which : {StockRepair::BatchReset, StockRepair::BatchFixingWhenBatchDisabled, StockRepair::CRateFromPRate,
+                              StockRepair::MovementsOfMissingSales, StockRepair::PhysicalStockErrors})
+        buttons << repairButton(page, maintenance::StockRepairCaption(which), nullptr, [this, which] { stockRepair(which); });
+    buttons << repairButton(page, QStringLiteral("Fixopeningstock"), "cmdFixOpeningStock", [this] { fixOpeningStock(); });
+    buttons << repairButton(page, QStringLiteral("Recreate Opening Stock"), "cmdRecreateOpening", [this] { recreateOpeningStock(); });
+    buttons << repairButton(page, QStringLiteral("RecreateOPStockVoucher"), "cmdRecreateOPStockVoucher",
+                            [this] { recreateOpeningVoucher(); });
+    buttons << repairButton(page, QStringLiteral("Fix Sales"), "cmdFixSales", [this] { fixSales(); });
+    buttons << repairButton(page, QStringLiteral("Fix Sales Return"), "cmdFixSalesReturn", [this] { fixReturns(); });
+    buttons << repairButton(page, QStringLiteral("Sales Discount"), "cmdSalesDiscount", [this] { repostEvery(); });
+    buttons << repairButton(page, QStringLiteral("Fix Lost Sales from StockHistory"), "cmdFixLostSales", [this] { fixLostSales(); });
+    buttons << repairButton(page, QStringLiteral("fix Voucher (recept credit note)"), "cmdFixVoucher", [this] { fixNoteVouchers(); });
     for (const char* later :
-         {"Find and Patch Duplicate Batches", "Find and Patch Duplicate Batches (Items)", "Bar Code", "Missing stock",
-          "Delete unused Stock Batches", "Use Stock batch (1Batch=1MRP)", "Batch Active status fro prev", "Batch Reset",
-          "Batch Fixing when Batch Disabled", "Set CRate=Prate where Crate Zero", "Remove Stock history values not in sales",
-          "Clear error in physical stock", "Fixopeningstock", "Recreate Opening Stock", "RecreateOPStockVoucher", "Fix Sales",
-          "Fix Sales Return", "Sales Discount", "Fix Lost Sales from StockHistory", "fix Voucher (recept credit note)",
-          "Update sales Invoice Number", "Update Sales Prefix", "Remove Time from InvDate", "Update Cess In Sales",
+         {"Update sales Invoice Number", "Update Sales Prefix", "Remove Time from InvDate", "Update Cess In Sales",
           "Update Cess items", "MRP Price List", "Version History", "Delete Local Settings", "Fix print DOS/WINDOWS mismatch"})
         buttons << laterButton(page, QString::fromLatin1(later));
     buttons << cmdActivateIntegrity << cmdCheckStockSalesPurchase << cmdPushWeighing;
@@ -294,10 +326,8 @@ void frmCommandWindow::Execute()
     const QString sql = txtSql->toPlainText();
     if (sql.trimmed().isEmpty())
         return;
-    const QString recoveryWord = mdlMain::AppSetting(QStringLiteral("CONSOLERECOVERYWORD"), false, QStringLiteral("LANTERNXB"));
-    if (sql == recoveryWord) {
-        logRun(6, QStringLiteral("Command Window-Recover OP"));
-        sd::ShowInfo(laterText(QStringLiteral("Recover opening stock")));
+    if (sql == maintenance::RecoveryWord()) {
+        recoverOpeningStock();
         return;
     }
     maintenance::StatementGuards guards;
@@ -333,6 +363,241 @@ void frmCommandWindow::Execute()
     case O::RolledBack:
         break;
     }
+}
+
+void frmCommandWindow::recoverOpeningStock()
+{
+    logRun(6, QStringLiteral("Command Window-Recover OP"));
+    sd::MsgBox(QStringLiteral("Click ok to start processing"), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+    // The older company is one of the catalogue's, named by its code; it is read through its own connection.
+    QStringList codes;
+    try {
+        for (const companydb::CompanyInfo& c : companydb::ListCompanies(sd::gcnStartup()))
+            if (c.code.compare(AppState.gstrCompanyCode, Qt::CaseInsensitive) != 0)
+                codes << c.code;
+    } catch (const sd::DbError&) {
+    }
+    const auto code = sd::InputBox(QStringLiteral("Please enter Old database code") +
+                                   (codes.isEmpty() ? QString() : QStringLiteral(" (") + codes.join(QStringLiteral(", ")) + u')'));
+    if (!code)
+        return;
+    QString why;
+    const std::unique_ptr<sd::Db> older = maintenance::OpenOtherCompany(*code, &why);
+    if (!older) {
+        sd::ShowWarning(why + QStringLiteral("\nNothing was changed."));
+        return;
+    }
+    maintenance::OpeningRecovery r;
+    {
+        BusyPointer busy;
+        r = maintenance::RecoverOpeningStock(sd::gcnCompany(), *older);
+    }
+    if (!r.error.isEmpty()) {
+        sd::ShowWarning(r.error + QStringLiteral("\nNothing was changed."));
+        return;
+    }
+    sd::ShowInfo(QStringLiteral("DONE\n%1 opening movements removed, %2 opening entries posted from %3 (%4 of them stock out).\n"
+                                "Backup taken first: %5")
+                     .arg(r.removed)
+                     .arg(r.posted)
+                     .arg(code->trimmed())
+                     .arg(r.outward)
+                     .arg(r.backup));
+}
+
+void frmCommandWindow::tellRepair(const maintenance::RepairResult& r, const QString& doneWord, bool warnIcon)
+{
+    const QString text = r.told(doneWord);
+    if (!r.ok())
+        sd::ShowWarning(text);
+    else
+        sd::MsgBox(text, sd::MsgButtons::Ok, warnIcon ? sd::MsgIcon::Exclamation : sd::MsgIcon::Information);
+}
+
+void frmCommandWindow::stockRepair(maintenance::StockRepair which)
+{
+    const QString question = maintenance::StockRepairQuestion(which);
+    if (!question.isEmpty() &&
+        sd::MsgBox(question, sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
+        return;
+    runLogged(maintenance::StockRepairCaption(which), [&] {
+        const maintenance::RepairResult r = maintenance::RunStockRepair(sd::gcnCompany(), which);
+        tellRepair(r, maintenance::StockRepairDoneWord(which), which == maintenance::StockRepair::PhysicalStockErrors);
+    });
+}
+
+void frmCommandWindow::batchActiveFromPrevious()
+{
+    const auto code = sd::InputBox(
+        QStringLiteral("Enter Previous year company code to catch Stock decativeation status from previous company"), QString(),
+        AppState.gstrCompanyCode);
+    if (!code)
+        return;
+    runLogged(QStringLiteral("Batch Active status fro prev ") + code->left(20), [&] {
+        // A code that names no other company of the catalogue changes nothing.
+        const std::unique_ptr<sd::Db> older = maintenance::OpenOtherCompany(*code, nullptr);
+        const maintenance::RepairResult r = maintenance::BatchActiveFromPrevious(sd::gcnCompany(), older.get());
+        tellRepair(r, QStringLiteral("DONE"));
+    });
+}
+
+void frmCommandWindow::patchSharedBatches()
+{
+    if (sd::MsgBox(QStringLiteral("Do you want to Patch Duplicate Batch"), sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(),
+                   sd::MsgResult::No) != sd::MsgResult::Yes)
+        return;
+    runLogged(QStringLiteral("Find and Patch Duplicate Batches"),
+              [&] { tellRepair(maintenance::PatchSharedBatchCodes(sd::gcnCompany()), QStringLiteral("Done")); });
+}
+
+void frmCommandWindow::sharedBatchReport()
+{
+    const QString file = maintenance::SharedBatchReportFile();
+    sd::ShowInfo(QStringLiteral("This is to find duplicate batch codes and update those batches to ") + file +
+                 QStringLiteral(" for identification purpose only"));
+    runLogged(QStringLiteral("Bar Code"), [&] {
+        const maintenance::RepairResult r = maintenance::WriteSharedBatchReport(sd::gcnCompany());
+        if (!r.ok())
+            sd::ShowWarning(r.error);
+        else
+            sd::ShowInfo(QStringLiteral("Done, wrote duplicate batch details to ") + r.file);
+    });
+}
+
+void frmCommandWindow::missingStock()
+{
+    runLogged(QStringLiteral("Missing stock"), [&] {
+        frmInitialize progress(this);
+        progress.cmdSkip->setText(QStringLiteral("Cancel"));
+        progress.cmdSkip->setVisible(true);
+        progress.show();
+        const maintenance::RepairResult r = maintenance::RecreateMissingStock(sd::gcnCompany(), [&](int done, int total) {
+            progress.prg->setMaximum(qMax(total, 1));
+            progress.lblCAption->setText(QStringLiteral("Posting bills again: %1 of %2").arg(done).arg(total));
+            progress.step(done);
+            return !progress.skipped();
+        });
+        progress.close();
+        tellRepair(r, QStringLiteral("Done"));
+    });
+}
+
+void frmCommandWindow::fixOpeningStock()
+{
+    if (const QString refusal = maintenance::FixOpeningStockRefusal(); !refusal.isEmpty()) {
+        sd::MsgBox(refusal, sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        return;
+    }
+    if (sd::MsgBox(maintenance::FixOpeningStockQuestion(), sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(),
+                   sd::MsgResult::No) != sd::MsgResult::Yes)
+        return;
+    runLogged(QStringLiteral("Fixopeningstock"),
+              [&] { tellRepair(maintenance::FixOpeningStock(sd::gcnCompany()), QStringLiteral("Done"), true); });
+}
+
+void frmCommandWindow::recreateOpeningStock()
+{
+    if (sd::MsgBox(maintenance::RecreateOpeningQuestion(), sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(),
+                   sd::MsgResult::No) != sd::MsgResult::Yes)
+        return;
+    runLogged(QStringLiteral("Recreate Opening Stock"),
+              [&] { tellRepair(maintenance::RecreateOpeningStock(sd::gcnCompany()), QStringLiteral("Done")); });
+}
+
+void frmCommandWindow::recreateOpeningVoucher()
+{
+    if (const QString refusal = maintenance::OpeningVoucherRefusal(); !refusal.isEmpty()) {
+        sd::ShowWarning(refusal);
+        return;
+    }
+    if (sd::MsgBox(maintenance::OpeningVoucherQuestion(), sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(),
+                   sd::MsgResult::No) != sd::MsgResult::Yes)
+        return;
+    runLogged(QStringLiteral("RecreateOPStockVoucher"),
+              [&] { tellRepair(maintenance::RecreateOpeningVoucher(sd::gcnCompany()), QStringLiteral("Done")); });
+}
+
+maintenance::RepairResult frmCommandWindow::withProgress(const QString& caption,
+                                                         const std::function<maintenance::RepairResult(const maintenance::RepostProgress&)>& run)
+{
+    frmInitialize progress(this);
+    progress.cmdSkip->setText(QStringLiteral("Cancel"));
+    progress.cmdSkip->setVisible(true);
+    progress.show();
+    const maintenance::RepairResult r = run([&](int done, int total) {
+        progress.prg->setMaximum(qMax(total, 1));
+        progress.lblCAption->setText(caption + QStringLiteral(": %1 of %2").arg(done).arg(total));
+        progress.step(done);
+        return !progress.skipped();
+    });
+    progress.close();
+    return r;
+}
+
+bool frmCommandWindow::asked(const QString& question)
+{
+    return sd::MsgBox(question, sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes;
+}
+
+void frmCommandWindow::fixSales()
+{
+    if (!asked(maintenance::FixSalesQuestion()))
+        return;
+    runLogged(QStringLiteral("Fix Sales"), [&] { tellRepair(maintenance::FixSalesPostings(sd::gcnCompany()), QStringLiteral("Done")); });
+}
+
+void frmCommandWindow::fixReturns()
+{
+    if (!asked(maintenance::FixReturnsQuestion()))
+        return;
+    runLogged(QStringLiteral("Fix Sales Return"),
+              [&] { tellRepair(maintenance::FixReturnPostings(sd::gcnCompany()), QStringLiteral("Done")); });
+}
+
+void frmCommandWindow::repostEvery()
+{
+    runLogged(QStringLiteral("Sales Discount"), [&] {
+        tellRepair(withProgress(QStringLiteral("Posting vouchers again"),
+                                [](const maintenance::RepostProgress& p) { return maintenance::RepostEveryVoucher(sd::gcnCompany(), p); }),
+                   QStringLiteral("dONE"));
+    });
+}
+
+void frmCommandWindow::repostMigrated()
+{
+    runLogged(QStringLiteral("Update Migrated"), [&] {
+        tellRepair(withProgress(QStringLiteral("Posting migrated bills again"),
+                                [](const maintenance::RepostProgress& p) { return maintenance::RepostMigrated(sd::gcnCompany(), p); }),
+                   QStringLiteral("Done"));
+    });
+}
+
+void frmCommandWindow::fixLostSales()
+{
+    if (!asked(maintenance::FixLostSalesQuestion()))
+        return;
+    runLogged(QStringLiteral("Fix Lost Sales from StockHistory"), [&] {
+        tellRepair(withProgress(QStringLiteral("Posting sales again"),
+                                [](const maintenance::RepostProgress& p) { return maintenance::FixLostSales(sd::gcnCompany(), p); }),
+                   QStringLiteral("Done ...."), true);
+    });
+}
+
+void frmCommandWindow::custCardPatch()
+{
+    if (!asked(maintenance::CustCardQuestion()))
+        return;
+    runLogged(QStringLiteral("Cust Card Patch"), [&] {
+        tellRepair(withProgress(QStringLiteral("Posting card bills again"),
+                                [](const maintenance::RepostProgress& p) { return maintenance::CustCardPatch(sd::gcnCompany(), p); }),
+                   QStringLiteral("Updations over"));
+    });
+}
+
+void frmCommandWindow::fixNoteVouchers()
+{
+    runLogged(QStringLiteral("fix Voucher (recept credit note)"),
+              [&] { tellRepair(maintenance::FixNoteVouchers(sd::gcnCompany()), QStringLiteral("END")); });
 }
 
 void frmCommandWindow::updateDatabase()

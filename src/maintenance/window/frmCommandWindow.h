@@ -14,6 +14,11 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace maintenance {
+struct RepairResult;
+enum class StockRepair;
+}  // namespace maintenance
+
 class frmCommandWindow : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +69,29 @@ private:
     QPushButton* laterButton(QWidget* parent, const QString& caption);
     // Runs one button's work: the run is logged, an error is told and ends it.
     void runLogged(const QString& what, const std::function<void()>& work);
+    QPushButton* repairButton(QWidget* parent, const QString& caption, const char* name, const std::function<void()>& run);
+    // A repair's outcome told: its word when everything went, else what failed and that nothing changed.
+    void tellRepair(const maintenance::RepairResult& r, const QString& doneWord, bool warnIcon = false);
+    void stockRepair(maintenance::StockRepair which);
+    void batchActiveFromPrevious();
+    void patchSharedBatches();
+    void sharedBatchReport();
+    void missingStock();
+    bool asked(const QString& question);
+    // A run over many vouchers behind the progress window with its Cancel.
+    maintenance::RepairResult withProgress(const QString& caption,
+                                           const std::function<maintenance::RepairResult(const std::function<bool(int, int)>&)>& run);
+    void fixSales();
+    void fixReturns();
+    void repostEvery();
+    void repostMigrated();
+    void fixLostSales();
+    void fixNoteVouchers();
+    void custCardPatch();
+    void fixOpeningStock();
+    void recreateOpeningStock();
+    void recreateOpeningVoucher();
+    void recoverOpeningStock();
     void updateDatabase();
     void fixCollation();
     void dbCheck();

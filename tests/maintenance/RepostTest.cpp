@@ -1,0 +1,144 @@
+// Re-posting saved vouchers through their kinds' loaders and saves: the books written again as
+// the saves wrote them, each voucher a unit of its own or all in the caller's.
+#include "books/engine/BooksCheck.h"
+#include "core/AppState.h"
+#include "core/users/Permission.h"
+#include "maintenance/engine/Repost.h"
+#include "support/GoldenBooks.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+using maintenance::VoucherFamily;
+using maintenance::VoucherRef;
+
+class RepostTest : public sdtest::DbTest {
+protected:
+    // What a user would see of the books: every movement (by its batch key) and posting (by its
+    // voucher), without row ids, in one order.
+    std::string books()
+    {
+        QStringList out;
+        for (const sd::Row& r : db().rows("SELECT VchType, RefId, ItemID, BatchUnique, QtyIN, QtyOut, MRP FROM tblStockHistory"))
+            out << QStringLiteral("M %1 %2 %3 %4 %5 %6 %7")
+                       .arg(r.text(0), r.text(1), r.text(2), r.text(3))
+                       .arg(r.num(4), 0, 'f', 3)
+                       .arg(r.num(5), 0, 'f', 3)
+                       .arg(r.num(6), 0, 'f', 2);
+        for (const sd::Row& r : db().rows("SELECT TrType, Particulars, DrLID, CrLID, AmountD, AmountC, TrDate FROM tblVoucher"))
+            out << QStringLiteral("P %1 %2 %3 %4 %5 %6 %7")
+                       .arg(r.text(0), r.text(1), r.text(2), r.text(3))
+                       .arg(r.num(4), 0, 'f', 2)
+                       .arg(r.num(5), 0, 'f', 2)
+                       .arg(r.date(6).toString(Qt::ISODate));
+        out.sort();
+        return out.join('\n').toStdString();
+    }
+    // One voucher of each family, as the stock desk's books hold them, with the type its rows carry.
+    struct Picked {
+        VoucherRef ref;
+        QString type;
+    };
+    QVector<Picked> oneOfEach()
+    {
+        QVector<Picked> out;
+        auto pick = [&](VoucherFamily f, const char* sql) {
+            const auto r = db().first(sql);
+            EXPECT_TRUE(r) << sql;
+            if (r)
+                out.push_back({{f, static_cast<qint64>(r->num(0)), QString()}, r->text(1)});
+        };
+        pick(VoucherFamily::Sales, "SELECT InvId, VchType FROM tblSales WHERE Cancelled = 0 ORDER BY InvId LIMIT 1");
+        pick(VoucherFamily::Purchase, "SELECT InvId, VchType FROM tblPurchase ORDER BY InvId LIMIT 1");
+        pick(VoucherFamily::Notes, "SELECT VchId, VchType FROM tblNotes WHERE VchType = 'Receipt' ORDER BY VchId LIMIT 1");
+        pick(VoucherFamily::StockJournal,
+             "SELECT VchID, VchType FROM tblStockJournal WHERE VchType = 'OpeningStock' ORDER BY VchID LIMIT 1");
+        return out;
+    }
+    // Takes a voucher's movements and postings away, as a power cut between statements once did.
+    void damage(const Picked& p)
+    {
+        const int gone = db().exec("DELETE FROM tblStockHistory WHERE VchType = ? AND RefId = ?", {p.type, p.ref.id}) +
+                         db().exec("DELETE FROM tblVoucher WHERE TrType = ? AND Particulars = ?", {p.type, QString::number(p.ref.id)});
+        EXPECT_GT(gone, 0) << p.type.toStdString();
+    }
+};
+
+TEST_P(RepostTest, EveryFamilyIsWrittenAgainAsItsSaveWroteIt)
+{
+    sdtest::golden::BuildStockDesk(db());
+    const std::string before = books();
+    const QVector<Picked> picked = oneOfEach();
+    ASSERT_EQ(picked.size(), 4);
+    QVector<VoucherRef> refs;
+    for (const Picked& p : picked) {
+        damage(p);
+        refs << p.ref;
+    }
+    ASSERT_NE(books(), before);
+    // A clerk without the kinds' rights: the console chose the vouchers, the re-post waives them.
+    AppState.gblnAdminUser = false;
+    AppState.gstrUserName = "CLERK";
+    AppState.gstrUserRights = "";
+    const auto previous = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
+    msgs().clear();
+    const maintenance::RepostRun run = maintenance::RepostVouchers(db(), refs);
+    mdlControlManager::setAuthorisePrompt(previous);
+    EXPECT_EQ(run.reposted, 4) << run.failed.join('\n').toStdString();
+    EXPECT_TRUE(run.failed.isEmpty()) << run.failed.join('\n').toStdString();
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(books(), before);
+    const books::BooksCheck check = books::CheckBooks(db());
+    EXPECT_TRUE(check.clean()) << check.report().toStdString();
+}
+
+TEST_P(RepostTest, AFailedVoucherIsNamedAndTheOthersStillGoThrough)
+{
+    sdtest::golden::BuildStockDesk(db());
+    const std::string before = books();
+    const QVector<Picked> picked = oneOfEach();
+    ASSERT_EQ(picked.size(), 4);
+    damage(picked[0]);
+    const maintenance::RepostRun run =
+        maintenance::RepostVouchers(db(), {VoucherRef{VoucherFamily::Purchase, 9999, QString()}, picked[0].ref});
+    EXPECT_EQ(run.reposted, 1);
+    ASSERT_EQ(run.failed.size(), 1);
+    EXPECT_TRUE(run.failed[0].startsWith("voucher id 9999: ")) << run.failed[0].toStdString();
+    EXPECT_EQ(books(), before);
+
+    int seen = 0;
+    const maintenance::RepostRun cancelled = maintenance::RepostVouchers(
+        db(), {picked[0].ref, picked[1].ref}, {}, [&](int done, int) { return ++seen, done < 1; });
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_EQ(cancelled.reposted, 1);
+}
+
+TEST_P(RepostTest, InTheCallersUnitAFailureRollsBackEverythingBeforeIt)
+{
+    sdtest::golden::BuildStockDesk(db());
+    const std::string before = books();
+    const QVector<Picked> picked = oneOfEach();
+    ASSERT_EQ(picked.size(), 4);
+    const Picked& opening = picked[3];
+    {
+        sd::Transaction tx(db());
+        damage(opening);
+        maintenance::RepostOrThrow(db(), opening.ref);
+        EXPECT_THROW(maintenance::RepostOrThrow(db(), VoucherRef{VoucherFamily::StockJournal, 9999, "Opening 9999"}),
+                     sd::DbError);
+        EXPECT_FALSE(db().inTransaction());
+    }
+    EXPECT_EQ(books(), before);
+    {
+        sd::Transaction tx(db());
+        damage(opening);
+        maintenance::RepostOrThrow(db(), opening.ref);
+        tx.commit();
+    }
+    EXPECT_EQ(books(), before);
+    EXPECT_TRUE(books::CheckBooks(db()).clean());
+}
+
+SD_DB_TEST_SUITE(RepostTest);
+
+}  // namespace
