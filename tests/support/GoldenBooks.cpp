@@ -152,7 +152,6 @@ struct Bill {
     int mop = sales::MopCash;
     qint64 party = 100;
     QString partyName = QStringLiteral("<GENERAL CUSTOMER>");
-    QStringList batches;               // per line, the batch code sold from (none or empty: as filled)
     qint64 salesman = 1;
     QVector<std::pair<QString, QString>> lines;  // item code, quantity
     int taxMode = sales::TaxVAT;
@@ -160,6 +159,7 @@ struct Bill {
     sales::CashDesk* desk = nullptr;  // the tender saved with the bill
     qint64 agent = 0;
     QVector<SaleLineFigures> figures;  // per line, in the lines' order (none: the item's own)
+    QStringList batches;               // per line, the batch code sold from (none or empty: as filled)
     // The customer's card: the points earned a hundred of the bill, and the points used.
     qint64 card = 0;
     double pointsPercent = 0, pointsUsed = 0;
