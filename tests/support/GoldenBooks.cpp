@@ -1101,9 +1101,9 @@ void BuildStockValues(sd::Db& db)
         AppState.gblnExpiryDateWise = byDay;
     });
     purchase(db, QDate(2026, 6, 10), QStringLiteral("MT-150"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
-             {{kSugar, "SUGAR", "10", "40", "0", "SG1", "15-Jul-2026"}, {kSugar, "SUGAR", "6", "44", "0", "SG2", "31-Dec-2026"}});
+             {{kSugar, "SUGAR", "10", "40", "0", "SG1", false, "15-Jul-2026"}, {kSugar, "SUGAR", "6", "44", "0", "SG2", false, "31-Dec-2026"}});
     purchase(db, QDate(2026, 8, 3), QStringLiteral("MT-151"), purchase::MopCredit, kMega, QStringLiteral("MEGA"),
-             {{kSugar, "SUGAR", "2", "40", "0", "SG1", "15-Jul-2026"}});
+             {{kSugar, "SUGAR", "2", "40", "0", "SG1", false, "15-Jul-2026"}});
 }
 
 }  // namespace sdtest::golden
