@@ -27,7 +27,7 @@ struct RepairResult {
     QString error;        // what failed: nothing of the repair's unit was kept
     bool cancelled = false;
     bool ok() const { return error.isEmpty() && !cancelled && failed.isEmpty(); }
-    // The repair's outcome as the console tells it: the Part's word on success.
+    // The repair's outcome as the console tells it: the word it has always said on success.
     QString told(const QString& doneWord) const;
 };
 
