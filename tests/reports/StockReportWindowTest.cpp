@@ -80,6 +80,18 @@ TEST_P(StockReportWindowTest, OpensOnTheCategorySummaryWithStockItemsTicked)
     EXPECT_TRUE(w->trvMain->isEnabled());
     EXPECT_EQ(mdlMain::AppSetting("STOCKCHANGED", false, ""), "1");
     EXPECT_TRUE(w->cboCosting->isVisible() && w->cmdUpdate->isVisible());
+    // Tab from the tree reaches the dates first, as the window is drawn.
+    const auto tabbedTo = [](QWidget* from) {
+        QWidget* next = from->nextInFocusChain();
+        while (next != from && (from->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() ||
+                                !next->isEnabled()))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    QWidget* afterTree = tabbedTo(w->trvMain);
+    EXPECT_TRUE(afterTree == w->dtpFrom || w->dtpFrom->isAncestorOf(afterTree));
+    QWidget* afterFrom = tabbedTo(afterTree);
+    EXPECT_TRUE(afterFrom == w->dtpTo || w->dtpTo->isAncestorOf(afterFrom));
 }
 
 TEST_P(StockReportWindowTest, BatchCodesHideTheCostingAndShowTheBatchNodes)

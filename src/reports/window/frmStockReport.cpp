@@ -199,7 +199,8 @@ frmStockReport::frmStockReport(QWidget* parent) : ReportSelector(QStringLiteral(
     options->addWidget(PictureItem, row++, 1, 1, 3);
     options->addWidget(PictureOpt, row++, 1, 1, 3);
     options->setRowStretch(row, 1);
-    layOut(options, {trvMain, cboCosting, cmdUpdate, dtpFrom, dtpTo, cboVchType, cboSelect, txtItem, lstItemClass, chkConversion,
+    // Tab goes down the window as it is drawn: the dates first after the tree.
+    layOut(options, {trvMain, dtpFrom, dtpTo, cboVchType, cboSelect, txtItem, lstItemClass, cboCosting, cmdUpdate, chkConversion,
                      chkDamagedStock, chkrefresh, optItemCode, optItemName, optPainPaper, optExcel, cmdShow, cmdClose});
     watchCombo(cboVchType, QStringLiteral("Select from the list"));
     watchCombo(cboSelect, QStringLiteral("Select an Item from the list"));
