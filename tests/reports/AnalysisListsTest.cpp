@@ -23,6 +23,8 @@ namespace gb = sdtest::golden;
 
 namespace {
 
+using reportstest::rowOf;
+
 class AnalysisListsTest : public sdtest::DbTest {
 protected:
     void SetUp() override
@@ -68,13 +70,6 @@ protected:
         for (int r = first; r < t.rowCount() && !t.text(r, c).startsWith(u'_') && !t.text(r, 1).startsWith(u'_'); ++r)
             out << t.text(r, c);
         return out;
-    }
-    static int rowOf(const reports::ReportTable& t, int c, const QString& text)
-    {
-        for (int r = 1; r < t.rowCount(); ++r)
-            if (t.text(r, c) == text)
-                return r;
-        return -1;
     }
     qint64 agentId(const char* code)
     {

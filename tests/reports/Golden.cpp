@@ -33,4 +33,12 @@ QString GoldenPath(const QString& name) { return QStringLiteral(SD_GOLDEN_DIR "/
                                          << text.toStdString();
 }
 
+int rowOf(const reports::ReportTable& t, int c, const QString& text)
+{
+    for (int r = 1; r < t.rowCount(); ++r)
+        if (t.text(r, c) == text)
+            return r;
+    return -1;
+}
+
 }  // namespace reportstest

@@ -24,6 +24,8 @@ namespace golden = sdtest::golden;
 
 namespace {
 
+using reportstest::rowOf;
+
 class ProfitReportsTest : public sdtest::DbTest {
 protected:
     void SetUp() override
@@ -60,13 +62,6 @@ protected:
         return t;
     }
     // The row whose column holds the text (-1 when none).
-    static int rowOf(const reports::ReportTable& t, int c, const QString& text)
-    {
-        for (int r = 1; r < t.rowCount(); ++r)
-            if (t.text(r, c) == text)
-                return r;
-        return -1;
-    }
     static QStringList column(const reports::ReportTable& t, int c)
     {
         QStringList out;

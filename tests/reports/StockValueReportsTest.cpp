@@ -26,6 +26,8 @@ namespace gb = sdtest::golden;
 
 namespace {
 
+using reportstest::rowOf;
+
 class StockValueReportsTest : public sdtest::DbTest {
 protected:
     void SetUp() override
@@ -54,14 +56,6 @@ protected:
         return request(key, QDate(2026, 7, 1), QDate(2026, 7, 31), std::move(options));
     }
     reports::ReportTable run(const reports::ReportRequest& r) { return reports::ComputeReport(db(), r); }
-    // The row whose column c reads text (-1 when none).
-    static int rowOf(const reports::ReportTable& t, int c, const QString& text)
-    {
-        for (int r = 1; r < t.rowCount(); ++r)
-            if (t.text(r, c) == text)
-                return r;
-        return -1;
-    }
     // Column c's texts from row 1 down to the first rule or empty row.
     static QStringList column(const reports::ReportTable& t, int c)
     {

@@ -35,14 +35,7 @@ QStringList column(const reports::ReportTable& t, int c)
     return out;
 }
 
-// The row whose column c reads text; -1 when none does.
-int rowOf(const reports::ReportTable& t, int c, const QString& text)
-{
-    for (int r = 1; r < t.rowCount(); ++r)
-        if (t.text(r, c) == text)
-            return r;
-    return -1;
-}
+using reportstest::rowOf;
 
 class SupplierStockReportsTest : public sdtest::DbTest {
 protected:
