@@ -63,7 +63,7 @@ void run(sd::Engine engine)
         db->exec(QStringLiteral("DELETE FROM tblStock"));
         db->exec(QStringLiteral("DELETE FROM tblStockHistory"));
         db->exec(QStringLiteral("DELETE FROM tblVoucher"));
-        tx.rollback();
+        // Goes out of scope uncommitted: rolled back.
     });
     std::printf("%-44s %9.2f s\n", "raw: DELETE of the journal, movements, batches", rawMs / 1000);
 
