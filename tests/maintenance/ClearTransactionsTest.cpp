@@ -37,6 +37,7 @@ const std::vector<std::pair<const char*, const char*>> kFacts = {
     {"batches", "SELECT COUNT(*) FROM tblStock"},
     {"settlements", "SELECT COUNT(*) FROM tblAgeingSettlement"},
     {"settings of this computer", "SELECT COUNT(*) FROM tblSettings"},
+    {"order deliveries", "SELECT COUNT(*) FROM tblOrderDelivery"},
 };
 
 class ClearTransactionsTest : public sdtest::RepairTest {
@@ -49,6 +50,8 @@ protected:
         AppState.gblnAdminUser = true;
         golden::BuildStockDesk(db());
         mdlMain::SystemSetting(db(), QStringLiteral("GridWidths"), true, QStringLiteral("80,120"));
+        // A sale that delivered part of order 1.
+        db().exec("INSERT INTO tblOrderDelivery (OrderID, ItemID, VchType, VchID, Qty) VALUES (1, ?, 'Sales', 1, 2)", {golden::kSoap});
     }
     std::map<std::string, qint64> facts()
     {
@@ -109,7 +112,7 @@ TEST_P(ClearTransactionsTest, ClearTransactionsLeavesTheMastersAlone)
     expectCleared(ClearKind::All, {{"sales", 0}, {"sales lines", 0}, {"purchases", 0}, {"notes", 0}, {"stock vouchers", 0},
                                    {"opening vouchers", 0}, {"opening lines", 0}, {"movements", 0}, {"opening movements", 0},
                                    {"postings", 0}, {"opening postings", 0}, {"ledgers with an opening", 0}, {"batches", 0},
-                                   {"settlements", 0}, {"settings of this computer", 0}});
+                                   {"settlements", 0}, {"settings of this computer", 0}, {"order deliveries", 0}});
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblItemMaster WHERE Discount <> 0").toInt(), 0);
     const books::BooksCheck check = books::CheckBooks(db());
     EXPECT_TRUE(check.clean()) << check.report().toStdString();
@@ -124,7 +127,7 @@ TEST_P(ClearTransactionsTest, WithoutBatchKeepsTheBatchesWithTheirLastQuantities
                   {{"sales", 0}, {"sales lines", 0}, {"purchases", 0}, {"notes", 0}, {"stock vouchers", 0},
                    {"opening vouchers", 0}, {"opening lines", 0}, {"movements", 0}, {"opening movements", 0},
                    {"postings", 0}, {"opening postings", 0}, {"ledgers with an opening", 0}, {"settlements", 0},
-                   {"settings of this computer", 0}});
+                   {"settings of this computer", 0}, {"order deliveries", 0}});
     EXPECT_EQ(quantities(), held);
 }
 
@@ -133,7 +136,7 @@ TEST_P(ClearTransactionsTest, ExceptOpeningKeepsTheOpeningStockAndTheOpeningBala
     remember();
     expectCleared(ClearKind::ExceptOpening, {{"sales", 0}, {"sales lines", 0}, {"purchases", 0}, {"notes", 0},
                                              {"stock vouchers", 0}, {"movements", 0}, {"postings", 0},
-                                             {"settings of this computer", 0}});
+                                             {"settings of this computer", 0}, {"order deliveries", 0}});
     // The batches hold what the opening movements hold, and the books agree with themselves.
     EXPECT_EQ(db().scalar("SELECT COALESCE(SUM(QtyIN - QtyOut), 0) FROM tblStockHistory").toDouble(),
               db().scalar("SELECT COALESCE(SUM(Qty), 0) FROM tblStock").toDouble());

@@ -12,8 +12,10 @@ ClearStep emptied(const char* table) { return {QString::fromLatin1(table), QStri
 // The tables every variant empties after its own, in the order the console has always run them.
 QVector<ClearStep> commonTail(bool keepBatches)
 {
+    // What sales and purchases delivered of the orders goes with both: kept, it would count against
+    // the new orders that take the emptied orders' ids.
     QVector<ClearStep> s = {emptied("tblCCardLedger"), emptied("tblSales"), emptied("tblSalesItem"), emptied("tblOrder"),
-                            emptied("tblOrderItem")};
+                            emptied("tblOrderItem"), emptied("tblOrderDelivery")};
     if (!keepBatches)
         s << emptied("tblStock");
     return s;
