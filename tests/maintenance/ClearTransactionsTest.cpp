@@ -1,6 +1,7 @@
 // Clearing a company's transactions: the golden books (openings, purchases, sales, notes,
 // postings, an opening stock) entered through the saves, then each variant, and what a technician
 // sees of every table afterwards; one unit that a refusal or a failing statement leaves untouched.
+#include "books/engine/AccountsVoucher.h"
 #include "books/engine/BooksCheck.h"
 #include "core/AppState.h"
 #include "core/Settings.h"
@@ -114,6 +115,9 @@ TEST_P(ClearTransactionsTest, ClearTransactionsLeavesTheMastersAlone)
                                    {"postings", 0}, {"opening postings", 0}, {"ledgers with an opening", 0}, {"batches", 0},
                                    {"settlements", 0}, {"settings of this computer", 0}, {"order deliveries", 0}});
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblItemMaster WHERE Discount <> 0").toInt(), 0);
+    // The company starts afresh: a payment saved after the clear is in the ledgers' totals.
+    golden::SaveAccountsVoucher(db(), "Payment", QDate(2026, 5, 4), 3, books::kCr, {{golden::kRent, "75"}});
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblLedgerDayTotal WHERE Balance <> 0").toInt(), 2);
     const books::BooksCheck check = books::CheckBooks(db());
     EXPECT_TRUE(check.clean()) << check.report().toStdString();
 }

@@ -18,4 +18,21 @@ qint64 emptyTable(Db& db, const QString& table)
     return db.exec(emptyTableStatement(db, table));
 }
 
+qint64 emptyTableWithoutRowTriggers(Db& db, const QString& table)
+{
+    if (!db.inTransaction())
+        throw DbError(DbError::Kind::Other, QStringLiteral("A table is emptied inside a unit of work."));
+    if (db.isPostgres())
+        return emptyTable(db, table);
+    const QVector<Row> triggers = db.rows(
+        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE ORDER BY name"),
+        {table});
+    for (const Row& t : triggers)
+        db.exec(QStringLiteral("DROP TRIGGER \"%1\"").arg(t.text(0)));
+    const qint64 n = db.exec(emptyTableStatement(db, table));
+    for (const Row& t : triggers)
+        db.exec(t.text(1));
+    return n;
+}
+
 }  // namespace sd

@@ -11,5 +11,9 @@ namespace sd {
 QString emptyTableStatement(const Db& db, const QString& table);
 // Empties the table; returns the rows it held. Throws DbError.
 qint64 emptyTable(Db& db, const QString& table);
+// The same without the table's row triggers on either engine: on SQLite they are set aside for the
+// DELETE and made again from their own text, in the caller's unit. What they keep elsewhere is the
+// caller's to empty. Inside a unit of work only.
+qint64 emptyTableWithoutRowTriggers(Db& db, const QString& table);
 
 }  // namespace sd

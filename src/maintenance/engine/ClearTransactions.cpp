@@ -53,7 +53,17 @@ qint64 runStep(sd::Db& db, RepairResult& r, const ClearStep& step)
     const QString sql = step.sql.isEmpty() ? sd::emptyTableStatement(db, step.table) : step.sql;
     qint64 n = 0;
     try {
-        n = step.sql.isEmpty() ? sd::emptyTable(db, step.table) : db.exec(step.sql);
+        if (!step.sql.isEmpty()) {
+            n = db.exec(step.sql);
+        } else if (step.table == QLatin1String("tblVoucher")) {
+            // The ledgers' day totals of an empty journal are none: emptied with it rather than
+            // taken down posting by posting.
+            n = sd::emptyTableWithoutRowTriggers(db, step.table);
+            if (db.tableExists(QStringLiteral("tblLedgerDayTotal")))
+                sd::emptyTable(db, QStringLiteral("tblLedgerDayTotal"));
+        } else {
+            n = sd::emptyTable(db, step.table);
+        }
     } catch (const sd::DbError& e) {
         throw sd::DbError(e.kind(), QStringLiteral("The statement \"%1\" failed: %2").arg(sql, e.message()));
     }
