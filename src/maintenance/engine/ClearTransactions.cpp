@@ -7,6 +7,12 @@ namespace maintenance {
 
 namespace {
 
+// One statement of a variant: the table it works on, and its statement (empty: the table emptied).
+struct ClearStep {
+    QString table;
+    QString sql;
+};
+
 ClearStep emptied(const char* table) { return {QString::fromLatin1(table), QString()}; }
 
 // The tables every variant empties after its own, in the order the console has always run them.
@@ -72,6 +78,34 @@ qint64 runStep(sd::Db& db, RepairResult& r, const ClearStep& step)
     return n;
 }
 
+QVector<ClearStep> ClearSteps(ClearKind kind)
+{
+    QVector<ClearStep> s;
+    if (kind == ClearKind::ExceptOpening) {
+        // The opening stock vouchers with their lines and movements, and the 'Opening' postings, stay.
+        s << ClearStep{QStringLiteral("tblStockHistory"),
+                       QStringLiteral("DELETE FROM tblStockHistory WHERE VchType <> 'OpeningStock'")}
+          << ClearStep{QStringLiteral("tblStockJournal"),
+                       QStringLiteral("DELETE FROM tblStockJournal WHERE VchType <> 'OpeningStock'")}
+          << ClearStep{QStringLiteral("tblStockJournalDetail"),
+                       QStringLiteral("DELETE FROM tblStockJournalDetail WHERE VchID NOT IN (SELECT VchID FROM tblStockJournal "
+                                      "WHERE VchType = 'OpeningStock')")}
+          << ClearStep{QStringLiteral("tblStockHistorySerialNo"),
+                       QStringLiteral("DELETE FROM tblStockHistorySerialNo WHERE VchType <> 'OpeningStock'")}
+          << ClearStep{QStringLiteral("tblVoucher"), QStringLiteral("DELETE FROM tblVoucher WHERE TrType <> 'Opening'")}
+          << emptied("tblPurchase") << emptied("tblPurchaseItem") << commonTail(true);
+        for (const ClearStep& step : restAfterMovements())
+            if (step.table != QLatin1String("tblVoucher"))
+                s << step;
+        return s;
+    }
+    s << emptied("tblPurchase") << emptied("tblPurchaseItem") << emptied("tblAgeingSettlement")
+      << ClearStep{QStringLiteral("tblLedger"), QStringLiteral("UPDATE tblLedger SET Opbalance = 0")}
+      << emptied("tblStockJournal") << emptied("tblStockJournalDetail") << commonTail(kind == ClearKind::WithoutBatch)
+      << emptied("tblStockHistorySerialNo") << emptied("tblStockHistory") << restAfterMovements();
+    return s;
+}
+
 }  // namespace
 
 QString ClearCaption(ClearKind kind)
@@ -100,34 +134,6 @@ QString ClearQuestion()
 QString ClearDoneWord() { return QStringLiteral("All transaction are deleted successfully"); }
 
 bool ClearChecksDatabase(ClearKind kind) { return kind != ClearKind::ExceptOpening; }
-
-QVector<ClearStep> ClearSteps(ClearKind kind)
-{
-    QVector<ClearStep> s;
-    if (kind == ClearKind::ExceptOpening) {
-        // The opening stock vouchers with their lines and movements, and the 'Opening' postings, stay.
-        s << ClearStep{QStringLiteral("tblStockHistory"),
-                       QStringLiteral("DELETE FROM tblStockHistory WHERE VchType <> 'OpeningStock'")}
-          << ClearStep{QStringLiteral("tblStockJournal"),
-                       QStringLiteral("DELETE FROM tblStockJournal WHERE VchType <> 'OpeningStock'")}
-          << ClearStep{QStringLiteral("tblStockJournalDetail"),
-                       QStringLiteral("DELETE FROM tblStockJournalDetail WHERE VchID NOT IN (SELECT VchID FROM tblStockJournal "
-                                      "WHERE VchType = 'OpeningStock')")}
-          << ClearStep{QStringLiteral("tblStockHistorySerialNo"),
-                       QStringLiteral("DELETE FROM tblStockHistorySerialNo WHERE VchType <> 'OpeningStock'")}
-          << ClearStep{QStringLiteral("tblVoucher"), QStringLiteral("DELETE FROM tblVoucher WHERE TrType <> 'Opening'")}
-          << emptied("tblPurchase") << emptied("tblPurchaseItem") << commonTail(true);
-        for (const ClearStep& step : restAfterMovements())
-            if (step.table != QLatin1String("tblVoucher"))
-                s << step;
-        return s;
-    }
-    s << emptied("tblPurchase") << emptied("tblPurchaseItem") << emptied("tblAgeingSettlement")
-      << ClearStep{QStringLiteral("tblLedger"), QStringLiteral("UPDATE tblLedger SET Opbalance = 0")}
-      << emptied("tblStockJournal") << emptied("tblStockJournalDetail") << commonTail(kind == ClearKind::WithoutBatch)
-      << emptied("tblStockHistorySerialNo") << emptied("tblStockHistory") << restAfterMovements();
-    return s;
-}
 
 RepairResult ClearTransactions(sd::Db& db, ClearKind kind, const RepostProgress& progress)
 {

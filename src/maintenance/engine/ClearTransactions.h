@@ -24,13 +24,6 @@ QString ClearDoneWord();
 // Whether the console checks the database ("DB Check") after the variant.
 bool ClearChecksDatabase(ClearKind kind);
 
-// One statement of a variant: the table it works on, and its statement (empty: the table emptied).
-struct ClearStep {
-    QString table;
-    QString sql;
-};
-QVector<ClearStep> ClearSteps(ClearKind kind);
-
 // Runs the variant. progress (statements done of all) may cancel between statements, which leaves
 // the company as it was. Refused (nothing done) unless the user is an administrator.
 RepairResult ClearTransactions(sd::Db& db, ClearKind kind, const RepostProgress& progress = nullptr);
