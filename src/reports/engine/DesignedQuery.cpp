@@ -138,14 +138,15 @@ struct Line {
 // first row only. A row, once passed on, never changes, so the display can show it at once.
 class Level {
 public:
-    Level(const ReportTable& t, const SubTotalLevel& level) : groupCols_(columnsNamed(t, level.groupBy))
+    Level(const ReportTable& t, const SubTotalLevel& level)
+        : groupCols_(columnsNamed(t, level.groupBy)), marks_(static_cast<size_t>(t.columnCount()), 0)
     {
         for (const int c : columnsNamed(t, level.sum))
             acc_.push_back({c, 0});
     }
 
     template <class Emit>
-    void take(Line& line, ReportTable& t, Emit&& pass)
+    void take(Line& line, Emit&& pass)
     {
         if (first_) {
             first_ = false;
@@ -168,19 +169,28 @@ public:
                     a.sum = 0;
                 }
                 pass(total);
-                add(line, t);
+                add(line);
                 pass(line);
                 return;
             }
         }
         for (const int c : groupCols_) {
             line.cells[c].clear();
-            t.column(c).colData = kGroupColumn;
+            marks_[static_cast<size_t>(c)] = kGroupColumn;
         }
         line.cells[0].clear();
         if (!line.subTotal)
-            add(line, t);
+            add(line);
         pass(line);
+    }
+
+    // The columns' marks as this level left them. The levels mark in their order, each over
+    // all the rows, so a later level's mark stands over an earlier one's.
+    void markColumns(ReportTable& t) const
+    {
+        for (size_t c = 0; c < marks_.size(); ++c)
+            if (marks_[c] != 0)
+                t.column(static_cast<int>(c)).colData = marks_[c];
     }
 
 private:
@@ -195,15 +205,16 @@ private:
             k += line.cells[c].toUpper() + QChar(0x1f);
         return k;
     }
-    void add(const Line& line, ReportTable& t)
+    void add(const Line& line)
     {
         for (Accumulator& a : acc_) {
             a.sum += LeadingNumber(line.cells[a.col]);
-            t.column(a.col).colData = kSummedColumn;
+            marks_[static_cast<size_t>(a.col)] = kSummedColumn;
         }
     }
     QVector<int> groupCols_;
     std::vector<Accumulator> acc_;
+    std::vector<int> marks_;  // 0: not marked by this level
     QString current_;
     bool first_ = true;
 };
@@ -256,6 +267,8 @@ public:
 
     void finish(Progress& progress)
     {
+        for (const Level& l : levels_)
+            l.markColumns(t_);
         t_.column(0).width = 0;
         if (t_.rowCount() > 2)
             t_.removeRow(t_.rowCount() - 1);
@@ -297,7 +310,7 @@ private:
     void push(size_t level, Line& line)
     {
         if (level < levels_.size())
-            levels_[level].take(line, t_, [this, level](Line& l) { push(level + 1, l); });
+            levels_[level].take(line, [this, level](Line& l) { push(level + 1, l); });
         else if (!closing_ || line.subTotal)
             place(line);
     }
