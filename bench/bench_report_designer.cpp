@@ -49,13 +49,27 @@ reports::DesignedQuery shown(const Definition& d, const std::vector<FilterRow>& 
     return q;
 }
 
+// The query with its values written in, for EXPLAIN (which the server does not prepare); the
+// benchmark's own filters hold no "?" and no quote.
+QString withValues(QString sql, const sd::Params& params)
+{
+    for (const QVariant& v : params) {
+        const qsizetype at = sql.indexOf(u'?');
+        if (at < 0)
+            break;
+        const QString text = v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString();
+        sql.replace(at, 1, v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QDate ? "'" + text + "'" : text);
+    }
+    return sql;
+}
+
 // The report beside the raw read of its SELECT: first page, whole, raw (medians of three).
 void timeReport(const char* name, const char* what, sd::Db& db, const reports::DesignedQuery& q)
 {
     if (setting("SD_BENCH_DESIGNER_EXPLAIN", 0)) {
         std::printf("%s: %s: %s\n", name, what, qPrintable(q.sql));
         if (db.isPostgres())
-            for (const sd::Row& r : db.rows("EXPLAIN (ANALYZE, BUFFERS) " + q.sql, q.params))
+            for (const sd::Row& r : db.rows("EXPLAIN (ANALYZE, BUFFERS) " + withValues(q.sql, q.params)))
                 std::printf("  %s\n", qPrintable(r.text(0)));
     }
     double first = -1;
