@@ -265,6 +265,23 @@ public:
         push(0, end);
     }
 
+    // The rows placed since the last call in their final form (dates, summed figures), before
+    // they are handed on: a page at a time, so the column lists are read once a page.
+    void settle()
+    {
+        const int end = t_.rowCount() - 1;  // the empty row kept under the data stays as it is
+        if (settled_ >= end)
+            return;
+        if (datesAsRead_ && hasDates_)
+            FormatDateinGrid(t_, settled_, q_.dateCols);
+        if (totalsAsRead_)
+            for (int r = settled_; r < end; ++r)
+                if (!isSubTotal(t_.row(r)))
+                    for (Accumulator& a : sums_)
+                        a.sum += amount(r, a.col);
+        settled_ = end;
+    }
+
     void finish(Progress& progress)
     {
         for (const Level& l : levels_)
@@ -330,11 +347,6 @@ private:
                 t_.style(r, c).underline = true;
             }
         }
-        if (datesAsRead_ && hasDates_)
-            FormatDateinGrid(t_, r, q_.dateCols);
-        if (totalsAsRead_ && !line.subTotal)
-            for (Accumulator& a : sums_)
-                a.sum += amount(r, a.col);
     }
 
     // A summed figure in the amount format; 0 and empty cells stay as they are and add nothing.
@@ -358,6 +370,7 @@ private:
     std::vector<Level> levels_;
     std::vector<Accumulator> sums_;
     bool hasDates_ = false, datesAsRead_ = true, totals_ = false, totalsAsRead_ = false, closing_ = false;
+    int settled_ = 1;
 };
 
 void fill(sd::Db& db, const DesignedQuery& q, ReportTable& t, Progress& progress, const RowsArrived& onRows, int pageRows)
@@ -409,6 +422,7 @@ void fill(sd::Db& db, const DesignedQuery& q, ReportTable& t, Progress& progress
         }
         // A reader that wants no more rows (the display abandoned the report) ends it as Skip does.
         if (onRows && t.rowCount() - 1 - pageStart >= pageRows) {
+            layout->settle();
             if (!onRows(t, pageStart))
                 throw Skipped();
             pageStart = t.rowCount() - 1;
@@ -418,6 +432,7 @@ void fill(sd::Db& db, const DesignedQuery& q, ReportTable& t, Progress& progress
     if (types.isEmpty())
         return;  // no record: no heading, no totals, nothing said
     layout->close(t.columnCount());
+    layout->settle();
     if (onRows && t.rowCount() - 1 > pageStart && !onRows(t, pageStart))
         throw Skipped();
 
