@@ -229,7 +229,6 @@ void ledgerToolCheck(const char* name, sd::Db& db, const QDate& fyStart, const Q
                 name, oracle, compared, differ, peakMb());
 }
 
-
 // The final accounts on the whole journal: each statement's median and worst of five warm runs and
 // its ratio to the yardstick (every ledger's balance from the journal rows), a trial balance first
 // thing on a new connection (as after a login), then the `ledger` tool's balance of every ledger
