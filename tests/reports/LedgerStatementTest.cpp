@@ -3,9 +3,7 @@
 #include "Golden.h"
 #include "LedgerStatementFixture.h"
 
-#include "reports/accounts/LedgerLines.h"
 #include "shell/pickers/CustomerCard.h"
-#include "support/BenchJournal.h"
 
 #include <QRegularExpression>
 
@@ -175,45 +173,6 @@ TEST_P(LedgerStatementLinesTest, TheCustomerCardShowsTheStatementsLines)
     EXPECT_EQ(theirs.join("\n").toStdString(), ours.join("\n").toStdString());
     EXPECT_EQ(card.lines[card.lines.size() - 2].cells[3], t.text(RowWith(t, 7, "Balance") - 2, 6));
     EXPECT_EQ(card.lines.last().cells[4], "1810.00Dr");
-}
-
-// However many days one read of the journal spans (a month, a few days, one), the statement's
-// lines and totals are the same: no date lost or read twice where one read ends and the next
-// starts, month ends among them.
-TEST_P(LedgerStatementLinesTest, TheLinesAreTheSameWhateverTheDaysOneReadSpans)
-{
-    sdtest::AddBenchLedgers(db());
-    sdtest::FillJournal(db(), sdtest::BenchJournal(AppState.gdtFYStart, 3000), [this] { return scratch().openAnother(); });
-    const la::LedgerRange range{sdtest::kBenchBusiest, QDate(2026, 4, 20), QDate(2026, 7, 10), {}};
-    const auto read = [&](qint64 sliceLines, int& reads) {
-        QStringList lines;
-        const la::LedgerSums sums = la::ReadLedgerLines(
-            db(), range,
-            [&](const la::LedgerLine& l) {
-                lines << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                             .arg(l.date.toString(Qt::ISODate), l.particulars, l.vchNo, l.narration)
-                             .arg(l.debit)
-                             .arg(l.credit)
-                             .arg(l.balance);
-            },
-            [&] {
-                ++reads;
-                return true;
-            },
-            sliceLines);
-        lines << QStringLiteral("totals %1 %2").arg(sums.debit).arg(sums.credit);
-        return lines;
-    };
-    int byMonth = 0, byDay = 0, byFew = 0;
-    const QStringList monthly = read(1000000, byMonth);
-    ASSERT_GT(monthly.size(), 200);
-    EXPECT_EQ(read(1, byDay), monthly);
-    EXPECT_EQ(read(25, byFew), monthly);
-    // The smaller reads did span fewer days: a read a day over the 82 days.
-    EXPECT_LE(byMonth, 5);
-    EXPECT_GE(byDay, 80);
-    EXPECT_GT(byFew, byMonth);
-    EXPECT_LT(byFew, byDay);
 }
 
 SD_DB_TEST_SUITE(LedgerStatementLinesTest);

@@ -2,7 +2,6 @@
 
 #include "companydb/steps/Steps.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace reports::accounts {
@@ -26,15 +25,6 @@ QString combinationCondition(const LedgerRange& range, sd::Params& p)
         p << id;
     }
     return QStringLiteral(" AND v.DrLID IN (%1)").arg(marks.join(QStringLiteral(", ")));
-}
-
-// The days the next read spans so that it brings about want lines, at the rate of the last read
-// (read lines over days); a read that found none spans twice its days. At most a month.
-qint64 nextSliceDays(qint64 days, qint64 read, qint64 want)
-{
-    if (read <= 0)
-        return std::min<qint64>(days * 2, 31);
-    return std::clamp<qint64>(want * days / read, 1, 31);
 }
 
 }  // namespace
@@ -94,7 +84,7 @@ qint64 LedgerOpening(sd::Db& db, const LedgerRange& range)
 }
 
 LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::function<void(const LedgerLine&)>& onLine,
-                           const std::function<bool()>& sliceDone, qint64 sliceLines)
+                           const std::function<bool()>& sliceDone)
 {
     LedgerSums sums;
     const qint64 opening = LedgerOpening(db, range);
@@ -182,12 +172,10 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
     const QString grouping = QStringLiteral(" GROUP BY v.TrDate, %1, v.SortOrder, l.LID, %2, %3, v.TrID, %4 "
                                             "ORDER BY v.TrDate ASC, %1 DESC, v.SortOrder, MIN(v.MainID)")
                                  .arg(blind("v.TrType"), blind("v.Particulars"), blind("v.UserNarration"), blind("v.Narration"));
-    qint64 lines = 0;
     const auto read = [&](const QString& dates, sd::Params p) {
         const QString only = combinationCondition(range, p);
         db.eachAsSent(columns + dates + only + grouping, p, [&](const sd::Row& r) {
             take(r);
-            ++lines;
             return true;
         });
     };
@@ -201,17 +189,14 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
                                                   "WHERE LedgerID = ? AND TrDate BETWEEN ? AND ?"),
                                    {range.ledgerId, range.from, range.to});
         const QDate first = held ? held->date(0) : QDate(), last = held ? held->date(1) : QDate();
-        // The first posting date on its own: a busy ledger's first page need not wait for its
-        // first week or month.
-        qint64 days = 1;
         for (QDate start = first; start.isValid() && start <= last;) {
             const QDate monthEnd(start.year(), start.month(), start.daysInMonth());
-            const QDate end = std::min({monthEnd, last, start.addDays(days - 1)});
-            const qint64 before = lines;
+            // The first posting date on its own: a busy ledger's first page need not wait for its
+            // first week or month.
+            const QDate end = std::min({monthEnd, last, start == first ? start : monthEnd});
             read(QStringLiteral(" AND v.TrDate BETWEEN ? AND ? AND v.TrType <> 'Opening'"), {range.ledgerId, start, end});
             if (sliceDone && !sliceDone())
                 return sums;
-            days = nextSliceDays(start.daysTo(end) + 1, lines - before, sliceLines);
             start = end.addDays(1);
         }
     }

@@ -5,9 +5,8 @@
 // and the customer card both draw these lines, each in its own grid.
 //
 // The opening comes from the ledgers' day totals (the credit-side totals the balance routines
-// read) with the "Opening" rows dated inside the period; the period's rows are read a few days or
-// a month at a time, in order, so that a busy ledger's first lines are there before its later
-// months are read.
+// read) with the "Opening" rows dated inside the period; the period's rows are read a month at a
+// time, in order, so that a busy ledger's first lines are there before its later months are read.
 
 #include "core/db/Db.h"
 
@@ -51,15 +50,9 @@ struct LedgerSums {
 qint64 LedgerOpening(sd::Db& db, const LedgerRange& range);
 
 // Reads the statement's lines: onLine for each finished line in order (the opening first when it
-// is not zero), sliceDone after each read of the period's rows (false stops the reading). Returns
-// the totals.
-//
-// A read spans the days that hold about sliceLines lines at the rate of the read before it, never
-// more than a month: a busy ledger's month in one statement is sorted on the server's disk and
-// compiled by it before it runs, each costing more than reading the rows.
-inline constexpr qint64 kLedgerSliceLines = 8000;
+// is not zero), sliceDone after each month read (false stops the reading). Returns the totals.
 LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::function<void(const LedgerLine&)>& onLine,
-                           const std::function<bool()>& sliceDone = {}, qint64 sliceLines = kLedgerSliceLines);
+                           const std::function<bool()>& sliceDone = {});
 
 // Debits less credits of the ledger's uncleared postings of every date; nothing when it has none.
 std::optional<qint64> UnclearedBalance(sd::Db& db, qint64 ledgerId);
