@@ -179,6 +179,56 @@ void showInWindow(const char* name, const reports::ReportQuery& q)
     reports::UnregisterReport(QStringLiteral("BenchLedger"));
 }
 
+// The `ledger` tool's balance of every ledger of the journal on yearEnd against the trial
+// balance's ledger rows; with busiest, also against the closing of that ledger's statement.
+void ledgerToolCheck(const char* name, sd::Db& db, const QDate& fyStart, const QDate& yearEnd, qint64 busiest = 0)
+{
+    namespace fa = reports::accounts;
+    if (!sdtest::LedgerToolInstalled()) {
+        std::printf("%s: %s\n", name, sdtest::kLedgerMissing);
+        return;
+    }
+    QTemporaryDir dir;
+    const QString journal = dir.filePath(QStringLiteral("bench.ledger"));
+    QString error;
+    std::optional<QHash<qint64, double>> tool;
+    const double oracle = ms([&] {
+        sdtest::WriteLedgerJournal(db, journal);
+        tool = sdtest::LedgerToolBalances(journal, yearEnd, &error);
+    });
+    if (!tool) {
+        std::printf("%s: the ledger tool failed: %s\n", name, qPrintable(error));
+        return;
+    }
+    const reports::ReportTable t = fa::TrialBalance(db, fyStart, yearEnd, true).table;
+    int compared = 0, differ = 0;
+    for (int r = 1; r < t.rowCount(); ++r) {
+        if (t.text(r, 4) != QLatin1String("LEDGER"))
+            continue;
+        ++compared;
+        const double ours = reports::LeadingNumber(t.text(r, 1).trimmed()) - reports::LeadingNumber(t.text(r, 2).trimmed());
+        if (std::fabs(ours - tool->value(t.text(r, 3).toLongLong())) > 0.005)
+            ++differ;
+    }
+    if (busiest > 0) {
+        reports::ReportTable statement;
+        fa::FillLedger(db, statement, busiest, fyStart, yearEnd, false);
+        for (int r = statement.rowCount() - 1; r > 0; --r) {
+            if (statement.text(r, 7) != QLatin1String("Balance"))
+                continue;
+            const QString closing = statement.text(r, 8);
+            const double ours = reports::LeadingNumber(closing) * (closing.endsWith(QLatin1String("Dr")) ? 1 : -1);
+            std::printf("%s: the statement of ledger %lld closes at %s, the ledger tool says %.2f (%s)\n", name, busiest,
+                        qPrintable(closing), tool->value(busiest),
+                        std::fabs(ours - tool->value(busiest)) > 0.005 ? "DIFFER" : "agree");
+            break;
+        }
+    }
+    std::printf("%s: the ledger tool on the whole journal: %.0f ms; %d trial balance ledger rows compared, %d differ; "
+                "peak resident memory so far %.0f MB (the tool's own not counted)\n",
+                name, oracle, compared, differ, peakMb());
+}
+
 // The final accounts on the whole journal: each statement's median and worst of five warm runs and
 // its ratio to the yardstick (every ledger's balance from the journal rows), a trial balance first
 // thing on a new connection (as after a login), then the `ledger` tool's balance of every ledger
@@ -216,35 +266,7 @@ void finalAccounts(const char* name, sdtest::ScratchDb& scratch, double yardstic
                 name, qPrintable(figures.join(QStringLiteral("; "))), cold, peakMb());
     std::fflush(stdout);
 
-    if (!sdtest::LedgerToolInstalled()) {
-        std::printf("%s: %s\n", name, sdtest::kLedgerMissing);
-        return;
-    }
-    QTemporaryDir dir;
-    const QString journal = dir.filePath(QStringLiteral("bench.ledger"));
-    QString error;
-    std::optional<QHash<qint64, double>> tool;
-    const double oracle = ms([&] {
-        sdtest::WriteLedgerJournal(db, journal);
-        tool = sdtest::LedgerToolBalances(journal, yearEnd, &error);
-    });
-    if (!tool) {
-        std::printf("%s: the ledger tool failed: %s\n", name, qPrintable(error));
-        return;
-    }
-    const reports::ReportTable t = fa::TrialBalance(db, fyStart, yearEnd, true).table;
-    int compared = 0, differ = 0;
-    for (int r = 1; r < t.rowCount(); ++r) {
-        if (t.text(r, 4) != QLatin1String("LEDGER"))
-            continue;
-        ++compared;
-        const double ours = reports::LeadingNumber(t.text(r, 1).trimmed()) - reports::LeadingNumber(t.text(r, 2).trimmed());
-        if (std::fabs(ours - tool->value(t.text(r, 3).toLongLong())) > 0.005)
-            ++differ;
-    }
-    std::printf("%s: the ledger tool on the whole journal: %.0f ms; %d trial balance ledger rows compared, %d differ; "
-                "peak resident memory so far %.0f MB (the tool's own not counted)\n",
-                name, oracle, compared, differ, peakMb());
+    ledgerToolCheck(name, db, fyStart, yearEnd);
 }
 
 // A statement's first page (from the stream) and whole table, median and worst of three runs.
@@ -986,6 +1008,10 @@ void scale(sd::Engine engine)
                                {fyStart, yearEnd}, ageing));
         }
 
+        // SD_BENCH_ORACLE=1: the `ledger` tool's balances against the trial balance and the busiest
+        // ledger's statement.
+        if (qEnvironmentVariableIsSet("SD_BENCH_ORACLE"))
+            ledgerToolCheck(name, db, fyStart, yearEnd, sdtest::kBenchBusiest);
         if (!only.isEmpty())
             return;
         // The final accounts read the ledgers' day totals; their yardstick is the journal's GROUP BY.

@@ -322,7 +322,22 @@ void dayTotalSlotPerSession(sd::Db& db)
     ledgerChangeFunction(db, slot);
 }
 
+// A busy date holds tens of thousands of journal rows; the day book's first page wants the first
+// hundred of them in its order. Without an index in that order the server reads and sorts the
+// whole date first (seconds when its pages are not cached).
+void journalDayOrderIndex(sd::Db& db)
+{
+    db.execDdl(QStringLiteral("CREATE INDEX IX_tblVoucher_DayOrder ON tblVoucher (TrDate, (%1), %2, SortOrder, MainID)")
+                   .arg(dayBookKindRank(QStringLiteral("TrType")), db.sortKey(QStringLiteral("TrType"))));
+}
+
 }  // namespace
+
+QString dayBookKindRank(const QString& column)
+{
+    return QStringLiteral("CASE WHEN %1 = 'Receipt' OR %1 = 'Sales' OR %1 = 'Opening' OR %1 = 'Purchase Return' THEN 0 ELSE 1 END")
+        .arg(column);
+}
 
 void triggerFunction(sd::Db& db, const QString& name, const QString& body)
 {
@@ -520,6 +535,7 @@ SchemaSteps books()
         // BlnErrors at each movement's change, so no change counts all movements again.
         {"maintenance.001 integrity counts kept by the movements and vouchers",
          {"ALTER TABLE tblDataIntegrity ADD COLUMN Orphans {INT} DEFAULT 0"}},
+        {"books.020 journal indexed in the day book's order", {}, journalDayOrderIndex},
     };
 }
 

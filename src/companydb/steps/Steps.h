@@ -98,4 +98,10 @@ QString stockChangedSince(const sd::Db& db, qint64 at, const QString& running, s
 QString itemChangeMark(const sd::Db& db);
 QString itemChangesRunning(const sd::Db& db);
 
+// The day book's order of voucher kinds within a date: receipts, sales, openings and purchase
+// returns first (0), every other kind after them (1); column names the kind's column. The day
+// book sorts by it and the journal's day-order index keeps it, in the same words, so the server
+// can hand a busy date's first rows from the index.
+QString dayBookKindRank(const QString& column);
+
 }  // namespace companydb::steps

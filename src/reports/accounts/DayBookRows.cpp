@@ -1,5 +1,6 @@
 #include "reports/accounts/DayBookRows.h"
 
+#include "companydb/steps/Steps.h"
 #include "reports/accounts/LedgerLines.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@ namespace {
 constexpr qint64 kCashLedger = 3;
 // The rows the day book lists: the cash ledger's own rows never.
 const QString kListed = QStringLiteral("v.Optional = 0 AND v.TrType <> 'Opening' AND v.DrLID <> 3 AND ");
-// Within a date receipts, sales, openings and purchase returns come before every other kind.
-const QString kFirstKinds = QStringLiteral("CASE WHEN %1 = 'Receipt' OR %1 = 'Sales' OR %1 = 'Opening' OR %1 = 'Purchase Return' "
-                                           "THEN 0 ELSE 1 END");
 
 bool before(const DayBookRow& a, const DayBookRow& b, bool nullsFirst)
 {
@@ -31,17 +29,25 @@ bool before(const DayBookRow& a, const DayBookRow& b, bool nullsFirst)
 DayBookRows::DayBookRows(sd::Db& db, bool detail, const VoucherTypeFilter& types) : db_(db), detail_(detail)
 {
     vchCondition_ = types.condition(QStringLiteral("v.TrType"), typeParams_);
-    const QString from = QStringLiteral(" FROM tblVoucher v%1 JOIN tblLedger lD ON v.DrLID = lD.LID JOIN tblLedger lC ON "
-                                        "v.CrLID = lC.LID WHERE ")
-                             .arg(db.indexedBy(QStringLiteral("IX_tblVoucher_Date"))) +
-                         kListed + vchCondition_ + QStringLiteral("v.TrDate = ?");
+    const auto from = [&](const char* index) {
+        return QStringLiteral(" FROM tblVoucher v%1 JOIN tblLedger lD ON v.DrLID = lD.LID JOIN tblLedger lC ON v.CrLID = lC.LID WHERE ")
+                   .arg(db.indexedBy(QLatin1String(index))) +
+               kListed + vchCondition_ + QStringLiteral("v.TrDate = ?");
+    };
     if (detail) {
-        sql_ = QStringLiteral("SELECT v.TrDate AS TrDate, v.TrType AS TrType, %1 AS AmountD, %2 AS AmountC, v.DrLID AS DrLID, "
-                              "v.CrLID AS CrLID, v.Narration AS Narration, v.Particulars AS Particulars, "
-                              "lC.LAliasName AS CAliasName, lD.LAliasName AS DAliasName, v.UserNarration AS UserNarration, "
-                              "v.SortOrder AS SortOrder, v.MainID AS MainID")
-                   .arg(AmountUnits(QStringLiteral("v.AmountD")), AmountUnits(QStringLiteral("v.AmountC"))) +
-               from;
+        const QString select =
+            QStringLiteral("SELECT v.TrDate AS TrDate, v.TrType AS TrType, %1 AS AmountD, %2 AS AmountC, v.DrLID AS DrLID, "
+                           "v.CrLID AS CrLID, v.Narration AS Narration, v.Particulars AS Particulars, "
+                           "lC.LAliasName AS CAliasName, lD.LAliasName AS DAliasName, v.UserNarration AS UserNarration, "
+                           "v.SortOrder AS SortOrder, v.MainID AS MainID")
+                .arg(AmountUnits(QStringLiteral("v.AmountD")), AmountUnits(QStringLiteral("v.AmountC")));
+        sql_ = select + from("IX_tblVoucher_Date");
+        // The head walks the day-order index, whose keys are these words: no read of the whole date.
+        // (NULL orders first on SQLite, last on PostgreSQL, as the rest is sorted below.)
+        headSql_ = select + from("IX_tblVoucher_DayOrder") +
+                   QStringLiteral(" ORDER BY %1, %2, v.SortOrder, v.MainID LIMIT %3")
+                       .arg(companydb::steps::dayBookKindRank(QStringLiteral("v.TrType")), db.sortKey(QStringLiteral("v.TrType")))
+                       .arg(kHeadRows);
         return;
     }
     sql_ = QStringLiteral("SELECT v.TrDate AS TrDate, '' AS TrType, CAST(SUM(%1) AS BIGINT) AS AmountD, "
@@ -49,7 +55,7 @@ DayBookRows::DayBookRows(sd::Db& db, bool detail, const VoucherTypeFilter& types
                           "'' AS Particulars, lC.LAliasName AS CAliasName, lD.LAliasName AS DAliasName, "
                           "v.UserNarration AS UserNarration")
                .arg(AmountUnits(QStringLiteral("v.AmountD")), AmountUnits(QStringLiteral("v.AmountC"))) +
-           from +
+           from("IX_tblVoucher_Date") +
            QStringLiteral(" GROUP BY v.DrLID, v.CrLID, lC.LAliasName, lD.LAliasName, v.UserNarration, v.TrDate "
                           "ORDER BY %1, %2, %3")
                .arg(db.sortKey(QStringLiteral("lD.LAliasName")), db.sortKey(QStringLiteral("lC.LAliasName")),
@@ -106,12 +112,7 @@ QDate DayBookRows::next(const QDate& from, const QDate& to, std::vector<DayBookR
     p << date;
     if (detail_ && !headRead_) {
         headRead_ = true;
-        // The server puts only the head in order (NULL orders first on SQLite, last on
-        // PostgreSQL, as the rest is sorted below).
-        const QString head = QStringLiteral(" ORDER BY %1, %2, v.SortOrder, v.MainID LIMIT %3")
-                                 .arg(kFirstKinds.arg(QStringLiteral("v.TrType")), db_.sortKey(QStringLiteral("v.TrType")))
-                                 .arg(kHeadRows);
-        db_.eachAsSent(sql_ + head, p, [&](const sd::Row& r) {
+        db_.eachAsSent(headSql_, p, [&](const sd::Row& r) {
             take(r, date, rows);
             handed_.insert(rows.back().mainId);
             return true;
@@ -164,7 +165,7 @@ void DayBookRows::rankTypes(std::vector<DayBookRow>& rows)
         const QString typed = db_.isPostgres() ? QStringLiteral("CAST(column1 AS CITEXT)") : QStringLiteral("CAST(column1 AS TEXT) COLLATE NOCASE");
         const QVector<sd::Row> ranked = db_.rows(
             QStringLiteral("SELECT t.Kind AS Kind, DENSE_RANK() OVER (ORDER BY %1, %2) AS Rnk FROM (SELECT %3 AS Kind FROM (VALUES %4) x) t")
-                .arg(kFirstKinds.arg(QStringLiteral("t.Kind")), db_.sortKey(QStringLiteral("t.Kind")), typed, marks.join(u',')),
+                .arg(companydb::steps::dayBookKindRank(QStringLiteral("t.Kind")), db_.sortKey(QStringLiteral("t.Kind")), typed, marks.join(u',')),
             p);
         ranks_.clear();
         for (const sd::Row& r : ranked)

@@ -44,7 +44,7 @@ private:
 
     sd::Db& db_;
     bool detail_;
-    QString sql_, vchCondition_;
+    QString sql_, headSql_, vchCondition_;
     sd::Params typeParams_;
     QHash<QString, int> ranks_;
     std::vector<DayBookRow> read_;
