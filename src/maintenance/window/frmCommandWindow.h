@@ -8,7 +8,9 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -17,6 +19,7 @@ class QTableWidget;
 namespace maintenance {
 struct RepairResult;
 enum class StockRepair;
+enum class NumberFix;
 }  // namespace maintenance
 
 class frmCommandWindow : public QWidget {
@@ -46,6 +49,17 @@ public:
     QPushButton* cmdActivateIntegrity;
     QPushButton* cmdCheckStockSalesPurchase;
     QPushButton* cmdPushWeighing;
+    // Tools: "Change Tax Percentages" (existing and new rates) and "Re Index Voucher Numbers"
+    QLineEdit* txtGst;
+    QLineEdit* txtVAT;
+    QLineEdit* txtCst;
+    QLineEdit* txtNewCST;
+    QLineEdit* txtPGST;
+    QLineEdit* txtNewPGST;
+    QComboBox* cboVoucherType;
+    QLineEdit* txtStartNo;
+    QLineEdit* txtPrefix;
+    QPushButton* cmdReindex;
     // Self Diagnostics
     QPlainTextEdit* txtDiagnostic;
     QPushButton* cmdStartChecking;
@@ -103,6 +117,12 @@ private:
     void pushWeighing();
     void startChecking();
     void openManagementTool();
+    // The number, tax, price-list and settings fixes (CommandWindowFixes.cpp).
+    void numberFix(maintenance::NumberFix which);
+    void changeTaxRates();
+    void reindexNumbers();
+    void taxRateFrame(QWidget* frame);
+    void reindexFrame(QWidget* frame);
     bool alarm_ = false;
 };
 
