@@ -464,8 +464,9 @@ RepairResult ReindexVoucherNumbers(sd::Db& db, const ReindexOptions& options, co
             return;
         }
         db.execDdl(QStringLiteral("DROP TABLE IF EXISTS tmpReindexNumbers"));
-        db.execDdl(QStringLiteral("CREATE TEMP TABLE tmpReindexNumbers (VchID {INT} NOT NULL PRIMARY KEY, Ref {TEXT} NOT NULL, "
-                                  "NewNo {TEXT} NOT NULL, NewAuto {INT} NOT NULL)"));
+        // Postings find their voucher by its id as text (Ref), through an index of its own.
+        db.execDdl(QStringLiteral("CREATE TEMP TABLE tmpReindexNumbers (VchID {INT} NOT NULL PRIMARY KEY, Ref {TEXT} NOT NULL "
+                                  "UNIQUE, NewNo {TEXT} NOT NULL, NewAuto {INT} NOT NULL)"));
         std::vector<const Renumbering*> moving;
         moving.reserve(vouchers.size());
         for (const Renumbering& v : vouchers) {
@@ -479,6 +480,9 @@ RepairResult ReindexVoucherNumbers(sd::Db& db, const ReindexOptions& options, co
                             const Renumbering& v = *moving[size_t(i)];
                             p << v.id << QString::number(v.id) << v.newNo << v.newAuto;
                         });
+        // The server plans the updates below by the numbers' true size.
+        if (!db.isSQLite())
+            db.exec(QStringLiteral("ANALYZE tmpReindexNumbers"));
         if (!goOn(2)) {
             r.cancelled = true;
             return;
