@@ -469,12 +469,18 @@ RepairResult ReindexVoucherNumbers(sd::Db& db, const ReindexOptions& options, co
                                   "UNIQUE, NewNo {TEXT} NOT NULL, NewAuto {INT} NOT NULL)"));
         std::vector<const Renumbering*> moving;
         moving.reserve(vouchers.size());
+        int keeping = 0;
         for (const Renumbering& v : vouchers) {
-            if (v.kept)
-                r.changes << QStringLiteral("%1 %2 keeps its number: %3 is another's").arg(options.kind, v.oldNo, v.newNo);
-            else
+            if (!v.kept) {
                 moving.push_back(&v);
+                continue;
+            }
+            // A few are named; the rest counted, so that the message stays readable.
+            if (++keeping <= 20)
+                r.changes << QStringLiteral("%1 %2 keeps its number: %3 is another's").arg(options.kind, v.oldNo, v.newNo);
         }
+        if (keeping > 20)
+            r.changes << QStringLiteral("%1 more keep their numbers").arg(keeping - 20);
         db.insertRowsOf(QStringLiteral("tmpReindexNumbers"), {"VchID", "Ref", "NewNo", "NewAuto"}, int(moving.size()),
                         [&](int i, sd::Params& p) {
                             const Renumbering& v = *moving[size_t(i)];
@@ -491,10 +497,10 @@ RepairResult ReindexVoucherNumbers(sd::Db& db, const ReindexOptions& options, co
         // Every number a provisional one of its own first, so that no new number meets an old one
         // that is still to change.
         RepairStep(db, r, QStringLiteral("%1: old numbers kept in ReindexedBillNos").arg(t.table),
-                                 QStringLiteral("UPDATE %1 SET ReindexedBillNos = COALESCE(ReindexedBillNos, '') || ',' || "
-                                                "COALESCE(%2, ''), %2 = CAST(? AS TEXT) || CAST(%3 AS TEXT) WHERE %4")
-                                     .arg(t.table, t.number, t.id, mine),
-                                 {QStringLiteral("#reindex#"), options.kind});
+                   QStringLiteral("UPDATE %1 SET ReindexedBillNos = COALESCE(ReindexedBillNos, '') || ',' || COALESCE(%2, ''), "
+                                  "%2 = CAST(? AS TEXT) || CAST(%3 AS TEXT) WHERE %4")
+                       .arg(t.table, t.number, t.id, mine),
+                   {QStringLiteral("#reindex#"), options.kind});
         RepairStep(db, r, QStringLiteral("%1: %2 numbered afresh").arg(t.table, options.kind),
                    QStringLiteral("UPDATE %1 SET %2 = (SELECT n.NewNo FROM tmpReindexNumbers n WHERE n.VchID = %1.%3), %4 = "
                                   "(SELECT n.NewAuto FROM tmpReindexNumbers n WHERE n.VchID = %1.%3) WHERE %5")

@@ -62,6 +62,7 @@ QStringList ReindexKinds();  // the kinds the box lists
 QString ReindexWarning();    // the box shown before the password
 QString ReindexQuestion();   // "You opted to Reindex transactions of this Voucher ..."
 QString ReindexDoneText();   // "Reindexed voucher numbers."
+// The run goes in four steps, told to progress; its false cancels the run and nothing changes.
 // The start number as the run reads it.
 qint64 ReindexStart(const QString& typed);
 RepairResult ReindexVoucherNumbers(sd::Db& db, const ReindexOptions& options, const RepostProgress& progress = nullptr);
