@@ -83,6 +83,11 @@ TEST_P(NumberTaxFixesTest, ReindexNumbersSalesInDateOrderWithTheirPostings)
     EXPECT_TRUE(r.error.contains("the backup disk is full")) << r.error.toStdString();
     EXPECT_EQ(numbers(ids), before);
     backupFails_.clear();
+    // Cancel pressed once the bills have their provisional numbers.
+    r = maintenance::ReindexVoucherNumbers(db(), {"Sales", "1", "A"}, [](int done, int) { return done < 3; });
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(numbers(ids), before);
+    EXPECT_TRUE(db().scalar("SELECT ReindexedBillNos FROM tblSales WHERE InvId = ?", {b9}).isNull());
 
     r = reindex("Sales", "101", "B");
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
@@ -92,7 +97,7 @@ TEST_P(NumberTaxFixesTest, ReindexNumbersSalesInDateOrderWithTheirPostings)
     EXPECT_TRUE(db().scalar("SELECT ReindexedBillNos FROM tblSales WHERE InvId = ?", {cancelled}).isNull());
     EXPECT_EQ(narrations("Sales", b9), "B104");
     EXPECT_EQ(narrations("Sales", b3), "B101");
-    EXPECT_EQ(backups_, 2);
+    EXPECT_EQ(backups_, 3);
     EXPECT_TRUE(r.backup.endsWith("TESTCO-before.zip"));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblUserLog WHERE OldData = 'Reindex Vch Nos Sales'").toInt(), 1);
     EXPECT_TRUE(books::CheckBooks(db()).clean()) << books::CheckBooks(db()).report().toStdString();
