@@ -45,7 +45,8 @@ void run(sd::Engine engine)
                          .arg(QLatin1String(sides)));
         sdtest::AnalyzeTables(*db, {"tblSales", "tblVoucher"});
     });
-    const int renumbered = db->scalar(QStringLiteral("SELECT COUNT(*) FROM tblSales WHERE VchType = 'Sales' AND Cancelled = 0")).toInt();
+    const int renumbered =
+        db->scalar(QStringLiteral("SELECT COUNT(*) FROM tblSales WHERE VchType = 'Sales' AND Cancelled = 0")).toInt();
     std::printf("filled in %.0f s: %d bills (%d to renumber), %d postings\n", filled / 1000,
                 db->scalar(QStringLiteral("SELECT COUNT(*) FROM tblSales")).toInt(), renumbered,
                 db->scalar(QStringLiteral("SELECT COUNT(*) FROM tblVoucher")).toInt());
@@ -62,13 +63,16 @@ void run(sd::Engine engine)
 
     const maintenance::RepairBackup before = maintenance::setRepairBackup([](sd::Db&) { return QStringLiteral("(none)"); });
     maintenance::RepairResult r;
-    const double reindexMs = ms([&] { r = maintenance::ReindexVoucherNumbers(*db, {QStringLiteral("Sales"), QStringLiteral("1"), QStringLiteral("B")}); });
+    const maintenance::ReindexOptions options{QStringLiteral("Sales"), QStringLiteral("1"), QStringLiteral("B")};
+    const double reindexMs = ms([&] { r = maintenance::ReindexVoucherNumbers(*db, options); });
     maintenance::setRepairBackup(before);
-    std::printf("%-48s %9.2f s  (%.2fx raw)%s\n", "Reindex Vch Nos, Sales from B1", reindexMs / 1000, rawMs > 0 ? reindexMs / rawMs : 0,
-                r.ok() ? "" : qPrintable(" FAILED: " + r.error.left(200)));
-    const QString last = db->scalar(QStringLiteral("SELECT MAX(AutoNum) FROM tblSales WHERE VchType = 'Sales' AND Cancelled = 0")).toString();
-    const int narrated = db->scalar(QStringLiteral("SELECT COUNT(*) FROM tblVoucher v INNER JOIN tblSales s ON CAST(s.InvId AS TEXT) = "
-                                                   "v.Particulars WHERE v.TrType = 'Sales' AND v.Narration = s.InvNo")).toInt();
+    std::printf("%-48s %9.2f s  (%.2fx raw)%s\n", "Reindex Vch Nos, Sales from B1", reindexMs / 1000,
+                rawMs > 0 ? reindexMs / rawMs : 0, r.ok() ? "" : qPrintable(" FAILED: " + r.error.left(200)));
+    const QString last =
+        db->scalar(QStringLiteral("SELECT MAX(AutoNum) FROM tblSales WHERE VchType = 'Sales' AND Cancelled = 0")).toString();
+    const int narrated = db->scalar(QStringLiteral("SELECT COUNT(*) FROM tblVoucher v INNER JOIN tblSales s ON CAST(s.InvId AS "
+                                                   "TEXT) = v.Particulars WHERE v.TrType = 'Sales' AND v.Narration = s.InvNo"))
+                             .toInt();
     std::printf("last running number %s; %d postings narrated with their bill's number\n", qPrintable(last), narrated);
     std::printf("peak memory %.0f MB; load after %s\n", sdtest::PeakResidentMb(), qPrintable(sdtest::LoadText()));
     std::fflush(stdout);

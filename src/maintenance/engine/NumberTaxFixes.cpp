@@ -4,11 +4,9 @@
 #include "core/Ids.h"
 #include "core/Settings.h"
 
-#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <cmath>
-#include <limits>
 
 namespace maintenance {
 
@@ -66,8 +64,8 @@ void newVersion(sd::Db& db, RepairResult& r)
                    {QString::fromLatin1(s[1]), QString::fromLatin1(s[0])});
     // The party search assistant for Sales, Petty Sales, Sales Cash, Sales Credit and Estimate.
     RepairStep(db, r, QStringLiteral("party search assistant"),
-               QStringLiteral("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || CAST(? AS TEXT) WHERE VchTypeID IN "
-                              "(1, 12, 49, 50, 51)"),
+               QStringLiteral("UPDATE tblVchType SET GeneralSettings = COALESCE(GeneralSettings, '') || CAST(? AS TEXT) "
+                              "WHERE VchTypeID IN (1, 12, 49, 50, 51)"),
                {"BLNSMARTSEARCHASSISTANTPARTY;"});
 }
 
@@ -113,8 +111,8 @@ void mrpPriceList(sd::Db& db, RepairResult& r)
         db.scalar(QStringLiteral("SELECT MIN(PLID) FROM tblPricelist WHERE PriceList = ?"), {QStringLiteral("MRP=AUTO")});
     const qint64 id = held.isNull() ? mdlControlManager::GetNextID(db, QStringLiteral("tblPricelist"), QStringLiteral("PLID"))
                                     : held.toLongLong();
-    RepairStep(db, r, QStringLiteral("former MRP price list removed"), QStringLiteral("DELETE FROM tblPricelist WHERE PriceList = ?"),
-               {QStringLiteral("MRP=AUTO")});
+    RepairStep(db, r, QStringLiteral("former MRP price list removed"),
+               QStringLiteral("DELETE FROM tblPricelist WHERE PriceList = ?"), {QStringLiteral("MRP=AUTO")});
     const int n = RepairStep(db, r, QStringLiteral("MRP price list"),
                              QStringLiteral("INSERT INTO tblPricelist (PLID, PriceList, blnPercentage, ItemID, SRate, SrPercent, "
                                             "PLSrate, ActiveStatus) SELECT ?, ?, 0, ItemID, Srate, 0, MRP, 1 FROM "
@@ -168,7 +166,8 @@ void runFix(sd::Db& db, NumberFix which, RepairResult& r, int& last)
              QStringLiteral("UPDATE tblSalesItem SET BlnTaxOnMRP = 1 WHERE InvID IN (SELECT InvID FROM tblSales WHERE "
                             "CessOnTax > 0)"));
         step(QStringLiteral("items taxed on MRP"), QStringLiteral("UPDATE tblItemMaster SET BlnTaxOnMRP = 1 WHERE BlnTaxOnMRP = 0"));
-        step(QStringLiteral("cess of lines without"), QStringLiteral("UPDATE tblSalesItem SET ICessOnTax = NULL WHERE BlnTaxOnMRP = 0"));
+        step(QStringLiteral("cess of lines without"),
+             QStringLiteral("UPDATE tblSalesItem SET ICessOnTax = NULL WHERE BlnTaxOnMRP = 0"));
         // A cess of 1 % of the line's tax.
         step(QStringLiteral("cess of lines taxed on MRP"),
              QStringLiteral("UPDATE tblSalesItem SET ICessOnTax = TaxAmount * 0.01 WHERE BlnTaxOnMRP = 1 AND ICessOnTax IS NULL"));
@@ -257,7 +256,8 @@ QString NumberFixQuestion(NumberFix which)
 {
     switch (which) {
     case NumberFix::InvoiceNumbers:
-        return QStringLiteral("Are you sure to Fix Sales Invoice NUmbers. Take backups before proceeding. Invoice numbers may change ");
+        return QStringLiteral("Are you sure to Fix Sales Invoice NUmbers. Take backups before proceeding. Invoice numbers may "
+                              "change ");
     case NumberFix::SalesExclusive:
     case NumberFix::PurchaseExclusive: return QStringLiteral("Are you sure you want to update all items to Exclusive of Tax");
     case NumberFix::SalesInclusive:
@@ -293,7 +293,8 @@ bool NumberFixChangesItems(NumberFix which)
 RepairResult RunNumberFix(sd::Db& db, NumberFix which, int* lastCount)
 {
     int last = 0;
-    const RepairResult r = RunRepair(db, NumberFixCaption(which), backsUpFirst(which), [&](RepairResult& res) { runFix(db, which, res, last); });
+    const RepairResult r =
+        RunRepair(db, NumberFixCaption(which), backsUpFirst(which), [&](RepairResult& res) { runFix(db, which, res, last); });
     if (lastCount)
         *lastCount = r.ok() ? last : 0;
     return r;
@@ -330,13 +331,14 @@ RepairResult ChangeItemTaxRates(sd::Db& db, const TaxRateChange& change, TaxRate
     }
     TaxRateCounts n;
     RepairResult r = RunRepair(db, QStringLiteral("Change"), false, [&](RepairResult& res) {
-        RepairStep(db, res, QStringLiteral("blank purchase tax rates"), QStringLiteral("UPDATE tblItemMaster SET PSTPer = 0 WHERE PSTPer IS NULL"));
+        RepairStep(db, res, QStringLiteral("blank purchase tax rates"),
+                   QStringLiteral("UPDATE tblItemMaster SET PSTPer = 0 WHERE PSTPer IS NULL"));
         RepairStep(db, res, QStringLiteral("blank CST rates"), QStringLiteral("UPDATE tblItemMaster SET CSTPer = 0 WHERE CSTPer IS NULL"));
         // A blank old rate is 0: the items without the tax take the new rate.
-        n.vat = RepairStep(db, res, QStringLiteral("VAT rates"), QStringLiteral("UPDATE tblItemMaster SET GstPer = ? WHERE GstPer = ?"),
-                           {rate[1], rate[0]});
-        n.cst = RepairStep(db, res, QStringLiteral("CST rates"), QStringLiteral("UPDATE tblItemMaster SET CSTPer = ? WHERE CSTPer = ?"),
-                           {rate[3], rate[2]});
+        n.vat = RepairStep(db, res, QStringLiteral("VAT rates"),
+                           QStringLiteral("UPDATE tblItemMaster SET GstPer = ? WHERE GstPer = ?"), {rate[1], rate[0]});
+        n.cst = RepairStep(db, res, QStringLiteral("CST rates"),
+                           QStringLiteral("UPDATE tblItemMaster SET CSTPer = ? WHERE CSTPer = ?"), {rate[3], rate[2]});
         n.pst = RepairStep(db, res, QStringLiteral("purchase tax rates"),
                            QStringLiteral("UPDATE tblItemMaster SET PSTPer = ? WHERE PSTPer = ?"), {rate[5], rate[4]});
     });
