@@ -12,6 +12,7 @@
 #include "maintenance/engine/AccountsRepairs.h"
 #include "maintenance/engine/BatchKeys.h"
 #include "maintenance/engine/BatchRepairs.h"
+#include "maintenance/engine/ClearTransactions.h"
 #include "maintenance/engine/DatabaseOps.h"
 #include "maintenance/engine/OpeningRecovery.h"
 #include "maintenance/engine/OpeningStockRepairs.h"
@@ -50,12 +51,6 @@ namespace {
 
 const QString kForm = QStringLiteral("frmCommandWindow");
 const QString kAction = QStringLiteral("Command Window");
-
-QString laterText(const QString& caption)
-{
-    return QStringLiteral("\"%1\" comes with a later version of the Command Window; nothing was changed.")
-        .arg(QString(caption).remove(u'&'));
-}
 
 // What one run did, in the user log (a statement with its secrets hidden).
 void logRun(int type, const QString& what, const QString& detail = QString())
@@ -116,13 +111,6 @@ frmCommandWindow::frmCommandWindow(QWidget* parent) : QWidget(parent)
 
 frmCommandWindow::~frmCommandWindow() { mdlControlManager::DetachWindowHandlers(this); }
 
-QPushButton* frmCommandWindow::laterButton(QWidget* parent, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    connect(b, &QPushButton::clicked, this, [caption] { sd::ShowInfo(laterText(caption)); });
-    return b;
-}
-
 QPushButton* frmCommandWindow::repairButton(QWidget* parent, const QString& caption, const char* name,
                                            const std::function<void()>& run)
 {
@@ -151,9 +139,12 @@ QWidget* frmCommandWindow::maintenancePage()
         named(new QPushButton(QStringLiteral("Upgrade to Release II (Progress Method)"), page), "cmdUpgradeProgress");
     const QList<QPushButton*> buttons = {repairButton(page, QStringLiteral("New Version"), "cmdNewVersion",
                                                       [this] { numberFix(maintenance::NumberFix::NewVersion); }),
-                                         laterButton(page, QStringLiteral("Clear Transactions")),
-                                         laterButton(page, QStringLiteral("Clear Transactions Without Batch")),
-                                         laterButton(page, QStringLiteral("Clear Transactions Except Openng")),
+                                         cmdClearTransactions = repairButton(page, QStringLiteral("Clear Transactions"), "cmdClearTransactions",
+                                                                             [this] { clearTransactions(maintenance::ClearKind::All); }),
+                                         repairButton(page, QStringLiteral("Clear Transactions Without Batch"), "cmdClearWithoutBatch",
+                                                      [this] { clearTransactions(maintenance::ClearKind::WithoutBatch); }),
+                                         repairButton(page, QStringLiteral("Clear Transactions Except Openng"), "cmdClearExceptOpening",
+                                                      [this] { clearTransactions(maintenance::ClearKind::ExceptOpening); }),
                                          repairButton(page, QStringLiteral("Cust Card Patch"), "cmdCustCardPatch", [this] { custCardPatch(); }),
                                          repairButton(page, QStringLiteral("Update Migrated"), "cmdUpdateMigrated", [this] { repostMigrated(); }),
                                          cmdFixCollation,
@@ -225,7 +216,8 @@ QWidget* frmCommandWindow::advancedPage()
     QList<QPushButton*> buttons = {cmdFixBatchUnique};
     buttons << repairButton(page, QStringLiteral("Find and Patch Duplicate Batches"), "cmdpatchdupbatch",
                             [this] { patchSharedBatches(); });
-    buttons << laterButton(page, QStringLiteral("Find and Patch Duplicate Batches (Items)"));
+    buttons << repairButton(page, QStringLiteral("Find and Patch Duplicate Batches"), "cmdupdateBatches",
+                            [this] { patchDuplicateBatches(); });
     buttons << repairButton(page, QStringLiteral("Bar Code"), "cmdBarCode", [this] { sharedBatchReport(); });
     buttons << repairButton(page, QStringLiteral("Missing stock"), "cmdMissingStock", [this] { missingStock(); });
     using maintenance::StockRepair;

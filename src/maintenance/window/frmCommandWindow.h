@@ -19,6 +19,7 @@ class QTableWidget;
 namespace maintenance {
 struct RepairResult;
 enum class StockRepair;
+enum class ClearKind;
 enum class NumberFix;
 }  // namespace maintenance
 
@@ -36,6 +37,7 @@ public:
     QPushButton* cmdBackupUser;
     QPushButton* cmdUpgradeQuery;
     QPushButton* cmdUpgradeProgress;
+    QPushButton* cmdClearTransactions;
     // Query analyser
     QPlainTextEdit* txtSql;
     QCheckBox* chkAllowChanges;
@@ -80,7 +82,6 @@ private:
     QWidget* advancedPage();
     QWidget* toolsPage();
     QWidget* diagnosticsPage();
-    QPushButton* laterButton(QWidget* parent, const QString& caption);
     // Runs one button's work: the run is logged, an error is told and ends it.
     void runLogged(const QString& what, const std::function<void()>& work);
     QPushButton* repairButton(QWidget* parent, const QString& caption, const char* name, const std::function<void()>& run);
@@ -117,6 +118,9 @@ private:
     void pushWeighing();
     void startChecking();
     void openManagementTool();
+    // CommandWindowClearing.cpp
+    void clearTransactions(maintenance::ClearKind kind);
+    void patchDuplicateBatches();
     // The number, tax, price-list and settings fixes (CommandWindowFixes.cpp).
     void numberFix(maintenance::NumberFix which);
     void changeTaxRates();
