@@ -6,6 +6,7 @@
 
 #include "core/Ids.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QListWidget>

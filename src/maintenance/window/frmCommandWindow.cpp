@@ -16,6 +16,7 @@
 #include "maintenance/engine/DatabaseOps.h"
 #include "maintenance/engine/OpeningRecovery.h"
 #include "maintenance/engine/OpeningStockRepairs.h"
+#include "maintenance/engine/NumberTaxFixes.h"
 #include "maintenance/engine/RepairSupport.h"
 #include "companydb/Companies.h"
 #include "maintenance/engine/Diagnosis.h"
@@ -50,12 +51,6 @@ namespace {
 
 const QString kForm = QStringLiteral("frmCommandWindow");
 const QString kAction = QStringLiteral("Command Window");
-
-QString laterText(const QString& caption)
-{
-    return QStringLiteral("\"%1\" comes with a later version of the Command Window; nothing was changed.")
-        .arg(QString(caption).remove(u'&'));
-}
 
 // What one run did, in the user log (a statement with its secrets hidden).
 void logRun(int type, const QString& what, const QString& detail = QString())
@@ -116,13 +111,6 @@ frmCommandWindow::frmCommandWindow(QWidget* parent) : QWidget(parent)
 
 frmCommandWindow::~frmCommandWindow() { mdlControlManager::DetachWindowHandlers(this); }
 
-QPushButton* frmCommandWindow::laterButton(QWidget* parent, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    connect(b, &QPushButton::clicked, this, [caption] { sd::ShowInfo(laterText(caption)); });
-    return b;
-}
-
 QPushButton* frmCommandWindow::repairButton(QWidget* parent, const QString& caption, const char* name,
                                            const std::function<void()>& run)
 {
@@ -149,7 +137,8 @@ QWidget* frmCommandWindow::maintenancePage()
     cmdUpgradeQuery = named(new QPushButton(QStringLiteral("Upgrade to Release II (Query Method)"), page), "cmdUpgradeQuery");
     cmdUpgradeProgress =
         named(new QPushButton(QStringLiteral("Upgrade to Release II (Progress Method)"), page), "cmdUpgradeProgress");
-    const QList<QPushButton*> buttons = {laterButton(page, QStringLiteral("New Version")),
+    const QList<QPushButton*> buttons = {repairButton(page, QStringLiteral("New Version"), "cmdNewVersion",
+                                                      [this] { numberFix(maintenance::NumberFix::NewVersion); }),
                                          cmdClearTransactions = repairButton(page, QStringLiteral("Clear Transactions"), "cmdClearTransactions",
                                                                              [this] { clearTransactions(maintenance::ClearKind::All); }),
                                          repairButton(page, QStringLiteral("Clear Transactions Without Batch"), "cmdClearWithoutBatch",
@@ -247,10 +236,11 @@ QWidget* frmCommandWindow::advancedPage()
     buttons << repairButton(page, QStringLiteral("Sales Discount"), "cmdSalesDiscount", [this] { repostEvery(); });
     buttons << repairButton(page, QStringLiteral("Fix Lost Sales from StockHistory"), "cmdFixLostSales", [this] { fixLostSales(); });
     buttons << repairButton(page, QStringLiteral("fix Voucher (recept credit note)"), "cmdFixVoucher", [this] { fixNoteVouchers(); });
-    for (const char* later :
-         {"Update sales Invoice Number", "Update Sales Prefix", "Remove Time from InvDate", "Update Cess In Sales",
-          "Update Cess items", "MRP Price List", "Version History", "Delete Local Settings", "Fix print DOS/WINDOWS mismatch"})
-        buttons << laterButton(page, QString::fromLatin1(later));
+    using maintenance::NumberFix;
+    for (NumberFix which : {NumberFix::InvoiceNumbers, NumberFix::SalesPrefix, NumberFix::DateWithoutTime, NumberFix::CessInSales,
+                            NumberFix::CessItems, NumberFix::MrpPriceList, NumberFix::VersionHistory, NumberFix::LocalSettings,
+                            NumberFix::PrintSchemeKinds})
+        buttons << repairButton(page, maintenance::NumberFixCaption(which), nullptr, [this, which] { numberFix(which); });
     buttons << cmdActivateIntegrity << cmdCheckStockSalesPurchase << cmdPushWeighing;
     for (int i = 0; i < buttons.size(); ++i)
         grid->addWidget(buttons[i], i / 4, i % 4);
@@ -268,30 +258,9 @@ QWidget* frmCommandWindow::toolsPage()
     auto* page = new QWidget(this);
     auto* h = new QHBoxLayout(page);
     auto* tax = new QGroupBox(QStringLiteral("Change Tax Percentages"), page);
-    auto* tg = new QGridLayout(tax);
-    const QStringList labels = {"Existing KGST %", "New VAT %", "VAT%:", "CST%:", "Purch Tax%:"};
-    for (int i = 0; i < labels.size(); ++i) {
-        tg->addWidget(new QLabel(labels[i], tax), i, 0);
-        tg->addWidget(new QLineEdit(tax), i, 1);
-    }
-    int r = static_cast<int>(labels.size());
-    for (const char* later : {"UpdateCessOnTax for All Items ", "Change To Purchase Exclusive", "Change To Sales Exclusive",
-                              "Change To Purchase Inclusive", "Change To Sales Inclusive", "Change"})
-        tg->addWidget(laterButton(tax, QString::fromLatin1(later)), r++, 0, 1, 2);
+    taxRateFrame(tax);
     auto* vch = new QGroupBox(QStringLiteral("Re Index Voucher Numbers"), page);
-    auto* vg = new QGridLayout(vch);
-    auto* types = new QComboBox(vch);
-    types->setEditable(true);
-    types->addItems({"Sales", "Petty Sales", "Quotation", "Receipt", "Payment", "Journal", "Contra", "Debit Note", "Credit Note",
-                     "Delivery Note", "Receipt Note", "Sales Return", "Purchase Return"});
-    vg->addWidget(new QLabel(QStringLiteral("VoucherTypes"), vch), 0, 0);
-    vg->addWidget(types, 0, 1);
-    vg->addWidget(new QLabel(QStringLiteral("Starting VchNo:"), vch), 1, 0);
-    vg->addWidget(new QLineEdit(vch), 1, 1);
-    vg->addWidget(new QLabel(QStringLiteral("Prefix :"), vch), 2, 0);
-    vg->addWidget(new QLineEdit(vch), 2, 1);
-    vg->addWidget(laterButton(vch, QStringLiteral("Reindex Vch Nos")), 3, 0, 1, 2);
-    vg->setRowStretch(4, 1);
+    reindexFrame(vch);
     h->addWidget(tax);
     h->addWidget(vch);
     return page;

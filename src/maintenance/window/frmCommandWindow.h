@@ -8,7 +8,9 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -18,6 +20,7 @@ namespace maintenance {
 struct RepairResult;
 enum class StockRepair;
 enum class ClearKind;
+enum class NumberFix;
 }  // namespace maintenance
 
 class frmCommandWindow : public QWidget {
@@ -48,6 +51,17 @@ public:
     QPushButton* cmdActivateIntegrity;
     QPushButton* cmdCheckStockSalesPurchase;
     QPushButton* cmdPushWeighing;
+    // Tools: "Change Tax Percentages" (existing and new rates) and "Re Index Voucher Numbers"
+    QLineEdit* txtGst;
+    QLineEdit* txtVAT;
+    QLineEdit* txtCst;
+    QLineEdit* txtNewCST;
+    QLineEdit* txtPGST;
+    QLineEdit* txtNewPGST;
+    QComboBox* cboVoucherType;
+    QLineEdit* txtStartNo;
+    QLineEdit* txtPrefix;
+    QPushButton* cmdReindex;
     // Self Diagnostics
     QPlainTextEdit* txtDiagnostic;
     QPushButton* cmdStartChecking;
@@ -68,7 +82,6 @@ private:
     QWidget* advancedPage();
     QWidget* toolsPage();
     QWidget* diagnosticsPage();
-    QPushButton* laterButton(QWidget* parent, const QString& caption);
     // Runs one button's work: the run is logged, an error is told and ends it.
     void runLogged(const QString& what, const std::function<void()>& work);
     QPushButton* repairButton(QWidget* parent, const QString& caption, const char* name, const std::function<void()>& run);
@@ -108,6 +121,12 @@ private:
     // CommandWindowClearing.cpp
     void clearTransactions(maintenance::ClearKind kind);
     void patchDuplicateBatches();
+    // The number, tax, price-list and settings fixes (CommandWindowFixes.cpp).
+    void numberFix(maintenance::NumberFix which);
+    void changeTaxRates();
+    void reindexNumbers();
+    void taxRateFrame(QWidget* frame);
+    void reindexFrame(QWidget* frame);
     bool alarm_ = false;
 };
 
