@@ -269,7 +269,7 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
             begin();
         }
         QVariantList values;
-        const QString key = keyOf(row, keyAt, group.cols, &values);
+        const QString key = keyOf(row, keyAt, group.cols, byParent ? nullptr : &values);
         if (key != groupKey && !group.ends.empty())
             flush();
         if (group.ends.empty()) {
