@@ -5,7 +5,8 @@
 //  - a month (May) of the Accounts view over the benchmark journal of about 1,000,000 rows
 //    (SD_BENCH_DESIGNER_VOUCHERS vouchers, 166,333 by default).
 // Figures: the first page (200 rows) from the stream, the whole report laid out, the raw read;
-// the machine's load and the peak resident memory. SD_BENCH_ENGINE picks one engine.
+// the machine's load and the peak resident memory. SD_BENCH_ENGINE picks one engine;
+// SD_BENCH_DESIGNER_EXPLAIN=1 prints each query and, on PostgreSQL, its plan as run.
 #include "core/AppState.h"
 #include "core/db/Db.h"
 #include "reports/engine/DesignedQuery.h"
@@ -48,9 +49,29 @@ reports::DesignedQuery shown(const Definition& d, const std::vector<FilterRow>& 
     return q;
 }
 
+// The query with its values written in, for EXPLAIN (which the server does not prepare); the
+// benchmark's own filters hold no "?" and no quote.
+QString withValues(QString sql, const sd::Params& params)
+{
+    for (const QVariant& v : params) {
+        const qsizetype at = sql.indexOf(u'?');
+        if (at < 0)
+            break;
+        const QString text = v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString();
+        sql.replace(at, 1, v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QDate ? "'" + text + "'" : text);
+    }
+    return sql;
+}
+
 // The report beside the raw read of its SELECT: first page, whole, raw (medians of three).
 void timeReport(const char* name, const char* what, sd::Db& db, const reports::DesignedQuery& q)
 {
+    if (setting("SD_BENCH_DESIGNER_EXPLAIN", 0)) {
+        std::printf("%s: %s: %s\n", name, what, qPrintable(q.sql));
+        if (db.isPostgres())
+            for (const sd::Row& r : db.rows("EXPLAIN (ANALYZE, BUFFERS) " + withValues(q.sql, q.params)))
+                std::printf("  %s\n", qPrintable(r.text(0)));
+    }
     double first = -1;
     int rows = 0;
     const auto [whole, wholeWorst] = sdtest::timed(3, [&] {

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -198,7 +199,10 @@ TEST_P(JobCardWindowTest, TheSearchTabListsFindsAsTypedCopiesAndOpensTheCardOfAR
     w->cmdFind->click();
     ASSERT_EQ(column(w->msgItemSub, 0), QStringList{QString::number(ram)});
     const QString path = w->cmdExcel_Click();
-    EXPECT_EQ(path, mdlReports::DefaultExportPath("Service Outsourcing Report"));
+    // The export's name carries the second it was made, so only the folder and title are compared.
+    const QString expected = mdlReports::DefaultExportPath("Service Outsourcing Report");
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(expected).absolutePath());
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith("Service Outsourcing Report_")) << path.toStdString();
     const sdtest::Sheet s = sdtest::ReadXlsx(path);
     ASSERT_TRUE(s.ok);
     EXPECT_TRUE(s.cells.values().contains("Service Outsourcing Report"));

@@ -39,6 +39,8 @@ public:
         tell();
     }
     void check() { tell(); }
+    // Someone watches: only then are the record count and the texts worth making.
+    bool active() const { return static_cast<bool>(fn_); }
 
 private:
     void tell()
@@ -118,122 +120,279 @@ QVector<int> columnsNamed(const ReportTable& t, const QString& names)
     return cols;
 }
 
-QString groupKey(const ReportTable& t, int r, const QVector<int>& cols)
-{
-    QString key;
-    for (const int c : cols)
-        key += t.textView(r, c).toString().toUpper() + QChar(0x1f);
-    return key;
-}
-
-struct Accumulator {
-    int col;
-    double sum;
-};
-
-// One level: a sub-total row before each row that starts a new group (the empty row kept under
-// the data closes the last group), the group's values on its first row only.
-void subTotals(ReportTable& t, const SubTotalLevel& level, Progress& progress)
-{
-    const int n = t.rowCount();
-    if (n < 2)
-        return;
-    std::vector<Accumulator> acc;
-    for (const int c : columnsNamed(t, level.sum))
-        acc.push_back({c, LeadingNumber(t.text(1, c))});
-    const QVector<int> groupCols = columnsNamed(t, level.groupBy);
-    QString current = groupKey(t, 1, groupCols);
-
-    ReportTable out = t.slice(1, 1);
-    auto add = [&](int r) {
-        for (Accumulator& a : acc) {
-            a.sum += LeadingNumber(out.text(r, a.col));
-            out.column(a.col).colData = kSummedColumn;
-        }
-    };
-    for (int r = 2; r < n; ++r) {
-        progress.check();
-        const bool sub = isSubTotal(t.row(r));
-        if (!sub) {
-            const QString key = groupKey(t, r, groupCols);
-            if (key != current) {
-                current = key;
-                const int total = out.addRow();
-                out.row(total).rowData = kSubTotalRow;
-                for (Accumulator& a : acc) {
-                    out.setText(total, a.col, mdlMain::FormatNumber(a.sum, AppState.gstrAmountFormat));
-                    out.style(total, a.col).bold = true;
-                    out.style(total, a.col).underline = true;
-                    a.sum = 0;
-                }
-                out.appendRows(t, r, r);
-                add(out.rowCount() - 1);
-                continue;
-            }
-        }
-        out.appendRows(t, r, r);
-        const int row = out.rowCount() - 1;
-        for (const int c : groupCols) {
-            out.setText(row, c, QString());
-            out.column(c).colData = kGroupColumn;
-        }
-        out.setText(row, 0, QString());
-        if (!sub)
-            add(row);
-    }
-    t = std::move(out);
-}
-
 bool marked(const ReportTable& t, int c, int mark)
 {
     const QVariant& v = t.column(c).colData;
     return v.isValid() && v.toInt() == mark;
 }
 
-void grandTotals(ReportTable& t, const QString& numberCols, Progress& progress)
-{
-    const int rule = t.addRow();
-    DrawLineOnGrid(t, rule, 0);
-    const int total = t.addRow();
-    t.setText(total, 0, QStringLiteral("Total:"));
-    for (const QString& part : numberCols.split(u',', Qt::SkipEmptyParts)) {
-        const int c = static_cast<int>(LeadingNumber(part));
-        if (c <= 0 || c >= t.columnCount() || marked(t, c, kGroupColumn) || !marked(t, c, kSummedColumn))
-            continue;
-        double sum = 0;
-        for (int r = 1; r < rule; ++r) {
-            progress.check();
-            if (isSubTotal(t.row(r)))
-                continue;
-            const double v = LeadingNumber(t.text(r, c));
-            if (v == 0)
-                continue;
-            t.setText(r, c, mdlMain::FormatNumber(v, AppState.gstrAmountFormat));
-            sum += v;
-        }
-        t.setText(total, c, mdlMain::FormatNumber(sum, AppState.gstrAmountFormat));
-        t.style(total, c).bold = true;
-        t.style(total, c).underline = true;
+// A row on its way to the table through the sub-total levels.
+struct Line {
+    std::vector<QString> cells;
+    bool subTotal = false;
+    std::vector<int> emphasised;  // a sub-total's sums: bold and underlined
+};
+
+// One sub-total level over the rows as they come: a sub-total row before each row that starts a
+// new group (the empty row closing the data ends the last group), the group's values on its
+// first row only. A row, once passed on, never changes, so the display can show it at once.
+class Level {
+public:
+    Level(const ReportTable& t, const SubTotalLevel& level)
+        : groupCols_(columnsNamed(t, level.groupBy)), marks_(static_cast<size_t>(t.columnCount()), 0)
+    {
+        for (const int c : columnsNamed(t, level.sum))
+            acc_.push_back({c, 0});
     }
-    DrawLineOnGrid(t, t.addRow(), 0);
-    t.addRow();
-}
+
+    template <class Emit>
+    void take(Line& line, Emit&& pass)
+    {
+        if (first_) {
+            first_ = false;
+            for (Accumulator& a : acc_)
+                a.sum = LeadingNumber(line.cells[a.col]);
+            current_ = key(line);
+            pass(line);
+            return;
+        }
+        if (!line.subTotal) {
+            QString k = key(line);
+            if (k != current_) {
+                current_ = std::move(k);
+                Line total;
+                total.cells.resize(line.cells.size());
+                total.subTotal = true;
+                for (Accumulator& a : acc_) {
+                    total.cells[a.col] = mdlMain::FormatNumber(a.sum, AppState.gstrAmountFormat);
+                    total.emphasised.push_back(a.col);
+                    a.sum = 0;
+                }
+                pass(total);
+                add(line);
+                pass(line);
+                return;
+            }
+        }
+        for (const int c : groupCols_) {
+            line.cells[c].clear();
+            marks_[static_cast<size_t>(c)] = kGroupColumn;
+        }
+        line.cells[0].clear();
+        if (!line.subTotal)
+            add(line);
+        pass(line);
+    }
+
+    // The columns' marks as this level left them. The levels mark in their order, each over
+    // all the rows, so a later level's mark stands over an earlier one's.
+    void markColumns(ReportTable& t) const
+    {
+        for (size_t c = 0; c < marks_.size(); ++c)
+            if (marks_[c] != 0)
+                t.column(static_cast<int>(c)).colData = marks_[c];
+    }
+
+private:
+    struct Accumulator {
+        int col;
+        double sum;
+    };
+    QString key(const Line& line) const
+    {
+        QString k;
+        for (const int c : groupCols_)
+            k += line.cells[c].toUpper() + QChar(0x1f);
+        return k;
+    }
+    void add(const Line& line)
+    {
+        for (Accumulator& a : acc_) {
+            a.sum += LeadingNumber(line.cells[a.col]);
+            marks_[static_cast<size_t>(a.col)] = kSummedColumn;
+        }
+    }
+    QVector<int> groupCols_;
+    std::vector<Accumulator> acc_;
+    std::vector<int> marks_;  // 0: not marked by this level
+    QString current_;
+    bool first_ = true;
+};
+
+// The rows laid out in their final form as they are read: through the sub-total levels, dates
+// re-written and summed figures in the amount format, then the grand totals once all are in.
+// What cannot be decided before the last row (a grand total of a grouping column, whose mark
+// depends on the rows, or a bad column list, told once) is done over the whole table as it ends.
+class Layout {
+public:
+    Layout(ReportTable& t, const DesignedQuery& q) : t_(t), q_(q)
+    {
+        const size_t count = std::min<size_t>(q.levels.size(), kMaxSubTotalLevels);
+        QVector<int> grouping, summed;
+        for (size_t l = 0; l < count && !q.levels[l].sum.trimmed().isEmpty(); ++l) {
+            levels_.emplace_back(t, q.levels[l]);
+            grouping += columnsNamed(t, q.levels[l].groupBy);
+            summed += columnsNamed(t, q.levels[l].sum);
+        }
+        hasDates_ = !q.dateCols.trimmed().isEmpty();
+        for (const QString& part : q.dateCols.split(u',', Qt::SkipEmptyParts)) {
+            const int c = static_cast<int>(LeadingNumber(part));
+            datesAsRead_ = datesAsRead_ && c >= 0 && c < t.columnCount();
+        }
+        totals_ = !q.numberCols.trimmed().isEmpty() && t.columnCount() > 0;
+        totalsAsRead_ = totals_ && datesAsRead_;
+        for (const QString& part : q.numberCols.split(u',', Qt::SkipEmptyParts)) {
+            const int c = static_cast<int>(LeadingNumber(part));
+            if (c <= 0 || c >= t.columnCount())
+                continue;
+            if (grouping.contains(c))
+                totalsAsRead_ = false;
+            if (summed.contains(c))
+                sums_.push_back({c, 0});
+        }
+    }
+
+    size_t levelCount() const { return levels_.size(); }
+
+    void add(Line& line) { push(0, line); }
+
+    // The empty row under the data closes the last groups; it is not shown.
+    void close(int columns)
+    {
+        Line end;
+        end.cells.resize(static_cast<size_t>(columns));
+        closing_ = true;
+        push(0, end);
+    }
+
+    // The rows placed since the last call in their final form (dates, summed figures), before
+    // they are handed on: a page at a time, so the column lists are read once a page.
+    void settle()
+    {
+        const int end = t_.rowCount() - 1;  // the empty row kept under the data stays as it is
+        if (settled_ >= end)
+            return;
+        if (datesAsRead_ && hasDates_)
+            FormatDateinGrid(t_, settled_, q_.dateCols);
+        if (totalsAsRead_)
+            for (int r = settled_; r < end; ++r)
+                if (!isSubTotal(t_.row(r)))
+                    for (Accumulator& a : sums_)
+                        a.sum += amount(r, a.col);
+        settled_ = end;
+    }
+
+    void finish(Progress& progress)
+    {
+        for (const Level& l : levels_)
+            l.markColumns(t_);
+        t_.column(0).width = 0;
+        if (t_.rowCount() > 2)
+            t_.removeRow(t_.rowCount() - 1);
+        if (!datesAsRead_)
+            FormatDateinGrid(t_, 1, q_.dateCols);
+        if (!totals_)
+            return;
+        const int rule = t_.addRow();
+        DrawLineOnGrid(t_, rule, 0);
+        const int total = t_.addRow();
+        t_.setText(total, 0, QStringLiteral("Total:"));
+        if (totalsAsRead_) {
+            for (const Accumulator& a : sums_)
+                writeTotal(total, a.col, a.sum);
+        } else {
+            for (const QString& part : q_.numberCols.split(u',', Qt::SkipEmptyParts)) {
+                const int c = static_cast<int>(LeadingNumber(part));
+                if (c <= 0 || c >= t_.columnCount() || marked(t_, c, kGroupColumn) || !marked(t_, c, kSummedColumn))
+                    continue;
+                double sum = 0;
+                for (int r = 1; r < rule; ++r) {
+                    progress.check();
+                    if (!isSubTotal(t_.row(r)))
+                        sum += amount(r, c);
+                }
+                writeTotal(total, c, sum);
+            }
+        }
+        DrawLineOnGrid(t_, t_.addRow(), 0);
+        t_.addRow();
+    }
+
+private:
+    struct Accumulator {
+        int col;
+        double sum;
+    };
+
+    void push(size_t level, Line& line)
+    {
+        if (level < levels_.size())
+            levels_[level].take(line, [this, level](Line& l) { push(level + 1, l); });
+        else if (!closing_ || line.subTotal)
+            place(line);
+    }
+
+    // The row goes in above the empty row kept under the data.
+    void place(const Line& line)
+    {
+        const int r = t_.rowCount() - 1;
+        t_.insertRow(r);
+        for (size_t c = 0; c < line.cells.size(); ++c)
+            if (!line.cells[c].isEmpty())
+                t_.setText(r, static_cast<int>(c), line.cells[c]);
+        if (line.subTotal) {
+            t_.row(r).rowData = kSubTotalRow;
+            for (const int c : line.emphasised) {
+                t_.style(r, c).bold = true;
+                t_.style(r, c).underline = true;
+            }
+        }
+    }
+
+    // A summed figure in the amount format; 0 and empty cells stay as they are and add nothing.
+    double amount(int r, int c)
+    {
+        const double v = LeadingNumber(t_.textView(r, c));
+        if (v != 0)
+            t_.setText(r, c, mdlMain::FormatNumber(v, AppState.gstrAmountFormat));
+        return v;
+    }
+
+    void writeTotal(int row, int c, double sum)
+    {
+        t_.setText(row, c, mdlMain::FormatNumber(sum, AppState.gstrAmountFormat));
+        t_.style(row, c).bold = true;
+        t_.style(row, c).underline = true;
+    }
+
+    ReportTable& t_;
+    const DesignedQuery& q_;
+    std::vector<Level> levels_;
+    std::vector<Accumulator> sums_;
+    bool hasDates_ = false, datesAsRead_ = true, totals_ = false, totalsAsRead_ = false, closing_ = false;
+    int settled_ = 1;
+};
 
 void fill(sd::Db& db, const DesignedQuery& q, ReportTable& t, Progress& progress, const RowsArrived& onRows, int pageRows)
 {
     progress.show(QStringLiteral("Loading Data... Please wait"), 0, 0);
-    // The count for the progress bar; a text that cannot be counted this way (one ending in ";")
-    // is still run below, and a statement that writes is refused there with its own message.
+    // The count is only for the progress text: without one to tell it, the query is read once.
+    // A text that cannot be counted this way (one ending in ";") is still run below, and a
+    // statement that writes is refused there with its own message.
     int count = 0;
-    try {
-        db.eachReadOnly(QStringLiteral("SELECT COUNT(*) FROM (%1) q").arg(countedText(q.sql)), q.params, [&](const sd::Row& r) {
-            count = r.value(0).toInt();
-            return false;
-        });
-    } catch (const sd::DbError&) {
-        count = 0;
+    if (progress.active()) {
+        try {
+            db.eachReadOnly(QStringLiteral("SELECT COUNT(*) FROM (%1) q").arg(countedText(q.sql)), q.params, [&](const sd::Row& r) {
+                count = r.value(0).toInt();
+                return false;
+            });
+        } catch (const sd::DbError&) {
+            count = 0;
+        }
     }
     QVector<QMetaType> types;
+    std::optional<Layout> layout;
+    Line line;
     int loaded = 0, pageStart = 1;
     db.eachReadOnly(q.sql, q.params, [&](const sd::Row& row) {
         if (types.isEmpty()) {
@@ -248,41 +407,39 @@ void fill(sd::Db& db, const DesignedQuery& q, ReportTable& t, Progress& progress
             }
             t.setFormatString(format);
             t.addRow();  // kept empty under the data
+            layout.emplace(t, q);
             progress.show(QStringLiteral("Loading 0 of %1 records").arg(count), 0, count);
         }
         ++loaded;
-        const int r = t.rowCount() - 1;
-        t.insertRow(r);
-        t.setText(r, 0, QString::number(loaded));
+        line.cells.resize(static_cast<size_t>(types.size()) + 1);
+        line.cells[0] = QString::number(loaded);
         for (int i = 0; i < types.size(); ++i)
-            t.setText(r, i + 1, CellText(row.value(i), types[i]));
-        progress.setText(QStringLiteral("Loading %1 of %2 records").arg(loaded).arg(std::max(count, loaded)));
-        progress.step();
+            line.cells[static_cast<size_t>(i) + 1] = CellText(row.value(i), types[i]);
+        layout->add(line);
+        if (progress.active()) {
+            progress.setText(QStringLiteral("Loading %1 of %2 records").arg(loaded).arg(std::max(count, loaded)));
+            progress.step();
+        }
         // A reader that wants no more rows (the display abandoned the report) ends it as Skip does.
-        if (onRows && loaded - pageStart + 1 >= pageRows) {
+        if (onRows && t.rowCount() - 1 - pageStart >= pageRows) {
+            layout->settle();
             if (!onRows(t, pageStart))
                 throw Skipped();
-            pageStart = loaded + 1;
+            pageStart = t.rowCount() - 1;
         }
         return true;
     });
     if (types.isEmpty())
         return;  // no record: no heading, no totals, nothing said
-    if (onRows && loaded >= pageStart && !onRows(t, pageStart))
+    layout->close(t.columnCount());
+    layout->settle();
+    if (onRows && t.rowCount() - 1 > pageStart && !onRows(t, pageStart))
         throw Skipped();
 
     progress.show(QStringLiteral("Formatting Data... Please wait"), 0, 100);
-    const size_t levels = std::min<size_t>(q.levels.size(), kMaxSubTotalLevels);
-    for (size_t l = 0; l < levels && !q.levels[l].sum.trimmed().isEmpty(); ++l) {
+    for (size_t l = 0; l < layout->levelCount(); ++l)
         progress.step();
-        subTotals(t, q.levels[l], progress);
-    }
-    t.column(0).width = 0;
-    if (t.rowCount() > 2)
-        t.removeRow(t.rowCount() - 1);
-    FormatDateinGrid(t, 1, q.dateCols);
-    if (!q.numberCols.trimmed().isEmpty() && t.columnCount() > 0)
-        grandTotals(t, q.numberCols, progress);
+    layout->finish(progress);
 }
 
 }  // namespace

@@ -50,8 +50,10 @@ struct DesignedResult {
 int GetDataType(QMetaType fieldType);
 
 // Runs the query and lays out its rows. No record: an empty table without columns.
-// onRows receives the rows page by page as they are loaded (the table has no sub-totals yet);
-// false from it ends the report as Skip does.
+// onRows receives the rows page by page as they are loaded, each in its final form (sub-total
+// rows in place, dates and summed figures written), above one empty row kept under them; the
+// grand totals come once all are read. False from it ends the report as Skip does. The query
+// is counted first only for a progress that shows the count.
 DesignedResult FillQueryReport(sd::Db& db, const DesignedQuery& query, const QueryProgress& progress = {},
                                const RowsArrived& onRows = {}, int pageRows = 200);
 
