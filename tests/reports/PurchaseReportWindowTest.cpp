@@ -11,6 +11,7 @@
 #include "reports/statements/PartyStatements.h"
 #include "reports/statements/Statements.h"
 #include "reports/window/frmPurchaseReport.h"
+#include "reports/window/frmSalesReport.h"
 #include "support/GoldenBooks.h"
 
 #include <QCheckBox>
@@ -221,6 +222,34 @@ TEST_P(PurchaseReportWindowTest, ShowHandsTheReportsTheWindowsChoices)
     ASSERT_TRUE(outstanding);
     EXPECT_FALSE(outstanding->request().options.value(st::kOptSalesSide).toBool());
     EXPECT_EQ(outstanding->request().from, QDate(2026, 7, 31));
+}
+
+// An item chosen in the picker before the window opened waits for the item box of the item-wise
+// report, which takes it once and hands it to Show; the sales window forgets such a choice.
+TEST_P(PurchaseReportWindowTest, AnItemChosenBeforeOpeningIsTakenByTheItemBox)
+{
+    gb::BuildPurchases(db());
+    ItemChoice soap;
+    soap.ItemID = gb::kSoap;
+    soap.ItemCode = QStringLiteral("SOAP");
+    soap.ItemName = QStringLiteral("BATH SOAP 100G");
+    gcolSelectedItem = soap;
+    frmPurchaseReport* w = july();
+    ASSERT_TRUE(w->selectKey(rp::kItemWise));
+    EXPECT_EQ(w->txtItem->text(), "");
+    w->txtItem->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->itemTag == QString::number(gb::kSoap); }, 10000)) << w->itemTag.toStdString();
+    EXPECT_EQ(w->txtItem->text(), "SOAP");
+    EXPECT_FALSE(gcolSelectedItem);
+    w->optExcel->setChecked(true);
+    QTest::keyClick(w->trvMain, Qt::Key_F6);
+    frmReportsDisplay* items = showing(rp::KindOf(rp::kItemWise));
+    ASSERT_TRUE(items) << seenTexts().join('\n').toStdString();
+    EXPECT_EQ(items->request().ids, QVector<qint64>{gb::kSoap});
+
+    gcolSelectedItem = soap;
+    selector<reportwin::frmSalesReport>();
+    EXPECT_FALSE(gcolSelectedItem);
 }
 
 // A bill number prints the bill of the lowest id among those of that number; a number no bill

@@ -234,4 +234,47 @@ TEST_P(ReportQueryTest, AnOrderedChildJoinsItsParentsAsItIsRead)
     }
 }
 
+// A child that comes parent by parent in the parent's own order (not its key's) is joined as it
+// is read: the same rows as the whole read, parents without children standing alone, children of
+// no listed parent passed over, a key heading two parents side by side or apart; a child in
+// another order fails plainly instead of losing rows.
+TEST_P(ReportQueryTest, AChildInItsParentsOrderJoinsAsItIsRead)
+{
+    ledger(504, "EARLY BIRD", 17, "1");
+    ledger(505, "LATE COMER", 21, "2");
+    ledger(506, "THIRD OF 18", 18, QString());
+    const QString groups = "SELECT AccountGroupID AS \"GroupID\", AccountGroup AS \"Account Group\" FROM tblAccountGroup "
+                           "WHERE AccountGroupID IN (?, ?, ?)";
+    const struct {
+        const char* what;
+        QString parent;
+    } cases[] = {
+        {"by name, last first", groups + " ORDER BY AccountGroup DESC, AccountGroupID"},
+        {"a key side by side", groups + " UNION ALL " + QString(groups).replace("(?, ?, ?)", "(18)") + " ORDER BY 2 DESC, 1"},
+        {"a key apart", groups + " UNION ALL SELECT 18, 'ZZ FIRST' FROM tblAccountGroup WHERE AccountGroupID = 18 ORDER BY 2 DESC, 1"},
+        {"no parents", groups + " AND AccountGroupID > 100 ORDER BY AccountGroup DESC, AccountGroupID"},
+    };
+    for (const auto& c : cases) {
+        ReportQuery whole = groupsWithLedgers();
+        whole.sql = c.parent;
+        whole.child->sql = "SELECT l.LID AS \"LID\", l.LName AS \"Ledger\", l.AccountGroupID AS \"Group\", l.Phone AS \"Phone\" "
+                           "FROM tblLedger l JOIN tblAccountGroup g ON g.AccountGroupID = l.AccountGroupID WHERE l.LID >= ? "
+                           "ORDER BY g.AccountGroup DESC, g.AccountGroupID, l.LID";
+        ReportQuery byParent = whole;
+        byParent.child->byParent = true;
+        for (const bool banded : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (banded ? " banded" : " flattened"));
+            const QString expected = reports::ReadQuery(db(), whole, banded).toText();
+            EXPECT_EQ(reports::ReadQuery(db(), byParent, banded).toText(), expected);
+            const auto firstPage = [](const reports::ReportTable&, int) { return false; };
+            EXPECT_EQ(reports::ReadQuery(db(), byParent, banded, firstPage, 2).toText(),
+                      reports::ReadQuery(db(), whole, banded, firstPage, 2).toText());
+        }
+    }
+    ReportQuery wrong = groupsWithLedgers();
+    wrong.sql = cases[0].parent;
+    wrong.child->byParent = true;  // its rows come by ledger id, group 18's in two runs
+    EXPECT_THROW(reports::ReadQuery(db(), wrong), sd::DbError);
+}
+
 SD_DB_TEST_SUITE(ReportQueryTest);

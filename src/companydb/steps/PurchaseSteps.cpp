@@ -69,6 +69,13 @@ SchemaSteps purchase()
         {"purchase.reports.001 stock date and supplier indexes",
          {"CREATE INDEX IX_tblPurchase_StockDate ON tblPurchase (StockDate)",
           "CREATE INDEX IX_tblPurchase_Ledger ON tblPurchase (LedgerId, InvDate)"}},
+        // The detail reports read a period's bills and their lines in the bills' order (the invoice or
+        // the stock date, then the id), so each bill goes out as its lines arrive.
+        {"purchase.reports.002 bills in the detail reports' order",
+         {"CREATE INDEX IX_tblPurchase_DateId ON tblPurchase (InvDate, InvId)",
+          "CREATE INDEX IX_tblPurchase_StockDateId ON tblPurchase (StockDate, InvId)",
+          // The tax statement lists every rate bought at: each found as the next above the last.
+          "CREATE INDEX IX_tblPurchaseItem_TaxPer ON tblPurchaseItem (TaxPer)"}},
     };
 }
 

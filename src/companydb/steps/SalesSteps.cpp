@@ -209,6 +209,12 @@ SchemaSteps sales()
           "CASE WHEN MOP = 'Cash' THEN BillAmt WHEN MOP = 'Mixed' THEN COALESCE(CashPaid, 0) ELSE 0 END AS CASH, "
           "BillAmt, UserID, cancelled FROM tblSales",
           "CREATE INDEX IX_tblSales_LedgerDate ON tblSales (LedgerId, InvDate)"}},
+        // The detail day books read a period's bills and their lines in the bills' order (date, running
+        // number, bill number, id), so each bill goes out as its lines arrive.
+        {"sales.reports.001 bills in the day book's order",
+         {"CREATE INDEX IX_tblSales_DateAutoNum ON tblSales (InvDate, AutoNum, InvNo, InvId)",
+          // The tax statement lists every rate billed: each found as the next above the last.
+          "CREATE INDEX IX_tblSalesItem_TaxPer ON tblSalesItem (TaxPer)"}},
     };
 }
 

@@ -129,11 +129,14 @@ ReportQuery taxModeQuery(const ReportRequest& r, const Side& side)
                                "SUM(d.Amount) AS \"Amount\", d.VchID AS \"VchID\"");
     c.sql += ReturnLines() + QStringLiteral("WHERE sj.VchType = ? AND sj.TaxType = ? AND ");
     c.sql += PeriodBetween(r, QStringLiteral("sj.VchDate"), c.params);
-    if (!side.sales)
-        c.sql += QStringLiteral(" GROUP BY sj.VchType, d.TaxPer, i.ItemCode, d.iTaxableAmount, d.VchID, i.ItemName");
-    c.sql += side.sales ? QStringLiteral(" ORDER BY i.ItemCode, i.ItemName, d.ID") : QStringLiteral(" ORDER BY i.ItemCode, i.ItemName, d.VchID, d.TaxPer");
+    // Voucher by voucher in the vouchers' order, so each goes out as its lines arrive; grouped and
+    // ordered alike, one sort serves both.
+    const QString terms = QStringLiteral("sj.VchDate, sj.VchNo, d.VchID, i.ItemCode, i.ItemName, d.TaxPer, d.iTaxableAmount, sj.VchType");
+    c.sql += side.sales ? QStringLiteral(" ORDER BY sj.VchDate, sj.VchNo, d.VchID, i.ItemCode, i.ItemName, d.ID")
+                        : QStringLiteral(" GROUP BY ") + terms + QStringLiteral(" ORDER BY ") + terms;
     c.parentColumns = {QStringLiteral("VchId")};
     c.childColumns = {QStringLiteral("VchID")};
+    c.byParent = true;
     q.child = std::move(c);
     return q;
 }
@@ -193,9 +196,10 @@ ReportQuery partyQuery(const ReportRequest& r, const Side& side)
     if (side.sales)
         c.sql += MopFilter(r, c.params);
     c.sql += QStringLiteral(" AND ") + PeriodBetween(r, QStringLiteral("sj.VchDate"), c.params) +
-             QStringLiteral(" ORDER BY i.ItemCode, d.VchID, d.ID");
+             QStringLiteral(" ORDER BY sj.VchDate, d.VchID, i.ItemCode, d.ID");
     c.parentColumns = {QStringLiteral("VchId")};
     c.childColumns = {QStringLiteral("VchID")};
+    c.byParent = true;
     q.child = std::move(c);
     return q;
 }

@@ -168,13 +168,17 @@ int compareKeys(const QVariantList& a, const QVariantList& b)
 }
 
 // The child read as it comes, ordered like the parent: each run of one key's rows is held until
-// the key changes, then goes under its parents; parents without rows stand alone.
-void eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
+// the key changes, then goes under its parents; parents without rows stand alone. In the
+// parent's own order a run finds its parent by its key; false (nothing sent) when one key heads
+// two parents apart, which only the whole read relates.
+bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
 {
     const ChildQuery& cq = *query.child;
+    const bool byParent = cq.byParent;
     ParentRows parent;
+    QHash<QString, int> firstAt;  // by the parent's own order: a key's first parent
     QVector<int> relateAt;
-    bool gotParent = false;
+    bool gotParent = false, keysApart = false;
     db.each(query.sql, query.params, [&](const sd::Row& row) {
         if (!gotParent) {
             parent.cols = columnsOf(row.record());
@@ -185,11 +189,23 @@ void eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
             parent.pool += CellText(row.value(i), parent.cols.types[i]);
             parent.ends.push_back(parent.pool.size());
         }
+        if (byParent) {
+            QString key = keyOf(row, relateAt, parent.cols);
+            const auto seen = firstAt.constFind(key);
+            if (seen == firstAt.constEnd())
+                firstAt.insert(key, static_cast<int>(parent.keys.size()));
+            else if (parent.keys.back() != key)
+                keysApart = true;
+            parent.keys << std::move(key);
+            return !keysApart;
+        }
         QVariantList values;
         parent.keys << keyOf(row, relateAt, parent.cols, &values);
         parent.values.push_back(std::move(values));
         return true;
     });
+    if (keysApart)
+        return false;
     if (!gotParent)
         parent.cols = emptyColumns(db, query.sql, query.params);
     const int parentCols = static_cast<int>(parent.cols.names.size());
@@ -227,8 +243,20 @@ void eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
     // The run held goes under the parents of its key; the parents before that key stand alone.
     const auto flush = [&] {
         const int kids = static_cast<int>(group.ends.size() / std::max<size_t>(1, size_t(group.cols.names.size())));
-        while (!stopped && next < parents && parent.keys[next] != groupKey && compareKeys(parent.values[size_t(next)], groupValues) < 0)
-            send(next++, 0);
+        if (byParent) {
+            const auto at = firstAt.constFind(groupKey);
+            if (at != firstAt.constEnd()) {
+                // Sent already: the child's order is not the parent's, and its rows would be lost.
+                if (!stopped && *at < next)
+                    throw sd::DbError(sd::DbError::Kind::Other,
+                                      QStringLiteral("The report's lines came out of the order of the rows they belong to."));
+                while (!stopped && next < *at)
+                    send(next++, 0);
+            }
+        } else {
+            while (!stopped && next < parents && parent.keys[next] != groupKey && compareKeys(parent.values[size_t(next)], groupValues) < 0)
+                send(next++, 0);
+        }
         while (!stopped && next < parents && parent.keys[next] == groupKey)
             send(next++, kids);
         group.pool.clear();
@@ -241,7 +269,7 @@ void eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
             begin();
         }
         QVariantList values;
-        const QString key = keyOf(row, keyAt, group.cols, &values);
+        const QString key = keyOf(row, keyAt, group.cols, byParent ? nullptr : &values);
         if (key != groupKey && !group.ends.empty())
             flush();
         if (group.ends.empty()) {
@@ -263,16 +291,15 @@ void eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
     // The parents after the last child's key stand alone.
     while (!stopped && next < parents)
         send(next++, 0);
+    return true;
 }
 
 }  // namespace
 
 void EachQueryRow(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
 {
-    if (query.child && query.child->ordered) {
-        eachOrdered(db, query, sink);
+    if (query.child && (query.child->ordered || query.child->byParent) && eachOrdered(db, query, sink))
         return;
-    }
     ChildRows child;
     if (query.child)
         child = readChild(db, *query.child);

@@ -24,6 +24,12 @@ struct ChildQuery {
     // parent is read whole, then each child row joins its parent as it comes, so the first rows
     // are there long before the last child is read. Otherwise the child is read whole first.
     bool ordered = false;
+    // The child's rows come parent by parent in the parent's own order (the child's ORDER BY
+    // repeats the parent's, then the related columns, then its own order within a parent), and
+    // each parent's related values are its own: the parent is read whole, then each parent goes
+    // out with its rows as they arrive, no more of the child held than one parent's rows. Rows
+    // of no listed parent are passed over.
+    bool byParent = false;
 };
 
 struct ReportQuery {

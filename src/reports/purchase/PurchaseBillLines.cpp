@@ -14,7 +14,8 @@ QString billsWhere(const ReportRequest& r, const QString& condition, sd::Params&
 }
 
 // Their lines: the child of each statement below. The period is repeated so that only the
-// listed bills' lines are read.
+// listed bills' lines are read. They come bill by bill in the bills' order (date, id), then in
+// the order given within a bill, so that each bill goes out as its lines arrive.
 // The kind's own condition (with its values) comes first.
 ChildQuery lines(const ReportRequest& r, const QString& select, const QString& order, const char* parentKey, const char* childKey,
                  const QString& condition = {}, const sd::Params& values = {})
@@ -24,9 +25,10 @@ ChildQuery lines(const ReportRequest& r, const QString& select, const QString& o
     c.sql = QStringLiteral("SELECT ") + select +
             QStringLiteral(" FROM tblPurchaseItem pi JOIN tblPurchase p ON p.InvId = pi.InvID JOIN tblItemMaster i ON i.ItemID = pi.ItemId "
                            "WHERE ") +
-            condition + TypesAndPeriod(r, c.params) + QStringLiteral(" ORDER BY ") + order;
+            condition + TypesAndPeriod(r, c.params) + QStringLiteral(" ORDER BY ") + DateColumn(r) + QStringLiteral(", p.InvId, ") + order;
     c.parentColumns = {QLatin1String(parentKey)};
     c.childColumns = {QLatin1String(childKey)};
+    c.byParent = true;
     return c;
 }
 
@@ -82,7 +84,7 @@ ReportQuery detailQuery(const ReportRequest& r, bool paper)
                            "p.InvNo AS \"VchNo\", p.InvId AS \"InvId\"")
                 .arg(DateColumn(r), paper ? QStringLiteral("p.OtherExpense") : QLatin1String(kOtherExpense)) +
             billsWhere(r, {}, q.params) + QStringLiteral(" ORDER BY ") + DateColumn(r) + QStringLiteral(", p.InvId");
-    const QString order = QStringLiteral("i.ItemCode, pi.InvID, pi.SLNO");
+    const QString order = QStringLiteral("i.ItemCode, pi.SLNO");
     q.child = paper ? lines(r,
                             QStringLiteral("pi.Qty AS \"Qty\", pi.NetAmount AS \"Amount\", i.ItemName AS \"ItemName\", pi.Prate AS \"Rate\", "
                                            "pi.TaxPer AS \"TaxPer\", pi.TaxAmount AS \"TaxAmount\", pi.TaxPer AS \"TaxPer\", "
@@ -136,12 +138,12 @@ ReportQuery supplierQuery(const ReportRequest& r, bool paper)
                                      "%1 AS \"Discount\", pi.TaxAmount AS \"TaxAmount\", pi.TaxPer AS \"TaxPer\", pi.Prate AS \"Rate\", "
                                      "pi.InvID AS \"InvID\"")
                           .arg(QLatin1String(kLineDiscount)),
-                      QStringLiteral("pi.InvID, pi.SLNO"), "InvId", "InvID", own, supplier)
+                      QStringLiteral("pi.SLNO"), "InvId", "InvID", own, supplier)
               : lines(r,
                       QStringLiteral("'OpenTrans' AS \"opentype\", pi.InvID AS \"tempid\", p.VchType AS \"vchtype\", i.ItemName AS \"ItemName\", "
                                      "i.ItemCode AS \"ItemCode\", pi.Qty AS \"Qty\", pi.Prate AS \"Rate\", pi.TaxPer AS \"TaxPer\", "
                                      "pi.TaxAmount AS \"TaxAmount\", pi.Amount AS \"Amount\", pi.NetAmount AS \"NetAmount\", pi.InvID AS \"InvID\""),
-                      QStringLiteral("pi.InvID, pi.SLNO"), "InvId", "InvID", own, supplier);
+                      QStringLiteral("pi.SLNO"), "InvId", "InvID", own, supplier);
     return q;
 }
 

@@ -53,22 +53,20 @@ ReportQuery summedLines(const ReportRequest& r, bool byRate, bool paper)
                                 "pi.InvID AS \"InvID\"")
                      .arg(discount);
         // Lines of one category and rate with different net amounts stay apart.
-        groups = QStringLiteral(" GROUP BY p.VchType, pi.TaxPer, pi.NetAmount, pi.InvID, c.Category, i.GstPer "
-                                "ORDER BY c.Category, pi.TaxPer, pi.NetAmount");
+        groups = QStringLiteral("pi.InvID, c.Category, pi.TaxPer, pi.NetAmount, i.GstPer, p.VchType");
     } else if (!paper) {
         select = QStringLiteral("'OpenTrans' AS \"opentype\", p.InvId AS \"tempid\", p.VchType AS \"vchtype\", SUM(pi.Qty) AS \"Qty\", "
                                 "pi.TaxPer AS \"TaxRate\", SUM(pi.ItaxableAmount) AS \"Taxable\", SUM(pi.TaxAmount) AS \"TAX\", %1, "
                                 "SUM(pi.NetAmount) AS \"Amount\", pi.InvID AS \"InvID\"")
                      .arg(discount);
-        groups = QStringLiteral(" GROUP BY p.InvId, p.VchType, pi.TaxPer, pi.InvID ORDER BY pi.TaxPer");
+        groups = QStringLiteral("pi.InvID, pi.TaxPer, p.VchType, p.InvId");
     } else {
         select = QStringLiteral("%1 AS \"Category\", SUM(pi.iCessOnTax) AS \"iCessOnTax\", SUM(pi.ItaxableAmount) AS \"Taxable\", "
                                 "SUM(pi.Qty) AS \"Qty\", SUM(pi.TaxAmount) AS \"TAX\", SUM(pi.NetAmount) AS \"Amount\", %2, "
                                 "pi.InvID AS \"InvID\", pi.TaxPer AS \"TaxRate\"")
                      .arg(byRate ? QStringLiteral("CAST(NULL AS TEXT)") : QStringLiteral("c.Category"), discount);
         // Lines of one rate whose items carry different tax rates print apart.
-        groups = byRate ? QStringLiteral(" GROUP BY pi.TaxPer, pi.InvID, i.GstPer ORDER BY pi.TaxPer, i.GstPer")
-                        : QStringLiteral(" GROUP BY pi.TaxPer, pi.InvID, c.Category, i.GstPer ORDER BY c.Category, pi.TaxPer, i.GstPer");
+        groups = byRate ? QStringLiteral("pi.InvID, pi.TaxPer, i.GstPer") : QStringLiteral("pi.InvID, c.Category, pi.TaxPer, i.GstPer");
     }
     c.sql = QStringLiteral("SELECT ") + select + kRateLines;
     if (!byRate)
@@ -76,9 +74,13 @@ ReportQuery summedLines(const ReportRequest& r, bool byRate, bool paper)
     c.sql += QStringLiteral(" WHERE ") + VoucherTypes(r, c.params);
     if (byRate)
         c.sql += rate(r, c.params);
-    c.sql += DateBetween(r, c.params) + groups;
+    // The lines come bill by bill in the bills' order, so each bill goes out as its lines arrive;
+    // grouped and ordered alike, one sort serves both.
+    groups = DateColumn(r) + QStringLiteral(", ") + groups;
+    c.sql += DateBetween(r, c.params) + QStringLiteral(" GROUP BY ") + groups + QStringLiteral(" ORDER BY ") + groups;
     c.parentColumns = {QStringLiteral("InvId")};
     c.childColumns = {QStringLiteral("InvID")};
+    c.byParent = true;
     q.child = c;
     return q;
 }
@@ -124,8 +126,13 @@ ReportTable detailTax(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
 ReportQuery taxStatementQuery(const ReportRequest& r, bool paper)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT DISTINCT pi.TaxPer AS \"GSTPER\"") + kRateLines + QStringLiteral(" WHERE ") + TaxModeCondition(r, q.params) +
-            QStringLiteral("1 = 1 ORDER BY pi.TaxPer");
+    q.sql = sales::RatesInUse(QStringLiteral("tblPurchaseItem pi"), QStringLiteral("pi.TaxPer"),
+                              [&](sd::Params& p) {
+                                  return QStringLiteral("EXISTS (SELECT 1 FROM tblPurchase p JOIN tblItemMaster i ON i.ItemID = pi.ItemId "
+                                                        "WHERE p.InvId = pi.InvID AND ") +
+                                         TaxModeCondition(r, p) + QStringLiteral("1 = 1)");
+                              },
+                              q.params, true);
     ChildQuery c;
     c.sql = paper ? QStringLiteral("SELECT i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", "
                                    "SUM(pi.TaxAmount) AS \"TaxAmount\", 0 AS \"AstAmount\", SUM(pi.NetAmount) AS \"BillAmount\", "
@@ -141,6 +148,8 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper)
                                     "pi.TaxAmount, pi.NetAmount ORDER BY pi.TaxPer, i.ItemName, i.ItemID, pi.Prate, pi.NetAmount");
     c.parentColumns = {QStringLiteral("GSTPER")};
     c.childColumns = {QStringLiteral("TaxPer")};
+    // The items come rate by rate, as the rates do.
+    c.ordered = true;
     q.child = c;
     return q;
 }

@@ -25,12 +25,25 @@ const QString kBillColumns = QStringLiteral(
     "COALESCE(s.Discount, 0) + COALESCE(s.ItemDiscountTotal, 0) AS \"Discount\", s.OtherExpense AS \"OtherExpense\", "
     "s.Accounts AS \"Accounts\", s.BillAmt AS \"BillAmount\", s.InvNo AS \"VchNo\", s.InvId AS \"InvId\", s.AutoNum AS \"Autonum\" ");
 
+// The bills' order, which their lines repeat so that each bill goes out as its lines arrive; the
+// id settles bills alike in the rest.
+const QString kBillOrder = QStringLiteral("s.InvDate, s.AutoNum, s.InvNo, s.InvId");
+
+// Lines summed per bill and the terms given, in the bills' order then those terms: grouped and
+// ordered alike, one sort serves both.
+QString groupedInBillOrder(const QString& terms)
+{
+    const QString all = kBillOrder + QStringLiteral(", ") + terms;
+    return QStringLiteral(" GROUP BY ") + all + QStringLiteral(" ORDER BY ") + all;
+}
+
 ReportQuery groupedQuery(const ReportRequest& r, Grouped g)
 {
     ReportQuery q;
     ChildQuery c;
     c.parentColumns = {QStringLiteral("InvId")};
     c.childColumns = {QStringLiteral("InvID")};
+    c.byParent = true;
     if (g == Grouped::TaxRate) {
         // Only bills with a line at the rate; their running number stands for the bill number.
         q.sql = QStringLiteral(
@@ -46,7 +59,7 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g)
         q.sql += TextFilter(r, kOptMop, QStringLiteral("s.MOP"), q.params);
         q.sql += QStringLiteral(" AND ");
         q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params);
-        q.sql += QStringLiteral("s.InvDate BETWEEN ? AND ? ORDER BY s.InvDate, s.AutoNum, s.InvNo");
+        q.sql += QStringLiteral("s.InvDate BETWEEN ? AND ? ORDER BY ") + kBillOrder;
         q.params << r.from << r.to;
         c.sql = QStringLiteral(
             "SELECT 'OpenTrans' AS \"opentype\", s.InvId AS \"id\", s.VchType AS \"vchtype\", SUM(si.Qty) AS \"Qty\", "
@@ -58,7 +71,7 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g)
         c.params << r.from << r.to;
         c.sql += rateFilter(r, QStringLiteral("si.TaxPer"), c.params);
         c.sql += TextFilter(r, kOptMop, QStringLiteral("s.MOP"), c.params);
-        c.sql += QStringLiteral(" GROUP BY s.InvId, s.VchType, si.TaxPer, si.InvID ORDER BY si.TaxPer");
+        c.sql += groupedInBillOrder(QStringLiteral("si.TaxPer, s.VchType, si.InvID"));
         q.child = c;
         return q;
     }
@@ -67,7 +80,7 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g)
     q.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) + QStringLiteral(" AND ");
     q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
-    q.sql += TextFilter(r, kOptMop, QStringLiteral("s.MOP"), q.params) + QStringLiteral(" ORDER BY s.InvDate, s.AutoNum, s.InvNo");
+    q.sql += TextFilter(r, kOptMop, QStringLiteral("s.MOP"), q.params) + QStringLiteral(" ORDER BY ") + kBillOrder;
     const bool item = g == Grouped::Item;
     // Lines follow their bill whatever its payment mode: the bill list alone is filtered by it.
     c.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", si.InvID AS \"tempid\", s.VchType AS \"vchtype\", ") +
@@ -82,8 +95,8 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g)
             QStringLiteral("s.InvDate BETWEEN ? AND ?");
     c.params << r.from << r.to;
     c.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), c.params);
-    c.sql += item ? QStringLiteral(" GROUP BY s.VchType, si.TaxPer, i.ItemCode, si.InvID, i.ItemName ORDER BY i.ItemCode, i.ItemName")
-                  : QStringLiteral(" GROUP BY s.VchType, si.TaxPer, c.Category, si.InvID ORDER BY c.Category");
+    c.sql += groupedInBillOrder(item ? QStringLiteral("i.ItemCode, i.ItemName, si.TaxPer, s.VchType, si.InvID")
+                                     : QStringLiteral("c.Category, si.TaxPer, s.VchType, si.InvID"));
     q.child = c;
     return q;
 }
@@ -161,10 +174,11 @@ ReportQuery linesQuery(const ReportRequest& r, bool manufacturer)
         q.sql += QStringLiteral(" AND s.LedgerID = ?");
         q.params << customer;
     }
-    q.sql += QStringLiteral(" ORDER BY s.InvDate, s.AutoNum");
+    q.sql += QStringLiteral(" ORDER BY s.InvDate, s.AutoNum, s.InvId");
     ChildQuery c;
     c.parentColumns = {QStringLiteral("InvId")};
     c.childColumns = {QStringLiteral("Invid")};
+    c.byParent = true;
     c.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", s.InvId AS \"Invid\", s.VchType AS \"Vchtype\", s.InvDate AS \"InvDate\", "
                            "s.InvNo AS \"invNo\", si.SlNo AS \"SlNo\", i.ItemCode AS \"ItemCode\", i.ItemName AS \"ItemName\", ") +
             (manufacturer ? QStringLiteral("i.Manufacturer AS \"Manufacturer\", si.Batch AS \"batch\", si.Qty AS \"Qty\", si.Free AS \"Free\", ")
@@ -180,7 +194,7 @@ ReportQuery linesQuery(const ReportRequest& r, bool manufacturer)
         c.sql += QStringLiteral(" AND s.LedgerID = ?");
         c.params << customer;
     }
-    c.sql += QStringLiteral(" ORDER BY si.SlNo, i.ItemCode");
+    c.sql += QStringLiteral(" ORDER BY s.InvDate, s.AutoNum, s.InvId, si.SlNo, i.ItemCode");
     q.child = c;
     return q;
 }

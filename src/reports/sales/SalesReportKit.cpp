@@ -287,4 +287,27 @@ QString IdFilter(const ReportRequest& r, const char* option, const QString& colu
     return QStringLiteral(" AND ") + column + QStringLiteral(" = ?");
 }
 
+QString RatesInUse(const QString& lines, const QString& rate, const std::function<QString(sd::Params&)>& passes, sd::Params& params,
+                   bool withNull)
+{
+    // One line of the rate condition given that passes: its rate.
+    const auto first = [&](const QString& condition) {
+        QString sql = QStringLiteral("SELECT ") + rate + QStringLiteral(" FROM ") + lines + QStringLiteral(" WHERE ") + condition +
+                      QStringLiteral(" AND ");
+        sql += passes(params);
+        return sql + QStringLiteral(" ORDER BY ") + rate + QStringLiteral(" LIMIT 1");
+    };
+    QString sql = QStringLiteral("WITH RECURSIVE rates(rate) AS (SELECT (");
+    sql += first(rate + QStringLiteral(" IS NOT NULL"));
+    sql += QStringLiteral(") UNION ALL SELECT (");
+    sql += first(rate + QStringLiteral(" > rates.rate"));
+    sql += QStringLiteral(") FROM rates WHERE rates.rate IS NOT NULL) SELECT rate AS \"GSTPER\" FROM rates WHERE rate IS NOT NULL");
+    if (withNull) {
+        sql += QStringLiteral(" UNION ALL SELECT NULL WHERE EXISTS (");
+        sql += first(rate + QStringLiteral(" IS NULL"));
+        sql += QStringLiteral(")");
+    }
+    return sql + QStringLiteral(" ORDER BY 1");
+}
+
 }  // namespace reports::sales

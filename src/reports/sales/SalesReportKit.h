@@ -64,6 +64,14 @@ qint64 Id(const ReportRequest& r, const char* option);
 // " AND column = ?" with the value bound when the option holds a text (or an id other than 0),
 // else empty.
 QString TextFilter(const ReportRequest& r, const char* option, const QString& column, sd::Params& params);
+
+// The distinct rates of lines that pass a condition, in order, as "GSTPER": "lines" names the
+// line table with its alias ("tblSalesItem si"), "rate" its rate column; "passes" writes the
+// condition on one line (binding its values, once per call, in the text's order). Each rate is
+// the next above the last (a seek on the rate's index), not a pass over every line ever written;
+// withNull: a rate of NULL too, where the engine sorts it.
+QString RatesInUse(const QString& lines, const QString& rate, const std::function<QString(sd::Params&)>& passes,
+                   sd::Params& params, bool withNull = false);
 QString IdFilter(const ReportRequest& r, const char* option, const QString& column, sd::Params& params);
 
 // Each file's reports, and their printed forms (none for another kind).

@@ -60,13 +60,17 @@ ReportTable vatListing(sd::Db& db, const ReportRequest& r)
 ReportQuery taxStatementQuery(const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT DISTINCT si.TaxPer AS \"GSTPER\" FROM tblSalesItem si JOIN tblSales s ON si.InvID = s.InvId "
-                           "WHERE si.TaxPer IS NOT NULL");
-    if (const std::optional<double> rate = TaxRateOption(r)) {
-        q.sql += QStringLiteral(" AND si.TaxPer = ?");
-        q.params << *rate;
-    }
-    q.sql += QStringLiteral(" ORDER BY 1");
+    const std::optional<double> rate = TaxRateOption(r);
+    q.sql = RatesInUse(QStringLiteral("tblSalesItem si"), QStringLiteral("si.TaxPer"),
+                       [&](sd::Params& p) {
+                           QString sql = QStringLiteral("EXISTS (SELECT 1 FROM tblSales s WHERE s.InvId = si.InvID)");
+                           if (rate) {
+                               sql += QStringLiteral(" AND si.TaxPer = ?");
+                               p << *rate;
+                           }
+                           return sql;
+                       },
+                       q.params);
     ChildQuery c;
     c.parentColumns = {QStringLiteral("GSTPER")};
     c.childColumns = {QStringLiteral("TaxPer")};
@@ -82,6 +86,8 @@ ReportQuery taxStatementQuery(const ReportRequest& r)
              QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY i.ItemID, i.ItemName, i.ItemCode, si.TaxPer, si.Rate "
                            "ORDER BY si.TaxPer, i.ItemName, i.ItemID, si.Rate");
     c.params << r.from << r.to;
+    // The items come rate by rate, as the rates do.
+    c.ordered = true;
     q.child = c;
     return q;
 }

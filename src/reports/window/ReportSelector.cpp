@@ -53,7 +53,8 @@ void addNodes(QTreeWidgetItem* parent, QTreeWidget* tree, const QList<ReportSele
 
 }  // namespace
 
-ReportSelector::ReportSelector(const QString& objectName, const QString& caption, QWidget* parent, int missingPeriod)
+ReportSelector::ReportSelector(const QString& objectName, const QString& caption, QWidget* parent, int missingPeriod,
+                               EarlierItemChoice earlierItem)
     : QWidget(parent)
 {
     setObjectName(objectName);
@@ -105,7 +106,8 @@ ReportSelector::ReportSelector(const QString& objectName, const QString& caption
     });
     for (QWidget* w : std::initializer_list<QWidget*>{trvMain, lstSelect})
         w->installEventFilter(this);
-    gcolSelectedItem.reset();
+    if (earlierItem == EarlierItemChoice::Forget)
+        gcolSelectedItem.reset();
 }
 
 ReportSelector::~ReportSelector() { mdlControlManager::DetachWindowHandlers(this); }

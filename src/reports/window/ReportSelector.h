@@ -60,8 +60,12 @@ public:
     };
 
 protected:
+    // What the item picker chose before the window opened: forgotten, or kept for the search box
+    // to take when it gets the focus (the purchase window keeps it).
+    enum class EarlierItemChoice { Forget, Keep };
     // missingPeriod: the period a missing "ReportPeriod" setting stands for.
-    ReportSelector(const QString& objectName, const QString& caption, QWidget* parent, int missingPeriod = 0);
+    ReportSelector(const QString& objectName, const QString& caption, QWidget* parent, int missingPeriod = 0,
+                   EarlierItemChoice earlierItem = EarlierItemChoice::Forget);
 
     // The right-hand side: the window's rows of options (from, to, ... as it places them), then
     // the buttons; the tree stands on the left. Called once from the window's constructor.

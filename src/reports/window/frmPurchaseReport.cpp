@@ -96,7 +96,7 @@ const QString kTaxTypes = QStringLiteral("SELECT DISTINCT 0 AS ID, TaxType FROM 
 }  // namespace
 
 frmPurchaseReport::frmPurchaseReport(QWidget* parent)
-    : ReportSelector(QStringLiteral("frmPurchaseReport"), QStringLiteral("Purchase Report"), parent)
+    : ReportSelector(QStringLiteral("frmPurchaseReport"), QStringLiteral("Purchase Report"), parent, 0, EarlierItemChoice::Keep)
 {
     cboMain = voucherTypeList(lblMain);
     LBLvCHtYPE->setText(QStringLiteral("&VoucherType:"));
