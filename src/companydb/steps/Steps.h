@@ -99,3 +99,11 @@ QString itemChangeMark(const sd::Db& db);
 QString itemChangesRunning(const sd::Db& db);
 
 }  // namespace companydb::steps
+
+namespace companydb::steps {
+
+// A party as the party-wise tax statement heads and orders it (name, address, fax), of the
+// ledger row named alias ("l", or empty for the table's own columns in an index).
+QString partyTaxLabel(const QString& alias);
+
+}  // namespace companydb::steps
