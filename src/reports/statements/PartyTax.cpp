@@ -196,8 +196,12 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
                     t.style(row, c).bold = true;
             }
             if (bill != billId) {
-                if (billId != 0)
+                // A party of thousands of bills hands its finished rows on as they come.
+                if (billId != 0) {
                     closeBill();
+                    if (!pager.added(t))
+                        return false;
+                }
                 billId = bill;
                 billRow = t.addRow();
                 t.row(billRow).rowData = bill;
