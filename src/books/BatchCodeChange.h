@@ -25,5 +25,9 @@ bool BatchCodeOfOtherItem(sd::Db& db, qint64 ItemID, const QString& BatchCode);
 // Renames the code OldCode of ItemID to NewCode (each cut at "@"). Throws books::BooksError when
 // another item has a batch of the new code, and sd::DbError as the database fails.
 BatchCodeChange ChangeBatchCode(sd::Db& db, qint64 ItemID, const QString& OldCode, const QString& NewCode);
+// The same for one batch row (by StockID) alone: the row, the movements of its key, and the lines
+// of its item at its MRP whose voucher moved it take NewCode; the item's other batches of the old
+// code keep it.
+BatchCodeChange ChangeBatchCodeOfRow(sd::Db& db, qint64 StockID, const QString& NewCode);
 
 }  // namespace mdlStock

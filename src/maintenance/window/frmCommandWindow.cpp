@@ -12,6 +12,7 @@
 #include "maintenance/engine/AccountsRepairs.h"
 #include "maintenance/engine/BatchKeys.h"
 #include "maintenance/engine/BatchRepairs.h"
+#include "maintenance/engine/ClearTransactions.h"
 #include "maintenance/engine/DatabaseOps.h"
 #include "maintenance/engine/OpeningRecovery.h"
 #include "maintenance/engine/OpeningStockRepairs.h"
@@ -149,9 +150,12 @@ QWidget* frmCommandWindow::maintenancePage()
     cmdUpgradeProgress =
         named(new QPushButton(QStringLiteral("Upgrade to Release II (Progress Method)"), page), "cmdUpgradeProgress");
     const QList<QPushButton*> buttons = {laterButton(page, QStringLiteral("New Version")),
-                                         laterButton(page, QStringLiteral("Clear Transactions")),
-                                         laterButton(page, QStringLiteral("Clear Transactions Without Batch")),
-                                         laterButton(page, QStringLiteral("Clear Transactions Except Openng")),
+                                         cmdClearTransactions = repairButton(page, QStringLiteral("Clear Transactions"), "cmdClearTransactions",
+                                                                             [this] { clearTransactions(maintenance::ClearKind::All); }),
+                                         repairButton(page, QStringLiteral("Clear Transactions Without Batch"), "cmdClearWithoutBatch",
+                                                      [this] { clearTransactions(maintenance::ClearKind::WithoutBatch); }),
+                                         repairButton(page, QStringLiteral("Clear Transactions Except Openng"), "cmdClearExceptOpening",
+                                                      [this] { clearTransactions(maintenance::ClearKind::ExceptOpening); }),
                                          repairButton(page, QStringLiteral("Cust Card Patch"), "cmdCustCardPatch", [this] { custCardPatch(); }),
                                          repairButton(page, QStringLiteral("Update Migrated"), "cmdUpdateMigrated", [this] { repostMigrated(); }),
                                          cmdFixCollation,
@@ -223,7 +227,8 @@ QWidget* frmCommandWindow::advancedPage()
     QList<QPushButton*> buttons = {cmdFixBatchUnique};
     buttons << repairButton(page, QStringLiteral("Find and Patch Duplicate Batches"), "cmdpatchdupbatch",
                             [this] { patchSharedBatches(); });
-    buttons << laterButton(page, QStringLiteral("Find and Patch Duplicate Batches (Items)"));
+    buttons << repairButton(page, QStringLiteral("Find and Patch Duplicate Batches"), "cmdupdateBatches",
+                            [this] { patchDuplicateBatches(); });
     buttons << repairButton(page, QStringLiteral("Bar Code"), "cmdBarCode", [this] { sharedBatchReport(); });
     buttons << repairButton(page, QStringLiteral("Missing stock"), "cmdMissingStock", [this] { missingStock(); });
     using maintenance::StockRepair;

@@ -17,6 +17,7 @@ class QTableWidget;
 namespace maintenance {
 struct RepairResult;
 enum class StockRepair;
+enum class ClearKind;
 }  // namespace maintenance
 
 class frmCommandWindow : public QWidget {
@@ -33,6 +34,7 @@ public:
     QPushButton* cmdBackupUser;
     QPushButton* cmdUpgradeQuery;
     QPushButton* cmdUpgradeProgress;
+    QPushButton* cmdClearTransactions;
     // Query analyser
     QPlainTextEdit* txtSql;
     QCheckBox* chkAllowChanges;
@@ -103,6 +105,9 @@ private:
     void pushWeighing();
     void startChecking();
     void openManagementTool();
+    // CommandWindowClearing.cpp
+    void clearTransactions(maintenance::ClearKind kind);
+    void patchDuplicateBatches();
     bool alarm_ = false;
 };
 

@@ -1,0 +1,136 @@
+// The console's "Sales Discount" (every uncancelled sale and every purchase posted again through
+// its kind's load and save) on SQLite and PostgreSQL: 5,000 purchases of 5 lines and 10,000 cash
+// bills of 5 lines saved through the save path first, its rate measured as they go, then all of
+// them re-posted; the re-posting's vouchers a second beside the save path's in the same run. The
+// repair's backup is left out (the company backups have their own benchmark). Peak memory and the
+// machine's load are printed with the figures.
+//
+// Scale: SD_BENCH_REPOST_SCALE (default 1; 0.01 for 100 sales and 50 purchases);
+// SD_BENCH_ENGINE=sqlite or postgresql for one engine.
+#include "BenchInstallation.h"
+#include "BenchKit.h"
+#include "books/Stock.h"
+#include "companydb/Companies.h"
+#include "core/AppState.h"
+#include "maintenance/engine/AccountsRepairs.h"
+#include "purchase/engine/PurchaseSave.h"
+#include "sales/engine/SalesSave.h"
+#include "support/BenchJournal.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+using sdtest::ms;
+
+constexpr int kItems = 100, kLines = 5;
+
+double scale()
+{
+    const double s = qEnvironmentVariable("SD_BENCH_REPOST_SCALE", QStringLiteral("1")).toDouble();
+    return s > 0 ? s : 1;
+}
+
+// A cash bill of kLines lines of the items bought, from the first item given on.
+void cashBill(sales::SalesBill& b, int firstItem)
+{
+    b.clear();
+    b.VchDate = AppState.gdtAppDate;
+    b.VchNo = "1";
+    b.PartyID = 100;
+    b.TaxModeIdx = sales::TaxVAT;
+    for (int i = 0; i < kLines; ++i) {
+        const int r = b.msg.rows() - 1;
+        const int item = (firstItem + i) % kItems + 1;
+        b.msg.setRowData(r, item);
+        b.msg.setText(r, b.msg.colItemCode, QString("I%1").arg(item));
+        b.msg.setText(r, sales::colItemName, QString("Item %1").arg(item));
+        b.msg.setText(r, sales::colQty, "1");
+        b.msg.setText(r, sales::colRate, "10.00");
+        b.msg.setText(r, sales::colTaxPer, "12");
+        b.msg.setText(r, sales::colRateInclusive, "NO");
+        b.msg.setText(r, sales::colCostRate, "5.00");
+        b.msg.setText(r, sales::colOriginalMRP, "12.00");
+        b.msg.addRow();
+    }
+}
+
+void run(sd::Engine engine)
+{
+    const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    std::printf("== %s (load %s)\n", name, qPrintable(sdtest::LoadText()));
+    benchkit::Installation installation(engine);
+    const sd::ServerConfig& server = installation.server;
+    const QString code = QStringLiteral("TESTCO");
+    auto catalogue = companydb::OpenCatalogue(server, true);
+    companydb::ListCompany(*catalogue, code, QStringLiteral("Bench Traders"));
+    auto db = sd::Db::open(server.company(code));
+    AppState.gdtFYStart = QDate(2026, 4, 1);
+    AppState.gdtFYEnd = QDate(2027, 3, 31);
+    AppState.gdtAppDate = QDate(2026, 9, 1);
+    AppState.gblnBatchCode = false;
+    {
+        sd::Transaction tx(*db);
+        for (int i = 1; i <= kItems; ++i)
+            db->exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP, PSTPER) VALUES (?, ?, ?, 5, 10, 12, 12)",
+                     {i, QString("I%1").arg(i), QString("Item %1").arg(i)});
+        tx.commit();
+    }
+    const int purchases = qMax(1, int(5000 * scale())), sales = qMax(1, int(10000 * scale()));
+
+    sdtest::MessageRecorder quiet;
+    VchTypeClass pvch;
+    pvch.VchTypeID = 2;
+    mdlStock::FillVchTypeClass(*db, 2, pvch);
+    int refused = 0;
+    const double purchaseMs = ms([&] {
+        for (int i = 0; i < purchases; ++i) {
+            purchase::PurchaseVoucher v;
+            benchkit::fillPurchase(v, kLines, kItems);
+            if (purchase::PurchaseSave(*db, v, pvch).cmdSave() != purchase::PurchaseSave::Result::Saved)
+                ++refused;
+        }
+    });
+    VchTypeClass svch;
+    svch.VchTypeID = 1;
+    mdlStock::FillVchTypeClass(*db, 1, svch);
+    const double salesMs = ms([&] {
+        for (int i = 0; i < sales; ++i) {
+            sales::SalesBill bill;
+            cashBill(bill, i);
+            sales::SalesSave(*db, bill, svch).SaveupdateTrans();
+        }
+    });
+    const double saved = (purchases + sales) / ((purchaseMs + salesMs) / 1000);
+    std::printf("%-44s %9.2f s  %8.1f vouchers/s%s\n", "save path: purchases", purchaseMs / 1000, purchases / (purchaseMs / 1000),
+                refused ? qPrintable(QString("  (%1 refused)").arg(refused)) : "");
+    std::printf("%-44s %9.2f s  %8.1f vouchers/s\n", "save path: sales", salesMs / 1000, sales / (salesMs / 1000));
+    std::printf("saved: %d sales, %d purchases\n", db->scalar("SELECT COUNT(*) FROM tblSales").toInt(),
+                db->scalar("SELECT COUNT(*) FROM tblPurchase").toInt());
+
+    const maintenance::RepairBackup before = maintenance::setRepairBackup([](sd::Db&) { return QStringLiteral("(none)"); });
+    maintenance::RepairResult r;
+    const double repostMs = ms([&] { r = maintenance::RepostEveryVoucher(*db); });
+    maintenance::setRepairBackup(before);
+    const double reposted = (purchases + sales) / (repostMs / 1000);
+    std::printf("%-44s %9.2f s  %8.1f vouchers/s  (%.2fx the save path's time a voucher)%s\n", "Sales Discount: every voucher posted again",
+                repostMs / 1000, reposted, reposted > 0 ? saved / reposted : 0,
+                r.ok() ? "" : qPrintable(" FAILED: " + (r.error + r.failed.join("; ")).left(300)));
+    std::printf("peak memory %.0f MB; load after %s\n", sdtest::PeakResidentMb(), qPrintable(sdtest::LoadText()));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("STOREDESK_HOME", home.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    sdtest::resetAppState();
+    sdtest::ForEachBenchEngine(run);
+    return 0;
+}
