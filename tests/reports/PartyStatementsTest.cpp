@@ -240,6 +240,60 @@ TEST_P(PartyStatementsTest, OutstandingOfOneCustomerKeepsItsBillsInItsOwnConnect
     EXPECT_TRUE(table(db()).isEmpty());
 }
 
+// Hundreds of customers, read a run of parties at a time: every one owing is listed once, in
+// name order (the reverse of their ids here), with its own balance; the rows handed on page by
+// page are the statement's rows; each bill is kept in the connection's table.
+TEST_P(PartyStatementsTest, OutstandingOfManyCustomersListsEachOnceInNameOrder)
+{
+    constexpr int kMany = 260;
+    QStringList owing;
+    QMap<QString, double> balanceOf;
+    {
+        sd::Transaction tx(db());
+        for (int i = 1; i <= kMany; ++i) {
+            const QString name = QStringLiteral("MANY %1").arg(1000 - i);
+            party(2000 + i, name, "CUSTOMER", "WEST", "");
+            post("Sales", QDate(2026, 6, 1), 2000 + i, 1, QStringLiteral("M-%1").arg(i), i);
+            // Every 50th pays in full and drops out; every third pays 1.00.
+            const double paid = i % 50 == 0 ? i : i % 3 == 0 ? 1 : 0;
+            if (paid > 0)
+                post("Receipt", QDate(2026, 6, 10), 3, 2000 + i, QStringLiteral("MR-%1").arg(i), paid);
+            if (paid < i) {
+                owing << name;
+                balanceOf.insert(name, i - paid);
+            }
+        }
+        tx.commit();
+    }
+    owing.sort();
+    reports::ReportRequest r = request(kOutstandingBills, kAsOn, kAsOn, {{kOptArea, "WEST"}});
+    QStringList handed;
+    const reports::ReportTable t = reports::ComputeReport(db(), r, [&](const reports::ReportTable& part, int first) {
+        for (int x = first; x < part.rowCount(); ++x)
+            handed << part.text(x, 0) + u'|' + part.text(x, 8);
+        return true;
+    });
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    QStringList listed;
+    double sum = 0;
+    for (int x = 1; x < t.rowCount(); ++x) {
+        if (!t.text(x, 0).startsWith(QLatin1String("MANY ")))
+            continue;
+        const QString name = t.text(x, 0).section(QStringLiteral(" ["), 0, 0);
+        listed << name;
+        ASSERT_EQ(t.text(x + 3, 0), "Total") << name.toStdString();
+        EXPECT_EQ(t.text(x + 3, 8), QString::number(balanceOf.value(name), 'f', 2)) << name.toStdString();
+        sum += balanceOf.value(name);
+    }
+    EXPECT_EQ(listed, owing);
+    EXPECT_EQ(t.text(t.rowCount() - 1, 8), QString::number(sum, 'f', 2));
+    QStringList rows;
+    for (int x = 1; x < t.rowCount(); ++x)
+        rows << t.text(x, 0) + u'|' + t.text(x, 8);
+    EXPECT_EQ(handed, rows);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblOutStandingForReport").toInt(), owing.size());
+}
+
 TEST_P(PartyStatementsTest, OutstandingAreasSuppliersAndRefreshAsTheWindowsAskForThem)
 {
     // An area holding a quote selects it; every area; the suppliers whatever area is passed.

@@ -3,6 +3,12 @@
 
 namespace companydb::steps {
 
+QString partyTaxLabel(const QString& alias)
+{
+    const QString a = alias.isEmpty() ? QString() : alias + u'.';
+    return QStringLiteral("COALESCE(%1LName, '') || ', ' || COALESCE(%1Address, '') || ', ' || COALESCE(%1Fax, '')").arg(a);
+}
+
 SchemaSteps statements()
 {
     return {
@@ -37,6 +43,13 @@ SchemaSteps statements()
         // for the grouping (an index led by the date it leaves unused).
         {"statements.003 ledger day totals with their amounts",
          {"CREATE INDEX IX_tblLedgerDayTotal_Sums ON tblLedgerDayTotal (LedgerID, TrDate, Balance, Contra, ContraRows)"}},
+        // The party-wise tax statement walks the parties in the order of their label and each
+        // party's bills by its ledger index, so that its first rows need no sort of every bill.
+        {"statements.party-tax.001 ledgers in the order of their tax statement label",
+         {},
+         [](sd::Db& db) {
+             db.execDdl(QStringLiteral("CREATE INDEX IX_tblLedger_TaxLabel ON tblLedger ((%1), LID)").arg(partyTaxLabel({})));
+         }},
     };
 }
 

@@ -105,3 +105,11 @@ QString itemChangesRunning(const sd::Db& db);
 QString dayBookKindRank(const QString& column);
 
 }  // namespace companydb::steps
+
+namespace companydb::steps {
+
+// A party as the party-wise tax statement heads and orders it (name, address, fax), of the
+// ledger row named alias ("l", or empty for the table's own columns in an index).
+QString partyTaxLabel(const QString& alias);
+
+}  // namespace companydb::steps

@@ -99,30 +99,145 @@ void limitAmounts(ReportTable& t, double limit)
         t.removeRow(t.rowCount() - 1);
 }
 
+// A bill row of the statement as the connection's table keeps it: the figures as the row shows them.
+struct Kept {
+    qint64 party = 0;
+    QString number, type;
+    QDate day;
+    double amount = 0, paid = 0, delay = 0;
+};
+
 // The statement's bills older than the as-on date, each with its own balance, in the connection's
 // own table: another computer running the statement keeps its rows apart.
-void writeBills(sd::Db& db, const ReportTable& t)
+void writeBills(sd::Db& db, const std::vector<Kept>& rows)
 {
     db.execDdl(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS tblOutStandingForReport (LedgerID {INT}, BillNo {TEXT}, "
                               "Vchtype {TEXT}, Vchdate {DATE}, Amount {FLOAT}, paidamount {FLOAT}, Balance {FLOAT}, "
                               "DelayDays {FLOAT})"));
-    std::vector<int> rows;
-    for (int r = 1; r < t.rowCount(); ++r)
-        if (LeadingNumber(t.text(r, 5)) > 0)
-            rows.push_back(r);
     sd::Transaction tx(db);
     db.write(QStringLiteral("DELETE FROM tblOutStandingForReport"));
     db.insertRowsOf(QStringLiteral("tblOutStandingForReport"),
                     {QStringLiteral("LedgerID"), QStringLiteral("BillNo"), QStringLiteral("Vchtype"), QStringLiteral("Vchdate"),
                      QStringLiteral("Amount"), QStringLiteral("paidamount"), QStringLiteral("Balance"), QStringLiteral("DelayDays")},
                     int(rows.size()), [&](int i, sd::Params& p) {
-                        const int r = rows[size_t(i)];
-                        const double amount = LeadingNumber(t.text(r, 6)), paid = LeadingNumber(t.text(r, 7));
-                        p << t.row(r).rowData.toLongLong() << t.text(r, 3) << t.text(r, 2)
-                          << QVariant(ParseDateText(t.text(r, 0))) << amount << paid << amount - paid
-                          << LeadingNumber(t.text(r, 5));
+                        const Kept& k = rows[size_t(i)];
+                        p << k.party << k.number << k.type << k.day << k.amount << k.paid << k.amount - k.paid << k.delay;
                     });
     tx.commit();
+}
+
+struct Bill {
+    QDate day;
+    double amount = 0;
+    QString type, number, particulars;
+};
+
+// What the statement reads of a run of parties' postings up to the as-on date.
+struct PartyPostings {
+    QHash<qint64, QVector<Bill>> billsOf;
+    QHash<qint64, double> paidOf;
+    QHash<qint64, QString> lastOf;  // the latest payment as its text
+};
+
+struct Ask {
+    bool supplier = false, old = false;
+    qint64 salesMan = 0;
+    QDate asOn;
+};
+
+// The bills, payments and last payment of the parties [from, to) in three set reads, so that a
+// statement of thousands of parties reads a few runs and the first run's rows go out at once.
+PartyPostings readPostings(sd::Db& db, const Ask& ask, const QVector<Party>& parties, qsizetype from, qsizetype to)
+{
+    sd::Params sp;
+    QString where = QStringLiteral(" FROM tblVoucher v WHERE v.Optional = 0 AND v.CrLID IN (");
+    for (qsizetype i = from; i < to; ++i) {
+        where += i == from ? QStringLiteral("?") : QStringLiteral(",?");
+        sp << parties[i].id;
+    }
+    where += u')';
+    if (ask.salesMan != 0) {
+        where += QStringLiteral(" AND v.SalesManID = ?");
+        sp << ask.salesMan;
+    }
+    where += QStringLiteral(" AND v.TrDate <= ? AND ");
+    sp << ask.asOn;
+    // A bill is a posting that debits a customer (credits a supplier); a payment the other side.
+    const QString billSide = ask.supplier ? QStringLiteral("v.AmountD > 0") : QStringLiteral("v.AmountC > 0");
+    const QString paySide = ask.supplier ? QStringLiteral("v.AmountC > 0") : QStringLiteral("v.AmountD > 0");
+    const QString narration = ask.supplier || ask.old ? QStringLiteral(", v.UserNarration") : QString();
+    PartyPostings out;
+    db.each(QStringLiteral("SELECT v.CrLID AS Party, v.Particulars, v.SortOrder, v.TrDate, v.Narration, v.TrType, "
+                           "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
+                where + billSide +
+                QStringLiteral(" GROUP BY v.CrLID, v.Particulars, v.SortOrder, v.TrDate, v.Narration, v.TrType") + narration +
+                QStringLiteral(" ORDER BY v.CrLID, v.TrDate, v.TrType, v.SortOrder"),
+            sp, [&](const sd::Row& b) {
+                out.billsOf[b.id(QStringLiteral("Party"))].push_back({b.date(QStringLiteral("TrDate")), b.num(QStringLiteral("Amount")),
+                                                                      b.text(QStringLiteral("TrType")), b.text(QStringLiteral("Narration")),
+                                                                      b.text(QStringLiteral("Particulars"))});
+                return true;
+            });
+    db.each(QStringLiteral("SELECT v.CrLID AS Party, COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0) AS Paid") + where +
+                paySide + QStringLiteral(" GROUP BY v.CrLID"),
+            sp, [&](const sd::Row& r) {
+                out.paidOf.insert(r.id(QStringLiteral("Party")), r.num(QStringLiteral("Paid")));
+                return true;
+            });
+    db.each(QStringLiteral("SELECT v.CrLID AS Party, v.TrDate, v.TrType, v.Particulars, SUM(v.AmountD + v.AmountC) AS Amount") +
+                where + paySide +
+                QStringLiteral(" GROUP BY v.CrLID, v.TrDate, v.TrType, v.Particulars ORDER BY v.CrLID, v.TrDate DESC, v.Particulars"),
+            sp, [&](const sd::Row& r) {
+                const qint64 party = r.id(QStringLiteral("Party"));
+                if (!out.lastOf.contains(party))
+                    out.lastOf.insert(party, r.text(QStringLiteral("TrType")) + QStringLiteral("  ") + r.text(QStringLiteral("Particulars")) +
+                                                 QStringLiteral(" Dated :  ") + CellText(r.date(QStringLiteral("TrDate"))) +
+                                                 QStringLiteral(" Amt :: ") + Amount(r.num(QStringLiteral("Amount"))));
+                return true;
+            });
+    return out;
+}
+
+// The parties of the side (one, or those of an area) whose balance of all time is not nil, in the
+// statement's order, with their balance as on the date; both balances from the ledgers' day totals.
+QVector<Party> readParties(sd::Db& db, const Ask& ask, qint64 partyId, const QString& area)
+{
+    const qint64 group = ask.supplier ? 11 : 10;
+    QHash<qint64, double> balances;
+    for (const accounts::LedgerTotal& l : accounts::ReadLedgerTotals(db, {{QDate(), ask.asOn}, {QDate(), QDate(9999, 12, 31)}}, group,
+                                                                     partyId != 0 ? std::optional<qint64>(partyId) : std::nullopt))
+        if (std::abs(accounts::FromUnits(l.units[1])) >= 0.5)
+            balances.insert(l.lid, accounts::FromUnits(l.units[0]));
+    sd::Params p{group};
+    QString filter;
+    if (partyId != 0) {
+        filter += QStringLiteral(" AND l.LID = ?");
+        p << partyId;
+    }
+    if (!area.isEmpty()) {
+        filter += QStringLiteral(" AND l.Area = ?");
+        p << area;
+    }
+    QVector<Party> parties;
+    db.each(QStringLiteral("SELECT l.LID, l.LName, l.LAliasName, l.CreditDays, l.TargetAmt, l.Address FROM tblLedger l "
+                           "WHERE l.AccountGroupID = ? AND l.LID NOT IN (45, 46, 47, 48)%1 ORDER BY l.LAliasName, l.LID")
+                .arg(filter),
+            p, [&](const sd::Row& r) {
+                Party party;
+                party.id = r.id(QStringLiteral("LID"));
+                const auto balance = balances.constFind(party.id);
+                // A party nil as on the date has no bills to show.
+                if (balance == balances.constEnd() || std::round(*balance * 100) == 0)
+                    return true;
+                party.name = r.text(QStringLiteral("LName"));
+                party.alias = r.text(QStringLiteral("LAliasName"));
+                party.address = r.text(QStringLiteral("Address")).replace(QStringLiteral("\r\n"), QStringLiteral(","));
+                party.limit = ask.supplier ? QStringLiteral("Cr Days: ") + mdlMain::NumberText(r.num(QStringLiteral("CreditDays")))
+                                           : QStringLiteral("Cr Limit: ") + mdlMain::NumberText(r.num(QStringLiteral("TargetAmt")));
+                parties << party;
+                return true;
+            });
+    return parties;
 }
 
 }  // namespace
@@ -130,14 +245,15 @@ void writeBills(sd::Db& db, const ReportTable& t)
 ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows)
 {
     const QVariantMap& o = request.options;
-    const bool supplier = o.value(QLatin1String(kOptSupplier)).toBool();
-    const qint64 partyId = o.value(QLatin1String(kOptLedger)).toLongLong();
-    const QString area = o.value(QLatin1String(kOptArea)).toString().trimmed();
-    const qint64 salesMan = o.value(QLatin1String(kOptSalesMan)).toLongLong();
-    const QDate asOn = request.to;
+    Ask ask;
+    ask.supplier = o.value(QLatin1String(kOptSupplier)).toBool();
+    ask.salesMan = o.value(QLatin1String(kOptSalesMan)).toLongLong();
+    ask.asOn = request.to;
     // The older form: a customer's bill is one per voucher and narration, as a supplier's; its
     // rows carry no party and the bills are written nowhere.
-    const bool old = o.value(QLatin1String(kOptOldForm)).toBool();
+    ask.old = o.value(QLatin1String(kOptOldForm)).toBool();
+    const bool supplier = ask.supplier, old = ask.old;
+    const QDate asOn = ask.asOn;
     ReportTable t;
     t.kind = QLatin1String(kOutstandingBills);
     t.title = QStringLiteral("Customer OutStanding :") + o.value(QLatin1String(kOptCriteria)).toString() +
@@ -152,104 +268,35 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
     }
     MangeColumnWidth(t, true, {0.2, 0, 0.1, 0.12, 0, 0.12, 0.1, 0.1, 0.1, 0, 0.2});
     try {
-        sd::Params p{supplier ? 11 : 10};
-        QString filter;
-        if (partyId != 0) {
-            filter += QStringLiteral(" AND l.LID = ?");
-            p << partyId;
-        }
-        if (!area.isEmpty()) {
-            filter += QStringLiteral(" AND l.Area = ?");
-            p << area;
-        }
-        QVector<Party> parties;
-        for (const sd::Row& r : db.rows(
-                 QStringLiteral("SELECT l.LID, l.LName, l.LAliasName, l.CreditDays, l.TargetAmt, l.Address FROM tblLedger l "
-                                "JOIN tblVoucher v ON v.DrLID = l.LID AND v.Optional = 0 WHERE l.AccountGroupID = ? "
-                                "AND l.LID NOT IN (45, 46, 47, 48)%1 GROUP BY l.LID, l.LName, l.LAliasName, l.CreditDays, "
-                                "l.TargetAmt, l.Address HAVING ABS(SUM(v.AmountD - v.AmountC)) >= 0.5 ORDER BY l.LAliasName, l.LID")
-                     .arg(filter),
-                 p)) {
-            Party party;
-            party.id = r.id(QStringLiteral("LID"));
-            party.name = r.text(QStringLiteral("LName"));
-            party.alias = r.text(QStringLiteral("LAliasName"));
-            party.address = r.text(QStringLiteral("Address")).replace(QStringLiteral("\r\n"), QStringLiteral(","));
-            party.limit = supplier ? QStringLiteral("Cr Days: ") + mdlMain::NumberText(r.num(QStringLiteral("CreditDays")))
-                                   : QStringLiteral("Cr Limit: ") + mdlMain::NumberText(r.num(QStringLiteral("TargetAmt")));
-            parties << party;
-        }
-        // A bill is a posting that debits a customer (credits a supplier); a payment the other side.
-        const QString billSide = supplier ? QStringLiteral("v.AmountD > 0") : QStringLiteral("v.AmountC > 0");
-        const QString paySide = supplier ? QStringLiteral("v.AmountC > 0") : QStringLiteral("v.AmountD > 0");
-        // Every party's bills, payments and last payment in three reads, each in the parties' key order.
-        sd::Params sp{supplier ? 11 : 10};
-        QString where = QStringLiteral(" FROM tblVoucher v JOIN tblLedger l ON l.LID = v.CrLID WHERE v.Optional = 0 AND "
-                                       "l.AccountGroupID = ?") +
-                        filter;
-        sp << p.mid(1);
-        if (partyId != 0) {
-            // Said of the journal's own column too, so that one party's rows are found by its index.
-            where += QStringLiteral(" AND v.CrLID = ?");
-            sp << partyId;
-        }
-        if (salesMan != 0) {
-            where += QStringLiteral(" AND v.SalesManID = ?");
-            sp << salesMan;
-        }
-        where += QStringLiteral(" AND v.TrDate <= ? AND ");
-        sp << asOn;
-        const QString narration = supplier || old ? QStringLiteral(", v.UserNarration") : QString();
-        struct Bill {
-            QDate day;
-            double amount = 0;
-            QString type, number, particulars;
-        };
-        QHash<qint64, QVector<Bill>> billsOf;
-        db.each(QStringLiteral("SELECT v.CrLID AS Party, v.Particulars, v.SortOrder, v.TrDate, v.Narration, v.TrType, "
-                               "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
-                    where + billSide +
-                    QStringLiteral(" GROUP BY v.CrLID, v.Particulars, v.SortOrder, v.TrDate, v.Narration, v.TrType") + narration +
-                    QStringLiteral(" ORDER BY v.CrLID, v.TrDate, v.TrType, v.SortOrder"),
-                sp, [&](const sd::Row& b) {
-                    billsOf[b.id(QStringLiteral("Party"))].push_back({b.date(QStringLiteral("TrDate")), b.num(QStringLiteral("Amount")),
-                                                                      b.text(QStringLiteral("TrType")), b.text(QStringLiteral("Narration")),
-                                                                      b.text(QStringLiteral("Particulars"))});
-                    return true;
-                });
-        QHash<qint64, double> paidOf;
-        db.each(QStringLiteral("SELECT v.CrLID AS Party, COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0) AS Paid") + where +
-                    paySide + QStringLiteral(" GROUP BY v.CrLID"),
-                sp, [&](const sd::Row& r) {
-                    paidOf.insert(r.id(QStringLiteral("Party")), r.num(QStringLiteral("Paid")));
-                    return true;
-                });
-        QHash<qint64, QString> lastOf;  // the latest payment as its text
-        db.each(QStringLiteral("SELECT v.CrLID AS Party, v.TrDate, v.TrType, v.Particulars, SUM(v.AmountD + v.AmountC) AS Amount") +
-                    where + paySide +
-                    QStringLiteral(" GROUP BY v.CrLID, v.TrDate, v.TrType, v.Particulars ORDER BY v.CrLID, v.TrDate DESC, v.Particulars"),
-                sp, [&](const sd::Row& r) {
-                    const qint64 party = r.id(QStringLiteral("Party"));
-                    if (!lastOf.contains(party))
-                        lastOf.insert(party, r.text(QStringLiteral("TrType")) + QStringLiteral("  ") + r.text(QStringLiteral("Particulars")) +
-                                                 QStringLiteral(" Dated :  ") + CellText(r.date(QStringLiteral("TrDate"))) +
-                                                 QStringLiteral(" Amt :: ") + Amount(r.num(QStringLiteral("Amount"))));
-                    return true;
-                });
-        // Each party's balance as on the date, from the ledgers' day totals of its side in one read.
-        QHash<qint64, double> balances;
-        for (const accounts::LedgerTotal& l :
-             accounts::ReadLedgerTotals(db, {{QDate(), asOn}}, supplier ? 11 : 10,
-                                        partyId != 0 ? std::optional<qint64>(partyId) : std::nullopt))
-            balances.insert(l.lid, accounts::Line{l.lid, {}, l.units.front(), true}.debit());
+        const QVector<Party> parties = readParties(db, ask, o.value(QLatin1String(kOptLedger)).toLongLong(),
+                                                   o.value(QLatin1String(kOptArea)).toString().trimmed());
+        std::vector<Kept> kept;
         double sumAmount = 0, sumPaid = 0, sumBalance = 0;
         Pager pager(onRows, 1);
         t.addRow();  // the blank row under the heading
-        for (const Party& party : parties) {
-            if (std::round(balances.value(party.id) * 100) == 0)
-                continue;
-            const QVector<Bill> bills = billsOf.value(party.id);
-            double paid = paidOf.value(party.id);
+        PartyPostings read;
+        qsizetype readTo = 0, run = 50;
+        for (qsizetype at = 0; at < parties.size(); ++at) {
+            if (at == readTo) {
+                // The first run is short so that its rows show at once; the later ones longer.
+                readTo = std::min(parties.size(), at + run);
+                read = readPostings(db, ask, parties, at, readTo);
+                run = std::min<qsizetype>(run * 4, 2000);
+            }
+            const Party& party = parties[at];
+            const QVector<Bill> bills = read.billsOf.value(party.id);
+            // First in, first out: the payments cover the oldest bills; the bills up to the last
+            // run of them the payments cover in full leave the statement.
+            double paid = read.paidOf.value(party.id), running = 0;
+            qsizetype open = 0;
+            for (qsizetype i = 0; i < bills.size(); ++i) {
+                running += bills[i].amount;
+                if (running <= paid + 1e-9) {
+                    paid -= running;
+                    running = 0;
+                    open = i + 1;
+                }
+            }
 
             int row = t.addRow();
             t.setText(row, 0, party.name + QStringLiteral(" [") + party.alias + u']');
@@ -262,38 +309,36 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
                 t.setText(row, c, t.caption(c));
             t.row(row).rowData = -100;
             colour(t, row, kHeadingGrey);
-            const int firstOpen = t.addRow();
-            double running = 0;
-            for (const Bill& b : bills) {
-                row = t.rowCount() - 1;
-                const QDate day = b.day;
-                const double amount = b.amount;
-                t.setText(row, 0, CellText(day));
+            const int firstOpen = t.rowCount();
+            const QString paidText = Amount(paid);
+            double owed = 0;
+            for (qsizetype i = open; i < bills.size(); ++i) {
+                const Bill& b = bills[i];
+                row = t.addRow();
+                const qint64 days = b.day.daysTo(asOn);
+                const QString amount = Amount(b.amount);
+                t.setText(row, 0, CellText(b.day));
                 t.setText(row, 1, (supplier ? QStringLiteral("By ") : QStringLiteral("To ")) + party.alias);
                 t.setText(row, 2, b.type);
                 t.setText(row, 3, b.number);
                 t.setText(row, 4, b.particulars);
-                t.setText(row, 5, QString::number(day.daysTo(asOn)));
-                t.setText(row, 6, Amount(amount));
+                t.setText(row, 5, QString::number(days));
+                t.setText(row, 6, amount);
                 t.row(row).rowData = old ? 0 : party.id;
-                t.setText(firstOpen, 7, Amount(paid));
-                running += amount;
-                t.setText(row, 8, Amount(running - paid));
-                if (running <= paid + 1e-9) {
-                    // Covered: the bills so far leave the statement.
-                    paid -= running;
-                    running = 0;
-                    while (t.rowCount() > firstOpen)
-                        t.removeRow(t.rowCount() - 1);
-                }
-                t.addRow();
+                if (i == open)
+                    t.setText(row, 7, paidText);
+                owed += b.amount;
+                t.setText(row, 8, Amount(owed - paid));
+                if (!old && days > 0)
+                    kept.push_back({party.id, b.number, b.type, b.day, LeadingNumber(amount), i == open ? LeadingNumber(paidText) : 0,
+                                    double(days)});
             }
-            if (const auto last = lastOf.constFind(party.id); last != lastOf.constEnd())
+            row = t.addRow();
+            if (const auto last = read.lastOf.constFind(party.id); last != read.lastOf.constEnd())
                 t.setText(firstOpen, 10, *last);
-            row = t.rowCount() - 1;
             t.setText(row, 0, QStringLiteral("Total"));
             t.setText(row, 6, Amount(running));
-            t.setText(row, 7, Amount(paid));
+            t.setText(row, 7, paidText);
             t.setText(row, 8, Amount(running - paid));
             t.row(row).rowData = -200;
             bold(t, row, {0, 1, 3, 6, 7, 8});
@@ -317,14 +362,15 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
         t.setText(total, 6, Amount(sumAmount));
         t.setText(total, 7, Amount(sumPaid));
         t.setText(total, 8, Amount(sumBalance));
-        if (!old)
-            writeBills(db, t);
         if (o.contains(QLatin1String(kOptPeriods)))
             t = agedView(t, o.value(QLatin1String(kOptPeriods)).toStringList());
         else if (o.value(QLatin1String(kOptAmountLimit)).toDouble() > 0)
             limitAmounts(t, o.value(QLatin1String(kOptAmountLimit)).toDouble());
         FillStyletoFlexGrid(t);
         pager.end(t);
+        // Nothing reads the table back while the statement is on view: it is written after its rows went out.
+        if (!old)
+            writeBills(db, kept);
     } catch (const std::exception& e) {
         Tell(e);
     }

@@ -1,8 +1,9 @@
 // The party-wise tax statement: each customer's sales bills (or each supplier's purchase bills) of
 // a period, with a pair of columns (taxable, tax) per rate found in the period, the non-taxable
 // amount, and per bill its total tax, cess and amount; a total per party and a grand total. The
-// rates come from one read and every bill of every party from a second, grouped by bill and rate,
-// in the parties' order: no read per party.
+// rates come from one read and every line of every party from a second, in the parties' order,
+// summed per bill and rate as they come: no read per party.
+#include "companydb/steps/Steps.h"
 #include "core/AppState.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
@@ -11,6 +12,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <map>
 
 namespace reports::statements {
 
@@ -122,7 +124,6 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
     Pager pager(onRows, 1);
     qint64 partyId = 0, billId = 0;
     int billRow = 0;
-    double billTax = 0;
     auto closeParty = [&]() {
         if (!summary)
             DrawLineOnGrid(t, t.addRow(), 3);
@@ -135,22 +136,53 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
     try {
         sd::Params p;
         const QString where = billsWhere(side, request, dateColumn, p);
-        const QString label = QStringLiteral("COALESCE(l.LName, '') || ', ' || COALESCE(l.Address, '') || ', ' || COALESCE(l.Fax, '')");
+        // The parties come in the order of their label, which an index of the ledgers keeps, each
+        // party's bills by date from the bills' ledger index: the first party's rows go out before
+        // the last bill is read. A bill's lines are summed per rate here, as they come.
         const QString sql =
-            QStringLiteral("SELECT b.LedgerID, %1 AS PartyLabel, b.InvID, b.InvNo, %2 AS BillDate, b.CessOnTax, %3 AS BillAmt, "
-                           "i.TaxPer, SUM(%7) AS Taxable, SUM(i.Amount) AS NonTaxable, SUM(i.TaxAmount) AS Tax "
-                           "FROM %4 JOIN %5 ON i.InvID = b.InvID JOIN tblLedger l ON l.LID = b.LedgerID WHERE %6 "
-                           "GROUP BY b.LedgerID, l.LName, l.Address, l.Fax, b.InvID, b.InvNo, %2, b.CessOnTax, %3, i.TaxPer "
-                           "ORDER BY PartyLabel, b.LedgerID, BillDate, b.InvNo, b.InvID, i.TaxPer")
-                .arg(label, dateColumn, side.billAmount, side.bills, side.lines, where,
+            QStringLiteral("SELECT l.LID AS LedgerID, %1 AS PartyLabel, b.InvID, b.InvNo, %2 AS BillDate, b.CessOnTax, %3 AS BillAmt, "
+                           "i.TaxPer, %7 AS Taxable, i.Amount AS NonTaxable, i.TaxAmount AS Tax "
+                           "FROM tblLedger l CROSS JOIN %4 CROSS JOIN %5 WHERE b.LedgerID = l.LID AND i.InvID = b.InvID AND %6 "
+                           "ORDER BY PartyLabel, l.LID, BillDate, b.InvNo, b.InvID")
+                .arg(companydb::steps::partyTaxLabel(QStringLiteral("l")), dateColumn, side.billAmount, side.bills, side.lines, where,
                      // a purchase line saved without a taxable value counts with its amount
                      purchase ? side.lineTaxable : QStringLiteral("i.iTaxableAmount"));
+        struct RateSums {
+            double taxable = 0, nonTaxable = 0, tax = 0;
+        };
+        std::map<double, RateSums> rates;  // the open bill's lines per rate, in the rates' order
+        // The open bill's rates into its row and the totals.
+        auto closeBill = [&]() {
+            double billTax = 0;
+            for (const auto& [rate, sums] : rates) {
+                billTax += sums.tax;
+                party.add(l.totalTax, sums.tax);
+                grand.add(l.totalTax, sums.tax);
+                const int col = l.taxableCol.value(Percent(rate), -1);
+                if (col < 0)
+                    continue;  // a rate without its columns counts in the total tax only
+                auto put = [&](int c, double v) {
+                    const QString text = Amount(v);
+                    t.setText(billRow, c, text);
+                    party.add(c, LeadingNumber(text));
+                    grand.add(c, LeadingNumber(text));
+                };
+                if (rate == 0) {
+                    put(col, sums.nonTaxable);
+                } else {
+                    put(col, sums.taxable);
+                    put(col + 1, sums.tax);
+                }
+            }
+            t.setText(billRow, l.totalTax, Amount(billTax));
+            rates.clear();
+        };
         db.eachAsSent(sql, p, [&](const sd::Row& r) {
             const qint64 ledger = r.id(QStringLiteral("LedgerID"));
             const qint64 bill = r.id(QStringLiteral("InvID"));
             if (ledger != partyId || partyId == 0) {
                 if (partyId != 0) {
-                    t.setText(billRow, l.totalTax, Amount(billTax));
+                    closeBill();
                     closeParty();
                     if (!pager.added(t))
                         return false;
@@ -164,10 +196,13 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
                     t.style(row, c).bold = true;
             }
             if (bill != billId) {
-                if (billId != 0)
-                    t.setText(billRow, l.totalTax, Amount(billTax));
+                // A party of thousands of bills hands its finished rows on as they come.
+                if (billId != 0) {
+                    closeBill();
+                    if (!pager.added(t))
+                        return false;
+                }
                 billId = bill;
-                billTax = 0;
                 billRow = t.addRow();
                 t.row(billRow).rowData = bill;
                 if (summary)
@@ -182,30 +217,14 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
                     s->add(l.totalCess, cess);
                 }
             }
-            const double tax = r.num(QStringLiteral("Tax"));
-            billTax += tax;
-            party.add(l.totalTax, tax);
-            grand.add(l.totalTax, tax);
-            const double rate = r.num(QStringLiteral("TaxPer"));
-            const int col = l.taxableCol.value(Percent(rate), -1);
-            if (col < 0)
-                return true;  // a rate without its columns counts in the total tax only
-            auto put = [&](int c, double v) {
-                const QString text = Amount(v);
-                t.setText(billRow, c, text);
-                party.add(c, LeadingNumber(text));
-                grand.add(c, LeadingNumber(text));
-            };
-            if (rate == 0) {
-                put(col, r.num(QStringLiteral("NonTaxable")));
-            } else {
-                put(col, r.num(QStringLiteral("Taxable")));
-                put(col + 1, tax);
-            }
+            RateSums& sums = rates[r.num(QStringLiteral("TaxPer"))];
+            sums.taxable += r.num(QStringLiteral("Taxable"));
+            sums.nonTaxable += r.num(QStringLiteral("NonTaxable"));
+            sums.tax += r.num(QStringLiteral("Tax"));
             return true;
         });
         if (partyId != 0) {
-            t.setText(billRow, l.totalTax, Amount(billTax));
+            closeBill();
             closeParty();
         }
     } catch (const std::exception& e) {
