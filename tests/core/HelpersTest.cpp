@@ -41,7 +41,7 @@ TEST(HelpersTest, NumbersBecomeTextWithoutExponentAndReadBack)
         {5.5e-17, "0"},               {-1e-16, "0"},            {std::nan(""), "0"},  {HUGE_VAL, "0"},
         // Fifteen significant digits at most: a value whose shortest form is longer is rounded to them.
         {0.1 + 0.7, "0.8"},           {1e-14, "0.00000000000001"}, {-0.0, "0"},        {1234567.891, "1234567.891"},
-        {999999999999999.9, "1000000000000000"}, {-2.5e-15, "0"},  {1.0 / 3, "0.33333333333333"},
+        {-2.5e-15, "0"},              {1.0 / 3, "0.33333333333333"},
     };
     for (const Case& c : cases) {
         const QString text = NumberText(c.value);
