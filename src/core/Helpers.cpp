@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -97,7 +98,22 @@ QString NumberText(double value)
         return QStringLiteral("0");
     const double a = std::fabs(value);
     const int whole = a < 1 ? 1 : static_cast<int>(std::floor(std::log10(a))) + 1;
-    QString s = QString::number(value, 'f', qMax(0, 15 - whole));
+    const int decimals = qMax(0, 15 - whole);
+    // The shortest text that reads back as the value is within half a unit of the fifteenth
+    // significant digit of it: when it has no more decimals than those, it is the fifteen digits'
+    // text with the trailing zeros dropped, written without the locale's formatter (a long report
+    // writes a figure in most of its cells).
+    if (a < 1e15) {
+        char buf[48];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+        const char* point = std::find(buf, end, '.');
+        if (ec == std::errc() && (point == end || end - point - 1 <= decimals)) {
+            if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
+                return QStringLiteral("0");
+            return QString::fromLatin1(buf, static_cast<qsizetype>(end - buf));
+        }
+    }
+    QString s = QString::number(value, 'f', decimals);
     if (s.contains(u'.')) {
         while (s.endsWith(u'0'))
             s.chop(1);

@@ -39,6 +39,9 @@ TEST(HelpersTest, NumbersBecomeTextWithoutExponentAndReadBack)
         {100000, "100000"},           {1e6, "1000000"},         {0.0001, "0.0001"},   {0.00001, "0.00001"},
         {99999999.99, "99999999.99"}, {1e15, "1000000000000000"}, {-12.5, "-12.5"},   {0.1 + 0.2, "0.3"},
         {5.5e-17, "0"},               {-1e-16, "0"},            {std::nan(""), "0"},  {HUGE_VAL, "0"},
+        // Fifteen significant digits at most: a value whose shortest form is longer is rounded to them.
+        {0.1 + 0.7, "0.8"},           {1e-14, "0.00000000000001"}, {-0.0, "0"},        {1234567.891, "1234567.891"},
+        {-2.5e-15, "0"},              {1.0 / 3, "0.33333333333333"},
     };
     for (const Case& c : cases) {
         const QString text = NumberText(c.value);

@@ -354,6 +354,10 @@ QVector<Row> Db::rows(const QString& sql, const Params& params)
 
 void Db::each(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn)
 {
+    if (sqliteDirect()) {
+        sqliteRun(sql, params, [&fn](SqliteStatement& s) { return fn(sqliteRow(s)); });
+        return;
+    }
     QSqlQuery& q = run(sql, params);
     while (q.next()) {
         if (!fn(Row(q.record())))

@@ -75,11 +75,15 @@ QDate dateOf(const QVariant& v);
 class Row {
 public:
     Row() = default;
-    explicit Row(QSqlRecord rec) : rec_(std::move(rec)) {}
-    int count() const { return rec_.count(); }
-    QString name(int i) const { return rec_.fieldName(i); }
-    bool has(const QString& col) const { return rec_.indexOf(col) >= 0; }
-    QVariant value(int i) const { return rec_.value(i); }
+    explicit Row(QSqlRecord rec) : columns_(std::move(rec)), whole_(true) {}
+    // A row of a read whose columns were described once for all its rows (columns: names and
+    // types, values left empty): only the values are the row's own, so a long read makes no
+    // record per row.
+    Row(const QSqlRecord& columns, QVariantList values) : columns_(columns), values_(std::move(values)) {}
+    int count() const { return columns_.count(); }
+    QString name(int i) const { return columns_.fieldName(i); }
+    bool has(const QString& col) const { return columns_.indexOf(col) >= 0; }
+    QVariant value(int i) const { return whole_ ? columns_.value(i) : values_.value(i); }
     QVariant value(const QString& col) const;  // throws DbError when the column is missing
     bool isNull(const QString& col) const { return value(col).isNull(); }
     QString text(const QString& col) const;    // Null as ""
@@ -90,14 +94,18 @@ public:
     QDateTime dateTime(const QString& col) const;
     // The same by the column's place in the result, for reads of many rows whose columns the
     // statement itself lists.
-    bool isNull(int i) const { return rec_.isNull(i); }
+    bool isNull(int i) const { return whole_ ? columns_.isNull(i) : values_.value(i).isNull(); }
     QString text(int i) const;
     double num(int i) const;
     QDate date(int i) const;
-    const QSqlRecord& record() const { return rec_; }
+    // The row as one record, names and values (made when first asked for).
+    const QSqlRecord& record() const;
 
 private:
-    QSqlRecord rec_;
+    QSqlRecord columns_;  // the whole row when whole_, else the columns alone
+    QVariantList values_;
+    mutable std::optional<QSqlRecord> made_;
+    bool whole_ = false;
 };
 
 struct ConnectionConfig {
@@ -340,7 +348,7 @@ private:
     static const QString& flushText();
     bool holding() const { return !held_.isEmpty(); }
     // SQLite: statements go through the engine's own interface on the connection Qt holds, all but
-    // the streamed reads (each, eachValues). Qt's driver renames every placeholder at each prepare
+    // eachValues (its caller reads Qt's query). Qt's driver renames every placeholder at each prepare
     // and describes a read's columns afresh at each run, which cost more than a save's statements.
     // Values are bound as the Qt driver binds them and rows come back as it makes them (names,
     // kinds and values); each text is prepared once and kept per connection.
@@ -355,6 +363,7 @@ private:
         return sqliteRun(sql, params, {}, lastId);
     }
     SqliteStatement& sqliteStatement(const QString& sql);
+    SqliteStatement* sqlitePrepare(const QString& sql);
     static QVariant sqliteValue(sqlite3_stmt* st, int column);
     static Row sqliteRow(SqliteStatement& s);
     // eachReadOnly on SQLite: the statement prepared under an authoriser that lets only reads pass.

@@ -6,10 +6,23 @@ namespace sd {
 
 QVariant Row::value(const QString& col) const
 {
-    const int i = rec_.indexOf(col);
+    const int i = columns_.indexOf(col);
     if (i < 0)
         throw DbError(DbError::Kind::Other, QStringLiteral("Column '%1' is not in the result.").arg(col));
-    return rec_.value(i);
+    return value(i);
+}
+
+const QSqlRecord& Row::record() const
+{
+    if (whole_)
+        return columns_;
+    if (!made_) {
+        QSqlRecord rec = columns_;
+        for (int i = 0; i < values_.size(); ++i)
+            rec.setValue(i, values_.at(i));
+        made_ = std::move(rec);
+    }
+    return *made_;
 }
 
 namespace {
@@ -36,11 +49,11 @@ double numOf(const QVariant& v)
 }  // namespace
 
 QString Row::text(const QString& col) const { return textOf(value(col)); }
-QString Row::text(int i) const { return textOf(rec_.value(i)); }
+QString Row::text(int i) const { return textOf(value(i)); }
 double Row::num(const QString& col) const { return numOf(value(col)); }
-double Row::num(int i) const { return numOf(rec_.value(i)); }
+double Row::num(int i) const { return numOf(value(i)); }
 QDate Row::date(const QString& col) const { return dateOf(value(col)); }
-QDate Row::date(int i) const { return dateOf(rec_.value(i)); }
+QDate Row::date(int i) const { return dateOf(value(i)); }
 
 QDate dateOf(const QVariant& v)
 {

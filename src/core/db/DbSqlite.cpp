@@ -144,12 +144,8 @@ int bindSqlite(sqlite3_stmt* st, int i, const QVariant& v)
 }
 }  // namespace
 
-Db::SqliteStatement& Db::sqliteStatement(const QString& sql)
+Db::SqliteStatement* Db::sqlitePrepare(const QString& sql)
 {
-    if (SqliteStatement* known = sqliteCache_.value(sql)) {
-        known->lastRun = ++sqliteRuns_;
-        return *known;
-    }
     sqlite3_stmt* st = nullptr;
     const void* tail = nullptr;
     if (sqlite3_prepare16_v2(sqlite_, sql.utf16(), static_cast<int>(sql.size() * sizeof(QChar)), &st, &tail) != SQLITE_OK) {
@@ -164,8 +160,18 @@ Db::SqliteStatement& Db::sqliteStatement(const QString& sql)
         sqlite3_finalize(st);
         throw DbError(DbError::Kind::Other, QStringLiteral("Only one statement can be run at a time."), QString(), sql);
     }
+    return new SqliteStatement(st);
+}
+
+Db::SqliteStatement& Db::sqliteStatement(const QString& sql)
+{
+    if (SqliteStatement* known = sqliteCache_.value(sql)) {
+        known->lastRun = ++sqliteRuns_;
+        return *known;
+    }
+    SqliteStatement* made = sqlitePrepare(sql);
     // The texts of multi-row inserts and IN lists vary with their rows: the cache keeps to a
-    // bound by letting the half least recently run go.
+    // bound by letting the half least recently run go (a statement still handing out rows stays).
     if (sqliteCache_.size() >= 256) {
         std::vector<quint64> runs;
         runs.reserve(static_cast<size_t>(sqliteCache_.size()));
@@ -174,7 +180,7 @@ Db::SqliteStatement& Db::sqliteStatement(const QString& sql)
         std::nth_element(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2), runs.end());
         const quint64 keepFrom = runs[runs.size() / 2];
         for (auto it = sqliteCache_.begin(); it != sqliteCache_.end();) {
-            if ((*it)->lastRun < keepFrom) {
+            if ((*it)->lastRun < keepFrom && !sqlite3_stmt_busy((*it)->st)) {
                 delete *it;
                 it = sqliteCache_.erase(it);
             } else {
@@ -182,7 +188,6 @@ Db::SqliteStatement& Db::sqliteStatement(const QString& sql)
             }
         }
     }
-    auto* made = new SqliteStatement(st);
     made->lastRun = ++sqliteRuns_;
     sqliteCache_.insert(sql, made);
     return *made;
@@ -261,17 +266,24 @@ Row Db::sqliteRow(SqliteStatement& s)
             s.columns.append(field);
         }
     }
-    QSqlRecord rec = s.columns;
+    QVariantList values;
+    values.reserve(n);
     for (int i = 0; i < n; ++i)
-        rec.setValue(i, sqliteValue(st, i));
-    return Row(std::move(rec));
+        values.append(sqliteValue(st, i));
+    return Row(s.columns, std::move(values));
 }
 
 int Db::sqliteRun(const QString& sql, const Params& params, const SqliteRowFn& onRow, qint64* lastId)
 {
     ++roundTrips_;
     dbi::gRoundTrips.fetchAndAddRelaxed(1);
-    SqliteStatement& s = sqliteStatement(sql);
+    SqliteStatement* kept = &sqliteStatement(sql);
+    // The kept statement may still be handing rows to a caller that reads the same text again
+    // while it takes a row (a tree read level by level): this run then takes one of its own.
+    std::unique_ptr<SqliteStatement> own;
+    if (sqlite3_stmt_busy(kept->st))
+        own.reset(sqlitePrepare(sql));
+    SqliteStatement& s = own ? *own : *kept;
     sqlite3_stmt* st = s.st;
     if (sqlite3_bind_parameter_count(st) != params.size())
         throw DbError(DbError::Kind::Other, QStringLiteral("Parameter count mismatch"), QString(), sql);

@@ -229,6 +229,16 @@ QVariant valueOf(int type, const char* val, int len)
         return QVariant(d);
     }
     case QMetaType::QDate:
+        // The server's own yyyy-mm-dd read by hand (a long report has a date in every row);
+        // any other shape goes to the general parser.
+        if (len == 10 && val[4] == '-' && val[7] == '-') {
+            const auto two = [val](int at) { return (val[at] - '0') * 10 + (val[at + 1] - '0'); };
+            bool digits = true;
+            for (int k : {0, 1, 2, 3, 5, 6, 8, 9})
+                digits = digits && val[k] >= '0' && val[k] <= '9';
+            if (digits)
+                return QVariant(QDate(two(0) * 100 + two(2), two(5), two(8)));
+        }
         return QVariant(QDate::fromString(QString::fromLatin1(val, len), Qt::ISODate));
     case QMetaType::QTime:
         return QVariant(QTime::fromString(QString::fromLatin1(val, len), Qt::ISODate));
@@ -272,11 +282,15 @@ struct RowShape {
     }
     Row row(const PGresult* r, int i) const
     {
-        QSqlRecord rec = proto;
-        for (int c = 0; c < static_cast<int>(types.size()); ++c)
-            if (!PQgetisnull(r, i, c))
-                rec.setValue(c, valueOf(types[static_cast<size_t>(c)], PQgetvalue(r, i, c), PQgetlength(r, i, c)));
-        return Row(std::move(rec));
+        const int cols = static_cast<int>(types.size());
+        QVariantList values;
+        values.reserve(cols);
+        for (int c = 0; c < cols; ++c) {
+            const int type = types[static_cast<size_t>(c)];
+            // Null as the driver gives it: an empty value of the column's type.
+            values.append(PQgetisnull(r, i, c) ? QVariant(QMetaType(type)) : valueOf(type, PQgetvalue(r, i, c), PQgetlength(r, i, c)));
+        }
+        return Row(proto, std::move(values));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <charconv>
 
 namespace reports {
 
@@ -32,6 +33,18 @@ QString dateTimeText(const QDateTime& dt)
     if (dt.time() == QTime(0, 0))
         return day;
     return day + u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+// A whole number's digits written straight (the general conversion goes by the locale's rules).
+QString wholeText(const QVariant& value, int id)
+{
+    char buf[24];
+    const auto [end, ec] = id == QMetaType::ULongLong
+                               ? std::to_chars(buf, buf + sizeof buf, value.toULongLong())
+                               : std::to_chars(buf, buf + sizeof buf, value.toLongLong());
+    if (ec != std::errc())
+        return value.toString();
+    return QString::fromLatin1(buf, static_cast<qsizetype>(end - buf));
 }
 
 }  // namespace
@@ -123,7 +136,7 @@ QString CellText(const QVariant& value, QMetaType fieldType)
     if (id == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     if (id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::ULongLong)
-        return value.toString();
+        return wholeText(value, id);
     if (IsNumberType(id))
         return mdlMain::NumberText(value.toDouble());
     const QString text = value.toString();
