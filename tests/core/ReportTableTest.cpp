@@ -205,46 +205,6 @@ TEST(ReportTableTest, KeepsWhatAPlainGridKeepsThroughEveryChange)
     expectSame(t, p, "the last step");
 }
 
-// A long report's blocks, let go with its table, are taken by the next tables of the thread:
-// each holds its own texts alone, and a cell it leaves empty shows nothing of a table before.
-TEST(ReportTableTest, TablesMadeAfterLongOnesWereDroppedHoldOnlyTheirOwnTexts)
-{
-    constexpr int kColumns = 7;
-    for (int round = 0; round < 3; ++round) {
-        Plain p;
-        p.setColumns(kColumns);
-        reports::ReportTable t;
-        t.setColumnCount(kColumns);
-        // Past a block of rows, of cells and of characters, more rows each round.
-        const int rows = 17000 + round * 2000;
-        for (int r = 1; r <= rows; ++r) {
-            t.addRow();
-            p.insertRow(p.rows());
-            for (int c = 0; c < kColumns; ++c) {
-                const int k = r * kColumns + c + round;
-                if (k % 5 == 0)
-                    continue;
-                const QString text = QString(1 + k % 37, QChar(u'a' + k % 26)) + QString::number(r);
-                t.setText(r, c, text);
-                p.texts[size_t(r)][size_t(c)] = text;
-            }
-            if (r % 3 == round) {
-                t.style(r, 1).bold = true;
-                p.looks[size_t(r)][1].bold = true;
-            }
-        }
-        expectSame(t, p, qPrintable(QStringLiteral("round %1").arg(round)));
-    }
-    // A small table after them is what a small table is.
-    reports::ReportTable small;
-    small.setColumnCount(2);
-    small.addRow();
-    small.setText(1, 1, QStringLiteral("one"));
-    EXPECT_EQ(small.text(1, 0), QString());
-    EXPECT_EQ(small.text(1, 1), QStringLiteral("one"));
-    EXPECT_FALSE(small.style(1, 1).bold.has_value());
-}
-
 TEST(ReportTableTest, TheFormatterWritesDatesAndAmountsAsTheProgramDoes)
 {
     reports::CellFormat format;

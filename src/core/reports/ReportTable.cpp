@@ -111,12 +111,6 @@ ReportTable::ReportTable()
     rows_.push_back({});
 }
 
-ReportTable::~ReportTable()
-{
-    for (std::vector<char16_t>& block : chars_)
-        detail::SpareBlocks<char16_t>::give(block, kTextBlock);
-}
-
 size_t ReportTable::cellIndex(int r, int c) const
 {
     return static_cast<size_t>(r) * columns_.size() + static_cast<size_t>(c);
@@ -231,7 +225,9 @@ void ReportTable::storeText(CellRef& cell, QStringView text)
     if (chars_.empty() || chars_.back().size() + n > kTextBlock) {
         if (chars_.size() >= (size_t(1) << (32 - kTextBits)))
             throw std::length_error("The report table holds more text than it can address.");
-        chars_.push_back(detail::SpareBlocks<char16_t>::take(kTextBlock, !chars_.empty()));
+        chars_.emplace_back();
+        if (chars_.size() > 1)
+            chars_.back().reserve(kTextBlock);
     }
     std::vector<char16_t>& block = chars_.back();
     // A text of this table's own may move as its block grows: it is copied first.
@@ -267,8 +263,6 @@ void ReportTable::compactTexts()
         cell.at = cell.length = 0;
         storeText(cell, was);
     }
-    for (std::vector<char16_t>& block : old)
-        detail::SpareBlocks<char16_t>::give(block, kTextBlock);
 }
 
 void ReportTable::setText(int r, int c, QStringView text)

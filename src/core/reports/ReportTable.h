@@ -52,85 +52,30 @@ struct Row {
 
 namespace detail {
 
-// Full blocks a table let go, kept for the next tables of the thread (up to 64 MB of each kind):
-// their pages are in use already, so a long report does not have every block's memory made
-// afresh by the system, which is dear in a virtual machine.
-template <typename T>
-class SpareBlocks {
-public:
-    // A kept block of the capacity (empty) when there is one, else an empty vector; reserved to
-    // the capacity when asked.
-    static std::vector<T> take(size_t capacity, bool reserve)
-    {
-        std::vector<std::vector<T>>& kept = list();
-        for (size_t i = kept.size(); i-- > 0;) {
-            if (kept[i].capacity() == capacity) {
-                std::vector<T> v = std::move(kept[i]);
-                kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
-                return v;
-            }
-        }
-        std::vector<T> v;
-        if (reserve)
-            v.reserve(capacity);
-        return v;
-    }
-    static void give(std::vector<T>& block, size_t capacity)
-    {
-        std::vector<std::vector<T>>& kept = list();
-        if (block.capacity() != capacity || (kept.size() + 1) * capacity * sizeof(T) > kKeptBytes)
-            return;
-        block.clear();
-        kept.push_back(std::move(block));
-    }
-
-private:
-    static constexpr size_t kKeptBytes = size_t(64) << 20;
-    static std::vector<std::vector<T>>& list()
-    {
-        thread_local std::vector<std::vector<T>> kept;
-        return kept;
-    }
-};
-
 // Items in blocks of 2^Bits: growing never moves what is there, and the last block alone grows
 // as a vector does until it is full.
 template <typename T, int Bits>
 class Blocks {
 public:
     static constexpr size_t kBlock = size_t(1) << Bits;
-    Blocks() = default;
-    Blocks(const Blocks&) = default;
-    Blocks& operator=(const Blocks&) = default;
-    Blocks(Blocks&& o) noexcept : blocks_(std::move(o.blocks_)), size_(o.size_) { o.size_ = 0; }
-    Blocks& operator=(Blocks&& o) noexcept
-    {
-        if (this != &o) {
-            clear();
-            blocks_ = std::move(o.blocks_);
-            size_ = o.size_;
-            o.size_ = 0;
-        }
-        return *this;
-    }
-    ~Blocks() { clear(); }
     size_t size() const { return size_; }
     T& operator[](size_t i) { return blocks_[i >> Bits][i & (kBlock - 1)]; }
     const T& operator[](size_t i) const { return blocks_[i >> Bits][i & (kBlock - 1)]; }
     void push_back(T v)
     {
-        if (blocks_.empty() || blocks_.back().size() == kBlock)
-            newBlock();
+        if (blocks_.empty() || blocks_.back().size() == kBlock) {
+            blocks_.emplace_back();
+            if (blocks_.size() > 1)
+                blocks_.back().reserve(kBlock);
+        }
         blocks_.back().push_back(std::move(v));
         ++size_;
     }
     void pop_back()
     {
         blocks_.back().pop_back();
-        if (blocks_.back().empty()) {
-            SpareBlocks<T>::give(blocks_.back(), kBlock);
+        if (blocks_.back().empty())
             blocks_.pop_back();
-        }
         --size_;
     }
     void resize(size_t n)
@@ -138,8 +83,11 @@ public:
         while (size_ > n)
             pop_back();
         while (size_ < n) {
-            if (blocks_.empty() || blocks_.back().size() == kBlock)
-                newBlock();
+            if (blocks_.empty() || blocks_.back().size() == kBlock) {
+                blocks_.emplace_back();
+                if (blocks_.size() > 1)
+                    blocks_.back().reserve(kBlock);
+            }
             std::vector<T>& last = blocks_.back();
             const size_t more = std::min(n - size_, kBlock - last.size());
             last.resize(last.size() + more);
@@ -164,17 +112,11 @@ public:
     }
     void clear()
     {
-        for (std::vector<T>& b : blocks_)
-            SpareBlocks<T>::give(b, kBlock);
         blocks_.clear();
         size_ = 0;
     }
 
 private:
-    // The first block takes a kept one when there is one, else grows from nothing (a small table
-    // stays small); the others are made whole at once.
-    void newBlock() { blocks_.push_back(SpareBlocks<T>::take(kBlock, !blocks_.empty())); }
-
     std::vector<std::vector<T>> blocks_;
     size_t size_ = 0;
 };
@@ -204,11 +146,6 @@ private:
 class ReportTable {
 public:
     ReportTable();
-    ReportTable(const ReportTable&) = default;
-    ReportTable& operator=(const ReportTable&) = default;
-    ReportTable(ReportTable&&) noexcept = default;
-    ReportTable& operator=(ReportTable&&) noexcept = default;
-    ~ReportTable();  // its text blocks kept for the thread's next tables
 
     // The table's title (the window caption: it may hold line breaks) and its kind.
     QString title;
