@@ -25,11 +25,7 @@ void frmCommandWindow::clearTransactions(maintenance::ClearKind kind)
         const maintenance::RepairResult r = withProgress(maintenance::ClearCaption(kind), [&](const maintenance::RepostProgress& p) {
             return maintenance::ClearTransactions(sd::gcnCompany(), kind, p);
         });
-        if (!r.ok()) {
-            tellRepair(r, maintenance::ClearDoneWord());
-            return;
-        }
-        if (maintenance::ClearChecksDatabase(kind))
+        if (r.ok() && maintenance::ClearChecksDatabase(kind))
             dbCheck();
         tellRepair(r, maintenance::ClearDoneWord());
     });

@@ -136,13 +136,14 @@ void frmCommandWindow::reindexNumbers()
     if (!asked(maintenance::ReindexQuestion()))
         return;
     const maintenance::ReindexOptions options{cboVoucherType->currentText(), txtStartNo->text(), txtPrefix->text().trimmed()};
+    // The button comes back whatever the outcome, a failure told by the run included.
+    cmdReindex->setEnabled(false);
     runLogged(QStringLiteral("Reindex Vch Nos ") + options.kind, [&] {
-        cmdReindex->setEnabled(false);
         const maintenance::RepairResult r =
             withProgress(QStringLiteral("Reindexing ") + options.kind, [&](const maintenance::RepostProgress& progress) {
                 return maintenance::ReindexVoucherNumbers(sd::gcnCompany(), options, progress);
             });
-        cmdReindex->setEnabled(true);
         tellRepair(r, maintenance::ReindexDoneText());
     });
+    cmdReindex->setEnabled(true);
 }
