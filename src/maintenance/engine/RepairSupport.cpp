@@ -127,4 +127,17 @@ std::unique_ptr<sd::Db> OpenOtherCompany(const QString& code, QString* why)
     }
 }
 
+// Adds a column an older schema lacks (a table it lacks is passed over), naming it in the result.
+void RepairAddColumn(sd::Db& db, RepairResult& r, const QString& table, const QString& column, const QString& type)
+{
+    if (!db.tableExists(table) || db.columnExists(table, column))
+        return;
+    try {
+        db.execDdl(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, type));
+    } catch (const sd::DbError& e) {
+        throw sd::DbError(e.kind(), QStringLiteral("%1: column %2 not added: %3").arg(table, column, e.message()));
+    }
+    r.changes << QStringLiteral("%1: column %2 added").arg(table, column);
+}
+
 }  // namespace maintenance

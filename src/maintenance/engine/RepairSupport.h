@@ -36,6 +36,8 @@ struct RepairResult {
 RepairResult RunRepair(sd::Db& db, const QString& caption, bool backupFirst, const std::function<void(RepairResult&)>& work);
 // One statement of a repair, its rows counted into the changes; a failure names the statement.
 int RepairStep(sd::Db& db, RepairResult& r, const QString& what, const QString& sql, const sd::Params& params = {});
+// Adds a column an older schema lacks (a table it lacks is passed over), naming it in the result.
+void RepairAddColumn(sd::Db& db, RepairResult& r, const QString& table, const QString& column, const QString& type);
 
 // The console's user-log row for a repair, written in the caller's unit.
 void LogRepair(sd::Db& db, int actionType, const QString& oldData, const QString& newData);
