@@ -1378,29 +1378,74 @@ void selectorWindows(sd::Engine engine)
     std::fflush(stdout);
 }
 
+// A company filled once and measured by later runs too: with SD_BENCH_KEEP set, the file
+// "<SD_BENCH_KEEP>.<engine>" names the company an earlier run of the same part kept, and a run
+// that finds none fills one (fill) and keeps it there. `filled` tells which.
+struct KeptCompany {
+    std::optional<sdtest::ScratchDb> scratch;
+    std::unique_ptr<sd::Db> kept;
+    bool filled = false;
+    double fill = 0;
+    sd::Db& db() { return kept ? *kept : scratch->db(); }
+    // The report display reads the login's company: this one, until the end of the call.
+    void inDisplay(const std::function<void()>& show)
+    {
+        sd::setCompanyConnection(kept ? std::move(kept) : scratch->take());
+        try {
+            show();
+        } catch (...) {
+            sd::setCompanyConnection(nullptr);
+            throw;
+        }
+        sd::setCompanyConnection(nullptr);
+    }
+};
+
+void keptOrFilled(KeptCompany& c, sd::Engine engine, const std::function<void(sd::Db&)>& fill)
+{
+    const QString base = qEnvironmentVariable("SD_BENCH_KEEP");
+    const QString note = base.isEmpty() ? QString() : base + (engine == sd::Engine::SQLite ? QStringLiteral(".sqlite") : QStringLiteral(".postgresql"));
+    sd::ConnectionConfig config;
+    if (!note.isEmpty())
+        c.kept = sdtest::KeptBenchDb(note, &config);
+    if (c.kept && config.engine != engine)
+        c.kept.reset();
+    if (c.kept)
+        return;
+    c.scratch.emplace(engine);
+    c.filled = true;
+    c.fill = ms([&] { fill(c.scratch->db()); });
+    if (!note.isEmpty())
+        c.scratch->keep(note);
+}
+
 // SD_BENCH_PART=salesgroups: the detail day book, the category summary, the top customers, the
 // salesmen's items and the sales tax statement of a month over SD_BENCH_SALES bills (1,000,000 by
-// default) with salesmen, agents, categories and makers, each beside the raw read of its rows.
+// default) with salesmen, agents, categories and makers, each beside the raw read of its rows; the
+// detail day book also in the report display (its first page on the screen). SD_BENCH_KEEP keeps
+// the filled company for later runs (see KeptCompany).
 void salesGroupReports(sd::Engine engine)
 {
     namespace rs = reports::sales;
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
-    sdtest::ScratchDb scratch(engine);
-    sd::Db& db = scratch.db();
+    KeptCompany company;
     try {
         rs::RegisterSalesReports();
         const qint64 bills = qEnvironmentVariableIsSet("SD_BENCH_SALES") ? qgetenv("SD_BENCH_SALES").toLongLong() : 1000000;
         const QDate fyStart(2026, 4, 1), may1(2026, 5, 1), may31(2026, 5, 31);
-        const double fill = ms([&] {
-            sdtest::AddBenchLedgers(db);
-            sdtest::AddBenchBills(db, fyStart, bills, 0);
-            sdtest::AddBenchDesk(db, bills);
-            sdtest::AddBenchGroups(db);
+        keptOrFilled(company, engine, [&](sd::Db& filling) {
+            sdtest::AddBenchLedgers(filling);
+            sdtest::AddBenchBills(filling, fyStart, bills, 0);
+            sdtest::AddBenchDesk(filling, bills);
+            sdtest::AddBenchGroups(filling);
             for (const char* table : {"tblSales", "tblSalesItem", "tblItemMaster"})
-                db.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+                filling.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
         });
-        std::printf("%s: sales group reports: %lld bills of 3 lines with salesmen, agents, categories and makers written in %.0f ms\n",
-                    name, bills, fill);
+        sd::Db& db = company.db();
+        const qint64 held = db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSales")).toLongLong();
+        std::printf("%s: sales group reports: %lld bills of 3 lines with salesmen, agents, categories and makers %s in %.0f ms; load %s\n",
+                    name, held, company.filled ? "written" : "kept from an earlier run, read", company.fill,
+                    qPrintable(sdtest::LoadText()));
         std::fflush(stdout);
         const auto request = [&](const char* key) {
             reports::ReportRequest r;
@@ -1438,7 +1483,8 @@ void salesGroupReports(sd::Engine engine)
                            QStringLiteral("SELECT si.ItemId, si.TaxPer, si.Rate, SUM(si.Qty), SUM(si.Amount)") + lines +
                                QStringLiteral(" GROUP BY si.ItemId, si.TaxPer, si.Rate"),
                            month, request(rs::kTaxStatement)));
-        std::printf("%s: sales group reports: peak resident memory %.0f MB\n", name, peakMb());
+        company.inDisplay([&] { showRequestInWindow(name, request(rs::kDetailDayBook)); });
+        std::printf("%s: sales group reports: peak resident memory %.0f MB; load %s\n", name, peakMb(), qPrintable(sdtest::LoadText()));
     } catch (const std::exception& e) {
         std::printf("%s: the sales group reports benchmark failed: %s\n", name, e.what());
     }
@@ -1544,21 +1590,23 @@ void purchaseReports(sd::Engine engine)
 {
     namespace rp = reports::purchase;
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
-    sdtest::ScratchDb scratch(engine);
-    sd::Db& db = scratch.db();
+    KeptCompany company;
     try {
         rp::RegisterPurchaseReports();
         const qint64 bills =
             qEnvironmentVariableIsSet("SD_BENCH_PURCHASES") ? qgetenv("SD_BENCH_PURCHASES").toLongLong() : 200000;
         const QDate fyStart(2026, 4, 1), may1(2026, 5, 1), may31(2026, 5, 31);
-        const double fill = ms([&] {
-            sdtest::AddBenchLedgers(db);
-            sdtest::AddBenchBills(db, fyStart, 0, bills);
-            sdtest::AddBenchPurchaseItems(db, bills);
+        keptOrFilled(company, engine, [&](sd::Db& filling) {
+            sdtest::AddBenchLedgers(filling);
+            sdtest::AddBenchBills(filling, fyStart, 0, bills);
+            sdtest::AddBenchPurchaseItems(filling, bills);
             for (const char* table : {"tblPurchase", "tblPurchaseItem", "tblItemMaster"})
-                db.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+                filling.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
         });
-        std::printf("%s: purchase reports: %lld bills of 5 lines written in %.0f ms\n", name, bills, fill);
+        sd::Db& db = company.db();
+        const qint64 held = db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblPurchase")).toLongLong();
+        std::printf("%s: purchase reports: %lld bills of 5 lines %s in %.0f ms; load %s\n", name, held,
+                    company.filled ? "written" : "kept from an earlier run, read", company.fill, qPrintable(sdtest::LoadText()));
         std::fflush(stdout);
         const auto request = [&](const char* key) {
             reports::ReportRequest r;
@@ -1593,7 +1641,8 @@ void purchaseReports(sd::Engine engine)
                            QStringLiteral("SELECT pi.ItemId, pi.Prate, pi.TaxPer, SUM(pi.Qty), SUM(pi.TaxAmount) ") + lines +
                                QStringLiteral(" GROUP BY pi.ItemId, pi.Prate, pi.TaxPer"),
                            month, request(rp::kTaxStatement)));
-        std::printf("%s: purchase reports: peak resident memory %.0f MB\n", name, peakMb());
+        company.inDisplay([&] { showRequestInWindow(name, request(rp::kDetail)); });
+        std::printf("%s: purchase reports: peak resident memory %.0f MB; load %s\n", name, peakMb(), qPrintable(sdtest::LoadText()));
     } catch (const std::exception& e) {
         std::printf("%s: the purchase reports benchmark failed: %s\n", name, e.what());
     }

@@ -277,4 +277,95 @@ TEST_P(ReportQueryTest, AChildInItsParentsOrderJoinsAsItIsRead)
     EXPECT_THROW(reports::ReadQuery(db(), wrong), sd::DbError);
 }
 
+// A query read in parts (its parents' range cut in pieces) gives the rows of the whole read: a
+// part without rows passed over, a parent without children in a later part, the columns told
+// once; parts that all come back empty leave the heading of the whole read; a reader that stops
+// after its first page keeps the same rows as from the whole read.
+TEST_P(ReportQueryTest, AQueryReadInPartsGivesTheWholeReadsRows)
+{
+    ledger(504, "EARLY BIRD", 17, "1");
+    ledger(505, "LATE COMER", 21, "2");
+    ledger(506, "THIRD OF 18", 18, QString());
+    const auto groups = [](int from, int to) {
+        ReportQuery q;
+        q.sql = "SELECT AccountGroupID AS \"GroupID\", AccountGroup AS \"Account Group\" FROM tblAccountGroup "
+                "WHERE AccountGroupID BETWEEN ? AND ? ORDER BY AccountGroupID";
+        q.params = {from, to};
+        reports::ChildQuery c;
+        c.sql = "SELECT LID AS \"LID\", LName AS \"Ledger\", AccountGroupID AS \"Group\", Phone AS \"Phone\" FROM tblLedger "
+                "WHERE LID >= ? AND AccountGroupID BETWEEN ? AND ? ORDER BY AccountGroupID, LID";
+        c.params = {500, from, to};
+        c.parentColumns = {"GroupID"};
+        c.childColumns = {"Group"};
+        c.byParent = true;
+        q.child = c;
+        return q;
+    };
+    const struct {
+        const char* what;
+        int from, to;
+        std::vector<std::pair<int, int>> parts;
+    } cases[] = {
+        // Groups 21 to 23 do not exist; 19 and 24 have no ledgers, ledger 505 is of group 21.
+        {"one a part, then wider", 17, 20, {{17, 17}, {18, 19}, {20, 20}}},
+        {"an empty part between", 17, 24, {{17, 17}, {18, 18}, {19, 20}, {21, 23}, {24, 24}}},
+        {"an empty part first", 21, 24, {{21, 23}, {24, 24}}},
+        {"a group without ledgers in the last part", 18, 19, {{18, 18}, {19, 19}}},
+        {"every part empty", 21, 23, {{21, 21}, {22, 23}}},
+    };
+    for (const auto& c : cases) {
+        const ReportQuery whole = groups(c.from, c.to);
+        ReportQuery inParts = whole;
+        for (const auto& [from, to] : c.parts)
+            inParts.parts.push_back(groups(from, to));
+        for (const bool banded : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (banded ? " banded" : " flattened"));
+            const reports::ReportTable expected = reports::ReadQuery(db(), whole, banded);
+            const reports::ReportTable read = reports::ReadQuery(db(), inParts, banded);
+            EXPECT_EQ(read.toText(), expected.toText());
+            EXPECT_EQ(read.columnCount(), expected.columnCount());
+            const auto firstPage = [](const reports::ReportTable&, int) { return false; };
+            EXPECT_EQ(reports::ReadQuery(db(), inParts, banded, firstPage, 2).toText(),
+                      reports::ReadQuery(db(), whole, banded, firstPage, 2).toText());
+        }
+    }
+}
+
+// A period cut in parts: every day in exactly one part, in order, the first day alone so that the
+// first rows come soon, the spans growing so that a long period takes few statements.
+TEST(ReportQueryParts, APeriodIsCutIntoGrowingPartsCoveringEachDayOnce)
+{
+    const struct {
+        QDate from, to;
+        int parts;
+    } cases[] = {
+        {QDate(2026, 5, 1), QDate(2026, 5, 1), 1},
+        {QDate(2026, 5, 1), QDate(2026, 5, 2), 2},
+        {QDate(2026, 5, 1), QDate(2026, 5, 31), 5},
+        {QDate(2026, 4, 1), QDate(2027, 3, 31), 9},
+        {QDate(9999, 12, 1), QDate(9999, 12, 31), 5},
+        {QDate(2026, 5, 2), QDate(2026, 5, 1), 0},
+        {QDate(), QDate(2026, 5, 1), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString() + " to " + c.to.toString(Qt::ISODate).toStdString());
+        std::vector<std::pair<QDate, QDate>> spans;
+        const std::vector<ReportQuery> parts = reports::PeriodParts(c.from, c.to, [&](const QDate& from, const QDate& to) {
+            spans.emplace_back(from, to);
+            return ReportQuery{};
+        });
+        EXPECT_EQ(parts.size(), spans.size());
+        ASSERT_EQ(static_cast<int>(spans.size()), c.parts);
+        if (spans.empty())
+            continue;
+        EXPECT_EQ(spans.front().first, c.from);
+        EXPECT_EQ(spans.front().second, c.from) << "the first day alone";
+        EXPECT_EQ(spans.back().second, c.to);
+        for (size_t i = 1; i < spans.size(); ++i) {
+            EXPECT_EQ(spans[i].first, spans[i - 1].second.addDays(1)) << "no day lost or read twice";
+            EXPECT_LE(spans[i].first, spans[i].second);
+        }
+    }
+}
+
 SD_DB_TEST_SUITE(ReportQueryTest);

@@ -170,8 +170,9 @@ int compareKeys(const QVariantList& a, const QVariantList& b)
 // The child read as it comes, ordered like the parent: each run of one key's rows is held until
 // the key changes, then goes under its parents; parents without rows stand alone. In the
 // parent's own order a run finds its parent by its key; false (nothing sent) when one key heads
-// two parents apart, which only the whole read relates.
-bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
+// two parents apart, which only the whole read relates. A part of many without parent rows
+// sends nothing, not even the columns.
+bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bool partOfMany)
 {
     const ChildQuery& cq = *query.child;
     const bool byParent = cq.byParent;
@@ -206,6 +207,8 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
     });
     if (keysApart)
         return false;
+    if (!gotParent && partOfMany)
+        return true;
     if (!gotParent)
         parent.cols = emptyColumns(db, query.sql, query.params);
     const int parentCols = static_cast<int>(parent.cols.names.size());
@@ -294,11 +297,10 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
     return true;
 }
 
-}  // namespace
-
-void EachQueryRow(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
+// The query's rows (its parts aside); a part of many without parent rows sends nothing.
+void eachWhole(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bool partOfMany)
 {
-    if (query.child && (query.child->ordered || query.child->byParent) && eachOrdered(db, query, sink))
+    if (query.child && (query.child->ordered || query.child->byParent) && eachOrdered(db, query, sink, partOfMany))
         return;
     ChildRows child;
     if (query.child)
@@ -352,8 +354,60 @@ void EachQueryRow(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
         }
         return !stopped;
     });
-    if (!started)
+    if (!started && !partOfMany)
         start(emptyColumns(db, query.sql, query.params));
+}
+
+// The parts in turn as one read: the columns told once, before the first row.
+void eachPart(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
+{
+    bool told = false, stopped = false;
+    QueryRows partSink;
+    partSink.columns = [&](const QStringList& parent, const QStringList& child) {
+        if (!told)
+            sink.columns(parent, child);
+        told = true;
+    };
+    partSink.row = [&](const std::vector<QStringView>& cells, bool parentFirst) {
+        stopped = !sink.row(cells, parentFirst);
+        return !stopped;
+    };
+    for (const ReportQuery& part : query.parts) {
+        if (stopped)
+            break;
+        eachWhole(db, part, partSink, true);
+    }
+    // No part had rows: the query's own columns, from a read that finds none.
+    if (!told)
+        eachWhole(db, query, sink, false);
+}
+
+}  // namespace
+
+std::vector<ReportQuery> PeriodParts(const QDate& from, const QDate& to,
+                                     const std::function<ReportQuery(const QDate& from, const QDate& to)>& partQuery)
+{
+    std::vector<ReportQuery> parts;
+    if (!from.isValid() || !to.isValid() || to < from)
+        return parts;
+    qint64 span = 1;
+    for (QDate start = from;; span *= 2) {
+        // Days to the period's end counted, not added, so that its last day may be the last date.
+        const QDate end = start.daysTo(to) < span ? to : start.addDays(span - 1);
+        parts.push_back(partQuery(start, end));
+        if (end == to)
+            break;
+        start = end.addDays(1);
+    }
+    return parts;
+}
+
+void EachQueryRow(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
+{
+    if (!query.parts.empty() && query.child && query.child->byParent)
+        eachPart(db, query, sink);
+    else
+        eachWhole(db, query, sink, false);
 }
 
 ReportTable ReadQuery(sd::Db& db, const ReportQuery& query, bool noHierarchy, const RowsArrived& onRows, int pageRows)

@@ -36,7 +36,17 @@ struct ReportQuery {
     QString sql;  // the parent, or the only SELECT; its rows in the order it gives them
     sd::Params params;
     std::optional<ChildQuery> child;
+    // The same rows as consecutive queries (the period cut in parts, when the rows come in date
+    // order first), read in turn as one when the child is related by parent: the first page waits
+    // for the first part's rows and sort, not the whole period's. Their rows together must be the
+    // query's own, in its order; the query itself is read when none has rows.
+    std::vector<ReportQuery> parts;
 };
+
+// A query of each part of the period: the first day alone, then spans twice as long as the one
+// before (a few statements for a long period, and a short first one); none for no period.
+std::vector<ReportQuery> PeriodParts(const QDate& from, const QDate& to,
+                                     const std::function<ReportQuery(const QDate& from, const QDate& to)>& partQuery);
 
 // Called after each page of rows has been added (firstNewRow the first of them) and once at the
 // end; false stops the reading, and the table keeps the rows read so far.

@@ -71,7 +71,7 @@ ReportTable bills(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
     g.widths = {0, 0, 0, 0.08, 0.2, 0, 0.05, 0.08, 0.08, 0.08, 0.08, 0, 0.2, 0.2, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0};
     g.totals = {7, 8, 9, 10, 14, 15, 17, 18, 19, 20, 21};
     g.dates = QStringLiteral("3,4");
-    return LaidOut(db, billsQuery(r, false), r, billsTitle(r), g, onRows);
+    return LaidOut(db, ReadInParts(r, [](const ReportRequest& part) { return billsQuery(part, false); }), r, billsTitle(r), g, onRows);
 }
 
 QString detailTitle(const ReportRequest& r) { return (QStringLiteral("Purchase DayBook Detail from ") + Period(r)).toUpper(); }
@@ -109,7 +109,7 @@ ReportTable detail(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows
     g.widths = Widths({0, 0, 0, 0, 0.08, 0.08, 0.2, 0.1, 0.1, 0, 0.1, 0, 0, 0.2, 0.2}, 15, 20, {0, 0, 0, 0});
     g.totals = {15, 16, 18, 19, 20};
     g.dates = QStringLiteral("3,4");
-    return LaidOut(db, detailQuery(r, false), r, detailTitle(r), g, onRows);
+    return LaidOut(db, ReadInParts(r, [](const ReportRequest& part) { return detailQuery(part, false); }), r, detailTitle(r), g, onRows);
 }
 
 QString supplierGridTitle(const ReportRequest& r)

@@ -11,6 +11,7 @@ using sales::Columns;
 using sales::GridLayout;
 using sales::LaidOut;
 using sales::Period;
+using sales::ReadInParts;
 using sales::SalesPaper;
 using sales::Text;
 using sales::TextFilter;

@@ -97,7 +97,8 @@ ReportTable detailCategory(sd::Db& db, const ReportRequest& r, const RowsArrived
     g.widths = {0, 0, 0, 0, 0.08, 0.08, 0.2, 0.08, 0.08, 0.08, 0.08, 0, 0, 0.2, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0};
     g.totals = {8, 9, 10, 14, 16, 17, 18, 19, 20};
     g.dates = QStringLiteral("3,4");
-    return LaidOut(db, summedLines(r, false, false), r, categoryTitle(r), g, onRows);
+    return LaidOut(db, ReadInParts(r, [](const ReportRequest& part) { return summedLines(part, false, false); }), r, categoryTitle(r), g,
+                   onRows);
 }
 
 // The tax statements' title: the tax mode's text, the period and the rate's number.
@@ -118,7 +119,7 @@ ReportTable detailTax(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
     g.widths = {0, 0, 0, 0.08, 0.08, 0.08, 0.2, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0};
     g.totals = {8, 9, 10, 11, 14, 15, 16, 17, 18, 19};
     g.dates = QStringLiteral("3,4");
-    return LaidOut(db, summedLines(r, true, false), r, rateTitle(r), g, onRows);
+    return LaidOut(db, ReadInParts(r, [](const ReportRequest& part) { return summedLines(part, true, false); }), r, rateTitle(r), g, onRows);
 }
 
 // Every rate ever used on a purchase line of the tax mode (a rate without purchases in the period

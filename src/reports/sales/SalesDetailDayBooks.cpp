@@ -131,7 +131,8 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
         for (int c : Columns(15, 21))
             l.totals.push_back(c);
         l.parentColumns = 12;
-        return LaidOut(db, groupedQuery(r, g), r, groupedTitle(r, g), l, onRows);
+        return LaidOut(db, ReadInParts(r, [g](const ReportRequest& part) { return groupedQuery(part, g); }), r, groupedTitle(r, g), l,
+                       onRows);
     }
     l.moves = {{12, 0}, {13, 1}, {14, 2}};
     const bool item = g == Grouped::Item;
@@ -148,7 +149,8 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
     for (int c : Columns(17 - (item ? 0 : 1), last))
         l.totals.push_back(c);
     l.parentColumns = 12;
-    return LaidOut(db, groupedQuery(r, g), r, groupedTitle(r, g), l, onRows);
+    return LaidOut(db, ReadInParts(r, [g](const ReportRequest& part) { return groupedQuery(part, g); }), r, groupedTitle(r, g), l,
+                       onRows);
 }
 
 // Bills of the period with their item lines one by one; of one customer (ids[0]) and, for the
@@ -224,7 +226,8 @@ ReportTable lines(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
                                        : (QStringLiteral("Sales DayBook Detail Customer from ") + Period(r)).toUpper() +
                                              QStringLiteral("MOP :") + Text(r, kOptListText);
     l.parentColumns = 15;
-    return LaidOut(db, linesQuery(r, manufacturer), r, title, l, onRows);
+    return LaidOut(db, ReadInParts(r, [manufacturer](const ReportRequest& part) { return linesQuery(part, manufacturer); }), r,
+                   title, l, onRows);
 }
 
 }  // namespace

@@ -161,6 +161,9 @@ ReportQuery itemsQuery(const ReportRequest& r, bool agent)
 {
     const QString who = agent ? QStringLiteral("a.AgentCode") : kSalesMan;
     const QString join = agent ? QStringLiteral(" JOIN tblAgent a ON s.AgentID = a.AgentID") : QString();
+    // The lines are reached from the period's bills, never the other way round: with a short item
+    // list SQLite would otherwise read every bill of the period once an item.
+    const QString lineJoins = agent ? QStringLiteral(" CROSS JOIN tblAgent a") : QString();
     ReportQuery q;
     q.sql = QStringLiteral("SELECT ") + who + QStringLiteral(" AS \"SalesMan\", SUM(s.BillAmt) AS \"Amount\", NULL AS \"QTY\" FROM tblSales s") +
             join + QStringLiteral(" WHERE s.cancelled = 0 AND ") + r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
@@ -177,8 +180,9 @@ ReportQuery itemsQuery(const ReportRequest& r, bool agent)
             QStringLiteral(" AS \"SalesMan\", i.ItemName AS \"ItemName\", i.ItemCode AS \"Itemcode\", SUM(si.Qty) AS \"Qty\", "
                            "SUM(si.Free) AS \"Free\", ") +
             amount + QStringLiteral(" / CASE SUM(si.Qty) WHEN 0 THEN 1 ELSE SUM(si.Qty) END AS \"Rate\", ") + amount +
-            QStringLiteral(" AS \"Amount\" FROM tblSalesItem si JOIN tblSales s ON s.InvId = si.InvID JOIN tblItemMaster i ON i.ItemID = si.ItemID") +
-            join + QStringLiteral(" WHERE s.cancelled = 0 AND ") + r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +
+            QStringLiteral(" AS \"Amount\" FROM tblSales s CROSS JOIN tblSalesItem si CROSS JOIN tblItemMaster i") + lineJoins +
+            QStringLiteral(" WHERE si.InvID = s.InvId AND i.ItemID = si.ItemID") + (agent ? QStringLiteral(" AND a.AgentID = s.AgentID") : QString()) +
+            QStringLiteral(" AND s.cancelled = 0 AND ") + r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +
             QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY s.InvDate, i.ItemID, i.ItemName, i.ItemCode, ") + who +
             QStringLiteral(" ORDER BY s.InvDate, i.ItemName");
     c.params << r.from << r.to;

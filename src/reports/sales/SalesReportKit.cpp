@@ -310,4 +310,16 @@ QString RatesInUse(const QString& lines, const QString& rate, const std::functio
     return sql + QStringLiteral(" ORDER BY 1");
 }
 
+ReportQuery ReadInParts(const ReportRequest& r, const std::function<ReportQuery(const ReportRequest&)>& query)
+{
+    ReportQuery q = query(r);
+    q.parts = PeriodParts(r.from, r.to, [&](const QDate& from, const QDate& to) {
+        ReportRequest part = r;
+        part.from = from;
+        part.to = to;
+        return query(part);
+    });
+    return q;
+}
+
 }  // namespace reports::sales

@@ -85,4 +85,9 @@ std::optional<SalesPaper> TaxDayBookPaper(const ReportRequest& r);
 std::optional<SalesPaper> ItemPaper(const ReportRequest& r);
 std::optional<SalesPaper> CustomerPaper(const ReportRequest& r);
 
+// The request's query, and the same query over parts of its period to be read in turn (see
+// ReportQuery::parts): for a query whose bills and lines both come in the order of the date its
+// period applies to, so that the first bills show once the first day is read.
+ReportQuery ReadInParts(const ReportRequest& r, const std::function<ReportQuery(const ReportRequest&)>& query);
+
 }  // namespace reports::sales

@@ -72,14 +72,16 @@ ReportQuery taxStatementQuery(const ReportRequest& r)
                        },
                        q.params);
     ChildQuery c;
+    // The lines are reached from the period's bills, never the other way round: with a short item
+    // list SQLite would otherwise read every bill of the period once an item.
     c.parentColumns = {QStringLiteral("GSTPER")};
     c.childColumns = {QStringLiteral("TaxPer")};
     c.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", '' AS \"vchtype\", i.ItemName AS \"ItemName\", "
                            "i.ItemCode AS \"ItemCode\", SUM(si.Qty) AS \"Qty\", si.Rate AS \"Rate\", si.TaxPer AS \"TaxPer\", "
                            "SUM(si.iCessOnTax) AS \"iCessOnTax\", SUM(si.iTaxableAmount) AS \"Taxable\", SUM(si.TaxAmount) AS \"TaxAmount\", "
                            "SUM(si.iNetAmt) AS \"NetAmount\", SUM(si.Amount) AS \"Amount\", SUM(si.Amount) AS \"BillAmount\" "
-                           "FROM tblSalesItem si JOIN tblItemMaster i ON i.ItemID = si.ItemId JOIN tblSales s ON si.InvID = s.InvId "
-                           "WHERE s.cancelled = 0");
+                           "FROM tblSales s CROSS JOIN tblSalesItem si CROSS JOIN tblItemMaster i "
+                           "WHERE si.InvID = s.InvId AND i.ItemID = si.ItemId AND s.cancelled = 0");
     // One statement per bound part: the values go in the order the text names them.
     c.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), c.params) + QStringLiteral(" AND ");
     c.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +
