@@ -418,9 +418,8 @@ void taxStatements(const char* name, sd::Db& db, const QDate& fyStart, const QDa
                 cash.firstWorst, cash.wholeMedian, cash.wholeWorst, peakMb());
 }
 
-// 20,000 customers (LID 100001 on) with 200,000 sales and 60,000 receipts over the year from
-// fyStart, and 10,000 cheques.
-// `bills` sales (200,000 by default) and three receipts for every ten of them.
+// 20,000 customers (LID 100001 on) with `bills` sales (200,000 by default) and three receipts for
+// every ten of them over the year from fyStart, and 10,000 cheques.
 void fillPartyJournal(sdtest::ScratchDb& scratch, const QDate& fyStart, qint64 bills = 200000)
 {
     sd::Db& db = scratch.db();
@@ -1186,9 +1185,9 @@ void run(sd::Engine engine)
 
 // SD_BENCH_PART=statements2: on SD_BENCH_BILLS sales bills (1,000,000 by default; a tenth as many
 // purchases) with a movement out a line, and the party journal of 20,000 customers (as many sales
-// postings as bills, three receipts for every ten): a month's
-// party-wise sales tax and tax split day book, the bill-wise outstanding of all customers and of
-// one, and the busiest item's month of stock history, each beside the raw read of its rows.
+// postings as bills, three receipts for every ten): a month's party-wise sales tax and tax split
+// day book, the bill-wise outstanding of all customers and of one, and the busiest item's month of
+// stock history, each beside the raw read of its rows.
 void statementsTwo(sd::Engine engine)
 {
     namespace st = reports::statements;
