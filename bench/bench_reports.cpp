@@ -418,9 +418,9 @@ void taxStatements(const char* name, sd::Db& db, const QDate& fyStart, const QDa
                 cash.firstWorst, cash.wholeMedian, cash.wholeWorst, peakMb());
 }
 
-// 20,000 customers (LID 100001 on) with 200,000 sales and 60,000 receipts over the year from
-// fyStart, and 10,000 cheques.
-void fillPartyJournal(sdtest::ScratchDb& scratch, const QDate& fyStart)
+// 20,000 customers (LID 100001 on) with `bills` sales (200,000 by default) and three receipts for
+// every ten of them over the year from fyStart, and 10,000 cheques.
+void fillPartyJournal(sdtest::ScratchDb& scratch, const QDate& fyStart, qint64 bills = 200000)
 {
     sd::Db& db = scratch.db();
     const QString day = db.isPostgres() ? QStringLiteral("CAST(? AS DATE) + CAST(x % 365 AS INTEGER)")
@@ -444,7 +444,7 @@ void fillPartyJournal(sdtest::ScratchDb& scratch, const QDate& fyStart)
     }
     sdtest::JournalShape sales;
     sales.firstPair = 1;
-    sales.lastPair = 200000;
+    sales.lastPair = bills;
     sales.firstDay = fyStart;
     sales.day = QStringLiteral("x % 365");
     sales.debit = QStringLiteral("100001 + x % 20000");
@@ -452,8 +452,8 @@ void fillPartyJournal(sdtest::ScratchDb& scratch, const QDate& fyStart)
     sales.amount = QStringLiteral("100 + x % 50");
     sdtest::FillJournal(db, sales, [&] { return scratch.openAnother(); });
     sdtest::JournalShape receipts = sales;
-    receipts.firstPair = 200001;
-    receipts.lastPair = 260000;
+    receipts.firstPair = bills + 1;
+    receipts.lastPair = bills + bills * 3 / 10;
     receipts.trType = QStringLiteral("'Receipt'");
     receipts.debit = QStringLiteral("3");
     receipts.credit = QStringLiteral("100001 + x % 20000");
@@ -1184,9 +1184,10 @@ void run(sd::Engine engine)
 }
 
 // SD_BENCH_PART=statements2: on SD_BENCH_BILLS sales bills (1,000,000 by default; a tenth as many
-// purchases) with a movement out a line, and the party journal of 20,000 customers: a month's
-// party-wise sales tax and tax split day book, the bill-wise outstanding of all customers and of
-// one, and the busiest item's month of stock history, each beside the raw read of its rows.
+// purchases) with a movement out a line, and the party journal of 20,000 customers (as many sales
+// postings as bills, three receipts for every ten): a month's party-wise sales tax and tax split
+// day book, the bill-wise outstanding of all customers and of one, and the busiest item's month of
+// stock history, each beside the raw read of its rows.
 void statementsTwo(sd::Engine engine)
 {
     namespace st = reports::statements;
@@ -1203,11 +1204,11 @@ void statementsTwo(sd::Engine engine)
                                        "'CASH CUSTOMER', 10)"));
             sdtest::AddBenchBills(db, fyStart, bills, bills / 10);
             sdtest::AddBenchBillMovements(db, bills);
-            fillPartyJournal(scratch, fyStart);
+            fillPartyJournal(scratch, fyStart, bills);
             sdtest::AnalyzeTables(db, {"tblSales", "tblSalesItem", "tblPurchase", "tblPurchaseItem", "tblStockHistory"});
         });
-        std::printf("%s: %lld sales bills, their %lld movements and 260,000 postings of 20,000 customers written in %.0f ms\n", name,
-                    static_cast<long long>(bills), static_cast<long long>(bills * 3), fill);
+        std::printf("%s: %lld sales bills, their %lld movements and %lld postings of 20,000 customers written in %.0f ms\n", name,
+                    static_cast<long long>(bills), static_cast<long long>(bills * 3), static_cast<long long>(bills + bills * 3 / 10), fill);
         st::RegisterStatements();
         auto request = [&](const char* kind, const QDate& from, const QDate& to) {
             reports::ReportRequest r;

@@ -258,6 +258,9 @@ TEST_P(BandedReportTest, APurchaseBillsLinesComeBySerialNumberWithTheirAmountBef
         got << rows.text(row, name) + " " + QString::number(reports::LeadingNumber(rows.text(row, gross)));
     EXPECT_EQ(got, (QStringList{"RICE 87", "SALT 100", "TEA 105"}));
     EXPECT_EQ(rows.text(1, bill), "P-7");
+    // The bill's date prints short, as the purchase form's does.
+    const QStringList texts = drawn(r, reports::LayoutBandedReport(r, rows));
+    EXPECT_TRUE(texts.contains("03/May/26")) << texts.join(" | ").toStdString();
 }
 
 TEST_P(BandedReportTest, AParentsValueIsSummedOncePerParentAndExportsGoWhereTheUserChose)

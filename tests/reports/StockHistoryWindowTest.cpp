@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -274,6 +275,21 @@ TEST_P(StockHistoryWindowTest, AVoucherTypeHandedOverIsChosenFromTheListAndNoneT
         auto* w = qobject_cast<frmStockHistory*>(sd::openRegisteredWindow(r));
         ASSERT_TRUE(w);
         EXPECT_EQ(w->cboVchType->currentText(), c.chosen);
+    }
+}
+
+// The window has no Close button: Esc from its list or its item box leaves it.
+TEST_P(StockHistoryWindowTest, EscLeavesTheWindowFromTheListAndFromABox)
+{
+    for (const bool fromList : {true, false}) {
+        QPointer<frmStockHistory> w = open(false);
+        ASSERT_TRUE(w);
+        QWidget* at = fromList ? static_cast<QWidget*>(w->lvwHistory) : w->dtpFrom;
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull() || !w->isVisible(); }, 5000)) << (fromList ? "list" : "box");
+        if (w)
+            delete w;
     }
 }
 

@@ -82,29 +82,33 @@ std::vector<LedgerTotal> ReadLedgerTotals(sd::Db& db, const std::vector<Span>& s
                        "g.Nature AS Nature, t.* FROM (SELECT LedgerID, %1 FROM tblLedgerDayTotal WHERE %2 GROUP BY LedgerID) t "
                        "JOIN tblLedger l ON l.LID = t.LedgerID LEFT JOIN tblAccountGroup g ON g.AccountGroupID = l.AccountGroupID")
             .arg(sums.join(QStringLiteral(", ")), where);
+    // A statement of thousands of parties reads as many rows: by place, streamed, not by name.
     std::vector<LedgerTotal> out;
-    for (const sd::Row& r : db.rows(sql, p)) {
+    db.each(sql, p, [&](const sd::Row& r) {
         LedgerTotal t;
-        t.lid = r.value(QStringLiteral("LID")).toLongLong();
-        t.name = r.text(QStringLiteral("LName"));
-        t.alias = r.text(QStringLiteral("LAliasName"));
-        t.groupText = r.text(QStringLiteral("GroupName"));
-        t.ledgerGroupId = r.value(QStringLiteral("LedgerGroupID")).toLongLong();
-        t.hasGroup = !r.isNull(QStringLiteral("GroupID"));
-        t.groupId = r.value(QStringLiteral("GroupID")).toLongLong();
-        t.group = r.text(QStringLiteral("AccountGroup"));
-        t.nature = r.text(QStringLiteral("Nature"));
+        t.lid = r.value(0).toLongLong();
+        t.name = r.text(1);
+        t.alias = r.text(2);
+        t.groupText = r.text(3);
+        t.ledgerGroupId = r.value(4).toLongLong();
+        t.hasGroup = !r.isNull(5);
+        t.groupId = r.value(5).toLongLong();
+        t.group = r.text(6);
+        t.nature = r.text(7);
         bool any = false;
+        t.units.reserve(spans.size());
+        t.posted.reserve(spans.size());
         for (size_t i = 0; i < spans.size(); ++i) {
-            const qint64 u = r.value(QStringLiteral("u%1").arg(i)).toLongLong();
-            const qint64 n = r.value(QStringLiteral("n%1").arg(i)).toLongLong();
+            const qint64 u = r.value(9 + 2 * int(i)).toLongLong();
+            const qint64 n = r.value(10 + 2 * int(i)).toLongLong();
             t.units.push_back(u);
             t.posted.push_back(u != 0 || n != 0);
             any = any || t.posted.back();
         }
         if (any)
             out.push_back(std::move(t));
-    }
+        return true;
+    });
     return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace reports::statements {
 
@@ -109,7 +110,7 @@ struct Kept {
 
 // The statement's bills older than the as-on date, each with its own balance, in the connection's
 // own table: another computer running the statement keeps its rows apart.
-void writeBills(sd::Db& db, const std::vector<Kept>& rows)
+void writeBills(sd::Db& db, const std::deque<Kept>& rows)
 {
     db.execDdl(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS tblOutStandingForReport (LedgerID {INT}, BillNo {TEXT}, "
                               "Vchtype {TEXT}, Vchdate {DATE}, Amount {FLOAT}, paidamount {FLOAT}, Balance {FLOAT}, "
@@ -167,32 +168,29 @@ PartyPostings readPostings(sd::Db& db, const Ask& ask, const QVector<Party>& par
     const QString paySide = ask.supplier ? QStringLiteral("v.AmountC > 0") : QStringLiteral("v.AmountD > 0");
     const QString narration = ask.supplier || ask.old ? QStringLiteral(", v.UserNarration") : QString();
     PartyPostings out;
+    // Columns by place: a run reads thousands of rows. Grouped in the order the rows are wanted
+    // (one sort, not two), bills of one day, type and place by their number.
     db.each(QStringLiteral("SELECT v.CrLID AS Party, v.Particulars, v.SortOrder, v.TrDate, v.Narration, v.TrType, "
                            "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
                 where + billSide +
-                QStringLiteral(" GROUP BY v.CrLID, v.Particulars, v.SortOrder, v.TrDate, v.Narration, v.TrType") + narration +
-                QStringLiteral(" ORDER BY v.CrLID, v.TrDate, v.TrType, v.SortOrder"),
+                QStringLiteral(" GROUP BY v.CrLID, v.TrDate, v.TrType, v.SortOrder, v.Particulars, v.Narration") + narration +
+                QStringLiteral(" ORDER BY v.CrLID, v.TrDate, v.TrType, v.SortOrder, v.Particulars, v.Narration") + narration,
             sp, [&](const sd::Row& b) {
-                out.billsOf[b.id(QStringLiteral("Party"))].push_back({b.date(QStringLiteral("TrDate")), b.num(QStringLiteral("Amount")),
-                                                                      b.text(QStringLiteral("TrType")), b.text(QStringLiteral("Narration")),
-                                                                      b.text(QStringLiteral("Particulars"))});
+                out.billsOf[qint64(b.num(0))].push_back({b.date(3), b.num(6), b.text(5), b.text(4), b.text(1)});
                 return true;
             });
-    db.each(QStringLiteral("SELECT v.CrLID AS Party, COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0) AS Paid") + where +
-                paySide + QStringLiteral(" GROUP BY v.CrLID"),
-            sp, [&](const sd::Row& r) {
-                out.paidOf.insert(r.id(QStringLiteral("Party")), r.num(QStringLiteral("Paid")));
-                return true;
-            });
-    db.each(QStringLiteral("SELECT v.CrLID AS Party, v.TrDate, v.TrType, v.Particulars, SUM(v.AmountD + v.AmountC) AS Amount") +
+    // The payments of a party by day, latest first: their sum is what it paid, the first of them
+    // its last payment.
+    db.each(QStringLiteral("SELECT v.CrLID AS Party, v.TrDate, v.TrType, v.Particulars, SUM(v.AmountD + v.AmountC) AS Amount, "
+                           "COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0) AS Paid") +
                 where + paySide +
-                QStringLiteral(" GROUP BY v.CrLID, v.TrDate, v.TrType, v.Particulars ORDER BY v.CrLID, v.TrDate DESC, v.Particulars"),
+                QStringLiteral(" GROUP BY v.CrLID, v.TrDate, v.Particulars, v.TrType ORDER BY v.CrLID, v.TrDate DESC, v.Particulars, v.TrType"),
             sp, [&](const sd::Row& r) {
-                const qint64 party = r.id(QStringLiteral("Party"));
+                const qint64 party = qint64(r.num(0));
+                out.paidOf[party] += r.num(5);
                 if (!out.lastOf.contains(party))
-                    out.lastOf.insert(party, r.text(QStringLiteral("TrType")) + QStringLiteral("  ") + r.text(QStringLiteral("Particulars")) +
-                                                 QStringLiteral(" Dated :  ") + CellText(r.date(QStringLiteral("TrDate"))) +
-                                                 QStringLiteral(" Amt :: ") + Amount(r.num(QStringLiteral("Amount"))));
+                    out.lastOf.insert(party, r.text(2) + QStringLiteral("  ") + r.text(3) + QStringLiteral(" Dated :  ") +
+                                                 CellText(r.date(1)) + QStringLiteral(" Amt :: ") + Amount(r.num(4)));
                 return true;
             });
     return out;
@@ -224,16 +222,16 @@ QVector<Party> readParties(sd::Db& db, const Ask& ask, qint64 partyId, const QSt
                 .arg(filter),
             p, [&](const sd::Row& r) {
                 Party party;
-                party.id = r.id(QStringLiteral("LID"));
+                party.id = qint64(r.num(0));
                 const auto balance = balances.constFind(party.id);
                 // A party nil as on the date has no bills to show.
                 if (balance == balances.constEnd() || std::round(*balance * 100) == 0)
                     return true;
-                party.name = r.text(QStringLiteral("LName"));
-                party.alias = r.text(QStringLiteral("LAliasName"));
-                party.address = r.text(QStringLiteral("Address")).replace(QStringLiteral("\r\n"), QStringLiteral(","));
-                party.limit = ask.supplier ? QStringLiteral("Cr Days: ") + mdlMain::NumberText(r.num(QStringLiteral("CreditDays")))
-                                           : QStringLiteral("Cr Limit: ") + mdlMain::NumberText(r.num(QStringLiteral("TargetAmt")));
+                party.name = r.text(1);
+                party.alias = r.text(2);
+                party.address = r.text(5).replace(QStringLiteral("\r\n"), QStringLiteral(","));
+                party.limit = ask.supplier ? QStringLiteral("Cr Days: ") + mdlMain::NumberText(r.num(3))
+                                           : QStringLiteral("Cr Limit: ") + mdlMain::NumberText(r.num(4));
                 parties << party;
                 return true;
             });
@@ -270,7 +268,7 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
     try {
         const QVector<Party> parties = readParties(db, ask, o.value(QLatin1String(kOptLedger)).toLongLong(),
                                                    o.value(QLatin1String(kOptArea)).toString().trimmed());
-        std::vector<Kept> kept;
+        std::deque<Kept> kept;  // grows without moving what it holds
         double sumAmount = 0, sumPaid = 0, sumBalance = 0;
         Pager pager(onRows, 1);
         t.addRow();  // the blank row under the heading

@@ -29,6 +29,15 @@ namespace reportwin {
 namespace {
 const QString kTrialBalance = QStringLiteral("TrialBalance");
 const QString kTrialBalanceOpening = QStringLiteral("TrialBalanceOpening");
+
+// A title laid out in lines for the printed page reads as one line in the title bar, where a
+// second line would be cut off.
+QString titleBarText(QString caption)
+{
+    caption.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    caption.replace(u'\n', u' ');
+    return caption;
+}
 }  // namespace
 
 void frmReportsDisplay::ShowReport(reports::ReportRequest request)
@@ -100,7 +109,7 @@ void frmReportsDisplay::installTable(std::shared_ptr<reports::ReportTable> table
     applyRowHeights(0, model_->rowCount() - 1);
     RestoreColumnLayout();
     if (!caption.isEmpty())
-        setWindowTitle(caption);
+        setWindowTitle(titleBarText(caption));
     showToolbarOf(shownRequest_.kind);
 }
 
@@ -134,7 +143,7 @@ void frmReportsDisplay::onFinished(std::shared_ptr<reports::ReportTable> table)
         applyRowHeights(0, model_->rowCount() - 1);
         RestoreColumnLayout();
         if (!caption.isEmpty())
-            setWindowTitle(caption);
+            setWindowTitle(titleBarText(caption));
     } else {
         installTable(std::move(table), true);
     }

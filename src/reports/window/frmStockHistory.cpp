@@ -461,6 +461,11 @@ void frmStockHistory::keyPressEvent(QKeyEvent* e)
         lvwHistory->setFocus();
         return;
     }
+    // The window has no Close button: Esc leaves it, as it leaves every window.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     QWidget::keyPressEvent(e);
 }
 

@@ -564,7 +564,8 @@ BandedReport form8()
 }
 
 // Both purchase bills start alike: the company's name, its address under it, the tax and licence
-// numbers from the settings (the tax label hidden when there are none), the heading.
+// numbers from the settings (the tax label hidden when there are none), the heading, the bill's
+// date as "dd/MMM/yy".
 void startPurchaseBill(BandedReport& r)
 {
     const QString company = AppState.gstrAppExeName;
@@ -585,6 +586,9 @@ void startPurchaseBill(BandedReport& r)
     if (BandControl* c = r.control(QStringLiteral("lblTax")))
         c->visible = !kgst.isEmpty() || !cst.isEmpty();
     show("lblDlNos", setting("LICENCENO"));
+    // The bill's date prints short, whatever date format the company keeps.
+    if (BandControl* c = r.control(QStringLiteral("txtInvDate")))
+        c->format = QStringLiteral("dd/MMM/yy");
 }
 
 }  // namespace
