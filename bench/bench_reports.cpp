@@ -25,7 +25,9 @@
 // SD_BENCH_PART=sales runs, alone, the sales reports over SD_BENCH_SALES bills (1,000,000 by
 // default) of 3 lines with their salesmen, users and cash desk tenders: a month's day book, the
 // item-wise summary, the items per user, one customer's day book and the cash desk detail, each
-// beside the raw read of the same rows.
+// beside the raw read of the same rows. SD_BENCH_ONLY=daybook, items, users, customer or cashdesk
+// times that report alone; SD_BENCH_KEEP (a file name, one company per engine beside it) keeps the
+// filled company for a later run to time again without the fill.
 // SD_BENCH_PART=selectors runs, alone, the opening of the analysis report window over the stock
 // movements of SD_BENCH_STOCK_MOVEMENTS (10,000,000 by default): its list of the movements'
 // voucher types read by one index seek a type, beside the SELECT DISTINCT over every movement.
@@ -1274,20 +1276,33 @@ void salesReports(sd::Engine engine)
 {
     namespace rs = reports::sales;
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
-    sdtest::ScratchDb scratch(engine);
-    sd::Db& db = scratch.db();
+    // The kept company of this engine: the file named, with the engine's name after it.
+    const QString keepNote = qEnvironmentVariableIsSet("SD_BENCH_KEEP")
+                                 ? qEnvironmentVariable("SD_BENCH_KEEP") + u'.' + QString::fromLatin1(name).toLower()
+                                 : QString();
+    std::unique_ptr<sd::Db> kept = keepNote.isEmpty() ? nullptr : sdtest::KeptBenchDb(keepNote);
+    std::optional<sdtest::ScratchDb> scratch;
+    if (!kept)
+        scratch.emplace(engine);
+    sd::Db& db = kept ? *kept : scratch->db();
+    const QByteArray only = qgetenv("SD_BENCH_ONLY");
+    const auto wanted = [&](const char* report) { return only.isEmpty() || only == report; };
     try {
         rs::RegisterSalesReports();
-        const qint64 bills = qEnvironmentVariableIsSet("SD_BENCH_SALES") ? qgetenv("SD_BENCH_SALES").toLongLong() : 1000000;
+        const qint64 bills = kept ? db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSales")).toLongLong()
+                                  : qEnvironmentVariableIsSet("SD_BENCH_SALES") ? qgetenv("SD_BENCH_SALES").toLongLong() : 1000000;
         const QDate fyStart(2026, 4, 1), may1(2026, 5, 1), may31(2026, 5, 31);
-        const double fill = ms([&] {
+        const double fill = kept ? 0 : ms([&] {
             sdtest::AddBenchLedgers(db);
             sdtest::AddBenchBills(db, fyStart, bills, 0);
             sdtest::AddBenchDesk(db, bills);
             for (const char* table : {"tblSales", "tblSalesItem", "tblCashDesk"})
                 db.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
         });
-        std::printf("%s: sales reports: %lld bills of 3 lines with tenders written in %.0f ms\n", name, bills, fill);
+        if (scratch && !keepNote.isEmpty())
+            scratch->keep(keepNote);
+        std::printf("%s: sales reports: %lld bills of 3 lines with tenders %s %.0f ms; load %s\n", name, bills,
+                    kept ? "kept from an earlier run," : "written in", fill, qPrintable(sdtest::LoadText()));
         std::fflush(stdout);
         const auto request = [&](const char* key) {
             reports::ReportRequest r;
@@ -1297,39 +1312,44 @@ void salesReports(sd::Engine engine)
             return r;
         };
         const sd::Params month{may1, may31};
-        printBeside(name, "the day book of May",
-                    beside(db, QStringLiteral("SELECT s.InvID, s.InvDate, s.InvNo, s.Party, s.MOP, s.BillAmt FROM tblSales s "
-                                              "WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? AND ?"),
-                           QStringLiteral("SELECT s.InvID, s.InvDate, s.InvNo, s.Party, s.MOP, s.BillAmt FROM tblSales s JOIN tblLedger l "
-                                          "ON l.LID = s.LedgerId WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? AND ? "
-                                          "ORDER BY s.InvDate, s.AutoNum"),
-                           month, request(rs::kDayBook)));
+        if (wanted("daybook"))
+            printBeside(name, "the day book of May",
+                        beside(db, QStringLiteral("SELECT s.InvID, s.InvDate, s.InvNo, s.Party, s.MOP, s.BillAmt FROM tblSales s "
+                                                  "WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? AND ?"),
+                               QStringLiteral("SELECT s.InvID, s.InvDate, s.InvNo, s.Party, s.MOP, s.BillAmt FROM tblSales s JOIN "
+                                              "tblLedger l ON l.LID = s.LedgerId WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? AND ? "
+                                              "ORDER BY s.InvDate, s.AutoNum"),
+                               month, request(rs::kDayBook)));
         const QString lines = QStringLiteral("FROM tblSales s JOIN tblSalesItem si ON si.InvID = s.InvId WHERE s.InvDate BETWEEN ? AND ?");
-        printBeside(name, "the item-wise summary of May",
-                    beside(db, QStringLiteral("SELECT si.ItemId, si.Qty, si.Amount ") + lines + QStringLiteral(" AND s.cancelled = 0"),
-                           QStringLiteral("SELECT si.ItemId, SUM(si.Qty), SUM(si.Amount) ") + lines +
-                               QStringLiteral(" AND s.cancelled = 0 GROUP BY si.ItemId"),
-                           month, request(rs::kItemSummary)));
-        printBeside(name, "the items per user of May",
-                    beside(db, QStringLiteral("SELECT si.ItemId, si.Qty ") + lines,
-                           QStringLiteral("SELECT si.ItemId, SUM(si.Qty) ") + lines + QStringLiteral(" GROUP BY si.ItemId"), month,
-                           request(rs::kUserWiseItem)));
+        if (wanted("items"))
+            printBeside(name, "the item-wise summary of May",
+                        beside(db, QStringLiteral("SELECT si.ItemId, si.Qty, si.Amount ") + lines + QStringLiteral(" AND s.cancelled = 0"),
+                               QStringLiteral("SELECT si.ItemId, SUM(si.Qty), SUM(si.Amount) ") + lines +
+                                   QStringLiteral(" AND s.cancelled = 0 GROUP BY si.ItemId"),
+                               month, request(rs::kItemSummary)));
+        if (wanted("users"))
+            printBeside(name, "the items per user of May",
+                        beside(db, QStringLiteral("SELECT si.ItemId, si.Qty ") + lines,
+                               QStringLiteral("SELECT si.ItemId, SUM(si.Qty) ") + lines + QStringLiteral(" GROUP BY si.ItemId"), month,
+                               request(rs::kUserWiseItem)));
         reports::ReportRequest customer = request(rs::kCustomerDayBook);
         customer.ids = {sdtest::kBenchCustomer};
         const sd::Params ofCustomer{sdtest::kBenchCustomer, may1, may31};
-        printBeside(name, "one customer's day book of May",
-                    beside(db, QStringLiteral("SELECT s.InvID, s.InvDate, s.InvNo, s.BillAmt FROM tblSales s WHERE s.LedgerID = ? "
-                                              "AND s.InvDate BETWEEN ? AND ? AND s.cancelled = 0"),
-                           QStringLiteral("SELECT s.InvID, s.InvDate, s.InvNo, s.BillAmt FROM tblSales s WHERE s.LedgerID = ? AND "
-                                          "s.InvDate BETWEEN ? AND ? AND s.cancelled = 0 ORDER BY s.InvDate, s.AutoNum, s.InvNo"),
-                           ofCustomer, customer));
-        printBeside(name, "the cash desk detail of May",
-                    beside(db, QStringLiteral("SELECT c.InvID, c.CardAmount, c.BillAmount FROM tblCashDesk c JOIN tblSales s ON "
-                                              "c.InvID = s.InvId AND c.VchType = s.VchType WHERE s.InvDate BETWEEN ? AND ?"),
-                           QStringLiteral("SELECT c.InvID, s.InvNo, s.InvDate, c.CardAmount, c.BillAmount FROM tblCashDesk c JOIN "
-                                          "tblSales s ON c.InvID = s.InvId AND c.VchType = s.VchType WHERE s.InvDate BETWEEN ? AND "
-                                          "? ORDER BY s.InvDate, s.InvNo, c.InvID"),
-                           month, request(rs::kCashDesk)));
+        if (wanted("customer"))
+            printBeside(name, "one customer's day book of May",
+                        beside(db, QStringLiteral("SELECT s.InvID, s.InvDate, s.InvNo, s.BillAmt FROM tblSales s WHERE s.LedgerID = ? "
+                                                  "AND s.InvDate BETWEEN ? AND ? AND s.cancelled = 0"),
+                               QStringLiteral("SELECT s.InvID, s.InvDate, s.InvNo, s.BillAmt FROM tblSales s WHERE s.LedgerID = ? AND "
+                                              "s.InvDate BETWEEN ? AND ? AND s.cancelled = 0 ORDER BY s.InvDate, s.AutoNum, s.InvNo"),
+                               ofCustomer, customer));
+        if (wanted("cashdesk"))
+            printBeside(name, "the cash desk detail of May",
+                        beside(db, QStringLiteral("SELECT c.InvID, c.CardAmount, c.BillAmount FROM tblCashDesk c JOIN tblSales s ON "
+                                                  "c.InvID = s.InvId AND c.VchType = s.VchType WHERE s.InvDate BETWEEN ? AND ?"),
+                               QStringLiteral("SELECT c.InvID, s.InvNo, s.InvDate, c.CardAmount, c.BillAmount FROM tblCashDesk c JOIN "
+                                              "tblSales s ON c.InvID = s.InvId AND c.VchType = s.VchType WHERE s.InvDate BETWEEN ? AND "
+                                              "? ORDER BY s.InvDate, s.InvNo, c.InvID"),
+                               month, request(rs::kCashDesk)));
         std::printf("%s: sales reports: peak resident memory %.0f MB\n", name, peakMb());
     } catch (const std::exception& e) {
         std::printf("%s: the sales reports benchmark failed: %s\n", name, e.what());

@@ -1,4 +1,5 @@
 #include "core/Helpers.h"
+#include "core/NumberChars.h"
 
 #include "core/db/Connections.h"
 #include "platform/Messages.h"
@@ -92,27 +93,40 @@ double RoundTo(double value, int decimals)
     return std::copysign(std::floor(scaled + 0.5 + 1e-9), value) / f;
 }
 
-QString NumberText(double value)
+int NumberChars(double value, char* buf)
 {
     if (!std::isfinite(value))
-        return QStringLiteral("0");
+        return 0;
     const double a = std::fabs(value);
+    if (!(a < 1e15))
+        return 0;
     const int whole = a < 1 ? 1 : static_cast<int>(std::floor(std::log10(a))) + 1;
     const int decimals = qMax(0, 15 - whole);
     // The shortest text that reads back as the value is within half a unit of the fifteenth
     // significant digit of it: when it has no more decimals than those, it is the fifteen digits'
     // text with the trailing zeros dropped, written without the locale's formatter (a long report
     // writes a figure in most of its cells).
-    if (a < 1e15) {
-        char buf[48];
-        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-        const char* point = std::find(buf, end, '.');
-        if (ec == std::errc() && (point == end || end - point - 1 <= decimals)) {
-            if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
-                return QStringLiteral("0");
-            return QString::fromLatin1(buf, static_cast<qsizetype>(end - buf));
-        }
+    const auto [end, ec] = std::to_chars(buf, buf + 48, value, std::chars_format::fixed);
+    const char* point = std::find(buf, end, '.');
+    if (ec != std::errc() || (point != end && end - point - 1 > decimals))
+        return 0;
+    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0') {
+        buf[0] = '0';
+        return 1;
     }
+    return static_cast<int>(end - buf);
+}
+
+QString NumberText(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    char buf[48];
+    if (const int n = NumberChars(value, buf))
+        return QString::fromLatin1(buf, n);
+    const double a = std::fabs(value);
+    const int whole = a < 1 ? 1 : static_cast<int>(std::floor(std::log10(a))) + 1;
+    const int decimals = qMax(0, 15 - whole);
     QString s = QString::number(value, 'f', decimals);
     if (s.contains(u'.')) {
         while (s.endsWith(u'0'))

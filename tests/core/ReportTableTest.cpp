@@ -1,6 +1,7 @@
 // The report table against a plain grid of texts and looks put through the same changes: cells
 // written over until their old characters are cleared away, texts too long for a block, more looks
-// than are searched one by one, rows and columns put in, taken out and moved, copies and slices.
+// than are searched one by one, figures written straight in, rows and columns put in, taken out and
+// moved, copies and slices.
 // Its canonical text must be the plain grid's; and the report formatter's dates and amounts are
 // those of the program's own conversions.
 #include "CoreFixture.h"
@@ -10,6 +11,7 @@
 #include "core/reports/CellFormat.h"
 #include "core/reports/ReportTable.h"
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -191,6 +193,25 @@ TEST(ReportTableTest, KeepsWhatAPlainGridKeepsThroughEveryChange)
             t.setStyle(r, c, {});
             p.looks[size_t(r)][size_t(c)] = {};
             break;
+        case 10: {
+            // A figure written straight into the store, over a longer or a shorter text.
+            const double figures[] = {0, -0.004, 1234.5, -98765.4321, 1e16, std::nan(""), 0.125};
+            const double v = figures[pick(7)];
+            const int decimals = pick(4);
+            t.setNumber(r, c, v, decimals);
+            p.texts[size_t(r)][size_t(c)] = mdlMain::NumberText(v, decimals);
+            break;
+        }
+        case 11: {
+            // A run of a row's cells given one look.
+            const int last = c + pick(p.columns - c);
+            reports::CellStyle look;
+            look.backColor = 0x010101 * pick(40);
+            t.setStyle(r, c, last, look);
+            for (int col = c; col <= last; ++col)
+                p.looks[size_t(r)][size_t(col)] = look;
+            break;
+        }
         default: {
             // Cells written over and over, their own text among what they take.
             const QString text = pick(10) == 0 ? t.text(pick(p.rows()), pick(p.columns)) : someText();

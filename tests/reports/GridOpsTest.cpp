@@ -184,3 +184,77 @@ TEST(ParseDateTextTest, EveryShapeTheReportsWriteAndNothingElse)
     for (const auto& c : cases)
         EXPECT_EQ(reports::ParseDateText(QString::fromLatin1(c.text)), c.date) << c.text;
 }
+
+// How a read value shows in a cell, on either engine: SQLite's dates and times come as ISO texts,
+// a server's exact numerics as texts of their number; the text appended to a row's others is the
+// same as the cell's own.
+TEST(CellTextTest, ValuesShowAsTheGridShowsThem)
+{
+    const QMetaType asText = QMetaType::fromType<QString>(), asNumber = QMetaType::fromType<double>();
+    const struct {
+        QVariant value;
+        QMetaType field;
+        const char* shown;
+    } cases[] = {
+        {QVariant(), asText, ""},
+        {QVariant(QMetaType::fromType<QString>()), asText, ""},
+        {QDate(2026, 5, 1), {}, "01-May-2026"},
+        {QDate(2026, 5, 31), {}, "31-May-2026"},
+        {QDate(2026, 8, 3), {}, "03-Aug-2026"},  // 64 days on: the same place among the days kept
+        {QDate(2026, 5, 31), {}, "31-May-2026"},
+        {QDateTime(QDate(2026, 5, 1), QTime(10, 30, 5)), {}, "01-May-2026 10:30:05"},
+        {QDateTime(QDate(2026, 5, 1), QTime(0, 0)), {}, "01-May-2026"},
+        {QString("2026-05-01"), asText, "01-May-2026"},
+        {QString("2026-05-01 10:30:05"), asText, "01-May-2026 10:30:05"},
+        {QString("2026-05-01T10:30"), asText, "01-May-2026 10:30:00"},
+        {QString("2026-05-01 10:30:05.123"), asText, "01-May-2026 10:30:05"},
+        {QString("2026-05-01 00:00:00"), asText, "01-May-2026"},
+        {QString("2026-02-30"), asText, "2026-02-30"},
+        {QString("2026-05-01 25:00:00"), asText, "2026-05-01 25:00:00"},
+        {QString("2026-05-01 10:30:05."), asText, "2026-05-01 10:30:05."},
+        {QString("2026-05-01 10:3"), asText, "2026-05-01 10:3"},
+        {QString("2026-05-01x"), asText, "2026-05-01x"},
+        {QString("2026-05-1"), asText, "2026-05-1"},
+        {QString("INV-2026-05-01"), asText, "INV-2026-05-01"},
+        {QString("12.50"), asText, "12.50"},
+        {QString("12.50"), asNumber, "12.5"},
+        {QString("123.45"), asNumber, "123.45"},
+        {QString("-0.00"), asNumber, "0"},
+        {QString("-0"), asNumber, "0"},
+        {QString("-0.5"), asNumber, "-0.5"},
+        {QString("00012"), asNumber, "12"},
+        {QString("100.000"), asNumber, "100"},
+        {QString("0.000000000000001"), asNumber, "0"},
+        {QString("123456789012345"), asNumber, "123456789012345"},
+        {QString("12kg"), asNumber, "12kg"},
+        {QVariant(qlonglong(-1234567890123)), {}, "-1234567890123"},
+        {QVariant(100000.0), {}, "100000"},
+        {QVariant(1e20), {}, "100000000000000000000"},
+        {QVariant(-0.0), {}, "0"},
+        {QVariant(0.1 + 0.2), {}, "0.3"},
+        {QVariant(true), {}, "1"},
+    };
+    for (const auto& c : cases) {
+        const QString what = c.value.toString() + u'/' + QLatin1String(c.field.name() ? c.field.name() : "none");
+        EXPECT_EQ(reports::CellText(c.value, c.field), QLatin1String(c.shown)) << qPrintable(what);
+        QString row = QStringLiteral("before|");
+        reports::AppendCellText(row, c.value, c.field);
+        EXPECT_EQ(row, QStringLiteral("before|") + QLatin1String(c.shown)) << qPrintable(what);
+    }
+}
+
+// The figure a cell's text starts with, as the totals read it.
+TEST(LeadingNumberTest, ReadsTheFigureACellStartsWith)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12 pcs", 12},  {"-4.5kg", -4.5}, {"+3", 3},      {".5", 0.5},     {"-.25", -0.25}, {"12.", 12},
+        {"  7.125", 7.125}, {"007", 7},    {"Total:", 0}, {"", 0},         {"-", 0},        {".", 0},
+        {"0.1", 0.1},    {"2.675", 2.675},
+        {"1234567890123456789012345678901234567890123456789012345678901234567890", 1.2345678901234568e69},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reports::LeadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+}

@@ -222,6 +222,26 @@ void ReportTable::storeText(CellRef& cell, QStringView text)
         longTexts_.push_back(text.toString());
         return;
     }
+    // A text of this table's own may move as its block grows: it is copied first.
+    if (!chars_.empty() && text.utf16() >= chars_.back().data() && text.utf16() < chars_.back().data() + chars_.back().size()) {
+        const QString copy = text.toString();
+        storeText(cell, copy);
+        return;
+    }
+    std::copy(text.utf16(), text.utf16() + n, roomFor(cell, n));
+    compactIfDead();
+}
+
+void ReportTable::compactIfDead()
+{
+    if (deadChars_ > kLongText && deadChars_ * 2 > usedChars_)
+        compactTexts();
+}
+
+// Where n new characters of the cell go, at the end of the last block (a new block when they
+// do not fit); the cell then names them. n is below kLongText.
+char16_t* ReportTable::roomFor(CellRef& cell, size_t n)
+{
     if (chars_.empty() || chars_.back().size() + n > kTextBlock) {
         if (chars_.size() >= (size_t(1) << (32 - kTextBits)))
             throw std::length_error("The report table holds more text than it can address.");
@@ -230,18 +250,47 @@ void ReportTable::storeText(CellRef& cell, QStringView text)
             chars_.back().reserve(kTextBlock);
     }
     std::vector<char16_t>& block = chars_.back();
-    // A text of this table's own may move as its block grows: it is copied first.
-    if (text.utf16() >= block.data() && text.utf16() < block.data() + block.size()) {
-        const QString copy = text.toString();
-        storeText(cell, copy);
+    const size_t at = block.size();
+    // The first block grows as a vector does while the table is small; past that it takes its
+    // whole room at once, as the later blocks do, and is not copied again at each doubling.
+    if (at + n > block.capacity() && at + n > kTextBlock / 16)
+        block.reserve(kTextBlock);
+    block.resize(at + n);
+    cell.at = static_cast<quint32>(((chars_.size() - 1) << kTextBits) + at);
+    cell.length = static_cast<quint32>(n);
+    usedChars_ += n;
+    return block.data() + at;
+}
+
+void ReportTable::storeLatin1(CellRef& cell, const char* text, size_t n)
+{
+    if (n == 0) {
+        dropText(cell);
         return;
     }
-    cell.at = static_cast<quint32>(((chars_.size() - 1) << kTextBits) + block.size());
-    cell.length = static_cast<quint32>(n);
-    block.insert(block.end(), text.utf16(), text.utf16() + n);
-    usedChars_ += n;
-    if (deadChars_ > kLongText && deadChars_ * 2 > usedChars_)
-        compactTexts();
+    char16_t* to = nullptr;
+    if (cell.length != kLong && n <= cell.length) {
+        to = chars_[cell.at >> kTextBits].data() + (cell.at & (kTextBlock - 1));
+        deadChars_ += cell.length - n;
+        cell.length = static_cast<quint32>(n);
+    } else {
+        dropText(cell);
+        to = roomFor(cell, n);
+    }
+    for (size_t i = 0; i < n; ++i)
+        to[i] = static_cast<unsigned char>(text[i]);
+    compactIfDead();
+}
+
+void ReportTable::setNumber(int r, int c, double value, int decimals)
+{
+    CellRef& cell = cellAt(r, c);
+    char buf[32];
+    double unused = 0;
+    if (const int n = mdlMain::NumberChars(value, std::max(0, decimals), buf, &unused))
+        storeLatin1(cell, buf, static_cast<size_t>(n));
+    else
+        storeText(cell, mdlMain::NumberText(value, decimals));
 }
 
 // Texts written over many times leave their old characters behind: the live ones are copied
@@ -310,6 +359,17 @@ void ReportTable::setStyle(int r, int c, const CellStyle& style)
 {
     CellRef& cell = cellAt(r, c);
     cell.look = lookNumber(style);
+}
+
+void ReportTable::setStyle(int r, int first, int last, const CellStyle& style)
+{
+    if (first > last)
+        return;
+    cellAt(r, first);
+    cellAt(r, last);
+    const quint32 look = lookNumber(style);
+    for (int c = first; c <= last; ++c)
+        cells_[cellIndex(r, c)].look = look;
 }
 
 int ReportTable::addRow()

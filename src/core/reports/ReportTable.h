@@ -186,9 +186,14 @@ public:
     QStringView textView(int r, int c) const;
     void setText(int r, int c, QStringView text);
     void setText(int r, int c, const QString& text) { setText(r, c, QStringView(text)); }
+    // The text mdlMain::NumberText(value, decimals) writes, put in the cell without a string made
+    // for it on the way (a long report writes a figure in most of its cells).
+    void setNumber(int r, int c, double value, int decimals);
     const CellStyle& style(int r, int c) const;
     StyleEdit style(int r, int c);
     void setStyle(int r, int c, const CellStyle& style);
+    // Cells first..last of row r given one look, found once for all of them.
+    void setStyle(int r, int first, int last, const CellStyle& style);
 
     // Rows appended at the end (empty, with as many cells as columns) or inserted before row r.
     int addRow();
@@ -216,11 +221,12 @@ public:
 private:
     friend class StyleEdit;
     // Where a cell's text starts among the characters, its length (kLong: the text is
-    // longTexts_[at]) and the number of its look (0 the grid's own).
+    // longTexts_[at]) and the number of its look (0 the grid's own). Always made as CellRef{}
+    // (all zero); without initialisers of its own a new row's cells are cleared as one block.
     struct CellRef {
-        quint32 at = 0;
-        quint32 length = 0;
-        quint32 look = 0;
+        quint32 at;
+        quint32 length;
+        quint32 look;
     };
     static constexpr quint32 kLong = 0xFFFFFFFFu;
 
@@ -229,6 +235,9 @@ private:
     const CellRef& cellAt(int r, int c) const;
     quint32 lookNumber(const CellStyle& s);
     void storeText(CellRef& cell, QStringView text);
+    void storeLatin1(CellRef& cell, const char* text, size_t n);
+    char16_t* roomFor(CellRef& cell, size_t n);
+    void compactIfDead();
     void dropText(CellRef& cell);
     void compactTexts();
     void relayCells(int oldColumns, int newColumns);

@@ -1,50 +1,167 @@
 #include "reports/engine/CellText.h"
 
 #include "core/Helpers.h"
+#include "core/NumberChars.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
+#include <array>
 #include <charconv>
+#include <limits>
 
 namespace reports {
 
 namespace {
-// dd-MMM-yyyy; a report's rows come date by date, so each thread keeps its last date's text.
-QString dayText(const QDate& d)
+// dd-MMM-yyyy. A report's dates are few (a month has 31) and come again row after row: each
+// thread keeps the texts of the last days it wrote, one place per day of a 64-day run.
+const QString& dayText(const QDate& d)
 {
-    thread_local QDate last;
-    thread_local QString lastText;
-    if (d != last || lastText.isEmpty()) {
-        lastText = d.toString(QLatin1String(mdlMain::kShortDateFormat));
-        last = d;
+    struct Day {
+        qint64 jd = std::numeric_limits<qint64>::min();
+        QString text;
+    };
+    thread_local std::array<Day, 64> days;
+    const qint64 jd = d.toJulianDay();
+    Day& day = days[static_cast<size_t>(jd & 63)];
+    if (day.jd != jd || day.text.isEmpty()) {
+        day.text = d.toString(QLatin1String(mdlMain::kShortDateFormat));
+        day.jd = jd;
     }
-    return lastText;
+    return day.text;
 }
 
-// Only a text shaped "dddd-dd-dd..." can be an ISO date: others skip the pattern.
-bool mayBeIsoDate(const QString& t)
+// Only a text shaped "dddd-dd-dd..." can be an ISO date: others are shown as they are.
+bool mayBeIsoDate(QStringView t)
 {
     return t.size() >= 10 && t[4] == u'-' && t[7] == u'-' && t[0].isDigit();
 }
 
-QString dateTimeText(const QDateTime& dt)
+void appendDateTime(QString& out, const QDateTime& dt)
 {
-    const QString day = dayText(dt.date());
-    if (dt.time() == QTime(0, 0))
-        return day;
-    return day + u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
+    out += dayText(dt.date());
+    if (dt.time() != QTime(0, 0)) {
+        out += u' ';
+        out += dt.time().toString(QStringLiteral("HH:mm:ss"));
+    }
+}
+
+void appendLatin1(QString& out, const char* from, const char* to)
+{
+    const qsizetype at = out.size();
+    out.resize(at + (to - from));
+    QChar* p = out.data() + at;
+    for (; from != to; ++from)
+        *p++ = QLatin1Char(*from);
+}
+
+int twoDigitsAt(QStringView t, qsizetype at)
+{
+    const char16_t a = t[at].unicode(), b = t[at + 1].unicode();
+    if (a < u'0' || a > u'9' || b < u'0' || b > u'9')
+        return -1;
+    return (a - u'0') * 10 + (b - u'0');
+}
+
+// SQLite keeps dates and times as ISO texts ("yyyy-MM-dd", then "T" or a blank and "HH:mm",
+// ":ss" and a fraction as they were written); they show as the server's dates do. Read by hand:
+// a day book reads one from every row. false: the text is no such date and shows as it is.
+bool appendIsoDate(QString& out, QStringView t)
+{
+    const qsizetype n = t.size();
+    for (const qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (t[i] < u'0' || t[i] > u'9')
+            return false;
+    int hour = 0, minute = 0, second = 0;
+    if (n > 10) {
+        // [T ]HH:mm, then :ss, then .d...
+        if (n < 16 || (t[10] != u'T' && t[10] != u' ') || t[13] != u':')
+            return false;
+        hour = twoDigitsAt(t, 11), minute = twoDigitsAt(t, 14);
+        if (hour < 0 || minute < 0)
+            return false;
+        if (n > 16) {
+            if (n < 19 || t[16] != u':' || (second = twoDigitsAt(t, 17)) < 0)
+                return false;
+            if (n > 19) {
+                if (n < 21 || t[19] != u'.')
+                    return false;
+                for (qsizetype i = 20; i < n; ++i)
+                    if (t[i] < u'0' || t[i] > u'9')
+                        return false;
+            }
+        }
+    }
+    const QDate d(twoDigitsAt(t, 0) * 100 + twoDigitsAt(t, 2), twoDigitsAt(t, 5), twoDigitsAt(t, 8));
+    if (!d.isValid())
+        return false;
+    if (n == 10) {
+        out += dayText(d);
+        return true;
+    }
+    const QTime time(hour, minute, second);
+    if (!time.isValid())
+        return false;
+    // Through the local time, as a server's time would come: a time a clock change skips moves on.
+    appendDateTime(out, QDateTime(d, time));
+    return true;
+}
+
+// A number's text as mdlMain::NumberText writes it, appended.
+void appendNumber(QString& out, double v)
+{
+    char buf[48];
+    if (const int n = mdlMain::NumberChars(v, buf))
+        appendLatin1(out, buf, buf + n);
+    else
+        out += mdlMain::NumberText(v);
+}
+
+bool isWholeType(int id)
+{
+    return id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::ULongLong;
 }
 
 // A whole number's digits written straight (the general conversion goes by the locale's rules).
-QString wholeText(const QVariant& value, int id)
+void appendWhole(QString& out, const QVariant& value, int id)
 {
     char buf[24];
     const auto [end, ec] = id == QMetaType::ULongLong
                                ? std::to_chars(buf, buf + sizeof buf, value.toULongLong())
                                : std::to_chars(buf, buf + sizeof buf, value.toLongLong());
     if (ec != std::errc())
-        return value.toString();
-    return QString::fromLatin1(buf, static_cast<qsizetype>(end - buf));
+        out += value.toString();
+    else
+        appendLatin1(out, buf, end);
+}
+
+// A server's exact numeric comes as text: shown as its number is, and as it stands when it is
+// written so already (no sign but a minus, no zeros to drop, no more digits than a figure keeps).
+bool appendNumericText(QString& out, QStringView t)
+{
+    qsizetype i = t.startsWith(u'-') ? 1 : 0;
+    const qsizetype wholeFrom = i;
+    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+        ++i;
+    const qsizetype whole = i - wholeFrom;
+    qsizetype decimals = 0;
+    if (i < t.size() && t[i] == u'.') {
+        const qsizetype from = ++i;
+        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        decimals = i - from;
+        if (decimals == 0 || t[i - 1] == u'0')
+            decimals = -1;
+    }
+    const bool plain = i == t.size() && whole > 0 && decimals >= 0 && (whole == 1 || t[wholeFrom] != u'0') &&
+                       decimals <= 15 - whole && !(t.size() == 2 && t[0] == u'-' && t[1] == u'0');
+    if (plain) {
+        out += t;
+        return true;
+    }
+    if (const auto n = mdlMain::ParseNumber(t.toString())) {
+        appendNumber(out, *n);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -124,43 +241,53 @@ QDate ParseDateText(const QString& text)
     return {};
 }
 
-QString CellText(const QVariant& value, QMetaType fieldType)
+void AppendCellText(QString& out, const QVariant& value, QMetaType fieldType)
 {
     if (value.isNull() || !value.isValid())
-        return {};
+        return;
     const int id = value.typeId();
-    if (id == QMetaType::QDate)
+    if (id == QMetaType::QDate) {
+        out += dayText(*static_cast<const QDate*>(value.constData()));
+        return;
+    }
+    if (id == QMetaType::QDateTime) {
+        appendDateTime(out, value.toDateTime());
+        return;
+    }
+    if (id == QMetaType::Bool) {
+        out += value.toBool() ? u'1' : u'0';
+        return;
+    }
+    if (isWholeType(id)) {
+        appendWhole(out, value, id);
+        return;
+    }
+    if (IsNumberType(id)) {
+        appendNumber(out, value.toDouble());
+        return;
+    }
+    QString converted;
+    if (id != QMetaType::QString)
+        converted = value.toString();
+    const QString& text = id == QMetaType::QString ? *static_cast<const QString*>(value.constData()) : converted;
+    if (id == QMetaType::QString && fieldType.isValid() && IsNumberType(fieldType.id()) && appendNumericText(out, text))
+        return;
+    if (mayBeIsoDate(text) && appendIsoDate(out, text))
+        return;
+    out += text;
+}
+
+QString CellText(const QVariant& value, QMetaType fieldType)
+{
+    const int id = value.typeId();
+    // Texts shown as they are and days' texts are shared, not copied.
+    if (id == QMetaType::QString && !value.isNull() && !(fieldType.isValid() && IsNumberType(fieldType.id())) &&
+        !mayBeIsoDate(*static_cast<const QString*>(value.constData())))
+        return value.toString();
+    if (id == QMetaType::QDate && !value.isNull())
         return dayText(value.toDate());
-    if (id == QMetaType::QDateTime)
-        return dateTimeText(value.toDateTime());
-    if (id == QMetaType::Bool)
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    if (id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::ULongLong)
-        return wholeText(value, id);
-    if (IsNumberType(id))
-        return mdlMain::NumberText(value.toDouble());
-    const QString text = value.toString();
-    if (id == QMetaType::QString && fieldType.isValid() && IsNumberType(fieldType.id())) {
-        // A server's exact numeric comes as text.
-        if (const auto n = mdlMain::ParseNumber(text))
-            return mdlMain::NumberText(*n);
-    }
-    // SQLite keeps dates and times as ISO texts; they show as the server's dates do.
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(?:[T ](\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?))?$"));
-    if (!mayBeIsoDate(text))
-        return text;
-    const QRegularExpressionMatch m = iso.match(text);
-    if (m.hasMatch()) {
-        const QDate d = QDate::fromString(m.captured(1), Qt::ISODate);
-        if (d.isValid()) {
-            if (m.captured(2).isEmpty())
-                return dayText(d);
-            const QTime t = QTime::fromString(m.captured(2).left(8), m.captured(2).size() >= 8 ? QStringLiteral("HH:mm:ss")
-                                                                                                : QStringLiteral("HH:mm"));
-            if (t.isValid())
-                return dateTimeText(QDateTime(d, t));
-        }
-    }
+    QString text;
+    AppendCellText(text, value, fieldType);
     return text;
 }
 

@@ -13,6 +13,9 @@ namespace reports {
 // fieldType is the column's type as the driver reports it (a number column whose value came
 // as text is still shown as a number).
 QString CellText(const QVariant& value, QMetaType fieldType = QMetaType());
+// The same text appended to out, with no string made for the cell on the way: a report reads
+// each row's cells into one text.
+void AppendCellText(QString& out, const QVariant& value, QMetaType fieldType = QMetaType());
 
 // Whether values of the type are numbers (integers or decimals).
 bool IsNumberType(int typeId);

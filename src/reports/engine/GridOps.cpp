@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "reports/engine/CellText.h"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace reports {
@@ -45,14 +46,14 @@ void sumUp(ReportTable& g, int StartRow, const QVector<int>& cols, bool closing,
                 continue;
             needColumn(g, c);
             const bool qty = g.text(StartRow - 1, c).toUpper().contains(QStringLiteral("QTY"));
-            const QString& format = qty ? AppState.gstrQtyFormat : AppState.gstrAmountFormat;
+            const int decimals = FormatDecimals(qty ? AppState.gstrQtyFormat : AppState.gstrAmountFormat);
             double sum = 0;
             for (int r = std::max(StartRow, 0); r < rule; ++r) {
-                const double v = LeadingNumber(g.text(r, c));
-                g.setText(r, c, mdlMain::FormatNumber(v, format));
+                const double v = LeadingNumber(g.textView(r, c));
+                g.setNumber(r, c, v, decimals);
                 sum += v;
             }
-            g.setText(total, c, mdlMain::FormatNumber(sum, format));
+            g.setNumber(total, c, sum, decimals);
         }
         DrawLineOnGrid(g, g.addRow(), 0, style);
         g.addRow();
@@ -90,7 +91,23 @@ double LeadingNumber(QStringView text)
     } else {
         return 0;
     }
-    return text.mid(from, i - from).toDouble();
+    // The characters are all Latin-1 digits, a sign and a point: read as the C library reads them.
+    char buf[64];
+    qsizetype k = text[from] == u'+' ? from + 1 : from;
+    if (i - k > qsizetype(sizeof buf))
+        return text.mid(from, i - from).toDouble();
+    char* p = buf;
+    for (; k < i; ++k)
+        *p++ = static_cast<char>(text[k].unicode());
+    double v = 0;
+    std::from_chars(buf, p, v);
+    return v;
+}
+
+int FormatDecimals(const QString& format)
+{
+    const qsizetype dot = format.indexOf(u'.');
+    return dot < 0 ? 0 : static_cast<int>(format.size() - dot - 1);
 }
 
 void CloneGridWithBand(const ReportTable& source, const std::vector<int>& bandColumns, ReportTable& dest)
@@ -156,11 +173,11 @@ void FormatDateinGrid(ReportTable& grid, int StartRow, const QString& StrCols)
         for (const int c : columnList(StrCols)) {
             needColumn(grid, c);
             for (int r = std::max(StartRow, 0); r < grid.rowCount(); ++r) {
-                const QString text = grid.text(r, c);
+                const QStringView text = grid.textView(r, c);
                 const qsizetype blank = text.indexOf(u' ');
                 if (blank < 0)
                     continue;
-                const QDate d = ParseDateText(text.left(blank));
+                const QDate d = ParseDateText(text.left(blank).toString());
                 if (d.isValid())
                     grid.setText(r, c, d.toString(QLatin1String(mdlMain::kShortDateFormat)));
             }

@@ -21,6 +21,8 @@ inline constexpr int kRuleHeight = 250;               // twips
 // The leading number of a cell's text ("12 pcs" is 12, "-4.5kg" -4.5); 0 when it has none.
 double LeadingNumber(const QString& text);
 double LeadingNumber(QStringView text);
+// The decimals a "#0.00" style format writes (the zeros after its point), as FormatNumber takes it.
+int FormatDecimals(const QString& format);
 
 // Flattens a banded grid (band b has bandColumns[b] columns, side by side in source) into dest:
 // the captions of every band, one row per source row, one empty column at the end. A single

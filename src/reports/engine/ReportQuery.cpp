@@ -90,7 +90,7 @@ ChildRows readChild(sd::Db& db, const ChildQuery& q)
         }
         QString key;
         for (int i = 0; i < out.cols.names.size(); ++i) {
-            out.pool += CellText(row.value(i), out.cols.types[i]);
+            AppendCellText(out.pool, row.value(i), out.cols.types[i]);
             out.ends.push_back(out.pool.size());
         }
         for (const int k : keyAt)
@@ -187,7 +187,7 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bo
             gotParent = true;
         }
         for (int i = 0; i < parent.cols.names.size(); ++i) {
-            parent.pool += CellText(row.value(i), parent.cols.types[i]);
+            AppendCellText(parent.pool, row.value(i), parent.cols.types[i]);
             parent.ends.push_back(parent.pool.size());
         }
         if (byParent) {
@@ -280,7 +280,7 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bo
             groupValues = std::move(values);
         }
         for (int i = 0; i < group.cols.names.size(); ++i) {
-            group.pool += CellText(row.value(i), group.cols.types[i]);
+            AppendCellText(group.pool, row.value(i), group.cols.types[i]);
             group.ends.push_back(group.pool.size());
         }
         return !stopped;
@@ -329,7 +329,7 @@ void eachWhole(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bool
         values.clear();
         ends.clear();
         for (int i = 0; i < parent.names.size(); ++i) {
-            values += CellText(row.value(i), parent.types[i]);
+            AppendCellText(values, row.value(i), parent.types[i]);
             ends.push_back(values.size());
         }
         const std::vector<int>* kids = nullptr;

@@ -70,46 +70,50 @@ public:
             needColumn(c);
             const bool qty = t_.caption(c).toUpper().contains(QStringLiteral("QTY"));
             formats_.push_back(qty ? AppState.gstrQtyFormat : AppState.gstrAmountFormat);
+            decimals_.push_back(FormatDecimals(formats_.back()));
             special_[size_t(c)] = true;
         }
         sums_.assign(g_.totals.size(), 0);
-        texts_.assign(static_cast<size_t>(t_.columnCount()), QString());
+        texts_.assign(static_cast<size_t>(t_.columnCount()), QStringView());
+        dateTexts_.assign(static_cast<size_t>(t_.columnCount()), QString());
         stripe_.backColor = kStripeColor;
     }
 
+    // A row's cells go into the table as they were read; a date and a figure to total are
+    // rewritten on the way, with no string made for them.
     bool row(const std::vector<QStringView>& cells)
     {
         const int r = t_.addRow();
-        for (QString& s : texts_)
-            s.clear();
+        std::fill(texts_.begin(), texts_.end(), QStringView());
         for (size_t i = 0; i < cells.size() && i < place_.size(); ++i) {
             const int c = place_[i];
             if (special_[size_t(c)])
-                texts_[size_t(c)] = cells[i].toString();
+                texts_[size_t(c)] = cells[i];
             else if (!cells[i].isEmpty())
                 t_.setText(r, c, cells[i]);
         }
         for (const int c : dates_) {
-            QString& text = texts_[size_t(c)];
+            QStringView& text = texts_[size_t(c)];
             const qsizetype blank = text.indexOf(u' ');
             if (blank < 0)
                 continue;
-            const QDate d = ParseDateText(text.left(blank));
+            const QDate d = ParseDateText(text.left(blank).toString());
             if (d.isValid())
-                text = d.toString(QLatin1String(mdlMain::kShortDateFormat));
+                text = dateTexts_[size_t(c)] = d.toString(QLatin1String(mdlMain::kShortDateFormat));
         }
         for (size_t j = 0; j < g_.totals.size(); ++j) {
-            QString& text = texts_[size_t(g_.totals[j])];
-            const double v = LeadingNumber(text);
+            const int c = g_.totals[j];
+            // A column totalled twice reads the figure written the first time.
+            const double v = LeadingNumber(texts_[size_t(c)].isNull() ? t_.textView(r, c) : texts_[size_t(c)]);
             sums_[j] += v;
-            text = mdlMain::FormatNumber(v, formats_[j]);
+            t_.setNumber(r, c, v, decimals_[j]);
+            texts_[size_t(c)] = QStringView();
         }
         for (int c = 0; c < static_cast<int>(texts_.size()); ++c)
             if (special_[size_t(c)] && !texts_[size_t(c)].isEmpty())
                 t_.setText(r, c, texts_[size_t(c)]);
-        if (r % 2 == 0)
-            for (int c = 0; c < read_; ++c)
-                t_.setStyle(r, c, stripe_);
+        if (r % 2 == 0 && read_ > 0)
+            t_.setStyle(r, 0, read_ - 1, stripe_);
         return handOn(false);
     }
 
@@ -148,8 +152,10 @@ private:
     std::vector<bool> special_;  // a date or totalled column: its text is rewritten
     std::vector<int> dates_;
     std::vector<QString> formats_;
+    std::vector<int> decimals_;
     std::vector<double> sums_;
-    std::vector<QString> texts_;
+    std::vector<QStringView> texts_;  // the date and figure cells of the row being laid out
+    std::vector<QString> dateTexts_;
     CellStyle stripe_;
     int pageStart_ = 1;
     bool stopped_ = false;
