@@ -1270,39 +1270,71 @@ void statementsTwo(sd::Engine engine)
     std::fflush(stdout);
 }
 
+// A company filled once and measured by later runs too: with SD_BENCH_KEEP set, the file
+// "<SD_BENCH_KEEP>.<engine>" names the company an earlier run of the same part kept, and a run
+// that finds none fills one (fill) and keeps it there. `filled` tells which.
+struct KeptCompany {
+    std::optional<sdtest::ScratchDb> scratch;
+    std::unique_ptr<sd::Db> kept;
+    bool filled = false;
+    double fill = 0;
+    sd::Db& db() { return kept ? *kept : scratch->db(); }
+    // The report display reads the login's company: this one, until the end of the call.
+    void inDisplay(const std::function<void()>& show)
+    {
+        sd::setCompanyConnection(kept ? std::move(kept) : scratch->take());
+        try {
+            show();
+        } catch (...) {
+            sd::setCompanyConnection(nullptr);
+            throw;
+        }
+        sd::setCompanyConnection(nullptr);
+    }
+};
+
+void keptOrFilled(KeptCompany& c, sd::Engine engine, const std::function<void(sd::Db&)>& fill)
+{
+    const QString base = qEnvironmentVariable("SD_BENCH_KEEP");
+    const QString note = base.isEmpty() ? QString() : base + (engine == sd::Engine::SQLite ? QStringLiteral(".sqlite") : QStringLiteral(".postgresql"));
+    sd::ConnectionConfig config;
+    if (!note.isEmpty())
+        c.kept = sdtest::KeptBenchDb(note, &config);
+    if (c.kept && config.engine != engine)
+        c.kept.reset();
+    if (c.kept)
+        return;
+    c.scratch.emplace(engine);
+    c.filled = true;
+    c.fill = ms([&] { fill(c.scratch->db()); });
+    if (!note.isEmpty())
+        c.scratch->keep(note);
+}
+
 // The sales reports of a month over a year of bills with the counter's side, each beside the raw
 // read of the same rows.
 void salesReports(sd::Engine engine)
 {
     namespace rs = reports::sales;
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
-    // The kept company of this engine: the file named, with the engine's name after it.
-    const QString keepNote = qEnvironmentVariableIsSet("SD_BENCH_KEEP")
-                                 ? qEnvironmentVariable("SD_BENCH_KEEP") + u'.' + QString::fromLatin1(name).toLower()
-                                 : QString();
-    std::unique_ptr<sd::Db> kept = keepNote.isEmpty() ? nullptr : sdtest::KeptBenchDb(keepNote);
-    std::optional<sdtest::ScratchDb> scratch;
-    if (!kept)
-        scratch.emplace(engine);
-    sd::Db& db = kept ? *kept : scratch->db();
+    KeptCompany company;
     const QByteArray only = qgetenv("SD_BENCH_ONLY");
     const auto wanted = [&](const char* report) { return only.isEmpty() || only == report; };
     try {
         rs::RegisterSalesReports();
-        const qint64 bills = kept ? db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSales")).toLongLong()
-                                  : qEnvironmentVariableIsSet("SD_BENCH_SALES") ? qgetenv("SD_BENCH_SALES").toLongLong() : 1000000;
+        const qint64 wantedBills = qEnvironmentVariableIsSet("SD_BENCH_SALES") ? qgetenv("SD_BENCH_SALES").toLongLong() : 1000000;
         const QDate fyStart(2026, 4, 1), may1(2026, 5, 1), may31(2026, 5, 31);
-        const double fill = kept ? 0 : ms([&] {
-            sdtest::AddBenchLedgers(db);
-            sdtest::AddBenchBills(db, fyStart, bills, 0);
-            sdtest::AddBenchDesk(db, bills);
+        keptOrFilled(company, engine, [&](sd::Db& filling) {
+            sdtest::AddBenchLedgers(filling);
+            sdtest::AddBenchBills(filling, fyStart, wantedBills, 0);
+            sdtest::AddBenchDesk(filling, wantedBills);
             for (const char* table : {"tblSales", "tblSalesItem", "tblCashDesk"})
-                db.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+                filling.exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
         });
-        if (scratch && !keepNote.isEmpty())
-            scratch->keep(keepNote);
+        sd::Db& db = company.db();
+        const qint64 bills = db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSales")).toLongLong();
         std::printf("%s: sales reports: %lld bills of 3 lines with tenders %s %.0f ms; load %s\n", name, bills,
-                    kept ? "kept from an earlier run," : "written in", fill, qPrintable(sdtest::LoadText()));
+                    company.filled ? "written in" : "kept from an earlier run,", company.fill, qPrintable(sdtest::LoadText()));
         std::fflush(stdout);
         const auto request = [&](const char* key) {
             reports::ReportRequest r;
@@ -1397,47 +1429,6 @@ void selectorWindows(sd::Engine engine)
         std::printf("%s: the selector windows benchmark failed: %s\n", name, e.what());
     }
     std::fflush(stdout);
-}
-
-// A company filled once and measured by later runs too: with SD_BENCH_KEEP set, the file
-// "<SD_BENCH_KEEP>.<engine>" names the company an earlier run of the same part kept, and a run
-// that finds none fills one (fill) and keeps it there. `filled` tells which.
-struct KeptCompany {
-    std::optional<sdtest::ScratchDb> scratch;
-    std::unique_ptr<sd::Db> kept;
-    bool filled = false;
-    double fill = 0;
-    sd::Db& db() { return kept ? *kept : scratch->db(); }
-    // The report display reads the login's company: this one, until the end of the call.
-    void inDisplay(const std::function<void()>& show)
-    {
-        sd::setCompanyConnection(kept ? std::move(kept) : scratch->take());
-        try {
-            show();
-        } catch (...) {
-            sd::setCompanyConnection(nullptr);
-            throw;
-        }
-        sd::setCompanyConnection(nullptr);
-    }
-};
-
-void keptOrFilled(KeptCompany& c, sd::Engine engine, const std::function<void(sd::Db&)>& fill)
-{
-    const QString base = qEnvironmentVariable("SD_BENCH_KEEP");
-    const QString note = base.isEmpty() ? QString() : base + (engine == sd::Engine::SQLite ? QStringLiteral(".sqlite") : QStringLiteral(".postgresql"));
-    sd::ConnectionConfig config;
-    if (!note.isEmpty())
-        c.kept = sdtest::KeptBenchDb(note, &config);
-    if (c.kept && config.engine != engine)
-        c.kept.reset();
-    if (c.kept)
-        return;
-    c.scratch.emplace(engine);
-    c.filled = true;
-    c.fill = ms([&] { fill(c.scratch->db()); });
-    if (!note.isEmpty())
-        c.scratch->keep(note);
 }
 
 // SD_BENCH_PART=salesgroups: the detail day book, the category summary, the top customers, the
