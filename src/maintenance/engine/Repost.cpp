@@ -76,7 +76,8 @@ struct RunCache {
     std::map<std::pair<VoucherFamily, qint64>, Head> heads;
 };
 
-// The voucher's type from the run's stretch read, empty when it has none; nullopt without a run.
+// The voucher's type from the run's stretch read (not found when the read did not find the bill);
+// nullopt without a run, the caller then reads its own.
 std::optional<RunCache::Head> headOf(sd::Db& db, RunCache* cache, VoucherFamily family, qint64 id)
 {
     if (!cache || !cache->run)
