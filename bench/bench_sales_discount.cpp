@@ -86,6 +86,8 @@ void run(sd::Engine engine)
     pvch.VchTypeID = 2;
     mdlStock::FillVchTypeClass(*db, 2, pvch);
     int refused = 0;
+    // Round trips a voucher: what the time a voucher is made of on PostgreSQL, steady under load.
+    const qint64 tripsBeforeSaves = sd::Db::totalRoundTrips();
     const double purchaseMs = ms([&] {
         for (int i = 0; i < purchases; ++i) {
             purchase::PurchaseVoucher v;
@@ -105,6 +107,7 @@ void run(sd::Engine engine)
         }
     });
     const double saved = (purchases + sales) / ((purchaseMs + salesMs) / 1000);
+    const double savedTrips = double(sd::Db::totalRoundTrips() - tripsBeforeSaves) / (purchases + sales);
     std::printf("%-44s %9.2f s  %8.1f vouchers/s%s\n", "save path: purchases", purchaseMs / 1000, purchases / (purchaseMs / 1000),
                 refused ? qPrintable(QString("  (%1 refused)").arg(refused)) : "");
     std::printf("%-44s %9.2f s  %8.1f vouchers/s\n", "save path: sales", salesMs / 1000, sales / (salesMs / 1000));
@@ -113,12 +116,15 @@ void run(sd::Engine engine)
 
     const maintenance::RepairBackup before = maintenance::setRepairBackup([](sd::Db&) { return QStringLiteral("(none)"); });
     maintenance::RepairResult r;
+    const qint64 tripsBeforeRepost = sd::Db::totalRoundTrips();
     const double repostMs = ms([&] { r = maintenance::RepostEveryVoucher(*db); });
     maintenance::setRepairBackup(before);
+    const double repostTrips = double(sd::Db::totalRoundTrips() - tripsBeforeRepost) / (purchases + sales);
     const double reposted = (purchases + sales) / (repostMs / 1000);
     std::printf("%-44s %9.2f s  %8.1f vouchers/s  (%.2fx the save path's time a voucher)%s\n", "Sales Discount: every voucher posted again",
                 repostMs / 1000, reposted, reposted > 0 ? saved / reposted : 0,
                 r.ok() ? "" : qPrintable(" FAILED: " + (r.error + r.failed.join("; ")).left(300)));
+    std::printf("round trips a voucher: save path %.1f, posted again %.1f\n", savedTrips, repostTrips);
     std::printf("peak memory %.0f MB; load after %s\n", sdtest::PeakResidentMb(), qPrintable(sdtest::LoadText()));
     std::fflush(stdout);
 }

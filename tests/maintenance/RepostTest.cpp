@@ -139,6 +139,44 @@ TEST_P(RepostTest, InTheCallersUnitAFailureRollsBackEverythingBeforeIt)
     EXPECT_TRUE(books::CheckBooks(db()).clean());
 }
 
+TEST_P(RepostTest, OneRunOverManyBillsKeepsEachBillsOwnTypeSalesmanAndBooks)
+{
+    // Bills of several sales types and salesmen, one bill of none, one salesman no longer active
+    // (so no longer offered), and purchases: a run reads each type's settings and lists once,
+    // every bill still saved with its own salesman, none staying none.
+    sdtest::golden::BuildProfit(db());
+    db().exec("UPDATE tblEmployeeMaster SET active = 0 WHERE EmpCode = 'MEERA'");
+    const auto bills = [&] {
+        QStringList out;
+        for (const sd::Row& r : db().rows("SELECT s.InvNo, s.VchType, s.SalesManID, e.EmpCode, s.PriceListID, s.BillAmt FROM tblSales s "
+                                          "LEFT JOIN tblEmployeeMaster e ON e.EmpID = s.SalesManID ORDER BY s.InvId"))
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(r.text(0), r.text(1), r.text(2), r.text(3), r.text(4)).arg(r.num(5), 0, 'f', 2);
+        return out.join('\n').toStdString();
+    };
+    const std::string beforeBills = bills(), beforeBooks = books();
+    for (const char* expected : {"Petty Sales", "Sales Credit", "Sales Cash", "MEERA"})
+        ASSERT_NE(beforeBills.find(expected), std::string::npos) << expected;
+    QVector<VoucherRef> refs;
+    const auto take = [&](VoucherFamily f, const char* sql) {
+        for (const sd::Row& r : db().rows(sql)) {
+            // A quotation has neither movements nor postings to lose.
+            if (r.text(1) != "Quotation")
+                damage({{f, static_cast<qint64>(r.num(0)), QString()}, r.text(1)});
+            refs << VoucherRef{f, static_cast<qint64>(r.num(0)), QString()};
+        }
+    };
+    // Every re-posted voucher's movements and postings gone, so only the run can bring them back.
+    take(VoucherFamily::Sales, "SELECT InvId, VchType FROM tblSales WHERE Cancelled = 0 ORDER BY InvId");
+    take(VoucherFamily::Purchase, "SELECT InvId, VchType FROM tblPurchase ORDER BY InvId");
+    ASSERT_GE(refs.size(), 10);
+    const maintenance::RepostRun run = maintenance::RepostVouchers(db(), refs);
+    EXPECT_EQ(run.reposted, refs.size()) << run.failed.join('\n').toStdString();
+    EXPECT_EQ(bills(), beforeBills);
+    EXPECT_EQ(books(), beforeBooks);
+    const books::BooksCheck check = books::CheckBooks(db());
+    EXPECT_TRUE(check.clean()) << check.report().toStdString();
+}
+
 SD_DB_TEST_SUITE(RepostTest);
 
 }  // namespace

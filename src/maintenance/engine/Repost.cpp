@@ -13,6 +13,9 @@
 #include "stock/engine/StockJournalSave.h"
 #include "voucher/AccountsSave.h"
 
+#include <map>
+#include <optional>
+
 namespace maintenance {
 
 namespace {
@@ -51,20 +54,119 @@ QString refused(const QuietMessages& m, const QString& fallback)
     return m.texts.isEmpty() ? fallback : m.texts.join(QStringLiteral(" / "));
 }
 
-QString repostSale(sd::Db& db, qint64 id, const RepostOptions& o, QuietMessages& m)
+// What a run over many vouchers reads once rather than per voucher: a voucher type's settings and
+// the sales window's lists made for it. A re-post saves vouchers, never types, staff, agents or
+// price lists, so neither changes while the run goes on. Without a run each voucher reads its own.
+struct RunCache {
+    std::map<QString, int> typeIds;  // a type name's id, for a user type a read of its own
+    std::map<int, VchTypeClass> types;
+    struct Lists {
+        sales::PickList agents, salesMen, priceLists;
+    };
+    std::map<int, Lists> salesLists;
+    // The type of each sale and purchase of the run, read for a stretch of the run at a time
+    // rather than once a bill; a bill's type is not what a re-post changes.
+    struct Head {
+        bool found = false;
+        QString type;
+        int typeId = 0;
+    };
+    const QVector<VoucherRef>* run = nullptr;
+    int at = 0;  // the voucher being re-posted
+    std::map<std::pair<VoucherFamily, qint64>, Head> heads;
+};
+
+// The voucher's type from the run's stretch read (not found when the read did not find the bill);
+// nullopt without a run, the caller then reads its own.
+std::optional<RunCache::Head> headOf(sd::Db& db, RunCache* cache, VoucherFamily family, qint64 id)
 {
-    const QString type = db.scalar(QStringLiteral("SELECT VchType FROM tblSales WHERE InvId = ?"), {id}).toString();
+    if (!cache || !cache->run)
+        return std::nullopt;
+    auto it = cache->heads.find({family, id});
+    if (it == cache->heads.end()) {
+        constexpr int kStretch = 400;
+        QStringList marks;
+        sd::Params ids;
+        for (int i = cache->at; i < cache->run->size() && ids.size() < kStretch; ++i) {
+            const VoucherRef& v = (*cache->run)[i];
+            if (v.family != family || cache->heads.count({family, v.id}))
+                continue;
+            marks << QStringLiteral("?");
+            ids << v.id;
+            cache->heads[{family, v.id}] = {};  // none unless the read finds it
+        }
+        const QString sql = family == VoucherFamily::Sales
+                                ? QStringLiteral("SELECT InvId, VchType, 0 AS TypeId FROM tblSales WHERE InvId IN (%1)")
+                                : QStringLiteral("SELECT InvId, VchType, VchTypeID AS TypeId FROM tblPurchase WHERE InvId IN (%1)");
+        for (const sd::Row& r : db.rows(sql.arg(marks.join(u',')), ids))
+            cache->heads[{family, r.id(QStringLiteral("InvId"))}] = {true, r.text(QStringLiteral("VchType")), r.integer(QStringLiteral("TypeId"))};
+        it = cache->heads.find({family, id});
+    }
+    RunCache::Head h = it->second;
+    cache->heads.erase(it);
+    return h;
+}
+
+int typeIdOf(sd::Db& db, RunCache* cache, const QString& name)
+{
+    if (!cache)
+        return VoucherTypeId(db, name);
+    const auto it = cache->typeIds.find(name);
+    return it != cache->typeIds.end() ? it->second : cache->typeIds.emplace(name, VoucherTypeId(db, name)).first->second;
+}
+
+VchTypeClass typeOf(sd::Db& db, RunCache* cache, int typeId)
+{
+    if (cache)
+        if (const auto it = cache->types.find(typeId); it != cache->types.end())
+            return it->second;
     VchTypeClass vch;
-    vch.VchTypeID = VoucherTypeId(db, type);
-    mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
+    vch.VchTypeID = typeId;
+    mdlStock::FillVchTypeClass(db, typeId, vch);
+    if (cache)
+        cache->types.emplace(typeId, vch);
+    return vch;
+}
+
+// The lists as SalesLists::Refresh makes them for the type; a copy per bill, since choosing a saved
+// bill's entries may append to them.
+void refreshLists(sd::Db& db, RunCache* cache, sales::SalesBill& bill, const VchTypeClass& vch)
+{
+    if (!cache) {
+        sales::SalesLists::Refresh(db, bill, vch);
+        return;
+    }
+    auto it = cache->salesLists.find(vch.VchTypeID);
+    if (it == cache->salesLists.end()) {
+        sales::SalesLists::Refresh(db, bill, vch);
+        it = cache->salesLists.emplace(vch.VchTypeID, RunCache::Lists{bill.Agents, bill.SalesMen, bill.PriceLists}).first;
+    }
+    bill.Agents = it->second.agents;
+    bill.SalesMen = it->second.salesMen;
+    bill.PriceLists = it->second.priceLists;
+    bill.ListsLoaded = true;
+}
+
+QString repostSale(sd::Db& db, qint64 id, const RepostOptions& o, QuietMessages& m, RunCache* cache)
+{
+    const std::optional<RunCache::Head> head = headOf(db, cache, VoucherFamily::Sales, id);
+    const QString type =
+        head ? head->type : db.scalar(QStringLiteral("SELECT VchType FROM tblSales WHERE InvId = ?"), {id}).toString();
+    VchTypeClass vch = typeOf(db, cache, typeIdOf(db, cache, type));
     if (vch.VchType.isEmpty())
         vch.VchType = type;
     vch.blnEditMode = true;
     sales::SalesBill bill;
-    sales::SalesLists::Refresh(db, bill, vch);
+    refreshLists(db, cache, bill, vch);
     if (type.isEmpty() || !sales::SalesLines(db, bill, vch).LoadBill(id))
         return refused(m, QStringLiteral("not found"));
     sales::SalesLists::SelectSaved(db, bill);
+    // A bill saved without a salesman keeps none: the save would hand it to the list's first one,
+    // and its postings with it.
+    if (bill.SalesManID == 0 && !bill.SalesMen.select(0)) {
+        bill.SalesMen.items.push_back({0, QString()});
+        bill.SalesMen.select(0);
+    }
     if (o.rereadTax)
         sales::SalesLines(db, bill, vch).ChangeTaxPercentages();
     if (o.adjustSale)
@@ -77,17 +179,18 @@ QString repostSale(sd::Db& db, qint64 id, const RepostOptions& o, QuietMessages&
     return QString();
 }
 
-QString repostPurchase(sd::Db& db, qint64 id, const RepostOptions& o, QuietMessages& m)
+QString repostPurchase(sd::Db& db, qint64 id, const RepostOptions& o, QuietMessages& m, RunCache* cache)
 {
-    const auto h = db.first(QStringLiteral("SELECT VchType, VchTypeID FROM tblPurchase WHERE InvId = ?"), {id});
-    if (!h)
+    std::optional<RunCache::Head> h = headOf(db, cache, VoucherFamily::Purchase, id);
+    if (!h) {
+        if (const auto r = db.first(QStringLiteral("SELECT VchType, VchTypeID FROM tblPurchase WHERE InvId = ?"), {id}))
+            h = RunCache::Head{true, r->text(QStringLiteral("VchType")), r->integer(QStringLiteral("VchTypeID"))};
+    }
+    if (!h || !h->found)
         return QStringLiteral("not found");
-    VchTypeClass vch;
-    vch.VchTypeID = h->integer(QStringLiteral("VchTypeID")) > 0 ? h->integer(QStringLiteral("VchTypeID"))
-                                                                 : VoucherTypeId(db, h->text(QStringLiteral("VchType")));
-    mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
+    VchTypeClass vch = typeOf(db, cache, h->typeId > 0 ? h->typeId : typeIdOf(db, cache, h->type));
     if (vch.VchType.isEmpty())
-        vch.VchType = h->text(QStringLiteral("VchType"));
+        vch.VchType = h->type;
     vch.blnEditMode = true;
     purchase::PurchaseVoucher v;
     if (!purchase::PurchaseLoad(db, v, vch).LoadVoucher(id))
@@ -103,15 +206,14 @@ QString repostPurchase(sd::Db& db, qint64 id, const RepostOptions& o, QuietMessa
     return QString();
 }
 
-QString repostNote(sd::Db& db, qint64 id, QuietMessages& m)
+QString repostNote(sd::Db& db, qint64 id, QuietMessages& m, RunCache* cache)
 {
     const auto h = db.first(QStringLiteral("SELECT VchType, vchtypeid FROM tblNotes WHERE VchId = ? ORDER BY ID LIMIT 1"), {id});
     if (!h)
         return QStringLiteral("not found");
     const QString type = h->text(QStringLiteral("VchType"));
-    VchTypeClass vch;
-    vch.VchTypeID = h->integer(QStringLiteral("vchtypeid")) > 0 ? h->integer(QStringLiteral("vchtypeid")) : VoucherTypeId(db, type);
-    mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
+    VchTypeClass vch =
+        typeOf(db, cache, h->integer(QStringLiteral("vchtypeid")) > 0 ? h->integer(QStringLiteral("vchtypeid")) : typeIdOf(db, cache, type));
     if (vch.VchType.isEmpty())
         vch.VchType = type;
     vch.blnEditMode = true;
@@ -125,14 +227,12 @@ QString repostNote(sd::Db& db, qint64 id, QuietMessages& m)
     return QString();
 }
 
-QString repostStockJournal(sd::Db& db, qint64 id, QuietMessages& m)
+QString repostStockJournal(sd::Db& db, qint64 id, QuietMessages& m, RunCache* cache)
 {
     const int typeId = db.scalar(QStringLiteral("SELECT VchTypeID FROM tblStockJournal WHERE VchID = ?"), {id}).toInt();
     if (typeId <= 0)
         return QStringLiteral("not found");
-    VchTypeClass vch;
-    vch.VchTypeID = typeId;
-    mdlStock::FillVchTypeClass(db, typeId, vch);
+    VchTypeClass vch = typeOf(db, cache, typeId);
     vch.blnEditMode = true;
     stock::StockJournalVoucher v(stock::modeOfType(typeId));
     stock::StockJournalLoad load(db, v, vch);
@@ -181,7 +281,9 @@ int VoucherTypeId(sd::Db& db, const QString& vchType)
         .toInt();
 }
 
-QString RepostVoucher(sd::Db& db, const VoucherRef& v, const RepostOptions& options)
+namespace {
+
+QString repostOne(sd::Db& db, const VoucherRef& v, const RepostOptions& options, RunCache* cache)
 {
     QuietMessages quiet;
     QString why;
@@ -189,10 +291,10 @@ QString RepostVoucher(sd::Db& db, const VoucherRef& v, const RepostOptions& opti
         // The save joins this unit: alone it is the voucher's own, in a caller's unit it is the caller's.
         sd::Transaction tx(db);
         switch (v.family) {
-        case VoucherFamily::Sales: why = repostSale(db, v.id, options, quiet); break;
-        case VoucherFamily::Purchase: why = repostPurchase(db, v.id, options, quiet); break;
-        case VoucherFamily::Notes: why = repostNote(db, v.id, quiet); break;
-        case VoucherFamily::StockJournal: why = repostStockJournal(db, v.id, quiet); break;
+        case VoucherFamily::Sales: why = repostSale(db, v.id, options, quiet, cache); break;
+        case VoucherFamily::Purchase: why = repostPurchase(db, v.id, options, quiet, cache); break;
+        case VoucherFamily::Notes: why = repostNote(db, v.id, quiet, cache); break;
+        case VoucherFamily::StockJournal: why = repostStockJournal(db, v.id, quiet, cache); break;
         }
         if (why.isEmpty() && db.inTransaction())
             tx.commit();
@@ -202,6 +304,13 @@ QString RepostVoucher(sd::Db& db, const VoucherRef& v, const RepostOptions& opti
         why = e.message();
     }
     return why.isEmpty() ? QString() : nameOf(db, v) + QStringLiteral(": ") + why;
+}
+
+}  // namespace
+
+QString RepostVoucher(sd::Db& db, const VoucherRef& v, const RepostOptions& options)
+{
+    return repostOne(db, v, options, nullptr);
 }
 
 void RepostOrThrow(sd::Db& db, const VoucherRef& v, const RepostOptions& options)
@@ -215,13 +324,16 @@ RepostRun RepostVouchers(sd::Db& db, const QVector<VoucherRef>& vouchers, const 
                          const RepostProgress& progress)
 {
     RepostRun run;
+    RunCache cache;
+    cache.run = &vouchers;
     const int total = static_cast<int>(vouchers.size());
     for (int i = 0; i < total; ++i) {
+        cache.at = i;
         if (progress && !progress(i, total)) {
             run.cancelled = true;
             break;
         }
-        const QString why = RepostVoucher(db, vouchers[i], options);
+        const QString why = repostOne(db, vouchers[i], options, &cache);
         if (why.isEmpty())
             ++run.reposted;
         else
