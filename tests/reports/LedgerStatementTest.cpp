@@ -64,6 +64,37 @@ TEST_P(LedgerStatementLinesTest, AVoucherThatDebitsAndCreditsTheLedgerShowsWhatI
     EXPECT_EQ(t.text(balance, 8), "1810.00Dr");
 }
 
+TEST_P(LedgerStatementLinesTest, AVouchersRowsAgainstOneLedgerAreOneLineAsTheirTextsCompare)
+{
+    customerBooks();
+    // SALES, VAT COLLECTED, then SALES again under one voucher: the two SALES rows are one line
+    // when their narrations compare equal without regard to case (letters beyond ASCII too), and
+    // the lines keep the order the rows were written in.
+    const struct {
+        QString first, second;
+        QString particulars, debit;
+    } cases[] = {
+        {"Cash sale", "Cash sale", "To SALES,VAT COLLECTED", "105.00"},
+        {"Cash sale", "CASH SALE", "To SALES,VAT COLLECTED", "105.00"},
+        {"\u00dcmit", "\u00fcmit", "To SALES,VAT COLLECTED", "105.00"},
+        {"Cash sale", "Card sale", "To SALES,VAT COLLECTED,SALES", "105.00"},
+    };
+    qint64 trId = 90000;
+    int day = 11;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first.toStdString() + " / " + c.second.toStdString());
+        const QDate date(2026, 5, ++day);
+        ++trId;
+        post("Journal", QString::number(trId),
+             {{date, kX, 1, 40, c.first, 0, 0, trId}, {date, kX, 35, 5, {}, 0, 0, trId}, {date, kX, 1, 60, c.second, 0, 0, trId}});
+        const reports::ReportTable t = statement(kX, date, date);
+        const int line = RowWith(t, 3, QString::number(trId));
+        ASSERT_GT(line, 0);
+        EXPECT_EQ(t.text(line, 1), c.particulars);
+        EXPECT_EQ(t.text(line, 6), c.debit);
+    }
+}
+
 TEST_P(LedgerStatementLinesTest, OnlyPostingsAgainstTheCombinationCountInTheOpeningToo)
 {
     customerBooks();

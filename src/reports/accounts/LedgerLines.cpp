@@ -1,6 +1,7 @@
 #include "reports/accounts/LedgerLines.h"
 
 #include "companydb/steps/Steps.h"
+#include "core/db/JitOff.h"
 
 #include <cmath>
 
@@ -172,6 +173,8 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
     const QString grouping = QStringLiteral(" GROUP BY v.TrDate, %1, v.SortOrder, l.LID, %2, %3, v.TrID, %4 "
                                             "ORDER BY v.TrDate ASC, %1 DESC, v.SortOrder, MIN(v.MainID)")
                                  .arg(blind("v.TrType"), blind("v.Particulars"), blind("v.UserNarration"), blind("v.Narration"));
+    // A busy ledger's months are long reads: the server's compiling of each costs more than it saves.
+    const sd::JitOff plainPlans(db);
     const auto read = [&](const QString& dates, sd::Params p) {
         const QString only = combinationCondition(range, p);
         db.eachAsSent(columns + dates + only + grouping, p, [&](const sd::Row& r) {
