@@ -44,7 +44,8 @@ ReportDefinition voucherTypeWise()
                                           "JOIN tblLedger d ON n.DrLid = d.LID JOIN tblLedger c ON n.CrLid = c.LID "
                                           "WHERE n.Vchdate BETWEEN ? AND ? AND n.VchType = ? ORDER BY n.Vchdate, n.VchId, n.ID"),
                            {r.from, r.to, r.vchTypes.names.value(0)},
-                           std::nullopt};
+                           std::nullopt,
+                           {}};
     });
     d.rerun = nullptr;
     d.compute = [query = d.compute](sd::Db& db, const ReportRequest& r, const RowsArrived& onRows) {
