@@ -15,7 +15,6 @@
 #include "support/CompanyTemplate.h"
 #include "support/TestEnv.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -134,12 +133,4 @@ void run(sd::Engine engine)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QTemporaryDir home;
-    qputenv("STOREDESK_HOME", home.path().toUtf8());
-    QCoreApplication app(argc, argv);
-    sdtest::resetAppState();
-    sdtest::ForEachBenchEngine(run);
-    return 0;
-}
+int main(int argc, char** argv) { return sdtest::BenchMainForEachEngine(argc, argv, run); }

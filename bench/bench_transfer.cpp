@@ -14,8 +14,6 @@
 #include "support/BenchStock.h"
 #include "support/TestEnv.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -107,12 +105,4 @@ void run(sd::Engine engine)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QTemporaryDir home;
-    qputenv("STOREDESK_HOME", home.path().toUtf8());
-    QCoreApplication app(argc, argv);
-    sdtest::resetAppState();
-    sdtest::ForEachBenchEngine(run);
-    return 0;
-}
+int main(int argc, char** argv) { return sdtest::BenchMainForEachEngine(argc, argv, run); }

@@ -2,7 +2,9 @@
 
 #include "support/TestEnv.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +24,16 @@ void ForEachBenchEngine(const std::function<void(sd::Engine)>& fn)
         }
         fn(e);
     }
+}
+
+int BenchMainForEachEngine(int argc, char** argv, const std::function<void(sd::Engine)>& fn)
+{
+    QTemporaryDir home;
+    qputenv("STOREDESK_HOME", home.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    resetAppState();
+    ForEachBenchEngine(fn);
+    return 0;
 }
 
 double ms(const std::function<void()>& fn)

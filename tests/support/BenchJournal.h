@@ -43,6 +43,9 @@ JournalShape BenchJournal(const QDate& fyStart, qint64 vouchers, int seed = 0);
 // Runs fn on SQLite and PostgreSQL, or on the one SD_BENCH_ENGINE names ("sqlite", "postgresql");
 // says so when the server is not running.
 void ForEachBenchEngine(const std::function<void(sd::Engine)>& fn);
+// A benchmark program's main(): a data folder of its own, the application object, a fresh login
+// state, then fn on each engine as ForEachBenchEngine runs it.
+int BenchMainForEachEngine(int argc, char** argv, const std::function<void(sd::Engine)>& fn);
 
 // Wall time of fn in milliseconds; the median and worst of n runs.
 double ms(const std::function<void()>& fn);
