@@ -1189,28 +1189,39 @@ void run(sd::Engine engine)
 // purchases) with a movement out a line, and the party journal of 20,000 customers (as many sales
 // postings as bills, three receipts for every ten): a month's party-wise sales tax and tax split
 // day book, the bill-wise outstanding of all customers and of one, and the busiest item's month of
-// stock history, each beside the raw read of its rows.
+// stock history, each beside the raw read of its rows. SD_BENCH_KEEP (a file name, one company per
+// engine beside it) keeps the filled company for later runs; SD_BENCH_ONLY=outstanding times the
+// bill-wise outstanding alone.
 void statementsTwo(sd::Engine engine)
 {
     namespace st = reports::statements;
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
-    sdtest::ScratchDb scratch(engine);
-    sd::Db& db = scratch.db();
+    const QString keepBase = qEnvironmentVariable("SD_BENCH_KEEP");
+    const QString keepNote = keepBase.isEmpty() ? QString() : keepBase + (engine == sd::Engine::SQLite ? QStringLiteral(".sqlite") : QStringLiteral(".postgresql"));
+    std::unique_ptr<sd::Db> kept = keepNote.isEmpty() ? nullptr : sdtest::KeptBenchDb(keepNote);
+    std::optional<sdtest::ScratchDb> scratch;
+    if (!kept)
+        scratch.emplace(engine);
+    sd::Db& db = kept ? *kept : scratch->db();
+    const bool onlyOutstanding = qgetenv("SD_BENCH_ONLY") == "outstanding";
     try {
         const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31), may(2026, 5, 1), mayEnd(2026, 5, 31);
         const qint64 bills = qEnvironmentVariableIsSet("SD_BENCH_BILLS") ? qEnvironmentVariableIntValue("SD_BENCH_BILLS") : 1000000;
-        const double fill = ms([&] {
+        const double fill = kept ? 0 : ms([&] {
             sdtest::AddBenchLedgers(db);
             if (!db.first(QStringLiteral("SELECT LID FROM tblLedger WHERE LID = 100")))
                 db.exec(QStringLiteral("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (100, 'CASH CUSTOMER', "
                                        "'CASH CUSTOMER', 10)"));
             sdtest::AddBenchBills(db, fyStart, bills, bills / 10);
             sdtest::AddBenchBillMovements(db, bills);
-            fillPartyJournal(scratch, fyStart, bills);
+            fillPartyJournal(*scratch, fyStart, bills);
             sdtest::AnalyzeTables(db, {"tblSales", "tblSalesItem", "tblPurchase", "tblPurchaseItem", "tblStockHistory"});
         });
-        std::printf("%s: %lld sales bills, their %lld movements and %lld postings of 20,000 customers written in %.0f ms\n", name,
-                    static_cast<long long>(bills), static_cast<long long>(bills * 3), static_cast<long long>(bills + bills * 3 / 10), fill);
+        if (scratch && !keepNote.isEmpty())
+            scratch->keep(keepNote);
+        std::printf("%s: %lld sales bills, their %lld movements and %lld postings of 20,000 customers written in %.0f ms%s; load %s\n",
+                    name, static_cast<long long>(bills), static_cast<long long>(bills * 3), static_cast<long long>(bills + bills * 3 / 10),
+                    fill, kept ? " (kept from an earlier run)" : "", qPrintable(sdtest::LoadText()));
         st::RegisterStatements();
         auto request = [&](const char* kind, const QDate& from, const QDate& to) {
             reports::ReportRequest r;
@@ -1220,24 +1231,26 @@ void statementsTwo(sd::Engine engine)
             return r;
         };
         const sd::Params month{may, mayEnd};
-        printBeside(name, "the party-wise sales tax of May",
-                    beside(db,
-                           QStringLiteral("SELECT b.InvID, b.InvNo, b.InvDate, b.LedgerID, b.BillAmt, i.TaxPer, i.iTaxableAmount, i.Amount, "
-                                          "i.TaxAmount FROM tblSales b JOIN tblSalesItem i ON i.InvID = b.InvID WHERE b.InvDate BETWEEN ? AND ?"),
-                           QStringLiteral("SELECT b.LedgerID, b.InvID, b.InvNo, b.InvDate, b.BillAmt, i.TaxPer, SUM(i.iTaxableAmount), "
-                                          "SUM(i.Amount), SUM(i.TaxAmount) FROM tblSales b JOIN tblSalesItem i ON i.InvID = b.InvID "
-                                          "JOIN tblLedger l ON l.LID = b.LedgerID WHERE b.Cancelled = 0 AND b.InvDate BETWEEN ? AND ? "
-                                          "GROUP BY b.LedgerID, l.LName, b.InvID, b.InvNo, b.InvDate, b.BillAmt, i.TaxPer "
-                                          "ORDER BY l.LName, b.LedgerID, b.InvDate, b.InvNo, b.InvID, i.TaxPer"),
-                           month, request(st::kCustomerWiseTax, may, mayEnd)));
-        printBeside(name, "the tax split day book of May's sales",
-                    beside(db,
-                           QStringLiteral("SELECT b.*, i.TaxPer, i.iTaxableAmount, i.TaxAmount FROM tblSales b JOIN tblSalesItem i ON "
-                                          "i.InvID = b.InvID WHERE b.InvDate BETWEEN ? AND ?"),
-                           QStringLiteral("SELECT i.InvID, i.TaxPer, SUM(i.iTaxableAmount), SUM(i.TaxAmount) FROM tblSalesItem i JOIN "
-                                          "tblSales b ON b.InvID = i.InvID WHERE b.Cancelled = 0 AND b.InvDate BETWEEN ? AND ? "
-                                          "GROUP BY i.InvID, i.TaxPer"),
-                           month, request(st::kTaxSplitDayBookSales, may, mayEnd)));
+        if (!onlyOutstanding)
+            printBeside(name, "the party-wise sales tax of May",
+                        beside(db,
+                               QStringLiteral("SELECT b.InvID, b.InvNo, b.InvDate, b.LedgerID, b.BillAmt, i.TaxPer, i.iTaxableAmount, i.Amount, "
+                                              "i.TaxAmount FROM tblSales b JOIN tblSalesItem i ON i.InvID = b.InvID WHERE b.InvDate BETWEEN ? AND ?"),
+                               QStringLiteral("SELECT b.LedgerID, b.InvID, b.InvNo, b.InvDate, b.BillAmt, i.TaxPer, SUM(i.iTaxableAmount), "
+                                              "SUM(i.Amount), SUM(i.TaxAmount) FROM tblSales b JOIN tblSalesItem i ON i.InvID = b.InvID "
+                                              "JOIN tblLedger l ON l.LID = b.LedgerID WHERE b.Cancelled = 0 AND b.InvDate BETWEEN ? AND ? "
+                                              "GROUP BY b.LedgerID, l.LName, b.InvID, b.InvNo, b.InvDate, b.BillAmt, i.TaxPer "
+                                              "ORDER BY l.LName, b.LedgerID, b.InvDate, b.InvNo, b.InvID, i.TaxPer"),
+                               month, request(st::kCustomerWiseTax, may, mayEnd)));
+        if (!onlyOutstanding)
+            printBeside(name, "the tax split day book of May's sales",
+                        beside(db,
+                               QStringLiteral("SELECT b.*, i.TaxPer, i.iTaxableAmount, i.TaxAmount FROM tblSales b JOIN tblSalesItem i ON "
+                                              "i.InvID = b.InvID WHERE b.InvDate BETWEEN ? AND ?"),
+                               QStringLiteral("SELECT i.InvID, i.TaxPer, SUM(i.iTaxableAmount), SUM(i.TaxAmount) FROM tblSalesItem i JOIN "
+                                              "tblSales b ON b.InvID = i.InvID WHERE b.Cancelled = 0 AND b.InvDate BETWEEN ? AND ? "
+                                              "GROUP BY i.InvID, i.TaxPer"),
+                               month, request(st::kTaxSplitDayBookSales, may, mayEnd)));
         const QString postings = QStringLiteral("SELECT v.CrLID, v.TrDate, v.TrType, v.Particulars, v.AmountC, v.AmountD FROM tblVoucher v "
                                                 "WHERE v.Optional = 0 AND v.CrLID BETWEEN ? AND ? AND v.TrDate <= ?");
         const QString grouped = QStringLiteral("SELECT v.CrLID, v.Particulars, v.TrDate, v.TrType, SUM(v.AmountC) + SUM(v.AmountD) FROM "
@@ -1251,6 +1264,8 @@ void statementsTwo(sd::Engine engine)
         one.options.insert(QLatin1String(st::kOptLedger), 100001);
         printBeside(name, "the bill-wise outstanding of one customer", beside(db, postings, grouped, {100001, 100001, yearEnd}, one));
 
+        if (onlyOutstanding)
+            return;
         // The busiest item's May: every bill moves items 1 to 3 alike.
         st::StockHistoryFilter f;
         f.itemId = 1;

@@ -1,5 +1,5 @@
-// Db::insertRows: many rows in one statement store exactly what an INSERT of the values written
-// one row after another stores, whatever the values hold, and fail as that insert fails.
+// Db::insertRows and Db::copyRows: many rows in one statement store exactly what an INSERT of the
+// values written one row after another stores, whatever the values hold, and fail as that insert fails.
 #include "core/db/Db.h"
 #include "support/TestEnv.h"
 
@@ -33,28 +33,33 @@ protected:
     {
         return db().rows(QString("SELECT N, Name, Amt, Whole, D, T, B, Code FROM %1 ORDER BY N").arg(table));
     }
+    // Texts that mean something to an array's, a statement's or a copied row's text, nulls of every
+    // kind, numbers far from 1 and at the ends of their range, dates, times, flags and bytes.
+    static QVector<QVector<QVariant>> awkwardRows(const QDateTime& at)
+    {
+        return {
+            {1, "plain", 0.1 + 0.2, 7, QDate(2026, 4, 1), at, QByteArray("\0\x01'\"\\{},\xff", 10)},
+            {2, "it's \"quoted\", {braced} and \\back\\slashed\\", 12345678901234.56, qint64(1) << 53, QDate(1999, 12, 31),
+             QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0, 250)), QByteArray()},
+            {3, "NULL", 1e-12, -1, QVariant(QMetaType(QMetaType::QDate)), QVariant(), QVariant()},
+            {4, "", -9.87654321e15, true, QDate(2024, 2, 29), QVariant(), QByteArray("")},
+            {5, QString(), 1e20, false, QVariant(), QVariant(QMetaType(QMetaType::QDateTime)), QVariant()},
+            {6, QString::fromUtf8("₹ café\t\r\nline ? $1 -- /* */ {\"a\",NULL}"), std::numeric_limits<double>::max(),
+             std::numeric_limits<qint64>::max(), QDate(1, 1, 1), QVariant(), QVariant()},
+            {7, QString("nul") + QChar(0) + "in", -0.0, std::numeric_limits<qint64>::min(), QDate(9999, 12, 31), QVariant(),
+             QVariant()},
+            {8, " ", QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+            {9, "\\", std::numeric_limits<double>::denorm_min(), 0u, QDate(2026, 4, 1), QVariant(), QVariant()},
+            {10, "\\N", 2.5, 3, QDate(2026, 4, 2), QVariant(), QByteArray("\t\n\\", 3)},
+        };
+    }
 };
 SD_DB_TEST_SUITE(DbInsertRowsTest);
 
-// Texts that mean something to an array's or a statement's text, nulls of every kind, numbers far
-// from 1 and at the ends of their range, dates, times, flags and bytes.
 TEST_P(DbInsertRowsTest, RowsStoreExactlyWhatAnInsertOfTheirValuesStores)
 {
     const QDateTime at(QDate(2026, 4, 30), QTime(23, 59, 58));
-    const QVector<QVector<QVariant>> rows{
-        {1, "plain", 0.1 + 0.2, 7, QDate(2026, 4, 1), at, QByteArray("\0\x01'\"\\{},\xff", 10)},
-        {2, "it's \"quoted\", {braced} and \\back\\slashed\\", 12345678901234.56, qint64(1) << 53, QDate(1999, 12, 31),
-         QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0, 250)), QByteArray()},
-        {3, "NULL", 1e-12, -1, QVariant(QMetaType(QMetaType::QDate)), QVariant(), QVariant()},
-        {4, "", -9.87654321e15, true, QDate(2024, 2, 29), QVariant(), QByteArray("")},
-        {5, QString(), 1e20, false, QVariant(), QVariant(QMetaType(QMetaType::QDateTime)), QVariant()},
-        {6, QString::fromUtf8("₹ café\t\r\nline ? $1 -- /* */ {\"a\",NULL}"), std::numeric_limits<double>::max(),
-         std::numeric_limits<qint64>::max(), QDate(1, 1, 1), QVariant(), QVariant()},
-        {7, QString("nul") + QChar(0) + "in", -0.0, std::numeric_limits<qint64>::min(), QDate(9999, 12, 31), QVariant(),
-         QVariant()},
-        {8, " ", QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-        {9, "\\", std::numeric_limits<double>::denorm_min(), 0u, QDate(2026, 4, 1), QVariant(), QVariant()},
-    };
+    const QVector<QVector<QVariant>> rows = awkwardRows(at);
     Params values;
     for (const auto& r : rows)
         values += r;
@@ -166,6 +171,89 @@ TEST_P(DbInsertRowsTest, RowsGivenOneByOneSpanSeveralStatements)
         ASSERT_EQ(rows[i].text("V"), QString("v%1").arg(i)) << i;
     }
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tRowsOf WHERE N >= ? AND V IS NULL", {count}).toInt(), count);
+}
+
+// Copied rows store what the insert of their values stores, each field as it was given, and a
+// write of more rows than one buffer holds keeps every row whole and apart from the next.
+TEST_P(DbInsertRowsTest, CopiedRowsStoreWhatAnInsertOfTheirValuesStores)
+{
+    const QVector<QVector<QVariant>> rows = awkwardRows(QDateTime(QDate(2026, 4, 30), QTime(23, 59, 58)));
+    Params values;
+    for (const auto& r : rows)
+        values += r;
+    {
+        Transaction tx(db());
+        db().copyRows("tRowsA", columns(), int(rows.size()), [&](int i, Params& p) { p += rows[i]; });
+        insertByValues("tRowsB", values);
+        tx.commit();
+    }
+    const QVector<Row> a = stored("tRowsA"), b = stored("tRowsB");
+    ASSERT_EQ(a.size(), rows.size());
+    ASSERT_EQ(b.size(), rows.size());
+    for (int i = 0; i < a.size(); ++i) {
+        for (int c = 0; c < a[i].count(); ++c) {
+            SCOPED_TRACE(QString("row %1 column %2").arg(i + 1).arg(a[i].name(c)).toStdString());
+            EXPECT_EQ(a[i].value(c).isNull(), b[i].value(c).isNull());
+            EXPECT_EQ(a[i].value(c), b[i].value(c));
+        }
+    }
+    EXPECT_EQ(a[5].text("Name"), rows[5][1].toString());  // tab and line ends inside one field
+    EXPECT_EQ(a[9].text("Name"), "\\N");                   // a text that reads as COPY's null
+    EXPECT_FALSE(a[9].isNull("Name"));
+    EXPECT_EQ(a[9].value("B").toByteArray(), QByteArray("\t\n\\", 3));
+    EXPECT_EQ(a[0].value("B").toByteArray(), rows[0][6].toByteArray());
+    EXPECT_EQ(a[0].text("Code"), "none");
+
+    // Long texts with the characters COPY escapes, over several buffers' worth.
+    const int count = 4000;
+    const QString filler = QString("tab\there, line\nthere, back\\slash ").repeated(4);
+    db().copyRows("tRowsB", {"N", "Name", "Amt"}, count,
+                  [&](int i, Params& p) { p << 1000 + i << filler + QString::number(i) << i * 0.01; });
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tRowsB WHERE N >= 1000").toInt(), count);
+    for (const int i : {0, 1234, count - 1}) {
+        const auto r = db().first("SELECT Name, Amt FROM tRowsB WHERE N = ?", {1000 + i});
+        ASSERT_TRUE(r) << i;
+        EXPECT_EQ(r->text("Name"), filler + QString::number(i));
+        EXPECT_EQ(r->num("Amt"), i * 0.01);
+    }
+}
+
+// A copy is part of its unit: rolled back with it, and a failing row, a missing column or a fill
+// that throws writes none of the rows; the connection then takes the next statement.
+TEST_P(DbInsertRowsTest, CopiesFailWholeAndLeaveTheConnectionUsable)
+{
+    const auto fill = [](int i, Params& p) { p << i + 1 << QString("r%1").arg(i); };
+    {
+        Transaction tx(db());
+        db().copyRows("tRowsA", {"N", "Name"}, 3, fill);
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tRowsA").toInt(), 3);  // the unit sees its rows
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tRowsA").toInt(), 0);
+
+    db().copyRows("tRowsA", {"N", "Name"}, 1, fill);
+    try {
+        Transaction tx(db());
+        db().copyRows("tRowsA", {"N", "Name"}, 3, [](int i, Params& p) { p << 10 + i << "x"; });
+        db().copyRows("tRowsA", {"N", "Name"}, 3, fill);  // N = 1 is there already
+        tx.commit();
+        ADD_FAILURE() << "a duplicate key was written";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
+    }
+    EXPECT_THROW(db().copyRows("tRowsA", {"N", "NoSuch"}, 2, fill), DbError);
+    EXPECT_THROW(db().copyRows("tNoSuchTable", {"N"}, 2, [](int i, Params& p) { p << i; }), DbError);
+    EXPECT_THROW(db().copyRows("tRowsA", {"N", "Name"}, 2, [](int i, Params& p) { p << 20 + i; }), DbError);
+    EXPECT_THROW(db().copyRows("tRowsA", {"N", "Name"}, 5000,
+                               [&](int i, Params& p) {
+                                   // past the first buffer's worth, which went to the server
+                                   if (i == 4000)
+                                       throw std::runtime_error("no row");
+                                   p << 100 + i << QString(100, u'x');
+                               }),
+                 std::runtime_error);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tRowsA").toInt(), 1);
+    db().copyRows("tRowsA", {"N", "Name"}, 2, [](int i, Params& p) { p << 30 + i << "after"; });
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tRowsA WHERE Name = 'after'").toInt(), 2);
 }
 
 }  // namespace

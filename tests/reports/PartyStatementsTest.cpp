@@ -499,4 +499,70 @@ TEST_P(PartyStatementsTest, ChequeRegisterListsNumberedChequesByChequeDateAndTak
     }
 }
 
+// The statement of every customer reads all but its first few in one pass in name order: each
+// customer's block there is the block of its own statement, whatever the order of ids, the case
+// of names, several bills a day or payments that settle some of them.
+TEST_P(PartyStatementsTest, OutstandingOfAllCustomersShowsEachAsItsOwnStatementDoes)
+{
+    constexpr int kMany = 70;  // more than are read ahead by their ids
+    QStringList owing;
+    {
+        sd::Transaction tx(db());
+        for (int i = 1; i <= kMany; ++i) {
+            const qint64 id = 3000 + i;
+            // Names against the order of ids, half in lower case: listed without regard to case.
+            const QString name = (i % 2 ? QStringLiteral("east %1") : QStringLiteral("EAST %1")).arg(200 - 2 * i);
+            party(id, name, "CUSTOMER", "EAST", "");
+            double balance = 0;
+            for (int k = 0; k <= i % 4; ++k) {
+                // Two bills of a day now and then, numbered against their order of entry.
+                const QDate day(2026, 5, 1 + (i + k / 2) % 20);
+                const double amount = 10 * (k + 1) + i;
+                post("Sales", day, id, 1, QStringLiteral("E-%1-%2").arg(i).arg(9 - k), amount);
+                balance += amount;
+            }
+            if (i % 3 == 0) {
+                post("Receipt", QDate(2026, 6, 2), 3, id, QStringLiteral("ER-%1").arg(i), 15);
+                balance -= 15;
+            }
+            if (i % 5 == 0) {
+                post("Receipt", QDate(2026, 6, 9), 3, id, QStringLiteral("ES-%1").arg(i), 12);
+                balance -= 12;
+            }
+            // A sale after the date owes nothing on it.
+            if (i % 7 == 0)
+                post("Sales", kAsOn.addDays(3), id, 1, QStringLiteral("EL-%1").arg(i), 99);
+            if (std::round(balance * 100) != 0)
+                owing << name;
+        }
+        tx.commit();
+    }
+    std::sort(owing.begin(), owing.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    const reports::ReportTable all = compute(request(kOutstandingBills, kAsOn, kAsOn, {{kOptArea, "EAST"}}));
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    const int kept = db().scalar("SELECT COUNT(*) FROM tblOutStandingForReport").toInt();
+    const auto cells = [](const reports::ReportTable& t, int r) {
+        QStringList out{t.row(r).rowData.toString()};
+        for (int c = 0; c < t.columnCount(); ++c)
+            out << t.text(r, c);
+        return out.join(u'|');
+    };
+    QStringList listed;
+    int keptAlone = 0;
+    for (int x = 1; x < all.rowCount(); ++x) {
+        if (!all.text(x, 0).contains(QLatin1String(" [")))
+            continue;
+        listed << all.text(x, 0).section(QStringLiteral(" ["), 0, 0);
+        SCOPED_TRACE(listed.back().toStdString());
+        const reports::ReportTable alone = compute(request(kOutstandingBills, kAsOn, kAsOn, {{kOptLedger, all.row(x).rowData}}));
+        keptAlone += db().scalar("SELECT COUNT(*) FROM tblOutStandingForReport").toInt();
+        // Its own statement: the blank row, the block, the grand total.
+        ASSERT_GE(alone.rowCount(), 6);
+        for (int r = 2; r < alone.rowCount() - 1; ++r)
+            ASSERT_EQ(cells(all, x + r - 2), cells(alone, r)) << "row " << r;
+    }
+    EXPECT_EQ(listed, owing);
+    EXPECT_EQ(kept, keptAlone);
+}
+
 SD_DB_TEST_SUITE(PartyStatementsTest);

@@ -211,6 +211,11 @@ public:
     // once and numbers them as insertRows does. Inside a unit of work only.
     QVector<qint64> insertRowsWithIds(const QString& table, const QStringList& columns, const Params& values,
                                       const QString& idColumn);
+    // Many rows of count whose values fill(i, values) appends, row i after row i - 1, in one
+    // statement: on PostgreSQL the server's COPY, the rows streamed as text (no statement per
+    // row, nor a statement's worth of bound values); elsewhere as insertRowsOf writes them. In a
+    // unit of work the rows are the unit's; a failure, or fill throwing, writes none of them.
+    void copyRows(const QString& table, const QStringList& columns, int count, const std::function<void(int, Params&)>& fill);
     // n new values of a column the engine numbers, for rows this unit of work writes: the column's
     // identity or sequence on PostgreSQL (taken without a lock; a unit that rolls back leaves a
     // gap), on SQLite the values after the largest in the table and after those drawn before in

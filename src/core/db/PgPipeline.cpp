@@ -14,9 +14,6 @@
 
 namespace sd::pg {
 
-namespace {
-
-// The driver's test of a null value: a null text, date or byte string is SQL NULL too.
 bool nullValue(const QVariant& v)
 {
     if (v.isNull())
@@ -31,6 +28,8 @@ bool nullValue(const QVariant& v)
     default: return false;
     }
 }
+
+namespace {
 
 // A double in full with the shortest digits that read back as the same double, as
 // QString::number(d, 'f', QLocale::FloatingPointShortest) writes it (never in exponent form; minus
@@ -79,6 +78,85 @@ int fixedShortest(double d, char* out)
     return static_cast<int>(o - out);
 }
 
+}  // namespace
+
+bool appendText(QByteArray& bytes, const QVariant& raw)
+{
+    const qsizetype from = bytes.size();
+    bool isBinary = false;
+    auto append = [&](const char* text, qsizetype n) { bytes.append(text, n); };
+    auto appendInteger = [&](auto value) {
+        char text[24];
+        const auto made = std::to_chars(text, text + sizeof text, value);
+        append(text, made.ptr - text);
+    };
+    switch (raw.typeId()) {
+    case QMetaType::Double: {
+        const double d = raw.toDouble();
+        if (std::isnan(d)) {
+            append("NaN", 3);
+        } else if (std::isinf(d)) {
+            d > 0 ? append("Infinity", 8) : append("-Infinity", 9);
+        } else {
+            char text[400];
+            append(text, fixedShortest(d, text));
+        }
+        break;
+    }
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Long:
+        appendInteger(raw.toLongLong());
+        break;
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+        appendInteger(raw.toULongLong());
+        break;
+    case QMetaType::QString: {
+        const QString& s = *static_cast<const QString*>(raw.constData());
+        // Plain ASCII as it stands; anything else through the UTF-8 encoder.
+        const qsizetype n = s.size();
+        const QChar* u = s.constData();
+        qsizetype i = 0;
+        for (; i < n && u[i].unicode() < 0x80 && u[i].unicode() != 0; ++i)
+            bytes.append(static_cast<char>(u[i].unicode()));
+        if (i < n) {
+            bytes.truncate(from);
+            bytes.append(dialect::bindValue(Engine::PostgreSQL, raw).toString().toUtf8());
+        }
+        break;
+    }
+    case QMetaType::QDate:
+        bytes.append(raw.toDate().toString(Qt::ISODate).toLatin1());
+        break;
+    case QMetaType::QTime:
+        bytes.append(raw.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1());
+        break;
+    case QMetaType::QDateTime: {
+        // With its offset: the instant for a time-zoned place, the wall time for the others.
+        const QDateTime dt = raw.toDateTime();
+        bytes.append(dt.toOffsetFromUtc(dt.offsetFromUtc()).toString(Qt::ISODateWithMs).toLatin1());
+        break;
+    }
+    case QMetaType::QByteArray:
+        bytes.append(raw.toByteArray());
+        isBinary = true;
+        break;
+    case QMetaType::Bool:
+        append(raw.toBool() ? "1" : "0", 1);
+        break;
+    default:
+        bytes.append(raw.toString().remove(QChar(0)).toUtf8());
+        break;
+    }
+    return isBinary;
+}
+
+namespace {
+
 // A statement's bound values in the server's text form (bytes in binary form), never in exponent
 // form, one after the other in one buffer, each ended by a NUL: the server reads each as the
 // type the statement gives its place, as it reads the driver's values. A text other than plain
@@ -101,75 +179,7 @@ struct Values {
             formats.push_back(0);
             return;
         }
-        bool isBinary = false;
-        auto append = [&](const char* text, qsizetype n) { bytes.append(text, n); };
-        auto appendInteger = [&](auto value) {
-            char text[24];
-            const auto made = std::to_chars(text, text + sizeof text, value);
-            append(text, made.ptr - text);
-        };
-        switch (raw.typeId()) {
-        case QMetaType::Double: {
-            const double d = raw.toDouble();
-            if (std::isnan(d)) {
-                append("NaN", 3);
-            } else if (std::isinf(d)) {
-                d > 0 ? append("Infinity", 8) : append("-Infinity", 9);
-            } else {
-                char text[400];
-                append(text, fixedShortest(d, text));
-            }
-            break;
-        }
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::Long:
-            appendInteger(raw.toLongLong());
-            break;
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::UShort:
-        case QMetaType::ULong:
-            appendInteger(raw.toULongLong());
-            break;
-        case QMetaType::QString: {
-            const QString& s = *static_cast<const QString*>(raw.constData());
-            // Plain ASCII as it stands; anything else through the UTF-8 encoder.
-            const qsizetype n = s.size();
-            const QChar* u = s.constData();
-            qsizetype i = 0;
-            for (; i < n && u[i].unicode() < 0x80 && u[i].unicode() != 0; ++i)
-                bytes.append(static_cast<char>(u[i].unicode()));
-            if (i < n) {
-                bytes.truncate(from);
-                bytes.append(dialect::bindValue(Engine::PostgreSQL, raw).toString().toUtf8());
-            }
-            break;
-        }
-        case QMetaType::QDate:
-            bytes.append(raw.toDate().toString(Qt::ISODate).toLatin1());
-            break;
-        case QMetaType::QTime:
-            bytes.append(raw.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1());
-            break;
-        case QMetaType::QDateTime: {
-            // With its offset: the instant for a time-zoned place, the wall time for the others.
-            const QDateTime dt = raw.toDateTime();
-            bytes.append(dt.toOffsetFromUtc(dt.offsetFromUtc()).toString(Qt::ISODateWithMs).toLatin1());
-            break;
-        }
-        case QMetaType::QByteArray:
-            bytes.append(raw.toByteArray());
-            isBinary = true;
-            break;
-        case QMetaType::Bool:
-            append(raw.toBool() ? "1" : "0", 1);
-            break;
-        default:
-            bytes.append(raw.toString().remove(QChar(0)).toUtf8());
-            break;
-        }
+        const bool isBinary = appendText(bytes, raw);
         lengths.push_back(static_cast<int>(bytes.size() - from));
         // The server's library reads a value in text form up to its NUL.
         bytes.append('\0');

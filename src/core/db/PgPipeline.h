@@ -70,4 +70,10 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
 // dropped). Throws nothing; a failure is in the answer.
 Answer stream(pg_conn* conn, const QString& sql, const Params& params, const std::function<bool(const Row&)>& onRow);
 
+// The driver's test of a null value: a null text, date or byte string is SQL NULL too.
+bool nullValue(const QVariant& v);
+// A value's text in the server's form, never in exponent form (its bytes for a byte array: true
+// returned), appended to bytes; not for a null value.
+bool appendText(QByteArray& bytes, const QVariant& raw);
+
 }  // namespace sd::pg

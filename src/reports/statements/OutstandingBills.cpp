@@ -2,6 +2,7 @@
 // supplier's) bills as on a date that the payments, taken oldest bill first, have not covered,
 // with the delay in days, the part paid and a running balance; optionally only the bills of
 // chosen age periods, or only the parties owing at least an amount.
+#include "core/db/JitOff.h"
 #include "reports/accounts/LedgerTotals.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr qint64 kHeadingGrey = 12632256;
 constexpr qint64 kPeriodOrange = 8438015;
 constexpr int kCols = 11;
+// Parties read by their ids ahead of the rest, so that the statement's first rows show at once.
+constexpr qsizetype kFirstRun = 50;
 
 struct Party {
     qint64 id = 0;
@@ -117,13 +120,13 @@ void writeBills(sd::Db& db, const std::deque<Kept>& rows)
                               "DelayDays {FLOAT})"));
     sd::Transaction tx(db);
     db.write(QStringLiteral("DELETE FROM tblOutStandingForReport"));
-    db.insertRowsOf(QStringLiteral("tblOutStandingForReport"),
-                    {QStringLiteral("LedgerID"), QStringLiteral("BillNo"), QStringLiteral("Vchtype"), QStringLiteral("Vchdate"),
-                     QStringLiteral("Amount"), QStringLiteral("paidamount"), QStringLiteral("Balance"), QStringLiteral("DelayDays")},
-                    int(rows.size()), [&](int i, sd::Params& p) {
-                        const Kept& k = rows[size_t(i)];
-                        p << k.party << k.number << k.type << k.day << k.amount << k.paid << k.amount - k.paid << k.delay;
-                    });
+    db.copyRows(QStringLiteral("tblOutStandingForReport"),
+                {QStringLiteral("LedgerID"), QStringLiteral("BillNo"), QStringLiteral("Vchtype"), QStringLiteral("Vchdate"),
+                 QStringLiteral("Amount"), QStringLiteral("paidamount"), QStringLiteral("Balance"), QStringLiteral("DelayDays")},
+                int(rows.size()), [&](int i, sd::Params& p) {
+                    const Kept& k = rows[size_t(i)];
+                    p << k.party << k.number << k.type << k.day << k.amount << k.paid << k.amount - k.paid << k.delay;
+                });
     tx.commit();
 }
 
@@ -133,11 +136,10 @@ struct Bill {
     QString type, number, particulars;
 };
 
-// What the statement reads of a run of parties' postings up to the as-on date.
-struct PartyPostings {
-    QHash<qint64, QVector<Bill>> billsOf;
-    QHash<qint64, double> paidOf;
-    QHash<qint64, QString> lastOf;  // the latest payment as its text
+// What the statement knows of a party's postings up to the as-on date.
+struct Paid {
+    double sum = 0;
+    QString last;  // the latest payment as its text
 };
 
 struct Ask {
@@ -146,59 +148,112 @@ struct Ask {
     QDate asOn;
 };
 
-// The bills, payments and last payment of the parties [from, to) in three set reads, so that a
-// statement of thousands of parties reads a few runs and the first run's rows go out at once.
-PartyPostings readPostings(sd::Db& db, const Ask& ask, const QVector<Party>& parties, qsizetype from, qsizetype to)
+// The ledgers of the statement's side (one, or those of an area) as a condition on `l`.
+struct PartyScope {
+    QString where;
+    sd::Params params;
+};
+
+PartyScope partyScope(const Ask& ask, qint64 partyId, const QString& area)
 {
-    sd::Params sp;
-    QString where = QStringLiteral(" FROM tblVoucher v WHERE v.Optional = 0 AND v.CrLID IN (");
-    for (qsizetype i = from; i < to; ++i) {
-        where += i == from ? QStringLiteral("?") : QStringLiteral(",?");
-        sp << parties[i].id;
+    PartyScope s{QStringLiteral("l.AccountGroupID = ? AND l.LID NOT IN (45, 46, 47, 48)"), {ask.supplier ? 11 : 10}};
+    if (partyId != 0) {
+        s.where += QStringLiteral(" AND l.LID = ?");
+        s.params << partyId;
     }
-    where += u')';
+    if (!area.isEmpty()) {
+        s.where += QStringLiteral(" AND l.Area = ?");
+        s.params << area;
+    }
+    return s;
+}
+
+// The postings read: of the parties whose ids are bound (a short run), or of every party of the
+// scope joined in; then the rest of the conditions and which side of the postings.
+struct PostingsFrom {
+    QString sql;
+    sd::Params params;
+};
+
+PostingsFrom postingsFrom(const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope, bool bills)
+{
+    PostingsFrom f;
+    if (scope) {
+        f.sql = QStringLiteral(" FROM tblLedger l JOIN tblVoucher v ON v.CrLID = l.LID WHERE ") + scope->where;
+        f.params = scope->params;
+    } else {
+        f.sql = QStringLiteral(" FROM tblVoucher v WHERE v.CrLID IN (");
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            f.sql += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+            f.params << ids[i];
+        }
+        f.sql += u')';
+    }
+    f.sql += QStringLiteral(" AND v.Optional = 0");
     if (ask.salesMan != 0) {
-        where += QStringLiteral(" AND v.SalesManID = ?");
-        sp << ask.salesMan;
+        f.sql += QStringLiteral(" AND v.SalesManID = ?");
+        f.params << ask.salesMan;
     }
-    where += QStringLiteral(" AND v.TrDate <= ? AND ");
-    sp << ask.asOn;
+    f.sql += QStringLiteral(" AND v.TrDate <= ? AND ");
+    f.params << ask.asOn;
     // A bill is a posting that debits a customer (credits a supplier); a payment the other side.
-    const QString billSide = ask.supplier ? QStringLiteral("v.AmountD > 0") : QStringLiteral("v.AmountC > 0");
-    const QString paySide = ask.supplier ? QStringLiteral("v.AmountC > 0") : QStringLiteral("v.AmountD > 0");
-    const QString narration = ask.supplier || ask.old ? QStringLiteral(", v.UserNarration") : QString();
-    PartyPostings out;
-    // Columns by place: a run reads thousands of rows. Grouped in the order the rows are wanted
-    // (one sort, not two), bills of one day, type and place by their number.
-    db.each(QStringLiteral("SELECT v.CrLID AS Party, v.Particulars, v.SortOrder, v.TrDate, v.Narration, v.TrType, "
-                           "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
-                where + billSide +
-                QStringLiteral(" GROUP BY v.CrLID, v.TrDate, v.TrType, v.SortOrder, v.Particulars, v.Narration") + narration +
-                QStringLiteral(" ORDER BY v.CrLID, v.TrDate, v.TrType, v.SortOrder, v.Particulars, v.Narration") + narration,
-            sp, [&](const sd::Row& b) {
-                out.billsOf[qint64(b.num(0))].push_back({b.date(3), b.num(6), b.text(5), b.text(4), b.text(1)});
-                return true;
-            });
-    // The payments of a party by day, latest first: their sum is what it paid, the first of them
-    // its last payment.
-    db.each(QStringLiteral("SELECT v.CrLID AS Party, v.TrDate, v.TrType, v.Particulars, SUM(v.AmountD + v.AmountC) AS Amount, "
-                           "COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0) AS Paid") +
-                where + paySide +
-                QStringLiteral(" GROUP BY v.CrLID, v.TrDate, v.Particulars, v.TrType ORDER BY v.CrLID, v.TrDate DESC, v.Particulars, v.TrType"),
-            sp, [&](const sd::Row& r) {
-                const qint64 party = qint64(r.num(0));
-                out.paidOf[party] += r.num(5);
-                if (!out.lastOf.contains(party))
-                    out.lastOf.insert(party, r.text(2) + QStringLiteral("  ") + r.text(3) + QStringLiteral(" Dated :  ") +
-                                                 CellText(r.date(1)) + QStringLiteral(" Amt :: ") + Amount(r.num(4)));
-                return true;
-            });
+    f.sql += (bills != ask.supplier) ? QStringLiteral("v.AmountC > 0") : QStringLiteral("v.AmountD > 0");
+    return f;
+}
+
+// The payments of each party by day, latest first: their sum is what it paid, the first of them
+// its last payment.
+QHash<qint64, Paid> readPayments(sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope)
+{
+    const PostingsFrom from = postingsFrom(ask, ids, scope, false);
+    QHash<qint64, Paid> out;
+    // Texts by their case-blind keys, as the bills are.
+    const QString particulars = db.sortKey(QStringLiteral("v.Particulars")), type = db.sortKey(QStringLiteral("v.TrType"));
+    db.eachAsSent(QStringLiteral("SELECT v.CrLID AS Party, v.TrDate, MIN(v.TrType), MIN(v.Particulars), SUM(v.AmountD + v.AmountC) AS Amount, "
+                                 "COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0) AS Paid") +
+                      from.sql +
+                      QStringLiteral(" GROUP BY v.CrLID, v.TrDate, %1, %2 ORDER BY v.CrLID, v.TrDate DESC, %1, %2").arg(particulars, type),
+                  from.params, [&](const sd::Row& r) {
+                      Paid& p = out[qint64(r.num(0))];
+                      if (p.last.isNull())
+                          p.last = r.text(2) + QStringLiteral("  ") + r.text(3) + QStringLiteral(" Dated :  ") + CellText(r.date(1)) +
+                                   QStringLiteral(" Amt :: ") + Amount(r.num(4));
+                      p.sum += r.num(5);
+                      return true;
+                  });
     return out;
+}
+
+// The bills, a party's after one another in the order they are settled (bills of one day, type
+// and place by their number): of the bound parties by party id, of a scope's parties in the
+// statement's order of parties. onBill returns false to take no more.
+void eachBill(sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope,
+              const std::function<bool(qint64, Bill&&)>& onBill)
+{
+    const PostingsFrom from = postingsFrom(ask, ids, scope, true);
+    // The texts grouped and sorted by their case-blind keys (PostgreSQL sorts those several times
+    // faster than its case-blind type), the group's text shown: one sort serves both.
+    const auto key = [&](const char* column) { return db.sortKey(QLatin1String(column)); };
+    QString keys = QStringLiteral("v.CrLID, v.TrDate, ") + key("v.TrType") + QStringLiteral(", v.SortOrder, ") + key("v.Particulars") +
+                   QStringLiteral(", ") + key("v.Narration");
+    if (ask.supplier || ask.old)
+        keys += QStringLiteral(", ") + key("v.UserNarration");
+    // The scope's parties in the order readParties lists them, so that each party's bills come
+    // whole and in turn: one read, its first rows handed on while the rest come.
+    if (scope)
+        keys.prepend(key("l.LAliasName") + QStringLiteral(", "));
+    // Columns by place: the read is of thousands of rows.
+    db.eachAsSent(QStringLiteral("SELECT v.CrLID AS Party, MIN(v.Particulars), v.SortOrder, v.TrDate, MIN(v.Narration), MIN(v.TrType), "
+                                 "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
+                      from.sql + QStringLiteral(" GROUP BY ") + keys + QStringLiteral(" ORDER BY ") + keys,
+                  from.params, [&](const sd::Row& b) {
+                      return onBill(qint64(b.num(0)), Bill{b.date(3), b.num(6), b.text(5), b.text(4), b.text(1)});
+                  });
 }
 
 // The parties of the side (one, or those of an area) whose balance of all time is not nil, in the
 // statement's order, with their balance as on the date; both balances from the ledgers' day totals.
-QVector<Party> readParties(sd::Db& db, const Ask& ask, qint64 partyId, const QString& area)
+QVector<Party> readParties(sd::Db& db, const Ask& ask, qint64 partyId, const PartyScope& scope)
 {
     const qint64 group = ask.supplier ? 11 : 10;
     QHash<qint64, double> balances;
@@ -206,21 +261,10 @@ QVector<Party> readParties(sd::Db& db, const Ask& ask, qint64 partyId, const QSt
                                                                      partyId != 0 ? std::optional<qint64>(partyId) : std::nullopt))
         if (std::abs(accounts::FromUnits(l.units[1])) >= 0.5)
             balances.insert(l.lid, accounts::FromUnits(l.units[0]));
-    sd::Params p{group};
-    QString filter;
-    if (partyId != 0) {
-        filter += QStringLiteral(" AND l.LID = ?");
-        p << partyId;
-    }
-    if (!area.isEmpty()) {
-        filter += QStringLiteral(" AND l.Area = ?");
-        p << area;
-    }
     QVector<Party> parties;
-    db.each(QStringLiteral("SELECT l.LID, l.LName, l.LAliasName, l.CreditDays, l.TargetAmt, l.Address FROM tblLedger l "
-                           "WHERE l.AccountGroupID = ? AND l.LID NOT IN (45, 46, 47, 48)%1 ORDER BY l.LAliasName, l.LID")
-                .arg(filter),
-            p, [&](const sd::Row& r) {
+    db.each(QStringLiteral("SELECT l.LID, l.LName, l.LAliasName, l.CreditDays, l.TargetAmt, l.Address FROM tblLedger l WHERE ") +
+                scope.where + QStringLiteral(" ORDER BY ") + db.sortKey(QStringLiteral("l.LAliasName")) + QStringLiteral(", l.LID"),
+            scope.params, [&](const sd::Row& r) {
                 Party party;
                 party.id = qint64(r.num(0));
                 const auto balance = balances.constFind(party.id);
@@ -266,26 +310,21 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
     }
     MangeColumnWidth(t, true, {0.2, 0, 0.1, 0.12, 0, 0.12, 0.1, 0.1, 0.1, 0, 0.2});
     try {
-        const QVector<Party> parties = readParties(db, ask, o.value(QLatin1String(kOptLedger)).toLongLong(),
-                                                   o.value(QLatin1String(kOptArea)).toString().trimmed());
+        const qint64 partyId = o.value(QLatin1String(kOptLedger)).toLongLong();
+        const PartyScope scope = partyScope(ask, partyId, o.value(QLatin1String(kOptArea)).toString().trimmed());
+        // Reads of every party's rows: compiling their plans costs the server more than it saves.
+        const sd::JitOff plainPlans(db);
+        const QVector<Party> parties = readParties(db, ask, partyId, scope);
         std::deque<Kept> kept;  // grows without moving what it holds
         double sumAmount = 0, sumPaid = 0, sumBalance = 0;
         Pager pager(onRows, 1);
         t.addRow();  // the blank row under the heading
-        PartyPostings read;
-        qsizetype readTo = 0, run = 50;
-        for (qsizetype at = 0; at < parties.size(); ++at) {
-            if (at == readTo) {
-                // The first run is short so that its rows show at once; the later ones longer.
-                readTo = std::min(parties.size(), at + run);
-                read = readPostings(db, ask, parties, at, readTo);
-                run = std::min<qsizetype>(run * 4, 2000);
-            }
-            const Party& party = parties[at];
-            const QVector<Bill> bills = read.billsOf.value(party.id);
+        // One party's block: heading, bills the payments leave open, Total and rule. False when
+        // the reader wants no more.
+        const auto layParty = [&](const Party& party, const QVector<Bill>& bills, const Paid& payments) {
             // First in, first out: the payments cover the oldest bills; the bills up to the last
             // run of them the payments cover in full leave the statement.
-            double paid = read.paidOf.value(party.id), running = 0;
+            double paid = payments.sum, running = 0;
             qsizetype open = 0;
             for (qsizetype i = 0; i < bills.size(); ++i) {
                 running += bills[i].amount;
@@ -332,8 +371,8 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
                                     double(days)});
             }
             row = t.addRow();
-            if (const auto last = read.lastOf.constFind(party.id); last != read.lastOf.constEnd())
-                t.setText(firstOpen, 10, *last);
+            if (!payments.last.isEmpty())
+                t.setText(firstOpen, 10, payments.last);
             t.setText(row, 0, QStringLiteral("Total"));
             t.setText(row, 6, Amount(running));
             t.setText(row, 7, paidText);
@@ -353,7 +392,58 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
                 for (int i = 0; i < 3; ++i)
                     t.removeRow(t.rowCount() - 1);
             }
-            if (!pager.added(t))
+            return pager.added(t);
+        };
+
+        // The first parties by their ids, so that their rows show at once; the rest in one read
+        // of every party's bills in the statement's order.
+        const qsizetype firstRun = std::min<qsizetype>(parties.size(), kFirstRun);
+        QVector<qint64> ids;
+        for (qsizetype i = 0; i < firstRun; ++i)
+            ids << parties[i].id;
+        if (!ids.isEmpty()) {
+            const QHash<qint64, Paid> payments = readPayments(db, ask, ids, nullptr);
+            QHash<qint64, QVector<Bill>> billsOf;
+            eachBill(db, ask, ids, nullptr, [&](qint64 party, Bill&& b) {
+                billsOf[party].push_back(std::move(b));
+                return true;
+            });
+            for (qsizetype i = 0; i < firstRun; ++i)
+                if (!layParty(parties[i], billsOf.value(parties[i].id), payments.value(parties[i].id)))
+                    return t;
+        }
+        if (firstRun < parties.size()) {
+            const QHash<qint64, Paid> payments = readPayments(db, ask, {}, &scope);
+            QHash<qint64, qsizetype> place;
+            for (qsizetype i = firstRun; i < parties.size(); ++i)
+                place.insert(parties[i].id, i);
+            qsizetype next = firstRun, current = -1;
+            QVector<Bill> bills;
+            bool going = true;
+            // Parties from `next` up to `to` laid out, `current` with the bills gathered.
+            const auto layTo = [&](qsizetype to) {
+                for (; going && next < to; ++next) {
+                    going = layParty(parties[next], next == current ? bills : QVector<Bill>(), payments.value(parties[next].id));
+                    if (next == current)
+                        bills.clear();
+                }
+                return going;
+            };
+            eachBill(db, ask, {}, &scope, [&](qint64 party, Bill&& b) {
+                const auto at = place.constFind(party);
+                // A party nil as on the date, or one already laid out (its name changed while
+                // the statement read).
+                if (at == place.constEnd() || *at < next)
+                    return true;
+                if (*at != current) {
+                    if (!layTo(*at))
+                        return false;
+                    current = *at;
+                }
+                bills.push_back(std::move(b));
+                return true;
+            });
+            if (!layTo(parties.size()))
                 return t;
         }
         const int total = t.addRow();
