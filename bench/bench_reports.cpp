@@ -1264,6 +1264,36 @@ void statementsTwo(sd::Engine engine)
         one.options.insert(QLatin1String(st::kOptLedger), 100001);
         printBeside(name, "the bill-wise outstanding of one customer", beside(db, postings, grouped, {100001, 100001, yearEnd}, one));
 
+        // The statement's kept bills written again, beside one another: as multi-row inserts and
+        // by the bulk copy, each in a unit of its own.
+        {
+            const QStringList columns{QStringLiteral("LedgerID"), QStringLiteral("BillNo"), QStringLiteral("Vchtype"),
+                                      QStringLiteral("Vchdate"),  QStringLiteral("Amount"), QStringLiteral("paidamount"),
+                                      QStringLiteral("Balance"),  QStringLiteral("DelayDays")};
+            reports::ComputeReport(db, all);
+            const QVector<sd::Row> keptRows = db.rows(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                                                      QStringLiteral(" FROM tblOutStandingForReport"));
+            const auto fill = [&](int i, sd::Params& p) {
+                for (int c = 0; c < columns.size(); ++c)
+                    p << keptRows[i].value(c);
+            };
+            const auto write = [&](bool copy) {
+                return timed(3, [&] {
+                    sd::Transaction tx(db);
+                    db.write(QStringLiteral("DELETE FROM tblOutStandingForReport"));
+                    if (copy)
+                        db.copyRows(QStringLiteral("tblOutStandingForReport"), columns, int(keptRows.size()), fill);
+                    else
+                        db.insertRowsOf(QStringLiteral("tblOutStandingForReport"), columns, int(keptRows.size()), fill);
+                    tx.commit();
+                });
+            };
+            const auto inserted = write(false), copied = write(true);
+            std::printf("%s: the outstanding statement's %lld kept bills written by multi-row inserts median %.0f ms (worst %.0f), "
+                        "by the bulk copy median %.0f ms (worst %.0f)\n",
+                        name, static_cast<long long>(keptRows.size()), inserted.first, inserted.second, copied.first, copied.second);
+            std::fflush(stdout);
+        }
         if (onlyOutstanding)
             return;
         // The busiest item's May: every bill moves items 1 to 3 alike.

@@ -64,10 +64,18 @@ void settle(pg::Answer& a, PGconn* conn)
 
 void Db::copyRows(const QString& table, const QStringList& columns, int count, const std::function<void(int, Params&)>& fill)
 {
+    const auto checkWidth = [&](qsizetype values) {
+        if (values != columns.size())
+            throw DbError(DbError::Kind::Other, QStringLiteral("Rows for %1 do not fill its columns.").arg(table));
+    };
     if (!isPostgres()) {
         // Its own unit (or the caller's), so that a failure part way keeps none of the rows.
         Transaction tx(*this);
-        insertRowsOf(table, columns, count, fill);
+        insertRowsOf(table, columns, count, [&](int i, Params& p) {
+            const qsizetype before = p.size();
+            fill(i, p);
+            checkWidth(p.size() - before);
+        });
         tx.commit();
         return;
     }
@@ -103,8 +111,7 @@ void Db::copyRows(const QString& table, const QStringList& columns, int count, c
             for (int i = 0; i < count && sent; ++i) {
                 row.clear();
                 fill(i, row);
-                if (row.size() != columns.size())
-                    throw DbError(DbError::Kind::Other, QStringLiteral("Rows for %1 do not fill its columns.").arg(table));
+                checkWidth(row.size());
                 for (qsizetype c = 0; c < row.size(); ++c) {
                     if (c > 0)
                         out.append('\t');

@@ -20,7 +20,7 @@ namespace {
 constexpr qint64 kHeadingGrey = 12632256;
 constexpr qint64 kPeriodOrange = 8438015;
 constexpr int kCols = 11;
-// Parties read by their ids ahead of the rest, so that the statement's first rows show at once.
+// Parties read by their ids in the first run, short so that the statement's first rows show at once.
 constexpr qsizetype kFirstRun = 50;
 
 struct Party {
@@ -319,6 +319,13 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
         double sumAmount = 0, sumPaid = 0, sumBalance = 0;
         Pager pager(onRows, 1);
         t.addRow();  // the blank row under the heading
+        // Each party's caption row: the captions on the heading colour.
+        QStringList captionTexts;
+        for (int c = 0; c < kCols; ++c)
+            captionTexts << t.caption(c);
+        reports::CellStyle heading;
+        heading.backColor = kHeadingGrey;
+        heading.foreColor = 0;
         // One party's block: heading, bills the payments leave open, Total and rule. False when
         // the reader wants no more.
         const auto layParty = [&](const Party& party, const QVector<Bill>& bills, const Paid& payments) {
@@ -343,11 +350,12 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
             bold(t, row, {0, 2, 3});
             row = t.addRow();
             for (int c = 0; c < kCols; ++c)
-                t.setText(row, c, t.caption(c));
+                t.setText(row, c, captionTexts[c]);
             t.row(row).rowData = -100;
-            colour(t, row, kHeadingGrey);
+            t.setStyle(row, 0, kCols - 1, heading);
             const int firstOpen = t.rowCount();
             const QString paidText = Amount(paid);
+            const QString toParty = (supplier ? QStringLiteral("By ") : QStringLiteral("To ")) + party.alias;
             double owed = 0;
             for (qsizetype i = open; i < bills.size(); ++i) {
                 const Bill& b = bills[i];
@@ -355,7 +363,7 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
                 const qint64 days = b.day.daysTo(asOn);
                 const QString amount = Amount(b.amount);
                 t.setText(row, 0, CellText(b.day));
-                t.setText(row, 1, (supplier ? QStringLiteral("By ") : QStringLiteral("To ")) + party.alias);
+                t.setText(row, 1, toParty);
                 t.setText(row, 2, b.type);
                 t.setText(row, 3, b.number);
                 t.setText(row, 4, b.particulars);
@@ -395,29 +403,32 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
             return pager.added(t);
         };
 
-        // The first parties by their ids, so that their rows show at once; the rest in one read
-        // of every party's bills in the statement's order.
-        const qsizetype firstRun = std::min<qsizetype>(parties.size(), kFirstRun);
-        QVector<qint64> ids;
-        for (qsizetype i = 0; i < firstRun; ++i)
-            ids << parties[i].id;
-        if (!ids.isEmpty()) {
+        // Parties by their ids in runs, the first short so that its rows show at once. On
+        // PostgreSQL the rest in one read of every party's bills in the statement's order, which
+        // spares the server a plan and a round trip per run; SQLite reads a run as fast.
+        qsizetype laid = 0;
+        for (qsizetype run = kFirstRun; laid < parties.size() && (laid == 0 || !db.isPostgres());
+             run = std::min<qsizetype>(run * 4, 2000)) {
+            const qsizetype to = std::min(parties.size(), laid + run);
+            QVector<qint64> ids;
+            for (qsizetype i = laid; i < to; ++i)
+                ids << parties[i].id;
             const QHash<qint64, Paid> payments = readPayments(db, ask, ids, nullptr);
             QHash<qint64, QVector<Bill>> billsOf;
             eachBill(db, ask, ids, nullptr, [&](qint64 party, Bill&& b) {
                 billsOf[party].push_back(std::move(b));
                 return true;
             });
-            for (qsizetype i = 0; i < firstRun; ++i)
-                if (!layParty(parties[i], billsOf.value(parties[i].id), payments.value(parties[i].id)))
+            for (; laid < to; ++laid)
+                if (!layParty(parties[laid], billsOf.value(parties[laid].id), payments.value(parties[laid].id)))
                     return t;
         }
-        if (firstRun < parties.size()) {
+        if (laid < parties.size()) {
             const QHash<qint64, Paid> payments = readPayments(db, ask, {}, &scope);
             QHash<qint64, qsizetype> place;
-            for (qsizetype i = firstRun; i < parties.size(); ++i)
+            for (qsizetype i = laid; i < parties.size(); ++i)
                 place.insert(parties[i].id, i);
-            qsizetype next = firstRun, current = -1;
+            qsizetype next = laid, current = -1;
             QVector<Bill> bills;
             bool going = true;
             // Parties from `next` up to `to` laid out, `current` with the bills gathered.
