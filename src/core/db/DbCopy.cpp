@@ -20,7 +20,7 @@ void appendField(QByteArray& out, QByteArray& scratch, const QVariant& v)
         out.append("\\N", 2);
         return;
     }
-    scratch.clear();
+    scratch.truncate(0);  // keeps its room for the next value
     if (pg::appendText(scratch, v)) {
         out.append("\\\\x", 3);
         out.append(scratch.toHex());
@@ -103,7 +103,7 @@ void Db::copyRows(const QString& table, const QStringList& columns, int count, c
         Params row;
         const auto put = [&] {
             const bool sent = out.isEmpty() || PQputCopyData(conn, out.constData(), int(out.size())) == 1;
-            out.clear();
+            out.truncate(0);
             return sent;
         };
         try {
