@@ -69,16 +69,16 @@ QDate PurchaseSave::lineDate(const QString& text, bool byDay)
 
 void PurchaseSave::RemoveVoucherRows(sd::Db& db, const QString& VchType, qint64 InvID, const QString& NoteIDs)
 {
-    db.exec(QStringLiteral("DELETE FROM tblPurchaseItem WHERE InvID = ?"), {InvID});
-    db.exec(QStringLiteral("DELETE FROM tblPurchase WHERE InvId = ?"), {InvID});
+    db.write(QStringLiteral("DELETE FROM tblPurchaseItem WHERE InvID = ?"), {InvID});
+    db.write(QStringLiteral("DELETE FROM tblPurchase WHERE InvId = ?"), {InvID});
     // What the voucher delivered of its purchase order is to come again.
     mdlOrders::Release(db, VchType, InvID);
     // The receipt notes the voucher was made from count as open again.
     for (const QString& id : noteIdList(NoteIDs)) {
         if (db.tableExists(QStringLiteral("tblStockJournal")))
-            db.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE VchID = ?"), {id.toLongLong()});
-        db.exec(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Receipt Note' AND Particulars = ?"),
-                {id});
+            db.write(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE VchID = ?"), {id.toLongLong()});
+        db.write(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Receipt Note' AND Particulars = ?"),
+                 {id});
     }
     StockItemClass none;
     mdlStock::PostStockEntry(db, VchType, mdlStock::StockRemove, InvID, QString(), none, QDate(), false, false, false,

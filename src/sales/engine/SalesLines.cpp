@@ -717,10 +717,12 @@ double SalesLines::companyCessPer() const
 bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
 {
     // The bill of this window's voucher type only: another type's bill with the id is not this one.
+    // The party's address comes with the bill rather than in a read of its own.
+    const QString head = QStringLiteral("SELECT s.*, p.Address AS LoadedPartyAddress FROM tblSales s "
+                                        "LEFT JOIN tblLedger p ON p.LID = s.LedgerId WHERE ");
     const auto s = vch_.VchType.isEmpty()
-                       ? db_.first(QStringLiteral("SELECT * FROM tblSales WHERE InvId = ?"), {InvID})
-                       : db_.first(QStringLiteral("SELECT * FROM tblSales WHERE VchType = ? AND InvId = ?"),
-                                   {vch_.VchType, InvID});
+                       ? db_.first(head + QStringLiteral("s.InvId = ?"), {InvID})
+                       : db_.first(head + QStringLiteral("s.VchType = ? AND s.InvId = ?"), {vch_.VchType, InvID});
     if (!s) {
         sd::MsgBox(QStringLiteral("The voucher you are trying to edit Could not be located"), sd::MsgButtons::Ok,
                    sd::MsgIcon::Critical);
@@ -768,7 +770,7 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
     b_.CustomerCardID = s->id(QStringLiteral("CustomerCardID"));
     b_.PartyID = s->id(QStringLiteral("LedgerId"));
     b_.Party = s->text(QStringLiteral("Party"));
-    b_.PartyAddress = partyAddress(b_.PartyID);
+    b_.PartyAddress = s->text(QStringLiteral("LoadedPartyAddress"));
     b_.TaxAmount = s->num(QStringLiteral("TaxAmt"));
     b_.AstAmt = s->num(QStringLiteral("Astamt"));
     b_.OtherExp = s->num(QStringLiteral("OtherExpense"));
