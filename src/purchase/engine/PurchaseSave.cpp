@@ -336,10 +336,15 @@ void PurchaseSave::removeOld()
         if (!why.isEmpty())
             throw books::BooksError(why);
     }
-    // The order it delivers stays its order when it is saved again.
+    // The order it delivers stays its order when it is saved again (read with the order
+    // deliveries' read of the removal).
+    std::optional<voucher::LaterValue> storedOrder;
     if (v_.OrderID <= 0)
-        v_.OrderID = convert::StoredOrderID(db_, v_.InvID);
+        storedOrder.emplace(db_, QStringLiteral("SELECT (SELECT COALESCE(OrderID, 0) FROM tblPurchase WHERE InvId = ?) AS OrderID"),
+                            sd::Params{v_.InvID});
     RemoveVoucherRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs);
+    if (storedOrder)
+        v_.OrderID = storedOrder->value().toLongLong();
     mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(v_.InvID));
     if (v_.MOP != MopCredit)
         mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, true, v_.PartyID, v_.VchDate, 0,

@@ -64,11 +64,12 @@ QTime parseBillTime(const QString& t)
 
 void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk)
 {
-    // The delivery notes the bill was saved from, as stored (read as numbers, never as SQL).
-    const auto saved = db.first(QStringLiteral("SELECT NoteIDs FROM tblSales WHERE InvId = ?"), {InvID});
-    const QVector<qint64> notes = saved ? IdList(saved->text(QStringLiteral("NoteIDs"))) : QVector<qint64>();
+    // The delivery notes the bill was saved from, as stored (read as numbers, never as SQL), with
+    // the order deliveries' read below.
+    voucher::LaterValue saved(db, QStringLiteral("SELECT (SELECT NoteIDs FROM tblSales WHERE InvId = ?) AS NoteIDs"), {InvID});
     // What the bill delivered of its order is open again.
     mdlOrders::Release(db, vch.VchType, InvID);
+    const QVector<qint64> notes = IdList(saved.value().toString());
     if (blnCancelOnly) {
         db.write(QStringLiteral("UPDATE tblSales SET Cancelled = 1 WHERE InvId = ?"), {InvID});
         db.write(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
