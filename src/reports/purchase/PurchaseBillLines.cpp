@@ -1,5 +1,6 @@
 // The purchase bills of the period with their lines under them: the bill list, the day book
 // detail and the detail of one supplier, whose bill rows show and hide their lines.
+#include "core/db/JitOff.h"
 #include "core/reports/BandedReport.h"
 #include "reports/purchase/PurchaseReportKit.h"
 
@@ -62,6 +63,7 @@ ReportQuery billsQuery(const ReportRequest& r, bool paper)
 
 ReportTable bills(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
+    const sd::JitOff plainPlans(db);
     GridLayout g;
     // The child's three columns a row opens its bill by go to the front.
     g.moves = {{9, 0}, {10, 1}, {11, 2}};
@@ -101,6 +103,7 @@ ReportQuery detailQuery(const ReportRequest& r, bool paper)
 
 ReportTable detail(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
+    const sd::JitOff plainPlans(db);
     GridLayout g;
     g.moves = {{10, 0}, {11, 1}, {12, 2}};
     g.format = QStringLiteral(

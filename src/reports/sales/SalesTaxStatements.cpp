@@ -1,6 +1,7 @@
 // The tax listings of the sales: the state VAT annexures of the sales to VAT buyers (per bill, per
 // buyer's TIN, per bill, rate, commodity and category) and the sales tax statement, the items
 // sold at each tax rate.
+#include "core/db/JitOff.h"
 #include "reports/sales/SalesReportFamilies.h"
 #include "reports/sales/SalesReportKit.h"
 #include "reports/sales/SalesReports.h"
@@ -76,18 +77,21 @@ ReportQuery taxStatementQuery(const ReportRequest& r)
     // list SQLite would otherwise read every bill of the period once an item.
     c.parentColumns = {QStringLiteral("GSTPER")};
     c.childColumns = {QStringLiteral("TaxPer")};
-    c.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", '' AS \"vchtype\", i.ItemName AS \"ItemName\", "
-                           "i.ItemCode AS \"ItemCode\", SUM(si.Qty) AS \"Qty\", si.Rate AS \"Rate\", si.TaxPer AS \"TaxPer\", "
-                           "SUM(si.iCessOnTax) AS \"iCessOnTax\", SUM(si.iTaxableAmount) AS \"Taxable\", SUM(si.TaxAmount) AS \"TaxAmount\", "
-                           "SUM(si.iNetAmt) AS \"NetAmount\", SUM(si.Amount) AS \"Amount\", SUM(si.Amount) AS \"BillAmount\" "
-                           "FROM tblSales s CROSS JOIN tblSalesItem si CROSS JOIN tblItemMaster i "
-                           "WHERE si.InvID = s.InvId AND i.ItemID = si.ItemId AND s.cancelled = 0");
+    c.sql = QStringLiteral("WITH sums AS (SELECT si.ItemId AS ItemId, si.TaxPer AS TaxPer, si.Rate AS Rate, SUM(si.Qty) AS Qty, "
+                           "SUM(si.iCessOnTax) AS CessOnTax, SUM(si.iTaxableAmount) AS Taxable, SUM(si.TaxAmount) AS TaxAmount, "
+                           "SUM(si.iNetAmt) AS NetAmount, SUM(si.Amount) AS Amount FROM tblSales s CROSS JOIN tblSalesItem si "
+                           "WHERE si.InvID = s.InvId AND s.cancelled = 0");
     // One statement per bound part: the values go in the order the text names them.
     c.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), c.params) + QStringLiteral(" AND ");
     c.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +
-             QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY i.ItemID, i.ItemName, i.ItemCode, si.TaxPer, si.Rate "
-                           "ORDER BY si.TaxPer, i.ItemName, i.ItemID, si.Rate");
+             QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY si.ItemId, si.TaxPer, si.Rate)");
     c.params << r.from << r.to;
+    c.sql += ItemsInNameOrder(QStringLiteral("sums")) +
+             QStringLiteral(" SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", '' AS \"vchtype\", i.ItemName AS \"ItemName\", "
+                            "i.ItemCode AS \"ItemCode\", g.Qty AS \"Qty\", g.Rate AS \"Rate\", g.TaxPer AS \"TaxPer\", "
+                            "g.CessOnTax AS \"iCessOnTax\", g.Taxable AS \"Taxable\", g.TaxAmount AS \"TaxAmount\", "
+                            "g.NetAmount AS \"NetAmount\", g.Amount AS \"Amount\", g.Amount AS \"BillAmount\" FROM sums g "
+                            "JOIN items i ON i.ItemID = g.ItemId ORDER BY g.TaxPer, i.place, g.Rate");
     // The items come rate by rate, as the rates do.
     c.ordered = true;
     q.child = c;
@@ -99,6 +103,7 @@ QString month(const ReportRequest& r) { return r.from.toString(QStringLiteral("M
 
 ReportTable taxStatement(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
+    const sd::JitOff plainPlans(db);
     GridLayout l;
     l.moves = {{0, 3}};
     l.format = QStringLiteral("|||<Tax%|<ItemName|<ItemCode|>Qty|>Rate|>TaxPer|>iCessOnTax|>Taxable|>TaxAmount|>NetAmount||");
