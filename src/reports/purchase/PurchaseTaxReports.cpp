@@ -126,8 +126,10 @@ ReportTable detailTax(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
 }
 
 // Every rate ever used on a purchase line of the tax mode (a rate without purchases in the period
-// heads no items), and under each the items bought at it in the period.
-ReportQuery taxStatementQuery(const ReportRequest& r, bool paper)
+// heads no items), and under each the items bought at it in the period. inPlaces (the grid on
+// PostgreSQL): the items put in name order apart from the sums (SQLite sorts the sums by name
+// quicker than it reads them twice).
+ReportQuery taxStatementQuery(const ReportRequest& r, bool paper, bool inPlaces = false)
 {
     ReportQuery q;
     q.sql = sales::RatesInUse(QStringLiteral("tblPurchaseItem pi"), QStringLiteral("pi.TaxPer"),
@@ -138,15 +140,9 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper)
                               },
                               q.params, true);
     ChildQuery c;
-    if (paper) {
-        c.sql = QStringLiteral("SELECT i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", "
-                               "SUM(pi.TaxAmount) AS \"TaxAmount\", 0 AS \"AstAmount\", SUM(pi.NetAmount) AS \"BillAmount\", "
-                               "SUM(pi.ItaxableAmount) AS \"Amount\", pi.TaxPer AS \"TaxPer\"") +
-                kRateLines + QStringLiteral(" WHERE ") + TaxModeCondition(r, c.params);
-        c.sql += TypesAndPeriod(r, c.params);
-        c.sql += QStringLiteral(" GROUP BY i.ItemName, i.ItemCode, pi.TaxPer ORDER BY pi.TaxPer, i.ItemName, i.ItemCode");
-    } else {
-        // The lines summed by item first, then ordered by the item's place among the names.
+    if (inPlaces) {
+        // Summed by item first; sorting the sums by a name compared without regard to case costs
+        // the server more than all the rest of the statement.
         c.sql = QStringLiteral("WITH sums AS (SELECT pi.ItemId AS ItemId, pi.Prate AS Rate, pi.TaxPer AS TaxPer, pi.iCessOnTax AS CessOnTax, "
                                "pi.NetAmount AS NetAmount, SUM(pi.Qty) AS Qty, SUM(pi.ItaxableAmount) AS Taxable, "
                                "SUM(pi.TaxAmount) AS TaxAmount FROM tblPurchaseItem pi JOIN tblPurchase p ON p.InvId = pi.InvID WHERE ") +
@@ -159,6 +155,19 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper)
                                 "g.TaxPer AS \"TaxPer\", g.CessOnTax AS \"iCessOnTax\", g.Taxable AS \"Taxable\", "
                                 "g.TaxAmount AS \"TaxAmount\", g.NetAmount AS \"NetAmount\" FROM sums g JOIN items i ON i.ItemID = g.ItemId "
                                 "ORDER BY g.TaxPer, i.place, g.Rate, g.NetAmount");
+    } else {
+        c.sql = paper ? QStringLiteral("SELECT i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", "
+                                       "SUM(pi.TaxAmount) AS \"TaxAmount\", 0 AS \"AstAmount\", SUM(pi.NetAmount) AS \"BillAmount\", "
+                                       "SUM(pi.ItaxableAmount) AS \"Amount\", pi.TaxPer AS \"TaxPer\"")
+                      : QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"itemid\", 'Purchase' AS \"vchtype\", "
+                                       "i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", pi.Prate AS \"Rate\", "
+                                       "pi.TaxPer AS \"TaxPer\", pi.iCessOnTax AS \"iCessOnTax\", SUM(pi.ItaxableAmount) AS \"Taxable\", "
+                                       "SUM(pi.TaxAmount) AS \"TaxAmount\", pi.NetAmount AS \"NetAmount\"");
+        c.sql += kRateLines + QStringLiteral(" WHERE ") + TaxModeCondition(r, c.params);
+        c.sql += TypesAndPeriod(r, c.params);
+        c.sql += paper ? QStringLiteral(" GROUP BY i.ItemName, i.ItemCode, pi.TaxPer ORDER BY pi.TaxPer, i.ItemName, i.ItemCode")
+                       : QStringLiteral(" GROUP BY i.ItemName, i.ItemID, i.ItemCode, pi.Prate, pi.TaxPer, pi.iCessOnTax, pi.ItaxableAmount, "
+                                        "pi.TaxAmount, pi.NetAmount ORDER BY pi.TaxPer, i.ItemName, i.ItemID, pi.Prate, pi.NetAmount");
     }
     c.parentColumns = {QStringLiteral("GSTPER")};
     c.childColumns = {QStringLiteral("TaxPer")};
@@ -176,7 +185,7 @@ ReportTable taxStatement(sd::Db& db, const ReportRequest& r, const RowsArrived& 
     g.format = QStringLiteral("|||<Tax%|<ItemName|<ItemCode|>Qty|>Rate||>iCessOnTax|>Taxable|>TaxAmount|>NetAmount");
     g.widths = {0, 0, 0, 0.08, 0.2, 0.2, 0.08, 0.08, 0, 0.08, 0.08, 0.08, 0.08, 0};
     g.totals = {6, 7, 9, 10, 11, 12};
-    return LaidOut(db, taxStatementQuery(r, false), r, rateTitle(r), g, onRows);
+    return LaidOut(db, taxStatementQuery(r, false, db.isPostgres()), r, rateTitle(r), g, onRows);
 }
 
 QString vatBills(const ReportRequest& r, const QString& select, const QString& from, sd::Params& p)
