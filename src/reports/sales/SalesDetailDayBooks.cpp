@@ -109,12 +109,13 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g, bool perBill)
     // Lines follow their bill whatever its payment mode: the bill list alone is filtered by it.
     if (perBill) {
         c.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", s.InvId AS \"tempid\", s.VchType AS \"vchtype\", ") +
-                (item ? QStringLiteral("g.ItemName AS \"ItemName\", g.ItemCode AS \"Category\", ") : QStringLiteral("g.Category AS \"Category\", ")) +
+                (item ? QStringLiteral("g.ItemName AS \"ItemName\", g.ItemCode AS \"Category\", ")
+                      : QStringLiteral("g.Category AS \"Category\", ")) +
                 QStringLiteral("g.Qty AS \"Qty\", g.TaxPer AS \"TaxRate\", g.Taxable AS \"Taxable\", g.Tax AS \"tax\", g.Cess AS \"ICessOntax\", "
                                "g.Discount AS \"Discount\", g.Amount AS \"Amount\", s.InvId AS \"InvID\" FROM tblSales s CROSS JOIN LATERAL (SELECT ") +
                 (item ? QStringLiteral("i.ItemCode AS ItemCode, i.ItemName AS ItemName, ") : QStringLiteral("c.Category AS Category, ")) +
-                QStringLiteral("si.TaxPer AS TaxPer, ") + (item ? kLineSums : QString(kLineSums).replace(QStringLiteral("SUM(si.TaxAmount)"),
-                                                                                                         QStringLiteral("SUM(si.TaxAmount + si.AstAmount)"))) +
+                QStringLiteral("si.TaxPer AS TaxPer, ") +
+                (item ? kLineSums : QString(kLineSums).replace(QStringLiteral("SUM(si.TaxAmount)"), QStringLiteral("SUM(si.TaxAmount + si.AstAmount)"))) +
                 QStringLiteral(" FROM tblSalesItem si JOIN tblItemMaster i ON si.ItemId = i.ItemID ") +
                 (item ? QString() : QStringLiteral("JOIN tblCategories c ON c.CategoryID = i.CategoryID ")) +
                 QStringLiteral("WHERE si.InvID = s.InvId GROUP BY ") +
@@ -128,7 +129,6 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g, bool perBill)
         q.child = c;
         return q;
     }
-    // Lines follow their bill whatever its payment mode: the bill list alone is filtered by it.
     c.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", si.InvID AS \"tempid\", s.VchType AS \"vchtype\", ") +
             (item ? QStringLiteral("i.ItemName AS \"ItemName\", i.ItemCode AS \"Category\", ") : QStringLiteral("c.Category AS \"Category\", ")) +
             QStringLiteral("SUM(si.Qty) AS \"Qty\", si.TaxPer AS \"TaxRate\", SUM(si.iTaxableAmount) AS \"Taxable\", ") +
@@ -179,8 +179,8 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
         for (int c : Columns(15, 21))
             l.totals.push_back(c);
         l.parentColumns = 12;
-        return LaidOut(db, ReadInParts(r, [g, perBill](const ReportRequest& part) { return groupedQuery(part, g, perBill); }), r, groupedTitle(r, g), l,
-                       onRows);
+        return LaidOut(db, ReadInParts(r, [g, perBill](const ReportRequest& part) { return groupedQuery(part, g, perBill); }), r,
+                       groupedTitle(r, g), l, onRows);
     }
     l.moves = {{12, 0}, {13, 1}, {14, 2}};
     const bool item = g == Grouped::Item;
@@ -197,8 +197,8 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
     for (int c : Columns(17 - (item ? 0 : 1), last))
         l.totals.push_back(c);
     l.parentColumns = 12;
-    return LaidOut(db, ReadInParts(r, [g, perBill](const ReportRequest& part) { return groupedQuery(part, g, perBill); }), r, groupedTitle(r, g), l,
-                       onRows);
+    return LaidOut(db, ReadInParts(r, [g, perBill](const ReportRequest& part) { return groupedQuery(part, g, perBill); }), r,
+                   groupedTitle(r, g), l, onRows);
 }
 
 // Bills of the period with their item lines one by one; of one customer (ids[0]) and, for the
