@@ -46,9 +46,11 @@
 #include "core/AppState.h"
 #include "core/reports/ExportGrid.h"
 #include "core/db/Connections.h"
+#include "core/db/JitOff.h"
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/DrillDown.h"
 #include "reports/accounts/FinalAccounts.h"
+#include "reports/accounts/LedgerRows.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/accounts/Registers.h"
 #include "reports/engine/GridOps.h"
@@ -837,9 +839,10 @@ struct Beside {
 };
 
 // rawSql reads the report's rows plainly; statementSql as the report's statement words it
-// (grouped, in the report's order), over the whole period at once.
+// (in the report's order), over the whole period at once, with the server compiling nothing
+// where the report reads so (plainPlans).
 Beside beside(sd::Db& db, const QString& rawSql, const QString& statementSql, const sd::Params& p,
-              const reports::ReportRequest& request)
+              const reports::ReportRequest& request, bool plainPlans = false)
 {
     std::vector<double> raws, statements, wholes, firsts, rawPeaks, peaks, befores;
     Beside b;
@@ -848,7 +851,12 @@ Beside beside(sd::Db& db, const QString& rawSql, const QString& statementSql, co
         befores.push_back(residentMb());
         raws.push_back(ms([&] { b.rawRows = rawRead(db, rawSql, p); }));
         rawPeaks.push_back(peakMb());
-        statements.push_back(ms([&] { rawRead(db, statementSql, p); }));
+        statements.push_back(ms([&] {
+            std::optional<sd::JitOff> off;
+            if (plainPlans)
+                off.emplace(db);
+            rawRead(db, statementSql, p);
+        }));
         resetPeak();
         const auto from = std::chrono::steady_clock::now();
         double first = -1;
@@ -943,18 +951,11 @@ void scale(sd::Engine engine)
                                           "v.SortOrder, v.TrDate, v.TrID, v.AmountC, v.AmountD FROM tblVoucher v JOIN tblLedger l ON "
                                           "v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? "
                                           "ORDER BY v.TrDate, v.MainID"),
-                           QStringLiteral("SELECT l.LID AS LID, MIN(v.Particulars) AS RefNO, MIN(v.UserNarration) AS UserNarration, "
-                                          "l.LAliasName AS AliasName, MIN(v.TrType) AS TrType, MIN(v.Narration) AS VchNo, v.SortOrder AS "
-                                          "SortOrder, v.TrDate AS TrDate, v.TrID AS TrID, CAST(SUM(CAST(ROUND(COALESCE(v.AmountC, 0) * "
-                                          "10000) AS BIGINT)) AS BIGINT) AS Credit, CAST(SUM(CAST(ROUND(COALESCE(v.AmountD, 0) * 10000) "
-                                          "AS BIGINT)) AS BIGINT) AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v%1 JOIN tblLedger "
-                                          "l ON v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? AND "
-                                          "v.TrType <> 'Opening' GROUP BY v.TrDate, %2, v.SortOrder, l.LID, %3, %4, v.TrID, %5 ORDER BY "
-                                          "v.TrDate ASC, %2 DESC, v.SortOrder, MIN(v.MainID)")
-                               .arg(db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")), db.sortKey(QStringLiteral("v.TrType")),
-                                    db.sortKey(QStringLiteral("v.Particulars")), db.sortKey(QStringLiteral("v.UserNarration")),
-                                    db.sortKey(QStringLiteral("v.Narration"))),
-                           {sdtest::kBenchBusiest, fyStart, yearEnd}, ledger));
+                           QStringLiteral("SELECT %1 FROM tblVoucher v%2 JOIN tblLedger l ON v.DrLID = l.LID WHERE v.Optional = 0 "
+                                          "AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? AND v.TrType <> 'Opening'%3")
+                               .arg(la::LedgerRowColumns(db), db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")),
+                                    la::LedgerRowOrder(db)),
+                           {sdtest::kBenchBusiest, fyStart, yearEnd}, ledger, true));
 
         reports::ReportRequest dayBook;
         dayBook.kind = QLatin1String(la::kDayBookDetail);
@@ -980,7 +981,9 @@ void scale(sd::Engine engine)
                            {may1, may31}, dayBook));
 
         if (vouchers <= kVouchers && wanted("ageing")) {
-            const double bills = ms([&] { addAgeingBills(db, fyStart); });
+            // A kept company has its bills from the run that filled it.
+            const bool billed = db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblAgeingSettlement")).toLongLong() > 0;
+            const double bills = billed ? 0 : ms([&] { addAgeingBills(db, fyStart); });
             reports::ReportRequest ageing;
             ageing.kind = QLatin1String(la::kBillWiseAgeing);
             ageing.from = fyStart;

@@ -127,9 +127,9 @@ void DeleteAccounts(sd::Db& db, const QString& TrType, const QString& Particular
 {
     QString joined = TrType;
     joined.remove(u' ');
-    db.exec(QStringLiteral("DELETE FROM tblVoucher WHERE Particulars = ? AND (TrType = ? OR TrType = ? "
-                           "OR UPPER(REPLACE(TrType, ' ', '')) = UPPER(?))"),
-            {Particulars, TrType, joined, joined});
+    db.write(QStringLiteral("DELETE FROM tblVoucher WHERE Particulars = ? AND (TrType = ? OR TrType = ? "
+                            "OR UPPER(REPLACE(TrType, ' ', '')) = UPPER(?))"),
+             {Particulars, TrType, joined, joined});
 }
 
 void DeleteAccounts(const QString& TrType, const QString& Particulars)

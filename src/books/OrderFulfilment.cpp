@@ -72,7 +72,7 @@ void Release(sd::Db& db, const QString& VchType, qint64 VchID)
                     {l.num(QStringLiteral("BalQty")) + put, l.text(QStringLiteral("MyGuid"))});
         }
     }
-    db.exec(QStringLiteral("DELETE FROM tblOrderDelivery WHERE VchType = ? AND VchID = ?"), {VchType, VchID});
+    db.write(QStringLiteral("DELETE FROM tblOrderDelivery WHERE VchType = ? AND VchID = ?"), {VchType, VchID});
     for (qint64 order : std::as_const(orders))
         markProcessed(db, order);
     tx.commit();

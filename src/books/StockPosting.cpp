@@ -173,13 +173,13 @@ void createBatchRow(sd::Db& db, const QString& VchType, StockItemClass& Line, co
 
 void removeVoucher(sd::Db& db, const QString& VchType, qint64 RefID, const QString& AdnlRefID)
 {
-    db.exec(QStringLiteral("DELETE FROM tblItemRates WHERE VchType = ? AND RefID = ?"), {VchType, RefID});
-    db.exec(QStringLiteral("DELETE FROM tblStockHistorySerialNo WHERE VchType = ? AND RefId = ?"), {VchType, RefID});
+    db.write(QStringLiteral("DELETE FROM tblItemRates WHERE VchType = ? AND RefID = ?"), {VchType, RefID});
+    db.write(QStringLiteral("DELETE FROM tblStockHistorySerialNo WHERE VchType = ? AND RefId = ?"), {VchType, RefID});
     if (AdnlRefID.isEmpty())
-        db.exec(QStringLiteral("DELETE FROM tblStockHistory WHERE VchType = ? AND RefId = ?"), {VchType, RefID});
+        db.write(QStringLiteral("DELETE FROM tblStockHistory WHERE VchType = ? AND RefId = ?"), {VchType, RefID});
     else
-        db.exec(QStringLiteral("DELETE FROM tblStockHistory WHERE VchType = ? AND RefId = ? AND AdnlRefID = ?"),
-                {VchType, RefID, AdnlRefID});
+        db.write(QStringLiteral("DELETE FROM tblStockHistory WHERE VchType = ? AND RefId = ? AND AdnlRefID = ?"),
+                 {VchType, RefID, AdnlRefID});
 }
 
 }  // namespace
@@ -322,11 +322,11 @@ void LockBatchRows(sd::Db& db, const QString& VchType, qint64 RefID, const QVect
     sd::Params p;
     const QString rows = batchRowsCondition(ItemIDs, {}, p);
     p << VchType << RefID;
-    db.exec(QStringLiteral("SELECT StockID FROM tblStock WHERE %1 OR ItemID IN (SELECT ItemID FROM tblStockHistory "
-                           "WHERE VchType = ? AND RefId = ?) ORDER BY StockID")
-                .arg(rows) +
-                db.rowLock(),
-            p);
+    db.write(QStringLiteral("SELECT StockID FROM tblStock WHERE %1 OR ItemID IN (SELECT ItemID FROM tblStockHistory "
+                            "WHERE VchType = ? AND RefId = ?) ORDER BY StockID")
+                 .arg(rows) +
+                 db.rowLock(),
+             p);
 }
 
 struct StockRowsRead::Data {
@@ -644,11 +644,11 @@ void PostStockEntry(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, 
         Line.BatchCode.clear();
     if (!blnKeepRows && Line.ItemID != 0) {
         if (AdnlRefID.isEmpty())
-            db.exec(QStringLiteral("DELETE FROM tblStockHistory WHERE ItemID = ? AND VchType = ? AND RefId = ?"),
-                    {Line.ItemID, VchType, RefID});
+            db.write(QStringLiteral("DELETE FROM tblStockHistory WHERE ItemID = ? AND VchType = ? AND RefId = ?"),
+                     {Line.ItemID, VchType, RefID});
         else
-            db.exec(QStringLiteral("DELETE FROM tblStockHistory WHERE ItemID = ? AND VchType = ? AND RefId = ? AND AdnlRefID = ?"),
-                    {Line.ItemID, VchType, RefID, AdnlRefID});
+            db.write(QStringLiteral("DELETE FROM tblStockHistory WHERE ItemID = ? AND VchType = ? AND RefId = ? AND AdnlRefID = ?"),
+                     {Line.ItemID, VchType, RefID, AdnlRefID});
     }
     MarkStockChanged(db);
     removeVoucher(db, VchType, RefID, AdnlRefID);

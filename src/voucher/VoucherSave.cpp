@@ -194,4 +194,16 @@ VoucherSave::Result VoucherSave::run()
     return Result::Saved;
 }
 
+LaterValue::LaterValue(sd::Db& db, const QString& sql, const sd::Params& params)
+    : db_(db), rows_(db.writeReturning(sql, params))
+{
+}
+
+QVariant LaterValue::value()
+{
+    if (rows_->isEmpty())
+        db_.scalar(QStringLiteral("SELECT 1"));
+    return rows_->isEmpty() ? QVariant() : rows_->first().value(0);
+}
+
 }  // namespace voucher

@@ -134,4 +134,18 @@ protected:
     KindWords words_;
 };
 
+// One value a save reads but needs only after its next read: inside a unit of work on the server
+// it goes in the message of that read rather than in a round trip of its own. `sql` yields exactly
+// one row (a sub-select's value), so none means no read has carried it yet; value() then sends
+// what the unit holds back.
+class LaterValue {
+public:
+    LaterValue(sd::Db& db, const QString& sql, const sd::Params& params);
+    QVariant value();
+
+private:
+    sd::Db& db_;
+    std::shared_ptr<const QVector<sd::Row>> rows_;
+};
+
 }  // namespace voucher

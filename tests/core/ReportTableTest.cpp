@@ -1,5 +1,6 @@
 // The report table against a plain grid of texts and looks put through the same changes: cells
-// written over until their old characters are cleared away, texts too long for a block, more looks
+// written over until their old characters are cleared away, short texts many cells show written
+// over in one of them, texts too long for a block, more looks
 // than are searched one by one, figures written straight in, rows and columns put in, taken out and
 // moved, copies and slices.
 // Its canonical text must be the plain grid's; and the report formatter's dates and amounts are
@@ -210,6 +211,19 @@ TEST(ReportTableTest, KeepsWhatAPlainGridKeepsThroughEveryChange)
             t.setStyle(r, c, last, look);
             for (int col = c; col <= last; ++col)
                 p.looks[size_t(r)][size_t(col)] = look;
+            break;
+        }
+        case 12:
+        case 13: {
+            // Short texts many cells of a column show (kept once), then some written over by a
+            // shorter text, a longer one or a figure: the cells sharing them keep theirs.
+            static const QString shared[] = {QStringLiteral("0.00"), QStringLiteral("01-May-2026"), QStringLiteral("OpenTrans"),
+                                             QStringLiteral("Sales"), QStringLiteral("S")};
+            for (int row = r; row < std::min(p.rows(), r + 8); ++row) {
+                const QString& text = shared[pick(5)];
+                t.setText(row, c, text);
+                p.texts[size_t(row)][size_t(c)] = text;
+            }
             break;
         }
         default: {

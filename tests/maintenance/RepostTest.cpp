@@ -177,6 +177,76 @@ TEST_P(RepostTest, OneRunOverManyBillsKeepsEachBillsOwnTypeSalesmanAndBooks)
     EXPECT_TRUE(check.clean()) << check.report().toStdString();
 }
 
+TEST_P(RepostTest, AVoucherWhoseOldRowsCannotGoIsNamedAndKeptWhole)
+{
+    // The old rows of a voucher saved again go without the save waiting on each delete: a delete
+    // the server refuses must still fail that voucher's unit and leave it exactly as it was.
+    sdtest::golden::BuildStockDesk(db());
+    const QVector<Picked> picked = oneOfEach();
+    ASSERT_EQ(picked.size(), 4);
+    const Picked &sale = picked[0], &purchase = picked[1];
+    const auto rows = [&] {
+        QStringList out;
+        for (const char* sql : {"SELECT InvId, InvNo, VchType, BillAmt, LedgerId FROM tblSales ORDER BY InvId",
+                                "SELECT InvID, slno, ItemId, Qty, rate FROM tblSalesItem ORDER BY InvID, slno",
+                                "SELECT InvId, InvNo, VchType, BillAmount, LedgerId FROM tblPurchase ORDER BY InvId",
+                                "SELECT InvID, ItemID, Qty, PRate FROM tblPurchaseItem ORDER BY InvID, ItemID, Qty",
+                                "SELECT StockID, ItemID, Qty FROM tblStock ORDER BY StockID"})
+            for (const sd::Row& r : db().rows(sql)) {
+                QStringList cells;
+                for (int i = 0; i < r.count(); ++i)
+                    cells << r.text(i);
+                out << cells.join(u' ');
+            }
+        return out.join('\n').toStdString() + '\n' + books();
+    };
+    const std::string before = rows();
+    struct Case {
+        const Picked* refused;
+        const Picked* other;
+        const char* table;
+        QString when;  // which of the table's rows may not be deleted
+    };
+    const QString saleId = QString::number(sale.ref.id), purchaseId = QString::number(purchase.ref.id);
+    const Case cases[] = {
+        {&sale, &purchase, "tblSalesItem", "OLD.InvID = " + saleId},
+        {&sale, &purchase, "tblSales", "OLD.InvId = " + saleId},
+        {&sale, &purchase, "tblStockHistory", "OLD.VchType = '" + sale.type + "' AND OLD.RefId = " + saleId},
+        {&sale, &purchase, "tblVoucher", "OLD.TrType = '" + sale.type + "' AND OLD.Particulars = '" + saleId + "'"},
+        {&purchase, &sale, "tblPurchaseItem", "OLD.InvID = " + purchaseId},
+        {&purchase, &sale, "tblStockHistory", "OLD.VchType = '" + purchase.type + "' AND OLD.RefId = " + purchaseId},
+        {&purchase, &sale, "tblVoucher", "OLD.TrType = '" + purchase.type + "' AND OLD.Particulars = '" + purchaseId + "'"},
+    };
+    if (db().isPostgres())
+        db().execDdl("CREATE FUNCTION fnKeepRows() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+                     "'these rows are kept'; END $$");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " of " + c.refused->type.toStdString());
+        if (db().isPostgres())
+            db().execDdl(QString("CREATE TRIGGER Trig_KeepRows BEFORE DELETE ON %1 FOR EACH ROW WHEN (%2) "
+                                 "EXECUTE FUNCTION fnKeepRows()")
+                             .arg(c.table, c.when));
+        else
+            db().execDdl(QString("CREATE TRIGGER Trig_KeepRows BEFORE DELETE ON %1 FOR EACH ROW WHEN %2 "
+                                 "BEGIN SELECT RAISE(ABORT, 'these rows are kept'); END")
+                             .arg(c.table, c.when));
+        const maintenance::RepostRun run = maintenance::RepostVouchers(db(), {c.refused->ref, c.other->ref});
+        db().execDdl(db().isPostgres() ? QString("DROP TRIGGER Trig_KeepRows ON %1").arg(c.table)
+                                       : QString("DROP TRIGGER Trig_KeepRows"));
+        EXPECT_EQ(run.reposted, 1) << run.failed.join('\n').toStdString();
+        ASSERT_EQ(run.failed.size(), 1);
+        EXPECT_TRUE(run.failed[0].contains("these rows are kept")) << run.failed[0].toStdString();
+        const QString number = db().scalar(c.refused == &sale ? "SELECT InvNo FROM tblSales WHERE InvId = ?"
+                                                              : "SELECT InvNo FROM tblPurchase WHERE InvId = ?",
+                                           {c.refused->ref.id})
+                                   .toString();
+        EXPECT_TRUE(run.failed[0].startsWith(c.refused->type + ' ' + number + ": ")) << run.failed[0].toStdString();
+        EXPECT_EQ(rows(), before);
+    }
+    const books::BooksCheck check = books::CheckBooks(db());
+    EXPECT_TRUE(check.clean()) << check.report().toStdString();
+}
+
 SD_DB_TEST_SUITE(RepostTest);
 
 }  // namespace

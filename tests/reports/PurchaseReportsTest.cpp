@@ -241,3 +241,30 @@ TEST_P(PurchaseReportsTest, TheFreightHeadingFollowsTheFreightLedgerSetting)
 }
 
 SD_DB_TEST_SUITE(PurchaseReportsTest);
+
+// Within a rate the items come by name without regard to case, whatever their ids: two items
+// bought at one rate in July are named here so that neither the ids' order nor a case-sensitive
+// one agrees.
+TEST_P(PurchaseReportsTest, TaxStatementListsARatesItemsByName)
+{
+    const auto pair = db().rows("SELECT pi.TaxPer, MIN(pi.ItemId), MAX(pi.ItemId) FROM tblPurchaseItem pi JOIN tblPurchase p ON p.InvId = "
+                                "pi.InvID WHERE p.InvDate BETWEEN ? AND ? GROUP BY pi.TaxPer HAVING COUNT(DISTINCT pi.ItemId) = 2",
+                                {QDate(2026, 7, 1), QDate(2026, 7, 31)});
+    ASSERT_FALSE(pair.isEmpty()) << "no rate with two items bought in July";
+    const qint64 first = pair[0].value(1).toLongLong(), second = pair[0].value(2).toLongLong();
+    const auto code = [&](qint64 id) { return db().scalar("SELECT ItemCode FROM tblItemMaster WHERE ItemID = ?", {id}).toString(); };
+    struct Case {
+        const char* firstName;
+        const char* secondName;
+        bool firstComesFirst;
+    };
+    for (const Case& c : {Case{"zinc oxide", "Apple jam", false}, Case{"apple jam", "Banana chips", true}}) {
+        db().exec("UPDATE tblItemMaster SET ItemName = ? WHERE ItemID = ?", {QString::fromLatin1(c.firstName), first});
+        db().exec("UPDATE tblItemMaster SET ItemName = ? WHERE ItemID = ?", {QString::fromLatin1(c.secondName), second});
+        QStringList codes = column(run(july(rp::kTaxStatement)), 5);
+        codes.removeIf([&](const QString& s) { return s != code(first) && s != code(second); });
+        codes.removeDuplicates();
+        const QStringList expected = c.firstComesFirst ? QStringList{code(first), code(second)} : QStringList{code(second), code(first)};
+        EXPECT_EQ(codes.join(u',').toStdString(), expected.join(u',').toStdString()) << c.firstName << " / " << c.secondName;
+    }
+}

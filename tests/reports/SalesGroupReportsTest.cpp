@@ -347,3 +347,27 @@ TEST_P(SalesGroupReportsTest, PriceListsShowTheTickedRates)
 }
 
 SD_DB_TEST_SUITE(SalesGroupReportsTest);
+
+// Within a rate the items come by name without regard to case, whatever their ids; the names are
+// given to the rate-5 items here so that neither the ids' order nor a case-sensitive one agrees.
+TEST_P(SalesGroupReportsTest, TaxStatementListsARatesItemsByName)
+{
+    const auto ids = db().rows("SELECT DISTINCT si.ItemId FROM tblSalesItem si JOIN tblSales s ON s.InvId = si.InvID WHERE si.TaxPer = 5 "
+                               "AND s.InvDate BETWEEN ? AND ? ORDER BY si.ItemId",
+                               {QDate(2026, 6, 1), QDate(2026, 6, 30)});
+    ASSERT_EQ(ids.size(), 2);
+    const qint64 first = ids[0].value(0).toLongLong(), second = ids[1].value(0).toLongLong();
+    const auto code = [&](qint64 id) { return db().scalar("SELECT ItemCode FROM tblItemMaster WHERE ItemID = ?", {id}).toString(); };
+    struct Case {
+        const char* firstName;
+        const char* secondName;
+        bool firstComesFirst;
+    };
+    for (const Case& c : {Case{"zinc tea", "Apple dal", false}, Case{"apple tea", "Banana dal", true}}) {
+        db().exec("UPDATE tblItemMaster SET ItemName = ? WHERE ItemID = ?", {QString::fromLatin1(c.firstName), first});
+        db().exec("UPDATE tblItemMaster SET ItemName = ? WHERE ItemID = ?", {QString::fromLatin1(c.secondName), second});
+        const QString expected = c.firstComesFirst ? code(first) + u',' + code(second) : code(second) + u',' + code(first);
+        const reports::ReportTable five = run(june(rs::kTaxStatement, {{rs::kOptTaxRate, "5"}}));
+        EXPECT_EQ(joined(five, 5).toStdString(), (u',' + expected).toStdString()) << c.firstName << " / " << c.secondName;
+    }
+}

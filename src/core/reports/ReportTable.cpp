@@ -12,10 +12,16 @@ namespace reports {
 namespace {
 const CellStyle kNoStyle;
 
-// Characters are kept in blocks of a million; a text longer than this many goes on its own.
+// Characters are kept in blocks of a million (a small table's first block grows from a few
+// thousand); a text of this many or more goes on its own.
 constexpr int kTextBits = 20;
 constexpr size_t kTextBlock = size_t(1) << kTextBits;
-constexpr size_t kLongText = 65536;
+constexpr size_t kFirstTextBlock = 4096;
+constexpr size_t kLongText = 0xFFFF;
+// A cell names its characters in 31 bits: up to 2^11 blocks.
+constexpr size_t kTextBlocks = size_t(1) << (31 - kTextBits);
+// A cell names its look in 16 bits.
+constexpr size_t kLooks = 0x10000;
 // Looks searched one by one before they are found by their hash.
 constexpr size_t kFewLooks = 16;
 
@@ -77,6 +83,14 @@ size_t hashOf(const CellStyle& s)
     h = hashOf(s.fontWidth, h);
     h = hashOf(s.foreColor, h);
     return hashOf(s.backColor, h);
+}
+
+quint32 textHash(QStringView t)
+{
+    quint32 h = 2166136261u;
+    for (const QChar ch : t)
+        h = (h ^ ch.unicode()) * 16777619u;
+    return h;
 }
 
 void outOfRange(int r, int c)
@@ -146,15 +160,17 @@ const Row& ReportTable::row(int r) const
 
 void ReportTable::relayCells(int oldColumns, int newColumns)
 {
-    detail::Blocks<CellRef, 16> laid;
+    detail::ZeroBlocks<CellRef, 16> laid;
     const size_t rows = rows_.size();
+    laid.resize(rows * static_cast<size_t>(newColumns));
     for (size_t r = 0; r < rows; ++r) {
-        for (int c = 0; c < newColumns; ++c)
-            laid.push_back(c < oldColumns ? cells_[r * static_cast<size_t>(oldColumns) + static_cast<size_t>(c)] : CellRef{});
+        for (int c = 0; c < std::min(oldColumns, newColumns); ++c)
+            laid[r * static_cast<size_t>(newColumns) + static_cast<size_t>(c)] = cells_[r * static_cast<size_t>(oldColumns) + static_cast<size_t>(c)];
         for (int c = newColumns; c < oldColumns; ++c)
             dropText(cells_[r * static_cast<size_t>(oldColumns) + static_cast<size_t>(c)]);
     }
     cells_ = std::move(laid);
+    recent_.resize(static_cast<size_t>(newColumns) << kRecentBits);
 }
 
 void ReportTable::setColumnCount(int n)
@@ -176,6 +192,12 @@ void ReportTable::setRowCount(int n)
     cells_.resize(static_cast<size_t>(n) * columns_.size());
 }
 
+const char16_t* ReportTable::charsOf(const CellRef& cell) const
+{
+    const quint32 at = cell.at & ~kShared;
+    return chars_[at >> kTextBits].chars.get() + (at & (kTextBlock - 1));
+}
+
 QStringView ReportTable::textView(int r, int c) const
 {
     if (r < 0 || r >= rowCount() || c < 0 || c >= columnCount())
@@ -185,7 +207,7 @@ QStringView ReportTable::textView(int r, int c) const
         return longTexts_[cell.at];
     if (cell.length == 0)
         return {};
-    return QStringView(chars_[cell.at >> kTextBits].data() + (cell.at & (kTextBlock - 1)), cell.length);
+    return QStringView(charsOf(cell), cell.length);
 }
 
 QString ReportTable::text(int r, int c) const { return textView(r, c).toString(); }
@@ -201,40 +223,61 @@ void ReportTable::dropText(CellRef& cell)
     cell.length = 0;
 }
 
-void ReportTable::storeText(CellRef& cell, QStringView text)
+void ReportTable::storeText(CellRef& cell, int column, QStringView text)
 {
     const size_t n = static_cast<size_t>(text.size());
     if (n == 0) {
         dropText(cell);
         return;
     }
-    // A text no longer than the one it replaces takes its place.
-    if (cell.length != kLong && n <= cell.length) {
-        std::memmove(chars_[cell.at >> kTextBits].data() + (cell.at & (kTextBlock - 1)), text.utf16(), n * sizeof(char16_t));
+    // A text no longer than the cell's own, which no other cell shows, takes its place.
+    if (cell.length != kLong && !(cell.at & kShared) && n <= cell.length) {
+        std::memmove(const_cast<char16_t*>(charsOf(cell)), text.utf16(), n * sizeof(char16_t));
         deadChars_ += cell.length - n;
-        cell.length = static_cast<quint32>(n);
+        cell.length = static_cast<quint16>(n);
         return;
     }
-    dropText(cell);
     if (n >= kLongText) {
+        dropText(cell);
         cell.at = static_cast<quint32>(longTexts_.size());
         cell.length = kLong;
         longTexts_.push_back(text.toString());
         return;
     }
+    Recent* recent = nullptr;
+    quint32 hash = 0;
+    if (n <= kShortText && column >= 0 && static_cast<size_t>(column) < columns_.size()) {
+        hash = textHash(text);
+        recent = &recent_[(static_cast<size_t>(column) << kRecentBits) | (hash & ((1u << kRecentBits) - 1))];
+        if (recent->length == n && recent->hash == hash &&
+            std::equal(text.utf16(), text.utf16() + n, chars_[recent->at >> kTextBits].chars.get() + (recent->at & (kTextBlock - 1)))) {
+            dropText(cell);
+            cell.at = recent->at | kShared;
+            cell.length = static_cast<quint16>(n);
+            compactIfDead();
+            return;
+        }
+    }
     // A text of this table's own may move as its block grows: it is copied first.
-    if (!chars_.empty() && text.utf16() >= chars_.back().data() && text.utf16() < chars_.back().data() + chars_.back().size()) {
+    if (!chars_.empty() && text.utf16() >= chars_.back().chars.get() && text.utf16() < chars_.back().chars.get() + chars_.back().size) {
         const QString copy = text.toString();
-        storeText(cell, copy);
+        storeText(cell, column, copy);
         return;
     }
+    dropText(cell);
     std::copy(text.utf16(), text.utf16() + n, roomFor(cell, n));
+    if (recent) {
+        *recent = {hash, cell.at, static_cast<quint16>(n)};
+        cell.at |= kShared;
+    }
     compactIfDead();
 }
 
 void ReportTable::compactIfDead()
 {
-    if (deadChars_ > kLongText && deadChars_ * 2 > usedChars_)
+    // Cells that share their text count it dead each as they drop it: the cells' count keeps a
+    // table whose texts are few from being compacted over and over.
+    if (deadChars_ > kLongText && deadChars_ * 2 > usedChars_ + cells_.size())
         compactTexts();
 }
 
@@ -242,81 +285,72 @@ void ReportTable::compactIfDead()
 // do not fit); the cell then names them. n is below kLongText.
 char16_t* ReportTable::roomFor(CellRef& cell, size_t n)
 {
-    if (chars_.empty() || chars_.back().size() + n > kTextBlock) {
-        if (chars_.size() >= (size_t(1) << (32 - kTextBits)))
+    if (chars_.empty() || chars_.back().size + n > kTextBlock) {
+        if (chars_.size() >= kTextBlocks)
             throw std::length_error("The report table holds more text than it can address.");
-        chars_.emplace_back();
-        if (chars_.size() > 1)
-            chars_.back().reserve(kTextBlock);
+        chars_.emplace_back(chars_.empty() ? std::max(kFirstTextBlock, n) : kTextBlock);
     }
-    std::vector<char16_t>& block = chars_.back();
-    const size_t at = block.size();
-    // The first block grows as a vector does while the table is small; past that it takes its
-    // whole room at once, as the later blocks do, and is not copied again at each doubling.
-    if (at + n > block.capacity() && at + n > kTextBlock / 16)
-        block.reserve(kTextBlock);
-    block.resize(at + n);
+    TextBlock& block = chars_.back();
+    // Only the first block grows, doubling, while the table is small.
+    if (block.size + n > block.room) {
+        size_t room = block.room;
+        while (room < block.size + n)
+            room *= 2;
+        TextBlock grown(std::min(room, kTextBlock));
+        std::copy(block.chars.get(), block.chars.get() + block.size, grown.chars.get());
+        grown.size = block.size;
+        block = std::move(grown);
+    }
+    const size_t at = block.size;
+    block.size += n;
     cell.at = static_cast<quint32>(((chars_.size() - 1) << kTextBits) + at);
-    cell.length = static_cast<quint32>(n);
+    cell.length = static_cast<quint16>(n);
     usedChars_ += n;
-    return block.data() + at;
-}
-
-void ReportTable::storeLatin1(CellRef& cell, const char* text, size_t n)
-{
-    if (n == 0) {
-        dropText(cell);
-        return;
-    }
-    char16_t* to = nullptr;
-    if (cell.length != kLong && n <= cell.length) {
-        to = chars_[cell.at >> kTextBits].data() + (cell.at & (kTextBlock - 1));
-        deadChars_ += cell.length - n;
-        cell.length = static_cast<quint32>(n);
-    } else {
-        dropText(cell);
-        to = roomFor(cell, n);
-    }
-    for (size_t i = 0; i < n; ++i)
-        to[i] = static_cast<unsigned char>(text[i]);
-    compactIfDead();
+    return block.chars.get() + at;
 }
 
 void ReportTable::setNumber(int r, int c, double value, int decimals)
 {
     CellRef& cell = cellAt(r, c);
-    char buf[32];
+    char buf[48];
     double unused = 0;
-    if (const int n = mdlMain::NumberChars(value, std::max(0, decimals), buf, &unused))
-        storeLatin1(cell, buf, static_cast<size_t>(n));
-    else
-        storeText(cell, mdlMain::NumberText(value, decimals));
+    if (const int n = mdlMain::NumberChars(value, std::max(0, decimals), buf, &unused)) {
+        char16_t wide[48];
+        for (int i = 0; i < n; ++i)
+            wide[i] = static_cast<unsigned char>(buf[i]);
+        storeText(cell, c, QStringView(wide, n));
+    } else {
+        storeText(cell, c, mdlMain::NumberText(value, decimals));
+    }
 }
 
 // Texts written over many times leave their old characters behind: the live ones are copied
-// into fresh blocks once the dead are as many.
+// into fresh blocks once the dead are as many, each text its column shows often once again.
 void ReportTable::compactTexts()
 {
-    std::vector<std::vector<char16_t>> old;
+    std::vector<TextBlock> old;
     old.swap(chars_);
     std::vector<QString> oldLong;
     oldLong.swap(longTexts_);
+    std::fill(recent_.begin(), recent_.end(), Recent{});
     deadChars_ = usedChars_ = 0;
+    const size_t columns = std::max<size_t>(1, columns_.size());
     for (size_t i = 0; i < cells_.size(); ++i) {
         CellRef& cell = cells_[i];
         if (cell.length == 0)
             continue;
-        const QStringView was = cell.length == kLong
-                                     ? QStringView(oldLong[cell.at])
-                                     : QStringView(old[cell.at >> kTextBits].data() + (cell.at & (kTextBlock - 1)), cell.length);
-        cell.at = cell.length = 0;
-        storeText(cell, was);
+        const quint32 at = cell.at & ~kShared;
+        const QStringView was = cell.length == kLong ? QStringView(oldLong[cell.at])
+                                                     : QStringView(old[at >> kTextBits].chars.get() + (at & (kTextBlock - 1)), cell.length);
+        cell.at = 0;
+        cell.length = 0;
+        storeText(cell, static_cast<int>(i % columns), was);
     }
 }
 
 void ReportTable::setText(int r, int c, QStringView text)
 {
-    storeText(cellAt(r, c), text);
+    storeText(cellAt(r, c), c, text);
 }
 
 const CellStyle& ReportTable::style(int r, int c) const
@@ -344,6 +378,8 @@ quint32 ReportTable::lookNumber(const CellStyle& s)
             if (looks_[it->second] == s)
                 return lastLook_ = it->second;
     }
+    if (looks_.size() >= kLooks)
+        throw std::length_error("The report uses more looks than a table can keep.");
     looks_.push_back(s);
     const auto made = static_cast<quint32>(looks_.size() - 1);
     if (looks_.size() == kFewLooks + 1) {
@@ -358,7 +394,7 @@ quint32 ReportTable::lookNumber(const CellStyle& s)
 void ReportTable::setStyle(int r, int c, const CellStyle& style)
 {
     CellRef& cell = cellAt(r, c);
-    cell.look = lookNumber(style);
+    cell.look = static_cast<quint16>(lookNumber(style));
 }
 
 void ReportTable::setStyle(int r, int first, int last, const CellStyle& style)
@@ -367,7 +403,7 @@ void ReportTable::setStyle(int r, int first, int last, const CellStyle& style)
         return;
     cellAt(r, first);
     cellAt(r, last);
-    const quint32 look = lookNumber(style);
+    const auto look = static_cast<quint16>(lookNumber(style));
     for (int c = first; c <= last; ++c)
         cells_[cellIndex(r, c)].look = look;
 }
@@ -411,10 +447,10 @@ void ReportTable::appendRows(const ReportTable& from, int first, int last)
             const CellRef& source = from.cells_[from.cellIndex(r, c)];
             CellRef& cell = cells_[cellIndex(to, c)];
             if (source.length != 0)
-                storeText(cell, from.textView(r, c));
+                storeText(cell, c, from.textView(r, c));
             if (looks[source.look] < 0)
                 looks[source.look] = lookNumber(from.looks_[source.look]);
-            cell.look = static_cast<quint32>(looks[source.look]);
+            cell.look = static_cast<quint16>(looks[source.look]);
         }
     }
 }

@@ -5,16 +5,23 @@
 // toText() writes it as one canonical text for golden files.
 //
 // A table costs about its texts: the cells' characters are kept one after the other in blocks,
-// a cell is where its text starts, its length and the number of its look, and the looks a report
-// uses are kept once each. Rows are stored in blocks too, so a long statement adds its rows
-// without asking for memory row by row.
+// a text its column shows again and again once; a cell is where its text starts, its length and
+// the number of its look (eight bytes), and the looks a report uses are kept once each. Rows and
+// cells are stored in blocks too, so a long statement adds its rows without asking for memory
+// row by row.
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <QVariant>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -121,6 +128,120 @@ private:
     size_t size_ = 0;
 };
 
+// Plain items, all zero bits when new, in blocks of 2^Bits taken zeroed from the system: a new
+// row's cells cost no writing, and the pages of a block nobody has written yet cost nothing. The
+// first block grows by doubling while the table is small; later blocks are whole at once.
+template <typename T, int Bits>
+class ZeroBlocks {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    static constexpr size_t kBlock = size_t(1) << Bits;
+    ZeroBlocks() = default;
+    ZeroBlocks(const ZeroBlocks& o) { *this = o; }
+    ZeroBlocks(ZeroBlocks&& o) noexcept
+        : blocks_(std::move(o.blocks_)), size_(std::exchange(o.size_, 0)), firstRoom_(std::exchange(o.firstRoom_, 0))
+    {
+    }
+    ZeroBlocks& operator=(const ZeroBlocks& o)
+    {
+        if (this == &o)
+            return *this;
+        clear();
+        for (size_t b = 0; b < o.blocks_.size(); ++b) {
+            const size_t room = b == 0 ? o.firstRoom_ : kBlock;
+            blocks_.push_back(zeroed(room));
+            const size_t used = std::min(room, o.size_ - b * kBlock);
+            std::memcpy(static_cast<void*>(blocks_.back().get()), o.blocks_[b].get(), used * sizeof(T));
+        }
+        size_ = o.size_;
+        firstRoom_ = o.firstRoom_;
+        return *this;
+    }
+    ZeroBlocks& operator=(ZeroBlocks&& o) noexcept
+    {
+        blocks_ = std::move(o.blocks_);
+        size_ = std::exchange(o.size_, 0);
+        firstRoom_ = std::exchange(o.firstRoom_, 0);
+        return *this;
+    }
+
+    size_t size() const { return size_; }
+    T& operator[](size_t i) { return blocks_[i >> Bits][i & (kBlock - 1)]; }
+    const T& operator[](size_t i) const { return blocks_[i >> Bits][i & (kBlock - 1)]; }
+    // Items past the end are zero again once dropped, so a later growth finds them new.
+    void resize(size_t n)
+    {
+        if (n < size_) {
+            for (size_t i = n; i < size_;) {
+                const size_t b = i >> Bits, from = i & (kBlock - 1);
+                const size_t to = std::min(kBlock, from + (size_ - i));
+                std::memset(static_cast<void*>(blocks_[b].get() + from), 0, (to - from) * sizeof(T));
+                i += to - from;
+            }
+            size_ = n;
+            const size_t keep = (n + kBlock - 1) >> Bits;
+            blocks_.resize(std::max<size_t>(keep, blocks_.empty() ? 0 : 1));
+            return;
+        }
+        const size_t need = (n + kBlock - 1) >> Bits;
+        if (need > 0 && blocks_.empty()) {
+            firstRoom_ = std::max<size_t>(std::min(kBlock, n), std::min<size_t>(kBlock, 256));
+            blocks_.push_back(zeroed(firstRoom_));
+        }
+        if (need > 0 && firstRoom_ < std::min(kBlock, n)) {
+            size_t room = firstRoom_;
+            while (room < std::min(kBlock, n))
+                room *= 2;
+            room = std::min(room, kBlock);
+            Items grown = zeroed(room);
+            std::memcpy(static_cast<void*>(grown.get()), blocks_[0].get(), std::min(size_, firstRoom_) * sizeof(T));
+            blocks_[0] = std::move(grown);
+            firstRoom_ = room;
+        }
+        while (blocks_.size() < need)
+            blocks_.push_back(zeroed(kBlock));
+        size_ = n;
+    }
+    // count zero items put in at i, what was there from i on moved up.
+    void insert(size_t i, size_t count)
+    {
+        const size_t old = size_;
+        resize(size_ + count);
+        for (size_t k = old; k > i; --k)
+            (*this)[k - 1 + count] = (*this)[k - 1];
+        for (size_t k = i; k < i + count; ++k)
+            (*this)[k] = T{};
+    }
+    void erase(size_t i, size_t count)
+    {
+        for (size_t k = i; k + count < size_; ++k)
+            (*this)[k] = (*this)[k + count];
+        resize(size_ - count);
+    }
+    void clear()
+    {
+        blocks_.clear();
+        size_ = firstRoom_ = 0;
+    }
+
+private:
+    struct Free {
+        void operator()(T* p) const { std::free(p); }
+    };
+    using Items = std::unique_ptr<T[], Free>;
+    static Items zeroed(size_t n)
+    {
+        void* p = std::calloc(n, sizeof(T));
+        if (!p)
+            throw std::bad_alloc();
+        return Items(static_cast<T*>(p));
+    }
+    std::vector<Items> blocks_;
+    size_t size_ = 0;
+    size_t firstRoom_ = 0;
+};
+
 }  // namespace detail
 
 class ReportTable;
@@ -220,22 +341,53 @@ public:
 
 private:
     friend class StyleEdit;
-    // Where a cell's text starts among the characters, its length (kLong: the text is
-    // longTexts_[at]) and the number of its look (0 the grid's own). Always made as CellRef{}
-    // (all zero); without initialisers of its own a new row's cells are cleared as one block.
+    // Where a cell's text starts among the characters (its top bit: the characters may be other
+    // cells' too, and are never written over), its length (kLong: the text is longTexts_[at]) and
+    // the number of its look (0 the grid's own): eight bytes. Always made all zero; without
+    // initialisers of its own a new row's cells come zeroed from the system.
     struct CellRef {
         quint32 at;
-        quint32 length;
-        quint32 look;
+        quint16 length;
+        quint16 look;
     };
-    static constexpr quint32 kLong = 0xFFFFFFFFu;
+    static constexpr quint16 kLong = 0xFFFFu;
+    static constexpr quint32 kShared = 0x80000000u;
+    // A column's texts written lately, found by a hash of the text: a text written again (a date,
+    // a name, "0.00") is kept once and named by every cell that shows it.
+    struct Recent {
+        quint32 hash = 0;
+        quint32 at = 0;
+        quint16 length = 0;
+    };
+    static constexpr int kRecentBits = 6;
+    // A text as short as this is looked for among its column's recent ones.
+    static constexpr size_t kShortText = 48;
+    // Characters taken unwritten from the system: each is written once, as its text is stored.
+    struct TextBlock {
+        std::unique_ptr<char16_t[]> chars;
+        size_t size = 0, room = 0;
+        TextBlock() = default;
+        explicit TextBlock(size_t n) : chars(new char16_t[n]), room(n) {}
+        TextBlock(const TextBlock& o) : chars(o.room ? new char16_t[o.room] : nullptr), size(o.size), room(o.room)
+        {
+            std::copy(o.chars.get(), o.chars.get() + o.size, chars.get());
+        }
+        TextBlock(TextBlock&&) noexcept = default;
+        TextBlock& operator=(const TextBlock& o)
+        {
+            if (this != &o)
+                *this = TextBlock(o);
+            return *this;
+        }
+        TextBlock& operator=(TextBlock&&) noexcept = default;
+    };
 
     size_t cellIndex(int r, int c) const;
     CellRef& cellAt(int r, int c);
     const CellRef& cellAt(int r, int c) const;
+    const char16_t* charsOf(const CellRef& cell) const;
     quint32 lookNumber(const CellStyle& s);
-    void storeText(CellRef& cell, QStringView text);
-    void storeLatin1(CellRef& cell, const char* text, size_t n);
+    void storeText(CellRef& cell, int column, QStringView text);
     char16_t* roomFor(CellRef& cell, size_t n);
     void compactIfDead();
     void dropText(CellRef& cell);
@@ -244,12 +396,14 @@ private:
 
     std::vector<Column> columns_;
     detail::Blocks<Row, 14> rows_;
-    detail::Blocks<CellRef, 16> cells_;
+    detail::ZeroBlocks<CellRef, 16> cells_;
     // The characters, in blocks of kTextBlock; a text never runs over the end of a block.
-    std::vector<std::vector<char16_t>> chars_;
+    std::vector<TextBlock> chars_;
     std::vector<QString> longTexts_;
     size_t deadChars_ = 0;
     size_t usedChars_ = 0;
+    // Per column, 2^kRecentBits recent texts.
+    std::vector<Recent> recent_;
     // The looks in use, 0 the grid's own; found again by a hash of the look once there are more
     // than a few to search one by one.
     std::vector<CellStyle> looks_;

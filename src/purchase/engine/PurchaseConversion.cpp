@@ -321,9 +321,4 @@ void DeliverOrder(sd::Db& db, const PurchaseVoucher& v, const VchTypeClass& vch)
     mdlOrders::Deliver(db, v.OrderID, vch.VchType, v.InvID, delivered);
 }
 
-qint64 StoredOrderID(sd::Db& db, qint64 InvID)
-{
-    return db.scalar(QStringLiteral("SELECT COALESCE(OrderID, 0) FROM tblPurchase WHERE InvId = ?"), {InvID}).toLongLong();
-}
-
 }  // namespace purchase::convert

@@ -33,7 +33,5 @@ bool ConvertReceiptNote(sd::Db& db, PurchaseVoucher& v, const VchTypeClass& vch)
 
 // Inside the save: the order's open quantities lowered by what the lines bring (after the lines).
 void DeliverOrder(sd::Db& db, const PurchaseVoucher& v, const VchTypeClass& vch);
-// The order a saved purchase delivers (0 none), for saving it again.
-qint64 StoredOrderID(sd::Db& db, qint64 InvID);
 
 }  // namespace purchase::convert

@@ -37,11 +37,14 @@ QString batchKey(qint64 item, const QString& batch)
 bool PurchaseLoad::LoadVoucher(qint64 InvID)
 {
     // The supplier may have been deleted since: the voucher still opens under its stored name.
-    const auto p = db_.first(QStringLiteral("SELECT p.*, l.LAliasName AS LAliasNameOfParty FROM tblPurchase p "
-                                            "LEFT JOIN tblLedger l ON l.LID = p.LedgerId WHERE p.VchType = ? AND p.InvId = ?"),
-                             {vch_.VchType, InvID});
-    if (!p)
+    // Inside a unit of work its row goes to the server in one message with its lines' read.
+    const auto heads = db_.writeReturning(QStringLiteral("SELECT p.*, l.LAliasName AS LAliasNameOfParty FROM tblPurchase p "
+                                                         "LEFT JOIN tblLedger l ON l.LID = p.LedgerId WHERE p.VchType = ? AND p.InvId = ?"),
+                                          {vch_.VchType, InvID});
+    const QVector<sd::Row> lineRows = readLines(InvID);
+    if (heads->isEmpty())
         return false;
+    const sd::Row* p = &heads->first();
     const QString expiryFormat = AppState.gblnExpiryDateWise ? QStringLiteral("dd-MMM-yy") : QStringLiteral("MMM-yy");
     v_.clear();
     v_.ExpiryFormat = expiryFormat;
@@ -50,7 +53,7 @@ bool PurchaseLoad::LoadVoucher(qint64 InvID)
     LaterPurchaseRows.clear();
     header(*p);
     receiptNotes();
-    lines(InvID);
+    lines(lineRows);
     if (AppState.gblnBatchCode)
         batchChecks();
     v_.OldLogText = v_.LogSummary();
@@ -126,16 +129,19 @@ void PurchaseLoad::receiptNotes()
     }
 }
 
-void PurchaseLoad::lines(qint64 InvID)
+QVector<sd::Row> PurchaseLoad::readLines(qint64 InvID)
 {
     // An outer join: a line whose item has been deleted is kept (and named), so a later save does
     // not lose it.
-    const QVector<sd::Row> rows = db_.rows(
-        QStringLiteral("SELECT SI.*, I.BlnExpiry AS ItemBlnExpiry, I.Expirydays AS ItemExpiryDays, I.ItemCode AS "
-                       "ItemCodeOfItem, I.ItemName AS ItemNameOfItem, I.BLNbOARDrATE AS ItemBoardRate, I.ItemID AS "
-                       "MasterItemID FROM tblPurchaseItem SI LEFT JOIN tblItemMaster I ON I.ItemID = SI.ItemId "
-                       "WHERE SI.InvID = ? ORDER BY SI.SLNO"),
-        {InvID});
+    return db_.rows(QStringLiteral("SELECT SI.*, I.BlnExpiry AS ItemBlnExpiry, I.Expirydays AS ItemExpiryDays, I.ItemCode AS "
+                                   "ItemCodeOfItem, I.ItemName AS ItemNameOfItem, I.BLNbOARDrATE AS ItemBoardRate, I.ItemID AS "
+                                   "MasterItemID FROM tblPurchaseItem SI LEFT JOIN tblItemMaster I ON I.ItemID = SI.ItemId "
+                                   "WHERE SI.InvID = ? ORDER BY SI.SLNO"),
+                    {InvID});
+}
+
+void PurchaseLoad::lines(const QVector<sd::Row>& rows)
+{
     voucher::ItemGrid& g = v_.msg;
     g.clearLines();
     for (const sd::Row& s : rows) {

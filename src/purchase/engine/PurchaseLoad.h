@@ -46,7 +46,8 @@ public:
 
 private:
     void header(const sd::Row& p);
-    void lines(qint64 InvID);
+    QVector<sd::Row> readLines(qint64 InvID);
+    void lines(const QVector<sd::Row>& rows);
     void receiptNotes();
     void batchChecks();
 

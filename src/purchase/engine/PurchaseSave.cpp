@@ -69,16 +69,16 @@ QDate PurchaseSave::lineDate(const QString& text, bool byDay)
 
 void PurchaseSave::RemoveVoucherRows(sd::Db& db, const QString& VchType, qint64 InvID, const QString& NoteIDs)
 {
-    db.exec(QStringLiteral("DELETE FROM tblPurchaseItem WHERE InvID = ?"), {InvID});
-    db.exec(QStringLiteral("DELETE FROM tblPurchase WHERE InvId = ?"), {InvID});
+    db.write(QStringLiteral("DELETE FROM tblPurchaseItem WHERE InvID = ?"), {InvID});
+    db.write(QStringLiteral("DELETE FROM tblPurchase WHERE InvId = ?"), {InvID});
     // What the voucher delivered of its purchase order is to come again.
     mdlOrders::Release(db, VchType, InvID);
     // The receipt notes the voucher was made from count as open again.
     for (const QString& id : noteIdList(NoteIDs)) {
         if (db.tableExists(QStringLiteral("tblStockJournal")))
-            db.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE VchID = ?"), {id.toLongLong()});
-        db.exec(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Receipt Note' AND Particulars = ?"),
-                {id});
+            db.write(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE VchID = ?"), {id.toLongLong()});
+        db.write(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Receipt Note' AND Particulars = ?"),
+                 {id});
     }
     StockItemClass none;
     mdlStock::PostStockEntry(db, VchType, mdlStock::StockRemove, InvID, QString(), none, QDate(), false, false, false,
@@ -336,10 +336,15 @@ void PurchaseSave::removeOld()
         if (!why.isEmpty())
             throw books::BooksError(why);
     }
-    // The order it delivers stays its order when it is saved again.
+    // The order it delivers stays its order when it is saved again (read with the order
+    // deliveries' read of the removal).
+    std::optional<voucher::LaterValue> storedOrder;
     if (v_.OrderID <= 0)
-        v_.OrderID = convert::StoredOrderID(db_, v_.InvID);
+        storedOrder.emplace(db_, QStringLiteral("SELECT (SELECT COALESCE(OrderID, 0) FROM tblPurchase WHERE InvId = ?) AS OrderID"),
+                            sd::Params{v_.InvID});
     RemoveVoucherRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs);
+    if (storedOrder)
+        v_.OrderID = storedOrder->value().toLongLong();
     mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(v_.InvID));
     if (v_.MOP != MopCredit)
         mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, true, v_.PartyID, v_.VchDate, 0,

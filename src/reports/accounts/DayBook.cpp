@@ -9,6 +9,7 @@
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/LedgerLines.h"
 #include "reports/accounts/Statement.h"
+#include "reports/accounts/UnitsCells.h"
 #include "reports/engine/GridOps.h"
 
 #include <cmath>
@@ -51,18 +52,17 @@ ReportTable FillDayBook(sd::Db& db, const QDate& from, const QDate& to, const Vo
     // The cash brought forward from the cash ledger's day totals, whatever the voucher types shown.
     sheet.opening(std::llround(mdlAccounts::LedgerBalance(db, kCash, from.addDays(-1)) * 10000));
 
-    CellFormat& format = sheet.format();
     DayBookRows days(db, detail, vchTypes);
     std::vector<DayBookRow> rows;
     for (QDate day = days.next(from, to, rows); day.isValid() && sheet.wanted(); day = days.next(day.addDays(1), to, rows)) {
         for (const DayBookRow& r : rows) {
             const int line = sheet.startRow(r.date, r.debit, r.credit);
-            QString name = r.name;
-            if (r.debit > 0)
-                name = words.to + name;
-            else if (r.credit > 0)
-                name = words.by + name;
-            t.setText(line, 1, name);
+            // The words are off by default: the name then goes in as it is, no string made for it.
+            const QString* word = r.debit > 0 ? &words.to : r.credit > 0 ? &words.by : nullptr;
+            if (word && !word->isEmpty())
+                t.setText(line, 1, *word + r.name);
+            else
+                t.setText(line, 1, r.name);
             t.setText(line, 2, r.trType);
             t.setText(line, 3, r.vchNo);
             t.setText(line, 4, r.narration);
@@ -73,8 +73,8 @@ ReportTable FillDayBook(sd::Db& db, const QDate& from, const QDate& to, const Vo
                     t.style(line, 4).fontWidth = 10.0 / double(r.narration.size());
             }
             t.setText(line, 5, r.particulars);
-            t.setText(line, 6, format.amount(UnitsAmount(r.debit)));
-            t.setText(line, 7, format.amount(UnitsAmount(r.credit)));
+            SetUnits(t, line, 6, r.debit, sheet.decimals());
+            SetUnits(t, line, 7, r.credit, sheet.decimals());
             if (r.cash)
                 sheet.addCash(r.debit, r.credit);
             sheet.showBalance(line);

@@ -36,9 +36,8 @@ DayBookRows::DayBookRows(sd::Db& db, bool detail, const VoucherTypeFilter& types
     };
     if (detail) {
         const QString select =
-            QStringLiteral("SELECT v.TrDate AS TrDate, v.TrType AS TrType, %1 AS AmountD, %2 AS AmountC, v.DrLID AS DrLID, "
-                           "v.CrLID AS CrLID, v.Narration AS Narration, v.Particulars AS Particulars, "
-                           "lC.LAliasName AS CAliasName, lD.LAliasName AS DAliasName, v.UserNarration AS UserNarration, "
+            QStringLiteral("SELECT v.TrType AS TrType, %1 AS AmountD, %2 AS AmountC, v.CrLID AS CrLID, v.Narration AS Narration, "
+                           "v.Particulars AS Particulars, lD.LAliasName AS DAliasName, v.UserNarration AS UserNarration, "
                            "v.SortOrder AS SortOrder, v.MainID AS MainID")
                 .arg(AmountUnits(QStringLiteral("v.AmountD")), AmountUnits(QStringLiteral("v.AmountC")));
         sql_ = select + from("IX_tblVoucher_Date");
@@ -50,9 +49,8 @@ DayBookRows::DayBookRows(sd::Db& db, bool detail, const VoucherTypeFilter& types
                        .arg(kHeadRows);
         return;
     }
-    sql_ = QStringLiteral("SELECT v.TrDate AS TrDate, '' AS TrType, CAST(SUM(%1) AS BIGINT) AS AmountD, "
-                          "CAST(SUM(%2) AS BIGINT) AS AmountC, v.DrLID AS DrLID, v.CrLID AS CrLID, '' AS Narration, "
-                          "'' AS Particulars, lC.LAliasName AS CAliasName, lD.LAliasName AS DAliasName, "
+    sql_ = QStringLiteral("SELECT '' AS TrType, CAST(SUM(%1) AS BIGINT) AS AmountD, CAST(SUM(%2) AS BIGINT) AS AmountC, "
+                          "v.CrLID AS CrLID, '' AS Narration, '' AS Particulars, lD.LAliasName AS DAliasName, "
                           "v.UserNarration AS UserNarration")
                .arg(AmountUnits(QStringLiteral("v.AmountD")), AmountUnits(QStringLiteral("v.AmountC"))) +
            from("IX_tblVoucher_Date") +
@@ -64,8 +62,9 @@ DayBookRows::DayBookRows(sd::Db& db, bool detail, const VoucherTypeFilter& types
 
 namespace {
 
-// The columns by their places in the statements.
-enum { kTrType = 1, kAmountD, kAmountC, kCrLid = 5, kNarration, kParticulars, kDAlias = 9, kUserNarration, kSortOrder, kMainId };
+// The columns by their places in the statements: only what a row shows or is ordered by (the date
+// is the one asked for; the other side's names only join).
+enum { kTrType, kAmountD, kAmountC, kCrLid, kNarration, kParticulars, kDAlias, kUserNarration, kSortOrder, kMainId };
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "reports/accounts/LedgerLines.h"
 #include "reports/accounts/Statement.h"
+#include "reports/accounts/UnitsCells.h"
 #include "reports/engine/GridOps.h"
 
 #include <QHash>
@@ -39,7 +40,8 @@ void SetupDayBookGrid(ReportTable& t, bool detail)
     t.setRowCount(2);
 }
 
-DayBookSheet::DayBookSheet(ReportTable& t, const QDate& from, const RowsArrived& onRows) : t_(t), from_(from), onRows_(onRows)
+DayBookSheet::DayBookSheet(ReportTable& t, const QDate& from, const RowsArrived& onRows)
+    : t_(t), decimals_(fig::amountDecimals()), from_(from), onRows_(onRows)
 {
     t_.setRowCount(2);
 }
@@ -150,7 +152,7 @@ void DayBookSheet::addCash(qint64 debit, qint64 credit)
 void DayBookSheet::showBalance(int line)
 {
     const qint64 balance = runDebit_ - runCredit_;
-    t_.setText(line, kBalance, format_.amount(UnitsAmount(std::llabs(balance))) + (balance >= 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr")));
+    SetUnitsWith(t_, line, kBalance, std::llabs(balance), decimals_, balance >= 0 ? QLatin1StringView(" Dr") : QLatin1StringView(" Cr"));
 }
 
 void DayBookSheet::handOn()

@@ -41,6 +41,8 @@ public:
     bool wanted() const { return more_; }
     // The report's dates and amounts as texts.
     CellFormat& format() { return format_; }
+    // The company's amount decimals, as format().amount writes them.
+    int decimals() const { return decimals_; }
 
 private:
     void closeBlock();
@@ -52,6 +54,7 @@ private:
 
     ReportTable& t_;
     CellFormat format_;
+    int decimals_ = 2;
     QDate from_;
     RowsArrived onRows_;
     bool openingLine_ = false;  // the From date's line waits for the first row

@@ -7,6 +7,7 @@
 #include "reports/accounts/LedgerLines.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/accounts/Statement.h"
+#include "reports/accounts/UnitsCells.h"
 #include "reports/engine/GridOps.h"
 
 #include <QHash>
@@ -151,6 +152,7 @@ ReportTable ShowBillWiseAgeing(sd::Db& db, const QDate& from, const QDate& to, q
     const QHash<qint64, Cheques> cheques = partyCheques(db, chequeParties, chequeParams);
 
     CellFormat format;
+    const int decimals = fig::amountDecimals();
     AgeingParty current;
     bool any = false, more = true;
     // The current party's heading while no bill of it is listed yet: without one the party goes.
@@ -247,10 +249,10 @@ ReportTable ShowBillWiseAgeing(sd::Db& db, const QDate& from, const QDate& to, q
         t.setText(row, 2, r.text(kInvNo));
         t.setText(row, 3, format.date(invDate));
         t.setText(row, 4, r.text(kVchType));
-        t.setText(row, 5, format.amount(UnitsAmount(amount)));
-        t.setText(row, 6, format.amount(UnitsAmount(settled)));
-        t.setText(row, 7, format.amount(UnitsAmount(amount - settled)));
-        t.setText(row, 8, format.amount(UnitsAmount(current.cumulative)));
+        SetUnits(t, row, 5, amount, decimals);
+        SetUnits(t, row, 6, settled, decimals);
+        SetUnits(t, row, 7, amount - settled, decimals);
+        SetUnits(t, row, 8, current.cumulative, decimals);
         t.setText(row, 9, QString::number(invDate.daysTo(to)));
         if (detail) {
             t.column(10).width = 3000;

@@ -2,18 +2,13 @@
 
 #include "companydb/steps/Steps.h"
 #include "core/db/JitOff.h"
+#include "reports/accounts/LedgerRows.h"
 
 #include <cmath>
 
 namespace reports::accounts {
 
 namespace {
-
-// One side of the rows in the journal's units, summed exactly.
-QString sideUnits(const char* column)
-{
-    return QStringLiteral("CAST(SUM(%1) AS BIGINT)").arg(AmountUnits(QStringLiteral("v.") + QLatin1String(column)));
-}
 
 // " AND v.DrLID IN (?, ?)" for the combination, its ids bound.
 QString combinationCondition(const LedgerRange& range, sd::Params& p)
@@ -110,19 +105,18 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
             line.reset();
         }
     };
-    // The columns by their places in the statement below.
-    enum { kRefNo = 1, kUserNarration, kAlias, kTrType, kVchNo, kTrDate = 7, kTrId, kCredit, kDebit };
     QString lastType, lastRef;
-    const auto take = [&](const sd::Row& r) {
+    const auto take = [&](const LedgerPosting& r) {
         // Seen from the ledger's credit-side rows: the field Credit is its debit, Debit its credit.
-        const qint64 toLedger = r.value(kCredit).toLongLong();
-        const qint64 fromLedger = r.value(kDebit).toLongLong();
+        const qint64 toLedger = r.credit;
+        const qint64 fromLedger = r.debit;
         sums.debit += toLedger;
         sums.credit += fromLedger;
         sums.anyLine = true;
-        const QString trType = r.text(kTrType), refNo = r.text(kRefNo);
+        const QString& trType = r.trType;
+        const QString& refNo = r.refNo;
         const bool sameVoucher = line && trType == lastType && refNo == lastRef;
-        const QString alias = r.text(kAlias);
+        const QString& alias = r.alias;
         if (sameVoucher) {
             line->particulars += u',' + alias;
             line->debit += toLedger;
@@ -135,10 +129,10 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
             line->debit = toLedger;
             line->credit = fromLedger;
         }
-        line->date = r.date(kTrDate);
+        line->date = r.date;
         line->trType = trType;
-        line->vchNo = r.text(kVchNo);
-        line->trId = r.text(kTrId);
+        line->vchNo = r.vchNo;
+        line->trId = r.trId;
         line->refNo = refNo;
         line->balance = sums.balance();
         // A voucher that both debits and credits the ledger shows what is left of the larger
@@ -151,36 +145,28 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
             line->netted = true;
         }
         // A posting without a narration does not blank the voucher's.
-        const QString narration = r.text(kUserNarration);
+        const QString& narration = r.userNarration;
         if (!narration.trimmed().isEmpty() || line->narration.trimmed().isEmpty())
             line->narration = narration;
         lastType = trType;
         lastRef = refNo;
     };
 
-    // A voucher's rows against one other ledger, alike in order, narration and numbers, are one
-    // line. The texts are told apart without regard to case, as their columns compare: on the
-    // server by their lowered texts, which it groups and sorts far faster than the case-blind
-    // type itself; the ledger's alias goes with its id.
-    const auto blind = [&](const char* column) { return db.sortKey(QLatin1String(column)); };
-    const QString columns =
-        QStringLiteral("SELECT l.LID AS LID, MIN(v.Particulars) AS RefNO, MIN(v.UserNarration) AS UserNarration, "
-                       "l.LAliasName AS AliasName, MIN(v.TrType) AS TrType, MIN(v.Narration) AS VchNo, v.SortOrder AS SortOrder, "
-                       "v.TrDate AS TrDate, v.TrID AS TrID, %1 AS Credit, %2 AS Debit, MIN(v.MainID) AS FirstRow FROM tblVoucher v%3 "
-                       "JOIN tblLedger l ON v.DrLID = l.LID WHERE v.Optional = 0 AND v.CrLID = ?")
-            .arg(sideUnits("AmountC"), sideUnits("AmountD"), db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")));
-    // Rows alike in date, kind and order keep the order they were written in.
-    const QString grouping = QStringLiteral(" GROUP BY v.TrDate, %1, v.SortOrder, l.LID, %2, %3, v.TrID, %4 "
-                                            "ORDER BY v.TrDate ASC, %1 DESC, v.SortOrder, MIN(v.MainID)")
-                                 .arg(blind("v.TrType"), blind("v.Particulars"), blind("v.UserNarration"), blind("v.Narration"));
-    // A busy ledger's months are long reads: the server's compiling of each costs more than it saves.
+    // The plain rows in the statement's order, merged into postings here; the server's own
+    // compiling of the statement costs more than it saves on a read this long.
+    LedgerRowGroups groups(take);
     const sd::JitOff plainPlans(db);
+    const QString select = QStringLiteral("SELECT %1 FROM tblVoucher v%2 JOIN tblLedger l ON v.DrLID = l.LID "
+                                          "WHERE v.Optional = 0 AND v.CrLID = ?")
+                               .arg(LedgerRowColumns(db), db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")));
+    const QString order = LedgerRowOrder(db);
     const auto read = [&](const QString& dates, sd::Params p) {
         const QString only = combinationCondition(range, p);
-        db.eachAsSent(columns + dates + only + grouping, p, [&](const sd::Row& r) {
-            take(r);
+        db.eachAsSent(select + dates + only + order, p, [&](const sd::Row& r) {
+            groups.add(r);
             return true;
         });
+        groups.flush();
     };
     if (range.ledgerId == 0) {
         // The openings' counter-ledger: every row, of any date and kind.

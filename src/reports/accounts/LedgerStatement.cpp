@@ -7,16 +7,13 @@
 #include "reports/accounts/LedgerLines.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/accounts/Statement.h"
+#include "reports/accounts/UnitsCells.h"
 #include "reports/engine/GridOps.h"
 
 namespace reports::accounts {
 
 namespace {
 
-QString runningText(const CellFormat& format, qint64 balance)
-{
-    return format.amount(UnitsAmount(std::abs(balance))) + (balance > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
-}
 
 QString ledgerTotalText(qint64 units) { return fig::text(UnitsAmount(units), 2); }
 
@@ -38,7 +35,7 @@ bool handOn(ReportTable& t, int firstNew, const RowsArrived& onRows)
     return more;
 }
 
-void writeLine(ReportTable& t, CellFormat& format, const LedgerLine& l)
+void writeLine(ReportTable& t, CellFormat& format, int decimals, const LedgerLine& l)
 {
     const int row = t.rowCount() - 1;
     t.setText(row, 0, format.date(l.date));
@@ -49,9 +46,12 @@ void writeLine(ReportTable& t, CellFormat& format, const LedgerLine& l)
         t.setText(row, 4, l.trId);
         t.setText(row, 5, l.refNo);
     }
-    t.setText(row, 6, l.netted ? QStringLiteral("0") : format.amount(UnitsAmount(l.debit)));
-    t.setText(row, 7, format.amount(UnitsAmount(l.credit)));
-    t.setText(row, 8, runningText(format, l.balance));
+    if (l.netted)
+        t.setText(row, 6, QStringLiteral("0"));
+    else
+        SetUnits(t, row, 6, l.debit, decimals);
+    SetUnits(t, row, 7, l.credit, decimals);
+    SetUnitsWith(t, row, 8, std::abs(l.balance), decimals, l.balance > 0 ? QLatin1StringView(" Dr") : QLatin1StringView(" Cr"));
     t.addRow();
     if (l.opening || l.narration.trimmed().isEmpty())
         return;
@@ -128,10 +128,11 @@ DrawnLedger DrawLedger(sd::Db& db, ReportTable& t, qint64 ledgerId, const QDate&
     bool more = true;
     const int firstOfLedger = title;
     CellFormat format;
+    const int decimals = fig::amountDecimals();
     const LedgerSums sums = ReadLedgerLines(
         db, range,
         [&](const LedgerLine& l) {
-            writeLine(t, format, l);
+            writeLine(t, format, decimals, l);
             ++lines;
         },
         [&] {

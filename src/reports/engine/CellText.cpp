@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace reports {
@@ -109,6 +110,14 @@ bool appendIsoDate(QString& out, QStringView t)
 void appendNumber(QString& out, double v)
 {
     char buf[48];
+    // A whole figure (most quantities) is its digits: no search for its shortest decimals.
+    if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+        if (ec == std::errc()) {
+            appendLatin1(out, buf, end);
+            return;
+        }
+    }
     if (const int n = mdlMain::NumberChars(v, buf))
         appendLatin1(out, buf, buf + n);
     else

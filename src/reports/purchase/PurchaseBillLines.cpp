@@ -1,5 +1,6 @@
 // The purchase bills of the period with their lines under them: the bill list, the day book
 // detail and the detail of one supplier, whose bill rows show and hide their lines.
+#include "core/db/JitOff.h"
 #include "core/reports/BandedReport.h"
 #include "reports/purchase/PurchaseReportKit.h"
 
@@ -17,14 +18,19 @@ QString billsWhere(const ReportRequest& r, const QString& condition, sd::Params&
 // listed bills' lines are read. They come bill by bill in the bills' order (date, id), then in
 // the order given within a bill, so that each bill goes out as its lines arrive.
 // The kind's own condition (with its values) comes first.
+// perBill (PostgreSQL): each bill's lines are read through the bill, by the lines' index (OFFSET 0
+// keeps the server from making it one join again); as one join it reads every line ever written
+// in a hash join, once per part of the period.
 ChildQuery lines(const ReportRequest& r, const QString& select, const QString& order, const char* parentKey, const char* childKey,
-                 const QString& condition = {}, const sd::Params& values = {})
+                 const QString& condition = {}, const sd::Params& values = {}, bool perBill = false)
 {
     ChildQuery c;
     c.params = values;
     c.sql = QStringLiteral("SELECT ") + select +
-            QStringLiteral(" FROM tblPurchaseItem pi JOIN tblPurchase p ON p.InvId = pi.InvID JOIN tblItemMaster i ON i.ItemID = pi.ItemId "
-                           "WHERE ") +
+            (perBill ? QStringLiteral(" FROM tblPurchase p CROSS JOIN LATERAL (SELECT * FROM tblPurchaseItem x WHERE x.InvID = p.InvId "
+                                      "OFFSET 0) pi JOIN tblItemMaster i ON i.ItemID = pi.ItemId WHERE ")
+                     : QStringLiteral(" FROM tblPurchaseItem pi JOIN tblPurchase p ON p.InvId = pi.InvID JOIN tblItemMaster i ON "
+                                      "i.ItemID = pi.ItemId WHERE ")) +
             condition + TypesAndPeriod(r, c.params) + QStringLiteral(" ORDER BY ") + DateColumn(r) + QStringLiteral(", p.InvId, ") + order;
     c.parentColumns = {QLatin1String(parentKey)};
     c.childColumns = {QLatin1String(childKey)};
@@ -62,6 +68,7 @@ ReportQuery billsQuery(const ReportRequest& r, bool paper)
 
 ReportTable bills(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
+    const sd::JitOff plainPlans(db);
     GridLayout g;
     // The child's three columns a row opens its bill by go to the front.
     g.moves = {{9, 0}, {10, 1}, {11, 2}};
@@ -76,7 +83,7 @@ ReportTable bills(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 
 QString detailTitle(const ReportRequest& r) { return (QStringLiteral("Purchase DayBook Detail from ") + Period(r)).toUpper(); }
 
-ReportQuery detailQuery(const ReportRequest& r, bool paper)
+ReportQuery detailQuery(const ReportRequest& r, bool paper, bool perBill = false)
 {
     ReportQuery q;
     q.sql = QStringLiteral("SELECT p.StockDate AS \"StockDate\", %1 AS \"InvDate\", p.InvNo AS \"InvNo\", l.LAliasName AS \"LAliasName\", "
@@ -95,12 +102,13 @@ ReportQuery detailQuery(const ReportRequest& r, bool paper)
                                            "i.ItemCode AS \"ItemCode\", i.ItemName AS \"ItemName\", pi.Qty AS \"Qty\", pi.Prate AS \"Rate\", "
                                            "pi.TaxPer AS \"TaxPer\", pi.TaxAmount AS \"TaxAmount\", pi.NetAmount AS \"Amount\", "
                                            "pi.NetAmount AS \"NetAmount\", pi.TaxPer AS \"TaxPer\", pi.InvID AS \"InvID\", p.InvNo AS \"InvNo\""),
-                            order, "InvId", "childid");
+                            order, "InvId", "childid", {}, {}, perBill);
     return q;
 }
 
 ReportTable detail(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
+    const sd::JitOff plainPlans(db);
     GridLayout g;
     g.moves = {{10, 0}, {11, 1}, {12, 2}};
     g.format = QStringLiteral(
@@ -109,7 +117,9 @@ ReportTable detail(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows
     g.widths = Widths({0, 0, 0, 0, 0.08, 0.08, 0.2, 0.1, 0.1, 0, 0.1, 0, 0, 0.2, 0.2}, 15, 20, {0, 0, 0, 0});
     g.totals = {15, 16, 18, 19, 20};
     g.dates = QStringLiteral("3,4");
-    return LaidOut(db, ReadInParts(r, [](const ReportRequest& part) { return detailQuery(part, false); }), r, detailTitle(r), g, onRows);
+    const bool perBill = db.isPostgres();
+    return LaidOut(db, ReadInParts(r, [perBill](const ReportRequest& part) { return detailQuery(part, false, perBill); }), r, detailTitle(r),
+                   g, onRows);
 }
 
 QString supplierGridTitle(const ReportRequest& r)

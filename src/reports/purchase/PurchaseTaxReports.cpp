@@ -1,5 +1,6 @@
 // The purchase bills with their lines summed by category or by tax rate, the purchase tax
 // statement (rates and the items bought at each) and the three state lists of VAT purchases.
+#include "core/db/JitOff.h"
 #include "core/reports/BandedReport.h"
 #include "reports/purchase/PurchaseReportKit.h"
 
@@ -89,6 +90,7 @@ QString categoryTitle(const ReportRequest& r) { return (QStringLiteral("Purchase
 
 ReportTable detailCategory(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
+    const sd::JitOff plainPlans(db);
     GridLayout g;
     g.moves = {{10, 0}, {11, 1}, {12, 2}};
     g.format = QStringLiteral(
@@ -111,6 +113,7 @@ QString rateTitle(const ReportRequest& r)
 
 ReportTable detailTax(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
+    const sd::JitOff plainPlans(db);
     GridLayout g;
     g.moves = {{11, 0}, {12, 1}, {13, 2}};
     g.format = QStringLiteral(
@@ -123,8 +126,10 @@ ReportTable detailTax(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
 }
 
 // Every rate ever used on a purchase line of the tax mode (a rate without purchases in the period
-// heads no items), and under each the items bought at it in the period.
-ReportQuery taxStatementQuery(const ReportRequest& r, bool paper)
+// heads no items), and under each the items bought at it in the period. inPlaces (the grid on
+// PostgreSQL): the items put in name order apart from the sums (SQLite sorts the sums by name
+// quicker than it reads them twice).
+ReportQuery taxStatementQuery(const ReportRequest& r, bool paper, bool inPlaces = false)
 {
     ReportQuery q;
     q.sql = sales::RatesInUse(QStringLiteral("tblPurchaseItem pi"), QStringLiteral("pi.TaxPer"),
@@ -135,18 +140,35 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper)
                               },
                               q.params, true);
     ChildQuery c;
-    c.sql = paper ? QStringLiteral("SELECT i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", "
-                                   "SUM(pi.TaxAmount) AS \"TaxAmount\", 0 AS \"AstAmount\", SUM(pi.NetAmount) AS \"BillAmount\", "
-                                   "SUM(pi.ItaxableAmount) AS \"Amount\", pi.TaxPer AS \"TaxPer\"")
-                  : QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"itemid\", 'Purchase' AS \"vchtype\", "
-                                   "i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", pi.Prate AS \"Rate\", "
-                                   "pi.TaxPer AS \"TaxPer\", pi.iCessOnTax AS \"iCessOnTax\", SUM(pi.ItaxableAmount) AS \"Taxable\", "
-                                   "SUM(pi.TaxAmount) AS \"TaxAmount\", pi.NetAmount AS \"NetAmount\"");
-    c.sql += kRateLines + QStringLiteral(" WHERE ") + TaxModeCondition(r, c.params);
-    c.sql += TypesAndPeriod(r, c.params);
-    c.sql += paper ? QStringLiteral(" GROUP BY i.ItemName, i.ItemCode, pi.TaxPer ORDER BY pi.TaxPer, i.ItemName, i.ItemCode")
-                   : QStringLiteral(" GROUP BY i.ItemName, i.ItemID, i.ItemCode, pi.Prate, pi.TaxPer, pi.iCessOnTax, pi.ItaxableAmount, "
-                                    "pi.TaxAmount, pi.NetAmount ORDER BY pi.TaxPer, i.ItemName, i.ItemID, pi.Prate, pi.NetAmount");
+    if (inPlaces) {
+        // Summed by item first; sorting the sums by a name compared without regard to case costs
+        // the server more than all the rest of the statement.
+        c.sql = QStringLiteral("WITH sums AS (SELECT pi.ItemId AS ItemId, pi.Prate AS Rate, pi.TaxPer AS TaxPer, pi.iCessOnTax AS CessOnTax, "
+                               "pi.NetAmount AS NetAmount, SUM(pi.Qty) AS Qty, SUM(pi.ItaxableAmount) AS Taxable, "
+                               "SUM(pi.TaxAmount) AS TaxAmount FROM tblPurchaseItem pi JOIN tblPurchase p ON p.InvId = pi.InvID WHERE ") +
+                TaxModeCondition(r, c.params);
+        c.sql += TypesAndPeriod(r, c.params);
+        c.sql += QStringLiteral(" GROUP BY pi.ItemId, pi.Prate, pi.TaxPer, pi.iCessOnTax, pi.ItaxableAmount, pi.TaxAmount, pi.NetAmount)") +
+                 sales::ItemsInNameOrder(QStringLiteral("sums")) +
+                 QStringLiteral(" SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"itemid\", 'Purchase' AS \"vchtype\", "
+                                "i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", g.Qty AS \"Qty\", g.Rate AS \"Rate\", "
+                                "g.TaxPer AS \"TaxPer\", g.CessOnTax AS \"iCessOnTax\", g.Taxable AS \"Taxable\", "
+                                "g.TaxAmount AS \"TaxAmount\", g.NetAmount AS \"NetAmount\" FROM sums g JOIN items i ON i.ItemID = g.ItemId "
+                                "ORDER BY g.TaxPer, i.place, g.Rate, g.NetAmount");
+    } else {
+        c.sql = paper ? QStringLiteral("SELECT i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", "
+                                       "SUM(pi.TaxAmount) AS \"TaxAmount\", 0 AS \"AstAmount\", SUM(pi.NetAmount) AS \"BillAmount\", "
+                                       "SUM(pi.ItaxableAmount) AS \"Amount\", pi.TaxPer AS \"TaxPer\"")
+                      : QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"itemid\", 'Purchase' AS \"vchtype\", "
+                                       "i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", pi.Prate AS \"Rate\", "
+                                       "pi.TaxPer AS \"TaxPer\", pi.iCessOnTax AS \"iCessOnTax\", SUM(pi.ItaxableAmount) AS \"Taxable\", "
+                                       "SUM(pi.TaxAmount) AS \"TaxAmount\", pi.NetAmount AS \"NetAmount\"");
+        c.sql += kRateLines + QStringLiteral(" WHERE ") + TaxModeCondition(r, c.params);
+        c.sql += TypesAndPeriod(r, c.params);
+        c.sql += paper ? QStringLiteral(" GROUP BY i.ItemName, i.ItemCode, pi.TaxPer ORDER BY pi.TaxPer, i.ItemName, i.ItemCode")
+                       : QStringLiteral(" GROUP BY i.ItemName, i.ItemID, i.ItemCode, pi.Prate, pi.TaxPer, pi.iCessOnTax, pi.ItaxableAmount, "
+                                        "pi.TaxAmount, pi.NetAmount ORDER BY pi.TaxPer, i.ItemName, i.ItemID, pi.Prate, pi.NetAmount");
+    }
     c.parentColumns = {QStringLiteral("GSTPER")};
     c.childColumns = {QStringLiteral("TaxPer")};
     // The items come rate by rate, as the rates do.
@@ -157,12 +179,13 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper)
 
 ReportTable taxStatement(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
+    const sd::JitOff plainPlans(db);
     GridLayout g;
     g.moves = {{1, 0}, {2, 1}, {3, 2}};
     g.format = QStringLiteral("|||<Tax%|<ItemName|<ItemCode|>Qty|>Rate||>iCessOnTax|>Taxable|>TaxAmount|>NetAmount");
     g.widths = {0, 0, 0, 0.08, 0.2, 0.2, 0.08, 0.08, 0, 0.08, 0.08, 0.08, 0.08, 0};
     g.totals = {6, 7, 9, 10, 11, 12};
-    return LaidOut(db, taxStatementQuery(r, false), r, rateTitle(r), g, onRows);
+    return LaidOut(db, taxStatementQuery(r, false, db.isPostgres()), r, rateTitle(r), g, onRows);
 }
 
 QString vatBills(const ReportRequest& r, const QString& select, const QString& from, sd::Params& p)

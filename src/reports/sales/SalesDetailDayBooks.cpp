@@ -1,6 +1,7 @@
 // The detail day books: each bill of the period followed by its lines, grouped by item, by
 // category or by tax rate, or one by one for a customer or a manufacturer. Bill rows carry no
 // drill-down tag; line rows open their bill.
+#include "core/db/JitOff.h"
 #include "reports/sales/SalesReportFamilies.h"
 #include "reports/sales/SalesReportKit.h"
 #include "reports/sales/SalesReports.h"
@@ -37,7 +38,15 @@ QString groupedInBillOrder(const QString& terms)
     return QStringLiteral(" GROUP BY ") + all + QStringLiteral(" ORDER BY ") + all;
 }
 
-ReportQuery groupedQuery(const ReportRequest& r, Grouped g)
+// A bill's lines summed (tblSalesItem as si), for the per-bill form below.
+const QString kLineSums = QStringLiteral(
+    "SUM(si.Qty) AS Qty, SUM(si.iTaxableAmount) AS Taxable, SUM(si.TaxAmount) AS Tax, SUM(si.iCessOnTax) AS Cess, "
+    "SUM(si.Discount) AS Discount, SUM(si.Amount + si.TaxAmount) AS Amount");
+
+// perBill (PostgreSQL): each bill's lines are summed through the bill, by the lines' index, in a
+// lateral subquery; as one join the server reads every line ever written in a hash join, once
+// per part of the period, and sorts the period's lines whole.
+ReportQuery groupedQuery(const ReportRequest& r, Grouped g, bool perBill)
 {
     ReportQuery q;
     ChildQuery c;
@@ -61,6 +70,21 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g)
         q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params);
         q.sql += QStringLiteral("s.InvDate BETWEEN ? AND ? ORDER BY ") + kBillOrder;
         q.params << r.from << r.to;
+        if (perBill) {
+            c.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", s.InvId AS \"id\", s.VchType AS \"vchtype\", g.Qty AS \"Qty\", "
+                                   "g.TaxPer AS \"TaxRate\", g.Taxable AS \"Taxable\", g.Tax AS \"tax\", g.Cess AS \"ICessOnTax\", "
+                                   "g.Discount AS \"Discount\", g.Amount AS \"Amount\", NULL AS \"Category\", s.InvId AS \"InvID\" "
+                                   "FROM tblSales s CROSS JOIN LATERAL (SELECT si.TaxPer AS TaxPer, ") +
+                    kLineSums + QStringLiteral(" FROM tblSalesItem si WHERE si.InvID = s.InvId");
+            c.sql += rateFilter(r, QStringLiteral("si.TaxPer"), c.params);
+            c.sql += QStringLiteral(" GROUP BY si.TaxPer) g WHERE s.cancelled = 0 AND ");
+            c.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
+            c.params << r.from << r.to;
+            c.sql += TextFilter(r, kOptMop, QStringLiteral("s.MOP"), c.params);
+            c.sql += QStringLiteral(" ORDER BY ") + kBillOrder + QStringLiteral(", g.TaxPer");
+            q.child = c;
+            return q;
+        }
         c.sql = QStringLiteral(
             "SELECT 'OpenTrans' AS \"opentype\", s.InvId AS \"id\", s.VchType AS \"vchtype\", SUM(si.Qty) AS \"Qty\", "
             "si.TaxPer AS \"TaxRate\", SUM(si.iTaxableAmount) AS \"Taxable\", SUM(si.TaxAmount) AS \"tax\", "
@@ -83,6 +107,28 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g)
     q.sql += TextFilter(r, kOptMop, QStringLiteral("s.MOP"), q.params) + QStringLiteral(" ORDER BY ") + kBillOrder;
     const bool item = g == Grouped::Item;
     // Lines follow their bill whatever its payment mode: the bill list alone is filtered by it.
+    if (perBill) {
+        c.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", s.InvId AS \"tempid\", s.VchType AS \"vchtype\", ") +
+                (item ? QStringLiteral("g.ItemName AS \"ItemName\", g.ItemCode AS \"Category\", ")
+                      : QStringLiteral("g.Category AS \"Category\", ")) +
+                QStringLiteral("g.Qty AS \"Qty\", g.TaxPer AS \"TaxRate\", g.Taxable AS \"Taxable\", g.Tax AS \"tax\", g.Cess AS \"ICessOntax\", "
+                               "g.Discount AS \"Discount\", g.Amount AS \"Amount\", s.InvId AS \"InvID\" FROM tblSales s CROSS JOIN LATERAL (SELECT ") +
+                (item ? QStringLiteral("i.ItemCode AS ItemCode, i.ItemName AS ItemName, ") : QStringLiteral("c.Category AS Category, ")) +
+                QStringLiteral("si.TaxPer AS TaxPer, ") +
+                (item ? kLineSums : QString(kLineSums).replace(QStringLiteral("SUM(si.TaxAmount)"), QStringLiteral("SUM(si.TaxAmount + si.AstAmount)"))) +
+                QStringLiteral(" FROM tblSalesItem si JOIN tblItemMaster i ON si.ItemId = i.ItemID ") +
+                (item ? QString() : QStringLiteral("JOIN tblCategories c ON c.CategoryID = i.CategoryID ")) +
+                QStringLiteral("WHERE si.InvID = s.InvId GROUP BY ") +
+                (item ? QStringLiteral("i.ItemCode, i.ItemName") : QStringLiteral("c.Category")) +
+                QStringLiteral(", si.TaxPer) g WHERE s.cancelled = 0 AND ") + r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +
+                QStringLiteral("s.InvDate BETWEEN ? AND ?");
+        c.params << r.from << r.to;
+        c.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), c.params);
+        c.sql += QStringLiteral(" ORDER BY ") + kBillOrder +
+                 (item ? QStringLiteral(", g.ItemCode, g.ItemName, g.TaxPer") : QStringLiteral(", g.Category, g.TaxPer"));
+        q.child = c;
+        return q;
+    }
     c.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", si.InvID AS \"tempid\", s.VchType AS \"vchtype\", ") +
             (item ? QStringLiteral("i.ItemName AS \"ItemName\", i.ItemCode AS \"Category\", ") : QStringLiteral("c.Category AS \"Category\", ")) +
             QStringLiteral("SUM(si.Qty) AS \"Qty\", si.TaxPer AS \"TaxRate\", SUM(si.iTaxableAmount) AS \"Taxable\", ") +
@@ -119,7 +165,9 @@ QString groupedTitle(const ReportRequest& r, Grouped g)
 
 ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
+    const sd::JitOff plainPlans(db);
     const Grouped g = groupOf(r);
+    const bool perBill = db.isPostgres();
     GridLayout l;
     l.dates = QStringLiteral("3,4");
     if (g == Grouped::TaxRate) {
@@ -131,8 +179,8 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
         for (int c : Columns(15, 21))
             l.totals.push_back(c);
         l.parentColumns = 12;
-        return LaidOut(db, ReadInParts(r, [g](const ReportRequest& part) { return groupedQuery(part, g); }), r, groupedTitle(r, g), l,
-                       onRows);
+        return LaidOut(db, ReadInParts(r, [g, perBill](const ReportRequest& part) { return groupedQuery(part, g, perBill); }), r,
+                       groupedTitle(r, g), l, onRows);
     }
     l.moves = {{12, 0}, {13, 1}, {14, 2}};
     const bool item = g == Grouped::Item;
@@ -149,8 +197,8 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
     for (int c : Columns(17 - (item ? 0 : 1), last))
         l.totals.push_back(c);
     l.parentColumns = 12;
-    return LaidOut(db, ReadInParts(r, [g](const ReportRequest& part) { return groupedQuery(part, g); }), r, groupedTitle(r, g), l,
-                       onRows);
+    return LaidOut(db, ReadInParts(r, [g, perBill](const ReportRequest& part) { return groupedQuery(part, g, perBill); }), r,
+                   groupedTitle(r, g), l, onRows);
 }
 
 // Bills of the period with their item lines one by one; of one customer (ids[0]) and, for the
@@ -205,6 +253,7 @@ bool isManufacturer(const ReportRequest& r) { return r.kind == KindOf(QLatin1Str
 
 ReportTable lines(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
+    const sd::JitOff plainPlans(db);
     const bool manufacturer = isManufacturer(r);
     GridLayout l;
     l.moves = {{15, 0}, {16, 1}, {17, 2}};
@@ -252,7 +301,7 @@ std::optional<SalesPaper> DetailDayBookPaper(const ReportRequest& r)
             } else {
                 heading += QStringLiteral(" Tax :") + Text(r, kOptTaxModeText) + QStringLiteral("  VchType : ") + Text(r, kOptTypesText);
             }
-            return SalesPaper{QStringLiteral("rptPurchaseDaybookDetailCatwise"), heading, groupedQuery(r, g), false, {}, {}, {}};
+            return SalesPaper{QStringLiteral("rptPurchaseDaybookDetailCatwise"), heading, groupedQuery(r, g, false), false, {}, {}, {}};
         }
     if (r.kind == KindOf(QLatin1String(kDetailCustomer)) || isManufacturer(r))
         return SalesPaper{QStringLiteral("rptPurchaseDaybookDetail"),

@@ -316,6 +316,13 @@ QString RatesInUse(const QString& lines, const QString& rate, const std::functio
     return sql + QStringLiteral(" ORDER BY 1");
 }
 
+QString ItemsInNameOrder(const QString& rows)
+{
+    return QStringLiteral(", items AS (SELECT i.ItemID AS ItemID, i.ItemName AS ItemName, i.ItemCode AS ItemCode, ROW_NUMBER() OVER "
+                          "(ORDER BY i.ItemName, i.ItemID) AS place FROM tblItemMaster i WHERE i.ItemID IN (SELECT ItemId FROM ") +
+           rows + QStringLiteral("))");
+}
+
 ReportQuery ReadInParts(const ReportRequest& r, const std::function<ReportQuery(const ReportRequest&)>& query)
 {
     ReportQuery q = query(r);

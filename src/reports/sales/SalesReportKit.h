@@ -74,6 +74,11 @@ QString RatesInUse(const QString& lines, const QString& rate, const std::functio
                    sd::Params& params, bool withNull = false);
 QString IdFilter(const ReportRequest& r, const char* option, const QString& column, sd::Params& params);
 
+// ", items AS (...)": the items of a statement's rows (its column ItemId) with their place in
+// the order of their names (then ids), to follow a WITH of those rows. Sorting many rows by a
+// number is quick where sorting them by a name compared without regard to case is not.
+QString ItemsInNameOrder(const QString& rows);
+
 // Each file's reports, and their printed forms (none for another kind).
 struct SalesPaper;
 void RegisterSalesDayBooks();

@@ -1,6 +1,7 @@
 // The tax listings of the sales: the state VAT annexures of the sales to VAT buyers (per bill, per
 // buyer's TIN, per bill, rate, commodity and category) and the sales tax statement, the items
 // sold at each tax rate.
+#include "core/db/JitOff.h"
 #include "reports/sales/SalesReportFamilies.h"
 #include "reports/sales/SalesReportKit.h"
 #include "reports/sales/SalesReports.h"
@@ -56,8 +57,9 @@ ReportTable vatListing(sd::Db& db, const ReportRequest& r)
 }
 
 // The rates are every rate ever billed (or the one chosen), whatever the period: a rate without
-// sales in the period is an empty group.
-ReportQuery taxStatementQuery(const ReportRequest& r)
+// sales in the period is an empty group. inPlaces (PostgreSQL): the items put in name order
+// apart from the sums (SQLite sorts the sums by name quicker than it reads them twice).
+ReportQuery taxStatementQuery(const ReportRequest& r, bool inPlaces = false)
 {
     ReportQuery q;
     const std::optional<double> rate = TaxRateOption(r);
@@ -72,22 +74,37 @@ ReportQuery taxStatementQuery(const ReportRequest& r)
                        },
                        q.params);
     ChildQuery c;
-    // The lines are reached from the period's bills, never the other way round: with a short item
-    // list SQLite would otherwise read every bill of the period once an item.
     c.parentColumns = {QStringLiteral("GSTPER")};
     c.childColumns = {QStringLiteral("TaxPer")};
-    c.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", '' AS \"vchtype\", i.ItemName AS \"ItemName\", "
-                           "i.ItemCode AS \"ItemCode\", SUM(si.Qty) AS \"Qty\", si.Rate AS \"Rate\", si.TaxPer AS \"TaxPer\", "
-                           "SUM(si.iCessOnTax) AS \"iCessOnTax\", SUM(si.iTaxableAmount) AS \"Taxable\", SUM(si.TaxAmount) AS \"TaxAmount\", "
-                           "SUM(si.iNetAmt) AS \"NetAmount\", SUM(si.Amount) AS \"Amount\", SUM(si.Amount) AS \"BillAmount\" "
-                           "FROM tblSales s CROSS JOIN tblSalesItem si CROSS JOIN tblItemMaster i "
-                           "WHERE si.InvID = s.InvId AND i.ItemID = si.ItemId AND s.cancelled = 0");
+    // The lines are reached from the period's bills, never the other way round: with a short item
+    // list SQLite would otherwise read every bill of the period once an item.
+    QString lines = QStringLiteral("FROM tblSales s CROSS JOIN tblSalesItem si") +
+                    (inPlaces ? QString() : QStringLiteral(" CROSS JOIN tblItemMaster i")) + QStringLiteral(" WHERE si.InvID = s.InvId") +
+                    (inPlaces ? QString() : QStringLiteral(" AND i.ItemID = si.ItemId")) + QStringLiteral(" AND s.cancelled = 0");
     // One statement per bound part: the values go in the order the text names them.
-    c.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), c.params) + QStringLiteral(" AND ");
-    c.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +
-             QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY i.ItemID, i.ItemName, i.ItemCode, si.TaxPer, si.Rate "
-                           "ORDER BY si.TaxPer, i.ItemName, i.ItemID, si.Rate");
+    lines += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), c.params) + QStringLiteral(" AND ");
+    lines += r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     c.params << r.from << r.to;
+    if (inPlaces) {
+        // Summed by item first; sorting the sums by a name compared without regard to case costs
+        // the server more than all the rest of the statement.
+        c.sql = QStringLiteral("WITH sums AS (SELECT si.ItemId AS ItemId, si.TaxPer AS TaxPer, si.Rate AS Rate, SUM(si.Qty) AS Qty, "
+                               "SUM(si.iCessOnTax) AS CessOnTax, SUM(si.iTaxableAmount) AS Taxable, SUM(si.TaxAmount) AS TaxAmount, "
+                               "SUM(si.iNetAmt) AS NetAmount, SUM(si.Amount) AS Amount ") +
+                lines + QStringLiteral(" GROUP BY si.ItemId, si.TaxPer, si.Rate)") + ItemsInNameOrder(QStringLiteral("sums")) +
+                QStringLiteral(" SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", '' AS \"vchtype\", i.ItemName AS \"ItemName\", "
+                               "i.ItemCode AS \"ItemCode\", g.Qty AS \"Qty\", g.Rate AS \"Rate\", g.TaxPer AS \"TaxPer\", "
+                               "g.CessOnTax AS \"iCessOnTax\", g.Taxable AS \"Taxable\", g.TaxAmount AS \"TaxAmount\", "
+                               "g.NetAmount AS \"NetAmount\", g.Amount AS \"Amount\", g.Amount AS \"BillAmount\" FROM sums g "
+                               "JOIN items i ON i.ItemID = g.ItemId ORDER BY g.TaxPer, i.place, g.Rate");
+    } else {
+        c.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", '' AS \"vchtype\", i.ItemName AS \"ItemName\", "
+                               "i.ItemCode AS \"ItemCode\", SUM(si.Qty) AS \"Qty\", si.Rate AS \"Rate\", si.TaxPer AS \"TaxPer\", "
+                               "SUM(si.iCessOnTax) AS \"iCessOnTax\", SUM(si.iTaxableAmount) AS \"Taxable\", SUM(si.TaxAmount) AS \"TaxAmount\", "
+                               "SUM(si.iNetAmt) AS \"NetAmount\", SUM(si.Amount) AS \"Amount\", SUM(si.Amount) AS \"BillAmount\" ") +
+                lines +
+                QStringLiteral(" GROUP BY i.ItemID, i.ItemName, i.ItemCode, si.TaxPer, si.Rate ORDER BY si.TaxPer, i.ItemName, i.ItemID, si.Rate");
+    }
     // The items come rate by rate, as the rates do.
     c.ordered = true;
     q.child = c;
@@ -99,13 +116,14 @@ QString month(const ReportRequest& r) { return r.from.toString(QStringLiteral("M
 
 ReportTable taxStatement(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
+    const sd::JitOff plainPlans(db);
     GridLayout l;
     l.moves = {{0, 3}};
     l.format = QStringLiteral("|||<Tax%|<ItemName|<ItemCode|>Qty|>Rate|>TaxPer|>iCessOnTax|>Taxable|>TaxAmount|>NetAmount||");
     l.widths = Widths({0, 0, 0, 0.08, 0.2, 0.2}, 6, 12, {0, 0, 0});
     l.totals = Columns(6, 12);
     l.parentColumns = 1;
-    return LaidOut(db, taxStatementQuery(r), r, QStringLiteral("SALES TAX STATEMENT FOR THE MONTH OF  ") + month(r), l, onRows);
+    return LaidOut(db, taxStatementQuery(r, db.isPostgres()), r, QStringLiteral("SALES TAX STATEMENT FOR THE MONTH OF  ") + month(r), l, onRows);
 }
 
 }  // namespace

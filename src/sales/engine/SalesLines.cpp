@@ -717,10 +717,20 @@ double SalesLines::companyCessPer() const
 bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
 {
     // The bill of this window's voucher type only: another type's bill with the id is not this one.
-    const auto s = vch_.VchType.isEmpty()
-                       ? db_.first(QStringLiteral("SELECT * FROM tblSales WHERE InvId = ?"), {InvID})
-                       : db_.first(QStringLiteral("SELECT * FROM tblSales WHERE VchType = ? AND InvId = ?"),
-                                   {vch_.VchType, InvID});
+    // The party's address comes with the bill rather than in a read of its own, and inside a unit
+    // of work the bill's row goes to the server in one message with its lines' read.
+    const QString head = QStringLiteral("SELECT s.*, p.Address AS LoadedPartyAddress FROM tblSales s "
+                                        "LEFT JOIN tblLedger p ON p.LID = s.LedgerId WHERE ");
+    const auto heads = vch_.VchType.isEmpty()
+                           ? db_.writeReturning(head + QStringLiteral("s.InvId = ?"), {InvID})
+                           : db_.writeReturning(head + QStringLiteral("s.VchType = ? AND s.InvId = ?"), {vch_.VchType, InvID});
+    const auto lines = db_.rows(QStringLiteral("SELECT l.*, i.ItemCode AS MItemCode, i.ItemName AS MItemName, "
+                                               "i.Unit AS MUnit, i.ProductTypeID AS MProductTypeID, i.Description AS MDescription, "
+                                               "i.MaxDiscPer AS MMaxDiscPer FROM tblSalesItem l "
+                                               "LEFT JOIN tblItemMaster i ON i.ItemID = l.ItemId WHERE l.InvID = ? "
+                                               "ORDER BY l.slno"),
+                                {InvID});
+    const sd::Row* s = heads->isEmpty() ? nullptr : &heads->first();
     if (!s) {
         sd::MsgBox(QStringLiteral("The voucher you are trying to edit Could not be located"), sd::MsgButtons::Ok,
                    sd::MsgIcon::Critical);
@@ -768,7 +778,7 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
     b_.CustomerCardID = s->id(QStringLiteral("CustomerCardID"));
     b_.PartyID = s->id(QStringLiteral("LedgerId"));
     b_.Party = s->text(QStringLiteral("Party"));
-    b_.PartyAddress = partyAddress(b_.PartyID);
+    b_.PartyAddress = s->text(QStringLiteral("LoadedPartyAddress"));
     b_.TaxAmount = s->num(QStringLiteral("TaxAmt"));
     b_.AstAmt = s->num(QStringLiteral("Astamt"));
     b_.OtherExp = s->num(QStringLiteral("OtherExpense"));
@@ -828,12 +838,6 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
     // Lines
     ItemGrid& g = b_.msg;
     g.clearLines();
-    const auto lines = db_.rows(QStringLiteral("SELECT l.*, i.ItemCode AS MItemCode, i.ItemName AS MItemName, "
-                                               "i.Unit AS MUnit, i.ProductTypeID AS MProductTypeID, i.Description AS MDescription, "
-                                               "i.MaxDiscPer AS MMaxDiscPer FROM tblSalesItem l "
-                                               "LEFT JOIN tblItemMaster i ON i.ItemID = l.ItemId WHERE l.InvID = ? "
-                                               "ORDER BY l.slno"),
-                                {InvID});
     int n = 0;
     for (const sd::Row& l : lines) {
         const int r = g.rows() - 1;

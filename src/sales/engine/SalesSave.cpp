@@ -64,28 +64,29 @@ QTime parseBillTime(const QString& t)
 
 void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk)
 {
-    // The delivery notes the bill was saved from, as stored (read as numbers, never as SQL).
-    const auto saved = db.first(QStringLiteral("SELECT NoteIDs FROM tblSales WHERE InvId = ?"), {InvID});
-    const QVector<qint64> notes = saved ? IdList(saved->text(QStringLiteral("NoteIDs"))) : QVector<qint64>();
+    // The delivery notes the bill was saved from, as stored (read as numbers, never as SQL), with
+    // the order deliveries' read below.
+    voucher::LaterValue saved(db, QStringLiteral("SELECT (SELECT NoteIDs FROM tblSales WHERE InvId = ?) AS NoteIDs"), {InvID});
     // What the bill delivered of its order is open again.
     mdlOrders::Release(db, vch.VchType, InvID);
+    const QVector<qint64> notes = IdList(saved.value().toString());
     if (blnCancelOnly) {
-        db.exec(QStringLiteral("UPDATE tblSales SET Cancelled = 1 WHERE InvId = ?"), {InvID});
-        db.exec(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
+        db.write(QStringLiteral("UPDATE tblSales SET Cancelled = 1 WHERE InvId = ?"), {InvID});
+        db.write(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
     } else {
-        db.exec(QStringLiteral("DELETE FROM tblSalesItem WHERE InvID = ?"), {InvID});
-        db.exec(QStringLiteral("DELETE FROM tblSales WHERE InvId = ?"), {InvID});
+        db.write(QStringLiteral("DELETE FROM tblSalesItem WHERE InvID = ?"), {InvID});
+        db.write(QStringLiteral("DELETE FROM tblSales WHERE InvId = ?"), {InvID});
         // An edited bill is saved again under its own id and keeps the money taken at the desk.
         if (!blnKeepCashDesk) {
-            db.exec(QStringLiteral("DELETE FROM tblCashDeskDetail WHERE ID IN (SELECT ID FROM tblCashDesk WHERE VchType = ? AND InvID = ?)"),
-                    {vch.VchType, InvID});
-            db.exec(QStringLiteral("DELETE FROM tblCashDesk WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
+            db.write(QStringLiteral("DELETE FROM tblCashDeskDetail WHERE ID IN (SELECT ID FROM tblCashDesk WHERE VchType = ? AND InvID = ?)"),
+                     {vch.VchType, InvID});
+            db.write(QStringLiteral("DELETE FROM tblCashDesk WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
         }
-        db.exec(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
+        db.write(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
         for (const qint64 note : notes) {
-            db.exec(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE VchID = ?"), {note});
-            db.exec(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Delivery Note' AND Particulars = ?"),
-                    {QString::number(note)});
+            db.write(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE VchID = ?"), {note});
+            db.write(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Delivery Note' AND Particulars = ?"),
+                     {QString::number(note)});
         }
     }
     // The bill's own movements only: a bill made from delivery notes moves stock just for what it
