@@ -33,6 +33,18 @@ protected:
     {
         return db().rows(QString("SELECT N, Name, Amt, Whole, D, T, B, Code FROM %1 ORDER BY N").arg(table));
     }
+    // Row for row and value for value, nulls told apart from empty values.
+    static void expectSameRows(const QVector<Row>& a, const QVector<Row>& b)
+    {
+        ASSERT_EQ(a.size(), b.size());
+        for (int i = 0; i < a.size(); ++i) {
+            for (int c = 0; c < a[i].count(); ++c) {
+                SCOPED_TRACE(QString("row %1 column %2").arg(i + 1).arg(a[i].name(c)).toStdString());
+                EXPECT_EQ(a[i].value(c).isNull(), b[i].value(c).isNull());
+                EXPECT_EQ(a[i].value(c), b[i].value(c));
+            }
+        }
+    }
     // Texts that mean something to an array's, a statement's or a copied row's text, nulls of every
     // kind, numbers far from 1 and at the ends of their range, dates, times, flags and bytes.
     static QVector<QVector<QVariant>> awkwardRows(const QDateTime& at)
@@ -71,14 +83,7 @@ TEST_P(DbInsertRowsTest, RowsStoreExactlyWhatAnInsertOfTheirValuesStores)
     }
     const QVector<Row> a = stored("tRowsA"), b = stored("tRowsB");
     ASSERT_EQ(a.size(), rows.size());
-    ASSERT_EQ(b.size(), rows.size());
-    for (int i = 0; i < a.size(); ++i) {
-        for (int c = 0; c < a[i].count(); ++c) {
-            SCOPED_TRACE(QString("row %1 column %2").arg(i + 1).arg(a[i].name(c)).toStdString());
-            EXPECT_EQ(a[i].value(c).isNull(), b[i].value(c).isNull());
-            EXPECT_EQ(a[i].value(c), b[i].value(c));
-        }
-    }
+    expectSameRows(a, b);
     // Checked against the values themselves too, not only against the other road.
     EXPECT_EQ(a[1].text("Name"), rows[1][1].toString());
     EXPECT_EQ(a[5].text("Name"), rows[5][1].toString());
@@ -189,14 +194,7 @@ TEST_P(DbInsertRowsTest, CopiedRowsStoreWhatAnInsertOfTheirValuesStores)
     }
     const QVector<Row> a = stored("tRowsA"), b = stored("tRowsB");
     ASSERT_EQ(a.size(), rows.size());
-    ASSERT_EQ(b.size(), rows.size());
-    for (int i = 0; i < a.size(); ++i) {
-        for (int c = 0; c < a[i].count(); ++c) {
-            SCOPED_TRACE(QString("row %1 column %2").arg(i + 1).arg(a[i].name(c)).toStdString());
-            EXPECT_EQ(a[i].value(c).isNull(), b[i].value(c).isNull());
-            EXPECT_EQ(a[i].value(c), b[i].value(c));
-        }
-    }
+    expectSameRows(a, b);
     EXPECT_EQ(a[5].text("Name"), rows[5][1].toString());  // tab and line ends inside one field
     EXPECT_EQ(a[9].text("Name"), "\\N");                   // a text that reads as COPY's null
     EXPECT_FALSE(a[9].isNull("Name"));
