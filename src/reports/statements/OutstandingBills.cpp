@@ -149,20 +149,23 @@ struct Ask {
 };
 
 // The ledgers of the statement's side (one, or those of an area) as a condition on `l`.
-struct PartyScope {
-    QString where;
+// A piece of a statement's text with the values its marks take, in order.
+struct SqlPiece {
+    QString sql;
     sd::Params params;
 };
+using PartyScope = SqlPiece;  // the condition on tblLedger l
+using PostingsFrom = SqlPiece;  // FROM ... WHERE ... over tblVoucher v
 
 PartyScope partyScope(const Ask& ask, qint64 partyId, const QString& area)
 {
     PartyScope s{QStringLiteral("l.AccountGroupID = ? AND l.LID NOT IN (45, 46, 47, 48)"), {ask.supplier ? 11 : 10}};
     if (partyId != 0) {
-        s.where += QStringLiteral(" AND l.LID = ?");
+        s.sql += QStringLiteral(" AND l.LID = ?");
         s.params << partyId;
     }
     if (!area.isEmpty()) {
-        s.where += QStringLiteral(" AND l.Area = ?");
+        s.sql += QStringLiteral(" AND l.Area = ?");
         s.params << area;
     }
     return s;
@@ -170,16 +173,11 @@ PartyScope partyScope(const Ask& ask, qint64 partyId, const QString& area)
 
 // The postings read: of the parties whose ids are bound (a short run), or of every party of the
 // scope joined in; then the rest of the conditions and which side of the postings.
-struct PostingsFrom {
-    QString sql;
-    sd::Params params;
-};
-
 PostingsFrom postingsFrom(const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope, bool bills)
 {
     PostingsFrom f;
     if (scope) {
-        f.sql = QStringLiteral(" FROM tblLedger l JOIN tblVoucher v ON v.CrLID = l.LID WHERE ") + scope->where;
+        f.sql = QStringLiteral(" FROM tblLedger l JOIN tblVoucher v ON v.CrLID = l.LID WHERE ") + scope->sql;
         f.params = scope->params;
     } else {
         f.sql = QStringLiteral(" FROM tblVoucher v WHERE v.CrLID IN (");
@@ -263,7 +261,7 @@ QVector<Party> readParties(sd::Db& db, const Ask& ask, qint64 partyId, const Par
             balances.insert(l.lid, accounts::FromUnits(l.units[0]));
     QVector<Party> parties;
     db.each(QStringLiteral("SELECT l.LID, l.LName, l.LAliasName, l.CreditDays, l.TargetAmt, l.Address FROM tblLedger l WHERE ") +
-                scope.where + QStringLiteral(" ORDER BY ") + db.sortKey(QStringLiteral("l.LAliasName")) + QStringLiteral(", l.LID"),
+                scope.sql + QStringLiteral(" ORDER BY ") + db.sortKey(QStringLiteral("l.LAliasName")) + QStringLiteral(", l.LID"),
             scope.params, [&](const sd::Row& r) {
                 Party party;
                 party.id = qint64(r.num(0));
