@@ -96,4 +96,12 @@ QString ddmmyyText(Engine engine, const QString& expr)
     return QStringLiteral("to_char(%1, 'DDMMYY')").arg(expr);
 }
 
+QString foldBeyondAscii(Engine engine, const QString& expr)
+{
+    if (engine != Engine::PostgreSQL)
+        return QStringLiteral("CASE WHEN %1 GLOB '*[^ -~]*' THEN lower(%1) END").arg(expr);
+    const QString text = QStringLiteral("CAST(%1 AS TEXT)").arg(expr);
+    return QStringLiteral("CASE WHEN octet_length(%1) <> char_length(%1) THEN lower(%1) END").arg(text);
+}
+
 }  // namespace sd::dialect

@@ -30,5 +30,9 @@ QVariant bindValue(Engine engine, const QVariant& v);
 QString fixed2Text(Engine engine, const QString& expr);
 // SQL giving a date expression as ddMMyy text ("301126"); Null for a Null date.
 QString ddmmyyText(Engine engine, const QString& expr);
+// SQL giving a text expression lowered in every script where it holds characters beyond ASCII,
+// and Null where it is ASCII alone (cheaper for the caller to fold itself). SQLite lowers through
+// the connection's own lower(), which folds every script as its comparisons do.
+QString foldBeyondAscii(Engine engine, const QString& expr);
 
 }  // namespace sd::dialect

@@ -1,5 +1,6 @@
 #include "reports/accounts/LedgerRows.h"
 
+#include "core/db/Dialect.h"
 #include "reports/accounts/LedgerLines.h"
 
 namespace reports::accounts {
@@ -52,14 +53,8 @@ QString asciiLower(QString s)
 }
 
 // The server's fold of a text that has characters beyond ASCII; null for one of ASCII alone,
-// which is folded here. Both engines fold every script (SQLite by the connection's own lower()).
-QString serverFold(const sd::Db& db, const QString& column)
-{
-    if (!db.isPostgres())
-        return QStringLiteral("CASE WHEN %1 GLOB '*[^ -~]*' THEN lower(%1) END").arg(column);
-    const QString text = QStringLiteral("CAST(%1 AS TEXT)").arg(column);
-    return QStringLiteral("CASE WHEN octet_length(%1) <> char_length(%1) THEN lower(%1) END").arg(text);
-}
+// which is folded here.
+QString serverFold(const sd::Db& db, const QString& column) { return sd::dialect::foldBeyondAscii(db.engine(), column); }
 
 bool sameValue(const sd::Row& r, int column, const QVariant& held)
 {
