@@ -25,6 +25,11 @@ DbError sqliteError(sqlite3* db, const QString& sql);
 bool preparable(Engine engine, const QString& sql);
 // SQLite's settings for the whole process, made before its first connection.
 void configureSqlite();
+// SQLite: a value bound as the Qt driver binds it (a text without a copy: it must outlive the
+// run); a column's value as the driver reads it; the type the driver gives a declared type.
+int bindSqlite(sqlite3_stmt* st, int i, const QVariant& v);
+QVariant sqliteValue(sqlite3_stmt* st, int column);
+QMetaType::Type declaredType(const char* declared, int firstRowType);
 }  // namespace dbi
 
 // A statement prepared once on the connection and what a read's rows need of it.

@@ -88,7 +88,7 @@ void Db::connectSqlite()
     exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
 }
 
-namespace {
+namespace dbi {
 // A value bound as the Qt SQLite driver binds it, so that what is stored does not depend on the
 // road the statement took: null (and null texts, bytes and invalid dates) as NULL, whole numbers
 // and flags as integers, doubles as reals, bytes as a blob, the rest as its text.
@@ -142,7 +142,7 @@ int bindSqlite(sqlite3_stmt* st, int i, const QVariant& v)
     }
     return copied(v.toString());
 }
-}  // namespace
+}  // namespace dbi
 
 Db::SqliteStatement* Db::sqlitePrepare(const QString& sql)
 {
@@ -193,9 +193,14 @@ Db::SqliteStatement& Db::sqliteStatement(const QString& sql)
     return *made;
 }
 
-// A column's value as the Qt SQLite driver reads it: whole numbers as qlonglong, reals as double,
-// blobs as bytes, texts as QString, and NULL as a null QString.
 QVariant Db::sqliteValue(sqlite3_stmt* st, int column)
+{
+    return dbi::sqliteValue(st, column);
+}
+
+namespace dbi {
+
+QVariant sqliteValue(sqlite3_stmt* st, int column)
 {
     switch (sqlite3_column_type(st, column)) {
     case SQLITE_INTEGER:
@@ -215,7 +220,6 @@ QVariant Db::sqliteValue(sqlite3_stmt* st, int column)
     }
 }
 
-namespace {
 // The type Qt's driver gives a column of a declared type.
 QMetaType::Type declaredType(const char* declared, int firstRowType)
 {
@@ -244,7 +248,8 @@ QMetaType::Type declaredType(const char* declared, int firstRowType)
         return QMetaType::Bool;
     return QMetaType::QString;
 }
-}  // namespace
+
+}  // namespace dbi
 
 Row Db::sqliteRow(SqliteStatement& s)
 {
@@ -260,7 +265,7 @@ Row Db::sqliteRow(SqliteStatement& s)
         for (int i = 0; i < n; ++i) {
             s.names << QByteArray(sqlite3_column_name(st, i));
             QSqlField field(QString::fromUtf8(s.names.constLast()).remove(u'"'),
-                            QMetaType(declaredType(sqlite3_column_decltype(st, i), sqlite3_column_type(st, i))),
+                            QMetaType(dbi::declaredType(sqlite3_column_decltype(st, i), sqlite3_column_type(st, i))),
                             QString::fromUtf8(sqlite3_column_table_name(st, i)).remove(u'"'));
             field.setSqlType(sqlite3_column_type(st, i));
             s.columns.append(field);
@@ -315,7 +320,7 @@ int Db::sqliteRun(const QString& sql, const Params& params, const SqliteRowFn& o
             if (converted.isEmpty())
                 converted.reserve(params.size());
             converted << dialect::bindValue(cfg_.engine, v);
-            rc = bindSqlite(st, i + 1, converted.constLast());
+            rc = dbi::bindSqlite(st, i + 1, converted.constLast());
         }
     }
     // A row handler's failure leaves the statement reset for its next run too.

@@ -212,6 +212,8 @@ int metaTypeOf(Oid type)
     }
 }
 
+}  // namespace
+
 QVariant valueOf(int type, const char* val, int len)
 {
     switch (type) {
@@ -272,6 +274,8 @@ QVariant valueOf(int type, const char* val, int len)
         return QVariant(QString::fromUtf8(val, len));
     }
 }
+
+namespace {
 
 // The columns of a result, named and typed once: a streamed statement's rows each come as a
 // result of their own, and naming the columns again for every row costs more than the row.
@@ -550,7 +554,8 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
     return a;
 }
 
-Answer stream(pg_conn* conn, const QString& sql, const Params& params, const std::function<bool(const Row&)>& onRow)
+Answer streamResults(pg_conn* conn, const QString& sql, const Params& params,
+                     const std::function<bool(const Shape&, const pg_result*, int)>& onRow)
 {
     Answer a;
     if (!conn) {
@@ -582,14 +587,19 @@ Answer stream(pg_conn* conn, const QString& sql, const Params& params, const std
         return a;
     }
     bool taking = true;
-    RowShape shape;
+    Shape shape;
     while (PGresult* r = PQgetResult(conn)) {
         const ExecStatusType status = PQresultStatus(r);
         if (status == PGRES_SINGLE_TUPLE && taking) {
-            if (!shape.ready)
-                shape.take(r);
+            if (!shape.ready) {
+                RowShape described;
+                described.take(r);
+                shape.columns = described.proto;
+                shape.types = described.types;
+                shape.ready = true;
+            }
             for (int i = 0, n = PQntuples(r); i < n && taking; ++i)
-                taking = onRow(shape.row(r, i));
+                taking = onRow(shape, r, i);
             ++a.answered;
         } else if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK &&
                    a.failedAt < 0) {
@@ -605,6 +615,19 @@ Answer stream(pg_conn* conn, const QString& sql, const Params& params, const std
         a.message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     }
     return a;
+}
+
+Answer stream(pg_conn* conn, const QString& sql, const Params& params, const std::function<bool(const Row&)>& onRow)
+{
+    RowShape shape;
+    return streamResults(conn, sql, params, [&](const Shape& described, const pg_result* r, int i) {
+        if (!shape.ready) {
+            shape.proto = described.columns;
+            shape.types = described.types;
+            shape.ready = true;
+        }
+        return onRow(shape.row(r, i));
+    });
 }
 
 }  // namespace sd::pg

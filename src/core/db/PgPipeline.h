@@ -11,8 +11,10 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 struct pg_conn;
+struct pg_result;
 
 namespace sd::pg {
 
@@ -69,6 +71,19 @@ Answer send(pg_conn* conn, const QVector<Statement>& statements, Prepared* prepa
 // typed as the rows of send(); onRow returns false to take no more (the rest is read and
 // dropped). Throws nothing; a failure is in the answer.
 Answer stream(pg_conn* conn, const QString& sql, const Params& params, const std::function<bool(const Row&)>& onRow);
+
+// The columns of a streamed result, named and typed as the rows of send() are (QMetaType ids).
+struct Shape {
+    QSqlRecord columns;
+    std::vector<int> types;
+    bool ready = false;
+};
+// stream() handing on the server's result that holds each row (its row-th) with the columns'
+// shape, for a reader that takes the values from it without a Row (RowCells).
+Answer streamResults(pg_conn* conn, const QString& sql, const Params& params,
+                     const std::function<bool(const Shape&, const pg_result*, int row)>& onRow);
+// A value's text as the server sent it, for a column of the QMetaType id, as the driver reads it.
+QVariant valueOf(int type, const char* val, int len);
 
 // The driver's test of a null value: a null text, date or byte string is SQL NULL too.
 bool nullValue(const QVariant& v);

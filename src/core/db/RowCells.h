@@ -1,0 +1,60 @@
+#pragma once
+// The values of one row of a long read as the engine hands them, without a QVariant made for each
+// (eachCells): SQLite's own column values, PostgreSQL's texts with the column's type. For a reader
+// of many thousands of rows that turns every value into text or a figure at once (a long report);
+// any other reader takes Row, which holds its values.
+
+#include "core/db/Db.h"
+
+#include <QByteArrayView>
+#include <QDate>
+#include <QSqlRecord>
+#include <QStringView>
+#include <QVariant>
+#include <vector>
+
+struct pg_result;
+
+namespace sd {
+
+// One value, good only while the row is handed out. The kind says which member holds it:
+// SQLite gives whole numbers, reals and texts (UTF-16) as it stores them; PostgreSQL whole
+// numbers and flags (1, 0), decimals of every numeric type as a double, dates, and other texts as
+// the server's UTF-8. Other is anything else (times, bytes, a figure that is no number): the
+// row's value(i) holds it as Row::value would.
+struct CellView {
+    enum class Kind : quint8 { Null, Integer, Real, Text, Utf8, Date, Other };
+    Kind kind = Kind::Null;
+    qint64 integer = 0;
+    double real = 0;
+    QStringView text;      // Text
+    QByteArrayView utf8;   // Utf8
+    QDate date;            // Date
+};
+
+class RowCells {
+public:
+    int count() const { return columns_ ? columns_->count() : 0; }
+    // The result's columns, named and typed as Row::record() names and types them (values empty).
+    const QSqlRecord& columns() const { return *columns_; }
+    CellView cell(int i) const;
+    // The value as Row::value(i) gives it.
+    QVariant value(int i) const;
+
+private:
+    friend void eachCells(Db& db, const QString& sql, const Params& params, const std::function<bool(const RowCells&)>& fn);
+    const QSqlRecord* columns_ = nullptr;
+    sqlite3_stmt* sqlite_ = nullptr;
+    const pg_result* pg_ = nullptr;
+    int pgRow_ = 0;
+    const std::vector<int>* pgTypes_ = nullptr;  // PostgreSQL: each column's QMetaType id
+    const Row* row_ = nullptr;                   // a read that went the Row's way
+};
+
+// Db::eachAsSent for a reader of very many rows that takes each value once, as it comes: fn reads
+// the current row's values where the engine holds them, no Row or QVariant made for them; false
+// from fn stops the read. Errors are thrown as the layer throws them. Inside a unit of work, and
+// on a connection found lost, the rows go the Row's way (the values the same).
+void eachCells(Db& db, const QString& sql, const Params& params, const std::function<bool(const RowCells&)>& fn);
+
+}  // namespace sd
