@@ -4,9 +4,13 @@
 #include "Golden.h"
 
 #include "core/AppState.h"
+#include "core/db/RowCells.h"
+#include "reports/engine/CellText.h"
 #include "reports/engine/ReportQuery.h"
 #include "reports/engine/ReportRegistry.h"
 #include "support/TestEnv.h"
+
+#include <QSqlField>
 
 using reports::ReportQuery;
 
@@ -329,6 +333,70 @@ TEST_P(ReportQueryTest, AQueryReadInPartsGivesTheWholeReadsRows)
                       reports::ReadQuery(db(), whole, banded, firstPage, 2).toText());
         }
     }
+}
+
+// A long report reads its values where the engine holds them: each shows in its cell as the same
+// value read into a row does, columns named and typed alike, whatever its kind on either engine.
+TEST_P(ReportQueryTest, ValuesReadInPlaceShowAsValuesReadIntoARow)
+{
+    db().execDdl("CREATE TABLE tmpCells (Id {INT}, Qty {FLOAT}, Name {TEXT}, Day {DATE}, Stamp {DATETIME})");
+    const struct {
+        QVariant qty, name, day, stamp;
+    } rows[] = {
+        {12.5, QStringLiteral("PLAIN"), QDate(2026, 5, 1), QDateTime(QDate(2026, 5, 1), QTime(10, 30, 5))},
+        {0.1, QStringLiteral("Straße – ÄÖ"), QDate(2026, 12, 31), QDateTime(QDate(2026, 5, 1), QTime(0, 0))},
+        {-3.0, QString(""), QVariant(), QVariant()},
+        {1e20, QStringLiteral("2026-05-01"), QDate(2026, 2, 28), QVariant()},
+        {QVariant(), QVariant(), QVariant(), QVariant()},
+        {2.675, QStringLiteral("12.50"), QDate(1999, 1, 9), QVariant()},
+    };
+    int id = 0;
+    for (const auto& r : rows)
+        db().exec("INSERT INTO tmpCells (Id, Qty, Name, Day, Stamp) VALUES (?, ?, ?, ?, ?)", {++id, r.qty, r.name, r.day, r.stamp});
+    // Columns and sums of every kind the reports read: whole numbers, reals, exact decimals, texts,
+    // dates, a flag, a count.
+    const QString sql = "SELECT Id AS \"Id\", Qty AS \"Qty\", Name AS \"Name\", Day AS \"Day\", Stamp AS \"Stamp\", "
+                        "Id * 4000000000 AS \"Big\", CAST(Qty AS NUMERIC) AS \"Exact\", 'OpenTrans' AS \"opentype\", "
+                        "Id > 2 AS \"Flag\", NULL AS \"Nothing\", (SELECT SUM(Qty) FROM tmpCells) AS \"Sum\", "
+                        "(SELECT COUNT(*) FROM tmpCells) AS \"Count\" FROM tmpCells ORDER BY Id";
+    QVector<QStringList> asRows, inPlace;
+    QStringList rowColumns, placeColumns;
+    db().eachAsSent(sql, {}, [&](const sd::Row& row) {
+        QStringList cells;
+        rowColumns.clear();
+        for (int i = 0; i < row.count(); ++i) {
+            const QMetaType type = row.record().field(i).metaType();
+            cells << reports::CellText(row.value(i), type);
+            rowColumns << row.name(i) + u':' + QLatin1String(type.name() ? type.name() : "none");
+        }
+        asRows << cells;
+        return true;
+    });
+    sd::eachCells(db(), sql, {}, [&](const sd::RowCells& row) {
+        QStringList cells;
+        placeColumns.clear();
+        for (int i = 0; i < row.count(); ++i) {
+            const QMetaType type = row.columns().field(i).metaType();
+            QString text = QStringLiteral("before|");
+            reports::AppendCellText(text, row, i, type);
+            cells << text.mid(7);
+            placeColumns << row.columns().fieldName(i) + u':' + QLatin1String(type.name() ? type.name() : "none");
+        }
+        inPlace << cells;
+        return true;
+    });
+    ASSERT_EQ(asRows.size(), 6);
+    EXPECT_EQ(placeColumns, rowColumns);
+    for (int r = 0; r < asRows.size(); ++r)
+        EXPECT_EQ(inPlace.value(r), asRows[r]) << "row " << r + 1;
+    // What both show, so that a fault common to both roads is seen too.
+    EXPECT_EQ(inPlace[0].mid(0, 5), QStringList({"1", "12.5", "PLAIN", "01-May-2026", "01-May-2026 10:30:05"}));
+    EXPECT_EQ(inPlace[1][2], QStringLiteral("Straße – ÄÖ"));
+    EXPECT_EQ(inPlace[4].mid(1, 4), QStringList({"", "", "", ""}));
+    // Stopped after the first row: nothing more is handed on.
+    int handed = 0;
+    sd::eachCells(db(), sql, {}, [&](const sd::RowCells&) { return ++handed < 1; });
+    EXPECT_EQ(handed, 1);
 }
 
 // A period cut in parts: every day in exactly one part, in order, the first day alone so that the

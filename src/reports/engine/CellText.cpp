@@ -1,6 +1,7 @@
 #include "reports/engine/CellText.h"
 
 #include "core/Helpers.h"
+#include "core/db/RowCells.h"
 #include "core/NumberChars.h"
 
 #include <QDateTime>
@@ -284,6 +285,57 @@ void AppendCellText(QString& out, const QVariant& value, QMetaType fieldType)
     if (mayBeIsoDate(text) && appendIsoDate(out, text))
         return;
     out += text;
+}
+
+void AppendCellText(QString& out, const sd::RowCells& row, int i, QMetaType fieldType)
+{
+    const sd::CellView v = row.cell(i);
+    switch (v.kind) {
+    case sd::CellView::Kind::Null:
+        return;
+    case sd::CellView::Kind::Integer: {
+        char buf[24];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v.integer);
+        appendLatin1(out, buf, end);
+        return;
+    }
+    case sd::CellView::Kind::Real:
+        appendNumber(out, v.real);
+        return;
+    case sd::CellView::Kind::Date:
+        out += dayText(v.date);
+        return;
+    case sd::CellView::Kind::Text:
+    case sd::CellView::Kind::Utf8: {
+        // A text of the server's is made once per cell into a buffer kept for the next.
+        thread_local QString decoded;
+        QStringView text = v.text;
+        if (v.kind == sd::CellView::Kind::Utf8) {
+            decoded.resize(v.utf8.size());
+            QChar* p = decoded.data();
+            bool ascii = true;
+            for (const char c : v.utf8) {
+                if (static_cast<unsigned char>(c) >= 0x80) {
+                    ascii = false;
+                    break;
+                }
+                *p++ = QLatin1Char(c);
+            }
+            if (!ascii)
+                decoded = QString::fromUtf8(v.utf8);
+            text = decoded;
+        }
+        if (fieldType.isValid() && IsNumberType(fieldType.id()) && appendNumericText(out, text))
+            return;
+        if (mayBeIsoDate(text) && appendIsoDate(out, text))
+            return;
+        out += text;
+        return;
+    }
+    case sd::CellView::Kind::Other:
+        break;
+    }
+    AppendCellText(out, row.value(i), fieldType);
 }
 
 QString CellText(const QVariant& value, QMetaType fieldType)

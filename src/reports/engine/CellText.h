@@ -8,6 +8,10 @@
 #include <QString>
 #include <QVariant>
 
+namespace sd {
+class RowCells;
+}
+
 namespace reports {
 
 // fieldType is the column's type as the driver reports it (a number column whose value came
@@ -16,6 +20,8 @@ QString CellText(const QVariant& value, QMetaType fieldType = QMetaType());
 // The same text appended to out, with no string made for the cell on the way: a report reads
 // each row's cells into one text.
 void AppendCellText(QString& out, const QVariant& value, QMetaType fieldType = QMetaType());
+// The same for column i of a row read in place (sd::eachCells): the text its value would give.
+void AppendCellText(QString& out, const sd::RowCells& row, int i, QMetaType fieldType);
 
 // Whether values of the type are numbers (integers or decimals).
 bool IsNumberType(int typeId);

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/db/Dialect.h"
+#include "core/db/RowCells.h"
 #include "platform/Messages.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
@@ -36,10 +37,28 @@ Columns columnsOf(const QSqlRecord& rec)
     return c;
 }
 
-// Related values are matched as the databases compare texts: without regard to case.
-QString keyPart(const QVariant& v, QMetaType type)
+// A row read in place appended to pool as its cells' texts, each cell's end to ends.
+void appendCells(QString& pool, std::vector<qsizetype>& ends, const sd::RowCells& row, const Columns& cols)
 {
-    return CellText(v, type).toUpper();
+    for (int i = 0; i < cols.names.size(); ++i) {
+        AppendCellText(pool, row, i, cols.types[i]);
+        ends.push_back(pool.size());
+    }
+}
+
+// The relating key of the row whose cells were appended last (its first cell's end at
+// ends[first]): related values are matched as the databases compare texts, without regard to
+// case.
+QString keyOfCells(const QString& pool, const std::vector<qsizetype>& ends, size_t first, const QVector<int>& at)
+{
+    QString key;
+    for (const int k : at) {
+        const size_t c = first + size_t(k);
+        const qsizetype from = c == 0 ? 0 : ends[c - 1];
+        key += QStringView(pool).mid(from, ends[c] - from).toString().toUpper();
+        key += QChar(0x1f);
+    }
+    return key;
 }
 
 QVector<int> positions(const Columns& cols, const QStringList& wanted, const QString& side)
@@ -82,20 +101,15 @@ ChildRows readChild(sd::Db& db, const ChildQuery& q)
     QVector<int> keyAt;
     bool first = true;
     int rows = 0;
-    db.each(q.sql, q.params, [&](const sd::Row& row) {
+    sd::eachCells(db, q.sql, q.params, [&](const sd::RowCells& row) {
         if (first) {
-            out.cols = columnsOf(row.record());
+            out.cols = columnsOf(row.columns());
             keyAt = positions(out.cols, q.childColumns, QStringLiteral("child"));
             first = false;
         }
-        QString key;
-        for (int i = 0; i < out.cols.names.size(); ++i) {
-            AppendCellText(out.pool, row.value(i), out.cols.types[i]);
-            out.ends.push_back(out.pool.size());
-        }
-        for (const int k : keyAt)
-            key += keyPart(row.value(k), out.cols.types[k]) + QChar(0x1f);
-        out.byKey[key].push_back(rows++);
+        const size_t at = out.ends.size();
+        appendCells(out.pool, out.ends, row, out.cols);
+        out.byKey[keyOfCells(out.pool, out.ends, at, keyAt)].push_back(rows++);
         return true;
     });
     return out;
@@ -134,16 +148,13 @@ struct ParentRows {
     QStringList keys;
 };
 
-QString keyOf(const sd::Row& row, const QVector<int>& at, const Columns& cols, QVariantList* values = nullptr)
+// The related values of a row read in place, to order it among its parents.
+QVariantList valuesOf(const sd::RowCells& row, const QVector<int>& at)
 {
-    QString key;
-    for (const int k : at) {
-        const QVariant v = row.value(k);
-        key += keyPart(v, cols.types[k]) + QChar(0x1f);
-        if (values)
-            *values << v;
-    }
-    return key;
+    QVariantList values;
+    for (const int k : at)
+        values << row.value(k);
+    return values;
 }
 
 // The order of two related values as the server sorts them: dates and numbers by value, texts
@@ -180,18 +191,16 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bo
     QHash<QString, int> firstAt;  // by the parent's own order: a key's first parent
     QVector<int> relateAt;
     bool gotParent = false, keysApart = false;
-    db.each(query.sql, query.params, [&](const sd::Row& row) {
+    sd::eachCells(db, query.sql, query.params, [&](const sd::RowCells& row) {
         if (!gotParent) {
-            parent.cols = columnsOf(row.record());
+            parent.cols = columnsOf(row.columns());
             relateAt = positions(parent.cols, cq.parentColumns, QStringLiteral("parent"));
             gotParent = true;
         }
-        for (int i = 0; i < parent.cols.names.size(); ++i) {
-            AppendCellText(parent.pool, row.value(i), parent.cols.types[i]);
-            parent.ends.push_back(parent.pool.size());
-        }
+        const size_t first = parent.ends.size();
+        appendCells(parent.pool, parent.ends, row, parent.cols);
         if (byParent) {
-            QString key = keyOf(row, relateAt, parent.cols);
+            QString key = keyOfCells(parent.pool, parent.ends, first, relateAt);
             const auto seen = firstAt.constFind(key);
             if (seen == firstAt.constEnd())
                 firstAt.insert(key, static_cast<int>(parent.keys.size()));
@@ -200,9 +209,8 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bo
             parent.keys << std::move(key);
             return !keysApart;
         }
-        QVariantList values;
-        parent.keys << keyOf(row, relateAt, parent.cols, &values);
-        parent.values.push_back(std::move(values));
+        parent.keys << keyOfCells(parent.pool, parent.ends, first, relateAt);
+        parent.values.push_back(valuesOf(row, relateAt));
         return true;
     });
     if (keysApart)
@@ -265,24 +273,29 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bo
         group.pool.clear();
         group.ends.clear();
     };
-    db.eachAsSent(cq.sql, cq.params, [&](const sd::Row& row) {
+    QString rowText;
+    std::vector<qsizetype> rowEnds;
+    sd::eachCells(db, cq.sql, cq.params, [&](const sd::RowCells& row) {
         if (!started) {
-            group.cols = columnsOf(row.record());
+            group.cols = columnsOf(row.columns());
             keyAt = positions(group.cols, cq.childColumns, QStringLiteral("child"));
             begin();
         }
-        QVariantList values;
-        const QString key = keyOf(row, keyAt, group.cols, byParent ? nullptr : &values);
+        // The row's texts first: its key decides whether the run held goes out before it.
+        rowText.clear();
+        rowEnds.clear();
+        appendCells(rowText, rowEnds, row, group.cols);
+        const QString key = keyOfCells(rowText, rowEnds, 0, keyAt);
         if (key != groupKey && !group.ends.empty())
             flush();
         if (group.ends.empty()) {
             groupKey = key;
-            groupValues = std::move(values);
+            groupValues = byParent ? QVariantList() : valuesOf(row, keyAt);
         }
-        for (int i = 0; i < group.cols.names.size(); ++i) {
-            AppendCellText(group.pool, row.value(i), group.cols.types[i]);
-            group.ends.push_back(group.pool.size());
-        }
+        const qsizetype base = group.pool.size();
+        group.pool += rowText;
+        for (const qsizetype end : rowEnds)
+            group.ends.push_back(base + end);
         return !stopped;
     });
     if (!started) {
@@ -323,18 +336,15 @@ void eachWhole(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bool
     std::vector<qsizetype> ends;
     std::vector<QStringView> cells;
     // The parent's rows as the server sends them, so the first page is there before the last row.
-    db.eachAsSent(query.sql, query.params, [&](const sd::Row& row) {
+    sd::eachCells(db, query.sql, query.params, [&](const sd::RowCells& row) {
         if (!started)
-            start(columnsOf(row.record()));
+            start(columnsOf(row.columns()));
         values.clear();
         ends.clear();
-        for (int i = 0; i < parent.names.size(); ++i) {
-            AppendCellText(values, row.value(i), parent.types[i]);
-            ends.push_back(values.size());
-        }
+        appendCells(values, ends, row, parent);
         const std::vector<int>* kids = nullptr;
         if (query.child) {
-            const auto it = child.byKey.constFind(keyOf(row, relateAt, parent));
+            const auto it = child.byKey.constFind(keyOfCells(values, ends, 0, relateAt));
             if (it != child.byKey.constEnd() && !it->empty())
                 kids = &*it;
         }
