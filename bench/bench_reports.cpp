@@ -1483,7 +1483,8 @@ void selectorWindows(sd::Engine engine)
 // salesmen's items and the sales tax statement of a month over SD_BENCH_SALES bills (1,000,000 by
 // default) with salesmen, agents, categories and makers, each beside the raw read of its rows; the
 // detail day book also in the report display (its first page on the screen). SD_BENCH_KEEP keeps
-// the filled company for later runs (see KeptCompany).
+// the filled company for later runs (see KeptCompany); SD_BENCH_ONLY=detail, category, top,
+// salesman, tax or display times that one alone.
 void salesGroupReports(sd::Engine engine)
 {
     namespace rs = reports::sales;
@@ -1517,33 +1518,45 @@ void salesGroupReports(sd::Engine engine)
         const sd::Params month{may1, may31};
         const QString lines = QStringLiteral(" FROM tblSales s JOIN tblSalesItem si ON si.InvID = s.InvId WHERE s.cancelled = 0 AND "
                                              "s.InvDate BETWEEN ? AND ?");
-        printBeside(name, "the detail day book of May",
-                    beside(db, QStringLiteral("SELECT s.InvID, s.InvNo, s.BillAmt, si.ItemId, si.Qty, si.Amount") + lines,
-                           QStringLiteral("SELECT si.InvID, si.ItemId, si.TaxPer, SUM(si.Qty), SUM(si.Amount)") + lines +
-                               QStringLiteral(" GROUP BY si.InvID, si.ItemId, si.TaxPer"),
-                           month, request(rs::kDetailDayBook)));
-        printBeside(name, "the category summary of May",
-                    beside(db, QStringLiteral("SELECT si.ItemId, si.Qty, si.Amount") + lines,
-                           QStringLiteral("SELECT i.CategoryID, SUM(si.Qty), SUM(si.Amount)") +
-                               QString(lines).replace(QStringLiteral(" WHERE"), QStringLiteral(" JOIN tblItemMaster i ON i.ItemID = si.ItemId WHERE")) +
-                               QStringLiteral(" GROUP BY i.CategoryID"),
-                           month, request(rs::kCategorySummary)));
-        printBeside(name, "the top customers of May",
-                    beside(db, QStringLiteral("SELECT s.LedgerID, s.BillAmt FROM tblSales s WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? AND ?"),
-                           QStringLiteral("SELECT s.LedgerID, SUM(s.BillAmt) FROM tblSales s WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? "
-                                          "AND ? GROUP BY s.LedgerID ORDER BY 2 DESC"),
-                           month, request(rs::kTopCustomer)));
-        printBeside(name, "the salesmen's items of May",
-                    beside(db, QStringLiteral("SELECT s.SalesMan, s.InvDate, si.ItemId, si.Qty, si.Amount") + lines,
-                           QStringLiteral("SELECT s.SalesMan, s.InvDate, si.ItemId, SUM(si.Qty), SUM(si.Amount)") + lines +
-                               QStringLiteral(" GROUP BY s.SalesMan, s.InvDate, si.ItemId"),
-                           month, request(rs::kSalesManItem)));
-        printBeside(name, "the sales tax statement of May",
-                    beside(db, QStringLiteral("SELECT si.ItemId, si.TaxPer, si.Rate, si.Qty, si.Amount") + lines,
-                           QStringLiteral("SELECT si.ItemId, si.TaxPer, si.Rate, SUM(si.Qty), SUM(si.Amount)") + lines +
-                               QStringLiteral(" GROUP BY si.ItemId, si.TaxPer, si.Rate"),
-                           month, request(rs::kTaxStatement)));
-        company.inDisplay([&] { showRequestInWindow(name, request(rs::kDetailDayBook)); });
+        const QByteArray only = qgetenv("SD_BENCH_ONLY");
+        const auto wanted = [&](const char* which) { return only.isEmpty() || only == which; };
+        const auto printWanted = [&](const char* which, const char* what, const std::function<Beside()>& run) {
+            if (wanted(which))
+                printBeside(name, what, run());
+        };
+        printWanted("detail", "the detail day book of May", [&] {
+            return beside(db, QStringLiteral("SELECT s.InvID, s.InvNo, s.BillAmt, si.ItemId, si.Qty, si.Amount") + lines,
+                          QStringLiteral("SELECT si.InvID, si.ItemId, si.TaxPer, SUM(si.Qty), SUM(si.Amount)") + lines +
+                              QStringLiteral(" GROUP BY si.InvID, si.ItemId, si.TaxPer"),
+                          month, request(rs::kDetailDayBook));
+        });
+        printWanted("category", "the category summary of May", [&] {
+            return beside(db, QStringLiteral("SELECT si.ItemId, si.Qty, si.Amount") + lines,
+                          QStringLiteral("SELECT i.CategoryID, SUM(si.Qty), SUM(si.Amount)") +
+                              QString(lines).replace(QStringLiteral(" WHERE"), QStringLiteral(" JOIN tblItemMaster i ON i.ItemID = si.ItemId WHERE")) +
+                              QStringLiteral(" GROUP BY i.CategoryID"),
+                          month, request(rs::kCategorySummary));
+        });
+        printWanted("top", "the top customers of May", [&] {
+            return beside(db, QStringLiteral("SELECT s.LedgerID, s.BillAmt FROM tblSales s WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? AND ?"),
+                          QStringLiteral("SELECT s.LedgerID, SUM(s.BillAmt) FROM tblSales s WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? "
+                                         "AND ? GROUP BY s.LedgerID ORDER BY 2 DESC"),
+                          month, request(rs::kTopCustomer));
+        });
+        printWanted("salesman", "the salesmen's items of May", [&] {
+            return beside(db, QStringLiteral("SELECT s.SalesMan, s.InvDate, si.ItemId, si.Qty, si.Amount") + lines,
+                          QStringLiteral("SELECT s.SalesMan, s.InvDate, si.ItemId, SUM(si.Qty), SUM(si.Amount)") + lines +
+                              QStringLiteral(" GROUP BY s.SalesMan, s.InvDate, si.ItemId"),
+                          month, request(rs::kSalesManItem));
+        });
+        printWanted("tax", "the sales tax statement of May", [&] {
+            return beside(db, QStringLiteral("SELECT si.ItemId, si.TaxPer, si.Rate, si.Qty, si.Amount") + lines,
+                          QStringLiteral("SELECT si.ItemId, si.TaxPer, si.Rate, SUM(si.Qty), SUM(si.Amount)") + lines +
+                              QStringLiteral(" GROUP BY si.ItemId, si.TaxPer, si.Rate"),
+                          month, request(rs::kTaxStatement));
+        });
+        if (wanted("display"))
+            company.inDisplay([&] { showRequestInWindow(name, request(rs::kDetailDayBook)); });
         std::printf("%s: sales group reports: peak resident memory %.0f MB; load %s\n", name, peakMb(), qPrintable(sdtest::LoadText()));
     } catch (const std::exception& e) {
         std::printf("%s: the sales group reports benchmark failed: %s\n", name, e.what());
