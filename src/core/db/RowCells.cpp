@@ -15,6 +15,32 @@ namespace sd {
 
 namespace {
 
+// The text NumberText writes for the value the text reads as: an optional minus, whole digits
+// without a leading zero (a lone zero aside), an optional point with decimals not ending in zero,
+// fifteen digits at most, and not minus zero.
+bool plainFigure(const char* val, int len)
+{
+    int i = len > 0 && val[0] == '-' ? 1 : 0;
+    const int wholeFrom = i;
+    while (i < len && val[i] >= '0' && val[i] <= '9')
+        ++i;
+    const int whole = i - wholeFrom;
+    if (whole == 0 || (whole > 1 && val[wholeFrom] == '0'))
+        return false;
+    int decimals = 0;
+    if (i < len) {
+        if (val[i] != '.')
+            return false;
+        const int from = ++i;
+        while (i < len && val[i] >= '0' && val[i] <= '9')
+            ++i;
+        decimals = i - from;
+        if (i < len || decimals == 0 || val[i - 1] == '0')
+            return false;
+    }
+    return whole + decimals <= 15 && !(len == 2 && val[0] == '-' && val[1] == '0');
+}
+
 CellView pgCell(const PGresult* r, int row, int column, int type)
 {
     CellView v;
@@ -35,6 +61,11 @@ CellView pgCell(const PGresult* r, int row, int column, int type)
         return v;
     }
     case QMetaType::Double: {
+        if (plainFigure(val, len)) {
+            v.kind = CellView::Kind::Figure;
+            v.utf8 = QByteArrayView(val, len);
+            return v;
+        }
         // As the driver reads it (QByteArray::toDouble); NaN and the infinities go its way.
         bool ok = false;
         v.real = QByteArray::fromRawData(val, len).toDouble(&ok);

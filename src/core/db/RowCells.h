@@ -20,15 +20,18 @@ namespace sd {
 // One value, good only while the row is handed out. The kind says which member holds it:
 // SQLite gives whole numbers, reals and texts (UTF-16) as it stores them; PostgreSQL whole
 // numbers and flags (1, 0), decimals of every numeric type as a double, dates, and other texts as
-// the server's UTF-8. Other is anything else (times, bytes, a figure that is no number): the
-// row's value(i) holds it as Row::value would.
+// the server's UTF-8. A decimal the server wrote as mdlMain::NumberText writes its value (digits,
+// a minus, a point, fifteen digits at most, no zero to drop) comes as that text, in utf8, of kind
+// Figure: a long report shows it as it stands instead of reading it and writing it again. Other
+// is anything else (times, bytes, a figure that is no number): the row's value(i) holds it as
+// Row::value would.
 struct CellView {
-    enum class Kind : quint8 { Null, Integer, Real, Text, Utf8, Date, Other };
+    enum class Kind : quint8 { Null, Integer, Real, Text, Utf8, Figure, Date, Other };
     Kind kind = Kind::Null;
     qint64 integer = 0;
     double real = 0;
     QStringView text;      // Text
-    QByteArrayView utf8;   // Utf8
+    QByteArrayView utf8;   // Utf8, Figure
     QDate date;            // Date
 };
 

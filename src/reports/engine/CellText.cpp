@@ -305,6 +305,9 @@ void AppendCellText(QString& out, const sd::RowCells& row, int i, QMetaType fiel
     case sd::CellView::Kind::Date:
         out += dayText(v.date);
         return;
+    case sd::CellView::Kind::Figure:
+        appendLatin1(out, v.utf8.data(), v.utf8.data() + v.utf8.size());
+        return;
     case sd::CellView::Kind::Text:
     case sd::CellView::Kind::Utf8: {
         // A text of the server's is made once per cell into a buffer kept for the next.

@@ -55,10 +55,11 @@ QString keyOfCells(const QString& pool, const std::vector<qsizetype>& ends, size
     for (const int k : at) {
         const size_t c = first + size_t(k);
         const qsizetype from = c == 0 ? 0 : ends[c - 1];
-        key += QStringView(pool).mid(from, ends[c] - from).toString().toUpper();
+        key += QStringView(pool).mid(from, ends[c] - from);
         key += QChar(0x1f);
     }
-    return key;
+    // Upper-cased in place: the separators stay as they are.
+    return std::move(key).toUpper();
 }
 
 QVector<int> positions(const Columns& cols, const QStringList& wanted, const QString& side)
