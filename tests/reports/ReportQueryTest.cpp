@@ -397,6 +397,22 @@ TEST_P(ReportQueryTest, ValuesReadInPlaceShowAsValuesReadIntoARow)
     int handed = 0;
     sd::eachCells(db(), sql, {}, [&](const sd::RowCells&) { return ++handed < 1; });
     EXPECT_EQ(handed, 1);
+    // Inside a unit of work the read sees what the unit wrote and has not sent yet.
+    {
+        sd::Transaction unit(db());
+        db().write("INSERT INTO tmpCells (Id, Name) VALUES (?, ?)", {7, QStringLiteral("HELD")});
+        QStringList names;
+        sd::eachCells(db(), "SELECT Name FROM tmpCells WHERE Id > ? ORDER BY Id", {5}, [&](const sd::RowCells& row) {
+            QString text;
+            reports::AppendCellText(text, row, 0, row.columns().field(0).metaType());
+            names << text;
+            return true;
+        });
+        EXPECT_EQ(names, QStringList({"12.50", "HELD"}));
+    }
+    // A statement the engine refuses fails as any read does, and the connection reads on.
+    EXPECT_THROW(sd::eachCells(db(), "SELECT Nothing FROM tmpNoSuchTable", {}, [](const sd::RowCells&) { return true; }), sd::DbError);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tmpCells").toInt(), 6);
 }
 
 // A period cut in parts: every day in exactly one part, in order, the first day alone so that the
