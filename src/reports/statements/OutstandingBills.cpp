@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <unordered_map>
 
 namespace reports::statements {
 
@@ -115,6 +116,14 @@ void writeBills(sd::Db& db, const std::deque<Kept>& rows)
     db.execDdl(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS tblOutStandingForReport (LedgerID {INT}, BillNo {TEXT}, "
                               "Vchtype {TEXT}, Vchdate {DATE}, Amount {FLOAT}, paidamount {FLOAT}, Balance {FLOAT}, "
                               "DelayDays {FLOAT})"));
+    // A day's text made once for all its bills (a date bound as such is written anew each time).
+    std::unordered_map<qint64, QString> dayTexts;
+    const auto dayText = [&](const QDate& day) -> const QString& {
+        auto [at, added] = dayTexts.try_emplace(day.toJulianDay());
+        if (added)
+            at->second = day.toString(Qt::ISODate);
+        return at->second;
+    };
     sd::Transaction tx(db);
     db.write(sd::emptyTableStatement(db, QStringLiteral("tblOutStandingForReport")));
     db.copyRows(QStringLiteral("tblOutStandingForReport"),
@@ -122,7 +131,7 @@ void writeBills(sd::Db& db, const std::deque<Kept>& rows)
                  QStringLiteral("Amount"), QStringLiteral("paidamount"), QStringLiteral("Balance"), QStringLiteral("DelayDays")},
                 int(rows.size()), [&](int i, sd::Params& p) {
                     const Kept& k = rows[size_t(i)];
-                    p << k.party << k.number << k.type << k.day << k.amount << k.paid << k.amount - k.paid << k.delay;
+                    p << k.party << k.number << k.type << dayText(k.day) << k.amount << k.paid << k.amount - k.paid << k.delay;
                 });
     tx.commit();
 }
@@ -261,7 +270,8 @@ QVector<Party> readParties(sd::Db& db, const Ask& ask, qint64 partyId, const Par
     }
     p << scope.params;
     QVector<Party> parties;
-    db.each(QStringLiteral("SELECT l.LID, l.LName, l.LAliasName, l.CreditDays, l.TargetAmt, l.Address, t.AsOn, t.AllTime FROM (") +
+    // Streamed: on PostgreSQL a row of thousands costs less so than through the driver's records.
+    db.eachAsSent(QStringLiteral("SELECT l.LID, l.LName, l.LAliasName, l.CreditDays, l.TargetAmt, l.Address, t.AsOn, t.AllTime FROM (") +
                 totals + QStringLiteral(" GROUP BY LedgerID) t JOIN tblLedger l ON l.LID = t.LedgerID WHERE ") + scope.sql +
                 QStringLiteral(" ORDER BY ") + db.sortKey(QStringLiteral("l.LAliasName")) + QStringLiteral(", l.LID"),
             p, [&](const sd::Row& r) {
