@@ -270,25 +270,25 @@ QVector<Party> readParties(sd::Db& db, const Ask& ask, qint64 partyId, const Par
     }
     p << scope.params;
     QVector<Party> parties;
-    // Streamed: on PostgreSQL a row of thousands costs less so than through the driver's records.
+    // Streamed, as the bills are: on PostgreSQL the driver's record for each of thousands of rows costs more.
     db.eachAsSent(QStringLiteral("SELECT l.LID, l.LName, l.LAliasName, l.CreditDays, l.TargetAmt, l.Address, t.AsOn, t.AllTime FROM (") +
-                totals + QStringLiteral(" GROUP BY LedgerID) t JOIN tblLedger l ON l.LID = t.LedgerID WHERE ") + scope.sql +
-                QStringLiteral(" ORDER BY ") + db.sortKey(QStringLiteral("l.LAliasName")) + QStringLiteral(", l.LID"),
-            p, [&](const sd::Row& r) {
-                // A party nil of all time, or nil as on the date, has no bills to show.
-                const double balance = accounts::FromUnits(r.value(6).toLongLong());
-                if (std::abs(accounts::FromUnits(r.value(7).toLongLong())) < 0.5 || std::round(balance * 100) == 0)
-                    return true;
-                Party party;
-                party.id = qint64(r.num(0));
-                party.name = r.text(1);
-                party.alias = r.text(2);
-                party.address = r.text(5).replace(QStringLiteral("\r\n"), QStringLiteral(","));
-                party.limit = ask.supplier ? QStringLiteral("Cr Days: ") + mdlMain::NumberText(r.num(3))
-                                           : QStringLiteral("Cr Limit: ") + mdlMain::NumberText(r.num(4));
-                parties << party;
-                return true;
-            });
+                      totals + QStringLiteral(" GROUP BY LedgerID) t JOIN tblLedger l ON l.LID = t.LedgerID WHERE ") + scope.sql +
+                      QStringLiteral(" ORDER BY ") + db.sortKey(QStringLiteral("l.LAliasName")) + QStringLiteral(", l.LID"),
+                  p, [&](const sd::Row& r) {
+                      // A party nil of all time, or nil as on the date, has no bills to show.
+                      const double balance = accounts::FromUnits(r.value(6).toLongLong());
+                      if (std::abs(accounts::FromUnits(r.value(7).toLongLong())) < 0.5 || std::round(balance * 100) == 0)
+                          return true;
+                      Party party;
+                      party.id = qint64(r.num(0));
+                      party.name = r.text(1);
+                      party.alias = r.text(2);
+                      party.address = r.text(5).replace(QStringLiteral("\r\n"), QStringLiteral(","));
+                      party.limit = ask.supplier ? QStringLiteral("Cr Days: ") + mdlMain::NumberText(r.num(3))
+                                                 : QStringLiteral("Cr Limit: ") + mdlMain::NumberText(r.num(4));
+                      parties << party;
+                      return true;
+                  });
     return parties;
 }
 
