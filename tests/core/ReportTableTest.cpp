@@ -1,6 +1,6 @@
 // The report table against a plain grid of texts and looks put through the same changes: cells
 // written over until their old characters are cleared away, short texts many cells show written
-// over in one of them, texts too long for a block, more looks
+// over in one of them, a run of a row's cells given one text, texts too long for a block, more looks
 // than are searched one by one, figures written straight in, rows and columns put in, taken out and
 // moved, copies and slices.
 // Its canonical text must be the plain grid's; and the report formatter's dates and amounts are
@@ -224,6 +224,16 @@ TEST(ReportTableTest, KeepsWhatAPlainGridKeepsThroughEveryChange)
                 t.setText(row, c, text);
                 p.texts[size_t(row)][size_t(c)] = text;
             }
+            break;
+        }
+        case 14: {
+            // A run of a row's cells given one text (a rule), kept once for all of them; later
+            // steps write over some of them, and the others keep it.
+            const int last = c + pick(p.columns - c);
+            const QString text = pick(4) == 0 ? t.text(pick(p.rows()), pick(p.columns)) : someText();
+            t.setText(r, c, last, text);
+            for (int col = c; col <= last; ++col)
+                p.texts[size_t(r)][size_t(col)] = text;
             break;
         }
         default: {

@@ -353,6 +353,31 @@ void ReportTable::setText(int r, int c, QStringView text)
     storeText(cellAt(r, c), c, text);
 }
 
+void ReportTable::setText(int r, int first, int last, QStringView text)
+{
+    if (first > last)
+        return;
+    cellAt(r, first);
+    cellAt(r, last);
+    CellRef& lead = cells_[cellIndex(r, first)];
+    storeText(lead, first, text);
+    if (lead.length == 0 || lead.length == kLong) {
+        // Empty, or a text kept on its own: each cell as setText leaves it.
+        const QString whole = lead.length == 0 ? QString() : longTexts_[lead.at];
+        for (int c = first + 1; c <= last; ++c)
+            storeText(cells_[cellIndex(r, c)], c, whole);
+        return;
+    }
+    for (int c = first + 1; c <= last; ++c) {
+        CellRef& cell = cells_[cellIndex(r, c)];
+        dropText(cell);
+        // Characters shown by more than one cell are never written over.
+        lead.at |= kShared;
+        cell.at = lead.at;
+        cell.length = lead.length;
+    }
+}
+
 const CellStyle& ReportTable::style(int r, int c) const
 {
     if (r < 0 || r >= rowCount() || c < 0 || c >= columnCount())

@@ -116,6 +116,8 @@ public:
     QStringView textView(int r, int c) const;
     void setText(int r, int c, QStringView text);
     void setText(int r, int c, const QString& text) { setText(r, c, QStringView(text)); }
+    // Cells first..last of row r given one text, kept once for all of them (a rule across a row).
+    void setText(int r, int first, int last, QStringView text);
     // The text mdlMain::NumberText(value, decimals) writes, put in the cell without a string made
     // for it on the way (a long report writes a figure in most of its cells).
     void setNumber(int r, int c, double value, int decimals);

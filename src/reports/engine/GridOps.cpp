@@ -203,9 +203,8 @@ void DrawLineOnGrid(ReportTable& grid, int RowToLine, int startCol, GridStyle st
         sd::MsgBox(QStringLiteral("Invalid row: %1").arg(RowToLine), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return;
     }
-    const QString rule(ruleLength(style), u'_');
-    for (int c = std::max(startCol, 0); c < grid.columnCount(); ++c)
-        grid.setText(RowToLine, c, rule);
+    // One text for the whole rule: a long statement draws one under every block.
+    grid.setText(RowToLine, std::max(startCol, 0), grid.columnCount() - 1, QString(ruleLength(style), u'_'));
     grid.row(RowToLine).height = kRuleHeight;
 }
 

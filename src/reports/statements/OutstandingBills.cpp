@@ -2,7 +2,10 @@
 // supplier's) bills as on a date that the payments, taken oldest bill first, have not covered,
 // with the delay in days, the part paid and a running balance; optionally only the bills of
 // chosen age periods, or only the parties owing at least an amount.
+#include "core/Figures.h"
+#include "core/db/EmptyTable.h"
 #include "core/db/JitOff.h"
+#include "core/reports/CellFormat.h"
 #include "reports/accounts/LedgerTotals.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <unordered_map>
 
 namespace reports::statements {
 
@@ -27,12 +31,6 @@ struct Party {
     qint64 id = 0;
     QString name, alias, address, limit;
 };
-
-void bold(ReportTable& t, int row, std::initializer_list<int> cols)
-{
-    for (const int c : cols)
-        t.style(row, c).bold = true;
-}
 
 void colour(ReportTable& t, int row, qint64 back)
 {
@@ -118,14 +116,22 @@ void writeBills(sd::Db& db, const std::deque<Kept>& rows)
     db.execDdl(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS tblOutStandingForReport (LedgerID {INT}, BillNo {TEXT}, "
                               "Vchtype {TEXT}, Vchdate {DATE}, Amount {FLOAT}, paidamount {FLOAT}, Balance {FLOAT}, "
                               "DelayDays {FLOAT})"));
+    // A day's text made once for all its bills (a date bound as such is written anew each time).
+    std::unordered_map<qint64, QString> dayTexts;
+    const auto dayText = [&](const QDate& day) -> const QString& {
+        auto [at, added] = dayTexts.try_emplace(day.toJulianDay());
+        if (added)
+            at->second = day.toString(Qt::ISODate);
+        return at->second;
+    };
     sd::Transaction tx(db);
-    db.write(QStringLiteral("DELETE FROM tblOutStandingForReport"));
+    db.write(sd::emptyTableStatement(db, QStringLiteral("tblOutStandingForReport")));
     db.copyRows(QStringLiteral("tblOutStandingForReport"),
                 {QStringLiteral("LedgerID"), QStringLiteral("BillNo"), QStringLiteral("Vchtype"), QStringLiteral("Vchdate"),
                  QStringLiteral("Amount"), QStringLiteral("paidamount"), QStringLiteral("Balance"), QStringLiteral("DelayDays")},
                 int(rows.size()), [&](int i, sd::Params& p) {
                     const Kept& k = rows[size_t(i)];
-                    p << k.party << k.number << k.type << k.day << k.amount << k.paid << k.amount - k.paid << k.delay;
+                    p << k.party << k.number << k.type << dayText(k.day) << k.amount << k.paid << k.amount - k.paid << k.delay;
                 });
     tx.commit();
 }
@@ -241,42 +247,48 @@ void eachBill(sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const Part
     if (scope)
         keys.prepend(key("l.LAliasName") + QStringLiteral(", "));
     // Columns by place: the read is of thousands of rows.
-    db.eachAsSent(QStringLiteral("SELECT v.CrLID AS Party, MIN(v.Particulars), v.SortOrder, v.TrDate, MIN(v.Narration), MIN(v.TrType), "
+    db.eachAsSent(QStringLiteral("SELECT v.CrLID AS Party, MIN(v.Particulars), v.TrDate, MIN(v.Narration), MIN(v.TrType), "
                                  "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
                       from.sql + QStringLiteral(" GROUP BY ") + keys + QStringLiteral(" ORDER BY ") + keys,
                   from.params, [&](const sd::Row& b) {
-                      return onBill(qint64(b.num(0)), Bill{b.date(3), b.num(6), b.text(5), b.text(4), b.text(1)});
+                      return onBill(qint64(b.num(0)), Bill{b.date(2), b.num(5), b.text(4), b.text(3), b.text(1)});
                   });
 }
 
 // The parties of the side (one, or those of an area) whose balance of all time is not nil, in the
-// statement's order, with their balance as on the date; both balances from the ledgers' day totals.
+// statement's order, with their balance as on the date: both balances from the ledgers' day
+// totals, read with the parties in one statement.
 QVector<Party> readParties(sd::Db& db, const Ask& ask, qint64 partyId, const PartyScope& scope)
 {
-    const qint64 group = ask.supplier ? 11 : 10;
-    QHash<qint64, double> balances;
-    for (const accounts::LedgerTotal& l : accounts::ReadLedgerTotals(db, {{QDate(), ask.asOn}, {QDate(), QDate(9999, 12, 31)}}, group,
-                                                                     partyId != 0 ? std::optional<qint64>(partyId) : std::nullopt))
-        if (std::abs(accounts::FromUnits(l.units[1])) >= 0.5)
-            balances.insert(l.lid, accounts::FromUnits(l.units[0]));
+    sd::Params p{ask.asOn, ask.supplier ? 11 : 10};
+    QString totals = QStringLiteral("SELECT LedgerID, CAST(SUM(CASE WHEN TrDate <= ? THEN Balance ELSE 0 END) AS BIGINT) AS AsOn, "
+                                    "CAST(SUM(Balance) AS BIGINT) AS AllTime FROM tblLedgerDayTotal WHERE LedgerID IN "
+                                    "(SELECT LID FROM tblLedger WHERE AccountGroupID = ?)");
+    if (partyId != 0) {
+        totals += QStringLiteral(" AND LedgerID = ?");
+        p << partyId;
+    }
+    p << scope.params;
     QVector<Party> parties;
-    db.each(QStringLiteral("SELECT l.LID, l.LName, l.LAliasName, l.CreditDays, l.TargetAmt, l.Address FROM tblLedger l WHERE ") +
-                scope.sql + QStringLiteral(" ORDER BY ") + db.sortKey(QStringLiteral("l.LAliasName")) + QStringLiteral(", l.LID"),
-            scope.params, [&](const sd::Row& r) {
-                Party party;
-                party.id = qint64(r.num(0));
-                const auto balance = balances.constFind(party.id);
-                // A party nil as on the date has no bills to show.
-                if (balance == balances.constEnd() || std::round(*balance * 100) == 0)
-                    return true;
-                party.name = r.text(1);
-                party.alias = r.text(2);
-                party.address = r.text(5).replace(QStringLiteral("\r\n"), QStringLiteral(","));
-                party.limit = ask.supplier ? QStringLiteral("Cr Days: ") + mdlMain::NumberText(r.num(3))
-                                           : QStringLiteral("Cr Limit: ") + mdlMain::NumberText(r.num(4));
-                parties << party;
-                return true;
-            });
+    // Streamed, as the bills are: on PostgreSQL the driver's record for each of thousands of rows costs more.
+    db.eachAsSent(QStringLiteral("SELECT l.LID, l.LName, l.LAliasName, l.CreditDays, l.TargetAmt, l.Address, t.AsOn, t.AllTime FROM (") +
+                      totals + QStringLiteral(" GROUP BY LedgerID) t JOIN tblLedger l ON l.LID = t.LedgerID WHERE ") + scope.sql +
+                      QStringLiteral(" ORDER BY ") + db.sortKey(QStringLiteral("l.LAliasName")) + QStringLiteral(", l.LID"),
+                  p, [&](const sd::Row& r) {
+                      // A party nil of all time, or nil as on the date, has no bills to show.
+                      const double balance = accounts::FromUnits(r.value(6).toLongLong());
+                      if (std::abs(accounts::FromUnits(r.value(7).toLongLong())) < 0.5 || std::round(balance * 100) == 0)
+                          return true;
+                      Party party;
+                      party.id = qint64(r.num(0));
+                      party.name = r.text(1);
+                      party.alias = r.text(2);
+                      party.address = r.text(5).replace(QStringLiteral("\r\n"), QStringLiteral(","));
+                      party.limit = ask.supplier ? QStringLiteral("Cr Days: ") + mdlMain::NumberText(r.num(3))
+                                                 : QStringLiteral("Cr Limit: ") + mdlMain::NumberText(r.num(4));
+                      parties << party;
+                      return true;
+                  });
     return parties;
 }
 
@@ -321,9 +333,15 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
         QStringList captionTexts;
         for (int c = 0; c < kCols; ++c)
             captionTexts << t.caption(c);
-        reports::CellStyle heading;
+        reports::CellStyle heading, strong, strongLined;
         heading.backColor = kHeadingGrey;
         heading.foreColor = 0;
+        strong.bold = true;
+        strongLined = strong;
+        strongLined.underline = true;
+        // Dates and figures turned into text as the statement starts, not again per cell.
+        reports::CellFormat format;
+        const int decimals = fig::amountDecimals();
         // One party's block: heading, bills the payments leave open, Total and rule. False when
         // the reader wants no more.
         const auto layParty = [&](const Party& party, const QVector<Bill>& bills, const Paid& payments) {
@@ -345,47 +363,50 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
             t.setText(row, 2, party.address);
             t.setText(row, 3, party.limit);
             t.row(row).rowData = party.id;
-            bold(t, row, {0, 2, 3});
+            for (const int c : {0, 2, 3})
+                t.setStyle(row, c, strong);
             row = t.addRow();
             for (int c = 0; c < kCols; ++c)
                 t.setText(row, c, captionTexts[c]);
             t.row(row).rowData = -100;
             t.setStyle(row, 0, kCols - 1, heading);
             const int firstOpen = t.rowCount();
-            const QString paidText = Amount(paid);
             const QString toParty = (supplier ? QStringLiteral("By ") : QStringLiteral("To ")) + party.alias;
-            double owed = 0;
+            const QVariant rowData = old ? QVariant(0) : QVariant(party.id);
+            double owed = 0, paidShown = 0;
             for (qsizetype i = open; i < bills.size(); ++i) {
                 const Bill& b = bills[i];
                 row = t.addRow();
                 const qint64 days = b.day.daysTo(asOn);
-                const QString amount = Amount(b.amount);
-                t.setText(row, 0, CellText(b.day));
+                t.setText(row, 0, b.day.isValid() ? format.date(b.day) : CellText(b.day));
                 t.setText(row, 1, toParty);
                 t.setText(row, 2, b.type);
                 t.setText(row, 3, b.number);
                 t.setText(row, 4, b.particulars);
-                t.setText(row, 5, QString::number(days));
-                t.setText(row, 6, amount);
-                t.row(row).rowData = old ? 0 : party.id;
-                if (i == open)
-                    t.setText(row, 7, paidText);
+                t.setNumber(row, 5, double(days), 0);
+                t.setNumber(row, 6, b.amount, decimals);
+                t.row(row).rowData = rowData;
+                if (i == open) {
+                    t.setNumber(row, 7, paid, decimals);
+                    paidShown = LeadingNumber(t.textView(row, 7));
+                }
                 owed += b.amount;
-                t.setText(row, 8, Amount(owed - paid));
+                t.setNumber(row, 8, owed - paid, decimals);
                 if (!old && days > 0)
-                    kept.push_back({party.id, b.number, b.type, b.day, LeadingNumber(amount), i == open ? LeadingNumber(paidText) : 0,
+                    kept.push_back({party.id, b.number, b.type, b.day, LeadingNumber(t.textView(row, 6)), i == open ? paidShown : 0,
                                     double(days)});
             }
             row = t.addRow();
             if (!payments.last.isEmpty())
                 t.setText(firstOpen, 10, payments.last);
             t.setText(row, 0, QStringLiteral("Total"));
-            t.setText(row, 6, Amount(running));
-            t.setText(row, 7, paidText);
-            t.setText(row, 8, Amount(running - paid));
+            t.setNumber(row, 6, running, decimals);
+            t.setNumber(row, 7, paid, decimals);
+            t.setNumber(row, 8, running - paid, decimals);
             t.row(row).rowData = -200;
-            bold(t, row, {0, 1, 3, 6, 7, 8});
-            t.style(row, 8).underline = true;
+            for (const int c : {0, 1, 3, 6, 7})
+                t.setStyle(row, c, strong);
+            t.setStyle(row, 8, strongLined);
             sumAmount += running;
             sumPaid += paid;
             sumBalance += running - paid;
@@ -456,9 +477,9 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
                 return t;
         }
         const int total = t.addRow();
-        t.setText(total, 6, Amount(sumAmount));
-        t.setText(total, 7, Amount(sumPaid));
-        t.setText(total, 8, Amount(sumBalance));
+        t.setNumber(total, 6, sumAmount, decimals);
+        t.setNumber(total, 7, sumPaid, decimals);
+        t.setNumber(total, 8, sumBalance, decimals);
         if (o.contains(QLatin1String(kOptPeriods)))
             t = agedView(t, o.value(QLatin1String(kOptPeriods)).toStringList());
         else if (o.value(QLatin1String(kOptAmountLimit)).toDouble() > 0)
