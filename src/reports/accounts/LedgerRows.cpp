@@ -199,10 +199,16 @@ void LedgerRows::rankKinds()
     bool unranked = false;
     for (LedgerRow& r : rows_) {
         const int k = kindOf(r);
-        unranked = unranked || kinds_[static_cast<size_t>(k)].rank < 0;
+        Kind& kind = kinds_[static_cast<size_t>(k)];
+        // The kinds are asked for by rows of this slice, which are there now; a kind of an earlier
+        // slice alone whose row has gone since is left unranked until it is met again.
+        kind.mainId = r.mainId;
+        unranked = unranked || kind.rank < 0;
         r.kindRank = k;  // the kind's number until the kinds are ranked
     }
     if (unranked) {
+        for (Kind& kind : kinds_)
+            kind.rank = -1;
         sd::Params ids;
         QHash<qint64, size_t> byRow;
         for (size_t k = 0; k < kinds_.size(); ++k) {
