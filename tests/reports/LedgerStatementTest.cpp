@@ -95,6 +95,37 @@ TEST_P(LedgerStatementLinesTest, AVouchersRowsAgainstOneLedgerAreOneLineAsTheirT
     }
 }
 
+TEST_P(LedgerStatementLinesTest, ADaysLinesFollowTheirKindsFromTheLastThenTheirOrderThenAsWritten)
+{
+    customerBooks();
+    // Written in an order of their own: the kinds compare without regard to case (a kind beyond
+    // ASCII as the server lowers it), and a kind met first in a later month takes its place too.
+    const QDate may20(2026, 5, 20), june3(2026, 6, 3);
+    const struct {
+        QString kind, number;
+        QDate date;
+        QVariant sortOrder;
+    } written[] = {
+        {"Journal", "J1", may20, 1},   {"sales", "S1", may20, 1},       {"Payment", "P1", may20, 1},
+        {"Receipt", "R1", may20, 1},   {"Sales", "S2", may20, 0},       {"\u00dcbertrag", "U1", may20, 1},
+        {"Journal", "J2", may20, {}},  {"Journal", "J3", june3, 1},     {"Contra", "C1", june3, 1},
+        {"SALES", "S3", june3, 1},
+    };
+    for (const auto& w : written) {
+        post(w.kind, w.number, {{w.date, kX, 1, 10}});
+        db().exec("UPDATE tblVoucher SET SortOrder = ? WHERE Particulars = ?", {w.sortOrder, w.number});
+    }
+    // An order of Null comes before every other on SQLite, after them on PostgreSQL.
+    const QStringList journals = db().isPostgres() ? QStringList{"J1", "J2"} : QStringList{"J2", "J1"};
+    const QStringList expected = QStringList{"U1", "S2", "S1", "R1", "P1"} + journals + QStringList{"S3", "J3", "C1"};
+    const reports::ReportTable t = statement(kX, may20, QDate(2026, 6, 30));
+    QStringList numbers;
+    for (int r = 1; r < t.rowCount() && !t.text(r, 0).startsWith("_"); ++r)
+        if (!t.text(r, 3).isEmpty() && t.text(r, 3) != "VchNo")
+            numbers << t.text(r, 3);
+    EXPECT_EQ(numbers.join(u' ').toStdString(), expected.join(u' ').toStdString());
+}
+
 TEST_P(LedgerStatementLinesTest, OnlyPostingsAgainstTheCombinationCountInTheOpeningToo)
 {
     customerBooks();

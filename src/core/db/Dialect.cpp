@@ -104,4 +104,6 @@ QString foldBeyondAscii(Engine engine, const QString& expr)
     return QStringLiteral("CASE WHEN octet_length(%1) <> char_length(%1) THEN lower(%1) END").arg(text);
 }
 
+bool nullsFirst(Engine engine) { return engine != Engine::PostgreSQL; }
+
 }  // namespace sd::dialect

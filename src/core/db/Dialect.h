@@ -34,5 +34,8 @@ QString ddmmyyText(Engine engine, const QString& expr);
 // and Null where it is ASCII alone (cheaper for the caller to fold itself). SQLite lowers through
 // the connection's own lower(), which folds every script as its comparisons do.
 QString foldBeyondAscii(Engine engine, const QString& expr);
+// Whether an ascending ORDER BY puts Null before every value (SQLite) or after it (PostgreSQL),
+// for rows the program orders as the server would.
+bool nullsFirst(Engine engine);
 
 }  // namespace sd::dialect

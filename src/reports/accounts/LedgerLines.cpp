@@ -152,21 +152,22 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
         lastRef = refNo;
     };
 
-    // The plain rows in the statement's order, merged into postings here; the server's own
-    // compiling of the statement costs more than it saves on a read this long.
+    // The plain rows of each slice as the server finds them, put in the statement's order and
+    // merged into postings here; the server's own compiling of the statement costs more than it
+    // saves on a read this long.
     LedgerRowGroups groups(take);
+    LedgerRows rows(db, groups);
     const sd::JitOff plainPlans(db);
     const QString select = QStringLiteral("SELECT %1 FROM tblVoucher v%2 JOIN tblLedger l ON v.DrLID = l.LID "
                                           "WHERE v.Optional = 0 AND v.CrLID = ?")
                                .arg(LedgerRowColumns(db), db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")));
-    const QString order = LedgerRowOrder(db);
     const auto read = [&](const QString& dates, sd::Params p) {
         const QString only = combinationCondition(range, p);
-        db.eachAsSent(select + dates + only + order, p, [&](const sd::Row& r) {
-            groups.add(r);
+        db.eachAsSent(select + dates + only, p, [&](const sd::Row& r) {
+            rows.take(r);
             return true;
         });
-        groups.flush();
+        rows.finish();
     };
     if (range.ledgerId == 0) {
         // The openings' counter-ledger: every row, of any date and kind.

@@ -3,6 +3,8 @@
 #include "core/db/Dialect.h"
 #include "reports/accounts/LedgerLines.h"
 
+#include <algorithm>
+
 namespace reports::accounts {
 
 namespace {
@@ -23,7 +25,8 @@ enum {
     kTypeFold,
     kRefFold,
     kUserFold,
-    kVchFold
+    kVchFold,
+    kMainId
 };
 
 bool asciiBlindEqual(QStringView a, QStringView b)
@@ -56,45 +59,20 @@ QString asciiLower(QString s)
 // which is folded here.
 QString serverFold(const sd::Db& db, const QString& column) { return sd::dialect::foldBeyondAscii(db.engine(), column); }
 
-bool sameValue(const sd::Row& r, int column, const QVariant& held)
+// One row of each kind met, by the server's own key of the kind from the last: the rows' places
+// are the kinds' places in the statement.
+QString kindOrderSql(const sd::Db& db, int kinds)
 {
-    const QVariant v = r.value(column);
-    if (v.isNull() || held.isNull())
-        return v.isNull() == held.isNull();
-    return v.toLongLong() == held.toLongLong();
+    QStringList marks;
+    for (int i = 0; i < kinds; ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("SELECT v.MainID FROM tblVoucher v WHERE v.MainID IN (%1) ORDER BY %2 DESC")
+        .arg(marks.join(QStringLiteral(", ")), db.sortKey(QStringLiteral("v.TrType")));
 }
 
-}  // namespace
-
-QString LedgerRowColumns(const sd::Db& db)
+BlindText blindAt(const sd::Row& r, int text, int folded)
 {
-    // The kind is folded by PostgreSQL, which orders by that fold anyway.
-    return QStringLiteral("l.LID, v.Particulars, v.UserNarration, l.LAliasName, v.TrType, v.Narration, v.SortOrder, v.TrDate, "
-                          "v.TrID, %1, %2, %3, %4, %5, %6")
-        .arg(AmountUnits(QStringLiteral("v.AmountC")), AmountUnits(QStringLiteral("v.AmountD")),
-             db.isPostgres() ? db.sortKey(QStringLiteral("v.TrType")) : serverFold(db, QStringLiteral("v.TrType")),
-             serverFold(db, QStringLiteral("v.Particulars")), serverFold(db, QStringLiteral("v.UserNarration")),
-             serverFold(db, QStringLiteral("v.Narration")));
-}
-
-QString LedgerRowOrder(const sd::Db& db)
-{
-    // Rows alike in date, kind and order keep the order they were written in.
-    return QStringLiteral(" ORDER BY v.TrDate ASC, %1 DESC, v.SortOrder, v.MainID").arg(db.sortKey(QStringLiteral("v.TrType")));
-}
-
-bool LedgerRowGroups::Blind::operator==(const Blind& o) const
-{
-    if (null || o.null)
-        return null == o.null;
-    if (folded.isNull() && o.folded.isNull())
-        return asciiBlindEqual(text, o.text);
-    return (folded.isNull() ? asciiLower(text) : folded) == (o.folded.isNull() ? asciiLower(o.text) : o.folded);
-}
-
-LedgerRowGroups::Blind LedgerRowGroups::blindAt(const sd::Row& r, int text, int folded)
-{
-    Blind b;
+    BlindText b;
     const QVariant v = r.value(text);
     b.null = v.isNull();
     if (!b.null)
@@ -105,53 +83,67 @@ LedgerRowGroups::Blind LedgerRowGroups::blindAt(const sd::Row& r, int text, int 
     return b;
 }
 
-void LedgerRowGroups::add(const sd::Row& r)
+}  // namespace
+
+QString LedgerRowColumns(const sd::Db& db)
 {
-    const Blind type = blindAt(r, kTrType, kTypeFold);
-    const QDate date = r.date(kTrDate);
-    const bool sameBucket = open_ && date == date_ && type == type_ && sameValue(r, kSortOrder, sortOrder_);
+    return QStringLiteral("l.LID, v.Particulars, v.UserNarration, l.LAliasName, v.TrType, v.Narration, v.SortOrder, v.TrDate, "
+                          "v.TrID, %1, %2, %3, %4, %5, %6, v.MainID")
+        .arg(AmountUnits(QStringLiteral("v.AmountC")), AmountUnits(QStringLiteral("v.AmountD")),
+             serverFold(db, QStringLiteral("v.TrType")), serverFold(db, QStringLiteral("v.Particulars")),
+             serverFold(db, QStringLiteral("v.UserNarration")), serverFold(db, QStringLiteral("v.Narration")));
+}
+
+bool BlindText::operator==(const BlindText& o) const
+{
+    if (null || o.null)
+        return null == o.null;
+    if (folded.isNull() && o.folded.isNull())
+        return asciiBlindEqual(text, o.text);
+    return (folded.isNull() ? asciiLower(text) : folded) == (o.folded.isNull() ? asciiLower(o.text) : o.folded);
+}
+
+void LedgerRowGroups::add(const LedgerRow& r)
+{
+    const bool sameBucket = open_ && r.date == date_ && r.sortOrderNull == sortOrderNull_ &&
+                            (sortOrderNull_ || r.sortOrder == sortOrder_) && r.type == type_;
     if (!sameBucket) {
         flush();
         open_ = true;
-        date_ = date;
-        type_ = type;
-        sortOrder_ = r.value(kSortOrder);
+        date_ = r.date;
+        type_ = r.type;
+        sortOrder_ = r.sortOrder;
+        sortOrderNull_ = r.sortOrderNull;
     }
-    const QVariant trIdValue = r.value(kTrId);
-    const qint64 trId = trIdValue.toLongLong();
-    const bool trIdNull = trIdValue.isNull();
-    const qint64 lid = r.value(kLid).toLongLong();
-    const Blind ref = blindAt(r, kRefNo, kRefFold), user = blindAt(r, kUserNarration, kUserFold),
-                vch = blindAt(r, kVchNo, kVchFold);
-    const qint64 credit = r.value(kCredit).toLongLong(), debit = r.value(kDebit).toLongLong();
-
-    const auto last = lastOfVoucher_.constFind(trId);
+    const auto last = lastOfVoucher_.constFind(r.trId);
     for (int i = last == lastOfVoucher_.cend() ? -1 : *last; i >= 0; i = parts_[static_cast<size_t>(i)].nextOfVoucher) {
         Part& p = parts_[static_cast<size_t>(i)];
-        if (p.trIdNull == trIdNull && p.posting.otherLedger == lid && p.ref == ref && p.user == user && p.vch == vch) {
-            p.posting.credit += credit;
-            p.posting.debit += debit;
+        if (p.trIdNull == r.trIdNull && p.posting.otherLedger == r.otherLedger && p.ref == r.ref && p.user == r.user &&
+            p.vch == r.vch) {
+            p.posting.credit += r.credit;
+            p.posting.debit += r.debit;
             return;
         }
     }
     Part p;
-    p.posting.otherLedger = lid;
-    p.posting.alias = r.text(kAlias);
-    p.posting.refNo = ref.text;
-    p.posting.userNarration = user.text;
-    p.posting.trType = type.text;
-    p.posting.vchNo = vch.text;
-    p.posting.trId = r.text(kTrId);
-    p.posting.date = date;
-    p.posting.credit = credit;
-    p.posting.debit = debit;
-    p.trId = trId;
-    p.trIdNull = trIdNull;
-    p.ref = ref;
-    p.user = user;
-    p.vch = vch;
+    p.posting.otherLedger = r.otherLedger;
+    p.posting.alias = r.alias;
+    p.posting.refNo = r.ref.text;
+    p.posting.userNarration = r.user.text;
+    p.posting.trType = r.type.text;
+    p.posting.vchNo = r.vch.text;
+    if (!r.trIdNull)
+        p.posting.trId = QString::number(r.trId);
+    p.posting.date = r.date;
+    p.posting.credit = r.credit;
+    p.posting.debit = r.debit;
+    p.trId = r.trId;
+    p.trIdNull = r.trIdNull;
+    p.ref = r.ref;
+    p.user = r.user;
+    p.vch = r.vch;
     p.nextOfVoucher = last == lastOfVoucher_.cend() ? -1 : *last;
-    lastOfVoucher_.insert(trId, static_cast<int>(parts_.size()));
+    lastOfVoucher_.insert(r.trId, static_cast<int>(parts_.size()));
     parts_.push_back(std::move(p));
 }
 
@@ -162,6 +154,103 @@ void LedgerRowGroups::flush()
     parts_.clear();
     lastOfVoucher_.clear();
     open_ = false;
+}
+
+LedgerRows::LedgerRows(sd::Db& db, LedgerRowGroups& groups)
+    : db_(db), groups_(groups), nullsFirst_(sd::dialect::nullsFirst(db.engine()))
+{
+}
+
+void LedgerRows::take(const sd::Row& r)
+{
+    LedgerRow row;
+    row.otherLedger = r.value(kLid).toLongLong();
+    row.ref = blindAt(r, kRefNo, kRefFold);
+    row.user = blindAt(r, kUserNarration, kUserFold);
+    row.alias = r.text(kAlias);
+    row.type = blindAt(r, kTrType, kTypeFold);
+    row.vch = blindAt(r, kVchNo, kVchFold);
+    const QVariant sortOrder = r.value(kSortOrder);
+    row.sortOrderNull = sortOrder.isNull();
+    row.sortOrder = sortOrder.toLongLong();
+    row.date = r.date(kTrDate);
+    const QVariant trId = r.value(kTrId);
+    row.trIdNull = trId.isNull();
+    row.trId = trId.toLongLong();
+    row.credit = r.value(kCredit).toLongLong();
+    row.debit = r.value(kDebit).toLongLong();
+    row.mainId = r.value(kMainId).toLongLong();
+    rows_.push_back(std::move(row));
+}
+
+int LedgerRows::kindOf(const LedgerRow& r)
+{
+    if (lastKind_ < kinds_.size() && kinds_[lastKind_].type == r.type)
+        return static_cast<int>(lastKind_);
+    for (size_t k = 0; k < kinds_.size(); ++k)
+        if (kinds_[k].type == r.type)
+            return static_cast<int>(lastKind_ = k);
+    kinds_.push_back({r.type, -1, r.mainId});
+    return static_cast<int>(lastKind_ = kinds_.size() - 1);
+}
+
+void LedgerRows::rankKinds()
+{
+    bool unranked = false;
+    for (LedgerRow& r : rows_) {
+        const int k = kindOf(r);
+        Kind& kind = kinds_[static_cast<size_t>(k)];
+        // The kinds are asked for by rows of this slice, which are there now; a kind of an earlier
+        // slice alone whose row has gone since is left unranked until it is met again.
+        kind.mainId = r.mainId;
+        unranked = unranked || kind.rank < 0;
+        r.kindRank = k;  // the kind's number until the kinds are ranked
+    }
+    if (unranked) {
+        for (Kind& kind : kinds_)
+            kind.rank = -1;
+        sd::Params ids;
+        QHash<qint64, size_t> byRow;
+        for (size_t k = 0; k < kinds_.size(); ++k) {
+            ids << kinds_[k].mainId;
+            byRow.insert(kinds_[k].mainId, k);
+        }
+        int place = 0;
+        for (const sd::Row& r : db_.rows(kindOrderSql(db_, static_cast<int>(ids.size())), ids))
+            kinds_[byRow.value(r.value(0).toLongLong())].rank = place++;
+    }
+    for (LedgerRow& r : rows_)
+        r.kindRank = kinds_[static_cast<size_t>(r.kindRank)].rank;
+}
+
+void LedgerRows::finish()
+{
+    rankKinds();
+    std::vector<quint32> order(rows_.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<quint32>(i);
+    // As the server orders them: a Null before every value or after it, as the engine has it.
+    const auto nullsApart = [this](bool aNull, bool bNull) { return nullsFirst_ ? aNull && !bNull : !aNull && bNull; };
+    std::sort(order.begin(), order.end(), [&](quint32 x, quint32 y) {
+        const LedgerRow& a = rows_[x];
+        const LedgerRow& b = rows_[y];
+        const bool aNoDate = !a.date.isValid(), bNoDate = !b.date.isValid();
+        if (aNoDate != bNoDate)
+            return nullsApart(aNoDate, bNoDate);
+        if (a.date != b.date)
+            return a.date < b.date;
+        if (a.kindRank != b.kindRank)
+            return a.kindRank < b.kindRank;
+        if (a.sortOrderNull != b.sortOrderNull)
+            return nullsApart(a.sortOrderNull, b.sortOrderNull);
+        if (a.sortOrder != b.sortOrder)
+            return a.sortOrder < b.sortOrder;
+        return a.mainId < b.mainId;
+    });
+    for (const quint32 i : order)
+        groups_.add(rows_[i]);
+    groups_.flush();
+    rows_.clear();
 }
 
 }  // namespace reports::accounts

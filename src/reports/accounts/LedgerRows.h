@@ -1,9 +1,11 @@
 #pragma once
 // A ledger's plain journal rows merged into its statement's postings: a voucher's rows against
 // one other ledger, alike in date, kind, order, numbers and narration, are one posting, their
-// amounts summed. The rows come from the server in the statement's order (date, kind from the
-// last, order, then as written); the merging is done here, not by a GROUP BY, which on a busy
-// ledger cost the server more than the read itself.
+// amounts summed. The server sends a slice's rows as it finds them and the program puts them in
+// the statement's order (date, kind from the last, order, then as written) and merges them: the
+// server's sort by the lowered kind, compared by its collation row against row, cost more than
+// the read itself. Only the order of the slice's few kinds is asked of the server, so that the
+// kinds follow each other as its collation has them.
 //
 // Texts are told apart as their case-blind columns compare them: a text of ASCII alone is folded
 // here; beside a text with other characters the server sends its own fold of it, used in its
@@ -26,42 +28,83 @@ struct LedgerPosting {
     qint64 credit = 0, debit = 0;  // the journal's fields, in its units
 };
 
-// The select list and order of the plain read LedgerRowGroups takes, for the journal as `v` and
-// the other ledger as `l`.
-QString LedgerRowColumns(const sd::Db& db);
-QString LedgerRowOrder(const sd::Db& db);
+// A text as its column compares it.
+struct BlindText {
+    QString text, folded;  // folded: the server's, for a text with letters beyond ASCII
+    bool null = true;
+    bool operator==(const BlindText& o) const;
+};
 
+// One plain journal row of the ledger, as read.
+struct LedgerRow {
+    qint64 otherLedger = 0, trId = 0, mainId = 0, sortOrder = 0;
+    bool trIdNull = false, sortOrderNull = false;
+    QDate date;  // invalid for rows without a date
+    QString alias;
+    BlindText type, ref, user, vch;
+    qint64 credit = 0, debit = 0;
+    int kindRank = 0;  // the kind's place among the slice's kinds in the server's descending order
+};
+
+// The select list of the plain read LedgerRows takes, for the journal as `v` and the other
+// ledger as `l`.
+QString LedgerRowColumns(const sd::Db& db);
+
+// Rows merged into postings in groups of one date, kind and order, handed on in order.
 class LedgerRowGroups {
 public:
     explicit LedgerRowGroups(std::function<void(const LedgerPosting&)> onPosting) : onPosting_(std::move(onPosting)) {}
-    void add(const sd::Row& r);
+    // Rows in the statement's order.
+    void add(const LedgerRow& r);
     // Hands on the postings still held (those of the last date and kind read).
     void flush();
 
 private:
-    // A text as its column compares it.
-    struct Blind {
-        QString text, folded;  // folded: the server's, for a text with letters beyond ASCII
-        bool null = true;
-        bool operator==(const Blind& o) const;
-    };
     struct Part {
         LedgerPosting posting;
         qint64 trId = 0;
         bool trIdNull = false;
-        Blind ref, user, vch;
+        BlindText ref, user, vch;
         int nextOfVoucher = -1;  // the bucket's previous part of the same voucher
     };
-    static Blind blindAt(const sd::Row& r, int text, int folded);
 
     std::function<void(const LedgerPosting&)> onPosting_;
     // The bucket: rows of one date, kind and order; its parts in the order first written.
     bool open_ = false;
-    QDate date_;  // invalid for rows without a date
-    QVariant sortOrder_;
-    Blind type_;
+    QDate date_;
+    qint64 sortOrder_ = 0;
+    bool sortOrderNull_ = false;
+    BlindText type_;
     std::vector<Part> parts_;
     QHash<qint64, int> lastOfVoucher_;
+};
+
+// The rows of one read, taken as they come and handed to the groups in the statement's order
+// once the read is over.
+class LedgerRows {
+public:
+    LedgerRows(sd::Db& db, LedgerRowGroups& groups);
+    void take(const sd::Row& r);
+    // Orders the rows taken, hands them on and the groups' last postings with them.
+    void finish();
+
+private:
+    void rankKinds();
+
+    sd::Db& db_;
+    LedgerRowGroups& groups_;
+    bool nullsFirst_;
+    std::vector<LedgerRow> rows_;
+    // Each kind met so far (a few): its place in the server's descending order, and one row that
+    // has it (the server orders the rows' own texts).
+    struct Kind {
+        BlindText type;
+        int rank = -1;
+        qint64 mainId = 0;
+    };
+    std::vector<Kind> kinds_;
+    size_t lastKind_ = 0;
+    int kindOf(const LedgerRow& r);
 };
 
 }  // namespace reports::accounts
