@@ -129,9 +129,22 @@ bool appendText(QByteArray& bytes, const QVariant& raw)
         }
         break;
     }
-    case QMetaType::QDate:
-        bytes.append(raw.toDate().toString(Qt::ISODate).toLatin1());
+    case QMetaType::QDate: {
+        // Bulk writes bind a date a row: its digits straight, not through a QString.
+        const QDate d = *static_cast<const QDate*>(raw.constData());
+        if (d.isValid() && d.year() >= 0 && d.year() <= 9999) {
+            char text[10];
+            const int y = d.year(), m = d.month(), day = d.day();
+            text[0] = char('0' + y / 1000), text[1] = char('0' + y / 100 % 10);
+            text[2] = char('0' + y / 10 % 10), text[3] = char('0' + y % 10), text[4] = '-';
+            text[5] = char('0' + m / 10), text[6] = char('0' + m % 10), text[7] = '-';
+            text[8] = char('0' + day / 10), text[9] = char('0' + day % 10);
+            append(text, 10);
+        } else {
+            bytes.append(d.toString(Qt::ISODate).toLatin1());
+        }
         break;
+    }
     case QMetaType::QTime:
         bytes.append(raw.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1());
         break;
