@@ -3,6 +3,7 @@
 #include "books/Stock.h"
 #include "companydb/steps/Steps.h"
 #include "core/AppState.h"
+#include "core/db/EmptyTable.h"
 #include "core/Settings.h"
 #include "platform/Messages.h"
 
@@ -70,7 +71,7 @@ void hold(sd::Db& db, int criterion, const QDate& asOn, bool batchCodes, const M
 void clearRates(sd::Db& db)
 {
     // Emptied whole on the server: a temporary table is never vacuumed, and deleted rows would pile up.
-    db.exec(db.isPostgres() ? QStringLiteral("TRUNCATE tmpValuationRate") : QStringLiteral("DELETE FROM tmpValuationRate"));
+    db.exec(sd::emptyTableStatement(db, QStringLiteral("tmpValuationRate")));
 }
 
 // Items the computation gave no rate (or 0) take their purchase rate.

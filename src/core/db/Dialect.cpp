@@ -106,4 +106,20 @@ QString foldBeyondAscii(Engine engine, const QString& expr)
 
 bool nullsFirst(Engine engine) { return engine != Engine::PostgreSQL; }
 
+QString tempTable(Engine engine, const QString& table)
+{
+    return (engine == Engine::PostgreSQL ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + table;
+}
+
+bool tempTableExists(Db& db, const QString& table)
+{
+    if (db.isPostgres())
+        return db.scalar(QStringLiteral("SELECT CASE WHEN to_regclass(?) IS NULL THEN 0 ELSE 1 END"),
+                         {QStringLiteral("pg_temp.") + table.toLower()})
+                   .toInt() == 1;
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                     {table})
+               .toInt() == 1;
+}
+
 }  // namespace sd::dialect

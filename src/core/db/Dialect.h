@@ -37,5 +37,9 @@ QString foldBeyondAscii(Engine engine, const QString& expr);
 // Whether an ascending ORDER BY puts Null before every value (SQLite) or after it (PostgreSQL),
 // for rows the program orders as the server would.
 bool nullsFirst(Engine engine);
+// The connection's own temporary table of that name, never a lasting table that shares it.
+QString tempTable(Engine engine, const QString& table);
+// Whether this connection has made the temporary table (other connections' are not seen).
+bool tempTableExists(Db& db, const QString& table);
 
 }  // namespace sd::dialect

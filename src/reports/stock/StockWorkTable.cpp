@@ -3,6 +3,7 @@
 #include "books/Stock.h"
 #include "books/ValuationRates.h"
 #include "companydb/MovementKinds.h"
+#include "core/db/Dialect.h"
 #include "reports/accounts/StockValues.h"
 #include "reports/stock/StockReportKit.h"
 
@@ -30,11 +31,6 @@ const QStringList kValueColumns = {"BalanceQty",  "BalanceValue", "OpeningQty", 
                                    "SalesValue",  "PurchaseQty",  "PurchaseFreeQty", "PurchaseValue", "SRetQty",  "SRetValue",
                                    "PretQty",     "PretValue",    "RecNoteQty",  "RecnoteVal",   "DeliNoteQty", "DeliNoteVal",
                                    "OtherQtyIN",  "OtherOUTVal",  "OtherINVal",  "OtherQtyOut"};
-
-QString tempName(const sd::Db& db, const QString& table)
-{
-    return (db.isPostgres() ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + table;
-}
 
 // The item's row added, or the columns filled in on the row an earlier step made.
 QString upsert(const QStringList& columns, const QString& select)
@@ -77,11 +73,7 @@ void periodStep(sd::Db& db, const QDate& from, const QDate& to, const QStringLis
 
 bool holdsPeriodMark(sd::Db& db)
 {
-    if (db.isPostgres())
-        return db.scalar(QStringLiteral("SELECT CASE WHEN to_regclass('pg_temp.tmpreporttempperiod') IS NULL THEN 0 ELSE 1 END"))
-                   .toInt() == 1;
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'table' AND name = 'tmpReportTempPeriod'"))
-               .toInt() == 1;
+    return sd::dialect::tempTableExists(db, QStringLiteral("tmpReportTempPeriod"));
 }
 
 }  // namespace
@@ -125,7 +117,7 @@ void BuildStockWorkTable(sd::Db& db, const QDate& from, const QDate& to, const B
         columns << c + QStringLiteral(" {FLOAT}");
     sd::Transaction tx(db);
     // Only a table this connection made is dropped.
-    db.execDdl(QStringLiteral("DROP TABLE IF EXISTS ") + tempName(db, QStringLiteral("tblReportTemp")));
+    db.execDdl(QStringLiteral("DROP TABLE IF EXISTS ") + sd::dialect::tempTable(db.engine(), QStringLiteral("tblReportTemp")));
     db.execDdl(QStringLiteral("CREATE TEMP TABLE tblReportTemp (%1)").arg(columns.join(QStringLiteral(", "))));
     db.execDdl(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS tmpReportTempPeriod (FromDate {DATE}, ToDate {DATE})"));
     db.exec(QStringLiteral("DELETE FROM tmpReportTempPeriod"));
