@@ -49,17 +49,31 @@ void appendCells(QString& pool, std::vector<qsizetype>& ends, const sd::RowCells
 // The relating key of the row whose cells were appended last (its first cell's end at
 // ends[first]): related values are matched as the databases compare texts, without regard to
 // case.
-QString keyOfCells(const QString& pool, const std::vector<qsizetype>& ends, size_t first, const QVector<int>& at)
+// key is written over, its room kept for the next row's.
+void keyOfCells(QString& key, const QString& pool, const std::vector<qsizetype>& ends, size_t first, const QVector<int>& at)
 {
-    QString key;
+    key.resize(0);
+    bool plain = true;
     for (const int k : at) {
         const size_t c = first + size_t(k);
         const qsizetype from = c == 0 ? 0 : ends[c - 1];
-        key += QStringView(pool).mid(from, ends[c] - from);
+        const QStringView value = QStringView(pool).mid(from, ends[c] - from);
+        // Digits and ASCII capitals (an id, a date, a number) are as upper-cased already.
+        for (const QChar ch : value)
+            plain = plain && ch.unicode() < 0x80 && !(ch.unicode() >= u'a' && ch.unicode() <= u'z');
+        key += value;
         key += QChar(0x1f);
     }
     // Upper-cased in place: the separators stay as they are.
-    return std::move(key).toUpper();
+    if (!plain)
+        key = std::move(key).toUpper();
+}
+
+QString keyOfCells(const QString& pool, const std::vector<qsizetype>& ends, size_t first, const QVector<int>& at)
+{
+    QString key;
+    keyOfCells(key, pool, ends, first, at);
+    return key;
 }
 
 QVector<int> positions(const Columns& cols, const QStringList& wanted, const QString& side)
@@ -271,10 +285,11 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bo
         }
         while (!stopped && next < parents && parent.keys[next] == groupKey)
             send(next++, kids);
-        group.pool.clear();
+        group.pool.resize(0);
         group.ends.clear();
     };
-    QString rowText;
+    // Texts written over row after row keep their room (resize(0), not clear()).
+    QString rowText, key;
     std::vector<qsizetype> rowEnds;
     sd::eachCells(db, cq.sql, cq.params, [&](const sd::RowCells& row) {
         if (!started) {
@@ -283,14 +298,15 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bo
             begin();
         }
         // The row's texts first: its key decides whether the run held goes out before it.
-        rowText.clear();
+        rowText.resize(0);
         rowEnds.clear();
         appendCells(rowText, rowEnds, row, group.cols);
-        const QString key = keyOfCells(rowText, rowEnds, 0, keyAt);
+        keyOfCells(key, rowText, rowEnds, 0, keyAt);
         if (key != groupKey && !group.ends.empty())
             flush();
         if (group.ends.empty()) {
-            groupKey = key;
+            groupKey.resize(0);
+            groupKey += key;
             groupValues = byParent ? QVariantList() : valuesOf(row, keyAt);
         }
         const qsizetype base = group.pool.size();
@@ -333,19 +349,20 @@ void eachWhole(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bool
         sink.columns(parent.names, child.cols.names);
         started = true;
     };
-    QString values;
+    QString values, key;
     std::vector<qsizetype> ends;
     std::vector<QStringView> cells;
     // The parent's rows as the server sends them, so the first page is there before the last row.
     sd::eachCells(db, query.sql, query.params, [&](const sd::RowCells& row) {
         if (!started)
             start(columnsOf(row.columns()));
-        values.clear();
+        values.resize(0);
         ends.clear();
         appendCells(values, ends, row, parent);
         const std::vector<int>* kids = nullptr;
         if (query.child) {
-            const auto it = child.byKey.constFind(keyOfCells(values, ends, 0, relateAt));
+            keyOfCells(key, values, ends, 0, relateAt);
+            const auto it = child.byKey.constFind(key);
             if (it != child.byKey.constEnd() && !it->empty())
                 kids = &*it;
         }
