@@ -13,6 +13,7 @@
 #include "core/reports/ReportTable.h"
 
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace {
@@ -248,6 +249,45 @@ TEST(ReportTableTest, KeepsWhatAPlainGridKeepsThroughEveryChange)
             expectSame(t, p, qPrintable(QStringLiteral("step %1").arg(step)));
     }
     expectSame(t, p, "the last step");
+}
+
+// A long report's table: more cells and characters than one of its blocks holds (several of
+// each), every text read back from the table, from a copy outliving it, and after the table
+// is cut short and grown again (the new rows' cells empty).
+TEST(ReportTableTest, KeepsEveryTextOfATableOfManyBlocks)
+{
+    constexpr int kColumns = 30, kRows = 20000;
+    const auto textOf = [](int r, int c) {
+        // Texts a column shows again (kept once) among texts of their own.
+        return c % 3 == 0 ? QStringLiteral("same %1").arg(c) : QStringLiteral("%1:%2 of many").arg(r).arg(c);
+    };
+    std::optional<reports::ReportTable> t(std::in_place);
+    t->setColumnCount(kColumns);
+    for (int r = 1; r <= kRows; ++r) {
+        ASSERT_EQ(t->addRow(), r);
+        for (int c = 0; c < kColumns; ++c)
+            if ((r + c) % 7 != 0)
+                t->setText(r, c, textOf(r, c));
+    }
+    const auto expectTexts = [&](const reports::ReportTable& table, int rows, const char* which) {
+        ASSERT_EQ(table.rowCount(), rows + 1) << which;
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 0; c < kColumns; ++c)
+                ASSERT_EQ(table.text(r, c), (r + c) % 7 != 0 ? textOf(r, c) : QString()) << which << " cell " << r << ", " << c;
+    };
+    expectTexts(*t, kRows, "the table");
+    const reports::ReportTable copy = *t;
+    t.reset();
+    expectTexts(copy, kRows, "the copy");
+
+    reports::ReportTable cut = copy;
+    cut.setRowCount(1 + 100);
+    expectTexts(cut, 100, "cut short");
+    cut.setRowCount(1 + kRows);
+    for (int r = 101; r <= kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            ASSERT_TRUE(cut.text(r, c).isEmpty()) << "grown again, cell " << r << ", " << c;
+    expectTexts(copy, kRows, "the copy after the other changed");
 }
 
 TEST(ReportTableTest, TheFormatterWritesDatesAndAmountsAsTheProgramDoes)

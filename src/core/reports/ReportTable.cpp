@@ -160,7 +160,7 @@ const Row& ReportTable::row(int r) const
 
 void ReportTable::relayCells(int oldColumns, int newColumns)
 {
-    detail::ZeroBlocks<CellRef, 16> laid;
+    decltype(cells_) laid;
     const size_t rows = rows_.size();
     laid.resize(rows * static_cast<size_t>(newColumns));
     for (size_t r = 0; r < rows; ++r) {
@@ -435,7 +435,7 @@ void ReportTable::setStyle(int r, int first, int last, const CellStyle& style)
 
 int ReportTable::addRow()
 {
-    rows_.push_back({});
+    rows_.emplace_back();
     cells_.resize(cells_.size() + columns_.size());
     return rowCount() - 1;
 }

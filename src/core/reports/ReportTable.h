@@ -173,14 +173,20 @@ private:
     static constexpr int kRecentBits = 6;
     // A text as short as this is looked for among its column's recent ones.
     static constexpr size_t kShortText = 48;
-    // Characters taken unwritten from the system: each is written once, as its text is stored.
+    // Characters taken as the cells are (detail::TakeZeroedBlock: a full block on large pages),
+    // each written once, as its text is stored.
     struct TextBlock {
-        std::unique_ptr<char16_t[]> chars;
+        std::unique_ptr<char16_t[], detail::BlockFree> chars;
         size_t size = 0, room = 0;
         TextBlock() = default;
-        explicit TextBlock(size_t n) : chars(new char16_t[n]), room(n) {}
-        TextBlock(const TextBlock& o) : chars(o.room ? new char16_t[o.room] : nullptr), size(o.size), room(o.room)
+        explicit TextBlock(size_t n)
+            : chars(static_cast<char16_t*>(detail::TakeZeroedBlock(n * sizeof(char16_t))), detail::BlockFree{n * sizeof(char16_t)}),
+              room(n)
         {
+        }
+        TextBlock(const TextBlock& o) : TextBlock(o.room)
+        {
+            size = o.size;
             std::copy(o.chars.get(), o.chars.get() + o.size, chars.get());
         }
         TextBlock(TextBlock&&) noexcept = default;
@@ -207,7 +213,8 @@ private:
 
     std::vector<Column> columns_;
     detail::Blocks<Row, 14> rows_;
-    detail::ZeroBlocks<CellRef, 16> cells_;
+    // 2^18 cells: a full block is one large page (detail::TakeZeroedBlock).
+    detail::ZeroBlocks<CellRef, 18> cells_;
     // The characters, in blocks of kTextBlock; a text never runs over the end of a block.
     std::vector<TextBlock> chars_;
     std::vector<QString> longTexts_;

@@ -15,6 +15,20 @@ namespace reports {
 
 namespace detail {
 
+// Memory of a long table taken straight from the system: a block as large as a page of 2 MB or
+// larger is placed on such pages where the system gives them, so that a report of a hundred
+// megabytes takes a fault per 2 MB instead of one per 4 KB (the faults cost more than the
+// writing). Zeroed; smaller blocks come from the heap. Never null: throws std::bad_alloc.
+void* TakeZeroedBlock(size_t bytes);
+// A block of TakeZeroedBlock given back, with the size it was taken with.
+void GiveBackBlock(void* block, size_t bytes) noexcept;
+
+// Owner of such a block: frees it with its size.
+struct BlockFree {
+    size_t bytes = 0;
+    void operator()(void* p) const noexcept { GiveBackBlock(p, bytes); }
+};
+
 // Items in blocks of 2^Bits: growing never moves what is there, and the last block alone grows
 // as a vector does until it is full.
 template <typename T, int Bits>
@@ -24,15 +38,17 @@ public:
     size_t size() const { return size_; }
     T& operator[](size_t i) { return blocks_[i >> Bits][i & (kBlock - 1)]; }
     const T& operator[](size_t i) const { return blocks_[i >> Bits][i & (kBlock - 1)]; }
-    void push_back(T v)
+    void push_back(T v) { emplace_back() = std::move(v); }
+    // A default item made in place at the end.
+    T& emplace_back()
     {
         if (blocks_.empty() || blocks_.back().size() == kBlock) {
             blocks_.emplace_back();
             if (blocks_.size() > 1)
                 blocks_.back().reserve(kBlock);
         }
-        blocks_.back().push_back(std::move(v));
         ++size_;
+        return blocks_.back().emplace_back();
     }
     void pop_back()
     {
@@ -182,17 +198,8 @@ public:
     }
 
 private:
-    struct Free {
-        void operator()(T* p) const { std::free(p); }
-    };
-    using Items = std::unique_ptr<T[], Free>;
-    static Items zeroed(size_t n)
-    {
-        void* p = std::calloc(n, sizeof(T));
-        if (!p)
-            throw std::bad_alloc();
-        return Items(static_cast<T*>(p));
-    }
+    using Items = std::unique_ptr<T[], BlockFree>;
+    static Items zeroed(size_t n) { return Items(static_cast<T*>(TakeZeroedBlock(n * sizeof(T))), BlockFree{n * sizeof(T)}); }
     std::vector<Items> blocks_;
     size_t size_ = 0;
     size_t firstRoom_ = 0;
