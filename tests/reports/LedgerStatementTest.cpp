@@ -78,6 +78,9 @@ TEST_P(LedgerStatementLinesTest, AVouchersRowsAgainstOneLedgerAreOneLineAsTheirT
         {"Cash sale", "CASH SALE", "To SALES,VAT COLLECTED", "105.00"},
         {"\u00dcmit", "\u00fcmit", "To SALES,VAT COLLECTED", "105.00"},
         {"Cash sale", "Card sale", "To SALES,VAT COLLECTED,SALES", "105.00"},
+        {"\u00dcmit", "\u00dcmid", "To SALES,VAT COLLECTED,SALES", "105.00"},
+        {"Cash\tsale", "CASH\tSALE", "To SALES,VAT COLLECTED", "105.00"},
+        {"\u00e7ay", "\u00c7AY", "To SALES,VAT COLLECTED", "105.00"},
     };
     qint64 trId = 90000;
     int day = 11;

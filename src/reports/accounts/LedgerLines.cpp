@@ -2,6 +2,7 @@
 
 #include "companydb/steps/Steps.h"
 #include "core/db/JitOff.h"
+#include "core/db/RowCells.h"
 #include "reports/accounts/LedgerRows.h"
 
 #include <cmath>
@@ -155,7 +156,7 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
     // The plain rows of each slice as the server finds them, put in the statement's order and
     // merged into postings here; the server's own compiling of the statement costs more than it
     // saves on a read this long.
-    LedgerRowGroups groups(take);
+    LedgerRowGroups groups(db, take);
     LedgerRows rows(db, groups);
     const sd::JitOff plainPlans(db);
     const QString select = QStringLiteral("SELECT %1 FROM tblVoucher v%2 JOIN tblLedger l ON v.DrLID = l.LID "
@@ -163,7 +164,7 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
                                .arg(LedgerRowColumns(db), db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")));
     const auto read = [&](const QString& dates, sd::Params p) {
         const QString only = combinationCondition(range, p);
-        db.eachAsSent(select + dates + only, p, [&](const sd::Row& r) {
+        sd::eachCells(db, select + dates + only, p, [&](const sd::RowCells& r) {
             rows.take(r);
             return true;
         });

@@ -1,6 +1,7 @@
 #include "reports/accounts/LedgerRows.h"
 
 #include "core/db/Dialect.h"
+#include "core/db/RowCells.h"
 #include "reports/accounts/LedgerLines.h"
 
 #include <algorithm>
@@ -22,10 +23,6 @@ enum {
     kTrId,
     kCredit,
     kDebit,
-    kTypeFold,
-    kRefFold,
-    kUserFold,
-    kVchFold,
     kMainId
 };
 
@@ -55,9 +52,14 @@ QString asciiLower(QString s)
     return s;
 }
 
-// The server's fold of a text that has characters beyond ASCII; null for one of ASCII alone,
-// which is folded here.
-QString serverFold(const sd::Db& db, const QString& column) { return sd::dialect::foldBeyondAscii(db.engine(), column); }
+// Printable ASCII alone: folded here, whatever the engine.
+bool printableAscii(QStringView s)
+{
+    for (const QChar c : s)
+        if (c.unicode() < u' ' || c.unicode() > u'~')
+            return false;
+    return true;
+}
 
 // One row of each kind met, by the server's own key of the kind from the last: the rows' places
 // are the kinds' places in the statement.
@@ -70,43 +72,99 @@ QString kindOrderSql(const sd::Db& db, int kinds)
         .arg(marks.join(QStringLiteral(", ")), db.sortKey(QStringLiteral("v.TrType")));
 }
 
-BlindText blindAt(const sd::Row& r, int text, int folded)
+// A text value as Row::value(i).toString() gives it; null for a Null.
+QString textAt(const sd::RowCells& r, int i)
+{
+    const sd::CellView c = r.cell(i);
+    switch (c.kind) {
+    case sd::CellView::Kind::Null:
+        return {};
+    case sd::CellView::Kind::Text:
+        return c.text.toString();
+    case sd::CellView::Kind::Utf8:
+        return QString::fromUtf8(c.utf8);
+    default:
+        return r.value(i).toString();
+    }
+}
+
+// A text that most rows repeat (a kind, an alias): the one held is shared when the value is the
+// same, so a long read makes no copy of it a row.
+void reuseText(const sd::RowCells& r, int i, QString& held, bool& heldNull)
+{
+    const sd::CellView c = r.cell(i);
+    if (c.kind == sd::CellView::Kind::Null) {
+        held = QString();
+        heldNull = true;
+        return;
+    }
+    if (!heldNull) {
+        if (c.kind == sd::CellView::Kind::Text && c.text == QStringView(held))
+            return;
+        if (c.kind == sd::CellView::Kind::Utf8 && QAnyStringView::equal(QUtf8StringView(c.utf8), QStringView(held)))
+            return;
+    }
+    held = textAt(r, i);
+    heldNull = false;
+}
+
+qint64 integerAt(const sd::RowCells& r, int i)
+{
+    const sd::CellView c = r.cell(i);
+    if (c.kind == sd::CellView::Kind::Integer)
+        return c.integer;
+    if (c.kind == sd::CellView::Kind::Null)
+        return 0;
+    return r.value(i).toLongLong();
+}
+
+BlindText blindAt(const sd::RowCells& r, int text)
 {
     BlindText b;
-    const QVariant v = r.value(text);
-    b.null = v.isNull();
+    b.null = r.cell(text).kind == sd::CellView::Kind::Null;
     if (!b.null)
-        b.text = v.toString();
-    const QVariant f = r.value(folded);
-    if (!f.isNull())
-        b.folded = f.toString();
+        b.text = textAt(r, text);
     return b;
 }
 
 }  // namespace
 
-QString LedgerRowColumns(const sd::Db& db)
+QString LedgerRowColumns(const sd::Db&)
 {
     return QStringLiteral("l.LID, v.Particulars, v.UserNarration, l.LAliasName, v.TrType, v.Narration, v.SortOrder, v.TrDate, "
-                          "v.TrID, %1, %2, %3, %4, %5, %6, v.MainID")
-        .arg(AmountUnits(QStringLiteral("v.AmountC")), AmountUnits(QStringLiteral("v.AmountD")),
-             serverFold(db, QStringLiteral("v.TrType")), serverFold(db, QStringLiteral("v.Particulars")),
-             serverFold(db, QStringLiteral("v.UserNarration")), serverFold(db, QStringLiteral("v.Narration")));
+                          "v.TrID, %1, %2, v.MainID")
+        .arg(AmountUnits(QStringLiteral("v.AmountC")), AmountUnits(QStringLiteral("v.AmountD")));
 }
 
-bool BlindText::operator==(const BlindText& o) const
+bool BlindFolds::same(const BlindText& a, const BlindText& b)
 {
-    if (null || o.null)
-        return null == o.null;
-    if (folded.isNull() && o.folded.isNull())
-        return asciiBlindEqual(text, o.text);
-    return (folded.isNull() ? asciiLower(text) : folded) == (o.folded.isNull() ? asciiLower(o.text) : o.folded);
+    if (a.null || b.null)
+        return a.null == b.null;
+    if (a.text == b.text)
+        return true;
+    const bool aPlain = printableAscii(a.text), bPlain = printableAscii(b.text);
+    if (aPlain && bPlain)
+        return asciiBlindEqual(a.text, b.text);
+    return (aPlain ? asciiLower(a.text) : serverFold(a.text)) == (bPlain ? asciiLower(b.text) : serverFold(b.text));
+}
+
+const QString& BlindFolds::serverFold(const QString& text)
+{
+    const auto known = folds_.constFind(text);
+    if (known != folds_.cend())
+        return *known;
+    if (sql_.isEmpty())
+        sql_ = QStringLiteral("SELECT %1 AS Folded FROM (SELECT ? AS t) x")
+                   .arg(sd::dialect::foldBeyondAscii(db_.engine(), QStringLiteral("x.t")));
+    // The server folds only texts beyond ASCII; the rest are folded here, as a column's are.
+    const QVariant folded = db_.scalar(sql_, {text});
+    return *folds_.insert(text, folded.isNull() ? asciiLower(text) : folded.toString());
 }
 
 void LedgerRowGroups::add(const LedgerRow& r)
 {
     const bool sameBucket = open_ && r.date == date_ && r.sortOrderNull == sortOrderNull_ &&
-                            (sortOrderNull_ || r.sortOrder == sortOrder_) && r.type == type_;
+                            (sortOrderNull_ || r.sortOrder == sortOrder_) && folds_.same(r.type, type_);
     if (!sameBucket) {
         flush();
         open_ = true;
@@ -118,8 +176,8 @@ void LedgerRowGroups::add(const LedgerRow& r)
     const auto last = lastOfVoucher_.constFind(r.trId);
     for (int i = last == lastOfVoucher_.cend() ? -1 : *last; i >= 0; i = parts_[static_cast<size_t>(i)].nextOfVoucher) {
         Part& p = parts_[static_cast<size_t>(i)];
-        if (p.trIdNull == r.trIdNull && p.posting.otherLedger == r.otherLedger && p.ref == r.ref && p.user == r.user &&
-            p.vch == r.vch) {
+        if (p.trIdNull == r.trIdNull && p.posting.otherLedger == r.otherLedger && folds_.same(p.ref, r.ref) &&
+            folds_.same(p.user, r.user) && folds_.same(p.vch, r.vch)) {
             p.posting.credit += r.credit;
             p.posting.debit += r.debit;
             return;
@@ -161,34 +219,50 @@ LedgerRows::LedgerRows(sd::Db& db, LedgerRowGroups& groups)
 {
 }
 
-void LedgerRows::take(const sd::Row& r)
+void LedgerRows::take(const sd::RowCells& r)
 {
     LedgerRow row;
-    row.otherLedger = r.value(kLid).toLongLong();
-    row.ref = blindAt(r, kRefNo, kRefFold);
-    row.user = blindAt(r, kUserNarration, kUserFold);
-    row.alias = r.text(kAlias);
-    row.type = blindAt(r, kTrType, kTypeFold);
-    row.vch = blindAt(r, kVchNo, kVchFold);
-    const QVariant sortOrder = r.value(kSortOrder);
-    row.sortOrderNull = sortOrder.isNull();
-    row.sortOrder = sortOrder.toLongLong();
-    row.date = r.date(kTrDate);
-    const QVariant trId = r.value(kTrId);
-    row.trIdNull = trId.isNull();
-    row.trId = trId.toLongLong();
-    row.credit = r.value(kCredit).toLongLong();
-    row.debit = r.value(kDebit).toLongLong();
-    row.mainId = r.value(kMainId).toLongLong();
+    row.otherLedger = integerAt(r, kLid);
+    row.ref = blindAt(r, kRefNo);
+    row.user = blindAt(r, kUserNarration);
+    // The other ledger's alias and the kind repeat from row to row: the texts held are shared.
+    reuseText(r, kAlias, alias_, aliasNull_);
+    row.alias = alias_;
+    reuseText(r, kTrType, type_, typeNull_);
+    row.type.null = typeNull_;
+    row.type.text = type_;
+    row.vch = blindAt(r, kVchNo);
+    const sd::CellView sortOrder = r.cell(kSortOrder);
+    row.sortOrderNull = sortOrder.kind == sd::CellView::Kind::Null;
+    row.sortOrder = integerAt(r, kSortOrder);
+    const sd::CellView date = r.cell(kTrDate);
+    if (date.kind == sd::CellView::Kind::Date)
+        row.date = date.date;
+    else if (date.kind == sd::CellView::Kind::Text) {
+        // A slice's rows share a few dates: the last one's text is read once.
+        const QStringView day = date.text.left(10);
+        if (day != QStringView(dateText_)) {
+            dateText_ = day.toString();
+            dateRead_ = QDate::fromString(day, Qt::ISODate);
+        }
+        row.date = dateRead_;
+    }
+    else if (date.kind != sd::CellView::Kind::Null)
+        row.date = sd::dateOf(r.value(kTrDate));
+    row.trIdNull = r.cell(kTrId).kind == sd::CellView::Kind::Null;
+    row.trId = integerAt(r, kTrId);
+    row.credit = integerAt(r, kCredit);
+    row.debit = integerAt(r, kDebit);
+    row.mainId = integerAt(r, kMainId);
     rows_.push_back(std::move(row));
 }
 
 int LedgerRows::kindOf(const LedgerRow& r)
 {
-    if (lastKind_ < kinds_.size() && kinds_[lastKind_].type == r.type)
+    if (lastKind_ < kinds_.size() && groups_.folds().same(kinds_[lastKind_].type, r.type))
         return static_cast<int>(lastKind_);
     for (size_t k = 0; k < kinds_.size(); ++k)
-        if (kinds_[k].type == r.type)
+        if (groups_.folds().same(kinds_[k].type, r.type))
             return static_cast<int>(lastKind_ = k);
     kinds_.push_back({r.type, -1, r.mainId});
     return static_cast<int>(lastKind_ = kinds_.size() - 1);

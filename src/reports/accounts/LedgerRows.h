@@ -7,11 +7,13 @@
 // the read itself. Only the order of the slice's few kinds is asked of the server, so that the
 // kinds follow each other as its collation has them.
 //
-// Texts are told apart as their case-blind columns compare them: a text of ASCII alone is folded
-// here; beside a text with other characters the server sends its own fold of it, used in its
-// place, so every script compares as the engine's own lower() has it.
+// Texts are told apart as their case-blind columns compare them: texts alike to the letter are
+// the same, texts of printable ASCII alone are folded here, and a text with any other character
+// is folded by the server's own lower() (asked once a text, and only when two texts that differ
+// are compared), so every script compares as the engine has it and the read carries no fold.
 
 #include "core/db/Db.h"
+#include "core/db/RowCells.h"
 
 #include <QDate>
 #include <QHash>
@@ -28,11 +30,25 @@ struct LedgerPosting {
     qint64 credit = 0, debit = 0;  // the journal's fields, in its units
 };
 
-// A text as its column compares it.
+// A text as read, told apart by BlindFolds.
 struct BlindText {
-    QString text, folded;  // folded: the server's, for a text with letters beyond ASCII
+    QString text;
     bool null = true;
-    bool operator==(const BlindText& o) const;
+};
+
+// Compares texts as their case-blind columns do.
+class BlindFolds {
+public:
+    explicit BlindFolds(sd::Db& db) : db_(db) {}
+    bool same(const BlindText& a, const BlindText& b);
+
+private:
+    // The fold of a text with characters beyond printable ASCII, as the server's own would be.
+    const QString& serverFold(const QString& text);
+
+    sd::Db& db_;
+    QString sql_;
+    QHash<QString, QString> folds_;
 };
 
 // One plain journal row of the ledger, as read.
@@ -53,11 +69,12 @@ QString LedgerRowColumns(const sd::Db& db);
 // Rows merged into postings in groups of one date, kind and order, handed on in order.
 class LedgerRowGroups {
 public:
-    explicit LedgerRowGroups(std::function<void(const LedgerPosting&)> onPosting) : onPosting_(std::move(onPosting)) {}
+    LedgerRowGroups(sd::Db& db, std::function<void(const LedgerPosting&)> onPosting) : folds_(db), onPosting_(std::move(onPosting)) {}
     // Rows in the statement's order.
     void add(const LedgerRow& r);
     // Hands on the postings still held (those of the last date and kind read).
     void flush();
+    BlindFolds& folds() { return folds_; }
 
 private:
     struct Part {
@@ -68,6 +85,7 @@ private:
         int nextOfVoucher = -1;  // the bucket's previous part of the same voucher
     };
 
+    BlindFolds folds_;
     std::function<void(const LedgerPosting&)> onPosting_;
     // The bucket: rows of one date, kind and order; its parts in the order first written.
     bool open_ = false;
@@ -84,7 +102,7 @@ private:
 class LedgerRows {
 public:
     LedgerRows(sd::Db& db, LedgerRowGroups& groups);
-    void take(const sd::Row& r);
+    void take(const sd::RowCells& r);
     // Orders the rows taken, hands them on and the groups' last postings with them.
     void finish();
 
@@ -95,6 +113,10 @@ private:
     LedgerRowGroups& groups_;
     bool nullsFirst_;
     std::vector<LedgerRow> rows_;
+    QString alias_, type_;  // the last row's, shared with the rows that repeat them
+    bool aliasNull_ = true, typeNull_ = true;
+    QString dateText_;  // the last date read as text, and its date
+    QDate dateRead_;
     // Each kind met so far (a few): its place in the server's descending order, and one row that
     // has it (the server orders the rows' own texts).
     struct Kind {
