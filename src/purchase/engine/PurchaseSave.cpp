@@ -344,9 +344,8 @@ void PurchaseSave::removeOld()
         if (!why.isEmpty())
             throw books::BooksError(why);
     }
-    // The order it delivers stays its order when it is saved again (read with the order
-    // deliveries' read of the removal).
-    // Both read with the batch rows' read of writeRows, and taken there.
+    // The order it delivers stays its order when it is saved again: read, with what it delivered
+    // of that order, in the message of writeRows' batch rows' read, and taken there.
     storedOrder_.reset();
     if (v_.OrderID <= 0)
         storedOrder_.emplace(db_, QStringLiteral("SELECT (SELECT COALESCE(OrderID, 0) FROM tblPurchase WHERE InvId = ?) AS OrderID"),
