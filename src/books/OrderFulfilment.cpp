@@ -51,31 +51,48 @@ void Deliver(sd::Db& db, qint64 OrderID, const QString& VchType, qint64 VchID, c
 void Release(sd::Db& db, const QString& VchType, qint64 VchID)
 {
     sd::Transaction tx(db);
-    const auto given = db.rows(QStringLiteral("SELECT OrderID, ItemID, Qty FROM tblOrderDelivery WHERE VchType = ? AND VchID = ? "
-                                              "ORDER BY ID"),
-                               {VchType, VchID});
+    LaterRelease release(db, VchType, VchID);
+    release.finish();
+    tx.commit();
+}
+
+LaterRelease::LaterRelease(sd::Db& db, const QString& VchType, qint64 VchID)
+    : db_(db),
+      // The first row is always there: it tells the read answered from one not sent yet.
+      given_(db.writeReturning(QStringLiteral("SELECT 0 AS Given, 0 AS ID, 0 AS OrderID, 0 AS ItemID, 0 AS Qty UNION ALL "
+                                              "SELECT 1, ID, OrderID, ItemID, Qty FROM tblOrderDelivery WHERE VchType = ? AND "
+                                              "VchID = ? ORDER BY 1, 2"),
+                               {VchType, VchID}))
+{
+    db.write(QStringLiteral("DELETE FROM tblOrderDelivery WHERE VchType = ? AND VchID = ?"), {VchType, VchID});
+}
+
+void LaterRelease::finish()
+{
+    if (given_->isEmpty())
+        db_.scalar(QStringLiteral("SELECT 1"));
     QSet<qint64> orders;
-    for (const sd::Row& g : given) {
+    for (const sd::Row& g : std::as_const(*given_)) {
+        if (g.integer(QStringLiteral("Given")) == 0)
+            continue;
         const qint64 order = g.id(QStringLiteral("OrderID"));
         orders.insert(order);
         double back = g.num(QStringLiteral("Qty"));
         // Back to the lines of the item that miss it, first line first, none above its ordered quantity.
-        for (const sd::Row& l : db.rows(QStringLiteral("SELECT MyGuid, Qty, BalQty FROM tblOrderItem WHERE InvID = ? "
-                                                       "AND ItemId = ? AND BalQty < Qty ORDER BY slno") + db.rowLock(),
-                                        {order, g.id(QStringLiteral("ItemID"))})) {
+        for (const sd::Row& l : db_.rows(QStringLiteral("SELECT MyGuid, Qty, BalQty FROM tblOrderItem WHERE InvID = ? "
+                                                        "AND ItemId = ? AND BalQty < Qty ORDER BY slno") + db_.rowLock(),
+                                         {order, g.id(QStringLiteral("ItemID"))})) {
             if (back <= kTiny)
                 break;
             const double room = l.num(QStringLiteral("Qty")) - l.num(QStringLiteral("BalQty"));
             const double put = std::min(room, back);
             back -= put;
-            db.exec(QStringLiteral("UPDATE tblOrderItem SET BalQty = ? WHERE MyGuid = ?"),
-                    {l.num(QStringLiteral("BalQty")) + put, l.text(QStringLiteral("MyGuid"))});
+            db_.exec(QStringLiteral("UPDATE tblOrderItem SET BalQty = ? WHERE MyGuid = ?"),
+                     {l.num(QStringLiteral("BalQty")) + put, l.text(QStringLiteral("MyGuid"))});
         }
     }
-    db.write(QStringLiteral("DELETE FROM tblOrderDelivery WHERE VchType = ? AND VchID = ?"), {VchType, VchID});
     for (qint64 order : std::as_const(orders))
-        markProcessed(db, order);
-    tx.commit();
+        markProcessed(db_, order);
 }
 
 }  // namespace mdlOrders

@@ -7,6 +7,7 @@
 #include "core/db/Db.h"
 
 #include <QVector>
+#include <memory>
 
 namespace mdlOrders {
 
@@ -20,5 +21,19 @@ struct Delivered {
 void Deliver(sd::Db& db, qint64 OrderID, const QString& VchType, qint64 VchID, const QVector<Delivered>& lines);
 // Gives back what the voucher delivered of every order, and reopens those orders.
 void Release(sd::Db& db, const QString& VchType, qint64 VchID);
+
+// Release in two steps, for a save whose unit reads again before it needs to know: what the
+// voucher delivered is read and taken away with the unit's next read (on the server in that
+// read's message), and finish(), once that read is answered, gives it back to the orders' lines.
+// A voucher that delivered nothing so costs no message of its own. Inside a unit of work only.
+class LaterRelease {
+public:
+    LaterRelease(sd::Db& db, const QString& VchType, qint64 VchID);
+    void finish();
+
+private:
+    sd::Db& db_;
+    std::shared_ptr<const QVector<sd::Row>> given_;
+};
 
 }  // namespace mdlOrders

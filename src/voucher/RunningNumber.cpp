@@ -71,6 +71,11 @@ void RunningNumber::draw(const QString& vchType, const NumberRule& rule, qint64 
         return;
     }
     db_.lockTable(QLatin1String(table_.table), table_.typed ? type_ : QString());
+    if (rule.kept) {
+        number_ = rule.typed;
+        running_ = rule.typedRunning;
+        return;
+    }
     const QString T = QLatin1String(table_.table), N = QLatin1String(table_.number), I = QLatin1String(table_.id),
                   W = seriesOfType(table_);
     std::optional<sd::Row> read;

@@ -60,6 +60,11 @@ struct NumberRule {
     // voucher it was copied from takes the next number instead.
     bool refuseTaken = false;
     qint64 copyOf = 0;
+    // The voucher keeps the number it already holds (an edit saved again under its own number):
+    // nothing is read, the lock goes with the unit's next message, and the type's unique number
+    // refuses it should another voucher have taken it meanwhile (the save may then draw again
+    // with the number checked, which tells it).
+    bool kept = false;
 
     bool drawsNext() const { return showsNext || runsNext || first.has_value(); }
 };

@@ -247,6 +247,31 @@ TEST_P(RepostTest, AVoucherWhoseOldRowsCannotGoIsNamedAndKeptWhole)
     EXPECT_TRUE(check.clean()) << check.report().toStdString();
 }
 
+TEST_P(RepostTest, ABillWhoseItemWentIsNamedWithItsLineAndKeptWhole)
+{
+    // The items of a bill posted again are looked for in the same message as its batch rows, after
+    // its old rows went: an item deleted since still names the bill and its line, and leaves it
+    // exactly as it was, while the next voucher goes through.
+    sdtest::golden::BuildStockDesk(db());
+    const QVector<Picked> picked = oneOfEach();
+    ASSERT_EQ(picked.size(), 4);
+    const Picked &sale = picked[0], &purchase = picked[1];
+    const auto line = db().first("SELECT ItemId FROM tblSalesItem WHERE InvID = ? ORDER BY slno LIMIT 1", {sale.ref.id});
+    ASSERT_TRUE(line);
+    const int lines = db().scalar("SELECT COUNT(*) FROM tblSalesItem WHERE InvID = ?", {sale.ref.id}).toInt();
+    db().exec("DELETE FROM tblItemMaster WHERE ItemID = ?", {line->id("ItemId")});
+    const std::string before = books();
+    const QString number = db().scalar("SELECT InvNo FROM tblSales WHERE InvId = ?", {sale.ref.id}).toString();
+    const maintenance::RepostRun run = maintenance::RepostVouchers(db(), {sale.ref, purchase.ref});
+    EXPECT_EQ(run.reposted, 1) << run.failed.join('\n').toStdString();
+    ASSERT_EQ(run.failed.size(), 1);
+    EXPECT_TRUE(run.failed[0].startsWith(sale.type + ' ' + number + ": ")) << run.failed[0].toStdString();
+    EXPECT_TRUE(run.failed[0].contains(" on line 1 is no longer in the item master")) << run.failed[0].toStdString();
+    EXPECT_EQ(books(), before);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblSalesItem WHERE InvID = ?", {sale.ref.id}).toInt(), lines);
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = ?", {sale.ref.id}).toString(), number);
+}
+
 SD_DB_TEST_SUITE(RepostTest);
 
 }  // namespace

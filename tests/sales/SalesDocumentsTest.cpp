@@ -296,6 +296,51 @@ TEST_P(SalesDocumentsTest, AnOrderGivesItsRemainingQuantitiesAndIsDoneWithOnceBi
     EXPECT_EQ(bill.MOP, sales::MopMixed);
 }
 
+TEST_P(SalesDocumentsTest, AnOrderBillSavedAgainGivesBackWhatItTookAndTakesItsNewQuantities)
+{
+    checkBooksAtEnd = false;  // its order is written by hand
+    db().exec("INSERT INTO tblOrder (InvId, InvNo, AutoNum, InvDate, VchType, MOP, LedgerId, Party, TaxType) "
+              "VALUES (70, 'SO7', 70, ?, 'SalesOrder', 'Credit', 200, 'PARTY A', 'VAT')",
+              {AppState.gdtAppDate});
+    db().exec("INSERT INTO tblOrderItem (slno, InvID, ItemId, Qty, BalQty, Rate, TaxPer, MRP, RateInclusive) "
+              "VALUES (1, 70, 1, 10, 6, 100, 18, 110, 0), (2, 70, 2, 2, 2, 50, 0, 60, 0)");
+    const auto bal = [&](int slno) {
+        return db().scalar("SELECT BalQty FROM tblOrderItem WHERE InvID = 70 AND slno = ?", {slno}).toDouble();
+    };
+    const auto processed = [&] { return db().scalar("SELECT Processed FROM tblOrder WHERE InvId = 70").toInt(); };
+    ASSERT_TRUE(sales::orders::FillFromOrder(db(), bill, vch, 70));
+    bill.msg.setText(1, sales::colQty, "4");
+    sales::SalesCalc(bill, vch).CalcAmounts();
+    ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+    const qint64 id = bill.InvID;
+    EXPECT_DOUBLE_EQ(bal(1), 2);
+    EXPECT_DOUBLE_EQ(bal(2), 0);
+
+    // Opened again and saved with other quantities, each time under its own number: what it took
+    // before is given back first, so the order holds what is left after the bill as it is now.
+    const struct {
+        const char *qty1, *qty2;
+        double bal1, bal2;
+        int processed;
+    } cases[] = {{"1", "2", 5, 0, 0}, {"6", "2", 0, 0, 1}, {"3", "1", 3, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.qty1) + " and " + c.qty2);
+        newBill();
+        ASSERT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(id));
+        vch.blnEditMode = true;
+        ASSERT_EQ(bill.msg.lineCount(), 2);
+        bill.msg.setText(1, sales::colQty, c.qty1);
+        bill.msg.setText(2, sales::colQty, c.qty2);
+        sales::SalesCalc(bill, vch).CalcAmounts();
+        ASSERT_EQ(save(), SalesSave::Result::Saved) << msgs().last().toStdString();
+        EXPECT_EQ(bill.InvID, id);
+        EXPECT_DOUBLE_EQ(bal(1), c.bal1);
+        EXPECT_DOUBLE_EQ(bal(2), c.bal2);
+        EXPECT_EQ(processed(), c.processed);
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblOrderDelivery WHERE VchID = ?", {id}), 2);
+    }
+}
+
 TEST_P(SalesDocumentsTest, WithBatchCodesOnAnOrderAndANoteKeepTheirLinesAndAnExpiredBatchIsSaidToBe)
 {
     checkBooksAtEnd = false;  // its notes are written by hand, posted on one side

@@ -155,6 +155,44 @@ TEST_P(SalesSaveNumberTest, ANextNumberHeldByAnotherBillIsToldAndNothingIsWritte
     EXPECT_EQ(carried(bill.InvID).ageing, "2");
 }
 
+TEST_P(SalesSaveNumberTest, AnEditedBillWhoseNumberAnotherBillTookMeanwhileIsToldAndNothingChanges)
+{
+    // A bill opened again keeps its number without reading who holds it: should another computer
+    // have renumbered it and given its number to another bill meanwhile, the save still says whose
+    // the number is, and neither bill changes.
+    type("B2", "1");
+    ASSERT_EQ(saveLogged(db(), bill, vch), SalesSave::Result::Saved);
+    const qint64 id = bill.InvID;
+    partyBill(sales::MopCash);
+    ASSERT_EQ(saveLogged(db(), bill, vch), SalesSave::Result::Saved);
+    const qint64 other = bill.InvID;
+    newBill();
+    ASSERT_TRUE(sales::SalesLines(db(), bill, vch).LoadBill(id));
+    vch.blnEditMode = true;
+    ASSERT_EQ(bill.VchNo, "1");
+    bill.msg.setText(1, sales::colQty, "2");
+    sales::SalesCalc(bill, vch).CalcAmounts();
+    db().exec("UPDATE tblSales SET InvNo = '9' WHERE InvId = ?", {id});
+    db().exec("UPDATE tblSales SET InvNo = '1' WHERE InvId = ?", {other});
+    const QVector<int> before = footprint();
+    const double stock = onHand(db(), 2);
+    msgs().clear();
+    EXPECT_EQ(saveLogged(db(), bill, vch), SalesSave::Result::Failed);
+    EXPECT_TRUE(msgs().saw("The bill number 1 is already used by another bill of this type. Please enter another number."))
+        << msgs().last().toStdString();
+    EXPECT_EQ(msgs().messages.size(), 1u);
+    EXPECT_EQ(bill.VchNo, "1");
+    EXPECT_EQ(bill.InvID, id);
+    EXPECT_EQ(footprint(), before);
+    EXPECT_DOUBLE_EQ(onHand(db(), 2), stock);
+    EXPECT_EQ(db().scalar("SELECT InvNo FROM tblSales WHERE InvId = ?", {id}).toString(), "9");
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem WHERE InvID = ? AND Qty = 1", {id}), 1);
+    // Under the number it holds now, the same bill saves.
+    bill.VchNo = "9";
+    ASSERT_EQ(saveLogged(db(), bill, vch), SalesSave::Result::Saved) << msgs().last().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblSalesItem WHERE InvID = ? AND Qty = 2", {id}), 1);
+}
+
 TEST_P(SalesSaveNumberTest, CountersSavingAtOnceShowEveryNumberOnceWithoutGaps)
 {
     receive(db(), 2, 500, 902);

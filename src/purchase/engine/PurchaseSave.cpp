@@ -69,10 +69,18 @@ QDate PurchaseSave::lineDate(const QString& text, bool byDay)
 
 void PurchaseSave::RemoveVoucherRows(sd::Db& db, const QString& VchType, qint64 InvID, const QString& NoteIDs)
 {
+    sd::Transaction tx(db);
+    // What the voucher delivered of its purchase order is to come again.
+    mdlOrders::LaterRelease release(db, VchType, InvID);
+    removeRows(db, VchType, InvID, NoteIDs);
+    release.finish();
+    tx.commit();
+}
+
+void PurchaseSave::removeRows(sd::Db& db, const QString& VchType, qint64 InvID, const QString& NoteIDs)
+{
     db.write(QStringLiteral("DELETE FROM tblPurchaseItem WHERE InvID = ?"), {InvID});
     db.write(QStringLiteral("DELETE FROM tblPurchase WHERE InvId = ?"), {InvID});
-    // What the voucher delivered of its purchase order is to come again.
-    mdlOrders::Release(db, VchType, InvID);
     // The receipt notes the voucher was made from count as open again.
     for (const QString& id : noteIdList(NoteIDs)) {
         if (db.tableExists(QStringLiteral("tblStockJournal")))
@@ -336,15 +344,14 @@ void PurchaseSave::removeOld()
         if (!why.isEmpty())
             throw books::BooksError(why);
     }
-    // The order it delivers stays its order when it is saved again (read with the order
-    // deliveries' read of the removal).
-    std::optional<voucher::LaterValue> storedOrder;
+    // The order it delivers stays its order when it is saved again: read, with what it delivered
+    // of that order, in the message of writeRows' batch rows' read, and taken there.
+    storedOrder_.reset();
     if (v_.OrderID <= 0)
-        storedOrder.emplace(db_, QStringLiteral("SELECT (SELECT COALESCE(OrderID, 0) FROM tblPurchase WHERE InvId = ?) AS OrderID"),
-                            sd::Params{v_.InvID});
-    RemoveVoucherRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs);
-    if (storedOrder)
-        v_.OrderID = storedOrder->value().toLongLong();
+        storedOrder_.emplace(db_, QStringLiteral("SELECT (SELECT COALESCE(OrderID, 0) FROM tblPurchase WHERE InvId = ?) AS OrderID"),
+                             sd::Params{v_.InvID});
+    release_.emplace(db_, vch_.VchType, v_.InvID);
+    removeRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs);
     mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(v_.InvID));
     if (v_.MOP != MopCredit)
         mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, true, v_.PartyID, v_.VchDate, 0,
@@ -366,6 +373,15 @@ void PurchaseSave::writeRows()
     v_.VchNo = v_.VchNo.trimmed();
     const QString offeredVchNo = v_.VchNo;
     readStock();
+    // An edited voucher's old deliveries given back, and its order kept, before it delivers anew.
+    if (release_) {
+        release_->finish();
+        release_.reset();
+    }
+    if (storedOrder_) {
+        v_.OrderID = storedOrder_->value().toLongLong();
+        storedOrder_.reset();
+    }
     if (!vch_.blnEditMode)
         v_.InvID = db_.nextId(QStringLiteral("tblPurchase"), QStringLiteral("InvId"));
     writeStock();

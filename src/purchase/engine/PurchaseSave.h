@@ -8,11 +8,13 @@
 // a duplicate.
 
 #include "books/Accounts.h"
+#include "books/OrderFulfilment.h"
 #include "books/Stock.h"
 #include "purchase/engine/PurchaseVoucher.h"
 #include "voucher/VoucherSave.h"
 
 #include <functional>
+#include <optional>
 
 namespace purchase {
 
@@ -113,6 +115,8 @@ private:
     voucher::RunningNumber::Columns voucherColumns() const;
     void insertLines();
     QVector<mdlAccounts::Posting> postings() const;
+    // RemoveVoucherRows less what it gives back of orders.
+    static void removeRows(sd::Db& db, const QString& VchType, qint64 InvID, const QString& NoteIDs);
 
     PurchaseVoucher& v_;
     VchTypeClass& vch_;
@@ -126,6 +130,10 @@ private:
     QVector<StockItemClass> stockLines_[2];
     mdlStock::StockRowsRead stockRead_[2];
     QString positions_;
+    // An edited voucher's deliveries given back, and the order it stored, once the batch rows'
+    // read has carried their reads (see removeOld).
+    std::optional<mdlOrders::LaterRelease> release_;
+    std::optional<voucher::LaterValue> storedOrder_;
 };
 
 }  // namespace purchase

@@ -72,6 +72,7 @@ struct SalesBill {
     QString ProposedVchNo;       // the number a new bill was offered; still unchanged at the save, it is drawn afresh
     qint64 InvID = 0;            // txtVchNo tag; 0 for a new bill
     qint64 LoadedAutoNum = 0;    // running number of the loaded bill
+    QString LoadedVchNo;         // the number the loaded bill held
     bool VchNoEnabled = false;
     QDate VchDate;
     QDate LoadedDate;            // dtpVchDate tooltip: the date the bill had when loaded

@@ -737,7 +737,7 @@ bool SalesLines::LoadBill(qint64 InvID, qint64* SelItemID)
         return false;
     }
     b_.clear();
-    b_.VchNo = s->text(QStringLiteral("InvNo"));
+    b_.VchNo = b_.LoadedVchNo = s->text(QStringLiteral("InvNo"));
     b_.InvID = s->id(QStringLiteral("InvId"));
     b_.LoadedAutoNum = s->id(QStringLiteral("AutoNum"));
     b_.VchDate = s->date(QStringLiteral("InvDate"));

@@ -64,12 +64,20 @@ QTime parseBillTime(const QString& t)
 
 void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk)
 {
-    // The delivery notes the bill was saved from, as stored (read as numbers, never as SQL), with
-    // the order deliveries' read below.
-    voucher::LaterValue saved(db, QStringLiteral("SELECT (SELECT NoteIDs FROM tblSales WHERE InvId = ?) AS NoteIDs"), {InvID});
-    // What the bill delivered of its order is open again.
-    mdlOrders::Release(db, vch.VchType, InvID);
-    const QVector<qint64> notes = IdList(saved.value().toString());
+    sd::Transaction tx(db);
+    Removal(db, vch, InvID, blnCancelOnly, blnKeepCashDesk).finish();
+    tx.commit();
+}
+
+SalesSave::Removal::Removal(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk)
+    : db_(db),
+      cancelOnly_(blnCancelOnly),
+      // The delivery notes the bill was saved from, as stored (read as numbers, never as SQL), with
+      // the order deliveries' read.
+      notes_(db, QStringLiteral("SELECT (SELECT NoteIDs FROM tblSales WHERE InvId = ?) AS NoteIDs"), {InvID}),
+      // What the bill delivered of its order is open again.
+      release_(db, vch.VchType, InvID)
+{
     if (blnCancelOnly) {
         db.write(QStringLiteral("UPDATE tblSales SET Cancelled = 1 WHERE InvId = ?"), {InvID});
         db.write(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
@@ -83,17 +91,24 @@ void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, b
             db.write(QStringLiteral("DELETE FROM tblCashDesk WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
         }
         db.write(QStringLiteral("DELETE FROM tblCCardLedger WHERE VchType = ? AND InvID = ?"), {vch.VchType, InvID});
-        for (const qint64 note : notes) {
-            db.write(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE VchID = ?"), {note});
-            db.write(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Delivery Note' AND Particulars = ?"),
-                     {QString::number(note)});
-        }
     }
     // The bill's own movements only: a bill made from delivery notes moves stock just for what it
     // adds to them, and the notes' movements are theirs.
     StockItemClass none;
     mdlStock::PostStockEntry(db, vch.VchType, mdlStock::StockRemove, InvID, QString(), none, QDate(), false, false, false,
                              false);
+}
+
+void SalesSave::Removal::finish()
+{
+    release_.finish();
+    if (cancelOnly_)
+        return;
+    for (const qint64 note : IdList(notes_.value().toString())) {
+        db_.write(QStringLiteral("UPDATE tblStockJournal SET ProcessedToSales = 0 WHERE VchID = ?"), {note});
+        db_.write(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Delivery Note' AND Particulars = ?"),
+                  {QString::number(note)});
+    }
 }
 
 SalesSave::SalesSave(sd::Db& db, SalesBill& bill, VchTypeClass& vch)
@@ -132,6 +147,7 @@ QVector<voucher::VoucherSave::VoucherDate> SalesSave::dates() const
 
 bool SalesSave::checks()
 {
+    callersUnit_ = db_.inTransaction() || mblnSupressBeginTrans;
     // Save As is settled first: the right checked is the one for what the save finally does, and
     // a copy of a bill is a new bill.
     if (b_.SaveAs && vch_.blnEditMode &&
@@ -158,7 +174,8 @@ bool SalesSave::checks()
     // meanwhile, that message fails whole and the save runs again locking them at the read, which
     // tells the shortfall as before. A caller's unit cannot run again, and an edited bill locks
     // them before its old movements go.
-    stockLockedAtRead_ = !db_.isPostgres() || db_.inTransaction() || mblnSupressBeginTrans || vch_.blnEditMode;
+    numberChecked_ = numberKept_ = false;
+    stockLockedAtRead_ = !db_.isPostgres() || callersUnit_ || vch_.blnEditMode;
     return true;
 }
 
@@ -462,11 +479,7 @@ bool SalesSave::itemsExist()
     }
     for (int r = 1; r <= g.rows() - 2; ++r)
         if (g.rowData(r) > 0 && !known.contains(g.rowData(r))) {
-            sd::MsgBox(QStringLiteral("The item ") + g.text(r, g.colItemCode) + QStringLiteral(" on line ") +
-                           QString::number(r) +
-                           QStringLiteral(" is no longer in the item master. Please remove the line (Alt+DEL) and "
-                                          "enter the item again."),
-                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            sd::MsgBox(itemGoneText(r), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
             focusHint = QStringLiteral("msg");
             focusRow = r;
             focusCol = 1;
@@ -475,14 +488,22 @@ bool SalesSave::itemsExist()
     return true;
 }
 
+QString SalesSave::itemGoneText(int r) const
+{
+    const ItemGrid& g = b_.msg;
+    return QStringLiteral("The item ") + g.text(r, g.colItemCode) + QStringLiteral(" on line ") + QString::number(r) +
+           QStringLiteral(" is no longer in the item master. Please remove the line (Alt+DEL) and enter the item again.");
+}
+
 bool SalesSave::itemsMayWait() const
 {
-    // A new bill saved on the server in a unit of its own, with nothing between this check and
-    // the stock rows' read that asks or tells the user anything or moves the lines: its items are
-    // then read in the same message as the stock rows, and a line whose item went shows the same
-    // message, with nothing saved.
-    if (!db_.isPostgres() || db_.inTransaction() || mblnSupressBeginTrans || vch_.blnEditMode || !vch_.IntStockPosting ||
-        vch_.blnFromDeliveryNote || vch_.BLNSUMMARISESALES || b_.NetAmt == 0 ||
+    // With nothing between this check and the stock rows' read that asks or tells the user
+    // anything or moves the lines, the items are read in the same message as the stock rows and
+    // a line whose item went shows the same message, with nothing saved: a new bill saved on the
+    // server in a unit of its own (which then runs again to tell it), or a bill saved in its
+    // caller's unit (told there, the unit rolled back whole).
+    const bool ownUnit = db_.isPostgres() && !callersUnit_ && !vch_.blnEditMode;
+    if (!(ownUnit || callersUnit_) || !vch_.IntStockPosting || vch_.blnFromDeliveryNote || vch_.BLNSUMMARISESALES || b_.NetAmt == 0 ||
         (stockChecked() && vch_.NegativeBalance == 1) || (b_.MOP > MopCash && vch_.CreditLImit > 0 && b_.PartyID > 101))
         return false;
     const ItemGrid& g = b_.msg;
@@ -493,17 +514,32 @@ bool SalesSave::itemsMayWait() const
     return runningFits(b_.VchNo, vch_.Prefix);
 }
 
-bool SalesSave::itemsGone() const
+int SalesSave::itemGoneLine() const
 {
     if (!itemsRead_)
-        return false;
+        return 0;
     QSet<qint64> known;
     for (const sd::Row& row : std::as_const(*itemsRead_))
         known.insert(row.id(QStringLiteral("ItemID")));
     for (const Line& l : lines_)
         if (l.itemId > 0 && !known.contains(l.itemId))
-            return true;
-    return false;
+            return l.row;
+    return 0;
+}
+
+void SalesSave::holdItemsRead()
+{
+    itemsRead_.reset();
+    if (!itemsDeferred_)
+        return;
+    // Goes with the stock rows' read; looked at before the stock is.
+    QVector<qint64> items;
+    for (const Line& l : std::as_const(lines_))
+        if (l.itemId > 0)
+            items << l.itemId;
+    sd::Params params;
+    const QString marks = sd::idMarks(items, params);
+    itemsRead_ = db_.writeReturning(kItemsRead.arg(marks), params);
 }
 
 bool SalesSave::stockChecked() const
@@ -614,6 +650,7 @@ void SalesSave::summariseItems(ItemGrid& g)
 
 void SalesSave::removeOld()
 {
+    holdItemsRead();
     // The batch rows the old lines and the new ones touch, locked in the order every save takes
     // them before the old movements go.
     if (!vch_.blnFromDeliveryNote && vch_.IntStockPosting) {
@@ -630,7 +667,8 @@ void SalesSave::removeOld()
         if (!why.isEmpty())
             throw voucher::SaveStop{why};
     }
-    DeleteTrans(db_, vch_, b_.InvID, false, true);
+    // Finished once the stock rows' read has carried what it reads.
+    removal_.emplace(db_, vch_, b_.InvID, false, true);
     mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
     if (b_.MOP != MopCredit)
         mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID, b_.VchDate, 0,
@@ -639,17 +677,7 @@ void SalesSave::removeOld()
 
 void SalesSave::drawIds()
 {
-    itemsRead_.reset();
-    if (itemsDeferred_) {
-        // Goes with the stock rows' read; looked at before the stock is.
-        QVector<qint64> items;
-        for (const Line& l : std::as_const(lines_))
-            if (l.itemId > 0)
-                items << l.itemId;
-        sd::Params params;
-        const QString marks = sd::idMarks(items, params);
-        itemsRead_ = db_.writeReturning(kItemsRead.arg(marks), params);
-    }
+    holdItemsRead();
     deskId_ = 0;
     if (counterDesk && (copy_ || !vch_.blnEditMode || counterDesk->loadedID == 0))
         db_.drawIdsAhead(QStringLiteral("tblCashDesk"), QStringLiteral("ID"), 1);
@@ -685,14 +713,21 @@ void SalesSave::writeRows()
     } catch (const StockShortfall& sh) {
         throw voucher::SaveStop{sh.text + sh.code + QStringLiteral(" Please correct Qty to proceed"), sd::MsgIcon::Critical,
                                 QStringLiteral("msg"), sh.row};
-    } catch (const ItemsGone&) {
-        // Told as the check before the save tells it, with nothing of the bill kept.
+    } catch (const ItemsGone& gone) {
+        // Told as the check before the save tells it, with nothing of the bill kept: in the
+        // caller's unit at once, in the save's own by the check run again.
+        if (callersUnit_)
+            throw voucher::SaveStop{itemGoneText(gone.row), sd::MsgIcon::Exclamation, QStringLiteral("msg"), gone.row};
         throw voucher::SaveAgain{[this] {
             itemsRead_.reset();
             itemsDeferred_ = false;
             itemsReadNow_ = true;
             return itemsExist();
         }};
+    }
+    if (removal_) {
+        removal_->finish();
+        removal_.reset();
     }
     if (!vch_.blnEditMode && b_.InvID == 0)
         b_.InvID = db_.nextId(QStringLiteral("tblSales"), QStringLiteral("InvId"));
@@ -742,6 +777,9 @@ void SalesSave::writeRows()
     rule.typedRunning = mdlAccounts::GetVchNumber(QString(b_.VchNo), vch_.Prefix);
     rule.refuseTaken = true;
     rule.copyOf = copy_ ? oldInvID_ : 0;
+    // An edited bill keeping the number it was loaded with holds it already: the type's unique
+    // number refuses it should another bill hold it by the commit, and the save then checks it.
+    rule.kept = numberKept_ = vch_.blnEditMode && !numberChecked_ && !b_.LoadedVchNo.isEmpty() && b_.VchNo == b_.LoadedVchNo;
     if (counterDesk && rule.showsNext) {
         rule.first = b_.VchNo;
         rule.firstRunning = rule.typedRunning;
@@ -799,6 +837,13 @@ bool SalesSave::numberOnServer() const
 
 bool SalesSave::again(const sd::DbError& e)
 {
+    // A kept number refused: saved again with it checked, which tells the user whose it is. A
+    // caller's unit cannot run again; it fails as it is.
+    if (numberKept_ && e.isUniqueViolation() && !callersUnit_) {
+        numberChecked_ = true;
+        numberKept_ = false;
+        return true;
+    }
     if (stockLockedAtRead_ || e.nativeCode() != QLatin1String(companydb::steps::kStockShortState))
         return false;
     stockLockedAtRead_ = true;
@@ -951,8 +996,8 @@ void SalesSave::readStock()
     if (refuses || itemsRead_)
         check = [this, refuses](const mdlStock::StockOnHand& onHand) {
             // The items' read came in the same message, and goes first as it did before.
-            if (itemsGone())
-                throw ItemsGone{};
+            if (const int gone = itemGoneLine())
+                throw ItemsGone{gone};
             if (!refuses)
                 return;
             if (const auto shorts = shortfalls(onHand); !shorts.isEmpty())

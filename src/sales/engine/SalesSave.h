@@ -9,6 +9,7 @@
 // with its lines.
 
 #include "books/Accounts.h"
+#include "books/OrderFulfilment.h"
 #include "books/Stock.h"
 #include "sales/engine/CashDesk.h"
 #include "sales/engine/SalesBill.h"
@@ -17,6 +18,7 @@
 
 #include <QSet>
 #include <functional>
+#include <optional>
 
 namespace sales {
 
@@ -46,6 +48,22 @@ public:
     // keeps the row and sets Cancelled. Throws on failure.
     static void DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly,
                             bool blnKeepCashDesk = false);
+
+    // DeleteTrans in two steps, for a save whose unit reads again before it needs what the
+    // removal reads: the rows go and that read is held to go with the unit's next one; finish()
+    // then gives back what the bill delivered of its order and opens its delivery notes again.
+    // Inside a unit of work only.
+    class Removal {
+    public:
+        Removal(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk);
+        void finish();
+
+    private:
+        sd::Db& db_;
+        bool cancelOnly_;
+        voucher::LaterValue notes_;
+        mdlOrders::LaterRelease release_;
+    };
 
     // Merges lines of one item name, MRP, rate and item discount into the first of them.
     static void summariseItems(ItemGrid& g);
@@ -85,8 +103,12 @@ private:
     // Whether itemsExist may leave its read to the save's transaction (see there), and whether
     // that read found a line's item gone.
     bool itemsMayWait() const;
-    bool itemsGone() const;
-    struct ItemsGone {};
+    int itemGoneLine() const;  // the first line whose item that read did not find; 0 for none
+    void holdItemsRead();      // that read, held to go with the stock rows' read
+    QString itemGoneText(int row) const;
+    struct ItemsGone {
+        int row;
+    };
     // Whether the type checks the stock on hand before a bill takes it.
     bool stockChecked() const;
     // The summed lines (last first) that need more than the stock on hand, with the text that
@@ -136,9 +158,13 @@ private:
     QVector<StockItemClass> stock_;      // the lines' movements, between readStock and writeStock
     mdlStock::StockRowsRead stockRows_;  // their batch rows as readStock read them
     bool stockLockedAtRead_ = true;      // see readStock
+    bool callersUnit_ = false;           // the save joins a unit its caller began
+    bool numberKept_ = false;            // the unit keeps the loaded number unread (NumberRule::kept)
+    bool numberChecked_ = false;         // a kept number was refused: the save checks it again
     QVector<mdlAccounts::Posting> posts_;  // the bill's postings, and the agent's commission they hold
     double commission_ = 0;
     qint64 deskId_ = 0;  // the cash-desk record written in the unit
+    std::optional<Removal> removal_;  // an edited bill's old rows, finished after the stock rows' read
 };
 
 }  // namespace sales
