@@ -5,6 +5,7 @@
 #include "core/Figures.h"
 #include "core/db/EmptyTable.h"
 #include "core/db/JitOff.h"
+#include "core/db/RowCells.h"
 #include "core/reports/CellFormat.h"
 #include "reports/accounts/LedgerTotals.h"
 #include "reports/engine/CellText.h"
@@ -213,11 +214,11 @@ QHash<qint64, Paid> readPayments(sd::Db& db, const Ask& ask, const QVector<qint6
     QHash<qint64, Paid> out;
     // Texts by their case-blind keys, as the bills are.
     const QString particulars = db.sortKey(QStringLiteral("v.Particulars")), type = db.sortKey(QStringLiteral("v.TrType"));
-    db.eachAsSent(QStringLiteral("SELECT v.CrLID AS Party, v.TrDate, MIN(v.TrType), MIN(v.Particulars), SUM(v.AmountD + v.AmountC) AS Amount, "
+    sd::eachCells(db, QStringLiteral("SELECT v.CrLID AS Party, v.TrDate, MIN(v.TrType), MIN(v.Particulars), SUM(v.AmountD + v.AmountC) AS Amount, "
                                  "COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0) AS Paid") +
                       from.sql +
                       QStringLiteral(" GROUP BY v.CrLID, v.TrDate, %1, %2 ORDER BY v.CrLID, v.TrDate DESC, %1, %2").arg(particulars, type),
-                  from.params, [&](const sd::Row& r) {
+                  from.params, [&](const sd::RowCells& r) {
                       Paid& p = out[qint64(r.num(0))];
                       if (p.last.isNull())
                           p.last = r.text(2) + QStringLiteral("  ") + r.text(3) + QStringLiteral(" Dated :  ") + CellText(r.date(1)) +
@@ -247,10 +248,10 @@ void eachBill(sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const Part
     if (scope)
         keys.prepend(key("l.LAliasName") + QStringLiteral(", "));
     // Columns by place: the read is of thousands of rows.
-    db.eachAsSent(QStringLiteral("SELECT v.CrLID AS Party, MIN(v.Particulars), v.TrDate, MIN(v.Narration), MIN(v.TrType), "
-                                 "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
-                      from.sql + QStringLiteral(" GROUP BY ") + keys + QStringLiteral(" ORDER BY ") + keys,
-                  from.params, [&](const sd::Row& b) {
+    sd::eachCells(db, QStringLiteral("SELECT v.CrLID AS Party, MIN(v.Particulars), v.TrDate, MIN(v.Narration), MIN(v.TrType), "
+                                     "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
+                          from.sql + QStringLiteral(" GROUP BY ") + keys + QStringLiteral(" ORDER BY ") + keys,
+                  from.params, [&](const sd::RowCells& b) {
                       return onBill(qint64(b.num(0)), Bill{b.date(2), b.num(5), b.text(4), b.text(3), b.text(1)});
                   });
 }
