@@ -139,9 +139,9 @@ QVariant RowCells::value(int i) const
 
 QString RowCells::text(int i) const
 {
-    // Only a column the layer types as text reads as it stands (SQLite's declared dates and
-    // figures turn into their own texts).
-    if (!row_ && columns_->field(i).metaType().id() == QMetaType::QString) {
+    // A text is a text value on SQLite whatever the column's declared type; on PostgreSQL only a
+    // column typed as text comes as UTF-8.
+    if (!row_) {
         const CellView v = cell(i);
         switch (v.kind) {
         case CellView::Kind::Null: return {};
