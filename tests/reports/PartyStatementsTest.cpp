@@ -240,6 +240,40 @@ TEST_P(PartyStatementsTest, OutstandingOfOneCustomerKeepsItsBillsInItsOwnConnect
     EXPECT_TRUE(table(db()).isEmpty());
 }
 
+// Bills of several types one after another, whose particulars are their numbers or texts of their
+// own: each row shows its own type, number and particulars.
+TEST_P(PartyStatementsTest, OutstandingBillsShowEachBillsOwnTypeNumberAndParticulars)
+{
+    constexpr qint64 kMira = 707;
+    party(kMira, "MIRA MART", "CUSTOMER", "WEST", "");
+    const struct {
+        const char* type;
+        int day;
+        const char* particulars;
+        const char* number;
+        double amount;
+    } bills[] = {
+        {"Sales", 1, "Counter sale", "M-1", 100},
+        {"Sales", 2, "M-2", "M-2", 200},
+        {"Debit Note", 3, "Short rate", "DN-3", 50},
+        {"Debit Note", 4, "DN-4", "DN-4", 60},
+        {"Sales", 5, "M-5", "M-5", 70},
+    };
+    {
+        sd::Transaction tx(db());
+        for (const auto& b : bills)
+            mdlAccounts::PostAccounts(db(), b.type, QDate(2027, 1, b.day), kMira, 1, b.particulars, b.number, b.amount);
+        tx.commit();
+    }
+    const QDate asOn(2027, 3, 31);
+    const reports::ReportTable t = compute(request(kOutstandingBills, asOn, asOn, {{kOptArea, "WEST"}}));
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    const int mira = rowOf(t, 0, "MIRA MART [MIRA MART]");
+    ASSERT_GT(mira, 0);
+    for (int i = 0; i < int(std::size(bills)); ++i)
+        EXPECT_EQ(row(t, mira + 2 + i, 2, 4), (QStringList{bills[i].type, bills[i].number, bills[i].particulars})) << bills[i].number;
+}
+
 // Hundreds of customers, read a run of parties at a time: every one owing is listed once, in
 // name order (the reverse of their ids here), with its own balance; the rows handed on page by
 // page are the statement's rows; each bill is kept in the connection's table.

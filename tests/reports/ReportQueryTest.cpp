@@ -393,6 +393,28 @@ TEST_P(ReportQueryTest, ValuesReadInPlaceShowAsValuesReadIntoARow)
     EXPECT_EQ(inPlace[0].mid(0, 5), QStringList({"1", "12.5", "PLAIN", "01-May-2026", "01-May-2026 10:30:05"}));
     EXPECT_EQ(inPlace[1][2], QStringLiteral("Straße – ÄÖ"));
     EXPECT_EQ(inPlace[4].mid(1, 4), QStringList({"", "", "", ""}));
+    // Each value's text, figure and date taken in place are those the row gives.
+    const auto takes = [](const auto& row) {
+        QStringList out;
+        for (int i = 0; i < row.count(); ++i)
+            out << row.text(i) + u'|' + QString::number(row.num(i), 'g', 17) + u'|' + row.date(i).toString(Qt::ISODate);
+        return out;
+    };
+    QVector<QStringList> rowTakes, placeTakes;
+    db().eachAsSent(sql, {}, [&](const sd::Row& row) {
+        rowTakes << takes(row);
+        return true;
+    });
+    sd::eachCells(db(), sql, {}, [&](const sd::RowCells& row) {
+        placeTakes << takes(row);
+        return true;
+    });
+    ASSERT_EQ(placeTakes.size(), 6);
+    for (int r = 0; r < rowTakes.size(); ++r)
+        EXPECT_EQ(placeTakes.value(r), rowTakes[r]) << "row " << r + 1;
+    EXPECT_EQ(placeTakes[0].mid(1, 3), QStringList({"12.5|12.5|", "PLAIN|0|", "2026-05-01|0|2026-05-01"}));
+    EXPECT_EQ(placeTakes[3][2], QStringLiteral("2026-05-01|0|2026-05-01")) << "a text that reads as a date";
+    EXPECT_EQ(placeTakes[4].mid(1, 3), QStringList({"|0|", "|0|", "|0|"}));
     // Stopped after the first row: nothing more is handed on.
     int handed = 0;
     sd::eachCells(db(), sql, {}, [&](const sd::RowCells&) { return ++handed < 1; });

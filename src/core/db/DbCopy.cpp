@@ -6,6 +6,7 @@
 #include "core/db/PgPipeline.h"
 
 #include <QSqlError>
+#include <algorithm>
 #include <libpq-fe.h>
 
 namespace sd {
@@ -20,12 +21,20 @@ void appendField(QByteArray& out, QByteArray& scratch, const QVariant& v)
         out.append("\\N", 2);
         return;
     }
-    scratch.truncate(0);  // keeps its room for the next value
-    if (pg::appendText(scratch, v)) {
+    // Written in place; moved aside to be escaped only when it holds a character COPY escapes.
+    const qsizetype from = out.size();
+    if (pg::appendText(out, v)) {
+        scratch = out.mid(from);
+        out.truncate(from);
         out.append("\\\\x", 3);
         out.append(scratch.toHex());
         return;
     }
+    const auto plain = [](char c) { return c != '\\' && c != '\t' && c != '\n' && c != '\r'; };
+    if (std::all_of(out.cbegin() + from, out.cend(), plain))
+        return;
+    scratch = out.mid(from);
+    out.truncate(from);
     for (const char c : std::as_const(scratch)) {
         switch (c) {
         case '\\': out.append("\\\\", 2); break;

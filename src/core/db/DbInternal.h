@@ -30,6 +30,9 @@ void configureSqlite();
 int bindSqlite(sqlite3_stmt* st, int i, const QVariant& v);
 QVariant sqliteValue(sqlite3_stmt* st, int column);
 QMetaType::Type declaredType(const char* declared, int firstRowType);
+// A value's text and figure as Row::text and Row::num give them (RowCells gives the same).
+QString textOf(const QVariant& v);
+double numOf(const QVariant& v);
 }  // namespace dbi
 
 // A statement prepared once on the connection and what a read's rows need of it.

@@ -1,4 +1,5 @@
 #include "core/db/Db.h"
+#include "core/db/DbInternal.h"
 
 #include "core/Helpers.h"
 
@@ -25,7 +26,7 @@ const QSqlRecord& Row::record() const
     return *made_;
 }
 
-namespace {
+namespace dbi {
 QString textOf(const QVariant& v)
 {
     if (v.isNull())
@@ -46,7 +47,10 @@ double numOf(const QVariant& v)
     const double d = v.toDouble(&ok);
     return ok ? d : 0.0;
 }
-}  // namespace
+}  // namespace dbi
+
+using dbi::numOf;
+using dbi::textOf;
 
 QString Row::text(const QString& col) const { return textOf(value(col)); }
 QString Row::text(int i) const { return textOf(value(i)); }

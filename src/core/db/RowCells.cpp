@@ -137,6 +137,58 @@ QVariant RowCells::value(int i) const
     return dbi::sqliteValue(sqlite_, i);
 }
 
+QString RowCells::text(int i) const
+{
+    // A text is a text value on SQLite whatever the column's declared type; on PostgreSQL only a
+    // column typed as text comes as UTF-8.
+    if (!row_) {
+        const CellView v = cell(i);
+        switch (v.kind) {
+        case CellView::Kind::Null: return {};
+        case CellView::Kind::Text: return v.text.toString();
+        case CellView::Kind::Utf8: return QString::fromUtf8(v.utf8);
+        default: break;
+        }
+    }
+    return dbi::textOf(value(i));
+}
+
+double RowCells::num(int i) const
+{
+    if (!row_) {
+        const CellView v = cell(i);
+        switch (v.kind) {
+        case CellView::Kind::Null: return 0;
+        case CellView::Kind::Integer: return double(v.integer);
+        case CellView::Kind::Real: return v.real;
+        case CellView::Kind::Figure: {
+            bool ok = false;
+            const double d = QByteArray::fromRawData(v.utf8.data(), v.utf8.size()).toDouble(&ok);
+            if (ok)
+                return d;
+            break;
+        }
+        default: break;
+        }
+    }
+    return dbi::numOf(value(i));
+}
+
+QDate RowCells::date(int i) const
+{
+    if (!row_) {
+        const CellView v = cell(i);
+        if (v.kind == CellView::Kind::Null)
+            return {};
+        if (v.kind == CellView::Kind::Date)
+            return v.date;
+        // SQLite's dates are their ISO texts.
+        if (v.kind == CellView::Kind::Text)
+            return QDate::fromString(v.text.left(10), Qt::ISODate);
+    }
+    return dateOf(value(i));
+}
+
 namespace {
 
 // The columns of a SQLite statement's first row described as the layer's rows are: names without

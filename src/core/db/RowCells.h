@@ -43,6 +43,11 @@ public:
     CellView cell(int i) const;
     // The value as Row::value(i) gives it.
     QVariant value(int i) const;
+    // The value as Row::text(i), Row::num(i) and Row::date(i) give it, without a QVariant for the
+    // usual kinds (a text column's text, a figure, a date).
+    QString text(int i) const;
+    double num(int i) const;
+    QDate date(int i) const;
 
 private:
     friend void eachCells(Db& db, const QString& sql, const Params& params, const std::function<bool(const RowCells&)>& fn);

@@ -5,6 +5,7 @@
 #include "core/Figures.h"
 #include "core/db/EmptyTable.h"
 #include "core/db/JitOff.h"
+#include "core/db/RowCells.h"
 #include "core/reports/CellFormat.h"
 #include "reports/accounts/LedgerTotals.h"
 #include "reports/engine/CellText.h"
@@ -213,11 +214,11 @@ QHash<qint64, Paid> readPayments(sd::Db& db, const Ask& ask, const QVector<qint6
     QHash<qint64, Paid> out;
     // Texts by their case-blind keys, as the bills are.
     const QString particulars = db.sortKey(QStringLiteral("v.Particulars")), type = db.sortKey(QStringLiteral("v.TrType"));
-    db.eachAsSent(QStringLiteral("SELECT v.CrLID AS Party, v.TrDate, MIN(v.TrType), MIN(v.Particulars), SUM(v.AmountD + v.AmountC) AS Amount, "
+    sd::eachCells(db, QStringLiteral("SELECT v.CrLID AS Party, v.TrDate, MIN(v.TrType), MIN(v.Particulars), SUM(v.AmountD + v.AmountC) AS Amount, "
                                  "COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0) AS Paid") +
                       from.sql +
                       QStringLiteral(" GROUP BY v.CrLID, v.TrDate, %1, %2 ORDER BY v.CrLID, v.TrDate DESC, %1, %2").arg(particulars, type),
-                  from.params, [&](const sd::Row& r) {
+                  from.params, [&](const sd::RowCells& r) {
                       Paid& p = out[qint64(r.num(0))];
                       if (p.last.isNull())
                           p.last = r.text(2) + QStringLiteral("  ") + r.text(3) + QStringLiteral(" Dated :  ") + CellText(r.date(1)) +
@@ -227,6 +228,44 @@ QHash<qint64, Paid> readPayments(sd::Db& db, const Ask& ask, const QVector<qint6
                   });
     return out;
 }
+
+// The texts of a long read that repeat from row to row (a bill's type) or within a row, made
+// once: the values are compared where the engine holds them.
+class TextRepeats {
+public:
+    // Column i's text: the last row's when the value is the same.
+    const QString& text(const sd::RowCells& r, int i)
+    {
+        Slot& s = slot_;
+        const sd::CellView v = r.cell(i);
+        const bool same = s.made && s.kind == v.kind &&
+                          (v.kind == sd::CellView::Kind::Text ? v.text == QStringView(s.text) : v.kind == sd::CellView::Kind::Utf8 && v.utf8 == s.utf8);
+        if (!same) {
+            s.text = r.text(i);
+            s.kind = v.kind;
+            s.utf8 = v.kind == sd::CellView::Kind::Utf8 ? v.utf8.toByteArray() : QByteArray();
+            s.made = v.kind == sd::CellView::Kind::Text || v.kind == sd::CellView::Kind::Utf8;
+        }
+        return s.text;
+    }
+    // Columns a and b hold the same text.
+    static bool same(const sd::RowCells& r, int a, int b)
+    {
+        const sd::CellView x = r.cell(a), y = r.cell(b);
+        if (x.kind != y.kind)
+            return false;
+        return x.kind == sd::CellView::Kind::Text ? x.text == y.text : x.kind == sd::CellView::Kind::Utf8 && x.utf8 == y.utf8;
+    }
+
+private:
+    struct Slot {
+        bool made = false;
+        sd::CellView::Kind kind = sd::CellView::Kind::Null;
+        QString text;
+        QByteArray utf8;
+    };
+    Slot slot_;
+};
 
 // The bills, a party's after one another in the order they are settled (bills of one day, type
 // and place by their number): of the bound parties by party id, of a scope's parties in the
@@ -247,11 +286,17 @@ void eachBill(sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const Part
     if (scope)
         keys.prepend(key("l.LAliasName") + QStringLiteral(", "));
     // Columns by place: the read is of thousands of rows.
-    db.eachAsSent(QStringLiteral("SELECT v.CrLID AS Party, MIN(v.Particulars), v.TrDate, MIN(v.Narration), MIN(v.TrType), "
-                                 "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
-                      from.sql + QStringLiteral(" GROUP BY ") + keys + QStringLiteral(" ORDER BY ") + keys,
-                  from.params, [&](const sd::Row& b) {
-                      return onBill(qint64(b.num(0)), Bill{b.date(2), b.num(5), b.text(4), b.text(3), b.text(1)});
+    TextRepeats repeated;
+    sd::eachCells(db, QStringLiteral("SELECT v.CrLID AS Party, MIN(v.Particulars), v.TrDate, MIN(v.Narration), MIN(v.TrType), "
+                                     "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
+                          from.sql + QStringLiteral(" GROUP BY ") + keys + QStringLiteral(" ORDER BY ") + keys,
+                  from.params, [&](const sd::RowCells& b) {
+                      const QString number = b.text(3);
+                      Bill bill{b.date(2), b.num(5), repeated.text(b, 4), number, number};
+                      // A bill's particulars are mostly its number: the same text, made once.
+                      if (!repeated.same(b, 1, 3))
+                          bill.particulars = b.text(1);
+                      return onBill(qint64(b.num(0)), std::move(bill));
                   });
 }
 

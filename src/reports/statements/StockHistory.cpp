@@ -3,6 +3,7 @@
 // number of its voucher, its rates and values, and the totals in and out. The party and number of
 // every movement come with the movements in one read, not a read per movement.
 #include "core/AppState.h"
+#include "core/db/RowCells.h"
 #include "reports/engine/CellText.h"
 #include "reports/statements/PartyStatements.h"
 #include "reports/statements/StatementKit.h"
@@ -148,45 +149,51 @@ StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f, const Row
             .arg(from, sales, journals, purchases, movementConditions,
                  serials ? QStringLiteral("s.VchType, s.VchDate, s.StockHisID") : QStringLiteral("s.VchDate, s.VchType, s.StockHisID"));
     Pager pager(onRows, 1);
-    db.eachAsSent(sql, mp, [&](const sd::Row& m) {
+    // The columns by their places in the statement: a month of a busy item is tens of thousands
+    // of movements, each value taken where the engine holds it.
+    enum : int {
+        kHisID, kType, kDate, kRef, kAdnlRef, kQtyIn, kQtyOut, kPIn, kPOut, kSIn, kSOut, kMIn, kMOut, kPRate, kSRate, kMrp,
+        kSaleID, kSaleParty, kSaleNo, kJournalLedger, kJournalParty, kJournalNo, kPurchaseLedger, kPurchaseParty, kPurchaseNo
+    };
+    sd::eachCells(db, sql, mp, [&](const sd::RowCells& m) {
+        const auto isNull = [&](int i) { return m.cell(i).kind == sd::CellView::Kind::Null; };
         QString party = QStringLiteral("None"), number = QStringLiteral("None");
-        if (!m.isNull(QStringLiteral("SaleID"))) {
-            party = m.text(QStringLiteral("SaleParty"));
-            number = m.text(QStringLiteral("SaleNo"));
-        } else if (!m.isNull(QStringLiteral("JournalLedger"))) {
-            party = m.text(QStringLiteral("JournalParty"));
-            number = m.text(QStringLiteral("JournalNo"));
-        } else if (!m.isNull(QStringLiteral("PurchaseLedger"))) {
-            party = m.text(QStringLiteral("PurchaseParty"));
-            number = m.text(QStringLiteral("PurchaseNo"));
+        if (!isNull(kSaleID)) {
+            party = m.text(kSaleParty);
+            number = m.text(kSaleNo);
+        } else if (!isNull(kJournalLedger)) {
+            party = m.text(kJournalParty);
+            number = m.text(kJournalNo);
+        } else if (!isNull(kPurchaseLedger)) {
+            party = m.text(kPurchaseParty);
+            number = m.text(kPurchaseNo);
         }
-        const double in = m.num(QStringLiteral("QtyIN")), out = m.num(QStringLiteral("QtyOut"));
+        const double in = m.num(kQtyIn), out = m.num(kQtyOut);
         // A movement without quantities shows its stored rates.
-        auto rate = [&](const char* inCol, const char* outCol, const char* stored) {
-            return Amount(in + out > 0 ? (m.num(QLatin1String(inCol)) + m.num(QLatin1String(outCol))) / (in + out)
-                                       : m.num(QLatin1String(stored)));
+        auto rate = [&](int inCol, int outCol, int stored) {
+            return Amount(in + out > 0 ? (m.num(inCol) + m.num(outCol)) / (in + out) : m.num(stored));
         };
         const int r = t.addRow();
         ++n;
-        t.row(r).rowData = QString::number(m.id(QStringLiteral("StockHisID"))) + QStringLiteral("Key") + QString::number(n);
+        t.row(r).rowData = QString::number(static_cast<qint64>(m.num(kHisID))) + QStringLiteral("Key") + QString::number(n);
         const QStringList cells = {QString::number(n),
-                                   m.text(QStringLiteral("VchType")),
-                                   CellText(m.date(QStringLiteral("VchDate"))),
+                                   m.text(kType),
+                                   CellText(m.date(kDate)),
                                    party,
                                    number,
                                    qty(in),
                                    qty(out),
-                                   rate("PvalueIN", "PvalueOut", "Prate"),
-                                   rate("SValueIN", "SValueOut", "Srate"),
-                                   rate("MrpValueIN", "MrpValueOut", "MRP"),
-                                   Amount(m.num(QStringLiteral("PvalueIN"))),
-                                   Amount(m.num(QStringLiteral("PvalueOut"))),
-                                   Amount(m.num(QStringLiteral("SValueIN"))),
-                                   Amount(m.num(QStringLiteral("SValueOut"))),
-                                   Amount(m.num(QStringLiteral("MrpValueIN"))),
-                                   Amount(m.num(QStringLiteral("MrpValueOut"))),
-                                   m.text(QStringLiteral("RefID")),
-                                   m.text(QStringLiteral("AdnlRefID"))};
+                                   rate(kPIn, kPOut, kPRate),
+                                   rate(kSIn, kSOut, kSRate),
+                                   rate(kMIn, kMOut, kMrp),
+                                   Amount(m.num(kPIn)),
+                                   Amount(m.num(kPOut)),
+                                   Amount(m.num(kSIn)),
+                                   Amount(m.num(kSOut)),
+                                   Amount(m.num(kMIn)),
+                                   Amount(m.num(kMOut)),
+                                   m.text(kRef),
+                                   m.text(kAdnlRef)};
         for (int c = 0; c < cells.size(); ++c)
             t.setText(r, c, cells[c]);
         h.qtyIn += in;
