@@ -953,7 +953,7 @@ void scale(sd::Engine engine)
                                           "ORDER BY v.TrDate, v.MainID"),
                            QStringLiteral("SELECT %1 FROM tblVoucher v%2 JOIN tblLedger l ON v.DrLID = l.LID WHERE v.Optional = 0 "
                                           "AND v.CrLID = ? AND v.TrDate BETWEEN ? AND ? AND v.TrType <> 'Opening'")
-                               .arg(la::LedgerRowColumns(db), db.indexedBy(QStringLiteral("IX_tblVoucher_Contra"))),
+                               .arg(la::LedgerRowColumns(), db.indexedBy(QStringLiteral("IX_tblVoucher_Contra"))),
                            {sdtest::kBenchBusiest, fyStart, yearEnd}, ledger, true));
 
         reports::ReportRequest dayBook;

@@ -174,6 +174,29 @@ double RowCells::num(int i) const
     return dbi::numOf(value(i));
 }
 
+const QString& RepeatedText::text(const RowCells& r, int i)
+{
+    const CellView v = r.cell(i);
+    const bool same = made_ && kind_ == v.kind &&
+                      (v.kind == CellView::Kind::Null ||
+                       (v.kind == CellView::Kind::Text ? v.text == QStringView(text_) : v.kind == CellView::Kind::Utf8 && v.utf8 == utf8_));
+    if (!same) {
+        text_ = r.text(i);
+        kind_ = v.kind;
+        utf8_ = v.kind == CellView::Kind::Utf8 ? v.utf8.toByteArray() : QByteArray();
+        made_ = v.kind == CellView::Kind::Text || v.kind == CellView::Kind::Utf8 || v.kind == CellView::Kind::Null;
+    }
+    return text_;
+}
+
+bool RepeatedText::same(const RowCells& r, int a, int b)
+{
+    const CellView x = r.cell(a), y = r.cell(b);
+    if (x.kind != y.kind)
+        return false;
+    return x.kind == CellView::Kind::Text ? x.text == y.text : x.kind == CellView::Kind::Utf8 && x.utf8 == y.utf8;
+}
+
 QDate RowCells::date(int i) const
 {
     if (!row_) {

@@ -59,6 +59,25 @@ private:
     const Row* row_ = nullptr;                   // a read that went the Row's way
 };
 
+// A text of a long read that repeats from row to row (a kind, a party's alias, a bill's type):
+// made once and handed out again while the value read is the same, compared where the engine
+// holds it, so a long read makes no copy of it a row.
+class RepeatedText {
+public:
+    // Column i's text as RowCells::text gives it.
+    const QString& text(const RowCells& r, int i);
+    // The value last taken was Null.
+    bool null() const { return kind_ == CellView::Kind::Null; }
+    // Columns a and b of the row hold the same text, as the engine holds them.
+    static bool same(const RowCells& r, int a, int b);
+
+private:
+    bool made_ = false;
+    CellView::Kind kind_ = CellView::Kind::Null;
+    QString text_;
+    QByteArray utf8_;
+};
+
 // Db::eachAsSent for a reader of very many rows that takes each value once, as it comes: fn reads
 // the current row's values where the engine holds them, no Row or QVariant made for them; false
 // from fn stops the read. Errors are thrown as the layer throws them. Inside a unit of work, and

@@ -161,7 +161,7 @@ LedgerSums ReadLedgerLines(sd::Db& db, const LedgerRange& range, const std::func
     const sd::JitOff plainPlans(db);
     const QString select = QStringLiteral("SELECT %1 FROM tblVoucher v%2 JOIN tblLedger l ON v.DrLID = l.LID "
                                           "WHERE v.Optional = 0 AND v.CrLID = ?")
-                               .arg(LedgerRowColumns(db), db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")));
+                               .arg(LedgerRowColumns(), db.indexedBy(QStringLiteral("IX_tblVoucher_Contra")));
     const auto read = [&](const QString& dates, sd::Params p) {
         const QString only = combinationCondition(range, p);
         sd::eachCells(db, select + dates + only, p, [&](const sd::RowCells& r) {

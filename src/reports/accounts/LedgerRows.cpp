@@ -72,42 +72,6 @@ QString kindOrderSql(const sd::Db& db, int kinds)
         .arg(marks.join(QStringLiteral(", ")), db.sortKey(QStringLiteral("v.TrType")));
 }
 
-// A text value as Row::value(i).toString() gives it; null for a Null.
-QString textAt(const sd::RowCells& r, int i)
-{
-    const sd::CellView c = r.cell(i);
-    switch (c.kind) {
-    case sd::CellView::Kind::Null:
-        return {};
-    case sd::CellView::Kind::Text:
-        return c.text.toString();
-    case sd::CellView::Kind::Utf8:
-        return QString::fromUtf8(c.utf8);
-    default:
-        return r.value(i).toString();
-    }
-}
-
-// A text that most rows repeat (a kind, an alias): the one held is shared when the value is the
-// same, so a long read makes no copy of it a row.
-void reuseText(const sd::RowCells& r, int i, QString& held, bool& heldNull)
-{
-    const sd::CellView c = r.cell(i);
-    if (c.kind == sd::CellView::Kind::Null) {
-        held = QString();
-        heldNull = true;
-        return;
-    }
-    if (!heldNull) {
-        if (c.kind == sd::CellView::Kind::Text && c.text == QStringView(held))
-            return;
-        if (c.kind == sd::CellView::Kind::Utf8 && QAnyStringView::equal(QUtf8StringView(c.utf8), QStringView(held)))
-            return;
-    }
-    held = textAt(r, i);
-    heldNull = false;
-}
-
 qint64 integerAt(const sd::RowCells& r, int i)
 {
     const sd::CellView c = r.cell(i);
@@ -123,13 +87,13 @@ BlindText blindAt(const sd::RowCells& r, int text)
     BlindText b;
     b.null = r.cell(text).kind == sd::CellView::Kind::Null;
     if (!b.null)
-        b.text = textAt(r, text);
+        b.text = r.text(text);
     return b;
 }
 
 }  // namespace
 
-QString LedgerRowColumns(const sd::Db&)
+QString LedgerRowColumns()
 {
     return QStringLiteral("l.LID, v.Particulars, v.UserNarration, l.LAliasName, v.TrType, v.Narration, v.SortOrder, v.TrDate, "
                           "v.TrID, %1, %2, v.MainID")
@@ -226,11 +190,9 @@ void LedgerRows::take(const sd::RowCells& r)
     row.ref = blindAt(r, kRefNo);
     row.user = blindAt(r, kUserNarration);
     // The other ledger's alias and the kind repeat from row to row: the texts held are shared.
-    reuseText(r, kAlias, alias_, aliasNull_);
-    row.alias = alias_;
-    reuseText(r, kTrType, type_, typeNull_);
-    row.type.null = typeNull_;
-    row.type.text = type_;
+    row.alias = alias_.text(r, kAlias);
+    row.type.text = type_.text(r, kTrType);
+    row.type.null = type_.null();
     row.vch = blindAt(r, kVchNo);
     const sd::CellView sortOrder = r.cell(kSortOrder);
     row.sortOrderNull = sortOrder.kind == sd::CellView::Kind::Null;

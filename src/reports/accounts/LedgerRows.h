@@ -64,7 +64,7 @@ struct LedgerRow {
 
 // The select list of the plain read LedgerRows takes, for the journal as `v` and the other
 // ledger as `l`.
-QString LedgerRowColumns(const sd::Db& db);
+QString LedgerRowColumns();
 
 // Rows merged into postings in groups of one date, kind and order, handed on in order.
 class LedgerRowGroups {
@@ -113,8 +113,7 @@ private:
     LedgerRowGroups& groups_;
     bool nullsFirst_;
     std::vector<LedgerRow> rows_;
-    QString alias_, type_;  // the last row's, shared with the rows that repeat them
-    bool aliasNull_ = true, typeNull_ = true;
+    sd::RepeatedText alias_, type_;  // the last row's, shared with the rows that repeat them
     QString dateText_;  // the last date read as text, and its date
     QDate dateRead_;
     // Each kind met so far (a few): its place in the server's descending order, and one row that

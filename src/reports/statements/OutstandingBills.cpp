@@ -229,44 +229,6 @@ QHash<qint64, Paid> readPayments(sd::Db& db, const Ask& ask, const QVector<qint6
     return out;
 }
 
-// The texts of a long read that repeat from row to row (a bill's type) or within a row, made
-// once: the values are compared where the engine holds them.
-class TextRepeats {
-public:
-    // Column i's text: the last row's when the value is the same.
-    const QString& text(const sd::RowCells& r, int i)
-    {
-        Slot& s = slot_;
-        const sd::CellView v = r.cell(i);
-        const bool same = s.made && s.kind == v.kind &&
-                          (v.kind == sd::CellView::Kind::Text ? v.text == QStringView(s.text) : v.kind == sd::CellView::Kind::Utf8 && v.utf8 == s.utf8);
-        if (!same) {
-            s.text = r.text(i);
-            s.kind = v.kind;
-            s.utf8 = v.kind == sd::CellView::Kind::Utf8 ? v.utf8.toByteArray() : QByteArray();
-            s.made = v.kind == sd::CellView::Kind::Text || v.kind == sd::CellView::Kind::Utf8;
-        }
-        return s.text;
-    }
-    // Columns a and b hold the same text.
-    static bool same(const sd::RowCells& r, int a, int b)
-    {
-        const sd::CellView x = r.cell(a), y = r.cell(b);
-        if (x.kind != y.kind)
-            return false;
-        return x.kind == sd::CellView::Kind::Text ? x.text == y.text : x.kind == sd::CellView::Kind::Utf8 && x.utf8 == y.utf8;
-    }
-
-private:
-    struct Slot {
-        bool made = false;
-        sd::CellView::Kind kind = sd::CellView::Kind::Null;
-        QString text;
-        QByteArray utf8;
-    };
-    Slot slot_;
-};
-
 // The bills, a party's after one another in the order they are settled (bills of one day, type
 // and place by their number): of the bound parties by party id, of a scope's parties in the
 // statement's order of parties. onBill returns false to take no more.
@@ -286,15 +248,15 @@ void eachBill(sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const Part
     if (scope)
         keys.prepend(key("l.LAliasName") + QStringLiteral(", "));
     // Columns by place: the read is of thousands of rows.
-    TextRepeats repeated;
+    sd::RepeatedText billType;
     sd::eachCells(db, QStringLiteral("SELECT v.CrLID AS Party, MIN(v.Particulars), v.TrDate, MIN(v.Narration), MIN(v.TrType), "
                                      "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
                           from.sql + QStringLiteral(" GROUP BY ") + keys + QStringLiteral(" ORDER BY ") + keys,
                   from.params, [&](const sd::RowCells& b) {
                       const QString number = b.text(3);
-                      Bill bill{b.date(2), b.num(5), repeated.text(b, 4), number, number};
+                      Bill bill{b.date(2), b.num(5), billType.text(b, 4), number, number};
                       // A bill's particulars are mostly its number: the same text, made once.
-                      if (!repeated.same(b, 1, 3))
+                      if (!sd::RepeatedText::same(b, 1, 3))
                           bill.particulars = b.text(1);
                       return onBill(qint64(b.num(0)), std::move(bill));
                   });
