@@ -112,6 +112,26 @@ TEST(BillListNavigatorTest, BrowsingLoadsWhatTheArrowsReachChoosingWhatEnterPick
     EXPECT_TRUE(msgs.messages.empty());
 }
 
+// A message box (the print question after a save) can leave the window without being made active
+// again; the arrows typed into its list must still show the bills they reach.
+TEST(BillListNavigatorTest, BrowsingLoadsWhatTheArrowsReachInAWindowNotMadeActiveAgain)
+{
+    sdtest::MessageRecorder msgs;
+    ListWindow w(true);
+    w.open();
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 10000));
+    w.nav->FillBillList(false);
+    ASSERT_TRUE(w.panel->isVisible());
+    QTest::keyClick(w.list(), Qt::Key_Down);
+    QTest::keyClick(w.list(), Qt::Key_Down);
+    EXPECT_EQ(w.loaded, (QList<qint64>{7, 5}));
+    EXPECT_TRUE(msgs.messages.empty());
+}
+
 TEST(BillListNavigatorTest, AClickLoadsItsEntryOnceTheOneTheListCameUpOnToo)
 {
     sdtest::MessageRecorder msgs;

@@ -119,6 +119,24 @@ TEST_P(SalesWindowTest, ReopenedBillShowsAsSavedAndUpdatesInPlace)
     EXPECT_NEAR(journalImbalance(), 0, 1e-9);
 }
 
+// After a save the cursor waits in the next bill's empty item cell; a saved bill loaded from there
+// must show its own first item code, not that empty editor laid over it.
+TEST_P(SalesWindowTest, ABillLoadedWhereTheCursorWaitedShowsItsFirstItemCode)
+{
+    typeItem("A1", "2");
+    f5();
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblSales"), 1);
+    QLineEdit* waiting = editor();
+    ASSERT_TRUE(waiting && waiting->isVisible() && waiting->text().isEmpty());
+    ASSERT_TRUE(w->LoadWindow("Sales", true, db().scalar("SELECT InvID FROM tblSales").toLongLong()));
+    const int code = w->bill().msg.colItemCode;
+    ASSERT_TRUE(w->grid()->item(0, code));
+    EXPECT_EQ(w->grid()->item(0, code)->text(), "A1");
+    QLineEdit* shown = editor();
+    if (shown && shown->isVisible() && shown->geometry().intersects(w->grid()->visualItemRect(w->grid()->item(0, code))))
+        EXPECT_EQ(shown->text(), "A1") << "an editor over the line's item code shows what the line holds";
+}
+
 TEST_P(SalesWindowTest, BadGridInputGivesAMessageNotACrash)
 {
     typeCell("NOSUCH");

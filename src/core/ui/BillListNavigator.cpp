@@ -40,8 +40,10 @@ BillListNavigator::BillListNavigator(QWidget* window, QListWidget* list, QWidget
             choose(row);
     });
     // Browsing: the arrows walk the list and each entry reached is shown; filling it loads nothing.
+    // The list is asked whether it is its window's focus, not the application's: after a message box
+    // the window may not be made active again, yet its keys still reach the list.
     connect(lstBillNos, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (browse && !filling_ && lstBillNos->hasFocus())
+        if (browse && !filling_ && lstBillNos->window()->focusWidget() == lstBillNos)
             choose(row);
     });
 }

@@ -790,6 +790,11 @@ bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
     cmdSave->setText(QStringLiteral("Update [F5].."));
     if (!bill_.ListsLoaded)
         SalesLists::Refresh(*db_, bill_, vch_);
+    // The editor where the cursor waited covers a cell that now holds the loaded bill's line.
+    mblnSyncing = true;
+    GridCellEditor::DiscardEditor(msg_);
+    msg_->setCurrentCell(-1, -1);
+    mblnSyncing = false;
     qint64 sel = SelItemID;
     if (!SalesLines(*db_, bill_, vch_).LoadBill(RefID, &sel))
         return false;
