@@ -137,6 +137,43 @@ TEST_P(SalesWindowTest, ABillLoadedWhereTheCursorWaitedShowsItsFirstItemCode)
         EXPECT_EQ(shown->text(), "A1") << "an editor over the line's item code shows what the line holds";
 }
 
+// A loaded bill goes without a question while it is as it was read; once a line is changed, Esc
+// or the frame's button asks, and No keeps the change on the screen.
+TEST_P(SalesWindowTest, AnEditedBillAsksBeforeItsChangesAreDropped)
+{
+    typeItem("A1", "2");
+    f5();
+    const qint64 id = db().scalar("SELECT InvID FROM tblSales").toLongLong();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    const auto load = [&] {
+        w->show();
+        ASSERT_TRUE(w->LoadWindow("Sales", true, id));
+    };
+    load();
+    msgs().clear();
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(msgs().messages.empty()) << "nothing was changed";
+
+    load();
+    w->grid()->setCurrentCell(0, sales::colQty);
+    typeCell("5");
+    msgs().answers.push_back(sd::MsgResult::No);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(msgs().saw("are you sure to close it now"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->grid()->item(0, sales::colQty)->text().toDouble(), 5) << "No keeps the change";
+
+    // A figure typed but still in the cell's editor is a change too.
+    load();
+    w->grid()->setCurrentCell(0, sales::colQty);
+    QTest::keyClicks(editor(), "7");
+    msgs().clear();
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(msgs().saw("are you sure to close it now"));
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT BillAmt FROM tblSales").toDouble(), 200) << "nothing was saved";
+}
+
 TEST_P(SalesWindowTest, BadGridInputGivesAMessageNotACrash)
 {
     typeCell("NOSUCH");

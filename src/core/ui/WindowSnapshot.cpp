@@ -5,6 +5,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,7 +92,16 @@ void restoreGrid(QTableWidget* g, const QString& rowsText)
 }
 }  // namespace
 
-QString SerializeWindow(QWidget* Form)
+namespace {
+bool floatsOverAGrid(QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(p); view && view->viewport()->isAncestorOf(w))
+            return true;
+    return false;
+}
+
+QString serialize(QWidget* Form, bool entriesOnly)
 {
     if (!Form)
         return QString();
@@ -99,6 +109,8 @@ QString SerializeWindow(QWidget* Form)
     for (QWidget* w : Form->findChildren<QWidget*>()) {
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || isSecret(w))
+            continue;
+        if (entriesOnly && (qobject_cast<QListWidget*>(w) || floatsOverAGrid(w)))
             continue;
         if (isTextBox(w)) {
             out += record(name, w->property("Tag").toString(), textOf(w));
@@ -118,6 +130,17 @@ QString SerializeWindow(QWidget* Form)
         }
     }
     return out;
+}
+}  // namespace
+
+QString SerializeWindow(QWidget* Form) { return serialize(Form, false); }
+
+QString SerializeEntries(QWidget* Form)
+{
+    // A control moved to another parent (a panel floated over the grid) changes the order, not the entries.
+    QStringList records = serialize(Form, true).split(QStringLiteral("##"), Qt::SkipEmptyParts);
+    records.sort();
+    return records.join(QStringLiteral("##"));
 }
 
 void RestoreWindow(const QString& Text, QWidget* Form)

@@ -16,6 +16,10 @@ class QWidget;
 namespace mdlGridPrint {
 
 QString SerializeWindow(QWidget* Form);
+// The same records for what the user entered only: lists (where to go, not what was typed) and the
+// editors floating over grids (their text goes into the cell they leave) are left out, and the
+// records are in the order of their names. Two of them differ when the window's entries were changed.
+QString SerializeEntries(QWidget* Form);
 void RestoreWindow(const QString& Text, QWidget* Form);
 // Writes the snapshot to temp()/<gstrDatabaseName>/<Name2>_<Name1>.tra, headed by a record
 // naming the window's class and counting the records after it; the path, or "" (with the error

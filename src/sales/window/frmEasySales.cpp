@@ -678,6 +678,9 @@ void frmEasySales::SetWindow(const QString& VchType)
         msg_->setCurrentCell(0, keyColumn());
     }
     setUpDevices();
+    // A bill loaded before the window was set up is as it was read once the type's controls are filled.
+    if (vch_.blnEditMode)
+        loadedEntries_ = mdlGridPrint::SerializeEntries(this);
 }
 
 int frmEasySales::keyColumn() const
@@ -805,6 +808,7 @@ bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
     showBill();
     // The bill as read, for the user log of its next save.
     vch_.strOldWindowData = mdlGridPrint::SerializeWindow(this);
+    loadedEntries_ = mdlGridPrint::SerializeEntries(this);
     if (sel < 0)
         msg_->setCurrentCell(static_cast<int>(-sel) - 1, 1);
     return true;
@@ -902,13 +906,27 @@ void frmEasySales::CalcAmounts()
     showBill();
 }
 
+bool frmEasySales::changedSinceLoad() const
+{
+    // A figure still in the cell's editor counts, though it is not in the cell yet.
+    if (const auto* ed = qobject_cast<const QLineEdit*>(GridCellEditor::ShownEditor(msg_));
+        ed && ed->isVisible() && ed->isModified())
+        return true;
+    return mdlGridPrint::SerializeEntries(const_cast<frmEasySales*>(this)) != loadedEntries_;
+}
+
 bool frmEasySales::confirmClose()
 {
-    // A saved bill is still in the books; a new one with lines would be lost.
+    if (mblnSavedAndClosing)
+        return true;
+    // A saved bill is still in the books: only its changes would be lost.
+    if (vch_.blnEditMode)
+        return !changedSinceLoad() || voucher::mayDropVoucher(true);
+    // A new one with lines would be lost.
     bool lines = false;
     for (int r = 1; r < bill_.msg.rows() && !lines; ++r)
         lines = bill_.msg.rowData(r) > 0;
-    if (vch_.blnEditMode || !lines || mblnSavedAndClosing)
+    if (!lines)
         return true;
     if (!voucher::mayDropVoucher(true))
         return false;

@@ -153,8 +153,10 @@ private:
     void buildGrid();
     class QGridLayout* buildTotals();
     class QHBoxLayout* buildButtons();
-    // A new bill with lines asks before it goes; true when the window may close.
+    // A new bill with lines, or a saved one changed since it was loaded, asks before it goes;
+    // true when the window may close or show another bill.
     bool confirmClose();
+    bool changedSinceLoad() const;
     // The tabbed panel under the grid; its first tab takes the totals layout.
     QWidget* buildTabs(QLayout* general);
     void applyTabs();       // tabs shown by the type's switches; the first tab current
@@ -343,6 +345,7 @@ private:
     QLineEdit* txtDespatch = nullptr;
     bool mblnPlaced = false;                 // sized to the work area once, at the first show
     bool mblnSavedAndClosing = false;        // Shift+F5 saved the bill and closes the window
+    QString loadedEntries_;                  // what a loaded bill's controls held when it came up
     // Bill output
     void buildPrintControls(class QGridLayout* into);
     bool runScheme(QComboBox* schemes, const QString& vchType, bool test);

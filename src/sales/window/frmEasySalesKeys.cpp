@@ -145,6 +145,7 @@ void frmEasySales::wireNavigator()
         return next > 0 ? std::optional(next) : std::nullopt;
     };
     nav_->load = [this](qint64 id) { LoadWindow(mstrVchType.isEmpty() ? vch_.VchType : mstrVchType, id != 0, id); };
+    nav_->mayReplace = [this] { return confirmClose(); };
     nav_->beforeShow = [this] {
         cboSalesVchType->setCurrentIndex(cboSalesVchType->findText(vch_.VchType, Qt::MatchFixedString));
     };
