@@ -221,7 +221,7 @@ TEST_P(PartyTaxTest, PartyWiseTaxListsAPartysBillsByDateThenNumberWhateverTheirO
     // Deepa's February, entered out of order: numbers that sort otherwise than the bills' ids, two
     // on one day; a bill of Arun's between them; an alike party (the same label) after her by ledger.
     constexpr qint64 kDeepaToo = 904;
-    party(kDeepaToo, "DEEPA & CO", 10, "", "");
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (?, 'DEEPA & CO', 'DEEPA 2', 10)", {kDeepaToo});
     struct Bill {
         qint64 id;
         QDate day;
