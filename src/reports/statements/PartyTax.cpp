@@ -141,8 +141,9 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
         sd::Params p;
         const QString where = billsWhere(side, request, dateColumn, p);
         // The parties come in the order of their label, which an index of the ledgers keeps, each
-        // party's bills by date from the bills' ledger index: the first party's rows go out before
-        // the last bill is read. A bill's lines are summed per rate here, as they come.
+        // party's bills by date and number from an index of the sales bills in that order: SQLite
+        // sorts nothing, and the first party's rows go out before the last bill is read. A bill's
+        // lines are summed per rate here, as they come.
         const QString sql =
             QStringLiteral("SELECT l.LID AS LedgerID, %1 AS PartyLabel, b.InvID, b.InvNo, %2 AS BillDate, b.CessOnTax, %3 AS BillAmt, "
                            "i.TaxPer, %7 AS Taxable, i.Amount AS NonTaxable, i.TaxAmount AS Tax "
