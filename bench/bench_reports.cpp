@@ -1193,7 +1193,8 @@ void run(sd::Engine engine)
 // day book, the bill-wise outstanding of all customers and of one, and the busiest item's month of
 // stock history, each beside the raw read of its rows. SD_BENCH_KEEP (a file name, one company per
 // engine beside it) keeps the filled company for later runs; SD_BENCH_ONLY=outstanding times the
-// bill-wise outstanding alone.
+// bill-wise outstanding alone, SD_BENCH_ONLY=partytax, daybook or history the party-wise tax, the
+// tax split day book or the stock history alone.
 void statementsTwo(sd::Engine engine)
 {
     namespace st = reports::statements;
@@ -1205,7 +1206,8 @@ void statementsTwo(sd::Engine engine)
     if (!kept)
         scratch.emplace(engine);
     sd::Db& db = kept ? *kept : scratch->db();
-    const bool onlyOutstanding = qgetenv("SD_BENCH_ONLY") == "outstanding";
+    const QByteArray only = qgetenv("SD_BENCH_ONLY");
+    const auto wanted = [&](const char* part) { return only.isEmpty() || only == part; };
     try {
         const QDate fyStart(2026, 4, 1), yearEnd(2027, 3, 31), may(2026, 5, 1), mayEnd(2026, 5, 31);
         const qint64 bills = qEnvironmentVariableIsSet("SD_BENCH_BILLS") ? qEnvironmentVariableIntValue("SD_BENCH_BILLS") : 1000000;
@@ -1233,7 +1235,7 @@ void statementsTwo(sd::Engine engine)
             return r;
         };
         const sd::Params month{may, mayEnd};
-        if (!onlyOutstanding)
+        if (wanted("partytax"))
             printBeside(name, "the party-wise sales tax of May",
                         beside(db,
                                QStringLiteral("SELECT b.InvID, b.InvNo, b.InvDate, b.LedgerID, b.BillAmt, i.TaxPer, i.iTaxableAmount, i.Amount, "
@@ -1244,7 +1246,7 @@ void statementsTwo(sd::Engine engine)
                                               "GROUP BY b.LedgerID, l.LName, b.InvID, b.InvNo, b.InvDate, b.BillAmt, i.TaxPer "
                                               "ORDER BY l.LName, b.LedgerID, b.InvDate, b.InvNo, b.InvID, i.TaxPer"),
                                month, request(st::kCustomerWiseTax, may, mayEnd)));
-        if (!onlyOutstanding)
+        if (wanted("daybook"))
             printBeside(name, "the tax split day book of May's sales",
                         beside(db,
                                QStringLiteral("SELECT b.*, i.TaxPer, i.iTaxableAmount, i.TaxAmount FROM tblSales b JOIN tblSalesItem i ON "
@@ -1260,15 +1262,17 @@ void statementsTwo(sd::Engine engine)
                                                "l.LID BETWEEN ? AND ? AND v.TrDate <= ? GROUP BY v.CrLID, v.Particulars, v.TrDate, "
                                                "v.TrType ORDER BY v.CrLID, v.TrDate");
         reports::ReportRequest all = request(st::kOutstandingBills, yearEnd, yearEnd);
-        printBeside(name, "the bill-wise outstanding of 20,000 customers",
+        if (wanted("outstanding"))
+            printBeside(name, "the bill-wise outstanding of 20,000 customers",
                     beside(db, postings, grouped, {100001, 120000, yearEnd}, all));
         reports::ReportRequest one = all;
         one.options.insert(QLatin1String(st::kOptLedger), 100001);
-        printBeside(name, "the bill-wise outstanding of one customer", beside(db, postings, grouped, {100001, 100001, yearEnd}, one));
+        if (wanted("outstanding"))
+            printBeside(name, "the bill-wise outstanding of one customer", beside(db, postings, grouped, {100001, 100001, yearEnd}, one));
 
         // The statement's kept bills written again, beside one another: as multi-row inserts and
         // by the bulk copy, each in a unit of its own.
-        {
+        if (wanted("outstanding")) {
             const QStringList columns{QStringLiteral("LedgerID"), QStringLiteral("BillNo"), QStringLiteral("Vchtype"),
                                       QStringLiteral("Vchdate"),  QStringLiteral("Amount"), QStringLiteral("paidamount"),
                                       QStringLiteral("Balance"),  QStringLiteral("DelayDays")};
@@ -1296,7 +1300,7 @@ void statementsTwo(sd::Engine engine)
                         name, static_cast<long long>(keptRows.size()), inserted.first, inserted.second, copied.first, copied.second);
             std::fflush(stdout);
         }
-        if (onlyOutstanding)
+        if (!wanted("history"))
             return;
         // The busiest item's May: every bill moves items 1 to 3 alike.
         st::StockHistoryFilter f;

@@ -216,6 +216,40 @@ TEST_P(PartyTaxTest, PartyWiseTaxFiltersByTaxTypeVoucherTypeAndPartySafely)
     EXPECT_EQ(cells(p, 2), (QStringList{"P-1", "20/May/26", "60.00", "1000.00", "40.00", "40.00", "0.00", "1100.00"}));
 }
 
+TEST_P(PartyTaxTest, PartyWiseTaxListsAPartysBillsByDateThenNumberWhateverTheirOrderOfEntry)
+{
+    // Deepa's February, entered out of order: numbers that sort otherwise than the bills' ids, two
+    // on one day; a bill of Arun's between them; an alike party (the same label) after her by ledger.
+    constexpr qint64 kDeepaToo = 904;
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID) VALUES (?, 'DEEPA & CO', 'DEEPA 2', 10)", {kDeepaToo});
+    struct Bill {
+        qint64 id;
+        QDate day;
+        qint64 party;
+        const char* number;
+    };
+    const Bill bills[] = {
+        {20, QDate(2027, 2, 3), kDeepa, "D-7"},     {21, QDate(2027, 2, 2), kDeepa, "D-9"},
+        {22, QDate(2027, 2, 3), kArun, "A-1"},      {23, QDate(2027, 2, 3), kDeepa, "D-5"},
+        {24, QDate(2027, 2, 1), kDeepaToo, "E-1"},  {25, QDate(2027, 2, 4), kDeepa, "D-1"},
+    };
+    for (const Bill& b : bills) {
+        sale(b.id, b.day, b.party, "Sales", "VAT", {{4, 10, 0.4}});
+        db().exec("UPDATE tblSales SET InvNo = ? WHERE InvID = ?", {QString::fromLatin1(b.number), b.id});
+    }
+    const reports::ReportTable t = compute(kCustomerWiseTax, QDate(2027, 2, 1), QDate(2027, 2, 28));
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    // Each party heading, then its bills' numbers and dates, as the statement shows them.
+    QStringList shown;
+    for (int r = 1; r < t.rowCount(); ++r) {
+        if (t.row(r).rowData.toLongLong() == 0 || t.text(r, 0) == "TOTAL")
+            continue;
+        shown << (t.text(r, 1).isEmpty() ? t.text(r, 0) + " #" + t.row(r).rowData.toString() : t.text(r, 0) + " " + t.text(r, 1));
+    }
+    EXPECT_EQ(shown, (QStringList{"ARUN STORES, Main Rd,Kochi, 0484-1 #901", "A-1 03/Feb/27", "DEEPA & CO, ,  #903", "D-9 02/Feb/27",
+                                  "D-5 03/Feb/27", "D-7 03/Feb/27", "D-1 04/Feb/27", "DEEPA & CO, ,  #904", "E-1 01/Feb/27"}));
+}
+
 TEST_P(PartyTaxTest, TaxSummaryHasAColumnPerMonthOfTheBooksAndFiveSections)
 {
     const reports::ReportTable t = compute(kTaxSummary, kJan1, kJan31);

@@ -50,6 +50,11 @@ SchemaSteps statements()
          [](sd::Db& db) {
              db.execDdl(QStringLiteral("CREATE INDEX IX_tblLedger_TaxLabel ON tblLedger ((%1), LID)").arg(partyTaxLabel({})));
          }},
+        // ... and each party's bills of a period in the statement's own order (date, number, bill),
+        // so that nothing is sorted: with the ledger and date alone SQLite built a passing index
+        // over every bill of every party at each run, and sorted the month after.
+        {"statements.party-tax.002 sales bills by party, date and number",
+         {"CREATE INDEX IX_tblSales_LedgerBills ON tblSales (LedgerId, InvDate, InvNo, InvId)"}},
     };
 }
 

@@ -5,6 +5,8 @@
 // summed per bill and rate as they come: no read per party.
 #include "companydb/steps/Steps.h"
 #include "core/AppState.h"
+#include "core/db/JitOff.h"
+#include "core/db/RowCells.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
 #include "reports/statements/StatementKit.h"
@@ -106,6 +108,8 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
     t.kind = QLatin1String(purchase ? kCustomerTaxPurchase : kCustomerTaxSales);
     t.title = request.title;
     Layout l;
+    // A month is hundreds of thousands of lines: compiling the reads would cost more than it saves.
+    const sd::JitOff plainPlans(db);
     // Each step tells its own failure and the statement goes on with what it has.
     try {
         l = layColumns(db, t, side, request, dateColumn);
@@ -137,8 +141,9 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
         sd::Params p;
         const QString where = billsWhere(side, request, dateColumn, p);
         // The parties come in the order of their label, which an index of the ledgers keeps, each
-        // party's bills by date from the bills' ledger index: the first party's rows go out before
-        // the last bill is read. A bill's lines are summed per rate here, as they come.
+        // party's bills by date and number from an index of the sales bills in that order: SQLite
+        // sorts nothing, and the first party's rows go out before the last bill is read. A bill's
+        // lines are summed per rate here, as they come.
         const QString sql =
             QStringLiteral("SELECT l.LID AS LedgerID, %1 AS PartyLabel, b.InvID, b.InvNo, %2 AS BillDate, b.CessOnTax, %3 AS BillAmt, "
                            "i.TaxPer, %7 AS Taxable, i.Amount AS NonTaxable, i.TaxAmount AS Tax "
@@ -151,6 +156,16 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
             double taxable = 0, nonTaxable = 0, tax = 0;
         };
         std::map<double, RateSums> rates;  // the open bill's lines per rate, in the rates' order
+        // A rate's columns by its value as read (the same text may come of values a little apart).
+        QHash<double, int> colOfRate;
+        auto columnOf = [&](double rate) {
+            const auto known = colOfRate.constFind(rate);
+            if (known != colOfRate.constEnd())
+                return *known;
+            const int c = l.taxableCol.value(Percent(rate), -1);
+            colOfRate.insert(rate, c);
+            return c;
+        };
         // The open bill's rates into its row and the totals.
         auto closeBill = [&]() {
             double billTax = 0;
@@ -158,14 +173,15 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
                 billTax += sums.tax;
                 party.add(l.totalTax, sums.tax);
                 grand.add(l.totalTax, sums.tax);
-                const int col = l.taxableCol.value(Percent(rate), -1);
+                const int col = columnOf(rate);
                 if (col < 0)
                     continue;  // a rate without its columns counts in the total tax only
                 auto put = [&](int c, double v) {
                     const QString text = Amount(v);
                     t.setText(billRow, c, text);
-                    party.add(c, LeadingNumber(text));
-                    grand.add(c, LeadingNumber(text));
+                    const double shown = LeadingNumber(text);
+                    party.add(c, shown);
+                    grand.add(c, shown);
                 };
                 if (rate == 0) {
                     put(col, sums.nonTaxable);
@@ -177,9 +193,16 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
             t.setText(billRow, l.totalTax, Amount(billTax));
             rates.clear();
         };
-        db.eachAsSent(sql, p, [&](const sd::Row& r) {
-            const qint64 ledger = r.id(QStringLiteral("LedgerID"));
-            const qint64 bill = r.id(QStringLiteral("InvID"));
+        // The columns by their places in the read: a month is hundreds of thousands of lines.
+        enum : int { kLedger, kLabel, kBill, kNo, kDate, kCess, kAmount, kRate, kTaxable, kNonTaxable, kTax };
+        const auto idOf = [](const sd::RowCells& m, int i) {
+            const sd::CellView c = m.cell(i);
+            return c.kind == sd::CellView::Kind::Integer ? c.integer : static_cast<qint64>(m.num(i));
+        };
+        DayText billDay([](const QDate& d) { return d.toString(QStringLiteral("dd/MMM/yy")); });
+        sd::eachCells(db, sql, p, [&](const sd::RowCells& r) {
+            const qint64 ledger = idOf(r, kLedger);
+            const qint64 bill = idOf(r, kBill);
             if (ledger != partyId || partyId == 0) {
                 if (partyId != 0) {
                     closeBill();
@@ -190,7 +213,7 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
                 partyId = ledger;
                 billId = 0;
                 const int row = t.addRow();
-                t.setText(row, 0, r.text(QStringLiteral("PartyLabel")).replace(QStringLiteral("\r\n"), QStringLiteral(",")));
+                t.setText(row, 0, r.text(kLabel).replace(QStringLiteral("\r\n"), QStringLiteral(",")));
                 t.row(row).rowData = ledger;
                 for (int c = 0; c < cols; ++c)
                     t.style(row, c).bold = true;
@@ -207,9 +230,9 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
                 t.row(billRow).rowData = bill;
                 if (summary)
                     t.row(billRow).height = 0;
-                t.setText(billRow, 0, r.text(QStringLiteral("InvNo")));
-                t.setText(billRow, 1, r.date(QStringLiteral("BillDate")).toString(QStringLiteral("dd/MMM/yy")));
-                const double amount = r.num(QStringLiteral("BillAmt")), cess = r.num(QStringLiteral("CessOnTax"));
+                t.setText(billRow, 0, r.text(kNo));
+                t.setText(billRow, 1, billDay.of(r.date(kDate)));
+                const double amount = r.num(kAmount), cess = r.num(kCess);
                 t.setText(billRow, l.totalBill, Amount(amount));
                 t.setText(billRow, l.totalCess, Amount(cess));
                 for (Sums* s : {&party, &grand}) {
@@ -217,10 +240,10 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
                     s->add(l.totalCess, cess);
                 }
             }
-            RateSums& sums = rates[r.num(QStringLiteral("TaxPer"))];
-            sums.taxable += r.num(QStringLiteral("Taxable"));
-            sums.nonTaxable += r.num(QStringLiteral("NonTaxable"));
-            sums.tax += r.num(QStringLiteral("Tax"));
+            RateSums& sums = rates[r.num(kRate)];
+            sums.taxable += r.num(kTaxable);
+            sums.nonTaxable += r.num(kNonTaxable);
+            sums.tax += r.num(kTax);
             return true;
         });
         if (partyId != 0) {

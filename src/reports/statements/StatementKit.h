@@ -65,6 +65,28 @@ private:
     bool stopped_ = false;
 };
 
+// A long statement's dates as text: rows come a day at a time, so the text is written once for
+// each run of rows on one day and handed out again (writing a date costs more than the rest of a cell).
+class DayText {
+public:
+    explicit DayText(QString (*write)(const QDate&)) : write_(write) {}
+    const QString& of(const QDate& day)
+    {
+        if (!made_ || day != day_) {
+            day_ = day;
+            text_ = write_(day);
+            made_ = true;
+        }
+        return text_;
+    }
+
+private:
+    QString (*write_)(const QDate&);
+    QDate day_;
+    QString text_;
+    bool made_ = false;
+};
+
 // A failed statement tells the error's text and keeps what it filled.
 void Tell(const std::exception& e, sd::MsgIcon icon = sd::MsgIcon::Exclamation);
 

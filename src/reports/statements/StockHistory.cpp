@@ -3,6 +3,7 @@
 // number of its voucher, its rates and values, and the totals in and out. The party and number of
 // every movement come with the movements in one read, not a read per movement.
 #include "core/AppState.h"
+#include "core/db/JitOff.h"
 #include "core/db/RowCells.h"
 #include "reports/engine/CellText.h"
 #include "reports/statements/PartyStatements.h"
@@ -103,6 +104,9 @@ StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f, const Row
                                  : QStringLiteral("tblStockHistory s");
     const QString qtyIn = serials ? QStringLiteral("sr.QtyIN - sr.QtyOut") : QStringLiteral("s.QtyIN - s.QtyOut");
 
+    // A busy item's month is tens of thousands of movements: compiling the reads would cost more
+    // than it saves.
+    const sd::JitOff plainPlans(db);
     // Everything before the period: its quantity into the "in" total, a row when it is not 0.
     sd::Params op{f.itemId, f.from};
     const QString openingConditions = conditions(op);
@@ -155,6 +159,7 @@ StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f, const Row
         kHisID, kType, kDate, kRef, kAdnlRef, kQtyIn, kQtyOut, kPIn, kPOut, kSIn, kSOut, kMIn, kMOut, kPRate, kSRate, kMrp,
         kSaleID, kSaleParty, kSaleNo, kJournalLedger, kJournalParty, kJournalNo, kPurchaseLedger, kPurchaseParty, kPurchaseNo
     };
+    DayText movementDay([](const QDate& d) { return CellText(d); });
     sd::eachCells(db, sql, mp, [&](const sd::RowCells& m) {
         const auto isNull = [&](int i) { return m.cell(i).kind == sd::CellView::Kind::Null; };
         QString party = QStringLiteral("None"), number = QStringLiteral("None");
@@ -178,7 +183,7 @@ StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f, const Row
         t.row(r).rowData = QString::number(static_cast<qint64>(m.num(kHisID))) + QStringLiteral("Key") + QString::number(n);
         const QStringList cells = {QString::number(n),
                                    m.text(kType),
-                                   CellText(m.date(kDate)),
+                                   movementDay.of(m.date(kDate)),
                                    party,
                                    number,
                                    qty(in),

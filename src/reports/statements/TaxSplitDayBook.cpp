@@ -3,6 +3,8 @@
 // a totals row. The rates come from one read, the bills with their lines from a second: no read per
 // bill and rate.
 #include "core/AppState.h"
+#include "core/db/JitOff.h"
+#include "core/db/RowCells.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
 #include "reports/statements/StatementKit.h"
@@ -15,8 +17,6 @@ namespace reports::statements {
 namespace {
 
 constexpr int kVchTypeCol = 16, kFirstRate = 17;
-
-QString plain(const QVariant& v) { return v.isNull() ? QString() : mdlMain::NumberText(v.toDouble()); }
 
 }  // namespace
 
@@ -41,6 +41,8 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
     }
     Pager pager(onRows, 1);
     ColumnTotals totals;
+    // A month is hundreds of thousands of lines: compiling the reads would cost more than it saves.
+    const sd::JitOff plainPlans(db);
     try {
         // Every rate above 0 of the period's bills, cancelled or of any type.
         sd::Params rp{request.from, request.to};
@@ -122,36 +124,45 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
             std::fill(held.begin(), held.end(), std::pair<double, double>{0.0, 0.0});
             return pager.added(t);
         };
-        db.eachAsSent(billSql, bp, [&](const sd::Row& r) {
-            const qint64 id = r.id(QStringLiteral("InvID"));
+        // The columns by their places in the read: a month is hundreds of thousands of lines.
+        enum : int {
+            kBill, kDate, kNo, kParty, kAddress, kFax, kType, kRoundOff, kDiscount, kItemDiscount, kAccounts, kCashDiscount, kCess,
+            kStockDay, kRefNo, kOtherExpense, kBillAmt, kNonTaxable, kTaxable, kRate, kLineTaxable, kLineTax
+        };
+        const auto isNull = [](const sd::RowCells& r, int i) { return r.cell(i).kind == sd::CellView::Kind::Null; };
+        const auto dayText = [](const QDate& d) { return CellText(d); };
+        DayText billDay(dayText), stockDay(dayText);
+        sd::eachCells(db, billSql, bp, [&](const sd::RowCells& r) {
+            const sd::CellView idCell = r.cell(kBill);
+            const qint64 id = idCell.kind == sd::CellView::Kind::Integer ? idCell.integer : static_cast<qint64>(r.num(kBill));
             if (id != current) {
                 if (current != 0 && !finish())
                     return false;
                 current = id;
                 row = t.addRow();
                 t.row(row).rowData = id;
-                t.setText(row, 0, CellText(r.date(QStringLiteral("InvDate"))));
-                t.setText(row, 1, CellText(r.date(QStringLiteral("StockDay"))));
-                t.setText(row, 2, r.text(QStringLiteral("InvNo")));
-                t.setText(row, 3, r.text(QStringLiteral("Party")));
-                t.setText(row, 4, r.text(QStringLiteral("Address")));
-                t.setText(row, 5, r.text(QStringLiteral("Fax")));
-                t.setText(row, 6, r.text(QStringLiteral("RefNo")));
+                t.setText(row, 0, billDay.of(r.date(kDate)));
+                t.setText(row, 1, stockDay.of(r.date(kStockDay)));
+                t.setText(row, 2, r.text(kNo));
+                t.setText(row, 3, r.text(kParty));
+                t.setText(row, 4, r.text(kAddress));
+                t.setText(row, 5, r.text(kFax));
+                t.setText(row, 6, r.text(kRefNo));
                 // The adjustments as stored, the amounts in the company's format.
-                totals.put(t, row, 7, plain(r.value(QStringLiteral("RoundOff"))));
-                totals.put(t, row, 8, plain(r.value(QStringLiteral("Discount"))));
-                totals.put(t, row, 9, mdlMain::NumberText(r.num(QStringLiteral("ItemDiscountTotal"))));
-                const char* const amounts[] = {"Accounts", "CashDiscount", "OtherExpense", "NonTaxable", "Taxable", "CessOnTax"};
+                totals.put(t, row, 7, isNull(r, kRoundOff) ? QString() : mdlMain::NumberText(r.num(kRoundOff)));
+                totals.put(t, row, 8, isNull(r, kDiscount) ? QString() : mdlMain::NumberText(r.num(kDiscount)));
+                totals.put(t, row, 9, mdlMain::NumberText(r.num(kItemDiscount)));
+                const int amounts[] = {kAccounts, kCashDiscount, kOtherExpense, kNonTaxable, kTaxable, kCess};
                 for (int k = 0; k < 6; ++k)
-                    totals.put(t, row, 10 + k, Amount(r.num(QLatin1String(amounts[k]))));
-                t.setText(row, kVchTypeCol, r.text(QStringLiteral("VchType")));
-                billAmount = Amount(r.num(QStringLiteral("BillAmt")));
+                    totals.put(t, row, 10 + k, Amount(r.num(amounts[k])));
+                t.setText(row, kVchTypeCol, r.text(kType));
+                billAmount = Amount(r.num(kBillAmt));
             }
-            if (!r.isNull(QStringLiteral("LineRate"))) {
-                const int c = columnOf(r.num(QStringLiteral("LineRate")));
+            if (!isNull(r, kRate)) {
+                const int c = columnOf(r.num(kRate));
                 if (c >= 0) {
-                    held[size_t(c)].first += r.num(QStringLiteral("LineTaxable"));
-                    held[size_t(c)].second += r.num(QStringLiteral("LineTax"));
+                    held[size_t(c)].first += r.num(kLineTaxable);
+                    held[size_t(c)].second += r.num(kLineTax);
                 }
             }
             return true;
