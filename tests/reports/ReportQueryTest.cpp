@@ -281,6 +281,55 @@ TEST_P(ReportQueryTest, AChildInItsParentsOrderJoinsAsItIsRead)
     EXPECT_THROW(reports::ReadQuery(db(), wrong), sd::DbError);
 }
 
+// A child whose neighbours alike are summed by the reader gives the rows of the server's GROUP BY
+// of them: the figures added, a column of Nulls alone left empty, rows alike under two parents
+// kept apart, texts alike but for their case made one; read whole, by parent or in its parents'
+// key order.
+TEST_P(ReportQueryTest, NeighboursAlikeSummedByTheReaderAreTheServersGroups)
+{
+    const struct {
+        qint64 id;
+        int group;
+        const char* area;
+        QVariant balance, discount;
+    } ledgers[] = {
+        {601, 18, "NORTH", 10.25, QVariant()}, {602, 18, "NORTH", 5, 2.5},         {603, 18, "SOUTH", 1, QVariant()},
+        {604, 20, "NORTH", 7, QVariant()},     {605, 20, "NORTH", QVariant(), QVariant()}, {606, 18, nullptr, 3, 1},
+        {607, 18, nullptr, 4, QVariant()},     {608, 18, "WEST", -0.1, QVariant()}, {609, 18, "WEST", 0.3, QVariant()},
+    };
+    for (const auto& l : ledgers)
+        db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, Area, OpBalance, DiscPer) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  {l.id, QString::number(l.id), QString::number(l.id), l.group, l.area ? QVariant(QString(l.area)) : QVariant(),
+                   l.balance, l.discount});
+    ReportQuery grouped = groupsWithLedgers();
+    grouped.child->sql = "SELECT Area AS \"Area\", SUM(OpBalance) AS \"Balance\", SUM(DiscPer) AS \"Discount\", AccountGroupID AS "
+                         "\"Group\" FROM tblLedger WHERE LID > ? GROUP BY AccountGroupID, Area ORDER BY AccountGroupID, Area";
+    grouped.child->params = {600};
+    ReportQuery summed = grouped;
+    summed.child->sql = "SELECT Area AS \"Area\", OpBalance AS \"Balance\", DiscPer AS \"Discount\", AccountGroupID AS \"Group\" "
+                        "FROM tblLedger WHERE LID > ? ORDER BY AccountGroupID, Area, LID";
+    summed.child->summed = {"balance", "Discount"};
+    const QString expected = reports::ReadQuery(db(), grouped).toText();
+    ASSERT_TRUE(expected.contains("15.25 | 2.5")) << expected.toStdString();
+    ASSERT_TRUE(expected.contains("0.2 | ")) << expected.toStdString();
+    for (const char* how : {"whole", "by parent", "in key order"}) {
+        SCOPED_TRACE(how);
+        ReportQuery q = summed;
+        q.child->byParent = QLatin1String(how) == QLatin1String("by parent");
+        q.child->ordered = QLatin1String(how) == QLatin1String("in key order");
+        EXPECT_EQ(reports::ReadQuery(db(), q).toText().toStdString(), expected.toStdString());
+    }
+    // Texts alike but for their case are one line, as the databases compare them.
+    db().exec("UPDATE tblLedger SET Area = 'north' WHERE LID = 602");
+    const reports::ReportTable t = reports::ReadQuery(db(), summed);
+    QStringList group18;
+    for (int r = 1; r < t.rowCount(); ++r)
+        if (t.text(r, 0) == QLatin1String("18"))
+            group18 << t.text(r, 2).toUpper() + u'=' + t.text(r, 3);
+    group18.sort();  // Nulls come first on one engine, last on the other
+    EXPECT_EQ(group18.join(u',').toStdString(), "=7,NORTH=15.25,SOUTH=1,WEST=0.2");
+}
+
 // A query read in parts (its parents' range cut in pieces) gives the rows of the whole read: a
 // part without rows passed over, a parent without children in a later part, the columns told
 // once; parts that all come back empty leave the heading of the whole read; a reader that stops

@@ -215,6 +215,12 @@ SchemaSteps sales()
          {"CREATE INDEX IX_tblSales_DateAutoNum ON tblSales (InvDate, AutoNum, InvNo, InvId)",
           // The tax statement lists every rate billed: each found as the next above the last.
           "CREATE INDEX IX_tblSalesItem_TaxPer ON tblSalesItem (TaxPer)"}},
+        // The day books' lines reach their bills through this index alone (the bill's type and
+        // whether it is cancelled ride along): a bill row is wide, and a busy month's bills read
+        // from the table cost more than their lines. It orders the bills as the one it replaces.
+        {"sales.reports.002 the day book's bills read from their index",
+         {"DROP INDEX IF EXISTS IX_tblSales_DateAutoNum",
+          "CREATE INDEX IX_tblSales_DayBook ON tblSales (InvDate, AutoNum, InvNo, InvId, cancelled, VchType)"}},
     };
 }
 

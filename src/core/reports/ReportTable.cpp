@@ -85,12 +85,31 @@ size_t hashOf(const CellStyle& s)
     return hashOf(s.backColor, h);
 }
 
+// Four characters a step, eight bytes at once: a long report hashes nearly every cell it stores,
+// and a character at a time was a chain of multiplications as long as the text.
 quint32 textHash(QStringView t)
 {
-    quint32 h = 2166136261u;
-    for (const QChar ch : t)
-        h = (h ^ ch.unicode()) * 16777619u;
-    return h;
+    constexpr quint64 kMix = 0xff51afd7ed558ccdull;
+    const char16_t* p = t.utf16();
+    size_t n = static_cast<size_t>(t.size());
+    quint64 h = 0x9e3779b97f4a7c15ull ^ n;
+    const auto step = [&](quint64 w) {
+        h = (h ^ w) * kMix;
+        h ^= h >> 32;
+    };
+    for (; n >= 4; n -= 4, p += 4) {
+        quint64 w;
+        std::memcpy(&w, p, sizeof w);
+        step(w);
+    }
+    if (n > 0) {
+        quint64 w = 0;
+        std::memcpy(&w, p, n * sizeof(char16_t));
+        step(w);
+    }
+    h ^= h >> 29;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return static_cast<quint32>(h ^ (h >> 32));
 }
 
 void outOfRange(int r, int c)

@@ -110,20 +110,109 @@ struct ChildRows {
     }
 };
 
+// Neighbouring child rows alike but in their summed columns (ChildQuery::summed) made one: the
+// last row kept takes the values of each row alike that follows it, and its texts are written
+// again. A sum is of the values as read, as the server's SUM adds them, not of their texts.
+class NeighbourSums {
+public:
+    void start(const Columns& cols, const ChildQuery& q)
+    {
+        sumOf_.assign(size_t(cols.names.size()), -1);
+        const QVector<int> at = q.summed.isEmpty() ? QVector<int>() : positions(cols, q.summed, QStringLiteral("child"));
+        for (qsizetype k = 0; k < at.size(); ++k)
+            sumOf_[size_t(at[k])] = int(k);
+        sumAt_ = at;
+        sums_.assign(size_t(at.size()), {});
+    }
+    bool active() const { return !sumAt_.isEmpty(); }
+
+    // The row read (its texts in text, its cells' ends in rowEnds) and the last row kept, at the
+    // end of pool: true when the two were alike and are now that one row.
+    bool merged(QString& pool, std::vector<qsizetype>& ends, const QString& text, const std::vector<qsizetype>& rowEnds,
+                const sd::RowCells& row)
+    {
+        const size_t n = rowEnds.size();
+        if (!active() || n == 0 || ends.size() < n)
+            return false;
+        const size_t first = ends.size() - n;
+        const auto cellOf = [](const QString& t, const std::vector<qsizetype>& e, size_t at) {
+            const qsizetype from = at == 0 ? 0 : e[at - 1];
+            return QStringView(t).mid(from, e[at] - from);
+        };
+        for (size_t c = 0; c < n; ++c)
+            if (sumOf_[c] < 0 && cellOf(pool, ends, first + c).compare(cellOf(text, rowEnds, c), Qt::CaseInsensitive) != 0)
+                return false;
+        add(row);
+        pool.resize(first == 0 ? 0 : ends[first - 1]);
+        ends.resize(first);
+        for (size_t c = 0; c < n; ++c) {
+            if (sumOf_[c] < 0)
+                pool += cellOf(text, rowEnds, c);
+            else if (const Sum& sum = sums_[size_t(sumOf_[c])]; sum.any)
+                AppendCellText(pool, QVariant(sum.value));
+            ends.push_back(pool.size());
+        }
+        return true;
+    }
+
+    // The row just kept as one of its own: its sums start from its values.
+    void kept(const sd::RowCells& row)
+    {
+        if (!active())
+            return;
+        std::fill(sums_.begin(), sums_.end(), Sum());
+        add(row);
+    }
+
+private:
+    struct Sum {
+        double value = 0;
+        bool any = false;  // a value that is not Null: SUM of Nulls alone is Null
+    };
+    void add(const sd::RowCells& row)
+    {
+        for (qsizetype k = 0; k < sumAt_.size(); ++k)
+            if (row.cell(sumAt_[k]).kind != sd::CellView::Kind::Null) {
+                sums_[size_t(k)].value += row.num(sumAt_[k]);
+                sums_[size_t(k)].any = true;
+            }
+    }
+    std::vector<int> sumOf_;  // per column its sum's place, -1 for one not summed
+    QVector<int> sumAt_;
+    std::vector<Sum> sums_;
+};
+
 ChildRows readChild(sd::Db& db, const ChildQuery& q)
 {
     ChildRows out;
     QVector<int> keyAt;
     bool first = true;
     int rows = 0;
+    NeighbourSums sums;
+    QString rowText;
+    std::vector<qsizetype> rowEnds;
     sd::eachCells(db, q.sql, q.params, [&](const sd::RowCells& row) {
         if (first) {
             out.cols = columnsOf(row.columns());
             keyAt = positions(out.cols, q.childColumns, QStringLiteral("child"));
+            sums.start(out.cols, q);
             first = false;
         }
-        const size_t at = out.ends.size();
-        appendCells(out.pool, out.ends, row, out.cols);
+        if (sums.active()) {
+            rowText.resize(0);
+            rowEnds.clear();
+            appendCells(rowText, rowEnds, row, out.cols);
+            if (sums.merged(out.pool, out.ends, rowText, rowEnds, row))
+                return true;
+            const qsizetype base = out.pool.size();
+            out.pool += rowText;
+            for (const qsizetype end : rowEnds)
+                out.ends.push_back(base + end);
+            sums.kept(row);
+        } else {
+            appendCells(out.pool, out.ends, row, out.cols);
+        }
+        const size_t at = out.ends.size() - size_t(out.cols.names.size());
         out.byKey[keyOfCells(out.pool, out.ends, at, keyAt)].push_back(rows++);
         return true;
     });
@@ -291,10 +380,12 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bo
     // Texts written over row after row keep their room (resize(0), not clear()).
     QString rowText, key;
     std::vector<qsizetype> rowEnds;
+    NeighbourSums sums;
     sd::eachCells(db, cq.sql, cq.params, [&](const sd::RowCells& row) {
         if (!started) {
             group.cols = columnsOf(row.columns());
             keyAt = positions(group.cols, cq.childColumns, QStringLiteral("child"));
+            sums.start(group.cols, cq);
             begin();
         }
         // The row's texts first: its key decides whether the run held goes out before it.
@@ -309,10 +400,13 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bo
             groupKey += key;
             groupValues = byParent ? QVariantList() : valuesOf(row, keyAt);
         }
+        if (sums.merged(group.pool, group.ends, rowText, rowEnds, row))
+            return !stopped;
         const qsizetype base = group.pool.size();
         group.pool += rowText;
         for (const qsizetype end : rowEnds)
             group.ends.push_back(base + end);
+        sums.kept(row);
         return !stopped;
     });
     if (!started) {

@@ -30,6 +30,11 @@ struct ChildQuery {
     // out with its rows as they arrive, no more of the child held than one parent's rows. Rows
     // of no listed parent are passed over.
     bool byParent = false;
+    // Neighbouring rows of one related key alike in every other column (texts without regard to
+    // case) go out as one row with these columns added up, as a GROUP BY of the other columns
+    // gives them when the child is ordered by them: the server then groups nothing, and SQLite
+    // needs no sort of the period's lines whole.
+    QStringList summed;
 };
 
 struct ReportQuery {

@@ -43,11 +43,37 @@ const QString kLineSums = QStringLiteral(
     "SUM(si.Qty) AS Qty, SUM(si.iTaxableAmount) AS Taxable, SUM(si.TaxAmount) AS Tax, SUM(si.iCessOnTax) AS Cess, "
     "SUM(si.Discount) AS Discount, SUM(si.Amount + si.TaxAmount) AS Amount");
 
-// perBill (PostgreSQL): each bill's lines are summed through the bill, by the lines' index, in a
-// lateral subquery; as one join the server reads every line ever written in a hash join, once
-// per part of the period, and sorts the period's lines whole.
-ReportQuery groupedQuery(const ReportRequest& r, Grouped g, bool perBill)
+// Where a bill's lines alike are summed. PerBill (PostgreSQL): through the bill, by the lines'
+// index, in a lateral subquery; as one join the server reads every line ever written in a hash
+// join, once per part of the period, and sorts the period's lines whole. ByReader (SQLite): the
+// lines come one by one in the bills' order, then the order of the terms summed by, and the
+// reader adds up neighbours alike; SQLite's GROUP BY sorts the period's lines whole, where the
+// order of the bills' index leaves it only each bill's few lines to sort. ByServer: a GROUP BY,
+// for the printed form.
+enum class Summed { ByServer, PerBill, ByReader };
+
+// The line columns a bill's lines alike are summed in.
+const QStringList kSummedColumns = {QStringLiteral("Qty"),     QStringLiteral("Taxable"),  QStringLiteral("tax"),
+                                    QStringLiteral("ICessOnTax"), QStringLiteral("Discount"), QStringLiteral("Amount")};
+
+// A line column as the form given reads it: summed by the server, or the line's own value.
+QString lineValue(Summed how, const QString& value)
 {
+    return how == Summed::ByReader ? value : QStringLiteral("SUM(") + value + QStringLiteral(")");
+}
+
+// Lines in the bills' order then the terms given: grouped by the server, or ordered alone for the
+// reader to sum.
+QString linesInBillOrder(Summed how, const QString& terms)
+{
+    if (how == Summed::ByReader)
+        return QStringLiteral(" ORDER BY ") + kBillOrder + QStringLiteral(", ") + terms;
+    return groupedInBillOrder(terms);
+}
+
+ReportQuery groupedQuery(const ReportRequest& r, Grouped g, Summed how)
+{
+    const bool perBill = how == Summed::PerBill;
     ReportQuery q;
     ChildQuery c;
     c.parentColumns = {QStringLiteral("InvId")};
@@ -85,17 +111,22 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g, bool perBill)
             q.child = c;
             return q;
         }
-        c.sql = QStringLiteral(
-            "SELECT 'OpenTrans' AS \"opentype\", s.InvId AS \"id\", s.VchType AS \"vchtype\", SUM(si.Qty) AS \"Qty\", "
-            "si.TaxPer AS \"TaxRate\", SUM(si.iTaxableAmount) AS \"Taxable\", SUM(si.TaxAmount) AS \"tax\", "
-            "SUM(si.iCessOnTax) AS \"ICessOnTax\", SUM(si.Discount) AS \"Discount\", SUM(si.Amount + si.TaxAmount) AS \"Amount\", "
-            "NULL AS \"Category\", si.InvID AS \"InvID\" FROM tblSalesItem si JOIN tblSales s ON s.InvId = si.InvID "
-            "WHERE s.cancelled = 0 AND ") +
+        c.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", s.InvId AS \"id\", s.VchType AS \"vchtype\", ") +
+                lineValue(how, QStringLiteral("si.Qty")) + QStringLiteral(" AS \"Qty\", si.TaxPer AS \"TaxRate\", ") +
+                lineValue(how, QStringLiteral("si.iTaxableAmount")) + QStringLiteral(" AS \"Taxable\", ") +
+                lineValue(how, QStringLiteral("si.TaxAmount")) + QStringLiteral(" AS \"tax\", ") +
+                lineValue(how, QStringLiteral("si.iCessOnTax")) + QStringLiteral(" AS \"ICessOnTax\", ") +
+                lineValue(how, QStringLiteral("si.Discount")) + QStringLiteral(" AS \"Discount\", ") +
+                lineValue(how, QStringLiteral("si.Amount + si.TaxAmount")) +
+                QStringLiteral(" AS \"Amount\", NULL AS \"Category\", si.InvID AS \"InvID\" FROM tblSalesItem si JOIN tblSales s ON "
+                               "s.InvId = si.InvID WHERE s.cancelled = 0 AND ") +
                 r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
         c.params << r.from << r.to;
         c.sql += rateFilter(r, QStringLiteral("si.TaxPer"), c.params);
         c.sql += TextFilter(r, kOptMop, QStringLiteral("s.MOP"), c.params);
-        c.sql += groupedInBillOrder(QStringLiteral("si.TaxPer, s.VchType, si.InvID"));
+        c.sql += linesInBillOrder(how, QStringLiteral("si.TaxPer, s.VchType, si.InvID"));
+        if (how == Summed::ByReader)
+            c.summed = kSummedColumns;
         q.child = c;
         return q;
     }
@@ -131,18 +162,23 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g, bool perBill)
     }
     c.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", si.InvID AS \"tempid\", s.VchType AS \"vchtype\", ") +
             (item ? QStringLiteral("i.ItemName AS \"ItemName\", i.ItemCode AS \"Category\", ") : QStringLiteral("c.Category AS \"Category\", ")) +
-            QStringLiteral("SUM(si.Qty) AS \"Qty\", si.TaxPer AS \"TaxRate\", SUM(si.iTaxableAmount) AS \"Taxable\", ") +
-            (item ? QStringLiteral("SUM(si.TaxAmount)") : QStringLiteral("SUM(si.TaxAmount + si.AstAmount)")) +
-            QStringLiteral(" AS \"tax\", SUM(si.iCessOnTax) AS \"ICessOntax\", SUM(si.Discount) AS \"Discount\", "
-                           "SUM(si.Amount + si.TaxAmount) AS \"Amount\", si.InvID AS \"InvID\" FROM tblSalesItem si "
+            lineValue(how, QStringLiteral("si.Qty")) + QStringLiteral(" AS \"Qty\", si.TaxPer AS \"TaxRate\", ") +
+            lineValue(how, QStringLiteral("si.iTaxableAmount")) + QStringLiteral(" AS \"Taxable\", ") +
+            lineValue(how, item ? QStringLiteral("si.TaxAmount") : QStringLiteral("si.TaxAmount + si.AstAmount")) +
+            QStringLiteral(" AS \"tax\", ") + lineValue(how, QStringLiteral("si.iCessOnTax")) + QStringLiteral(" AS \"ICessOntax\", ") +
+            lineValue(how, QStringLiteral("si.Discount")) + QStringLiteral(" AS \"Discount\", ") +
+            lineValue(how, QStringLiteral("si.Amount + si.TaxAmount")) +
+            QStringLiteral(" AS \"Amount\", si.InvID AS \"InvID\" FROM tblSalesItem si "
                            "JOIN tblSales s ON s.InvId = si.InvID JOIN tblItemMaster i ON si.ItemId = i.ItemID ") +
             (item ? QString() : QStringLiteral("JOIN tblCategories c ON c.CategoryID = i.CategoryID ")) +
             QStringLiteral("WHERE s.cancelled = 0 AND ") + r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +
             QStringLiteral("s.InvDate BETWEEN ? AND ?");
     c.params << r.from << r.to;
     c.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), c.params);
-    c.sql += groupedInBillOrder(item ? QStringLiteral("i.ItemCode, i.ItemName, si.TaxPer, s.VchType, si.InvID")
-                                     : QStringLiteral("c.Category, si.TaxPer, s.VchType, si.InvID"));
+    c.sql += linesInBillOrder(how, item ? QStringLiteral("i.ItemCode, i.ItemName, si.TaxPer, s.VchType, si.InvID")
+                                        : QStringLiteral("c.Category, si.TaxPer, s.VchType, si.InvID"));
+    if (how == Summed::ByReader)
+        c.summed = kSummedColumns;
     q.child = c;
     return q;
 }
@@ -167,7 +203,7 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
 {
     const sd::JitOff plainPlans(db);
     const Grouped g = groupOf(r);
-    const bool perBill = db.isPostgres();
+    const Summed how = db.isPostgres() ? Summed::PerBill : Summed::ByReader;
     GridLayout l;
     l.dates = QStringLiteral("3,4");
     if (g == Grouped::TaxRate) {
@@ -179,7 +215,7 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
         for (int c : Columns(15, 21))
             l.totals.push_back(c);
         l.parentColumns = 12;
-        return LaidOut(db, ReadInParts(r, [g, perBill](const ReportRequest& part) { return groupedQuery(part, g, perBill); }), r,
+        return LaidOut(db, ReadInParts(r, [g, how](const ReportRequest& part) { return groupedQuery(part, g, how); }), r,
                        groupedTitle(r, g), l, onRows);
     }
     l.moves = {{12, 0}, {13, 1}, {14, 2}};
@@ -197,7 +233,7 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
     for (int c : Columns(17 - (item ? 0 : 1), last))
         l.totals.push_back(c);
     l.parentColumns = 12;
-    return LaidOut(db, ReadInParts(r, [g, perBill](const ReportRequest& part) { return groupedQuery(part, g, perBill); }), r,
+    return LaidOut(db, ReadInParts(r, [g, how](const ReportRequest& part) { return groupedQuery(part, g, how); }), r,
                    groupedTitle(r, g), l, onRows);
 }
 
@@ -301,7 +337,7 @@ std::optional<SalesPaper> DetailDayBookPaper(const ReportRequest& r)
             } else {
                 heading += QStringLiteral(" Tax :") + Text(r, kOptTaxModeText) + QStringLiteral("  VchType : ") + Text(r, kOptTypesText);
             }
-            return SalesPaper{QStringLiteral("rptPurchaseDaybookDetailCatwise"), heading, groupedQuery(r, g, false), false, {}, {}, {}};
+            return SalesPaper{QStringLiteral("rptPurchaseDaybookDetailCatwise"), heading, groupedQuery(r, g, Summed::ByServer), false, {}, {}, {}};
         }
     if (r.kind == KindOf(QLatin1String(kDetailCustomer)) || isManufacturer(r))
         return SalesPaper{QStringLiteral("rptPurchaseDaybookDetail"),
