@@ -18,8 +18,6 @@
 #include <deque>
 #include <unordered_map>
 
-#include <QSet>
-
 namespace reports::statements {
 
 namespace {
@@ -139,13 +137,9 @@ void writeBills(sd::Db& db, const std::deque<Kept>& rows)
     tx.commit();
 }
 
-// A bill the payments leave open, or its party's last bill when they cover all: its figures, and
-// the sum of its party's bills up to it in the order they are settled.
 struct Bill {
     QDate day;
-    double amount = 0, upTo = 0;
-    qint64 nth = 0;     // its place among its party's bills, from 1
-    bool open = false;  // not covered by what its party paid
+    double amount = 0;
     QString type, number, particulars;
 };
 
@@ -161,6 +155,7 @@ struct Ask {
     QDate asOn;
 };
 
+// The ledgers of the statement's side (one, or those of an area) as a condition on `l`.
 // A piece of a statement's text with the values its marks take, in order.
 struct SqlPiece {
     QString sql;
@@ -169,7 +164,6 @@ struct SqlPiece {
 using PartyScope = SqlPiece;  // the condition on tblLedger l
 using PostingsFrom = SqlPiece;  // FROM ... WHERE ... over tblVoucher v
 
-// The ledgers of the statement's side (one, or those of an area) as a condition on `l`.
 PartyScope partyScope(const Ask& ask, qint64 partyId, const QString& area)
 {
     PartyScope s{QStringLiteral("l.AccountGroupID = ? AND l.LID NOT IN (45, 46, 47, 48)"), {ask.supplier ? 11 : 10}};
@@ -184,13 +178,9 @@ PartyScope partyScope(const Ask& ask, qint64 partyId, const QString& area)
     return s;
 }
 
-// A posting that debits a customer (credits a supplier) is a bill; one of the other side a payment.
-QString billSide(const Ask& ask) { return ask.supplier ? QStringLiteral("v.AmountD > 0") : QStringLiteral("v.AmountC > 0"); }
-QString paymentSide(const Ask& ask) { return ask.supplier ? QStringLiteral("v.AmountC > 0") : QStringLiteral("v.AmountD > 0"); }
-
 // The postings read: of the parties whose ids are bound (a short run), or of every party of the
 // scope joined in; then the rest of the conditions and which side of the postings.
-PostingsFrom postingsFrom(const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope, const QString& side)
+PostingsFrom postingsFrom(const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope, bool bills)
 {
     PostingsFrom f;
     if (scope) {
@@ -209,92 +199,67 @@ PostingsFrom postingsFrom(const Ask& ask, const QVector<qint64>& ids, const Part
         f.sql += QStringLiteral(" AND v.SalesManID = ?");
         f.params << ask.salesMan;
     }
-    f.sql += QStringLiteral(" AND v.TrDate <= ? AND ") + side;
+    f.sql += QStringLiteral(" AND v.TrDate <= ? AND ");
     f.params << ask.asOn;
+    // A bill is a posting that debits a customer (credits a supplier); a payment the other side.
+    f.sql += (bills != ask.supplier) ? QStringLiteral("v.AmountC > 0") : QStringLiteral("v.AmountD > 0");
     return f;
 }
 
-// What each party paid: the sum of its payments, and the latest of them (by day, then its
-// particulars and type by their case-blind keys) as its text; one row a party.
+// The payments of each party by day, latest first: their sum is what it paid, the first of them
+// its last payment.
 QHash<qint64, Paid> readPayments(sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope)
 {
-    const PostingsFrom from = postingsFrom(ask, ids, scope, paymentSide(ask));
+    const PostingsFrom from = postingsFrom(ask, ids, scope, false);
     QHash<qint64, Paid> out;
+    // Texts by their case-blind keys, as the bills are.
     const QString particulars = db.sortKey(QStringLiteral("v.Particulars")), type = db.sortKey(QStringLiteral("v.TrType"));
-    sd::eachCells(db, QStringLiteral("SELECT Party, TrDate, TrType, Particulars, Amount, Paid FROM (SELECT v.CrLID AS Party, v.TrDate, "
-                                     "MIN(v.TrType) AS TrType, MIN(v.Particulars) AS Particulars, SUM(v.AmountD + v.AmountC) AS Amount, "
-                                     "SUM(COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0)) OVER (PARTITION BY v.CrLID) AS Paid, "
-                                     "ROW_NUMBER() OVER (PARTITION BY v.CrLID ORDER BY v.TrDate DESC, %1, %2) AS Latest")
-                          .arg(particulars, type) +
-                      from.sql + QStringLiteral(" GROUP BY v.CrLID, v.TrDate, %1, %2) p WHERE Latest = 1").arg(particulars, type),
+    sd::eachCells(db, QStringLiteral("SELECT v.CrLID AS Party, v.TrDate, MIN(v.TrType), MIN(v.Particulars), SUM(v.AmountD + v.AmountC) AS Amount, "
+                                 "COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0) AS Paid") +
+                      from.sql +
+                      QStringLiteral(" GROUP BY v.CrLID, v.TrDate, %1, %2 ORDER BY v.CrLID, v.TrDate DESC, %1, %2").arg(particulars, type),
                   from.params, [&](const sd::RowCells& r) {
                       Paid& p = out[qint64(r.num(0))];
-                      p.last = r.text(2) + QStringLiteral("  ") + r.text(3) + QStringLiteral(" Dated :  ") + CellText(r.date(1)) +
-                               QStringLiteral(" Amt :: ") + Amount(r.num(4));
-                      p.sum = r.num(5);
+                      if (p.last.isNull())
+                          p.last = r.text(2) + QStringLiteral("  ") + r.text(3) + QStringLiteral(" Dated :  ") + CellText(r.date(1)) +
+                                   QStringLiteral(" Amt :: ") + Amount(r.num(4));
+                      p.sum += r.num(5);
                       return true;
                   });
     return out;
 }
 
-// The bills still open, first in, first out: a party's bills taken in the order they are settled
-// (bills of one day, type and place by their number), its payments covering them from the oldest
-// on; a bill is open when the sum of its party's bills up to it is more than the party paid. The
-// server settles them in one pass over the party's postings of both sides and hands on only the
-// open bills, and each party's last bill, from which the program learns what the payments left
-// over when they cover every bill. Bills are of an amount above nil, so the sums rise from bill
-// to bill and the open bills are the party's last. Of the bound parties, or of every party of the
-// scope; kept only for the parties `wanted` takes.
-QHash<qint64, QVector<Bill>> readBills(sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope,
-                                       const std::function<bool(qint64)>& wanted)
+// The bills, a party's after one another in the order they are settled (bills of one day, type
+// and place by their number): of the bound parties by party id, of a scope's parties in the
+// statement's order of parties. onBill returns false to take no more.
+void eachBill(sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope,
+              const std::function<bool(qint64, Bill&&)>& onBill)
 {
-    const PostingsFrom from =
-        postingsFrom(ask, ids, scope, QStringLiteral("(%1 OR %2)").arg(billSide(ask), paymentSide(ask)));
-    const QString isBill = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(billSide(ask));
-    // The texts grouped and ordered by their case-blind keys (PostgreSQL sorts those several times
-    // faster than its case-blind type), the group's text shown.
+    const PostingsFrom from = postingsFrom(ask, ids, scope, true);
+    // The texts grouped and sorted by their case-blind keys (PostgreSQL sorts those several times
+    // faster than its case-blind type), the group's text shown: one sort serves both.
     const auto key = [&](const char* column) { return db.sortKey(QLatin1String(column)); };
-    QString keys = QStringLiteral("v.TrDate, ") + key("v.TrType") + QStringLiteral(", v.SortOrder, ") + key("v.Particulars") +
+    QString keys = QStringLiteral("v.CrLID, v.TrDate, ") + key("v.TrType") + QStringLiteral(", v.SortOrder, ") + key("v.Particulars") +
                    QStringLiteral(", ") + key("v.Narration");
     if (ask.supplier || ask.old)
         keys += QStringLiteral(", ") + key("v.UserNarration");
-    // Payments stand among the bills in the running sums as nil.
-    const QString sql =
-        QStringLiteral("SELECT Party, Particulars, TrDate, Narration, TrType, Amount, UpTo, Nth, CASE WHEN UpTo > Paid + ? THEN 1 "
-                       "ELSE 0 END AS Open FROM (SELECT v.CrLID AS Party, MIN(v.Particulars) AS Particulars, v.TrDate, "
-                       "MIN(v.Narration) AS Narration, MIN(v.TrType) AS TrType, %1 AS Bill, SUM(v.AmountC) + SUM(v.AmountD) AS Amount, "
-                       "SUM(CASE WHEN %1 = 1 THEN SUM(v.AmountC) + SUM(v.AmountD) ELSE 0 END) OVER w AS UpTo, "
-                       "SUM(%1) OVER w AS Nth, SUM(%1) OVER (PARTITION BY v.CrLID) AS Bills, "
-                       "SUM(CASE WHEN %1 = 1 THEN 0 ELSE COALESCE(SUM(v.AmountC), 0) + COALESCE(SUM(v.AmountD), 0) END) "
-                       "OVER (PARTITION BY v.CrLID) AS Paid")
-            .arg(isBill) +
-        from.sql + QStringLiteral(" GROUP BY v.CrLID, %2, %1 WINDOW w AS (PARTITION BY v.CrLID ORDER BY %2, %1 ROWS UNBOUNDED PRECEDING)) b "
-                                  "WHERE Bill = 1 AND (UpTo > Paid + ? OR Nth = Bills)")
-                       .arg(isBill, keys);
-    // A sum of bills within a billionth of what was paid is paid.
-    constexpr double kCovers = 1e-9;
-    sd::Params params{kCovers};
-    params << from.params << kCovers;
-    QHash<qint64, QVector<Bill>> out;
-    // Columns by place: the read is of hundreds of thousands of rows.
+    // The scope's parties in the order readParties lists them, so that each party's bills come
+    // whole and in turn: one read, its first rows handed on while the rest come.
+    if (scope)
+        keys.prepend(key("l.LAliasName") + QStringLiteral(", "));
+    // Columns by place: the read is of thousands of rows.
     sd::RepeatedText billType;
-    sd::eachCells(db, sql, params, [&](const sd::RowCells& b) {
-        const qint64 party = qint64(b.num(0));
-        if (!wanted(party))
-            return true;
-        const QString number = b.text(3);
-        Bill bill{b.date(2), b.num(5), b.num(6), qint64(b.num(7)), b.num(8) != 0, billType.text(b, 4), number, number};
-        // A bill's particulars are mostly its number: the same text, made once.
-        if (!sd::RepeatedText::same(b, 1, 3))
-            bill.particulars = b.text(1);
-        out[party].push_back(std::move(bill));
-        return true;
-    });
-    // The rows of a party come in the order they settle as the server reads them; when they do not, they are put in it.
-    for (QVector<Bill>& list : out)
-        if (!std::is_sorted(list.cbegin(), list.cend(), [](const Bill& a, const Bill& b) { return a.nth < b.nth; }))
-            std::sort(list.begin(), list.end(), [](const Bill& a, const Bill& b) { return a.nth < b.nth; });
-    return out;
+    sd::eachCells(db, QStringLiteral("SELECT v.CrLID AS Party, MIN(v.Particulars), v.TrDate, MIN(v.Narration), MIN(v.TrType), "
+                                     "SUM(v.AmountC) + SUM(v.AmountD) AS Amount") +
+                          from.sql + QStringLiteral(" GROUP BY ") + keys + QStringLiteral(" ORDER BY ") + keys,
+                  from.params, [&](const sd::RowCells& b) {
+                      const QString number = b.text(3);
+                      Bill bill{b.date(2), b.num(5), billType.text(b, 4), number, number};
+                      // A bill's particulars are mostly its number: the same text, made once.
+                      if (!sd::RepeatedText::same(b, 1, 3))
+                          bill.particulars = b.text(1);
+                      return onBill(qint64(b.num(0)), std::move(bill));
+                  });
 }
 
 // The parties of the side (one, or those of an area) whose balance of all time is not nil, in the
@@ -387,17 +352,18 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
         // One party's block: heading, bills the payments leave open, Total and rule. False when
         // the reader wants no more.
         const auto layParty = [&](const Party& party, const QVector<Bill>& bills, const Paid& payments) {
-            // The bills the payments covered are gone; what they left over stands against the first open bill.
-            qsizetype open = 0;
-            while (open < bills.size() && !bills[open].open)
-                ++open;
+            // First in, first out: the payments cover the oldest bills; the bills up to the last
+            // run of them the payments cover in full leave the statement.
             double paid = payments.sum, running = 0;
-            if (open < bills.size())
-                paid -= bills[open].upTo - bills[open].amount;
-            else if (!bills.isEmpty())
-                paid -= bills.back().upTo;
-            for (qsizetype i = open; i < bills.size(); ++i)
+            qsizetype open = 0;
+            for (qsizetype i = 0; i < bills.size(); ++i) {
                 running += bills[i].amount;
+                if (running <= paid + 1e-9) {
+                    paid -= running;
+                    running = 0;
+                    open = i + 1;
+                }
+            }
 
             int row = t.addRow();
             t.setText(row, 0, party.name + QStringLiteral(" [") + party.alias + u']');
@@ -464,17 +430,8 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
         };
 
         // Parties by their ids in runs, the first short so that its rows show at once. On
-        // PostgreSQL the rest in one read of every party's open bills, which spares the server a
-        // plan and a round trip per run, laid out in the statement's order once read; SQLite
-        // reads a run as fast.
-        const auto lay = [&](qsizetype from, qsizetype to, const QHash<qint64, QVector<Bill>>& billsOf,
-                             const QHash<qint64, Paid>& payments) {
-            for (qsizetype i = from; i < to; ++i)
-                if (!layParty(parties[i], billsOf.value(parties[i].id), payments.value(parties[i].id)))
-                    return false;
-            return true;
-        };
-        const auto anyParty = [](qint64) { return true; };
+        // PostgreSQL the rest in one read of every party's bills in the statement's order, which
+        // spares the server a plan and a round trip per run; SQLite reads a run as fast.
         qsizetype laid = 0;
         for (qsizetype run = kFirstRun; laid < parties.size() && (laid == 0 || !db.isPostgres());
              run = std::min<qsizetype>(run * 4, 2000)) {
@@ -483,17 +440,47 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
             for (qsizetype i = laid; i < to; ++i)
                 ids << parties[i].id;
             const QHash<qint64, Paid> payments = readPayments(db, ask, ids, nullptr);
-            if (!lay(laid, to, readBills(db, ask, ids, nullptr, anyParty), payments))
-                return t;
-            laid = to;
+            QHash<qint64, QVector<Bill>> billsOf;
+            eachBill(db, ask, ids, nullptr, [&](qint64 party, Bill&& b) {
+                billsOf[party].push_back(std::move(b));
+                return true;
+            });
+            for (; laid < to; ++laid)
+                if (!layParty(parties[laid], billsOf.value(parties[laid].id), payments.value(parties[laid].id)))
+                    return t;
         }
         if (laid < parties.size()) {
-            QSet<qint64> rest;
-            for (qsizetype i = laid; i < parties.size(); ++i)
-                rest.insert(parties[i].id);
             const QHash<qint64, Paid> payments = readPayments(db, ask, {}, &scope);
-            // A party nil as on the date, or one already laid out, is not kept.
-            if (!lay(laid, parties.size(), readBills(db, ask, {}, &scope, [&](qint64 party) { return rest.contains(party); }), payments))
+            QHash<qint64, qsizetype> place;
+            for (qsizetype i = laid; i < parties.size(); ++i)
+                place.insert(parties[i].id, i);
+            qsizetype next = laid, current = -1;
+            QVector<Bill> bills;
+            bool going = true;
+            // Parties from `next` up to `to` laid out, `current` with the bills gathered.
+            const auto layTo = [&](qsizetype to) {
+                for (; going && next < to; ++next) {
+                    going = layParty(parties[next], next == current ? bills : QVector<Bill>(), payments.value(parties[next].id));
+                    if (next == current)
+                        bills.clear();
+                }
+                return going;
+            };
+            eachBill(db, ask, {}, &scope, [&](qint64 party, Bill&& b) {
+                const auto at = place.constFind(party);
+                // A party nil as on the date, or one already laid out (its name changed while
+                // the statement read).
+                if (at == place.constEnd() || *at < next)
+                    return true;
+                if (*at != current) {
+                    if (!layTo(*at))
+                        return false;
+                    current = *at;
+                }
+                bills.push_back(std::move(b));
+                return true;
+            });
+            if (!layTo(parties.size()))
                 return t;
         }
         const int total = t.addRow();
