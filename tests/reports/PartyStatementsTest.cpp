@@ -599,4 +599,61 @@ TEST_P(PartyStatementsTest, OutstandingOfAllCustomersShowsEachAsItsOwnStatementD
     EXPECT_EQ(kept, keptAlone);
 }
 
+// What the payments leave over, whether they cover every bill, stop exactly at one, or reach one
+// only as a sum of parts of a cent: the same in the statement of one customer and in that of all,
+// where these customers come after the first ones read.
+TEST_P(PartyStatementsTest, OutstandingBillsShowWhatThePaymentsLeaveOver)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> bills, payments;
+        QStringList rows;  // amount|paid|balance of each open bill, then of the Total row
+    };
+    const Case cases[] = {
+        {"TURN ALL PAID", {100, 50}, {180}, {"0.00|30.00|-30.00"}},
+        {"TURN EXACT", {100, 200, 300}, {60, 40}, {"200.00|0.00|200.00", "300.00||500.00", "500.00|0.00|500.00"}},
+        {"TURN PART", {100, 200}, {250}, {"200.00|150.00|50.00", "200.00|150.00|50.00"}},
+        {"TURN CENTS", {0.1, 0.2, 5}, {0.3}, {"5.00|0.00|5.00", "5.00|0.00|5.00"}},
+        {"TURN NONE", {70, 30}, {}, {"70.00|0.00|70.00", "30.00||100.00", "100.00|0.00|100.00"}},
+    };
+    {
+        sd::Transaction tx(db());
+        // Customers whose names come first fill the first run read by their ids.
+        for (int i = 1; i <= 55; ++i) {
+            party(4000 + i, QStringLiteral("AHEAD %1").arg(i, 2, 10, QLatin1Char('0')), "CUSTOMER", "TURN", "");
+            post("Sales", QDate(2026, 5, 2), 4000 + i, 1, QStringLiteral("H-%1").arg(i), 10);
+        }
+        qint64 id = 4100;
+        for (const Case& c : cases) {
+            party(++id, c.name, "CUSTOMER", "TURN", "");
+            int day = 0;
+            for (const double amount : c.bills)
+                post("Sales", QDate(2026, 5, 3 + day++), id, 1, QStringLiteral("T-%1-%2").arg(id).arg(day), amount);
+            for (const double amount : c.payments)
+                post("Receipt", QDate(2026, 6, 3 + day++), 3, id, QStringLiteral("TR-%1-%2").arg(id).arg(day), amount);
+        }
+        tx.commit();
+    }
+    const auto block = [&](const reports::ReportTable& t, const char* name) {
+        QStringList rows;
+        const int at = rowOf(t, 0, QStringLiteral("%1 [%1]").arg(QLatin1String(name)));
+        if (at < 0)
+            return rows;
+        for (int r = at + 2; r < t.rowCount(); ++r) {
+            rows << row(t, r, 6, 8).join(u'|');
+            if (t.text(r, 0) == QLatin1String("Total"))
+                break;
+        }
+        return rows;
+    };
+    const reports::ReportTable all = compute(request(kOutstandingBills, kAsOn, kAsOn, {{kOptArea, "TURN"}}));
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    qint64 id = 4100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(block(all, c.name), c.rows) << "among all";
+        EXPECT_EQ(block(compute(request(kOutstandingBills, kAsOn, kAsOn, {{kOptLedger, ++id}})), c.name), c.rows) << "alone";
+    }
+}
+
 SD_DB_TEST_SUITE(PartyStatementsTest);
