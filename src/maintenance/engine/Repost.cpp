@@ -296,14 +296,26 @@ QString repostOne(sd::Db& db, const VoucherRef& v, const RepostOptions& options,
         case VoucherFamily::Notes: why = repostNote(db, v.id, quiet, cache); break;
         case VoucherFamily::StockJournal: why = repostStockJournal(db, v.id, quiet, cache); break;
         }
-        if (why.isEmpty() && db.inTransaction())
+        // In a run the commit goes with the next voucher's first read (RepostVouchers tells
+        // whether it went in).
+        if (why.isEmpty() && db.inTransaction() && cache)
+            tx.commitLater();
+        else if (why.isEmpty() && db.inTransaction())
             tx.commit();
         else if (why.isEmpty())
             why = refused(quiet, QStringLiteral("not saved"));
     } catch (const sd::DbError& e) {
         why = e.message();
     }
-    return why.isEmpty() ? QString() : nameOf(db, v) + QStringLiteral(": ") + why;
+    if (why.isEmpty())
+        return QString();
+    // A voucher before whose commit is still held (this one sent nothing) goes in, or is told
+    // failed, before this one's name is read.
+    try {
+        db.sendHeldCommit();
+    } catch (const sd::DbError&) {
+    }
+    return nameOf(db, v) + QStringLiteral(": ") + why;
 }
 
 }  // namespace
@@ -327,18 +339,51 @@ RepostRun RepostVouchers(sd::Db& db, const QVector<VoucherRef>& vouchers, const 
     RunCache cache;
     cache.run = &vouchers;
     const int total = static_cast<int>(vouchers.size());
+    // A voucher's commit goes with the next one's first read: should it not go in, the voucher
+    // before is told as failed, and the one whose read carried it is posted again on its own.
+    int held = -1;  // the voucher whose commit is held, if any
+    auto heldFailed = [&]() {
+        const QString why = db.takeHeldCommitFailure();
+        if (held >= 0 && !why.isEmpty()) {
+            --run.reposted;
+            run.failed << nameOf(db, vouchers[held]) + QStringLiteral(": ") + why;
+        }
+        const bool failed = !why.isEmpty();
+        held = -1;
+        return failed;
+    };
+    struct SendAtEnd {
+        sd::Db& db;
+        ~SendAtEnd()
+        {
+            try {
+                db.sendHeldCommit();
+            } catch (const sd::DbError&) {
+            }
+        }
+    } atEnd{db};
     for (int i = 0; i < total; ++i) {
         cache.at = i;
         if (progress && !progress(i, total)) {
             run.cancelled = true;
             break;
         }
-        const QString why = repostOne(db, vouchers[i], options, &cache);
-        if (why.isEmpty())
+        QString why = repostOne(db, vouchers[i], options, &cache);
+        if (heldFailed())
+            why = repostOne(db, vouchers[i], options, &cache);
+        if (why.isEmpty()) {
             ++run.reposted;
-        else
+            held = db.inTransaction() ? -1 : i;
+        } else {
             run.failed << why;
+        }
     }
+    try {
+        db.sendHeldCommit();
+    } catch (const sd::DbError&) {
+        // Told by the failure kept for it.
+    }
+    heldFailed();
     if (progress && !run.cancelled)
         progress(total, total);
     return run;
