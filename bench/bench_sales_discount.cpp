@@ -123,6 +123,18 @@ void run(sd::Engine engine)
     std::printf("saved: %d sales, %d purchases\n", db->scalar("SELECT COUNT(*) FROM tblSales").toInt(),
                 db->scalar("SELECT COUNT(*) FROM tblPurchase").toInt());
 
+    // The books as totals, to tell that posting again left them as the saves wrote them.
+    auto booksTotals = [&] {
+        QStringList out;
+        for (const char* sql : {"SELECT COUNT(*), SUM(AmountD), SUM(AmountC), SUM(DrLID * AmountD), SUM(CrLID * AmountC) FROM tblVoucher",
+                                "SELECT COUNT(*), SUM(QtyIN), SUM(QtyOut), SUM(ItemID * (QtyOut - QtyIN)) FROM tblStockHistory",
+                                "SELECT COUNT(*), SUM(Qty), SUM(ItemID * Qty) FROM tblStock"})
+            if (const auto r = db->first(sql))
+                for (int i = 0; i < r->count(); ++i)
+                    out << QString::number(r->num(i), 'f', 2);
+        return out.join(u' ');
+    };
+    const QString booksBefore = booksTotals();
     const maintenance::RepairBackup before = maintenance::setRepairBackup([](sd::Db&) { return QStringLiteral("(none)"); });
     maintenance::RepairResult r;
     const qint64 tripsBeforeRepost = sd::Db::totalRoundTrips();
@@ -136,6 +148,9 @@ void run(sd::Engine engine)
     std::printf("%-44s %9.2f s  %8.1f vouchers/s  (%.2fx the save path's time a voucher)%s\n", "Sales Discount: every voucher posted again",
                 repostMs / 1000, reposted, reposted > 0 ? saved / reposted : 0,
                 r.ok() ? "" : qPrintable(" FAILED: " + (r.error + r.failed.join("; ")).left(300)));
+    const QString booksAfter = booksTotals();
+    std::printf("books after posting again: %s\n", booksAfter == booksBefore ? "as before"
+                                                      : qPrintable("CHANGED " + booksBefore + " -> " + booksAfter));
     std::printf("round trips a voucher: save path %.1f, posted again %.1f\n", savedTrips, repostTrips);
     const int n = purchases + sales;
     std::printf("ms a voucher (wall / this program's CPU / server's CPU): save path %.2f / %.2f / %.2f, posted again %.2f / %.2f / %.2f\n",
