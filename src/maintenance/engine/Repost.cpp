@@ -14,6 +14,7 @@
 #include "voucher/AccountsSave.h"
 
 #include <map>
+#include <set>
 #include <optional>
 
 namespace maintenance {
@@ -87,18 +88,23 @@ std::optional<RunCache::Head> headOf(sd::Db& db, RunCache* cache, VoucherFamily 
         constexpr int kStretch = 400;
         QStringList marks;
         sd::Params ids;
+        std::set<qint64> asked;
         for (int i = cache->at; i < cache->run->size() && ids.size() < kStretch; ++i) {
             const VoucherRef& v = (*cache->run)[i];
-            if (v.family != family || cache->heads.count({family, v.id}))
+            if (v.family != family || cache->heads.count({family, v.id}) || !asked.insert(v.id).second)
                 continue;
             marks << QStringLiteral("?");
             ids << v.id;
-            cache->heads[{family, v.id}] = {};  // none unless the read finds it
         }
         const QString sql = family == VoucherFamily::Sales
                                 ? QStringLiteral("SELECT InvId, VchType, 0 AS TypeId FROM tblSales WHERE InvId IN (%1)")
                                 : QStringLiteral("SELECT InvId, VchType, VchTypeID AS TypeId FROM tblPurchase WHERE InvId IN (%1)");
-        for (const sd::Row& r : db.rows(sql.arg(marks.join(u',')), ids))
+        // A read that failed (it may carry the voucher before's commit) leaves nothing known, so
+        // the voucher tried again reads them again.
+        const QVector<sd::Row> found = db.rows(sql.arg(marks.join(u',')), ids);
+        for (const qint64 id : asked)
+            cache->heads[{family, id}] = {};  // none unless the read found it
+        for (const sd::Row& r : found)
             cache->heads[{family, r.id(QStringLiteral("InvId"))}] = {true, r.text(QStringLiteral("VchType")), r.integer(QStringLiteral("TypeId"))};
         it = cache->heads.find({family, id});
     }
