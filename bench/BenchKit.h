@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <time.h>
@@ -27,6 +28,22 @@ inline double threadCpuMs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// A PostgreSQL server process's CPU by its scheduler's count (ms); 0 without one (SQLite) or
+// where the system does not say.
+inline double serverCpuMs(qint64 pid)
+{
+    if (pid <= 0)
+        return 0;
+    FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/schedstat").c_str(), "r");
+    if (!f)
+        return 0;
+    double ns = 0;
+    if (std::fscanf(f, "%lf", &ns) != 1)
+        ns = 0;
+    std::fclose(f);
+    return ns / 1e6;
 }
 
 inline double wallMs()

@@ -3,7 +3,8 @@
 // bills of 5 lines saved through the save path first, its rate measured as they go, then all of
 // them re-posted; the re-posting's vouchers a second beside the save path's in the same run. The
 // repair's backup is left out (the company backups have their own benchmark). Peak memory and the
-// machine's load are printed with the figures.
+// machine's load are printed with the figures, and where a voucher's time goes: this program's CPU,
+// the server's (PostgreSQL) and the rest, waiting.
 //
 // Scale: SD_BENCH_REPOST_SCALE (default 1; 0.01 for 100 sales and 50 purchases);
 // SD_BENCH_ENGINE=sqlite or postgresql for one engine.
@@ -84,6 +85,15 @@ void run(sd::Engine engine)
     pvch.VchTypeID = 2;
     mdlStock::FillVchTypeClass(*db, 2, pvch);
     int refused = 0;
+    const qint64 serverPid = db->isPostgres() ? db->scalar("SELECT pg_backend_pid()").toLongLong() : 0;
+    // A phase's CPU a voucher, here and on the server, beside its wall time.
+    struct Spent {
+        double cpu = 0, server = 0;
+    };
+    auto spentFrom = [&](double cpu0, double server0) {
+        return Spent{benchkit::threadCpuMs() - cpu0, benchkit::serverCpuMs(serverPid) - server0};
+    };
+    double cpu0 = benchkit::threadCpuMs(), server0 = benchkit::serverCpuMs(serverPid);
     // Round trips a voucher: what the time a voucher is made of on PostgreSQL, steady under load.
     const qint64 tripsBeforeSaves = sd::Db::totalRoundTrips();
     const double purchaseMs = ms([&] {
@@ -104,6 +114,7 @@ void run(sd::Engine engine)
             sales::SalesSave(*db, bill, svch).SaveupdateTrans();
         }
     });
+    const Spent saveSpent = spentFrom(cpu0, server0);
     const double saved = (purchases + sales) / ((purchaseMs + salesMs) / 1000);
     const double savedTrips = double(sd::Db::totalRoundTrips() - tripsBeforeSaves) / (purchases + sales);
     std::printf("%-44s %9.2f s  %8.1f vouchers/s%s\n", "save path: purchases", purchaseMs / 1000, purchases / (purchaseMs / 1000),
@@ -112,17 +123,39 @@ void run(sd::Engine engine)
     std::printf("saved: %d sales, %d purchases\n", db->scalar("SELECT COUNT(*) FROM tblSales").toInt(),
                 db->scalar("SELECT COUNT(*) FROM tblPurchase").toInt());
 
+    // The books as totals, to tell that posting again left them as the saves wrote them.
+    auto booksTotals = [&] {
+        QStringList out;
+        for (const char* sql : {"SELECT COUNT(*), SUM(AmountD), SUM(AmountC), SUM(DrLID * AmountD), SUM(CrLID * AmountC) FROM tblVoucher",
+                                "SELECT COUNT(*), SUM(QtyIN), SUM(QtyOut), SUM(ItemID * (QtyOut - QtyIN)) FROM tblStockHistory",
+                                "SELECT COUNT(*), SUM(Qty), SUM(ItemID * Qty) FROM tblStock"})
+            if (const auto r = db->first(sql))
+                for (int i = 0; i < r->count(); ++i)
+                    out << QString::number(r->num(i), 'f', 2);
+        return out.join(u' ');
+    };
+    const QString booksBefore = booksTotals();
     const maintenance::RepairBackup before = maintenance::setRepairBackup([](sd::Db&) { return QStringLiteral("(none)"); });
     maintenance::RepairResult r;
     const qint64 tripsBeforeRepost = sd::Db::totalRoundTrips();
+    cpu0 = benchkit::threadCpuMs();
+    server0 = benchkit::serverCpuMs(serverPid);
     const double repostMs = ms([&] { r = maintenance::RepostEveryVoucher(*db); });
+    const Spent repostSpent = spentFrom(cpu0, server0);
     maintenance::setRepairBackup(before);
     const double repostTrips = double(sd::Db::totalRoundTrips() - tripsBeforeRepost) / (purchases + sales);
     const double reposted = (purchases + sales) / (repostMs / 1000);
     std::printf("%-44s %9.2f s  %8.1f vouchers/s  (%.2fx the save path's time a voucher)%s\n", "Sales Discount: every voucher posted again",
                 repostMs / 1000, reposted, reposted > 0 ? saved / reposted : 0,
                 r.ok() ? "" : qPrintable(" FAILED: " + (r.error + r.failed.join("; ")).left(300)));
+    const QString booksAfter = booksTotals();
+    std::printf("books after posting again: %s\n", booksAfter == booksBefore ? "as before"
+                                                      : qPrintable("CHANGED " + booksBefore + " -> " + booksAfter));
     std::printf("round trips a voucher: save path %.1f, posted again %.1f\n", savedTrips, repostTrips);
+    const int n = purchases + sales;
+    std::printf("ms a voucher (wall / this program's CPU / server's CPU): save path %.2f / %.2f / %.2f, posted again %.2f / %.2f / %.2f\n",
+                (purchaseMs + salesMs) / n, saveSpent.cpu / n, saveSpent.server / n, repostMs / n, repostSpent.cpu / n,
+                repostSpent.server / n);
     std::printf("peak memory %.0f MB; load after %s\n", sdtest::PeakResidentMb(), qPrintable(sdtest::LoadText()));
     std::fflush(stdout);
 }

@@ -399,3 +399,66 @@ TEST_P(DbHeldWritesLostTest, PreparedStatementsAreMadeAgainOnANewConnection)
 }
 
 }  // namespace
+
+// A unit whose commit is held for the next message (a run of units one after another): it is in
+// once that message went, whatever carries it, and a failure of it leaves nothing of it, is told
+// once for it, and does not keep the next unit from saving afterwards.
+TEST_P(DbHeldWritesTest, ACommitHeldForTheNextMessageGoesInWithItOrIsToldFailed)
+{
+    struct Case {
+        const char* what;
+        bool fails;                       // the held unit's write breaks the code's uniqueness
+        std::function<void(Db&)> after;   // what the connection does next
+        int held;                         // rows of the held unit in the table afterwards
+    };
+    auto nextUnitReads = [](Db& c) {
+        Transaction tx(c);
+        c.write("INSERT INTO tH (ID, Code) VALUES (?, ?)", {20, "NEXT"});
+        c.scalar("SELECT COUNT(*) FROM tH");
+        tx.commit();
+    };
+    const QVector<Case> cases{
+        {"the next unit's first read carries it", false, nextUnitReads, 2},
+        {"a read outside any unit carries it", false, [](Db& c) { c.scalar("SELECT COUNT(*) FROM tH"); }, 2},
+        {"sent alone", false, [](Db& c) { c.sendHeldCommit(); }, 2},
+        {"a next unit left without a commit", false, [](Db& c) {
+             Transaction tx(c);
+             c.write("INSERT INTO tH (ID, Code) VALUES (?, ?)", {21, "GONE"});
+         }, 2},
+        {"the connection closed", false, [](Db&) {}, 2},
+        {"failing, carried by the next unit", true, nextUnitReads, 0},
+        {"failing, sent alone", true, [](Db& c) { c.sendHeldCommit(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec("DELETE FROM tH");
+        db().exec("INSERT INTO tH (ID, Code) VALUES (1, 'TAKEN')");
+        auto conn = scratch().openAnother();
+        bool told = false;
+        try {
+            Transaction tx(*conn);
+            conn->write("INSERT INTO tH (ID, Code) VALUES (?, ?)", {2, "A"});
+            conn->write("INSERT INTO tH (ID, Code) VALUES (?, ?)", {3, c.fails ? "taken" : "B"});
+            tx.commitLater();
+            EXPECT_FALSE(conn->inTransaction());
+            c.after(*conn);
+        } catch (const DbError& e) {
+            told = true;
+            EXPECT_TRUE(c.fails) << e.message().toStdString();
+            EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
+        }
+        // SQLite writes at once: its failure is told by the write, and nothing is held.
+        const QString why = conn->takeHeldCommitFailure();
+        EXPECT_EQ(!why.isEmpty(), c.fails && isPostgres()) << why.toStdString();
+        EXPECT_TRUE(conn->takeHeldCommitFailure().isEmpty());  // told once
+        if (c.fails) {
+            EXPECT_TRUE(told);
+            // The connection goes on: the next unit saves.
+            nextUnitReads(*conn);
+            EXPECT_EQ(countOn(db(), "Code = 'NEXT'"), 1);
+        }
+        conn.reset();
+        EXPECT_EQ(countOn(db(), "ID IN (2, 3)"), c.held);
+        EXPECT_EQ(countOn(db(), "Code = 'GONE'"), 0);
+    }
+}

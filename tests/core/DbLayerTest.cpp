@@ -627,6 +627,51 @@ TEST_P(DbLayerTest, AUsersQueryOnlyReadsAndAnythingElseIsRefusedBeforeItChangesA
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tR").toInt(), 3);
 }
 
+// A row's values found by their columns' names, blind to case, on every road a read takes (a read
+// alone, one carried with a unit's held writes, many columns alike but for case or a letter): each
+// name finds its own column's value, the first of two columns named alike, and a missing one is
+// told by name.
+TEST_P(DbLayerTest, ARowsValuesAreFoundByTheirColumnsNamesInAnyCase)
+{
+    db().execDdl("CREATE TABLE tN (ID {INT} NOT NULL PRIMARY KEY, InvNo {TEXT}, InvNo2 {TEXT}, Qty {FLOAT})");
+    db().exec("INSERT INTO tN (ID, InvNo, InvNo2, Qty) VALUES (1, 'A1', 'B2', 2.5)");
+    // Forty more columns, so that names share their hashes' places in the lookup.
+    QStringList more;
+    for (int i = 0; i < 40; ++i)
+        more << QStringLiteral("%1 AS C%2").arg(i * 10).arg(i);
+    const QString sql = "SELECT n.*, n.Qty * 2 AS Twice, 'first' AS Dup, 'second' AS Dup, " + more.join(", ") +
+                        " FROM tN n WHERE n.ID = ?";
+    struct Case {
+        const char* name;
+        QString text;
+    };
+    const Case cases[] = {
+        {"InvNo", "A1"}, {"invno", "A1"}, {"INVNO", "A1"}, {"InvNo2", "B2"}, {"invNO2", "B2"}, {"qty", "2.5"},
+        {"Twice", "5"},  {"dup", "first"}, {"c0", "0"},    {"C39", "390"},   {"c17", "170"},  {"ID", "1"},
+    };
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "carried with held writes" : "a read alone");
+        std::optional<Transaction> tx;
+        if (held) {
+            tx.emplace(db());
+            db().write("UPDATE tN SET Qty = Qty WHERE ID = ?", {1});
+        }
+        const auto row = db().first(sql, {1});
+        ASSERT_TRUE(row);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_TRUE(row->has(c.name));
+            EXPECT_EQ(row->text(c.name), c.text);
+        }
+        for (const char* missing : {"InvNo3", "Inv", "", "Du"}) {
+            SCOPED_TRACE(missing);
+            EXPECT_FALSE(row->has(missing));
+            EXPECT_THROW(row->value(QString::fromLatin1(missing)), DbError);
+        }
+        EXPECT_EQ(db().rows("SELECT InvNo AS x, Qty AS X FROM tN").value(0).text("X"), "A1");
+    }
+}
+
 TEST(DialectTest, SqliteDatesAreTheirIsoTexts)
 {
     for (const QDate& d : {QDate(2026, 4, 1), QDate(1, 1, 1), QDate(999, 12, 31), QDate(9999, 12, 31), QDate(2024, 2, 29),

@@ -179,8 +179,10 @@ TEST_P(RepostTest, OneRunOverManyBillsKeepsEachBillsOwnTypeSalesmanAndBooks)
 
 TEST_P(RepostTest, AVoucherWhoseOldRowsCannotGoIsNamedAndKeptWhole)
 {
-    // The old rows of a voucher saved again go without the save waiting on each delete: a delete
-    // the server refuses must still fail that voucher's unit and leave it exactly as it was.
+    // The old rows of a voucher saved again go without the save waiting on each delete, and in a
+    // run its new rows go in with the next voucher's first read: a delete or an insert the server
+    // refuses must still fail that voucher's unit, name that voucher whether it came first or last,
+    // leave it exactly as it was, and let the other go through.
     sdtest::golden::BuildStockDesk(db());
     const QVector<Picked> picked = oneOfEach();
     ASSERT_EQ(picked.size(), 4);
@@ -205,7 +207,8 @@ TEST_P(RepostTest, AVoucherWhoseOldRowsCannotGoIsNamedAndKeptWhole)
         const Picked* refused;
         const Picked* other;
         const char* table;
-        QString when;  // which of the table's rows may not be deleted
+        QString when;  // which of the table's rows may not be deleted (inserted)
+        const char* event = "DELETE";
     };
     const QString saleId = QString::number(sale.ref.id), purchaseId = QString::number(purchase.ref.id);
     const Case cases[] = {
@@ -216,32 +219,40 @@ TEST_P(RepostTest, AVoucherWhoseOldRowsCannotGoIsNamedAndKeptWhole)
         {&purchase, &sale, "tblPurchaseItem", "OLD.InvID = " + purchaseId},
         {&purchase, &sale, "tblStockHistory", "OLD.VchType = '" + purchase.type + "' AND OLD.RefId = " + purchaseId},
         {&purchase, &sale, "tblVoucher", "OLD.TrType = '" + purchase.type + "' AND OLD.Particulars = '" + purchaseId + "'"},
+        {&sale, &purchase, "tblVoucher", "NEW.TrType = '" + sale.type + "' AND NEW.Particulars = '" + saleId + "'", "INSERT"},
+        {&sale, &purchase, "tblSalesItem", "NEW.InvID = " + saleId, "INSERT"},
+        {&purchase, &sale, "tblVoucher", "NEW.TrType = '" + purchase.type + "' AND NEW.Particulars = '" + purchaseId + "'", "INSERT"},
     };
     if (db().isPostgres())
         db().execDdl("CREATE FUNCTION fnKeepRows() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
                      "'these rows are kept'; END $$");
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.table) + " of " + c.refused->type.toStdString());
-        if (db().isPostgres())
-            db().execDdl(QString("CREATE TRIGGER Trig_KeepRows BEFORE DELETE ON %1 FOR EACH ROW WHEN (%2) "
-                                 "EXECUTE FUNCTION fnKeepRows()")
-                             .arg(c.table, c.when));
-        else
-            db().execDdl(QString("CREATE TRIGGER Trig_KeepRows BEFORE DELETE ON %1 FOR EACH ROW WHEN %2 "
-                                 "BEGIN SELECT RAISE(ABORT, 'these rows are kept'); END")
-                             .arg(c.table, c.when));
-        const maintenance::RepostRun run = maintenance::RepostVouchers(db(), {c.refused->ref, c.other->ref});
-        db().execDdl(db().isPostgres() ? QString("DROP TRIGGER Trig_KeepRows ON %1").arg(c.table)
-                                       : QString("DROP TRIGGER Trig_KeepRows"));
-        EXPECT_EQ(run.reposted, 1) << run.failed.join('\n').toStdString();
-        ASSERT_EQ(run.failed.size(), 1);
-        EXPECT_TRUE(run.failed[0].contains("these rows are kept")) << run.failed[0].toStdString();
-        const QString number = db().scalar(c.refused == &sale ? "SELECT InvNo FROM tblSales WHERE InvId = ?"
-                                                              : "SELECT InvNo FROM tblPurchase WHERE InvId = ?",
-                                           {c.refused->ref.id})
-                                   .toString();
-        EXPECT_TRUE(run.failed[0].startsWith(c.refused->type + ' ' + number + ": ")) << run.failed[0].toStdString();
-        EXPECT_EQ(rows(), before);
+        for (const bool refusedFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.event) + " " + c.table + " of " + c.refused->type.toStdString() +
+                         (refusedFirst ? " first" : " last"));
+            if (db().isPostgres())
+                db().execDdl(QString("CREATE TRIGGER Trig_KeepRows BEFORE %3 ON %1 FOR EACH ROW WHEN (%2) "
+                                     "EXECUTE FUNCTION fnKeepRows()")
+                                 .arg(c.table, c.when, c.event));
+            else
+                db().execDdl(QString("CREATE TRIGGER Trig_KeepRows BEFORE %3 ON %1 FOR EACH ROW WHEN %2 "
+                                     "BEGIN SELECT RAISE(ABORT, 'these rows are kept'); END")
+                                 .arg(c.table, c.when, c.event));
+            const maintenance::RepostRun run =
+                maintenance::RepostVouchers(db(), refusedFirst ? QVector<VoucherRef>{c.refused->ref, c.other->ref}
+                                                               : QVector<VoucherRef>{c.other->ref, c.refused->ref});
+            db().execDdl(db().isPostgres() ? QString("DROP TRIGGER Trig_KeepRows ON %1").arg(c.table)
+                                           : QString("DROP TRIGGER Trig_KeepRows"));
+            EXPECT_EQ(run.reposted, 1) << run.failed.join('\n').toStdString();
+            ASSERT_EQ(run.failed.size(), 1);
+            EXPECT_TRUE(run.failed[0].contains("these rows are kept")) << run.failed[0].toStdString();
+            const QString number = db().scalar(c.refused == &sale ? "SELECT InvNo FROM tblSales WHERE InvId = ?"
+                                                                  : "SELECT InvNo FROM tblPurchase WHERE InvId = ?",
+                                               {c.refused->ref.id})
+                                       .toString();
+            EXPECT_TRUE(run.failed[0].startsWith(c.refused->type + ' ' + number + ": ")) << run.failed[0].toStdString();
+            EXPECT_EQ(rows(), before);
+        }
     }
     const books::BooksCheck check = books::CheckBooks(db());
     EXPECT_TRUE(check.clean()) << check.report().toStdString();

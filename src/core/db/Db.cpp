@@ -66,6 +66,11 @@ Db::Db(ConnectionConfig cfg) : cfg_(std::move(cfg))
 
 Db::~Db()
 {
+    try {
+        sendHeldCommit();
+    } catch (const DbError&) {
+        // The unit is not in; nobody is left to be told.
+    }
     dropStatements();
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
@@ -188,6 +193,9 @@ void Db::connect()
 
 void Db::reopen()
 {
+    // A commit held for the next message never went: the unit is not in.
+    if (heldCommitAt_ >= 0 && heldCommitFailure_.isEmpty())
+        heldCommitFailure_ = dbi::lostMessage();
     dropStatements();
     sqlite_ = nullptr;
     // The server forgot them with the old connection.
@@ -502,9 +510,15 @@ qint64 Db::insertReturningId(const QString& sql, const Params& params, const QSt
     return id;
 }
 
-void Db::endUnit()
+void Db::endUnit(bool keepHeldCommit)
 {
-    held_.clear();
+    if (keepHeldCommit && heldCommitAt_ >= 0) {
+        held_.resize(heldCommitEnd_);
+    } else {
+        held_.clear();
+        heldCommitAt_ = -1;
+        heldCommitEnd_ = 0;
+    }
     begun_ = false;
     lockedTables_.clear();
     drawn_.clear();
@@ -523,7 +537,8 @@ void Db::begin()
         // again first: nothing of the unit is done yet.
         if (lost_)
             reopen();
-        endUnit();
+        // The unit before's held commit goes first, in the same message.
+        endUnit(true);
         held_.push_back({QStringLiteral("BEGIN"), {}, nullptr});
     } else if (depth_ == 0) {
         endUnit();
@@ -547,7 +562,8 @@ void Db::rollback()
         return;
     depth_ = 0;
     const bool sent = cfg_.engine == Engine::SQLite || begun_;
-    endUnit();
+    // A unit whose BEGIN has not gone yet leaves the unit before's held commit to go as it would have.
+    endUnit(true);
     if (lost_ || !sent)
         return;  // the server ended the transaction with the connection, or never saw it begin
     try {
@@ -570,6 +586,12 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     db_.commit();
+    done_ = true;
+}
+
+void Transaction::commitLater()
+{
+    db_.commitLater();
     done_ = true;
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -71,6 +72,20 @@ private:
 // when Null.
 QDate dateOf(const QVariant& v);
 
+// The places of a result's columns by their names, blind to case as QSqlRecord::indexOf is (the
+// first of two alike), made once for all the rows of a read: a loader that takes a hundred values
+// of a row by name then finds each at once instead of comparing it with every column's name.
+class ColumnPlaces {
+public:
+    explicit ColumnPlaces(const QSqlRecord& columns);
+    int indexOf(const QString& name) const;  // a name without a dot; -1 when none
+
+private:
+    static size_t hashOf(QStringView name);
+    QStringList names_;
+    std::vector<int> slots_;  // place + 1 by hash, open addressing; 0 is empty
+};
+
 // One result row. Column names match without regard to case (PostgreSQL folds them to lower case).
 class Row {
 public:
@@ -78,11 +93,14 @@ public:
     explicit Row(QSqlRecord rec) : columns_(std::move(rec)), whole_(true) {}
     // A row of a read whose columns were described once for all its rows (columns: names and
     // types, values left empty): only the values are the row's own, so a long read makes no
-    // record per row.
-    Row(const QSqlRecord& columns, QVariantList values) : columns_(columns), values_(std::move(values)) {}
+    // record per row; with places, the columns' places by name made once for the read too.
+    Row(const QSqlRecord& columns, QVariantList values, std::shared_ptr<const ColumnPlaces> places = nullptr)
+        : columns_(columns), values_(std::move(values)), places_(std::move(places))
+    {
+    }
     int count() const { return columns_.count(); }
     QString name(int i) const { return columns_.fieldName(i); }
-    bool has(const QString& col) const { return columns_.indexOf(col) >= 0; }
+    bool has(const QString& col) const { return placeOf(col) >= 0; }
     QVariant value(int i) const { return whole_ ? columns_.value(i) : values_.value(i); }
     QVariant value(const QString& col) const;  // throws DbError when the column is missing
     bool isNull(const QString& col) const { return value(col).isNull(); }
@@ -102,8 +120,13 @@ public:
     const QSqlRecord& record() const;
 
 private:
+    int placeOf(const QString& col) const
+    {
+        return places_ && !col.contains(u'.') ? places_->indexOf(col) : columns_.indexOf(col);
+    }
     QSqlRecord columns_;  // the whole row when whole_, else the columns alone
     QVariantList values_;
+    std::shared_ptr<const ColumnPlaces> places_;
     mutable std::optional<QSqlRecord> made_;
     bool whole_ = false;
 };
@@ -246,6 +269,16 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const { return depth_ > 0; }
+    // For a run of units one after another (a repair posting thousands of vouchers again): ends
+    // the unit as commit() does, but on PostgreSQL its commit is held back to go at the head of
+    // the connection's next message, so that it shares a round trip with the next unit's BEGIN
+    // and first read. The unit is in only once that message is answered; sendHeldCommit() sends
+    // it alone. Should it not go in, the statement that carried it fails too (and with it the
+    // unit that statement began), and takeHeldCommitFailure() tells why, once. Nested in an outer
+    // unit, or on SQLite, it is commit().
+    void commitLater();
+    void sendHeldCommit();
+    QString takeHeldCommitFailure();
 
     // How the unit under way is known to be committed should the connection be lost while its
     // commit's answer is read: its voucher, a row of `table` whose `column` holds `value` (the id
@@ -337,7 +370,8 @@ private:
     void connect();
     void connectSqlite();
 
-    void endUnit();
+    // Keeping a held commit (commitLater) of the unit before, which must still go to the server.
+    void endUnit(bool keepHeldCommit = false);
     // commit() after its message lost the connection: returns once the unit is known to be in,
     // throws otherwise (see setCommitProof).
     void settleLostCommit(const QString& proofSql, const Params& proofParams, bool flush);
@@ -406,6 +440,11 @@ private:
     QString sessionStarted_;
     QVector<Held> held_;
     bool begun_ = false;
+    // PostgreSQL: held_ begins with the commit of the unit before (commitLater), at heldCommitAt_,
+    // what follows it up to heldCommitEnd_ going with it; -1 when there is none.
+    int heldCommitAt_ = -1;
+    int heldCommitEnd_ = 0;
+    QString heldCommitFailure_;
     QHash<QString, QSqlQuery*> cache_;
     sqlite3* sqlite_ = nullptr;
     QHash<QString, SqliteStatement*> sqliteCache_;
@@ -423,6 +462,7 @@ public:
     explicit Transaction(Db& db);
     ~Transaction();
     void commit();
+    void commitLater();  // Db::commitLater
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 

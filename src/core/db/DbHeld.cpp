@@ -100,6 +100,17 @@ const QString& Db::flushText()
 
 QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affected, bool lastAfterCommit)
 {
+    // A commit of the unit before at the head of the message (commitLater), and the BEGIN of the
+    // unit that went on from it.
+    const int commitAt = heldCommitAt_;
+    heldCommitAt_ = -1;
+    heldCommitEnd_ = 0;
+    int beginAt = -1;
+    for (int i = commitAt < 0 ? 0 : commitAt + 1; i < held_.size() && beginAt < 0; ++i)
+        if (held_.at(i).sql == QLatin1String("BEGIN"))
+            beginAt = i;
+    if (commitAt < 0 && beginAt > 0)
+        beginAt = -1;
     QVector<pg::Statement> statements;
     statements.reserve(held_.size() + 1);
     // The pipeline binds values as dialect::bindValue does for the server.
@@ -116,9 +127,12 @@ QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affect
     held_.clear();
     if (last)
         add(*last, params, nullptr);
-    if (lost_)
+    if (lost_) {
+        if (commitAt >= 0)
+            heldCommitFailure_ = dbi::lostMessage();
         throw DbError(DbError::Kind::Connection, dbi::lostMessage(), QString(), statements.constLast().sql);
-    const bool fresh = !begun_ && statements.constFirst().sql == QLatin1String("BEGIN");
+    }
+    const bool fresh = !begun_ && beginAt >= 0;
     const bool commits = last && *last == QLatin1String("COMMIT");
     const bool carriesCommit = commits || lastAfterCommit;
     const auto drop = static_cast<CommitDrop>(carriesCommit ? dbi::gCommitDrop.fetchAndStoreRelaxed(0) : 0);
@@ -138,8 +152,20 @@ QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affect
         dbi::gRoundTrips.fetchAndAddRelaxed(1);
         const pg::Answer a = pg::send(pg::connectionOf(handle()), statements, pipePrepared_.get(),
                                       attempt == 0 && drop == CommitDrop::AfterSending);
-        if (fresh && a.answered > 0)
+        if (fresh && a.answered > beginAt)
             begun_ = true;
+        if (commitAt >= 0 && (a.failedAt >= 0 || a.connectionBad) && a.answered <= commitAt) {
+            // The unit before is not in (or, the connection lost, not known to be), and the rest
+            // of the message went with it.
+            heldCommitFailure_ = a.connectionBad ? dbi::lostMessage() : a.message;
+            if (!a.connectionBad && a.failedAt < commitAt) {
+                // Its transaction is still open on the server, in error: ended here.
+                try {
+                    runOnce(QStringLiteral("ROLLBACK"), {});
+                } catch (const DbError&) {
+                }
+            }
+        }
         if (a.failedAt < 0) {
             if (affected)
                 *affected = a.affected;
@@ -157,7 +183,7 @@ QVector<Row> Db::sendHeld(const QString* last, const Params& params, int* affect
         // saying it ended the session shows it took nothing of the message.
         const bool endedBefore =
             a.connectionBad && a.answered == 0 && (!commits || a.state.startsWith(QLatin1String("57P")));
-        if (fresh && attempt == 0 && endedBefore) {
+        if (fresh && beginAt == 0 && attempt == 0 && endedBefore) {
             const int depth = depth_;
             const QSet<QString> locked = lockedTables_;
             const bool flush = flushAfterCommit_;
@@ -234,6 +260,61 @@ void Db::commit()
         } catch (const DbError&) {
         }
     }
+}
+
+void Db::commitLater()
+{
+    // What commit() does beyond sending the commit (a wait for the disk aside, which goes in the
+    // same message) is of no use to a run: a commit already held goes the plain way.
+    if (cfg_.engine != Engine::PostgreSQL || depth_ != 1 || heldCommitAt_ >= 0 || (!begun_ && held_.size() <= 1)) {
+        commit();
+        return;
+    }
+    const bool flush = flushAfterCommit_;
+    held_.push_back({QStringLiteral("COMMIT"), {}, nullptr});
+    const int at = static_cast<int>(held_.size()) - 1;
+    if (flush)
+        held_.push_back({flushText(), {}, nullptr});
+    heldCommitAt_ = at;
+    heldCommitEnd_ = static_cast<int>(held_.size());
+    depth_ = 0;
+    endUnit(true);
+}
+
+void Db::sendHeldCommit()
+{
+    if (heldCommitAt_ < 0)
+        return;
+    if (lost_) {
+        endUnit();
+        heldCommitFailure_ = dbi::lostMessage();
+        return;
+    }
+    // Only the commit and what goes with it: a unit begun after it and not sent yet stays held.
+    QVector<Held> after(held_.begin() + heldCommitEnd_, held_.end());
+    held_.resize(heldCommitEnd_);
+    const int at = heldCommitAt_;
+    try {
+        if (heldCommitEnd_ > at + 1) {
+            // The wait for the disk follows the commit: its failure alone fails nothing.
+            const QString last = held_.takeLast().sql;
+            heldCommitEnd_ = static_cast<int>(held_.size());
+            sendHeld(&last, {}, nullptr, true);
+        } else {
+            sendHeld(nullptr, {});
+        }
+    } catch (const DbError&) {
+        held_ = after;
+        throw;
+    }
+    held_ = after;
+}
+
+QString Db::takeHeldCommitFailure()
+{
+    QString why;
+    why.swap(heldCommitFailure_);
+    return why;
 }
 
 void Db::setCommitProof(const QString& table, const QString& column, const QVariant& value)

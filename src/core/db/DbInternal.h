@@ -47,6 +47,7 @@ struct Db::SqliteStatement {
     // names SQLite gave them then: a statement SQLite prepared again after a change of the schema
     // may have other columns.
     QSqlRecord columns;
+    std::shared_ptr<const ColumnPlaces> places;
     QList<QByteArray> names;
 };
 

@@ -5,9 +5,51 @@
 
 namespace sd {
 
+ColumnPlaces::ColumnPlaces(const QSqlRecord& columns)
+{
+    const int n = columns.count();
+    size_t size = 8;
+    while (size < static_cast<size_t>(n) * 2)
+        size *= 2;
+    slots_.assign(size, 0);
+    names_.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        names_ << columns.fieldName(i);
+        if (names_.constLast().contains(u'.'))
+            continue;  // only a name with a dot finds it, by QSqlRecord's own rules (Row)
+        for (size_t s = hashOf(names_.constLast()) & (size - 1);; s = (s + 1) & (size - 1)) {
+            if (slots_[s] == 0) {
+                slots_[s] = i + 1;
+                break;
+            }
+            if (names_.at(slots_[s] - 1).compare(names_.constLast(), Qt::CaseInsensitive) == 0)
+                break;  // the first of two alike is the one found
+        }
+    }
+}
+
+size_t ColumnPlaces::hashOf(QStringView name)
+{
+    size_t h = 14695981039346656037ull;
+    for (const QChar ch : name) {
+        const char16_t c = ch.unicode();
+        h = (h ^ (c < 0x80 ? (c >= u'A' && c <= u'Z' ? c + 32 : c) : ch.toCaseFolded().unicode())) * 1099511628211ull;
+    }
+    return h;
+}
+
+int ColumnPlaces::indexOf(const QString& name) const
+{
+    const size_t mask = slots_.size() - 1;
+    for (size_t s = hashOf(name) & mask; slots_[s] != 0; s = (s + 1) & mask)
+        if (names_.at(slots_[s] - 1).compare(name, Qt::CaseInsensitive) == 0)
+            return slots_[s] - 1;
+    return -1;
+}
+
 QVariant Row::value(const QString& col) const
 {
-    const int i = columns_.indexOf(col);
+    const int i = placeOf(col);
     if (i < 0)
         throw DbError(DbError::Kind::Other, QStringLiteral("Column '%1' is not in the result.").arg(col));
     return value(i);

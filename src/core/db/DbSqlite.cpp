@@ -270,12 +270,13 @@ Row Db::sqliteRow(SqliteStatement& s)
             field.setSqlType(sqlite3_column_type(st, i));
             s.columns.append(field);
         }
+        s.places = std::make_shared<const ColumnPlaces>(s.columns);
     }
     QVariantList values;
     values.reserve(n);
     for (int i = 0; i < n; ++i)
         values.append(sqliteValue(st, i));
-    return Row(s.columns, std::move(values));
+    return Row(s.columns, std::move(values), s.places);
 }
 
 int Db::sqliteRun(const QString& sql, const Params& params, const SqliteRowFn& onRow, qint64* lastId)

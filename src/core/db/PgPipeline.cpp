@@ -294,6 +294,7 @@ namespace {
 // result of their own, and naming the columns again for every row costs more than the row.
 struct RowShape {
     QSqlRecord proto;
+    std::shared_ptr<const ColumnPlaces> places;
     std::vector<int> types;
     bool ready = false;
 
@@ -305,6 +306,7 @@ struct RowShape {
             types[static_cast<size_t>(c)] = metaTypeOf(PQftype(r, c));
             proto.append(QSqlField(QString::fromUtf8(PQfname(r, c)), QMetaType(types[static_cast<size_t>(c)])));
         }
+        places = std::make_shared<const ColumnPlaces>(proto);
         ready = true;
     }
     Row row(const PGresult* r, int i) const
@@ -317,7 +319,7 @@ struct RowShape {
             // Null as the driver gives it: an empty value of the column's type.
             values.append(PQgetisnull(r, i, c) ? QVariant(QMetaType(type)) : valueOf(type, PQgetvalue(r, i, c), PQgetlength(r, i, c)));
         }
-        return Row(proto, std::move(values));
+        return Row(proto, std::move(values), places);
     }
 };
 
@@ -636,6 +638,7 @@ Answer stream(pg_conn* conn, const QString& sql, const Params& params, const std
     return streamResults(conn, sql, params, [&](const Shape& described, const pg_result* r, int i) {
         if (!shape.ready) {
             shape.proto = described.columns;
+            shape.places = std::make_shared<const ColumnPlaces>(shape.proto);
             shape.types = described.types;
             shape.ready = true;
         }

@@ -14,6 +14,7 @@
 #include "voucher/AccountsSave.h"
 
 #include <map>
+#include <set>
 #include <optional>
 
 namespace maintenance {
@@ -87,18 +88,23 @@ std::optional<RunCache::Head> headOf(sd::Db& db, RunCache* cache, VoucherFamily 
         constexpr int kStretch = 400;
         QStringList marks;
         sd::Params ids;
+        std::set<qint64> asked;
         for (int i = cache->at; i < cache->run->size() && ids.size() < kStretch; ++i) {
             const VoucherRef& v = (*cache->run)[i];
-            if (v.family != family || cache->heads.count({family, v.id}))
+            if (v.family != family || cache->heads.count({family, v.id}) || !asked.insert(v.id).second)
                 continue;
             marks << QStringLiteral("?");
             ids << v.id;
-            cache->heads[{family, v.id}] = {};  // none unless the read finds it
         }
         const QString sql = family == VoucherFamily::Sales
                                 ? QStringLiteral("SELECT InvId, VchType, 0 AS TypeId FROM tblSales WHERE InvId IN (%1)")
                                 : QStringLiteral("SELECT InvId, VchType, VchTypeID AS TypeId FROM tblPurchase WHERE InvId IN (%1)");
-        for (const sd::Row& r : db.rows(sql.arg(marks.join(u',')), ids))
+        // A read that failed (it may carry the voucher before's commit) leaves nothing known, so
+        // the voucher tried again reads them again.
+        const QVector<sd::Row> found = db.rows(sql.arg(marks.join(u',')), ids);
+        for (const qint64 id : asked)
+            cache->heads[{family, id}] = {};  // none unless the read found it
+        for (const sd::Row& r : found)
             cache->heads[{family, r.id(QStringLiteral("InvId"))}] = {true, r.text(QStringLiteral("VchType")), r.integer(QStringLiteral("TypeId"))};
         it = cache->heads.find({family, id});
     }
@@ -296,14 +302,26 @@ QString repostOne(sd::Db& db, const VoucherRef& v, const RepostOptions& options,
         case VoucherFamily::Notes: why = repostNote(db, v.id, quiet, cache); break;
         case VoucherFamily::StockJournal: why = repostStockJournal(db, v.id, quiet, cache); break;
         }
-        if (why.isEmpty() && db.inTransaction())
+        // In a run the commit goes with the next voucher's first read (RepostVouchers tells
+        // whether it went in).
+        if (why.isEmpty() && db.inTransaction() && cache)
+            tx.commitLater();
+        else if (why.isEmpty() && db.inTransaction())
             tx.commit();
         else if (why.isEmpty())
             why = refused(quiet, QStringLiteral("not saved"));
     } catch (const sd::DbError& e) {
         why = e.message();
     }
-    return why.isEmpty() ? QString() : nameOf(db, v) + QStringLiteral(": ") + why;
+    if (why.isEmpty())
+        return QString();
+    // A voucher before whose commit is still held (this one sent nothing) goes in, or is told
+    // failed, before this one's name is read.
+    try {
+        db.sendHeldCommit();
+    } catch (const sd::DbError&) {
+    }
+    return nameOf(db, v) + QStringLiteral(": ") + why;
 }
 
 }  // namespace
@@ -327,18 +345,51 @@ RepostRun RepostVouchers(sd::Db& db, const QVector<VoucherRef>& vouchers, const 
     RunCache cache;
     cache.run = &vouchers;
     const int total = static_cast<int>(vouchers.size());
+    // A voucher's commit goes with the next one's first read: should it not go in, the voucher
+    // before is told as failed, and the one whose read carried it is posted again on its own.
+    int held = -1;  // the voucher whose commit is held, if any
+    auto heldFailed = [&]() {
+        const QString why = db.takeHeldCommitFailure();
+        if (held >= 0 && !why.isEmpty()) {
+            --run.reposted;
+            run.failed << nameOf(db, vouchers[held]) + QStringLiteral(": ") + why;
+        }
+        const bool failed = !why.isEmpty();
+        held = -1;
+        return failed;
+    };
+    struct SendAtEnd {
+        sd::Db& db;
+        ~SendAtEnd()
+        {
+            try {
+                db.sendHeldCommit();
+            } catch (const sd::DbError&) {
+            }
+        }
+    } atEnd{db};
     for (int i = 0; i < total; ++i) {
         cache.at = i;
         if (progress && !progress(i, total)) {
             run.cancelled = true;
             break;
         }
-        const QString why = repostOne(db, vouchers[i], options, &cache);
-        if (why.isEmpty())
+        QString why = repostOne(db, vouchers[i], options, &cache);
+        if (heldFailed())
+            why = repostOne(db, vouchers[i], options, &cache);
+        if (why.isEmpty()) {
             ++run.reposted;
-        else
+            held = db.inTransaction() ? -1 : i;
+        } else {
             run.failed << why;
+        }
     }
+    try {
+        db.sendHeldCommit();
+    } catch (const sd::DbError&) {
+        // Told by the failure kept for it.
+    }
+    heldFailed();
     if (progress && !run.cancelled)
         progress(total, total);
     return run;
