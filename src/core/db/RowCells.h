@@ -48,6 +48,13 @@ public:
     QString text(int i) const;
     double num(int i) const;
     QDate date(int i) const;
+    // An id as Row::id gives it; Null as Row::isNull tells it.
+    qint64 id(int i) const
+    {
+        const CellView c = cell(i);
+        return c.kind == CellView::Kind::Integer ? c.integer : static_cast<qint64>(num(i));
+    }
+    bool isNull(int i) const { return cell(i).kind == CellView::Kind::Null; }
 
 private:
     friend void eachCells(Db& db, const QString& sql, const Params& params, const std::function<bool(const RowCells&)>& fn);

@@ -172,7 +172,7 @@ private:
     void add(const sd::RowCells& row)
     {
         for (qsizetype k = 0; k < sumAt_.size(); ++k)
-            if (row.cell(sumAt_[k]).kind != sd::CellView::Kind::Null) {
+            if (!row.isNull(sumAt_[k])) {
                 sums_[size_t(k)].value += row.num(sumAt_[k]);
                 sums_[size_t(k)].any = true;
             }

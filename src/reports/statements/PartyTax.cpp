@@ -195,14 +195,10 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
         };
         // The columns by their places in the read: a month is hundreds of thousands of lines.
         enum : int { kLedger, kLabel, kBill, kNo, kDate, kCess, kAmount, kRate, kTaxable, kNonTaxable, kTax };
-        const auto idOf = [](const sd::RowCells& m, int i) {
-            const sd::CellView c = m.cell(i);
-            return c.kind == sd::CellView::Kind::Integer ? c.integer : static_cast<qint64>(m.num(i));
-        };
         DayText billDay([](const QDate& d) { return d.toString(QStringLiteral("dd/MMM/yy")); });
         sd::eachCells(db, sql, p, [&](const sd::RowCells& r) {
-            const qint64 ledger = idOf(r, kLedger);
-            const qint64 bill = idOf(r, kBill);
+            const qint64 ledger = r.id(kLedger);
+            const qint64 bill = r.id(kBill);
             if (ledger != partyId || partyId == 0) {
                 if (partyId != 0) {
                     closeBill();

@@ -161,15 +161,14 @@ StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f, const Row
     };
     DayText movementDay([](const QDate& d) { return CellText(d); });
     sd::eachCells(db, sql, mp, [&](const sd::RowCells& m) {
-        const auto isNull = [&](int i) { return m.cell(i).kind == sd::CellView::Kind::Null; };
         QString party = QStringLiteral("None"), number = QStringLiteral("None");
-        if (!isNull(kSaleID)) {
+        if (!m.isNull(kSaleID)) {
             party = m.text(kSaleParty);
             number = m.text(kSaleNo);
-        } else if (!isNull(kJournalLedger)) {
+        } else if (!m.isNull(kJournalLedger)) {
             party = m.text(kJournalParty);
             number = m.text(kJournalNo);
-        } else if (!isNull(kPurchaseLedger)) {
+        } else if (!m.isNull(kPurchaseLedger)) {
             party = m.text(kPurchaseParty);
             number = m.text(kPurchaseNo);
         }

@@ -129,12 +129,10 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
             kBill, kDate, kNo, kParty, kAddress, kFax, kType, kRoundOff, kDiscount, kItemDiscount, kAccounts, kCashDiscount, kCess,
             kStockDay, kRefNo, kOtherExpense, kBillAmt, kNonTaxable, kTaxable, kRate, kLineTaxable, kLineTax
         };
-        const auto isNull = [](const sd::RowCells& r, int i) { return r.cell(i).kind == sd::CellView::Kind::Null; };
         const auto dayText = [](const QDate& d) { return CellText(d); };
         DayText billDay(dayText), stockDay(dayText);
         sd::eachCells(db, billSql, bp, [&](const sd::RowCells& r) {
-            const sd::CellView idCell = r.cell(kBill);
-            const qint64 id = idCell.kind == sd::CellView::Kind::Integer ? idCell.integer : static_cast<qint64>(r.num(kBill));
+            const qint64 id = r.id(kBill);
             if (id != current) {
                 if (current != 0 && !finish())
                     return false;
@@ -149,8 +147,8 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
                 t.setText(row, 5, r.text(kFax));
                 t.setText(row, 6, r.text(kRefNo));
                 // The adjustments as stored, the amounts in the company's format.
-                totals.put(t, row, 7, isNull(r, kRoundOff) ? QString() : mdlMain::NumberText(r.num(kRoundOff)));
-                totals.put(t, row, 8, isNull(r, kDiscount) ? QString() : mdlMain::NumberText(r.num(kDiscount)));
+                totals.put(t, row, 7, r.isNull(kRoundOff) ? QString() : mdlMain::NumberText(r.num(kRoundOff)));
+                totals.put(t, row, 8, r.isNull(kDiscount) ? QString() : mdlMain::NumberText(r.num(kDiscount)));
                 totals.put(t, row, 9, mdlMain::NumberText(r.num(kItemDiscount)));
                 const int amounts[] = {kAccounts, kCashDiscount, kOtherExpense, kNonTaxable, kTaxable, kCess};
                 for (int k = 0; k < 6; ++k)
@@ -158,7 +156,7 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
                 t.setText(row, kVchTypeCol, r.text(kType));
                 billAmount = Amount(r.num(kBillAmt));
             }
-            if (!isNull(r, kRate)) {
+            if (!r.isNull(kRate)) {
                 const int c = columnOf(r.num(kRate));
                 if (c >= 0) {
                     held[size_t(c)].first += r.num(kLineTaxable);
