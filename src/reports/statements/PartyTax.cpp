@@ -45,11 +45,13 @@ QString billsWhere(const TaxSide& side, const ReportRequest& r, const QString& d
     return where + QStringLiteral(" 1 = 1");
 }
 
-Layout layColumns(sd::Db& db, ReportTable& t, const TaxSide& side, const ReportRequest& r, const QString& dateColumn)
+Layout layColumns(sd::Db& db, ReportTable& t, const TaxSide& side, const ReportRequest& r, const QString& dateColumn,
+                  const QString& linesOfPeriod, const sd::Params& span)
 {
     Layout l;
     sd::Params p;
-    const QString where = billsWhere(side, r, dateColumn, p);
+    const QString where = billsWhere(side, r, dateColumn, p) + QStringLiteral(" AND") + linesOfPeriod;
+    p << span;
     QVector<double> rates;
     for (const sd::Row& row : db.rows(QStringLiteral("SELECT DISTINCT i.TaxPer FROM %1 JOIN %2 ON i.InvID = b.InvID WHERE %3 ORDER BY i.TaxPer")
                                           .arg(side.lines, side.bills, where),
@@ -111,8 +113,12 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
     // A month is hundreds of thousands of lines: compiling the reads would cost more than it saves.
     const sd::JitOff plainPlans(db);
     // Each step tells its own failure and the statement goes on with what it has.
+    // The lines are read within the span of the period's bill ids (both reads).
+    sd::Params span;
+    QString linesOfPeriod;
     try {
-        l = layColumns(db, t, side, request, dateColumn);
+        linesOfPeriod = LinesOfPeriod(db, side.bills, dateColumn, request.from, request.to, span);
+        l = layColumns(db, t, side, request, dateColumn, linesOfPeriod, span);
     } catch (const std::exception& e) {
         Tell(e);
         t.setColumnCount(kFirstFigure + 3);
@@ -138,8 +144,11 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
         DrawLineOnGrid(t, t.addRow(), 3);
     };
     try {
+        if (linesOfPeriod.isEmpty())
+            linesOfPeriod = LinesOfPeriod(db, side.bills, dateColumn, request.from, request.to, span);
         sd::Params p;
-        const QString where = billsWhere(side, request, dateColumn, p);
+        const QString where = billsWhere(side, request, dateColumn, p) + QStringLiteral(" AND") + linesOfPeriod;
+        p << span;
         // The parties come in the order of their label, which an index of the ledgers keeps, each
         // party's bills by date and number from an index of the sales bills in that order: SQLite
         // sorts nothing, and the first party's rows go out before the last bill is read. A bill's

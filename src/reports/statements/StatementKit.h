@@ -28,6 +28,14 @@ struct TaxSide {
     static TaxSide of(bool purchase, bool byStockDate = false);
 };
 
+// " i.InvID BETWEEN ? AND ?" with its bounds added to params: the first and last id of the bills
+// ("b") whose dateColumn falls in the period, so a read of their lines ("i") is bounded by that span.
+// Bills are numbered as they are entered, so a month's lines lie together in the lines' index of
+// their bill, and PostgreSQL reads them there instead of every line of every month. The span only
+// narrows what the join keeps anyway: a period without bills gives a span of no id.
+QString LinesOfPeriod(sd::Db& db, const QString& bills, const QString& dateColumn, const QDate& from, const QDate& to,
+                      sd::Params& params);
+
 // " column = ? AND " for a tax type, nothing for "<ALL>" or none; put in front of a further condition.
 QString TaxTypeCondition(const QString& taxType, const QString& column, sd::Params& params);
 

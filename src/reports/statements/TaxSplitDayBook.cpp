@@ -51,10 +51,14 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
             partyCondition = QStringLiteral(" AND b.LedgerID = ?");
         if (party > 0)
             rp << party;
+        // Both reads take the lines within the span of the period's bill ids.
+        sd::Params span;
+        const QString linesOfPeriod = LinesOfPeriod(db, bills, date, request.from, request.to, span);
+        rp << span;
         QVector<double> rates;
         for (const sd::Row& r : db.rows(QStringLiteral("SELECT DISTINCT i.TaxPer FROM %1 JOIN %2 ON i.InvID = b.InvID WHERE %3 "
-                                                       "BETWEEN ? AND ? AND i.TaxPer > 0%4 ORDER BY i.TaxPer")
-                                            .arg(lines, bills, date, partyCondition),
+                                                       "BETWEEN ? AND ? AND i.TaxPer > 0%4 AND%5 ORDER BY i.TaxPer")
+                                            .arg(lines, bills, date, partyCondition, linesOfPeriod),
                                         rp))
             rates << r.num(QStringLiteral("TaxPer"));
         QHash<QString, int> rateCol;
@@ -72,7 +76,7 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
         t.column(billCol).align = u'>';
 
         // The bills: cancelled sales left out; the voucher and tax types and the party as asked.
-        sd::Params bp;
+        sd::Params bp = span;  // the lines' span is bound in the join, ahead of the bills' conditions
         QString where = purchase ? QString() : QStringLiteral(" b.Cancelled = 0 AND ");
         where += request.vchTypes.condition(QStringLiteral("b.VchType"), bp);
         where += TaxTypeCondition(request.options.value(QLatin1String(kOptTaxType)).toString(), QStringLiteral("b.TaxType"), bp);
@@ -95,10 +99,10 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
             QStringLiteral("SELECT b.InvID, b.InvDate, b.InvNo, b.Party, l.Address, l.Fax, b.VchType, b.RoundOff, "
                            "b.Discount, b.ItemDiscountTotal, b.Accounts, b.CashDiscount, b.CessOnTax, %1, i.TaxPer AS LineRate, "
                            "%5 AS LineTaxable, i.TaxAmount AS LineTax FROM %2 JOIN tblLedger l ON l.LID = b.LedgerID "
-                           "LEFT JOIN %6 ON i.InvID = b.InvID AND i.TaxPer > 0 WHERE %3 ORDER BY %4")
+                           "LEFT JOIN %6 ON i.InvID = b.InvID AND i.TaxPer > 0 AND%7 WHERE %3 ORDER BY %4")
                 .arg(columns, bills, where, order,
                      // a purchase line saved without a taxable value counts with its amount, as in the other splits
-                     purchase ? TaxSide::of(true).lineTaxable : QStringLiteral("i.iTaxableAmount"), lines);
+                     purchase ? TaxSide::of(true).lineTaxable : QStringLiteral("i.iTaxableAmount"), lines, linesOfPeriod);
         // A rate's columns by its value as read (the same text may come of values a little apart).
         QHash<double, int> colOfRate;
         auto columnOf = [&](double rate) {
