@@ -1,6 +1,7 @@
 #include "core/Ids.h"
 #include "core/db/Dialect.h"
 #include "core/db/LikeOrder.h"
+#include "core/db/SessionSetting.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -583,6 +584,25 @@ TEST_P(DbLayerTest, SqliteKeptReadsFollowTheSchemaAndTheirBound)
 
 // SQLite stores dates as ISO texts: dates and date-times of every year and time of day come out
 // as Qt's own ISO forms would, and nothing is made of an invalid one.
+// A planner's setting changed for one read must not outlive it: every later read of the session
+// would be planned at the wrong cost. A setting the server does not know changes nothing.
+TEST_P(DbLayerTest, ASessionSettingHoldsForItsReadAndTheSessionsOwnValueComesBack)
+{
+    db().execDdl("CREATE TABLE tS (ID {INT})");
+    db().exec("INSERT INTO tS VALUES (1)");
+    const bool pg = db().isPostgres();
+    const auto setting = [&] { return pg ? db().scalar("SELECT current_setting('random_page_cost')").toString() : QString(); };
+    const QString before = setting();
+    {
+        const SessionSetting cheapLookups(db(), "random_page_cost", "1.1");
+        const SessionSetting unknown(db(), "no_such_setting", "1");
+        EXPECT_EQ(setting(), pg ? QString("1.1") : QString());
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tS").toInt(), 1);
+    }
+    EXPECT_EQ(setting(), before);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tS").toInt(), 1);
+}
+
 TEST_P(DbLayerTest, AUsersQueryOnlyReadsAndAnythingElseIsRefusedBeforeItChangesAThing)
 {
     db().execDdl("CREATE TABLE tR (ID {INT}, Name {TEXT})");

@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/db/JitOff.h"
 #include "core/db/RowCells.h"
+#include "core/db/SessionSetting.h"
 #include "reports/engine/CellText.h"
 #include "reports/statements/PartyStatements.h"
 #include "reports/statements/StatementKit.h"
@@ -160,6 +161,11 @@ StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f, const Row
         kSaleID, kSaleParty, kSaleNo, kJournalLedger, kJournalParty, kJournalNo, kPurchaseLedger, kPurchaseParty, kPurchaseNo
     };
     DayText movementDay([](const QDate& d) { return CellText(d); });
+    // Each movement reaches its voucher by the voucher's key. Priced as a page fetched from disk
+    // out of order (the server's default), those lookups lose to reading every bill of every year
+    // into a hash; the company's pages are in the server's memory, where a page reached by a key
+    // costs about what one read in a row does.
+    const sd::SessionSetting keyLookups(db, QStringLiteral("random_page_cost"), QStringLiteral("1.1"));
     sd::eachCells(db, sql, mp, [&](const sd::RowCells& m) {
         QString party = QStringLiteral("None"), number = QStringLiteral("None");
         if (!m.isNull(kSaleID)) {
