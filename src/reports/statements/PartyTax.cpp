@@ -157,10 +157,12 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
             QStringLiteral("SELECT l.LID AS LedgerID, %1 AS PartyLabel, b.InvID, b.InvNo, %2 AS BillDate, b.CessOnTax, %3 AS BillAmt, "
                            "i.TaxPer, %7 AS Taxable, i.Amount AS NonTaxable, i.TaxAmount AS Tax "
                            "FROM tblLedger l CROSS JOIN %4 CROSS JOIN %5 WHERE b.LedgerID = l.LID AND i.InvID = b.InvID AND %6 "
-                           "ORDER BY PartyLabel, l.LID, BillDate, b.InvNo, b.InvID")
+                           "ORDER BY PartyLabel, l.LID, BillDate, %8, b.InvID")
                 .arg(companydb::steps::partyTaxLabel(QStringLiteral("l")), dateColumn, side.billAmount, side.bills, side.lines, where,
                      // a purchase line saved without a taxable value counts with its amount
-                     purchase ? side.lineTaxable : QStringLiteral("i.iTaxableAmount"));
+                     purchase ? side.lineTaxable : QStringLiteral("i.iTaxableAmount"),
+                     // a day's bills of one party are many: their numbers are compared as the server compares them fastest
+                     db.sortKey(QStringLiteral("b.InvNo")));
         struct RateSums {
             double taxable = 0, nonTaxable = 0, tax = 0;
         };

@@ -152,7 +152,9 @@ StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f, const Row
                        "LEFT JOIN tblLedger pl ON pl.LID = p.LedgerID "
                        "WHERE s.ItemID = ? AND s.VchDate BETWEEN ? AND ?%5 ORDER BY %6")
             .arg(from, sales, journals, purchases, movementConditions,
-                 serials ? QStringLiteral("s.VchType, s.VchDate, s.StockHisID") : QStringLiteral("s.VchDate, s.VchType, s.StockHisID"));
+                 // a busy day's movements are many: their types are compared as the server compares them fastest
+                 (serials ? QStringLiteral("%1, s.VchDate, s.StockHisID") : QStringLiteral("s.VchDate, %1, s.StockHisID"))
+                     .arg(db.sortKey(QStringLiteral("s.VchType"))));
     Pager pager(onRows, 1);
     // The columns by their places in the statement: a month of a busy item is tens of thousands
     // of movements, each value taken where the engine holds it.

@@ -91,7 +91,10 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
                                       "b.TaxableAmount AS Taxable")
                      : QStringLiteral("b.InvDate AS StockDay, b.UserNarration AS RefNo, COALESCE(b.OtherExpense, 0) AS OtherExpense, "
                                       "b.BillAmt AS BillAmt, b.NonTaxable AS NonTaxable, b.Taxable AS Taxable");
-        const QString order = purchase ? date + QStringLiteral(", b.InvNo, b.InvID") : QStringLiteral("b.InvDate, b.AutoNum, b.InvNo, b.InvID");
+        // A day's bills are many: their numbers are compared as the server compares them fastest.
+        const QString number = db.sortKey(QStringLiteral("b.InvNo"));
+        const QString order = purchase ? QStringLiteral("%1, %2, b.InvID").arg(date, number)
+                                       : QStringLiteral("b.InvDate, b.AutoNum, %1, b.InvID").arg(number);
         // The bills with their lines above 0 % in one read, a bill's lines together in the bills'
         // order: each bill's row is made as its last line is read, so the first rows are handed
         // on while the rest are read.
