@@ -250,6 +250,32 @@ TEST_P(PartyTaxTest, PartyWiseTaxListsAPartysBillsByDateThenNumberWhateverTheirO
                                   "D-5 03/Feb/27", "D-7 03/Feb/27", "D-1 04/Feb/27", "DEEPA & CO, ,  #904", "E-1 01/Feb/27"}));
 }
 
+// A bill entered late, dated mid-month, has an id after another month's bills: the month's
+// statements take all of its lines, and none of the other month's bills between (no column for
+// their rates either).
+TEST_P(PartyTaxTest, AMonthsTaxStatementsTakeABillEnteredAfterAnotherMonthsWithAllItsLines)
+{
+    sale(6, QDate(2027, 2, 1), kBinu, "Sales", "VAT", {{5, 80, 4}});
+    sale(7, QDate(2027, 1, 12), kBinu, "Sales", "VAT", {{4, 40, 1.6}, {4, 10, 0.4}});
+
+    const reports::ReportTable t = compute(kCustomerWiseTax, kJan1, kJan31);
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(captions(t).mid(2, 5),
+              (QStringList{"Non Taxable ", "4 Per Taxable ", "4 Per TaxAmt ", "14.5 Per Taxable ", "14.5 Per TaxAmt "}));
+    const int late = rowOf(t, 0, "7");
+    ASSERT_GT(late, 0);
+    EXPECT_EQ(cells(t, late), (QStringList{"7", "12/Jan/27", "", "50.00", "2.00", "", "", "2.00", "0.00", "52.00"}));
+    EXPECT_EQ(rowOf(t, 0, "6"), -1);
+
+    const reports::ReportTable d = compute(kTaxSplitDayBookSales, kJan1, kJan31);
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    EXPECT_EQ(captions(d).mid(17, 6), (QStringList{"4  Taxable", "4  Tax", "12.5  Taxable", "12.5  Tax", "14.5  Taxable", "14.5  Tax"}));
+    const int dayRow = rowOf(d, 2, "7");
+    ASSERT_GT(dayRow, 0);
+    EXPECT_EQ(cells(d, dayRow).mid(17, 2), (QStringList{"50.00", "2.00"}));
+    EXPECT_EQ(rowOf(d, 2, "6"), -1);
+}
+
 TEST_P(PartyTaxTest, TaxSummaryHasAColumnPerMonthOfTheBooksAndFiveSections)
 {
     const reports::ReportTable t = compute(kTaxSummary, kJan1, kJan31);
