@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Helpers.h"
+#include "core/db/KeySpan.h"
 #include "reports/engine/GridOps.h"
 
 #include <cmath>
@@ -42,17 +43,8 @@ TaxSide TaxSide::of(bool purchase, bool byStockDate)
 QString LinesOfPeriod(sd::Db& db, const QString& bills, const QString& dateColumn, const QDate& from, const QDate& to,
                       sd::Params& params)
 {
-    // With MIN and MAX alone PostgreSQL looks for each by walking every bill from that end of the
-    // ids; the count makes it read the period's entries of a date index once for both.
-    const auto span = db.first(QStringLiteral("SELECT MIN(b.InvID) AS FirstID, MAX(b.InvID) AS LastID, COUNT(*) AS Bills FROM %1 "
-                                              "WHERE %2 BETWEEN ? AND ?")
-                                   .arg(bills, dateColumn),
-                               {from, to});
-    if (span && !span->isNull(QStringLiteral("FirstID")))
-        params << span->id(QStringLiteral("FirstID")) << span->id(QStringLiteral("LastID"));
-    else
-        params << qint64(0) << qint64(-1);
-    return QStringLiteral(" i.InvID BETWEEN ? AND ?");
+    return sd::KeySpan(db, QStringLiteral("i.InvID"), bills, QStringLiteral("b.InvID"), dateColumn + QStringLiteral(" BETWEEN ? AND ?"),
+                       {from, to}, params);
 }
 
 QString TaxTypeCondition(const QString& taxType, const QString& column, sd::Params& params)

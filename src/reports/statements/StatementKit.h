@@ -28,11 +28,10 @@ struct TaxSide {
     static TaxSide of(bool purchase, bool byStockDate = false);
 };
 
-// " i.InvID BETWEEN ? AND ?" with its bounds added to params: the first and last id of the bills
-// ("b") whose dateColumn falls in the period, so a read of their lines ("i") is bounded by that span.
-// Bills are numbered as they are entered, so a month's lines lie together in the lines' index of
-// their bill, and PostgreSQL reads them there instead of every line of every month. The span only
-// narrows what the join keeps anyway: a period without bills gives a span of no id.
+// The lines ("i") of the bills ("b") whose dateColumn falls in the period, bounded by the span of
+// those bills' ids where the engine needs it (see sd::KeySpan): a condition, its values added to
+// params. Bills are numbered as they are entered, so a month's lines lie together in the index of
+// their bill's id.
 QString LinesOfPeriod(sd::Db& db, const QString& bills, const QString& dateColumn, const QDate& from, const QDate& to,
                       sd::Params& params);
 
