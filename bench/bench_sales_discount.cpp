@@ -106,6 +106,13 @@ void run(sd::Engine engine)
         for (const sd::Row& r : db->rows(sql))
             std::printf("  %s %9.1f ms %7.0f calls %7.0f rows  %s\n", phase, r.num(0), r.num(1), r.num(2), qPrintable(r.text(3)));
         db->exec("SELECT pg_stat_statements_reset()");
+        // Rows updated in place (HOT) or as new versions: a total's row rewritten with its indexes
+        // at every posting leaves dead versions that each later one walks past.
+        db->exec("SELECT pg_stat_force_next_flush()");
+        for (const sd::Row& r : db->rows("SELECT relname, n_tup_upd, n_tup_hot_upd, n_dead_tup, n_live_tup FROM pg_stat_user_tables "
+                                         "WHERE n_tup_upd > 0 ORDER BY n_tup_upd DESC LIMIT 6"))
+            std::printf("  %s %-20s updated %7.0f, in place %7.0f; dead %7.0f, live %7.0f (since the run began)\n", phase,
+                        qPrintable(r.text(0)), r.num(1), r.num(2), r.num(3), r.num(4));
     };
     if (byStatement) {
         db->exec("CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
