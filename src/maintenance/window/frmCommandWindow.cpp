@@ -90,7 +90,10 @@ frmCommandWindow::frmCommandWindow(QWidget* parent) : QWidget(parent)
     sstMain->addTab(advancedPage(), QStringLiteral("Advanced Maintenance Mode"));
     sstMain->addTab(toolsPage(), QStringLiteral("Tools"));
     sstMain->addTab(diagnosticsPage(), QStringLiteral("Self Diagnostics"));
+    // Kept out of reach until Insert: the tab bar's arrows pass a hidden page by only when it is
+    // disabled as well.
     sstMain->setTabVisible(2, false);
+    sstMain->setTabEnabled(2, false);
     sstMain->setCurrentIndex(0);
     layout->addWidget(sstMain);
     passwordPrompt = [this] {
@@ -280,7 +283,11 @@ QWidget* frmCommandWindow::diagnosticsPage()
     return page;
 }
 
-void frmCommandWindow::RevealAdvanced() { sstMain->setTabVisible(2, true); }
+void frmCommandWindow::RevealAdvanced()
+{
+    sstMain->setTabEnabled(2, true);
+    sstMain->setTabVisible(2, true);
+}
 
 bool frmCommandWindow::advancedShown() const { return sstMain->isTabVisible(2); }
 
