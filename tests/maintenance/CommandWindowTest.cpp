@@ -112,6 +112,15 @@ TEST_P(CommandWindowTest, TheQueryAnalyserFromTheKeyboard)
     EXPECT_EQ(logRows() - logBefore, 5) << "each run has its row";
 }
 
+TEST_P(CommandWindowTest, ItOpensWideEnoughForItsHiddenPagesCaptions)
+{
+    AppState.gblnAdminUser = true;
+    window_ = qobject_cast<frmCommandWindow*>(sd::openRegisteredWindow({QStringLiteral("frmCommandWindow")}));
+    ASSERT_TRUE(window_);
+    EXPECT_GE(window_->width(), window_->sstMain->widget(2)->sizeHint().width());
+    EXPECT_LE(window_->width(), 1366);
+}
+
 TEST_P(CommandWindowTest, StartCheckingTurnsRedOnAFinding)
 {
     AppState.gblnAdminUser = true;
