@@ -7,7 +7,9 @@
 // the server's (PostgreSQL) and the rest, waiting.
 //
 // Scale: SD_BENCH_REPOST_SCALE (default 1; 0.01 for 100 sales and 50 purchases);
-// SD_BENCH_ENGINE=sqlite or postgresql for one engine.
+// SD_BENCH_ENGINE=sqlite or postgresql for one engine. SD_BENCH_STATEMENTS=1 prints the server's time
+// by statement for each phase, on a PostgreSQL server that loads pg_stat_statements (the tests'
+// own server does not).
 #include "BenchInstallation.h"
 #include "BenchKit.h"
 #include "books/Stock.h"
@@ -93,6 +95,29 @@ void run(sd::Engine engine)
     auto spentFrom = [&](double cpu0, double server0) {
         return Spent{benchkit::threadCpuMs() - cpu0, benchkit::serverCpuMs(serverPid) - server0};
     };
+    // The server's time by statement for a phase: where a re-posted voucher's extra time goes.
+    const bool byStatement = db->isPostgres() && qEnvironmentVariableIsSet("SD_BENCH_STATEMENTS");
+    auto statements = [&](const char* phase) {
+        if (!byStatement)
+            return;
+        const char* sql = "SELECT total_exec_time, calls, rows, substr(regexp_replace(query, '\\s+', ' ', 'g'), 1, 140) "
+                          "FROM pg_stat_statements WHERE dbid = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+                          "ORDER BY 1 DESC LIMIT 30";
+        for (const sd::Row& r : db->rows(sql))
+            std::printf("  %s %9.1f ms %7.0f calls %7.0f rows  %s\n", phase, r.num(0), r.num(1), r.num(2), qPrintable(r.text(3)));
+        db->exec("SELECT pg_stat_statements_reset()");
+        // Rows updated in place (HOT) or as new versions: a total's row rewritten with its indexes
+        // at every posting leaves dead versions that each later one walks past.
+        db->exec("SELECT pg_stat_force_next_flush()");
+        for (const sd::Row& r : db->rows("SELECT relname, n_tup_upd, n_tup_hot_upd, n_dead_tup, n_live_tup FROM pg_stat_user_tables "
+                                         "WHERE n_tup_upd > 0 ORDER BY n_tup_upd DESC LIMIT 6"))
+            std::printf("  %s %-20s updated %7.0f, in place %7.0f; dead %7.0f, live %7.0f (since the run began)\n", phase,
+                        qPrintable(r.text(0)), r.num(1), r.num(2), r.num(3), r.num(4));
+    };
+    if (byStatement) {
+        db->exec("CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+        db->exec("SELECT pg_stat_statements_reset()");
+    }
     double cpu0 = benchkit::threadCpuMs(), server0 = benchkit::serverCpuMs(serverPid);
     // Round trips a voucher: what the time a voucher is made of on PostgreSQL, steady under load.
     const qint64 tripsBeforeSaves = sd::Db::totalRoundTrips();
@@ -115,6 +140,7 @@ void run(sd::Engine engine)
         }
     });
     const Spent saveSpent = spentFrom(cpu0, server0);
+    statements("save path");
     const double saved = (purchases + sales) / ((purchaseMs + salesMs) / 1000);
     const double savedTrips = double(sd::Db::totalRoundTrips() - tripsBeforeSaves) / (purchases + sales);
     std::printf("%-44s %9.2f s  %8.1f vouchers/s%s\n", "save path: purchases", purchaseMs / 1000, purchases / (purchaseMs / 1000),
@@ -142,6 +168,7 @@ void run(sd::Engine engine)
     server0 = benchkit::serverCpuMs(serverPid);
     const double repostMs = ms([&] { r = maintenance::RepostEveryVoucher(*db); });
     const Spent repostSpent = spentFrom(cpu0, server0);
+    statements("posted again");
     maintenance::setRepairBackup(before);
     const double repostTrips = double(sd::Db::totalRoundTrips() - tripsBeforeRepost) / (purchases + sales);
     const double reposted = (purchases + sales) / (repostMs / 1000);

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -63,8 +64,17 @@ TEST_P(CommandWindowTest, TheQueryAnalyserFromTheKeyboard)
     window_->show();
     QApplication::setActiveWindow(window_);
     EXPECT_FALSE(window_->advancedShown());
+    // The tab bar's arrows go from the query analyser to "Tools", past the hidden page, until
+    // Insert shows it.
+    auto currentTab = [&] { return window_->sstMain->tabText(window_->sstMain->currentIndex()).toStdString(); };
+    window_->sstMain->setCurrentIndex(1);
+    QTest::keyClick(window_->sstMain->tabBar(), Qt::Key_Right);
+    EXPECT_EQ(currentTab(), "Tools");
     QTest::keyClick(window_->sstMain, Qt::Key_Insert);
     EXPECT_TRUE(window_->advancedShown());
+    window_->sstMain->setCurrentIndex(1);
+    QTest::keyClick(window_->sstMain->tabBar(), Qt::Key_Right);
+    EXPECT_EQ(currentTab(), "Advanced Maintenance Mode");
     window_->sstMain->setCurrentIndex(1);
     int passwords = 0;
     bool passwordRight = true;
@@ -102,6 +112,15 @@ TEST_P(CommandWindowTest, TheQueryAnalyserFromTheKeyboard)
     EXPECT_EQ(logRows() - logBefore, 5) << "each run has its row";
 }
 
+TEST_P(CommandWindowTest, ItOpensWideEnoughForItsHiddenPagesCaptions)
+{
+    AppState.gblnAdminUser = true;
+    window_ = qobject_cast<frmCommandWindow*>(sd::openRegisteredWindow({QStringLiteral("frmCommandWindow")}));
+    ASSERT_TRUE(window_);
+    EXPECT_GE(window_->width(), window_->sstMain->widget(2)->sizeHint().width());
+    EXPECT_LE(window_->width(), 1366);
+}
+
 TEST_P(CommandWindowTest, StartCheckingTurnsRedOnAFinding)
 {
     AppState.gblnAdminUser = true;
@@ -126,6 +145,8 @@ TEST_P(CommandWindowTest, ARepairButtonAsksFirstAndTellsWhatChanged)
     AppState.gblnAdminUser = true;
     window_ = qobject_cast<frmCommandWindow*>(sd::openRegisteredWindow({QStringLiteral("frmCommandWindow")}));
     ASSERT_TRUE(window_);
+    window_->show();
+    QApplication::setActiveWindow(window_);
     QTest::keyClick(window_->sstMain, Qt::Key_Insert);
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (1, 'A', 'Apple')");
     db().exec("INSERT INTO tblStock (StockID, ItemID, BatchCode, BatchUnique, Mrp, batchid) VALUES (1, 1, 'K1', 'K1', 10, 7)");

@@ -90,7 +90,6 @@ frmCommandWindow::frmCommandWindow(QWidget* parent) : QWidget(parent)
     sstMain->addTab(advancedPage(), QStringLiteral("Advanced Maintenance Mode"));
     sstMain->addTab(toolsPage(), QStringLiteral("Tools"));
     sstMain->addTab(diagnosticsPage(), QStringLiteral("Self Diagnostics"));
-    sstMain->setTabVisible(2, false);
     sstMain->setCurrentIndex(0);
     layout->addWidget(sstMain);
     passwordPrompt = [this] {
@@ -106,7 +105,13 @@ frmCommandWindow::frmCommandWindow(QWidget* parent) : QWidget(parent)
     auto* ins = new QShortcut(QKeySequence(Qt::Key_Insert), this, [this] { RevealAdvanced(); });
     ins->setContext(Qt::WidgetWithChildrenShortcut);
     mdlControlManager::ApplyWindowStyle(this);
-    resize(900, 600);
+    // As wide as every page needs, the hidden one's too: inside the main window it keeps the
+    // width it opened with when Insert shows that page, and its captions would be cut short.
+    resize(qMax(900, sizeHint().width()), 600);
+    // Kept out of reach until Insert: the tab bar's arrows pass a hidden page by only when it is
+    // disabled as well.
+    sstMain->setTabVisible(2, false);
+    sstMain->setTabEnabled(2, false);
 }
 
 frmCommandWindow::~frmCommandWindow() { mdlControlManager::DetachWindowHandlers(this); }
@@ -280,7 +285,11 @@ QWidget* frmCommandWindow::diagnosticsPage()
     return page;
 }
 
-void frmCommandWindow::RevealAdvanced() { sstMain->setTabVisible(2, true); }
+void frmCommandWindow::RevealAdvanced()
+{
+    sstMain->setTabEnabled(2, true);
+    sstMain->setTabVisible(2, true);
+}
 
 bool frmCommandWindow::advancedShown() const { return sstMain->isTabVisible(2); }
 
