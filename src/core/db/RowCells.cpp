@@ -124,6 +124,18 @@ CellView RowCells::cell(int i) const
     return v;
 }
 
+CellView RowCells::cellUtf8(int i) const
+{
+    if (pg_ || row_ || sqlite3_column_type(sqlite_, i) != SQLITE_TEXT)
+        return cell(i);
+    CellView v;
+    v.kind = CellView::Kind::Utf8;
+    // The text first, then its length in bytes, as SQLite asks.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(sqlite_, i));
+    v.utf8 = QByteArrayView(text, sqlite3_column_bytes(sqlite_, i));
+    return v;
+}
+
 QVariant RowCells::value(int i) const
 {
     if (row_)
