@@ -235,6 +235,20 @@ SchemaSteps sales()
              db.execDdl(QStringLiteral("CREATE INDEX IX_tblSalesItem_Inv ON tblSalesItem (InvID, slno) INCLUDE (ItemId, Qty, rate, "
                                        "TaxPer, TaxAmount, AstAmount, Amount, Discount, iTaxableAmount, ICessOnTax, iNetAmt)"));
          }},
+        // On the server the day book's bill index also carries the figures and names the day books
+        // show of a bill and filter it by: a period's bills come from the index alone, in its order,
+        // where the wide bill rows were read from the table and sorted. SQLite reads them by the
+        // index and the row in order already.
+        {"sales.reports.004 the day book's bills with their figures in their index",
+         {},
+         [](sd::Db& db) {
+             if (!db.isPostgres())
+                 return;
+             db.execDdl(QStringLiteral("DROP INDEX IF EXISTS IX_tblSales_DayBook"));
+             db.execDdl(QStringLiteral("CREATE INDEX IX_tblSales_DayBook ON tblSales (InvDate, AutoNum, InvNo, InvId, cancelled, VchType) "
+                                       "INCLUDE (LedgerId, Party, Discount, ItemDiscountTotal, OtherExpense, Accounts, BillAmt, CessOnTax, "
+                                       "TaxType, MOP)"));
+         }},
     };
 }
 
