@@ -100,6 +100,38 @@ int NumberChars(double value, char* buf)
     const double a = std::fabs(value);
     if (!(a < 1e15))
         return 0;
+    // A figure in whole hundredths (most amounts, rates and quantities) is the double nearest its
+    // hundredths over 100; below 1e13 no text of fewer decimals reads back as it, and no other
+    // text of two is nearer. So its shortest text is its hundredths' digits with the trailing
+    // zeros dropped: written straight, with no search for the shortest decimals.
+    if (a < 1e13) {
+        const double hundredths = std::floor(a * 100 + 0.5);
+        if (hundredths / 100 == a) {
+            auto n = static_cast<quint64>(hundredths);
+            char digits[24];
+            char* end = digits + sizeof digits;
+            char* p = end;
+            const auto cents = static_cast<int>(n % 100);
+            n /= 100;
+            if (cents % 10 != 0) {
+                *--p = static_cast<char>('0' + cents % 10);
+                *--p = static_cast<char>('0' + cents / 10);
+                *--p = '.';
+            } else if (cents != 0) {
+                *--p = static_cast<char>('0' + cents / 10);
+                *--p = '.';
+            }
+            do {
+                *--p = static_cast<char>('0' + n % 10);
+                n /= 10;
+            } while (n > 0);
+            if (hundredths != 0 && value < 0)
+                *--p = '-';
+            const int size = static_cast<int>(end - p);
+            std::memcpy(buf, p, static_cast<size_t>(size));
+            return size;
+        }
+    }
     const int whole = a < 1 ? 1 : static_cast<int>(std::floor(std::log10(a))) + 1;
     const int decimals = qMax(0, 15 - whole);
     // The shortest text that reads back as the value is within half a unit of the fifteenth

@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <charconv>
 #include <cmath>
 
 using namespace mdlMain;
@@ -93,6 +94,45 @@ TEST(HelpersTest, FixedDecimalsTextAndTheNumberItReadsBackAs)
         const double mantissa = static_cast<double>(x % 100000000) / 1000;
         const double v = (x & 1 ? -1 : 1) * mantissa * std::pow(10.0, static_cast<int>((x >> 8) % 12) - 4);
         expectAsGeneral(v, static_cast<int>((x >> 20) % 5));
+    }
+}
+
+// An amount in hundredths (and any figure near one) is written as its shortest text that reads
+// back as it, as the C library finds that text: no trailing zero, no digit lost, no minus zero.
+TEST(HelpersTest, AmountsAreTheirShortestTextThatReadsBack)
+{
+    const struct {
+        double value;
+        const char* want;
+    } cases[] = {
+        {123.45, "123.45"}, {123.4, "123.4"}, {-0.05, "-0.05"},         {0.07, "0.07"},   {-120.5, "-120.5"},
+        {-0.0, "0"},        {0.5 - 0.5, "0"}, {9999999999999.99, "9999999999999.99"}, {10000000000000.5, "10000000000000.5"},
+        {0.1 + 0.2, "0.3"}, {19.99 * 3, "59.97"}, {1.005, "1.005"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberText(c.value), c.want) << c.value;
+    // Against the shortest fixed text of the C++ library, for hundredths of every size and sign and
+    // for sums of them that miss a hundredth by a last bit.
+    quint64 x = 0x2545F4914F6CDD1Dull;
+    for (int i = 0; i < 50000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const double hundredths = static_cast<double>(x % (quint64(1) << (1 + (x >> 58) % 50))) * ((x >> 57) % 2 ? -1 : 1);
+        double v = hundredths / 100;
+        if ((x >> 40) % 3 == 0)
+            v += 0.01 * static_cast<double>((x >> 20) % 7);
+        char buf[64];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+        ASSERT_TRUE(ec == std::errc());
+        std::string want(buf, end);
+        const size_t point = want.find('.');
+        const size_t whole = (point == std::string::npos ? want.size() : point) - (v < 0 ? 1 : 0);
+        if (point != std::string::npos && want.size() - point - 1 > 15 - std::min<size_t>(whole, 15))
+            continue;  // longer than fifteen digits: rounded to them, as the cases above show
+        if (want == "-0")
+            want = "0";
+        EXPECT_EQ(NumberText(v).toStdString(), want) << v;
     }
 }
 

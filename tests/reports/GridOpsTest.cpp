@@ -5,6 +5,9 @@
 #include "reports/engine/GridOps.h"
 #include "support/TestEnv.h"
 
+#include <cstdlib>
+#include <string>
+
 using reports::ReportTable;
 
 namespace {
@@ -260,4 +263,25 @@ TEST(LeadingNumberTest, ReadsTheFigureACellStartsWith)
     };
     for (const auto& c : cases)
         EXPECT_EQ(reports::LeadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+// Figures of every length, point and sign read to the very double the C library reads them as:
+// a total made of them must not drift by a last bit from one way of reading to another.
+TEST(LeadingNumberTest, ReadsEveryFigureAsTheCLibraryDoes)
+{
+    quint64 x = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 50000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const std::string digits = std::to_string(x >> 5).substr(0, 1 + x % 19);
+        const size_t point = (x >> 40) % (digits.size() + 1);
+        std::string text = digits.substr(0, point) + "." + digits.substr(point);
+        if (point == digits.size() && (x >> 50) % 2 == 0)
+            text.pop_back();  // no point at all
+        if ((x >> 60) % 2 == 1)
+            text.insert(0, "-");
+        const double want = std::strtod(text.c_str(), nullptr);
+        EXPECT_EQ(reports::LeadingNumber(QString::fromStdString(text + " kg")), want) << text;
+    }
 }

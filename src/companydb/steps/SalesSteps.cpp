@@ -221,6 +221,34 @@ SchemaSteps sales()
         {"sales.reports.002 the day book's bills read from their index",
          {"DROP INDEX IF EXISTS IX_tblSales_DateAutoNum",
           "CREATE INDEX IX_tblSales_DayBook ON tblSales (InvDate, AutoNum, InvNo, InvId, cancelled, VchType)"}},
+        // On the server a bill's lines carry the figures the detail day books and the tax
+        // statement add up in their index, which keeps its keys: those reports read a month's
+        // lines from the index alone, a fraction of the wide line rows, where the server would
+        // otherwise read every line ever written to find the month's. A save still writes one
+        // entry a line. SQLite reads a bill's few lines by the index and the row quickly enough.
+        {"sales.reports.003 a bill's lines with their figures in their index",
+         {},
+         [](sd::Db& db) {
+             if (!db.isPostgres())
+                 return;
+             db.execDdl(QStringLiteral("DROP INDEX IF EXISTS IX_tblSalesItem_Inv"));
+             db.execDdl(QStringLiteral("CREATE INDEX IX_tblSalesItem_Inv ON tblSalesItem (InvID, slno) INCLUDE (ItemId, Qty, rate, "
+                                       "TaxPer, TaxAmount, AstAmount, Amount, Discount, iTaxableAmount, ICessOnTax, iNetAmt)"));
+         }},
+        // On the server the day book's bill index also carries the figures and names the day books
+        // show of a bill and filter it by: a period's bills come from the index alone, in its order,
+        // where the wide bill rows were read from the table and sorted. SQLite reads them by the
+        // index and the row in order already.
+        {"sales.reports.004 the day book's bills with their figures in their index",
+         {},
+         [](sd::Db& db) {
+             if (!db.isPostgres())
+                 return;
+             db.execDdl(QStringLiteral("DROP INDEX IF EXISTS IX_tblSales_DayBook"));
+             db.execDdl(QStringLiteral("CREATE INDEX IX_tblSales_DayBook ON tblSales (InvDate, AutoNum, InvNo, InvId, cancelled, VchType) "
+                                       "INCLUDE (LedgerId, Party, Discount, ItemDiscountTotal, OtherExpense, Accounts, BillAmt, CessOnTax, "
+                                       "TaxType, MOP)"));
+         }},
     };
 }
 

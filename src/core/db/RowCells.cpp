@@ -92,28 +92,32 @@ CellView pgCell(const PGresult* r, int row, int column, int type)
 
 }  // namespace
 
-CellView RowCells::cell(int i) const
+namespace {
+
+// A SQLite cell of the type given, a text as UTF-16 or as its UTF-8 bytes.
+CellView sqliteCell(sqlite3_stmt* st, int i, int type, bool utf8)
 {
-    if (pg_)
-        return pgCell(pg_, pgRow_, i, (*pgTypes_)[size_t(i)]);
     CellView v;
-    if (row_) {
-        v.kind = row_->isNull(i) ? CellView::Kind::Null : CellView::Kind::Other;
-        return v;
-    }
-    switch (sqlite3_column_type(sqlite_, i)) {
+    switch (type) {
     case SQLITE_INTEGER:
         v.kind = CellView::Kind::Integer;
-        v.integer = sqlite3_column_int64(sqlite_, i);
+        v.integer = sqlite3_column_int64(st, i);
         break;
     case SQLITE_FLOAT:
         v.kind = CellView::Kind::Real;
-        v.real = sqlite3_column_double(sqlite_, i);
+        v.real = sqlite3_column_double(st, i);
         break;
     case SQLITE_TEXT:
+        if (utf8) {
+            v.kind = CellView::Kind::Utf8;
+            // The text first, then its length in bytes, as SQLite asks.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            v.utf8 = QByteArrayView(text, sqlite3_column_bytes(st, i));
+            break;
+        }
         v.kind = CellView::Kind::Text;
-        v.text = QStringView(static_cast<const QChar*>(sqlite3_column_text16(sqlite_, i)),
-                             sqlite3_column_bytes16(sqlite_, i) / static_cast<int>(sizeof(QChar)));
+        v.text = QStringView(static_cast<const QChar*>(sqlite3_column_text16(st, i)),
+                             sqlite3_column_bytes16(st, i) / static_cast<int>(sizeof(QChar)));
         break;
     case SQLITE_NULL:
         break;
@@ -122,6 +126,27 @@ CellView RowCells::cell(int i) const
         break;
     }
     return v;
+}
+
+}  // namespace
+
+CellView RowCells::cell(int i) const
+{
+    if (pg_)
+        return pgCell(pg_, pgRow_, i, (*pgTypes_)[size_t(i)]);
+    if (row_) {
+        CellView v;
+        v.kind = row_->isNull(i) ? CellView::Kind::Null : CellView::Kind::Other;
+        return v;
+    }
+    return sqliteCell(sqlite_, i, sqlite3_column_type(sqlite_, i), false);
+}
+
+CellView RowCells::cellUtf8(int i) const
+{
+    if (pg_ || row_)
+        return cell(i);
+    return sqliteCell(sqlite_, i, sqlite3_column_type(sqlite_, i), true);
 }
 
 QVariant RowCells::value(int i) const

@@ -41,6 +41,10 @@ public:
     // The result's columns, named and typed as Row::record() names and types them (values empty).
     const QSqlRecord& columns() const { return *columns_; }
     CellView cell(int i) const;
+    // The same, but a SQLite text as its UTF-8 bytes (Kind::Utf8), as PostgreSQL hands every text:
+    // SQLite keeps texts as UTF-8 and makes a UTF-16 copy on each call for cell(); a reader that
+    // copies the text anyway converts it itself, the plain ASCII of a report by a mere widening.
+    CellView cellUtf8(int i) const;
     // The value as Row::value(i) gives it.
     QVariant value(int i) const;
     // The value as Row::text(i), Row::num(i) and Row::date(i) give it, without a QVariant for the

@@ -289,7 +289,8 @@ void AppendCellText(QString& out, const QVariant& value, QMetaType fieldType)
 
 void AppendCellText(QString& out, const sd::RowCells& row, int i, QMetaType fieldType)
 {
-    const sd::CellView v = row.cell(i);
+    // A text is copied here in any case: as its bytes, which SQLite need not convert first.
+    const sd::CellView v = row.cellUtf8(i);
     switch (v.kind) {
     case sd::CellView::Kind::Null:
         return;
@@ -310,7 +311,7 @@ void AppendCellText(QString& out, const sd::RowCells& row, int i, QMetaType fiel
         return;
     case sd::CellView::Kind::Text:
     case sd::CellView::Kind::Utf8: {
-        // A text of the server's is made once per cell into a buffer kept for the next.
+        // A text as bytes is made once per cell into a buffer kept for the next.
         thread_local QString decoded;
         QStringView text = v.text;
         if (v.kind == sd::CellView::Kind::Utf8) {

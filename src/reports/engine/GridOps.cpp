@@ -91,6 +91,31 @@ double LeadingNumber(QStringView text)
     } else {
         return 0;
     }
+    // Fifteen digits or fewer (any figure of a bill) are a whole number below 2^53 over a power of
+    // ten, both exact: their quotient is the double nearest the text, as the C library reads it.
+    {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        qsizetype k = from;
+        const bool negative = text[k] == u'-';
+        if (text[k] == u'-' || text[k] == u'+')
+            ++k;
+        quint64 whole = 0;
+        int digits = 0, decimals = 0;
+        bool point = false;
+        for (; k < i && digits <= 15; ++k) {
+            if (text[k] == u'.') {
+                point = true;
+                continue;
+            }
+            whole = whole * 10 + (text[k].unicode() - u'0');
+            ++digits;
+            decimals += point ? 1 : 0;
+        }
+        if (digits <= 15) {
+            const double v = static_cast<double>(whole) / kTens[decimals];
+            return negative ? -v : v;
+        }
+    }
     // The characters are all Latin-1 digits, a sign and a point: read as the C library reads them.
     char buf[64];
     qsizetype k = text[from] == u'+' ? from + 1 : from;

@@ -139,8 +139,13 @@ public:
             const qsizetype from = at == 0 ? 0 : e[at - 1];
             return QStringView(t).mid(from, e[at] - from);
         };
+        // Texts of other lengths are never alike (case folds one character to one), and the same
+        // characters are: most neighbours differ in length or are the same text.
+        const auto alike = [](QStringView a, QStringView b) {
+            return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+        };
         for (size_t c = 0; c < n; ++c)
-            if (sumOf_[c] < 0 && cellOf(pool, ends, first + c).compare(cellOf(text, rowEnds, c), Qt::CaseInsensitive) != 0)
+            if (sumOf_[c] < 0 && !alike(cellOf(pool, ends, first + c), cellOf(text, rowEnds, c)))
                 return false;
         add(row);
         pool.resize(first == 0 ? 0 : ends[first - 1]);
@@ -171,11 +176,16 @@ private:
     };
     void add(const sd::RowCells& row)
     {
-        for (qsizetype k = 0; k < sumAt_.size(); ++k)
-            if (!row.isNull(sumAt_[k])) {
-                sums_[size_t(k)].value += row.num(sumAt_[k]);
-                sums_[size_t(k)].any = true;
-            }
+        for (qsizetype k = 0; k < sumAt_.size(); ++k) {
+            // The cell read once: a number as it is, anything else as the row reads it.
+            const sd::CellView v = row.cell(sumAt_[k]);
+            if (v.kind == sd::CellView::Kind::Null)
+                continue;
+            sums_[size_t(k)].value += v.kind == sd::CellView::Kind::Real      ? v.real
+                                      : v.kind == sd::CellView::Kind::Integer ? double(v.integer)
+                                                                              : row.num(sumAt_[k]);
+            sums_[size_t(k)].any = true;
+        }
     }
     std::vector<int> sumOf_;  // per column its sum's place, -1 for one not summed
     QVector<int> sumAt_;

@@ -57,8 +57,11 @@ ReportTable vatListing(sd::Db& db, const ReportRequest& r)
 }
 
 // The rates are every rate ever billed (or the one chosen), whatever the period: a rate without
-// sales in the period is an empty group. inPlaces (PostgreSQL): the items put in name order
-// apart from the sums (SQLite sorts the sums by name quicker than it reads them twice).
+// sales in the period is an empty group. The lines are summed by item, rate and price first, then
+// the items' names joined to the sums: grouped by numbers alone the server sorts the period's
+// lines on cheap keys, where grouping by the names as well compares a text without regard to
+// case for every line. inPlaces (PostgreSQL): the items put in name order apart from the sums
+// (SQLite sorts the sums by name quicker than it reads them twice).
 ReportQuery taxStatementQuery(const ReportRequest& r, bool inPlaces = false)
 {
     ReportQuery q;
@@ -77,34 +80,27 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool inPlaces = false)
     c.parentColumns = {QStringLiteral("GSTPER")};
     c.childColumns = {QStringLiteral("TaxPer")};
     // The lines are reached from the period's bills, never the other way round: with a short item
-    // list SQLite would otherwise read every bill of the period once an item.
-    QString lines = QStringLiteral("FROM tblSales s CROSS JOIN tblSalesItem si") +
-                    (inPlaces ? QString() : QStringLiteral(" CROSS JOIN tblItemMaster i")) + QStringLiteral(" WHERE si.InvID = s.InvId") +
-                    (inPlaces ? QString() : QStringLiteral(" AND i.ItemID = si.ItemId")) + QStringLiteral(" AND s.cancelled = 0");
+    // list SQLite would otherwise read every bill of the period once an item. A line whose item
+    // is gone is left out, as the join of the items to the sums leaves it.
+    QString lines = QStringLiteral("FROM tblSales s CROSS JOIN tblSalesItem si WHERE si.InvID = s.InvId AND s.cancelled = 0");
     // One statement per bound part: the values go in the order the text names them.
     lines += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), c.params) + QStringLiteral(" AND ");
     lines += r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     c.params << r.from << r.to;
-    if (inPlaces) {
-        // Summed by item first; sorting the sums by a name compared without regard to case costs
-        // the server more than all the rest of the statement.
-        c.sql = QStringLiteral("WITH sums AS (SELECT si.ItemId AS ItemId, si.TaxPer AS TaxPer, si.Rate AS Rate, SUM(si.Qty) AS Qty, "
-                               "SUM(si.iCessOnTax) AS CessOnTax, SUM(si.iTaxableAmount) AS Taxable, SUM(si.TaxAmount) AS TaxAmount, "
-                               "SUM(si.iNetAmt) AS NetAmount, SUM(si.Amount) AS Amount ") +
-                lines + QStringLiteral(" GROUP BY si.ItemId, si.TaxPer, si.Rate)") + ItemsInNameOrder(QStringLiteral("sums")) +
-                QStringLiteral(" SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", '' AS \"vchtype\", i.ItemName AS \"ItemName\", "
-                               "i.ItemCode AS \"ItemCode\", g.Qty AS \"Qty\", g.Rate AS \"Rate\", g.TaxPer AS \"TaxPer\", "
-                               "g.CessOnTax AS \"iCessOnTax\", g.Taxable AS \"Taxable\", g.TaxAmount AS \"TaxAmount\", "
-                               "g.NetAmount AS \"NetAmount\", g.Amount AS \"Amount\", g.Amount AS \"BillAmount\" FROM sums g "
-                               "JOIN items i ON i.ItemID = g.ItemId ORDER BY g.TaxPer, i.place, g.Rate");
-    } else {
-        c.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", '' AS \"vchtype\", i.ItemName AS \"ItemName\", "
-                               "i.ItemCode AS \"ItemCode\", SUM(si.Qty) AS \"Qty\", si.Rate AS \"Rate\", si.TaxPer AS \"TaxPer\", "
-                               "SUM(si.iCessOnTax) AS \"iCessOnTax\", SUM(si.iTaxableAmount) AS \"Taxable\", SUM(si.TaxAmount) AS \"TaxAmount\", "
-                               "SUM(si.iNetAmt) AS \"NetAmount\", SUM(si.Amount) AS \"Amount\", SUM(si.Amount) AS \"BillAmount\" ") +
-                lines +
-                QStringLiteral(" GROUP BY i.ItemID, i.ItemName, i.ItemCode, si.TaxPer, si.Rate ORDER BY si.TaxPer, i.ItemName, i.ItemID, si.Rate");
-    }
+    c.sql = QStringLiteral("WITH sums AS (SELECT si.ItemId AS ItemId, si.TaxPer AS TaxPer, si.Rate AS Rate, SUM(si.Qty) AS Qty, "
+                           "SUM(si.iCessOnTax) AS CessOnTax, SUM(si.iTaxableAmount) AS Taxable, SUM(si.TaxAmount) AS TaxAmount, "
+                           "SUM(si.iNetAmt) AS NetAmount, SUM(si.Amount) AS Amount ") +
+            lines + QStringLiteral(" GROUP BY si.ItemId, si.TaxPer, si.Rate)");
+    // Summed by item first; on the server sorting the sums by a name compared without regard to
+    // case costs more than all the rest of the statement.
+    if (inPlaces)
+        c.sql += ItemsInNameOrder(QStringLiteral("sums"));
+    c.sql += QStringLiteral(" SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", '' AS \"vchtype\", i.ItemName AS \"ItemName\", "
+                            "i.ItemCode AS \"ItemCode\", g.Qty AS \"Qty\", g.Rate AS \"Rate\", g.TaxPer AS \"TaxPer\", "
+                            "g.CessOnTax AS \"iCessOnTax\", g.Taxable AS \"Taxable\", g.TaxAmount AS \"TaxAmount\", "
+                            "g.NetAmount AS \"NetAmount\", g.Amount AS \"Amount\", g.Amount AS \"BillAmount\" FROM sums g ") +
+             (inPlaces ? QStringLiteral("JOIN items i ON i.ItemID = g.ItemId ORDER BY g.TaxPer, i.place, g.Rate")
+                       : QStringLiteral("JOIN tblItemMaster i ON i.ItemID = g.ItemId ORDER BY g.TaxPer, i.ItemName, i.ItemID, g.Rate"));
     // The items come rate by rate, as the rates do.
     c.ordered = true;
     q.child = c;
