@@ -152,13 +152,16 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
         // The parties come in the order of their label, which an index of the ledgers keeps, each
         // party's bills by date and number from an index of the sales bills in that order: SQLite
         // sorts nothing, and the first party's rows go out before the last bill is read. A bill's
-        // lines are summed per rate here, as they come.
+        // lines are summed per rate here, as they come. SQLite is held to that index: where one
+        // cash ledger holds most bills its statistics make the ledger look unselective, and it then
+        // builds an index of its own at every run and sorts the month after.
+        const QString bills = purchase ? side.bills : side.bills + db.indexedBy(QStringLiteral("IX_tblSales_LedgerBills"));
         const QString sql =
             QStringLiteral("SELECT l.LID AS LedgerID, %1 AS PartyLabel, b.InvID, b.InvNo, %2 AS BillDate, b.CessOnTax, %3 AS BillAmt, "
                            "i.TaxPer, %7 AS Taxable, i.Amount AS NonTaxable, i.TaxAmount AS Tax "
                            "FROM tblLedger l CROSS JOIN %4 CROSS JOIN %5 WHERE b.LedgerID = l.LID AND i.InvID = b.InvID AND %6 "
                            "ORDER BY PartyLabel, l.LID, BillDate, %8, b.InvID")
-                .arg(companydb::steps::partyTaxLabel(QStringLiteral("l")), dateColumn, side.billAmount, side.bills, side.lines, where,
+                .arg(companydb::steps::partyTaxLabel(QStringLiteral("l")), dateColumn, side.billAmount, bills, side.lines, where,
                      // a purchase line saved without a taxable value counts with its amount
                      purchase ? side.lineTaxable : QStringLiteral("i.iTaxableAmount"),
                      // a day's bills of one party are many: their numbers are compared as the server compares them fastest
