@@ -425,6 +425,9 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
                 // Bills and payments that cancel exactly leave no trace.
                 for (int i = 0; i < 3; ++i)
                     t.removeRow(t.rowCount() - 1);
+                // The table keeps only rows the statement shows.
+                while (!kept.empty() && kept.back().first >= t.rowCount())
+                    kept.pop_back();
             }
             return pager.added(t);
         };
