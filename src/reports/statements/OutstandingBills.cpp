@@ -126,6 +126,13 @@ void writeBills(sd::Db& db, const ReportTable& t, const std::vector<std::pair<in
         const QStringView text = t.textView(row, column);
         return text.isEmpty() ? QStringLiteral("") : text.toString();
     };
+    // The bills' types are few: the text of the row before serves again while it is the same.
+    QString type = QStringLiteral("");
+    const auto typeOf = [&](int row) -> const QString& {
+        if (t.textView(row, 2) != type)
+            type = shown(row, 2);
+        return type;
+    };
     sd::Transaction tx(db);
     db.write(sd::emptyTableStatement(db, QStringLiteral("tblOutStandingForReport")));
     db.copyRows(QStringLiteral("tblOutStandingForReport"),
@@ -134,7 +141,7 @@ void writeBills(sd::Db& db, const ReportTable& t, const std::vector<std::pair<in
                 int(days.size()), [&](int i, sd::Params& p) {
                     const auto& [row, day] = days[size_t(i)];
                     const double amount = LeadingNumber(t.textView(row, 6)), paid = LeadingNumber(t.textView(row, 7));
-                    p << t.row(row).rowData.toLongLong() << shown(row, 3) << shown(row, 2) << dayText(day) << amount << paid
+                    p << t.row(row).rowData.toLongLong() << shown(row, 3) << typeOf(row) << dayText(day) << amount << paid
                       << amount - paid << double(day.daysTo(asOn));
                 });
     tx.commit();
