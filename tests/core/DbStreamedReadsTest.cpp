@@ -1,6 +1,7 @@
 // Streamed reads (each, eachAsSent) hand rows over without a record made per row: they must
 // give what a read of all the rows at once gives, kind for kind, and a caller that reads again
 // while it takes a row must get both reads whole.
+#include "core/db/RowCells.h"
 #include "support/TestEnv.h"
 
 #include <QHash>
@@ -104,4 +105,39 @@ TEST_P(DbStreamedReadsTest, AReadOfTheSameTextInsideARowLeavesTheOuterReadWhole)
     };
     walk(0, "");
     EXPECT_EQ(seen, (QStringList{"root", "  a", "    a1", "  b", "    b1", "    b2"}));
+}
+
+// A date kept as text reads as the day it names, whether read in place or by rows; a text that
+// names no day reads as no date.
+TEST_P(DbStreamedReadsTest, ADateKeptAsTextReadsAsTheDayItNames)
+{
+    db().execDdl("CREATE TABLE tD (ID {INT} PRIMARY KEY, Said {TEXT})");
+    const struct {
+        const char* text;
+        QDate day;
+    } cases[] = {
+        {"2026-05-01", QDate(2026, 5, 1)},
+        {"2024-02-29 10:30:05", QDate(2024, 2, 29)},
+        {"1999-12-31T23:59:59", QDate(1999, 12, 31)},
+        {"2026-02-30", QDate()},
+        {"2026-13-01", QDate()},
+        {"2026-00-10", QDate()},
+        {"2026-x5-01", QDate()},
+        {"01-05-2026", QDate()},
+        {"", QDate()},
+    };
+    QList<QDate> want;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        db().exec("INSERT INTO tD (ID, Said) VALUES (?, ?)", {i, QString::fromLatin1(cases[i].text)});
+        want << cases[i].day;
+    }
+    QList<QDate> inPlace, byRows;
+    sd::eachCells(db(), "SELECT Said FROM tD ORDER BY ID", {}, [&](const sd::RowCells& r) {
+        inPlace << r.date(0);
+        return true;
+    });
+    for (const Row& r : db().rows("SELECT Said FROM tD ORDER BY ID"))
+        byRows << r.date(0);
+    EXPECT_EQ(inPlace, want);
+    EXPECT_EQ(byRows, want);
 }

@@ -222,7 +222,8 @@ TEST_P(PartyStatementsTest, OutstandingOfOneCustomerKeepsItsBillsInItsOwnConnect
     EXPECT_EQ(t.row(4).rowData.toLongLong(), kArun);
     EXPECT_EQ(row(t, t.rowCount() - 1, 6, 8), (QStringList{"550.00", "50.00", "500.00"}));
     // Each bill's own balance; the other connection keeps its own rows.
-    EXPECT_EQ(table(db()), (QStringList{"706 A-2 Sales 2027-02-10 400 50 350 49", "706 A-3 Sales 2027-03-05 150 0 150 26"}));
+    const QStringList arunBills{"706 A-2 Sales 2027-02-10 400 50 350 49", "706 A-3 Sales 2027-03-05 150 0 150 26"};
+    EXPECT_EQ(table(db()), arunBills);
     EXPECT_EQ(otherRows, QStringList{"703 S-3 Sales 2026-06-01 100 0 100 29"});
     EXPECT_EQ(table(*other), otherRows);
 
@@ -231,6 +232,13 @@ TEST_P(PartyStatementsTest, OutstandingOfOneCustomerKeepsItsBillsInItsOwnConnect
     EXPECT_EQ(rowOf(limited, 0, "ARUN STORES [ARUN STORES]"), -1);
     for (int r = 1; r < limited.rowCount(); ++r)
         EXPECT_TRUE(limited.text(r, 6).isEmpty() || limited.text(r, 6).contains('_')) << r << ": " << limited.text(r, 6).toStdString();
+    // A view that narrows the rows shown keeps every bill of the statement in the table all the same.
+    EXPECT_EQ(table(db()), arunBills) << "after the amount limit";
+    const reports::ReportTable aged =
+        compute(request(kOutstandingBills, asOn, asOn, {{kOptLedger, kArun}, {kOptPeriods, QStringList{"0-45"}}}));
+    EXPECT_NE(rowOf(aged, 3, "A-3"), -1);
+    EXPECT_EQ(rowOf(aged, 3, "A-2"), -1);
+    EXPECT_EQ(table(db()), arunBills) << "after the age periods";
 
     // The older form: the same figures, rows without their party, the table left as it was.
     db().exec("DELETE FROM tblOutStandingForReport");

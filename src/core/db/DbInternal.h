@@ -33,6 +33,9 @@ QMetaType::Type declaredType(const char* declared, int firstRowType);
 // A value's text and figure as Row::text and Row::num give them (RowCells gives the same).
 QString textOf(const QVariant& v);
 double numOf(const QVariant& v);
+// The date an ISO text starts with ("2026-04-06", or that and a time), as Row::date gives it:
+// invalid when it starts with none.
+QDate dateOfText(QStringView text);
 }  // namespace dbi
 
 // A statement prepared once on the connection and what a read's rows need of it.

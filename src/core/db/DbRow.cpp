@@ -109,8 +109,30 @@ QDate dateOf(const QVariant& v)
         return v.toDate();
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().date();
-    const QString s = v.toString();
-    return QDate::fromString(s.left(10), Qt::ISODate);
+    return dbi::dateOfText(v.toString());
+}
+
+QDate dbi::dateOfText(QStringView text)
+{
+    text = text.left(10);
+    // The usual form, yyyy-MM-dd, read by hand: a long read takes a date a row, and the general
+    // reader costs twenty times as much. Anything else goes to it.
+    const auto digits = [&](qsizetype from, qsizetype n) {
+        int value = 0;
+        for (qsizetype i = from; i < from + n; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(text, Qt::ISODate);
 }
 
 QDateTime Row::dateTime(const QString& col) const

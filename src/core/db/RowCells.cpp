@@ -232,7 +232,7 @@ QDate RowCells::date(int i) const
             return v.date;
         // SQLite's dates are their ISO texts.
         if (v.kind == CellView::Kind::Text)
-            return QDate::fromString(v.text.left(10), Qt::ISODate);
+            return dbi::dateOfText(v.text);
     }
     return dateOf(value(i));
 }

@@ -15,8 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace reports::statements {
 
@@ -102,17 +103,12 @@ void limitAmounts(ReportTable& t, double limit)
         t.removeRow(t.rowCount() - 1);
 }
 
-// A bill row of the statement as the connection's table keeps it: the figures as the row shows them.
-struct Kept {
-    qint64 party = 0;
-    QString number, type;
-    QDate day;
-    double amount = 0, paid = 0, delay = 0;
-};
-
 // The statement's bills older than the as-on date, each with its own balance, in the connection's
-// own table: another computer running the statement keeps its rows apart.
-void writeBills(sd::Db& db, const std::deque<Kept>& rows)
+// own table: another computer running the statement keeps its rows apart. They are the rows of
+// the laid-out statement whose delay is above nil, read back from it: their number, type and
+// figures as the rows show them, so nothing held aside for them stays alive while the statement
+// grows. `days` is the day of each such row (its text is the statement's own form), by row.
+void writeBills(sd::Db& db, const ReportTable& t, const std::vector<std::pair<int, QDate>>& days, const QDate& asOn)
 {
     db.execDdl(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS tblOutStandingForReport (LedgerID {INT}, BillNo {TEXT}, "
                               "Vchtype {TEXT}, Vchdate {DATE}, Amount {FLOAT}, paidamount {FLOAT}, Balance {FLOAT}, "
@@ -125,14 +121,28 @@ void writeBills(sd::Db& db, const std::deque<Kept>& rows)
             at->second = day.toString(Qt::ISODate);
         return at->second;
     };
+    // A cell's text as written, quoted: an empty cell an empty text, never a Null.
+    const auto shown = [&](int row, int column) {
+        const QStringView text = t.textView(row, column);
+        return text.isEmpty() ? QStringLiteral("") : text.toString();
+    };
+    // The bills' types are few: the text of the row before serves again while it is the same.
+    QString type = QStringLiteral("");
+    const auto typeOf = [&](int row) -> const QString& {
+        if (t.textView(row, 2) != type)
+            type = shown(row, 2);
+        return type;
+    };
     sd::Transaction tx(db);
     db.write(sd::emptyTableStatement(db, QStringLiteral("tblOutStandingForReport")));
     db.copyRows(QStringLiteral("tblOutStandingForReport"),
                 {QStringLiteral("LedgerID"), QStringLiteral("BillNo"), QStringLiteral("Vchtype"), QStringLiteral("Vchdate"),
                  QStringLiteral("Amount"), QStringLiteral("paidamount"), QStringLiteral("Balance"), QStringLiteral("DelayDays")},
-                int(rows.size()), [&](int i, sd::Params& p) {
-                    const Kept& k = rows[size_t(i)];
-                    p << k.party << k.number << k.type << dayText(k.day) << k.amount << k.paid << k.amount - k.paid << k.delay;
+                int(days.size()), [&](int i, sd::Params& p) {
+                    const auto& [row, day] = days[size_t(i)];
+                    const double amount = LeadingNumber(t.textView(row, 6)), paid = LeadingNumber(t.textView(row, 7));
+                    p << t.row(row).rowData.toLongLong() << shown(row, 3) << typeOf(row) << dayText(day) << amount << paid
+                      << amount - paid << double(day.daysTo(asOn));
                 });
     tx.commit();
 }
@@ -332,7 +342,7 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
         // Reads of every party's rows: compiling their plans costs the server more than it saves.
         const sd::JitOff plainPlans(db);
         const QVector<Party> parties = readParties(db, ask, partyId, scope);
-        std::deque<Kept> kept;  // grows without moving what it holds
+        std::vector<std::pair<int, QDate>> kept;  // the rows of bills older than the as-on date, with their day
         double sumAmount = 0, sumPaid = 0, sumBalance = 0;
         Pager pager(onRows, 1);
         t.addRow();  // the blank row under the heading
@@ -380,7 +390,7 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
             const int firstOpen = t.rowCount();
             const QString toParty = (supplier ? QStringLiteral("By ") : QStringLiteral("To ")) + party.alias;
             const QVariant rowData = old ? QVariant(0) : QVariant(party.id);
-            double owed = 0, paidShown = 0;
+            double owed = 0;
             for (qsizetype i = open; i < bills.size(); ++i) {
                 const Bill& b = bills[i];
                 row = t.addRow();
@@ -393,15 +403,12 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
                 t.setNumber(row, 5, double(days), 0);
                 t.setNumber(row, 6, b.amount, decimals);
                 t.row(row).rowData = rowData;
-                if (i == open) {
+                if (i == open)
                     t.setNumber(row, 7, paid, decimals);
-                    paidShown = LeadingNumber(t.textView(row, 7));
-                }
                 owed += b.amount;
                 t.setNumber(row, 8, owed - paid, decimals);
                 if (!old && days > 0)
-                    kept.push_back({party.id, b.number, b.type, b.day, LeadingNumber(t.textView(row, 6)), i == open ? paidShown : 0,
-                                    double(days)});
+                    kept.emplace_back(row, b.day);
             }
             row = t.addRow();
             if (!payments.last.isEmpty())
@@ -425,6 +432,9 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
                 // Bills and payments that cancel exactly leave no trace.
                 for (int i = 0; i < 3; ++i)
                     t.removeRow(t.rowCount() - 1);
+                // The table keeps only rows the statement shows.
+                while (!kept.empty() && kept.back().first >= t.rowCount())
+                    kept.pop_back();
             }
             return pager.added(t);
         };
@@ -487,15 +497,21 @@ ReportTable OutstandingBills(sd::Db& db, const ReportRequest& request, const Row
         t.setNumber(total, 6, sumAmount, decimals);
         t.setNumber(total, 7, sumPaid, decimals);
         t.setNumber(total, 8, sumBalance, decimals);
-        if (o.contains(QLatin1String(kOptPeriods)))
+        const bool aged = o.contains(QLatin1String(kOptPeriods));
+        const double limit = o.value(QLatin1String(kOptAmountLimit)).toDouble();
+        // The table keeps the bills of every block, read from the rows before a view narrows them.
+        const bool narrowed = aged || limit > 0;
+        if (!old && narrowed)
+            writeBills(db, t, kept, asOn);
+        if (aged)
             t = agedView(t, o.value(QLatin1String(kOptPeriods)).toStringList());
-        else if (o.value(QLatin1String(kOptAmountLimit)).toDouble() > 0)
-            limitAmounts(t, o.value(QLatin1String(kOptAmountLimit)).toDouble());
+        else if (limit > 0)
+            limitAmounts(t, limit);
         FillStyletoFlexGrid(t);
         pager.end(t);
         // Nothing reads the table back while the statement is on view: it is written after its rows went out.
-        if (!old)
-            writeBills(db, kept);
+        if (!old && !narrowed)
+            writeBills(db, t, kept, asOn);
     } catch (const std::exception& e) {
         Tell(e);
     }
