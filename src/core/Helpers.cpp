@@ -218,6 +218,18 @@ QString NumberText(double value, int decimals, double* readBack)
     return text;
 }
 
+int DigitsAt(QStringView t, qsizetype from, qsizetype count)
+{
+    int v = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
 std::optional<double> ParseNumber(const QString& text)
 {
     // Plain decimals only: an optional sign, digits with at most one point, at least one digit;

@@ -53,6 +53,9 @@ int NumberChars(double value, int decimals, char* buf, double* readBack);
 // The number a text holds: an optional sign, digits and at most one decimal point, blanks around
 // it ignored. Anything else is no number and gives nothing: "", "NaN", "inf", "12,50", "1e5", "12kg".
 std::optional<double> ParseNumber(const QString& text);
+// The whole number count digits of t spell from from on; -1 where one of them is no digit. For
+// the fixed shapes of dates read by hand, a date a row in long reads.
+int DigitsAt(QStringView t, qsizetype from, qsizetype count);
 // Formats with the "#0.00" style format of AppState (the number of zeros after the point).
 QString FormatNumber(double value, const QString& format);
 // Integer part grouped 12,34,567.89; a negative amount as "(-)" + its absolute value.

@@ -49,6 +49,17 @@ void engineIdsAndLineKey(sd::Db& db)
         db.execDdl(index);
 }
 
+// An index made again in another form on the server only (SQLite keeps the one it has).
+std::function<void(sd::Db&)> serverIndex(const char* name, const char* create)
+{
+    return [name, create](sd::Db& db) {
+        if (!db.isPostgres())
+            return;
+        db.execDdl(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(name)));
+        db.execDdl(QLatin1String(create));
+    };
+}
+
 }  // namespace
 
 SchemaSteps sales()
@@ -228,27 +239,17 @@ SchemaSteps sales()
         // entry a line. SQLite reads a bill's few lines by the index and the row quickly enough.
         {"sales.reports.003 a bill's lines with their figures in their index",
          {},
-         [](sd::Db& db) {
-             if (!db.isPostgres())
-                 return;
-             db.execDdl(QStringLiteral("DROP INDEX IF EXISTS IX_tblSalesItem_Inv"));
-             db.execDdl(QStringLiteral("CREATE INDEX IX_tblSalesItem_Inv ON tblSalesItem (InvID, slno) INCLUDE (ItemId, Qty, rate, "
-                                       "TaxPer, TaxAmount, AstAmount, Amount, Discount, iTaxableAmount, ICessOnTax, iNetAmt)"));
-         }},
+         serverIndex("IX_tblSalesItem_Inv", "CREATE INDEX IX_tblSalesItem_Inv ON tblSalesItem (InvID, slno) INCLUDE (ItemId, Qty, rate, "
+                                            "TaxPer, TaxAmount, AstAmount, Amount, Discount, iTaxableAmount, ICessOnTax, iNetAmt)")},
         // On the server the day book's bill index also carries the figures and names the day books
         // show of a bill and filter it by: a period's bills come from the index alone, in its order,
         // where the wide bill rows were read from the table and sorted. SQLite reads them by the
         // index and the row in order already.
         {"sales.reports.004 the day book's bills with their figures in their index",
          {},
-         [](sd::Db& db) {
-             if (!db.isPostgres())
-                 return;
-             db.execDdl(QStringLiteral("DROP INDEX IF EXISTS IX_tblSales_DayBook"));
-             db.execDdl(QStringLiteral("CREATE INDEX IX_tblSales_DayBook ON tblSales (InvDate, AutoNum, InvNo, InvId, cancelled, VchType) "
-                                       "INCLUDE (LedgerId, Party, Discount, ItemDiscountTotal, OtherExpense, Accounts, BillAmt, CessOnTax, "
-                                       "TaxType, MOP)"));
-         }},
+         serverIndex("IX_tblSales_DayBook", "CREATE INDEX IX_tblSales_DayBook ON tblSales (InvDate, AutoNum, InvNo, InvId, cancelled, "
+                                            "VchType) INCLUDE (LedgerId, Party, Discount, ItemDiscountTotal, OtherExpense, Accounts, "
+                                            "BillAmt, CessOnTax, TaxType, MOP)")},
     };
 }
 

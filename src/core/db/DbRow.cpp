@@ -117,18 +117,8 @@ QDate dbi::dateOfText(QStringView text)
     text = text.left(10);
     // The usual form, yyyy-MM-dd, read by hand: a long read takes a date a row, and the general
     // reader costs twenty times as much. Anything else goes to it.
-    const auto digits = [&](qsizetype from, qsizetype n) {
-        int value = 0;
-        for (qsizetype i = from; i < from + n; ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9')
-                return -1;
-            value = value * 10 + (c - u'0');
-        }
-        return value;
-    };
     if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
-        const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+        const int year = mdlMain::DigitsAt(text, 0, 4), month = mdlMain::DigitsAt(text, 5, 2), day = mdlMain::DigitsAt(text, 8, 2);
         if (year >= 0 && month >= 0 && day >= 0)
             return QDate(year, month, day);
     }

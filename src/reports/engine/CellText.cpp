@@ -197,18 +197,6 @@ namespace {
 // The shapes the reports write themselves, read by hand: the general parser costs a time-zone
 // look-up per call, and a long statement reads a date back from every row. Anything else (or a
 // day that does not exist) goes to the general parser.
-int digitsAt(QStringView t, qsizetype from, qsizetype count)
-{
-    int v = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = t[i].unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        v = v * 10 + (c - u'0');
-    }
-    return v;
-}
-
 int monthAt(QStringView t, qsizetype from)
 {
     static const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -224,13 +212,13 @@ QDate quickDate(QStringView t)
     const qsizetype n = t.size();
     int y = -1, m = -1, d = -1;
     if (n == 10 && t[4] == u'-' && t[7] == u'-') {
-        y = digitsAt(t, 0, 4), m = digitsAt(t, 5, 2), d = digitsAt(t, 8, 2);
+        y = mdlMain::DigitsAt(t, 0, 4), m = mdlMain::DigitsAt(t, 5, 2), d = mdlMain::DigitsAt(t, 8, 2);
     } else if (n == 11 && t[2] == t[6] && (t[2] == u'-' || t[2] == u'/')) {
-        d = digitsAt(t, 0, 2), m = monthAt(t, 3), y = digitsAt(t, 7, 4);
+        d = mdlMain::DigitsAt(t, 0, 2), m = monthAt(t, 3), y = mdlMain::DigitsAt(t, 7, 4);
     } else if (n == 10 && t[1] == u'-' && t[5] == u'-') {
-        d = digitsAt(t, 0, 1), m = monthAt(t, 2), y = digitsAt(t, 6, 4);
+        d = mdlMain::DigitsAt(t, 0, 1), m = monthAt(t, 2), y = mdlMain::DigitsAt(t, 6, 4);
     } else if (n == 10 && t[2] == t[5] && (t[2] == u'-' || t[2] == u'/')) {
-        d = digitsAt(t, 0, 2), m = digitsAt(t, 3, 2), y = digitsAt(t, 6, 4);
+        d = mdlMain::DigitsAt(t, 0, 2), m = mdlMain::DigitsAt(t, 3, 2), y = mdlMain::DigitsAt(t, 6, 4);
     }
     if (y < 0 || m < 0 || d < 0)
         return {};
