@@ -5,20 +5,13 @@
 // more than the rows it then evaluates faster. The session's own setting comes back afterwards.
 // Nothing on SQLite, nor on a server that has no such setting.
 
-#include "core/db/Db.h"
+#include "core/db/SessionSetting.h"
 
 namespace sd {
 
-class JitOff {
+class JitOff : public SessionSetting {
 public:
-    explicit JitOff(Db& db);
-    ~JitOff();
-    JitOff(const JitOff&) = delete;
-    JitOff& operator=(const JitOff&) = delete;
-
-private:
-    Db& db_;
-    QString before_;  // the session's setting; empty: nothing was changed
+    explicit JitOff(Db& db) : SessionSetting(db, QStringLiteral("jit"), QStringLiteral("off")) {}
 };
 
 }  // namespace sd

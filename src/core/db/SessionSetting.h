@@ -1,6 +1,6 @@
 #pragma once
 // For the span of one read: a setting of the PostgreSQL session (a planner's cost, say) at another
-// value, and the session's own value back afterwards, as JitOff does for compiling. Nothing on
+// value, and the session's own value back afterwards (JitOff is one, for compiling). Nothing on
 // SQLite, nor on a server that has no such setting.
 
 #include "core/db/Db.h"

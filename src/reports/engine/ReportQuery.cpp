@@ -126,6 +126,25 @@ public:
     }
     bool active() const { return !sumAt_.isEmpty(); }
 
+    // The row read (its texts and their ends) taken into pool: made one with the last row kept
+    // when the two are alike (true), else kept as a row of its own, its sums starting from it.
+    bool take(QString& pool, std::vector<qsizetype>& ends, const QString& text, const std::vector<qsizetype>& rowEnds,
+              const sd::RowCells& row)
+    {
+        if (merged(pool, ends, text, rowEnds, row))
+            return true;
+        const qsizetype base = pool.size();
+        pool += text;
+        for (const qsizetype end : rowEnds)
+            ends.push_back(base + end);
+        if (active()) {
+            std::fill(sums_.begin(), sums_.end(), Sum());
+            add(row);
+        }
+        return false;
+    }
+
+private:
     // The row read (its texts in text, its cells' ends in rowEnds) and the last row kept, at the
     // end of pool: true when the two were alike and are now that one row.
     bool merged(QString& pool, std::vector<qsizetype>& ends, const QString& text, const std::vector<qsizetype>& rowEnds,
@@ -160,16 +179,6 @@ public:
         return true;
     }
 
-    // The row just kept as one of its own: its sums start from its values.
-    void kept(const sd::RowCells& row)
-    {
-        if (!active())
-            return;
-        std::fill(sums_.begin(), sums_.end(), Sum());
-        add(row);
-    }
-
-private:
     struct Sum {
         double value = 0;
         bool any = false;  // a value that is not Null: SUM of Nulls alone is Null
@@ -212,13 +221,8 @@ ChildRows readChild(sd::Db& db, const ChildQuery& q)
             rowText.resize(0);
             rowEnds.clear();
             appendCells(rowText, rowEnds, row, out.cols);
-            if (sums.merged(out.pool, out.ends, rowText, rowEnds, row))
+            if (sums.take(out.pool, out.ends, rowText, rowEnds, row))
                 return true;
-            const qsizetype base = out.pool.size();
-            out.pool += rowText;
-            for (const qsizetype end : rowEnds)
-                out.ends.push_back(base + end);
-            sums.kept(row);
         } else {
             appendCells(out.pool, out.ends, row, out.cols);
         }
@@ -410,13 +414,7 @@ bool eachOrdered(sd::Db& db, const ReportQuery& query, const QueryRows& sink, bo
             groupKey += key;
             groupValues = byParent ? QVariantList() : valuesOf(row, keyAt);
         }
-        if (sums.merged(group.pool, group.ends, rowText, rowEnds, row))
-            return !stopped;
-        const qsizetype base = group.pool.size();
-        group.pool += rowText;
-        for (const qsizetype end : rowEnds)
-            group.ends.push_back(base + end);
-        sums.kept(row);
+        sums.take(group.pool, group.ends, rowText, rowEnds, row);
         return !stopped;
     });
     if (!started) {

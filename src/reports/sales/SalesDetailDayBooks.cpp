@@ -62,6 +62,17 @@ QString lineValue(Summed how, const QString& value)
     return how == Summed::ByReader ? value : QStringLiteral("SUM(") + value + QStringLiteral(")");
 }
 
+// A bill's line figures as the detail day books show them, in their order: summed by the server
+// or the line's own, the tax as given, the cess under the name given.
+QString lineFigures(Summed how, const QString& tax, const QString& cessName)
+{
+    return lineValue(how, QStringLiteral("si.Qty")) + QStringLiteral(" AS \"Qty\", si.TaxPer AS \"TaxRate\", ") +
+           lineValue(how, QStringLiteral("si.iTaxableAmount")) + QStringLiteral(" AS \"Taxable\", ") + lineValue(how, tax) +
+           QStringLiteral(" AS \"tax\", ") + lineValue(how, QStringLiteral("si.iCessOnTax")) + QStringLiteral(" AS \"%1\", ").arg(cessName) +
+           lineValue(how, QStringLiteral("si.Discount")) + QStringLiteral(" AS \"Discount\", ") +
+           lineValue(how, QStringLiteral("si.Amount + si.TaxAmount")) + QStringLiteral(" AS \"Amount\"");
+}
+
 // Lines in the bills' order then the terms given: grouped by the server, or ordered alone for the
 // reader to sum.
 QString linesInBillOrder(Summed how, const QString& terms)
@@ -112,13 +123,8 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g, Summed how)
             return q;
         }
         c.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", s.InvId AS \"id\", s.VchType AS \"vchtype\", ") +
-                lineValue(how, QStringLiteral("si.Qty")) + QStringLiteral(" AS \"Qty\", si.TaxPer AS \"TaxRate\", ") +
-                lineValue(how, QStringLiteral("si.iTaxableAmount")) + QStringLiteral(" AS \"Taxable\", ") +
-                lineValue(how, QStringLiteral("si.TaxAmount")) + QStringLiteral(" AS \"tax\", ") +
-                lineValue(how, QStringLiteral("si.iCessOnTax")) + QStringLiteral(" AS \"ICessOnTax\", ") +
-                lineValue(how, QStringLiteral("si.Discount")) + QStringLiteral(" AS \"Discount\", ") +
-                lineValue(how, QStringLiteral("si.Amount + si.TaxAmount")) +
-                QStringLiteral(" AS \"Amount\", NULL AS \"Category\", si.InvID AS \"InvID\" FROM tblSalesItem si JOIN tblSales s ON "
+                lineFigures(how, QStringLiteral("si.TaxAmount"), QStringLiteral("ICessOnTax")) +
+                QStringLiteral(", NULL AS \"Category\", si.InvID AS \"InvID\" FROM tblSalesItem si JOIN tblSales s ON "
                                "s.InvId = si.InvID WHERE s.cancelled = 0 AND ") +
                 r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
         c.params << r.from << r.to;
@@ -162,13 +168,9 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g, Summed how)
     }
     c.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", si.InvID AS \"tempid\", s.VchType AS \"vchtype\", ") +
             (item ? QStringLiteral("i.ItemName AS \"ItemName\", i.ItemCode AS \"Category\", ") : QStringLiteral("c.Category AS \"Category\", ")) +
-            lineValue(how, QStringLiteral("si.Qty")) + QStringLiteral(" AS \"Qty\", si.TaxPer AS \"TaxRate\", ") +
-            lineValue(how, QStringLiteral("si.iTaxableAmount")) + QStringLiteral(" AS \"Taxable\", ") +
-            lineValue(how, item ? QStringLiteral("si.TaxAmount") : QStringLiteral("si.TaxAmount + si.AstAmount")) +
-            QStringLiteral(" AS \"tax\", ") + lineValue(how, QStringLiteral("si.iCessOnTax")) + QStringLiteral(" AS \"ICessOntax\", ") +
-            lineValue(how, QStringLiteral("si.Discount")) + QStringLiteral(" AS \"Discount\", ") +
-            lineValue(how, QStringLiteral("si.Amount + si.TaxAmount")) +
-            QStringLiteral(" AS \"Amount\", si.InvID AS \"InvID\" FROM tblSalesItem si "
+            lineFigures(how, item ? QStringLiteral("si.TaxAmount") : QStringLiteral("si.TaxAmount + si.AstAmount"),
+                        QStringLiteral("ICessOntax")) +
+            QStringLiteral(", si.InvID AS \"InvID\" FROM tblSalesItem si "
                            "JOIN tblSales s ON s.InvId = si.InvID JOIN tblItemMaster i ON si.ItemId = i.ItemID ") +
             (item ? QString() : QStringLiteral("JOIN tblCategories c ON c.CategoryID = i.CategoryID ")) +
             QStringLiteral("WHERE s.cancelled = 0 AND ") + r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +

@@ -170,16 +170,7 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
             double taxable = 0, nonTaxable = 0, tax = 0;
         };
         std::map<double, RateSums> rates;  // the open bill's lines per rate, in the rates' order
-        // A rate's columns by its value as read (the same text may come of values a little apart).
-        QHash<double, int> colOfRate;
-        auto columnOf = [&](double rate) {
-            const auto known = colOfRate.constFind(rate);
-            if (known != colOfRate.constEnd())
-                return *known;
-            const int c = l.taxableCol.value(Percent(rate), -1);
-            colOfRate.insert(rate, c);
-            return c;
-        };
+        RateColumns columnOf(l.taxableCol);
         // The open bill's rates into its row and the totals.
         auto closeBill = [&]() {
             double billTax = 0;
@@ -187,7 +178,7 @@ ReportTable CustomerTax(sd::Db& db, const ReportRequest& request, const RowsArri
                 billTax += sums.tax;
                 party.add(l.totalTax, sums.tax);
                 grand.add(l.totalTax, sums.tax);
-                const int col = columnOf(rate);
+                const int col = columnOf.of(rate);
                 if (col < 0)
                     continue;  // a rate without its columns counts in the total tax only
                 auto put = [&](int c, double v) {

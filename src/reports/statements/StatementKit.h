@@ -72,6 +72,27 @@ private:
     bool stopped_ = false;
 };
 
+// The columns of a rate laid out by its text (Percent), found by the rate's value as read: the
+// same text may come of values a little apart, and a month's lines give the same few values over
+// and over, each found by its text once. -1 for a rate without columns.
+class RateColumns {
+public:
+    explicit RateColumns(const QHash<QString, int>& byText) : byText_(byText) {}
+    int of(double rate)
+    {
+        const auto known = byValue_.constFind(rate);
+        if (known != byValue_.constEnd())
+            return *known;
+        const int c = byText_.value(Percent(rate), -1);
+        byValue_.insert(rate, c);
+        return c;
+    }
+
+private:
+    const QHash<QString, int>& byText_;
+    QHash<double, int> byValue_;
+};
+
 // A long statement's dates as text: rows come a day at a time, so the text is written once for
 // each run of rows on one day and handed out again (writing a date costs more than the rest of a cell).
 class DayText {

@@ -106,16 +106,7 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
                 .arg(columns, bills, where, order,
                      // a purchase line saved without a taxable value counts with its amount, as in the other splits
                      purchase ? TaxSide::of(true).lineTaxable : QStringLiteral("i.iTaxableAmount"), lines, linesOfPeriod);
-        // A rate's columns by its value as read (the same text may come of values a little apart).
-        QHash<double, int> colOfRate;
-        auto columnOf = [&](double rate) {
-            const auto known = colOfRate.constFind(rate);
-            if (known != colOfRate.constEnd())
-                return *known;
-            const int c = rateCol.value(Percent(rate), -1);
-            colOfRate.insert(rate, c);
-            return c;
-        };
+        RateColumns columnOf(rateCol);
         // What the bill being read holds at each rate's columns.
         std::vector<std::pair<double, double>> held(size_t(t.columnCount()), {0.0, 0.0});
         qint64 current = 0;
@@ -164,7 +155,7 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
                 billAmount = Amount(r.num(kBillAmt));
             }
             if (!r.isNull(kRate)) {
-                const int c = columnOf(r.num(kRate));
+                const int c = columnOf.of(r.num(kRate));
                 if (c >= 0) {
                     held[size_t(c)].first += r.num(kLineTaxable);
                     held[size_t(c)].second += r.num(kLineTax);
