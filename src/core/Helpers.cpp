@@ -93,6 +93,22 @@ double RoundTo(double value, int decimals)
     return std::copysign(std::floor(scaled + 0.5 + 1e-9), value) / f;
 }
 
+// A figure's text written backwards from its end: the whole part's digits go ahead of p (the
+// decimals already there), a minus ahead of them when asked, and the text is copied into buf.
+// Returns its length.
+static int wholeAhead(char* p, const char* end, quint64 whole, bool minus, char* buf)
+{
+    do {
+        *--p = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    if (minus)
+        *--p = '-';
+    const int size = static_cast<int>(end - p);
+    std::memcpy(buf, p, static_cast<size_t>(size));
+    return size;
+}
+
 int NumberChars(double value, char* buf)
 {
     if (!std::isfinite(value))
@@ -121,15 +137,7 @@ int NumberChars(double value, char* buf)
                 *--p = static_cast<char>('0' + cents / 10);
                 *--p = '.';
             }
-            do {
-                *--p = static_cast<char>('0' + n % 10);
-                n /= 10;
-            } while (n > 0);
-            if (hundredths != 0 && value < 0)
-                *--p = '-';
-            const int size = static_cast<int>(end - p);
-            std::memcpy(buf, p, static_cast<size_t>(size));
-            return size;
+            return wholeAhead(p, end, n, hundredths != 0 && value < 0, buf);
         }
     }
     const int whole = a < 1 ? 1 : static_cast<int>(std::floor(std::log10(a))) + 1;
@@ -194,16 +202,8 @@ int NumberChars(double value, int decimals, char* buf, double* readBack)
         *--p = static_cast<char>('0' + whole % 10);
     if (decimals > 0)
         *--p = '.';
-    do {
-        *--p = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole > 0);
-    if (n != 0 && value < 0)
-        *--p = '-';
     *readBack = n == 0 ? 0.0 : std::copysign(n, value) / f;
-    const int size = static_cast<int>(end - p);
-    std::memcpy(buf, p, static_cast<size_t>(size));
-    return size;
+    return wholeAhead(p, end, whole, n != 0 && value < 0, buf);
 }
 
 QString NumberText(double value, int decimals, double* readBack)
