@@ -139,6 +139,51 @@ TEST_P(RepackingWindowTest, AnEditedVoucherSavesUnderItsOwnIdAndTheWindowCloses)
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 6);
 }
 
+// A reopened voucher left as it came goes at once; one changed, in a cell or still in the cell's
+// editor, is asked about first, and No keeps it with the change.
+TEST_P(RepackingWindowTest, AReopenedVoucherAsksBeforeItsChangesAreDropped)
+{
+    packed(1, "4", "5");
+    ASSERT_EQ(save(), RepackingSave::Result::Saved);
+    const qint64 id = db().scalar("SELECT InvId FROM tblPurchase").toLongLong();
+    const auto reopen = [&] {
+        w = qobject_cast<frmRepacking*>(sd::openRegisteredWindow({"frmRepacking", "Repacking", true, id, {}}));
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+    };
+    reopen();
+    msgs().clear();
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(msgs().saw("You are in the middle of a transaction. are you sure to close it now"));
+    EXPECT_FALSE(w->isVisible());
+    delete w;
+
+    for (const bool leaveCell : {true, false}) {
+        reopen();
+        w->msgPacked->setFocus();
+        w->msgPacked->setCurrentCell(1, repack::colQty);
+        QLineEdit* e = editor(w->msgPacked);
+        ASSERT_TRUE(e);
+        e->selectAll();
+        QTest::keyClicks(e, "6");
+        if (leaveCell)
+            QTest::keyClick(e, Qt::Key_Return);
+        msgs().clear();
+        msgs().answers = {sd::MsgResult::No};
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(msgs().saw("You are in the middle of a transaction. are you sure to close it now")) << leaveCell;
+        EXPECT_TRUE(w->isVisible()) << leaveCell;
+        msgs().answers = {sd::MsgResult::Yes};
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible()) << leaveCell;
+        w->voucher().packed.clearLines();
+        delete w;
+        w = nullptr;
+    }
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 4);
+}
+
 }  // namespace repacktest
 
 namespace repacktest {

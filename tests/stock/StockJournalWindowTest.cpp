@@ -411,6 +411,52 @@ TEST_P(StockJournalWindowTest, TheListTheNumberSearchAndStepping)
     EXPECT_EQ(w->txtVchNo->text(), "3");
 }
 
+// A reopened voucher left as it came goes at once; one changed, in a cell or still in the cell's
+// editor, is asked about first, and No keeps it with the change.
+TEST_P(StockJournalWindowTest, AReopenedVoucherAsksBeforeItsChangesAreDropped)
+{
+    useMode(ModeSalesReturn);
+    typeLine(v, {1, "1", "", "30"});
+    ASSERT_EQ(save(), StockJournalSave::Result::Saved);
+    const qint64 id = db().scalar("SELECT MAX(VchID) FROM tblStockJournal").toLongLong();
+    const double before = onHand(db(), 1);
+    const auto reopen = [&] {
+        closeWindow();
+        QVariantMap opts;
+        opts.insert("WinMode", int(ModeSalesReturn));
+        w = qobject_cast<frmStockJournal*>(sd::openRegisteredWindow({"frmStockJournal", "Sales Return", true, id, opts}));
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        ASSERT_EQ(w->voucher().lastLine(), 1);
+    };
+    reopen();
+    msgs().clear();
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(msgs().saw("You are in the middle of a transaction. are you sure to close it now"));
+    EXPECT_FALSE(w->isVisible());
+
+    for (const bool leaveCell : {true, false}) {
+        reopen();
+        w->grid()->setFocus();
+        w->grid()->setCurrentCell(1, colQtyIn);
+        ASSERT_TRUE(editor());
+        editor()->selectAll();
+        QTest::keyClicks(editor(), "4");
+        if (leaveCell)
+            QTest::keyClick(editor(), Qt::Key_Return);
+        msgs().clear();
+        msgs().answers = {sd::MsgResult::No};
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(msgs().saw("You are in the middle of a transaction. are you sure to close it now")) << leaveCell;
+        EXPECT_TRUE(w->isVisible()) << leaveCell;
+        msgs().answers = {sd::MsgResult::Yes};
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible()) << leaveCell;
+    }
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), before);
+}
+
 // A return against a sales bill from the search panel, and a voucher sent as a file: exported,
 // imported with Save off until a voucher is loaded again; a foreign file changes nothing.
 TEST_P(StockJournalWindowTest, AReturnAgainstABillAndVoucherFiles)

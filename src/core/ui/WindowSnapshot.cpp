@@ -1,6 +1,7 @@
 #include "core/ui/WindowSnapshot.h"
 
 #include "core/AppState.h"
+#include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
@@ -141,6 +142,16 @@ QString SerializeEntries(QWidget* Form)
     QStringList records = serialize(Form, true).split(QStringLiteral("##"), Qt::SkipEmptyParts);
     records.sort();
     return records.join(QStringLiteral("##"));
+}
+
+bool LoadedEntries::changed(QWidget* Form, const QList<QTableWidget*>& grids) const
+{
+    // A figure typed into a cell's editor is not in the cell until the editor leaves it.
+    for (QTableWidget* g : grids)
+        if (const auto* ed = qobject_cast<const QLineEdit*>(GridCellEditor::ShownEditor(g));
+            ed && ed->isVisible() && ed->isModified())
+            return true;
+    return SerializeEntries(Form) != entries_;
 }
 
 void RestoreWindow(const QString& Text, QWidget* Form)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <optional>
 
+class QTableWidget;
 class QWidget;
 
 namespace mdlGridPrint {
@@ -20,6 +21,17 @@ QString SerializeWindow(QWidget* Form);
 // editors floating over grids (their text goes into the cell they leave) are left out, and the
 // records are in the order of their names. Two of them differ when the window's entries were changed.
 QString SerializeEntries(QWidget* Form);
+// What a reopened voucher's window held as it came up: closing or leaving it asks only when the
+// user changed something since, a figure still in a grid's editor included.
+class LoadedEntries {
+public:
+    void take(QWidget* Form) { entries_ = SerializeEntries(Form); }
+    bool changed(QWidget* Form, const QList<QTableWidget*>& grids) const;
+
+private:
+    QString entries_;
+};
+
 void RestoreWindow(const QString& Text, QWidget* Form);
 // Writes the snapshot to temp()/<gstrDatabaseName>/<Name2>_<Name1>.tra, headed by a record
 // naming the window's class and counting the records after it; the path, or "" (with the error

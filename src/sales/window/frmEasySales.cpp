@@ -680,7 +680,7 @@ void frmEasySales::SetWindow(const QString& VchType)
     setUpDevices();
     // A bill loaded before the window was set up is as it was read once the type's controls are filled.
     if (vch_.blnEditMode)
-        loadedEntries_ = mdlGridPrint::SerializeEntries(this);
+        loadedEntries_.take(this);
 }
 
 int frmEasySales::keyColumn() const
@@ -808,7 +808,7 @@ bool frmEasySales::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
     showBill();
     // The bill as read, for the user log of its next save.
     vch_.strOldWindowData = mdlGridPrint::SerializeWindow(this);
-    loadedEntries_ = mdlGridPrint::SerializeEntries(this);
+    loadedEntries_.take(this);
     if (sel < 0)
         msg_->setCurrentCell(static_cast<int>(-sel) - 1, 1);
     return true;
@@ -908,11 +908,7 @@ void frmEasySales::CalcAmounts()
 
 bool frmEasySales::changedSinceLoad() const
 {
-    // A figure still in the cell's editor counts, though it is not in the cell yet.
-    if (const auto* ed = qobject_cast<const QLineEdit*>(GridCellEditor::ShownEditor(msg_));
-        ed && ed->isVisible() && ed->isModified())
-        return true;
-    return mdlGridPrint::SerializeEntries(const_cast<frmEasySales*>(this)) != loadedEntries_;
+    return loadedEntries_.changed(const_cast<frmEasySales*>(this), {msg_});
 }
 
 bool frmEasySales::confirmClose()

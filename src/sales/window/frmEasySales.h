@@ -7,6 +7,7 @@
 #include "sales/engine/SalesBill.h"
 #include "core/ui/FocusMemory.h"
 #include "core/ui/KeyTable.h"
+#include "core/ui/WindowSnapshot.h"
 #include "core/grid/ColumnEditors.h"
 
 #include <QPointer>
@@ -345,7 +346,7 @@ private:
     QLineEdit* txtDespatch = nullptr;
     bool mblnPlaced = false;                 // sized to the work area once, at the first show
     bool mblnSavedAndClosing = false;        // Shift+F5 saved the bill and closes the window
-    QString loadedEntries_;                  // what a loaded bill's controls held when it came up
+    mdlGridPrint::LoadedEntries loadedEntries_;  // what a loaded bill's controls held when it came up
     // Bill output
     void buildPrintControls(class QGridLayout* into);
     bool runScheme(QComboBox* schemes, const QString& vchType, bool test);

@@ -594,7 +594,14 @@ bool frmRepacking::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
     lstBillNos->hide();
     if (!v_.EditMode && dtpVchDate->isEnabled() && dtpVchDate->isVisible())
         dtpVchDate->setFocus();
+    loaded_.take(this);
     return true;
+}
+
+bool frmRepacking::unsaved() const
+{
+    // A reopened voucher is still in the books: only its changes would be lost.
+    return v_.EditMode ? loaded_.changed(const_cast<frmRepacking*>(this), {msgPacked, msgRaw}) : hasLines();
 }
 
 void frmRepacking::newEntry()
@@ -780,8 +787,7 @@ void frmRepacking::changeEvent(QEvent* e)
 
 void frmRepacking::closeEvent(QCloseEvent* e)
 {
-    // A reopened voucher goes at once; a new one with a packed line asks first.
-    if (!voucher::mayDropVoucher(!v_.EditMode && hasLines())) {
+    if (!voucher::mayDropVoucher(unsaved())) {
         e->ignore();
         return;
     }

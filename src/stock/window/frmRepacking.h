@@ -5,6 +5,7 @@
 
 #include "books/VchTypeClass.h"
 #include "core/ui/FocusMemory.h"
+#include "core/ui/WindowSnapshot.h"
 #include "stock/engine/RepackingVoucher.h"
 #include "voucher/window/KeyTable.h"
 
@@ -103,6 +104,7 @@ private:
     void askDuplicate();
     void loadSaved(qint64 id);
     bool hasLines() const { return v_.packed.rows() > 2; }
+    bool unsaved() const;
 
     repack::RepackingVoucher v_;
     VchTypeClass vch_;
@@ -110,6 +112,7 @@ private:
     int frameRow_ = 0;
     voucher::KeyTable keys_;
     sdui::FocusMemory focus_;
+    mdlGridPrint::LoadedEntries loaded_;  // a reopened voucher's entries as it came up
 };
 
 namespace repack {

@@ -732,7 +732,14 @@ bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint6
     trimForMode();
     if (txtVchNo->isEnabled())
         txtVchNo->setFocus();
+    loaded_.take(this);
     return true;
+}
+
+bool frmStockJournal::unsaved() const
+{
+    // A reopened voucher is still in the books: only its changes would be lost.
+    return v_.EditMode ? loaded_.changed(const_cast<frmStockJournal*>(this), {msg}) : hasLines();
 }
 
 void frmStockJournal::newEntry()
@@ -1024,8 +1031,7 @@ void frmStockJournal::changeEvent(QEvent* e)
 
 void frmStockJournal::closeEvent(QCloseEvent* e)
 {
-    // A reopened voucher goes at once; a new one with a line asks first.
-    if (!voucher::mayDropVoucher(!v_.EditMode && hasLines())) {
+    if (!voucher::mayDropVoucher(unsaved())) {
         e->ignore();
         return;
     }

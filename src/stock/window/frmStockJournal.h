@@ -5,6 +5,7 @@
 
 #include "core/print/PrintService.h"
 #include "core/ui/FocusMemory.h"
+#include "core/ui/WindowSnapshot.h"
 #include "stock/engine/StockJournalVoucher.h"
 #include "voucher/BillNavigation.h"
 #include "voucher/window/KeyTable.h"
@@ -165,6 +166,7 @@ private:
     void readAccounts();
     void showAccounts();
     bool hasLines() const { return v_.lastLine() >= 1; }
+    bool unsaved() const;
     // The grid's line parts (frmStockJournalLines.cpp): a batch scanned as the barcode, its rate
     // list, the item master from a line, and where line entry ends.
     void buildLineParts();
@@ -194,6 +196,7 @@ private:
     books::ui::ExtraAccountsGrid* accountsGrid_ = nullptr;
     voucher::KeyTable keys_;
     sdui::FocusMemory focus_;
+    mdlGridPrint::LoadedEntries loaded_;  // a reopened voucher's entries as it came up
 };
 
 namespace stock {

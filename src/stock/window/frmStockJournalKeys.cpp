@@ -55,8 +55,7 @@ void frmStockJournal::buildKeys()
     keys_.add(Qt::Key_F4, [this](Held) { nextTab(); }).onlyWhen(notInCombo);
     // A voucher the user has not touched steps at once; one with work on it is asked about.
     const auto step = [this](bool up) {
-        const bool untouched = v_.EditMode ? v_.LogSummary() == v_.OpenedSnapshot : !hasLines();
-        if (untouched ||
+        if (!unsaved() ||
             sd::MsgBox(up ? QStringLiteral("Do you want to clear this entry and load new Transaction")
                           : QStringLiteral("Do you want to clear this entry and load previous Transaction"),
                        sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes)
