@@ -236,6 +236,53 @@ TEST_P(AccountsWindowTest, KeysListVouchersOfferTypedNumbersAndAskBeforeLosingAL
     EXPECT_FALSE(w);
 }
 
+// The Close button and the window's own close ask as Esc does: a new voucher with a line, or a
+// reopened one changed (in a cell or still in the cell's editor); one reopened and left as it came
+// goes at once.
+TEST_P(AccountsWindowTest, EveryCloseAsksBeforeAVouchersChangesAreDropped)
+{
+    VchTypeClass vch = type("Payment");
+    auto v = fresh(vch, kCash, books::kCr, {{kRent, "5"}});
+    ASSERT_EQ(save(v, vch), books::AccountsSave::Result::Saved);
+    const QString question = "You are in the middle of a transaction. are you sure to close it now";
+    const auto closeAsked = [&](bool byButton) {
+        msgs().clear();
+        msgs().answers = {sd::MsgResult::No};
+        if (byButton)
+            w->cmdClose->click();
+        else
+            w->close();
+        settle();
+        return w && msgs().saw(question);
+    };
+
+    open("Payment", true, v.VchID);
+    msgs().clear();
+    w->cmdClose->click();
+    settle();
+    EXPECT_FALSE(w) << "an untouched voucher goes at once";
+    EXPECT_FALSE(msgs().saw(question));
+
+    for (const bool byButton : {true, false}) {
+        open("Payment");
+        typeLine("RENT", "9");
+        EXPECT_TRUE(closeAsked(byButton)) << "a new voucher with a line, by button " << byButton;
+
+        for (const bool leaveCell : {true, false}) {
+            open("Payment", true, v.VchID);
+            w->msg->setFocus();
+            w->msg->setCurrentCell(1, 2);
+            ASSERT_EQ(editor(), w->txtfloat);
+            w->txtfloat->selectAll();
+            QTest::keyClicks(w->txtfloat, "7");
+            if (leaveCell)
+                QTest::keyClick(w->txtfloat, Qt::Key_Return);
+            EXPECT_TRUE(closeAsked(byButton)) << "a reopened voucher changed, by button " << byButton << ", left " << leaveCell;
+        }
+    }
+    EXPECT_DOUBLE_EQ(balance(kRent), 5);
+}
+
 TEST_P(AccountsWindowTest, APaymentToASupplierOpensTheSettlementOfHisBills)
 {
     AppState.gblnBillwiseAgeing = true;

@@ -175,6 +175,55 @@ TEST_P(PhysicalStockWindowTest, TheEditWindowDeletesACountWholeAfterAsking)
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 10);
 }
 
+// A reopened count left as it came goes at once; one changed, in a cell or still in the cell's
+// editor, is asked about first, and No keeps it with the change.
+TEST_P(PhysicalStockWindowTest, AReopenedCountAsksBeforeItsChangesAreDropped)
+{
+    move(1, "", 10, kCountDate.addDays(-1));
+    const qint64 id = savedCount("7");
+    const QString question = "You are in the middle of a transaction. are you sure to close this window";
+    const auto reopen = [&] {
+        w = qobject_cast<frmPhysicalStock*>(sd::openRegisteredWindow({"frmPhysicalStock", "PhysicalStock", true, id, {}}));
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        ASSERT_EQ(cell(1, pcActual), "7.00");
+    };
+    const auto drop = [&] {
+        w->voucher().clear();
+        delete w;
+        w = nullptr;
+    };
+    reopen();
+    msgs().clear();
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(msgs().saw(question));
+    EXPECT_FALSE(w->isVisible());
+    drop();
+
+    for (const bool leaveCell : {true, false}) {
+        reopen();
+        w->msg->setFocus();
+        w->msg->setCurrentCell(1, pcActual);
+        auto* e = qobject_cast<QLineEdit*>(editor());
+        ASSERT_TRUE(e);
+        e->selectAll();
+        QTest::keyClicks(e, "8");
+        if (leaveCell)
+            QTest::keyClick(e, Qt::Key_Return);
+        msgs().clear();
+        msgs().answers = {sd::MsgResult::No};
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(msgs().saw(question)) << leaveCell;
+        EXPECT_TRUE(w->isVisible()) << leaveCell;
+        msgs().answers = {sd::MsgResult::Yes};
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible()) << leaveCell;
+        drop();
+    }
+    EXPECT_DOUBLE_EQ(onHand(db(), 1), 7);
+}
+
 TEST_P(PhysicalStockWindowTest, TheArrowsInTheF3ListOpenEachCountTheyReachEnterPutsTheListAway)
 {
     move(1, "", 10, kCountDate.addDays(-1));

@@ -8,6 +8,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/DropQuestions.h"
 #include "core/ui/FocusMemory.h"
 #include "core/ui/StepButtons.h"
 #include "core/ui/TypeColours.h"
@@ -505,6 +506,7 @@ bool frmReceipt::LoadWindow(const QString& VchType, bool blnEditMode, qint64 Ref
     setEnabled(true);
     if (!blnEditMode && dtpVchDate->isEnabled() && dtpVchDate->isVisible())
         dtpVchDate->setFocus();
+    loaded_.take(this);
     return true;
 }
 
@@ -719,9 +721,27 @@ void frmReceipt::ShowSettledBills(const QString& AgeingIDs, bool blnTell)
     }
 }
 
+bool frmReceipt::unsaved() const
+{
+    // A reopened voucher is still in the books: only its changes would be lost.
+    return vch_.blnEditMode ? loaded_.changed(const_cast<frmReceipt*>(this), {msg}) : !voucher().Lines.isEmpty();
+}
+
+void frmReceipt::closeQuietly()
+{
+    quietClose_ = true;
+    close();
+    quietClose_ = false;
+}
+
 void frmReceipt::closeEvent(QCloseEvent* e)
 {
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
+    // Esc, the Close button and the window's own close alike; Yes at Enter.
+    if (!quietClose_ && !sdui::mayDrop(unsaved(), sdui::closeQuestion(std::nullopt))) {
+        e->ignore();
+        return;
+    }
     QWidget::closeEvent(e);
 }
 

@@ -9,6 +9,7 @@
 #include "books/engine/AccountsVoucher.h"
 #include "core/ui/FocusMemory.h"
 #include "core/ui/KeyTable.h"
+#include "core/ui/WindowSnapshot.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -140,6 +141,8 @@ private:
     void postingDateClicked();
     void lineLedgerChosen();
     void escape();
+    bool unsaved() const;
+    void closeQuietly();  // the voucher is saved or gone: nothing is left to ask about
     void cmdSearchClick();
     void cmdEditWindowClick();
     void CmdSettingsClick();
@@ -161,6 +164,8 @@ private:
     bool mblnImported = false;
     bool mblnLoading = false;
     sdui::FocusMemory focusMemory_;  // focus kept while the window is not active
+    mdlGridPrint::LoadedEntries loaded_;  // a reopened voucher's entries as it came up
+    bool quietClose_ = false;
     books::ui::KeyPreview* preview_ = nullptr;
     sdui::KeyTable keys_;
     sdui::BillListNavigator* nav_ = nullptr;  // the voucher list (F3) and stepping

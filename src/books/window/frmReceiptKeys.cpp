@@ -125,16 +125,7 @@ bool frmReceipt::windowKey(QObject* watched, QKeyEvent* k)
     return keys_.keyPress(k);
 }
 
-void frmReceipt::escape()
-{
-    if (!vch_.blnEditMode) {
-        GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
-        // A saved voucher is in the books; a new one asks, Yes at Enter.
-        if (!sdui::mayDrop(!voucher().Lines.isEmpty(), sdui::closeQuestion(std::nullopt)))
-            return;
-    }
-    close();
-}
+void frmReceipt::escape() { close(); }
 
 bool frmReceipt::ledgerComboKey(QComboBox* combo, QKeyEvent* k)
 {

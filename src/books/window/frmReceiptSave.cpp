@@ -92,7 +92,7 @@ void frmReceipt::afterSave(const books::AccountsVoucher& saved, qint64 party, bo
         p.setColor(QPalette::Window, books::ui::kReportedBack);
         objcontrol->setPalette(p);
         objcontrol->setAutoFillBackground(true);
-        close();
+        closeQuietly();
         return;
     }
     sd::Db& db = *db_;
@@ -118,7 +118,7 @@ void frmReceipt::afterSave(const books::AccountsVoucher& saved, qint64 party, bo
     if (vch_.BLNPRINTIMMEDIATELY || vch_.BLNSHOWPREVIEW)
         cmdPrintClick();
     if (!wasNew) {
-        close();
+        closeQuietly();
         return;
     }
     clearItem();
@@ -172,7 +172,7 @@ void frmReceipt::cmdcancelClick()
         return sd::AskYesNo(QStringLiteral("Are you sure to delete this Voucher"));
     });
     if (result == books::AccountsSave::DeleteResult::Deleted || result == books::AccountsSave::DeleteResult::Declined)
-        close();
+        closeQuietly();
 }
 
 void frmReceipt::cmdPrintClick()

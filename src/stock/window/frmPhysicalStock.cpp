@@ -426,7 +426,14 @@ bool frmPhysicalStock::LoadWindow(const QString& VchType, bool blnEditMode, qint
         txtVchNo->setFocus();
     else if (dtpVchDate->isEnabled())
         dtpVchDate->setFocus();
+    loaded_.take(this);
     return true;
+}
+
+bool frmPhysicalStock::unsaved() const
+{
+    // A reopened count is still in the books: only its changes would be lost.
+    return v_.EditMode ? loaded_.changed(const_cast<frmPhysicalStock*>(this), {msg}) : hasLines();
 }
 
 void frmPhysicalStock::newEntry()
@@ -629,8 +636,7 @@ void frmPhysicalStock::changeEvent(QEvent* e)
 
 void frmPhysicalStock::closeEvent(QCloseEvent* e)
 {
-    // A reopened count goes at once; a new one with lines asks first.
-    if (!sdui::mayDrop(!v_.EditMode && hasLines(),
+    if (!sdui::mayDrop(unsaved(),
                        {QStringLiteral("You are in the middle of a transaction. are you sure to close this window"),
                         sd::MsgResult::No})) {
         e->ignore();

@@ -4,6 +4,7 @@
 // difference is posted. A thin window over the count engine (stock/engine/PhysicalStock*).
 
 #include "core/ui/FocusMemory.h"
+#include "core/ui/WindowSnapshot.h"
 #include "stock/engine/PhysicalStockVoucher.h"
 #include "voucher/window/KeyTable.h"
 
@@ -95,6 +96,7 @@ private:
     void mrpChosen();
     void toggleEasyStockEntry();
     bool hasLines() const { return v_.lastLine() >= 1; }
+    bool unsaved() const;
 
     physical::CountVoucher v_;
     QString staffIds_;
@@ -102,6 +104,7 @@ private:
     voucher::KeyTable keys_;
     sdui::BillListNavigator* nav_ = nullptr;  // the F3 list and stepping
     sdui::FocusMemory focus_;
+    mdlGridPrint::LoadedEntries loaded_;  // a reopened count's entries as it came up
 };
 
 namespace physical {
