@@ -280,6 +280,15 @@ TEST_P(AccountsWindowTest, EveryCloseAsksBeforeAVouchersChangesAreDropped)
             EXPECT_TRUE(closeAsked(byButton)) << "a reopened voucher changed, by button " << byButton << ", left " << leaveCell;
         }
     }
+    // Stepping to another voucher asks too, and No keeps the line.
+    open("Payment");
+    typeLine("RENT", "9");
+    msgs().clear();
+    msgs().answers = {sd::MsgResult::No};
+    w->UpdownInvoices(false);
+    EXPECT_TRUE(msgs().saw(question));
+    EXPECT_EQ(w->voucher().Lines.size(), 1);
+    EXPECT_FALSE(w->editMode());
     EXPECT_DOUBLE_EQ(balance(kRent), 5);
 }
 

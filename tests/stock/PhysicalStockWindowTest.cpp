@@ -221,6 +221,25 @@ TEST_P(PhysicalStockWindowTest, AReopenedCountAsksBeforeItsChangesAreDropped)
         EXPECT_FALSE(w->isVisible()) << leaveCell;
         drop();
     }
+    // A choice from the list asks too, and No keeps the change.
+    reopen();
+    w->msg->setFocus();
+    w->msg->setCurrentCell(1, pcActual);
+    auto* e = qobject_cast<QLineEdit*>(editor());
+    ASSERT_TRUE(e);
+    e->selectAll();
+    QTest::keyClicks(e, "8");
+    QTest::keyClick(e, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_F3);
+    QListWidget* list = w->lstBillNos;
+    ASSERT_TRUE(list->isVisible());
+    msgs().clear();
+    msgs().answers = {sd::MsgResult::No};
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_TRUE(msgs().saw(question));
+    EXPECT_TRUE(w->voucher().EditMode);
+    EXPECT_EQ(cell(1, pcActual), "8");
+    drop();
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 7);
 }
 

@@ -734,11 +734,16 @@ void frmReceipt::closeQuietly()
     quietClose_ = false;
 }
 
-void frmReceipt::closeEvent(QCloseEvent* e)
+bool frmReceipt::mayLeave()
 {
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editors());
+    return sdui::mayDrop(unsaved(), sdui::closeQuestion(std::nullopt));
+}
+
+void frmReceipt::closeEvent(QCloseEvent* e)
+{
     // Esc, the Close button and the window's own close alike; Yes at Enter.
-    if (!quietClose_ && !sdui::mayDrop(unsaved(), sdui::closeQuestion(std::nullopt))) {
+    if (!quietClose_ && !mayLeave()) {
         e->ignore();
         return;
     }

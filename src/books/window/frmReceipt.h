@@ -142,6 +142,7 @@ private:
     void lineLedgerChosen();
     void escape();
     bool unsaved() const;
+    bool mayLeave();  // asked before the voucher on screen is closed or replaced
     void closeQuietly();  // the voucher is saved or gone: nothing is left to ask about
     void cmdSearchClick();
     void cmdEditWindowClick();

@@ -209,6 +209,7 @@ void frmReceipt::wireNavigator()
         return id > 0 ? std::optional(id) : std::nullopt;
     };
     nav_->load = [this](qint64 id) { LoadWindow(vch_.VchType, id > 0, id); };
+    nav_->mayReplace = [this] { return mayLeave(); };
     // The list drops down under the number; the arrows show each voucher they reach.
     nav_->place = [this] {
         const QPoint under = txtVchNo->mapTo(this, QPoint(0, txtVchNo->height()));
@@ -220,7 +221,11 @@ void frmReceipt::wireNavigator()
     nav_->afterEnter = [this] { txtVchNo->setFocus(); };
 }
 
-void frmReceipt::UpdownInvoices(bool blnUp) { nav_->UpdownInvoices(blnUp); }
+void frmReceipt::UpdownInvoices(bool blnUp)
+{
+    if (mayLeave())
+        nav_->UpdownInvoices(blnUp);
+}
 
 void frmReceipt::showVoucherList() { nav_->FillBillList(false); }
 

@@ -430,6 +430,12 @@ bool frmPhysicalStock::LoadWindow(const QString& VchType, bool blnEditMode, qint
     return true;
 }
 
+bool frmPhysicalStock::mayLeave() const
+{
+    return sdui::mayDrop(unsaved(), {QStringLiteral("You are in the middle of a transaction. are you sure to close this window"),
+                                     sd::MsgResult::No});
+}
+
 bool frmPhysicalStock::unsaved() const
 {
     // A reopened count is still in the books: only its changes would be lost.
@@ -518,6 +524,7 @@ void frmPhysicalStock::wireNavigator()
     nav_ = new sdui::BillListNavigator(this, lstBillNos);
     nav_->entries = [this](bool) { return sdui::listed(CountLoad(db(), v_).list()); };
     nav_->step = [this](bool up) { return CountLoad(db(), v_).step(up); };
+    nav_->mayReplace = [this] { return mayLeave(); };
     nav_->load = [this](qint64 id) { LoadWindow(v_.VchType, id != 0, id); };
     nav_->browse = true;
     nav_->backTo = txtVchNo;
@@ -636,9 +643,7 @@ void frmPhysicalStock::changeEvent(QEvent* e)
 
 void frmPhysicalStock::closeEvent(QCloseEvent* e)
 {
-    if (!sdui::mayDrop(unsaved(),
-                       {QStringLiteral("You are in the middle of a transaction. are you sure to close this window"),
-                        sd::MsgResult::No})) {
+    if (!mayLeave()) {
         e->ignore();
         return;
     }

@@ -97,6 +97,7 @@ private:
     void toggleEasyStockEntry();
     bool hasLines() const { return v_.lastLine() >= 1; }
     bool unsaved() const;
+    bool mayLeave() const;  // asked before the count on screen is closed or replaced from the list
 
     physical::CountVoucher v_;
     QString staffIds_;
