@@ -8,6 +8,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/RawPrinter.h"
+#include "printing/PrintedWindowFixture.h"
 #include "core/users/Permission.h"
 #include "stock/window/frmStockJournal.h"
 
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -455,6 +457,40 @@ TEST_P(StockJournalWindowTest, AReopenedVoucherAsksBeforeItsChangesAreDropped)
         EXPECT_FALSE(w->isVisible()) << leaveCell;
     }
     EXPECT_DOUBLE_EQ(onHand(db(), 1), before);
+}
+
+// In the main window, Esc pressed in a line's cell asks once: the key the window took goes no
+// further, to the frame that closes on an Esc left unused and would ask again.
+TEST_P(StockJournalWindowTest, EscInACellOfAWindowInTheMainWindowAsksOnce)
+{
+    useMode(ModeSalesReturn);
+    typeLine(v, {1, "1", "", "30"});
+    ASSERT_EQ(save(), StockJournalSave::Result::Saved);
+    const qint64 id = db().scalar("SELECT MAX(VchID) FROM tblStockJournal").toLongLong();
+    closeWindow();
+    printtest::PrintedWindow screen;
+    QVariantMap opts;
+    opts.insert("WinMode", int(ModeSalesReturn));
+    w = qobject_cast<frmStockJournal*>(sd::openRegisteredWindow({"frmStockJournal", "Sales Return", true, id, opts}));
+    ASSERT_TRUE(w);
+    QMdiSubWindow* sub = screen.show(w);
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(1, colQtyIn);
+    ASSERT_TRUE(editor());
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "4");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QWidget* cell = QApplication::focusWidget();
+    ASSERT_TRUE(cell && w->isAncestorOf(cell));
+    const QString question = "You are in the middle of a transaction. are you sure to close it now";
+    msgs().clear();
+    msgs().answers = {sd::MsgResult::No, sd::MsgResult::Yes};
+    QTest::keyClick(cell, Qt::Key_Escape);
+    EXPECT_EQ(std::count_if(msgs().messages.begin(), msgs().messages.end(), [&](const sd::Message& m) { return m.text == question; }), 1);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    w->voucher().msg.clearLines();
+    w = nullptr;  // closed with the main window
 }
 
 // A return against a sales bill from the search panel, and a voucher sent as a file: exported,

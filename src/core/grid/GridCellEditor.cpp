@@ -389,8 +389,10 @@ public:
                 QWidget* f = grid_->window()->focusWidget();
                 if (s->editor && s->editor->isVisible() && f && (f == s->editor || s->editor->isAncestorOf(f))) {
                     // A key the editor left unused must not move the grid behind the editor's
-                    // back; it goes on to the window (its function keys and shortcuts).
-                    ke->ignore();
+                    // back; it goes on to the window (its function keys and shortcuts), accepted
+                    // as a key from the keyboard arrives: a key the window takes stops there and
+                    // never reaches the main window's frame, which closes on an Esc left unused.
+                    ke->accept();
                     if (QWidget* up = grid_->parentWidget())
                         QCoreApplication::sendEvent(up, ke);
                     ke->accept();
