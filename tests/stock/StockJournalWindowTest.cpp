@@ -198,6 +198,11 @@ TEST_P(StockJournalWindowTest, ALetterOpensTheItemPickerAndItsChoiceFillsTheLine
     ASSERT_TRUE(frmSubWindow::exists());
     EXPECT_TRUE(frmSubWindow::instance().isVisible());
     EXPECT_EQ(frmSubWindow::instance().txtItem->text(), "I");
+    // A code typed (or scanned) faster than the picker takes the keyboard: the keys that still
+    // reach the cell add to what the picker holds.
+    QTest::keyClick(editor(), Qt::Key_2);
+    QTest::keyClick(editor(), Qt::Key_0);
+    EXPECT_EQ(frmSubWindow::instance().txtItem->text(), "I20");
     ItemChoice c;
     c.ItemID = 2;
     c.ItemCode = "I2";

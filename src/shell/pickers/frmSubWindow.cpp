@@ -247,6 +247,13 @@ void frmSubWindow::wireSignals()
 void frmSubWindow::OpenFor(QWidget* focusControl, const QString& layoutKey, const QString& typed, bool local,
                            const QString& classIds, const QString& strItems, qint64 priceListId)
 {
+    // Keys typed (or scanned) before the picker has taken the keyboard still reach the box it
+    // was opened for: they go on the end of what it holds, never in place of it.
+    if (isVisible() && FocusControl == focusControl && !typed.isEmpty()) {
+        txtItem->setText(txtItem->text() + typed);
+        KeypressSearchItem(txtItem->text());
+        return;
+    }
     STRITEMS = strItems;
     lsvGlobalList->setProperty("Tag", layoutKey);
     lsvLocal->setProperty("Tag", layoutKey);
