@@ -186,7 +186,7 @@ StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f, const Row
                        "CASE WHEN sa.InvID IS NOT NULL THEN sa.Party WHEN jl.LID IS NOT NULL THEN jl.LName "
                        "WHEN pl.LID IS NOT NULL THEN pl.LName ELSE 'None' END AS Party, "
                        "CASE WHEN sa.InvID IS NOT NULL THEN sa.InvNo WHEN jl.LID IS NOT NULL THEN j.VchNo "
-                       "WHEN pl.LID IS NOT NULL THEN p.InvNo ELSE 'None' END AS No FROM %1 "
+                       "WHEN pl.LID IS NOT NULL THEN p.InvNo ELSE 'None' END AS VchNo FROM %1 "
                        "LEFT JOIN tblSales sa ON %2 AND sa.InvID = s.RefID AND sa.VchType = s.VchType "
                        "LEFT JOIN tblStockJournal j ON %3 AND j.VchID = s.RefID AND j.VchType = s.VchType "
                        "LEFT JOIN tblLedger jl ON jl.LID = j.LedgerID "
