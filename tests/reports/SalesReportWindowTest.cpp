@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using reportwintest::ReportWindowTest;

@@ -10,6 +10,8 @@
 #include "reports/statements/PartyStatements.h"
 #include "reports/statements/StatementKit.h"
 
+#include <bit>
+
 namespace reports::statements {
 
 namespace {
@@ -37,6 +39,43 @@ QString likePattern(const QString& typed)
             p += ch;
     }
     return p;
+}
+
+// The texts of the last two figures written by one writer: a movement's rate is mostly its value
+// (a quantity of one) and one of its sides is 0, so a rate and its two values take one text a
+// row; the quantities take none. A figure is the same when its bits are.
+class RecentFigures {
+public:
+    explicit RecentFigures(QString (*write)(double)) : write_(write) {}
+    // Good until the second figure after it.
+    const QString& of(double v)
+    {
+        const auto bits = std::bit_cast<quint64>(v);
+        for (int k = 0; k < 2; ++k)
+            if (made_[k] && bits_[k] == bits) {
+                latest_ = k;
+                return text_[k];
+            }
+        latest_ = 1 - latest_;
+        bits_[latest_] = bits;
+        text_[latest_] = write_(v);
+        made_[latest_] = true;
+        return text_[latest_];
+    }
+
+private:
+    QString (*write_)(double);
+    quint64 bits_[2] = {};
+    QString text_[2];
+    bool made_[2] = {};
+    int latest_ = 1;
+};
+
+// A whole number's text as RowCells::text writes it, made without a QVariant.
+QString wholeText(const sd::RowCells& m, int i)
+{
+    const sd::CellView c = m.cell(i);
+    return c.kind == sd::CellView::Kind::Integer ? QString::number(c.integer) : m.text(i);
 }
 
 QString inList(const QString& column, const QStringList& names, sd::Params& p)
@@ -139,12 +178,15 @@ StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f, const Row
     const QString purchases = inList(QStringLiteral("s.VchType"), kPurchaseTypes, mp);
     mp << f.itemId << f.from << f.to;
     const QString movementConditions = conditions(mp);
+    // The party and number come as two columns, "None" where the voucher (or the ledger of a
+    // journal or purchase) is not found: a long read's client pays for each column of each row.
     const QString sql =
         QStringLiteral("SELECT s.StockHisID, s.VchType, s.VchDate, s.RefID, s.AdnlRefID, s.QtyIN, s.QtyOut, s.PvalueIN, s.PvalueOut, "
                        "s.SValueIN, s.SValueOut, s.MrpValueIN, s.MrpValueOut, s.Prate, s.Srate, s.MRP, "
-                       "sa.InvID AS SaleID, sa.Party AS SaleParty, sa.InvNo AS SaleNo, jl.LID AS JournalLedger, "
-                       "jl.LName AS JournalParty, j.VchNo AS JournalNo, pl.LID AS PurchaseLedger, pl.LName AS PurchaseParty, "
-                       "p.InvNo AS PurchaseNo FROM %1 "
+                       "CASE WHEN sa.InvID IS NOT NULL THEN sa.Party WHEN jl.LID IS NOT NULL THEN jl.LName "
+                       "WHEN pl.LID IS NOT NULL THEN pl.LName ELSE 'None' END AS Party, "
+                       "CASE WHEN sa.InvID IS NOT NULL THEN sa.InvNo WHEN jl.LID IS NOT NULL THEN j.VchNo "
+                       "WHEN pl.LID IS NOT NULL THEN p.InvNo ELSE 'None' END AS VchNo FROM %1 "
                        "LEFT JOIN tblSales sa ON %2 AND sa.InvID = s.RefID AND sa.VchType = s.VchType "
                        "LEFT JOIN tblStockJournal j ON %3 AND j.VchID = s.RefID AND j.VchType = s.VchType "
                        "LEFT JOIN tblLedger jl ON jl.LID = j.LedgerID "
@@ -158,56 +200,46 @@ StockHistory FillStockHistory(sd::Db& db, const StockHistoryFilter& f, const Row
     Pager pager(onRows, 1);
     // The columns by their places in the statement: a month of a busy item is tens of thousands
     // of movements, each value taken where the engine holds it.
-    enum : int {
-        kHisID, kType, kDate, kRef, kAdnlRef, kQtyIn, kQtyOut, kPIn, kPOut, kSIn, kSOut, kMIn, kMOut, kPRate, kSRate, kMrp,
-        kSaleID, kSaleParty, kSaleNo, kJournalLedger, kJournalParty, kJournalNo, kPurchaseLedger, kPurchaseParty, kPurchaseNo
-    };
+    enum : int { kHisID, kType, kDate, kRef, kAdnlRef, kQtyIn, kQtyOut, kPIn, kPOut, kSIn, kSOut, kMIn, kMOut, kPRate, kSRate, kMrp, kParty, kNo };
     DayText movementDay([](const QDate& d) { return CellText(d); });
+    sd::RepeatedText type, adnlRef, partyText;
+    RecentFigures quantities(qty), pFigures(Amount), sFigures(Amount), mFigures(Amount);
     // Each movement reaches its voucher by the voucher's key. Priced as a page fetched from disk
     // out of order (the server's default), those lookups lose to reading every bill of every year
     // into a hash; the company's pages are in the server's memory, where a page reached by a key
     // costs about what one read in a row does.
     const sd::SessionSetting keyLookups(db, QStringLiteral("random_page_cost"), QStringLiteral("1.1"));
     sd::eachCells(db, sql, mp, [&](const sd::RowCells& m) {
-        QString party = QStringLiteral("None"), number = QStringLiteral("None");
-        if (!m.isNull(kSaleID)) {
-            party = m.text(kSaleParty);
-            number = m.text(kSaleNo);
-        } else if (!m.isNull(kJournalLedger)) {
-            party = m.text(kJournalParty);
-            number = m.text(kJournalNo);
-        } else if (!m.isNull(kPurchaseLedger)) {
-            party = m.text(kPurchaseParty);
-            number = m.text(kPurchaseNo);
-        }
+        // Each figure read once: the rates are worked out of the values shown beside them.
         const double in = m.num(kQtyIn), out = m.num(kQtyOut);
+        const double pIn = m.num(kPIn), pOut = m.num(kPOut), sIn = m.num(kSIn), sOut = m.num(kSOut), mIn = m.num(kMIn),
+                     mOut = m.num(kMOut);
         // A movement without quantities shows its stored rates.
-        auto rate = [&](int inCol, int outCol, int stored) {
-            return Amount(in + out > 0 ? (m.num(inCol) + m.num(outCol)) / (in + out) : m.num(stored));
+        auto rate = [&](double valueIn, double valueOut, int stored) {
+            return in + out > 0 ? (valueIn + valueOut) / (in + out) : m.num(stored);
         };
         const int r = t.addRow();
         ++n;
-        t.row(r).rowData = QString::number(static_cast<qint64>(m.num(kHisID))) + QStringLiteral("Key") + QString::number(n);
-        const QStringList cells = {QString::number(n),
-                                   m.text(kType),
-                                   movementDay.of(m.date(kDate)),
-                                   party,
-                                   number,
-                                   qty(in),
-                                   qty(out),
-                                   rate(kPIn, kPOut, kPRate),
-                                   rate(kSIn, kSOut, kSRate),
-                                   rate(kMIn, kMOut, kMrp),
-                                   Amount(m.num(kPIn)),
-                                   Amount(m.num(kPOut)),
-                                   Amount(m.num(kSIn)),
-                                   Amount(m.num(kSOut)),
-                                   Amount(m.num(kMIn)),
-                                   Amount(m.num(kMOut)),
-                                   m.text(kRef),
-                                   m.text(kAdnlRef)};
-        for (int c = 0; c < cells.size(); ++c)
-            t.setText(r, c, cells[c]);
+        t.row(r).rowData = QString::number(m.id(kHisID)) + QStringLiteral("Key") + QString::number(n);
+        t.setText(r, 0, QString::number(n));
+        t.setText(r, 1, type.text(m, kType));
+        t.setText(r, 2, movementDay.of(m.date(kDate)));
+        t.setText(r, 3, partyText.text(m, kParty));
+        t.setText(r, 4, m.text(kNo));
+        t.setText(r, 5, quantities.of(in));
+        t.setText(r, 6, quantities.of(out));
+        // A figure's text is set before the next two are written (see RecentFigures).
+        t.setText(r, 7, pFigures.of(rate(pIn, pOut, kPRate)));
+        t.setText(r, 10, pFigures.of(pIn));
+        t.setText(r, 11, pFigures.of(pOut));
+        t.setText(r, 8, sFigures.of(rate(sIn, sOut, kSRate)));
+        t.setText(r, 12, sFigures.of(sIn));
+        t.setText(r, 13, sFigures.of(sOut));
+        t.setText(r, 9, mFigures.of(rate(mIn, mOut, kMrp)));
+        t.setText(r, 14, mFigures.of(mIn));
+        t.setText(r, 15, mFigures.of(mOut));
+        t.setText(r, 16, wholeText(m, kRef));
+        t.setText(r, 17, adnlRef.text(m, kAdnlRef));
         h.qtyIn += in;
         h.qtyOut += out;
         return pager.added(t);
