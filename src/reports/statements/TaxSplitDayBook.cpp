@@ -1,7 +1,7 @@
 // The tax split day book: one row per sales (or purchase) bill of a period with its dates, party,
 // adjustments and amounts, then its taxable amount and tax at each rate found in the period, and
-// a totals row. The rates come from one read, the bills with their lines from a second: no read per
-// bill and rate.
+// a totals row. The rates come first (a probe per rate, see RatesOfLines), the bills with their
+// lines from one read: no read per bill and rate.
 #include "core/AppState.h"
 #include "core/db/JitOff.h"
 #include "core/db/RowCells.h"
@@ -55,12 +55,9 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
         sd::Params span;
         const QString linesOfPeriod = LinesOfPeriod(db, bills, date, request.from, request.to, span);
         rp << span;
-        QVector<double> rates;
-        for (const sd::Row& r : db.rows(QStringLiteral("SELECT DISTINCT i.TaxPer FROM %1 JOIN %2 ON i.InvID = b.InvID WHERE %3 "
-                                                       "BETWEEN ? AND ? AND i.TaxPer > 0%4 AND%5 ORDER BY i.TaxPer")
-                                            .arg(lines, bills, date, partyCondition, linesOfPeriod),
-                                        rp))
-            rates << r.num(QStringLiteral("TaxPer"));
+        const QString rateWhere = QStringLiteral("%1 BETWEEN ? AND ? AND i.TaxPer > 0%2 AND%3 AND%4")
+                                      .arg(date, partyCondition, linesOfPeriod, BillsOfSpan(span, rp));
+        const QVector<double> rates = RatesOfLines(db, TaxSide::of(purchase), rateWhere, rp);
         QHash<QString, int> rateCol;
         for (const double rate : rates) {
             const int c = t.columnCount();
