@@ -4,7 +4,8 @@
 // row carries are walked from the column's index, one after the next, and each is kept when a
 // single row the read picks has it (a probe that stops at its first row). SQLite reads the month
 // in its own process and reaches each row by its parent's key anyway, while a probe for a value
-// the month lacks would read the whole month: there it is the plain distinct read.
+// the month lacks would read the whole month: there, and for a column of many values on either
+// engine, it is the plain distinct read.
 
 #include "core/db/Db.h"
 
