@@ -1,5 +1,6 @@
 #include "core/Ids.h"
 #include "core/db/Dialect.h"
+#include "core/db/DistinctValues.h"
 #include "core/db/LikeOrder.h"
 #include "core/db/SessionSetting.h"
 #include "support/TestEnv.h"
@@ -601,6 +602,54 @@ TEST_P(DbLayerTest, ASessionSettingHoldsForItsReadAndTheSessionsOwnValueComesBac
     }
     EXPECT_EQ(setting(), before);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tS").toInt(), 1);
+}
+
+// The values of a column among the rows a read picks (a month's tax rates among its lines), as
+// the statements lay their columns by them: a value only rows left out carry is not there, one
+// between two that are must not end the search, each comes once, ascending, and a row without a
+// value puts a null first on both engines.
+TEST_P(DbLayerTest, DistinctValuesAreThoseOfThePickedRowsOnlyEachOnceInOrder)
+{
+    db().execDdl("CREATE TABLE tP (ID {INT}, Day {DATE}, Kind {INT})");
+    db().execDdl("CREATE TABLE tC (PID {INT}, Rate {FLOAT})");
+    db().execDdl("CREATE INDEX IX_tC_Rate ON tC (Rate)");
+    db().exec("INSERT INTO tP VALUES (1, ?, 0), (2, ?, 1), (3, ?, 0), (4, ?, 0), (5, ?, 0)",
+              {QDate(2026, 1, 10), QDate(2026, 1, 20), QDate(2026, 2, 5), QDate(2026, 1, 31), QDate(2026, 3, 2)});
+    db().exec("INSERT INTO tC VALUES (1, 12.5), (1, 0), (1, 12.5), (2, 28), (3, 5), (3, NULL), (3, 5)");
+    const QDate jan(2026, 1, 1), janEnd(2026, 1, 31), feb(2026, 2, 1), febEnd(2026, 2, 28);
+    struct Case {
+        const char* what;
+        QString where;
+        Params params;
+        QStringList values;
+    };
+    const auto check = [&](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            QStringList got;
+            for (const QVariant& v : DistinctValues(db(), "c.Rate", "tC", "tC c JOIN tP p ON p.ID = c.PID", c.where, c.params))
+                got << (v.isNull() ? QString("null") : QString::number(v.toDouble()));
+            EXPECT_EQ(got.join(", ").toStdString(), c.values.join(", ").toStdString());
+        }
+    };
+    const Case january{"January's of kind 0", "p.Day BETWEEN ? AND ? AND p.Kind = 0", {jan, janEnd}, {"0", "12.5"}};
+    check({
+        january,
+        {"January's of any kind", "p.Day BETWEEN ? AND ?", {jan, janEnd}, {"0", "12.5", "28"}},
+        {"January's above 0", "p.Day BETWEEN ? AND ? AND c.Rate > 0", {jan, janEnd}, {"12.5", "28"}},
+        {"February's, one without a value", "p.Day BETWEEN ? AND ?", {feb, febEnd}, {"null", "5"}},
+        {"of a parent without rows", "p.ID = ?", {4}, {}},
+        {"of no parent", "p.Day > ?", {febEnd}, {}},
+    });
+    // March: more values than are worth a probe each, read whole; the same answers.
+    QStringList many{"null"}, rows{"(5, NULL)"};
+    for (int v = 1; v <= 30; ++v) {
+        many << QString::number(v + 0.25);
+        rows.prepend(QStringLiteral("(5, %1)").arg(many.last()));
+    }
+    db().exec("INSERT INTO tC VALUES " + rows.join(", "));
+    check({january, {"February's, one without a value", "p.Day BETWEEN ? AND ?", {feb, febEnd}, {"null", "5"}},
+           {"March's many", "p.Day > ?", {febEnd}, many}});
 }
 
 TEST_P(DbLayerTest, AUsersQueryOnlyReadsAndAnythingElseIsRefusedBeforeItChangesAThing)

@@ -390,4 +390,51 @@ TEST_P(PartyTaxTest, TaxSplitDayBookHasABillPerRowAPairPerRateAndTotalsInTwoDeci
     EXPECT_EQ(compute(kTaxSplitDayBookPurchase, QDate(2026, 6, 1), QDate(2026, 6, 30)).rowCount(), 4) << "by the bill's date: none";
 }
 
+// A long period is read a part at a time (its first day alone, then longer spans): every bill
+// comes once, in date order whatever its order of entry, on the first and last day of the period
+// and of each part, the party's alone when asked, and the totals are the whole period's.
+TEST_P(PartyTaxTest, TaxSplitDayBookListsEveryDaysBillsOnceInDateOrder)
+{
+    // Entered out of date order, so that no bill's id follows its date; a bill's amount is 10.4 times its id.
+    const struct {
+        qint64 id;
+        QDate day;
+        qint64 party;
+    } more[] = {
+        {31, {2027, 1, 31}, kBinu}, {21, {2027, 1, 1}, kArun}, {28, {2027, 1, 8}, kBinu}, {22, {2027, 1, 2}, kBinu},
+        {27, {2027, 1, 7}, kArun},  {20, {2027, 2, 1}, kArun}, {23, {2027, 1, 3}, kArun}, {24, {2027, 1, 4}, kBinu},
+        {26, {2027, 1, 16}, kArun}, {19, {2026, 12, 31}, kBinu},
+    };
+    for (const auto& b : more)
+        sale(b.id, b.day, b.party, "Sales", "VAT", {{4, 10.0 * b.id, 0.4 * b.id}});
+    struct Case {
+        const char* what;
+        QDate from, to;
+        qint64 party;
+        QStringList bills;
+        QString total;
+    } cases[] = {
+        {"January", kJan1, kJan31, 0, {"21", "22", "23", "24", "27", "28", "1", "3", "4", "26", "31"}, "2507.30"},
+        {"its first day", kJan1, kJan1, 0, {"21"}, "218.40"},
+        {"a week from its second day", {2027, 1, 2}, {2027, 1, 8}, 0, {"22", "23", "24", "27", "28"}, "1289.60"},
+        {"Binu's January", kJan1, kJan31, kBinu, {"22", "24", "28", "3", "4", "31"}, "1164.00"},
+        {"the year's end to February", {2026, 12, 31}, {2027, 2, 1}, 0,
+         {"19", "21", "22", "23", "24", "27", "28", "1", "3", "4", "26", "31", "20"}, "2912.90"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QVariantMap options;
+        if (c.party != 0)
+            options.insert(kOptLedgerID, c.party);
+        const reports::ReportTable t = compute(kTaxSplitDayBookSales, c.from, c.to, options);
+        ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+        QStringList bills;
+        for (int r = 1; r < t.rowCount(); ++r)
+            if (t.row(r).rowData.toLongLong() != 0)
+                bills << t.text(r, 2);
+        EXPECT_EQ(bills.join(' ').toStdString(), c.bills.join(' ').toStdString());
+        EXPECT_EQ(t.text(t.rowCount() - 2, int(captions(t).indexOf("BillAmount"))), c.total);
+    }
+}
+
 SD_DB_TEST_SUITE(PartyTaxTest);

@@ -1,8 +1,8 @@
 // The party-wise tax statement: each customer's sales bills (or each supplier's purchase bills) of
 // a period, with a pair of columns (taxable, tax) per rate found in the period, the non-taxable
 // amount, and per bill its total tax, cess and amount; a total per party and a grand total. The
-// rates come from one read and every line of every party from a second, in the parties' order,
-// summed per bill and rate as they come: no read per party.
+// rates come first (a probe per rate, see RatesOfLines) and every line of every party from one
+// read, in the parties' order, summed per bill and rate as they come: no read per party.
 #include "companydb/steps/Steps.h"
 #include "core/AppState.h"
 #include "core/db/JitOff.h"
@@ -50,13 +50,10 @@ Layout layColumns(sd::Db& db, ReportTable& t, const TaxSide& side, const ReportR
 {
     Layout l;
     sd::Params p;
-    const QString where = billsWhere(side, r, dateColumn, p) + QStringLiteral(" AND") + linesOfPeriod;
+    QString where = billsWhere(side, r, dateColumn, p) + QStringLiteral(" AND") + linesOfPeriod;
     p << span;
-    QVector<double> rates;
-    for (const sd::Row& row : db.rows(QStringLiteral("SELECT DISTINCT i.TaxPer FROM %1 JOIN %2 ON i.InvID = b.InvID WHERE %3 ORDER BY i.TaxPer")
-                                          .arg(side.lines, side.bills, where),
-                                      p))
-        rates << row.num(QStringLiteral("TaxPer"));
+    where += QStringLiteral(" AND") + BillsOfSpan(span, p);
+    const QVector<double> rates = RatesOfLines(db, side, where, p);
     t.setColumnCount(kFirstFigure);
     t.setCaption(0, QStringLiteral("InvNo"));
     t.setCaption(1, QStringLiteral("InvDate"));

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Helpers.h"
+#include "core/db/DistinctValues.h"
 #include "core/db/KeySpan.h"
 #include "reports/engine/GridOps.h"
 
@@ -45,6 +46,24 @@ QString LinesOfPeriod(sd::Db& db, const QString& bills, const QString& dateColum
 {
     return sd::KeySpan(db, QStringLiteral("i.InvID"), bills, QStringLiteral("b.InvID"), dateColumn + QStringLiteral(" BETWEEN ? AND ?"),
                        {from, to}, params);
+}
+
+QString BillsOfSpan(const sd::Params& span, sd::Params& params)
+{
+    if (span.isEmpty())
+        return QStringLiteral(" 1 = 1");
+    params << span;
+    return QStringLiteral(" b.InvID BETWEEN ? AND ?");
+}
+
+QVector<double> RatesOfLines(sd::Db& db, const TaxSide& side, const QString& where, const sd::Params& params)
+{
+    QVector<double> rates;
+    for (const QVariant& rate : sd::DistinctValues(db, QStringLiteral("i.TaxPer"), side.linesTable,
+                                                   QStringLiteral("%1 JOIN %2 ON i.InvID = b.InvID").arg(side.lines, side.bills), where,
+                                                   params))
+        rates << rate.toDouble();
+    return rates;
 }
 
 QString TaxTypeCondition(const QString& taxType, const QString& column, sd::Params& params)

@@ -35,6 +35,16 @@ struct TaxSide {
 QString LinesOfPeriod(sd::Db& db, const QString& bills, const QString& dateColumn, const QDate& from, const QDate& to,
                       sd::Params& params);
 
+// The same span (the values LinesOfPeriod added, in span) on the bills' own ids: a read that stops
+// at its first line then walks the bills' key from the span's start, not from the first bill
+// ever entered. " 1 = 1" where the engine bounds nothing.
+QString BillsOfSpan(const sd::Params& span, sd::Params& params);
+
+// The tax rates of the lines ("i") of the bills ("b") that where picks (its values in params, the
+// lines' span among them), ascending, each value once; a line without a rate counts as 0, first
+// (see sd::DistinctValues: a few probes in place of reading the period's lines).
+QVector<double> RatesOfLines(sd::Db& db, const TaxSide& side, const QString& where, const sd::Params& params);
+
 // " column = ? AND " for a tax type, nothing for "<ALL>" or none; put in front of a further condition.
 QString TaxTypeCondition(const QString& taxType, const QString& column, sd::Params& params);
 

@@ -1,7 +1,7 @@
 // The tax split day book: one row per sales (or purchase) bill of a period with its dates, party,
 // adjustments and amounts, then its taxable amount and tax at each rate found in the period, and
-// a totals row. The rates come from one read, the bills with their lines from a second: no read per
-// bill and rate.
+// a totals row. The rates come first (a probe per rate, see RatesOfLines), the bills with their
+// lines from one read: no read per bill and rate.
 #include "core/AppState.h"
 #include "core/db/JitOff.h"
 #include "core/db/RowCells.h"
@@ -51,16 +51,13 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
             partyCondition = QStringLiteral(" AND b.LedgerID = ?");
         if (party > 0)
             rp << party;
-        // Both reads take the lines within the span of the period's bill ids.
+        // The rates are looked for among the lines within the span of the period's bill ids.
         sd::Params span;
         const QString linesOfPeriod = LinesOfPeriod(db, bills, date, request.from, request.to, span);
         rp << span;
-        QVector<double> rates;
-        for (const sd::Row& r : db.rows(QStringLiteral("SELECT DISTINCT i.TaxPer FROM %1 JOIN %2 ON i.InvID = b.InvID WHERE %3 "
-                                                       "BETWEEN ? AND ? AND i.TaxPer > 0%4 AND%5 ORDER BY i.TaxPer")
-                                            .arg(lines, bills, date, partyCondition, linesOfPeriod),
-                                        rp))
-            rates << r.num(QStringLiteral("TaxPer"));
+        const QString rateWhere = QStringLiteral("%1 BETWEEN ? AND ? AND i.TaxPer > 0%2 AND%3 AND%4")
+                                      .arg(date, partyCondition, linesOfPeriod, BillsOfSpan(span, rp));
+        const QVector<double> rates = RatesOfLines(db, TaxSide::of(purchase), rateWhere, rp);
         QHash<QString, int> rateCol;
         for (const double rate : rates) {
             const int c = t.columnCount();
@@ -76,15 +73,11 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
         t.column(billCol).align = u'>';
 
         // The bills: cancelled sales left out; the voucher and tax types and the party as asked.
-        sd::Params bp = span;  // the lines' span is bound in the join, ahead of the bills' conditions
+        sd::Params conditions;
         QString where = purchase ? QString() : QStringLiteral(" b.Cancelled = 0 AND ");
-        where += request.vchTypes.condition(QStringLiteral("b.VchType"), bp);
-        where += TaxTypeCondition(request.options.value(QLatin1String(kOptTaxType)).toString(), QStringLiteral("b.TaxType"), bp);
+        where += request.vchTypes.condition(QStringLiteral("b.VchType"), conditions);
+        where += TaxTypeCondition(request.options.value(QLatin1String(kOptTaxType)).toString(), QStringLiteral("b.TaxType"), conditions);
         where += QStringLiteral(" %1 BETWEEN ? AND ?").arg(date);
-        bp << request.from << request.to;
-        where += partyCondition;
-        if (party > 0)
-            bp << party;
         const QString columns =
             purchase ? QStringLiteral("b.StockDate AS StockDay, b.RefNo AS RefNo, COALESCE(b.OtherExpense, 0) + COALESCE(b.EntryTax, 0) "
                                       "AS OtherExpense, b.BillAmount AS BillAmt, b.NonTaxableAmount AS NonTaxable, "
@@ -98,14 +91,16 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
         // The bills with their lines above 0 % in one read, a bill's lines together in the bills'
         // order: each bill's row is made as its last line is read, so the first rows are handed
         // on while the rest are read.
-        const QString billSql =
-            QStringLiteral("SELECT b.InvID, b.InvDate, b.InvNo, b.Party, l.Address, l.Fax, b.VchType, b.RoundOff, "
-                           "b.Discount, b.ItemDiscountTotal, b.Accounts, b.CashDiscount, b.CessOnTax, %1, i.TaxPer AS LineRate, "
-                           "%5 AS LineTaxable, i.TaxAmount AS LineTax FROM %2 JOIN tblLedger l ON l.LID = b.LedgerID "
-                           "LEFT JOIN %6 ON i.InvID = b.InvID AND i.TaxPer > 0 AND%7 WHERE %3 ORDER BY %4")
+        const auto billRead = [&](const QString& linesOfPart) {
+            return QStringLiteral("SELECT b.InvID, b.InvDate, b.InvNo, b.Party, l.Address, l.Fax, b.VchType, b.RoundOff, "
+                                  "b.Discount, b.ItemDiscountTotal, b.Accounts, b.CashDiscount, b.CessOnTax, %1, i.TaxPer AS LineRate, "
+                                  "%5 AS LineTaxable, i.TaxAmount AS LineTax FROM %2 JOIN tblLedger l ON l.LID = b.LedgerID "
+                                  "LEFT JOIN %6 ON i.InvID = b.InvID AND i.TaxPer > 0 AND%7 WHERE %3%8 ORDER BY %4")
                 .arg(columns, bills, where, order,
                      // a purchase line saved without a taxable value counts with its amount, as in the other splits
-                     purchase ? TaxSide::of(true).lineTaxable : QStringLiteral("i.iTaxableAmount"), lines, linesOfPeriod);
+                     purchase ? TaxSide::of(true).lineTaxable : QStringLiteral("i.iTaxableAmount"), lines, linesOfPart,
+                     partyCondition);
+        };
         RateColumns columnOf(rateCol);
         // What the bill being read holds at each rate's columns.
         std::vector<std::pair<double, double>> held(size_t(t.columnCount()), {0.0, 0.0});
@@ -129,7 +124,7 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
         };
         const auto dayText = [](const QDate& d) { return CellText(d); };
         DayText billDay(dayText), stockDay(dayText);
-        sd::eachCells(db, billSql, bp, [&](const sd::RowCells& r) {
+        const auto eachLine = [&](const sd::RowCells& r) {
             const qint64 id = r.id(kBill);
             if (id != current) {
                 if (current != 0 && !finish())
@@ -162,7 +157,27 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
                 }
             }
             return true;
+        };
+        // The period is read a part at a time, its first day alone and then spans twice as long as
+        // the one before (a few reads): the first rows wait for one day's bills to be sorted, not
+        // the whole period's. The parts follow one another in the bills' order, which begins with
+        // the date; each part's lines are bounded by the span of its own bills.
+        const auto periodParts = PeriodParts(request.from, request.to, [](const QDate& from, const QDate& to) {
+            ReportQuery part;
+            part.params = {from, to};
+            return part;
         });
+        for (const ReportQuery& part : periodParts) {
+            const QDate from = part.params[0].toDate(), to = part.params[1].toDate();
+            sd::Params bp;  // the lines' span is bound in the join, ahead of the bills' conditions
+            const QString linesOfPart = LinesOfPeriod(db, bills, date, from, to, bp);
+            bp << conditions << from << to;
+            if (party > 0)
+                bp << party;
+            sd::eachCells(db, billRead(linesOfPart), bp, eachLine);
+            if (pager.stopped())
+                break;
+        }
         if (current != 0 && !pager.stopped())
             finish();
     } catch (const std::exception& e) {
