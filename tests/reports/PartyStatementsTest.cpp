@@ -607,6 +607,43 @@ TEST_P(PartyStatementsTest, OutstandingOfAllCustomersShowsEachAsItsOwnStatementD
     EXPECT_EQ(kept, keptAlone);
 }
 
+// Customers whose names come in another order by their letters' case and by their bytes ("_"
+// falls between the capitals and the small letters) are listed without regard to case, and every
+// one of them shows its own bills in the statement of all customers, also past the first ones
+// read, where the bills come in one read in the order of the names.
+TEST_P(PartyStatementsTest, OutstandingOfAllCustomersShowsEachWithItsOwnBillsWhateverTheCaseOfItsName)
+{
+    struct Named {
+        qint64 id;
+        const char* name;
+        double bill;
+    };
+    // Ids against the order of the names.
+    const Named named[] = {{5209, "PAIRA", 9}, {5203, "Paira2", 3}, {5207, "pair_1", 7}, {5201, "PAIR_2", 1}, {5205, "pAIR", 5}};
+    {
+        sd::Transaction tx(db());
+        // Customers whose names come first fill the first run read by their ids.
+        for (int i = 1; i <= 55; ++i) {
+            party(5000 + i, QStringLiteral("FIRST %1").arg(i, 2, 10, QLatin1Char('0')), "CUSTOMER", "PAIRS", "");
+            post("Sales", QDate(2026, 5, 2), 5000 + i, 1, QStringLiteral("F-%1").arg(i), 10);
+        }
+        for (const Named& n : named) {
+            party(n.id, QLatin1String(n.name), "CUSTOMER", "PAIRS", "");
+            post("Sales", QDate(2026, 5, 4), n.id, 1, QStringLiteral("PB-%1").arg(n.id), n.bill);
+        }
+        tx.commit();
+    }
+    const reports::ReportTable all = compute(request(kOutstandingBills, kAsOn, kAsOn, {{kOptArea, "PAIRS"}}));
+    ASSERT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    // Each heading with the number of the one bill under it and its Total.
+    QStringList shown;
+    for (int x = 1; x + 3 < all.rowCount(); ++x)
+        if (all.row(x).rowData.toLongLong() > 5200 && all.text(x, 0).contains(QLatin1String(" [")))
+            shown << QStringLiteral("%1|%2|%3").arg(all.text(x, 0), all.text(x + 2, 3), all.text(x + 3, 8));
+    EXPECT_EQ(shown, QStringList({"pAIR [pAIR]|PB-5205|5.00", "pair_1 [pair_1]|PB-5207|7.00", "PAIR_2 [PAIR_2]|PB-5201|1.00",
+                                  "PAIRA [PAIRA]|PB-5209|9.00", "Paira2 [Paira2]|PB-5203|3.00"}));
+}
+
 // What the payments leave over, whether they cover every bill, stop exactly at one, or reach one
 // only as a sum of parts of a cent: the same in the statement of one customer and in that of all,
 // where these customers come after the first ones read.

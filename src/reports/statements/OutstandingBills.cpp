@@ -189,12 +189,20 @@ PartyScope partyScope(const Ask& ask, qint64 partyId, const QString& area)
 }
 
 // The postings read: of the parties whose ids are bound (a short run), or of every party of the
-// scope joined in; then the rest of the conditions and which side of the postings.
-PostingsFrom postingsFrom(const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope, bool bills)
+// scope joined in; then the rest of the conditions and which side of the postings. Joined for the
+// bills, each party of the scope carries its place in the statement's order of parties (l.Place):
+// its name compared once a party, not again for each of its bills as they are sorted.
+PostingsFrom postingsFrom(const sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope, bool bills)
 {
     PostingsFrom f;
-    if (scope) {
-        f.sql = QStringLiteral(" FROM tblLedger l JOIN tblVoucher v ON v.CrLID = l.LID WHERE ") + scope->sql;
+    if (scope && bills) {
+        f.sql = QStringLiteral(" FROM (SELECT l.LID, ROW_NUMBER() OVER (ORDER BY %1, l.LID) AS Place FROM tblLedger l WHERE %2) l "
+                               "JOIN tblVoucher v ON v.CrLID = l.LID WHERE v.Optional = 0")
+                    .arg(db.sortKey(QStringLiteral("l.LAliasName")), scope->sql);
+        f.params = scope->params;
+    } else if (scope) {
+        f.sql = QStringLiteral(" FROM tblLedger l JOIN tblVoucher v ON v.CrLID = l.LID WHERE ") + scope->sql +
+                QStringLiteral(" AND v.Optional = 0");
         f.params = scope->params;
     } else {
         f.sql = QStringLiteral(" FROM tblVoucher v WHERE v.CrLID IN (");
@@ -202,9 +210,8 @@ PostingsFrom postingsFrom(const Ask& ask, const QVector<qint64>& ids, const Part
             f.sql += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
             f.params << ids[i];
         }
-        f.sql += u')';
+        f.sql += QStringLiteral(") AND v.Optional = 0");
     }
-    f.sql += QStringLiteral(" AND v.Optional = 0");
     if (ask.salesMan != 0) {
         f.sql += QStringLiteral(" AND v.SalesManID = ?");
         f.params << ask.salesMan;
@@ -220,7 +227,7 @@ PostingsFrom postingsFrom(const Ask& ask, const QVector<qint64>& ids, const Part
 // its last payment.
 QHash<qint64, Paid> readPayments(sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope)
 {
-    const PostingsFrom from = postingsFrom(ask, ids, scope, false);
+    const PostingsFrom from = postingsFrom(db, ask, ids, scope, false);
     QHash<qint64, Paid> out;
     // Texts by their case-blind keys, as the bills are.
     const QString particulars = db.sortKey(QStringLiteral("v.Particulars")), type = db.sortKey(QStringLiteral("v.TrType"));
@@ -245,7 +252,7 @@ QHash<qint64, Paid> readPayments(sd::Db& db, const Ask& ask, const QVector<qint6
 void eachBill(sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const PartyScope* scope,
               const std::function<bool(qint64, Bill&&)>& onBill)
 {
-    const PostingsFrom from = postingsFrom(ask, ids, scope, true);
+    const PostingsFrom from = postingsFrom(db, ask, ids, scope, true);
     // The texts grouped and sorted by their case-blind keys (PostgreSQL sorts those several times
     // faster than its case-blind type), the group's text shown: one sort serves both.
     const auto key = [&](const char* column) { return db.sortKey(QLatin1String(column)); };
@@ -256,7 +263,7 @@ void eachBill(sd::Db& db, const Ask& ask, const QVector<qint64>& ids, const Part
     // The scope's parties in the order readParties lists them, so that each party's bills come
     // whole and in turn: one read, its first rows handed on while the rest come.
     if (scope)
-        keys.prepend(key("l.LAliasName") + QStringLiteral(", "));
+        keys.prepend(QStringLiteral("l.Place, "));
     // Columns by place: the read is of thousands of rows.
     sd::RepeatedText billType;
     sd::eachCells(db, QStringLiteral("SELECT v.CrLID AS Party, MIN(v.Particulars), v.TrDate, MIN(v.Narration), MIN(v.TrType), "
