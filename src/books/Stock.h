@@ -20,6 +20,8 @@ namespace mdlStock {
 
 enum StockMode { StockIn = 1, StockOut = 2, StockRemove = 5 };
 
+class KeptMovements;
+
 // Posts one line (Mode 1 in, 2 out) or removes every movement, layer and serial row of the
 // voucher (Mode 5, Line empty). Other modes post nothing.
 //  blnKeepRows        true: keep this item's earlier movements of the voucher (callers that removed
@@ -92,16 +94,24 @@ struct StockRowLocking {
     bool byMovements = false;
     QVector<StockNeed> needs;
 };
+// An edited voucher whose old movements are kept (books/KeptMovements.h) passes them to both: the
+// read checks the stock as their removal would leave it, and the write writes only the movements
+// no old one repeats (with blnKeepRows, and none of its lines with serial numbers).
 StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const StockCheck& check = {},
-                            const StockRowLocking& locking = {});
+                            const StockRowLocking& locking = {}, KeptMovements* kept = nullptr);
 void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& VchType, int Mode, qint64 RefID,
                        const QString& AdnlRefID, QVector<StockItemClass>& Lines, const QDate& VchDate, bool blnKeepRows,
-                       bool blnAutoBatch, bool blnSkipBatchCheck, bool blnUpdateRates);
+                       bool blnAutoBatch, bool blnSkipBatchCheck, bool blnUpdateRates, KeptMovements* kept = nullptr);
+// Mode 5 without the movements, for a voucher that keeps them (KeptMovements): its batch rows
+// locked, its cost layers and serial numbers removed, stock marked changed.
+void RemoveStockBesideMovements(sd::Db& db, const QString& VchType, qint64 RefID);
 // On the server, locks the batch rows of these items and of the voucher's saved movements in the
 // order PostStockEntries takes them: an edited voucher calls it before its movements are removed,
 // so it never waits for a row while holding others out of order. Nothing on SQLite.
 void LockBatchRows(sd::Db& db, const QString& VchType, qint64 RefID, const QVector<qint64>& ItemIDs);
 
+// A quantity or rate to the five decimals the stock columns keep.
+double Round5(double v);
 // The batch code of a batch key: the text before the first "@".
 QString GetBatchCode(const QString& Text);
 // The batch key of a line as posting builds it (batch codes in use).

@@ -1,5 +1,7 @@
 #include "books/Stock.h"
 
+#include "books/KeptMovements.h"
+
 #include "companydb/steps/Steps.h"
 #include "core/AppState.h"
 #include "core/Helpers.h"
@@ -22,11 +24,6 @@ PickerRatesHook& pickerHook()
 {
     static PickerRatesHook hook;
     return hook;
-}
-
-double round5(double v)
-{
-    return std::round(v * 100000.0) / 100000.0;
 }
 
 bool purchaseLike(const QString& VchType)
@@ -98,11 +95,11 @@ bool touchBatchRow(sd::Db& db, const QString& VchType, StockItemClass& Line, con
                                       "ExpiryDateDt = ?, MfgDateDt = ?, ExpiryDate = ?, MfgDate = ?, pRate = ?, Crate = ?, "
                                       "SRate = ? WHERE BatchUnique = ? AND ItemID = ?"),
                        {VchType, Line.VchNo, dt.expiry, dt.mfg, Line.ExpiryDate, Line.MfgDate, Line.PRate,
-                        round5(Line.CRate), Line.SRate, Line.BatchUnique, Line.ItemID}) > 0;
+                        Round5(Line.CRate), Line.SRate, Line.BatchUnique, Line.ItemID}) > 0;
     if (blnUpdateRates)
         return db.exec(QStringLiteral("UPDATE tblStock SET Active = 1, ExpiryDateDt = ?, MfgDateDt = ?, ExpiryDate = ?, "
                                       "MfgDate = ?, Mrp = ?, Crate = ?, pRate = ?, SRate = ? WHERE BatchCode = ? AND ItemID = ?"),
-                       {dt.expiry, dt.mfg, Line.ExpiryDate, Line.MfgDate, Line.MRP, round5(Line.CRate), Line.PRate,
+                       {dt.expiry, dt.mfg, Line.ExpiryDate, Line.MfgDate, Line.MRP, Round5(Line.CRate), Line.PRate,
                         Line.SRate, Line.BatchCode, Line.ItemID}) > 0;
     // A batch row of another item is never handed over: its movements would stay with that item.
     if (AppState.gblnMultiBatchRates)
@@ -167,14 +164,32 @@ void createBatchRow(sd::Db& db, const QString& VchType, StockItemClass& Line, co
     db.exec(QStringLiteral("INSERT INTO tblStock (ItemID, BAtch, pRate, SRate, Mrp, BatchCode, batchID, Crate, Active, "
                            "ExpiryDateDt, MfgDateDt, ExpiryDate, MfgDate, BatchUnique, LastEnteredVchtype, LastEnteredVchNo, Qty) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 0)"),
-            {Line.ItemID, Line.BatchCode, Line.PRate, Line.SRate, Line.MRP, Line.BatchCode, batchID, round5(Line.CRate),
+            {Line.ItemID, Line.BatchCode, Line.PRate, Line.SRate, Line.MRP, Line.BatchCode, batchID, Round5(Line.CRate),
              dt.expiry, dt.mfg, Line.ExpiryDate, Line.MfgDate, Line.BatchUnique, VchType, Line.VchNo});
+}
+
+// The cost layers and serial numbers that hang on a voucher's movements.
+void removeLayersAndSerials(sd::Db& db, const QString& VchType, qint64 RefID)
+{
+    db.write(QStringLiteral("DELETE FROM tblItemRates WHERE VchType = ? AND RefID = ?"), {VchType, RefID});
+    db.write(QStringLiteral("DELETE FROM tblStockHistorySerialNo WHERE VchType = ? AND RefId = ?"), {VchType, RefID});
+}
+
+// The batch rows the voucher moved, locked in StockID order as every saver takes them, before
+// the deletes' triggers take each in the order of its movements (a voucher deleted on its own
+// has locked none ahead). With the deletes' message on the server.
+void lockVoucherBatchRows(sd::Db& db, const QString& VchType, qint64 RefID)
+{
+    if (!db.rowLock().isEmpty())
+        db.write(QStringLiteral("SELECT StockID FROM tblStock WHERE ItemID IN (SELECT ItemID FROM tblStockHistory "
+                                "WHERE VchType = ? AND RefId = ?) ORDER BY StockID") +
+                     db.rowLock(),
+                 {VchType, RefID});
 }
 
 void removeVoucher(sd::Db& db, const QString& VchType, qint64 RefID, const QString& AdnlRefID)
 {
-    db.write(QStringLiteral("DELETE FROM tblItemRates WHERE VchType = ? AND RefID = ?"), {VchType, RefID});
-    db.write(QStringLiteral("DELETE FROM tblStockHistorySerialNo WHERE VchType = ? AND RefId = ?"), {VchType, RefID});
+    removeLayersAndSerials(db, VchType, RefID);
     if (AdnlRefID.isEmpty())
         db.write(QStringLiteral("DELETE FROM tblStockHistory WHERE VchType = ? AND RefId = ?"), {VchType, RefID});
     else
@@ -183,6 +198,11 @@ void removeVoucher(sd::Db& db, const QString& VchType, qint64 RefID, const QStri
 }
 
 }  // namespace
+
+double Round5(double v)
+{
+    return std::round(v * 100000.0) / 100000.0;
+}
 
 QString GetBatchCode(const QString& Text)
 {
@@ -372,7 +392,7 @@ void lockAtWrite(sd::Db& db, const StockRowsRead::Data& read)
 }  // namespace
 
 StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const StockCheck& check,
-                            const StockRowLocking& locking)
+                            const StockRowLocking& locking, KeptMovements* kept)
 {
     StockRowsRead read{std::make_shared<StockRowsRead::Data>()};
     const int n = static_cast<int>(Lines.size());
@@ -429,7 +449,9 @@ StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const St
             BatchRow b{r.id(QStringLiteral("ItemID")), r.text(QStringLiteral("BatchCode")), r.text(QStringLiteral("BatchUnique")),
                        r.id(QStringLiteral("StockID"))};
             known.add(b);
-            const double qty = r.num(QStringLiteral("Qty"));
+            double qty = r.num(QStringLiteral("Qty"));
+            if (kept)
+                qty = kept->withoutOld(b.itemId, b.batchUnique, qty);
             onHand.batches[BatchKey(b.itemId, b.batchUnique)] += qty;
             onHand.items[b.itemId] += qty;
         }
@@ -441,7 +463,7 @@ StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const St
 
 void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& VchType, int Mode, qint64 RefID,
                        const QString& AdnlRefID, QVector<StockItemClass>& Lines, const QDate& VchDate, bool blnKeepRows,
-                       bool blnAutoBatch, bool blnSkipBatchCheck, bool blnUpdateRates)
+                       bool blnAutoBatch, bool blnSkipBatchCheck, bool blnUpdateRates, KeptMovements* kept)
 {
     if ((Mode != StockIn && Mode != StockOut) || !Read.d || Read.d->dates.size() != Lines.size())
         return;
@@ -538,28 +560,31 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
         };
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
     }
-    const QVector<qint64> written = db.insertRowsOf(
-        QStringLiteral("tblStockHistory"),
-        {QStringLiteral("VchDate"), QStringLiteral("VchType"), QStringLiteral("RefId"), QStringLiteral("AdnlRefID"),
-         QStringLiteral("ItemID"), QStringLiteral("QtyIN"), QStringLiteral("QtyOut"), QStringLiteral("BAtch"),
-         QStringLiteral("PvalueIN"), QStringLiteral("PvalueOut"), QStringLiteral("SValueIN"), QStringLiteral("SValueOut"),
-         QStringLiteral("MrpValueIN"), QStringLiteral("MrpValueOut"), QStringLiteral("FreeQtyIn"), QStringLiteral("FreeQtyOut"),
-         QStringLiteral("BatchCode"), QStringLiteral("Prate"), QStringLiteral("Srate"), QStringLiteral("MRP"),
-         QStringLiteral("blnDamaged"), QStringLiteral("BatchUnique"), QStringLiteral("Expirydate")},
-        n,
-        [&](int k, sd::Params& moves) {
-            const int i = order[k];
-            const StockItemClass& Line = Lines[i];
-            moves << VchDate << VchType << RefID << AdnlRefID << Line.ItemID << (in ? Line.Qty : 0.0) << (in ? 0.0 : Line.Qty)
-                  << Line.BatchCode << (in ? Line.Qty * Line.PRate : 0.0) << (in ? 0.0 : Line.Qty * Line.CRate)
-                  << (in ? Line.Qty * Line.SRate : 0.0) << (in ? 0.0 : Line.Qty * Line.SRate)
-                  << (in ? Line.Qty * Line.MRP : 0.0) << (in ? 0.0 : Line.Qty * Line.MRP) << (in ? Line.FreeQty : 0.0)
-                  << (in ? 0.0 : Line.FreeQty) << Line.BatchCode << Line.PRate << Line.SRate << Line.MRP << Line.blnDamaged
-                  << Line.BatchUnique << dates[i].expiry;
-        },
-        serials ? QStringLiteral("StockHisId") : QString());
+    auto movement = [&](int i, sd::Params& moves) {
+        const StockItemClass& Line = Lines[i];
+        moves << VchDate << VchType << RefID << AdnlRefID << Line.ItemID << (in ? Line.Qty : 0.0) << (in ? 0.0 : Line.Qty)
+              << Line.BatchCode << (in ? Line.Qty * Line.PRate : 0.0) << (in ? 0.0 : Line.Qty * Line.CRate)
+              << (in ? Line.Qty * Line.SRate : 0.0) << (in ? 0.0 : Line.Qty * Line.SRate) << (in ? Line.Qty * Line.MRP : 0.0)
+              << (in ? 0.0 : Line.Qty * Line.MRP) << (in ? Line.FreeQty : 0.0) << (in ? 0.0 : Line.FreeQty) << Line.BatchCode
+              << Line.PRate << Line.SRate << Line.MRP << Line.blnDamaged << Line.BatchUnique << dates[i].expiry;
+    };
+    // An edited voucher's old movements that a new one repeats stay where they are (not with
+    // serial numbers, which name the movement they belong to: those are all written anew).
+    if (kept && blnKeepRows && !serials) {
+        QVector<sd::Params> values(n);
+        for (int k = 0; k < n; ++k)
+            movement(order[k], values[k]);
+        QVector<int> write;
+        for (const int k : kept->unmatched(values))
+            write << order[k];
+        order = write;
+    }
+    const int moved = static_cast<int>(order.size());
+    const QVector<qint64> written =
+        db.insertRowsOf(QStringLiteral("tblStockHistory"), KeptMovements::MovementColumns(), moved,
+                        [&](int k, sd::Params& moves) { movement(order[k], moves); }, serials ? QStringLiteral("StockHisId") : QString());
     QVector<qint64> hisIds(written.isEmpty() ? 0 : n);
-    for (int k = 0; k < written.size() && k < n; ++k)
+    for (int k = 0; k < written.size() && k < moved; ++k)
         hisIds[order[k]] = written[k];
     db.insertRowsOf(QStringLiteral("tblItemRates"),
                     {QStringLiteral("ItemID"), QStringLiteral("Vchdate"), QStringLiteral("VchType"), QStringLiteral("RefID"),
@@ -632,14 +657,7 @@ void PostStockEntry(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, 
     }
     if (Mode != StockRemove)
         return;
-    // The batch rows the voucher moved, locked in StockID order as every saver takes them, before
-    // the deletes' triggers take each in the order of its movements (a voucher deleted on its own
-    // has locked none ahead). With the deletes' message on the server.
-    if (!db.rowLock().isEmpty())
-        db.write(QStringLiteral("SELECT StockID FROM tblStock WHERE ItemID IN (SELECT ItemID FROM tblStockHistory "
-                                "WHERE VchType = ? AND RefId = ?) ORDER BY StockID") +
-                     db.rowLock(),
-                 {VchType, RefID});
+    lockVoucherBatchRows(db, VchType, RefID);
     if (!AppState.gblnBatchCode)
         Line.BatchCode.clear();
     if (!blnKeepRows && Line.ItemID != 0) {
@@ -652,6 +670,13 @@ void PostStockEntry(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, 
     }
     MarkStockChanged(db);
     removeVoucher(db, VchType, RefID, AdnlRefID);
+}
+
+void RemoveStockBesideMovements(sd::Db& db, const QString& VchType, qint64 RefID)
+{
+    lockVoucherBatchRows(db, VchType, RefID);
+    MarkStockChanged(db);
+    removeLayersAndSerials(db, VchType, RefID);
 }
 
 void PostStockEntry(const QString& VchType, int Mode, qint64 RefID, const QString& AdnlRefID, StockItemClass& Line,

@@ -209,15 +209,19 @@ TEST_P(RepostTest, AVoucherWhoseOldRowsCannotGoIsNamedAndKeptWhole)
         const char* table;
         QString when;  // which of the table's rows may not be deleted (inserted)
         const char* event = "DELETE";
+        // A movement the save writes alike stays where it is: the voucher's movements are made to
+        // differ from what it writes (flagged damaged elsewhere), so that they have to go.
+        bool changedElsewhere = false;
     };
     const QString saleId = QString::number(sale.ref.id), purchaseId = QString::number(purchase.ref.id);
     const Case cases[] = {
         {&sale, &purchase, "tblSalesItem", "OLD.InvID = " + saleId},
         {&sale, &purchase, "tblSales", "OLD.InvId = " + saleId},
-        {&sale, &purchase, "tblStockHistory", "OLD.VchType = '" + sale.type + "' AND OLD.RefId = " + saleId},
+        {&sale, &purchase, "tblStockHistory", "OLD.VchType = '" + sale.type + "' AND OLD.RefId = " + saleId, "DELETE", true},
         {&sale, &purchase, "tblVoucher", "OLD.TrType = '" + sale.type + "' AND OLD.Particulars = '" + saleId + "'"},
         {&purchase, &sale, "tblPurchaseItem", "OLD.InvID = " + purchaseId},
-        {&purchase, &sale, "tblStockHistory", "OLD.VchType = '" + purchase.type + "' AND OLD.RefId = " + purchaseId},
+        {&purchase, &sale, "tblStockHistory", "OLD.VchType = '" + purchase.type + "' AND OLD.RefId = " + purchaseId,
+         "DELETE", true},
         {&purchase, &sale, "tblVoucher", "OLD.TrType = '" + purchase.type + "' AND OLD.Particulars = '" + purchaseId + "'"},
         {&sale, &purchase, "tblVoucher", "NEW.TrType = '" + sale.type + "' AND NEW.Particulars = '" + saleId + "'", "INSERT"},
         {&sale, &purchase, "tblSalesItem", "NEW.InvID = " + saleId, "INSERT"},
@@ -238,11 +242,18 @@ TEST_P(RepostTest, AVoucherWhoseOldRowsCannotGoIsNamedAndKeptWhole)
                 db().execDdl(QString("CREATE TRIGGER Trig_KeepRows BEFORE %3 ON %1 FOR EACH ROW WHEN %2 "
                                      "BEGIN SELECT RAISE(ABORT, 'these rows are kept'); END")
                                  .arg(c.table, c.when, c.event));
+            const auto toggleDamaged = [&] {
+                if (c.changedElsewhere)
+                    db().exec("UPDATE tblStockHistory SET blnDamaged = 1 - blnDamaged WHERE VchType = ? AND RefId = ?",
+                              {c.refused->type, c.refused->ref.id});
+            };
+            toggleDamaged();
             const maintenance::RepostRun run =
                 maintenance::RepostVouchers(db(), refusedFirst ? QVector<VoucherRef>{c.refused->ref, c.other->ref}
                                                                : QVector<VoucherRef>{c.other->ref, c.refused->ref});
             db().execDdl(db().isPostgres() ? QString("DROP TRIGGER Trig_KeepRows ON %1").arg(c.table)
                                            : QString("DROP TRIGGER Trig_KeepRows"));
+            toggleDamaged();
             EXPECT_EQ(run.reposted, 1) << run.failed.join('\n').toStdString();
             ASSERT_EQ(run.failed.size(), 1);
             EXPECT_TRUE(run.failed[0].contains("these rows are kept")) << run.failed[0].toStdString();

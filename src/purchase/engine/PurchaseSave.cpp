@@ -77,7 +77,8 @@ void PurchaseSave::RemoveVoucherRows(sd::Db& db, const QString& VchType, qint64 
     tx.commit();
 }
 
-void PurchaseSave::removeRows(sd::Db& db, const QString& VchType, qint64 InvID, const QString& NoteIDs)
+std::unique_ptr<mdlStock::KeptMovements> PurchaseSave::removeRows(sd::Db& db, const QString& VchType, qint64 InvID,
+                                                                  const QString& NoteIDs, bool keepMovements)
 {
     db.write(QStringLiteral("DELETE FROM tblPurchaseItem WHERE InvID = ?"), {InvID});
     db.write(QStringLiteral("DELETE FROM tblPurchase WHERE InvId = ?"), {InvID});
@@ -88,9 +89,12 @@ void PurchaseSave::removeRows(sd::Db& db, const QString& VchType, qint64 InvID, 
         db.write(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Receipt Note' AND Particulars = ?"),
                  {id});
     }
+    if (keepMovements)
+        return std::make_unique<mdlStock::KeptMovements>(db, VchType, InvID);
     StockItemClass none;
     mdlStock::PostStockEntry(db, VchType, mdlStock::StockRemove, InvID, QString(), none, QDate(), false, false, false,
                              false);
+    return nullptr;
 }
 
 bool PurchaseSave::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const PurchaseVoucher& v, const QString& snapshot)
@@ -327,6 +331,7 @@ bool PurchaseSave::lineChecks()
 
 void PurchaseSave::removeOld()
 {
+    kept_.reset();
     posts_ = postings();
     // Their ids go with the batch rows' lock below rather than in a message of their own.
     mdlAccounts::DrawTrIDsAhead(db_, posts_);
@@ -351,7 +356,8 @@ void PurchaseSave::removeOld()
         storedOrder_.emplace(db_, QStringLiteral("SELECT (SELECT COALESCE(OrderID, 0) FROM tblPurchase WHERE InvId = ?) AS OrderID"),
                              sd::Params{v_.InvID});
     release_.emplace(db_, vch_.VchType, v_.InvID);
-    removeRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs);
+    // The old movements stay until the new ones are written; only those these do not repeat go then.
+    kept_ = removeRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs, vch_.IntStockPosting);
     mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(v_.InvID));
     if (v_.MOP != MopCredit)
         mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, true, v_.PartyID, v_.VchDate, 0,
@@ -361,6 +367,7 @@ void PurchaseSave::removeOld()
 
 void PurchaseSave::drawIds()
 {
+    kept_.reset();
     posts_ = postings();
     // On the server the voucher's id and the postings' go with the batch rows' read below.
     mdlAccounts::DrawTrIDsAhead(db_, posts_);
@@ -385,6 +392,10 @@ void PurchaseSave::writeRows()
     if (!vch_.blnEditMode)
         v_.InvID = db_.nextId(QStringLiteral("tblPurchase"), QStringLiteral("InvId"));
     writeStock();
+    if (kept_) {
+        kept_->finish();
+        kept_.reset();
+    }
     insertLines();
     // The ticked notes (the list's tag) are taken over with the voucher.
     QVector<qint64> notes = v_.ReceiptNotes;
@@ -735,7 +746,7 @@ void PurchaseSave::writeStock()
         // over without asking, as the renumbering before the save passes over taken codes.
         mdlStock::WriteStockEntries(db_, stockRead_[autoBatch], vch_.VchType, mdlStock::StockIn, v_.InvID, QString(),
                                     stockLines_[autoBatch], v_.StockDate, true, autoBatch == 1, autoBatch == 1,
-                                    vch_.BlnupdateItemMasterRates);
+                                    vch_.BlnupdateItemMasterRates, kept_.get());
         stockRead_[autoBatch] = {};
         positions_.clear();
     }

@@ -8,12 +8,14 @@
 // a duplicate.
 
 #include "books/Accounts.h"
+#include "books/KeptMovements.h"
 #include "books/OrderFulfilment.h"
 #include "books/Stock.h"
 #include "purchase/engine/PurchaseVoucher.h"
 #include "voucher/VoucherSave.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace purchase {
@@ -116,7 +118,9 @@ private:
     void insertLines();
     QVector<mdlAccounts::Posting> postings() const;
     // RemoveVoucherRows less what it gives back of orders.
-    static void removeRows(sd::Db& db, const QString& VchType, qint64 InvID, const QString& NoteIDs);
+    // With keepMovements the voucher's movements stay, returned for the save to keep what it repeats.
+    static std::unique_ptr<mdlStock::KeptMovements> removeRows(sd::Db& db, const QString& VchType, qint64 InvID,
+                                                               const QString& NoteIDs, bool keepMovements = false);
 
     PurchaseVoucher& v_;
     VchTypeClass& vch_;
@@ -133,6 +137,7 @@ private:
     // An edited voucher's deliveries given back, and the order it stored, once the batch rows'
     // read has carried their reads (see removeOld).
     std::optional<mdlOrders::LaterRelease> release_;
+    std::unique_ptr<mdlStock::KeptMovements> kept_;  // an edited voucher's old movements, to the write
     std::optional<voucher::LaterValue> storedOrder_;
 };
 

@@ -69,7 +69,8 @@ void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, b
     tx.commit();
 }
 
-SalesSave::Removal::Removal(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk)
+SalesSave::Removal::Removal(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk,
+                            bool keepMovements)
     : db_(db),
       cancelOnly_(blnCancelOnly),
       // The delivery notes the bill was saved from, as stored (read as numbers, never as SQL), with
@@ -94,6 +95,10 @@ SalesSave::Removal::Removal(sd::Db& db, const VchTypeClass& vch, qint64 InvID, b
     }
     // The bill's own movements only: a bill made from delivery notes moves stock just for what it
     // adds to them, and the notes' movements are theirs.
+    if (keepMovements) {
+        kept_ = std::make_unique<mdlStock::KeptMovements>(db, vch.VchType, InvID);
+        return;
+    }
     StockItemClass none;
     mdlStock::PostStockEntry(db, vch.VchType, mdlStock::StockRemove, InvID, QString(), none, QDate(), false, false, false,
                              false);
@@ -650,6 +655,7 @@ void SalesSave::summariseItems(ItemGrid& g)
 
 void SalesSave::removeOld()
 {
+    kept_.reset();
     holdItemsRead();
     // The batch rows the old lines and the new ones touch, locked in the order every save takes
     // them before the old movements go.
@@ -667,8 +673,10 @@ void SalesSave::removeOld()
         if (!why.isEmpty())
             throw voucher::SaveStop{why};
     }
-    // Finished once the stock rows' read has carried what it reads.
-    removal_.emplace(db_, vch_, b_.InvID, false, true);
+    // Finished once the stock rows' read has carried what it reads. The old movements stay until
+    // the new ones are written, and only those the new ones do not repeat go then.
+    removal_.emplace(db_, vch_, b_.InvID, false, true, vch_.IntStockPosting);
+    kept_ = removal_->takeKept();
     mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
     if (b_.MOP != MopCredit)
         mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID, b_.VchDate, 0,
@@ -677,6 +685,7 @@ void SalesSave::removeOld()
 
 void SalesSave::drawIds()
 {
+    kept_.reset();
     holdItemsRead();
     deskId_ = 0;
     if (counterDesk && (copy_ || !vch_.blnEditMode || counterDesk->loadedID == 0))
@@ -802,6 +811,10 @@ void SalesSave::writeRows()
     // The batch rows are the rows counters selling the same items queue on: written last before
     // the number, they stay locked only for the number and the commit.
     writeStock();
+    if (kept_) {
+        kept_->finish();
+        kept_.reset();
+    }
     number_.writeNumbered(billColumns(commission_));
     // A credit bill in the party's bill-wise ageing.
     if (vch_.IntAccountsPosting > 0 && AppState.gblnBillwiseAgeing && b_.MOP == MopCredit)
@@ -1012,7 +1025,7 @@ void SalesSave::readStock()
     if (locking.atWrite && refuses)
         for (const StockSum& s : stockSums())
             locking.needs.push_back({s.item, !AppState.gblnBatchCode, s.key, s.qty});
-    stockRows_ = mdlStock::ReadStockRows(db_, stock, check, locking);
+    stockRows_ = mdlStock::ReadStockRows(db_, stock, check, locking, kept_.get());
 }
 
 void SalesSave::writeStock()
@@ -1020,7 +1033,7 @@ void SalesSave::writeStock()
     if (!stockRows_.d)
         return;
     mdlStock::WriteStockEntries(db_, stockRows_, vch_.VchType, mdlStock::StockOut, b_.InvID, QString(), stock_, b_.VchDate,
-                                true, false, false, false);
+                                true, false, false, false, kept_.get());
     stockRows_ = {};
 }
 

@@ -9,6 +9,7 @@
 // with its lines.
 
 #include "books/Accounts.h"
+#include "books/KeptMovements.h"
 #include "books/OrderFulfilment.h"
 #include "books/Stock.h"
 #include "sales/engine/CashDesk.h"
@@ -18,6 +19,7 @@
 
 #include <QSet>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace sales {
@@ -55,14 +57,18 @@ public:
     // Inside a unit of work only.
     class Removal {
     public:
-        Removal(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk);
+        // With keepMovements the bill's movements stay for the save to keep what it repeats (takeKept).
+        Removal(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk,
+                bool keepMovements = false);
         void finish();
+        std::unique_ptr<mdlStock::KeptMovements> takeKept() { return std::move(kept_); }
 
     private:
         sd::Db& db_;
         bool cancelOnly_;
         voucher::LaterValue notes_;
         mdlOrders::LaterRelease release_;
+        std::unique_ptr<mdlStock::KeptMovements> kept_;
     };
 
     // Merges lines of one item name, MRP, rate and item discount into the first of them.
@@ -164,7 +170,8 @@ private:
     QVector<mdlAccounts::Posting> posts_;  // the bill's postings, and the agent's commission they hold
     double commission_ = 0;
     qint64 deskId_ = 0;  // the cash-desk record written in the unit
-    std::optional<Removal> removal_;  // an edited bill's old rows, finished after the stock rows' read
+    std::optional<Removal> removal_;
+    std::unique_ptr<mdlStock::KeptMovements> kept_;  // an edited bill's old movements, to the write  // an edited bill's old rows, finished after the stock rows' read
 };
 
 }  // namespace sales
