@@ -170,8 +170,8 @@ private:
     QVector<mdlAccounts::Posting> posts_;  // the bill's postings, and the agent's commission they hold
     double commission_ = 0;
     qint64 deskId_ = 0;  // the cash-desk record written in the unit
-    std::optional<Removal> removal_;
-    std::unique_ptr<mdlStock::KeptMovements> kept_;  // an edited bill's old movements, to the write  // an edited bill's old rows, finished after the stock rows' read
+    std::optional<Removal> removal_;  // an edited bill's old rows, finished after the stock rows' read
+    std::unique_ptr<mdlStock::KeptMovements> kept_;  // an edited bill's old movements, to the write
 };
 
 }  // namespace sales
