@@ -7,35 +7,21 @@
 using namespace purchasetest;
 using Result = PurchaseSave::Result;
 
-namespace {
-
-QStringList rowsAsText(sd::Db& db, const QString& sql, const sd::Params& p = {})
-{
-    QStringList out;
-    for (const sd::Row& r : db.rows(sql, p)) {
-        QStringList cells;
-        for (int i = 0; i < r.count(); ++i)
-            cells << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
-}  // namespace
-
 class PurchaseEditedStockTest : public PurchaseDbTest {
 protected:
     // The movements, cost layers, batch quantities and item-month totals of voucher 1.
     // One line a row, so that a difference shows as the lines that differ.
     std::string books()
     {
-        QStringList out = rowsAsText(db(),
-                                     "SELECT VchDate, VchType, RefId, ItemID, QtyIN, QtyOut, BAtch, PvalueIN, SValueIN, "
-                                     "MrpValueIN, FreeQtyIn, BatchCode, Prate, Srate, MRP, BatchUnique, Expirydate "
-                                     "FROM tblStockHistory WHERE RefId = 1 ORDER BY ItemID, QtyIN, FreeQtyIn");
-        out << rowsAsText(db(), "SELECT ItemID, Vchdate, Qty, Prate, Crate, SRate, MRP FROM tblItemRates WHERE RefID = 1 "
-                                "ORDER BY ItemID, Qty");
-        out << rowsAsText(db(), "SELECT ItemID, BatchUnique, Qty FROM tblStock ORDER BY ItemID, BatchUnique");
+        QStringList out = sdtest::RowsAsText(db(),
+                                             "SELECT VchDate, VchType, RefId, ItemID, QtyIN, QtyOut, BAtch, PvalueIN, SValueIN, "
+                                             "MrpValueIN, FreeQtyIn, BatchCode, Prate, Srate, MRP, BatchUnique, Expirydate "
+                                             "FROM tblStockHistory WHERE RefId = 1 ORDER BY ItemID, QtyIN, FreeQtyIn");
+        out << sdtest::RowsAsText(db(),
+                                  "SELECT ItemID, Vchdate, Qty, Prate, Crate, SRate, MRP FROM tblItemRates WHERE RefID = 1 "
+                                  "ORDER BY ItemID, Qty");
+        out << sdtest::RowsAsText(db(),
+                                  "SELECT ItemID, BatchUnique, Qty FROM tblStock ORDER BY ItemID, BatchUnique");
         std::map<QString, qint64> totals;
         for (const sd::Row& r : db().rows("SELECT ItemID, MonthStart, QtyIn, QtyOut FROM tblItemMonthTotal"))
             for (const char* col : {"QtyIn", "QtyOut"})

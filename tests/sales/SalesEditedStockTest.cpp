@@ -10,23 +10,6 @@
 using namespace salestest;
 using sales::SalesSave;
 
-namespace {
-
-// The rows of a read as text, one row a string, in the read's order.
-QStringList rowsAsText(sd::Db& db, const QString& sql, const sd::Params& p = {})
-{
-    QStringList out;
-    for (const sd::Row& r : db.rows(sql, p)) {
-        QStringList cells;
-        for (int i = 0; i < r.count(); ++i)
-            cells << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
-}  // namespace
-
 class SalesEditedStockTest : public SalesDbTest {
 protected:
     void SetUp() override
@@ -68,13 +51,13 @@ protected:
     // One line a row, so that a difference shows as the lines that differ.
     std::string books(qint64 invId)
     {
-        QStringList out = rowsAsText(db(),
+        QStringList out = sdtest::RowsAsText(db(),
                                      "SELECT VchDate, VchType, RefId, AdnlRefID, ItemID, QtyIN, QtyOut, BAtch, PvalueIN, "
                                      "PvalueOut, SValueIN, SValueOut, MrpValueIN, MrpValueOut, FreeQtyIn, FreeQtyOut, "
                                      "BatchCode, Prate, Srate, MRP, blnDamaged, BatchUnique, Expirydate FROM tblStockHistory "
                                      "WHERE VchType = 'Sales' AND RefId = ? ORDER BY ItemID, BatchUnique, QtyOut, QtyIN",
                                      {invId});
-        out << rowsAsText(db(), "SELECT BatchUnique, Qty FROM tblStock ORDER BY BatchUnique");
+        out << sdtest::RowsAsText(db(), "SELECT BatchUnique, Qty FROM tblStock ORDER BY BatchUnique");
         // Each item and month whole, whatever slot a session added it in.
         std::map<QString, std::map<QString, qint64>> totals;
         for (const sd::Row& r : db().rows("SELECT * FROM tblItemMonthTotal")) {
@@ -88,7 +71,7 @@ protected:
         for (const auto& [key, cols] : totals)
             for (const auto& [col, sum] : cols)
                 out << key + " " + col + "=" + QString::number(sum);
-        out << rowsAsText(db(),
+        out << sdtest::RowsAsText(db(),
                           "SELECT TrType, TrDate, DrLID, CrLID, AmountD, AmountC, Particulars, Narration FROM tblVoucher "
                           "WHERE Particulars = ? ORDER BY DrLID, CrLID, AmountD, AmountC, Narration",
                           {QString::number(invId)});
@@ -171,7 +154,9 @@ TEST_P(SalesEditedStockTest, ABillSavedAgainUnchangedKeepsItsMovements)
     ASSERT_EQ(save(), SalesSave::Result::Saved);
     const qint64 id = bill.InvID;
     auto movementIds = [&] {
-        return rowsAsText(db(), "SELECT StockHisId FROM tblStockHistory WHERE RefId = ? ORDER BY 1", {id}).join(u' ').toStdString();
+        return sdtest::RowsAsText(db(), "SELECT StockHisId FROM tblStockHistory WHERE RefId = ? ORDER BY 1", {id})
+            .join(u' ')
+            .toStdString();
     };
     const std::string before = movementIds();
     bill = sales::SalesBill();

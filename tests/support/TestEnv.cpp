@@ -324,4 +324,16 @@ QStringList MessagesTold::stop()
     return texts_;
 }
 
+QStringList RowsAsText(sd::Db& db, const QString& sql, const sd::Params& p)
+{
+    QStringList out;
+    for (const sd::Row& r : db.rows(sql, p)) {
+        QStringList cells;
+        for (int i = 0; i < r.count(); ++i)
+            cells << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 }  // namespace sdtest

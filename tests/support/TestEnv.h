@@ -107,6 +107,10 @@ private:
 
 std::string engineName(const ::testing::TestParamInfo<sd::Engine>& info);
 
+// The rows of a read as text, one string a row (its cells joined by "|", NULL as "NULL"), in the
+// read's order: two states of the books compared line by line.
+QStringList RowsAsText(sd::Db& db, const QString& sql, const sd::Params& p = {});
+
 // Runs body(counter) for counters 0..n-1 on threads of their own that start it together, as
 // counters pressing F5 at the same moment, and waits for them all; returns the text of what
 // each body threw.
