@@ -201,7 +201,8 @@ TEST_P(PhysicalStockWindowTest, AReopenedCountAsksBeforeItsChangesAreDropped)
     EXPECT_FALSE(w->isVisible());
     drop();
 
-    for (const bool leaveCell : {true, false}) {
+    // The count typed as 8, left in the cell or still in its editor.
+    const auto recount = [&](bool leaveCell) {
         reopen();
         w->msg->setFocus();
         w->msg->setCurrentCell(1, pcActual);
@@ -211,6 +212,9 @@ TEST_P(PhysicalStockWindowTest, AReopenedCountAsksBeforeItsChangesAreDropped)
         QTest::keyClicks(e, "8");
         if (leaveCell)
             QTest::keyClick(e, Qt::Key_Return);
+    };
+    for (const bool leaveCell : {true, false}) {
+        recount(leaveCell);
         msgs().clear();
         msgs().answers = {sd::MsgResult::No};
         QTest::keyClick(w, Qt::Key_Escape);
@@ -222,14 +226,7 @@ TEST_P(PhysicalStockWindowTest, AReopenedCountAsksBeforeItsChangesAreDropped)
         drop();
     }
     // A choice from the list asks too, and No keeps the change.
-    reopen();
-    w->msg->setFocus();
-    w->msg->setCurrentCell(1, pcActual);
-    auto* e = qobject_cast<QLineEdit*>(editor());
-    ASSERT_TRUE(e);
-    e->selectAll();
-    QTest::keyClicks(e, "8");
-    QTest::keyClick(e, Qt::Key_Return);
+    recount(true);
     QTest::keyClick(w, Qt::Key_F3);
     QListWidget* list = w->lstBillNos;
     ASSERT_TRUE(list->isVisible());
