@@ -514,21 +514,29 @@ void eachPart(sd::Db& db, const ReportQuery& query, const QueryRows& sink)
 
 }  // namespace
 
-std::vector<ReportQuery> PeriodParts(const QDate& from, const QDate& to,
-                                     const std::function<ReportQuery(const QDate& from, const QDate& to)>& partQuery)
+std::vector<std::pair<QDate, QDate>> PeriodSpans(const QDate& from, const QDate& to)
 {
-    std::vector<ReportQuery> parts;
+    std::vector<std::pair<QDate, QDate>> parts;
     if (!from.isValid() || !to.isValid() || to < from)
         return parts;
     qint64 span = 1;
     for (QDate start = from;; span *= 2) {
         // Days to the period's end counted, not added, so that its last day may be the last date.
         const QDate end = start.daysTo(to) < span ? to : start.addDays(span - 1);
-        parts.push_back(partQuery(start, end));
+        parts.emplace_back(start, end);
         if (end == to)
             break;
         start = end.addDays(1);
     }
+    return parts;
+}
+
+std::vector<ReportQuery> PeriodParts(const QDate& from, const QDate& to,
+                                     const std::function<ReportQuery(const QDate& from, const QDate& to)>& partQuery)
+{
+    std::vector<ReportQuery> parts;
+    for (const auto& [start, end] : PeriodSpans(from, to))
+        parts.push_back(partQuery(start, end));
     return parts;
 }
 

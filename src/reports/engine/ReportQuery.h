@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace reports {
@@ -48,8 +49,10 @@ struct ReportQuery {
     std::vector<ReportQuery> parts;
 };
 
-// A query of each part of the period: the first day alone, then spans twice as long as the one
+// The parts of a period, in order: the first day alone, then spans twice as long as the one
 // before (a few statements for a long period, and a short first one); none for no period.
+std::vector<std::pair<QDate, QDate>> PeriodSpans(const QDate& from, const QDate& to);
+// A query of each of those parts.
 std::vector<ReportQuery> PeriodParts(const QDate& from, const QDate& to,
                                      const std::function<ReportQuery(const QDate& from, const QDate& to)>& partQuery);
 

@@ -162,13 +162,7 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
         // the one before (a few reads): the first rows wait for one day's bills to be sorted, not
         // the whole period's. The parts follow one another in the bills' order, which begins with
         // the date; each part's lines are bounded by the span of its own bills.
-        const auto periodParts = PeriodParts(request.from, request.to, [](const QDate& from, const QDate& to) {
-            ReportQuery part;
-            part.params = {from, to};
-            return part;
-        });
-        for (const ReportQuery& part : periodParts) {
-            const QDate from = part.params[0].toDate(), to = part.params[1].toDate();
+        for (const auto& [from, to] : PeriodSpans(request.from, request.to)) {
             sd::Params bp;  // the lines' span is bound in the join, ahead of the bills' conditions
             const QString linesOfPart = LinesOfPeriod(db, bills, date, from, to, bp);
             bp << conditions << from << to;
