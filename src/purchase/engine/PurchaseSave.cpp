@@ -77,8 +77,7 @@ void PurchaseSave::RemoveVoucherRows(sd::Db& db, const QString& VchType, qint64 
     tx.commit();
 }
 
-std::unique_ptr<mdlStock::KeptMovements> PurchaseSave::removeRows(sd::Db& db, const QString& VchType, qint64 InvID,
-                                                                  const QString& NoteIDs, bool keepMovements)
+void PurchaseSave::removeRows(sd::Db& db, const QString& VchType, qint64 InvID, const QString& NoteIDs, bool removeStock)
 {
     db.write(QStringLiteral("DELETE FROM tblPurchaseItem WHERE InvID = ?"), {InvID});
     db.write(QStringLiteral("DELETE FROM tblPurchase WHERE InvId = ?"), {InvID});
@@ -89,12 +88,11 @@ std::unique_ptr<mdlStock::KeptMovements> PurchaseSave::removeRows(sd::Db& db, co
         db.write(QStringLiteral("UPDATE tblVoucher SET Optional = 0 WHERE TrType = 'Receipt Note' AND Particulars = ?"),
                  {id});
     }
-    if (keepMovements)
-        return std::make_unique<mdlStock::KeptMovements>(db, VchType, InvID);
+    if (!removeStock)
+        return;
     StockItemClass none;
     mdlStock::PostStockEntry(db, VchType, mdlStock::StockRemove, InvID, QString(), none, QDate(), false, false, false,
                              false);
-    return nullptr;
 }
 
 bool PurchaseSave::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const PurchaseVoucher& v, const QString& snapshot)
@@ -357,7 +355,10 @@ void PurchaseSave::removeOld()
                              sd::Params{v_.InvID});
     release_.emplace(db_, vch_.VchType, v_.InvID);
     // The old movements stay until the new ones are written; only those these do not repeat go then.
-    kept_ = removeRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs, vch_.IntStockPosting);
+    const bool keep = vch_.IntStockPosting;
+    removeRows(db_, vch_.VchType, v_.InvID, v_.LoadedNoteIDs, !keep);
+    if (keep)
+        kept_ = std::make_unique<mdlStock::KeptMovements>(db_, vch_.VchType, v_.InvID);
     mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(v_.InvID));
     if (v_.MOP != MopCredit)
         mdlAccounts::SaveAgeingBill(db_, v_.VchNo, v_.InvID, vch_.VchTypeID, v_.Balance, true, v_.PartyID, v_.VchDate, 0,

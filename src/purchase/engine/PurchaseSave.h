@@ -118,9 +118,8 @@ private:
     void insertLines();
     QVector<mdlAccounts::Posting> postings() const;
     // RemoveVoucherRows less what it gives back of orders.
-    // With keepMovements the voucher's movements stay, returned for the save to keep what it repeats.
-    static std::unique_ptr<mdlStock::KeptMovements> removeRows(sd::Db& db, const QString& VchType, qint64 InvID,
-                                                               const QString& NoteIDs, bool keepMovements = false);
+    // Without removeStock the voucher's movements stay, for a save that keeps what it repeats.
+    static void removeRows(sd::Db& db, const QString& VchType, qint64 InvID, const QString& NoteIDs, bool removeStock = true);
 
     PurchaseVoucher& v_;
     VchTypeClass& vch_;

@@ -70,7 +70,7 @@ void SalesSave::DeleteTrans(sd::Db& db, const VchTypeClass& vch, qint64 InvID, b
 }
 
 SalesSave::Removal::Removal(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk,
-                            bool keepMovements)
+                            bool removeStock)
     : db_(db),
       cancelOnly_(blnCancelOnly),
       // The delivery notes the bill was saved from, as stored (read as numbers, never as SQL), with
@@ -95,10 +95,8 @@ SalesSave::Removal::Removal(sd::Db& db, const VchTypeClass& vch, qint64 InvID, b
     }
     // The bill's own movements only: a bill made from delivery notes moves stock just for what it
     // adds to them, and the notes' movements are theirs.
-    if (keepMovements) {
-        kept_ = std::make_unique<mdlStock::KeptMovements>(db, vch.VchType, InvID);
+    if (!removeStock)
         return;
-    }
     StockItemClass none;
     mdlStock::PostStockEntry(db, vch.VchType, mdlStock::StockRemove, InvID, QString(), none, QDate(), false, false, false,
                              false);
@@ -675,8 +673,10 @@ void SalesSave::removeOld()
     }
     // Finished once the stock rows' read has carried what it reads. The old movements stay until
     // the new ones are written, and only those the new ones do not repeat go then.
-    removal_.emplace(db_, vch_, b_.InvID, false, true, vch_.IntStockPosting);
-    kept_ = removal_->takeKept();
+    const bool keep = vch_.IntStockPosting;
+    removal_.emplace(db_, vch_, b_.InvID, false, true, !keep);
+    if (keep)
+        kept_ = std::make_unique<mdlStock::KeptMovements>(db_, vch_.VchType, b_.InvID);
     mdlAccounts::DeleteAccounts(db_, vch_.VchType, QString::number(b_.InvID));
     if (b_.MOP != MopCredit)
         mdlAccounts::SaveAgeingBill(db_, b_.VchNo, b_.InvID, vch_.VchTypeID, b_.Balance, true, b_.PartyID, b_.VchDate, 0,

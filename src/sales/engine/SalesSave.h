@@ -57,18 +57,17 @@ public:
     // Inside a unit of work only.
     class Removal {
     public:
-        // With keepMovements the bill's movements stay for the save to keep what it repeats (takeKept).
+        // Without removeStock the bill's movements stay, for a save that keeps what it repeats
+        // (mdlStock::KeptMovements).
         Removal(sd::Db& db, const VchTypeClass& vch, qint64 InvID, bool blnCancelOnly, bool blnKeepCashDesk,
-                bool keepMovements = false);
+                bool removeStock = true);
         void finish();
-        std::unique_ptr<mdlStock::KeptMovements> takeKept() { return std::move(kept_); }
 
     private:
         sd::Db& db_;
         bool cancelOnly_;
         voucher::LaterValue notes_;
         mdlOrders::LaterRelease release_;
-        std::unique_ptr<mdlStock::KeptMovements> kept_;
     };
 
     // Merges lines of one item name, MRP, rate and item discount into the first of them.
