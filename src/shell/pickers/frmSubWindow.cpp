@@ -255,6 +255,10 @@ void frmSubWindow::OpenFor(QWidget* focusControl, const QString& layoutKey, cons
         return;
     }
     STRITEMS = strItems;
+    // The stock shown is read again each time the picker opens: bills saved since it last showed
+    // an item have moved it, even when the list still stands on that item.
+    mlngShownItemID = 0;
+    lblQty->clear();
     lsvGlobalList->setProperty("Tag", layoutKey);
     lsvLocal->setProperty("Tag", layoutKey);
     FocusControl = focusControl;

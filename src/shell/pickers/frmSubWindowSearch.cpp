@@ -122,11 +122,11 @@ void frmSubWindow::FilterItems(bool, int top, const QString& name, const QString
         for (const ItemRow& r : rows)
             addRow(r);
         mblnBusy = false;
-        // A list filled afresh stands on its first row, the one Enter takes.
+        // A list filled afresh stands on its first row, the one Enter takes, with its stock shown.
         QTreeWidget* list = visibleList();
         if (!rows.isEmpty() && list->topLevelItemCount() > 0) {
             ChooseRow(list, list->topLevelItem(0));
-            SelectionInListView(list);
+            showDetails(list->topLevelItem(0));
         }
         cmdRefresh->setEnabled(true);
     } catch (const sd::DbError& e) {

@@ -143,6 +143,25 @@ TEST_P(ItemPickerTest, ChoiceHandsBackEveryKey)
     EXPECT_EQ(c.ProductGroupIDs, "0");
 }
 
+TEST_P(ItemPickerTest, StockShownIsReadAgainAtEveryOpening)
+{
+    item(7, "RICE7", "RICE BAG", 40, 45.5, 50);
+    batch(7, "B1", 50, 12);
+    open("RICE7");
+    QTest::keyClick(picker().txtItem, Qt::Key_Return);
+    ASSERT_TRUE(gcolSelectedItem);
+    EXPECT_DOUBLE_EQ(gcolSelectedItem->QOH, 12);
+    // A bill saved meanwhile takes 5 of them; the list still stands on the same item.
+    db().exec("INSERT INTO tblStockHistory (StockHisId, VchDate, VchType, RefId, ItemID, QtyIN, QtyOut, BatchCode, BatchUnique) "
+              "VALUES (9001, ?, 'Sales', 1, 7, 0, 5, 'B1', 'B1@50.00')",
+              {QDate(2026, 5, 2)});
+    open("RICE7");
+    EXPECT_DOUBLE_EQ(picker().lblQty->text().toDouble(), 7);
+    QTest::keyClick(picker().txtItem, Qt::Key_Return);
+    ASSERT_TRUE(gcolSelectedItem);
+    EXPECT_DOUBLE_EQ(gcolSelectedItem->QOH, 7);
+}
+
 TEST_P(ItemPickerTest, HiddenProfitMasksTheListButNotTheResult)
 {
     AppState.gblnHideProfit = true;
