@@ -1,7 +1,7 @@
 // The tax split day book: one row per sales (or purchase) bill of a period with its dates, party,
 // adjustments and amounts, then its taxable amount and tax at each rate found in the period, and
-// a totals row. The rates come first (a probe per rate, see RatesOfLines), the bills with their
-// lines from one read: no read per bill and rate.
+// a totals row. The rates come first (a probe per rate, see RatesOfLines), then a part of the
+// period at a time its lines and its bills, a read of each: no read per bill and rate.
 #include "core/AppState.h"
 #include "core/db/JitOff.h"
 #include "core/db/RowCells.h"
@@ -11,6 +11,9 @@
 #include "reports/statements/Statements.h"
 
 #include <QHash>
+
+#include <algorithm>
+#include <vector>
 
 namespace reports::statements {
 
@@ -88,92 +91,97 @@ ReportTable FillTaxSplitDayBook(sd::Db& db, const ReportRequest& request, const 
         const QString number = db.sortKey(QStringLiteral("b.InvNo"));
         const QString order = purchase ? QStringLiteral("%1, %2, b.InvID").arg(date, number)
                                        : QStringLiteral("b.InvDate, b.AutoNum, %1, b.InvID").arg(number);
-        // The bills with their lines above 0 % in one read, a bill's lines together in the bills'
-        // order: each bill's row is made as its last line is read, so the first rows are handed
-        // on while the rest are read.
-        const auto billRead = [&](const QString& linesOfPart) {
-            return QStringLiteral("SELECT b.InvID, b.InvDate, b.InvNo, b.Party, l.Address, l.Fax, b.VchType, b.RoundOff, "
-                                  "b.Discount, b.ItemDiscountTotal, b.Accounts, b.CashDiscount, b.CessOnTax, %1, i.TaxPer AS LineRate, "
-                                  "%5 AS LineTaxable, i.TaxAmount AS LineTax FROM %2 JOIN tblLedger l ON l.LID = b.LedgerID "
-                                  "LEFT JOIN %6 ON i.InvID = b.InvID AND i.TaxPer > 0 AND%7 WHERE %3%8 ORDER BY %4")
-                .arg(columns, bills, where, order,
-                     // a purchase line saved without a taxable value counts with its amount, as in the other splits
-                     purchase ? TaxSide::of(true).lineTaxable : QStringLiteral("i.iTaxableAmount"), lines, linesOfPart,
-                     partyCondition);
+        // A part's lines above 0 % first, each with its bill's id and its rate's columns; then its
+        // bills in their order, each made whole as it is read with its own lines added in. A
+        // bill's columns come once, not again with each of its lines.
+        const QString lineTaxable =
+            // a purchase line saved without a taxable value counts with its amount, as in the other splits
+            purchase ? TaxSide::of(true).lineTaxable : QStringLiteral("i.iTaxableAmount");
+        const auto linesRead = [&](const QString& linesOfPart) {
+            return QStringLiteral("SELECT i.InvID, i.TaxPer, %1, i.TaxAmount FROM %2 JOIN %3 ON i.InvID = b.InvID AND i.TaxPer > 0 "
+                                  "AND%4 WHERE %5%6")
+                .arg(lineTaxable, bills, lines, linesOfPart, where, partyCondition);
         };
+        const QString billRead =
+            QStringLiteral("SELECT b.InvID, b.InvDate, b.InvNo, b.Party, l.Address, l.Fax, b.VchType, b.RoundOff, b.Discount, "
+                           "b.ItemDiscountTotal, b.Accounts, b.CashDiscount, b.CessOnTax, %1 FROM %2 JOIN tblLedger l ON "
+                           "l.LID = b.LedgerID WHERE %3%4 ORDER BY %5")
+                .arg(columns, bills, where, partyCondition, order);
         RateColumns columnOf(rateCol);
+        struct Line {
+            qint64 bill;
+            int column;
+            double taxable, tax;
+        };
+        std::vector<Line> partLines;
         // What the bill being read holds at each rate's columns.
         std::vector<std::pair<double, double>> held(size_t(t.columnCount()), {0.0, 0.0});
-        qint64 current = 0;
-        int row = 0;
-        QString billAmount;
-        auto finish = [&]() {
-            for (auto it = rateCol.cbegin(); it != rateCol.cend(); ++it) {
-                const auto& figures = held[size_t(it.value())];
-                totals.put(t, row, it.value(), Amount(figures.first));
-                totals.put(t, row, it.value() + 1, Amount(figures.second));
-            }
-            totals.put(t, row, billCol, billAmount);
-            std::fill(held.begin(), held.end(), std::pair<double, double>{0.0, 0.0});
-            return pager.added(t);
-        };
-        // The columns by their places in the read: a month is hundreds of thousands of lines.
+        // The columns by their places in the read: a month is tens of thousands of bills.
         enum : int {
             kBill, kDate, kNo, kParty, kAddress, kFax, kType, kRoundOff, kDiscount, kItemDiscount, kAccounts, kCashDiscount, kCess,
-            kStockDay, kRefNo, kOtherExpense, kBillAmt, kNonTaxable, kTaxable, kRate, kLineTaxable, kLineTax
+            kStockDay, kRefNo, kOtherExpense, kBillAmt, kNonTaxable, kTaxable
         };
         const auto dayText = [](const QDate& d) { return CellText(d); };
         DayText billDay(dayText), stockDay(dayText);
-        const auto eachLine = [&](const sd::RowCells& r) {
+        const auto eachBill = [&](const sd::RowCells& r) {
             const qint64 id = r.id(kBill);
-            if (id != current) {
-                if (current != 0 && !finish())
-                    return false;
-                current = id;
-                row = t.addRow();
-                t.row(row).rowData = id;
-                t.setText(row, 0, billDay.of(r.date(kDate)));
-                t.setText(row, 1, stockDay.of(r.date(kStockDay)));
-                t.setText(row, 2, r.text(kNo));
-                t.setText(row, 3, r.text(kParty));
-                t.setText(row, 4, r.text(kAddress));
-                t.setText(row, 5, r.text(kFax));
-                t.setText(row, 6, r.text(kRefNo));
-                // The adjustments as stored, the amounts in the company's format.
-                totals.put(t, row, 7, r.isNull(kRoundOff) ? QString() : mdlMain::NumberText(r.num(kRoundOff)));
-                totals.put(t, row, 8, r.isNull(kDiscount) ? QString() : mdlMain::NumberText(r.num(kDiscount)));
-                totals.put(t, row, 9, mdlMain::NumberText(r.num(kItemDiscount)));
-                const int amounts[] = {kAccounts, kCashDiscount, kOtherExpense, kNonTaxable, kTaxable, kCess};
-                for (int k = 0; k < 6; ++k)
-                    totals.put(t, row, 10 + k, Amount(r.num(amounts[k])));
-                t.setText(row, kVchTypeCol, r.text(kType));
-                billAmount = Amount(r.num(kBillAmt));
+            const int row = t.addRow();
+            t.row(row).rowData = id;
+            t.setText(row, 0, billDay.of(r.date(kDate)));
+            t.setText(row, 1, stockDay.of(r.date(kStockDay)));
+            t.setText(row, 2, r.text(kNo));
+            t.setText(row, 3, r.text(kParty));
+            t.setText(row, 4, r.text(kAddress));
+            t.setText(row, 5, r.text(kFax));
+            t.setText(row, 6, r.text(kRefNo));
+            // The adjustments as stored, the amounts in the company's format.
+            totals.put(t, row, 7, r.isNull(kRoundOff) ? QString() : mdlMain::NumberText(r.num(kRoundOff)));
+            totals.put(t, row, 8, r.isNull(kDiscount) ? QString() : mdlMain::NumberText(r.num(kDiscount)));
+            totals.put(t, row, 9, mdlMain::NumberText(r.num(kItemDiscount)));
+            const int amounts[] = {kAccounts, kCashDiscount, kOtherExpense, kNonTaxable, kTaxable, kCess};
+            for (int k = 0; k < 6; ++k)
+                totals.put(t, row, 10 + k, Amount(r.num(amounts[k])));
+            t.setText(row, kVchTypeCol, r.text(kType));
+            const auto first = std::lower_bound(partLines.cbegin(), partLines.cend(), id,
+                                                [](const Line& line, qint64 bill) { return line.bill < bill; });
+            for (auto line = first; line != partLines.cend() && line->bill == id; ++line) {
+                held[size_t(line->column)].first += line->taxable;
+                held[size_t(line->column)].second += line->tax;
             }
-            if (!r.isNull(kRate)) {
-                const int c = columnOf.of(r.num(kRate));
-                if (c >= 0) {
-                    held[size_t(c)].first += r.num(kLineTaxable);
-                    held[size_t(c)].second += r.num(kLineTax);
-                }
+            for (auto it = rateCol.cbegin(); it != rateCol.cend(); ++it) {
+                auto& figures = held[size_t(it.value())];
+                totals.put(t, row, it.value(), Amount(figures.first));
+                totals.put(t, row, it.value() + 1, Amount(figures.second));
+                figures = {0.0, 0.0};
             }
-            return true;
+            totals.put(t, row, billCol, Amount(r.num(kBillAmt)));
+            return pager.added(t);
         };
         // The period is read a part at a time, its first day alone and then spans twice as long as
         // the one before (a few reads): the first rows wait for one day's bills to be sorted, not
         // the whole period's. The parts follow one another in the bills' order, which begins with
         // the date; each part's lines are bounded by the span of its own bills.
         for (const auto& [from, to] : PeriodSpans(request.from, request.to)) {
-            sd::Params bp;  // the lines' span is bound in the join, ahead of the bills' conditions
-            const QString linesOfPart = LinesOfPeriod(db, bills, date, from, to, bp);
-            bp << conditions << from << to;
+            sd::Params lp;  // the lines' span is bound in the join, ahead of the bills' conditions
+            const QString linesOfPart = LinesOfPeriod(db, bills, date, from, to, lp);
+            sd::Params bp = conditions;
+            bp << from << to;
             if (party > 0)
                 bp << party;
-            sd::eachCells(db, billRead(linesOfPart), bp, eachLine);
+            lp << bp;
+            partLines.clear();
+            sd::eachCells(db, linesRead(linesOfPart), lp, [&](const sd::RowCells& r) {
+                const int c = columnOf.of(r.num(1));
+                if (c >= 0)
+                    partLines.push_back({r.id(0), c, r.num(2), r.num(3)});
+                return true;
+            });
+            // A bill's lines in the order they were read, so its sums add up as before.
+            std::stable_sort(partLines.begin(), partLines.end(), [](const Line& a, const Line& b) { return a.bill < b.bill; });
+            sd::eachCells(db, billRead, bp, eachBill);
             if (pager.stopped())
                 break;
         }
-        if (current != 0 && !pager.stopped())
-            finish();
     } catch (const std::exception& e) {
         Tell(e);
     }
