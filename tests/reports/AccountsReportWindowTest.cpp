@@ -116,9 +116,10 @@ TEST_P(AccountsReportWindowTest, ShowChecksTheChoiceAndKeepsTheFocusWhereItIsMis
     press(w, "Group - Ledger");
     EXPECT_EQ(msgs().last().toStdString(), "Select atleast one group to display");
     EXPECT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->lstSelect; }, 10000));
-    // The ageing's list holds periods: one is asked for by that name.
+    // The ageing's periods are asked for in the same words.
     press(w, "Customer Wise Ageing");
-    EXPECT_EQ(msgs().last().toStdString(), "Select atleast one period to display");
+    EXPECT_EQ(msgs().last().toStdString(), "Select atleast one group to display");
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->lstSelect; }, 10000));
     EXPECT_TRUE(displays().isEmpty());
     // The outstanding statement opens from the selector.
     msgs().clear();

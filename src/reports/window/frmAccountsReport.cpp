@@ -243,9 +243,8 @@ void frmAccountsReport::cmdShowClick()
             if (lstSelect->item(i)->isSelected())
                 chosen << lstSelect->item(i)->text();
         if (chosen.isEmpty()) {
-            // The ageing's list holds periods, not groups.
-            sd::MsgBox(key == QLatin1String("Group - Ledger") ? kNeedGroup : QStringLiteral("Select atleast one period to display"),
-                       sd::MsgButtons::Ok, sd::MsgIcon::Information);
+            // The ageing's periods are asked for in the group ledger's words.
+            sd::MsgBox(kNeedGroup, sd::MsgButtons::Ok, sd::MsgIcon::Information);
             lstSelect->setFocus();
             return;
         }
