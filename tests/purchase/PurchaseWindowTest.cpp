@@ -42,6 +42,10 @@ TEST_P(PurchaseWindowTest, ANewPurchaseFromTheKeyboardSavesAndOffersTheNextNumbe
     EXPECT_EQ(w->txtVchNo->text(), "1");
     EXPECT_FALSE(w->txtVchNo->isEnabled());
     EXPECT_EQ(w->txtRefNo->text(), "1");
+    gcolSelectedParty = PartyChoice{200, "SUPPLIER A", "SUPPLIER A", "", "", ""};
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(w->cboParty, &in);
+    EXPECT_EQ(w->windowTitle(), "Purchase(Goods in) [ SUPPLIER A ] ");
 
     QTest::keyClick(w, Qt::Key_F9);
     typeCell("I1");  // found: the line is filled, Enter goes on to Qty
@@ -56,7 +60,7 @@ TEST_P(PurchaseWindowTest, ANewPurchaseFromTheKeyboardSavesAndOffersTheNextNumbe
     w->cboMOP->setCurrentIndex(MopCash);
     QTest::keyClick(w, Qt::Key_F5);
 
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE InvNo = '1' AND MOP = 'Cash'"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchase WHERE InvNo = '1' AND MOP = 'Cash' AND LedgerID = 200"), 1);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchaseItem"), 1);
     EXPECT_DOUBLE_EQ(onHand(db(), 1), 7);
     EXPECT_NEAR(journalImbalance(), 0, 1e-9);
@@ -70,6 +74,8 @@ TEST_P(PurchaseWindowTest, ANewPurchaseFromTheKeyboardSavesAndOffersTheNextNumbe
     EXPECT_EQ(w->txtVchNo->text(), "2");
     EXPECT_EQ(w->txtBalance->text(), "0.00");
     EXPECT_EQ(w->grid()->rowCount(), 2);
+    EXPECT_EQ(w->cboParty->text(), "");
+    EXPECT_EQ(w->windowTitle(), "Purchase(Goods in)");
 }
 
 TEST_P(PurchaseWindowTest, KeysRemoveLinesRefuseLettersInNumbersAndAskBeforeClosing)

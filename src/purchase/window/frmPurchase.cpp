@@ -352,6 +352,8 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
             cboParty->setProperty("Tag", 101);
             cboParty->clear();
             lstReceiptNote->clear();
+            // The caption named the last voucher's supplier.
+            setWindowTitle(vch_.VchType + u'(' + vch_.Description + u')');
         }
         for (QLineEdit* e : {txtDiscountAmt, txtDiscPer, txtfloat, txtCashDisc, txtRefNo, txtOrderDetails, txtOtherExp,
                              txtEntryTax, txtCessOnTax, cbo})
