@@ -122,7 +122,18 @@ TEST_P(PurchaseReopenWindowTest, ReopenedFromTheListChangedAndSavedThenDeleted)
     EXPECT_EQ(w->cboParty->property("Tag").toLongLong(), 200);
     EXPECT_EQ(w->cboMOP->currentIndex(), int(MopCredit));
     EXPECT_EQ(w->windowTitle(), "Purchase(Purchase) [ SUPPLIER A ] ");
+    EXPECT_EQ(w->grid()->item(1, colItemCode)->text(), "I1");
     EXPECT_EQ(w->grid()->item(1, colItemName)->text(), "Item 1");
+    // The line's code stays when its cell is entered and left again: an editor left open on the
+    // new voucher's first line wrote its empty text over the loaded code.
+    w->grid()->setFocus();
+    w->grid()->setCurrentCell(1, colQty);
+    w->grid()->setCurrentCell(1, colItemCode);
+    auto* code = qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(w->grid()));
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->text(), "I1");
+    w->grid()->setCurrentCell(1, colQty);
+    EXPECT_EQ(w->grid()->item(1, colItemCode)->text(), "I1");
     EXPECT_EQ(w->txtBalance->text(), "100.00");
 
     typeInto(w, 1, colQty, "8");

@@ -334,6 +334,7 @@ void frmPurchase::cmdREfreshClick()
 void frmPurchase::newEntry(bool blnFromDeliveryNote)
 {
     try {
+        GridCellEditor::DiscardEditor(msg);
         filling_ = true;
         msg->setRowCount(2);
         msg->setRowHidden(0, true);  // the engine's caption row

@@ -7,6 +7,7 @@
 #include "core/Figures.h"
 #include "core/Helpers.h"
 #include "core/db/Connections.h"
+#include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "platform/Messages.h"
@@ -70,6 +71,9 @@ bool frmPurchase::loadSaved(qint64 id, qint64 SelItemID)
         v_.PartyID = party;
         return false;
     }
+    // An editor still open on a cell of the voucher shown would write that voucher's text over
+    // the loaded line as it leaves.
+    GridCellEditor::DiscardEditor(msg);
     vch_.blnEditMode = true;
     filling_ = true;
     txtVchNo->setText(v_.VchNo);
