@@ -723,8 +723,7 @@ void frmReceipt::ShowSettledBills(const QString& AgeingIDs, bool blnTell)
 
 bool frmReceipt::unsaved() const
 {
-    // A reopened voucher is still in the books: only its changes would be lost.
-    return vch_.blnEditMode ? loaded_.changed(const_cast<frmReceipt*>(this), {msg}) : !voucher().Lines.isEmpty();
+    return loaded_.unsaved(this, {msg}, vch_.blnEditMode, !voucher().Lines.isEmpty());
 }
 
 void frmReceipt::closeQuietly()

@@ -144,14 +144,15 @@ QString SerializeEntries(QWidget* Form)
     return records.join(QStringLiteral("##"));
 }
 
-bool LoadedEntries::changed(QWidget* Form, const QList<QTableWidget*>& grids) const
+bool LoadedEntries::changed(const QWidget* Form, const QList<QTableWidget*>& grids) const
 {
     // A figure typed into a cell's editor is not in the cell until the editor leaves it.
     for (QTableWidget* g : grids)
         if (const auto* ed = qobject_cast<const QLineEdit*>(GridCellEditor::ShownEditor(g));
             ed && ed->isVisible() && ed->isModified())
             return true;
-    return SerializeEntries(Form) != entries_;
+    // Reading the entries changes nothing in the window.
+    return SerializeEntries(const_cast<QWidget*>(Form)) != entries_;
 }
 
 void RestoreWindow(const QString& Text, QWidget* Form)

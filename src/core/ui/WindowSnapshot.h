@@ -26,7 +26,13 @@ QString SerializeEntries(QWidget* Form);
 class LoadedEntries {
 public:
     void take(QWidget* Form) { entries_ = SerializeEntries(Form); }
-    bool changed(QWidget* Form, const QList<QTableWidget*>& grids) const;
+    bool changed(const QWidget* Form, const QList<QTableWidget*>& grids) const;
+    // Whether closing or replacing the voucher on screen would lose work: a reopened one when
+    // changed since it came up, a new one when it holds anything to save.
+    bool unsaved(const QWidget* Form, const QList<QTableWidget*>& grids, bool reopened, bool newHasLines) const
+    {
+        return reopened ? changed(Form, grids) : newHasLines;
+    }
 
 private:
     QString entries_;

@@ -908,7 +908,7 @@ void frmEasySales::CalcAmounts()
 
 bool frmEasySales::changedSinceLoad() const
 {
-    return loadedEntries_.changed(const_cast<frmEasySales*>(this), {msg_});
+    return loadedEntries_.changed(this, {msg_});
 }
 
 bool frmEasySales::confirmClose()

@@ -438,8 +438,7 @@ bool frmPhysicalStock::mayLeave() const
 
 bool frmPhysicalStock::unsaved() const
 {
-    // A reopened count is still in the books: only its changes would be lost.
-    return v_.EditMode ? loaded_.changed(const_cast<frmPhysicalStock*>(this), {msg}) : hasLines();
+    return loaded_.unsaved(this, {msg}, v_.EditMode, hasLines());
 }
 
 void frmPhysicalStock::newEntry()

@@ -600,8 +600,7 @@ bool frmRepacking::LoadWindow(const QString& VchType, bool blnEditMode, qint64 R
 
 bool frmRepacking::unsaved() const
 {
-    // A reopened voucher is still in the books: only its changes would be lost.
-    return v_.EditMode ? loaded_.changed(const_cast<frmRepacking*>(this), {msgPacked, msgRaw}) : hasLines();
+    return loaded_.unsaved(this, {msgPacked, msgRaw}, v_.EditMode, hasLines());
 }
 
 void frmRepacking::newEntry()

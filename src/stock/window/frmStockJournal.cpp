@@ -738,8 +738,7 @@ bool frmStockJournal::LoadWindow(const QString& VchType, bool blnEditMode, qint6
 
 bool frmStockJournal::unsaved() const
 {
-    // A reopened voucher is still in the books: only its changes would be lost.
-    return v_.EditMode ? loaded_.changed(const_cast<frmStockJournal*>(this), {msg}) : hasLines();
+    return loaded_.unsaved(this, {msg}, v_.EditMode, hasLines());
 }
 
 void frmStockJournal::newEntry()
