@@ -353,8 +353,7 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
             cboParty->setProperty("Tag", 101);
             cboParty->clear();
             lstReceiptNote->clear();
-            // The caption named the last voucher's supplier.
-            setWindowTitle(vch_.VchType + u'(' + vch_.Description + u')');
+            showCaption();  // it named the last voucher's supplier
         }
         for (QLineEdit* e : {txtDiscountAmt, txtDiscPer, txtfloat, txtCashDisc, txtRefNo, txtOrderDetails, txtOtherExp,
                              txtEntryTax, txtCessOnTax, cbo})
@@ -410,6 +409,14 @@ void frmPurchase::newEntry(bool blnFromDeliveryNote)
         filling_ = false;
         sd::ShowWarning(QString::fromUtf8(e.what()));
     }
+}
+
+void frmPurchase::showCaption(const QString& supplier)
+{
+    QString caption = mstrVchType + u'(' + vch_.Description + u')';
+    if (!supplier.isEmpty())
+        caption += QStringLiteral(" [ ") + supplier + QStringLiteral(" ] ");
+    setWindowTitle(caption);
 }
 
 void frmPurchase::readHeader()

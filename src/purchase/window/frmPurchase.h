@@ -201,6 +201,8 @@ private:
     void takeChoice();          // the picker's or the batch window's choice, when the box gets the focus back
     void scannedEnter();
     void setScannerCaption();
+    // The window's caption: the type and its description, and the supplier once one is chosen.
+    void showCaption(const QString& supplier = QString());
     void openBatchFrame(int row, const QString& typed = QString());
     bool batchPanelKey(QWidget* from, QKeyEvent* k);  // Tab, Enter and Escape inside the batch panel
     void gridDoubleClicked(int row, int col);

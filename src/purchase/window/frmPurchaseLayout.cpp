@@ -420,7 +420,7 @@ void frmPurchase::SetWindow(const QString& VchType)
         mskdate->setInputMask(AppState.gblnExpiryDateWise ? QStringLiteral("99-AAA-99;_") : QStringLiteral("AAA-99;_"));
         mstrExpiryFormat = AppState.gblnExpiryDateWise ? QStringLiteral("dd-MMM-yy") : QStringLiteral("MMM-yy");
         mdlControlManager::SetVoucherDate(dtpVchDate, AppState.gdtAppDate);
-        setWindowTitle(VchType + u'(' + vch_.Description + u')');
+        showCaption();
         txtfloat->setProperty("decimals", AppState.gintAmountDecimals);
         tabPurchase->setTabVisible(TabPrevRates, vch_.MblnShowCustomerRates);
         cmdFill->setVisible(vch_.BLNDELIVERYNOTE);

@@ -112,7 +112,7 @@ void frmPurchase::takeSupplier()
     gcolSelectedParty.reset();
     cboParty->setProperty("Tag", c.LedgerID);
     cboParty->setText(c.Name);
-    setWindowTitle(mstrVchType + u'(' + vch_.Description + QStringLiteral(") [ ") + c.Name + QStringLiteral(" ] "));
+    showCaption(c.Name);
     v_.Changed = true;
     if (c.LedgerID <= 101)
         return;
