@@ -1,4 +1,5 @@
 #include "RepackingFixture.h"
+#include "support/CloseQuestion.h"
 #include "support/Notices.h"
 
 #include "core/grid/GridCellEditor.h"
@@ -169,14 +170,7 @@ TEST_P(RepackingWindowTest, AReopenedVoucherAsksBeforeItsChangesAreDropped)
         QTest::keyClicks(e, "6");
         if (leaveCell)
             QTest::keyClick(e, Qt::Key_Return);
-        msgs().clear();
-        msgs().answers = {sd::MsgResult::No};
-        QTest::keyClick(w, Qt::Key_Escape);
-        EXPECT_TRUE(msgs().saw("You are in the middle of a transaction. are you sure to close it now")) << leaveCell;
-        EXPECT_TRUE(w->isVisible()) << leaveCell;
-        msgs().answers = {sd::MsgResult::Yes};
-        QTest::keyClick(w, Qt::Key_Escape);
-        EXPECT_FALSE(w->isVisible()) << leaveCell;
+        sdtest::EscAsksNoKeepsYesCloses(w, msgs(), leaveCell ? "left the cell" : "still in the cell");
         w->voucher().packed.clearLines();
         delete w;
         w = nullptr;

@@ -1,4 +1,5 @@
 #include "StockJournalWindowFixture.h"
+#include "support/CloseQuestion.h"
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
@@ -452,14 +453,7 @@ TEST_P(StockJournalWindowTest, AReopenedVoucherAsksBeforeItsChangesAreDropped)
         QTest::keyClicks(editor(), "4");
         if (leaveCell)
             QTest::keyClick(editor(), Qt::Key_Return);
-        msgs().clear();
-        msgs().answers = {sd::MsgResult::No};
-        QTest::keyClick(w, Qt::Key_Escape);
-        EXPECT_TRUE(msgs().saw("You are in the middle of a transaction. are you sure to close it now")) << leaveCell;
-        EXPECT_TRUE(w->isVisible()) << leaveCell;
-        msgs().answers = {sd::MsgResult::Yes};
-        QTest::keyClick(w, Qt::Key_Escape);
-        EXPECT_FALSE(w->isVisible()) << leaveCell;
+        sdtest::EscAsksNoKeepsYesCloses(w, msgs(), leaveCell ? "left the cell" : "still in the cell");
     }
     EXPECT_DOUBLE_EQ(onHand(db(), 1), before);
 }
