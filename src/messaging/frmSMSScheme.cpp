@@ -103,6 +103,7 @@ frmSMSScheme::frmSMSScheme(QWidget* parent) : QWidget(parent)
     auto* bf = new QVBoxLayout(balance);
     txtBalanceAPI = named(new QPlainTextEdit(balance), "txtBalanceAPI");
     Command1 = sdui::button(balance, "Command1", QStringLiteral("Test Ba&lance"));
+    bf->addWidget(buddyLabel(QStringLiteral("Balance &URL :"), txtBalanceAPI, balance));
     bf->addWidget(txtBalanceAPI, 1);
     bf->addLayout(sdui::buttonRow({Command1}));
     tabs->addTab(balance, QStringLiteral("&Balance API"));

@@ -82,7 +82,8 @@ TEST_P(SendMailTest, AMailToASilentServerCanBeCancelledWhileTheWindowRepaints)
     // A server that takes the connection and never says a word.
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    mdlMain::AppSetting("SMTPServer", true, QString("127.0.0.1:%1").arg(silent.serverPort()));
+    mdlMain::AppSetting("SMTPServer", true, "127.0.0.1");
+    mdlMain::AppSetting("SMTPPort", true, QString::number(silent.serverPort()));
 
     // The window the user mailed from, counting what it paints.
     struct Painted : QWidget {
