@@ -451,25 +451,34 @@ QList<QTreeWidgetItem*> frmSearch::tickedRows() const
     return out;
 }
 
-void frmSearch::Print()
+QList<QTreeWidgetItem*> frmSearch::billsToPrint() const
 {
+    // Printing and mailing hand the bills out alike: one right of the window, then the ticked rows.
     if (!mdlControlManager::CheckPermission(mdlRights::Print, QStringLiteral("Qal Search"), false, QDate()) ||
         lsvMain->topLevelItemCount() == 0)
-        return;
+        return {};
     const QList<QTreeWidgetItem*> ticked = tickedRows();
-    if (ticked.isEmpty())
-        return;
-    if (!sd::print::Available()) {
+    if (!ticked.isEmpty() && !sd::print::Available()) {
         sd::MsgBox(QString::fromLatin1(sd::print::kNotAvailable), sd::MsgButtons::Ok, sd::MsgIcon::Information);
-        return;
+        return {};
     }
-    for (QTreeWidgetItem* it : ticked) {
-        sd::OpenRequest r;
-        r.windowClass = QStringLiteral("frmEasySales");
-        r.vchType = mstrVchType;
-        r.editMode = true;
-        r.id = IdOfKey(it->data(0, Qt::UserRole).toString());
-        QWidget* w = sd::openRegisteredWindow(r);
+    return ticked;
+}
+
+sd::OpenRequest frmSearch::billRequest(const QTreeWidgetItem* row) const
+{
+    sd::OpenRequest r;
+    r.windowClass = QStringLiteral("frmEasySales");
+    r.vchType = mstrVchType;
+    r.editMode = true;
+    r.id = IdOfKey(row->data(0, Qt::UserRole).toString());
+    return r;
+}
+
+void frmSearch::Print()
+{
+    for (QTreeWidgetItem* it : billsToPrint()) {
+        QWidget* w = sd::openRegisteredWindow(billRequest(it));
         if (!w)
             continue;
         if (auto* print = w->findChild<QPushButton*>(QStringLiteral("cmdPrint")); print && print->isEnabled())
@@ -480,16 +489,9 @@ void frmSearch::Print()
 
 void frmSearch::Email()
 {
-    if (!mdlControlManager::CheckPermission(mdlRights::Print, QStringLiteral("Qal Search"), false, QDate()) ||
-        lsvMain->topLevelItemCount() == 0)
-        return;
-    const QList<QTreeWidgetItem*> ticked = tickedRows();
+    const QList<QTreeWidgetItem*> ticked = billsToPrint();
     if (ticked.isEmpty())
         return;
-    if (!sd::print::Available()) {
-        sd::MsgBox(QString::fromLatin1(sd::print::kNotAvailable), sd::MsgButtons::Ok, sd::MsgIcon::Information);
-        return;
-    }
     // One mail a bill through the sales window's own mailer; a failure is named and the rest go,
     // but a mail the user cancelled stops the ones after it.
     QStringList sent, notSent;
@@ -500,12 +502,7 @@ void frmSearch::Email()
             notSent << bill + QStringLiteral(": not sent, as the mail before it was cancelled");
             continue;
         }
-        sd::OpenRequest r;
-        r.windowClass = QStringLiteral("frmEasySales");
-        r.vchType = mstrVchType;
-        r.editMode = true;
-        r.id = IdOfKey(it->data(0, Qt::UserRole).toString());
-        const sd::BillMailed m = sd::mailBill(r);
+        const sd::BillMailed m = sd::mailBill(billRequest(it));
         if (m.sent) {
             sent << bill + QStringLiteral(" to ") + m.address;
         } else {
