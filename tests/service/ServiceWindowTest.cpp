@@ -15,6 +15,7 @@
 #include "platform/AppPaths.h"
 #include "service/window/frmService.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
+#include "support/Notices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -121,8 +122,11 @@ TEST_P(ServiceWindowTest, ACashReceiptFromTheKeyboardIsSavedFoundAgainAndPrinted
     EXPECT_EQ(focus(), w->txtNarration);
 
     startingNumber = QStringLiteral("75");
+    sdtest::Notices notices;
     QTest::keyClick(focus(), Qt::Key_F5);
     EXPECT_EQ(asked, QStringList{"Enter the  starting Number"});
+    // The save says what it saved, as every voucher window does.
+    EXPECT_TRUE(notices.seen.join(' ').contains("Service Receipt 75 saved.")) << notices.seen.join('|').toStdString();
     EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblService WHERE VchId = 75 AND VchNo = '75'"), 2);
     EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'ServiceReceipt' AND Particulars = '75' AND "
                           "AmountD > 0"),

@@ -529,8 +529,10 @@ void frmService::CalcTotal()
 void frmService::showServiceHint()
 {
     // Services are items of their own class: a company that has none is told where they are made.
-    cbo->lineEdit()->setPlaceholderText(
-        cbo->count() == 0 ? QStringLiteral("No services yet: F3 makes one (an item of product type SERVICE)") : QString());
+    const bool none = cbo->count() == 0;
+    cbo->lineEdit()->setPlaceholderText(none ? QStringLiteral("No services yet: F3 makes one (type SERVICE)") : QString());
+    cbo->setToolTip(none ? QStringLiteral("Services are items of the product type SERVICE: F3 here, or the item master, makes one")
+                         : QString());
 }
 
 bool frmService::unsaved() const
