@@ -432,6 +432,27 @@ QString VoucherWindowOf(const QString& kindText)
     return QString();
 }
 
+QString VoucherDeleteQuestion(const QString& kindText)
+{
+    const QString kind = kindText.trimmed();
+    if (kind == u"Quotation" || kind == u"Estimate")
+        return QStringLiteral("Are you sure to delete this entry");
+    // The other sales kinds delete as a sale does.
+    if (salesKinds().contains(kind))
+        return QStringLiteral("Are you sure to delete this Sales entry");
+    if (kind == u"POS Billing")
+        return QStringLiteral("Are you sure to delete this POS entry");
+    if (kind == u"Sales Order" || kind == u"Purchase Order")
+        return QStringLiteral("Are you sure to delete this ") + kind + QStringLiteral(" entry");
+    if (kind == u"Service Outsourcing" || kind == u"ServiceOutsourcing")
+        return QStringLiteral("Are you sure to delete this Service Outsourcing");
+    if (kind == u"Sales Enquiry" || kind == u"SalesEnquiry")
+        return QStringLiteral("Are you sure to delete this Sales enquiry");
+    if (purchaseKinds().contains(kind) || kind == u"Repacking" || kind == u"Physical Stock" || stockJournalMode(kind))
+        return QStringLiteral("Are you sure to delete this entry");
+    return QString();
+}
+
 // ---------------------------------------------------------------------------------------------
 
 bool MasterDelete::IsMasterKind(const QString& kindText)

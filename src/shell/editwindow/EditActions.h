@@ -37,6 +37,9 @@ OpenPlan NewPlan(const QString& kind, const QString& treeEntry);
 
 // The window class that deletes a voucher kind, or "" for a kind that is no voucher.
 QString VoucherWindowOf(const QString& kind);
+// The question asked before a voucher of the kind is deleted for this window; "" where the
+// voucher's own window asks its own (the accounts vouchers, service receipts).
+QString VoucherDeleteQuestion(const QString& kind);
 
 enum class DeleteResult {
     Deleted,      // the row leaves the list

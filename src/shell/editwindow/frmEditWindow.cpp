@@ -561,6 +561,8 @@ void frmEditWindow::deleteRecord()
     r.vchType = kind;
     r.editMode = true;
     r.id = mlngRefID;
+    if (const QString question = VoucherDeleteQuestion(kind); !question.isEmpty())
+        r.options.insert(QStringLiteral("Question"), question);
     switch (sd::deleteVoucher(r)) {
     case sd::DeleteOutcome::Deleted:
         model_->removeRecord(mlngRefID);
