@@ -9,6 +9,7 @@
 #include "reports/window/frmReportsDisplay.h"
 
 #include <QLabel>
+#include <QPointer>
 
 using namespace salestest;
 
@@ -20,9 +21,12 @@ protected:
     {
         if (!IsSkipped()) {
             EXPECT_TRUE(reportwin::WaitForFills(60000));
+            QList<QPointer<QWidget>> shown;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (qobject_cast<reportwin::frmReportsDisplay*>(top))
-                    delete top;
+                    shown << top;
+            for (const QPointer<QWidget>& top : shown)
+                delete top.data();
             reports::UnregisterReport(reports::analysis::InlineKind(QLatin1String(reports::analysis::kPointLedger)));
         }
         SalesWindowDbTest::TearDown();

@@ -402,55 +402,39 @@ OpenPlan NewPlan(const QString& kindText, const QString& treeEntry)
     return launch({treeEntry});
 }
 
-QString VoucherWindowOf(const QString& kindText)
+VoucherDelete VoucherDeleteOf(const QString& kindText)
 {
     const QString kind = kindText.trimmed();
+    const QString entry = QStringLiteral("Are you sure to delete this entry");
+    // The accounts vouchers' and the service receipts' own windows ask.
     if (accountsKinds().contains(kind))
-        return QStringLiteral("frmReceipt");
-    if (salesKinds().contains(kind))
-        return QStringLiteral("frmEasySales");
-    if (kind == u"POS Billing")
-        return QStringLiteral("frmPOS");
-    if (kind == u"Sales Order" || kind == u"Purchase Order")
-        return QStringLiteral("frmOrder");
-    if (purchaseKinds().contains(kind))
-        return QStringLiteral("frmPurchase");
-    if (kind == u"Repacking")
-        return QStringLiteral("frmRepacking");
-    if (kind == u"Physical Stock")
-        return QStringLiteral("frmPhysicalStock");
-    if (stockJournalMode(kind))
-        return QStringLiteral("frmStockJournal");
-    if (kind == u"Service Receipt")
-        return QStringLiteral("frmService");
-    if (kind == u"Service Outsourcing" || kind == u"ServiceOutsourcing")
-        return QStringLiteral("frmServiceOutSourcing");
-    if (kind == u"Sales Enquiry" || kind == u"SalesEnquiry")
-        return QStringLiteral("frmEnquiry");
-    if (kind == u"BarCodeChanger")
-        return QStringLiteral("frmBatchChanger");
-    return QString();
-}
-
-QString VoucherDeleteQuestion(const QString& kindText)
-{
-    const QString kind = kindText.trimmed();
+        return {QStringLiteral("frmReceipt"), {}};
     if (kind == u"Quotation" || kind == u"Estimate")
-        return QStringLiteral("Are you sure to delete this entry");
+        return {QStringLiteral("frmEasySales"), entry};
     // The other sales kinds delete as a sale does.
     if (salesKinds().contains(kind))
-        return QStringLiteral("Are you sure to delete this Sales entry");
+        return {QStringLiteral("frmEasySales"), QStringLiteral("Are you sure to delete this Sales entry")};
     if (kind == u"POS Billing")
-        return QStringLiteral("Are you sure to delete this POS entry");
+        return {QStringLiteral("frmPOS"), QStringLiteral("Are you sure to delete this POS entry")};
     if (kind == u"Sales Order" || kind == u"Purchase Order")
-        return QStringLiteral("Are you sure to delete this ") + kind + QStringLiteral(" entry");
+        return {QStringLiteral("frmOrder"), QStringLiteral("Are you sure to delete this ") + kind + QStringLiteral(" entry")};
+    if (purchaseKinds().contains(kind))
+        return {QStringLiteral("frmPurchase"), entry};
+    if (kind == u"Repacking")
+        return {QStringLiteral("frmRepacking"), entry};
+    if (kind == u"Physical Stock")
+        return {QStringLiteral("frmPhysicalStock"), entry};
+    if (stockJournalMode(kind))
+        return {QStringLiteral("frmStockJournal"), entry};
+    if (kind == u"Service Receipt")
+        return {QStringLiteral("frmService"), {}};
     if (kind == u"Service Outsourcing" || kind == u"ServiceOutsourcing")
-        return QStringLiteral("Are you sure to delete this Service Outsourcing");
+        return {QStringLiteral("frmServiceOutSourcing"), QStringLiteral("Are you sure to delete this Service Outsourcing")};
     if (kind == u"Sales Enquiry" || kind == u"SalesEnquiry")
-        return QStringLiteral("Are you sure to delete this Sales enquiry");
-    if (purchaseKinds().contains(kind) || kind == u"Repacking" || kind == u"Physical Stock" || stockJournalMode(kind))
-        return QStringLiteral("Are you sure to delete this entry");
-    return QString();
+        return {QStringLiteral("frmEnquiry"), QStringLiteral("Are you sure to delete this Sales enquiry")};
+    if (kind == u"BarCodeChanger")
+        return {QStringLiteral("frmBatchChanger"), {}};
+    return {};
 }
 
 // ---------------------------------------------------------------------------------------------
