@@ -1,10 +1,8 @@
 // Vouchers deleted from the Edit Window: each kind through its own delete (its right, its
 // question, one unit and its log row), the books left as they were before the voucher was saved,
 // and a voucher its kind will not delete left whole.
-#include "books/engine/AccountsVoucher.h"
-#include "books/window/frmReceipt.h"
-#include "core/AppState.h"
-#include "core/users/Permission.h"
+#include "EditWindowFixture.h"
+
 #include "counter/window/frmPOS.h"
 #include "purchase/engine/PurchaseVoucher.h"
 #include "purchase/order/OrderVoucher.h"
@@ -13,71 +11,39 @@
 #include "sales/engine/SalesBill.h"
 #include "sales/window/frmEasySales.h"
 #include "service/window/frmService.h"
-#include "shell/editwindow/frmEditWindow.h"
-#include "shell/explorer/ExplorerLists.h"
 #include "stock/engine/StockJournalVoucher.h"
 #include "stock/window/frmStockJournal.h"
 #include "support/GoldenBooks.h"
-#include "support/TestEnv.h"
 
-#include <QApplication>
-#include <QPointer>
 #include <QTest>
 
 namespace golden = sdtest::golden;
 
 namespace {
 
-class EditWindowDeleteTest : public sdtest::DbTest {
+class EditWindowDeleteTest : public EditWindowDbTest {
 protected:
-    static constexpr qint64 kCustomer = 610, kSupplier = 611, kSoapId = 701, kServiceItem = 711;
+    static constexpr qint64 kCustomer = accountstest::kCustomer, kSupplier = accountstest::kSupplier, kSoapId = 701,
+                            kServiceItem = 711;
 
     void SetUp() override
     {
-        sdtest::DbTest::SetUp();
+        EditWindowDbTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        shell::BuildExplorerLists(db());
-        shell::registerEditAndSearch();
-        books::registerWindows();
         sales::registerWindows();
         orders::registerWindows();
         purchase::registerWindows();
         counter::registerWindows();
         stock::registerWindows();
         service::registerWindows();
-        golden::SaveLedger(db(), kCustomer, "RAVI", "RAVI", 10, 0, "Dr");
-        golden::SaveLedger(db(), kSupplier, "MEGA", "MEGA", 11, 0, "Cr");
         golden::SaveItem(db(), kSoapId, "SOAP", "SOAP", 10, 12.5, 0);
         db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, MRP, ProductType, ProductTypeID) "
                   "VALUES (?, 'SERVICING', 'GENERAL SERVICING', 200, 'SERVICE', 3)",
                   {kServiceItem});
         buy("P0", "50", "10");
-        checkBooksAtEnd = true;
-    }
-    void TearDown() override
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(u"frm"))
-                windows << w;
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
-        sdtest::DbTest::TearDown();
     }
     static QDate day() { return AppState.gdtAppDate; }
-    frmEditWindow* open(const QString& kind)
-    {
-        sd::OpenRequest r;
-        r.windowClass = QStringLiteral("frmEditWindow");
-        r.options.insert(QStringLiteral("DisplayEditData"), kind);
-        auto* w = qobject_cast<frmEditWindow*>(sd::openRegisteredWindow(r));
-        if (w) {
-            w->show();
-            QApplication::setActiveWindow(w);
-        }
-        return w;
-    }
     // What a voucher of any kind leaves in the books: its rows, lines, movements, stock, postings
     // and bills.
     QStringList books()
@@ -98,16 +64,6 @@ protected:
             if (m.buttons == sd::MsgButtons::YesNo)
                 return m.text;
         return QString();
-    }
-    // The row of a voucher in the window's list, selected.
-    bool select(frmEditWindow* w, qint64 id)
-    {
-        for (int r = 0; r < w->model()->rowCount(); ++r)
-            if (w->model()->idAt(r) == id) {
-                w->lsvMain->setCurrentIndex(w->model()->index(r, 0));
-                return true;
-            }
-        return false;
     }
     qint64 last(const char* table, const char* id) { return db().scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(id, table)).toLongLong(); }
     // A credit bill of two SOAP to RAVI of a sales voucher type; its id.
@@ -193,7 +149,7 @@ TEST_P(EditWindowDeleteTest, EachKindIsDeletedByItsOwnDeleteAndLeavesTheBooksAsB
         ASSERT_NE(saved, before);
         frmEditWindow* w = open(c.kind);
         ASSERT_TRUE(w);
-        ASSERT_TRUE(select(w, id));
+        ASSERT_TRUE(selectId(w, id));
         const int listed = w->model()->rowCount();
 
         msgs().clear();
@@ -205,7 +161,7 @@ TEST_P(EditWindowDeleteTest, EachKindIsDeletedByItsOwnDeleteAndLeavesTheBooksAsB
 
         msgs().clear();
         msgs().answers = {sd::MsgResult::Yes};
-        ASSERT_TRUE(select(w, id));
+        ASSERT_TRUE(selectId(w, id));
         QTest::keyClick(w->lsvMain, Qt::Key_Delete);
         EXPECT_EQ(question().toStdString(), c.question);
         EXPECT_EQ(books(), before) << "rows, lines, movements, stock and postings go, the other voucher of the kind stays";
@@ -226,7 +182,7 @@ TEST_P(EditWindowDeleteTest, WhatTheKindRefusesStaysWhole)
     const auto batchRows = [&] { return db().scalar("SELECT COUNT(*) FROM tblBatchManagement").toInt(); };
 
     frmEditWindow* w = open("Sales");
-    ASSERT_TRUE(w && select(w, bill));
+    ASSERT_TRUE(w && selectId(w, bill));
     AppState.gblnAdminUser = false;
     AppState.gstrUserName = "CLERK";
     const auto previous = mdlControlManager::setAuthorisePrompt([](const QString&) { return std::nullopt; });
@@ -240,7 +196,7 @@ TEST_P(EditWindowDeleteTest, WhatTheKindRefusesStaysWhole)
 
     msgs().clear();
     w->DisplayEditData("Sales Order");
-    ASSERT_TRUE(select(w, order));
+    ASSERT_TRUE(selectId(w, order));
     msgs().answers = {sd::MsgResult::Yes, sd::MsgResult::Yes};
     w->tbToolBar_ButtonClick("Delete");
     EXPECT_TRUE(msgs().saw("This order has been delivered in part or in full and can't be cancelled or deleted."));
