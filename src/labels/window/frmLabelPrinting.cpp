@@ -152,8 +152,13 @@ void frmLabelPrinting::outputOption()
 
 void frmLabelPrinting::cmdWindowsPrint_Click()
 {
+    const bool bill = panel->cboPurchase->currentData().toLongLong() > 0;
+    const QString source =
+        bill ? (OptRepacking->isChecked() ? QStringLiteral("Repacking ") : QStringLiteral("Purchase ")) +
+                   panel->cboPurchase->currentText()
+             : QString();
     FillLabelRecord(LabelPrintRecord, panel->grid,
-                    {panel->txtCaption->text(), txtStartingPoint->text(), txtLabelsPerRow->text(), true});
+                    {panel->txtCaption->text(), txtStartingPoint->text(), txtLabelsPerRow->text(), true, source});
     OpenLabelPrint();
 }
 

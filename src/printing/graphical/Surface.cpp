@@ -106,6 +106,8 @@ void Surface::drawText(const QString& text, const QRectF& clip)
     const double w = fm.horizontalAdvance(text);
     const QRectF where(currentX, currentY, w, fm.height());
     record(DrawOp::Text, where, text);
+    if (log_ && clip.isValid())
+        log_->back().clip = clip;
     if (!painter_ || text.isEmpty())
         return;
     painter_->save();
