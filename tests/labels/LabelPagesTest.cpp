@@ -116,6 +116,8 @@ TEST_P(LabelPagesTest, TextsShowTheirValuesLinesSizesAndColours)
          {"Item 1"}},
         {"the colour of the record", Record({"ItemName", "Tahoma", "8", "0", "4", "0.1", "0.3", "1.5", "0.2", "1", "", "14", "0.2", ".75", "255"}),
          [] { FillLabels(1); }, 2, {"Item 1"}, 8, Qt::red},
+        {"a caption ending in a letter is parted from its value", TextObject("CompanyName", 0.3, 0.1, "MY SHOP"),
+         [] { FillLabels(1); }, 2, {"MY SHOP Sree Traders"}},
         {"a skipped label prints not even its caption", TextObject("ItemName", 0.3, 0.1, "Item: "),
          [] {
              FillLabels(3);

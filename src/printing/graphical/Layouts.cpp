@@ -279,11 +279,12 @@ QString counterLayout()
         .add({"PartyName", "Customer :", 1.45, 1.1, 1.8, 0.2})
         .add({"InvDate", "Date  :", 1.7, 0.05, 1.4, 0.2})
         .add({"InvNo", "Invoice No:", 1.7, 1.45, 1.5, 0.2})
-        .add({"ItemDetails", "ItemName", 2, 0.2, 1, 0.2})
-        // Side by side within the 3-inch roll, each wide enough for its figures.
-        .columns(2, {{"SlNo", "SNo", 0, 0.2, L}, {"ItemName", "ItemName", 0.2, 0.98, L},
-                     {"Rate", "Rate", 1.18, 0.5, R}, {"TaxPer", "Tax%", 1.68, 0.32, R}, {"Qty", "Qty", 2, 0.35, R},
-                     {"Total", "Total", 2.35, 0.6, R}})
+        .add({"ItemDetails", "ItemName", 2, 0.25, 1.24, 0.2})
+        // Side by side within the 3-inch roll: "SNo" clear of the name, the figures as narrow as
+        // they print, and what is left of the line for the item's name.
+        .columns(2, {{"SlNo", "SNo", 0, 0.25, L}, {"ItemName", "ItemName", 0.25, 1.24, L},
+                     {"Rate", "Rate", 1.49, 0.44, R}, {"TaxPer", "Tax%", 1.93, 0.32, R}, {"Qty", "Qty", 2.25, 0.25, R},
+                     {"Total", "Total", 2.5, 0.47, R}})
         .add({"TaxAmount", "Tax Amount : ", 2.85, 0.64, 2, 0.2, "Tahoma", 8, false, R})
         .add({"RoundOff", "Rounded : ", 3.05, 0.64, 2, 0.2, "Tahoma", 8, false, R})
         .add({"BillAmount", "Total : ", 3.25, 0.64, 2, 0.5, "Tahoma", 14, false, R})
@@ -365,7 +366,8 @@ QString retailLayout()
 {
     const auto& app = AppState;
     Layout l;
-    l.add({"CompanyName", app.gstrCompanyName, 0.32, 1.94, 4, 0.5, "Square721 BT", 22, true, C})
+    // The company's name at a size that keeps a name of some twenty letters clear of the TIN.
+    l.add({"CompanyName", app.gstrCompanyName, 0.32, 1.94, 4, 0.5, "Square721 BT", 18, true, C})
         .add({"TIN No", "TIN : 32XXXXXXXXX", 0.3, 6, 2, 0.2})
         .add({"CST No", "MOB : 9XXXXXXXXX", 0.5, 6, 2, 0.2})
         .add({"LOGO", "SlNo", 0.3, 0.3, 0.9, 0.8})
