@@ -278,6 +278,8 @@ TEST(TextRenderer, BillValuesPrintAsTextNeverAsPrinterCodes)
     ASSERT_TRUE(d.FillPreview());
     EXPECT_EQ(d.previewText(),
               QStringLiteral("<CASHDRAWER><InvNo> \r\n \r\n<B>Soap</B>  \r\n<TABLE> \u20ac5 ?    \r\n<CASHDRAWER>"));
+    // What the paper shows: the template's drawer tag is a code, the values stay as typed.
+    EXPECT_EQ(d.paperText(), QStringLiteral("<CASHDRAWER><InvNo> \r\n \r\n<B>Soap</B>  \r\n<TABLE> \u20ac5 ?    \r\n"));
     d.settings.txtPaperFeeder = QStringLiteral("0");
     const QByteArray job = d.RenderTextBill(true);
     EXPECT_EQ(job, Bytes({0x1B, 0x40}) + "<CASHDRAWER><InvNo> \r\n \r\n<B>Soap</B>  \r\n<TABLE> \x80" "5 ?    \r\n" +
@@ -307,7 +309,7 @@ TEST(TextTemplates, EachVoucherTypeGetsItsBuiltInTemplate)
                  {"Stock Adjustment", "DOS PRINT", 1, "<BIG>STOCK ADJUSTMENT</BIG>\r\nSree Traders\r\n", 87},
                  {"Receipt", "x", -1, "SlNo>CrLedger>", 35},
                  {"ServiceReceipt", "x", -1, "SlNo>Service>", 35},
-                 {"Receipt Note", "x", -1, "SlNo>ItemName                >Qty    >Rate    >TotalC   >", 87},
+                 {"Receipt Note", "x", -1, "SlNo>ItemName                  >Qty  >Rate  >TotalC   >", 87},
                  {"Sales Return", "RETAIL -FAST", 1, "<BIG>SALES RETURN</BIG>", 87},
                  {"ServiceOutsourcing", "x", -1, "Mobile   : <MobileNo\r\n", 44}};
     for (const Case& c : cases) {

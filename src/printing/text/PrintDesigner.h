@@ -130,6 +130,8 @@ public:
     bool cmdPrint_Click();
     // The preview as the user reads it.
     QString previewText() const;
+    // The preview as the paper shows it: without the template's printer tags.
+    QString paperText() const;
     QString caption() const { return caption_; }
     QString lastJobFile;  // the job file written when no printer is installed
 

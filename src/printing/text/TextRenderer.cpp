@@ -242,6 +242,17 @@ QString PrintDesigner::previewText() const
     return releaseValues(txtPreview);
 }
 
+QString PrintDesigner::paperText() const
+{
+    // The template's own printer tags become codes on paper, never text; a bill value that looks
+    // like one is held apart (protectValue) and stays.
+    QString t = txtPreview;
+    for (const QString& tag : formattingTags())
+        t.remove(tag);
+    t.remove(QStringLiteral("<CASHDRAWER>"));
+    return releaseValues(t);
+}
+
 QByteArray PrintDesigner::RenderTextBill(bool blnThermal, QString* error) const
 {
     const TextSettings& s = settings;
