@@ -343,7 +343,10 @@ TEST_P(GraphicalEngineTest, BuiltInLayoutsPrintLegibly)
     FillBill(2);
     AppState.gstrCompanyName = QStringLiteral("StoreDesk Demo Company");
     BillPrintRecord.ItemName[0] = QStringLiteral("SUNFLOWER OIL 1L");
-    BillPrintRecord.TaxPer[0] = QStringLiteral("5.0");
+    BillPrintRecord.TaxPer[0] = QStringLiteral("12.0");
+    BillPrintRecord.Qty[0] = QStringLiteral("10.00");
+    BillPrintRecord.Rate[0] = QStringLiteral("16.07");
+    BillPrintRecord.Total[0] = BillPrintRecord.TotalC[0] = QStringLiteral("160.70");
     const struct Case {
         const char* type;
         const char* scheme;
@@ -369,8 +372,10 @@ TEST_P(GraphicalEngineTest, BuiltInLayoutsPrintLegibly)
         for (size_t i = 0; i < texts.size(); ++i) {
             const DrawOp& a = texts[i];
             EXPECT_FALSE(symbolic.match(a.fontName).hasMatch()) << where << ": " << a.text.toStdString();
-            if (a.clip.isValid())
+            if (a.clip.isValid()) {
                 EXPECT_LE(a.rect.right(), a.clip.right() + 1) << where << ": cut " << a.text.toStdString();
+                EXPECT_GE(a.rect.left(), a.clip.left() - 1) << where << ": cut " << a.text.toStdString();
+            }
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 const DrawOp& b = texts[j];
                 const bool sameLine = qAbs(a.rect.top() - b.rect.top()) < 30;
@@ -382,7 +387,7 @@ TEST_P(GraphicalEngineTest, BuiltInLayoutsPrintLegibly)
             continue;
         ASSERT_TRUE(w->cmdPrint_Click()) << where;
         const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), w->lastPdf, QStringLiteral("-")});
-        for (const char* expected : {c.heading, "SUNFLOWER OIL 1L", "Item002 Soap"})
+        for (const char* expected : {c.heading, "SUNFLOWER OIL 1L", "Item002 Soap", "160.70", "16.07"})
             EXPECT_TRUE(text.contains(QLatin1String(expected))) << where << ": " << expected << "\n" << text.toStdString();
     }
 }
