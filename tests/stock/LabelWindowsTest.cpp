@@ -257,6 +257,7 @@ TEST_P(LabelWindowsTest, LabelsFromAPurchaseFollowTheWindowAndCarryTheirBarcodes
     printtest::NoPrinters none;
     auto* w = open<labels::frmLabelPrinting>("frmLabelPrinting");
     ASSERT_TRUE(w);
+    EXPECT_TRUE(w->optPurchase->isChecked() && w->optDosWindows[0]->isChecked()) << "a kind and an output, each";
     ASSERT_TRUE(w->panel->selectBill(id));
     EXPECT_EQ(w->txtLabelsPerRow->text(), "4") << "the company's setting fills the box";
     w->txtLabelsPerRow->setText("2");
