@@ -8,6 +8,7 @@
 #include "maintenance/window/FrmtransactionTransformation.h"
 #include "platform/TextFile.h"
 #include "support/CompanyAdmin.h"
+#include "support/Notices.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -64,7 +66,7 @@ protected:
     }
     void pickDest()
     {
-        const int i = w_->cboCompanyDisp->findText("Dest Company");
+        const int i = w_->cboCompanyDisp->findText("Dest Company (DEST)");
         ASSERT_GT(i, 0);
         w_->cboCompanyDisp->setCurrentIndex(i);
         emit w_->cboCompanyDisp->activated(i);
@@ -107,12 +109,14 @@ TEST_P(TransformationWindowTest, TwoTickedBillsMoveWithTheirMastersAndTheLog)
     msgs->answers.push_back(sd::MsgResult::Yes);
     w_->TransferToCompany();
 
-    EXPECT_TRUE(msgs->saw("Do you want to migrate Sales of this company to Dest Company ( Voucher types as per settings) "));
+    EXPECT_TRUE(msgs->saw("Do you want to migrate Sales of this company to Dest Company (DEST) ( Voucher types as per settings) "));
     const QStringList log = logLines();
     EXPECT_EQ(log.first(), "Migrating Items");
     EXPECT_TRUE(log.contains("Master migration completed. Started to migrate Transactions"));
     EXPECT_TRUE(log.contains("Master Checking completed. "));
-    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Migrating Sales", "Migrating Sales Over."}));
+    EXPECT_EQ(log.mid(log.size() - 4),
+              (QStringList{"Migrating Sales", "Sales 2 copied, to be posted by Update Migrated there",
+                           "Sales 3 copied, to be posted by Update Migrated there", "Migrating Sales Over: 2 of 2 bills copied."}));
     EXPECT_TRUE(msgs->saw("Transaction Export completed. Go to Destination company"));
     const auto bills = dest_->rows("SELECT BillAmt, WRate FROM tblSales ORDER BY InvId");
     ASSERT_EQ(bills.size(), 2);
@@ -122,6 +126,44 @@ TEST_P(TransformationWindowTest, TwoTickedBillsMoveWithTheirMastersAndTheLog)
     EXPECT_EQ(dest_->scalar("SELECT COUNT(*) FROM tblStockHistory").toInt(), 0);
     EXPECT_EQ(dest_->scalar("SELECT COUNT(*) FROM tblVoucher").toInt(), 0);
     EXPECT_EQ(dest_->scalar("SELECT COUNT(*) FROM tblItemMaster WHERE ItemID = 501").toInt(), 1);
+}
+
+TEST_P(TransformationWindowTest, DestinationsShowTheirCodesWithoutTheOpenCompanyAndTypesTheirNames)
+{
+    // The open company's copy under the same name, as a restore or the next year makes one.
+    companydb::ListCompany(*catalogue, QStringLiteral("TESTCO2"), QStringLiteral("Test Company"));
+    w_ = std::make_unique<FrmtransactionTransformation>();
+    QStringList offered;
+    for (int i = 0; i < w_->cboCompanyDisp->count(); ++i)
+        offered << w_->cboCompanyDisp->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"<OWN COMPANY>", "Dest Company (DEST)", "Test Company (TESTCO2)"}));
+    // The Insert key's list of every company leaves the open one out too, and shows codes.
+    QTest::keyClick(w_->cboCompanyDisp, Qt::Key_Insert);
+    offered.clear();
+    for (int i = 0; i < w_->cboCompanyDisp->count(); ++i)
+        offered << w_->cboCompanyDisp->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"<OWN COMPANY>", "Test Company (TESTCO2)", "Dest Company (DEST)"}));
+
+    // The voucher types show by name: no column a user sees holds an id.
+    const QTableWidget* grid = w_->msgTransferSettings;
+    ASSERT_GT(grid->rowCount(), 0);
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            bool number = false;
+            grid->item(r, c)->text().toInt(&number);
+            EXPECT_FALSE(number) << "row " << r << " column " << c << ": " << grid->item(r, c)->text().toStdString();
+        }
+    }
+
+    // Save Settings says what it kept.
+    sdtest::Notices notices;
+    w_->cmdSaveSettings->click();
+    ASSERT_EQ(notices.seen.size(), 1);
+    EXPECT_EQ(notices.seen[0].toStdString(),
+              "Saved: Settings: <OWN COMPANY>, 11 voucher types (0 mapped to another type), transfer all items, no switching "
+              "key saved.");
 }
 
 TEST_P(TransformationWindowTest, TargetValueAndRefusals)

@@ -7,6 +7,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/SavedNotice.h"
 #include "core/ui/WindowParts.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/AppPaths.h"
@@ -79,6 +80,8 @@ FrmtransactionTransformation::FrmtransactionTransformation(QWidget* parent) : QW
         {QStringLiteral("Source Voucher"), QStringLiteral("Destination Voucher"), QString(), QStringLiteral("ID"), QString()});
     msgTransferSettings->setColumnHidden(colSourceId, true);
     msgTransferSettings->setColumnHidden(colParent, true);
+    // The types show by name; their ids are the window's own business.
+    msgTransferSettings->setColumnHidden(colDestId, true);
     msgTransferSettings->verticalHeader()->hide();
     msgTransferSettings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgTransferSettings->setMinimumHeight(150);
@@ -267,8 +270,12 @@ void FrmtransactionTransformation::fillCompanies(bool everyCompany)
         } else {
             list = companydb::ListCompanies(sd::gcnStartup());
         }
+        // Copies of one company (restored, next year) share its name: the code tells them apart,
+        // and the open company is never its own destination.
         for (const companydb::CompanyInfo& c : list) {
-            cboCompanyDisp->addItem(c.name, c.id);
+            if (c.code.compare(gstrDatabaseName, Qt::CaseInsensitive) == 0)
+                continue;
+            cboCompanyDisp->addItem(transform::CompanyCaption(c.code, c.name), c.id);
             cbocompany->addItem(c.code, c.id);
         }
     }
@@ -394,6 +401,17 @@ bool FrmtransactionTransformation::SaveSettings()
         return false;
     }
     dirty_ = false;
+    int mapped = 0;
+    for (const transform::TypeMapping& m : p->types)
+        mapped += m.source != m.destination ? 1 : 0;
+    const bool own = cboCompanyDisp->currentIndex() <= 0;
+    sdui::TellSaved(QStringLiteral("Settings: %1, %2 voucher types (%3 mapped to another type), %4%5")
+                        .arg(own ? transform::kOwnCompany : QStringLiteral("destination ") + destName())
+                        .arg(p->types.size())
+                        .arg(mapped)
+                        .arg(p->items.toLower(),
+                             cboShortKey->currentText().isEmpty() ? QStringLiteral(", no switching key")
+                                                                  : QStringLiteral(", switching key ") + cboShortKey->currentText()));
     return true;
 }
 
