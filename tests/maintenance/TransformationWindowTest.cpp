@@ -10,6 +10,7 @@
 #include "support/CompanyAdmin.h"
 #include "support/Notices.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -164,6 +165,60 @@ TEST_P(TransformationWindowTest, DestinationsShowTheirCodesWithoutTheOpenCompany
     EXPECT_EQ(notices.seen[0].toStdString(),
               "Saved: Settings: <OWN COMPANY>, 11 voucher types (0 mapped to another type), transfer all items, no switching "
               "key saved.");
+}
+
+TEST_P(TransformationWindowTest, TheWholeWindowFromTheKeyboard)
+{
+    w_->show();
+    QApplication::setActiveWindow(w_.get());
+    auto press = [](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_TRUE(f);
+        QTest::keyClick(f, Qt::Key(key), mods);
+    };
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    w_->cboCompanyDisp->setFocus();
+    press(Qt::Key_Down);  // the paired company
+    EXPECT_EQ(w_->cboCompanyDisp->currentText(), "Dest Company (DEST)");
+    // Enter walks the settings to Save Settings, which saves and goes on into the grid.
+    for (int i = 0; i < 10 && focused() != "cmdSaveSettings"; ++i)
+        press(Qt::Key_Return);
+    ASSERT_EQ(focused(), "cmdSaveSettings");
+    press(Qt::Key_Return);
+    EXPECT_EQ(sd::gcnCompany().scalar("SELECT COUNT(*) FROM tbltransformation WHERE DESTCOMPANYCODE = 'DEST'").toInt(), 11);
+    ASSERT_EQ(focused(), "cbo") << "the grid's first type";
+    const QTableWidget* grid = w_->msgTransferSettings;
+    EXPECT_EQ(grid->currentRow(), 0);
+    press(Qt::Key_Down);  // row 0 copied as the next type of its kind
+    const QString chosen = w_->cbo->currentText();
+    // Enter down the rows and on out of the grid.
+    for (int i = 0; i < 12 && focused() == "cbo"; ++i)
+        press(Qt::Key_Return);
+    EXPECT_NE(focused(), "cbo") << "Enter past the last type leaves the grid";
+    EXPECT_EQ(grid->item(0, 1)->text(), chosen);
+
+    w_->dtpto->setDate(QDate(2026, 6, 30));
+    w_->dtpVchDate->setDate(QDate(2026, 6, 1));
+    w_->cboSourceVoucher->setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(w_->cboSourceVoucher->currentText(), "Sales");
+    ASSERT_EQ(w_->lstSource->count(), 6);
+    press(Qt::Key_Return);
+    ASSERT_EQ(focused(), "cboDestination");
+    press(Qt::Key_Down);
+    for (int i = 0; i < 6 && focused() != "lstSource"; ++i)
+        press(Qt::Key_Return);
+    ASSERT_EQ(focused(), "lstSource");
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);  // the bill of 10
+    EXPECT_EQ(w_->txtSelVal->text(), "10.00");
+    press(Qt::Key_Return);
+    EXPECT_NE(focused(), "lstSource") << "Enter goes on from the bills";
+    // The settings were saved by Enter; the row changed since then is saved again by Transfer.
+    msgs->answers.push_back(sd::MsgResult::Yes);
+    press(Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return msgs->saw("Transaction Export completed."); }, 5000));
+    EXPECT_EQ(dest_->scalar("SELECT COUNT(*) FROM tblSales").toInt(), 1);
 }
 
 TEST_P(TransformationWindowTest, TargetValueAndRefusals)

@@ -136,7 +136,7 @@ FrmtransactionTransformation::FrmtransactionTransformation(QWidget* parent) : QW
         t->setAlignment(Qt::AlignRight);
         t->setMaximumWidth(140);
     }
-    txtSelVal->setToolTip(QStringLiteral("Double click to choose bills up to a value"));
+    txtSelVal->setToolTip(QStringLiteral("Double click or F2 to choose bills up to a value"));
     txtSelVal->installEventFilter(this);
     Label4 = named(new QLabel(QStringLiteral("0.00000"), this), "Label4");
     cmdTransfer = button(this, "cmdTransfer", QStringLiteral(">>"));
@@ -202,6 +202,7 @@ FrmtransactionTransformation::FrmtransactionTransformation(QWidget* parent) : QW
             });
     GridCellEditor::Options grid;
     grid.addRowAtEnd = false;
+    grid.enterPastEndMovesOn = true;
     grid.allowRemoveRow = false;
     grid.plainArrowsMove = true;
     GridCellEditor::SetOptions(msgTransferSettings, grid);
@@ -212,6 +213,10 @@ FrmtransactionTransformation::FrmtransactionTransformation(QWidget* parent) : QW
 
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
+    // Enter walks on past what the entry wiring leaves alone: the settings' button (once it has
+    // saved) and the bill list, whose ticks Space sets.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSaveSettings, lstSource})
+        w->installEventFilter(this);
     load();
     cboCompanyDisp->setFocus();
 }
@@ -425,6 +430,22 @@ bool FrmtransactionTransformation::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtSelVal && event->type() == QEvent::MouseButtonDblClick) {
         askTarget();
         return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                           !(k->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+        if (watched == txtSelVal && k->key() == Qt::Key_F2) {
+            askTarget();
+            return true;
+        }
+        if (enter && watched == cmdSaveSettings) {
+            if (SaveSettings())
+                msgTransferSettings->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (enter && watched == lstSource)
+            return mdlControlManager::ChangeFocus(k->key(), k->modifiers(), lstSource);
     }
     return QWidget::eventFilter(watched, event);
 }
