@@ -549,9 +549,11 @@ void frmEasySales::cmdRefreshEnquiryClick()
         fillChecked(lstSalesEnquiry, convert::OpenEnquiries(*db_), false);
         mblnFillingLists = false;
         showBill();
+        // An enquiry is saved "Active": the salesman is told what makes one billable.
         if (lstSalesEnquiry->count() == 0)
-            sd::MsgBox(QStringLiteral("No Enquiries with  'To Be Processed' Status Found"), sd::MsgButtons::Ok,
-                       sd::MsgIcon::Critical);
+            sd::MsgBox(QStringLiteral("No Enquiries with  'To Be Processed' Status Found\nAn enquiry is listed here once its "
+                                      "Status is set to \"To Be Processed\" in the Enquiry Form."),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Critical);
     } catch (const sd::DbError& e) {
         mblnFillingLists = false;
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
@@ -570,6 +572,11 @@ void frmEasySales::enquiryTicked(QListWidgetItem* item)
                 lstSalesEnquiry->item(i)->setCheckState(Qt::Unchecked);
     mblnFillingLists = false;
     readControls();
+    // The editor where the cursor waited covers a cell that is about to hold the enquiry's line.
+    mblnSyncing = true;
+    GridCellEditor::DiscardEditor(msg_);
+    msg_->setCurrentCell(-1, -1);
+    mblnSyncing = false;
     bill_.EnqIds = checkedIds(lstSalesEnquiry);
     bill_.msg.clearLines();
     bill_.Party.clear();

@@ -200,7 +200,7 @@ void JobCardSave::writeRows()
         {"RackNUmber", c_.RackNumber},
         {"RepaidStatus", c_.RepairStatus},
         {"CourierNumber", c_.CourierNumber},
-        {"CourierService", c_.CourierService},
+        {"CourierService", CourierName(c_.CourierService)},
         {"CourierDate", c_.CourierDate},
         {"ReturnDate", c_.ReturnDate},
         {"DeliveryDate", c_.DeliveryDate},
