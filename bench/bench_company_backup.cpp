@@ -10,6 +10,7 @@
 #include "BenchInstallation.h"
 #include "companydb/Backup.h"
 #include "companydb/Companies.h"
+#include "companydb/OwnObjects.h"
 #include "companydb/PgTools.h"
 #include "companydb/Restore.h"
 #include "platform/AppPaths.h"
@@ -190,6 +191,9 @@ void run(sd::Engine engine)
                 waits.empty() ? 0 : waits[waits.size() / 2], waits.empty() ? 0 : waits.back());
 
     auto catalogue = companydb::OpenCatalogue(server, false);
+    // What a restore compares a backup's functions, views and triggers with: made once a program run.
+    const double ownMs = ms([&] { companydb::ownObjects(cfg); });
+    std::printf("%-44s %8.1f s  (once a run, before the first restore)\n", "the program's own objects made", ownMs / 1000);
     const double asNewMs = median3([&](int i) {
         companydb::RestoreCompany(server, *catalogue, made, QStringLiteral("TESTCR%1").arg(i), folder);
     });
