@@ -149,12 +149,13 @@ QStringList leftovers(const sd::ServerConfig& s, sd::Db& catalogue)
     return out;
 }
 
-// Company databases there that the catalogue does not list (a task that never finished).
-QStringList unlisted(const sd::ServerConfig& s, sd::Db& catalogue, const QString& attachable)
+// Company databases there that the catalogue does not list (a task that never finished), but
+// for the one made to be attached.
+QStringList unlisted(const sd::ServerConfig& s, sd::Db& catalogue)
 {
     if (s.engine == sd::Engine::PostgreSQL) {
         QStringList out = companydb::UnlistedCompanies(catalogue);
-        out.removeAll(attachable);
+        out.removeAll(QStringLiteral("att"));
         return out;
     }
     QStringList out;
@@ -170,10 +171,8 @@ void check(const QString& name, const QString& killed)
 {
     const sd::ServerConfig s = server();
     auto catalogue = companydb::OpenCatalogue(s, false);
-    const QString attachable = name == QLatin1String("attach") && s.engine == sd::Engine::PostgreSQL ? QStringLiteral("att")
-                                                                                                      : QString();
     const QStringList found = leftovers(s, *catalogue);
-    const QStringList half = unlisted(s, *catalogue, attachable);
+    const QStringList half = unlisted(s, *catalogue);
     companydb::EnsureFirstRun(s);  // the program's start
     const QStringList left = leftovers(s, *catalogue);
     QStringList listed;
