@@ -174,6 +174,18 @@ QString ForeignObject(sd::Db& db)
         if (!ours)
             return kind + u' ' + r.text(QStringLiteral("name"));
     }
+    // What its columns, constraints, indexes and triggers' conditions call, as a restore's script
+    // is checked; its own functions are named there without the schema (the path finds them).
+    const QString schema = db.config().pgSchema;
+    const QString texts = callTextsSql(schema).replace(
+        QStringLiteral(") s WHERE"), QStringLiteral(" UNION SELECT pg_catalog.pg_get_triggerdef(t.oid) FROM pg_catalog.pg_trigger t "
+                                                    "JOIN pg_catalog.pg_class c ON c.oid = t.tgrelid WHERE c.relnamespace = '%1'::regnamespace "
+                                                    "AND NOT t.tgisinternal) s WHERE").arg(schema));
+    const QSet<QString> allowed = QSet<QString>(own.calls).unite(own.functionNames);
+    for (const sd::Row& r : db.rows(texts))
+        for (const auto& [qualifier, name] : pgtools::CallsIn(r.text(0).toUtf8()))
+            if (!pgtools::CallAllowed(qualifier, name, schema, allowed))
+                return QStringLiteral("call of %1").arg(qualifier.isEmpty() ? name : qualifier + u'.' + name);
     return QString();
 }
 

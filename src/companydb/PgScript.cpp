@@ -192,9 +192,18 @@ QVector<QPair<QString, QString>> CallsIn(const QByteArray& sql)
     return out;
 }
 
+bool CallAllowed(const QString& qualifier, const QString& name, const QString& schema, const QSet<QString>& calls)
+{
+    if (qualifier == schema)
+        return true;
+    const bool builtIn =
+        qualifier.isEmpty() || qualifier == QLatin1String("pg_catalog") || qualifier == QLatin1String("public");
+    return builtIn && (calls.contains(name) || syntaxWords().contains(name) ||
+                       (qualifier.isEmpty() && name == QLatin1String("operator")));
+}
+
 ScriptGuard::ScriptGuard(const QString& schema, QSet<QString> calls) : schema_(schema), calls_(std::move(calls))
 {
-    calls_.unite(syntaxWords());
     static const QString id = QStringLiteral(R"((?:[a-z_][a-z0-9_$]*|"[^"]+"))");
     for (const Form& f : kForms) {
         QString pattern = QString::fromLatin1(f.pattern);
@@ -233,16 +242,9 @@ ScriptGuard::Piece ScriptGuard::classify(const QByteArray& statement)
                                                             QRegularExpression::CaseInsensitiveOption);
             if (foreignOperator.match(QString::fromUtf8(normalized(statement, false))).hasMatch())
                 refuse(statement, QStringLiteral("an operator of another schema"));
-            for (const auto& [qualifier, name] : CallsIn(statement)) {
-                if (qualifier.isEmpty() && name == QLatin1String("operator"))
-                    continue;
-                if (qualifier == schema_)
-                    continue;  // its own tables and functions, compared before they can run
-                const bool builtIn = qualifier.isEmpty() || qualifier == QLatin1String("pg_catalog") ||
-                                     qualifier == QLatin1String("public");
-                if (!builtIn || !calls_.contains(name))
+            for (const auto& [qualifier, name] : CallsIn(statement))
+                if (!CallAllowed(qualifier, name, schema_, calls_))
                     refuse(statement, QStringLiteral("a call of %1").arg(qualifier.isEmpty() ? name : qualifier + u'.' + name));
-            }
         }
         if (text.startsWith("CREATE FUNCTION ")) {
             // Only the languages the program writes its functions in: no library is loaded.

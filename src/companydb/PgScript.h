@@ -18,6 +18,12 @@ namespace companydb::pgtools {
 // comments, each with what qualifies it (empty when nothing does); lower case.
 QVector<QPair<QString, QString>> CallsIn(const QByteArray& sql);
 
+// Whether an expression of schema may make the call: a table or function of the schema itself
+// (its functions are compared with the program's own), or a function of the server's or
+// citext's that the program's own columns, defaults, constraints and indexes call (calls), or
+// a word of the statement's own syntax that stands before a bracket.
+bool CallAllowed(const QString& qualifier, const QString& name, const QString& schema, const QSet<QString>& calls);
+
 class ScriptGuard {
 public:
     // What the loader is handed: a statement to run, a row of table data, or a line for psql alone.

@@ -10,6 +10,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
 
 namespace companydb::pgtools {
 
@@ -43,6 +47,10 @@ void refusePassword(const QString& connInfo)
 void start(QProcess& p, const QString& tool, const QStringList& args)
 {
     const QString program = findTool(tool);
+#ifdef Q_OS_LINUX
+    // A tool outlives no program that is killed: psql would otherwise go on and commit what it was sent.
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
     p.start(program, args, QIODevice::ReadWrite);
     if (!p.waitForStarted(-1))
         throw AdminError(QStringLiteral("%1 could not be started: %2").arg(tool, p.errorString()));

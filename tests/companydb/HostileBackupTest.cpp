@@ -144,6 +144,12 @@ TEST_P(HostileBackupTest, ADatabaseWithATriggerOfSomeoneElsesIsNeitherRestoredNo
         EXPECT_TRUE(said.contains("holds a function fnwipe that StoreDesk does not make")) << said.toStdString();
         EXPECT_EQ(listed(), QStringList{"TESTCO"});
         EXPECT_EQ(vouchers("TESTCOX"), 1);
+        // Nor one whose column would read a server file as the program writes a row.
+        open("TESTCOX")->execDdl("DROP FUNCTION fnwipe() CASCADE");
+        open("TESTCOX")->execDdl("ALTER TABLE tblCompanyMaster ALTER COLUMN Phone SET DEFAULT pg_read_file('/etc/hostname')");
+        const QString again = told([&] { companydb::AttachSchema(server, *catalogue, "testcox"); });
+        EXPECT_TRUE(again.contains("holds a call of pg_read_file")) << again.toStdString();
+        EXPECT_EQ(listed(), QStringList{"TESTCO"});
         return;
     }
     ASSERT_TRUE(sd::zip::Extract(good, dir.filePath("x")).ok());
