@@ -21,6 +21,7 @@
 
 #include "platform/ZipArchive.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
