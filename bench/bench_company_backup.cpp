@@ -162,12 +162,9 @@ void run(sd::Engine engine)
             admin->exec(QStringLiteral("CREATE DATABASE %1").arg(db));
             QString conn = cfg.pgConnInfo;
             conn.replace(QRegularExpression(QStringLiteral("dbname=\\S+")), QStringLiteral("dbname=") + db);
-            {
-                // What every company database holds outside its schema: citext and the rounding function.
-                sd::ConnectionConfig fresh = cfg;
-                fresh.pgConnInfo = conn;
-                sd::Db::open(fresh);
-            }
+            // What every company database holds outside its schema.
+            tool(QStringLiteral("psql"), {QStringLiteral("--dbname=") + conn, QStringLiteral("--quiet"),
+                                          QStringLiteral("--command=CREATE EXTENSION IF NOT EXISTS citext")});
             tool(QStringLiteral("pg_restore"), {QStringLiteral("--no-owner"), QStringLiteral("--dbname=") + conn, plainZip});
         });
         for (int i = 1; i <= 3; ++i)
