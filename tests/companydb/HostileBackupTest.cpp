@@ -21,16 +21,6 @@ namespace {
 
 class HostileBackupTest : public CompanyAdminTest {
 protected:
-    QString told(const std::function<void()>& work)
-    {
-        try {
-            work();
-        } catch (const companydb::AdminError& e) {
-            return e.message();
-        }
-        return QString();
-    }
-
     // A backup of code whose database is the file at db, as a hand would zip it.
     QString zipOf(const QString& code, const QString& db)
     {

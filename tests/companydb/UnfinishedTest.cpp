@@ -19,15 +19,6 @@ namespace {
 
 class UnfinishedTest : public CompanyAdminTest {
 protected:
-    QString told(const std::function<void()>& work)
-    {
-        try {
-            work();
-        } catch (const companydb::AdminError& e) {
-            return e.message();
-        }
-        return QString();
-    }
     // A work folder as a killed backup leaves it: its mark, which nobody holds, and a copy.
     QString killedBackupFolder(const QString& name) const
     {
