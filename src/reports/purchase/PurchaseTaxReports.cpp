@@ -2,6 +2,7 @@
 // statement (rates and the items bought at each) and the three state lists of VAT purchases.
 #include "core/db/JitOff.h"
 #include "core/reports/BandedReport.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/purchase/PurchaseReportKit.h"
 
 namespace reports::purchase {
@@ -23,11 +24,12 @@ QString rate(const ReportRequest& r, sd::Params& p)
 
 QString billColumns(const ReportRequest& r, bool accounts, bool paper)
 {
-    return QStringLiteral("SELECT p.StockDate AS \"StockDate\", %1 AS \"InvDate\", p.InvNo AS \"InvNo\", l.LAliasName AS \"LAliasName\", "
+    return QStringLiteral("SELECT p.StockDate AS \"StockDate\", %1 AS \"InvDate\", %4 AS \"InvNo\", l.LAliasName AS \"LAliasName\", "
                           "l.Fax AS \"TinNo\", p.Discount AS \"Discount\", %2%3 AS \"OtherExpense\", p.BillAmount AS \"BillAmount\", "
                           "p.InvNo AS \"VchNo\", p.InvId AS \"InvId\"")
         .arg(paper || !accounts ? DateColumn(r) : QStringLiteral("p.InvDate"),
-             accounts && !paper ? QStringLiteral("p.Accounts AS \"Accounts\", ") : QString(), QLatin1String(kOtherExpense));
+             accounts && !paper ? QStringLiteral("p.Accounts AS \"Accounts\", ") : QString(), QLatin1String(kOtherExpense),
+             kPendingPurchases.number(QStringLiteral("p")));
 }
 
 // The bills of the period (with a line of the rate chosen, when one is) and their lines summed.
@@ -99,6 +101,7 @@ ReportTable detailCategory(sd::Db& db, const ReportRequest& r, const RowsArrived
     g.widths = {0, 0, 0, 0, 0.08, 0.08, 0.2, 0.08, 0.08, 0.08, 0.08, 0, 0, 0.2, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0};
     g.totals = {8, 9, 10, 14, 16, 17, 18, 19, 20};
     g.dates = QStringLiteral("3,4");
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, ReadInParts(r, [](const ReportRequest& part) { return summedLines(part, false, false); }), r, categoryTitle(r), g,
                    onRows);
 }
@@ -122,6 +125,7 @@ ReportTable detailTax(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
     g.widths = {0, 0, 0, 0.08, 0.08, 0.08, 0.2, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0};
     g.totals = {8, 9, 10, 11, 14, 15, 16, 17, 18, 19};
     g.dates = QStringLiteral("3,4");
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, ReadInParts(r, [](const ReportRequest& part) { return summedLines(part, true, false); }), r, rateTitle(r), g, onRows);
 }
 

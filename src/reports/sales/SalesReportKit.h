@@ -24,6 +24,9 @@ struct GridLayout {
     // More than 0: the query's leading columns are its parent's, and each parent with children
     // stands on a row of its own before them, its values once (as WithParentRows lays a table).
     int parentColumns = 0;
+    // The query's column (by name) holding a bill's number as reports::PendingCopies::number
+    // shows it: a copy not yet posted stands in its own look and out of the totals.
+    QString pendingNumber;
 };
 
 // The query's rows under the title and the request's kind, laid out; with onRows the rows are

@@ -1,0 +1,221 @@
+// Bills copied in from the paired company and not yet posted, as the report windows show them:
+// each register and day book lists such a copy as pending (its number marked, its row in its own
+// look) and keeps it out of the totals the books agree with, on the grid and on paper; once
+// "Update Migrated" has posted it, it is an ordinary bill in every total.
+#include "core/reports/BandedReport.h"
+#include "maintenance/PendingCopies.h"
+#include "reports/engine/PendingCopies.h"
+#include "reports/accounts/DayBooks.h"
+#include "reports/accounts/Registers.h"
+#include "reports/accounts/Statement.h"
+#include "reports/engine/ReportRegistry.h"
+#include "reports/engine/banded/BandedReports.h"
+#include "reports/purchase/PurchaseReports.h"
+#include "reports/sales/SalesReportFamilies.h"
+#include "reports/sales/SalesReports.h"
+#include "support/TestEnv.h"
+
+#include <QRegularExpression>
+
+namespace rs = reports::sales;
+namespace rp = reports::purchase;
+namespace pending = sdtest::pending;
+
+namespace {
+
+// Lines compared as one text, so that a difference reads as text.
+std::string lines(const QStringList& l) { return l.join(u'\n').toStdString(); }
+
+class PendingCopiesReportsTest : public sdtest::DbTest {
+protected:
+    void SetUp() override
+    {
+        sdtest::DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        rs::RegisterSalesReports();
+        rp::RegisterPurchaseReports();
+        reports::accounts::RegisterDayBooks();
+        reports::accounts::RegisterRegisters();
+        sdtest::golden::Build(db());
+    }
+    static reports::ReportRequest april(const QString& kind, QVariantMap options = {}, QList<qint64> ids = {})
+    {
+        reports::ReportRequest r;
+        r.kind = kind;
+        r.from = QDate(2026, 4, 1);
+        r.to = QDate(2026, 4, 30);
+        r.options = std::move(options);
+        r.ids = std::move(ids);
+        return r;
+    }
+    reports::ReportTable run(const reports::ReportRequest& r) { return reports::ComputeReport(db(), r); }
+    static QString rowText(const reports::ReportTable& t, int r)
+    {
+        QStringList cells;
+        for (int c = 0; c < t.columnCount(); ++c)
+            cells << t.text(r, c);
+        return cells.join(u'|');
+    }
+    // The rows whose label (in the column given) starts with the word: the totals.
+    static QStringList rowsLabelled(const reports::ReportTable& t, int column, const QString& word)
+    {
+        QStringList out;
+        for (int r = 1; r < t.rowCount(); ++r)
+            if (t.text(r, column).trimmed().startsWith(word))
+                out << rowText(t, r);
+        return out;
+    }
+    // The rows showing a pending copy, each with whether it stands in its own look.
+    static QStringList pendingRows(const reports::ReportTable& t)
+    {
+        QStringList out;
+        for (int r = 1; r < t.rowCount(); ++r)
+            for (int c = 0; c < t.columnCount(); ++c)
+                if (t.text(r, c).endsWith(QStringLiteral(" (pending)"))) {
+                    const bool own = t.style(r, 0).italic.value_or(false) && t.style(r, 0).foreColor == reports::kPendingColor;
+                    out << t.text(r, c) + (own ? QString() : QStringLiteral(" in an ordinary row"));
+                    break;
+                }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTheirTotals)
+{
+    const auto sales = [](const char* key, QVariantMap o = {}, QList<qint64> ids = {}) {
+        return april(rs::KindOf(QLatin1String(key)), std::move(o), std::move(ids));
+    };
+    const auto purchases = [](const char* key, QVariantMap o = {}, QList<qint64> ids = {}) {
+        return april(rp::KindOf(QLatin1String(key)), std::move(o), std::move(ids));
+    };
+    const struct {
+        const char* name;
+        reports::ReportRequest request;
+        const char* copy;  // which copy the report lists
+    } cases[] = {
+        {"sales day book", sales(rs::kDayBook), "sale"},
+        {"sales day book split", sales(rs::kDayBookSplit), "sale"},
+        {"sales day book by tax mode", sales(rs::kTaxTypeDayBook), "sale"},
+        {"sales tax split rows", sales(rs::kTaxSplitRows), "sale"},
+        {"VAT sales", sales(rs::kVatSales), "sale"},
+        {"customer day book", sales(rs::kCustomerDayBook, {}, {100}), "sale"},
+        {"sales detail day book", sales(rs::kDetailDayBook), "sale"},
+        {"sales detail by category", sales(rs::kDetailCategory), "sale"},
+        {"sales detail by tax rate", sales(rs::kDetailTax), "sale"},
+        {"sales detail by customer", sales(rs::kDetailCustomer), "sale"},
+        {"purchase day book", purchases(rp::kDayBook), "purchase"},
+        {"purchase day book by tax mode", purchases(rp::kTaxModeDayBook), "purchase"},
+        {"VAT purchases", purchases(rp::kVatPurchase), "purchase"},
+        {"purchase bills", purchases(rp::kBills), "purchase"},
+        {"purchase detail day book", purchases(rp::kDetail), "purchase"},
+        {"purchase detail of a supplier", purchases(rp::kDetailSupplier, {}, {sdtest::golden::kMega}), "purchase"},
+        {"purchase detail by category", purchases(rp::kDetailCategory), "purchase"},
+        {"purchase detail by tax rate", purchases(rp::kDetailTax), "purchase"},
+    };
+    QHash<QString, QStringList> before;
+    for (const auto& c : cases)
+        before.insert(c.name, rowsLabelled(run(c.request), 0, QStringLiteral("Total:")));
+
+    const pending::Copies copies = pending::CopyBills(db());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const reports::ReportTable t = run(c.request);
+        const QString number = QLatin1String(c.copy) == u"sale" ? copies.sale.number : copies.purchase.number;
+        const QStringList shown = pendingRows(t);
+        ASSERT_FALSE(shown.isEmpty());
+        for (const QString& s : shown)
+            EXPECT_EQ(s.toStdString(), (number + " (pending)").toStdString());
+        ASSERT_EQ(before.value(c.name).size(), 1);
+        EXPECT_EQ(lines(rowsLabelled(t, 0, QStringLiteral("Total:"))), lines(before.value(c.name)));
+    }
+
+    pending::UpdateMigrated(db());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const reports::ReportTable t = run(c.request);
+        EXPECT_EQ(lines(pendingRows(t)), "");
+        EXPECT_NE(lines(rowsLabelled(t, 0, QStringLiteral("Total:"))), lines(before.value(c.name)));
+    }
+}
+
+// The daily sales sheet in both forms: the copy listed as pending and in none of its sums (the
+// bills' total, the cash and credit sales, the cash balance); the counter takings leave it out,
+// as no counter here took its money.
+TEST_P(PendingCopiesReportsTest, SalesSheetAndCounterTakingsCountNoPendingCopy)
+{
+    namespace ra = reports::accounts;
+    const reports::ReportRequest sheets[] = {
+        april(QLatin1String(ra::kSalesCashFlow)),
+        april(QLatin1String(ra::kSalesCashFlow), {{QLatin1String(ra::kOptAnalysisForm), true}}),
+    };
+    const auto sums = [&](const reports::ReportTable& t) {
+        return rowsLabelled(t, 0, QStringLiteral("Total:")) + rowsLabelled(t, 6, QStringLiteral("Total :")) +
+               rowsLabelled(t, 8, QStringLiteral("Cash")) + rowsLabelled(t, 8, QStringLiteral("Credit")) +
+               rowsLabelled(t, 8, QStringLiteral("Card"));
+    };
+    const reports::ReportRequest takings =
+        april(QLatin1String(ra::kSalesCounterReportDetail), {{QLatin1String(ra::kOptReportType), QStringLiteral("USERWISE")}});
+    QList<QStringList> before;
+    for (const auto& r : sheets)
+        before << sums(run(r));
+    const QString takenBefore = run(takings).toText();
+
+    const pending::Copies copies = pending::CopyBills(db());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const reports::ReportTable t = run(sheets[i]);
+        EXPECT_EQ(lines(pendingRows(t)), (copies.sale.number + " (pending)").toStdString());
+        EXPECT_EQ(lines(sums(t)), lines(before[i]));
+        EXPECT_EQ(sums(t).size(), i == 0 ? 4 : 5);  // the bills' total, cash, credit (and card) sales, cash balance
+    }
+    EXPECT_EQ(run(takings).toText().toStdString(), takenBefore.toStdString());
+
+    pending::UpdateMigrated(db());
+    for (int i = 0; i < 2; ++i) {
+        const reports::ReportTable t = run(sheets[i]);
+        EXPECT_EQ(lines(pendingRows(t)), "");
+        EXPECT_NE(lines(sums(t)), lines(before[i]));
+    }
+    EXPECT_NE(run(takings).toText(), takenBefore);
+}
+
+// On paper the sales day book prints the copy marked with its figures blank: the day's and the
+// report's sums are the books' (the day's count of bills listed counts it).
+TEST_P(PendingCopiesReportsTest, PrintedDayBookSumsNoPendingCopy)
+{
+    const reports::ReportRequest r = april(rs::KindOf(QLatin1String(rs::kDayBook)));
+    const auto printed = [&] {
+        const auto paper = rs::PaperOf(r);
+        EXPECT_TRUE(paper);
+        std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper->report);
+        EXPECT_TRUE(report);
+        rs::ApplyPaper(*report, *paper);
+        const reports::ReportTable rows = rs::PaperRows(db(), *report, *paper);
+        return reports::BandedReportText(*report, reports::LayoutBandedReport(*report, rows));
+    };
+    // The sums of the copy's day (its count of bills left aside) and of the report, above the page number.
+    const auto sums = [](const QStringList& page) {
+        const QStringList day = page.filter(QStringLiteral("Transactions\t"));
+        return QStringList{day.value(0).section(u'\t', 0, -2), page.value(page.size() - 2)};
+    };
+    const QStringList before = printed();
+
+    const pending::Copies copies = pending::CopyBills(db());
+    const QStringList after = printed();
+    EXPECT_EQ(lines(after.filter(copies.sale.number + " (pending)")),
+              (copies.sale.number + " (pending)\t<GENERAL CUSTOMER>\tCash\t\t\t\t").toStdString());
+    EXPECT_EQ(lines(sums(after)), lines(sums(before)));
+
+    pending::UpdateMigrated(db());
+    const QStringList posted = printed();
+    EXPECT_EQ(lines(posted.filter(QStringLiteral("(pending)"))), "");
+    const QStringList line = posted.filter(QRegularExpression(QStringLiteral("^%1\\t").arg(copies.sale.number)));
+    ASSERT_EQ(line.size(), 1);
+    EXPECT_TRUE(line[0].endsWith(QString::number(copies.sale.amount, 'f', 2))) << line[0].toStdString();
+    EXPECT_NE(lines(sums(posted)), lines(sums(before)));
+}
+
+SD_DB_TEST_SUITE(PendingCopiesReportsTest);
