@@ -2,6 +2,7 @@
 
 #include "core/reports/ExportGrid.h"
 #include "platform/Messages.h"
+#include "printing/graphical/PdfOutline.h"
 
 #include <QLocale>
 
@@ -320,8 +321,11 @@ bool GridPrintRun::run()
             return false;
         }
     }
-    if (req.printerName.isEmpty())
+    if (req.printerName.isEmpty()) {
         writtenPdf_ = req.pdfPath;
+        // A bookmark a page; a file that cannot take them stays as it was written.
+        AddPageBookmarks(req.pdfPath, QStringList(pagesPrinted_, QLatin1String(kPageBookmark)));
+    }
     return true;
 }
 
