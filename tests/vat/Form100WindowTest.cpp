@@ -16,6 +16,8 @@
 #include "vat/window/frmVATForm10.h"
 #include "vat/window/frmVATForm10BANG.h"
 
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QDateEdit>
 #include <QDir>
 #include <QDirIterator>
@@ -208,4 +210,16 @@ TEST_P(Form100WindowTest, ItsSixParticularsAreKeptInTheSchemeBothReturnsShare)
     form10.cmdREfresh->click();
     EXPECT_EQ(form10.txtVatofficeAdd->toPlainText(), "LVO-040");
     EXPECT_EQ(form10.txtDealerAdd->toPlainText(), "14, Gandhi Bazaar\nBasavanagudi");
+}
+
+TEST_P(Form100WindowTest, ItsSalesAndPurchaseGridsOpenLaidOutAsBothFormsAre)
+{
+    auto w = open();
+    const QTableWidget* sales = w->findChild<QTableWidget*>("msgSalesDisposal");
+    const QTableWidget* purchases = w->findChild<QTableWidget*>("msgPurchases");
+    ASSERT_TRUE(sales && purchases);
+    EXPECT_EQ(sales->columnWidth(0), 1750 / 15);
+    EXPECT_GE(sales->horizontalHeader()->height(), 690 / 15);
+    if (purchases->columnCount() > 1)
+        EXPECT_EQ(purchases->columnWidth(1), 870 / 15);
 }

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -210,4 +211,28 @@ TEST_P(Form10WindowTest, TheGridEditorsMoveWithEnter)
     QTest::keyClicks(w->txtNavTabE, "a5x0");
     EXPECT_EQ(cell(tax, 1, 1), "50");
     EXPECT_EQ(w->txtNetTaxCreditable->text(), "0.00");
+}
+
+TEST_P(Form10WindowTest, TheSalesAndPurchaseGridsOpenLaidOutAsTheFormIs)
+{
+    // Twips as the screen shows them: 15 a pixel.
+    const auto px = [](int twips) { return twips / 15; };
+    auto w = open();
+    const QTableWidget* sales = w->findChild<QTableWidget*>("msgSalesDisposal");
+    const QTableWidget* purchases = w->findChild<QTableWidget*>("msgPurchases");
+    ASSERT_TRUE(sales && purchases);
+    const int salesWidths[] = {1750, 1275, 1140, 600, 975, 870, 750, 975, 990};
+    for (int c = 0; c < 9 && c < sales->columnCount(); ++c)
+        EXPECT_EQ(sales->columnWidth(c), px(salesWidths[c])) << "sales column " << c;
+    EXPECT_GE(sales->horizontalHeader()->height(), px(690));
+    // The form's rows 1, 2, 6, 7 (500) and 5 (800) under the heading.
+    for (const auto& [row, height] : {std::pair{0, 500}, {1, 500}, {5, 500}, {6, 500}, {4, 800}})
+        if (row < sales->rowCount())
+            EXPECT_EQ(sales->rowHeight(row), px(height)) << "sales row " << row + 1;
+    const int purchaseWidths[] = {870, 1275, 1320, 1005, 855, 960, 1215, 1060};
+    for (int c = 1; c <= 8 && c < purchases->columnCount(); ++c)
+        EXPECT_EQ(purchases->columnWidth(c), px(purchaseWidths[c - 1])) << "purchase column " << c;
+    if (purchases->columnCount() > 9)
+        EXPECT_TRUE(purchases->isColumnHidden(9));
+    EXPECT_GE(purchases->horizontalHeader()->height(), px(1275));
 }
