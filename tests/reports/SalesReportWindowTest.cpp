@@ -418,6 +418,7 @@ TEST_P(SalesReportWindowTest, TheDayBookPrintsWithTheOptionsDefaultsAndFullSizeK
             landscape = o->optLandscape->isChecked();
             scaled = o->optScaleToFit->isChecked();
             status = o->panel[1]->text();
+            // Tab to Print, Enter prints.
             o->cmdPrint->setFocus();
             QTest::keyClick(o->cmdPrint, Qt::Key_Return);
         });

@@ -550,7 +550,13 @@ void frmPrintOptions::loadSettings()
     initialising_ = false;
     showPageCounts();
     tabs->setCurrentIndex(0);
-    (lstPrinters->isEnabled() && lstPrinters->isVisible() ? static_cast<QWidget*>(lstPrinters) : optWindows)->setFocus();
+    // The printer list or "Windows" when their tab is the one shown; else Print, so that Enter
+    // prints with the choices as they stand.
+    QWidget* first = cmdPrint;
+    for (QWidget* w : {static_cast<QWidget*>(lstPrinters), static_cast<QWidget*>(optWindows)})
+        if (first == cmdPrint && w->isEnabled() && w->isVisibleTo(this))
+            first = w;
+    first->setFocus();
 }
 
 void frmPrintOptions::readChoices()
