@@ -126,19 +126,30 @@ TEST_P(Form10WindowTest, RefreshFillsTheMonthAndTheWorkbookIsWrittenAndOpened)
     EXPECT_EQ(s.cells.value("A44"), "Transfer ");
 }
 
-TEST_P(Form10WindowTest, FromLaterThanToStopsRefreshBeforeAnythingIsRead)
+TEST_P(Form10WindowTest, WrongDatesStopRefreshBeforeAnythingIsRead)
 {
     vatbooks::Build(db());
     auto w = open();
-    msgs().clear();
-    w->dtpFrom->setDate(QDate(2026, 6, 10));
-    w->dtpTo->setDate(QDate(2026, 6, 1));
-    QTest::keyClick(w->txtDealerName, Qt::Key_F8);
-    EXPECT_EQ(msgs().last(), "Select dates correctly. 'From' Date is greater than 'To' date.");
-    EXPECT_EQ(QApplication::focusWidget(), w->dtpFrom);
-    EXPECT_EQ(cell(w->msgSalesDisposal, 2, 1), "");
-    EXPECT_EQ(w->txtTotalSalesTax->text(), "");
-    EXPECT_TRUE(w->cmdREfresh->isEnabled() && w->cmdClose->isEnabled());
+    const struct {
+        QDate from, to;
+        const char* told;
+    } cases[] = {
+        {QDate(2026, 6, 10), QDate(2026, 6, 1), "Select dates correctly. 'From' Date is greater than 'To' date."},
+        // The last day is bounded by the day after it, which no engine holds for 31-Dec-9999.
+        {QDate(1900, 1, 1), QDate(9999, 12, 31), "Please enter dates from 02-Jan-0001 to 30-Dec-9999."},
+    };
+    for (const auto& c : cases) {
+        msgs().clear();
+        w->dtpFrom->setDate(c.from);
+        w->dtpTo->setDate(c.to);
+        QTest::keyClick(w->txtDealerName, Qt::Key_F8);
+        ASSERT_FALSE(msgs().messages.empty()) << c.told;
+        EXPECT_EQ(msgs().last(), c.told);
+        EXPECT_EQ(QApplication::focusWidget(), w->dtpFrom);
+        EXPECT_EQ(cell(w->msgSalesDisposal, 2, 1), "") << c.told;
+        EXPECT_EQ(w->txtTotalSalesTax->text(), "") << c.told;
+        EXPECT_TRUE(w->cmdREfresh->isEnabled() && w->cmdClose->isEnabled());
+    }
 }
 
 TEST_P(Form10WindowTest, TheParticularsAreKeptPerSchemeAndComputer)

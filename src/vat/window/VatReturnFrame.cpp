@@ -1,5 +1,7 @@
 #include "vat/window/VatReturnFrame.h"
 
+#include "core/ReportPeriod.h"
+
 #include "core/AppState.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
@@ -392,6 +394,11 @@ void VatReturnFrame::cmdREfresh_Click()
         return;
     if (!period().valid()) {
         sd::ShowInfo(QString::fromLatin1(kDatesWrong));
+        dtpFrom->setFocus();
+        return;
+    }
+    if (const QString refused = mdlMain::ReportPeriodRefusal(period().from, period().to); !refused.isEmpty()) {
+        sd::ShowInfo(refused);
         dtpFrom->setFocus();
         return;
     }
