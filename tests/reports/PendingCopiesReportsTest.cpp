@@ -13,6 +13,8 @@
 #include "reports/purchase/PurchaseReports.h"
 #include "reports/sales/SalesReportFamilies.h"
 #include "reports/sales/SalesReports.h"
+#include "reports/statements/PartyStatements.h"
+#include "reports/statements/Statements.h"
 #include "support/TestEnv.h"
 
 #include <QRegularExpression>
@@ -37,6 +39,8 @@ protected:
         rp::RegisterPurchaseReports();
         reports::accounts::RegisterDayBooks();
         reports::accounts::RegisterRegisters();
+        reports::statements::RegisterStatements();
+        reports::statements::RegisterPartyStatements();
         sdtest::golden::Build(db());
     }
     static reports::ReportRequest april(const QString& kind, QVariantMap options = {}, QList<qint64> ids = {})
@@ -141,45 +145,56 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
     }
 }
 
-// The daily sales sheet in both forms: the copy listed as pending and in none of its sums (the
-// bills' total, the cash and credit sales, the cash balance); the counter takings leave it out,
-// as no counter here took its money.
-TEST_P(PendingCopiesReportsTest, SalesSheetAndCounterTakingsCountNoPendingCopy)
+// The statements of cash and of a party: the daily sales sheet in both forms lists the copy as
+// pending and keeps it out of all its sums (the bills' total, the cash, credit and card sales, the
+// cash balance), the cash balance and a supplier's history leave it out of theirs, and the counter
+// takings leave it out, as no counter here took its money.
+TEST_P(PendingCopiesReportsTest, CashAndPartyStatementsCountNoPendingCopy)
 {
     namespace ra = reports::accounts;
-    const reports::ReportRequest sheets[] = {
-        april(QLatin1String(ra::kSalesCashFlow)),
-        april(QLatin1String(ra::kSalesCashFlow), {{QLatin1String(ra::kOptAnalysisForm), true}}),
+    namespace st = reports::statements;
+    const struct {
+        const char* name;
+        reports::ReportRequest request;
+        int sums;           // the rows of sums read, each by its label's column and word
+        bool listsTheCopy;  // the copy is listed, as pending
+    } cases[] = {
+        {"daily sales sheet", april(QLatin1String(ra::kSalesCashFlow)), 4, true},
+        {"daily sales sheet, analysis form", april(QLatin1String(ra::kSalesCashFlow), {{QLatin1String(ra::kOptAnalysisForm), true}}), 5,
+         true},
+        {"cash balance", april(QLatin1String(st::kCashBalance)), 1, false},
+        {"supplier's history", april(QLatin1String(st::kCustomerHistory), {}, {sdtest::golden::kMega}), 1, true},
+        {"counter takings", april(QLatin1String(ra::kSalesCounterReportDetail), {{QLatin1String(ra::kOptReportType), QStringLiteral("USERWISE")}}),
+         1, false},
     };
     const auto sums = [&](const reports::ReportTable& t) {
-        return rowsLabelled(t, 0, QStringLiteral("Total:")) + rowsLabelled(t, 6, QStringLiteral("Total :")) +
-               rowsLabelled(t, 8, QStringLiteral("Cash")) + rowsLabelled(t, 8, QStringLiteral("Credit")) +
-               rowsLabelled(t, 8, QStringLiteral("Card"));
+        QStringList out;
+        for (const auto& [column, word] : std::initializer_list<std::pair<int, QString>>{
+                 {0, "Total"}, {6, "Total"}, {8, "Cash"}, {8, "Credit"}, {8, "Card"}})
+            out += rowsLabelled(t, column, word);
+        return out;
     };
-    const reports::ReportRequest takings =
-        april(QLatin1String(ra::kSalesCounterReportDetail), {{QLatin1String(ra::kOptReportType), QStringLiteral("USERWISE")}});
-    QList<QStringList> before;
-    for (const auto& r : sheets)
-        before << sums(run(r));
-    const QString takenBefore = run(takings).toText();
+    QHash<QString, QStringList> before;
+    for (const auto& c : cases)
+        before.insert(c.name, sums(run(c.request)));
 
     const pending::Copies copies = pending::CopyBills(db());
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        const reports::ReportTable t = run(sheets[i]);
-        EXPECT_EQ(lines(pendingRows(t)), (copies.sale.number + " (pending)").toStdString());
-        EXPECT_EQ(lines(sums(t)), lines(before[i]));
-        EXPECT_EQ(sums(t).size(), i == 0 ? 4 : 5);  // the bills' total, cash, credit (and card) sales, cash balance
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const reports::ReportTable t = run(c.request);
+        const QString copy = QString(c.name).contains(QStringLiteral("supplier")) ? copies.purchase.number : copies.sale.number;
+        EXPECT_EQ(lines(pendingRows(t)), c.listsTheCopy ? (copy + " (pending)").toStdString() : std::string());
+        EXPECT_EQ(sums(t).size(), c.sums);
+        EXPECT_EQ(lines(sums(t)), lines(before.value(c.name)));
     }
-    EXPECT_EQ(run(takings).toText().toStdString(), takenBefore.toStdString());
 
     pending::UpdateMigrated(db());
-    for (int i = 0; i < 2; ++i) {
-        const reports::ReportTable t = run(sheets[i]);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const reports::ReportTable t = run(c.request);
         EXPECT_EQ(lines(pendingRows(t)), "");
-        EXPECT_NE(lines(sums(t)), lines(before[i]));
+        EXPECT_NE(lines(sums(t)), lines(before.value(c.name)));
     }
-    EXPECT_NE(run(takings).toText(), takenBefore);
 }
 
 // On paper the sales day book prints the copy marked with its figures blank: the day's and the
