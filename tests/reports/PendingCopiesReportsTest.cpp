@@ -6,6 +6,7 @@
 #include "maintenance/PendingCopies.h"
 #include "reports/engine/PendingCopies.h"
 #include "reports/accounts/DayBooks.h"
+#include "reports/accounts/DrillStatements.h"
 #include "reports/accounts/Registers.h"
 #include "reports/accounts/Statement.h"
 #include "reports/engine/ReportRegistry.h"
@@ -39,6 +40,7 @@ protected:
         rp::RegisterPurchaseReports();
         reports::accounts::RegisterDayBooks();
         reports::accounts::RegisterRegisters();
+        reports::accounts::RegisterNestedBillStatements();
         reports::statements::RegisterStatements();
         reports::statements::RegisterPartyStatements();
         sdtest::golden::Build(db());
@@ -95,6 +97,12 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
     const auto purchases = [](const char* key, QVariantMap o = {}, QList<qint64> ids = {}) {
         return april(rp::KindOf(QLatin1String(key)), std::move(o), std::move(ids));
     };
+    // The bill lists a register's row opens: a party's bills, the bills of the year up to a day.
+    const auto opened = [](const char* kind, QList<qint64> ids = {}) {
+        return april(QLatin1String(kind),
+                     {{QLatin1String(reports::accounts::kOptRowDate), QDate(2026, 4, 30)}, {QLatin1String(reports::accounts::kOptCaption), kind}},
+                     std::move(ids));
+    };
     const struct {
         const char* name;
         reports::ReportRequest request;
@@ -118,6 +126,10 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
         {"purchase detail of a supplier", purchases(rp::kDetailSupplier, {}, {sdtest::golden::kMega}), "purchase"},
         {"purchase detail by category", purchases(rp::kDetailCategory), "purchase"},
         {"purchase detail by tax rate", purchases(rp::kDetailTax), "purchase"},
+        {"a customer's bills opened", opened("OpenSalesDaybookDetailCustomer", {100}), "sale"},
+        {"a supplier's bills opened", opened("OpenSupplierDaybook", {sdtest::golden::kMega}), "purchase"},
+        {"sales bills up to a tax-split day", opened("TaxSplitSalesBills"), "sale"},
+        {"purchase bills up to a tax-split day", opened("TaxSplitPurchaseBills"), "purchase"},
     };
     QHash<QString, QStringList> before;
     for (const auto& c : cases)
