@@ -3,12 +3,15 @@
 // look) and keeps it out of the totals the books agree with, on the grid and on paper; once
 // "Update Migrated" has posted it, it is an ordinary bill in every total.
 #include "core/reports/BandedReport.h"
+#include "KindsRegistered.h"
 #include "maintenance/PendingCopies.h"
 #include "reports/engine/PendingCopies.h"
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/DrillStatements.h"
 #include "reports/accounts/Registers.h"
 #include "reports/accounts/Statement.h"
+#include "reports/analysis/AnalysisDispatch.h"
+#include "reports/analysis/ListsAndSummaries.h"
 #include "reports/engine/ReportRegistry.h"
 #include "reports/engine/banded/BandedReports.h"
 #include "reports/purchase/PurchaseReports.h"
@@ -22,6 +25,7 @@
 
 namespace rs = reports::sales;
 namespace rp = reports::purchase;
+namespace an = reports::analysis;
 namespace pending = sdtest::pending;
 
 namespace {
@@ -36,6 +40,7 @@ protected:
         sdtest::DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        kinds_.start();
         rs::RegisterSalesReports();
         rp::RegisterPurchaseReports();
         reports::accounts::RegisterDayBooks();
@@ -43,8 +48,17 @@ protected:
         reports::accounts::RegisterNestedBillStatements();
         reports::statements::RegisterStatements();
         reports::statements::RegisterPartyStatements();
+        reports::analysis::RegisterListsAndSummaries();
         sdtest::golden::Build(db());
     }
+    void TearDown() override
+    {
+        kinds_.end();
+        for (const char* key : {an::kAgentCollection, an::kAgentCommission})
+            an::UnregisterAnalysisPaper(an::InlineKind(QLatin1String(key)));
+        sdtest::DbTest::TearDown();
+    }
+    reportstest::KindsRegistered kinds_;
     static reports::ReportRequest april(const QString& kind, QVariantMap options = {}, QList<qint64> ids = {})
     {
         reports::ReportRequest r;
@@ -56,6 +70,22 @@ protected:
         return r;
     }
     reports::ReportTable run(const reports::ReportRequest& r) { return reports::ComputeReport(db(), r); }
+    // A report's paper form as printed, line by line.
+    QStringList print(const std::optional<rs::SalesPaper>& paper)
+    {
+        EXPECT_TRUE(paper);
+        if (!paper)
+            return {};
+        std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper->report);
+        EXPECT_TRUE(report);
+        if (!report)
+            return {};
+        rs::ApplyPaper(*report, *paper);
+        if (paper->adjust)
+            paper->adjust(*report);
+        const reports::ReportTable rows = rs::PaperRows(db(), *report, *paper);
+        return reports::BandedReportText(*report, reports::LayoutBandedReport(*report, rows));
+    }
     static QString rowText(const reports::ReportTable& t, int r)
     {
         QStringList cells;
@@ -130,6 +160,8 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
         {"a supplier's bills opened", opened("OpenSupplierDaybook", {sdtest::golden::kMega}), "purchase"},
         {"sales bills up to a tax-split day", opened("TaxSplitSalesBills"), "sale"},
         {"purchase bills up to a tax-split day", opened("TaxSplitPurchaseBills"), "purchase"},
+        {"agents' commission statement", april(an::InlineKind(QLatin1String(an::kAgentCommission))), "sale"},
+        {"agents' collection statement", april(an::InlineKind(QLatin1String(an::kAgentCollection))), "sale"},
     };
     QHash<QString, QStringList> before;
     for (const auto& c : cases)
@@ -213,16 +245,7 @@ TEST_P(PendingCopiesReportsTest, CashAndPartyStatementsCountNoPendingCopy)
 // report's sums are the books' (the day's count of bills listed counts it).
 TEST_P(PendingCopiesReportsTest, PrintedDayBookSumsNoPendingCopy)
 {
-    const reports::ReportRequest r = april(rs::KindOf(QLatin1String(rs::kDayBook)));
-    const auto printed = [&] {
-        const auto paper = rs::PaperOf(r);
-        EXPECT_TRUE(paper);
-        std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper->report);
-        EXPECT_TRUE(report);
-        rs::ApplyPaper(*report, *paper);
-        const reports::ReportTable rows = rs::PaperRows(db(), *report, *paper);
-        return reports::BandedReportText(*report, reports::LayoutBandedReport(*report, rows));
-    };
+    const auto printed = [&] { return print(rs::PaperOf(april(rs::KindOf(QLatin1String(rs::kDayBook))))); };
     // The sums of the copy's day (its count of bills left aside) and of the report, above the page number.
     const auto sums = [](const QStringList& page) {
         const QStringList day = page.filter(QStringLiteral("Transactions\t"));
@@ -243,6 +266,23 @@ TEST_P(PendingCopiesReportsTest, PrintedDayBookSumsNoPendingCopy)
     ASSERT_EQ(line.size(), 1);
     EXPECT_TRUE(line[0].endsWith(QString::number(copies.sale.amount, 'f', 2))) << line[0].toStdString();
     EXPECT_NE(lines(sums(posted)), lines(sums(before)));
+}
+
+// The agents' statement on paper: the copy marked with its figures blank, the sums the books'.
+TEST_P(PendingCopiesReportsTest, PrintedAgentStatementSumsNoPendingCopy)
+{
+    const auto printed = [&] { return print(an::AnalysisPaperOf(april(an::InlineKind(QLatin1String(an::kAgentCommission))))); };
+    const QStringList before = printed();
+    const pending::Copies copies = pending::CopyBills(db());
+    const QStringList after = printed();
+    EXPECT_EQ(lines(after.filter(QStringLiteral("(pending)"))),
+              ("05/Apr/2026\t<GENERAL CUSTOMER> \t\t" + copies.sale.number + " (pending)\t\t\t").toStdString());
+    EXPECT_EQ(lines(after.filter(QStringLiteral("Total:"))), lines(before.filter(QStringLiteral("Total:"))));
+
+    pending::UpdateMigrated(db());
+    const QStringList posted = printed();
+    EXPECT_EQ(lines(posted.filter(QStringLiteral("(pending)"))), "");
+    EXPECT_NE(lines(posted.filter(QStringLiteral("Total:"))), lines(before.filter(QStringLiteral("Total:"))));
 }
 
 SD_DB_TEST_SUITE(PendingCopiesReportsTest);
