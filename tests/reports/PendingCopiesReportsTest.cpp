@@ -162,7 +162,14 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
         {"purchase bills up to a tax-split day", opened("TaxSplitPurchaseBills"), "purchase"},
         {"agents' commission statement", april(an::InlineKind(QLatin1String(an::kAgentCommission))), "sale"},
         {"agents' collection statement", april(an::InlineKind(QLatin1String(an::kAgentCollection))), "sale"},
+        {"sales VAT annexure per bill", sales(rs::kVatKarnataka), "sale"},
+        {"sales VAT annexure per bill and rate", sales(rs::kVatTamilNadu), "sale"},
+        {"purchase VAT annexure per bill", purchases(rp::kKarnataka), "purchase"},
+        {"purchase VAT annexure per bill and rate", purchases(rp::kTamilNadu), "purchase"},
     };
+    // The annexures by rate list only the lines of items in a category.
+    db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (?, 'GROCERY')", {sdtest::golden::kGrocery});
+    db().exec("UPDATE tblItemMaster SET CategoryID = ?", {sdtest::golden::kGrocery});
     QHash<QString, QStringList> before;
     for (const auto& c : cases)
         before.insert(c.name, rowsLabelled(run(c.request), 0, QStringLiteral("Total:")));
@@ -189,11 +196,12 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
     }
 }
 
-// The statements of cash and of a party: the daily sales sheet in both forms lists the copy as
-// pending and keeps it out of all its sums (the bills' total, the cash, credit and card sales, the
-// cash balance), the cash balance and a supplier's history leave it out of theirs, and the counter
-// takings leave it out, as no counter here took its money.
-TEST_P(PendingCopiesReportsTest, CashAndPartyStatementsCountNoPendingCopy)
+// The statements of cash, of a party and of tax: the daily sales sheet in both forms lists the copy
+// as pending and keeps it out of all its sums (the bills' total, the cash, credit and card sales,
+// the cash balance), the cash balance and a supplier's history leave it out of theirs, the counter
+// takings leave it out, as no counter here took its money, and so do the tax lists summed by
+// buyer or rate.
+TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
 {
     namespace ra = reports::accounts;
     namespace st = reports::statements;
@@ -210,6 +218,10 @@ TEST_P(PendingCopiesReportsTest, CashAndPartyStatementsCountNoPendingCopy)
         {"supplier's history", april(QLatin1String(st::kCustomerHistory), {}, {sdtest::golden::kMega}), 1, true},
         {"counter takings", april(QLatin1String(ra::kSalesCounterReportDetail), {{QLatin1String(ra::kOptReportType), QStringLiteral("USERWISE")}}),
          1, false},
+        // The tax lists that sum without listing bills: a copy's tax is read again as it is posted.
+        {"sales VAT annexure per buyer", april(rs::KindOf(QLatin1String(rs::kVatMaharashtra))), 1, false},
+        {"sales tax statement", april(rs::KindOf(QLatin1String(rs::kTaxStatement))), 1, false},
+        {"purchase tax statement", april(rp::KindOf(QLatin1String(rp::kTaxStatement))), 1, false},
     };
     const auto sums = [&](const reports::ReportTable& t) {
         QStringList out;

@@ -143,6 +143,7 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper, bool inPlaces 
                                          TaxModeCondition(r, p) + QStringLiteral("1 = 1)");
                               },
                               q.params, true);
+    // A copy not yet posted is in no sum: its tax is read again as it is posted.
     ChildQuery c;
     if (inPlaces) {
         // Summed by item first; sorting the sums by a name compared without regard to case costs
@@ -150,7 +151,7 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper, bool inPlaces 
         c.sql = QStringLiteral("WITH sums AS (SELECT pi.ItemId AS ItemId, pi.Prate AS Rate, pi.TaxPer AS TaxPer, pi.iCessOnTax AS CessOnTax, "
                                "pi.NetAmount AS NetAmount, SUM(pi.Qty) AS Qty, SUM(pi.ItaxableAmount) AS Taxable, "
                                "SUM(pi.TaxAmount) AS TaxAmount FROM tblPurchaseItem pi JOIN tblPurchase p ON p.InvId = pi.InvID WHERE ") +
-                TaxModeCondition(r, c.params);
+                TaxModeCondition(r, c.params) + kPendingPurchases.posted(QStringLiteral("p")) + QStringLiteral(" AND ");
         c.sql += TypesAndPeriod(r, c.params);
         c.sql += QStringLiteral(" GROUP BY pi.ItemId, pi.Prate, pi.TaxPer, pi.iCessOnTax, pi.ItaxableAmount, pi.TaxAmount, pi.NetAmount)") +
                  sales::ItemsInNameOrder(QStringLiteral("sums")) +
@@ -167,7 +168,8 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper, bool inPlaces 
                                        "i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", pi.Prate AS \"Rate\", "
                                        "pi.TaxPer AS \"TaxPer\", pi.iCessOnTax AS \"iCessOnTax\", SUM(pi.ItaxableAmount) AS \"Taxable\", "
                                        "SUM(pi.TaxAmount) AS \"TaxAmount\", pi.NetAmount AS \"NetAmount\"");
-        c.sql += kRateLines + QStringLiteral(" WHERE ") + TaxModeCondition(r, c.params);
+        c.sql += kRateLines + QStringLiteral(" WHERE ") + TaxModeCondition(r, c.params) + kPendingPurchases.posted(QStringLiteral("p")) +
+                 QStringLiteral(" AND ");
         c.sql += TypesAndPeriod(r, c.params);
         c.sql += paper ? QStringLiteral(" GROUP BY i.ItemName, i.ItemCode, pi.TaxPer ORDER BY pi.TaxPer, i.ItemName, i.ItemCode")
                        : QStringLiteral(" GROUP BY i.ItemName, i.ItemID, i.ItemCode, pi.Prate, pi.TaxPer, pi.iCessOnTax, pi.ItaxableAmount, "
@@ -204,18 +206,20 @@ ReportTable karnataka(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
 {
     ReportQuery q;
     q.sql = vatBills(r,
-                     QStringLiteral("l.Fax AS \"TIN\", l.LAliasName AS \"Party\", p.InvNo AS \"InvNo\", %1 AS \"InvDate\", "
+                     QStringLiteral("l.Fax AS \"TIN\", l.LAliasName AS \"Party\", %2 AS \"InvNo\", %1 AS \"InvDate\", "
                                     "p.TaxableAmount AS \"TaxableAmount\", p.TAx AS \"Tax\", p.OtherExpense AS \"OtherExpense\", "
                                     "p.BillAmount AS \"billAmount\"")
-                         .arg(DateColumn(r)),
+                         .arg(DateColumn(r), kPendingPurchases.number(QStringLiteral("p"))),
                      kSupplierBills, q.params) +
             QStringLiteral(" ORDER BY l.LAliasName, p.InvId");
     GridLayout g;
     g.dates = QStringLiteral("3");
     g.totals = {4, 5, 6, 7};
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, q, r, (QStringLiteral("Details of Sales (KARNATAKA) from ") + Period(r)).toUpper(), g, onRows);
 }
 
+// Summed with no bill to mark, a copy not yet posted is left out: its tax is read again as it is posted.
 ReportTable maharashtra(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
@@ -223,7 +227,7 @@ ReportTable maharashtra(sd::Db& db, const ReportRequest& r, const RowsArrived& o
                      QStringLiteral("l.Fax AS \"TINNO\", SUM(p.TaxableAmount) AS \"Taxable\", SUM(p.TAx) AS \"TaxAmount\", "
                                     "SUM(p.TAx + p.TaxableAmount) AS \"GrossTotal\""),
                      kSupplierBills, q.params) +
-            QStringLiteral(" GROUP BY l.Fax ORDER BY l.Fax DESC");
+            QStringLiteral(" AND ") + kPendingPurchases.posted(QStringLiteral("p")) + QStringLiteral(" GROUP BY l.Fax ORDER BY l.Fax DESC");
     GridLayout g;
     g.totals = {1, 2, 3};
     return LaidOut(db, q, r, (QStringLiteral("Details of Sales (MHVAT) J2 from ") + Period(r)).toUpper(), g, onRows);
@@ -234,19 +238,20 @@ ReportTable tamilNadu(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
     const QString d = DateColumn(r);
     ReportQuery q;
     q.sql = vatBills(r,
-                     QStringLiteral("p.Party AS \"Party\", l.Fax AS \"TINNo\", i.CommCode AS \"CommCode\", p.InvNo AS \"InvNo\", %1 AS \"InvDate\", "
+                     QStringLiteral("p.Party AS \"Party\", l.Fax AS \"TINNo\", i.CommCode AS \"CommCode\", %2 AS \"InvNo\", %1 AS \"InvDate\", "
                                     "SUM(pi.ItaxableAmount) AS \"TaxableAmount\", SUM(pi.TaxAmount) AS \"TaxAmount\", pi.TaxPer AS \"TaxPer\", "
                                     "SUM(pi.ItaxableAmount + pi.TaxAmount) AS \"TotalValue\", c.Category AS \"Category\"")
-                         .arg(d),
+                         .arg(d, kPendingPurchases.number(QStringLiteral("p"))),
                      QStringLiteral(" FROM tblPurchase p JOIN tblPurchaseItem pi ON p.InvId = pi.InvID JOIN tblItemMaster i ON "
                                     "pi.ItemId = i.ItemID JOIN tblLedger l ON p.LedgerId = l.LID JOIN tblCategories c ON "
                                     "i.CategoryID = c.CategoryID"),
                      q.params) +
-            QStringLiteral(" GROUP BY p.Party, l.Fax, i.CommCode, p.InvNo, %1, pi.TaxPer, c.Category ORDER BY %1, p.InvNo, pi.TaxPer, c.Category")
+            QStringLiteral(" GROUP BY p.Party, l.Fax, i.CommCode, p.InvNo, p.VatClass, %1, pi.TaxPer, c.Category ORDER BY %1, p.InvNo, pi.TaxPer, c.Category")
                 .arg(d);
     GridLayout g;
     g.dates = QStringLiteral("4");
     g.totals = {5, 6, 8};
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, q, r, (QStringLiteral("Details of Purchases (TNVAT) from ") + Period(r)).toUpper(), g, onRows);
 }
 
