@@ -253,6 +253,17 @@ TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
     }
 }
 
+// The monthly tax summary, all sums: a copy not yet posted changes none of its figures.
+TEST_P(PendingCopiesReportsTest, TaxSummaryCountsNoPendingCopy)
+{
+    const reports::ReportRequest r = april(QLatin1String(reports::statements::kTaxSummary));
+    const QString before = run(r).toText();
+    pending::CopyBills(db());
+    EXPECT_EQ(run(r).toText().toStdString(), before.toStdString());
+    pending::UpdateMigrated(db());
+    EXPECT_NE(run(r).toText().toStdString(), before.toStdString());
+}
+
 // On paper the sales day book prints the copy marked with its figures blank: the day's and the
 // report's sums are the books' (the day's count of bills listed counts it).
 TEST_P(PendingCopiesReportsTest, PrintedDayBookSumsNoPendingCopy)
