@@ -253,15 +253,40 @@ TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
     }
 }
 
-// The monthly tax summary, all sums: a copy not yet posted changes none of its figures.
-TEST_P(PendingCopiesReportsTest, TaxSummaryCountsNoPendingCopy)
+// The tax computations: the monthly tax summary and the VAT computation change in no figure, the
+// VAT statement lists the copy as pending and changes in no other row (its totals among them).
+TEST_P(PendingCopiesReportsTest, TaxComputationsCountNoPendingCopy)
 {
-    const reports::ReportRequest r = april(QLatin1String(reports::statements::kTaxSummary));
-    const QString before = run(r).toText();
-    pending::CopyBills(db());
-    EXPECT_EQ(run(r).toText().toStdString(), before.toStdString());
+    namespace st = reports::statements;
+    const reports::ReportRequest requests[] = {april(QLatin1String(st::kTaxSummary)), april(QLatin1String(st::kVatComputation)),
+                                               april(QLatin1String(st::kVatStatement))};
+    // Every row but those of a pending copy.
+    const auto others = [](const reports::ReportTable& t) {
+        QStringList out;
+        for (int r = 0; r < t.rowCount(); ++r)
+            if (!rowText(t, r).contains(QStringLiteral(" (pending)")))
+                out << rowText(t, r);
+        return out;
+    };
+    QList<QStringList> before;
+    for (const auto& r : requests)
+        before << others(run(r));
+
+    const pending::Copies copies = pending::CopyBills(db());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(requests[i].kind.toStdString());
+        const reports::ReportTable t = run(requests[i]);
+        EXPECT_EQ(lines(pendingRows(t)), i == 2 ? (copies.sale.number + " (pending)").toStdString() : std::string());
+        EXPECT_EQ(lines(others(t)), lines(before[i]));
+    }
+
     pending::UpdateMigrated(db());
-    EXPECT_NE(run(r).toText().toStdString(), before.toStdString());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(requests[i].kind.toStdString());
+        const reports::ReportTable t = run(requests[i]);
+        EXPECT_EQ(lines(pendingRows(t)), "");
+        EXPECT_NE(lines(others(t)), lines(before[i]));
+    }
 }
 
 // On paper the sales day book prints the copy marked with its figures blank: the day's and the
