@@ -9,9 +9,11 @@
 #include "maintenance/engine/BillCopy.h"
 #include "maintenance/engine/RepairSupport.h"
 #include "support/GoldenBooks.h"
+#include "support/TestEnv.h"
 
 #include <QDate>
 #include <stdexcept>
+#include <string>
 
 namespace sdtest::pending {
 
@@ -76,5 +78,20 @@ inline void UpdateMigrated(sd::Db& db)
     if (!r.ok())
         throw std::runtime_error((r.error + r.failed.join(u'\n')).toStdString());
 }
+
+// Lines compared as one text, so that a difference reads as text.
+inline std::string Lines(const QStringList& l) { return l.join(u'\n').toStdString(); }
+
+// A test on the golden books, where the copies are made.
+class GoldenBooksTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        golden::Build(db());
+    }
+};
 
 }  // namespace sdtest::pending

@@ -30,17 +30,16 @@ namespace pending = sdtest::pending;
 
 namespace {
 
-// Lines compared as one text, so that a difference reads as text.
-std::string lines(const QStringList& l) { return l.join(u'\n').toStdString(); }
+using pending::Lines;
 
-class PendingCopiesReportsTest : public sdtest::DbTest {
+class PendingCopiesReportsTest : public pending::GoldenBooksTest {
 protected:
     void SetUp() override
     {
-        sdtest::DbTest::SetUp();
+        kinds_.start();
+        pending::GoldenBooksTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        kinds_.start();
         rs::RegisterSalesReports();
         rp::RegisterPurchaseReports();
         reports::accounts::RegisterDayBooks();
@@ -49,14 +48,13 @@ protected:
         reports::statements::RegisterStatements();
         reports::statements::RegisterPartyStatements();
         reports::analysis::RegisterListsAndSummaries();
-        sdtest::golden::Build(db());
     }
     void TearDown() override
     {
         kinds_.end();
         for (const char* key : {an::kAgentCollection, an::kAgentCommission})
             an::UnregisterAnalysisPaper(an::InlineKind(QLatin1String(key)));
-        sdtest::DbTest::TearDown();
+        pending::GoldenBooksTest::TearDown();
     }
     reportstest::KindsRegistered kinds_;
     static reports::ReportRequest april(const QString& kind, QVariantMap options = {}, QList<qint64> ids = {})
@@ -184,15 +182,15 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
         for (const QString& s : shown)
             EXPECT_EQ(s.toStdString(), (number + " (pending)").toStdString());
         ASSERT_EQ(before.value(c.name).size(), 1);
-        EXPECT_EQ(lines(rowsLabelled(t, 0, QStringLiteral("Total:"))), lines(before.value(c.name)));
+        EXPECT_EQ(Lines(rowsLabelled(t, 0, QStringLiteral("Total:"))), Lines(before.value(c.name)));
     }
 
     pending::UpdateMigrated(db());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const reports::ReportTable t = run(c.request);
-        EXPECT_EQ(lines(pendingRows(t)), "");
-        EXPECT_NE(lines(rowsLabelled(t, 0, QStringLiteral("Total:"))), lines(before.value(c.name)));
+        EXPECT_EQ(Lines(pendingRows(t)), "");
+        EXPECT_NE(Lines(rowsLabelled(t, 0, QStringLiteral("Total:"))), Lines(before.value(c.name)));
     }
 }
 
@@ -239,17 +237,17 @@ TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
         SCOPED_TRACE(c.name);
         const reports::ReportTable t = run(c.request);
         const QString copy = QString(c.name).contains(QStringLiteral("supplier")) ? copies.purchase.number : copies.sale.number;
-        EXPECT_EQ(lines(pendingRows(t)), c.listsTheCopy ? (copy + " (pending)").toStdString() : std::string());
+        EXPECT_EQ(Lines(pendingRows(t)), c.listsTheCopy ? (copy + " (pending)").toStdString() : std::string());
         EXPECT_EQ(sums(t).size(), c.sums);
-        EXPECT_EQ(lines(sums(t)), lines(before.value(c.name)));
+        EXPECT_EQ(Lines(sums(t)), Lines(before.value(c.name)));
     }
 
     pending::UpdateMigrated(db());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const reports::ReportTable t = run(c.request);
-        EXPECT_EQ(lines(pendingRows(t)), "");
-        EXPECT_NE(lines(sums(t)), lines(before.value(c.name)));
+        EXPECT_EQ(Lines(pendingRows(t)), "");
+        EXPECT_NE(Lines(sums(t)), Lines(before.value(c.name)));
     }
 }
 
@@ -276,16 +274,16 @@ TEST_P(PendingCopiesReportsTest, TaxComputationsCountNoPendingCopy)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(requests[i].kind.toStdString());
         const reports::ReportTable t = run(requests[i]);
-        EXPECT_EQ(lines(pendingRows(t)), i == 2 ? (copies.sale.number + " (pending)").toStdString() : std::string());
-        EXPECT_EQ(lines(others(t)), lines(before[i]));
+        EXPECT_EQ(Lines(pendingRows(t)), i == 2 ? (copies.sale.number + " (pending)").toStdString() : std::string());
+        EXPECT_EQ(Lines(others(t)), Lines(before[i]));
     }
 
     pending::UpdateMigrated(db());
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(requests[i].kind.toStdString());
         const reports::ReportTable t = run(requests[i]);
-        EXPECT_EQ(lines(pendingRows(t)), "");
-        EXPECT_NE(lines(others(t)), lines(before[i]));
+        EXPECT_EQ(Lines(pendingRows(t)), "");
+        EXPECT_NE(Lines(others(t)), Lines(before[i]));
     }
 }
 
@@ -303,17 +301,17 @@ TEST_P(PendingCopiesReportsTest, PrintedDayBookSumsNoPendingCopy)
 
     const pending::Copies copies = pending::CopyBills(db());
     const QStringList after = printed();
-    EXPECT_EQ(lines(after.filter(copies.sale.number + " (pending)")),
+    EXPECT_EQ(Lines(after.filter(copies.sale.number + " (pending)")),
               (copies.sale.number + " (pending)\t<GENERAL CUSTOMER>\tCash\t\t\t\t").toStdString());
-    EXPECT_EQ(lines(sums(after)), lines(sums(before)));
+    EXPECT_EQ(Lines(sums(after)), Lines(sums(before)));
 
     pending::UpdateMigrated(db());
     const QStringList posted = printed();
-    EXPECT_EQ(lines(posted.filter(QStringLiteral("(pending)"))), "");
+    EXPECT_EQ(Lines(posted.filter(QStringLiteral("(pending)"))), "");
     const QStringList line = posted.filter(QRegularExpression(QStringLiteral("^%1\\t").arg(copies.sale.number)));
     ASSERT_EQ(line.size(), 1);
     EXPECT_TRUE(line[0].endsWith(QString::number(copies.sale.amount, 'f', 2))) << line[0].toStdString();
-    EXPECT_NE(lines(sums(posted)), lines(sums(before)));
+    EXPECT_NE(Lines(sums(posted)), Lines(sums(before)));
 }
 
 // The agents' statement on paper: the copy marked with its figures blank, the sums the books'.
@@ -323,14 +321,14 @@ TEST_P(PendingCopiesReportsTest, PrintedAgentStatementSumsNoPendingCopy)
     const QStringList before = printed();
     const pending::Copies copies = pending::CopyBills(db());
     const QStringList after = printed();
-    EXPECT_EQ(lines(after.filter(QStringLiteral("(pending)"))),
+    EXPECT_EQ(Lines(after.filter(QStringLiteral("(pending)"))),
               ("05/Apr/2026\t<GENERAL CUSTOMER> \t\t" + copies.sale.number + " (pending)\t\t\t").toStdString());
-    EXPECT_EQ(lines(after.filter(QStringLiteral("Total:"))), lines(before.filter(QStringLiteral("Total:"))));
+    EXPECT_EQ(Lines(after.filter(QStringLiteral("Total:"))), Lines(before.filter(QStringLiteral("Total:"))));
 
     pending::UpdateMigrated(db());
     const QStringList posted = printed();
-    EXPECT_EQ(lines(posted.filter(QStringLiteral("(pending)"))), "");
-    EXPECT_NE(lines(posted.filter(QStringLiteral("Total:"))), lines(before.filter(QStringLiteral("Total:"))));
+    EXPECT_EQ(Lines(posted.filter(QStringLiteral("(pending)"))), "");
+    EXPECT_NE(Lines(posted.filter(QStringLiteral("Total:"))), Lines(before.filter(QStringLiteral("Total:"))));
 }
 
 SD_DB_TEST_SUITE(PendingCopiesReportsTest);

@@ -12,18 +12,10 @@ namespace pending = sdtest::pending;
 
 namespace {
 
-// Lines compared as one text, so that a difference reads as text.
-std::string lines(const QStringList& l) { return l.join(u'\n').toStdString(); }
+using pending::Lines;
 
-class PendingCopiesListsTest : public sdtest::DbTest {
+class PendingCopiesListsTest : public pending::GoldenBooksTest {
 protected:
-    void SetUp() override
-    {
-        sdtest::DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        sdtest::golden::Build(db());
-    }
     // The day's figures as the panel shows them, by caption.
     QStringList panel(const QDate& day)
     {
@@ -65,8 +57,8 @@ TEST_P(PendingCopiesListsTest, CashPanelCountsTheCopiesApartFromTheBooks)
     QStringList expectSale = saleDay, expectPurchase = purchaseDay;
     expectSale[shell::CopiesPending] = QStringLiteral("Copies Pending: 1");
     expectPurchase[shell::CopiesPending] = QStringLiteral("Copies Pending: 1");
-    EXPECT_EQ(lines(panel(pending::kDay)), lines(expectSale));
-    EXPECT_EQ(lines(panel(pending::kPurchaseDay)), lines(expectPurchase));
+    EXPECT_EQ(Lines(panel(pending::kDay)), Lines(expectSale));
+    EXPECT_EQ(Lines(panel(pending::kPurchaseDay)), Lines(expectPurchase));
 
     pending::UpdateMigrated(db());
     const QStringList posted = panel(pending::kDay);
@@ -79,10 +71,10 @@ TEST_P(PendingCopiesListsTest, SearchAndEditWindowListTheCopiesAsPending)
 {
     const pending::Copies c = pending::CopyBills(db());
     const QString sale = c.sale.number + " (pending)", purchase = c.purchase.number + " (pending)";
-    EXPECT_TRUE(searched(QStringLiteral("Sales")).contains(sale)) << lines(searched(QStringLiteral("Sales")));
-    EXPECT_EQ(lines(searched(QStringLiteral("Purchase Cash"))), purchase.toStdString());
-    EXPECT_TRUE(editList(QStringLiteral("Sales")).contains(sale)) << lines(editList(QStringLiteral("Sales")));
-    EXPECT_EQ(lines(editList(QStringLiteral("Purchase Cash"))), purchase.toStdString());
+    EXPECT_TRUE(searched(QStringLiteral("Sales")).contains(sale)) << Lines(searched(QStringLiteral("Sales")));
+    EXPECT_EQ(Lines(searched(QStringLiteral("Purchase Cash"))), purchase.toStdString());
+    EXPECT_TRUE(editList(QStringLiteral("Sales")).contains(sale)) << Lines(editList(QStringLiteral("Sales")));
+    EXPECT_EQ(Lines(editList(QStringLiteral("Purchase Cash"))), purchase.toStdString());
     // Searched by its number, the copy is still found.
     shell::search::Criteria byNumber;
     byNumber.numberOp = shell::search::Equals;
@@ -92,9 +84,9 @@ TEST_P(PendingCopiesListsTest, SearchAndEditWindowListTheCopiesAsPending)
     pending::UpdateMigrated(db());
     for (const QStringList& listed : {searched(QStringLiteral("Sales")), searched(QStringLiteral("Purchase Cash")),
                                       editList(QStringLiteral("Sales")), editList(QStringLiteral("Purchase Cash"))})
-        EXPECT_EQ(lines(listed.filter(QStringLiteral("(pending)"))), "");
-    EXPECT_TRUE(searched(QStringLiteral("Sales")).contains(c.sale.number)) << lines(searched(QStringLiteral("Sales")));
-    EXPECT_EQ(lines(editList(QStringLiteral("Purchase Cash"))), c.purchase.number.toStdString());
+        EXPECT_EQ(Lines(listed.filter(QStringLiteral("(pending)"))), "");
+    EXPECT_TRUE(searched(QStringLiteral("Sales")).contains(c.sale.number)) << Lines(searched(QStringLiteral("Sales")));
+    EXPECT_EQ(Lines(editList(QStringLiteral("Purchase Cash"))), c.purchase.number.toStdString());
 }
 
 SD_DB_TEST_SUITE(PendingCopiesListsTest);

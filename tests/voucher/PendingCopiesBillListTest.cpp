@@ -11,18 +11,10 @@ namespace nav = voucher::navigation;
 
 namespace {
 
-// Lines compared as one text, so that a difference reads as text.
-std::string lines(const QStringList& l) { return l.join(u'\n').toStdString(); }
+using pending::Lines;
 
-class PendingCopiesBillListTest : public sdtest::DbTest {
+class PendingCopiesBillListTest : public pending::GoldenBooksTest {
 protected:
-    void SetUp() override
-    {
-        sdtest::DbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        sdtest::golden::Build(db());
-    }
     static QStringList texts(const QVector<sales::ListEntry>& entries)
     {
         QStringList out;
@@ -48,15 +40,15 @@ TEST_P(PendingCopiesBillListTest, CopiesAreListedAsPendingUntilPosted)
     const pending::Copies c = pending::CopyBills(db());
     const QStringList shown = lists(c);
     const QString sale = c.sale.number + " (pending) - <GENERAL CUSTOMER> - 309.12";
-    EXPECT_EQ(lines(shown.filter(QStringLiteral("(pending)"))),
-              lines({sale, sale, c.purchase.number + " (pending) - MEGA - 4000"}));
-    EXPECT_EQ(shown.count(QStringLiteral("1 - <GENERAL CUSTOMER> - 309.12")), 1) << lines(shown);  // the bill it was copied from
+    EXPECT_EQ(Lines(shown.filter(QStringLiteral("(pending)"))),
+              Lines({sale, sale, c.purchase.number + " (pending) - MEGA - 4000"}));
+    EXPECT_EQ(shown.count(QStringLiteral("1 - <GENERAL CUSTOMER> - 309.12")), 1) << Lines(shown);  // the bill it was copied from
 
     pending::UpdateMigrated(db());
     const QStringList posted = lists(c);
-    EXPECT_EQ(lines(posted.filter(QStringLiteral("(pending)"))), "");
-    EXPECT_EQ(posted.count(c.sale.number + " - <GENERAL CUSTOMER> - 309.12"), 2) << lines(posted);
-    EXPECT_TRUE(posted.contains(c.purchase.number + " - MEGA - 4000")) << lines(posted);
+    EXPECT_EQ(Lines(posted.filter(QStringLiteral("(pending)"))), "");
+    EXPECT_EQ(posted.count(c.sale.number + " - <GENERAL CUSTOMER> - 309.12"), 2) << Lines(posted);
+    EXPECT_TRUE(posted.contains(c.purchase.number + " - MEGA - 4000")) << Lines(posted);
 }
 
 SD_DB_TEST_SUITE(PendingCopiesBillListTest);
