@@ -15,6 +15,20 @@ namespace reports::sales {
 
 namespace {
 
+// The total row's percentage figures, from the rows above it (row 1 up to the rule before it).
+void percentsOfTotals(ReportTable& t, int totalRow, const std::vector<PercentOfTotals>& percents)
+{
+    for (const PercentOfTotals& p : percents) {
+        double part = 0, whole = 0;
+        for (int r = 1; r < totalRow - 1; ++r) {
+            part += LeadingNumber(t.textView(r, p.part));
+            whole += LeadingNumber(t.textView(r, p.whole));
+        }
+        t.setText(totalRow, p.column,
+                  whole == 0 ? QString() : mdlMain::FormatNumber(part / whole * p.scale, AppState.gstrAmountFormat));
+    }
+}
+
 // The grid laid out as its rows are read: each read cell goes straight to its column after the
 // moves, dates and figures to be totalled in their final form, every second row striped from the
 // heading on as the display's styling does, so a row handed on never changes; the totals follow
@@ -129,6 +143,7 @@ public:
         t_.setText(total, 0, QStringLiteral("Total:"));
         for (size_t j = 0; j < g_.totals.size(); ++j)
             t_.setText(total, g_.totals[j], mdlMain::FormatNumber(sums_[j], formats_[j]));
+        percentsOfTotals(t_, total, g_.percents);
         DrawLineOnGrid(t_, t_.addRow(), 0);
         t_.addRow();
     }
@@ -213,8 +228,10 @@ ReportTable LaidOut(ReportTable t, const ReportRequest& r, const QString& title,
     if (!layout.dates.isEmpty())
         FormatDateinGrid(t, 1, layout.dates);
     // An empty report keeps its heading alone: the display says there is nothing to show.
-    if (!layout.totals.empty() && t.rowCount() > 1)
+    if (!layout.totals.empty() && t.rowCount() > 1) {
         SumupCols(t, 1, layout.totals);
+        percentsOfTotals(t, t.rowCount() - 3, layout.percents);
+    }
     return t;
 }
 
