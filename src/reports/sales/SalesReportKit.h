@@ -35,7 +35,15 @@ struct GridLayout {
     // stands on a row of its own before them, its values once (as WithParentRows lays a table).
     int parentColumns = 0;
     std::vector<PercentOfTotals> percents;
+    // Columns holding a stored text a user does not read as it is, each shown through its function.
+    std::vector<std::pair<int, std::function<QString(QStringView stored)>>> shownAs;
 };
+
+// A bill's card and coupon tender as the sales save stores them, as a user reads them: the card
+// holder, the masked number and the expiry ("ANITHA XXXX1234 12/2027"); each coupon denomination
+// given with its count ("50 x 2, 100 x 1"); nothing for a bill paid by neither.
+QString CardDetailsShown(QStringView stored);
+QString CouponsShown(QStringView stored);
 
 // The query's rows under the title and the request's kind, laid out; with onRows the rows are
 // laid out as they are read and handed on page by page, the totals coming with the whole table.
