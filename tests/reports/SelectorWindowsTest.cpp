@@ -552,3 +552,27 @@ TEST_P(AnalysisShowTest, PlainPaperPrintsTheReportsPrintedForm)
 
 SD_DB_TEST_SUITE(SelectorWindowsTest);
 SD_DB_TEST_SUITE(AnalysisShowTest);
+
+// Every selector's tree is wide enough for each report's caption: none is cut.
+TEST_P(SelectorWindowsTest, EveryTreeShowsEachReportsCaptionWhole)
+{
+    QStringList classes = {"frmStockReport", "frmSalesReport", "frmPurchaseReport", "frmAccountsReport"};
+    classes << ra::CatalogueWindows();
+    for (const QString& cls : classes) {
+        SCOPED_TRACE(cls.toStdString());
+        QWidget* w = sd::openRegisteredWindow({cls, {}, false, 0, {}});
+        ASSERT_TRUE(w);
+        keep(w);
+        w->show();
+        auto* tree = w->findChild<QTreeWidget*>("trvMain");
+        ASSERT_TRUE(tree);
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        EXPECT_LE(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0), tree->viewport()->width());
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QRect shown = tree->visualItemRect(*it);
+            EXPECT_LE(shown.left() + tree->fontMetrics().horizontalAdvance((*it)->text(0)), tree->viewport()->width())
+                << (*it)->text(0).toStdString();
+        }
+        w->close();
+    }
+}

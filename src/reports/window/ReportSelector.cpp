@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -134,7 +135,16 @@ void ReportSelector::setTree(const QList<Node>& roots)
     trvMain->clear();
     addNodes(nullptr, trvMain, roots);
     trvMain->expandAll();
+    fitTree();
     trvMain->setCurrentItem(trvMain->topLevelItem(0));
+}
+
+void ReportSelector::fitTree()
+{
+    // Every report's caption shows whole: the tree is as wide as its widest, beside its scroll bar.
+    const QAbstractItemView* view = trvMain;
+    trvMain->setMinimumWidth(view->sizeHintForColumn(0) + 2 * trvMain->frameWidth() +
+                             trvMain->verticalScrollBar()->sizeHint().width());
 }
 
 QString ReportSelector::selectedKey() const
