@@ -7,6 +7,7 @@
 #include "core/ui/LauncherHooks.h"
 #include "platform/Dialogs.h"
 #include "reports/engine/designer/ReportPackage.h"
+#include "support/Notices.h"
 #include "reports/window/frmReportDesigner.h"
 
 #include <QCheckBox>
@@ -269,8 +270,10 @@ TEST_P(ReportDesignerWindowTest, TheStepsComeInOrderAndTheLastOnesButtonSaves)
     EXPECT_EQ(reports(), 0);
     w.cmdNextClick();
     ASSERT_EQ(w.sstMain->currentIndex(), 3);
+    const sdtest::Notices notices;
     w.cmdNextClick();
     EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(notices.seen, QStringList({"Saved: Report Daily takings saved."}));
     EXPECT_EQ(w.sstMain->currentIndex(), 0);
     EXPECT_EQ(clickable(w.sstMain), QList<int>({0}));
 }
