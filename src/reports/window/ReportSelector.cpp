@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -145,6 +146,12 @@ void ReportSelector::fitTree()
     const QAbstractItemView* view = trvMain;
     trvMain->setMinimumWidth(view->sizeHintForColumn(0) + 2 * trvMain->frameWidth() +
                              trvMain->verticalScrollBar()->sizeHint().width());
+    // The options beside it keep their room: the window widens rather than squeeze them.
+    if (layout()) {
+        layout()->activate();
+        if (width() < sizeHint().width())
+            resize(sizeHint().width(), height());
+    }
 }
 
 QString ReportSelector::selectedKey() const

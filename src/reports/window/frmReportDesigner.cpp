@@ -109,7 +109,6 @@ void frmReportDesigner::buildPages()
     cmdImport = new QPushButton(QStringLiteral("&Import"));
     cmdExport = new QPushButton(QStringLiteral("E&xport"));
     cmdWebReports = new QPushButton(QStringLiteral("&Web Reports"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
     for (QPushButton* b : {cmdShow, cmdNew, cmdEdit, cmdImport, cmdExport, cmdWebReports, cmdClose})
         buttons->addWidget(b);
     g0->addLayout(buttons, 5, 1, 1, 2);
