@@ -255,7 +255,11 @@ TEST_P(ReportDesignerWindowTest, TheStepsComeInOrderAndTheLastOnesButtonSaves)
     EXPECT_EQ(clickable(w.sstMain), QList<int>({1}));
     EXPECT_EQ(shown(w.cmdNext), "Next>>");
 
-    startReport(w, "Daily takings");
+    // A heading never typed is the report's name.
+    w.cmdNewClick();
+    w.cboreportType->setCurrentText("Sales");
+    w.txtReportName->setText("Daily takings");
+    w.cmdNextClick();
     ASSERT_EQ(w.sstMain->currentIndex(), 2);
     EXPECT_EQ(clickable(w.sstMain), QList<int>({2}));
     EXPECT_EQ(shown(w.cmdNext), "Next>>");
@@ -274,6 +278,7 @@ TEST_P(ReportDesignerWindowTest, TheStepsComeInOrderAndTheLastOnesButtonSaves)
     w.cmdNextClick();
     EXPECT_EQ(reports(), 1);
     EXPECT_EQ(notices.seen, QStringList({"Saved: Report Daily takings saved."}));
+    EXPECT_EQ(db().scalar("SELECT ReportHeading FROM tblReports").toString(), "Daily takings");
     EXPECT_EQ(w.sstMain->currentIndex(), 0);
     EXPECT_EQ(clickable(w.sstMain), QList<int>({0}));
 }
@@ -298,6 +303,14 @@ TEST_P(ReportDesignerWindowTest, EachButtonsLetterWorksFromEveryBox)
     };
     EXPECT_TRUE(alt(w.txtHeading, Qt::Key_N, 2)) << "Alt+N in the Heading box";
     EXPECT_EQ(w.txtHeading->text(), "Takings");
+    // The field page is met in its grid's first name to edit; the arrows lead to its View cell,
+    // where Space ticks it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.txtFloat->hasFocus(); }, 5000));
+    for (int i = 0; i < 8 && w.msgFields->currentColumn() != cView; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    ASSERT_EQ(w.msgFields->currentColumn(), int(cView));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(w.msgFields->item(0, cView)->text(), QString::fromUtf8("\u2611"));
     tick(w, "BillAmt", cView);
     w.msgFields->setFocus();
     w.msgFields->setCurrentCell(w.fieldRowOf("BillAmt"), 4);

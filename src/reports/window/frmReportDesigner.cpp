@@ -418,10 +418,12 @@ bool frmReportDesigner::eventFilter(QObject* o, QEvent* e)
             list->setFocus();
             return true;
         }
-        if ((o == txtReportName || o == txtHeading) && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            focusNextPrevChild(!(k->modifiers() & Qt::ShiftModifier));
+        // Enter and Shift+Enter move on within the window, as in every other.
+        if ((o == txtReportName || o == txtHeading || o == lstConditionValues || o == lstSubTotalValue) &&
+            mdlControlManager::ChangeFocus(k->key(), k->modifiers(), static_cast<QWidget*>(o)))
             return true;
-        }
+        if (o == cboreportType && mdlControlManager::ComboChangeFocus(cboreportType, k->key(), k->modifiers()))
+            return true;
     }
     if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && focusLook_.contains(o))
         mdlControlManager::FocusTo(static_cast<QWidget*>(o), e->type() == QEvent::FocusIn, false, false);

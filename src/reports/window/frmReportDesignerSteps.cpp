@@ -187,12 +187,11 @@ bool frmReportDesigner::ProcessStep(int step)
                 goToPage(2);
                 return false;
             }
-            if (d.name.isEmpty()) {
-                sd::ShowWarning(QStringLiteral("Enter Report Name"));
-                return false;
-            }
-            if (d.heading.isEmpty()) {
-                sd::ShowWarning(QStringLiteral("Enter Report Heading"));
+            // Both boxes are on the first page: the user is taken back to the one to fill.
+            if (d.name.isEmpty() || d.heading.isEmpty()) {
+                sd::ShowWarning(d.name.isEmpty() ? QStringLiteral("Enter Report Name") : QStringLiteral("Enter Report Heading"));
+                goToPage(1);
+                (d.name.isEmpty() ? txtReportName : txtHeading)->setFocus();
                 return false;
             }
             if (TabMain->currentIndex() == 0) {
@@ -239,6 +238,9 @@ bool frmReportDesigner::ProcessStep(int step)
             }
             if (cboreportType->currentIndex() < 0 || cboreportType->currentText().isEmpty())
                 return false;
+            // A heading never typed is the report's name, as the box takes it when met.
+            if (txtHeading->text().trimmed().isEmpty())
+                txtHeading->setText(name);
             typeChosen();
             return true;
         }
@@ -277,6 +279,11 @@ void frmReportDesigner::cmdNextClick()
     } else if (page > 0 && page < kLastStep && ProcessStep(page)) {
         goToPage(page + 1);
         ProcessStep(page + 1);
+        // The next page is met in its first box.
+        if (sstMain->currentIndex() == 2)
+            msgFields->setFocus();
+        else if (sstMain->currentIndex() == kLastStep)
+            (TabMain->currentIndex() == 0 ? static_cast<QWidget*>(lstConditionValues) : msgSubTotal)->setFocus();
     }
     cmdNext->setEnabled(true);
 }
