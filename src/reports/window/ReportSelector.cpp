@@ -93,7 +93,8 @@ ReportSelector::ReportSelector(const QString& objectName, const QString& caption
     cmdClose = new QPushButton(QStringLiteral("&Close"));
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     LBLfrom = buddyLabel(QStringLiteral("&From:"), dtpFrom);
-    lblTO = buddyLabel(QStringLiteral("&To:"), dtpTo);
+    // Alt+T is the main window's Transactions menu; the period's end follows From by Enter or Tab.
+    lblTO = buddyLabel(QStringLiteral("To:"), dtpTo);
     LBLvCHtYPE = buddyLabel(QStringLiteral("VoucherType:"), cboVchType);
     lblitem = buddyLabel(QStringLiteral("&ItemName:"), txtItem);
     lblSeelectList = buddyLabel(QStringLiteral("&Ageing:"), lstSelect);
