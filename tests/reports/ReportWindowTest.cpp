@@ -73,6 +73,22 @@ struct PrintsKept {
     sd::gridprint::GridPrintHandler previous;
 };
 
+// Documents the window would open (its workbooks) kept instead of opened.
+struct DocumentsOpened {
+    DocumentsOpened()
+    {
+        sd::DialogSink sink;
+        sink.openDocument = [this](const QString& path) {
+            paths.push_back(path);
+            return true;
+        };
+        previous = sd::setDialogSink(sink);
+    }
+    ~DocumentsOpened() { sd::setDialogSink(previous); }
+    std::vector<QString> paths;
+    sd::DialogSink previous;
+};
+
 }  // namespace
 
 SD_DB_TEST_SUITE(ReportWindowTest);
@@ -349,13 +365,8 @@ TEST_P(ReportWindowTest, PrintAndPdfGiveTheReportWithTheCompanyAndCaption)
 
 TEST_P(ReportWindowTest, ExcelWritesTheWorkbookUnderTheCompanyAndCaption)
 {
-    std::vector<QString> opened;
-    sd::DialogSink sink;
-    sink.openDocument = [&](const QString& path) {
-        opened.push_back(path);
-        return true;
-    };
-    const sd::DialogSink previous = sd::setDialogSink(sink);
+    DocumentsOpened documents;
+    std::vector<QString>& opened = documents.paths;
     reports::ReportRequest r = rows(8);
     r.title = "Day Book";
     for (const bool accounts : {false, true}) {
@@ -379,7 +390,6 @@ TEST_P(ReportWindowTest, ExcelWritesTheWorkbookUnderTheCompanyAndCaption)
         // Named after the report, as its PDF is.
         EXPECT_TRUE(QFileInfo(opened.front()).fileName().startsWith("Day Book_")) << opened.front().toStdString();
     }
-    sd::setDialogSink(previous);
 }
 
 TEST_P(ReportWindowTest, EmailWaitsForTheMailServiceAndHandsItTheReport)
@@ -440,13 +450,8 @@ TEST_P(ReportWindowTest, EachButtonShowsALetterOfItsOwnAndAltWithItRunsThatButto
         ++mailed;
         return nullptr;
     });
-    std::vector<QString> opened;
-    sd::DialogSink sink;
-    sink.openDocument = [&](const QString& path) {
-        opened.push_back(path);
-        return true;
-    };
-    const sd::DialogSink previous = sd::setDialogSink(sink);
+    DocumentsOpened documents;
+    std::vector<QString>& opened = documents.paths;
     for (const bool accounts : {false, true}) {
         SCOPED_TRACE(accounts ? "accounts display" : "report display");
         frmReportsDisplay* w = show(rows(4), accounts);
@@ -477,5 +482,4 @@ TEST_P(ReportWindowTest, EachButtonShowsALetterOfItsOwnAndAltWithItRunsThatButto
         EXPECT_TRUE(QTest::qWaitFor([&] { return opened.size() == 1; }, 5000));
         EXPECT_EQ(mailed, 1);
     }
-    sd::setDialogSink(previous);
 }

@@ -43,6 +43,15 @@ protected:
         return r;
     }
     reports::ReportTable run(const reports::ReportRequest& r) { return reports::ComputeReport(db(), r); }
+    // June's day book as its workbook reads back.
+    sdtest::Sheet dayBookSheet()
+    {
+        const reports::ReportTable t = run(june(rs::kDayBook, {{rs::kOptAreaText, "<None>"}}));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("daybook.xlsx");
+        mdlReports::WriteGridWorkbook(t, "Test Company", t.title, path);
+        return sdtest::ReadXlsx(path);
+    }
     // The texts of a column in the report's rows above its totals.
     static QStringList column(const reports::ReportTable& t, int c)
     {
@@ -200,11 +209,7 @@ TEST_P(SalesReportsTest, CustomerFiltersCoverOnlyThatCustomersBills)
 // the hidden columns a row opens its bill by.
 TEST_P(SalesReportsTest, TheDayBookGoesToAWorkbookAsTheGridShowsIt)
 {
-    const reports::ReportTable t = run(june(rs::kDayBook, {{rs::kOptAreaText, "<None>"}}));
-    QTemporaryDir dir;
-    const QString path = dir.filePath("daybook.xlsx");
-    mdlReports::WriteGridWorkbook(t, "Test Company", t.title, path);
-    const sdtest::Sheet s = sdtest::ReadXlsx(path);
+    const sdtest::Sheet s = dayBookSheet();
     ASSERT_TRUE(s.ok);
     QStringList texts;
     for (auto it = s.cells.cbegin(); it != s.cells.cend(); ++it)
@@ -234,11 +239,7 @@ TEST_P(SalesReportsTest, TheDayBooksWorkbookTellsTheTypesApartAndHoldsNoStoredTe
     paid.CouponNos[2] = "1";
     db().exec("UPDATE tblSales SET CreditCardDetails = ?, CouponDenominations = ? WHERE InvNo = '5' AND VchType = 'Sales'",
               {paid.CardDetailsForStorage(), paid.CouponDenominationsText()});
-    const reports::ReportTable t = run(june(rs::kDayBook, {{rs::kOptAreaText, "<None>"}}));
-    QTemporaryDir dir;
-    const QString path = dir.filePath("daybook.xlsx");
-    mdlReports::WriteGridWorkbook(t, "Test Company", t.title, path);
-    const sdtest::Sheet s = sdtest::ReadXlsx(path);
+    const sdtest::Sheet s = dayBookSheet();
     ASSERT_TRUE(s.ok);
     // The sheet's columns by their headings.
     QHash<QString, QString> columnOf;
