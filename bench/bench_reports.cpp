@@ -1693,31 +1693,39 @@ void purchaseReports(sd::Engine engine)
             return r;
         };
         const sd::Params month{may1, may31};
-        printBeside(name, "the purchase day book of May",
-                    beside(db, QStringLiteral("SELECT p.InvId, p.InvDate, p.InvNo, p.BillAmount FROM tblPurchase p WHERE p.InvDate BETWEEN ? AND ?"),
-                           QStringLiteral("SELECT p.InvId, p.InvDate, p.InvNo, l.LAliasName, p.BillAmount FROM tblPurchase p JOIN tblLedger l "
-                                          "ON p.LedgerId = l.LID WHERE p.VchType IN ('Purchase', 'Local Purchase') AND p.InvDate "
-                                          "BETWEEN ? AND ? ORDER BY p.InvDate, p.InvId"),
-                           month, request(rp::kDayBook)));
+        // SD_BENCH_ONLY=daybook, detail, category, tax or display times that one alone.
+        const QByteArray only = qgetenv("SD_BENCH_ONLY");
+        const auto wanted = [&](const char* part) { return only.isEmpty() || only == part; };
+        if (wanted("daybook"))
+            printBeside(name, "the purchase day book of May",
+                        beside(db, QStringLiteral("SELECT p.InvId, p.InvDate, p.InvNo, p.BillAmount FROM tblPurchase p WHERE p.InvDate BETWEEN ? AND ?"),
+                               QStringLiteral("SELECT p.InvId, p.InvDate, p.InvNo, l.LAliasName, p.BillAmount FROM tblPurchase p JOIN tblLedger l "
+                                              "ON p.LedgerId = l.LID WHERE p.VchType IN ('Purchase', 'Local Purchase') AND p.InvDate "
+                                              "BETWEEN ? AND ? ORDER BY p.InvDate, p.InvId"),
+                               month, request(rp::kDayBook)));
         const QString lines =
             QStringLiteral("FROM tblPurchase p JOIN tblPurchaseItem pi ON pi.InvID = p.InvId WHERE p.InvDate BETWEEN ? AND ?");
-        printBeside(name, "the purchase day book detail of May (first rows: the view's first page)",
-                    beside(db, QStringLiteral("SELECT pi.InvID, pi.ItemId, pi.Qty, pi.NetAmount ") + lines,
-                           QStringLiteral("SELECT pi.InvID, pi.ItemId, pi.Qty, pi.NetAmount ") + lines +
-                               QStringLiteral(" ORDER BY pi.ItemId, pi.InvID, pi.SLNO"),
-                           month, request(rp::kDetail)));
-        printBeside(name, "the category summary of May",
-                    beside(db, QStringLiteral("SELECT pi.ItemId, pi.Qty, pi.Prate, pi.NetAmount ") + lines,
-                           QStringLiteral("SELECT i.CategoryID, SUM(pi.Qty), AVG(pi.Prate), SUM(pi.NetAmount) FROM tblPurchase p JOIN "
-                                          "tblPurchaseItem pi ON pi.InvID = p.InvId JOIN tblItemMaster i ON i.ItemID = pi.ItemId "
-                                          "WHERE p.InvDate BETWEEN ? AND ? GROUP BY i.CategoryID"),
-                           month, request(rp::kCategorySummary)));
-        printBeside(name, "the purchase tax statement of May",
-                    beside(db, QStringLiteral("SELECT pi.ItemId, pi.Prate, pi.TaxPer, pi.Qty, pi.TaxAmount ") + lines,
-                           QStringLiteral("SELECT pi.ItemId, pi.Prate, pi.TaxPer, SUM(pi.Qty), SUM(pi.TaxAmount) ") + lines +
-                               QStringLiteral(" GROUP BY pi.ItemId, pi.Prate, pi.TaxPer"),
-                           month, request(rp::kTaxStatement)));
-        company.inDisplay([&] { showRequestInWindow(name, request(rp::kDetail)); });
+        if (wanted("detail"))
+            printBeside(name, "the purchase day book detail of May (first rows: the view's first page)",
+                        beside(db, QStringLiteral("SELECT pi.InvID, pi.ItemId, pi.Qty, pi.NetAmount ") + lines,
+                               QStringLiteral("SELECT pi.InvID, pi.ItemId, pi.Qty, pi.NetAmount ") + lines +
+                                   QStringLiteral(" ORDER BY pi.ItemId, pi.InvID, pi.SLNO"),
+                               month, request(rp::kDetail)));
+        if (wanted("category"))
+            printBeside(name, "the category summary of May",
+                        beside(db, QStringLiteral("SELECT pi.ItemId, pi.Qty, pi.Prate, pi.NetAmount ") + lines,
+                               QStringLiteral("SELECT i.CategoryID, SUM(pi.Qty), AVG(pi.Prate), SUM(pi.NetAmount) FROM tblPurchase p JOIN "
+                                              "tblPurchaseItem pi ON pi.InvID = p.InvId JOIN tblItemMaster i ON i.ItemID = pi.ItemId "
+                                              "WHERE p.InvDate BETWEEN ? AND ? GROUP BY i.CategoryID"),
+                               month, request(rp::kCategorySummary)));
+        if (wanted("tax"))
+            printBeside(name, "the purchase tax statement of May",
+                        beside(db, QStringLiteral("SELECT pi.ItemId, pi.Prate, pi.TaxPer, pi.Qty, pi.TaxAmount ") + lines,
+                               QStringLiteral("SELECT pi.ItemId, pi.Prate, pi.TaxPer, SUM(pi.Qty), SUM(pi.TaxAmount) ") + lines +
+                                   QStringLiteral(" GROUP BY pi.ItemId, pi.Prate, pi.TaxPer"),
+                               month, request(rp::kTaxStatement)));
+        if (wanted("display"))
+            company.inDisplay([&] { showRequestInWindow(name, request(rp::kDetail)); });
         std::printf("%s: purchase reports: peak resident memory %.0f MB; load %s\n", name, peakMb(), qPrintable(sdtest::LoadText()));
     } catch (const std::exception& e) {
         std::printf("%s: the purchase reports benchmark failed: %s\n", name, e.what());
@@ -1886,13 +1894,21 @@ void stockValueReports(sd::Engine engine)
 {
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
     namespace rst = reports::stock;
+    KeptCompany company;
     try {
-        sdtest::ScratchDb scratch(engine);
-        sd::Db& db = scratch.db();
         rst::RegisterStockReports();
         const QDate fyStart(2026, 4, 1);
-        fillBenchStock(db, fyStart, name, "stock value reports");
-        db.exec(QStringLiteral("UPDATE tblItemMaster SET ROL = 1000 WHERE ItemID % 10 = 0"));
+        keptOrFilled(company, engine, [&](sd::Db& filling) {
+            fillBenchStock(filling, fyStart, name, "stock value reports");
+            filling.exec(QStringLiteral("UPDATE tblItemMaster SET ROL = 1000 WHERE ItemID % 10 = 0"));
+        });
+        sd::Db& db = company.db();
+        if (!company.filled)
+            std::printf("%s: stock value reports over the movements kept from an earlier run; load %s\n", name,
+                        qPrintable(sdtest::LoadText()));
+        // SD_BENCH_ONLY=all, category, batch, reorder or nonmoving times that one alone.
+        const QByteArray only = qgetenv("SD_BENCH_ONLY");
+        const auto wanted = [&](const char* part) { return only.isEmpty() || only == part; };
 
         const QDate from(2027, 1, 1), to(2027, 1, 15);
         auto request = [&](const char* key, QVariantMap options) {
@@ -1910,32 +1926,37 @@ void stockValueReports(sd::Engine engine)
         // The rates are this connection's, computed once as a report of the day would.
         mdlStock::CalcStockValuationRates(db, 0, to, false);
         const QString upTo = QStringLiteral("SELECT ItemID, BatchUnique, QtyIN, QtyOut FROM tblStockHistory WHERE VchDate <= ?");
-        printBeside(name, "\"Stock Report value All Items\" as on a day in mid-month",
-                    beside(db, upTo,
-                           QStringLiteral("SELECT ItemID, SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE VchDate <= ? GROUP BY ItemID "
-                                          "HAVING SUM(QtyIN) - SUM(QtyOut) <> 0"),
-                           {to}, request(rst::kValueAllItems, {})));
-        printBeside(name, "\"Stock Report Category Wise\" on \"<ALL>\"",
-                    beside(db, upTo,
-                           QStringLiteral("SELECT i.CategoryID, SUM(h.QtyIN) - SUM(h.QtyOut) FROM tblStockHistory h JOIN tblItemMaster i "
-                                          "ON i.ItemID = h.ItemID WHERE h.VchDate <= ? GROUP BY i.CategoryID"),
-                           {to}, request(rst::kValueCategory, {})));
-        printBeside(name, "\"Stock Report value All Items BatchCode\", every item and batch",
-                    beside(db, upTo,
-                           QStringLiteral("SELECT h.ItemID, h.BatchUnique, SUM(h.QtyIN) - SUM(h.QtyOut) FROM tblStockHistory h WHERE "
-                                          "h.VchDate <= ? GROUP BY h.ItemID, h.BatchUnique"),
-                           {to}, request(rst::kValueBatch, {{QLatin1String(rst::kOptBatchCode), false}, {QLatin1String(rst::kOptMultiRates), false}})));
-        printBeside(name, "\"Stock Reorder Category Wise\" on \"<ALL>\"",
-                    beside(db, QStringLiteral("SELECT ItemID, QtyIN, QtyOut FROM tblStockHistory WHERE VchDate > ?"),
-                           QStringLiteral("SELECT ItemID, SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE VchDate > ? GROUP BY ItemID"),
-                           {QDate(2000, 1, 1)}, request(rst::kReorderCategory, {})));
+        if (wanted("all"))
+            printBeside(name, "\"Stock Report value All Items\" as on a day in mid-month",
+                        beside(db, upTo,
+                               QStringLiteral("SELECT ItemID, SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE VchDate <= ? GROUP BY ItemID "
+                                              "HAVING SUM(QtyIN) - SUM(QtyOut) <> 0"),
+                               {to}, request(rst::kValueAllItems, {})));
+        if (wanted("category"))
+            printBeside(name, "\"Stock Report Category Wise\" on \"<ALL>\"",
+                        beside(db, upTo,
+                               QStringLiteral("SELECT i.CategoryID, SUM(h.QtyIN) - SUM(h.QtyOut) FROM tblStockHistory h JOIN tblItemMaster i "
+                                              "ON i.ItemID = h.ItemID WHERE h.VchDate <= ? GROUP BY i.CategoryID"),
+                               {to}, request(rst::kValueCategory, {})));
+        if (wanted("batch"))
+            printBeside(name, "\"Stock Report value All Items BatchCode\", every item and batch",
+                        beside(db, upTo,
+                               QStringLiteral("SELECT h.ItemID, h.BatchUnique, SUM(h.QtyIN) - SUM(h.QtyOut) FROM tblStockHistory h WHERE "
+                                              "h.VchDate <= ? GROUP BY h.ItemID, h.BatchUnique"),
+                               {to}, request(rst::kValueBatch, {{QLatin1String(rst::kOptBatchCode), false}, {QLatin1String(rst::kOptMultiRates), false}})));
+        if (wanted("reorder"))
+            printBeside(name, "\"Stock Reorder Category Wise\" on \"<ALL>\"",
+                        beside(db, QStringLiteral("SELECT ItemID, QtyIN, QtyOut FROM tblStockHistory WHERE VchDate > ?"),
+                               QStringLiteral("SELECT ItemID, SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE VchDate > ? GROUP BY ItemID"),
+                               {QDate(2000, 1, 1)}, request(rst::kReorderCategory, {})));
         const QDate monthEnd(2027, 1, 31);
         reports::ReportRequest nonMoving = request(rst::kNonMoving, {});
         nonMoving.to = monthEnd;
-        printBeside(name, "\"Non-Moving Items\" of a month",
-                    beside(db, QStringLiteral("SELECT ItemID, VchType FROM tblStockHistory WHERE VchDate >= ? AND VchDate <= ?"),
-                           QStringLiteral("SELECT DISTINCT ItemID FROM tblStockHistory WHERE VchDate >= ? AND VchDate <= ?"), {from, monthEnd},
-                           nonMoving));
+        if (wanted("nonmoving"))
+            printBeside(name, "\"Non-Moving Items\" of a month",
+                        beside(db, QStringLiteral("SELECT ItemID, VchType FROM tblStockHistory WHERE VchDate >= ? AND VchDate <= ?"),
+                               QStringLiteral("SELECT DISTINCT ItemID FROM tblStockHistory WHERE VchDate >= ? AND VchDate <= ?"), {from, monthEnd},
+                               nonMoving));
     } catch (const std::exception& e) {
         std::printf("%s: the stock value reports benchmark failed: %s\n", name, e.what());
     }
