@@ -219,6 +219,8 @@ public:
     }
 
     std::vector<Group>& groups() { return groups_; }
+    // The lines are all read: the index goes before the statement's rows are made beside the groups.
+    void allRead() { std::unordered_map<Group, int, Hash, Same>().swap(index_); }
     QStringView text(size_t group, int key) const
     {
         const size_t at = group * kKeys + size_t(key);
@@ -262,6 +264,7 @@ void taxStatementRows(sd::Db& db, const ReportRequest& r, const QueryRows& sink)
         lines.add(row);
         return true;
     });
+    lines.allRead();
     std::vector<TaxLineGroups::Group>& groups = lines.groups();
 
     // The items' names and codes, each item's place in the order of its name; a line whose item
