@@ -834,23 +834,26 @@ double median(std::vector<double> v)
 // A report and the raw read of its rows, in turn, three times: the medians of the times, of the
 // first rows handed on and of the peak memory of each.
 struct Beside {
-    double raw = 0, statement = 0, whole = 0, first = 0, rawPeak = 0, peak = 0, before = 0;
+    double raw = 0, statement = 0, whole = 0, first = 0, rawPeak = 0, peak = 0, before = 0, narrow = 0;
     int rawRows = 0, rows = 0;
 };
 
 // rawSql reads the report's rows plainly; statementSql as the report's statement words it
 // (in the report's order), over the whole period at once, with the server compiling nothing
-// where the report reads so (plainPlans).
+// where the report reads so (plainPlans). narrowSql, where given, is a read of fewer of the rows'
+// columns that earlier figures stood beside, timed in the same turns.
 Beside beside(sd::Db& db, const QString& rawSql, const QString& statementSql, const sd::Params& p,
-              const reports::ReportRequest& request, bool plainPlans = false)
+              const reports::ReportRequest& request, bool plainPlans = false, const QString& narrowSql = {})
 {
-    std::vector<double> raws, statements, wholes, firsts, rawPeaks, peaks, befores;
+    std::vector<double> raws, statements, wholes, firsts, rawPeaks, peaks, befores, narrows;
     Beside b;
     for (int i = 0; i < 3; ++i) {
         resetPeak();
         befores.push_back(residentMb());
         raws.push_back(ms([&] { b.rawRows = rawRead(db, rawSql, p); }));
         rawPeaks.push_back(peakMb());
+        if (!narrowSql.isEmpty())
+            narrows.push_back(ms([&] { rawRead(db, narrowSql, p); }));
         statements.push_back(ms([&] {
             std::optional<sd::JitOff> off;
             if (plainPlans)
@@ -878,6 +881,7 @@ Beside beside(sd::Db& db, const QString& rawSql, const QString& statementSql, co
     b.rawPeak = median(rawPeaks);
     b.peak = median(peaks);
     b.before = median(befores);
+    b.narrow = narrows.empty() ? 0 : median(narrows);
     return b;
 }
 
@@ -888,6 +892,9 @@ void printBeside(const char* name, const char* what, const Beside& b)
                 "on %.0f ms, peak %.0f MB (%.0f MB over the raw read's, %.1f MB a 100,000 rows read; %.0f MB held before)\n",
                 name, what, b.rawRows, b.rows, b.raw, b.rawPeak, b.statement, b.whole, b.whole / b.raw, b.whole / b.statement,
                 b.first, b.peak, b.peak - b.rawPeak, (b.peak - b.rawPeak) * 100000.0 / std::max(1, b.rawRows), b.before);
+    if (b.narrow > 0)
+        std::printf("%s: %s: the narrower read of fewer of its columns median %.0f ms (the report whole %.2f x that)\n", name, what,
+                    b.narrow, b.whole / b.narrow);
     std::fflush(stdout);
 }
 
@@ -1693,31 +1700,57 @@ void purchaseReports(sd::Engine engine)
             return r;
         };
         const sd::Params month{may1, may31};
-        printBeside(name, "the purchase day book of May",
-                    beside(db, QStringLiteral("SELECT p.InvId, p.InvDate, p.InvNo, p.BillAmount FROM tblPurchase p WHERE p.InvDate BETWEEN ? AND ?"),
-                           QStringLiteral("SELECT p.InvId, p.InvDate, p.InvNo, l.LAliasName, p.BillAmount FROM tblPurchase p JOIN tblLedger l "
-                                          "ON p.LedgerId = l.LID WHERE p.VchType IN ('Purchase', 'Local Purchase') AND p.InvDate "
-                                          "BETWEEN ? AND ? ORDER BY p.InvDate, p.InvId"),
-                           month, request(rp::kDayBook)));
+        // SD_BENCH_ONLY=daybook, detail, category, tax or display times that one alone.
+        const QByteArray only = qgetenv("SD_BENCH_ONLY");
+        const auto wanted = [&](const char* part) { return only.isEmpty() || only == part; };
+        // The raw reads of the day books and the tax statement read the columns the report shows
+        // (its rows' own), beside the narrower reads of a few of them that earlier figures stood beside.
+        if (wanted("daybook"))
+            printBeside(name, "the purchase day book of May",
+                        beside(db,
+                               QStringLiteral("SELECT p.InvId, p.VchType, p.InvDate, p.StockDate, p.InvNo, p.RefNo, l.LAliasName, l.Address, "
+                                              "l.Fax, p.MOP, p.GrossAmount, p.Discount, p.TaxableAmount, p.NonTaxableAmount, p.TAx, "
+                                              "p.CessOnTax, p.Accounts, p.OtherExpense, p.EntryTax, p.CashDiscount, p.RoundOff, p.BillAmount "
+                                              "FROM tblPurchase p JOIN tblLedger l ON p.LedgerId = l.LID WHERE p.InvDate BETWEEN ? AND ?"),
+                               QStringLiteral("SELECT p.InvId, p.InvDate, p.InvNo, l.LAliasName, p.BillAmount FROM tblPurchase p JOIN tblLedger l "
+                                              "ON p.LedgerId = l.LID WHERE p.VchType IN ('Purchase', 'Local Purchase') AND p.InvDate "
+                                              "BETWEEN ? AND ? ORDER BY p.InvDate, p.InvId"),
+                               month, request(rp::kDayBook), false,
+                               QStringLiteral("SELECT p.InvId, p.InvDate, p.InvNo, p.BillAmount FROM tblPurchase p WHERE p.InvDate BETWEEN ? AND ?")));
         const QString lines =
             QStringLiteral("FROM tblPurchase p JOIN tblPurchaseItem pi ON pi.InvID = p.InvId WHERE p.InvDate BETWEEN ? AND ?");
-        printBeside(name, "the purchase day book detail of May (first rows: the view's first page)",
-                    beside(db, QStringLiteral("SELECT pi.InvID, pi.ItemId, pi.Qty, pi.NetAmount ") + lines,
-                           QStringLiteral("SELECT pi.InvID, pi.ItemId, pi.Qty, pi.NetAmount ") + lines +
-                               QStringLiteral(" ORDER BY pi.ItemId, pi.InvID, pi.SLNO"),
-                           month, request(rp::kDetail)));
-        printBeside(name, "the category summary of May",
-                    beside(db, QStringLiteral("SELECT pi.ItemId, pi.Qty, pi.Prate, pi.NetAmount ") + lines,
-                           QStringLiteral("SELECT i.CategoryID, SUM(pi.Qty), AVG(pi.Prate), SUM(pi.NetAmount) FROM tblPurchase p JOIN "
-                                          "tblPurchaseItem pi ON pi.InvID = p.InvId JOIN tblItemMaster i ON i.ItemID = pi.ItemId "
-                                          "WHERE p.InvDate BETWEEN ? AND ? GROUP BY i.CategoryID"),
-                           month, request(rp::kCategorySummary)));
-        printBeside(name, "the purchase tax statement of May",
-                    beside(db, QStringLiteral("SELECT pi.ItemId, pi.Prate, pi.TaxPer, pi.Qty, pi.TaxAmount ") + lines,
-                           QStringLiteral("SELECT pi.ItemId, pi.Prate, pi.TaxPer, SUM(pi.Qty), SUM(pi.TaxAmount) ") + lines +
-                               QStringLiteral(" GROUP BY pi.ItemId, pi.Prate, pi.TaxPer"),
-                           month, request(rp::kTaxStatement)));
-        company.inDisplay([&] { showRequestInWindow(name, request(rp::kDetail)); });
+        const QString linesShown = QStringLiteral(
+            "FROM tblPurchase p JOIN tblPurchaseItem pi ON pi.InvID = p.InvId JOIN tblLedger l ON p.LedgerId = l.LID JOIN tblItemMaster i ON "
+            "i.ItemID = pi.ItemId WHERE p.InvDate BETWEEN ? AND ?");
+        if (wanted("detail"))
+            printBeside(name, "the purchase day book detail of May (first rows: the view's first page)",
+                        beside(db,
+                               QStringLiteral("SELECT p.StockDate, p.InvDate, p.InvNo, l.LAliasName, p.Discount, p.OtherExpense, p.EntryTax, "
+                                              "p.BillAmount, p.InvId, p.VchType, i.ItemCode, i.ItemName, pi.Qty, pi.Prate, pi.TaxPer, "
+                                              "pi.TaxAmount, pi.NetAmount ") +
+                                   linesShown,
+                               QStringLiteral("SELECT pi.InvID, pi.ItemId, pi.Qty, pi.NetAmount ") + lines +
+                                   QStringLiteral(" ORDER BY pi.ItemId, pi.InvID, pi.SLNO"),
+                               month, request(rp::kDetail), false, QStringLiteral("SELECT pi.InvID, pi.ItemId, pi.Qty, pi.NetAmount ") + lines));
+        if (wanted("category"))
+            printBeside(name, "the category summary of May",
+                        beside(db, QStringLiteral("SELECT pi.ItemId, pi.Qty, pi.Prate, pi.NetAmount ") + lines,
+                               QStringLiteral("SELECT i.CategoryID, SUM(pi.Qty), AVG(pi.Prate), SUM(pi.NetAmount) FROM tblPurchase p JOIN "
+                                              "tblPurchaseItem pi ON pi.InvID = p.InvId JOIN tblItemMaster i ON i.ItemID = pi.ItemId "
+                                              "WHERE p.InvDate BETWEEN ? AND ? GROUP BY i.CategoryID"),
+                               month, request(rp::kCategorySummary)));
+        if (wanted("tax"))
+            printBeside(name, "the purchase tax statement of May",
+                        beside(db,
+                               QStringLiteral("SELECT i.ItemID, i.ItemName, i.ItemCode, pi.Qty, pi.Prate, pi.TaxPer, pi.iCessOnTax, "
+                                              "pi.ItaxableAmount, pi.TaxAmount, pi.NetAmount ") +
+                                   linesShown,
+                               QStringLiteral("SELECT pi.ItemId, pi.Prate, pi.TaxPer, SUM(pi.Qty), SUM(pi.TaxAmount) ") + lines +
+                                   QStringLiteral(" GROUP BY pi.ItemId, pi.Prate, pi.TaxPer"),
+                               month, request(rp::kTaxStatement), false,
+                               QStringLiteral("SELECT pi.ItemId, pi.Prate, pi.TaxPer, pi.Qty, pi.TaxAmount ") + lines));
+        if (wanted("display"))
+            company.inDisplay([&] { showRequestInWindow(name, request(rp::kDetail)); });
         std::printf("%s: purchase reports: peak resident memory %.0f MB; load %s\n", name, peakMb(), qPrintable(sdtest::LoadText()));
     } catch (const std::exception& e) {
         std::printf("%s: the purchase reports benchmark failed: %s\n", name, e.what());
@@ -1886,13 +1919,21 @@ void stockValueReports(sd::Engine engine)
 {
     const char* name = engine == sd::Engine::SQLite ? "SQLite" : "PostgreSQL";
     namespace rst = reports::stock;
+    KeptCompany company;
     try {
-        sdtest::ScratchDb scratch(engine);
-        sd::Db& db = scratch.db();
         rst::RegisterStockReports();
         const QDate fyStart(2026, 4, 1);
-        fillBenchStock(db, fyStart, name, "stock value reports");
-        db.exec(QStringLiteral("UPDATE tblItemMaster SET ROL = 1000 WHERE ItemID % 10 = 0"));
+        keptOrFilled(company, engine, [&](sd::Db& filling) {
+            fillBenchStock(filling, fyStart, name, "stock value reports");
+            filling.exec(QStringLiteral("UPDATE tblItemMaster SET ROL = 1000 WHERE ItemID % 10 = 0"));
+        });
+        sd::Db& db = company.db();
+        if (!company.filled)
+            std::printf("%s: stock value reports over the movements kept from an earlier run; load %s\n", name,
+                        qPrintable(sdtest::LoadText()));
+        // SD_BENCH_ONLY=all, category, batch, reorder or nonmoving times that one alone.
+        const QByteArray only = qgetenv("SD_BENCH_ONLY");
+        const auto wanted = [&](const char* part) { return only.isEmpty() || only == part; };
 
         const QDate from(2027, 1, 1), to(2027, 1, 15);
         auto request = [&](const char* key, QVariantMap options) {
@@ -1910,32 +1951,37 @@ void stockValueReports(sd::Engine engine)
         // The rates are this connection's, computed once as a report of the day would.
         mdlStock::CalcStockValuationRates(db, 0, to, false);
         const QString upTo = QStringLiteral("SELECT ItemID, BatchUnique, QtyIN, QtyOut FROM tblStockHistory WHERE VchDate <= ?");
-        printBeside(name, "\"Stock Report value All Items\" as on a day in mid-month",
-                    beside(db, upTo,
-                           QStringLiteral("SELECT ItemID, SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE VchDate <= ? GROUP BY ItemID "
-                                          "HAVING SUM(QtyIN) - SUM(QtyOut) <> 0"),
-                           {to}, request(rst::kValueAllItems, {})));
-        printBeside(name, "\"Stock Report Category Wise\" on \"<ALL>\"",
-                    beside(db, upTo,
-                           QStringLiteral("SELECT i.CategoryID, SUM(h.QtyIN) - SUM(h.QtyOut) FROM tblStockHistory h JOIN tblItemMaster i "
-                                          "ON i.ItemID = h.ItemID WHERE h.VchDate <= ? GROUP BY i.CategoryID"),
-                           {to}, request(rst::kValueCategory, {})));
-        printBeside(name, "\"Stock Report value All Items BatchCode\", every item and batch",
-                    beside(db, upTo,
-                           QStringLiteral("SELECT h.ItemID, h.BatchUnique, SUM(h.QtyIN) - SUM(h.QtyOut) FROM tblStockHistory h WHERE "
-                                          "h.VchDate <= ? GROUP BY h.ItemID, h.BatchUnique"),
-                           {to}, request(rst::kValueBatch, {{QLatin1String(rst::kOptBatchCode), false}, {QLatin1String(rst::kOptMultiRates), false}})));
-        printBeside(name, "\"Stock Reorder Category Wise\" on \"<ALL>\"",
-                    beside(db, QStringLiteral("SELECT ItemID, QtyIN, QtyOut FROM tblStockHistory WHERE VchDate > ?"),
-                           QStringLiteral("SELECT ItemID, SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE VchDate > ? GROUP BY ItemID"),
-                           {QDate(2000, 1, 1)}, request(rst::kReorderCategory, {})));
+        if (wanted("all"))
+            printBeside(name, "\"Stock Report value All Items\" as on a day in mid-month",
+                        beside(db, upTo,
+                               QStringLiteral("SELECT ItemID, SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE VchDate <= ? GROUP BY ItemID "
+                                              "HAVING SUM(QtyIN) - SUM(QtyOut) <> 0"),
+                               {to}, request(rst::kValueAllItems, {})));
+        if (wanted("category"))
+            printBeside(name, "\"Stock Report Category Wise\" on \"<ALL>\"",
+                        beside(db, upTo,
+                               QStringLiteral("SELECT i.CategoryID, SUM(h.QtyIN) - SUM(h.QtyOut) FROM tblStockHistory h JOIN tblItemMaster i "
+                                              "ON i.ItemID = h.ItemID WHERE h.VchDate <= ? GROUP BY i.CategoryID"),
+                               {to}, request(rst::kValueCategory, {})));
+        if (wanted("batch"))
+            printBeside(name, "\"Stock Report value All Items BatchCode\", every item and batch",
+                        beside(db, upTo,
+                               QStringLiteral("SELECT h.ItemID, h.BatchUnique, SUM(h.QtyIN) - SUM(h.QtyOut) FROM tblStockHistory h WHERE "
+                                              "h.VchDate <= ? GROUP BY h.ItemID, h.BatchUnique"),
+                               {to}, request(rst::kValueBatch, {{QLatin1String(rst::kOptBatchCode), false}, {QLatin1String(rst::kOptMultiRates), false}})));
+        if (wanted("reorder"))
+            printBeside(name, "\"Stock Reorder Category Wise\" on \"<ALL>\"",
+                        beside(db, QStringLiteral("SELECT ItemID, QtyIN, QtyOut FROM tblStockHistory WHERE VchDate > ?"),
+                               QStringLiteral("SELECT ItemID, SUM(QtyIN) - SUM(QtyOut) FROM tblStockHistory WHERE VchDate > ? GROUP BY ItemID"),
+                               {QDate(2000, 1, 1)}, request(rst::kReorderCategory, {})));
         const QDate monthEnd(2027, 1, 31);
         reports::ReportRequest nonMoving = request(rst::kNonMoving, {});
         nonMoving.to = monthEnd;
-        printBeside(name, "\"Non-Moving Items\" of a month",
-                    beside(db, QStringLiteral("SELECT ItemID, VchType FROM tblStockHistory WHERE VchDate >= ? AND VchDate <= ?"),
-                           QStringLiteral("SELECT DISTINCT ItemID FROM tblStockHistory WHERE VchDate >= ? AND VchDate <= ?"), {from, monthEnd},
-                           nonMoving));
+        if (wanted("nonmoving"))
+            printBeside(name, "\"Non-Moving Items\" of a month",
+                        beside(db, QStringLiteral("SELECT ItemID, VchType FROM tblStockHistory WHERE VchDate >= ? AND VchDate <= ?"),
+                               QStringLiteral("SELECT DISTINCT ItemID FROM tblStockHistory WHERE VchDate >= ? AND VchDate <= ?"), {from, monthEnd},
+                               nonMoving));
     } catch (const std::exception& e) {
         std::printf("%s: the stock value reports benchmark failed: %s\n", name, e.what());
     }

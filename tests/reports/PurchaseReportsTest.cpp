@@ -268,3 +268,37 @@ TEST_P(PurchaseReportsTest, TaxStatementListsARatesItemsByName)
         EXPECT_EQ(codes.join(u',').toStdString(), expected.join(u',').toStdString()) << c.firstName << " / " << c.secondName;
     }
 }
+
+// The statement's rows are an item's lines of one price, rate, cess, taxable value, tax and net
+// amount summed: a second line like another adds to its quantity, taxable value and tax but
+// not to the net amount it is listed under; a line with no tax shows a tax of 0.00; a line of an
+// item no longer in the item master is left out, and a rate only such lines used is not listed.
+TEST_P(PurchaseReportsTest, TaxStatementSumsLikeLinesAndLeavesOutItemsGone)
+{
+    const sd::Params month{QDate(2026, 7, 1), QDate(2026, 7, 31)};
+    const QString copy = QStringLiteral(
+        "INSERT INTO tblPurchaseItem (GuidPurchItem, SLNO, InvID, ItemId, Qty, Prate, TaxPer, TaxAmount, ItaxableAmount, NetAmount, "
+        "iCessOnTax) SELECT ?, SLNO + 100, InvID, %1, Qty, Prate, %2, TaxAmount, ItaxableAmount, NetAmount, iCessOnTax FROM "
+        "tblPurchaseItem WHERE ItemId = 701 AND InvID IN (SELECT InvId FROM tblPurchase WHERE InvDate BETWEEN ? AND ?)");
+    db().exec(copy.arg(QStringLiteral("999999"), QStringLiteral("18")), {QStringLiteral("item gone"), month[0], month[1]});
+    db().exec(copy.arg(QStringLiteral("ItemId"), QStringLiteral("TaxPer")), {QStringLiteral("soap again"), month[0], month[1]});
+    db().exec("UPDATE tblPurchaseItem SET TaxAmount = NULL WHERE ItemId = 705 AND Prate = 52");
+
+    const reports::ReportTable t = run(july(rp::kTaxStatement));
+    QStringList rows;
+    for (int r = 1; r < t.rowCount() && !t.text(r, 0).startsWith(u'_'); ++r)
+        rows << QStringList{t.text(r, 3), t.text(r, 4), t.text(r, 6), t.text(r, 7), t.text(r, 10), t.text(r, 11), t.text(r, 12)}.join(u'|');
+    const QStringList expected = {
+        "0||0.00|0.00|0.00|0.00|0.00",
+        "5|TEA DUST 250G|2.00|80.00|160.00|8.00|168.00",
+        "5|TEA DUST 250G|3.00|80.00|240.00|12.00|252.00",
+        "5|TOOR DAL 1KG|20.00|50.00|1000.00|50.00|1050.00",
+        "5|TOOR DAL 1KG|10.00|52.00|520.00|0.00|546.00",
+        "12|BATH SOAP 100G|48.00|20.00|960.00|115.20|537.60",
+        "12|SUNFLOWER OIL 1L|2.00|100.00|200.00|24.00|224.00",
+        "12|SUNFLOWER OIL 1L|4.00|100.00|400.00|48.00|448.00",
+        "12|SUNFLOWER OIL 1L|10.00|100.00|1000.00|120.00|1120.00",
+        "12|SUNFLOWER OIL 1L|5.00|110.00|550.00|66.00|616.00",
+    };
+    EXPECT_EQ(rows.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}

@@ -202,6 +202,21 @@ TEST_P(StockValueReportsTest, BatchStatementsCountAnExpiredBatchWholeAndListBatc
     EXPECT_EQ(column(run(july(rst::kBelowCrate, {{rst::kOptMultiRates, false}})), 6), QStringList({"16.00", "16.00"}));
 }
 
+TEST_P(StockValueReportsTest, ThePrintedBatchStatementCountsTheBatchesOfItsOwnDate)
+{
+    // The printed rows of a day, read alone and read after the grid of another day: the same.
+    const auto printed = [&](const QDate& to) {
+        const auto paper = rst::ValuePaperOf(db(), request(rst::kValueBatch, QDate(2026, 4, 1), to, choice("<ALL>", true)));
+        return paper ? reports::ReadQuery(db(), paper->query).toText() : QString();
+    };
+    const QString april = printed(QDate(2026, 4, 30)), july = printed(QDate(2026, 7, 31));
+    ASSERT_NE(april, july);
+    run(request(rst::kValueBatch, QDate(2026, 4, 1), QDate(2026, 7, 31), choice("<ALL>", true)));
+    EXPECT_EQ(printed(QDate(2026, 4, 30)), april);
+    run(request(rst::kValueExpired, QDate(2026, 7, 1), QDate(2026, 7, 31), choice("<ALL>", true)));
+    EXPECT_EQ(printed(QDate(2026, 7, 31)), july);
+}
+
 TEST_P(StockValueReportsTest, TheTaxStatementGroupsItemsByTheirPercentage)
 {
     const reports::ReportTable summary = run(july(rst::kValueTax, choice("<ALL SUMMARY>", true, 0, 0)));

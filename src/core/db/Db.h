@@ -327,6 +327,8 @@ public:
     // the same for every count. PostgreSQL takes them as an array of the column's type, SQLite as
     // the strings of a JSON array compared in the column's collation.
     QString inTexts(const QString& column, const QStringList& texts, Params& params) const;
+    // "column IN (ids)" for a whole-number column, the ids bound as one value in the same way.
+    QString inIds(const QString& column, const QList<qint64>& ids, Params& params) const;
 
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);

@@ -96,6 +96,20 @@ QString Db::inTexts(const QString& column, const QStringList& texts, Params& par
     return column + QStringLiteral(" IN (SELECT value FROM json_each(?))");
 }
 
+QString Db::inIds(const QString& column, const QList<qint64>& ids, Params& params) const
+{
+    QStringList text;
+    text.reserve(ids.size());
+    for (const qint64 id : ids)
+        text << QString::number(id);
+    if (cfg_.engine == Engine::PostgreSQL) {
+        params << u'{' + text.join(u',') + u'}';
+        return column + QStringLiteral(" = ANY(CAST(? AS BIGINT[]))");
+    }
+    params << u'[' + text.join(u',') + u']';
+    return column + QStringLiteral(" IN (SELECT value FROM json_each(?))");
+}
+
 QString likeOrder(const Db& db, const QString& column)
 {
     if (db.isPostgres())

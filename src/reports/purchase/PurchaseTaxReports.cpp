@@ -2,8 +2,18 @@
 // statement (rates and the items bought at each) and the three state lists of VAT purchases.
 #include "core/db/JitOff.h"
 #include "core/reports/BandedReport.h"
+#include "core/db/RowCells.h"
+#include "reports/engine/CellText.h"
 #include "reports/engine/PendingCopies.h"
 #include "reports/purchase/PurchaseReportKit.h"
+
+#include <QHash>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <vector>
 
 namespace reports::purchase {
 
@@ -130,57 +140,251 @@ ReportTable detailTax(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
 }
 
 // Every rate ever used on a purchase line of the tax mode (a rate without purchases in the period
-// heads no items), and under each the items bought at it in the period. inPlaces (the grid on
-// PostgreSQL): the items put in name order apart from the sums (SQLite sorts the sums by name
-// quicker than it reads them twice).
-ReportQuery taxStatementQuery(const ReportRequest& r, bool paper, bool inPlaces = false)
+// heads no items).
+QString ratesInUse(const ReportRequest& r, sd::Params& params)
+{
+    return sales::RatesInUse(QStringLiteral("tblPurchaseItem pi"), QStringLiteral("pi.TaxPer"),
+                             [&](sd::Params& p) {
+                                 return QStringLiteral("EXISTS (SELECT 1 FROM tblPurchase p JOIN tblItemMaster i ON i.ItemID = pi.ItemId "
+                                                       "WHERE p.InvId = pi.InvID AND ") +
+                                        TaxModeCondition(r, p) + QStringLiteral("1 = 1)");
+                             },
+                             params, true);
+}
+
+// The printed statement: the rates, and under each the items bought at it in the period.
+ReportQuery taxPaperQuery(const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = sales::RatesInUse(QStringLiteral("tblPurchaseItem pi"), QStringLiteral("pi.TaxPer"),
-                              [&](sd::Params& p) {
-                                  return QStringLiteral("EXISTS (SELECT 1 FROM tblPurchase p JOIN tblItemMaster i ON i.ItemID = pi.ItemId "
-                                                        "WHERE p.InvId = pi.InvID AND ") +
-                                         TaxModeCondition(r, p) + QStringLiteral("1 = 1)");
-                              },
-                              q.params, true);
-    // A copy not yet posted is in no sum: its tax is read again as it is posted.
+    q.sql = ratesInUse(r, q.params);
     ChildQuery c;
-    if (inPlaces) {
-        // Summed by item first; sorting the sums by a name compared without regard to case costs
-        // the server more than all the rest of the statement.
-        c.sql = QStringLiteral("WITH sums AS (SELECT pi.ItemId AS ItemId, pi.Prate AS Rate, pi.TaxPer AS TaxPer, pi.iCessOnTax AS CessOnTax, "
-                               "pi.NetAmount AS NetAmount, SUM(pi.Qty) AS Qty, SUM(pi.ItaxableAmount) AS Taxable, "
-                               "SUM(pi.TaxAmount) AS TaxAmount FROM tblPurchaseItem pi JOIN tblPurchase p ON p.InvId = pi.InvID WHERE ") +
-                TaxModeCondition(r, c.params) + kPendingPurchases.posted(QStringLiteral("p")) + QStringLiteral(" AND ");
-        c.sql += TypesAndPeriod(r, c.params);
-        c.sql += QStringLiteral(" GROUP BY pi.ItemId, pi.Prate, pi.TaxPer, pi.iCessOnTax, pi.ItaxableAmount, pi.TaxAmount, pi.NetAmount)") +
-                 sales::ItemsInNameOrder(QStringLiteral("sums")) +
-                 QStringLiteral(" SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"itemid\", 'Purchase' AS \"vchtype\", "
-                                "i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", g.Qty AS \"Qty\", g.Rate AS \"Rate\", "
-                                "g.TaxPer AS \"TaxPer\", g.CessOnTax AS \"iCessOnTax\", g.Taxable AS \"Taxable\", "
-                                "g.TaxAmount AS \"TaxAmount\", g.NetAmount AS \"NetAmount\" FROM sums g JOIN items i ON i.ItemID = g.ItemId "
-                                "ORDER BY g.TaxPer, i.place, g.Rate, g.NetAmount");
-    } else {
-        c.sql = paper ? QStringLiteral("SELECT i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", "
-                                       "SUM(pi.TaxAmount) AS \"TaxAmount\", 0 AS \"AstAmount\", SUM(pi.NetAmount) AS \"BillAmount\", "
-                                       "SUM(pi.ItaxableAmount) AS \"Amount\", pi.TaxPer AS \"TaxPer\"")
-                      : QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"itemid\", 'Purchase' AS \"vchtype\", "
-                                       "i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", pi.Prate AS \"Rate\", "
-                                       "pi.TaxPer AS \"TaxPer\", pi.iCessOnTax AS \"iCessOnTax\", SUM(pi.ItaxableAmount) AS \"Taxable\", "
-                                       "SUM(pi.TaxAmount) AS \"TaxAmount\", pi.NetAmount AS \"NetAmount\"");
-        c.sql += kRateLines + QStringLiteral(" WHERE ") + TaxModeCondition(r, c.params) + kPendingPurchases.posted(QStringLiteral("p")) +
-                 QStringLiteral(" AND ");
-        c.sql += TypesAndPeriod(r, c.params);
-        c.sql += paper ? QStringLiteral(" GROUP BY i.ItemName, i.ItemCode, pi.TaxPer ORDER BY pi.TaxPer, i.ItemName, i.ItemCode")
-                       : QStringLiteral(" GROUP BY i.ItemName, i.ItemID, i.ItemCode, pi.Prate, pi.TaxPer, pi.iCessOnTax, pi.ItaxableAmount, "
-                                        "pi.TaxAmount, pi.NetAmount ORDER BY pi.TaxPer, i.ItemName, i.ItemID, pi.Prate, pi.NetAmount");
-    }
+    c.sql = QStringLiteral("SELECT i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", "
+                           "SUM(pi.TaxAmount) AS \"TaxAmount\", 0 AS \"AstAmount\", SUM(pi.NetAmount) AS \"BillAmount\", "
+                           "SUM(pi.ItaxableAmount) AS \"Amount\", pi.TaxPer AS \"TaxPer\"");
+    // A copy not yet posted is in no sum: its tax is read again as it is posted.
+    c.sql += kRateLines + QStringLiteral(" WHERE ") + TaxModeCondition(r, c.params) + kPendingPurchases.posted(QStringLiteral("p")) +
+             QStringLiteral(" AND ");
+    c.sql += TypesAndPeriod(r, c.params);
+    c.sql += QStringLiteral(" GROUP BY i.ItemName, i.ItemCode, pi.TaxPer ORDER BY pi.TaxPer, i.ItemName, i.ItemCode");
     c.parentColumns = {QStringLiteral("GSTPER")};
     c.childColumns = {QStringLiteral("TaxPer")};
     // The items come rate by rate, as the rates do.
     c.ordered = true;
     q.child = c;
     return q;
+}
+
+// The grid's lines of one item at one price, rate, cess, taxable value, tax and net amount,
+// summed: the lines as a GROUP BY of those would give them.
+class TaxLineGroups {
+public:
+    // Line values: the price, the rate, the cess, the line's taxable value, tax and net amount.
+    static constexpr int kKeys = 6;
+    struct Group {
+        qint64 item = 0;
+        std::array<double, kKeys> key{};
+        std::array<bool, kKeys> null{};
+        double qty = 0, taxable = 0, tax = 0;
+        bool anyQty = false, anyTaxable = false, anyTax = false;  // SUM of Nulls alone is Null
+        int place = 0;  // the item's in name order
+    };
+
+    // Column 0 the item, then the key values in order, then the quantity.
+    void add(const sd::RowCells& row)
+    {
+        if (row.isNull(0))
+            return;
+        if (types_.empty())
+            for (int i = 0; i < row.count(); ++i)
+                types_.push_back(row.columns().field(i).metaType());
+        Group g;
+        g.item = row.id(0);
+        for (int k = 0; k < kKeys; ++k) {
+            g.null[size_t(k)] = row.isNull(k + 1);
+            // -0 and 0 are one value to the database.
+            g.key[size_t(k)] = g.null[size_t(k)] ? 0 : row.num(k + 1) + 0.0;
+        }
+        const auto [at, added] = index_.try_emplace(g, int(groups_.size()));
+        if (added) {
+            groups_.push_back(g);
+            for (int k = 0; k < kKeys; ++k) {
+                AppendCellText(texts_, row, k + 1, types_[size_t(k + 1)]);
+                ends_.push_back(texts_.size());
+            }
+        }
+        Group& to = groups_[size_t(at->second)];
+        const auto sum = [&](int column, double& total, bool& any) {
+            if (row.isNull(column))
+                return;
+            total += row.num(column);
+            any = true;
+        };
+        sum(kKeys + 1, to.qty, to.anyQty);
+        sum(4, to.taxable, to.anyTaxable);
+        sum(5, to.tax, to.anyTax);
+    }
+
+    std::vector<Group>& groups() { return groups_; }
+    // The lines are all read: the index goes before the statement's rows are made beside the groups.
+    void allRead() { std::unordered_map<Group, int, Hash, Same>().swap(index_); }
+    QStringView text(size_t group, int key) const
+    {
+        const size_t at = group * kKeys + size_t(key);
+        const qsizetype from = at == 0 ? 0 : ends_[at - 1];
+        return QStringView(texts_).mid(from, ends_[at] - from);
+    }
+
+private:
+    struct Hash {
+        size_t operator()(const Group& g) const
+        {
+            size_t h = std::hash<qint64>()(g.item);
+            for (int k = 0; k < kKeys; ++k)
+                h = h * 1000003u ^ (g.null[size_t(k)] ? 0x9e3779b9u : std::hash<double>()(g.key[size_t(k)]));
+            return h;
+        }
+    };
+    struct Same {
+        bool operator()(const Group& a, const Group& b) const { return a.item == b.item && a.key == b.key && a.null == b.null; }
+    };
+    std::vector<QMetaType> types_;
+    std::vector<Group> groups_;
+    std::unordered_map<Group, int, Hash, Same> index_;
+    QString texts_;
+    std::vector<qsizetype> ends_;  // group g's key k ends at ends_[g * kKeys + k]
+};
+
+// The grid statement: each rate, and under it the items bought at it in the period, in the order
+// of their names. The period's lines are read once as they are stored and summed and ordered
+// here: a GROUP BY and an ORDER BY of every line cost either engine more than reading them, and
+// the items' names are compared only among themselves, in the server's order.
+void taxStatementRows(sd::Db& db, const ReportRequest& r, const QueryRows& sink)
+{
+    TaxLineGroups lines;
+    sd::Params p;
+    QString sql = QStringLiteral("SELECT pi.ItemId, pi.Prate, pi.TaxPer, pi.iCessOnTax, pi.ItaxableAmount, pi.TaxAmount, pi.NetAmount, "
+                                 "pi.Qty FROM tblPurchaseItem pi JOIN tblPurchase p ON p.InvId = pi.InvID WHERE ") +
+                  TaxModeCondition(r, p) + kPendingPurchases.posted(QStringLiteral("p")) + QStringLiteral(" AND ");
+    sql += TypesAndPeriod(r, p);
+    sd::eachCells(db, sql, p, [&](const sd::RowCells& row) {
+        lines.add(row);
+        return true;
+    });
+    lines.allRead();
+    std::vector<TaxLineGroups::Group>& groups = lines.groups();
+
+    // The items' names and codes, each item's place in the order of its name; a line whose item
+    // is gone is left out, as a join leaves it.
+    struct Item {
+        int place = 0;
+        QString id, name, code;
+    };
+    std::unordered_map<qint64, Item> items;
+    {
+        QList<qint64> ids;
+        for (const TaxLineGroups::Group& g : groups)
+            if (items.try_emplace(g.item).second)
+                ids << g.item;
+        items.clear();
+        if (!ids.isEmpty()) {
+            sd::Params q;
+            const QString among = db.inIds(QStringLiteral("i.ItemID"), ids, q);
+            int place = 0;
+            std::vector<QMetaType> types;
+            sd::eachCells(db, QStringLiteral("SELECT i.ItemID, i.ItemName, i.ItemCode FROM tblItemMaster i WHERE ") + among +
+                                  QStringLiteral(" ORDER BY i.ItemName, i.ItemID"),
+                          q, [&](const sd::RowCells& row) {
+                              if (types.empty())
+                                  for (int i = 0; i < row.count(); ++i)
+                                      types.push_back(row.columns().field(i).metaType());
+                              Item& it = items[row.id(0)];
+                              it.place = place++;
+                              AppendCellText(it.id, row, 0, types[0]);
+                              AppendCellText(it.name, row, 1, types[1]);
+                              AppendCellText(it.code, row, 2, types[2]);
+                              return true;
+                          });
+        }
+    }
+    std::vector<size_t> order;
+    for (size_t g = 0; g < groups.size(); ++g)
+        if (const auto it = items.find(groups[g].item); it != items.end()) {
+            groups[g].place = it->second.place;
+            order.push_back(g);
+        }
+    // By rate, the item's name, price, net amount, then the rest of the line's values; a Null
+    // where its engine sorts one (first on SQLite, last on the server).
+    const bool nullLast = db.isPostgres();
+    const auto compare = [&](const TaxLineGroups::Group& a, const TaxLineGroups::Group& b, int k) {
+        if (a.null[size_t(k)] != b.null[size_t(k)])
+            return a.null[size_t(k)] == nullLast ? 1 : -1;
+        return a.key[size_t(k)] < b.key[size_t(k)] ? -1 : (b.key[size_t(k)] < a.key[size_t(k)] ? 1 : 0);
+    };
+    std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+        const TaxLineGroups::Group &a = groups[x], &b = groups[y];
+        if (const int c = compare(a, b, 1))
+            return c < 0;
+        if (a.place != b.place)
+            return a.place < b.place;
+        for (const int k : {0, 5, 2, 3, 4})
+            if (const int c = compare(a, b, k))
+                return c < 0;
+        return false;
+    });
+    // Each rate's groups, in that order, by the rate's text as its cells show it.
+    QHash<QString, std::vector<size_t>> byRate;
+    for (const size_t g : order)
+        byRate[lines.text(g, 1).toString()].push_back(g);
+
+    sink.columns({QStringLiteral("GSTPER")},
+                 {QStringLiteral("opentype"), QStringLiteral("itemid"), QStringLiteral("vchtype"), QStringLiteral("ItemName"),
+                  QStringLiteral("ItemCode"), QStringLiteral("Qty"), QStringLiteral("Rate"), QStringLiteral("TaxPer"),
+                  QStringLiteral("iCessOnTax"), QStringLiteral("Taxable"), QStringLiteral("TaxAmount"), QStringLiteral("NetAmount")});
+    const QString opentype = QStringLiteral("OpenHistory"), vchtype = QStringLiteral("Purchase");
+    QString sums;
+    std::vector<qsizetype> sumEnds;
+    std::vector<QStringView> cells;
+    const auto sumText = [&](double value, bool any) {
+        if (any)
+            AppendCellText(sums, QVariant(value));
+        sumEnds.push_back(sums.size());
+    };
+    sd::Params rateParams;
+    const QString rates = ratesInUse(r, rateParams);
+    QString rateText;
+    QMetaType rateType;
+    bool stopped = false;
+    sd::eachCells(db, rates, rateParams, [&](const sd::RowCells& row) {
+        if (!rateType.isValid())
+            rateType = row.columns().field(0).metaType();
+        rateText.resize(0);
+        AppendCellText(rateText, row, 0, rateType);
+        const auto it = byRate.constFind(rateText);
+        if (it == byRate.constEnd()) {
+            cells.assign(13, QStringView());
+            cells[0] = rateText;
+            stopped = !sink.row(cells, true);
+            return !stopped;
+        }
+        bool first = true;
+        for (const size_t g : *it) {
+            const TaxLineGroups::Group& line = groups[g];
+            const Item& item = items.at(line.item);
+            sums.resize(0);
+            sumEnds.clear();
+            sumText(line.qty, line.anyQty);
+            sumText(line.taxable, line.anyTaxable);
+            sumText(line.tax, line.anyTax);
+            const auto sum = [&](int k) { return QStringView(sums).mid(k == 0 ? 0 : sumEnds[size_t(k - 1)], sumEnds[size_t(k)] - (k == 0 ? 0 : sumEnds[size_t(k - 1)])); };
+            cells = {rateText, opentype, item.id, vchtype, item.name, item.code, sum(0), lines.text(g, 0), lines.text(g, 1),
+                     lines.text(g, 2), sum(1), sum(2), lines.text(g, 5)};
+            stopped = !sink.row(cells, first);
+            first = false;
+            if (stopped)
+                return false;
+        }
+        return true;
+    });
 }
 
 ReportTable taxStatement(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
@@ -191,7 +395,7 @@ ReportTable taxStatement(sd::Db& db, const ReportRequest& r, const RowsArrived& 
     g.format = QStringLiteral("|||<Tax%|<ItemName|<ItemCode|>Qty|>Rate||>iCessOnTax|>Taxable|>TaxAmount|>NetAmount");
     g.widths = {0, 0, 0, 0.08, 0.2, 0.2, 0.08, 0.08, 0, 0.08, 0.08, 0.08, 0.08, 0};
     g.totals = {6, 7, 9, 10, 11, 12};
-    return LaidOut(db, taxStatementQuery(r, false, db.isPostgres()), r, rateTitle(r), g, onRows);
+    return LaidOut([&](const QueryRows& sink) { taxStatementRows(db, r, sink); }, true, r, rateTitle(r), g, onRows);
 }
 
 QString vatBills(const ReportRequest& r, const QString& select, const QString& from, sd::Params& p)
@@ -277,7 +481,7 @@ std::optional<SalesPaper> TaxPaper(sd::Db&, const ReportRequest& r)
     if (IsKind(r, kTaxStatement)) {
         // The heading names the month of the start date only; the summary prints the rate totals.
         const QString heading = QStringLiteral("PURCHASE TAX STATEMENT FOR THE MONTH OF  ") + r.from.toString(QStringLiteral("MMMM.  yyyy"));
-        return SalesPaper{QStringLiteral("rptTaxStatement"), heading, taxStatementQuery(r, true),
+        return SalesPaper{QStringLiteral("rptTaxStatement"), heading, taxPaperQuery(r),
                           r.options.value(QLatin1String(sales::kOptSummary)).toBool(), {}, {}, {}};
     }
     return std::nullopt;

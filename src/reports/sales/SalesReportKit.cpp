@@ -204,12 +204,18 @@ private:
 ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout,
                     const RowsArrived& onRows)
 {
+    return LaidOut([&](const QueryRows& sink) { EachQueryRow(db, q, sink); }, q.child.has_value(), r, title, layout, onRows);
+}
+
+ReportTable LaidOut(const std::function<void(const QueryRows&)>& read, bool banded, const ReportRequest& r, const QString& title,
+                    const GridLayout& layout, const RowsArrived& onRows)
+{
     ReportTable t;
     t.title = title;
     t.kind = r.kind;
     Shaper shaper(t, layout, onRows);
     QueryRows sink;
-    sink.columns = [&](const QStringList& parent, const QStringList& child) { shaper.columns(parent, child, q.child.has_value()); };
+    sink.columns = [&](const QStringList& parent, const QStringList& child) { shaper.columns(parent, child, banded); };
     const size_t parents = static_cast<size_t>(std::max(0, layout.parentColumns));
     std::vector<QStringView> part;
     sink.row = [&](const std::vector<QStringView>& cells, bool first) {
@@ -227,7 +233,7 @@ ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, co
         std::fill(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(std::min(parents, part.size())), QStringView());
         return shaper.row(part, pending);
     };
-    EachQueryRow(db, q, sink);
+    read(sink);
     shaper.finish();
     return t;
 }

@@ -53,6 +53,10 @@ QString CouponsShown(QStringView stored);
 ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout,
                     const RowsArrived& onRows);
 ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout);
+// The same of rows a report reads its own way: read hands them to the sink as EachQueryRow would
+// (banded: a parent's columns, then a child's).
+ReportTable LaidOut(const std::function<void(const QueryRows&)>& read, bool banded, const ReportRequest& r, const QString& title,
+                    const GridLayout& layout, const RowsArrived& onRows);
 // A table read already (and completed by its report) laid out the same way.
 ReportTable LaidOut(ReportTable t, const ReportRequest& r, const QString& title, const GridLayout& layout);
 

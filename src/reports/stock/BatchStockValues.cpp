@@ -2,6 +2,8 @@
 // rates (also with the batches' dates, or the batches expiring in the period with all their
 // movements), the batches selling at or below their purchase or cost rate, and the closing stock
 // by tax percentage, each percentage over its items.
+#include "core/db/EmptyTable.h"
+#include "core/db/JitOff.h"
 #include "reports/stock/StockReportKit.h"
 #include "reports/stock/StockReports.h"
 #include "reports/stock/StockValueKit.h"
@@ -34,19 +36,36 @@ QString batchFilters(const ReportRequest& r, sd::Params& p)
 
 enum class BatchKind { Value, Expiry, Expired };
 
-// Each batch's movements added up first (one row a batch, read once), then joined to the batch
-// and its item: up to the to date, or for the batches expiring in the period all of them. The
-// sums of the statements add the batch rows up as they would the movements.
-QString batchFrom(const ReportRequest& r, BatchKind kind, sd::Params& p)
+// Each batch's movements added up once (one row a batch) into the connection's own table: up to
+// the to date, or for the batches expiring in the period all of them. The items and their
+// batches are both read from it, so the movements are summed once, not once for each.
+void sumBatches(sd::Db& db, const ReportRequest& r, BatchKind kind)
 {
-    QString sql = QStringLiteral(" FROM tblItemMaster i JOIN (SELECT h.ItemID, h.BatchUnique, SUM(h.QtyIN) AS QtyIN, "
-                                 "SUM(h.QtyOut) AS QtyOut FROM tblStockHistory h");
+    db.execDdl(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS tmpBatchMoved (ItemID {INT}, BatchUnique {TEXT}, QtyIN {FLOAT}, "
+                              "QtyOut {FLOAT})"));
+    // On the server by the key's own characters, which hash several times faster than the
+    // case-blind type: keys apart only by case join the same batch row below and are added up there.
+    const QString key = db.isPostgres() ? QStringLiteral("CAST(h.BatchUnique AS TEXT)") : QStringLiteral("h.BatchUnique");
+    sd::Params p;
+    QString sql = QStringLiteral("INSERT INTO tmpBatchMoved (ItemID, BatchUnique, QtyIN, QtyOut) SELECT h.ItemID, %1, "
+                                 "SUM(h.QtyIN), SUM(h.QtyOut) FROM tblStockHistory h")
+                      .arg(key);
     if (kind != BatchKind::Expired) {
         sql += QStringLiteral(" WHERE h.VchDate <= ?");
         p << r.to;
     }
-    return sql + QStringLiteral(" GROUP BY h.ItemID, h.BatchUnique) h ON i.ItemID = h.ItemID "
-                                "JOIN tblStock s ON s.BatchUnique = h.BatchUnique AND s.ItemID = h.ItemID WHERE 1 = 1");
+    // No unit of work: on SQLite one would hold the company's writers off while the movements are read.
+    const sd::JitOff plainPlans(db);
+    db.exec(sd::emptyTableStatement(db, QStringLiteral("tmpBatchMoved")));
+    db.exec(sql + QStringLiteral(" GROUP BY h.ItemID, ") + key, p);
+}
+
+// The batch sums joined to the batch and its item. The sums of the statements add the batch
+// rows up as they would the movements.
+QString batchFrom()
+{
+    return QStringLiteral(" FROM tblItemMaster i JOIN tmpBatchMoved h ON i.ItemID = h.ItemID "
+                          "JOIN tblStock s ON s.BatchUnique = h.BatchUnique AND s.ItemID = h.ItemID WHERE 1 = 1");
 }
 
 QString expiring(const ReportRequest& r, BatchKind kind, sd::Params& p)
@@ -57,6 +76,7 @@ QString expiring(const ReportRequest& r, BatchKind kind, sd::Params& p)
     return QStringLiteral(" AND s.ExpiryDateDt BETWEEN ? AND ?");
 }
 
+// The items with their batches, over the batch sums of sumBatches for the same request and kind.
 ReportQuery batchQuery(const ReportRequest& r, BatchKind kind)
 {
     ReportQuery q;
@@ -67,7 +87,7 @@ ReportQuery batchQuery(const ReportRequest& r, BatchKind kind)
         keep = QStringLiteral("SUM(h.QtyIN * s.Crate) - SUM(h.QtyOut * s.Crate) <> %1").arg(kind == BatchKind::Value ? -1 : 0);
     q.sql = QStringLiteral("SELECT i.ItemCode AS Itemcode, i.ItemName || ' ' || COALESCE(i.Unit, '') AS ItemName, i.ItemID AS ItemID");
     // Each binder in a statement of its own: the values go in the order the marks stand.
-    q.sql += batchFrom(r, kind, q.params);
+    q.sql += batchFrom();
     q.sql += batchFilters(r, q.params);
     q.sql += expiring(r, kind, q.params);
     q.sql += QStringLiteral(" GROUP BY i.ItemCode, i.ItemName, i.Unit, i.ItemID HAVING %1 ORDER BY 2, 3").arg(keep);
@@ -78,7 +98,7 @@ ReportQuery batchQuery(const ReportRequest& r, BatchKind kind)
                            "s.BatchCode AS Batch, %1%2 AS Qty, s.Crate AS Prate, %2 * s.Crate AS Value, s.SRate AS Srate, "
                            "%2 * s.SRate AS SaleValue, s.Mrp AS MRP, s.pRate AS PRate")
                 .arg(dates, kBatchQty);
-    c.sql += batchFrom(r, kind, c.params);
+    c.sql += batchFrom();
     c.sql += batchFilters(r, c.params);
     c.sql += expiring(r, kind, c.params);
     c.sql += QStringLiteral(" GROUP BY i.ItemCode, i.ItemName, s.Crate, s.SRate, i.ItemID, s.BatchCode, s.Mrp, s.pRate%1 HAVING %2 <> 0 "
@@ -90,8 +110,9 @@ ReportQuery batchQuery(const ReportRequest& r, BatchKind kind)
     return q;
 }
 
-Statement batchStatement(const ReportRequest& r, BatchKind kind)
+Statement batchStatement(sd::Db& db, const ReportRequest& r, BatchKind kind)
 {
+    sumBatches(db, r, kind);
     const QString front = kind == BatchKind::Expired ? QStringLiteral("Stock Value Statement Expired Stock") : QStringLiteral("Stock Value Statement ");
     const QString title = (front + Opt(r, kOptChoice) + QStringLiteral(" from on ") + Dated(r.to)).toUpper();
     sales::GridLayout l;
@@ -195,15 +216,16 @@ std::optional<sales::SalesPaper> taxPaper(sd::Db& db, const ReportRequest& r)
 
 void RegisterBatchStockValues()
 {
-    Define(kValueBatch, [](sd::Db&, const ReportRequest& r) { return batchStatement(r, BatchKind::Value); },
-           [](sd::Db&, const ReportRequest& r) -> std::optional<sales::SalesPaper> {
+    Define(kValueBatch, [](sd::Db& db, const ReportRequest& r) { return batchStatement(db, r, BatchKind::Value); },
+           [](sd::Db& db, const ReportRequest& r) -> std::optional<sales::SalesPaper> {
                const QString heading =
                    (QStringLiteral("Stock Value Statement ") + Opt(r, kOptChoice) + Period(r)).toUpper();
+               sumBatches(db, r, BatchKind::Value);
                return SimplePaper(QStringLiteral("rptStockValue"), heading, batchQuery(r, BatchKind::Value));
            });
     // The dated statements show in the display window whatever the output.
-    Define(kValueBatchExpiry, [](sd::Db&, const ReportRequest& r) { return batchStatement(r, BatchKind::Expiry); });
-    Define(kValueExpired, [](sd::Db&, const ReportRequest& r) { return batchStatement(r, BatchKind::Expired); });
+    Define(kValueBatchExpiry, [](sd::Db& db, const ReportRequest& r) { return batchStatement(db, r, BatchKind::Expiry); });
+    Define(kValueExpired, [](sd::Db& db, const ReportRequest& r) { return batchStatement(db, r, BatchKind::Expired); });
     Define(kBelowPrate, [](sd::Db&, const ReportRequest& r) { return belowRate(r, false); });
     Define(kBelowCrate, [](sd::Db&, const ReportRequest& r) { return belowRate(r, true); });
     Define(kValueTax, taxStatement, taxPaper);

@@ -21,12 +21,15 @@ Statement reorder(sd::Db& db, const ReportRequest& r, ReorderBy by)
     const QString group = by == ReorderBy::Maker      ? QStringLiteral("i.Manufacturer AS manufacturer, ")
                           : by == ReorderBy::Category ? QStringLiteral("c.Category AS Category, ")
                                                       : QString();
+    // The stock of each item with a level, by its key: a join to every item's sums left the server
+    // summing them again for each such item.
     q.sql = QStringLiteral("SELECT 'OpenHistory' AS opentype, i.ItemID AS Itemid, '' AS vchtype, i.ItemName AS ItemName, "
-                           "i.ItemCode AS ItemCode, %1i.Rack AS Rack, i.ROL AS Value, q.Qty AS Qty, %2 AS Prate FROM tblItemMaster i%3 "
-                           "LEFT JOIN (%4) q ON q.ItemID = i.ItemID%5 WHERE i.ROL <> 0 AND COALESCE(q.Qty, 0) < i.ROL")
+                           "i.ItemCode AS ItemCode, %1i.Rack AS Rack, i.ROL AS Value, q.Qty AS Qty, %2 AS Prate FROM (SELECT l.ItemID, "
+                           "%4 AS Qty FROM tblItemMaster l WHERE l.ROL <> 0) q JOIN tblItemMaster i ON i.ItemID = q.ItemID%3%5 "
+                           "WHERE COALESCE(q.Qty, 0) < i.ROL")
                 .arg(group, Rate(),
                      by == ReorderBy::Category ? QStringLiteral(" JOIN tblCategories c ON c.CategoryID = i.CategoryID") : QString(),
-                     StockEver(q.params), RateJoin());
+                     StockEverOf(QStringLiteral("l")), RateJoin());
     // Inactive items are listed for one maker and by category, as the reorder lists always did.
     if (by == ReorderBy::Item) {
         q.sql += QStringLiteral(" AND i.ActiveStatus = 1");

@@ -2,6 +2,7 @@
 
 #include "books/Stock.h"
 #include "books/ValuationRates.h"
+#include "companydb/steps/Steps.h"
 #include "core/AppState.h"
 #include "reports/accounts/StockValues.h"
 #include "reports/stock/StockReportKit.h"
@@ -98,6 +99,17 @@ QString StockEver(sd::Params& params)
 {
     static const std::vector<Figure> qty = {{QStringLiteral("Qty"), Figure::Span::Days, Figure::Side::InLessOut, {}, {}, {}}};
     return FiguresSql(qty, {}, {}, 0, params);
+}
+
+QString StockEverOf(const QString& item)
+{
+    // As FiguresSql sums every movement: the slots of a month added up first, a month that moved
+    // nothing counting as none.
+    return QStringLiteral("(SELECT CAST(SUM(CASE WHEN t.QtyIn <> 0 OR t.QtyOut <> 0 THEN t.QtyIn - t.QtyOut END) AS DOUBLE PRECISION) "
+                          "/ %1 FROM (SELECT SUM(m.QtyIn) AS QtyIn, SUM(m.QtyOut) AS QtyOut FROM tblItemMonthTotal m "
+                          "WHERE m.ItemID = %2.ItemID GROUP BY m.MonthStart) t)")
+        .arg(companydb::steps::kStockUnitsPerQty, 0, 'f', 1)
+        .arg(item);
 }
 
 QString ItemFilters(const ReportRequest& r, sd::Params& params)

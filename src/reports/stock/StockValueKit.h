@@ -52,6 +52,10 @@ QString Period(const ReportRequest& r);
 QString StockOnTo(const ReportRequest& r, sd::Params& params);
 // The same over every movement of any date.
 QString StockEver(sd::Params& params);
+// The same figure for the one item <item>.ItemID, as a value (NULL for an item never moved): read
+// by its key from the item's month totals, so that a statement of a few items never waits for
+// every item's sums, whatever plan the server makes of a join to them.
+QString StockEverOf(const QString& item);
 
 // The item filters of the request on the item i: its classes and its local choice.
 QString ItemFilters(const ReportRequest& r, sd::Params& params);

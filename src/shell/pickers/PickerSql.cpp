@@ -38,16 +38,7 @@ QString Placeholders(int n)
 
 QString IdListCondition(const sd::Db& db, const QString& column, const QList<qint64>& ids, sd::Params& params)
 {
-    QStringList text;
-    text.reserve(ids.size());
-    for (qint64 id : ids)
-        text << QString::number(id);
-    if (db.isPostgres()) {
-        params << u'{' + text.join(u',') + u'}';
-        return column + QStringLiteral(" = ANY(CAST(? AS BIGINT[]))");
-    }
-    params << u'[' + text.join(u',') + u']';
-    return column + QStringLiteral(" IN (SELECT value FROM json_each(?))");
+    return db.inIds(column, ids, params);
 }
 
 }  // namespace pickers
