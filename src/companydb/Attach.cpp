@@ -81,9 +81,10 @@ QStringList UnlistedCompanies(sd::Db& catalogue)
                             "AND EXISTS (SELECT 1 FROM pg_class c WHERE c.relnamespace = n.oid AND c.relname = 'tblschemastep') "
                             "ORDER BY n.nspname"))) {
         const QString schema = r.text(QStringLiteral("name"));
-        // What a restore works under is no company of its own.
+        // What a restore or an end of period works under is no company of its own.
         if (!listed.contains(schema) && !schema.startsWith(QLatin1String("sdrestore_")) &&
-            !schema.startsWith(QLatin1String("sdold_")) && sd::isValidCompanyCode(schema))
+            !schema.startsWith(QLatin1String("sdold_")) && !schema.startsWith(QLatin1String("sdsplit_")) &&
+            sd::isValidCompanyCode(schema))
             out << schema;
     }
     return out;

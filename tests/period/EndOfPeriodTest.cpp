@@ -6,17 +6,23 @@
 #include "books/engine/AccountsVoucher.h"
 #include "books/engine/BillWise.h"
 #include "books/engine/BooksCheck.h"
+#include "companydb/Attach.h"
 #include "core/AppState.h"
 #include "core/db/Connections.h"
+#include "core/users/Login.h"
 #include "period/engine/EndOfPeriod.h"
 #include "period/engine/SplitProof.h"
+#include "period/engine/SplitStaging.h"
 #include "reports/accounts/FinalAccounts.h"
 #include "stock/engine/StockJournalLoad.h"
 #include "stock/engine/StockJournalSave.h"
+#include "stock/engine/BatchChanger.h"
 #include "support/CompanyAdmin.h"
 #include "support/GoldenBooks.h"
 
 #include <QDir>
+#include <QTest>
+#include <csignal>
 
 namespace {
 
@@ -41,6 +47,7 @@ protected:
     void TearDown() override
     {
         period::setSplitStepHook(nullptr);
+        mdlLogin::setCompanyServices({});
         sd::setCompanyConnection(nullptr);
         sdtest::CompanyAdminTest::TearDown();
     }
@@ -48,7 +55,7 @@ protected:
 
     // The golden books with two fans sold on credit to ANITHA for 1,180.00 of which 590.00 was
     // received against the bill, lamps taken into stock in three batches (batch codes on from
-    // there), and two job cards, one closed.
+    // there), the third moved by the batch changer into a fourth, and two job cards, one closed.
     void buildBooks()
     {
         Build(old());
@@ -59,6 +66,7 @@ protected:
         SaveItem(old(), kLamp, QStringLiteral("LAMP"), QStringLiteral("TABLE LAMP"), 300, 500, 18);
         AppState.gblnBatchCode = true;
         lampLots();
+        changeBatch("L3", "L4");
         settle(old(), QDate(2026, 10, 20), 590);
         old().exec("INSERT INTO tblServiceOutSourcing (VchID, VchNo, Party, LedgerID, VchDate, Product, ServiceStatus) "
                    "VALUES (1, '1', 'RAVI', ?, ?, 'MIXER', 'Pending'), (2, '2', 'RAVI', ?, ?, 'FAN', 'Service Closed')",
@@ -102,6 +110,22 @@ protected:
         ASSERT_EQ(StockJournalSave(old(), v, vch).cmdSave(), voucher::SaveResult::Saved) << msgs->last().toStdString();
     }
 
+    // The batch changer moves a batch's stock into a batch of a new code.
+    void changeBatch(const QString& from, const QString& to)
+    {
+        VchTypeClass vch;
+        mdlStock::FillVchTypeClass(old(), VchKind::BarCodeChanger, vch);
+        stock::BatchChange c;
+        stock::NewBatchChange(old(), c);
+        c.VchDate = QDate(2026, 8, 1);
+        c.BatchText = from;
+        const auto b = stock::FindBatch(old(), from);
+        ASSERT_TRUE(b);
+        c.takeBatch(*b);
+        c.NewBatchCode = to;
+        ASSERT_EQ(stock::BatchChangeSave(old(), c, vch).cmdSave(), voucher::SaveResult::Saved) << msgs->last().toStdString();
+    }
+
     // A cash receipt from ANITHA settled against the lamp's bill.
     void settle(sd::Db& db, const QDate& day, double amount)
     {
@@ -126,7 +150,7 @@ protected:
         return 0;
     }
 
-    period::SplitRequest request() const { return {kSplit, kNewCode, QStringLiteral("Shop 2027"), kCapital}; }
+    period::SplitRequest request(const QString& code = kNewCode) const { return {kSplit, code, QStringLiteral("Shop 2027"), kCapital}; }
     period::SplitOutcome split(const period::SplitProgress& progress = {})
     {
         return period::SplitDB(server, *catalogue, old(), request(), progress);
@@ -137,7 +161,7 @@ protected:
         QStringList out;
         for (const char* table : {"tblVoucher", "tblLedgerDayTotal", "tblSales", "tblPurchase", "tblStock", "tblStockHistory",
                                   "tblItemMonthTotal", "tblStockJournal", "tblAgeingSettlement", "tblNotes", "tblLedger",
-                                  "tblItemMaster", "tblServiceOutSourcing", "tblCCardLedger"})
+                                  "tblItemMaster", "tblServiceOutSourcing", "tblCCardLedger", "tblBatchManagement"})
             out << QStringLiteral("%1 %2").arg(QLatin1String(table)).arg(old().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt());
         return out.join(u'\n');
     }
@@ -145,6 +169,53 @@ protected:
     {
         EXPECT_EQ(listed(), QStringList{QStringLiteral("TESTCO")});
         EXPECT_FALSE(sd::Db::exists(server.company(kNewCode)));
+    }
+    // What Attach would offer: PostgreSQL's unlisted company schemas, SQLite's data files of the
+    // data folder that no listed company has.
+    QStringList attachable()
+    {
+        if (isPostgres())
+            return companydb::UnlistedCompanies(*catalogue);
+        QStringList files = QDir(server.sqliteFolder()).entryList({QStringLiteral("*.db")}, QDir::Files);
+        files.removeAll(QFileInfo(server.catalogue().sqliteFile).fileName());
+        for (const QString& code : listed())
+            files.removeAll(code + QStringLiteral(".db"));
+        return files;
+    }
+    // What splits work under beside the companies.
+    QStringList splitLeftovers()
+    {
+        if (!isPostgres())
+            return QDir(server.sqliteFolder()).entryList({QStringLiteral(".split-*")}, QDir::Dirs | QDir::Hidden);
+        QStringList out;
+        for (const sd::Row& r : catalogue->rows("SELECT nspname FROM pg_namespace WHERE nspname LIKE 'sdsplit%'"))
+            out << r.text("nspname");
+        return out;
+    }
+    // The split run in a process of its own that is killed outright (as kill -9) at `step`.
+    void splitKilledAt(period::SplitStep step, const QString& code = kNewCode)
+    {
+        EXPECT_EXIT(
+            {
+                period::setSplitStepHook([step](period::SplitStep s, sd::Db&) {
+                    if (s == step)
+                        std::raise(SIGKILL);
+                });
+                // Connections of its own: the test's stay as they are.
+                auto ownCatalogue = companydb::OpenCatalogue(server, false);
+                auto ownOld = open(QStringLiteral("TESTCO"));
+                period::SplitDB(server, *ownCatalogue, *ownOld, request(code));
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        if (isPostgres()) {
+            // The server notices the killed program's sessions a moment later.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return !catalogue->scalar("SELECT 1 FROM pg_stat_activity WHERE application_name LIKE 'storedesk:sdsplit%'")
+                                .isValid();
+                },
+                10000));
+        }
     }
 
     std::pair<qint64, QString> bill;
@@ -234,8 +305,11 @@ TEST_P(EndOfPeriodTest, TheNewCompanyOpensWithTheOldClosingAndTheOldOneStaysAsIt
                   .toInt(),
               0);
     EXPECT_GE(created->scalar("SELECT COUNT(*) FROM tblStockJournal").toInt(), 1);
-    EXPECT_EQ(old().scalar("SELECT COUNT(*) FROM tblStock WHERE ItemID = ?", {kLamp}).toInt(), 3);
-    EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblStock WHERE ItemID = ?", {kLamp}).toInt(), 3);
+    // Every batch, the one the changer emptied too, and no change of the old period.
+    EXPECT_EQ(old().scalar("SELECT COUNT(*) FROM tblStock WHERE ItemID = ?", {kLamp}).toInt(), 4);
+    EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblStock WHERE ItemID = ?", {kLamp}).toInt(), 4);
+    EXPECT_EQ(old().scalar("SELECT COUNT(*) FROM tblBatchManagement").toInt(), 1);
+    EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblBatchManagement").toInt(), 0);
 
     // The lamp's bill is open for what was not received, and a receipt of the new year settles it.
     EXPECT_NEAR(pendingOnLampBill(*created), 590, 0.005);
@@ -304,6 +378,64 @@ TEST_P(EndOfPeriodTest, AMismatchAFailureOrCancelLeavesNoNewCompanyAndTheOldOneU
         EXPECT_EQ(oldRows(), rowsBefore);
     }
     EXPECT_EQ(old().scalar("SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'FrmEndofPeriod'").toInt(), 0);
+}
+
+TEST_P(EndOfPeriodTest, ASplitKilledLeavesNoCompanyListedOrToAttachAndTheNextStartAndTheSameSplitSettleIt)
+{
+    buildBooks();
+    const QString stockSql = "SELECT ItemID, BatchUnique, SUM(QtyIN - QtyOut) AS Qty FROM tblStockHistory "
+                             "GROUP BY ItemID, BatchUnique HAVING SUM(QtyIN - QtyOut) <> 0 ORDER BY ItemID, BatchUnique";
+    auto stockOf = [&](sd::Db& db) {
+        QStringList out;
+        for (const sd::Row& r : db.rows(stockSql))
+            out << QStringLiteral("%1 %2 %3").arg(r.id("ItemID")).arg(r.text("BatchUnique")).arg(r.num("Qty"));
+        return out;
+    };
+    const QStringList oldStock = stockOf(old());
+    // The program's start, as it opens the catalogue.
+    mdlLogin::CompanyServices services;
+    services.openCatalogue = [](const sd::ServerConfig& s) { return companydb::OpenCatalogue(s, false); };
+    mdlLogin::setCompanyServices(services);
+    period::InstallStartupTidy();
+    auto start = [&] { mdlLogin::companyServices().openCatalogue(server); };
+
+    // Killed as the opening stock is written: nothing listed, nothing to attach, and what it left
+    // goes at the next start.
+    splitKilledAt(period::SplitStep::Stock);
+    expectNoNewCompany();
+    EXPECT_EQ(attachable(), QStringList());
+    EXPECT_EQ(splitLeftovers().size(), 1);
+    start();
+    EXPECT_EQ(splitLeftovers(), QStringList());
+    expectNoNewCompany();
+
+    // Killed again: the same split clears what it left and runs whole.
+    splitKilledAt(period::SplitStep::Stock);
+    const period::SplitOutcome out = split();
+    ASSERT_TRUE(out.made) << out.message.toStdString();
+    EXPECT_EQ(listed(), (QStringList{kNewCode, "TESTCO"}));
+    EXPECT_EQ(splitLeftovers(), QStringList());
+    EXPECT_EQ(attachable(), QStringList());
+    EXPECT_EQ(stockOf(*companydb::OpenCompany(server, kNewCode)), oldStock);
+
+    // Killed once the new company has its name, before its row. PostgreSQL gives both in one
+    // unit: nothing was named, and the start clears it. A SQLite file renamed into place passed
+    // every check: the start lists it.
+    const QString other = QStringLiteral("SHOP27B");
+    splitKilledAt(period::SplitStep::Listing, other);
+    EXPECT_EQ(listed(), (QStringList{kNewCode, "TESTCO"}));
+    EXPECT_EQ(attachable(), isPostgres() ? QStringList() : QStringList{other + ".db"});
+    start();
+    EXPECT_EQ(splitLeftovers(), QStringList());
+    EXPECT_EQ(attachable(), QStringList());
+    if (isPostgres()) {
+        EXPECT_EQ(listed(), (QStringList{kNewCode, "TESTCO"}));
+        return;
+    }
+    EXPECT_EQ(listed(), (QStringList{kNewCode, other, "TESTCO"}));
+    const std::unique_ptr<sd::Db> made = companydb::OpenCompany(server, other);
+    EXPECT_EQ(stockOf(*made), oldStock);
+    EXPECT_TRUE(books::CheckBooks(*made).clean());
 }
 
 TEST_P(EndOfPeriodTest, BadInputIsRefusedInPlainWordsAndNothingIsMade)

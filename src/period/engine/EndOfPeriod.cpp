@@ -8,6 +8,7 @@
 #include "period/engine/CarryOver.h"
 #include "period/engine/MasterCopy.h"
 #include "period/engine/SplitProof.h"
+#include "period/engine/SplitStaging.h"
 #include "platform/AppPaths.h"
 
 #include <memory>
@@ -173,6 +174,12 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         out.message = QStringLiteral("You may not close the period.");
         return out;
     }
+    try {
+        // What stopped splits left goes first: a code they held is free again.
+        ClearUnfinishedSplits(server, catalogue);
+    } catch (const std::exception&) {
+        // Left for the next start; a code still held is refused below.
+    }
     out.message = CheckRequest(server, catalogue, old, request);
     if (!out.message.isEmpty())
         return out;
@@ -186,9 +193,8 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         if (!told(step, done, total))
             throw Cancelled{};
     };
-    const sd::ConnectionConfig cfg = server.company(request.code);
+    std::unique_ptr<SplitStaging> staging;
     std::unique_ptr<sd::Db> created;
-    bool madeDatabase = false;
     try {
         tell(SplitStep::Backup);
         const std::optional<sd::Row> own = old.first(QStringLiteral("SELECT CompanyCode, Address FROM tblCompanyMaster"));
@@ -199,8 +205,9 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         const OldClosing closing = ReadOldClosing(old, oldStart, lastDay, request.capitalLedger);
 
         tell(SplitStep::Company);
-        created = sd::Db::create(cfg);
-        madeDatabase = true;
+        // Built under a name of its own: a run stopped before the end leaves no company.
+        staging = std::make_unique<SplitStaging>(server, request.code);
+        created = sd::Db::create(staging->config());
         companydb::NewCompany company{request.code, request.name, own ? own->text(1) : QString(), split};
         companydb::InitialiseCompany(*created, company);
         auto done = [&](SplitStep step) {
@@ -252,9 +259,10 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         tell(SplitStep::Listing);
         const QString text = QStringLiteral("Split on %1 from %2 into %3").arg(dayText(split), oldCode, request.code);
         logRun(*created, text);
-        created.reset();
-        companydb::ListCompany(catalogue, request.code, request.name);
-        madeDatabase = false;
+        staging->place(std::move(created), catalogue, request.name, [&] {
+            if (stepHook())
+                stepHook()(SplitStep::Listing, catalogue);
+        });
         out.made = true;
         try {
             logRun(old, text);
@@ -277,10 +285,10 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         out.message = QStringLiteral("The new company could not be made, so nothing of it was kept:\n") +
                       QString::fromStdString(e.what());
     }
-    if (madeDatabase) {
+    if (staging && !out.made) {
         created.reset();
         try {
-            sd::Db::drop(cfg);
+            staging->discard();
         } catch (const sd::DbError& e) {
             out.message += QStringLiteral("\nThe new database could not be removed: ") + e.message();
         }

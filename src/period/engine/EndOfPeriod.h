@@ -5,9 +5,11 @@
 // the schema steps; the masters copied; each balance-sheet ledger's closing as its opening, the
 // period's result added to a capital ledger, income and expense ledgers at nothing; the open bills
 // with what is pending on them; per batch its quantity at its valued rate as opening-stock
-// vouchers; the open job cards. Then the two companies are proved to agree, and only then is the
-// new company listed. A failure, a mismatch or Cancel removes the new company; the old one is
-// only read (its backup and its user-log row aside).
+// vouchers; the open job cards. Then the two companies are proved to agree, and only then does
+// the new company, built until then under a name of its own (SplitStaging.h), take its name and
+// its place in the list. A failure, a mismatch or Cancel removes it, and a run stopped outright
+// leaves nothing listed that the next run or start does not clear; the old company is only read
+// (its backup and its user-log row aside).
 
 #include "core/db/Db.h"
 #include "core/db/ServerConfig.h"
@@ -57,7 +59,8 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
                      const SplitProgress& progress = {});
 
 // Tests: runs after each step on the new company's connection, before the next one (a throw
-// fails the run there).
+// fails the run there); at Listing on the catalogue's, once the new company has its name and
+// before its row.
 void setSplitStepHook(std::function<void(SplitStep step, sd::Db& created)> hook);
 
 }  // namespace period
