@@ -118,9 +118,9 @@ qint64 DefaultCapitalLedger(sd::Db& db)
         .toLongLong();
 }
 
-QString CheckRequest(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& old, const SplitRequest& request)
+QString DateRefusal(sd::Db& old, const QDate& split)
 {
-    const QDate start = AppState.gdtFYStart, end = AppState.gdtFYEnd, split = request.splitDate;
+    const QDate start = AppState.gdtFYStart, end = AppState.gdtFYEnd;
     if (!split.isValid())
         return QStringLiteral("Choose the split date, the first day of the new period.");
     if (start.isValid() && split <= start)
@@ -134,6 +134,23 @@ QString CheckRequest(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         return QStringLiteral("The split date %1 is after the working date %2: a period is closed once its last day is "
                               "over.")
             .arg(dayText(split), dayText(AppState.gdtAppDate));
+    // Nothing of the new period may be left behind in the old company.
+    const qint64 later = old.scalar(QStringLiteral("SELECT COUNT(*) FROM tblVoucher WHERE TrDate >= ?"), {split}).toLongLong() +
+                         old.scalar(QStringLiteral("SELECT COUNT(*) FROM tblStockHistory WHERE VchDate >= ?"), {split})
+                             .toLongLong();
+    if (later > 0)
+        return QStringLiteral("The company holds %1 postings or stock movements dated on or after %2; the new company "
+                              "would not have them. Split on a later date, or take them out first.")
+            .arg(later)
+            .arg(dayText(split));
+    return {};
+}
+
+QString CheckRequest(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& old, const SplitRequest& request)
+{
+    const QString date = DateRefusal(old, request.splitDate);
+    if (!date.isEmpty())
+        return date;
     if (request.name.trimmed().isEmpty())
         return QStringLiteral("Type the new company's name.");
     if (const std::optional<sd::DbError> refusal = companydb::NewCodeRefusal(server, catalogue, request.code.trimmed()))
@@ -151,15 +168,6 @@ QString CheckRequest(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         return QStringLiteral("The ledger %1 is an income or expense ledger; the period's result goes to a ledger of the "
                               "balance sheet.")
             .arg(mdlAccounts::GetLedgerName(old, request.capitalLedger));
-    // Nothing of the new period may be left behind in the old company.
-    const qint64 later = old.scalar(QStringLiteral("SELECT COUNT(*) FROM tblVoucher WHERE TrDate >= ?"), {split}).toLongLong() +
-                         old.scalar(QStringLiteral("SELECT COUNT(*) FROM tblStockHistory WHERE VchDate >= ?"), {split})
-                             .toLongLong();
-    if (later > 0)
-        return QStringLiteral("The company holds %1 postings or stock movements dated on or after %2; the new company "
-                              "would not have them. Split on a later date, or take them out first.")
-            .arg(later)
-            .arg(dayText(split));
     return {};
 }
 

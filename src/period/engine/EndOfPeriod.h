@@ -46,11 +46,15 @@ struct SplitOutcome {
 // of nature 'Capital'; 0 when there is none.
 qint64 DefaultCapitalLedger(sd::Db& db);
 
-// What is wrong with the request on this company, in plain words; empty when it may run. The
-// split date must fall after the period's first day, no later than the day after its last and
-// no later than the working date; no voucher or stock movement of the old company may be dated
-// on or after it; the code must be a free, valid company code; the capital ledger a ledger of
-// the balance sheet.
+// What is wrong with the split date on this company, in plain words; empty when a split may take
+// it. It must fall after the period's first day, no later than the day after its last and no
+// later than the working date; no voucher or stock movement of the old company may be dated on
+// or after it.
+QString DateRefusal(sd::Db& old, const QDate& splitDate);
+
+// What is wrong with the request on this company, in plain words; empty when it may run: its
+// date (DateRefusal), then the code, a free, valid company code, and the capital ledger, a ledger
+// of the balance sheet.
 QString CheckRequest(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& old, const SplitRequest& request);
 
 // Runs the split of the logged-in company (AppState's company and period, on `old`), after the
