@@ -8,9 +8,12 @@
 #include "books/engine/BooksCheck.h"
 #include "companydb/Attach.h"
 #include "core/AppState.h"
+#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/users/Login.h"
+#include "period/engine/CarryOver.h"
 #include "period/engine/EndOfPeriod.h"
+#include "period/engine/MasterCopy.h"
 #include "period/engine/SplitProof.h"
 #include "period/engine/SplitStaging.h"
 #include "reports/accounts/FinalAccounts.h"
@@ -21,6 +24,7 @@
 #include "support/GoldenBooks.h"
 
 #include <QDir>
+#include <cmath>
 #include <QTest>
 #include <csignal>
 
@@ -218,6 +222,74 @@ protected:
         }
     }
 
+    // A company of the new period with the old one's masters, as the split makes it.
+    std::unique_ptr<sd::Db> newCompany(const QString& code)
+    {
+        std::unique_ptr<sd::Db> db = sd::Db::create(server.company(code));
+        companydb::InitialiseCompany(*db, {code, code, QString(), kSplit});
+        const period::SourceCompany source(*db, old().config());
+        for (const QString& table : period::MasterTables())
+            period::CopyTable(*db, source, table, {}, {},
+                              table == "tblStock" ? QHash<QString, QString>{{"Qty", "0"}} : QHash<QString, QString>{});
+        return db;
+    }
+    // The batches as a clerk keys an opening stock: the stock journal's own save, a voucher of at
+    // most `per` lines at a time, its amount taken out afterwards as the split's vouchers have none.
+    void keyOpeningStock(sd::Db& db, const QVector<period::BatchClosing>& batches, int per)
+    {
+        using namespace stock;
+        VchTypeClass vch;
+        vch.VchTypeID = kindOf(ModeOpeningStock)->vchTypeID;
+        mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
+        for (int first = 0; first < batches.size(); first += per) {
+            StockJournalVoucher v(ModeOpeningStock);
+            StockJournalLoad(db, v, vch).newVoucher();
+            v.VchDate = kSplit;
+            v.PartyID = 100;
+            v.MOP = MopCash;
+            v.TaxModeIdx = TaxNone;
+            v.UserNarration = "Closing stock on 31-Mar-2027";
+            for (int i = first; i < std::min<int>(batches.size(), first + per); ++i) {
+                const period::BatchClosing& b = batches[i];
+                voucher::ItemGrid& g = v.msg;
+                const int r = g.rows() - 1;
+                g.setRowData(r, b.item);
+                g.setText(r, v.colItemCode(), b.itemCode);
+                g.setText(r, colItemName, b.itemName);
+                g.setText(r, b.qty > 0 ? colQtyIn : colQtyOut, fig::text(std::fabs(b.qty)));
+                g.setText(r, colPRate, fig::textUpTo(b.rate(), 5));
+                g.setText(r, colSRate, fig::text(b.srate));
+                g.setText(r, colMRP, fig::text(b.mrp));
+                g.setText(r, colRateInclusive, "NO");
+                g.setText(r, colTaxPer, "0");
+                g.setText(r, v.colBatch(), b.batchCode);
+                g.setText(r, colExpiry, b.expiry);
+                g.setText(r, colMfgDate, b.mfg);
+                g.setText(r, colExpiryFlag, b.expiryItem ? "1" : "0");
+                g.addRow();
+            }
+            ASSERT_EQ(StockJournalSave(db, v, vch).cmdSave(), voucher::SaveResult::Saved) << msgs->last().toStdString();
+        }
+        db.exec("UPDATE tblStockJournal SET Amount = 0 WHERE VchType = 'OpeningStock'");
+    }
+    // A table's rows as text in the given order, but for the columns a clock or the server fills.
+    QStringList rowsOf(sd::Db& db, const QString& table, const QString& order, const QString& where = "1 = 1")
+    {
+        QStringList columns;
+        for (const QString& c : period::TableColumns(db, table))
+            if (!c.contains("guid", Qt::CaseInsensitive) && c.compare("DateOf", Qt::CaseInsensitive) != 0 &&
+                c.compare("TimeOF", Qt::CaseInsensitive) != 0)
+                columns << c;
+        QStringList out;
+        for (const sd::Row& r : db.rows(QString("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(columns.join(", "), table, where, order))) {
+            QStringList cells;
+            for (int i = 0; i < columns.size(); ++i)
+                cells << columns[i] + "=" + r.value(i).toString();
+            out << cells.join('|');
+        }
+        return out;
+    }
+
     std::pair<qint64, QString> bill;
 };
 SD_DB_TEST_SUITE(EndOfPeriodTest);
@@ -299,6 +371,14 @@ TEST_P(EndOfPeriodTest, TheNewCompanyOpensWithTheOldClosingAndTheOldOneStaysAsIt
     for (const sd::Row& r : created->rows(stockSql))
         newStock << QStringLiteral("%1 %2 %3").arg(r.id("ItemID")).arg(r.text("BatchUnique")).arg(r.num("Qty"));
     EXPECT_EQ(newStock, oldStock);
+    // Every batch's quantity as the old company holds it on the split date.
+    auto batchQty = [](sd::Db& db) {
+        QStringList out;
+        for (const sd::Row& r : db.rows("SELECT ItemID, BatchUnique, Qty FROM tblStock ORDER BY ItemID, BatchUnique"))
+            out << QStringLiteral("%1 %2 %3").arg(r.id("ItemID")).arg(r.text("BatchUnique")).arg(r.num("Qty"));
+        return out;
+    };
+    EXPECT_EQ(batchQty(*created), batchQty(old()));
     EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblStockJournal WHERE VchType <> 'OpeningStock' OR VchDate <> ? OR "
                               "LedgerID <> 100 OR Amount <> 0 OR MOP <> 'Cash' OR TaxType <> '<None>'",
                               {kSplit})
@@ -334,6 +414,62 @@ TEST_P(EndOfPeriodTest, TheNewCompanyOpensWithTheOldClosingAndTheOldOneStaysAsIt
     AppState.gdtFYEnd = oldEnd;
 }
 
+TEST_P(EndOfPeriodTest, TheOpeningStockIsWrittenRowForRowAsTheStockJournalSavesItsVouchers)
+{
+    buildBooks();
+    QVector<period::BatchClosing> closing = period::ClosingStockByBatch(old(), kLastDay);
+    ASSERT_GE(closing.size(), 4);
+    // A batch sold below nothing goes out of stock on a line of its own kind.
+    closing[1].qty = -3;
+    closing[1].value = -960;
+    const QDate oldStart = AppState.gdtFYStart, oldEnd = AppState.gdtFYEnd;
+    AppState.gdtFYStart = kSplit;
+    AppState.gdtFYEnd = kSplit.addYears(1).addDays(-1);
+    // Two lines a voucher, two vouchers a copy: several of each.
+    const std::unique_ptr<sd::Db> bulk = newCompany("BULK");
+    QVector<qint64> told;
+    ASSERT_TRUE(period::WriteOpeningStock(*bulk, closing, kSplit, [&](qint64 done, qint64) {
+        told << done;
+        return true;
+    }, 2, 2));
+    EXPECT_EQ(told, (QVector<qint64>{0, 4, qint64(closing.size())}));
+    const std::unique_ptr<sd::Db> keyed = newCompany("KEYED");
+    keyOpeningStock(*keyed, closing, 2);
+    AppState.gdtFYStart = oldStart;
+    AppState.gdtFYEnd = oldEnd;
+    const struct {
+        const char* table;
+        const char* order;
+        const char* where;
+    } tables[] = {
+        {"tblStockJournal", "VchID", "1 = 1"},
+        {"tblStockJournalDetail", "VchID, SlNo", "1 = 1"},
+        {"tblStockHistory", "StockHisId", "1 = 1"},
+        {"tblItemRates", "AutoID", "1 = 1"},
+        {"tblStock", "StockID", "1 = 1"},
+        {"tblUserLog", "ID", "1 = 1"},
+        {"tblAppSettings", "KeyName", "KeyName = 'DATACHANGED'"},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.table);
+        const QStringList written = rowsOf(*bulk, t.table, t.order, t.where);
+        EXPECT_EQ(written, rowsOf(*keyed, t.table, t.order, t.where));
+        EXPECT_FALSE(written.isEmpty());
+    }
+    // The month totals alike, whichever session's slot holds them.
+    auto totals = [](sd::Db& db) {
+        QStringList out;
+        for (const sd::Row& r : db.rows("SELECT ItemID, MonthStart, SUM(QtyIn) AS QtyIn, SUM(QtyOut) AS QtyOut FROM "
+                                        "tblItemMonthTotal GROUP BY ItemID, MonthStart ORDER BY ItemID, MonthStart"))
+            out << QStringLiteral("%1 %2 %3 %4").arg(r.id("ItemID")).arg(r.date("MonthStart").toString()).arg(r.num("QtyIn")).arg(r.num("QtyOut"));
+        return out;
+    };
+    EXPECT_EQ(totals(*bulk), totals(*keyed));
+    EXPECT_FALSE(totals(*bulk).isEmpty());
+    EXPECT_EQ(bulk->scalar("SELECT COUNT(*) FROM tblStockJournal").toInt(), (closing.size() + 1) / 2);
+    EXPECT_TRUE(books::CheckBooks(*bulk).clean());
+}
+
 TEST_P(EndOfPeriodTest, AMismatchAFailureOrCancelLeavesNoNewCompanyAndTheOldOneUntouched)
 {
     buildBooks();
@@ -356,7 +492,7 @@ TEST_P(EndOfPeriodTest, AMismatchAFailureOrCancelLeavesNoNewCompanyAndTheOldOneU
                  // The report views read the table; PostgreSQL drops them with it only when told.
                  db.execDdl(db.isPostgres() ? "DROP TABLE tblStockJournalDetail CASCADE" : "DROP TABLE tblStockJournalDetail");
          },
-         false, "The opening stock (lines 1 to"},
+         false, "The opening stock could not be written: "},
         {"a failure after the stock step",
          [](period::SplitStep s, sd::Db&) {
              if (s == period::SplitStep::Stock)

@@ -252,7 +252,7 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         done(SplitStep::Ledgers);
 
         tell(SplitStep::Stock, 0, closing.stock.size());
-        if (!SaveOpeningStock(*created, closing.stock, split,
+        if (!WriteOpeningStock(*created, closing.stock, split,
                               [&](qint64 d, qint64 t) { return told(SplitStep::Stock, d, t); }))
             throw Cancelled{};
         done(SplitStep::Stock);
