@@ -60,28 +60,30 @@ double plainCopy(const sd::ServerConfig& server, sd::Db& old, const QString& cod
         const period::SourceCompany source(*db, old.config());
         for (const QString& table : period::MasterTables())
             period::CopyTable(*db, source, table);
-        const QString history = source.table(QStringLiteral("tblStockHistory"));
-        const sd::Params day{lastDay.addDays(1), lastDay};
-        db->exec(QStringLiteral("INSERT INTO tblStockHistory (VchDate, VchType, RefId, ItemID, QtyIN, QtyOut, BatchCode, "
-                                "BatchUnique, Prate) SELECT ?, 'OpeningStock', 1, ItemID, SUM(QtyIN - QtyOut), 0, "
-                                "MAX(BatchCode), BatchUnique, MAX(Prate) FROM %1 WHERE VchDate <= ? GROUP BY ItemID, BatchUnique")
-                     .arg(history),
-                 day);
-        db->exec(QStringLiteral("INSERT INTO tblStockJournalDetail (VchID, SlNo, ItemID, QtyIN, Prate, Amount, Batch, BatchCode) "
-                                "SELECT 1, 1, ItemID, SUM(QtyIN - QtyOut), MAX(Prate), SUM(QtyIN - QtyOut) * MAX(Prate), "
-                                "MAX(BatchCode), MAX(BatchCode) FROM %1 WHERE VchDate <= ? GROUP BY ItemID, BatchUnique")
-                     .arg(history),
-                 {lastDay});
-        db->exec(QStringLiteral("INSERT INTO tblItemRates (ItemID, Vchdate, VchType, RefID, Qty, Prate, Crate) SELECT ItemID, "
-                                "?, 'OpeningStock', 1, SUM(QtyIN - QtyOut), MAX(Prate), MAX(Prate) FROM %1 WHERE VchDate <= ? "
-                                "GROUP BY ItemID, BatchUnique")
-                     .arg(history),
-                 day);
+        // Every batch's closing, as a movement, a journal line and a cost layer.
+        const struct {
+            const char* table;
+            const char* columns;
+            const char* values;  // the new period's first day its first parameter, if any
+        } perBatch[] = {
+            {"tblStockHistory", "VchDate, VchType, RefId, ItemID, QtyIN, QtyOut, BatchCode, BatchUnique, Prate",
+             "?, 'OpeningStock', 1, ItemID, SUM(QtyIN - QtyOut), 0, MAX(BatchCode), BatchUnique, MAX(Prate)"},
+            {"tblStockJournalDetail", "VchID, SlNo, ItemID, QtyIN, Prate, Amount, Batch, BatchCode",
+             "1, 1, ItemID, SUM(QtyIN - QtyOut), MAX(Prate), SUM(QtyIN - QtyOut) * MAX(Prate), MAX(BatchCode), "
+             "MAX(BatchCode)"},
+            {"tblItemRates", "ItemID, Vchdate, VchType, RefID, Qty, Prate, Crate",
+             "ItemID, ?, 'OpeningStock', 1, SUM(QtyIN - QtyOut), MAX(Prate), MAX(Prate)"},
+        };
+        for (const auto& t : perBatch)
+            db->exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE VchDate <= ? GROUP BY ItemID, BatchUnique")
+                         .arg(QLatin1String(t.table), QLatin1String(t.columns), QLatin1String(t.values),
+                              source.table(QStringLiteral("tblStockHistory"))),
+                     QString(t.values).contains(u'?') ? sd::Params{lastDay.addDays(1), lastDay} : sd::Params{lastDay});
         db->exec(QStringLiteral("INSERT INTO tblVoucher (TrID, TrType, TrDate, DrLID, CrLID, AmountD, AmountC) SELECT DrLID, "
                                 "'Opening', ?, DrLID, 0, SUM(AmountD - AmountC), 0 FROM %1 WHERE Optional = 0 AND TrDate <= ? "
                                 "GROUP BY DrLID")
                      .arg(source.table(QStringLiteral("tblVoucher"))),
-                 day);
+                 {lastDay.addDays(1), lastDay});
     });
     db.reset();
     sd::Db::drop(server.company(code));
