@@ -251,6 +251,15 @@ TEST_P(AnalysisListsTest, TheEnquiryRegisterListsEachItemAndFollowUp)
     const reports::ReportTable none = run(request(ra::kSalesEnquiry, QDate(2027, 1, 1), QDate(2027, 1, 31), {{ra::kOptStatus, ""}}));
     EXPECT_EQ(none.rowCount(), 1);
     EXPECT_EQ(none.text(0, 0), "");
+
+    // An enquiry made without an agent (<NONE>, as on a company that keeps none) or a salesman
+    // still on the books is listed all the same, those cells empty.
+    db().exec("UPDATE tblEnquiry SET AgentID = 0, SalesManID = 0 WHERE CustomerName = 'JOSE PAUL'");
+    const reports::ReportTable unattended = run(request(ra::kSalesEnquiry, feb1, feb28, {{ra::kOptStatus, "To Be Processed"}}));
+    EXPECT_EQ(column(unattended, 4), QStringList({"JOSE PAUL", ""}));
+    EXPECT_EQ(unattended.text(1, 9), "");
+    EXPECT_EQ(unattended.text(1, 10), "");
+    EXPECT_EQ(unattended.text(1, 2), "SOAP");
 }
 
 TEST_P(AnalysisListsTest, TheItemSummaryHasAColumnAMonth)

@@ -263,6 +263,21 @@ TEST_P(OrderServiceReportsTest, PartyWiseFindsExactlyThatPartysReceipts)
     EXPECT_EQ(receipts.caption(8), "CessOnSt");
 }
 
+TEST_P(OrderServiceReportsTest, InclusiveReceiptsTotalWhatWasEnteredInBothServiceLists)
+{
+    // Receipts entered with their tax in them (12 % and 3 % of it), amounts whose parts rounded
+    // apart came a cent off: both lists total what the customers paid.
+    const QDate mar3(2027, 3, 3), mar1(2027, 3, 1), mar31(2027, 3, 31);
+    for (const char* amount : {"11", "14", "36", "39", "42.00"})
+        gb::SaveServiceReceipt(db(), mar3, QStringLiteral("RAVI"), true, {{gb::kServicing, amount, "Visit"}}, QStringLiteral("RAJU"));
+    const reports::ReportTable lines = run(service("Service Wise", "<ALL>", 0, 0, mar1, mar31));
+    EXPECT_EQ(column(lines, 7), QStringList({"11.00", "14.00", "36.00", "39.00", "42.00"}));
+    EXPECT_EQ(totalRow(lines).value(7), "142.00");
+    const reports::ReportTable receipts = run(service("Service Consolidated", {}, -1, 0, mar1, mar31));
+    EXPECT_EQ(column(receipts, 9), QStringList({"11.00", "14.00", "36.00", "39.00", "42.00"}));
+    EXPECT_EQ(totalRow(receipts).value(9), "142.00");
+}
+
 TEST_P(OrderServiceReportsTest, ARowOpensItsOrderOrItsReceipt)
 {
     QVector<sd::OpenRequest> asked;

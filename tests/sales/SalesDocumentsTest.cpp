@@ -179,7 +179,8 @@ TEST_P(SalesDocumentsTest, AnEnquiryBecomesAOneTimeCustomersBillAndIsFreedByTheC
     sales::convert::FillFromEnquiry(db(), bill, vch, 5);
     EXPECT_EQ(bill.PartyID, 100);
     EXPECT_EQ(bill.Party, "RAVI");
-    EXPECT_EQ(bill.PartyAddress, "Hill st 04719895");
+    // Address, land phone and mobile on lines of their own, never run together.
+    EXPECT_EQ(bill.PartyAddress, "Hill st\r\n0471\r\n9895");
     ASSERT_EQ(bill.msg.lineCount(), 2);
     EXPECT_DOUBLE_EQ(bill.msg.num(1, sales::colRate), 90);
     EXPECT_DOUBLE_EQ(bill.NetAmt, 180 * 1.18 + 45);

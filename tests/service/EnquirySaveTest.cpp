@@ -54,12 +54,12 @@ TEST_P(EnquirySaveTest, ANewEnquiryKeepsItsTextsItsItemRowsAndOneFollowUp)
     EXPECT_EQ(items[1].id("SlNo"), 3);
     EXPECT_EQ(items[1].id("ItemID"), 42);
     EXPECT_DOUBLE_EQ(items[1].num("Qty"), 2);
-    // Its first follow-up: the next follow-up date, by the default staff.
+    // Its first follow-up: the next follow-up date, planned, so made by no member of staff yet.
     const auto f = db().rows("SELECT SlNo, FollowupDate, StaffID, Remarks FROM tblEnquiryDetails WHERE EnqID = 1");
     ASSERT_EQ(f.size(), 1);
     EXPECT_EQ(f[0].id("SlNo"), 1);
     EXPECT_EQ(f[0].date("FollowupDate"), QDate(2027, 2, 12));
-    EXPECT_EQ(f[0].id("StaffID"), 1);
+    EXPECT_EQ(f[0].id("StaffID"), 0);
     EXPECT_EQ(f[0].text("Remarks"), "");
     EXPECT_EQ(counted(db(), "SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmEnquiry' AND TypeofAction = ? AND "
                           "NewData = 'EnqNo : 1 , Date : 05-Feb-2027'",
@@ -75,7 +75,8 @@ TEST_P(EnquirySaveTest, ANewEnquiryKeepsItsTextsItsItemRowsAndOneFollowUp)
     EXPECT_EQ(stored.Items[1].ItemCode, "FRIDGE");
     EXPECT_EQ(stored.Items[1].SlNo, 3);
     ASSERT_EQ(stored.FollowUps.size(), 1);
-    EXPECT_EQ(stored.FollowUps[0].Staff, "GENERAL");
+    EXPECT_EQ(stored.FollowUps[0].Staff, "");
+    EXPECT_EQ(stored.FollowUps[0].StaffID, 0);
     EXPECT_EQ(stored.FollowUps[0].date(), QDate(2027, 2, 12));
 }
 
@@ -273,8 +274,9 @@ TEST_P(EnquirySaveTest, TheArrowsStepOneEnquiryAtATime)
         qint64 from;
         bool up;
         std::optional<qint64> to;
+    // A new enquiry (0) stands after the last: up (PageUp) reaches the one just saved.
     } cases[] = {{4, true, 2}, {4, false, 10}, {2, true, std::nullopt}, {10, false, std::nullopt},
-                 {0, true, std::nullopt}, {0, false, 2}, {3, false, 4}};
+                 {0, true, 10}, {0, false, std::nullopt}, {3, false, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + (c.up ? " up" : " down"));
         EXPECT_EQ(service::NeighbourEnquiry(db(), c.from, c.up), c.to);

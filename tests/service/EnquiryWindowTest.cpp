@@ -5,6 +5,8 @@
 
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
+#include "sales/SalesFixture.h"
+#include "sales/window/frmEasySales.h"
 #include "service/window/frmEnquiry.h"
 #include "service/window/frmService.h"
 #include "shell/pickers/frmSubWindow.h"
@@ -15,8 +17,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -204,6 +208,75 @@ TEST_P(EnquiryWindowTest, NumberBoxesRefuseLettersAndTextsRoundTrip)
     EXPECT_EQ(w->txtAddress->text(), texts[1]);
     EXPECT_EQ(w->txtRemarks->text(), texts[2]);
     EXPECT_EQ(w->cboBusiness->currentText(), texts[1]);
+}
+
+TEST_P(EnquiryWindowTest, AnEnquirySavedAsTheWindowLeavesItIsMadeIntoABill)
+{
+    sales::registerWindows();
+    db().exec("UPDATE tblVchType SET GeneralSettings = REPLACE(REPLACE(GeneralSettings, 'BLNPRINTIMMEDIATELY;', ''), "
+              "'BLNPRINTCONFIRMATION;', '')");
+    salestest::receive(db(), 41, 5);
+    // Saved with the window's first status, "Active".
+    service::Enquiry e = enquiry({{41, "1"}}, QStringLiteral("Active"));
+    e.CustAddress = QStringLiteral("CHURCH ST");
+    e.LandPhone = QStringLiteral("0471 2229847");
+    e.MObilePhone = QStringLiteral("7000003");
+    const qint64 id = saved(e);
+
+    // The sales window's Advanced tab offers none yet, and says what to set.
+    auto* sale = qobject_cast<frmEasySales*>(sd::openRegisteredWindow({"frmEasySales", "Sales"}));
+    ASSERT_TRUE(sale);
+    windows << sale;
+    sale->show();
+    QApplication::setActiveWindow(sale);
+    QTest::qWait(0);
+    auto* refresh = sale->findChild<QPushButton*>("cmdRefreshEnquiry");
+    auto* listed = sale->findChild<QListWidget*>("lstSalesEnquiry");
+    ASSERT_TRUE(refresh && listed);
+    refresh->click();
+    EXPECT_EQ(listed->count(), 0);
+    EXPECT_TRUE(msgs().saw("Status is set to \"To Be Processed\" in the Enquiry Form")) << msgs().last().toStdString();
+
+    // Reopened from a new enquiry with PageUp: its rates as entered, its planned follow-up by nobody.
+    frmEnquiry* w = open();
+    ASSERT_TRUE(w);
+    w->txtCustomerName->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    ASSERT_EQ(w->enquiry().EnqID, id);
+    EXPECT_EQ(cell(w->msgItems, 0, frmEnquiry::icRate), "12000.00");
+    EXPECT_EQ(cell(w->msgFollowUp, 0, frmEnquiry::fcDate), "12-Feb-2027");
+    EXPECT_EQ(cell(w->msgFollowUp, 0, frmEnquiry::fcStaff), "");
+    w->cboStatus->setFocus();
+    w->cboStatus->setCurrentIndex(w->cboStatus->findText("To Be Processed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    ASSERT_EQ(db().scalar("SELECT Status FROM tblEnquiry WHERE EnqID = ?", {id}).toString(), "To Be Processed");
+
+    // Now it is offered; ticked, it fills the bill.
+    QApplication::setActiveWindow(sale);
+    refresh->click();
+    ASSERT_EQ(listed->count(), 1);
+    listed->setFocus();
+    listed->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(sale->bill().Party, "MEERA");
+    // Address, land phone and mobile each on their own line, as the bill prints a party's address.
+    EXPECT_EQ(sale->bill().PartyAddress, "CHURCH ST\r\n0471 2229847\r\n7000003");
+    EXPECT_EQ(sale->findChild<QLabel*>("txtPartyAddress")->text(), sale->bill().PartyAddress);
+    // The first line (the grid's first row) shows its item code at once, in its cell and in an
+    // editor the cursor enters.
+    const int code = sale->bill().msg.colItemCode;
+    QTableWidget* grid = sale->grid();
+    ASSERT_TRUE(grid->item(0, code));
+    EXPECT_EQ(grid->item(0, code)->text(), "A-PHONE");
+    grid->setFocus();
+    grid->setCurrentCell(0, code);
+    if (auto* editor = qobject_cast<QLineEdit*>(GridCellEditor::ShownEditor(grid))) {
+        EXPECT_EQ(editor->text(), "A-PHONE");
+    }
+    EXPECT_EQ(grid->item(0, code)->text(), "A-PHONE");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(counted(db(), "SELECT COUNT(*) FROM tblSales WHERE Party = 'MEERA'"), 1) << msgs().last().toStdString();
+    EXPECT_EQ(counted(db(), "SELECT ProcessedToSales FROM tblEnquiry WHERE EnqID = ?", {id}), 1);
 }
 
 TEST_P(EnquiryWindowTest, TheEditWindowDeletesAnEnquiryWithItsLines)

@@ -50,8 +50,8 @@ SD_DB_TEST_SUITE(JobCardSearchTest);
 TEST_P(JobCardSearchTest, EachFieldFindsWhatWasTypedAnywhereInItsColumn)
 {
     const service::JobCardList all = service::FindJobCards(db(), {});
-    EXPECT_EQ(all.headers, (QStringList{"VchID", "VchNo", "Party", "ContactNo", "VchDate", "Product", "ProductDescription",
-                                        "Complaint", "ServiceStatus", "SerialNo", "Supplier"}));
+    EXPECT_EQ(all.headers, (QStringList{"VchID", "Job CardNo", "Party", "Contact Nos", "Date", "Product", "Product Description",
+                                        "Complaint (Short)", "Status", "Serial No", "Supplier/Dealer"}));
     // Oldest day first, ties by id; the id leads each row.
     ASSERT_EQ(all.rows.size(), 5);
     EXPECT_EQ(all.rows[0].mid(0, 5), (QStringList{"2", "2", "Ram Kumar", "", "16/Jun/2026"}));
@@ -86,27 +86,28 @@ TEST_P(JobCardSearchTest, EachFieldFindsWhatWasTypedAnywhereInItsColumn)
 TEST_P(JobCardSearchTest, TheWideListHoldsEveryColumnAUserKeeps)
 {
     const service::JobCardList wide = service::FindJobCards(db(), {.party = "Souza"}, true);
+    // Headed by the window's captions, never the table's own column names.
     EXPECT_EQ(wide.headers,
-              (QStringList{"VchID",        "VchNo",          "Party",
-                           "PartyAddress", "ContactNo",      "Priority",
-                           "VchDate",      "email",          "Product",
-                           "ProductDescription", "Accessories", "ComplainTDescription",
-                           "SerialNo",     "PurchaseDate",   "Damages",
-                           "Complaint",    "Supplier",       "ShippingAddress",
-                           "CourierCharge", "CourierNumber", "CourierService",
-                           "CourierDate",  "BillNo",         "MOP",
-                           "ProductDeliveredTo", "FinalServicecharge", "returnMOP",
-                           "ServiceChargePaid", "REturnproduct", "ReturnSerialNumber",
-                           "RackNUmber",   "RepaidStatus",   "ReturnDate",
-                           "DeliveryDate", "DealerName",     "DeliveryMOP",
-                           "ServiceStatus", "PartNumber"}));
+              (QStringList{"VchID",           "Job CardNo",           "Party",
+                           "Address",         "Contact Nos",          "Priority",
+                           "Date",            "Email",                "Product",
+                           "Product Description", "Accessories Taken", "Complaint Description",
+                           "Serial No",       "Purchase Date",        "Damages if any",
+                           "Complaint (Short)", "Supplier/Dealer",    "Shipping Address",
+                           "Courier Charge",  "Courier Number",       "Courier Service Name",
+                           "Courier Date",    "BillNo",               "Courier MOP",
+                           "Product Collected By", "Final Service Charge", "Return MOP",
+                           "Service Charge Paid", "Return Product",   "Serial No (If replacement)",
+                           "Rack Number",     "Repair Status",        "Return Date",
+                           "Delivery Date",   "Dealer/Seller Name",   "Delivery MOP",
+                           "Status",          "Part No/Model No"}));
     ASSERT_EQ(wide.rows.size(), 1);
     const QStringList& r = wide.rows[0];
     EXPECT_EQ(r[0], "1");
-    EXPECT_EQ(r[wide.headers.indexOf("FinalServicecharge")], "450");
-    EXPECT_EQ(r[wide.headers.indexOf("CourierCharge")], "0");
-    EXPECT_EQ(r[wide.headers.indexOf("DeliveryDate")], "20/Jun/2026");
-    EXPECT_EQ(r[wide.headers.indexOf("DeliveryMOP")], "NONE");
+    EXPECT_EQ(r[wide.headers.indexOf("Final Service Charge")], "450");
+    EXPECT_EQ(r[wide.headers.indexOf("Courier Charge")], "0");
+    EXPECT_EQ(r[wide.headers.indexOf("Delivery Date")], "20/Jun/2026");
+    EXPECT_EQ(r[wide.headers.indexOf("Delivery MOP")], "NONE");
 }
 
 TEST(JobCardSubtitleTest, EachConditionLedByAComma)

@@ -11,6 +11,7 @@
 #include "core/users/Permission.h"
 #include "service/window/frmService.h"
 #include "service/window/frmServiceOutSourcing.h"
+#include "support/Notices.h"
 #include "support/XlsxReader.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -320,4 +322,83 @@ TEST_P(JobCardWindowTest, DeleteAsksRemovesTheCardAndItsPostingsAndStartsANewOne
     msgs().answers = {sd::MsgResult::Yes};
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
     EXPECT_EQ(tally("SELECT COUNT(*) FROM tblServiceOutSourcing"), 1);
+}
+
+TEST_P(JobCardWindowTest, ASavedCardSaysWhatItSavedKeepsNoHintAndIsReopenedFromTheKeyboard)
+{
+    // No courier company: the courier list's one entry only says how to make one.
+    db().exec("DELETE FROM tblLedger WHERE LID = 320");
+    db().exec("INSERT INTO tblLedger (LID, LName, LAliasName, AccountGroupID, Address) VALUES "
+              "(206, 'ANITHA', 'ANITHA', 10, 'Beach Road')");
+    saved("RAVI KUMAR", {2026, 6, 14});
+    sdtest::Notices notices;
+    frmServiceOutSourcing* w = open();
+    ASSERT_TRUE(w);
+
+    // A customer without a number, as the party picker hands her back: the column beside her
+    // address is her credit limit, 0.
+    gcolSelectedParty = PartyChoice{206, "ANITHA", "ANITHA", "Beach Road", "0", ""};
+    w->txtVchNo->setFocus();
+    w->txtParty->setFocus();
+    EXPECT_EQ(w->txtParty->text(), "ANITHA");
+    EXPECT_EQ(w->txtContactNo->text(), "");
+    w->txtProduct->setText("TV");
+    w->cboComplaint->setEditText("No picture");
+    // Closed by the clerk, though nobody has collected the product yet.
+    w->cboStatus->setFocus();
+    w->cboStatus->setCurrentText("Service Closed");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    const auto row = db().first("SELECT VchID, VchNo, ContactNo, CourierService, ServiceStatus FROM tblServiceOutSourcing "
+                                "WHERE Party = 'ANITHA'");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text("VchNo"), "2");
+    EXPECT_EQ(row->text("ContactNo"), "");
+    EXPECT_EQ(row->text("CourierService"), "");
+    EXPECT_EQ(row->text("ServiceStatus"), "Received From Customer");
+    // The save says what it saved, and that the status chosen gave way to the stages'.
+    EXPECT_TRUE(notices.seen.join(' ').contains("Job Card 2 saved.")) << notices.seen.join('|').toStdString();
+    EXPECT_TRUE(msgs().saw("Job card 2 is saved with the status \"Received From Customer\" in place of \"Service Closed\""))
+        << msgs().last().toStdString();
+    EXPECT_EQ(w->txtVchNo->text(), "3");
+
+    // F3 lists the cards, newest first, by number; Enter opens the one chosen.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    auto* list = w->findChild<QListWidget*>("lstBillNos");
+    ASSERT_TRUE(list && list->isVisible());
+    QStringList listed;
+    for (int i = 0; i < list->count(); ++i)
+        listed << list->item(i)->text();
+    EXPECT_EQ(listed, (QStringList{"<New>", "2 - ANITHA - Received From Customer", "1 - RAVI KUMAR - Onsite Support Booked"}));
+    list->setFocus();
+    list->setCurrentRow(2);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(w->card().VchID, 1);
+    EXPECT_EQ(w->txtParty->text(), "RAVI KUMAR");
+    EXPECT_EQ(w->tabMain->currentIndex(), 0);
+
+    // PageUp steps to the next card, then to a new one; PageDown back to the newest.
+    const struct {
+        Qt::Key key;
+        qint64 id;  // 0: a new card
+    } steps[] = {{Qt::Key_PageUp, row->id("VchID")}, {Qt::Key_PageUp, 0}, {Qt::Key_PageDown, row->id("VchID")},
+                 {Qt::Key_PageDown, 1}};
+    for (const auto& s : steps) {
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(w->card().EditMode ? w->card().VchID : 0, s.id);
+    }
+    EXPECT_EQ(w->txtVchNo->text(), "1");
+
+    // The search tab from the keyboard: Tab from its date reaches the list, Enter opens a card.
+    w->tabMain->setCurrentIndex(1);
+    w->chkSearchDate->setChecked(false);
+    w->cmdFind->click();
+    ASSERT_EQ(w->msgItemSub->rowCount(), 2);
+    w->dtpsearchVchDate->setFocus();
+    for (int i = 0; i < 20 && QApplication::focusWidget() != w->msgItemSub; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->msgItemSub);
+    w->msgItemSub->setCurrentCell(1, 1);
+    QTest::keyClick(w->msgItemSub, Qt::Key_Return);
+    EXPECT_EQ(w->card().VchID, row->id("VchID"));
+    EXPECT_EQ(w->tabMain->currentIndex(), 0);
 }

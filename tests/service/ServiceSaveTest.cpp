@@ -2,12 +2,15 @@
 // edit, a failure, computers saving at once and the delete.
 #include "ServiceFixture.h"
 
+#include "core/Figures.h"
 #include "core/users/Permission.h"
 #include "platform/Registry.h"
 #include "core/Settings.h"
 #include "support/SavingAtOnce.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace servicetest;
 using service::ServiceSave;
@@ -42,6 +45,39 @@ TEST(ServiceTotalsTest, GrossTaxCessAndNetOfTheLines)
         // The net saved is the sum of what is posted.
         EXPECT_DOUBLE_EQ(t.SavedNet, t.SavedGross + t.SavedTax + t.SavedCess);
     }
+}
+
+// An amount entered with its tax in it is what the customer pays: the net is that amount, and the
+// gross, tax and cess posted add up to it, whatever the amount and the rates.
+TEST(ServiceTotalsTest, AnInclusiveReceiptNetsExactlyWhatWasEntered)
+{
+    const struct {
+        double tax, cess;
+    } rates[] = {{10, 2}, {12, 3}, {12.36, 0}, {5, 2}, {18, 0}, {0, 2}};
+    QStringList amounts;
+    for (int a = 1; a <= 1000; ++a)
+        amounts << QString::number(a);
+    amounts << "0.01" << "0.05" << "99.99" << "1234.56" << "7.35";
+    for (const auto& rate : rates) {
+        QStringList wrong;
+        for (const QString& a : std::as_const(amounts)) {
+            const service::ReceiptTotals t =
+                service::CalcTotal({{0, QStringLiteral("S"), QString(), a}}, rate.tax, rate.cess, true);
+            const QString parts = fig::amount(t.SavedGross + t.SavedTax + t.SavedCess);
+            // The tax posted is the tax of the gross posted, to the cent.
+            const bool taxFits = std::fabs(t.SavedTax - t.SavedGross * rate.tax / 100) <= 0.0101;
+            if (t.netText() != fig::amount(a.toDouble()) || parts != t.netText() || !taxFits)
+                wrong << a + " nets " + t.netText() + " of " + t.grossText() + " + " + t.taxText() + " + " + t.cessText();
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << rate.tax << " % and " << rate.cess << " %: " << wrong.size() << " wrong, "
+                                     << wrong.mid(0, 5).join("; ").toStdString();
+    }
+    // Several lines net their sum.
+    const service::ReceiptTotals two = service::CalcTotal(
+        {{0, QStringLiteral("A"), QString(), QStringLiteral("2")}, {0, QStringLiteral("B"), QString(), QStringLiteral("8")}}, 10,
+        2, true);
+    EXPECT_EQ(two.netText(), "10.00");
+    EXPECT_EQ(two.grossText(), "9.07");
 }
 
 class ServiceSaveTest : public ServiceDbTest {};
@@ -148,6 +184,16 @@ TEST_P(ServiceSaveTest, AmountsInclusiveOfTaxPostTheirPartsAndTheNetTheyMake)
     EXPECT_DOUBLE_EQ(db().scalar("SELECT MAX(NETAMOUNT) FROM tblService").toDouble(), 240.00);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT SUM(Amount) FROM tblService").toDouble(), 240.00);  // as entered
     EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblService WHERE INCLUSIVE = 1"), 2);
+
+    // 100.00 at 10 % and 2 %: the cash taken, the net kept and what is posted are the 100.00 entered.
+    service::ServiceReceipt hundred = receipt({"100"});
+    hundred.Inclusive = true;
+    hundred.STPer = 10;
+    hundred.CessPer = 2;
+    ASSERT_EQ(save(hundred), ServiceSave::Result::Saved);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT MAX(NETAMOUNT) FROM tblService WHERE VchId = ?", {hundred.VchID}).toDouble(), 100);
+    EXPECT_NEAR(posted(hundred.VchID, 3, 13) + posted(hundred.VchID, 3, 14) + posted(hundred.VchID, 3, 15), 100, 1e-9);
+    EXPECT_DOUBLE_EQ(posted(hundred.VchID, 3, 14), 9.07);
 }
 
 TEST_P(ServiceSaveTest, AStoredReceiptSavedAgainKeepsItsNumberItsSaleAndOneSetOfRows)

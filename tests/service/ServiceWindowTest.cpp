@@ -3,15 +3,19 @@
 // from elsewhere; snapshots.
 #include "ServiceFixture.h"
 
+#include "core/Figures.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/print/BillPrintRecord.h"
 #include "core/print/PrintService.h"
 #include "core/ui/WindowRegistry.h"
+#include "core/PickerChoices.h"
 #include "core/users/Permission.h"
 #include "masters/Windows.h"
 #include "masters/items/frmItem.h"
 #include "platform/AppPaths.h"
 #include "service/window/frmService.h"
+#include "shell/pickers/frmLedgerSubWindow.h"
+#include "support/Notices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -118,8 +122,11 @@ TEST_P(ServiceWindowTest, ACashReceiptFromTheKeyboardIsSavedFoundAgainAndPrinted
     EXPECT_EQ(focus(), w->txtNarration);
 
     startingNumber = QStringLiteral("75");
+    sdtest::Notices notices;
     QTest::keyClick(focus(), Qt::Key_F5);
     EXPECT_EQ(asked, QStringList{"Enter the  starting Number"});
+    // The save says what it saved, as every voucher window does.
+    EXPECT_TRUE(notices.seen.join(' ').contains("Service Receipt 75 saved.")) << notices.seen.join('|').toStdString();
     EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblService WHERE VchId = 75 AND VchNo = '75'"), 2);
     EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'ServiceReceipt' AND Particulars = '75' AND "
                           "AmountD > 0"),
@@ -323,4 +330,124 @@ TEST_P(ServiceWindowTest, AServiceNobodyMadeYetIsMadeInTheItemMasterAndComesBack
     EXPECT_EQ(cell(w, 0, frmService::colAmount), "400");
     EXPECT_EQ(w->txtBalance->text(), "400.00");
     EXPECT_EQ(w->receipt().Lines.value(0).ItemID, id);
+}
+
+TEST_P(ServiceWindowTest, EnterWalksEveryBoxAndEscAsksOnceAnythingIsTyped)
+{
+    frmService* w = open();
+    ASSERT_TRUE(w);
+    // From the date, Enter goes through every box of the head, the party included, into the lines.
+    w->dtpVchDate->setFocus();
+    QList<QWidget*> walked{focus()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(focus(), Qt::Key_Return);
+        walked << focus();
+    }
+    EXPECT_EQ(walked, (QList<QWidget*>{w->dtpVchDate, w->cboMOP, w->cboSalesMan, w->txtRefNo, w->txtParty, w->cbo}))
+        << (focus() ? focus()->objectName().toStdString() : "nothing");
+    EXPECT_EQ(GridCellEditor::ShownEditor(w->msg), w->cbo);
+
+    // F12 opens the party picker from any box, searching for the name typed so far.
+    w->txtParty->setFocus();
+    QTest::keyClicks(w->txtParty, "RA");
+    w->txtRefNo->setFocus();
+    QTest::keyClick(focus(), Qt::Key_F12);
+    frmLedgerSubWindow& picker = frmLedgerSubWindow::instance();
+    EXPECT_TRUE(picker.isVisible());
+    EXPECT_EQ(picker.txtPartyName->text(), "RA");
+    picker.hide();
+    frmLedgerSubWindow::destroy();
+
+    // A party typed and nothing else: Esc asks, and No keeps the window.
+    QPointer<frmService> alive = w;
+    msgs().clear();
+    msgs().answers = {sd::MsgResult::No};
+    w->txtParty->setFocus();
+    QTest::keyClick(focus(), Qt::Key_Escape);
+    EXPECT_EQ(msgs().last(), "You are in the middle of a transaction. are you sure to close it now");
+    ASSERT_TRUE(alive && alive->isVisible());
+
+    // A stored receipt changed asks too; one only looked at goes at once.
+    service::ServiceReceipt r = receipt({"100"});
+    ASSERT_EQ(save(r), service::ServiceSave::Result::Saved);
+    msgs().answers = {sd::MsgResult::Yes};
+    w->LoadWindow("ServiceReceipt", true, r.VchID);
+    msgs().clear();
+    w->txtNarration->setFocus();
+    QTest::keyClicks(w->txtNarration, "paid");
+    msgs().answers = {sd::MsgResult::No};
+    QTest::keyClick(focus(), Qt::Key_Escape);
+    EXPECT_EQ(msgs().last(), "You are in the middle of a transaction. are you sure to close it now");
+    ASSERT_TRUE(alive && alive->isVisible());
+    w->LoadWindow("ServiceReceipt", true, r.VchID);
+    msgs().clear();
+    QTest::keyClick(focus() ? focus() : static_cast<QWidget*>(w), Qt::Key_Escape);
+    EXPECT_TRUE(msgs().messages.empty());
+    EXPECT_FALSE(alive && alive->isVisible());
+}
+
+TEST_P(ServiceWindowTest, AltDownAddsNoUnnumberedLineAndAnEmptyListSaysWhatToSetUp)
+{
+    // No service yet: the service cell says where services are made.
+    db().exec("DELETE FROM tblItemMaster WHERE ProductTypeID = 3");
+    frmService* w = open();
+    ASSERT_TRUE(w);
+    QTest::keyClick(focus(), Qt::Key_F9);
+    ASSERT_EQ(GridCellEditor::ShownEditor(w->msg), w->cbo);
+    EXPECT_EQ(w->cbo->count(), 0);
+    EXPECT_TRUE(w->cbo->lineEdit()->placeholderText().contains("SERVICE")) << w->cbo->lineEdit()->placeholderText().toStdString();
+    EXPECT_TRUE(w->cbo->lineEdit()->placeholderText().contains("F3"));
+    EXPECT_TRUE(w->cbo->currentText().isEmpty());  // a hint, never the line's text
+
+    // A line, then Alt+Down below it and again: one empty line waits under it, numbered.
+    QTest::keyClicks(w->cbo->lineEdit(), "Visit");
+    QTest::keyClick(focus(), Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(focus(), Qt::Key_Right, Qt::AltModifier);
+    typeCell(w, "100");
+    w->msg->setCurrentCell(0, frmService::colService);
+    QTest::keyClick(focus(), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(focus(), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(focus(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(w->msg->rowCount(), 2);
+    for (int r = 0; r < w->msg->rowCount(); ++r)
+        EXPECT_EQ(cell(w, r, frmService::colNo), QString::number(r + 1));
+    EXPECT_EQ(w->txtNetBalance->text(), "110.20");
+    // Nothing of the hint is saved.
+    QTest::keyClick(focus(), Qt::Key_F5);
+    EXPECT_EQ(tally(db(), "SELECT COUNT(*) FROM tblService WHERE Particulars = 'Visit'"), 1);
+}
+
+TEST_P(ServiceWindowTest, AnInclusiveReceiptShowsTakesAndKeepsTheAmountEntered)
+{
+    const struct {
+        const char *amount, *tax, *cess, *gross;
+    } cases[] = {{"100", "10", "2", "90.75"}, {"2", "10", "2", "1.82"}, {"8", "10", "2", "7.25"}, {"1000", "12", "3", "890.00"}};
+    frmService* w = open();
+    ASSERT_TRUE(w);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        w->LoadWindow("ServiceReceipt", false, 0);
+        w->chkInclusive->setChecked(true);
+        for (const auto& [box, text] : {std::pair{w->txtStPer, c.tax}, std::pair{w->txtcessPer, c.cess}}) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        }
+        QTest::keyClick(focus(), Qt::Key_F9);
+        QTest::keyClicks(w->cbo->lineEdit(), "Visit");
+        QTest::keyClick(focus(), Qt::Key_Right, Qt::AltModifier);
+        QTest::keyClick(focus(), Qt::Key_Right, Qt::AltModifier);
+        typeCell(w, c.amount);
+        const QString entered = fig::amount(QString(c.amount).toDouble());
+        EXPECT_EQ(w->txtNetBalance->text(), entered);
+        EXPECT_EQ(w->txtBalance->text(), c.gross);
+        const qint64 id = w->receipt().VchID;
+        QTest::keyClick(focus(), Qt::Key_F5);
+        EXPECT_EQ(fig::amount(db().scalar("SELECT MAX(NETAMOUNT) FROM tblService WHERE VchId = ?", {id}).toDouble()), entered);
+        EXPECT_EQ(fig::amount(db().scalar("SELECT SUM(AmountD) FROM tblVoucher WHERE Particulars = ? AND DrLID = 3 AND "
+                                          "TrType = 'ServiceReceipt'",
+                                          {QString::number(id)})
+                                  .toDouble()),
+                  entered);
+    }
 }

@@ -26,8 +26,9 @@ void addStepping(KeyTable& keys, Stepping s)
         WindowKey& k = keys.add(up ? Qt::Key_PageUp : Qt::Key_PageDown, [s, up](WindowKey::Held) {
             if (s.quiet && s.quiet())
                 return;
-            // The screen is cleared whether or not it holds work: the user is asked every time.
-            if (mayDrop(true, stepQuestion(up, s.enter)))
+            // The screen is cleared whether or not it holds work: the user is asked every time,
+            // unless the window can tell that nothing would be lost.
+            if (mayDrop(!s.unsaved || s.unsaved(), stepQuestion(up, s.enter)))
                 s.step(up);
         });
         if (s.applies)

@@ -31,6 +31,7 @@ struct Stepping {
     std::optional<sd::MsgResult> enter = {};                 // the question's default button; none: Yes
     std::function<bool(WindowKey::Held held)> applies = {};  // false leaves the key to the control
     std::function<bool()> quiet = {};                        // true takes the key without asking
+    std::function<bool()> unsaved = {};  // asked only while it says work would be lost; none: asked every time
 };
 void addStepping(KeyTable& keys, Stepping s);
 

@@ -35,7 +35,8 @@ void forgetRegisteredWindows();
 
 // Deleting a saved voucher as its own window deletes it (its right, its question, one unit of
 // work and its log row), for windows that delete on another's behalf (the Edit Window). The
-// voucher window's area registers it; the request names the voucher type and id.
+// voucher window's area registers it; the request names the voucher type and id, and may name in
+// the option "Question" the question to ask in place of the kind's own.
 enum class DeleteOutcome { Deleted, NotDeleted, NotAvailable };
 using VoucherDeleter = std::function<DeleteOutcome(const OpenRequest&)>;
 void registerVoucherDeleter(const QString& windowClass, VoucherDeleter deleter);

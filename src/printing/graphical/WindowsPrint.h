@@ -94,6 +94,7 @@ public:
     QVector<ResizeColumn> msgResize;
     bool chkResize = false;
     bool MblnSchemeMissing = false;
+    bool MblnSchemeDamaged = false;  // the last load found a scheme that does not read back whole
     bool cmdSaveEnabled = true, cmdRestoreEnabled = true;
     bool cmdSaveSchemeEnabled() const { return !txtSave.trimmed().isEmpty(); }
 

@@ -1,5 +1,7 @@
 // The chart of accounts as a list (each group followed by its ledgers) and the register of the
-// period's sales enquiries, a row for each item and follow-up.
+// period's sales enquiries, a row for each item and follow-up. Every enquiry entered is listed:
+// one without an agent (the company may keep none), a salesman or an item still in the masters
+// shows those cells empty.
 #include "reports/analysis/ListsAndSummaries.h"
 #include "reports/engine/GridOps.h"
 
@@ -68,8 +70,8 @@ ReportTable SalesEnquiry(sd::Db& db, const QDate& from, const QDate& to, const Q
         "e.Emailid, m.EmpCode, a.AgentName, e.Status, d.FollowupDate, e.NExtFollowUP, "
         "(SELECT f.EmpCode FROM tblEmployeeMaster f WHERE f.EmpID = d.StaffID), e.Remarks "
         "FROM tblEnquiry e LEFT OUTER JOIN tblEnquiryDetails d ON e.EnqID = d.EnqID "
-        "INNER JOIN tblEnquiryItem ei ON ei.EnqID = e.EnqID INNER JOIN tblItemMaster im ON im.ItemID = ei.ItemID "
-        "INNER JOIN tblAgent a ON a.AgentID = e.AgentID INNER JOIN tblEmployeeMaster m ON m.EmpID = e.SalesManID WHERE ");
+        "LEFT OUTER JOIN tblEnquiryItem ei ON ei.EnqID = e.EnqID LEFT OUTER JOIN tblItemMaster im ON im.ItemID = ei.ItemID "
+        "LEFT OUTER JOIN tblAgent a ON a.AgentID = e.AgentID LEFT OUTER JOIN tblEmployeeMaster m ON m.EmpID = e.SalesManID WHERE ");
     if (!status.isEmpty()) {
         sql += QStringLiteral("e.Status = ? AND ");
         p << status;

@@ -204,7 +204,12 @@ void FillFromEnquiry(sd::Db& db, SalesBill& b, const VchTypeClass& vch, qint64 E
     for (const sd::Row& r : rows) {
         b.PartyID = 100;
         b.Party = r.text(QStringLiteral("CustomerName"));
-        b.PartyAddress = r.text(QStringLiteral("CustAddress")) + r.text(QStringLiteral("LandPhone")) + r.text(QStringLiteral("MObilePhone"));
+        // Address, land phone and mobile each on a line of their own, as a ledger's address lines print.
+        QStringList lines;
+        for (const char* c : {"CustAddress", "LandPhone", "MObilePhone"})
+            if (const QString t = r.text(QLatin1String(c)).trimmed(); !t.isEmpty())
+                lines << t;
+        b.PartyAddress = lines.join(QStringLiteral("\r\n"));
         const int row = g.rows() - 1;
         const auto or0 = [&](const char* c) { return r.text(QString::fromLatin1(c)).isEmpty() ? QStringLiteral("0") : r.text(QString::fromLatin1(c)); };
         g.setText(row, g.colItemCode, or0("ItemCode"));

@@ -99,10 +99,9 @@ public:
     frmEasySales* OpenAsNewVoucher(const QString& VchType);
     // F7: cancel (or, reading "Delete", delete) the loaded bill after asking; the window closes.
     void cmdcancelClick();
-    // Cancels or deletes the loaded bill RefID in one unit with its user log (the right asked).
+    // Cancels or deletes the loaded bill RefID in one unit with its user log, the service voucher
+    // and the receipt linked to it deleted or disconnected as asked (the caller asked the right).
     bool DeleteEntry(qint64 RefID, bool blnCancelOnly);
-    // The receipt and the service voucher linked to the bill: deleted or disconnected, as asked.
-    void DeeleteConnectedReceiptService();
     // The bill's snapshot file, and a snapshot read back (not savable from here).
     void cmdExportClick();
     // Copies the saved bill into the company its voucher type is paired with.

@@ -1,6 +1,7 @@
 // The sales window's grid editing, display and save.
 #include "sales/window/frmEasySales.h"
 #include "sales/window/frmRecoverFiles.h"
+#include "sales/window/SavedBillDelete.h"
 
 #include "core/AppState.h"
 #include "core/Figures.h"
@@ -835,6 +836,7 @@ void registerWindows()
         w->LoadWindow(req.id, req.editMode);
         return w;
     });
+    registerBillDeleter();
     sd::registerWindow(QStringLiteral("frmEasySales"), [](const sd::OpenRequest& req) -> QWidget* {
         // The launcher keys a user type by its name without blanks; the stored name finds its row.
         const QString vchType = req.options.value(QStringLiteral("VchTypeName"), req.vchType).toString();

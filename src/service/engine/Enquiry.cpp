@@ -6,6 +6,8 @@
 #include "core/TypedDate.h"
 #include "voucher/BillNavigation.h"
 
+#include <limits>
+
 namespace service {
 
 const QStringList& EnquiryStatuses()
@@ -102,7 +104,7 @@ bool LoadEnquiry(sd::Db& db, qint64 id, Enquiry& e)
                                                    "WHERE d.EnqID = ? ORDER BY d.SlNo"),
                                     {id}))
         e.Items.push_back({r.id(QStringLiteral("ItemID")), r.text(QStringLiteral("ItemCode")), r.text(QStringLiteral("ItemName")),
-                           mdlMain::NumberText(r.num(QStringLiteral("Qty"))), mdlMain::NumberText(r.num(QStringLiteral("Rate"))),
+                           mdlMain::NumberText(r.num(QStringLiteral("Qty"))), fig::amount(r.num(QStringLiteral("Rate"))),
                            r.id(QStringLiteral("SlNo"))});
     return true;
 }
@@ -120,6 +122,9 @@ std::optional<qint64> NeighbourEnquiry(sd::Db& db, qint64 current, bool up)
         return c;
     }();
     // The enquiry window's up arrow goes to the lower id, where the shared stepping's up goes higher.
+    // A new enquiry stands after every stored one: up reaches the last of them.
+    if (current <= 0)
+        return up ? voucher::navigation::Step(db, cfg, QString(), std::numeric_limits<qint64>::max(), false) : std::nullopt;
     return voucher::navigation::Step(db, cfg, QString(), current, !up);
 }
 

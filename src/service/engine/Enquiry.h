@@ -76,7 +76,7 @@ bool LoadEnquiry(sd::Db& db, qint64 id, Enquiry& e);
 // The number a new enquiry is offered (the highest stored plus one; 1 for the first).
 qint64 OfferedEnquiryNo(sd::Db& db);
 // The stored enquiry next to current: up the next lower id, down the next higher one (current 0,
-// a new enquiry, has none lower); none when there is none.
+// a new enquiry, stands after the last: up is the last, down none); none when there is none.
 std::optional<qint64> NeighbourEnquiry(sd::Db& db, qint64 current, bool up);
 
 // The window's lists (id, code): active salesmen, agents (none: "<NONE>", id 0), every employee as

@@ -173,11 +173,12 @@ void EnquirySave::writeRows()
                     QStringLiteral("SlNo")},
                    items);
 
-    // A new enquiry asks only for its next follow-up: that is its first one, by the default staff.
-    // A stored one keeps the lines that have a date and a staff member, numbered afresh.
+    // A new enquiry asks only for its next follow-up: that is its first one, planned, so no member
+    // of staff has made it yet. A stored one keeps the lines that have a date and a staff member,
+    // numbered afresh.
     sd::Params followUps;
     if (!e_.EditMode) {
-        followUps << e_.EnqID << qint64(1) << e_.NextFollowUp << qint64(1) << QString();
+        followUps << e_.EnqID << qint64(1) << e_.NextFollowUp << qint64(0) << QString();
     } else {
         qint64 line = 0;
         for (const EnquiryFollowUp& f : std::as_const(e_.FollowUps)) {

@@ -140,7 +140,7 @@ bool LoadJobCard(sd::Db& db, qint64 id, JobCard& c)
     j.RepeatJob = r.text(QStringLiteral("RepeatJob"));
     j.Advance = amountText(r, "Advance");
     j.CourierDate = dateOr(r, "CourierDate", today);
-    j.CourierService = r.text(QStringLiteral("CourierService"));
+    j.CourierService = CourierName(r.text(QStringLiteral("CourierService")));
     j.CourierLedgerID = r.id(QStringLiteral("CourierLedgerID"));
     j.CourierNumber = r.text(QStringLiteral("CourierNumber"));
     j.CourierCharge = amountText(r, "CourierCharge");
@@ -161,6 +161,56 @@ bool LoadJobCard(sd::Db& db, qint64 id, JobCard& c)
     j.DeliveryMOP = listText(r, "DeliveryMOP", PaymentModes());
     c = j;
     return true;
+}
+
+QString PartyContactNos(sd::Db& db, qint64 ledgerId)
+{
+    QStringList numbers;
+    if (const auto l = db.first(QStringLiteral("SELECT MobileNo, Phone FROM tblLedger WHERE LID = ?"), {ledgerId}))
+        for (const char* column : {"MobileNo", "Phone"})
+            if (const QString n = l->text(QLatin1String(column)).trimmed(); !n.isEmpty() && n != u"0" && !numbers.contains(n))
+                numbers << n;
+    return numbers.join(QStringLiteral(", "));
+}
+
+QString CourierName(const QString& shown)
+{
+    return shown.trimmed() == kNoCourier ? QString() : shown;
+}
+
+QString StatusReplacedNote(const QString& number, const QString& chosen, const QString& saved)
+{
+    if (chosen.trimmed().isEmpty() || chosen == saved)
+        return QString();
+    return QStringLiteral("Job card %1 is saved with the status \"%2\" in place of \"%3\": the status follows the stages "
+                          "filled in (\"%4\" with a Supplier/Dealer, \"%5\" with a Repair Status, \"%6\" once the "
+                          "Product Collected By is filled).")
+        .arg(number.trimmed(), saved, chosen, kStatusSent, kStatusReturned, kStatusClosed);
+}
+
+QVector<books::ListEntry> JobCardEntries(sd::Db& db)
+{
+    QVector<books::ListEntry> out;
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT VchID, VchNo, Party, ServiceStatus FROM tblServiceOutSourcing "
+                                                   "ORDER BY VchID DESC")))
+        out.push_back({r.id(QStringLiteral("VchID")), r.text(QStringLiteral("VchNo")).trimmed() + QStringLiteral(" - ") +
+                                                          r.text(QStringLiteral("Party")) + QStringLiteral(" - ") +
+                                                          r.text(QStringLiteral("ServiceStatus"))});
+    return out;
+}
+
+std::optional<qint64> NeighbourJobCard(sd::Db& db, qint64 current, bool up)
+{
+    // A new card stands after every stored one.
+    if (current <= 0 && up)
+        return std::nullopt;
+    const QVariant id =
+        current <= 0 ? db.scalar(QStringLiteral("SELECT MAX(VchID) FROM tblServiceOutSourcing"))
+        : up ? db.scalar(QStringLiteral("SELECT MIN(VchID) FROM tblServiceOutSourcing WHERE VchID > ?"), {current})
+             : db.scalar(QStringLiteral("SELECT MAX(VchID) FROM tblServiceOutSourcing WHERE VchID < ?"), {current});
+    if (!id.isValid() || id.isNull())
+        return std::nullopt;
+    return id.toLongLong();
 }
 
 QVector<books::ListEntry> Couriers(sd::Db& db)

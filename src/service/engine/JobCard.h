@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 namespace service {
 
@@ -113,6 +114,19 @@ void NewJobCard(sd::Db& db, JobCard& c);
 // The stored card; false (the card untouched) when there is none. Columns a card of older books
 // lacks (NULL) read as empty, 0, the working date, or the list's first entry.
 bool LoadJobCard(sd::Db& db, qint64 id, JobCard& c);
+
+// The contact numbers the customer's ledger keeps (mobile, then phone; none of them a bare "0").
+QString PartyContactNos(sd::Db& db, qint64 ledgerId);
+// The courier's name a card keeps: the courier list's hint (kNoCourier) names no courier.
+QString CourierName(const QString& shown);
+// What the clerk is told when the save put the status its stages give in place of the one
+// chosen; empty when the chosen one was kept.
+QString StatusReplacedNote(const QString& number, const QString& chosen, const QString& saved);
+
+// The stored cards for the window's list, newest first ("3 - RAVI KUMAR - Sent to Service Centre"),
+// and the card next to current (0 for a new card): up the next newer, down the next older.
+QVector<books::ListEntry> JobCardEntries(sd::Db& db);
+std::optional<qint64> NeighbourJobCard(sd::Db& db, qint64 current, bool up);
 
 // The lists the window fills, in their order.
 QVector<books::ListEntry> Couriers(sd::Db& db);          // the courier companies, or kNoCourier (id 0)

@@ -12,32 +12,66 @@ namespace {
 enum class Kind { Text, Date, Number };
 struct Column {
     const char* name;
+    const char* caption;  // the window's caption of the box that keeps it
     Kind kind = Kind::Text;
 };
 
 const QVector<Column>& shortColumns()
 {
-    static const QVector<Column> c{{"VchNo"},   {"Party"},      {"ContactNo"}, {"VchDate", Kind::Date},
-                                   {"Product"}, {"ProductDescription"},        {"Complaint"},
-                                   {"ServiceStatus"},           {"SerialNo"},  {"Supplier"}};
+    static const QVector<Column> c{{"VchNo", "Job CardNo"},
+                                   {"Party", "Party"},
+                                   {"ContactNo", "Contact Nos"},
+                                   {"VchDate", "Date", Kind::Date},
+                                   {"Product", "Product"},
+                                   {"ProductDescription", "Product Description"},
+                                   {"Complaint", "Complaint (Short)"},
+                                   {"ServiceStatus", "Status"},
+                                   {"SerialNo", "Serial No"},
+                                   {"Supplier", "Supplier/Dealer"}};
     return c;
 }
 
 // Every column a user keeps: not the ids, the estimated delivery, the repeat job, the advance,
-// the balance or the warranty.
+// the balance or the warranty. Captions the stages share name their stage.
 const QVector<Column>& wideColumns()
 {
-    static const QVector<Column> c{
-        {"VchNo"},           {"Party"},           {"PartyAddress"},       {"ContactNo"},
-        {"Priority"},        {"VchDate", Kind::Date}, {"email"},          {"Product"},
-        {"ProductDescription"}, {"Accessories"},  {"ComplainTDescription"}, {"SerialNo"},
-        {"PurchaseDate", Kind::Date}, {"Damages"}, {"Complaint"},         {"Supplier"},
-        {"ShippingAddress"}, {"CourierCharge"},   {"CourierNumber"},      {"CourierService"},
-        {"CourierDate", Kind::Date}, {"BillNo"},  {"MOP"},                {"ProductDeliveredTo"},
-        {"FinalServicecharge", Kind::Number}, {"returnMOP"}, {"ServiceChargePaid", Kind::Number}, {"REturnproduct"},
-        {"ReturnSerialNumber"}, {"RackNUmber"},   {"RepaidStatus"},       {"ReturnDate", Kind::Date},
-        {"DeliveryDate", Kind::Date}, {"DealerName"}, {"DeliveryMOP"},    {"ServiceStatus"},
-        {"PartNumber"}};
+    static const QVector<Column> c{{"VchNo", "Job CardNo"},
+                                   {"Party", "Party"},
+                                   {"PartyAddress", "Address"},
+                                   {"ContactNo", "Contact Nos"},
+                                   {"Priority", "Priority"},
+                                   {"VchDate", "Date", Kind::Date},
+                                   {"email", "Email"},
+                                   {"Product", "Product"},
+                                   {"ProductDescription", "Product Description"},
+                                   {"Accessories", "Accessories Taken"},
+                                   {"ComplainTDescription", "Complaint Description"},
+                                   {"SerialNo", "Serial No"},
+                                   {"PurchaseDate", "Purchase Date", Kind::Date},
+                                   {"Damages", "Damages if any"},
+                                   {"Complaint", "Complaint (Short)"},
+                                   {"Supplier", "Supplier/Dealer"},
+                                   {"ShippingAddress", "Shipping Address"},
+                                   {"CourierCharge", "Courier Charge"},
+                                   {"CourierNumber", "Courier Number"},
+                                   {"CourierService", "Courier Service Name"},
+                                   {"CourierDate", "Courier Date", Kind::Date},
+                                   {"BillNo", "BillNo"},
+                                   {"MOP", "Courier MOP"},
+                                   {"ProductDeliveredTo", "Product Collected By"},
+                                   {"FinalServicecharge", "Final Service Charge", Kind::Number},
+                                   {"returnMOP", "Return MOP"},
+                                   {"ServiceChargePaid", "Service Charge Paid", Kind::Number},
+                                   {"REturnproduct", "Return Product"},
+                                   {"ReturnSerialNumber", "Serial No (If replacement)"},
+                                   {"RackNUmber", "Rack Number"},
+                                   {"RepaidStatus", "Repair Status"},
+                                   {"ReturnDate", "Return Date", Kind::Date},
+                                   {"DeliveryDate", "Delivery Date", Kind::Date},
+                                   {"DealerName", "Dealer/Seller Name"},
+                                   {"DeliveryMOP", "Delivery MOP"},
+                                   {"ServiceStatus", "Status"},
+                                   {"PartNumber", "Part No/Model No"}};
     return c;
 }
 
@@ -81,9 +115,11 @@ JobCardList FindJobCards(sd::Db& db, const JobCardFilter& f, bool wide)
     const QVector<Column>& columns = wide ? wideColumns() : shortColumns();
     JobCardList out;
     QStringList names{QStringLiteral("VchID")};
-    for (const Column& c : columns)
-        names << QLatin1String(c.name);
     out.headers = names;
+    for (const Column& c : columns) {
+        names << QLatin1String(c.name);
+        out.headers << QLatin1String(c.caption);
+    }
 
     sd::Params p;
     QString where;

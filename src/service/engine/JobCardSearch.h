@@ -20,7 +20,7 @@ struct JobCardFilter {
 };
 
 // The cards found, by day and then id: the id in the first column (the window hides it), then
-// the columns of the list.
+// the columns of the list, headed by the window's captions of their boxes.
 struct JobCardList {
     QStringList headers;
     QVector<QStringList> rows;

@@ -21,7 +21,7 @@ double ServiceLine::amount() const
     return mdlMain::ParseNumber(Amount.trimmed()).value_or(0);
 }
 
-QString ReceiptTotals::grossText() const { return fig::amount(Gross); }
+QString ReceiptTotals::grossText() const { return fig::amount(SavedGross); }
 QString ReceiptTotals::taxText() const { return Taxed ? fig::text(ServiceTax, 3) : QString(); }
 QString ReceiptTotals::cessText() const { return Taxed ? fig::text(Cess, 3) : QString(); }
 QString ReceiptTotals::netText() const { return fig::amount(SavedNet); }
@@ -39,10 +39,19 @@ ReceiptTotals CalcTotal(const QVector<ServiceLine>& lines, double taxPer, double
     t.Taxed = taxPer > 0;
     t.ServiceTax = taxes.tax;
     t.Cess = taxes.cess;
-    t.SavedGross = fig::roundAmount(t.Gross);
     t.SavedTax = fig::roundAmount(t.ServiceTax);
     t.SavedCess = fig::roundAmount(t.Cess);
-    t.SavedNet = fig::roundAmount(t.SavedGross + t.SavedTax + t.SavedCess);
+    if (inclusive) {
+        // Rounding the gross apart as well would make the net a cent off what was entered.
+        double entered = 0;
+        for (const double a : std::as_const(amounts))
+            entered += a;
+        t.SavedNet = fig::roundAmount(entered);
+        t.SavedGross = fig::roundAmount(t.SavedNet - t.SavedTax - t.SavedCess);
+    } else {
+        t.SavedGross = fig::roundAmount(t.Gross);
+        t.SavedNet = fig::roundAmount(t.SavedGross + t.SavedTax + t.SavedCess);
+    }
     return t;
 }
 

@@ -37,15 +37,17 @@ struct ServiceLine {
 
 // The totals of a receipt. Gross adds the lines (brought down to their value without tax when
 // they include it); the service tax is a share of the gross and the cess a share of the tax, both
-// shown to three decimals. What is saved and posted is each rounded to the amount decimals, and
-// the net is their sum, so the books hold what the receipt says.
+// shown to three decimals. What is saved and posted is each rounded to the amount decimals and
+// the net is their sum, so the books hold what the receipt says. Amounts entered with their tax
+// in them are what the customer pays: their sum is the net, tax and cess come out of it, and the
+// taxable gross keeps the rounding.
 struct ReceiptTotals {
     double Gross = 0;
     bool Taxed = false;  // a service-tax percent above 0
     double ServiceTax = 0, Cess = 0;
     double SavedGross = 0, SavedTax = 0, SavedCess = 0, SavedNet = 0;
 
-    QString grossText() const;  // amount format
+    QString grossText() const;  // the gross saved, amount format
     QString taxText() const;    // "#0.000"; empty when not taxed
     QString cessText() const;
     QString netText() const;    // amount format

@@ -76,7 +76,7 @@ void frmEnquiry::buildKeys()
         QWidget* f = QApplication::focusWidget();
         return !(f && (qobject_cast<QComboBox*>(f) || qobject_cast<QComboBox*>(f->parentWidget())));
     };
-    stepping.quiet = [this] { return !unsaved(); };
+    stepping.unsaved = [this] { return unsaved(); };
     sdui::addStepping(keys_, stepping);
     keys_.add(Qt::Key_Escape, [this](Held) { close(); });
     keys_.takeButtonKeys(this);

@@ -169,7 +169,10 @@ void frmService::buildGrid()
     txtfloat->setAlignment(Qt::AlignRight);
     mdlControlManager::InstallKeyFilter(txtfloat, [](int& key, QWidget* box) { mdlControlManager::AllowNumericKey(key, box); });
     editors_.add({colService}, cbo).add({colNarration}, txtFloatNarration).add({colAmount}, txtfloat);
-    editors_.attach(msg, GridCellEditor::Options{});
+    // The grid keeps one empty line under the last (keepEntryRow): Alt+Down there adds no other.
+    GridCellEditor::Options options;
+    options.addRowAtEnd = false;
+    editors_.attach(msg, options);
 
     connect(cbo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { serviceTyped(t); });
     connect(cbo, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
@@ -177,6 +180,7 @@ void frmService::buildGrid()
         if (row >= 0)
             serviceChosen(row, i);
     });
+    connect(cbo->model(), &QAbstractItemModel::rowsInserted, this, [this] { showServiceHint(); });
     // A new service saved in the item master comes back as the combo's last entry.
     connect(cbo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (awaitingItem_ < 0 || filling_ || i < 0 || i != cbo->count() - 1)
@@ -333,6 +337,7 @@ bool frmService::LoadWindow(const QString& VchType, bool blnEditMode, qint64 Ref
     imported_ = false;
     closingAsked_ = false;
     chooseScheme();
+    loaded_.take(this);
     return true;
 }
 
@@ -358,6 +363,7 @@ void frmService::attachToSale(frmEasySales* sale, const QVariantMap& from)
         cmdcancel->setEnabled(false);
     }
     filling_ = false;
+    loaded_.take(this);
     // The date is the sale's: entry starts at the party, once the window is shown.
     QTimer::singleShot(0, txtParty, [this] { txtParty->setFocus(); });
 }
@@ -394,6 +400,7 @@ void frmService::fillLists()
     mdlControlManager::FillControl(cbo, QStringLiteral("SELECT DISTINCT ItemID, ItemCode FROM tblItemMaster WHERE "
                                                        "PRoductTypeID = 3 ORDER BY ItemCode"));
     cbo->setCurrentIndex(-1);
+    showServiceHint();
     cboSalesMan->clear();
     for (const service::SalesMan& s : service::SalesMen(db(), vch_.StaffIDS))
         cboSalesMan->addItem(s.code, s.id);
@@ -519,9 +526,19 @@ void frmService::CalcTotal()
     txtNetBalance->setText(t.netText());
 }
 
+void frmService::showServiceHint()
+{
+    // Services are items of their own class: a company that has none is told where they are made.
+    const bool none = cbo->count() == 0;
+    cbo->lineEdit()->setPlaceholderText(none ? QStringLiteral("No services yet: F3 makes one (type SERVICE)") : QString());
+    cbo->setToolTip(none ? QStringLiteral("Services are items of the product type SERVICE: F3 here, or the item master, makes one")
+                         : QString());
+}
+
 bool frmService::unsaved() const
 {
-    return !r_.EditMode && !imported_ && !gridLines().isEmpty();
+    // Anything typed since the receipt came up, a party or a narration as much as a line.
+    return !imported_ && loaded_.changed(this, {msg});
 }
 
 void frmService::closeEvent(QCloseEvent* e)

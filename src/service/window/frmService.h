@@ -7,6 +7,7 @@
 #include "books/VchTypeClass.h"
 #include "core/grid/ColumnEditors.h"
 #include "core/ui/KeyTable.h"
+#include "core/ui/WindowSnapshot.h"
 #include "service/engine/ServiceReceipt.h"
 
 #include <QPointer>
@@ -106,6 +107,10 @@ private:
     void openItemMaster(const QString& name, bool comesBack);
     void amountTyped(const QString& text);
     void takePickedParty();
+    // The party picker from any control, searching for the name typed in the party box.
+    void openPartyPicker();
+    // An empty service list tells what to set up in the service editor itself.
+    void showServiceHint();
     void enterGrid(int row);
     int rowAfterLines() const;
     void dateLeft();
@@ -121,6 +126,7 @@ private:
     QDate askedDate_;         // the future date already asked about
     int awaitingItem_ = -1;   // the line a new service from the item master goes into
     voucher::VoucherNavigator* nav_ = nullptr;
+    mdlGridPrint::LoadedEntries loaded_;  // the receipt as it came up: closing asks once it changed
     sdui::KeyTable keys_;
     GridCellEditor::ColumnEditors editors_;
 };

@@ -129,6 +129,16 @@ void frmService::takePickedParty()
     readWindow();
 }
 
+void frmService::openPartyPicker()
+{
+    // A name typed but not yet a chosen ledger's is what the picker looks for.
+    const QString typed = txtParty->text().trimmed();
+    const bool search = !typed.isEmpty() && txtParty->property("Tag").toLongLong() <= service::kGeneralCustomer;
+    txtParty->setFocus();
+    frmLedgerSubWindow::instance().OpenFor(txtParty, QStringLiteral("Sales"), false, search ? typed : QString(),
+                                           frmLedgerSubWindow::SearchBox::Name);
+}
+
 void frmService::dateLeft()
 {
     const QDate d = dtpVchDate->date();
@@ -155,10 +165,6 @@ bool frmService::eventFilter(QObject* o, QEvent* e)
         takePickedParty();
     } else if (o == txtParty && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_F12) {
-            frmLedgerSubWindow::instance().OpenFor(txtParty, QStringLiteral("Sales"), false);
-            return true;
-        }
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & Qt::ShiftModifier)) {
             enterGrid(rowAfterLines());
             return true;

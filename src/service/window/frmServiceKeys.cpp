@@ -143,7 +143,10 @@ void frmService::buildKeys()
     sdui::addStepping(keys_, {.step = [this](bool up) { UpdownInvoices(up); },
                               .enter = sd::MsgResult::No,
                               .applies = [this](Held) { return !comboActive(); }});
+    // The party caption's key, from any control.
+    keys_.add(Qt::Key_F12, [this](Held) { openPartyPicker(); });
     keys_.add(Qt::Key_Escape, [this](Held) { close(); });
+    keys_.takeButtonKeys(this);
 }
 
 void frmService::keyPressEvent(QKeyEvent* e)

@@ -113,6 +113,7 @@ frmServiceOutSourcing::frmServiceOutSourcing()
     mdlControlManager::WireEntryControls(this);
     mdlControlManager::ApplyWindowStyle(this);
     wire();
+    buildNavigator();
     buildKeys();
     try {
         fillLists();
@@ -494,8 +495,9 @@ void frmServiceOutSourcing::readWindow()
     r_.RepeatJob = cboRepeatJob->currentText();
     r_.Advance = txtAdvance->text();
     r_.CourierDate = dtpCourierDate->date();
-    r_.CourierService = cboCourierService->currentText();
     r_.CourierLedgerID = books::ui::chosenId(cboCourierService);
+    // The list's hint when no ledger is a courier company is no courier's name.
+    r_.CourierService = service::CourierName(cboCourierService->currentText());
     r_.CourierNumber = txtCourierNumber->text();
     r_.CourierCharge = txtCourierCharge->text();
     r_.MOP = cboMOP->currentText();

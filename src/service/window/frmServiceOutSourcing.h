@@ -20,6 +20,10 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace sdui {
+class BillListNavigator;
+}
+
 class frmServiceOutSourcing : public QWidget {
     Q_OBJECT
 public:
@@ -118,6 +122,9 @@ private:
     void showList(const service::JobCardList& list);
     service::JobCardFilter searchFilter() const;
     bool printScheme(QComboBox* schemes, const QString& vchType, bool test, bool design);
+    // The stored cards from the keyboard: F3 lists them, PageUp and PageDown step through them.
+    void buildNavigator();
+    void showStored(qint64 id);
 
     service::JobCard r_;
     service::JobCardFilter shownFilter_;  // the filter of the list shown, for its copy
@@ -125,6 +132,7 @@ private:
     bool changed_ = false;  // the user changed the card shown
     bool closingAsked_ = false;
     sdui::KeyTable keys_;
+    sdui::BillListNavigator* nav_ = nullptr;
 };
 
 namespace service {

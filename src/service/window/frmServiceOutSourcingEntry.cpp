@@ -6,14 +6,17 @@
 #include "core/AppState.h"
 #include "core/PickerChoices.h"
 #include "core/db/Connections.h"
+#include "core/ui/BillListNavigator.h"
 #include "core/ui/Controls.h"
 #include "core/ui/DropQuestions.h"
 #include "core/ui/WindowRegistry.h"
+#include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "service/engine/JobCardSave.h"
 #include "shell/pickers/frmLedgerSubWindow.h"
 #include "shell/pickers/frmSubWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -127,7 +130,12 @@ void frmServiceOutSourcing::takePickedParty(QLineEdit* box)
         txtParty->setText(c.Name);
         r_.LedgerID = c.LedgerID;
         txtPartyAddress->setText(c.Address);
-        txtContactNo->setText(c.Phone);
+        // The ledger's own numbers: the picker's column beside the address is no phone for a customer.
+        try {
+            txtContactNo->setText(service::PartyContactNos(db(), c.LedgerID));
+        } catch (const sd::DbError& e) {
+            sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        }
     } else {
         txtSupplier->setText(c.Name);
         r_.SupplierLedgerID = c.LedgerID;
@@ -186,6 +194,29 @@ bool frmServiceOutSourcing::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
+void frmServiceOutSourcing::buildNavigator()
+{
+    nav_ = new sdui::BillListNavigator(this);
+    nav_->entries = [this](bool) {
+        QVector<sdui::ListedVoucher> out{{0, QStringLiteral("<New>")}};
+        return out + sdui::listed(service::JobCardEntries(db()));
+    };
+    nav_->step = [this](bool up) { return service::NeighbourJobCard(db(), r_.EditMode ? r_.VchID : 0, up); };
+    nav_->load = [this](qint64 id) { showStored(id); };
+    nav_->mayReplace = [this] { return sdui::mayDrop(changed_, sdui::closeQuestion()); };
+    nav_->backTo = txtParty;
+    nav_->afterEnter = [this] { txtParty->setFocus(); };
+}
+
+void frmServiceOutSourcing::showStored(qint64 id)
+{
+    // A card gone meanwhile, or none that way: a new one.
+    if (id == 0 || !LoadWindow(true, id))
+        GetNextAutoNum();
+    tabMain->setCurrentIndex(0);
+    txtParty->setFocus();
+}
+
 void frmServiceOutSourcing::buildKeys()
 {
     using Held = sdui::WindowKey::Held;
@@ -198,7 +229,18 @@ void frmServiceOutSourcing::buildKeys()
     });
     keys_.add(Qt::Key_F6, [this](Held) { cmdPrint_Click(); });
     keys_.add(Qt::Key_F7, [this](Held) { cmdcancel_Click(); });
+    keys_.add(Qt::Key_F3, [this](Held) { nav_->FillBillList(false); });
+    sdui::addStepping(keys_, {.step = [this](bool up) { nav_->UpdownInvoices(up); },
+                              .enter = sd::MsgResult::No,
+                              .applies =
+                                  [](Held) {
+                                      QWidget* f = QApplication::focusWidget();
+                                      return !(f && (qobject_cast<QComboBox*>(f) || qobject_cast<QComboBox*>(f->parentWidget()) ||
+                                                     qobject_cast<QDateEdit*>(f)));
+                                  },
+                              .unsaved = [this] { return changed_; }});
     keys_.add(Qt::Key_Escape, [this](Held) { close(); });
+    keys_.takeButtonKeys(this);
 }
 
 void frmServiceOutSourcing::keyPressEvent(QKeyEvent* e)
@@ -248,7 +290,7 @@ void registerJobCardWindow()
     });
     // Deleted for the Edit Window as its own window deletes it.
     sd::registerVoucherDeleter(kJobCardWindow, [](const sd::OpenRequest& req) {
-        return DeleteJobCard(sd::gcnCompany(), req.id) == DeleteResult::Deleted ? sd::DeleteOutcome::Deleted
+        return DeleteJobCard(sd::gcnCompany(), req.id, req.options.value(QStringLiteral("Question")).toString()) == DeleteResult::Deleted ? sd::DeleteOutcome::Deleted
                                                                                 : sd::DeleteOutcome::NotDeleted;
     });
 }

@@ -4,6 +4,7 @@
 
 #include "core/db/Connections.h"
 #include "core/print/PrintService.h"
+#include "core/ui/SavedNotice.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
@@ -19,6 +20,7 @@
 void frmServiceOutSourcing::cmdSave_Click()
 {
     readWindow();
+    const QString chosen = r_.ServiceStatus;
     r_.Snapshot = mdlGridPrint::SerializeWindow(this);
     service::JobCardSave save(db(), r_);
     setEnabled(false);
@@ -34,6 +36,10 @@ void frmServiceOutSourcing::cmdSave_Click()
     cboStatus->setCurrentText(r_.ServiceStatus);
     filling_ = false;
     changed_ = false;
+    sdui::TellSaved(QStringLiteral("Job Card ") + r_.VchNo.trimmed());
+    // The next card clears the status the stages gave: the clerk who chose another is told.
+    if (const QString note = service::StatusReplacedNote(r_.VchNo, chosen, r_.ServiceStatus); !note.isEmpty())
+        sd::MsgBox(note, sd::MsgButtons::Ok, sd::MsgIcon::Information);
     if (chkAutoPrint->isChecked() || chkPrintPriview->isChecked())
         cmdPrint_Click();
     GetNextAutoNum();

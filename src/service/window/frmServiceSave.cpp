@@ -9,6 +9,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/print/PrintService.h"
+#include "core/ui/SavedNotice.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
 #include "platform/Messages.h"
@@ -90,6 +91,7 @@ void frmService::afterSave(const service::ReceiptTotals& saved, bool wasEdit)
         sale->TakeServiceReceipt(t);
         return;
     }
+    sdui::TellSaved(QStringLiteral("Service Receipt ") + r_.VchNo.trimmed());
     try {
         if (mdlMain::AppSetting(db(), QStringLiteral("BLNCASHDESKSERVICE"), false, QStringLiteral("0")) == u"1" &&
             r_.MOP.trimmed().toUpper() == u"CASH") {
