@@ -198,6 +198,8 @@ QStringList ClearUnfinishedSplits(const sd::ServerConfig& server, sd::Db& catalo
 void InstallStartupTidy()
 {
     mdlLogin::CompanyServices services = mdlLogin::companyServices();
+    if (!services.openCatalogue)
+        return;
     services.openCatalogue = [open = services.openCatalogue](const sd::ServerConfig& server) {
         std::unique_ptr<sd::Db> catalogue = open(server);
         try {

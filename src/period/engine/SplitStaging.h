@@ -50,7 +50,8 @@ private:
 // or listed, for the caller to log or show.
 QStringList ClearUnfinishedSplits(const sd::ServerConfig& server, sd::Db& catalogue);
 
-// The program's start clears them as it opens the catalogue (a failure never stops the start).
+// The program's start clears them as it opens the catalogue (a failure never stops the start):
+// installed over the login services' opening of the catalogue, once that is set.
 void InstallStartupTidy();
 
 }  // namespace period
