@@ -8,7 +8,6 @@
 #include "books/engine/BooksCheck.h"
 #include "companydb/Attach.h"
 #include "core/AppState.h"
-#include "core/Figures.h"
 #include "core/db/Connections.h"
 #include "core/users/Login.h"
 #include "period/engine/CarryOver.h"
@@ -24,7 +23,6 @@
 #include "support/GoldenBooks.h"
 
 #include <QDir>
-#include <cmath>
 #include <QTest>
 #include <csignal>
 
@@ -233,8 +231,9 @@ protected:
                               table == "tblStock" ? QHash<QString, QString>{{"Qty", "0"}} : QHash<QString, QString>{});
         return db;
     }
-    // The batches as a clerk keys an opening stock: the stock journal's own save, a voucher of at
-    // most `per` lines at a time, its amount taken out afterwards as the split's vouchers have none.
+    // The batches as a clerk keys an opening stock and saves it through the stock journal's own
+    // save, a voucher of at most `per` lines at a time, its amount taken out afterwards as the
+    // split's vouchers have none.
     void keyOpeningStock(sd::Db& db, const QVector<period::BatchClosing>& batches, int per)
     {
         using namespace stock;
@@ -243,31 +242,7 @@ protected:
         mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
         for (int first = 0; first < batches.size(); first += per) {
             StockJournalVoucher v(ModeOpeningStock);
-            StockJournalLoad(db, v, vch).newVoucher();
-            v.VchDate = kSplit;
-            v.PartyID = 100;
-            v.MOP = MopCash;
-            v.TaxModeIdx = TaxNone;
-            v.UserNarration = "Closing stock on 31-Mar-2027";
-            for (int i = first; i < std::min<int>(batches.size(), first + per); ++i) {
-                const period::BatchClosing& b = batches[i];
-                voucher::ItemGrid& g = v.msg;
-                const int r = g.rows() - 1;
-                g.setRowData(r, b.item);
-                g.setText(r, v.colItemCode(), b.itemCode);
-                g.setText(r, colItemName, b.itemName);
-                g.setText(r, b.qty > 0 ? colQtyIn : colQtyOut, fig::text(std::fabs(b.qty)));
-                g.setText(r, colPRate, fig::textUpTo(b.rate(), 5));
-                g.setText(r, colSRate, fig::text(b.srate));
-                g.setText(r, colMRP, fig::text(b.mrp));
-                g.setText(r, colRateInclusive, "NO");
-                g.setText(r, colTaxPer, "0");
-                g.setText(r, v.colBatch(), b.batchCode);
-                g.setText(r, colExpiry, b.expiry);
-                g.setText(r, colMfgDate, b.mfg);
-                g.setText(r, colExpiryFlag, b.expiryItem ? "1" : "0");
-                g.addRow();
-            }
+            period::KeyOpeningStock(v, db, vch, batches, first, std::min<int>(batches.size(), first + per), kSplit);
             ASSERT_EQ(StockJournalSave(db, v, vch).cmdSave(), voucher::SaveResult::Saved) << msgs->last().toStdString();
         }
         db.exec("UPDATE tblStockJournal SET Amount = 0 WHERE VchType = 'OpeningStock'");

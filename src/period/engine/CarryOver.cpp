@@ -158,30 +158,37 @@ QVector<BatchClosing> ClosingStockByBatch(sd::Db& db, const QDate& day)
     return out;
 }
 
-namespace {
-// One line as the stock journal's grid holds it.
-void putLine(stock::StockJournalVoucher& v, const BatchClosing& b)
+void KeyOpeningStock(stock::StockJournalVoucher& v, sd::Db& db, VchTypeClass& vch, const QVector<BatchClosing>& batches,
+                     qint64 first, qint64 last, const QDate& day)
 {
     using namespace stock;
+    StockJournalLoad(db, v, vch).newVoucher();
+    v.VchDate = day;
+    v.PartyID = 100;
+    v.MOP = MopCash;
+    v.TaxModeIdx = TaxNone;
+    v.UserNarration = QStringLiteral("Closing stock on %1").arg(day.addDays(-1).toString(QStringLiteral("dd-MMM-yyyy")));
     voucher::ItemGrid& g = v.msg;
-    const int r = g.rows() - 1;
-    g.setRowData(r, b.item);
-    g.setText(r, v.colItemCode(), b.itemCode);
-    g.setText(r, colItemName, b.itemName);
-    // Stock below nothing goes out of the batch: the line takes no negative quantity.
-    g.setText(r, b.qty > 0 ? colQtyIn : colQtyOut, fig::text(std::fabs(b.qty)));
-    g.setText(r, colPRate, fig::textUpTo(b.rate(), 5));
-    g.setText(r, colSRate, fig::text(b.srate));
-    g.setText(r, colMRP, fig::text(b.mrp));
-    g.setText(r, colRateInclusive, QStringLiteral("NO"));
-    g.setText(r, colTaxPer, QStringLiteral("0"));
-    g.setText(r, v.colBatch(), b.batchCode);
-    g.setText(r, colExpiry, b.expiry);
-    g.setText(r, colMfgDate, b.mfg);
-    g.setText(r, colExpiryFlag, b.expiryItem ? QStringLiteral("1") : QStringLiteral("0"));
-    g.addRow();
+    for (qint64 i = first; i < last; ++i) {
+        const BatchClosing& b = batches[i];
+        const int r = g.rows() - 1;
+        g.setRowData(r, b.item);
+        g.setText(r, v.colItemCode(), b.itemCode);
+        g.setText(r, colItemName, b.itemName);
+        // Stock below nothing goes out of the batch: the line takes no negative quantity.
+        g.setText(r, b.qty > 0 ? colQtyIn : colQtyOut, fig::text(std::fabs(b.qty)));
+        g.setText(r, colPRate, fig::textUpTo(b.rate(), 5));
+        g.setText(r, colSRate, fig::text(b.srate));
+        g.setText(r, colMRP, fig::text(b.mrp));
+        g.setText(r, colRateInclusive, QStringLiteral("NO"));
+        g.setText(r, colTaxPer, QStringLiteral("0"));
+        g.setText(r, v.colBatch(), b.batchCode);
+        g.setText(r, colExpiry, b.expiry);
+        g.setText(r, colMfgDate, b.mfg);
+        g.setText(r, colExpiryFlag, b.expiryItem ? QStringLiteral("1") : QStringLiteral("0"));
+        g.addRow();
+    }
 }
-}  // namespace
 
 namespace {
 // What the slice's vouchers write, row by row as the save writes each voucher's.
@@ -216,23 +223,14 @@ void writeSlice(sd::Db& db, const Slice& s, const QString& kind, const QDate& da
     stock::store::CopyLines(db, s.lineVoucher, s.lines);
     stock::store::CopyHeaders(db, s.headers);
 }
-}  // namespace
 
-namespace {
 // One voucher of the batches [first, last) as the save calculates and writes it, added to the slice.
 void addVoucher(Slice& slice, sd::Db& db, VchTypeClass& vch, const QVector<BatchClosing>& batches, qint64 first,
                 qint64 last, qint64 id, qint64 number, const QDate& day)
 {
     using namespace stock;
     StockJournalVoucher v(ModeOpeningStock);
-    StockJournalLoad(db, v, vch).newVoucher();
-    v.VchDate = day;
-    v.PartyID = 100;
-    v.MOP = MopCash;
-    v.TaxModeIdx = TaxNone;
-    v.UserNarration = QStringLiteral("Closing stock on %1").arg(day.addDays(-1).toString(QStringLiteral("dd-MMM-yyyy")));
-    for (qint64 i = first; i < last; ++i)
-        putLine(v, batches[i]);
+    KeyOpeningStock(v, db, vch, batches, first, last, day);
     StockJournalCalc(v, vch).CalcAmounts();
     v.VchID = id;
     v.AutoNum = number;

@@ -5,8 +5,10 @@
 // program's own routines, set statements or bulk copies. Those that read the old company open no
 // unit of work (see SplitDB); the openings are written in one, the opening stock in another.
 
+#include "books/VchTypeClass.h"
 #include "core/db/Db.h"
 #include "period/engine/MasterCopy.h"
+#include "stock/engine/StockJournalVoucher.h"
 
 #include <QDate>
 #include <QHash>
@@ -51,6 +53,11 @@ struct BatchClosing {
 // Every batch with stock (of the items the balance sheet values) on `day`, valued as the balance
 // sheet values the closing stock, by item and batch key.
 QVector<BatchClosing> ClosingStockByBatch(sd::Db& db, const QDate& day);
+
+// The batches [first, last) on an opening-stock voucher dated day as the stock journal window holds
+// one keyed by hand (v new): the general customer, cash, no tax, a line a batch at its valued rate.
+void KeyOpeningStock(stock::StockJournalVoucher& v, sd::Db& db, VchTypeClass& vch, const QVector<BatchClosing>& batches,
+                     qint64 first, qint64 last, const QDate& day);
 
 // The batches' closing as opening-stock vouchers of the new company dated periodStart, of at most
 // linesPerVoucher lines each: every row the stock journal's save writes for such a voucher (its
