@@ -184,16 +184,6 @@ protected:
             files.removeAll(code + QStringLiteral(".db"));
         return files;
     }
-    // What splits work under beside the companies.
-    QStringList splitLeftovers()
-    {
-        if (!isPostgres())
-            return QDir(server.sqliteFolder()).entryList({QStringLiteral(".split-*")}, QDir::Dirs | QDir::Hidden);
-        QStringList out;
-        for (const sd::Row& r : catalogue->rows("SELECT nspname FROM pg_namespace WHERE nspname LIKE 'sdsplit%'"))
-            out << r.text("nspname");
-        return out;
-    }
     // The split run in a process of its own that is killed outright (as kill -9) at `step`.
     void splitKilledAt(period::SplitStep step, const QString& code = kNewCode)
     {
@@ -515,9 +505,9 @@ TEST_P(EndOfPeriodTest, ASplitKilledLeavesNoCompanyListedOrToAttachAndTheNextSta
     splitKilledAt(period::SplitStep::Stock);
     expectNoNewCompany();
     EXPECT_EQ(attachable(), QStringList());
-    EXPECT_EQ(splitLeftovers().size(), 1);
+    EXPECT_EQ(leftovers().size(), 1);
     start();
-    EXPECT_EQ(splitLeftovers(), QStringList());
+    EXPECT_EQ(leftovers(), QStringList());
     expectNoNewCompany();
 
     // Killed again: the same split clears what it left and runs whole.
@@ -525,7 +515,7 @@ TEST_P(EndOfPeriodTest, ASplitKilledLeavesNoCompanyListedOrToAttachAndTheNextSta
     const period::SplitOutcome out = split();
     ASSERT_TRUE(out.made) << out.message.toStdString();
     EXPECT_EQ(listed(), (QStringList{kNewCode, "TESTCO"}));
-    EXPECT_EQ(splitLeftovers(), QStringList());
+    EXPECT_EQ(leftovers(), QStringList());
     EXPECT_EQ(attachable(), QStringList());
     EXPECT_EQ(stockOf(*companydb::OpenCompany(server, kNewCode)), oldStock);
 
@@ -537,7 +527,7 @@ TEST_P(EndOfPeriodTest, ASplitKilledLeavesNoCompanyListedOrToAttachAndTheNextSta
     EXPECT_EQ(listed(), (QStringList{kNewCode, "TESTCO"}));
     EXPECT_EQ(attachable(), isPostgres() ? QStringList() : QStringList{other + ".db"});
     start();
-    EXPECT_EQ(splitLeftovers(), QStringList());
+    EXPECT_EQ(leftovers(), QStringList());
     EXPECT_EQ(attachable(), QStringList());
     if (isPostgres()) {
         EXPECT_EQ(listed(), (QStringList{kNewCode, "TESTCO"}));

@@ -1,5 +1,6 @@
 #include "support/CompanyAdmin.h"
 
+#include "companydb/AdminError.h"
 #include "platform/AppPaths.h"
 
 #include <QDir>
@@ -56,15 +57,26 @@ QString CompanyAdminTest::backup(const QString& code, companydb::BackupKind kind
     return companydb::BackupCompany(server.company(code), code, kind, folder);
 }
 
+QString CompanyAdminTest::told(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const companydb::AdminError& e) {
+        return e.message();
+    }
+    return QString();
+}
+
 QStringList CompanyAdminTest::leftovers() const
 {
     QStringList out;
     if (isPostgres()) {
         for (const sd::Row& r : catalogue->rows(QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname LIKE 'sdrestore%' "
-                                                               "OR nspname LIKE 'sdold%'")))
+                                                               "OR nspname LIKE 'sdold%' OR nspname LIKE 'sdsplit%'")))
             out << r.text(QStringLiteral("nspname"));
     } else {
-        out = QDir(server.sqliteFolder()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden);
+        out = QDir(server.sqliteFolder()).entryList({QStringLiteral(".restore-*"), QStringLiteral(".split-*")},
+                                                    QDir::Dirs | QDir::Hidden);
     }
     out += QDir(folder).entryList({QStringLiteral(".backup-*"), QStringLiteral("*.part")},
                                   QDir::Dirs | QDir::Files | QDir::Hidden);

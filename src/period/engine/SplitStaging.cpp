@@ -3,15 +3,12 @@
 #include "companydb/AdminError.h"
 #include "companydb/Companies.h"
 #include "companydb/Restore.h"
+#include "companydb/Unfinished.h"
 #include "core/users/Login.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace period {
 
@@ -19,9 +16,7 @@ namespace {
 
 const QString kFolderPrefix = QStringLiteral(".split-");
 const QString kSchemaPrefix = QStringLiteral("sdsplit_");
-// The mark a running split holds in its folder; the file a split leaves once its company passed
-// its checks, before the company takes its final name.
-const QString kMark = QStringLiteral(".working");
+// The file a split leaves once its company passed its checks, before the company takes its name.
 const QString kChecked = QStringLiteral("checked");
 
 QString folderOf(const sd::ServerConfig& server, const QString& code) { return server.sqliteFolder() + u'/' + kFolderPrefix + code; }
@@ -34,25 +29,6 @@ sd::ConnectionConfig stagedConfig(const sd::ServerConfig& server, const QString&
     else
         c.pgSchema = kSchemaPrefix + sd::schemaForCompany(code);
     return c;
-}
-
-// The folder's mark held (made when missing); -1 when another program holds it. The system lets
-// go of it when the holder ends, however it ends.
-int holdMark(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder + u'/' + kMark).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-void letGo(int& fd)
-{
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
 }
 
 QString runningElsewhere(const QString& code)
@@ -81,13 +57,10 @@ SplitStaging::SplitStaging(const sd::ServerConfig& server, const QString& code)
     : server_(server), code_(code), staged_(stagedConfig(server, code))
 {
     if (server.engine == sd::Engine::SQLite) {
-        const QString folder = folderOf(server, code);
-        QDir().mkpath(folder);
-        mark_ = holdMark(folder);
-        if (mark_ < 0)
+        mark_ = std::make_unique<companydb::WorkMark>(folderOf(server, code));
+        if (!mark_->held())
             throw companydb::AdminError(runningElsewhere(code));
-        QFile::remove(folder + u'/' + kChecked);
-        sd::Db::drop(staged_);
+        companydb::EmptyWorkFolder(folderOf(server, code));
         return;
     }
     // The session that builds the schema names it from before the schema is there: one that
@@ -96,7 +69,7 @@ SplitStaging::SplitStaging(const sd::ServerConfig& server, const QString& code)
         throw companydb::AdminError(runningElsewhere(code));
 }
 
-SplitStaging::~SplitStaging() { letGo(mark_); }
+SplitStaging::~SplitStaging() = default;
 
 void SplitStaging::place(std::unique_ptr<sd::Db> created, sd::Db& catalogue, const QString& name,
                          const std::function<void()>& named)
@@ -127,7 +100,7 @@ void SplitStaging::place(std::unique_ptr<sd::Db> created, sd::Db& catalogue, con
             throw;
         }
         placed_ = true;
-        letGo(mark_);
+        mark_.reset();
         QDir(folderOf(server_, code_)).removeRecursively();
         return;
     }
@@ -147,7 +120,7 @@ void SplitStaging::discard()
     if (placed_)
         return;
     if (server_.engine == sd::Engine::SQLite) {
-        letGo(mark_);
+        mark_.reset();
         QDir(folderOf(server_, code_)).removeRecursively();
         return;
     }
@@ -156,41 +129,23 @@ void SplitStaging::discard()
 
 QStringList ClearUnfinishedSplits(const sd::ServerConfig& server, sd::Db& catalogue)
 {
+    if (server.engine != sd::Engine::SQLite)
+        return companydb::DropIdleSchemas(catalogue, {kSchemaPrefix});
     QStringList out;
-    if (server.engine == sd::Engine::SQLite) {
-        const QFileInfoList folders =
-            QDir(server.sqliteFolder()).entryInfoList({kFolderPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QFileInfo& f : folders) {
-            const QString folder = f.absoluteFilePath();
-            int mark = holdMark(folder);
-            if (mark < 0)
+    const QFileInfoList folders =
+        QDir(server.sqliteFolder()).entryInfoList({kFolderPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& f : folders) {
+        const QString folder = f.absoluteFilePath();
+        {
+            const companydb::WorkMark mark(folder);
+            if (!mark.held())
                 continue;  // a split runs there
             const QString code = f.fileName().mid(kFolderPrefix.size());
-            try {
-                if (listPlaced(server, catalogue, folder, code))
-                    out << QStringLiteral("%1 listed").arg(code);
-            } catch (...) {
-                letGo(mark);
-                throw;
-            }
-            letGo(mark);
-            if (QDir(folder).removeRecursively())
-                out << folder;
+            if (listPlaced(server, catalogue, folder, code))
+                out << QStringLiteral("%1 listed").arg(code);
         }
-        return out;
-    }
-    static const QRegularExpression plain(QStringLiteral("^sdsplit_[a-z0-9_]+$"));
-    // A session's name is cut to the server's 63 bytes.
-    for (const sd::Row& r : catalogue.rows(
-             QStringLiteral("SELECT n.nspname AS name FROM pg_namespace n WHERE n.nspname LIKE 'sdsplit\\_%' AND NOT EXISTS "
-                            "(SELECT 1 FROM pg_stat_activity a WHERE a.datname = current_database() AND "
-                            "a.application_name = LEFT(? || n.nspname, 63)) ORDER BY 1"),
-             {sd::sessionName(QString())})) {
-        const QString schema = r.text(QStringLiteral("name"));
-        if (!plain.match(schema).hasMatch())
-            continue;
-        catalogue.execDdl(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema));
-        out << schema;
+        if (QDir(folder).removeRecursively())
+            out << folder;
     }
     return out;
 }

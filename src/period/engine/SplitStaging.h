@@ -14,6 +14,10 @@
 #include <functional>
 #include <memory>
 
+namespace companydb {
+class WorkMark;
+}
+
 namespace period {
 
 class SplitStaging {
@@ -41,7 +45,7 @@ private:
     sd::ServerConfig server_;
     QString code_;
     sd::ConnectionConfig staged_;
-    int mark_ = -1;  // SQLite: the mark held while the split runs
+    std::unique_ptr<companydb::WorkMark> mark_;  // SQLite: held while the split runs
     bool placed_ = false;
 };
 

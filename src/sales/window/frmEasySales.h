@@ -7,6 +7,7 @@
 #include "sales/engine/SalesBill.h"
 #include "core/ui/FocusMemory.h"
 #include "core/ui/KeyTable.h"
+#include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/grid/ColumnEditors.h"
 
@@ -79,7 +80,10 @@ public:
     void cmdPrintClick();
     void cmdPreviewClick();
     void CmdTestPrint2Click();
-    void SendBillEmail();
+    // The loaded bill as a PDF to the party's e-mail address. tell: each outcome in a message box
+    // as the window's own; else nothing is shown and the outcome handed back (the voucher search
+    // tells many bills together).
+    sd::BillMailed SendBillEmail(bool tell = true);
     void FillGridForPrint();
     void FillPrintData(bool blnTestPrint);
     const voucher::ItemGrid& printCopy() const { return msgClone_; }

@@ -32,6 +32,7 @@
 #include <QDateEdit>
 #include <QApplication>
 #include <QKeyEvent>
+#include <memory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -847,6 +848,18 @@ void registerWindows()
         }
         w->SetWindow(vchType);
         return w;
+    });
+    // A saved bill mailed for another window: loaded as for its print, mailed, the window gone.
+    sd::registerBillMailer(QStringLiteral("frmEasySales"), [](const sd::OpenRequest& req) {
+        const QString vchType = req.options.value(QStringLiteral("VchTypeName"), req.vchType).toString();
+        const std::unique_ptr<frmEasySales> w = std::make_unique<frmEasySales>();
+        if (!w->LoadWindow(vchType, true, req.id)) {
+            sd::BillMailed none;
+            none.why = QStringLiteral("The bill could not be opened.");
+            return none;
+        }
+        w->SetWindow(vchType);
+        return w->SendBillEmail(false);
     });
 }
 
