@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "printing/graphical/PdfOutline.h"
 #include "printing/graphical/WindowsPrint.h"
 #include "printing/graphical/cImage.h"
 
@@ -196,7 +197,13 @@ bool WindowsPrint::CreatePDF(const QString& pdfFile, const QStringList& jpegs)
         logLine(QStringLiteral("Image wrote to PDF document"));
         logLine(QStringLiteral("PDF End page"));
     }
-    return p.end();
+    if (!p.end())
+        return false;
+    // A bookmark a page; without them the bill still goes, and the log says why.
+    QString why;
+    if (!AddPageBookmarks(pdfFile, QStringList(jpegs.size(), QLatin1String(kPageBookmark)), &why))
+        logLine(why);
+    return true;
 }
 
 void WindowsPrint::SendBillByEmail(const QString& emailID, const std::function<void(const sd::BillMailed&)>& mailed)

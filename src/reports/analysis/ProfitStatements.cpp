@@ -3,6 +3,7 @@
 // sales lines and of the stock movements. What the lines of a bill add up to is one grouped join
 // per statement, so a month's statement reads the month's bills and lines only.
 #include "reports/analysis/AnalysisDispatch.h"
+#include "reports/engine/banded/BandedReports.h"
 #include "reports/analysis/ProfitReports.h"
 
 #include "core/reports/BandedReport.h"
@@ -244,27 +245,22 @@ std::optional<sales::SalesPaper> billPaper(const ReportRequest& r)
     p.report = QStringLiteral("rptPurchaseDayBook");
     p.heading = billTitle(r);
     p.query = billQuery(r);
-    p.touches.captions = {{"lblSupplier", "Customer"}, {"lblInvoiceNo", "Profit"}, {"lbliNVdATE", "Date"},
-                          {"lblFAX", "InvNo      Profit%"}, {"lblAmount", "Amount"}};
-    p.touches.amounts = {QStringLiteral("txtInvoiceNo")};
+    p.touches.captions = {{"lblParty", "Customer"}, {"lblInvNo", "Profit"}, {"lblDate", "Date"},
+                          {"lblTax", "InvNo      Profit%"}, {"lblValue", "Amount"}};
+    p.touches.amounts = {QStringLiteral("txtInvNo")};
     p.touches.sums = {{QStringLiteral("txtsumamt"), QStringLiteral("InvoiceNo")}};
     p.adjust = [](BandedReport& report) {
-        // The profit percent beside the bill number, in the amount format.
-        Band* detail = report.band(Band::Detail);
-        const BandControl* number = report.control(QStringLiteral("txtFAX"));
-        const BandControl* profit = report.control(QStringLiteral("txtInvoiceNo"));
-        if (!detail || !number || !profit)
-            return;
-        BandControl percent = *profit;
+        // The profit percent beside the bill number, in the amount format: the design's hidden field.
+        const BandControl number = NamedControl(report, QStringLiteral("txtFAX"));
+        BandControl percent = NamedControl(report, QStringLiteral("txtInvNo"));
         percent.name = QStringLiteral("txtPrPercent");
         percent.field = QStringLiteral("ProfitPer");
-        percent.left = number->left + number->width / 2;
-        percent.width = number->width / 2;
+        percent.left = number.left + number.width / 2;
+        percent.width = number.width / 2;
         percent.align = u'>';
         percent.visible = true;
-        detail->controls.push_back(percent);
-        if (BandControl* label = report.control(QStringLiteral("lblInvoiceNo")))
-            label->align = u'>';
+        NamedControl(report, QStringLiteral("txtPrPercent")) = percent;
+        NamedControl(report, QStringLiteral("lblInvNo")).align = u'>';
     };
     return p;
 }
@@ -276,26 +272,19 @@ std::optional<sales::SalesPaper> itemPaper(const ReportRequest& r)
     if (isKey(r, kProfitItems)) {
         p.heading = itemsTitle(r);
         p.query = itemQuery(r);
-        p.touches.captions = {{"lblTaxPer", "SValue"}, {"lblAmount", "Profit"}, {"lblRate", "PValue"}, {"lblTax", "Profit%"}};
+        p.touches.captions = {{"lblTaxPer", "SValue"}, {"lblValue", "Profit"}, {"lblRate", "PValue"}, {"lblTax", "Profit%"}};
         p.adjust = [](BandedReport& report) {
-            Band* footer = report.band(Band::ReportFooter);
-            if (!footer)
-                return;
-            BandControl note;
-            note.name = QStringLiteral("lblFooter");
+            BandControl& note = NamedControl(report, QStringLiteral("lblFooter"));
             note.caption = QLatin1String(kProfitFooter1) +
                            QStringLiteral("\r\n2) Discounts, overheads, FreeItems on purchase are ignored on calculating profit "
                                           "\r\n3) Cost of Free on sales is applied on profit calculation");
-            note.top = footer->height;
-            note.width = 9000;
             note.height = 720;
-            footer->height += note.height;
-            footer->controls.push_back(note);
+            report.band(Band::ReportFooter)->height += note.height;
         };
     } else {
         p.heading = QStringLiteral("Profitable items from ") + sales::Period(r);
         p.query = profitableQuery(r);
-        p.touches.captions = {{"lblTaxPer", ""}, {"lblAmount", "Profit"}, {"lblRate", "Amount"}, {"lblTax", ""}};
+        p.touches.captions = {{"lblTaxPer", ""}, {"lblValue", "Profit"}, {"lblRate", "Amount"}, {"lblTax", ""}};
         p.touches.hidden = {QStringLiteral("txtTaxPer")};
     }
     return p;

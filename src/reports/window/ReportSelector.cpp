@@ -278,9 +278,15 @@ bool ReportSelector::printPaper(const reports::sales::SalesPaper& paper)
     std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper.report);
     if (!report)
         return false;
-    reports::sales::ApplyPaper(*report, paper);
-    if (paper.adjust)
-        paper.adjust(*report);
+    try {
+        reports::sales::ApplyPaper(*report, paper);
+        if (paper.adjust)
+            paper.adjust(*report);
+    } catch (const std::logic_error& e) {
+        // A layout that lacks a control its caller names is not printed half set up.
+        sd::MsgBox(QString::fromUtf8(e.what()), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        return true;
+    }
     const reports::sales::SalesPaper kept = paper;
     const reports::BandedReport shown = *report;
     sd::bandedview::Show({shown, [shown, kept] { return reports::sales::PaperRows(sd::gcnCompany(), shown, kept); }});

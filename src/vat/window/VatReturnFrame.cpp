@@ -1,5 +1,7 @@
 #include "vat/window/VatReturnFrame.h"
 
+#include "core/ReportPeriod.h"
+
 #include "core/AppState.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
@@ -164,6 +166,26 @@ void VatReturnFrame::showTable(QTableWidget* grid, const reports::ReportTable& t
             }
             grid->setItem(r - 1, c, it);
         }
+}
+
+void VatReturnFrame::layOutLoadGrids(QTableWidget* sales, QTableWidget* purchases, int purchaseHeading)
+{
+    const auto twips = [](int t) { return t / kTwipsPerPixel; };
+    // The form's row 0 is the grid's heading; its rows 1, 2, 5, 6 and 7 are the grid's 0 .. 6.
+    sales->horizontalHeader()->setMinimumHeight(twips(690));
+    static const int salesWidths[] = {1750, 1275, 1140, 600, 975, 870, 750, 975, 990};
+    for (int c = 0; c < 9 && c < sales->columnCount(); ++c)
+        sales->setColumnWidth(c, twips(salesWidths[c]));
+    for (const auto& [row, height] : {std::pair{0, 500}, {1, 500}, {5, 500}, {6, 500}, {4, 800}})
+        if (row < sales->rowCount())
+            sales->setRowHeight(row, twips(height));
+    static const int purchaseWidths[] = {870, 1275, 1320, 1005, 855, 960, 1215, 1060};
+    for (int c = 1; c <= 8 && c < purchases->columnCount(); ++c)
+        purchases->setColumnWidth(c, twips(purchaseWidths[c - 1]));
+    if (purchases->columnCount() > 9)
+        purchases->setColumnHidden(9, true);
+    if (purchaseHeading > 0)
+        purchases->horizontalHeader()->setMinimumHeight(twips(purchaseHeading));
 }
 
 void VatReturnFrame::finish()
@@ -372,6 +394,11 @@ void VatReturnFrame::cmdREfresh_Click()
         return;
     if (!period().valid()) {
         sd::ShowInfo(QString::fromLatin1(kDatesWrong));
+        dtpFrom->setFocus();
+        return;
+    }
+    if (const QString refused = mdlMain::ReportPeriodRefusal(period().from, period().to); !refused.isEmpty()) {
+        sd::ShowInfo(refused);
         dtpFrom->setFocus();
         return;
     }
