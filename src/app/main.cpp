@@ -26,7 +26,6 @@
 #include "messaging/Windows.h"
 #include "service/window/frmService.h"
 #include "shell/mainwindow/frmMDIMain.h"
-#include "period/engine/SplitStaging.h"
 #include "period/window/FrmEndofPeriod.h"
 #include "maintenance/window/FrmtransactionTransformation.h"
 #include "maintenance/window/frmCommandWindow.h"
@@ -41,7 +40,6 @@
 int main(int argc, char** argv)
 {
     companydb::InstallLoginServices();
-    period::InstallStartupTidy();
     companydb::setDemoDataHook(sales::demo::SeedDemoCompany);
     shell::registerShell();
     books::registerWindows();

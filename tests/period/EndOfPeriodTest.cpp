@@ -9,7 +9,6 @@
 #include "companydb/Attach.h"
 #include "core/AppState.h"
 #include "core/db/Connections.h"
-#include "core/users/Login.h"
 #include "period/engine/CarryOver.h"
 #include "period/engine/EndOfPeriod.h"
 #include "period/engine/MasterCopy.h"
@@ -49,7 +48,6 @@ protected:
     void TearDown() override
     {
         period::setSplitStepHook(nullptr);
-        mdlLogin::setCompanyServices({});
         sd::setCompanyConnection(nullptr);
         sdtest::CompanyAdminTest::TearDown();
     }
@@ -493,12 +491,7 @@ TEST_P(EndOfPeriodTest, ASplitKilledLeavesNoCompanyListedOrToAttachAndTheNextSta
         return out;
     };
     const QStringList oldStock = stockOf(old());
-    // The program's start, as it opens the catalogue.
-    mdlLogin::CompanyServices services;
-    services.openCatalogue = [](const sd::ServerConfig& s) { return companydb::OpenCatalogue(s, false); };
-    mdlLogin::setCompanyServices(services);
-    period::InstallStartupTidy();
-    auto start = [&] { mdlLogin::companyServices().openCatalogue(server); };
+    auto start = [&] { companydb::EnsureFirstRun(server); };  // the program's start
 
     // Killed as the opening stock is written: nothing listed, nothing to attach, and what it left
     // goes at the next start.

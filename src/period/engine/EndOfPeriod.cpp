@@ -3,6 +3,7 @@
 #include "companydb/AdminError.h"
 #include "companydb/Backup.h"
 #include "companydb/Companies.h"
+#include "companydb/Unfinished.h"
 #include "core/AppState.h"
 #include "core/users/Permission.h"
 #include "period/engine/CarryOver.h"
@@ -184,7 +185,7 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
     }
     try {
         // What stopped splits left goes first: a code they held is free again.
-        ClearUnfinishedSplits(server, catalogue);
+        companydb::ClearUnfinishedSplits(server, catalogue);
     } catch (const std::exception&) {
         // Left for the next start; a code still held is refused below.
     }

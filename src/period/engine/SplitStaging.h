@@ -3,9 +3,9 @@
 // data folder (Data/.split-CODE/CODE.db), on PostgreSQL the schema sdsplit_code. Only a company
 // whose split passed its checks takes its final name and its catalogue row, so a split stopped
 // at any moment (a kill, a power cut) leaves no company that is listed, nor one that Attach
-// offers. What such a split left is cleared by the next split and at start, never what a split
-// still running uses: on SQLite the running program holds a mark in its folder, on PostgreSQL its
-// session names the staging schema (sd::sessionName).
+// offers. What such a split left is cleared by the next split and at start
+// (companydb::ClearUnfinishedSplits), never what a split still running uses: on SQLite the running
+// program holds a mark in its folder, on PostgreSQL its session names the staging schema.
 
 #include "core/db/Db.h"
 #include "core/db/ServerConfig.h"
@@ -48,14 +48,5 @@ private:
     std::unique_ptr<companydb::WorkMark> mark_;  // SQLite: held while the split runs
     bool placed_ = false;
 };
-
-// Clears what splits that did not finish left: their staging folders or schemas not in use. A
-// SQLite company that had its final name but not yet its row is listed. Returns what it cleared
-// or listed, for the caller to log or show.
-QStringList ClearUnfinishedSplits(const sd::ServerConfig& server, sd::Db& catalogue);
-
-// The program's start clears them as it opens the catalogue (a failure never stops the start):
-// installed over the login services' opening of the catalogue, once that is set.
-void InstallStartupTidy();
 
 }  // namespace period
