@@ -22,7 +22,9 @@
 #include "support/GoldenBooks.h"
 
 #include <QDir>
+#include <QMap>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -78,7 +80,16 @@ protected:
     }
 
     // Three lots of lamps taken into stock, each a batch of its own rate.
-    void lampLots()
+    void lampLots() { adjustLamps(QDate(2026, 7, 1), {{"L1", "4", "", "300"}, {"L2", "3", "", "320"}, {"L3", "2", "", "340"}}); }
+
+    // A stock adjustment of lamps, a line a batch: taken in (at the rate) or out.
+    struct LampLine {
+        const char* batch;
+        const char* in;
+        const char* out;
+        const char* rate;
+    };
+    void adjustLamps(const QDate& day, const QVector<LampLine>& lines)
     {
         using namespace stock;
         StockJournalVoucher v(ModeStockAdjustment);
@@ -86,25 +97,21 @@ protected:
         vch.VchTypeID = kindOf(ModeStockAdjustment)->vchTypeID;
         mdlStock::FillVchTypeClass(old(), vch.VchTypeID, vch);
         StockJournalLoad(old(), v, vch).newVoucher();
-        v.VchDate = QDate(2026, 7, 1);
-        const struct {
-            const char* batch;
-            const char* qty;
-            const char* rate;
-        } lots[] = {{"L1", "4", "300"}, {"L2", "3", "320"}, {"L3", "2", "340"}};
-        for (const auto& lot : lots) {
+        v.VchDate = day;
+        for (const LampLine& line : lines) {
             voucher::ItemGrid& g = v.msg;
             const int r = g.rows() - 1;
             g.setRowData(r, kLamp);
             g.setText(r, v.colItemCode(), "LAMP");
             g.setText(r, colItemName, "TABLE LAMP");
-            g.setText(r, colQtyIn, lot.qty);
-            g.setText(r, colPRate, lot.rate);
+            g.setText(r, colQtyIn, line.in);
+            g.setText(r, colQtyOut, line.out);
+            g.setText(r, colPRate, line.rate);
             g.setText(r, colSRate, "500");
             g.setText(r, colMRP, "600");
             g.setText(r, colRateInclusive, "NO");
             g.setText(r, colTaxPer, "0");
-            g.setText(r, v.colBatch(), lot.batch);
+            g.setText(r, v.colBatch(), line.batch);
             g.addRow();
         }
         ASSERT_EQ(StockJournalSave(old(), v, vch).cmdSave(), voucher::SaveResult::Saved) << msgs->last().toStdString();
@@ -375,6 +382,42 @@ TEST_P(EndOfPeriodTest, TheNewCompanyOpensWithTheOldClosingAndTheOldOneStaysAsIt
     EXPECT_TRUE(check.clean()) << check.report().toStdString();
     AppState.gdtFYStart = oldStart;
     AppState.gdtFYEnd = oldEnd;
+}
+
+TEST_P(EndOfPeriodTest, TheNewCompanyOpensWithEveryBatchsQuantityOfTheOldOneOnTheSplitDate)
+{
+    buildBooks();
+    // Beside the batches that hold stock: one taken out below nothing, one in and out again.
+    adjustLamps(QDate(2026, 11, 2), {{"L1", "", "1", "300"}, {"L2", "", "5", "320"}, {"L5", "6", "", "360"}});
+    adjustLamps(QDate(2027, 3, 31), {{"L5", "", "6", "360"}});
+    // Every batch's quantity from the old company's movements before the split date.
+    auto quantities = [](sd::Db& db, const QString& where, const sd::Params& p) {
+        QMap<QString, double> out;
+        for (const sd::Row& r : db.rows("SELECT ItemID, BatchUnique, SUM(COALESCE(QtyIN, 0) - COALESCE(QtyOut, 0)) AS Qty FROM "
+                                        "tblStockHistory WHERE " + where + " GROUP BY ItemID, BatchUnique", p))
+            out.insert(QStringLiteral("%1 %2").arg(r.id("ItemID")).arg(r.text("BatchUnique")), r.num("Qty"));
+        return out;
+    };
+    const QMap<QString, double> before = quantities(old(), "VchDate < ?", {kSplit});
+    ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](double q) { return q < 0; }));
+    ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](double q) { return q == 0; }));
+
+    const period::SplitOutcome out = split();
+    ASSERT_TRUE(out.made) << out.message.toStdString();
+    const std::unique_ptr<sd::Db> created = companydb::OpenCompany(server, kNewCode);
+    const QMap<QString, double> opening = quantities(*created, "1 = 1", {});
+    QMap<QString, double> onHand;
+    for (const sd::Row& r : created->rows("SELECT ItemID, BatchUnique, Qty FROM tblStock"))
+        onHand.insert(QStringLiteral("%1 %2").arg(r.id("ItemID")).arg(r.text("BatchUnique")), r.num("Qty"));
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_NEAR(opening.value(it.key()), it.value(), 1e-9);
+        ASSERT_TRUE(onHand.contains(it.key()));
+        EXPECT_NEAR(onHand.value(it.key()), it.value(), 1e-9);
+    }
+    // Nothing but those batches moves in the new company.
+    for (auto it = opening.begin(); it != opening.end(); ++it)
+        EXPECT_TRUE(before.contains(it.key())) << it.key().toStdString();
 }
 
 TEST_P(EndOfPeriodTest, TheOpeningStockIsWrittenRowForRowAsTheStockJournalSavesItsVouchers)
