@@ -362,13 +362,13 @@ TEST(PrintOptionsWindowTest, EveryChoiceHasAKeyOfItsOwnOnItsTabAndEnterOnTheFocu
 
 TEST(PrintOptionsWindowTest, AGridTooWideToReadOnOnePageOpensTurnedOrWiderAndFullSizeKeepsItsPages)
 {
-    // A4 in twips with plain text measures: 8 points stay readable (2 points or more) up to four
-    // times smaller. Columns 1900 wide (1956.7 printed).
+    // A4 in twips with plain text measures: the window opens where 8 points come out at 4 or
+    // more on paper (the refusal stays at 2). Columns 1900 wide (1956.7 printed).
     struct Case {
         int columns;
         bool landscape;
         int wide;
-    } cases[] = {{8, false, 1}, {27, true, 1}, {40, true, 2}, {80, true, 3}};
+    } cases[] = {{8, false, 1}, {13, true, 1}, {27, true, 2}, {40, true, 3}, {80, true, 5}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.columns << " columns");
         const ReportTable t = grid(k.columns, 1900, 3);

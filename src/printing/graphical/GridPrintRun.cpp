@@ -5,6 +5,7 @@
 #include "printing/graphical/PdfOutline.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace printing {
 
@@ -157,10 +158,13 @@ bool GridPrintRun::fitReadably()
     GridPageLayout& l = layout_;
     const bool interactive = l.interactive;
     l.interactive = false;
+    // The window opens at a size a clerk reads on paper, not merely the smallest the printer
+    // draws (the refusal's 2 points): at least half the grid's own size.
+    const double wanted = std::max(2.0, l.gridFont.size / 2);
     const auto readable = [&](int wide) {
         l.pagesWide = wide;
         l.pagesHigh = std::max(1, l.pagesHighNeeded());
-        return wide >= l.pagesWideNeeded() || l.scaleReadable();
+        return wide >= l.pagesWideNeeded() || (l.scaleReadable() && l.calcPageScale(false) >= wanted);
     };
     bool turned = false;
     if (l.pagesWideNeeded() * l.pagesHighNeeded() > 0 && !readable(1) && metrics_->orientation() != 2) {
