@@ -52,6 +52,8 @@ std::optional<QColor> ChooseColor(const QColor& start)
 
 std::optional<QString> ChooseOpenFile(const QString& folder, const QString& filter, const QString& title)
 {
+    if (sink().chooseOpenFileOf)
+        return sink().chooseOpenFileOf(folder, filter);
     if (sink().chooseOpenFile)
         return sink().chooseOpenFile(folder);
     if (!haveScreen() || !screen().chooseOpenFile)

@@ -41,6 +41,8 @@ struct DialogSink {
     std::function<std::optional<QString>(const QString& folder)> chooseOpenFile;
     std::function<std::optional<QString>(const QString& start)> chooseSaveFile;
     std::function<bool(const QString& path)> openDocument;
+    // Asked before chooseOpenFile when set: the file chosen among those the dialog's filter shows.
+    std::function<std::optional<QString>(const QString& folder, const QString& filter)> chooseOpenFileOf;
 };
 DialogSink setDialogSink(DialogSink sink);  // returns the previous sink
 

@@ -8,7 +8,10 @@
 #include "core/grid/GridCellEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/AppPaths.h"
+#include "core/ui/WindowRegistry.h"
+#include "support/Notices.h"
 #include "support/TestEnv.h"
+#include "vat/window/Registration.h"
 #include "support/XlsxReader.h"
 #include "vat/window/frmVATForm10.h"
 
@@ -18,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QHeaderView>
@@ -222,6 +227,43 @@ TEST_P(Form10WindowTest, TheGridEditorsMoveWithEnter)
     QTest::keyClicks(w->txtNavTabE, "a5x0");
     EXPECT_EQ(cell(tax, 1, 1), "50");
     EXPECT_EQ(w->txtNetTaxCreditable->text(), "0.00");
+}
+
+// In the main window's work area, beside another window: F8 says it read the books (most of the
+// return lies on pages not in sight), and Ctrl+Tab and Ctrl+Shift+Tab turn the return's pages
+// instead of leaving for the other window. Both returns, through the frame they share.
+TEST_P(Form10WindowTest, RefreshSaysItReadTheBooksAndCtrlTabTurnsThePagesInTheWorkArea)
+{
+    vat::registerWindows();
+    vatbooks::Build(db());
+    for (const char* cls : {"frmVATForm10", "frmVATForm10BANG"}) {
+        SCOPED_TRACE(cls);
+        QMdiArea area;
+        area.resize(1300, 740);
+        area.addSubWindow(new QLineEdit)->show();  // the Explorer, say
+        auto* w = qobject_cast<vat::VatReturnFrame*>(sd::openRegisteredWindow({QString::fromLatin1(cls)}));
+        ASSERT_TRUE(w);
+        QMdiSubWindow* sub = area.addSubWindow(w);
+        sub->show();
+        area.show();
+        QApplication::setActiveWindow(&area);
+        area.setActiveSubWindow(sub);
+        w->dtpFrom->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->dtpFrom->hasFocus(); }, 5000));
+
+        sdtest::Notices notices;
+        QTest::keyClick(w->dtpFrom, Qt::Key_F8);
+        EXPECT_EQ(notices.seen, QStringList({"Refresh: " + w->windowTitle() +
+                                             " is filled from the books for 01-Jun-2026 to 30-Jun-2026."}));
+
+        const int first = w->tabMain->currentIndex();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(area.activeSubWindow(), sub);
+        EXPECT_EQ(w->tabMain->currentIndex(), first + 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(area.activeSubWindow(), sub);
+        EXPECT_EQ(w->tabMain->currentIndex(), first);
+    }
 }
 
 TEST_P(Form10WindowTest, TheSalesAndPurchaseGridsOpenLaidOutAsTheFormIs)

@@ -137,16 +137,18 @@ void frmReportsDisplay::buildToolbar()
     cmdRefresh = button(QStringLiteral("Refresh"), QStringLiteral("Refresh"), u'R');
     cmdDetail = button(QStringLiteral("Detail"), QStringLiteral("Detail"), u'D', true);
     cmdPrint = button(QStringLiteral("Print"), QStringLiteral("Print"), u'P');
-    cmdExcel = button(QStringLiteral("Excel"), options_.exportCaption, options_.exportMenu ? u'x' : u'E');
+    // One letter a button, the one its caption shows: E is Email's, so the workbook is "E&xcel", as
+    // in every other window that exports one.
+    cmdExcel = button(QStringLiteral("Excel"), options_.exportCaption, u'x');
     cmdAdvanced = button(QStringLiteral("Advanced"), QStringLiteral("Advanced"), u'A', true);
     cmdFittoscreen = button(QStringLiteral("Fittoscreen"), options_.fitCaption, u'F');
     cmdSearchShow = button(QStringLiteral("Search"), QStringLiteral("Search"), u'S');
-    cmdEmail = button(QStringLiteral("Email"), QStringLiteral("Email"), u'm');
+    cmdEmail = button(QStringLiteral("Email"), QStringLiteral("Email"), u'E');
     if (options_.exportMenu) {
         mnuExport = new QMenu(cmdExcel);
-        mnuExcel = mnuExport->addAction(QStringLiteral("Excel"));
-        mnuMail = mnuExport->addAction(QStringLiteral("Mail"));
-        mnuPDF = mnuExport->addAction(QStringLiteral("PDF"));
+        mnuExcel = mnuExport->addAction(QStringLiteral("&Excel"));
+        mnuMail = mnuExport->addAction(QStringLiteral("&Mail"));
+        mnuPDF = mnuExport->addAction(QStringLiteral("&PDF"));
         connect(mnuExcel, &QAction::triggered, this, [this] { tlbMainButtonClick(QStringLiteral("Excel")); });
         connect(mnuPDF, &QAction::triggered, this, [this] { tlbMainButtonClick(QStringLiteral("PDF")); });
         cmdExcel->setMenu(mnuExport);

@@ -8,6 +8,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/WindowParts.h"
 #include "platform/Messages.h"
+#include "platform/Tray.h"
 #include "reports/statements/StatementKit.h"
 #include "vat/engine/VatSettings.h"
 
@@ -42,6 +43,46 @@ QTableWidgetItem* item(QTableWidget* grid, int row, int col)
     }
     return it;
 }
+
+}  // namespace
+
+namespace {
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the return's pages while the focus is in its window; the main
+// window's work area, which watches the whole program for them, would go to the next window. So
+// they are watched on the program too, and this watcher, put in after the work area's, sees them
+// first.
+class PageKeys : public QObject {
+public:
+    PageKeys(QWidget* window, QTabWidget* pages) : QObject(window), window_(window), pages_(pages)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (!(k->modifiers() & Qt::ControlModifier) || (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab))
+            return false;
+        const QWidget* f = QApplication::focusWidget();
+        if (!f || (f != window_ && !window_->isAncestorOf(f)) || pages_->count() == 0)
+            return false;
+        const int step = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier) ? -1 : 1;
+        for (int i = 1; i <= pages_->count(); ++i) {
+            const int page = (pages_->currentIndex() + step * i + pages_->count()) % pages_->count();
+            if (pages_->isTabEnabled(page) && pages_->isTabVisible(page)) {
+                pages_->setCurrentIndex(page);
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    QWidget* window_;
+    QTabWidget* pages_;
+};
 
 }  // namespace
 
@@ -213,6 +254,7 @@ void VatReturnFrame::finish()
             mdlControlManager::WireMultilineBox(box, 4);
     // The tax-payment editor moves by its own rows: its keys come here before the entry wiring's.
     txtNavTabE->installEventFilter(this);
+    new PageKeys(this, tabMain);
     mdlControlManager::ApplyWindowStyle(this);
     tabMain->setCurrentIndex(0);
     resize(1100, 640);
@@ -410,6 +452,10 @@ void VatReturnFrame::cmdREfresh_Click()
     setButtons(true);
     CalculateTax();
     cmdSave->setEnabled(true);
+    // Most of the return lies on other pages: the window says it read the books.
+    Module2::ShowTrayInfo(QStringLiteral("Refresh"), QStringLiteral("%1 is filled from the books for %2 to %3.")
+                                                          .arg(windowTitle(), period().from.toString(QStringLiteral("dd-MMM-yyyy")),
+                                                               period().to.toString(QStringLiteral("dd-MMM-yyyy"))));
 }
 
 void VatReturnFrame::cmdPrint_Click()
