@@ -25,13 +25,6 @@ bool asNumber(const QString& text, double& out)
     return ok && !t.contains(u'e', Qt::CaseInsensitive) && !t.startsWith(u'+');
 }
 
-// A rule drawn across a grid is a row of underscores: a line, not a text.
-bool isRule(QStringView text)
-{
-    const QStringView t = text.trimmed();
-    return t.size() > 1 && std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'_'; });
-}
-
 int decimalsOf(const QString& text)
 {
     const QString t = text.trimmed();
@@ -172,7 +165,7 @@ void WriteGridWorkbook(const reports::ReportTable& Grid, const QString& Title1, 
             const lxw_col_t col = static_cast<lxw_col_t>(i);
             const QString text = Grid.text(r, c);
             const reports::CellStyle& style = Grid.style(r, c);
-            if (r > 0 && isRule(text)) {
+            if (r > 0 && IsRuleText(text)) {
                 worksheet_write_blank(ws, row, col, rule);
                 continue;
             }
@@ -235,6 +228,12 @@ void WriteTextSheet(const TextSheet& Sheet, const QString& Path)
         ++row;
     }
     closeWorkbook(wb, Path);
+}
+
+bool IsRuleText(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    return t.size() > 1 && std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'_'; });
 }
 
 }  // namespace mdlReports

@@ -18,6 +18,8 @@ namespace mdlReports {
 // its column's format (the most decimals its figures show, grouped when they are: "1,500.50" as
 // #,##0.00), so the spreadsheet adds a column up; any other whole number stays text; texts are
 // trimmed; the cells' fonts go with them. Throws std::runtime_error on failure.
+// A rule drawn across a grid is a cell of underscores: a line, not a text.
+bool IsRuleText(QStringView text);
 void WriteGridWorkbook(const reports::ReportTable& Grid, const QString& Title1, const QString& Title2,
                        const QString& Path);
 // A table of texts laid out on one sheet: the title merged and centred over the table's columns

@@ -1,6 +1,7 @@
 #include "reports/window/frmReportsDisplay.h"
 
 #include "core/AppState.h"
+#include "core/reports/GridWorkbook.h"
 #include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WorkArea.h"
@@ -21,11 +22,31 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace reportwin {
+
+namespace {
+
+// A rule is a run of underscores as long as the widest column; cut to its column it is a line,
+// never a line ending in "...".
+class RuleCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (mdlReports::IsRuleText(option->text))
+            option->textElideMode = Qt::ElideNone;
+    }
+};
+
+}  // namespace
 
 DisplayOptions DisplayOptions::Reports()
 {
@@ -88,6 +109,7 @@ frmReportsDisplay::frmReportsDisplay(const DisplayOptions& options, QWidget* par
     msgDetails->setSelectionBehavior(QAbstractItemView::SelectItems);
     msgDetails->setTabKeyNavigation(false);
     msgDetails->setWordWrap(false);
+    msgDetails->setItemDelegate(new RuleCells(msgDetails));
     msgDetails->verticalHeader()->hide();
     msgDetails->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     msgDetails->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
