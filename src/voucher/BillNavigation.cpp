@@ -2,6 +2,7 @@
 
 #include "core/Figures.h"
 #include "core/Helpers.h"
+#include "reports/engine/PendingCopies.h"
 #include "shell/pickers/PickerSql.h"
 
 namespace voucher::navigation {
@@ -24,10 +25,22 @@ QString listedType(const NavigationConfig& cfg, const QString& vchType, sd::Para
     return cfg.typeColumn + QStringLiteral(" = ? AND ");
 }
 
+// The number as the list shows it: a sale or purchase copied in from the paired company and not
+// yet posted is listed as pending.
+QString numberShown(const NavigationConfig& cfg)
+{
+    if (cfg.table.compare(QStringLiteral("tblSales"), Qt::CaseInsensitive) == 0)
+        return reports::kPendingSales.number(QString(), cfg.numberColumn);
+    if (cfg.table.compare(QStringLiteral("tblPurchase"), Qt::CaseInsensitive) == 0)
+        return reports::kPendingPurchases.number(QString(), cfg.numberColumn);
+    return cfg.numberColumn;
+}
+
 QVector<BillEntry> listRows(sd::Db& db, const NavigationConfig& cfg, const QString& where, const sd::Params& p)
 {
+    const QString shown = numberShown(cfg);
     QString sql = QStringLiteral("SELECT %3%1 AS InvId, %2 AS InvNo")
-                      .arg(cfg.idColumn, cfg.numberColumn, cfg.rowPerLine ? QStringLiteral("DISTINCT ") : QString());
+                      .arg(cfg.idColumn, shown, cfg.rowPerLine ? QStringLiteral("DISTINCT ") : QString());
     if (cfg.numberPartyAmount)
         sql += QStringLiteral(", Party");
     if (cfg.numberPartyAmount || cfg.numberAmount)
@@ -38,7 +51,9 @@ QVector<BillEntry> listRows(sd::Db& db, const NavigationConfig& cfg, const QStri
     } else {
         if (cfg.sortNumberFirst)
             sql += QStringLiteral("SortNumber, ");
-        sql += cfg.numberColumn + QStringLiteral(" DESC, ") + cfg.idColumn + QStringLiteral(" DESC");
+        // Ordered by the stored number, not the number shown.
+        sql += (shown == cfg.numberColumn ? cfg.numberColumn : cfg.table + u'.' + cfg.numberColumn) + QStringLiteral(" DESC, ") +
+               cfg.idColumn + QStringLiteral(" DESC");
     }
     QVector<BillEntry> out;
     for (const sd::Row& r : db.rows(sql, p)) {

@@ -1,6 +1,7 @@
 #include "maintenance/engine/AccountsRepairs.h"
 
 #include "books/Accounts.h"
+#include "reports/engine/PendingCopies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,11 +153,12 @@ RepairResult RepostEveryVoucher(sd::Db& db, const RepostProgress& progress)
 
 RepairResult RepostMigrated(sd::Db& db, const RepostProgress& progress)
 {
-    const QVector<VoucherRef> sales = refs(
-        db, VoucherFamily::Sales, QStringLiteral("SELECT InvId, VchType, InvNo FROM tblSales WHERE WRate = 'TRANSFER' ORDER BY InvId"));
-    const QVector<VoucherRef> purchases = refs(
-        db, VoucherFamily::Purchase,
-        QStringLiteral("SELECT InvId, VchType, InvNo FROM tblPurchase WHERE VatClass = 'TRANSFER' ORDER BY InvId"));
+    const QVector<VoucherRef> sales = refs(db, VoucherFamily::Sales,
+                                           QStringLiteral("SELECT InvId, VchType, InvNo FROM tblSales WHERE ") +
+                                               reports::kPendingSales.pending() + QStringLiteral(" ORDER BY InvId"));
+    const QVector<VoucherRef> purchases = refs(db, VoucherFamily::Purchase,
+                                               QStringLiteral("SELECT InvId, VchType, InvNo FROM tblPurchase WHERE ") +
+                                                   reports::kPendingPurchases.pending() + QStringLiteral(" ORDER BY InvId"));
     RepostOptions retax;
     retax.rereadTax = true;
     RepairResult r = repostAll(db, QStringLiteral("Update Migrated"), sales, retax, progress, QStringLiteral("migrated sales"));

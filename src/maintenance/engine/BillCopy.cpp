@@ -343,7 +343,7 @@ bool SalesInsert(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, Ite
             if (c == u"taxtype")
                 return QVariant(taxMode);
             if (c == u"wrate")
-                return QVariant(kTransferMark);
+                return QVariant(QString(kTransferMark));
             if (c == u"cancelled")
                 return QVariant(0);
             if (c == u"vchtypeid")
@@ -389,7 +389,7 @@ bool CopyPurchase(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, It
             if (c == u"noteids")
                 return QVariant(QString());
             if (c == u"vatclass")
-                return QVariant(kTransferMark);
+                return QVariant(QString(kTransferMark));
             if (c == u"vchtypeid")
                 return QVariant(m->destType);
             return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "core/db/Db.h"
 #include "maintenance/engine/Pairing.h"
+#include "reports/engine/PendingCopies.h"
 
 #include <QString>
 #include <functional>
@@ -16,7 +17,7 @@
 
 namespace transform {
 
-inline const QString kTransferMark = QStringLiteral("TRANSFER");
+using reports::kTransferMark;
 
 // Test hook: runs in the destination unit after the header is written, before the lines.
 void setAfterHeaderHook(std::function<void()> hook);

@@ -4,6 +4,7 @@
 #include "core/Figures.h"
 #include "reports/accounts/Registers.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 
 namespace reports::accounts {
 
@@ -13,7 +14,8 @@ namespace {
 double valueOf(const QString& text) { return LeadingNumber(text); }
 
 // Each bill with its payments. "cash" is what was paid in cash, CashMop the whole amount of a
-// bill sold for cash: the statements count both.
+// bill sold for cash: the statements count both. A copy from the paired company not yet posted
+// was taken at no counter here.
 QString billsOf(const BillRange& range, sd::Params& p)
 {
     QString sql = QStringLiteral(
@@ -21,7 +23,7 @@ QString billsOf(const BillRange& range, sd::Params& p)
         "s.CardPaid AS Card, s.CashPaid AS cash, CASE WHEN s.MOP = 'CASH' THEN s.BillAmt END AS CashMop, 0 AS CardMop, "
         "s.ComputerName AS ComputerName, s.RoundOFF AS RoundOff, s.UserID AS UserID, s.InvDate AS InvDate, "
         "s.VchType AS VchType, s.InvNo AS InvNo, s.InvId AS InvID, s.CouponAmt AS CouponAmt "
-        "FROM tblSales s JOIN tblUserMaster u ON s.UserID = u.UserID WHERE s.Cancelled = 0");
+        "FROM tblSales s JOIN tblUserMaster u ON s.UserID = u.UserID WHERE s.Cancelled = 0 AND ") + kPendingSales.posted(QStringLiteral("s"));
     if (range.limits()) {
         sql += QStringLiteral(" AND s.AutoNum BETWEEN ? AND ?");
         p << range.first << range.last;

@@ -9,6 +9,7 @@
 #include "reports/accounts/Statement.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 
 #include <QSet>
 #include <cmath>
@@ -102,7 +103,13 @@ ReportTable FillNested(sd::Db& db, const ReportQuery& q, const ReportRequest& r,
     if (t.columnCount() < static_cast<int>(layout.widths.size()))
         t.setColumnCount(static_cast<int>(layout.widths.size()));
     t.setFormatString(layout.format);
-    if (!layout.totals.empty())
+    if (layout.pendingNumber >= 0)
+        for (int row = 1; row < t.rowCount(); ++row)
+            if (IsPendingNumber(t.textView(row, layout.pendingNumber)))
+                ShowAsPending(t, row);
+    if (!layout.totals.empty() && layout.pendingNumber >= 0)
+        SumupColsPosted(t, 1, layout.totals, layout.pendingNumber);
+    else if (!layout.totals.empty())
         SumupCols(t, 1, layout.totals);
     MangeColumnWidth(t, true, layout.widths);
     if (!layout.dates.isEmpty())

@@ -49,13 +49,16 @@ QString LocalCondition(const ReportRequest& r, const QString& column, sd::Params
 void MoveColumn(ReportTable& t, int from, int to);
 
 // How a nested statement lays its grid out after the fill: columns moved (from, to) in order,
-// the captions, the widths as shares of the grid, the totals and the date columns ("3,4").
+// the captions, the widths as shares of the grid, the totals and the date columns ("3,4"), and
+// the column (after the moves) of a bill's number as reports/engine/PendingCopies.h shows it: a
+// copy not yet posted stands in its own look and out of the totals.
 struct NestedLayout {
     std::vector<std::pair<int, int>> moves;
     QString format;
     std::vector<double> widths;
     std::vector<int> totals;
     QString dates;
+    int pendingNumber = -1;
 };
 // The query filled as the generic filler fills it, under the title and kind, then laid out.
 ReportTable FillNested(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const QString& kind,

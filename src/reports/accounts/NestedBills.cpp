@@ -2,6 +2,7 @@
 // or purchase bills of the year up to a tax-split day.
 #include "core/AppState.h"
 #include "reports/accounts/DrillStatements.h"
+#include "reports/engine/PendingCopies.h"
 
 namespace reports::accounts {
 
@@ -11,14 +12,15 @@ const NestedLayout kPurchaseLayout{{},
                                    QStringLiteral("|||<InvDate||<VchNo|<Supplier|<TinNo|>InvNo|>Amount"),
                                    {0, 0, 0, 0.1, 0, 0, 0.3, 0.1, 0.1, 0.1, 0},
                                    {9},
-                                   QStringLiteral("3,4")};
+                                   QStringLiteral("3,4"),
+                                   5};
 
 // The purchase day book of the period (or of the year up to a day), one supplier's or all.
 ReportQuery purchaseBills(const ReportRequest& r, qint64 supplier, const QDate& from, const QDate& to)
 {
     ReportQuery q;
     q.sql = QStringLiteral("SELECT 'OpenTrans' AS opentype, p.InvID AS invid, p.VchType AS vchtype, p.InvDate AS invdate, "
-                           "p.StockDate AS Stockdate, p.InvNo AS VchNo, "
+                           "p.StockDate AS Stockdate, ") + kPendingPurchases.number(QStringLiteral("p")) + QStringLiteral(" AS VchNo, "
                            "COALESCE(l.LAliasName, '') || ' ' || COALESCE(l.Address, '') AS Supplier, l.Fax AS Fax, "
                            "p.InvNo AS InvoiceNo, p.BillAmount AS Amount FROM tblPurchase p, tblLedger l WHERE ") +
             VchCondition(r, QStringLiteral("p.VchType"), q.params) + QStringLiteral("p.LedgerID = l.LID");
@@ -40,8 +42,8 @@ ReportTable customerBills(sd::Db& db, const ReportRequest& r)
 {
     const qint64 customer = r.ids.value(0);
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT DISTINCT 'OpenTrans' AS opentype, s.InvID AS invid, s.VchType AS vchtype, s.InvDate AS InvDate, "
-                           "s.InvNo AS InvNo, s.SalesMan AS SalesMan, s.GrossAmt AS GrossAmount, s.OtherExpense AS OtherExpense, "
+    q.sql = QStringLiteral("SELECT DISTINCT 'OpenTrans' AS opentype, s.InvID AS invid, s.VchType AS vchtype, s.InvDate AS InvDate, ") +
+            kPendingSales.number(QStringLiteral("s")) + QStringLiteral(" AS InvNo, s.SalesMan AS SalesMan, s.GrossAmt AS GrossAmount, s.OtherExpense AS OtherExpense, "
                            "COALESCE(s.Discount, 0) + COALESCE(s.ItemDiscountTotal, 0) AS Discount, s.BillAmt AS Amount, "
                            "s.AutoNum AS autonum FROM tblSales s WHERE s.cancelled = 0 AND ") +
             VchCondition(r, QStringLiteral("s.VchType"), q.params) +
@@ -55,7 +57,8 @@ ReportTable customerBills(sd::Db& db, const ReportRequest& r)
                        QStringLiteral("|||<InvDate|<InvNo|>SalesMan|>Gross Amount|>Other Expense|>Discount|>Amount|"),
                        {0, 0, 0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0, 0},
                        {6, 7, 8, 9},
-                       QStringLiteral("3")});
+                       QStringLiteral("3"),
+                       4});
 }
 
 // Every sales bill of the year up to the clicked day, under its date.
@@ -67,8 +70,8 @@ ReportTable taxSplitSales(sd::Db& db, const ReportRequest& r)
             VchCondition(r, QStringLiteral("VchType"), q.params) + QStringLiteral("InvDate BETWEEN ? AND ? ORDER BY InvDate");
     q.params << AppState.gdtFYStart << day;
     ChildQuery c;
-    c.sql = QStringLiteral("SELECT DISTINCT 'OpenTrans' AS OpenType, s.InvID AS InvID, s.VchType AS Vchtype, s.InvDate AS InvDate, "
-                           "s.InvNo AS INVNO, s.Party AS LAliasName, s.TaxAmt AS taxAmount, s.MOP AS MOP, "
+    c.sql = QStringLiteral("SELECT DISTINCT 'OpenTrans' AS OpenType, s.InvID AS InvID, s.VchType AS Vchtype, s.InvDate AS InvDate, ") +
+            kPendingSales.number(QStringLiteral("s")) + QStringLiteral(" AS INVNO, s.Party AS LAliasName, s.TaxAmt AS taxAmount, s.MOP AS MOP, "
                            "COALESCE(s.Discount, 0) + COALESCE(s.ItemDiscountTotal, 0) AS Discount, "
                            "COALESCE(s.TaxAmt, 0) + COALESCE(s.Astamt, 0) AS Tax, s.OtherExpense AS OtherExpense, "
                            "s.BillAmt AS BillAmt, s.AutoNum AS autonum FROM tblLedger l, tblSales s WHERE s.cancelled = 0 AND ") +
@@ -84,7 +87,8 @@ ReportTable taxSplitSales(sd::Db& db, const ReportRequest& r)
                        QStringLiteral("|||<InvDate|<Invate|<Inv No|<Party|>Tax Amount|<MOP|>Discount|>Tax|>Other Expense|>Billamount"),
                        {0, 0, 0, 0.1, 0, 0.08, 0.23, 0.1, 0.08, 0.1, 0.1, 0.1, 0.1, 0},
                        {7, 9, 10, 11, 12},
-                       QStringLiteral("3,4")});
+                       QStringLiteral("3,4"),
+                       5});
 }
 
 }  // namespace

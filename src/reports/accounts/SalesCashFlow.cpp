@@ -5,6 +5,7 @@
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/Statement.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/accounts/Registers.h"
 
 #include <QHash>
@@ -102,7 +103,8 @@ ReportTable analysisSheet(sd::Db& db, const QDate& from, const QDate& to)
     t.setRowCount(2);
     LedgerBalances balances(db, to);
     Step(sd::MsgIcon::Exclamation, [&] {
-        for (const sd::Row& r : db.rows(QStringLiteral("SELECT InvID, VchType, InvDate, InvNo, LedgerID, Party, MOP, GrossAmt, Discount, "
+        for (const sd::Row& r : db.rows(QStringLiteral("SELECT InvID, VchType, InvDate, ") + kPendingSales.number() +
+                                            QStringLiteral(" AS InvNo, LedgerID, Party, MOP, GrossAmt, Discount, "
                                                        "ItemDiscountTotal, CashDiscount, Taxable, TaxAmt, NonTaxable, CessOnTax, Accounts, "
                                                        "RoundOff, BillAmt FROM tblSales WHERE InvDate BETWEEN ? AND ? "
                                                        "AND COALESCE(Cancelled, 0) = 0 ORDER BY InvDate, InvNo, InvID"),
@@ -113,12 +115,14 @@ ReportTable analysisSheet(sd::Db& db, const QDate& from, const QDate& to)
             for (int c = 7; c <= 17; ++c)
                 t.setText(line, c, fig::amount(r.num(c)));
             t.setText(line, 18, balances.text(r.value(4).toLongLong()));
+            if (IsPendingNumber(t.textView(line, 4)))
+                ShowAsPending(t, line);
             t.addRow();
         }
         std::vector<int> columns;
         for (int c = 7; c <= 18; ++c)
             columns.push_back(c);
-        SumupCols(t, 1, columns);
+        SumupColsPosted(t, 1, columns, 4);
         int line = t.addRow();
         t.setText(line, 0, kMark);
         t.setText(line, 1, kMark);
@@ -129,7 +133,7 @@ ReportTable analysisSheet(sd::Db& db, const QDate& from, const QDate& to)
 
         // Sales of the bills that stand; cash in and out by the postings that count in balances.
         const QString sales = QStringLiteral("SELECT COALESCE(SUM(BillAmt), 0) FROM tblSales WHERE COALESCE(Cancelled, 0) = 0 "
-                                             "AND InvDate BETWEEN ? AND ? AND MOP = ?");
+                                             "AND InvDate BETWEEN ? AND ? AND MOP = ? AND ") + kPendingSales.posted();
         const double card = sum(db, sales, {from, to, QStringLiteral("CARD")});
         const double credit = sum(db, sales, {from, to, QStringLiteral("CREDIT")});
         const double cash = sum(db, sales, {from, to, QStringLiteral("CASH")});
@@ -178,7 +182,7 @@ ReportTable FillSalesCashFlow(sd::Db& db, const QDate& from, const QDate& to, bo
     LedgerBalances balances(db, to);
 
     Total gross, discount, bill;
-    for (const sd::Row& r : db.rows(QStringLiteral("SELECT InvID, VchType, InvDate, InvNo, LedgerID, Party, MOP, "
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT InvID, VchType, InvDate, ") + kPendingSales.number() + QStringLiteral(" AS InvNo, LedgerID, Party, MOP, "
                                                    "BillAmt + Discount + ItemDiscountTotal AS GrossAmt, "
                                                    "Discount + ItemDiscountTotal AS Discount, BillAmt FROM tblSales "
                                                    "WHERE InvDate BETWEEN ? AND ? ORDER BY InvDate, InvNo"),
@@ -189,9 +193,14 @@ ReportTable FillSalesCashFlow(sd::Db& db, const QDate& from, const QDate& to, bo
         t.setText(line, 8, fig::amount(r.num(QStringLiteral("Discount"))));
         t.setText(line, 9, fig::amount(r.num(QStringLiteral("BillAmt"))));
         t.setText(line, 10, balances.text(r.value(QStringLiteral("LedgerID")).toLongLong()));
-        gross.add(r.num(QStringLiteral("GrossAmt")));
-        discount.add(r.num(QStringLiteral("Discount")));
-        bill.add(r.num(QStringLiteral("BillAmt")));
+        // A copy not yet posted is in none of the sheet's sums: the books hold nothing for it.
+        if (IsPendingNumber(t.textView(line, 4))) {
+            ShowAsPending(t, line);
+        } else {
+            gross.add(r.num(QStringLiteral("GrossAmt")));
+            discount.add(r.num(QStringLiteral("Discount")));
+            bill.add(r.num(QStringLiteral("BillAmt")));
+        }
         t.addRow();
     }
     DrawLineOnGrid(t, t.rowCount() - 1, 4, GridStyle::Accounts);
@@ -211,8 +220,9 @@ ReportTable FillSalesCashFlow(sd::Db& db, const QDate& from, const QDate& to, bo
 
     voucherLines(db, t, from, to, balances);
 
-    const double credit = sum(db, QStringLiteral("SELECT COALESCE(SUM(BillAmt), 0) FROM tblSales WHERE InvDate BETWEEN ? AND ? AND MOP = 'CREDIT'"), {from, to});
-    const double cash = sum(db, QStringLiteral("SELECT COALESCE(SUM(BillAmt), 0) FROM tblSales WHERE InvDate BETWEEN ? AND ? AND MOP = 'CASH'"), {from, to});
+    const QString posted = QStringLiteral(" AND ") + kPendingSales.posted();
+    const double credit = sum(db, QStringLiteral("SELECT COALESCE(SUM(BillAmt), 0) FROM tblSales WHERE InvDate BETWEEN ? AND ? AND MOP = 'CREDIT'") + posted, {from, to});
+    const double cash = sum(db, QStringLiteral("SELECT COALESCE(SUM(BillAmt), 0) FROM tblSales WHERE InvDate BETWEEN ? AND ? AND MOP = 'CASH'") + posted, {from, to});
     const double received = sum(db, QStringLiteral("SELECT COALESCE(SUM(AmountD), 0) FROM tblVoucher WHERE TrType = 'Receipt' AND DrLID = 3 AND TrDate BETWEEN ? AND ?"), {from, to});
     const double paid = sum(db, QStringLiteral("SELECT COALESCE(SUM(AmountD), 0) FROM tblVoucher WHERE TrType = 'Payment' AND CrLID = 3 AND TrDate BETWEEN ? AND ?"), {from, to});
     const auto summary = [&](const QString& label, double amount) {

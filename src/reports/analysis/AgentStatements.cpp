@@ -5,6 +5,7 @@
 #include "reports/engine/banded/BandedReports.h"
 #include "reports/analysis/ListsAndSummaries.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 
 #include "core/Helpers.h"
 #include "core/reports/BandedReport.h"
@@ -49,11 +50,11 @@ ReportTable statement(sd::Db& db, const ReportRequest& r)
     ReportQuery q;
     QString columns = QStringLiteral(
                           "'OpenTrans' AS opentype, s.InvId AS \"InvID\", s.VchType AS \"Vchtype\", s.InvDate AS \"InvDate\", "
-                          "s.InvNo AS \"VchNo\", %1 AS \"Supplier\", l.Fax AS \"Fax\", s.Taxable AS \"Taxable\", "
+                          "%2 AS \"VchNo\", %1 AS \"Supplier\", l.Fax AS \"Fax\", s.Taxable AS \"Taxable\", "
                           "s.NonTaxable AS \"NonTaxable\", s.TaxAmt AS \"Tax\", s.CessOnTax AS \"CessOnTax\", "
                           "s.OtherExpense AS \"OtherExpense\", s.CashDiscount AS \"CashDiscount\", s.RoundOff AS \"RoundOff\", "
                           "s.BillAmt AS \"Amount\", s.AgentCommAmt AS \"AgentCommAmt\", ")
-                          .arg(kParty);
+                          .arg(kParty, kPendingSales.number(QStringLiteral("s")));
     if (coll)
         columns += QStringLiteral("'' AS \"Less\", '' AS \"Returns\", '' AS \"Cash\", '' AS \"Balance\", ");
     columns += QStringLiteral("s.InvNo AS \"InvoiceNo\", s.AutoNum AS \"AutoNum\", s.AgentCommAmt AS \"Commission\"");
@@ -72,8 +73,12 @@ ReportTable statement(sd::Db& db, const ReportRequest& r)
         MangeColumnWidth(t, true, {0, 0, 0, 0.1, 0.1, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0, 0});
     }
     FormatDateinGrid(t, 1, QStringLiteral("3"));
+    // A copy not yet posted is in no total: the books hold nothing for it.
+    for (int row = 1; row < t.rowCount(); ++row)
+        if (IsPendingNumber(t.textView(row, 4)))
+            ShowAsPending(t, row);
     // Taxable to the commission; the bill number copies after them are no figures.
-    SumupCols(t, 1, {7, 8, 9, 10, 11, 12, 13, 14, 15});
+    SumupColsPosted(t, 1, {7, 8, 9, 10, 11, 12, 13, 14, 15}, 4);
     return t;
 }
 
@@ -87,11 +92,13 @@ std::optional<sales::SalesPaper> AgentPaper(const ReportRequest& r)
     sales::SalesPaper paper;
     paper.report = QStringLiteral("rptVATReport");
     paper.heading = heading(r);
-    // The column captioned "Commission" prints the field Tax: it carries the commission alone.
+    // The column captioned "Commission" prints the field Tax: it carries the commission alone. The
+    // stored number is read for the order alone: the printed one may carry the pending mark.
     paper.query.sql = bills(r,
-                            QStringLiteral("s.InvDate AS \"iNVdATE\", %1 AS \"Supplier\", l.Fax AS \"FAX\", s.InvNo AS \"InvoiceNo\", "
-                                           "s.Taxable AS \"Taxable\", s.AgentCommAmt AS \"Tax\", s.BillAmt AS \"Amount\", s.AutoNum")
-                                .arg(kParty),
+                            QStringLiteral("s.InvDate AS \"iNVdATE\", %1 AS \"Supplier\", l.Fax AS \"FAX\", %2 AS \"InvoiceNo\", "
+                                           "s.Taxable AS \"Taxable\", s.AgentCommAmt AS \"Tax\", s.BillAmt AS \"Amount\", s.AutoNum, "
+                                           "s.InvNo")
+                                .arg(kParty, kPendingSales.number(QStringLiteral("s"))),
                             paper.query.params);
     paper.adjust = [](BandedReport& report) {
         // The caption over the field Tax.

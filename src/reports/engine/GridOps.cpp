@@ -4,6 +4,7 @@
 #include "core/Helpers.h"
 #include "platform/Messages.h"
 #include "reports/engine/CellText.h"
+#include "reports/engine/PendingCopies.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -31,7 +32,8 @@ QVector<int> columnList(const QString& text)
     return cols;
 }
 
-void sumUp(ReportTable& g, int StartRow, const QVector<int>& cols, bool closing, bool skipZero, GridStyle style)
+void sumUp(ReportTable& g, int StartRow, const QVector<int>& cols, bool closing, bool skipZero, GridStyle style,
+           int numberColumn = -1)
 {
     try {
         const int rule = g.addRow();
@@ -51,7 +53,8 @@ void sumUp(ReportTable& g, int StartRow, const QVector<int>& cols, bool closing,
             for (int r = std::max(StartRow, 0); r < rule; ++r) {
                 const double v = LeadingNumber(g.textView(r, c));
                 g.setNumber(r, c, v, decimals);
-                sum += v;
+                if (numberColumn < 0 || !IsPendingNumber(g.textView(r, numberColumn)))
+                    sum += v;
             }
             g.setNumber(total, c, sum, decimals);
         }
@@ -216,6 +219,11 @@ void FormatDateinGrid(ReportTable& grid, int StartRow, const QString& StrCols)
 void SumupCols(ReportTable& grid, int StartRow, const std::vector<int>& ColNo, GridStyle style)
 {
     sumUp(grid, StartRow, QVector<int>(ColNo.begin(), ColNo.end()), true, false, style);
+}
+
+void SumupColsPosted(ReportTable& grid, int StartRow, const std::vector<int>& ColNo, int numberColumn)
+{
+    sumUp(grid, StartRow, QVector<int>(ColNo.begin(), ColNo.end()), true, false, GridStyle::Reports, numberColumn);
 }
 
 void SumupColsStr(ReportTable& grid, int StartRow, const QString& StrCols, GridStyle style)

@@ -39,6 +39,9 @@ void FormatDateinGrid(ReportTable& grid, int StartRow, const QString& StrCols);
 // A rule, a "Total:" row with the columns' sums (every cell rewritten in its column's format:
 // quantities where the heading says QTY), a rule and an empty row.
 void SumupCols(ReportTable& grid, int StartRow, const std::vector<int>& ColNo, GridStyle style = GridStyle::Reports);
+// The same, leaving out of the sums the rows whose numberColumn shows a copied bill not yet
+// posted (reports/engine/PendingCopies.h).
+void SumupColsPosted(ReportTable& grid, int StartRow, const std::vector<int>& ColNo, int numberColumn);
 // The same with the columns as text; an empty list adds only the rule and the "Total:" row, and
 // column 0 (or a word that is no number) is neither formatted nor summed.
 void SumupColsStr(ReportTable& grid, int StartRow, const QString& StrCols, GridStyle style = GridStyle::Reports);

@@ -3,6 +3,7 @@
 #include "core/db/JitOff.h"
 #include "reports/engine/banded/BandedReports.h"
 #include "core/reports/BandedReport.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/purchase/PurchaseReportKit.h"
 
 namespace reports::purchase {
@@ -48,10 +49,10 @@ ReportQuery billsQuery(const ReportRequest& r, bool paper)
     q.sql = (paper ? QStringLiteral("SELECT l.LAliasName AS \"LAliasName\", p.InvId AS \"InvId\", p.InvNo AS \"InvNo\", %1 AS \"InvDate\", "
                                     "%2 AS \"OtherExpense\", p.BillAmount AS \"BillAmount\", p.TAx AS \"Tax\", p.Discount AS \"Discount\", "
                                     "p.Party AS \"Party\"")
-                   : QStringLiteral("SELECT %1 AS \"InvDate\", l.LAliasName AS \"LAliasName\", p.InvId AS \"masterid\", p.InvNo AS \"InvNo\", "
+                   : QStringLiteral("SELECT %1 AS \"InvDate\", l.LAliasName AS \"LAliasName\", p.InvId AS \"masterid\", %3 AS \"InvNo\", "
                                     "p.TAx AS \"Tax\", p.Discount AS \"Discount\", %2 AS \"OtherExpense\", p.BillAmount AS \"BillAmount\", "
                                     "p.Party AS \"Party\""))
-                .arg(d, QLatin1String(kOtherExpense)) +
+                .arg(d, QLatin1String(kOtherExpense), kPendingPurchases.number(QStringLiteral("p"))) +
             billsWhere(r, {}, q.params) + QStringLiteral(" ORDER BY ") + d + QStringLiteral(", p.InvId");
     const QString itemColumns =
         QStringLiteral("i.ItemCode AS \"ItemCode\", i.ItemName AS \"ItemName\", pi.Qty AS \"Qty\", pi.FreeQty AS \"FreeQty\", "
@@ -79,6 +80,7 @@ ReportTable bills(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
     g.widths = {0, 0, 0, 0.08, 0.2, 0, 0.05, 0.08, 0.08, 0.08, 0.08, 0, 0.2, 0.2, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0};
     g.totals = {7, 8, 9, 10, 14, 15, 17, 18, 19, 20, 21};
     g.dates = QStringLiteral("3,4");
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, ReadInParts(r, [](const ReportRequest& part) { return billsQuery(part, false); }), r, billsTitle(r), g, onRows);
 }
 
@@ -87,10 +89,10 @@ QString detailTitle(const ReportRequest& r) { return (QStringLiteral("Purchase D
 ReportQuery detailQuery(const ReportRequest& r, bool paper, bool perBill = false)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT p.StockDate AS \"StockDate\", %1 AS \"InvDate\", p.InvNo AS \"InvNo\", l.LAliasName AS \"LAliasName\", "
+    q.sql = QStringLiteral("SELECT p.StockDate AS \"StockDate\", %1 AS \"InvDate\", %3 AS \"InvNo\", l.LAliasName AS \"LAliasName\", "
                            "p.Discount AS \"Discount\", %2 AS \"OtherExpense\", p.EntryTax AS \"eNTRYtAX\", p.BillAmount AS \"BillAmount\", "
                            "p.InvNo AS \"VchNo\", p.InvId AS \"InvId\"")
-                .arg(DateColumn(r), paper ? QStringLiteral("p.OtherExpense") : QLatin1String(kOtherExpense)) +
+                .arg(DateColumn(r), paper ? QStringLiteral("p.OtherExpense") : QLatin1String(kOtherExpense), kPendingPurchases.number(QStringLiteral("p"))) +
             billsWhere(r, {}, q.params) + QStringLiteral(" ORDER BY ") + DateColumn(r) + QStringLiteral(", p.InvId");
     const QString order = QStringLiteral("i.ItemCode, pi.SLNO");
     q.child = paper ? lines(r,
@@ -118,6 +120,7 @@ ReportTable detail(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows
     g.widths = Widths({0, 0, 0, 0, 0.08, 0.08, 0.2, 0.1, 0.1, 0, 0.1, 0, 0, 0.2, 0.2}, 15, 20, {0, 0, 0, 0});
     g.totals = {15, 16, 18, 19, 20};
     g.dates = QStringLiteral("3,4");
+    g.pendingNumber = QStringLiteral("InvNo");
     const bool perBill = db.isPostgres();
     return LaidOut(db, ReadInParts(r, [perBill](const ReportRequest& part) { return detailQuery(part, false, perBill); }), r, detailTitle(r),
                    g, onRows);
@@ -139,7 +142,7 @@ ReportQuery supplierQuery(const ReportRequest& r, bool paper)
     const QString own = QStringLiteral("p.LedgerId = ? AND ");
     q.params = supplier;
     q.sql = QStringLiteral("SELECT ") + billFront +
-            QStringLiteral(", p.InvNo AS \"vchno\", l.LAliasName AS \"LAliasName\", p.EntryTax AS \"EntryTax\", p.Discount AS \"Discount\", "
+            QStringLiteral(", ") + kPendingPurchases.number(QStringLiteral("p")) + QStringLiteral(" AS \"vchno\", l.LAliasName AS \"LAliasName\", p.EntryTax AS \"EntryTax\", p.Discount AS \"Discount\", "
                            "p.OtherExpense AS \"OtherExpense\", p.BillAmount AS \"BillAmount\", p.InvNo AS \"InvNo\", p.InvId AS \"InvId\"") +
             billsWhere(r, own, q.params) + QStringLiteral(" ORDER BY ") + DateColumn(r) +
             QStringLiteral(", p.InvId");
@@ -168,6 +171,7 @@ ReportTable supplierDetail(sd::Db& db, const ReportRequest& r)
     g.widths = {0, 0, 0, 0, 0.08, 0.08, 0.2, 0, 0.08, 0.08, 0.08, 0, 0, 0.2, 0.2, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0};
     g.totals = {8, 9, 10, 15, 16, 18, 19, 20};
     g.dates = QStringLiteral("3,4");
+    g.pendingNumber = QStringLiteral("vchno");
     ReportTable t = LaidOut(db, supplierQuery(r, false), r, supplierGridTitle(r), g);
     // A bill row and its lines share the bill's id, so that a click shows or hides the lines.
     for (int row = 1; row < t.rowCount(); ++row)

@@ -2,6 +2,7 @@
 // the suppliers by their purchases with their balances.
 #include "companydb/steps/Steps.h"
 #include "core/reports/BandedReport.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/purchase/PurchaseReportKit.h"
 
 namespace reports::purchase {
@@ -25,12 +26,13 @@ ReportTable dayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
     ReportQuery q;
     q.sql = bills(r,
                   QStringLiteral("'OpenTrans' AS \"opentype\", p.InvId AS \"invid\", p.VchType AS \"vchtype\", %1 AS \"InvDate\", "
-                                 "p.StockDate AS \"Stockdate\", p.InvNo AS \"VchNo\", p.InvNo AS \"InvoiceNo\", p.RefNo AS \"RefNo\", "
+                                 "p.StockDate AS \"Stockdate\", %4 AS \"VchNo\", p.InvNo AS \"InvoiceNo\", p.RefNo AS \"RefNo\", "
                                  "%2 AS \"Supplier\", l.Fax AS \"TinNo\", p.MOP AS \"MOP\", p.GrossAmount AS \"GrossAmount\", "
                                  "p.Discount AS \"Discount\", p.TaxableAmount AS \"TaxableAmount\", p.NonTaxableAmount AS \"NonTaxableAmount\", "
                                  "p.TAx AS \"TaxAmount\", p.CessOnTax AS \"CessOnTax\", p.Accounts AS \"Accounts\", %3 AS \"OtherExpense\", "
                                  "p.CashDiscount AS \"CashDiscount\", p.RoundOff AS \"RoundOff\", p.BillAmount AS \"BillAmount\"")
-                      .arg(DateColumn(r), QLatin1String(kSupplier), QLatin1String(kOtherExpense)),
+                      .arg(DateColumn(r), QLatin1String(kSupplier), QLatin1String(kOtherExpense),
+                           kPendingPurchases.number(QStringLiteral("p"))),
                   {}, q.params) +
             order(r);
     GridLayout g;
@@ -40,6 +42,7 @@ ReportTable dayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
     g.widths = Widths({0, 0, 0, 0.1, 0, 0, 0.1, 0.3, 0.1, 0.1, 0.1}, 11, 21, {0});
     g.totals = Columns(11, 21);
     g.dates = QStringLiteral("3,4");
+    g.pendingNumber = QStringLiteral("VchNo");
     return LaidOut(db, q, r, dayBookTitle(r), g, onRows);
 }
 
@@ -68,12 +71,12 @@ ReportTable taxModeDayBook(sd::Db& db, const ReportRequest& r, const RowsArrived
     const QString mode = TaxModeCondition(r, q.params);
     q.sql = bills(r,
                   QStringLiteral("'OpenTrans' AS \"opentype\", p.InvId AS \"invid\", p.VchType AS \"vchtype\", p.StockDate AS \"Stockdate\", "
-                                 "p.InvDate AS \"InvDate\", p.InvNo AS \"VchNo\", %1 AS \"Supplier\", l.Fax AS \"Fax\", "
+                                 "p.InvDate AS \"InvDate\", %2 AS \"VchNo\", %1 AS \"Supplier\", l.Fax AS \"Fax\", "
                                  "p.NonTaxableAmount AS \"NonTaxableAmount\", p.TaxableAmount AS \"Taxable\", p.TAx AS \"Tax\", "
                                  "p.CessOnTax AS \"CessOnTax\", p.Discount AS \"Discount\", p.Accounts AS \"Accounts\", "
                                  "p.OtherExpense AS \"OtherExpense\", p.EntryTax AS \"EntryTax\", p.RoundOff AS \"RoundOff\", "
                                  "p.BillAmount AS \"Amount\", p.InvNo AS \"InvoiceNo\"")
-                      .arg(QLatin1String(kSupplier)),
+                      .arg(QLatin1String(kSupplier), kPendingPurchases.number(QStringLiteral("p"))),
                   mode, q.params) +
             order(r);
     GridLayout g;
@@ -83,6 +86,7 @@ ReportTable taxModeDayBook(sd::Db& db, const ReportRequest& r, const RowsArrived
     g.widths = Widths({0, 0, 0, 0.1, 0.1, 0.1, 0.3, 0.1}, 8, 17, {0, 0});
     g.totals = Columns(8, 17);
     g.dates = QStringLiteral("2,3,4,5");
+    g.pendingNumber = QStringLiteral("VchNo");
     return LaidOut(db, q, r, taxModeTitle(r), g, onRows);
 }
 
@@ -91,10 +95,10 @@ ReportTable vatDayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& on
     ReportQuery q;
     q.sql = bills(r,
                   QStringLiteral("'OpenTrans' AS \"opentype\", p.InvId AS \"invid\", p.VchType AS \"vchtype\", p.StockDate AS \"Stockdate\", "
-                                 "%1 AS \"InvDate\", p.InvNo AS \"VchNo\", %2 AS \"Supplier\", l.Fax AS \"Fax\", "
+                                 "%1 AS \"InvDate\", %3 AS \"VchNo\", %2 AS \"Supplier\", l.Fax AS \"Fax\", "
                                  "p.TaxableAmount AS \"Taxable\", p.TAx AS \"Tax\", p.CessOnTax AS \"CessOntax\", "
                                  "p.BillAmount AS \"Amount\", p.InvNo AS \"InvoiceNo\"")
-                      .arg(DateColumn(r), QLatin1String(kSupplier)),
+                      .arg(DateColumn(r), QLatin1String(kSupplier), kPendingPurchases.number(QStringLiteral("p"))),
                   QLatin1String(kVatOnly), q.params) +
             order(r);
     GridLayout g;
@@ -102,6 +106,7 @@ ReportTable vatDayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& on
     g.widths = {0, 0, 0, 0, 0.1, 0.1, 0.3, 0.1, 0, 0.1, 0.1, 0.1, 0, 0};
     g.totals = Columns(8, 11);
     g.dates = QStringLiteral("3,4,5");
+    g.pendingNumber = QStringLiteral("VchNo");
     const QString title = QStringLiteral("Purchase DayBook VAT from  \n") + Text(r, sales::kOptBoxText) + QStringLiteral("\n from ") + Period(r);
     return LaidOut(db, q, r, title.toUpper(), g, onRows);
 }

@@ -2,6 +2,7 @@
 // statement (rates and the items bought at each) and the three state lists of VAT purchases.
 #include "core/db/JitOff.h"
 #include "core/reports/BandedReport.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/purchase/PurchaseReportKit.h"
 
 namespace reports::purchase {
@@ -23,11 +24,12 @@ QString rate(const ReportRequest& r, sd::Params& p)
 
 QString billColumns(const ReportRequest& r, bool accounts, bool paper)
 {
-    return QStringLiteral("SELECT p.StockDate AS \"StockDate\", %1 AS \"InvDate\", p.InvNo AS \"InvNo\", l.LAliasName AS \"LAliasName\", "
+    return QStringLiteral("SELECT p.StockDate AS \"StockDate\", %1 AS \"InvDate\", %4 AS \"InvNo\", l.LAliasName AS \"LAliasName\", "
                           "l.Fax AS \"TinNo\", p.Discount AS \"Discount\", %2%3 AS \"OtherExpense\", p.BillAmount AS \"BillAmount\", "
                           "p.InvNo AS \"VchNo\", p.InvId AS \"InvId\"")
         .arg(paper || !accounts ? DateColumn(r) : QStringLiteral("p.InvDate"),
-             accounts && !paper ? QStringLiteral("p.Accounts AS \"Accounts\", ") : QString(), QLatin1String(kOtherExpense));
+             accounts && !paper ? QStringLiteral("p.Accounts AS \"Accounts\", ") : QString(), QLatin1String(kOtherExpense),
+             kPendingPurchases.number(QStringLiteral("p")));
 }
 
 // The bills of the period (with a line of the rate chosen, when one is) and their lines summed.
@@ -99,6 +101,7 @@ ReportTable detailCategory(sd::Db& db, const ReportRequest& r, const RowsArrived
     g.widths = {0, 0, 0, 0, 0.08, 0.08, 0.2, 0.08, 0.08, 0.08, 0.08, 0, 0, 0.2, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0};
     g.totals = {8, 9, 10, 14, 16, 17, 18, 19, 20};
     g.dates = QStringLiteral("3,4");
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, ReadInParts(r, [](const ReportRequest& part) { return summedLines(part, false, false); }), r, categoryTitle(r), g,
                    onRows);
 }
@@ -122,6 +125,7 @@ ReportTable detailTax(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
     g.widths = {0, 0, 0, 0.08, 0.08, 0.08, 0.2, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0, 0};
     g.totals = {8, 9, 10, 11, 14, 15, 16, 17, 18, 19};
     g.dates = QStringLiteral("3,4");
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, ReadInParts(r, [](const ReportRequest& part) { return summedLines(part, true, false); }), r, rateTitle(r), g, onRows);
 }
 
@@ -139,6 +143,7 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper, bool inPlaces 
                                          TaxModeCondition(r, p) + QStringLiteral("1 = 1)");
                               },
                               q.params, true);
+    // A copy not yet posted is in no sum: its tax is read again as it is posted.
     ChildQuery c;
     if (inPlaces) {
         // Summed by item first; sorting the sums by a name compared without regard to case costs
@@ -146,7 +151,7 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper, bool inPlaces 
         c.sql = QStringLiteral("WITH sums AS (SELECT pi.ItemId AS ItemId, pi.Prate AS Rate, pi.TaxPer AS TaxPer, pi.iCessOnTax AS CessOnTax, "
                                "pi.NetAmount AS NetAmount, SUM(pi.Qty) AS Qty, SUM(pi.ItaxableAmount) AS Taxable, "
                                "SUM(pi.TaxAmount) AS TaxAmount FROM tblPurchaseItem pi JOIN tblPurchase p ON p.InvId = pi.InvID WHERE ") +
-                TaxModeCondition(r, c.params);
+                TaxModeCondition(r, c.params) + kPendingPurchases.posted(QStringLiteral("p")) + QStringLiteral(" AND ");
         c.sql += TypesAndPeriod(r, c.params);
         c.sql += QStringLiteral(" GROUP BY pi.ItemId, pi.Prate, pi.TaxPer, pi.iCessOnTax, pi.ItaxableAmount, pi.TaxAmount, pi.NetAmount)") +
                  sales::ItemsInNameOrder(QStringLiteral("sums")) +
@@ -163,7 +168,8 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool paper, bool inPlaces 
                                        "i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", SUM(pi.Qty) AS \"Qty\", pi.Prate AS \"Rate\", "
                                        "pi.TaxPer AS \"TaxPer\", pi.iCessOnTax AS \"iCessOnTax\", SUM(pi.ItaxableAmount) AS \"Taxable\", "
                                        "SUM(pi.TaxAmount) AS \"TaxAmount\", pi.NetAmount AS \"NetAmount\"");
-        c.sql += kRateLines + QStringLiteral(" WHERE ") + TaxModeCondition(r, c.params);
+        c.sql += kRateLines + QStringLiteral(" WHERE ") + TaxModeCondition(r, c.params) + kPendingPurchases.posted(QStringLiteral("p")) +
+                 QStringLiteral(" AND ");
         c.sql += TypesAndPeriod(r, c.params);
         c.sql += paper ? QStringLiteral(" GROUP BY i.ItemName, i.ItemCode, pi.TaxPer ORDER BY pi.TaxPer, i.ItemName, i.ItemCode")
                        : QStringLiteral(" GROUP BY i.ItemName, i.ItemID, i.ItemCode, pi.Prate, pi.TaxPer, pi.iCessOnTax, pi.ItaxableAmount, "
@@ -200,18 +206,20 @@ ReportTable karnataka(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
 {
     ReportQuery q;
     q.sql = vatBills(r,
-                     QStringLiteral("l.Fax AS \"TIN\", l.LAliasName AS \"Party\", p.InvNo AS \"InvNo\", %1 AS \"InvDate\", "
+                     QStringLiteral("l.Fax AS \"TIN\", l.LAliasName AS \"Party\", %2 AS \"InvNo\", %1 AS \"InvDate\", "
                                     "p.TaxableAmount AS \"TaxableAmount\", p.TAx AS \"Tax\", p.OtherExpense AS \"OtherExpense\", "
                                     "p.BillAmount AS \"billAmount\"")
-                         .arg(DateColumn(r)),
+                         .arg(DateColumn(r), kPendingPurchases.number(QStringLiteral("p"))),
                      kSupplierBills, q.params) +
             QStringLiteral(" ORDER BY l.LAliasName, p.InvId");
     GridLayout g;
     g.dates = QStringLiteral("3");
     g.totals = {4, 5, 6, 7};
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, q, r, (QStringLiteral("Details of Sales (KARNATAKA) from ") + Period(r)).toUpper(), g, onRows);
 }
 
+// Summed with no bill to mark, a copy not yet posted is left out: its tax is read again as it is posted.
 ReportTable maharashtra(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
@@ -219,7 +227,7 @@ ReportTable maharashtra(sd::Db& db, const ReportRequest& r, const RowsArrived& o
                      QStringLiteral("l.Fax AS \"TINNO\", SUM(p.TaxableAmount) AS \"Taxable\", SUM(p.TAx) AS \"TaxAmount\", "
                                     "SUM(p.TAx + p.TaxableAmount) AS \"GrossTotal\""),
                      kSupplierBills, q.params) +
-            QStringLiteral(" GROUP BY l.Fax ORDER BY l.Fax DESC");
+            QStringLiteral(" AND ") + kPendingPurchases.posted(QStringLiteral("p")) + QStringLiteral(" GROUP BY l.Fax ORDER BY l.Fax DESC");
     GridLayout g;
     g.totals = {1, 2, 3};
     return LaidOut(db, q, r, (QStringLiteral("Details of Sales (MHVAT) J2 from ") + Period(r)).toUpper(), g, onRows);
@@ -230,19 +238,20 @@ ReportTable tamilNadu(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
     const QString d = DateColumn(r);
     ReportQuery q;
     q.sql = vatBills(r,
-                     QStringLiteral("p.Party AS \"Party\", l.Fax AS \"TINNo\", i.CommCode AS \"CommCode\", p.InvNo AS \"InvNo\", %1 AS \"InvDate\", "
+                     QStringLiteral("p.Party AS \"Party\", l.Fax AS \"TINNo\", i.CommCode AS \"CommCode\", %2 AS \"InvNo\", %1 AS \"InvDate\", "
                                     "SUM(pi.ItaxableAmount) AS \"TaxableAmount\", SUM(pi.TaxAmount) AS \"TaxAmount\", pi.TaxPer AS \"TaxPer\", "
                                     "SUM(pi.ItaxableAmount + pi.TaxAmount) AS \"TotalValue\", c.Category AS \"Category\"")
-                         .arg(d),
+                         .arg(d, kPendingPurchases.number(QStringLiteral("p"))),
                      QStringLiteral(" FROM tblPurchase p JOIN tblPurchaseItem pi ON p.InvId = pi.InvID JOIN tblItemMaster i ON "
                                     "pi.ItemId = i.ItemID JOIN tblLedger l ON p.LedgerId = l.LID JOIN tblCategories c ON "
                                     "i.CategoryID = c.CategoryID"),
                      q.params) +
-            QStringLiteral(" GROUP BY p.Party, l.Fax, i.CommCode, p.InvNo, %1, pi.TaxPer, c.Category ORDER BY %1, p.InvNo, pi.TaxPer, c.Category")
+            QStringLiteral(" GROUP BY p.Party, l.Fax, i.CommCode, p.InvNo, p.VatClass, %1, pi.TaxPer, c.Category ORDER BY %1, p.InvNo, pi.TaxPer, c.Category")
                 .arg(d);
     GridLayout g;
     g.dates = QStringLiteral("4");
     g.totals = {5, 6, 8};
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, q, r, (QStringLiteral("Details of Purchases (TNVAT) from ") + Period(r)).toUpper(), g, onRows);
 }
 

@@ -1,4 +1,5 @@
 // The bills of one customer in the period, and the cash desk's tender records of the period's bills.
+#include "reports/engine/PendingCopies.h"
 #include "reports/sales/SalesReportKit.h"
 #include "reports/sales/SalesReports.h"
 
@@ -9,8 +10,8 @@ namespace {
 ReportQuery customerQuery(const ReportRequest& r)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", s.InvID AS \"invid\", s.VchType AS \"vchtype\", s.InvDate AS \"InvDate\", "
-                           "s.InvNo AS \"InvNo\", s.SalesMan AS \"SalesMan\", s.ItemDiscountTotal AS \"ItemDiscountTotal\", "
+    q.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", s.InvID AS \"invid\", s.VchType AS \"vchtype\", s.InvDate AS \"InvDate\", ") +
+            kPendingSales.number(QStringLiteral("s")) + QStringLiteral(" AS \"InvNo\", s.SalesMan AS \"SalesMan\", s.ItemDiscountTotal AS \"ItemDiscountTotal\", "
                            "s.Discount AS \"Discount\", s.GrossAmt AS \"GrossAmount\", s.Taxable AS \"Taxable\", s.NonTaxable AS \"NonTaxable\", "
                            "s.TaxAmt AS \"TaxAmount\", s.CessOnTax AS \"CessOnTax\", s.NetAmount AS \"NetAmount\", "
                            "s.OtherExpense AS \"OtherExpense\", s.CashDiscount AS \"CashDiscount\", s.RoundOff AS \"RoundOff\", "
@@ -36,6 +37,7 @@ ReportTable customerDayBook(sd::Db& db, const ReportRequest& r, const RowsArrive
     g.widths = {0, 0, 0};
     g.totals = Columns(6, 18);
     g.dates = QStringLiteral("3");
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, customerQuery(r), r, customerTitle(r), g, onRows);
 }
 

@@ -1,5 +1,6 @@
 // The sales day book by date (grid or printed register), the cancelled bills, the day book split
 // by payment, the discounted bills and the quantities sold per item for one user or all.
+#include "reports/engine/PendingCopies.h"
 #include "reports/sales/SalesReportKit.h"
 #include "reports/sales/SalesReports.h"
 
@@ -45,7 +46,8 @@ ReportQuery dayBookQuery(const ReportRequest& r)
 
     ChildQuery c;
     c.sql = QStringLiteral(
-                "SELECT 'OpenTrans' AS \"OpenType\", s.InvID AS \"InvID\", s.VchType AS \"Vchtype\", s.InvDate AS \"InvDate\", s.InvNo AS \"invNo\", "
+                "SELECT 'OpenTrans' AS \"OpenType\", s.InvID AS \"InvID\", s.VchType AS \"Vchtype\", s.InvDate AS \"InvDate\", ") +
+                kPendingSales.number(QStringLiteral("s")) + QStringLiteral(" AS \"invNo\", "
                 "s.VchType AS \"VoucherType\", s.Party AS \"LAliasName\", s.MOP AS \"MOP\", s.Discount AS \"Discount\", s.ItemDiscountTotal AS \"ItemDiscount\", "
                 "s.Taxable AS \"Taxable\", s.NonTaxable AS \"NonTaxable\", s.TaxAmt AS \"TaxAmount\", s.OtherExpense AS \"OtherExpense\", "
                 "s.ServiceTax AS \"ServiceTax\", s.CessOnTax AS \"CessOnTax\", s.ServiceAmt AS \"ServiceAmt\", s.Accounts AS \"Accounts\", "
@@ -90,6 +92,7 @@ ReportTable dayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
     g.totals.insert(g.totals.end(), {26, 27, 30});
     g.dates = QStringLiteral("3,4");
     g.shownAs = {{28, CardDetailsShown}, {29, CouponsShown}};
+    g.pendingNumber = QStringLiteral("invNo");
     return LaidOut(db, dayBookQuery(r), r, registerHeading(r, QStringLiteral("Sales DayBook from "), true), g, onRows);
 }
 
@@ -125,7 +128,9 @@ ReportTable cancelled(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
 ReportTable split(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT InvId AS \"InvId\", InvDate AS \"InvDate\", InvNo AS \"InvNo\", MOP AS \"MOP\", Party AS \"Party\", VchType AS \"VchType\", COUPON AS \"COUPON\", CARD AS \"CARD\", CREDIT AS \"CREDIT\", CASH AS \"CASH\", BillAmt AS \"BillAmt\" "
+    // The view keeps no mark: the bill's own row gives it.
+    q.sql = QStringLiteral("SELECT InvId AS \"InvId\", InvDate AS \"InvDate\", (SELECT ") + kPendingSales.number(QStringLiteral("b")) +
+            QStringLiteral(" FROM tblSales b WHERE b.InvId = tblSalesView.InvId) AS \"InvNo\", MOP AS \"MOP\", Party AS \"Party\", VchType AS \"VchType\", COUPON AS \"COUPON\", CARD AS \"CARD\", CREDIT AS \"CREDIT\", CASH AS \"CASH\", BillAmt AS \"BillAmt\" "
                            "FROM tblSalesView WHERE cancelled = 0 AND ") +
             r.vchTypes.condition(QStringLiteral("VchType"), q.params) + QStringLiteral("InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
@@ -134,6 +139,7 @@ ReportTable split(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
     g.widths = {0, 0.1, 0.08, 0.23, 0.1, 0.08, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
     g.totals = {6, 7, 8, 9, 10};
     g.dates = QStringLiteral("1");
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, q, r,
                    QStringLiteral("Sales DayBook Split from ").toUpper() + Period(r) + QStringLiteral("user : ") + Text(r, kOptUserText),
                    g, onRows);
@@ -143,7 +149,8 @@ ReportTable discounted(sd::Db& db, const ReportRequest& r, const RowsArrived& on
 {
     ReportQuery q;
     q.sql = QStringLiteral(
-                "SELECT 'DiscountedBills' AS \"Opentype\", s.InvId AS \"InvId\", s.VchType AS \"VchType\", s.InvDate AS \"InvDate\", s.InvNo AS \"InvNo\", "
+                "SELECT 'DiscountedBills' AS \"Opentype\", s.InvId AS \"InvId\", s.VchType AS \"VchType\", s.InvDate AS \"InvDate\", ") +
+                kPendingSales.number(QStringLiteral("s")) + QStringLiteral(" AS \"InvNo\", "
                 "s.VchType AS \"VchType\", s.ComputerName AS \"COMPUTERNAME\", u.UserName AS \"UserName\", s.Party AS \"Party\", s.Discount AS \"Discount\", "
                 "s.CashDiscount AS \"CashDiscount\", s.ItemDiscountTotal AS \"ItemDiscountTotal\", s.BillAmt AS \"BillAmt\" "
                 "FROM tblSales s JOIN tblUserMaster u ON s.UserID = u.UserID WHERE s.cancelled = 0 AND ") +
@@ -155,6 +162,7 @@ ReportTable discounted(sd::Db& db, const ReportRequest& r, const RowsArrived& on
     g.widths = {0, 0, 0.08, 0.08, 0.1, 0.08, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
     g.totals = {9, 10, 11, 12, 13};
     g.dates = QStringLiteral("3");
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, q, r, QStringLiteral("Sales Discounted from ").toUpper() + Period(r), g, onRows);
 }
 

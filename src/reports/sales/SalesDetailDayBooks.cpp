@@ -2,6 +2,7 @@
 // category or by tax rate, or one by one for a customer or a manufacturer. Bill rows carry no
 // drill-down tag; line rows open their bill.
 #include "core/db/JitOff.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/sales/SalesReportFamilies.h"
 #include "reports/sales/SalesReportKit.h"
 #include "reports/sales/SalesReports.h"
@@ -21,8 +22,8 @@ QString rateFilter(const ReportRequest& r, const QString& column, sd::Params& p)
     return QStringLiteral(" AND ") + column + QStringLiteral(" = ?");
 }
 
-const QString kBillColumns = QStringLiteral(
-    "s.InvDate AS \"StockDate\", s.InvDate AS \"InvDate\", s.InvNo AS \"InvNo\", l.Fax AS \"TinNo\", s.Party AS \"LAliasName\", "
+const QString kBillColumns = QStringLiteral("s.InvDate AS \"StockDate\", s.InvDate AS \"InvDate\", ") + kPendingSales.number(QStringLiteral("s")) + QStringLiteral(
+    " AS \"InvNo\", l.Fax AS \"TinNo\", s.Party AS \"LAliasName\", "
     "COALESCE(s.Discount, 0) + COALESCE(s.ItemDiscountTotal, 0) AS \"Discount\", s.OtherExpense AS \"OtherExpense\", "
     "s.Accounts AS \"Accounts\", s.BillAmt AS \"BillAmount\", s.InvNo AS \"VchNo\", s.InvId AS \"InvId\", s.AutoNum AS \"Autonum\" ");
 
@@ -93,7 +94,7 @@ ReportQuery groupedQuery(const ReportRequest& r, Grouped g, Summed how)
     if (g == Grouped::TaxRate) {
         // Only bills with a line at the rate; their running number stands for the bill number.
         q.sql = QStringLiteral(
-            "SELECT s.InvDate AS \"StockDate\", s.InvDate AS \"InvDate\", s.InvNo AS \"InvNo\", s.Party AS \"LAliasName\", "
+            "SELECT s.InvDate AS \"StockDate\", s.InvDate AS \"InvDate\", ") + kPendingSales.number(QStringLiteral("s")) + QStringLiteral(" AS \"InvNo\", s.Party AS \"LAliasName\", "
             "l.Fax AS \"TinNo\", COALESCE(s.Discount, 0) + COALESCE(s.ItemDiscountTotal, 0) AS \"Discount\", "
             "s.OtherExpense AS \"OtherExpense\", s.CessOnTax AS \"CessOnTax\", s.Accounts AS \"Accounts\", s.BillAmt AS \"BillAmount\", "
             "s.AutoNum AS \"VchNo\", s.InvId AS \"InvId\" FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID "
@@ -217,6 +218,7 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
         for (int c : Columns(15, 21))
             l.totals.push_back(c);
         l.parentColumns = 12;
+        l.pendingNumber = QStringLiteral("InvNo");
         return LaidOut(db, ReadInParts(r, [g, how](const ReportRequest& part) { return groupedQuery(part, g, how); }), r,
                        groupedTitle(r, g), l, onRows);
     }
@@ -235,6 +237,7 @@ ReportTable grouped(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
     for (int c : Columns(17 - (item ? 0 : 1), last))
         l.totals.push_back(c);
     l.parentColumns = 12;
+    l.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, ReadInParts(r, [g, how](const ReportRequest& part) { return groupedQuery(part, g, how); }), r,
                    groupedTitle(r, g), l, onRows);
 }
@@ -246,7 +249,7 @@ ReportQuery linesQuery(const ReportRequest& r, bool manufacturer)
     const qint64 customer = r.ids.value(0);
     ReportQuery q;
     q.sql = QStringLiteral(
-        "SELECT s.InvDate AS \"StockDate\", s.InvDate AS \"InvDate\", s.InvNo AS \"InvNo\", l.LAliasName AS \"LAliasName\", "
+        "SELECT s.InvDate AS \"StockDate\", s.InvDate AS \"InvDate\", ") + kPendingSales.number(QStringLiteral("s")) + QStringLiteral(" AS \"InvNo\", l.LAliasName AS \"LAliasName\", "
         "NULL AS \"ENTRYTAX\", s.Discount AS \"Discount\", s.ItemDiscountTotal AS \"ItemDiscountTotal\", s.OtherExpense AS \"OtherExpense\", "
         "s.Accounts AS \"Accounts\", s.CashDiscount AS \"CashDiscount\", s.RoundOff AS \"RoundOff\", s.BillAmt AS \"BillAmount\", "
         "s.InvNo AS \"VchNo\", s.InvId AS \"InvId\", s.AutoNum AS \"AutoNum\" FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID "
@@ -313,6 +316,7 @@ ReportTable lines(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
                                        : (QStringLiteral("Sales DayBook Detail Customer from ") + Period(r)).toUpper() +
                                              QStringLiteral("MOP :") + Text(r, kOptListText);
     l.parentColumns = 15;
+    l.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, ReadInParts(r, [manufacturer](const ReportRequest& part) { return linesQuery(part, manufacturer); }), r,
                    title, l, onRows);
 }

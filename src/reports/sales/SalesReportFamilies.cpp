@@ -1,5 +1,6 @@
 #include "reports/sales/SalesReportFamilies.h"
 
+#include "reports/engine/PendingCopies.h"
 #include "reports/engine/banded/BandedReports.h"
 #include "reports/sales/SalesReports.h"
 
@@ -152,10 +153,34 @@ void ApplyPaper(BandedReport& report, const SalesPaper& paper)
     }
 }
 
+namespace {
+
+void blankPendingSums(const BandedReport& report, ReportTable& rows)
+{
+    std::vector<int> summed;
+    for (const Band& b : report.bands)
+        for (const BandControl& c : b.controls)
+            for (int col = 0; c.kind == BandControl::Sum && col < rows.columnCount(); ++col)
+                if (rows.caption(col).compare(c.field, Qt::CaseInsensitive) == 0)
+                    summed.push_back(col);
+    for (int r = 1; r < rows.rowCount() && !summed.empty(); ++r)
+        for (int c = 0; c < rows.columnCount(); ++c)
+            if (IsPendingNumber(rows.textView(r, c))) {
+                for (const int s : summed)
+                    rows.setText(r, s, QString());
+                break;
+            }
+}
+
+}  // namespace
+
 ReportTable PaperRows(sd::Db& db, const BandedReport& report, const SalesPaper& paper)
 {
     ReportTable rows = FillBandedReport(db, report, paper.query);
-    return paper.touches.complete ? paper.touches.complete(db, std::move(rows)) : rows;
+    if (paper.touches.complete)
+        rows = paper.touches.complete(db, std::move(rows));
+    blankPendingSums(report, rows);
+    return rows;
 }
 
 }  // namespace reports::sales

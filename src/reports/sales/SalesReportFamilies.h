@@ -85,7 +85,8 @@ struct PaperTouches {
 };
 // The printed form's heading, other caption, detail band and touches applied to the report.
 void ApplyPaper(BandedReport& report, const SalesPaper& paper);
-// The rows the printed form prints: its query read, then completed.
+// The rows the printed form prints: its query read, then completed. A copied bill not yet posted
+// prints marked with its summed figures blank, so that the paper's sums are the books'.
 ReportTable PaperRows(sd::Db& db, const BandedReport& report, const SalesPaper& paper);
 
 }  // namespace reports::sales

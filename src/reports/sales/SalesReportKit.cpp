@@ -6,6 +6,7 @@
 #include "core/Helpers.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/sales/SalesReports.h"
 
 #include <algorithm>
@@ -52,8 +53,11 @@ public:
             t_.bands = {static_cast<int>(parent.size()), static_cast<int>(child.size())};
         int c = 0;
         for (const QStringList* names : {&parent, &child})
-            for (const QString& n : *names)
+            for (const QString& n : *names) {
+                if (pendingAt_ < 0 && !g_.pendingNumber.isEmpty() && n.compare(g_.pendingNumber, Qt::CaseInsensitive) == 0)
+                    pendingAt_ = c;
                 t_.setCaption(c++, n);
+            }
         FillStyletoFlexGrid(t_);
         // Where each read column ends up: the moves applied to the columns' order.
         std::vector<int> order(static_cast<size_t>(read_));
@@ -100,9 +104,16 @@ public:
         stripe_.backColor = kStripeColor;
     }
 
+    // A copy not yet posted, by the number its whole row (parent and child) shows.
+    bool pendingIn(const std::vector<QStringView>& cells) const
+    {
+        return pendingAt_ >= 0 && size_t(pendingAt_) < cells.size() && IsPendingNumber(cells[size_t(pendingAt_)]);
+    }
+
     // A row's cells go into the table as they were read; a date and a figure to total are
-    // rewritten on the way, with no string made for them.
-    bool row(const std::vector<QStringView>& cells)
+    // rewritten on the way, with no string made for them. A pending copy's row is in no total:
+    // the books hold nothing for it.
+    bool row(const std::vector<QStringView>& cells, bool pending)
     {
         const int r = t_.addRow();
         std::fill(texts_.begin(), texts_.end(), QStringView());
@@ -126,7 +137,8 @@ public:
             const int c = g_.totals[j];
             // A column totalled twice reads the figure written the first time.
             const double v = LeadingNumber(texts_[size_t(c)].isNull() ? t_.textView(r, c) : texts_[size_t(c)]);
-            sums_[j] += v;
+            if (!pending)
+                sums_[j] += v;
             t_.setNumber(r, c, v, decimals_[j]);
             texts_[size_t(c)] = QStringView();
         }
@@ -136,6 +148,8 @@ public:
         showStored(t_, r, g_);
         if (r % 2 == 0 && read_ > 0)
             t_.setStyle(r, 0, read_ - 1, stripe_);
+        if (pending)
+            ShowAsPending(t_, r);
         return handOn(false);
     }
 
@@ -180,6 +194,7 @@ private:
     std::vector<QStringView> texts_;  // the date and figure cells of the row being laid out
     std::vector<QString> dateTexts_;
     CellStyle stripe_;
+    int pendingAt_ = -1;  // the read column of the bill's number, when the layout names it
     int pageStart_ = 1;
     bool stopped_ = false;
 };
@@ -198,18 +213,19 @@ ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, co
     const size_t parents = static_cast<size_t>(std::max(0, layout.parentColumns));
     std::vector<QStringView> part;
     sink.row = [&](const std::vector<QStringView>& cells, bool first) {
+        const bool pending = shaper.pendingIn(cells);
         if (parents == 0 || std::all_of(cells.begin() + std::min(parents, cells.size()), cells.end(),
                                         [](QStringView v) { return v.isEmpty(); }))
-            return shaper.row(cells);
+            return shaper.row(cells, pending);
         if (first) {
             part.assign(cells.begin(), cells.end());
             std::fill(part.begin() + static_cast<std::ptrdiff_t>(parents), part.end(), QStringView());
-            if (!shaper.row(part))
+            if (!shaper.row(part, pending))
                 return false;
         }
         part.assign(cells.begin(), cells.end());
         std::fill(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(std::min(parents, part.size())), QStringView());
-        return shaper.row(part);
+        return shaper.row(part, pending);
     };
     EachQueryRow(db, q, sink);
     shaper.finish();

@@ -37,6 +37,9 @@ struct GridLayout {
     std::vector<PercentOfTotals> percents;
     // Columns holding a stored text a user does not read as it is, each shown through its function.
     std::vector<std::pair<int, std::function<QString(QStringView stored)>>> shownAs;
+    // The query's column (by name) holding a bill's number as reports::PendingCopies::number
+    // shows it: a copy not yet posted stands in its own look and out of the totals.
+    QString pendingNumber;
 };
 
 // A bill's card and coupon tender as the sales save stores them, as a user reads them: the card

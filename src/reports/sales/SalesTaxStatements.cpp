@@ -2,6 +2,7 @@
 // buyer's TIN, per bill, rate, commodity and category) and the sales tax statement, the items
 // sold at each tax rate.
 #include "core/db/JitOff.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/sales/SalesReportFamilies.h"
 #include "reports/sales/SalesReportKit.h"
 #include "reports/sales/SalesReports.h"
@@ -27,31 +28,37 @@ ReportTable vatListing(sd::Db& db, const ReportRequest& r)
     const char* words = nullptr;
     if (IsKind(r, kVatKarnataka)) {
         words = "Details of Sales (KARNATAKA) from ";
-        q.sql = QStringLiteral("SELECT l.Fax AS \"TIN\", l.LAliasName AS \"Party\", s.InvNo AS \"InvNo\", s.InvDate AS \"InvDate\", "
+        q.sql = QStringLiteral("SELECT l.Fax AS \"TIN\", l.LAliasName AS \"Party\", ") + kPendingSales.number(QStringLiteral("s")) +
+                QStringLiteral(" AS \"InvNo\", s.InvDate AS \"InvDate\", "
                                "s.GrossAmt AS \"NetValue\", s.TaxAmt AS \"TaxValue\", s.OtherExpense AS \"OtherValue\", s.BillAmt AS \"Total\" "
                                "FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID") +
                 vatBills(r, q.params) + QStringLiteral(" ORDER BY s.InvDate, s.InvNo, l.LAliasName, s.InvId");
         l.totals = Columns(4, 7);
         l.dates = QStringLiteral("3");
+        l.pendingNumber = QStringLiteral("InvNo");
     } else if (IsKind(r, kVatMaharashtra)) {
-        // Buyers without a TIN are one row under an empty TIN, the last.
+        // Buyers without a TIN are one row under an empty TIN, the last. Summed with no bill to
+        // mark, a copy not yet posted is left out: its tax is read again as it is posted.
         words = "Details of Sales (MHVAT) J1 from ";
         q.sql = QStringLiteral("SELECT COALESCE(l.Fax, '') AS \"TINNO\", SUM(s.Taxable) AS \"Taxable\", SUM(s.TaxAmt) AS \"TaxAmount\", "
                                "SUM(s.TaxAmt + s.Taxable) AS \"GrossTotal\" FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID") +
-                vatBills(r, q.params) + QStringLiteral(" GROUP BY COALESCE(l.Fax, '') ORDER BY 1 DESC");
+                vatBills(r, q.params) + QStringLiteral(" AND ") + kPendingSales.posted(QStringLiteral("s")) +
+                QStringLiteral(" GROUP BY COALESCE(l.Fax, '') ORDER BY 1 DESC");
         l.totals = Columns(1, 3);
     } else {
         words = "Details of Sales (TNVAT) from ";
-        q.sql = QStringLiteral("SELECT s.Party AS \"Party\", l.Fax AS \"TINNo\", i.CommCode AS \"CommCode\", s.InvNo AS \"InvNo\", "
+        q.sql = QStringLiteral("SELECT s.Party AS \"Party\", l.Fax AS \"TINNo\", i.CommCode AS \"CommCode\", ") +
+                kPendingSales.number(QStringLiteral("s")) + QStringLiteral(" AS \"InvNo\", "
                                "s.InvDate AS \"InvDate\", SUM(si.iTaxableAmount) AS \"TaxableAmount\", SUM(si.TaxAmount) AS \"TaxAmount\", "
                                "si.TaxPer AS \"TaxPer\", SUM(si.iTaxableAmount + si.TaxAmount) AS \"TotalValue\", c.Category AS \"Category\" "
                                "FROM tblSalesItem si JOIN tblSales s ON si.InvID = s.InvId JOIN tblItemMaster i ON si.ItemId = i.ItemID "
                                "JOIN tblCategories c ON i.CategoryID = c.CategoryID JOIN tblLedger l ON s.LedgerId = l.LID") +
                 vatBills(r, q.params) +
-                QStringLiteral(" GROUP BY si.TaxPer, l.Fax, i.CommCode, c.Category, s.Party, s.InvNo, s.InvDate, s.InvId "
+                QStringLiteral(" GROUP BY si.TaxPer, l.Fax, i.CommCode, c.Category, s.Party, s.InvNo, s.WRate, s.InvDate, s.InvId "
                                "ORDER BY s.InvDate, s.InvNo, s.InvId, si.TaxPer, c.Category, i.CommCode");
         l.totals = {5, 6, 8};
         l.dates = QStringLiteral("4");
+        l.pendingNumber = QStringLiteral("InvNo");
     }
     return LaidOut(db, q, r, (QLatin1String(words) + Period(r)).toUpper(), l);
 }
@@ -81,8 +88,10 @@ ReportQuery taxStatementQuery(const ReportRequest& r, bool inPlaces = false)
     c.childColumns = {QStringLiteral("TaxPer")};
     // The lines are reached from the period's bills, never the other way round: with a short item
     // list SQLite would otherwise read every bill of the period once an item. A line whose item
-    // is gone is left out, as the join of the items to the sums leaves it.
-    QString lines = QStringLiteral("FROM tblSales s CROSS JOIN tblSalesItem si WHERE si.InvID = s.InvId AND s.cancelled = 0");
+    // is gone is left out, as the join of the items to the sums leaves it; so is a copy not yet
+    // posted, whose tax is read again as it is posted.
+    QString lines = QStringLiteral("FROM tblSales s CROSS JOIN tblSalesItem si WHERE si.InvID = s.InvId AND s.cancelled = 0 AND ") +
+                    kPendingSales.posted(QStringLiteral("s"));
     // One statement per bound part: the values go in the order the text names them.
     lines += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), c.params) + QStringLiteral(" AND ");
     lines += r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");

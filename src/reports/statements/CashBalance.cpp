@@ -2,6 +2,7 @@
 // sales and purchases (bill totals) and their difference, with a totals row.
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/statements/StatementKit.h"
 #include "reports/statements/Statements.h"
 
@@ -16,18 +17,20 @@ ReportTable ShowCashBalance(sd::Db& db, const ReportRequest& request, const Rows
     MangeColumnWidth(t, true, {0.2, 0.25, 0.25, 0.25, 0, 0, 0, 0, 0, 0});
     try {
         // The days with postings are found day after day through the journal's date index (the
-        // next day on from the last), each then asked for a posting that counts; a quotation is no sale.
+        // next day on from the last), each then asked for a posting that counts; a quotation is no
+        // sale, a copy from the paired company not yet posted neither sale nor purchase.
         const QString sql = QStringLiteral(
             "WITH RECURSIVE days(d) AS (SELECT MIN(TrDate) FROM tblVoucher WHERE TrDate >= ? "
             "UNION ALL SELECT (SELECT MIN(v.TrDate) FROM tblVoucher v WHERE v.TrDate > days.d) FROM days "
             "WHERE days.d IS NOT NULL AND days.d <= ?) "
             "SELECT days.d AS TrDate, s.Sales AS Sales, p.Purchase AS Purchase FROM days "
             "LEFT JOIN (SELECT InvDate, SUM(BillAmt) AS Sales FROM tblSales WHERE Cancelled = 0 AND VchType <> ? AND "
-            "InvDate BETWEEN ? AND ? GROUP BY InvDate) s ON s.InvDate = days.d "
-            "LEFT JOIN (SELECT InvDate, SUM(BillAmount) AS Purchase FROM tblPurchase WHERE InvDate BETWEEN ? AND ? "
+            "InvDate BETWEEN ? AND ? AND %1 GROUP BY InvDate) s ON s.InvDate = days.d "
+            "LEFT JOIN (SELECT InvDate, SUM(BillAmount) AS Purchase FROM tblPurchase WHERE InvDate BETWEEN ? AND ? AND %2 "
             "GROUP BY InvDate) p ON p.InvDate = days.d "
             "WHERE days.d <= ? AND EXISTS (SELECT 1 FROM tblVoucher v WHERE v.TrDate = days.d AND v.Optional = 0) "
-            "ORDER BY days.d");
+            "ORDER BY days.d")
+                                .arg(kPendingSales.posted(), kPendingPurchases.posted());
         const sd::Params p{request.from, request.to, QStringLiteral("Quotation"), request.from, request.to,
                            request.from,  request.to, request.to};
         ColumnTotals totals;

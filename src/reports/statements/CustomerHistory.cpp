@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/statements/PartyStatements.h"
 #include "reports/statements/StatementKit.h"
 
@@ -63,16 +64,17 @@ ReportTable FillCustomerHistory(sd::Db& db, const ReportRequest& request, const 
                            request.to, ledger, request.from, request.to, ledger, request.from, request.to};
         const QString sql = QStringLiteral(
             "SELECT h.InvID, h.InvNo, h.VchType, h.InvDate, h.MOP, h.BillAmt, l.LAliasName FROM ("
-            "SELECT InvID, InvNo, VchType, InvDate, MOP, BillAmt, LedgerID FROM tblSales WHERE Cancelled = 0 AND LedgerID = ? AND "
+            "SELECT InvID, %1 AS InvNo, VchType, InvDate, MOP, BillAmt, LedgerID FROM tblSales WHERE Cancelled = 0 AND LedgerID = ? AND "
             "InvDate BETWEEN ? AND ? "
-            "UNION SELECT InvID, InvNo, VchType, InvDate, MOP, BillAmount, LedgerID FROM tblPurchase WHERE LedgerID = ? AND "
+            "UNION SELECT InvID, %2 AS InvNo, VchType, InvDate, MOP, BillAmount, LedgerID FROM tblPurchase WHERE LedgerID = ? AND "
             "InvDate BETWEEN ? AND ? "
             "UNION SELECT VchID, VchNo, VchType, VchDate, MOP, Amount, LedgerID FROM tblStockJournal WHERE LedgerID = ? AND "
             "VchDate BETWEEN ? AND ? "
             "UNION SELECT VchID, VchNo, VchType, VchDate, 'CASH', Amount, DrLid FROM tblNotes WHERE DrLid = ? AND "
             "VchDate BETWEEN ? AND ? "
             "UNION SELECT VchID, VchNo, VchType, VchDate, 'CASH', Amount, CrLid FROM tblNotes WHERE CrLid = ? AND "
-            "VchDate BETWEEN ? AND ?) h JOIN tblLedger l ON l.LID = h.LedgerID ORDER BY h.InvDate, h.VchType, h.InvID");
+            "VchDate BETWEEN ? AND ?) h JOIN tblLedger l ON l.LID = h.LedgerID ORDER BY h.InvDate, h.VchType, h.InvID")
+                                .arg(kPendingSales.number(), kPendingPurchases.number());
         const QVector<sd::Row> documents = db.rows(sql, p);
         double total = 0;
         Pager pager(onRows, 1);
@@ -87,9 +89,13 @@ ReportTable FillCustomerHistory(sd::Db& db, const ReportRequest& request, const 
             t.setText(row, 5, d.text(QStringLiteral("InvNo")));
             t.setText(row, 6, d.text(QStringLiteral("MOP")).trimmed().toUpper());
             t.setText(row, 8, Amount(d.num(QStringLiteral("BillAmt"))));
-            total += LeadingNumber(t.text(row, 8));
             for (int c = 1; c < t.columnCount(); ++c)
                 t.style(row, c).backColor = kDocumentShade;
+            // A copy not yet posted is in no total: the books hold nothing for it.
+            if (IsPendingNumber(t.textView(row, 5)))
+                ShowAsPending(t, row);
+            else
+                total += LeadingNumber(t.text(row, 8));
             const QString lines = request.detail ? lineQuery(type) : QString();
             if (!lines.isEmpty()) {
                 row = t.addRow();

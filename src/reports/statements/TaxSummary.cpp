@@ -5,6 +5,7 @@
 // names the statement: every month of the books is counted.
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/statements/StatementKit.h"
 #include "reports/statements/Statements.h"
 
@@ -32,7 +33,8 @@ QString vatKinds(sd::Params& p)
     return QStringLiteral("(?, ?, ?)");
 }
 
-// VAT or CST sales of the chosen voucher types, cancelled bills left out.
+// VAT or CST sales of the chosen voucher types, cancelled bills left out, and copies not yet
+// posted: their tax is read again as they are posted.
 Section sales(sd::Db& db, const ReportRequest& r, bool cst)
 {
     sd::Params p;
@@ -45,8 +47,8 @@ Section sales(sd::Db& db, const ReportRequest& r, bool cst)
     }
     Section s;
     db.each(QStringLiteral("SELECT InvDate AS Day, SUM(Taxable) AS Taxable, SUM(TaxAmt) AS Tax, SUM(NonTaxable) AS NonTaxable, "
-                           "SUM(BillAmt) AS Bill FROM tblSales WHERE Cancelled = 0 AND %1 GROUP BY InvDate")
-                .arg(where),
+                           "SUM(BillAmt) AS Bill FROM tblSales WHERE Cancelled = 0 AND %2 AND %1 GROUP BY InvDate")
+                .arg(where, kPendingSales.posted()),
             p, [&](const sd::Row& row) {
                 Figures& f = s[monthOf(row.date(QStringLiteral("Day")))];
                 f.taxable += row.num(QStringLiteral("Taxable"));
@@ -140,8 +142,10 @@ ReportTable TaxSummary(sd::Db& db, const ReportRequest& request, const RowsArriv
             sales(db, request, false),
             sales(db, request, true),
             returns(db, QStringLiteral("Sales Return")),
+            // A copy not yet posted is left out, as on the sales side.
             bills(db, QStringLiteral("tblPurchase"), QStringLiteral("tblPurchaseItem"), QStringLiteral("InvID"),
-                  QStringLiteral("InvDate"), QStringLiteral("BillAmount"), QStringLiteral("Tax"), QString(), {}),
+                  QStringLiteral("InvDate"), QStringLiteral("BillAmount"), QStringLiteral("Tax"),
+                  kPendingPurchases.posted() + QStringLiteral(" AND "), {}),
             returns(db, QStringLiteral("Purchase Return")),
         };
         for (const SectionRows& s : kSections)

@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/statements/StatementKit.h"
 #include "reports/statements/Statements.h"
 
@@ -63,17 +64,21 @@ ReportTable FillTaxComputation(sd::Db& db, const ReportRequest& request, const R
     try {
         MonthRates collected(static_cast<size_t>(std::max(months, 0))), paid(collected.size());
         if (months > 0) {
-            // A quotation is no sale.
+            // A quotation is no sale; a copy not yet posted is in neither side, its tax read again
+            // as it is posted.
             readMonths(db,
                        QStringLiteral("SELECT b.InvDate AS RowDate, i.TaxPer AS Rate, SUM(i.Amount) AS Amount, "
                                       "SUM(i.TaxAmount + COALESCE(i.AstAmount, 0)) AS Tax FROM tblSalesItem i JOIN tblSales b "
-                                      "ON b.InvId = i.InvID WHERE b.Cancelled = 0 AND b.VchType <> ? AND i.TaxPer > 0 AND "
-                                      "b.InvDate BETWEEN ? AND ? GROUP BY b.InvDate, i.TaxPer"),
+                                      "ON b.InvId = i.InvID WHERE b.Cancelled = 0 AND b.VchType <> ? AND i.TaxPer > 0 AND ") +
+                           kPendingSales.posted(QStringLiteral("b")) +
+                           QStringLiteral(" AND b.InvDate BETWEEN ? AND ? GROUP BY b.InvDate, i.TaxPer"),
                        {QStringLiteral("Quotation"), yearStart, yearEnd}, yearStart, collected);
             readMonths(db,
                        QStringLiteral("SELECT b.InvDate AS RowDate, i.TaxPer AS Rate, SUM(i.Amount) AS Amount, "
                                       "SUM(i.TaxAmount) AS Tax FROM tblPurchaseItem i JOIN tblPurchase b ON b.InvId = i.InvID "
-                                      "WHERE i.TaxPer > 0 AND b.InvDate BETWEEN ? AND ? GROUP BY b.InvDate, i.TaxPer"),
+                                      "WHERE i.TaxPer > 0 AND ") +
+                           kPendingPurchases.posted(QStringLiteral("b")) +
+                           QStringLiteral(" AND b.InvDate BETWEEN ? AND ? GROUP BY b.InvDate, i.TaxPer"),
                        {yearStart, yearEnd}, yearStart, paid);
         }
         Pager pager(onRows, 1);
@@ -144,14 +149,14 @@ ReportTable VatStatement(sd::Db& db, const ReportRequest& request, const RowsArr
         const QString vch = request.vchTypes.condition(QStringLiteral("b.VchType"), p);
         p << QStringLiteral("VAT ExDuty") << QStringLiteral("VAT") << request.from << request.to;
         const QString sql =
-            QStringLiteral("SELECT l.Fax AS Fax, b.InvDate AS InvDate, b.InvId AS InvID, b.InvNo AS InvNo, b.Party AS Party, "
+            QStringLiteral("SELECT l.Fax AS Fax, b.InvDate AS InvDate, b.InvId AS InvID, %2 AS InvNo, b.Party AS Party, "
                            "b.Taxable AS Taxable, b.NonTaxable AS NonTaxable, COALESCE(b.TaxAmt, 0) + COALESCE(b.Astamt, 0) "
                            "AS TaxCollected, b.BillAmt AS BillAmt, (SELECT SUM(i.Qty * CASE WHEN i.RateInclusive = 0 THEN "
                            "m.Prate ELSE m.Prate / (1 + m.PSTPER / 100) END * m.PSTPER / 100) FROM tblSalesItem i JOIN "
                            "tblItemMaster m ON m.ItemID = i.ItemId WHERE i.InvID = b.InvId) AS TaxPaid FROM tblSales b "
                            "LEFT JOIN tblLedger l ON l.LID = b.LedgerId WHERE b.Cancelled = 0 AND %1 b.TaxType IN (?, ?) "
                            "AND b.InvDate BETWEEN ? AND ? ORDER BY b.InvDate, b.InvId")
-                .arg(vch);
+                .arg(vch, kPendingSales.number(QStringLiteral("b")));
         Pager pager(onRows, 1);
         int row = t.addRow();
         db.eachAsSent(sql, p, [&](const sd::Row& r) {
@@ -163,9 +168,14 @@ ReportTable VatStatement(sd::Db& db, const ReportRequest& request, const RowsArr
             const double collected = r.num(QStringLiteral("TaxCollected")), taxPaid = r.num(QStringLiteral("TaxPaid"));
             const double figures[6] = {r.num(QStringLiteral("Taxable")), r.num(QStringLiteral("NonTaxable")),
                                        r.num(QStringLiteral("BillAmt")), collected, taxPaid, collected - taxPaid};
+            // A copy not yet posted is listed as pending, in no total.
+            const bool pending = IsPendingNumber(t.textView(row, 1));
+            if (pending)
+                ShowAsPending(t, row);
             for (int k = 0; k < 6; ++k) {
                 t.setText(row, 5 + k, Amount(figures[k]));
-                totals[k] += LeadingNumber(t.text(row, 5 + k));
+                if (!pending)
+                    totals[k] += LeadingNumber(t.text(row, 5 + k));
             }
             row = t.addRow();
             return pager.added(t);

@@ -3,6 +3,7 @@
 #include "books/ValuationRates.h"
 #include "core/Helpers.h"
 #include "reports/accounts/StockValues.h"
+#include "reports/engine/PendingCopies.h"
 #include "shell/pickers/PickerSql.h"
 
 #include <QSet>
@@ -397,7 +398,7 @@ ListPlan PlanFor(const QString& kindText, const QDate& from, const QDate& to, co
         p.params << noBlanks(kind);
         period(p, QStringLiteral("p.InvDate"), from, to);
         number(p, QStringLiteral("p.InvNo"), kind, vchNo);
-        p.columns = {col(QStringLiteral("InvNo"), QStringLiteral("p.InvNo")),
+        p.columns = {col(QStringLiteral("InvNo"), reports::kPendingPurchases.number(QStringLiteral("p"))),
                      col(QStringLiteral("InvDate"), QStringLiteral("p.InvDate"), T::Date),
                      col(QStringLiteral("StockDate"), QStringLiteral("p.StockDate"), T::Date),
                      col(QStringLiteral("BillAmount"), QStringLiteral("p.BillAmount"), T::Number),
@@ -418,7 +419,7 @@ ListPlan PlanFor(const QString& kindText, const QDate& from, const QDate& to, co
         p.where += QStringLiteral(" AND REPLACE(VchType, ' ', '') = ?");
         p.params << noBlanks(kind);
         number(p, QStringLiteral("InvNo"), kind, vchNo);
-        p.columns = {col(QStringLiteral("InvNo"), QStringLiteral("InvNo")),
+        p.columns = {col(QStringLiteral("InvNo"), reports::kPendingSales.number()),
                      col(QStringLiteral("InvDate"), QStringLiteral("InvDate"), T::Date),
                      col(QStringLiteral("BillAmt"), QStringLiteral("BillAmt"), T::Number),
                      col(QStringLiteral("taxable"), QStringLiteral("Taxable"), T::Number),

@@ -1,6 +1,7 @@
 #include "shell/explorer/DaySummary.h"
 
 #include "core/Helpers.h"
+#include "reports/engine/PendingCopies.h"
 
 #include <cmath>
 
@@ -12,6 +13,7 @@ struct Query {
     const char* table;
     const char* sql;     // two '?': the day and the day after (a date-time column counts the whole day)
     const char* prefix;  // nullptr: no day-end line
+    const reports::PendingCopies* copies = nullptr;  // bills copied in: those not yet posted are left out
 };
 
 // Sales and purchase kinds summed are fixed (counter bills count with the sales bills, as the
@@ -21,19 +23,19 @@ const Query kQueries[kDayFigureCount] = {
     {"tblSales",
      "SELECT SUM(SaleAmount) AS Amount FROM tblSales WHERE MOP = 'CASH' AND VchType IN ('Sales', 'PettySales', 'Petty Sales', 'POS Billing') "
      "AND cancelled = 0 AND InvDate >= ? AND InvDate < ?",
-     ""},
+     "", &reports::kPendingSales},
     {"tblSales",
      "SELECT SUM(SaleAmount) AS Amount FROM tblSales WHERE MOP <> 'CASH' AND VchType IN ('Sales', 'PettySales', 'Petty Sales', 'POS Billing') "
      "AND cancelled = 0 AND InvDate >= ? AND InvDate < ?",
-     "CRS "},
+     "CRS ", &reports::kPendingSales},
     {"tblPurchase",
      "SELECT SUM(BillAmount) AS Amount FROM tblPurchase WHERE MOP = 'CASH' AND VchType IN ('Purchase', 'Local Purchase', "
      "'Purchase Cash', 'Purchase Credit') AND StockDate >= ? AND StockDate < ?",
-     "CHP "},
+     "CHP ", &reports::kPendingPurchases},
     {"tblPurchase",
      "SELECT SUM(BillAmount) AS Amount FROM tblPurchase WHERE MOP <> 'CASH' AND VchType IN ('Purchase', 'Local Purchase', "
      "'Purchase Cash', 'Purchase Credit') AND StockDate >= ? AND StockDate < ?",
-     "CRP "},
+     "CRP ", &reports::kPendingPurchases},
     {"tblStockJournal",
      "SELECT SUM(NetAmount) AS Amount FROM tblStockJournal WHERE MOP = 'CASH' AND VchType IN ('Purchase Return') "
      "AND VchDate >= ? AND VchDate < ?",
@@ -55,7 +57,17 @@ const Query kQueries[kDayFigureCount] = {
      "SELECT SUM(Net) AS Amount FROM (SELECT MAX(NetAmount) AS Net FROM tblService WHERE MOP = 'CASH' AND VchDate >= ? "
      "AND VchDate < ? GROUP BY VchId) r",
      nullptr},
+    // Counted in ComputeDaySummary: the sales of the day and the purchases taken in that day.
+    {"tblSales", nullptr, nullptr},
 };
+
+// The day's copies waiting to be posted (four '?': the day and the day after, twice).
+QString copiesPendingSql()
+{
+    return QStringLiteral("SELECT (SELECT COUNT(*) FROM tblSales WHERE %1 AND InvDate >= ? AND InvDate < ?) + "
+                          "(SELECT COUNT(*) FROM tblPurchase WHERE %2 AND StockDate >= ? AND StockDate < ?) AS Copies")
+        .arg(reports::kPendingSales.pending(), reports::kPendingPurchases.pending());
+}
 
 // A figure's text as a number; an empty text counts 0.
 double leadingNumber(const QString& text)
@@ -75,7 +87,7 @@ QString DayFigureCaption(int figure)
     static const char* captions[kDayFigureCount] = {"Opening Cash",         "Cash Sales",        "Credit Sales",
                                                     "Cash Purchase",        "Credit Purchase",   "Purchase Return Cash",
                                                     "Sales Return Cash",    "Cash in (Receipts)", "Cash Out (Payments)",
-                                                    "Service Receipt"};
+                                                    "Service Receipt",      "Copies Pending"};
     return figure >= 0 && figure < kDayFigureCount ? QString::fromLatin1(captions[figure]) : QString();
 }
 
@@ -86,8 +98,17 @@ DaySummary ComputeDaySummary(sd::Db& db, const QDate& day, const QString& amount
     for (int f = 0; f < kDayFigureCount; ++f) {
         const Query& q = kQueries[f];
         try {
+            if (f == CopiesPending) {
+                // A count of bills, in no balance.
+                if (db.tableExists(QStringLiteral("tblSales")) && db.tableExists(QStringLiteral("tblPurchase")))
+                    if (const int copies = db.scalar(copiesPendingSql(), {day, day.addDays(1), day, day.addDays(1)}).toInt())
+                        s.texts[f] = QString::number(copies);
+                continue;
+            }
             if (db.tableExists(QString::fromLatin1(q.table))) {
-                const QString sql = QString::fromLatin1(q.sql);
+                QString sql = QString::fromLatin1(q.sql);
+                if (q.copies)
+                    sql += QStringLiteral(" AND ") + q.copies->posted();
                 const sd::Params params = sql.count(QLatin1Char('?')) == 1 ? sd::Params{day} : sd::Params{day, day.addDays(1)};
                 const QVariant v = db.scalar(sql, params);
                 if (v.isValid() && !v.isNull())

@@ -10,9 +10,11 @@
 
 namespace shell {
 
+// CopiesPending: how many sales and purchases of the day copied in from the paired company wait
+// for "Update Migrated"; they are in none of the figures before it (the books hold nothing for them).
 enum DayFigure {
     OpeningCash, CashSales, CreditSales, CashPurchase, CreditPurchase, PurchaseReturnCash, SalesReturnCash,
-    CashIn, CashOut, ServiceReceipt, kDayFigureCount
+    CashIn, CashOut, ServiceReceipt, CopiesPending, kDayFigureCount
 };
 
 struct DaySummary {

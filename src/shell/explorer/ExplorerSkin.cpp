@@ -202,7 +202,7 @@ void frmExplorer::buildSummaryPanel()
     static const char* names[] = {"lblOpeningCash",      "lblCashSales",           "lblCreditSales", "lblCashPurchase",
                                   "lblCreditPurchase",   "lblPurchaseReturnCash",  "lblSalesReturnCash",
                                   "lblReceipts",         "lblPayments",            "lblServiceReceipt",
-                                  "lblCashBalance",      "lblTotalCashBalance"};
+                                  "lblCopiesPending",    "lblCashBalance",         "lblTotalCashBalance"};
     for (int f = 0; f < shell::kDayFigureCount + 2; ++f) {
         const QString caption = f < shell::kDayFigureCount ? shell::DayFigureCaption(f)
                                                           : (f == shell::kDayFigureCount ? QStringLiteral("Daily Cash Balance")

@@ -1,6 +1,7 @@
 #include "shell/search/VoucherSearch.h"
 
 #include "core/Figures.h"
+#include "reports/engine/PendingCopies.h"
 #include "shell/pickers/PickerSql.h"
 
 namespace shell::search {
@@ -155,7 +156,8 @@ std::optional<Query> BuildQuery(const QString& kind, const Criteria& c)
         return std::nullopt;
     case Family::Sales:
         q.tables << QStringLiteral("tblSales");
-        q.sql = QStringLiteral("SELECT InvId AS RowKey, InvNo, InvDate, BillAmt, Party, MOP, TaxType, Discount, Taxable, NonTaxable, "
+        q.sql = QStringLiteral("SELECT InvId AS RowKey, ") + reports::kPendingSales.number() +
+                QStringLiteral(" AS InvNo, InvDate, BillAmt, Party, MOP, TaxType, Discount, Taxable, NonTaxable, "
                                "RoundOFF, CASE WHEN Cancelled = 1 THEN 'YES' ELSE 'NO' END AS Cancelled, UserNarration, "
                                "ComputerName, AutoNum FROM tblSales WHERE REPLACE(VchType, ' ', '') = ?");
         q.params << noBlanks(kind);
@@ -187,11 +189,12 @@ std::optional<Query> BuildQuery(const QString& kind, const Criteria& c)
                       .arg(pickers::kEscape),
                   {like, like});
         }
-        order = QStringLiteral("AutoNum, InvNo, InvId DESC");
+        order = QStringLiteral("AutoNum, tblSales.InvNo, InvId DESC");
         break;
     case Family::Purchase:
         q.tables << QStringLiteral("tblPurchase");
-        q.sql = QStringLiteral("SELECT InvId AS RowKey, InvNo, InvDate, BillAmount, Party, MOP, TaxType, VchType, OtherExpense, "
+        q.sql = QStringLiteral("SELECT InvId AS RowKey, ") + reports::kPendingPurchases.number() +
+                QStringLiteral(" AS InvNo, InvDate, BillAmount, Party, MOP, TaxType, VchType, OtherExpense, "
                                "Discount, Tax, SortNumber FROM tblPurchase WHERE VchType = ?");
         q.params << kind;
         columns(q, {{"InvNo", ColType::Text}, {"InvDate", ColType::Date}, {"BillAmount", ColType::Number},
@@ -205,7 +208,7 @@ std::optional<Query> BuildQuery(const QString& kind, const Criteria& c)
         w.text(c.taxOp, QStringLiteral("TaxType"), c.tax);
         w.id(c.partyOp, QStringLiteral("LedgerID"), c.partyId);
         w.text(c.mopOp, QStringLiteral("MOP"), c.mop);
-        order = QStringLiteral("SortNumber, InvNo, InvId DESC");
+        order = QStringLiteral("SortNumber, tblPurchase.InvNo, InvId DESC");
         break;
     case Family::Order:
         q.tables << QStringLiteral("tblOrder");
