@@ -102,6 +102,15 @@ StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const St
 void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& VchType, int Mode, qint64 RefID,
                        const QString& AdnlRefID, QVector<StockItemClass>& Lines, const QDate& VchDate, bool blnKeepRows,
                        bool blnAutoBatch, bool blnSkipBatchCheck, bool blnUpdateRates, KeptMovements* kept = nullptr);
+// A line's movement row (the columns of KeptMovements::MovementColumns()) and, for a line received,
+// its cost layer's row (LayerColumns()), as WriteStockEntries writes them: for a line whose batch
+// code and key are settled, into (in) or out of its batch. Expiry is MovementExpiry's.
+void AppendMovementRow(sd::Params& row, const StockItemClass& Line, const QString& VchType, qint64 RefID,
+                       const QString& AdnlRefID, const QDate& VchDate, bool in, const QDate& expiry);
+const QStringList& LayerColumns();
+void AppendLayerRow(sd::Params& row, const StockItemClass& Line, const QString& VchType, qint64 RefID, const QDate& VchDate);
+// The expiry date a movement keeps for a line's: a date that does not read as one is 31-12-2020.
+QDate MovementExpiry(const QString& ExpiryDate);
 // Mode 5 without the movements, for a voucher that keeps them (KeptMovements): its batch rows
 // locked, its cost layers and serial numbers removed, stock marked changed.
 void RemoveStockBesideMovements(sd::Db& db, const QString& VchType, qint64 RefID);

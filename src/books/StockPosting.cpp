@@ -406,9 +406,7 @@ StockRowsRead ReadStockRows(sd::Db& db, QVector<StockItemClass>& Lines, const St
     for (int i = 0; i < n; ++i) {
         StockItemClass& Line = Lines[i];
         Dates& dt = dates[i];
-        dt.expiry = ParseLineDate(Line.ExpiryDate);
-        if (!dt.expiry.isValid())
-            dt.expiry = QDate(2020, 12, 31);
+        dt.expiry = MovementExpiry(Line.ExpiryDate);
         dt.mfg = ParseLineDate(Line.MfgDate);
         if (!dt.mfg.isValid())
             dt.mfg = today;
@@ -566,12 +564,7 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
     }
     auto movement = [&](int i, sd::Params& moves) {
-        const StockItemClass& Line = Lines[i];
-        moves << VchDate << VchType << RefID << AdnlRefID << Line.ItemID << (in ? Line.Qty : 0.0) << (in ? 0.0 : Line.Qty)
-              << Line.BatchCode << (in ? Line.Qty * Line.PRate : 0.0) << (in ? 0.0 : Line.Qty * Line.CRate)
-              << (in ? Line.Qty * Line.SRate : 0.0) << (in ? 0.0 : Line.Qty * Line.SRate) << (in ? Line.Qty * Line.MRP : 0.0)
-              << (in ? 0.0 : Line.Qty * Line.MRP) << (in ? Line.FreeQty : 0.0) << (in ? 0.0 : Line.FreeQty) << Line.BatchCode
-              << Line.PRate << Line.SRate << Line.MRP << Line.blnDamaged << Line.BatchUnique << dates[i].expiry;
+        AppendMovementRow(moves, Lines[i], VchType, RefID, AdnlRefID, VchDate, in, dates[i].expiry);
     };
     // An edited voucher's old movements that a new one repeats stay where they are (not with
     // serial numbers, which name the movement they belong to: those are all written anew).
@@ -591,15 +584,9 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
     QVector<qint64> hisIds(written.isEmpty() ? 0 : n);
     for (int k = 0; k < written.size() && k < moved; ++k)
         hisIds[order[k]] = written[k];
-    db.insertRowsOf(QStringLiteral("tblItemRates"),
-                    {QStringLiteral("ItemID"), QStringLiteral("Vchdate"), QStringLiteral("VchType"), QStringLiteral("RefID"),
-                     QStringLiteral("Qty"), QStringLiteral("Prate"), QStringLiteral("Crate"), QStringLiteral("SRate"),
-                     QStringLiteral("MRP")},
-                    int(received.size()), [&](int k, sd::Params& layers) {
-                        const StockItemClass& Line = Lines[received[k]];
-                        layers << Line.ItemID << VchDate << VchType << RefID << Line.Qty << Line.PRate << Line.CRate
-                               << Line.SRate << Line.MRP;
-                    });
+    db.insertRowsOf(QStringLiteral("tblItemRates"), LayerColumns(), int(received.size()), [&](int k, sd::Params& layers) {
+        AppendLayerRow(layers, Lines[received[k]], VchType, RefID, VchDate);
+    });
     if (serials) {
         sd::Params rows;
         for (int i = 0; i < n; ++i) {
@@ -636,6 +623,35 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
         Line.FreeQty = 0;
         Line.blnDamaged = 0;
     }
+}
+
+QDate MovementExpiry(const QString& ExpiryDate)
+{
+    const QDate d = ParseLineDate(ExpiryDate);
+    return d.isValid() ? d : QDate(2020, 12, 31);
+}
+
+void AppendMovementRow(sd::Params& row, const StockItemClass& Line, const QString& VchType, qint64 RefID,
+                       const QString& AdnlRefID, const QDate& VchDate, bool in, const QDate& expiry)
+{
+    row << VchDate << VchType << RefID << AdnlRefID << Line.ItemID << (in ? Line.Qty : 0.0) << (in ? 0.0 : Line.Qty)
+        << Line.BatchCode << (in ? Line.Qty * Line.PRate : 0.0) << (in ? 0.0 : Line.Qty * Line.CRate)
+        << (in ? Line.Qty * Line.SRate : 0.0) << (in ? 0.0 : Line.Qty * Line.SRate) << (in ? Line.Qty * Line.MRP : 0.0)
+        << (in ? 0.0 : Line.Qty * Line.MRP) << (in ? Line.FreeQty : 0.0) << (in ? 0.0 : Line.FreeQty) << Line.BatchCode
+        << Line.PRate << Line.SRate << Line.MRP << Line.blnDamaged << Line.BatchUnique << expiry;
+}
+
+const QStringList& LayerColumns()
+{
+    static const QStringList c = {QStringLiteral("ItemID"), QStringLiteral("Vchdate"), QStringLiteral("VchType"),
+                                  QStringLiteral("RefID"),  QStringLiteral("Qty"),     QStringLiteral("Prate"),
+                                  QStringLiteral("Crate"),  QStringLiteral("SRate"),   QStringLiteral("MRP")};
+    return c;
+}
+
+void AppendLayerRow(sd::Params& row, const StockItemClass& Line, const QString& VchType, qint64 RefID, const QDate& VchDate)
+{
+    row << Line.ItemID << VchDate << VchType << RefID << Line.Qty << Line.PRate << Line.CRate << Line.SRate << Line.MRP;
 }
 
 void PostStockEntries(sd::Db& db, const QString& VchType, int Mode, qint64 RefID, const QString& AdnlRefID,

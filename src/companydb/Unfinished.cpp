@@ -1,5 +1,7 @@
 #include "companydb/Unfinished.h"
 
+#include "companydb/Companies.h"
+#include "companydb/Restore.h"
 #include "core/db/Db.h"
 #include "platform/AppPaths.h"
 
@@ -16,8 +18,10 @@ namespace companydb {
 
 namespace {
 
-const QStringList kStagingFolders = {QStringLiteral(".restore-"), QStringLiteral(".split-")};
-const QStringList kStagingSchemas = {QStringLiteral("sdrestore_"), QStringLiteral("sdsplit_"), QStringLiteral("sdold_")};
+const QString kSplitFolder = QStringLiteral(".split-");
+const QString kSplitSchema = QStringLiteral("sdsplit_");
+const QStringList kStagingFolders = {QStringLiteral(".restore-"), kSplitFolder};
+const QStringList kStagingSchemas = {QStringLiteral("sdrestore_"), kSplitSchema, QStringLiteral("sdold_")};
 
 // A folder without a mark was being made a moment ago, or by a program older than the marks.
 bool workOver(const QString& folder)
@@ -40,6 +44,19 @@ QStringList clearFolders(const QString& parent, const QStringList& patterns)
         if (workOver(f.absoluteFilePath()) && QDir(f.absoluteFilePath()).removeRecursively())
             out << f.absoluteFilePath();
     return out;
+}
+
+// A SQLite company renamed into place by a split stopped before its row: listed now, as the split
+// would have. True when it was.
+bool listPlacedSplit(const sd::ServerConfig& server, sd::Db& catalogue, const QString& folder, const QString& code)
+{
+    if (!sd::isValidCompanyCode(code) || !QFileInfo::exists(SplitCheckedFile(folder)) ||
+        QFileInfo::exists(folder + u'/' + code + QStringLiteral(".db")) ||
+        !QFileInfo::exists(server.company(code).sqliteFile) || ListedCode(catalogue, code))
+        return false;
+    const QString name = OpenCompany(server, code)->scalar(QStringLiteral("SELECT CompanyName FROM tblCompanyMaster")).toString();
+    ListCompany(catalogue, code, name);
+    return true;
 }
 
 }  // namespace
@@ -103,23 +120,66 @@ QStringList ClearUnfinishedRestores(const sd::ServerConfig& server, sd::Db& cata
     QStringList out = clearFolders(sd::paths::temp(), {QStringLiteral("restore-*")});
     if (server.engine == sd::Engine::SQLite)
         return out + clearFolders(server.sqliteFolder(), {QStringLiteral(".restore-*")});
+    return out + DropIdleSchemas(catalogue, {QStringLiteral("sdrestore_"), QStringLiteral("sdold_")});
+}
+
+QStringList DropIdleSchemas(sd::Db& catalogue, const QStringList& prefixes)
+{
     static const QRegularExpression plain(QStringLiteral("^[a-z0-9_]+$"));
-    for (const sd::Row& r : catalogue.rows(
-             QStringLiteral("SELECT n.nspname AS name FROM pg_namespace n WHERE (n.nspname LIKE 'sdrestore\\_%' "
-                            "OR n.nspname LIKE 'sdold\\_%') AND NOT EXISTS (SELECT 1 FROM pg_stat_activity a "
-                            "WHERE a.datname = current_database() AND a.application_name = left('storedesk:' || n.nspname, 63))"))) {
-        const QString schema = r.text(QStringLiteral("name"));
-        if (!plain.match(schema).hasMatch())
+    QStringList out;
+    for (const QString& prefix : prefixes) {
+        if (!plain.match(prefix).hasMatch())
             continue;
-        catalogue.execDdl(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema));
-        out << schema;
+        // A session's name is cut to the server's 63 bytes.
+        for (const sd::Row& r : catalogue.rows(
+                 QStringLiteral("SELECT n.nspname AS name FROM pg_namespace n WHERE left(n.nspname, %1) = ? AND NOT EXISTS "
+                                "(SELECT 1 FROM pg_stat_activity a WHERE a.datname = current_database() AND "
+                                "a.application_name = left(? || n.nspname, 63)) ORDER BY 1")
+                     .arg(prefix.size()),
+                 {prefix, sd::sessionName(QString())})) {
+            const QString schema = r.text(QStringLiteral("name"));
+            if (!plain.match(schema).hasMatch())
+                continue;
+            catalogue.execDdl(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema));
+            out << schema;
+        }
+    }
+    return out;
+}
+
+QString SplitFolder(const sd::ServerConfig& server, const QString& code) { return server.sqliteFolder() + u'/' + kSplitFolder + code; }
+
+QString SplitSchema(const QString& code) { return kSplitSchema + sd::schemaForCompany(code); }
+
+QString SplitCheckedFile(const QString& folder) { return folder + QStringLiteral("/checked"); }
+
+QStringList ClearUnfinishedSplits(const sd::ServerConfig& server, sd::Db& catalogue)
+{
+    if (server.engine != sd::Engine::SQLite)
+        return DropIdleSchemas(catalogue, {kSplitSchema});
+    QStringList out;
+    for (const QFileInfo& f :
+         QDir(server.sqliteFolder()).entryInfoList({kSplitFolder + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString folder = f.absoluteFilePath();
+        {
+            // Held while looking, so that no split starts there meanwhile.
+            const WorkMark mark(folder);
+            if (!mark.held())
+                continue;  // a split runs there
+            const QString code = f.fileName().mid(kSplitFolder.size());
+            if (listPlacedSplit(server, catalogue, folder, code))
+                out << QStringLiteral("%1 listed").arg(code);
+        }
+        if (QDir(folder).removeRecursively())
+            out << folder;
     }
     return out;
 }
 
 QStringList ClearUnfinished(const sd::ServerConfig& server, sd::Db& catalogue)
 {
-    return ClearUnfinishedBackups(sd::paths::backup()) + ClearUnfinishedRestores(server, catalogue);
+    return ClearUnfinishedBackups(sd::paths::backup()) + ClearUnfinishedRestores(server, catalogue) +
+           ClearUnfinishedSplits(server, catalogue);
 }
 
 }  // namespace companydb

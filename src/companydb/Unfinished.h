@@ -35,10 +35,24 @@ bool IsStagingName(const QString& name);
 // Whether a SQLite file lies in such a folder.
 bool InStagingFolder(const QString& file);
 
-// Each clears what an unfinished one of this computer left and returns what it removed.
+// PostgreSQL: drops the schemas named with one of these prefixes that no session names (what a
+// program stopped outright was building); returns them.
+QStringList DropIdleSchemas(sd::Db& catalogue, const QStringList& prefixes);
+
+// Where a year end builds the new company until it passed its checks: a SQLite work folder
+// holding CODE.db, or a PostgreSQL schema.
+QString SplitFolder(const sd::ServerConfig& server, const QString& code);
+QString SplitSchema(const QString& code);
+// The file a year end leaves in its folder once the company passed its checks, before the company
+// takes its name: one renamed into place by a split stopped before its row is listed when cleared.
+QString SplitCheckedFile(const QString& folder);
+
+// Each clears what an unfinished one of this computer left and returns what it removed (and, for
+// a split, the company it listed).
 QStringList ClearUnfinishedBackups(const QString& backupFolder);
 QStringList ClearUnfinishedRestores(const sd::ServerConfig& server, sd::Db& catalogue);
-// At start-up: both, in the data folder's own backup folder.
+QStringList ClearUnfinishedSplits(const sd::ServerConfig& server, sd::Db& catalogue);
+// At start-up: all three, in the data folder's own backup folder.
 QStringList ClearUnfinished(const sd::ServerConfig& server, sd::Db& catalogue);
 
 }  // namespace companydb

@@ -6,17 +6,26 @@
 #include "books/engine/AccountsVoucher.h"
 #include "books/engine/BillWise.h"
 #include "books/engine/BooksCheck.h"
+#include "companydb/Attach.h"
 #include "core/AppState.h"
 #include "core/db/Connections.h"
+#include "period/engine/CarryOver.h"
 #include "period/engine/EndOfPeriod.h"
+#include "period/engine/MasterCopy.h"
 #include "period/engine/SplitProof.h"
+#include "period/engine/SplitStaging.h"
 #include "reports/accounts/FinalAccounts.h"
 #include "stock/engine/StockJournalLoad.h"
 #include "stock/engine/StockJournalSave.h"
+#include "stock/engine/BatchChanger.h"
 #include "support/CompanyAdmin.h"
 #include "support/GoldenBooks.h"
 
 #include <QDir>
+#include <QMap>
+#include <QTest>
+#include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -48,7 +57,7 @@ protected:
 
     // The golden books with two fans sold on credit to ANITHA for 1,180.00 of which 590.00 was
     // received against the bill, lamps taken into stock in three batches (batch codes on from
-    // there), and two job cards, one closed.
+    // there), the third moved by the batch changer into a fourth, and two job cards, one closed.
     void buildBooks()
     {
         Build(old());
@@ -59,6 +68,7 @@ protected:
         SaveItem(old(), kLamp, QStringLiteral("LAMP"), QStringLiteral("TABLE LAMP"), 300, 500, 18);
         AppState.gblnBatchCode = true;
         lampLots();
+        changeBatch("L3", "L4");
         settle(old(), QDate(2026, 10, 20), 590);
         old().exec("INSERT INTO tblServiceOutSourcing (VchID, VchNo, Party, LedgerID, VchDate, Product, ServiceStatus) "
                    "VALUES (1, '1', 'RAVI', ?, ?, 'MIXER', 'Pending'), (2, '2', 'RAVI', ?, ?, 'FAN', 'Service Closed')",
@@ -70,7 +80,16 @@ protected:
     }
 
     // Three lots of lamps taken into stock, each a batch of its own rate.
-    void lampLots()
+    void lampLots() { adjustLamps(QDate(2026, 7, 1), {{"L1", "4", "", "300"}, {"L2", "3", "", "320"}, {"L3", "2", "", "340"}}); }
+
+    // A stock adjustment of lamps, a line a batch: taken in (at the rate) or out.
+    struct LampLine {
+        const char* batch;
+        const char* in;
+        const char* out;
+        const char* rate;
+    };
+    void adjustLamps(const QDate& day, const QVector<LampLine>& lines)
     {
         using namespace stock;
         StockJournalVoucher v(ModeStockAdjustment);
@@ -78,28 +97,40 @@ protected:
         vch.VchTypeID = kindOf(ModeStockAdjustment)->vchTypeID;
         mdlStock::FillVchTypeClass(old(), vch.VchTypeID, vch);
         StockJournalLoad(old(), v, vch).newVoucher();
-        v.VchDate = QDate(2026, 7, 1);
-        const struct {
-            const char* batch;
-            const char* qty;
-            const char* rate;
-        } lots[] = {{"L1", "4", "300"}, {"L2", "3", "320"}, {"L3", "2", "340"}};
-        for (const auto& lot : lots) {
+        v.VchDate = day;
+        for (const LampLine& line : lines) {
             voucher::ItemGrid& g = v.msg;
             const int r = g.rows() - 1;
             g.setRowData(r, kLamp);
             g.setText(r, v.colItemCode(), "LAMP");
             g.setText(r, colItemName, "TABLE LAMP");
-            g.setText(r, colQtyIn, lot.qty);
-            g.setText(r, colPRate, lot.rate);
+            g.setText(r, colQtyIn, line.in);
+            g.setText(r, colQtyOut, line.out);
+            g.setText(r, colPRate, line.rate);
             g.setText(r, colSRate, "500");
             g.setText(r, colMRP, "600");
             g.setText(r, colRateInclusive, "NO");
             g.setText(r, colTaxPer, "0");
-            g.setText(r, v.colBatch(), lot.batch);
+            g.setText(r, v.colBatch(), line.batch);
             g.addRow();
         }
         ASSERT_EQ(StockJournalSave(old(), v, vch).cmdSave(), voucher::SaveResult::Saved) << msgs->last().toStdString();
+    }
+
+    // The batch changer moves a batch's stock into a batch of a new code.
+    void changeBatch(const QString& from, const QString& to)
+    {
+        VchTypeClass vch;
+        mdlStock::FillVchTypeClass(old(), VchKind::BarCodeChanger, vch);
+        stock::BatchChange c;
+        stock::NewBatchChange(old(), c);
+        c.VchDate = QDate(2026, 8, 1);
+        c.BatchText = from;
+        const auto b = stock::FindBatch(old(), from);
+        ASSERT_TRUE(b);
+        c.takeBatch(*b);
+        c.NewBatchCode = to;
+        ASSERT_EQ(stock::BatchChangeSave(old(), c, vch).cmdSave(), voucher::SaveResult::Saved) << msgs->last().toStdString();
     }
 
     // A cash receipt from ANITHA settled against the lamp's bill.
@@ -126,7 +157,7 @@ protected:
         return 0;
     }
 
-    period::SplitRequest request() const { return {kSplit, kNewCode, QStringLiteral("Shop 2027"), kCapital}; }
+    period::SplitRequest request(const QString& code = kNewCode) const { return {kSplit, code, QStringLiteral("Shop 2027"), kCapital}; }
     period::SplitOutcome split(const period::SplitProgress& progress = {})
     {
         return period::SplitDB(server, *catalogue, old(), request(), progress);
@@ -137,7 +168,7 @@ protected:
         QStringList out;
         for (const char* table : {"tblVoucher", "tblLedgerDayTotal", "tblSales", "tblPurchase", "tblStock", "tblStockHistory",
                                   "tblItemMonthTotal", "tblStockJournal", "tblAgeingSettlement", "tblNotes", "tblLedger",
-                                  "tblItemMaster", "tblServiceOutSourcing", "tblCCardLedger"})
+                                  "tblItemMaster", "tblServiceOutSourcing", "tblCCardLedger", "tblBatchManagement"})
             out << QStringLiteral("%1 %2").arg(QLatin1String(table)).arg(old().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt());
         return out.join(u'\n');
     }
@@ -145,6 +176,88 @@ protected:
     {
         EXPECT_EQ(listed(), QStringList{QStringLiteral("TESTCO")});
         EXPECT_FALSE(sd::Db::exists(server.company(kNewCode)));
+    }
+    // What Attach would offer: PostgreSQL's unlisted company schemas, SQLite's data files of the
+    // data folder that no listed company has.
+    QStringList attachable()
+    {
+        if (isPostgres())
+            return companydb::UnlistedCompanies(*catalogue);
+        QStringList files = QDir(server.sqliteFolder()).entryList({QStringLiteral("*.db")}, QDir::Files);
+        files.removeAll(QFileInfo(server.catalogue().sqliteFile).fileName());
+        for (const QString& code : listed())
+            files.removeAll(code + QStringLiteral(".db"));
+        return files;
+    }
+    // The split run in a process of its own that is killed outright (as kill -9) at `step`.
+    void splitKilledAt(period::SplitStep step, const QString& code = kNewCode)
+    {
+        EXPECT_EXIT(
+            {
+                period::setSplitStepHook([step](period::SplitStep s, sd::Db&) {
+                    if (s == step)
+                        std::raise(SIGKILL);
+                });
+                // Connections of its own: the test's stay as they are.
+                auto ownCatalogue = companydb::OpenCatalogue(server, false);
+                auto ownOld = open(QStringLiteral("TESTCO"));
+                period::SplitDB(server, *ownCatalogue, *ownOld, request(code));
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        if (isPostgres()) {
+            // The server notices the killed program's sessions a moment later.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return !catalogue->scalar("SELECT 1 FROM pg_stat_activity WHERE application_name LIKE 'storedesk:sdsplit%'")
+                                .isValid();
+                },
+                10000));
+        }
+    }
+
+    // A company of the new period with the old one's masters, as the split makes it.
+    std::unique_ptr<sd::Db> newCompany(const QString& code)
+    {
+        std::unique_ptr<sd::Db> db = sd::Db::create(server.company(code));
+        companydb::InitialiseCompany(*db, {code, code, QString(), kSplit});
+        const period::SourceCompany source(*db, old().config());
+        for (const QString& table : period::MasterTables())
+            period::CopyTable(*db, source, table, {}, {},
+                              table == "tblStock" ? QHash<QString, QString>{{"Qty", "0"}} : QHash<QString, QString>{});
+        return db;
+    }
+    // The batches as a clerk keys an opening stock and saves it through the stock journal's own
+    // save, a voucher of at most `per` lines at a time, its amount taken out afterwards as the
+    // split's vouchers have none.
+    void keyOpeningStock(sd::Db& db, const QVector<period::BatchClosing>& batches, int per)
+    {
+        using namespace stock;
+        VchTypeClass vch;
+        vch.VchTypeID = kindOf(ModeOpeningStock)->vchTypeID;
+        mdlStock::FillVchTypeClass(db, vch.VchTypeID, vch);
+        for (int first = 0; first < batches.size(); first += per) {
+            StockJournalVoucher v(ModeOpeningStock);
+            period::KeyOpeningStock(v, db, vch, batches, first, std::min<int>(batches.size(), first + per), kSplit);
+            ASSERT_EQ(StockJournalSave(db, v, vch).cmdSave(), voucher::SaveResult::Saved) << msgs->last().toStdString();
+        }
+        db.exec("UPDATE tblStockJournal SET Amount = 0 WHERE VchType = 'OpeningStock'");
+    }
+    // A table's rows as text in the given order, but for the columns a clock or the server fills.
+    QStringList rowsOf(sd::Db& db, const QString& table, const QString& order, const QString& where = "1 = 1")
+    {
+        QStringList columns;
+        for (const QString& c : period::TableColumns(db, table))
+            if (!c.contains("guid", Qt::CaseInsensitive) && c.compare("DateOf", Qt::CaseInsensitive) != 0 &&
+                c.compare("TimeOF", Qt::CaseInsensitive) != 0)
+                columns << c;
+        QStringList out;
+        for (const sd::Row& r : db.rows(QString("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(columns.join(", "), table, where, order))) {
+            QStringList cells;
+            for (int i = 0; i < columns.size(); ++i)
+                cells << columns[i] + "=" + r.value(i).toString();
+            out << cells.join('|');
+        }
+        return out;
     }
 
     std::pair<qint64, QString> bill;
@@ -228,14 +341,25 @@ TEST_P(EndOfPeriodTest, TheNewCompanyOpensWithTheOldClosingAndTheOldOneStaysAsIt
     for (const sd::Row& r : created->rows(stockSql))
         newStock << QStringLiteral("%1 %2 %3").arg(r.id("ItemID")).arg(r.text("BatchUnique")).arg(r.num("Qty"));
     EXPECT_EQ(newStock, oldStock);
+    // Every batch's quantity as the old company holds it on the split date.
+    auto batchQty = [](sd::Db& db) {
+        QStringList out;
+        for (const sd::Row& r : db.rows("SELECT ItemID, BatchUnique, Qty FROM tblStock ORDER BY ItemID, BatchUnique"))
+            out << QStringLiteral("%1 %2 %3").arg(r.id("ItemID")).arg(r.text("BatchUnique")).arg(r.num("Qty"));
+        return out;
+    };
+    EXPECT_EQ(batchQty(*created), batchQty(old()));
     EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblStockJournal WHERE VchType <> 'OpeningStock' OR VchDate <> ? OR "
                               "LedgerID <> 100 OR Amount <> 0 OR MOP <> 'Cash' OR TaxType <> '<None>'",
                               {kSplit})
                   .toInt(),
               0);
     EXPECT_GE(created->scalar("SELECT COUNT(*) FROM tblStockJournal").toInt(), 1);
-    EXPECT_EQ(old().scalar("SELECT COUNT(*) FROM tblStock WHERE ItemID = ?", {kLamp}).toInt(), 3);
-    EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblStock WHERE ItemID = ?", {kLamp}).toInt(), 3);
+    // Every batch, the one the changer emptied too, and no change of the old period.
+    EXPECT_EQ(old().scalar("SELECT COUNT(*) FROM tblStock WHERE ItemID = ?", {kLamp}).toInt(), 4);
+    EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblStock WHERE ItemID = ?", {kLamp}).toInt(), 4);
+    EXPECT_EQ(old().scalar("SELECT COUNT(*) FROM tblBatchManagement").toInt(), 1);
+    EXPECT_EQ(created->scalar("SELECT COUNT(*) FROM tblBatchManagement").toInt(), 0);
 
     // The lamp's bill is open for what was not received, and a receipt of the new year settles it.
     EXPECT_NEAR(pendingOnLampBill(*created), 590, 0.005);
@@ -260,6 +384,98 @@ TEST_P(EndOfPeriodTest, TheNewCompanyOpensWithTheOldClosingAndTheOldOneStaysAsIt
     AppState.gdtFYEnd = oldEnd;
 }
 
+TEST_P(EndOfPeriodTest, TheNewCompanyOpensWithEveryBatchsQuantityOfTheOldOneOnTheSplitDate)
+{
+    buildBooks();
+    // Beside the batches that hold stock: one taken out below nothing, one in and out again.
+    adjustLamps(QDate(2026, 11, 2), {{"L1", "", "1", "300"}, {"L2", "", "5", "320"}, {"L5", "6", "", "360"}});
+    adjustLamps(QDate(2027, 3, 31), {{"L5", "", "6", "360"}});
+    // Every batch's quantity from the old company's movements before the split date.
+    auto quantities = [](sd::Db& db, const QString& where, const sd::Params& p) {
+        QMap<QString, double> out;
+        for (const sd::Row& r : db.rows("SELECT ItemID, BatchUnique, SUM(COALESCE(QtyIN, 0) - COALESCE(QtyOut, 0)) AS Qty FROM "
+                                        "tblStockHistory WHERE " + where + " GROUP BY ItemID, BatchUnique", p))
+            out.insert(QStringLiteral("%1 %2").arg(r.id("ItemID")).arg(r.text("BatchUnique")), r.num("Qty"));
+        return out;
+    };
+    const QMap<QString, double> before = quantities(old(), "VchDate < ?", {kSplit});
+    ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](double q) { return q < 0; }));
+    ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](double q) { return q == 0; }));
+
+    const period::SplitOutcome out = split();
+    ASSERT_TRUE(out.made) << out.message.toStdString();
+    const std::unique_ptr<sd::Db> created = companydb::OpenCompany(server, kNewCode);
+    const QMap<QString, double> opening = quantities(*created, "1 = 1", {});
+    QMap<QString, double> onHand;
+    for (const sd::Row& r : created->rows("SELECT ItemID, BatchUnique, Qty FROM tblStock"))
+        onHand.insert(QStringLiteral("%1 %2").arg(r.id("ItemID")).arg(r.text("BatchUnique")), r.num("Qty"));
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_NEAR(opening.value(it.key()), it.value(), 1e-9);
+        ASSERT_TRUE(onHand.contains(it.key()));
+        EXPECT_NEAR(onHand.value(it.key()), it.value(), 1e-9);
+    }
+    // Nothing but those batches moves in the new company.
+    for (auto it = opening.begin(); it != opening.end(); ++it)
+        EXPECT_TRUE(before.contains(it.key())) << it.key().toStdString();
+}
+
+TEST_P(EndOfPeriodTest, TheOpeningStockIsWrittenRowForRowAsTheStockJournalSavesItsVouchers)
+{
+    buildBooks();
+    QVector<period::BatchClosing> closing = period::ClosingStockByBatch(old(), kLastDay);
+    ASSERT_GE(closing.size(), 4);
+    // A batch sold below nothing goes out of stock on a line of its own kind.
+    closing[1].qty = -3;
+    closing[1].value = -960;
+    const QDate oldStart = AppState.gdtFYStart, oldEnd = AppState.gdtFYEnd;
+    AppState.gdtFYStart = kSplit;
+    AppState.gdtFYEnd = kSplit.addYears(1).addDays(-1);
+    // Two lines a voucher, two vouchers a copy: several of each.
+    const std::unique_ptr<sd::Db> bulk = newCompany("BULK");
+    QVector<qint64> told;
+    ASSERT_TRUE(period::WriteOpeningStock(*bulk, closing, kSplit, [&](qint64 done, qint64) {
+        told << done;
+        return true;
+    }, 2, 2));
+    EXPECT_EQ(told, (QVector<qint64>{0, 4, qint64(closing.size())}));
+    const std::unique_ptr<sd::Db> keyed = newCompany("KEYED");
+    keyOpeningStock(*keyed, closing, 2);
+    AppState.gdtFYStart = oldStart;
+    AppState.gdtFYEnd = oldEnd;
+    const struct {
+        const char* table;
+        const char* order;
+        const char* where;
+    } tables[] = {
+        {"tblStockJournal", "VchID", "1 = 1"},
+        {"tblStockJournalDetail", "VchID, SlNo", "1 = 1"},
+        {"tblStockHistory", "StockHisId", "1 = 1"},
+        {"tblItemRates", "AutoID", "1 = 1"},
+        {"tblStock", "StockID", "1 = 1"},
+        {"tblUserLog", "ID", "1 = 1"},
+        {"tblAppSettings", "KeyName", "KeyName = 'DATACHANGED'"},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.table);
+        const QStringList written = rowsOf(*bulk, t.table, t.order, t.where);
+        EXPECT_EQ(written, rowsOf(*keyed, t.table, t.order, t.where));
+        EXPECT_FALSE(written.isEmpty());
+    }
+    // The month totals alike, whichever session's slot holds them.
+    auto totals = [](sd::Db& db) {
+        QStringList out;
+        for (const sd::Row& r : db.rows("SELECT ItemID, MonthStart, SUM(QtyIn) AS QtyIn, SUM(QtyOut) AS QtyOut FROM "
+                                        "tblItemMonthTotal GROUP BY ItemID, MonthStart ORDER BY ItemID, MonthStart"))
+            out << QStringLiteral("%1 %2 %3 %4").arg(r.id("ItemID")).arg(r.date("MonthStart").toString()).arg(r.num("QtyIn")).arg(r.num("QtyOut"));
+        return out;
+    };
+    EXPECT_EQ(totals(*bulk), totals(*keyed));
+    EXPECT_FALSE(totals(*bulk).isEmpty());
+    EXPECT_EQ(bulk->scalar("SELECT COUNT(*) FROM tblStockJournal").toInt(), (closing.size() + 1) / 2);
+    EXPECT_TRUE(books::CheckBooks(*bulk).clean());
+}
+
 TEST_P(EndOfPeriodTest, AMismatchAFailureOrCancelLeavesNoNewCompanyAndTheOldOneUntouched)
 {
     buildBooks();
@@ -282,7 +498,7 @@ TEST_P(EndOfPeriodTest, AMismatchAFailureOrCancelLeavesNoNewCompanyAndTheOldOneU
                  // The report views read the table; PostgreSQL drops them with it only when told.
                  db.execDdl(db.isPostgres() ? "DROP TABLE tblStockJournalDetail CASCADE" : "DROP TABLE tblStockJournalDetail");
          },
-         false, "The opening stock (lines 1 to"},
+         false, "The opening stock could not be written: "},
         {"a failure after the stock step",
          [](period::SplitStep s, sd::Db&) {
              if (s == period::SplitStep::Stock)
@@ -304,6 +520,59 @@ TEST_P(EndOfPeriodTest, AMismatchAFailureOrCancelLeavesNoNewCompanyAndTheOldOneU
         EXPECT_EQ(oldRows(), rowsBefore);
     }
     EXPECT_EQ(old().scalar("SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'FrmEndofPeriod'").toInt(), 0);
+}
+
+TEST_P(EndOfPeriodTest, ASplitKilledLeavesNoCompanyListedOrToAttachAndTheNextStartAndTheSameSplitSettleIt)
+{
+    buildBooks();
+    const QString stockSql = "SELECT ItemID, BatchUnique, SUM(QtyIN - QtyOut) AS Qty FROM tblStockHistory "
+                             "GROUP BY ItemID, BatchUnique HAVING SUM(QtyIN - QtyOut) <> 0 ORDER BY ItemID, BatchUnique";
+    auto stockOf = [&](sd::Db& db) {
+        QStringList out;
+        for (const sd::Row& r : db.rows(stockSql))
+            out << QStringLiteral("%1 %2 %3").arg(r.id("ItemID")).arg(r.text("BatchUnique")).arg(r.num("Qty"));
+        return out;
+    };
+    const QStringList oldStock = stockOf(old());
+    auto start = [&] { companydb::EnsureFirstRun(server); };  // the program's start
+
+    // Killed as the opening stock is written: nothing listed, nothing to attach, and what it left
+    // goes at the next start.
+    splitKilledAt(period::SplitStep::Stock);
+    expectNoNewCompany();
+    EXPECT_EQ(attachable(), QStringList());
+    EXPECT_EQ(leftovers().size(), 1);
+    start();
+    EXPECT_EQ(leftovers(), QStringList());
+    expectNoNewCompany();
+
+    // Killed again: the same split clears what it left and runs whole.
+    splitKilledAt(period::SplitStep::Stock);
+    const period::SplitOutcome out = split();
+    ASSERT_TRUE(out.made) << out.message.toStdString();
+    EXPECT_EQ(listed(), (QStringList{kNewCode, "TESTCO"}));
+    EXPECT_EQ(leftovers(), QStringList());
+    EXPECT_EQ(attachable(), QStringList());
+    EXPECT_EQ(stockOf(*companydb::OpenCompany(server, kNewCode)), oldStock);
+
+    // Killed once the new company has its name, before its row. PostgreSQL gives both in one
+    // unit: nothing was named, and the start clears it. A SQLite file renamed into place passed
+    // every check: the start lists it.
+    const QString other = QStringLiteral("SHOP27B");
+    splitKilledAt(period::SplitStep::Listing, other);
+    EXPECT_EQ(listed(), (QStringList{kNewCode, "TESTCO"}));
+    EXPECT_EQ(attachable(), isPostgres() ? QStringList() : QStringList{other + ".db"});
+    start();
+    EXPECT_EQ(leftovers(), QStringList());
+    EXPECT_EQ(attachable(), QStringList());
+    if (isPostgres()) {
+        EXPECT_EQ(listed(), (QStringList{kNewCode, "TESTCO"}));
+        return;
+    }
+    EXPECT_EQ(listed(), (QStringList{kNewCode, other, "TESTCO"}));
+    const std::unique_ptr<sd::Db> made = companydb::OpenCompany(server, other);
+    EXPECT_EQ(stockOf(*made), oldStock);
+    EXPECT_TRUE(books::CheckBooks(*made).clean());
 }
 
 TEST_P(EndOfPeriodTest, BadInputIsRefusedInPlainWordsAndNothingIsMade)

@@ -76,4 +76,35 @@ TEST_P(EndOfPeriodWindowTest, StartFromTheKeyboardMakesTheNewCompanyAfterARefusa
     EXPECT_TRUE(window_->cmdStart->isEnabled());
 }
 
+TEST_P(EndOfPeriodWindowTest, ADateTheSplitWouldRefuseIsToldBeforeStart)
+{
+    // Still inside the year: its end is offered, and the window says at once why it cannot be
+    // taken yet.
+    AppState.gdtAppDate = QDate(2027, 3, 15);
+    window_ = qobject_cast<FrmEndofPeriod*>(sd::openRegisteredWindow({QStringLiteral("FrmEndofPeriod")}));
+    ASSERT_TRUE(window_);
+    window_->show();
+    EXPECT_EQ(window_->dtpSplitDate->date(), QDate(2027, 4, 1));
+    EXPECT_TRUE(window_->lblDateNote->isVisible());
+    EXPECT_EQ(window_->lblDateNote->text(), "The split date 01-Apr-2027 is after the working date 15-Mar-2027: a period "
+                                            "is closed once its last day is over.");
+    const struct {
+        QDate date;
+        const char* told;  // empty: the split takes it
+    } cases[] = {
+        {QDate(2027, 3, 15), ""},
+        {QDate(2026, 4, 1), "must come after the period's first day (01-Apr-2026)"},
+        {QDate(2026, 5, 1), "postings or stock movements dated on or after 01-May-2026"},
+        {QDate(2026, 5, 2), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date.toString().toStdString());
+        window_->dtpSplitDate->setDate(c.date);
+        EXPECT_TRUE(window_->lblDateNote->text().contains(QLatin1String(c.told))) << window_->lblDateNote->text().toStdString();
+        EXPECT_EQ(window_->lblDateNote->isVisible(), *c.told != 0);
+    }
+    EXPECT_TRUE(msgs->messages.empty());
+    EXPECT_EQ(listed(), QStringList{"TESTCO"});
+}
+
 }  // namespace

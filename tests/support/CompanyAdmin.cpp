@@ -72,10 +72,11 @@ QStringList CompanyAdminTest::leftovers() const
     QStringList out;
     if (isPostgres()) {
         for (const sd::Row& r : catalogue->rows(QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname LIKE 'sdrestore%' "
-                                                               "OR nspname LIKE 'sdold%'")))
+                                                               "OR nspname LIKE 'sdold%' OR nspname LIKE 'sdsplit%'")))
             out << r.text(QStringLiteral("nspname"));
     } else {
-        out = QDir(server.sqliteFolder()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden);
+        out = QDir(server.sqliteFolder()).entryList({QStringLiteral(".restore-*"), QStringLiteral(".split-*")},
+                                                    QDir::Dirs | QDir::Hidden);
     }
     out += QDir(folder).entryList({QStringLiteral(".backup-*"), QStringLiteral("*.part")},
                                   QDir::Dirs | QDir::Files | QDir::Hidden);

@@ -29,7 +29,8 @@ protected:
     QString backup(const QString& code, companydb::BackupKind kind = companydb::BackupKind::Manual) const;
     // The message of the AdminError work throws, or empty when it goes through.
     static QString told(const std::function<void()>& work);
-    // What is in the data folder or the database besides the companies: what a restore works under.
+    // What is in the data folder or the database besides the companies: what a restore, a year end
+    // or a backup works under.
     QStringList leftovers() const;
 
     sd::ServerConfig server;

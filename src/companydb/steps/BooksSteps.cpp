@@ -363,12 +363,17 @@ void engineNumbersColumn(sd::Db& db, const QString& table, const QString& column
               {table.toLower(), column.toLower()});
 }
 
+void dropStockTriggers(sd::Db& db)
+{
+    for (const char* n : {"Trig_StockDelete", "Trig_StockInsert", "Trig_StockUpdate"})
+        db.execDdl(db.isSQLite() ? QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(n))
+                                 : QStringLiteral("DROP TRIGGER IF EXISTS %1 ON tblStockHistory").arg(QLatin1String(n)));
+}
+
 void createStockTriggers(sd::Db& db)
 {
-    const QStringList names = {"Trig_StockDelete", "Trig_StockInsert", "Trig_StockUpdate"};
+    dropStockTriggers(db);
     if (db.isSQLite()) {
-        for (const QString& n : names)
-            db.execDdl(QStringLiteral("DROP TRIGGER IF EXISTS ") + n);
         // Each movement moves its own batch's quantity, rounded as the quantity column keeps it.
         const QString add = QStringLiteral(
             "UPDATE tblStock SET Qty = ROUND(COALESCE(Qty, 0) + %1(COALESCE(%2.QtyIN, 0) - COALESCE(%2.QtyOut, 0)), 5) "
@@ -385,8 +390,6 @@ void createStockTriggers(sd::Db& db)
                                   "AND h.BatchUnique = tblStock.BatchUnique), 0)"));
         return;
     }
-    for (const QString& n : names)
-        db.execDdl(QStringLiteral("DROP TRIGGER IF EXISTS %1 ON tblStockHistory").arg(n));
     const QString add = QStringLiteral(
         "UPDATE tblStock SET Qty = ROUND(CAST(COALESCE(Qty, 0) %1 (COALESCE(%2.QtyIN, 0) - COALESCE(%2.QtyOut, 0)) "
         "AS NUMERIC), 5) WHERE ItemID = %2.ItemID AND BatchUnique = %2.BatchUnique;");

@@ -32,8 +32,10 @@ SchemaSteps catalogue();  // the catalogue database SDStartup (not part of a com
 void engineNumbersColumn(sd::Db& db, const QString& table, const QString& column);
 
 // (Re)creates the triggers that keep tblStock.Qty equal to the sum of its batch's movements,
-// then recomputes every batch's quantity.
+// then recomputes every batch's quantity. Movements written in bulk without them (dropped) are
+// counted so, once.
 void createStockTriggers(sd::Db& db);
+void dropStockTriggers(sd::Db& db);
 
 // A journal row's debit less credit (row the table's name or alias in the SQL) in the whole
 // ten-thousandths the ledger totals per day (tblLedgerDayTotal) count in; the balance routines

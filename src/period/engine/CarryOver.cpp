@@ -5,6 +5,10 @@
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "reports/accounts/StockValues.h"
+#include "books/KeptMovements.h"
+#include "companydb/steps/Steps.h"
+#include "core/users/Permission.h"
+#include "stock/engine/StockJournalCalc.h"
 #include "stock/engine/StockJournalLoad.h"
 #include "stock/engine/StockJournalSave.h"
 
@@ -154,62 +158,151 @@ QVector<BatchClosing> ClosingStockByBatch(sd::Db& db, const QDate& day)
     return out;
 }
 
-namespace {
-// One line as the stock journal's grid holds it.
-void putLine(stock::StockJournalVoucher& v, const BatchClosing& b)
+void KeyOpeningStock(stock::StockJournalVoucher& v, sd::Db& db, VchTypeClass& vch, const QVector<BatchClosing>& batches,
+                     qint64 first, qint64 last, const QDate& day)
 {
     using namespace stock;
+    StockJournalLoad(db, v, vch).newVoucher();
+    v.VchDate = day;
+    v.PartyID = 100;
+    v.MOP = MopCash;
+    v.TaxModeIdx = TaxNone;
+    v.UserNarration = QStringLiteral("Closing stock on %1").arg(day.addDays(-1).toString(QStringLiteral("dd-MMM-yyyy")));
     voucher::ItemGrid& g = v.msg;
-    const int r = g.rows() - 1;
-    g.setRowData(r, b.item);
-    g.setText(r, v.colItemCode(), b.itemCode);
-    g.setText(r, colItemName, b.itemName);
-    // Stock below nothing goes out of the batch: the line takes no negative quantity.
-    g.setText(r, b.qty > 0 ? colQtyIn : colQtyOut, fig::text(std::fabs(b.qty)));
-    g.setText(r, colPRate, fig::textUpTo(b.rate(), 5));
-    g.setText(r, colSRate, fig::text(b.srate));
-    g.setText(r, colMRP, fig::text(b.mrp));
-    g.setText(r, colRateInclusive, QStringLiteral("NO"));
-    g.setText(r, colTaxPer, QStringLiteral("0"));
-    g.setText(r, v.colBatch(), b.batchCode);
-    g.setText(r, colExpiry, b.expiry);
-    g.setText(r, colMfgDate, b.mfg);
-    g.setText(r, colExpiryFlag, b.expiryItem ? QStringLiteral("1") : QStringLiteral("0"));
-    g.addRow();
+    for (qint64 i = first; i < last; ++i) {
+        const BatchClosing& b = batches[i];
+        const int r = g.rows() - 1;
+        g.setRowData(r, b.item);
+        g.setText(r, v.colItemCode(), b.itemCode);
+        g.setText(r, colItemName, b.itemName);
+        // Stock below nothing goes out of the batch: the line takes no negative quantity.
+        g.setText(r, b.qty > 0 ? colQtyIn : colQtyOut, fig::text(std::fabs(b.qty)));
+        g.setText(r, colPRate, fig::textUpTo(b.rate(), 5));
+        g.setText(r, colSRate, fig::text(b.srate));
+        g.setText(r, colMRP, fig::text(b.mrp));
+        g.setText(r, colRateInclusive, QStringLiteral("NO"));
+        g.setText(r, colTaxPer, QStringLiteral("0"));
+        g.setText(r, v.colBatch(), b.batchCode);
+        g.setText(r, colExpiry, b.expiry);
+        g.setText(r, colMfgDate, b.mfg);
+        g.setText(r, colExpiryFlag, b.expiryItem ? QStringLiteral("1") : QStringLiteral("0"));
+        g.addRow();
+    }
+}
+
+namespace {
+// What the slice's vouchers write, row by row as the save writes each voucher's.
+struct Slice {
+    QVector<stock::HeaderRow> headers;
+    QVector<qint64> lineVoucher;
+    QVector<stock::LineRow> lines;
+    struct Move {
+        StockItemClass line;
+        qint64 vchId = 0;
+        bool in = true;
+    };
+    QVector<Move> moves;  // each voucher's lines in, then its lines out
+};
+
+void writeSlice(sd::Db& db, const Slice& s, const QString& kind, const QDate& day)
+{
+    db.copyRows(QStringLiteral("tblStockHistory"), mdlStock::KeptMovements::MovementColumns(), int(s.moves.size()),
+                [&](int i, sd::Params& p) {
+                    const Slice::Move& m = s.moves[i];
+                    mdlStock::AppendMovementRow(p, m.line, kind, m.vchId, QString(), day, m.in,
+                                                mdlStock::MovementExpiry(m.line.ExpiryDate));
+                });
+    QVector<int> received;
+    for (int i = 0; i < s.moves.size(); ++i)
+        if (s.moves[i].in && s.moves[i].line.Qty > 0)
+            received << i;
+    db.copyRows(QStringLiteral("tblItemRates"), mdlStock::LayerColumns(), int(received.size()), [&](int k, sd::Params& p) {
+        const Slice::Move& m = s.moves[received[k]];
+        mdlStock::AppendLayerRow(p, m.line, kind, m.vchId, day);
+    });
+    stock::store::CopyLines(db, s.lineVoucher, s.lines);
+    stock::store::CopyHeaders(db, s.headers);
+}
+
+// One voucher of the batches [first, last) as the save calculates and writes it, added to the slice.
+void addVoucher(Slice& slice, sd::Db& db, VchTypeClass& vch, const QVector<BatchClosing>& batches, qint64 first,
+                qint64 last, qint64 id, qint64 number, const QDate& day)
+{
+    using namespace stock;
+    StockJournalVoucher v(ModeOpeningStock);
+    KeyOpeningStock(v, db, vch, batches, first, last, day);
+    StockJournalCalc(v, vch).CalcAmounts();
+    v.VchID = id;
+    v.AutoNum = number;
+    v.VchNo = QString::number(number);
+    QVector<Slice::Move> out;
+    for (int r = 1; r <= v.lastLine(); ++r) {
+        Slice::Move m{StockJournalSave::StockLine(v, r), id, v.msg.num(r, colQtyIn) > 0};
+        // Into or out of the old batch's own row, which the masters brought over.
+        m.line.BatchCode = AppState.gblnBatchCode ? mdlStock::GetBatchCode(m.line.BatchCode) : QString();
+        m.line.BatchUnique = batches[first + r - 1].batchUnique;
+        m.line.KeyGiven = true;
+        if (m.in && m.line.CRate == 0)
+            m.line.CRate = m.line.PRate;
+        StockJournalSave::TakePostedCode(v, r, m.line.BatchCode);
+        (m.in ? slice.moves : out) << m;
+    }
+    slice.moves += out;
+    StockJournalSave::FinishLines(v);
+    for (const LineRow& l : StockJournalSave::LineRows(v)) {
+        slice.lineVoucher << id;
+        slice.lines << l;
+    }
+    const QVector<mdlAccounts::Posting> posts = StockJournalSave::Postings(v, vch);
+    if (!posts.isEmpty())
+        mdlAccounts::PostAccountsMany(db, vch.VchType, QString::number(id), v.VchNo, posts, false);
+    HeaderRow h = StockJournalSave::Header(v, vch);
+    // The split's vouchers carry their stock, not an amount.
+    h.Amount = 0;
+    slice.headers << h;
+    mdlMain::InsertUserLog(db, 2, vch.VchType, QStringLiteral("frmStockJournal"), v.LogOldData, v.LogSummary(), QString(),
+                           v.OpenedSnapshot, QString::number(id));
 }
 }  // namespace
 
-bool SaveOpeningStock(sd::Db& created, const QVector<BatchClosing>& batches, const QDate& periodStart,
-                      const std::function<bool(qint64, qint64)>& progress, int linesPerVoucher)
+bool WriteOpeningStock(sd::Db& created, const QVector<BatchClosing>& batches, const QDate& periodStart,
+                       const std::function<bool(qint64, qint64)>& progress, int linesPerVoucher, int vouchersPerCopy)
 {
     using namespace stock;
+    const qint64 total = batches.size();
+    if (total == 0)
+        return !progress || progress(0, 0);
     VchTypeClass vch;
     vch.VchTypeID = kindOf(ModeOpeningStock)->vchTypeID;
     mdlStock::FillVchTypeClass(created, vch.VchTypeID, vch);
-    const qint64 total = batches.size();
-    for (qint64 first = 0; first < total; first += linesPerVoucher) {
-        if (progress && !progress(first, total))
-            return false;
-        StockJournalVoucher v(ModeOpeningStock);
-        StockJournalLoad(created, v, vch).newVoucher();
-        v.VchDate = periodStart;
-        v.PartyID = 100;
-        v.MOP = MopCash;
-        v.TaxModeIdx = TaxNone;
-        v.UserNarration = QStringLiteral("Closing stock on %1").arg(periodStart.addDays(-1).toString(QStringLiteral("dd-MMM-yyyy")));
-        const qint64 last = std::min(total, first + linesPerVoucher);
-        for (qint64 i = first; i < last; ++i)
-            putLine(v, batches[i]);
-        StockJournalSave save(created, v, vch);
-        if (save.cmdSave() != voucher::SaveResult::Saved)
-            throw sd::DbError(sd::DbError::Kind::Other,
-                              QStringLiteral("The opening stock (lines %1 to %2) could not be saved.").arg(first + 1).arg(last));
+    const int vouchers = int((total + linesPerVoucher - 1) / linesPerVoucher);
+    try {
+        sd::Transaction tx(created);
+        // Counted once at the end instead of by a trigger per movement.
+        companydb::steps::dropStockTriggers(created);
+        companydb::steps::dropItemMonthTotalTriggers(created);
+        const QVector<qint64> ids = created.nextIds(QStringLiteral("tblStockJournal"), QStringLiteral("VchID"), vouchers);
+        const qint64 firstNumber = voucher::RunningNumber::Offered(created, kStockJournalNumbers, vch.VchType);
+        // A slice's rows are held in memory until they are written.
+        for (int from = 0; from < vouchers; from += vouchersPerCopy) {
+            if (progress && !progress(qint64(from) * linesPerVoucher, total))
+                return false;
+            Slice slice;
+            for (int k = from; k < std::min(vouchers, from + vouchersPerCopy); ++k) {
+                const qint64 first = qint64(k) * linesPerVoucher;
+                addVoucher(slice, created, vch, batches, first, std::min(total, first + linesPerVoucher), ids[k],
+                           firstNumber + k, periodStart);
+            }
+            writeSlice(created, slice, vch.VchType, periodStart);
+        }
+        mdlStock::MarkStockChanged(created);
+        companydb::steps::createStockTriggers(created);
+        companydb::steps::createItemMonthTotals(created);
+        tx.commit();
+    } catch (const sd::DbError& e) {
+        throw sd::DbError(e.kind(), QStringLiteral("The opening stock could not be written: ") + e.message());
     }
-    // The split's vouchers carry their stock, not an amount.
-    created.exec(QStringLiteral("UPDATE tblStockJournal SET Amount = 0 WHERE VchType = 'OpeningStock'"));
-    if (progress && !progress(total, total))
-        return false;
-    return true;
+    return !progress || progress(total, total);
 }
 
 }  // namespace period

@@ -2,11 +2,13 @@
 // What the new period takes over from the old one besides the masters: the ledgers' openings, the
 // open bills, customers' points, the open job cards and the opening stock. Each reads the old
 // company through the books, stock and report engines and writes the new one through the
-// program's own routines or set statements. Those that read the old company open no unit of work
-// (see SplitDB); the openings are written in one, each opening-stock voucher saved whole.
+// program's own routines, set statements or bulk copies. Those that read the old company open no
+// unit of work (see SplitDB); the openings are written in one, the opening stock in another.
 
+#include "books/VchTypeClass.h"
 #include "core/db/Db.h"
 #include "period/engine/MasterCopy.h"
+#include "stock/engine/StockJournalVoucher.h"
 
 #include <QDate>
 #include <QHash>
@@ -52,10 +54,20 @@ struct BatchClosing {
 // sheet values the closing stock, by item and batch key.
 QVector<BatchClosing> ClosingStockByBatch(sd::Db& db, const QDate& day);
 
-// The batches' closing as opening-stock vouchers of the new company dated periodStart, saved
-// through the stock journal's save a voucher at a time of at most linesPerVoucher lines. progress
-// (lines done, total) returning false stops before the next voucher; returns false then.
-bool SaveOpeningStock(sd::Db& created, const QVector<BatchClosing>& batches, const QDate& periodStart,
-                      const std::function<bool(qint64, qint64)>& progress, int linesPerVoucher = 500);
+// The batches [first, last) on an opening-stock voucher dated day as the stock journal window holds
+// one keyed by hand (v new): the general customer, cash, no tax, a line a batch at its valued rate.
+void KeyOpeningStock(stock::StockJournalVoucher& v, sd::Db& db, VchTypeClass& vch, const QVector<BatchClosing>& batches,
+                     qint64 first, qint64 last, const QDate& day);
+
+// The batches' closing as opening-stock vouchers of the new company dated periodStart, of at most
+// linesPerVoucher lines each: every row the stock journal's save writes for such a voucher (its
+// header, lines, movements, cost layers and user-log row; ids and numbers in turn), each table
+// written in bulk vouchersPerCopy vouchers at a time, the batches' quantities and the stock totals
+// counted once at the end. One unit of work, for a new company nobody else uses yet. progress
+// (lines done, total) returning false stops before the next slice; returns false then, with
+// nothing of the opening stock kept.
+bool WriteOpeningStock(sd::Db& created, const QVector<BatchClosing>& batches, const QDate& periodStart,
+                       const std::function<bool(qint64, qint64)>& progress, int linesPerVoucher = 500,
+                       int vouchersPerCopy = 50);
 
 }  // namespace period

@@ -3,11 +3,13 @@
 #include "companydb/AdminError.h"
 #include "companydb/Backup.h"
 #include "companydb/Companies.h"
+#include "companydb/Unfinished.h"
 #include "core/AppState.h"
 #include "core/users/Permission.h"
 #include "period/engine/CarryOver.h"
 #include "period/engine/MasterCopy.h"
 #include "period/engine/SplitProof.h"
+#include "period/engine/SplitStaging.h"
 #include "platform/AppPaths.h"
 
 #include <memory>
@@ -117,9 +119,9 @@ qint64 DefaultCapitalLedger(sd::Db& db)
         .toLongLong();
 }
 
-QString CheckRequest(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& old, const SplitRequest& request)
+QString DateRefusal(sd::Db& old, const QDate& split)
 {
-    const QDate start = AppState.gdtFYStart, end = AppState.gdtFYEnd, split = request.splitDate;
+    const QDate start = AppState.gdtFYStart, end = AppState.gdtFYEnd;
     if (!split.isValid())
         return QStringLiteral("Choose the split date, the first day of the new period.");
     if (start.isValid() && split <= start)
@@ -133,6 +135,23 @@ QString CheckRequest(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         return QStringLiteral("The split date %1 is after the working date %2: a period is closed once its last day is "
                               "over.")
             .arg(dayText(split), dayText(AppState.gdtAppDate));
+    // Nothing of the new period may be left behind in the old company.
+    const qint64 later = old.scalar(QStringLiteral("SELECT COUNT(*) FROM tblVoucher WHERE TrDate >= ?"), {split}).toLongLong() +
+                         old.scalar(QStringLiteral("SELECT COUNT(*) FROM tblStockHistory WHERE VchDate >= ?"), {split})
+                             .toLongLong();
+    if (later > 0)
+        return QStringLiteral("The company holds %1 postings or stock movements dated on or after %2; the new company "
+                              "would not have them. Split on a later date, or take them out first.")
+            .arg(later)
+            .arg(dayText(split));
+    return {};
+}
+
+QString CheckRequest(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& old, const SplitRequest& request)
+{
+    const QString date = DateRefusal(old, request.splitDate);
+    if (!date.isEmpty())
+        return date;
     if (request.name.trimmed().isEmpty())
         return QStringLiteral("Type the new company's name.");
     if (const std::optional<sd::DbError> refusal = companydb::NewCodeRefusal(server, catalogue, request.code.trimmed()))
@@ -150,15 +169,6 @@ QString CheckRequest(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         return QStringLiteral("The ledger %1 is an income or expense ledger; the period's result goes to a ledger of the "
                               "balance sheet.")
             .arg(mdlAccounts::GetLedgerName(old, request.capitalLedger));
-    // Nothing of the new period may be left behind in the old company.
-    const qint64 later = old.scalar(QStringLiteral("SELECT COUNT(*) FROM tblVoucher WHERE TrDate >= ?"), {split}).toLongLong() +
-                         old.scalar(QStringLiteral("SELECT COUNT(*) FROM tblStockHistory WHERE VchDate >= ?"), {split})
-                             .toLongLong();
-    if (later > 0)
-        return QStringLiteral("The company holds %1 postings or stock movements dated on or after %2; the new company "
-                              "would not have them. Split on a later date, or take them out first.")
-            .arg(later)
-            .arg(dayText(split));
     return {};
 }
 
@@ -173,6 +183,12 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         out.message = QStringLiteral("You may not close the period.");
         return out;
     }
+    try {
+        // What stopped splits left goes first: a code they held is free again.
+        companydb::ClearUnfinishedSplits(server, catalogue);
+    } catch (const std::exception&) {
+        // Left for the next start; a code still held is refused below.
+    }
     out.message = CheckRequest(server, catalogue, old, request);
     if (!out.message.isEmpty())
         return out;
@@ -186,9 +202,8 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         if (!told(step, done, total))
             throw Cancelled{};
     };
-    const sd::ConnectionConfig cfg = server.company(request.code);
+    std::unique_ptr<SplitStaging> staging;
     std::unique_ptr<sd::Db> created;
-    bool madeDatabase = false;
     try {
         tell(SplitStep::Backup);
         const std::optional<sd::Row> own = old.first(QStringLiteral("SELECT CompanyCode, Address FROM tblCompanyMaster"));
@@ -199,8 +214,9 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         const OldClosing closing = ReadOldClosing(old, oldStart, lastDay, request.capitalLedger);
 
         tell(SplitStep::Company);
-        created = sd::Db::create(cfg);
-        madeDatabase = true;
+        // Built under a name of its own: a run stopped before the end leaves no company.
+        staging = std::make_unique<SplitStaging>(server, request.code);
+        created = sd::Db::create(staging->config());
         companydb::NewCompany company{request.code, request.name, own ? own->text(1) : QString(), split};
         companydb::InitialiseCompany(*created, company);
         auto done = [&](SplitStep step) {
@@ -237,7 +253,7 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         done(SplitStep::Ledgers);
 
         tell(SplitStep::Stock, 0, closing.stock.size());
-        if (!SaveOpeningStock(*created, closing.stock, split,
+        if (!WriteOpeningStock(*created, closing.stock, split,
                               [&](qint64 d, qint64 t) { return told(SplitStep::Stock, d, t); }))
             throw Cancelled{};
         done(SplitStep::Stock);
@@ -252,9 +268,10 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         tell(SplitStep::Listing);
         const QString text = QStringLiteral("Split on %1 from %2 into %3").arg(dayText(split), oldCode, request.code);
         logRun(*created, text);
-        created.reset();
-        companydb::ListCompany(catalogue, request.code, request.name);
-        madeDatabase = false;
+        staging->place(std::move(created), catalogue, request.name, [&] {
+            if (stepHook())
+                stepHook()(SplitStep::Listing, catalogue);
+        });
         out.made = true;
         try {
             logRun(old, text);
@@ -277,10 +294,10 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
         out.message = QStringLiteral("The new company could not be made, so nothing of it was kept:\n") +
                       QString::fromStdString(e.what());
     }
-    if (madeDatabase) {
+    if (staging && !out.made) {
         created.reset();
         try {
-            sd::Db::drop(cfg);
+            staging->discard();
         } catch (const sd::DbError& e) {
             out.message += QStringLiteral("\nThe new database could not be removed: ") + e.message();
         }

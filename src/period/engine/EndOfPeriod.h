@@ -5,9 +5,11 @@
 // the schema steps; the masters copied; each balance-sheet ledger's closing as its opening, the
 // period's result added to a capital ledger, income and expense ledgers at nothing; the open bills
 // with what is pending on them; per batch its quantity at its valued rate as opening-stock
-// vouchers; the open job cards. Then the two companies are proved to agree, and only then is the
-// new company listed. A failure, a mismatch or Cancel removes the new company; the old one is
-// only read (its backup and its user-log row aside).
+// vouchers; the open job cards. Then the two companies are proved to agree, and only then does
+// the new company, built until then under a name of its own (SplitStaging.h), take its name and
+// its place in the list. A failure, a mismatch or Cancel removes it, and a run stopped outright
+// leaves nothing listed that the next run or start does not clear; the old company is only read
+// (its backup and its user-log row aside).
 
 #include "core/db/Db.h"
 #include "core/db/ServerConfig.h"
@@ -44,11 +46,15 @@ struct SplitOutcome {
 // of nature 'Capital'; 0 when there is none.
 qint64 DefaultCapitalLedger(sd::Db& db);
 
-// What is wrong with the request on this company, in plain words; empty when it may run. The
-// split date must fall after the period's first day, no later than the day after its last and
-// no later than the working date; no voucher or stock movement of the old company may be dated
-// on or after it; the code must be a free, valid company code; the capital ledger a ledger of
-// the balance sheet.
+// What is wrong with the split date on this company, in plain words; empty when a split may take
+// it. It must fall after the period's first day, no later than the day after its last and no
+// later than the working date; no voucher or stock movement of the old company may be dated on
+// or after it.
+QString DateRefusal(sd::Db& old, const QDate& splitDate);
+
+// What is wrong with the request on this company, in plain words; empty when it may run: its
+// date (DateRefusal), then the code, a free, valid company code, and the capital ledger, a ledger
+// of the balance sheet.
 QString CheckRequest(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& old, const SplitRequest& request);
 
 // Runs the split of the logged-in company (AppState's company and period, on `old`), after the
@@ -57,7 +63,8 @@ SplitOutcome SplitDB(const sd::ServerConfig& server, sd::Db& catalogue, sd::Db& 
                      const SplitProgress& progress = {});
 
 // Tests: runs after each step on the new company's connection, before the next one (a throw
-// fails the run there).
+// fails the run there); at Listing on the catalogue's, once the new company has its name and
+// before its row.
 void setSplitStepHook(std::function<void(SplitStep step, sd::Db& created)> hook);
 
 }  // namespace period

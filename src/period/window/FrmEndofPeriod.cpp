@@ -34,6 +34,9 @@ FrmEndofPeriod::FrmEndofPeriod(QWidget* parent) : QWidget(parent)
     dtpSplitDate = named(new QDateEdit(next, this), "dtpSplitDate");
     dtpSplitDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     dtpSplitDate->setCalendarPopup(true);
+    lblDateNote = named(new QLabel(this), "lblDateNote");
+    lblDateNote->setWordWrap(true);
+    lblDateNote->setStyleSheet(QStringLiteral("color: #a00000"));
     txtCompCode = named(new QLineEdit(this), "txtCompCode");
     txtCompCode->setMaxLength(50);
     txtCompName = named(new QLineEdit(this), "txtCompName");
@@ -41,6 +44,7 @@ FrmEndofPeriod::FrmEndofPeriod(QWidget* parent) : QWidget(parent)
     cmbCapital = named(new QComboBox(this), "cmbCapital");
     cmbCapital->setMinimumWidth(320);
     form->addRow(QStringLiteral("New period &from:"), dtpSplitDate);
+    form->addRow(QString(), lblDateNote);
     form->addRow(QStringLiteral("New company &code:"), txtCompCode);
     form->addRow(QStringLiteral("New company &name:"), txtCompName);
     form->addRow(QStringLiteral("Result to &ledger:"), cmbCapital);
@@ -65,7 +69,16 @@ FrmEndofPeriod::FrmEndofPeriod(QWidget* parent) : QWidget(parent)
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
     fillCapitalLedgers();
+    connect(dtpSplitDate, &QDateEdit::dateChanged, this, &FrmEndofPeriod::sayDate);
+    sayDate();
     dtpSplitDate->setFocus();
+}
+
+void FrmEndofPeriod::sayDate()
+{
+    // The year's end is offered even before the working date reaches it; the user is told then.
+    lblDateNote->setText(sd::hasCompanyConnection() ? period::DateRefusal(sd::gcnCompany(), dtpSplitDate->date()) : QString());
+    lblDateNote->setVisible(!lblDateNote->text().isEmpty());
 }
 
 FrmEndofPeriod::~FrmEndofPeriod() { mdlControlManager::DetachWindowHandlers(this); }

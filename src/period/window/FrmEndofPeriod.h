@@ -19,6 +19,7 @@ public:
     ~FrmEndofPeriod() override;
 
     QDateEdit* dtpSplitDate;
+    QLabel* lblDateNote;  // why the split would refuse the date shown, before Start is pressed
     QLineEdit* txtCompCode;
     QLineEdit* txtCompName;
     QComboBox* cmbCapital;  // the ledger's id as item data
@@ -36,6 +37,7 @@ protected:
 
 private:
     void fillCapitalLedgers();
+    void sayDate();
     bool running_ = false;
     bool cancelled_ = false;
 };

@@ -208,27 +208,33 @@ void StockJournalSave::prepareStock()
     for (int r = 1; r <= v_.lastLine(); ++r) {
         const int col = v_.colBatch();
         g.setText(r, col, g.text(r, col).trimmed());
-        StockItemClass line;
-        line.ItemID = g.rowData(r);
-        line.BatchCode = g.text(r, col);
-        line.ExpiryDate = store::LineDateText(lineDate(g.text(r, colExpiry)));
-        line.MfgDate = store::LineDateText(lineDate(g.text(r, colMfgDate)));
-        line.Qty = g.num(r, colQtyIn) + g.num(r, colQtyOut) + g.num(r, colFree);
-        line.PRate = g.num(r, colPRate);
-        line.SRate = g.num(r, colSRate);
-        line.MRP = g.num(r, colMRP);
-        // The cost leaves the tax out only when the rate holds it.
-        const bool inclusive = g.text(r, colRateInclusive).trimmed().toUpper() == u"YES";
-        line.CRate = inclusive ? mdlMain::GetTaxExclusiveAmount(line.PRate, g.num(r, colTaxPer), 0) : line.PRate;
-        line.blnDamaged = v_.Damaged ? 1 : 0;
-        line.FreeQty = g.num(r, colFree);
-        line.SerialNos = voucher::SerialNosForPosting(g.text(r, colHSerialNos));
-        line.BlnExpiry = g.num(r, colExpiryFlag) == 1;
-        line.VchNo = v_.VchNo;
         const int dir = g.num(r, colQtyIn) > 0 ? 0 : 1;
         stockRows_[dir] << r;
-        stockLines_[dir] << line;
+        stockLines_[dir] << StockLine(v_, r);
     }
+}
+
+StockItemClass StockJournalSave::StockLine(const StockJournalVoucher& v, int r)
+{
+    const voucher::ItemGrid& g = v.msg;
+    StockItemClass line;
+    line.ItemID = g.rowData(r);
+    line.BatchCode = g.text(r, v.colBatch());
+    line.ExpiryDate = store::LineDateText(lineDate(g.text(r, colExpiry)));
+    line.MfgDate = store::LineDateText(lineDate(g.text(r, colMfgDate)));
+    line.Qty = g.num(r, colQtyIn) + g.num(r, colQtyOut) + g.num(r, colFree);
+    line.PRate = g.num(r, colPRate);
+    line.SRate = g.num(r, colSRate);
+    line.MRP = g.num(r, colMRP);
+    // The cost leaves the tax out only when the rate holds it.
+    const bool inclusive = g.text(r, colRateInclusive).trimmed().toUpper() == u"YES";
+    line.CRate = inclusive ? mdlMain::GetTaxExclusiveAmount(line.PRate, g.num(r, colTaxPer), 0) : line.PRate;
+    line.blnDamaged = v.Damaged ? 1 : 0;
+    line.FreeQty = g.num(r, colFree);
+    line.SerialNos = voucher::SerialNosForPosting(g.text(r, colHSerialNos));
+    line.BlnExpiry = g.num(r, colExpiryFlag) == 1;
+    line.VchNo = v.VchNo;
+    return line;
 }
 
 void StockJournalSave::checkStock(const mdlStock::StockOnHand& onHand, int group)
@@ -298,18 +304,27 @@ void StockJournalSave::writeStock()
                                     v_.VchID, QString(), stockLines_[dir], v_.VchDate, true, false, false,
                                     vch_.BlnupdateItemMasterRates);
         stockRead_[dir] = {};
-        // A batch code the posting gave replaces the one typed.
-        for (int i = 0; i < stockRows_[dir].size(); ++i) {
-            const int r = stockRows_[dir][i];
-            const QString code = stockLines_[dir][i].BatchCode;
-            if (code.compare(mdlStock::GetBatchCode(g.text(r, v_.colBatch())), Qt::CaseInsensitive) != 0)
-                g.setText(r, v_.colBatch(), code);
-        }
+        for (int i = 0; i < stockRows_[dir].size(); ++i)
+            TakePostedCode(v_, stockRows_[dir][i], stockLines_[dir][i].BatchCode);
     }
-    for (int r = 1; r <= v_.lastLine(); ++r) {
+    FinishLines(v_);
+}
+
+void StockJournalSave::TakePostedCode(StockJournalVoucher& v, int r, const QString& postedCode)
+{
+    // A batch code the posting gave replaces the one typed.
+    voucher::ItemGrid& g = v.msg;
+    if (postedCode.compare(mdlStock::GetBatchCode(g.text(r, v.colBatch())), Qt::CaseInsensitive) != 0)
+        g.setText(r, v.colBatch(), postedCode);
+}
+
+void StockJournalSave::FinishLines(StockJournalVoucher& v)
+{
+    voucher::ItemGrid& g = v.msg;
+    for (int r = 1; r <= v.lastLine(); ++r) {
         if (AppState.gintSerialNoMode == 2 && g.text(r, colHSerialNos).trimmed().isEmpty())
             g.setText(r, colHSerialNos, g.text(r, colSerialNo));
-        g.setText(r, colBatchHidden, mdlStock::GetBatchCode(g.text(r, v_.colBatch()).trimmed()));
+        g.setText(r, colBatchHidden, mdlStock::GetBatchCode(g.text(r, v.colBatch()).trimmed()));
     }
 }
 
@@ -333,7 +348,7 @@ void StockJournalSave::writeRows()
     } else {
         v_.AutoNum = mdlAccounts::GetVchNumber(v_.VchNo, QString());
     }
-    store::WriteLines(db_, v_.VchID, lineRows());
+    store::WriteLines(db_, v_.VchID, LineRows(v_));
     if (afterLinesHook)
         afterLinesHook();
     QVector<mdlAccounts::Posting> posts = Postings(v_, vch_);
@@ -344,7 +359,7 @@ void StockJournalSave::writeRows()
     }
     if (!posts.isEmpty())
         mdlAccounts::PostAccountsMany(db_, vch_.VchType, QString::number(v_.VchID), v_.VchNo, posts, false);
-    number_.writeNumbered(store::HeaderColumns(headerRow()));
+    number_.writeNumbered(store::HeaderColumns(Header(v_, vch_)));
 }
 
 QVector<mdlAccounts::Posting> StockJournalSave::Postings(const StockJournalVoucher& v, const VchTypeClass& vch)
@@ -421,12 +436,12 @@ QVector<mdlAccounts::Posting> StockJournalSave::Postings(const StockJournalVouch
     return posts;
 }
 
-QVector<LineRow> StockJournalSave::lineRows() const
+QVector<LineRow> StockJournalSave::LineRows(const StockJournalVoucher& v)
 {
-    const voucher::ItemGrid& g = v_.msg;
+    const voucher::ItemGrid& g = v.msg;
     QVector<LineRow> out;
-    out.reserve(v_.lastLine());
-    for (int r = 1; r <= v_.lastLine(); ++r) {
+    out.reserve(v.lastLine());
+    for (int r = 1; r <= v.lastLine(); ++r) {
         LineRow l;
         l.SlNo = int(g.num(r, colSlNo));
         l.ItemID = g.rowData(r);
@@ -437,7 +452,7 @@ QVector<LineRow> StockJournalSave::lineRows() const
         l.SRate = g.num(r, colSRate);
         l.MRP = g.num(r, colMRP);
         l.Amount = l.iTaxableAmount = g.num(r, colTaxable);
-        l.Batch = g.text(r, v_.colBatch());
+        l.Batch = g.text(r, v.colBatch());
         l.BatchCode = g.text(r, colBatchHidden);
         l.TaxPer = g.num(r, colTaxPer);
         l.TaxAmount = g.num(r, colTaxAmt);
@@ -458,38 +473,38 @@ QVector<LineRow> StockJournalSave::lineRows() const
     return out;
 }
 
-HeaderRow StockJournalSave::headerRow() const
+HeaderRow StockJournalSave::Header(const StockJournalVoucher& v, const VchTypeClass& vch)
 {
     HeaderRow h;
-    h.VchID = v_.VchID;
-    h.VchNo = v_.VchNo;
-    h.VchType = vch_.VchType;
-    h.VchDate = v_.VchDate;
-    h.LedgerID = v_.PartyID;
-    h.OtherExp = v_.OtherExp;
-    h.OtherDisc = fig::value(v_.DiscountAmt);
-    h.TaxAmt = v_.TaxAmount;
-    h.GrossAmount = v_.GrossAmount;
-    h.NetAmount = v_.Sales;
-    h.Amount = v_.Balance;
-    h.MOP = mopText(v_.MOP);
-    h.AutoNum = v_.AutoNum;
-    h.TaxType = taxModeText(v_.TaxModeIdx);
-    h.Narration = v_.RefNo;
-    h.UserNarration = v_.UserNarration;
-    h.TaxableAmount = v_.TaxableAmt;
-    h.SalesManID = v_.SalesManID;
-    h.BillDisPer = fig::value(v_.DiscPer);
-    h.NonTaxableAmount = v_.NTaxableAmt;
-    h.ProcessedToSales = v_.Processed ? -1 : 0;
-    h.Accounts = v_.AccountsBalance;
-    h.RoundOff = v_.RoundOff;
-    h.CashDiscount = v_.CashDisc;
-    h.ItemDiscountTotal = v_.ItemDisc;
-    h.CessOnTax = v_.CessBox;
-    h.Party = v_.Party;
-    h.VchTypeID = vch_.VchTypeID;
-    h.blnDamaged = v_.Damaged ? 1 : 0;
+    h.VchID = v.VchID;
+    h.VchNo = v.VchNo;
+    h.VchType = vch.VchType;
+    h.VchDate = v.VchDate;
+    h.LedgerID = v.PartyID;
+    h.OtherExp = v.OtherExp;
+    h.OtherDisc = fig::value(v.DiscountAmt);
+    h.TaxAmt = v.TaxAmount;
+    h.GrossAmount = v.GrossAmount;
+    h.NetAmount = v.Sales;
+    h.Amount = v.Balance;
+    h.MOP = mopText(v.MOP);
+    h.AutoNum = v.AutoNum;
+    h.TaxType = taxModeText(v.TaxModeIdx);
+    h.Narration = v.RefNo;
+    h.UserNarration = v.UserNarration;
+    h.TaxableAmount = v.TaxableAmt;
+    h.SalesManID = v.SalesManID;
+    h.BillDisPer = fig::value(v.DiscPer);
+    h.NonTaxableAmount = v.NTaxableAmt;
+    h.ProcessedToSales = v.Processed ? -1 : 0;
+    h.Accounts = v.AccountsBalance;
+    h.RoundOff = v.RoundOff;
+    h.CashDiscount = v.CashDisc;
+    h.ItemDiscountTotal = v.ItemDisc;
+    h.CessOnTax = v.CessBox;
+    h.Party = v.Party;
+    h.VchTypeID = vch.VchTypeID;
+    h.blnDamaged = v.Damaged ? 1 : 0;
     return h;
 }
 

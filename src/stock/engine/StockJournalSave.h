@@ -31,6 +31,15 @@ public:
 
     // The postings of a voucher as its kind posts them (voucher amounts as calculated).
     static QVector<mdlAccounts::Posting> Postings(const StockJournalVoucher& v, const VchTypeClass& vch);
+    // What the save writes of a voucher it has calculated, for a writer of many vouchers at once:
+    // grid line r as its stock posting takes it; the grid as the posting leaves it (the batch code
+    // the posting gave a line, postedCode, in place of the one typed; then every line's hidden
+    // batch code and serial numbers); the lines' and the header's rows.
+    static StockItemClass StockLine(const StockJournalVoucher& v, int r);
+    static void TakePostedCode(StockJournalVoucher& v, int r, const QString& postedCode);
+    static void FinishLines(StockJournalVoucher& v);
+    static QVector<LineRow> LineRows(const StockJournalVoucher& v);
+    static HeaderRow Header(const StockJournalVoucher& v, const VchTypeClass& vch);
 
 private:
     void keep() override;
@@ -52,8 +61,6 @@ private:
     void checkStock(const mdlStock::StockOnHand& onHand, int group);
     void readStock();
     void writeStock();
-    QVector<LineRow> lineRows() const;
-    HeaderRow headerRow() const;
 
     StockJournalVoucher& v_;
     VchTypeClass& vch_;

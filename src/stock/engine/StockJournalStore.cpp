@@ -58,28 +58,55 @@ voucher::RunningNumber::Columns HeaderColumns(const HeaderRow& h)
             {"blnDamaged", h.blnDamaged}};
 }
 
+namespace {
+
+// The purchase's conversion of receipt notes reads the rate-inclusive and tax-on-MRP flags under
+// the purchase's own names: both are written.
+const QStringList kLineColumns = {
+    "VchID", "SlNo", "ItemID", "QtyIN", "QtyOut", "Free", "Prate", "SRate", "MRP", "Amount", "Batch", "BatchCode",
+    "TaxPer", "TaxAmount", "DisPer", "DisAmount", "HSerialNos", "SerialNos", "iTaxableAmount", "blnCessOnTax",
+    "iCessOnTax", "BillDisAmount", "iNetAmount", "iGrossAmount", "iCessPer", "TaxInclusive", "ExpiryDate",
+    "MfgDate", "RateInclusive", "BlnTaxONMRP", "QOH", "Actual"};
+
+void lineValues(sd::Params& p, qint64 VchID, const LineRow& l)
+{
+    // A line without a date keeps empty text, as the upgrade leaves the lines it finds: never NULL.
+    const auto dateText = [](const QString& d) { return d.isNull() ? QStringLiteral("") : d; };
+    QString serialLines = l.HSerialNos;
+    serialLines.replace(voucher::kSerialEnd, QStringLiteral("\r\n"));
+    p << VchID << l.SlNo << l.ItemID << l.QtyIN << l.QtyOut << l.Free << l.Prate << l.SRate << l.MRP << l.Amount << l.Batch
+      << l.BatchCode << l.TaxPer << l.TaxAmount << l.DisPer << l.DisAmount << l.HSerialNos << serialLines << l.iTaxableAmount
+      << l.blnCessOnTax << l.iCessOnTax << l.BillDisAmount << l.iNetAmount << l.iGrossAmount << l.iCessPer << l.TaxInclusive
+      << dateText(l.ExpiryDate) << dateText(l.MfgDate) << l.TaxInclusive << l.blnCessOnTax << l.QOH << l.Actual;
+}
+
+}  // namespace
+
 void WriteLines(sd::Db& db, qint64 VchID, const QVector<LineRow>& lines)
 {
     if (lines.isEmpty())
         return;
-    // The purchase's conversion of receipt notes reads the rate-inclusive and tax-on-MRP flags
-    // under the purchase's own names: both are written.
-    static const QStringList columns = {
-        "VchID", "SlNo", "ItemID", "QtyIN", "QtyOut", "Free", "Prate", "SRate", "MRP", "Amount", "Batch", "BatchCode",
-        "TaxPer", "TaxAmount", "DisPer", "DisAmount", "HSerialNos", "SerialNos", "iTaxableAmount", "blnCessOnTax",
-        "iCessOnTax", "BillDisAmount", "iNetAmount", "iGrossAmount", "iCessPer", "TaxInclusive", "ExpiryDate",
-        "MfgDate", "RateInclusive", "BlnTaxONMRP", "QOH", "Actual"};
-    // A line without a date keeps empty text, as the upgrade leaves the lines it finds: never NULL.
-    const auto dateText = [](const QString& d) { return d.isNull() ? QStringLiteral("") : d; };
-    db.insertRowsOf(QStringLiteral("tblStockJournalDetail"), columns, int(lines.size()), [&](int i, sd::Params& p) {
-        const LineRow& l = lines[i];
-        QString serialLines = l.HSerialNos;
-        serialLines.replace(voucher::kSerialEnd, QStringLiteral("\r\n"));
-        p << VchID << l.SlNo << l.ItemID << l.QtyIN << l.QtyOut << l.Free << l.Prate << l.SRate << l.MRP << l.Amount
-          << l.Batch << l.BatchCode << l.TaxPer << l.TaxAmount << l.DisPer << l.DisAmount << l.HSerialNos << serialLines
-          << l.iTaxableAmount << l.blnCessOnTax << l.iCessOnTax << l.BillDisAmount << l.iNetAmount << l.iGrossAmount
-          << l.iCessPer << l.TaxInclusive << dateText(l.ExpiryDate) << dateText(l.MfgDate) << l.TaxInclusive
-          << l.blnCessOnTax << l.QOH << l.Actual;
+    db.insertRowsOf(QStringLiteral("tblStockJournalDetail"), kLineColumns, int(lines.size()),
+                    [&](int i, sd::Params& p) { lineValues(p, VchID, lines[i]); });
+}
+
+void CopyLines(sd::Db& db, const QVector<qint64>& vchIds, const QVector<LineRow>& lines)
+{
+    if (!lines.isEmpty())
+        db.copyRows(QStringLiteral("tblStockJournalDetail"), kLineColumns, int(lines.size()),
+                    [&](int i, sd::Params& p) { lineValues(p, vchIds[i], lines[i]); });
+}
+
+void CopyHeaders(sd::Db& db, const QVector<HeaderRow>& headers)
+{
+    if (headers.isEmpty())
+        return;
+    QStringList names;
+    for (const auto& column : HeaderColumns(headers.first()))
+        names << column.first;
+    db.copyRows(QStringLiteral("tblStockJournal"), names, int(headers.size()), [&](int i, sd::Params& p) {
+        for (const auto& column : HeaderColumns(headers[i]))
+            p << column.second;
     });
 }
 

@@ -56,6 +56,11 @@ namespace store {
 voucher::RunningNumber::Columns HeaderColumns(const HeaderRow& h);
 // The voucher's lines, in one statement.
 void WriteLines(sd::Db& db, qint64 VchID, const QVector<LineRow>& lines);
+// Many vouchers written at once, each row as the save writes it, in one statement per table (the
+// server's bulk copy on PostgreSQL): the headers, numbers drawn; the lines, lines[i] a line of the
+// voucher vchIds[i].
+void CopyHeaders(sd::Db& db, const QVector<HeaderRow>& headers);
+void CopyLines(sd::Db& db, const QVector<qint64>& vchIds, const QVector<LineRow>& lines);
 // Removes a saved voucher: its rows, stock movements, cost layers and serial numbers, postings,
 // and for "OpeningStock" its 'Opening' movements too.
 void RemoveVoucher(sd::Db& db, const QString& VchType, qint64 VchID);
