@@ -4,6 +4,8 @@
 #include "core/Helpers.h"
 #include "shell/pickers/PickerSql.h"
 
+#include <limits>
+
 namespace voucher::navigation {
 
 namespace {
@@ -124,6 +126,11 @@ std::optional<qint64> Step(sd::Db& db, const NavigationConfig& cfg, const QStrin
     if (!id.isValid() || id.isNull())
         return std::nullopt;
     return id.toLongLong();
+}
+
+std::optional<qint64> StepFromNew(sd::Db& db, const NavigationConfig& cfg, const QString& vchType)
+{
+    return Step(db, cfg, vchType, std::numeric_limits<qint64>::max(), false);
 }
 
 }  // namespace voucher::navigation

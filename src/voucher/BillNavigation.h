@@ -48,5 +48,8 @@ QVector<BillEntry> BillList(sd::Db& db, const NavigationConfig& cfg, const QStri
 QVector<BillEntry> SearchByNumber(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, const QString& typed);
 // The next voucher of the type above (up) or below the current id; none when there is none.
 std::optional<qint64> Step(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, qint64 currentId, bool up);
+// The same from a voucher not saved yet, which stands after every saved one: either way leads to
+// the newest saved voucher, as nothing newer than the new voucher on screen is there to show.
+std::optional<qint64> StepFromNew(sd::Db& db, const NavigationConfig& cfg, const QString& vchType);
 
 }  // namespace voucher::navigation
