@@ -153,6 +153,62 @@ TEST_P(StockJournalWindowTest, AdjustmentArrowsALowMRPAndTheCursorAfterASave)
         EXPECT_TRUE(e == editor() || !e->isVisible()) << e->objectName().toStdString() << " left open";
 }
 
+// A saved stock adjustment is reopened from the new voucher that follows its save, by stepping
+// back and by its number typed with Enter, as in the other stock windows.
+TEST_P(StockJournalWindowTest, ASavedAdjustmentIsReopenedBySteppingAndByItsNumber)
+{
+    open(ModeStockAdjustment, "Stock Adjustment");
+    QTest::keyClick(w, Qt::Key_F9);
+    for (const char* qty : {"3", "4"}) {  // after a save the cursor waits in the next one's item
+        typeCell("I2");
+        typeCell(qty);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    }
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal WHERE VchType = 'Stock Adjustment'"), 2);
+    ASSERT_EQ(w->txtVchNo->text(), "3");
+    msgs().clear();
+    const struct {
+        Qt::Key key;
+        const char* shown;
+        double qty;  // the first line's quantity in; 0: a new voucher
+    } steps[] = {{Qt::Key_PageUp, "2", 4}, {Qt::Key_PageDown, "1", 3}, {Qt::Key_PageUp, "2", 4}, {Qt::Key_PageUp, "3", 0}};
+    for (const auto& s : steps) {
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(w->txtVchNo->text(), s.shown);
+        EXPECT_EQ(w->voucher().msg.num(1, colQtyIn), s.qty) << s.shown;
+    }
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+
+    // The number typed over the new one's, and Enter.
+    w->txtVchNo->setFocus();
+    w->txtVchNo->selectAll();
+    QTest::keyClicks(w->txtVchNo, "1");
+    QTest::keyClick(w->txtVchNo, Qt::Key_Return);
+    EXPECT_TRUE(w->voucher().EditMode);
+    EXPECT_EQ(w->txtVchNo->text(), "1");
+    EXPECT_EQ(w->voucher().msg.num(1, colQtyIn), 3);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    // A number no adjustment has moves on as Enter does; one typed over a voucher with work on it
+    // is asked about, and No keeps the work.
+    w->txtVchNo->selectAll();
+    QTest::keyClicks(w->txtVchNo, "9");
+    QTest::keyClick(w->txtVchNo, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), w->txtVchNo);
+    EXPECT_EQ(w->voucher().msg.num(1, colQtyIn), 3);
+    QTest::keyClick(w, Qt::Key_F3, Qt::ShiftModifier);
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("5");
+    w->txtVchNo->setFocus();
+    w->txtVchNo->selectAll();
+    QTest::keyClicks(w->txtVchNo, "2");
+    msgs().answers = {sd::MsgResult::No};
+    QTest::keyClick(w->txtVchNo, Qt::Key_Return);
+    EXPECT_TRUE(msgs().saw("You are in the middle of a transaction. are you sure to close it now"));
+    EXPECT_FALSE(w->voucher().EditMode);
+    EXPECT_EQ(w->voucher().msg.num(1, colQtyIn), 5) << "No keeps the line";
+}
+
 TEST_P(StockJournalWindowTest, ALaterDateIsAskedAboutAndDeletesGoThroughTheEditWindowWhole)
 {
     open(ModeSalesReturn, "Sales Return");

@@ -369,6 +369,35 @@ void frmStockJournal::wire()
         dtpVchDate->setProperty("asking", false);
     });
     mdlControlManager::WireEntryControls(this);
+    // Enter on a number typed over the shown one reopens that voucher (seen before Enter moves on).
+    txtVchNo->installEventFilter(this);
+}
+
+bool frmStockJournal::openTypedNumber()
+{
+    const QString typed = txtVchNo->text().trimmed();
+    if (typed.isEmpty() || typed == v_.VchNo.trimmed())
+        return false;
+    std::optional<qint64> id;
+    try {
+        id = voucher::navigation::FindByNumber(db(), navigation(), vch_.VchType, typed);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return true;
+    }
+    if (!id || (v_.EditMode && *id == v_.VchID))
+        return false;
+    // The number typed is not work to keep: asked only when the voucher holds other changes.
+    bool lose = false;
+    {
+        const QSignalBlocker quiet(txtVchNo);
+        txtVchNo->setText(v_.VchNo);
+        lose = unsaved();
+        txtVchNo->setText(typed);
+    }
+    if (voucher::mayDropVoucher(lose))
+        LoadWindow(vch_.VchType, true, *id, QString(), false, 0, mEnumWinMode, false);
+    return true;
 }
 
 QList<QWidget*> frmStockJournal::editorsFor(int) const
@@ -836,7 +865,8 @@ void frmStockJournal::UpdownInvoices(bool BlnUP)
 {
     std::optional<qint64> id;
     try {
-        id = voucher::navigation::Step(db(), navigation(), vch_.VchType, v_.stepFrom(), BlnUP);
+        id = v_.EditMode ? voucher::navigation::Step(db(), navigation(), vch_.VchType, v_.stepFrom(), BlnUP)
+                         : voucher::navigation::StepFromNew(db(), navigation(), vch_.VchType);
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
         return;
@@ -1002,6 +1032,11 @@ bool frmStockJournal::eventFilter(QObject* o, QEvent* e)
         if (e->type() == QEvent::FocusIn)
             takeSerialNos();
         else if (e->type() == QEvent::KeyPress && serialKey(static_cast<QKeyEvent*>(e)))
+            return true;
+    } else if (o == txtVchNo && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & Qt::ShiftModifier) &&
+            openTypedNumber())
             return true;
     } else if (o == CboBatch && e->type() == QEvent::FocusIn) {
         // The line's item's batches to choose from; the cell's text stays as it is.
