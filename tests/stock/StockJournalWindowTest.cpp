@@ -341,6 +341,50 @@ TEST_P(StockJournalWindowTest, TheTaxModeChosenIsOfferedAgainNextTime)
     EXPECT_EQ(w->grid()->columnWidth(colItemName), 333);
 }
 
+// A sales return's tax mode: the voucher type's default before any was chosen on this computer,
+// VAT taxing the item at its rate; under <None>, the Parts' default, the window says the return
+// carries no tax before it is saved, and No saves nothing.
+TEST_P(StockJournalWindowTest, ASalesReturnIsTaxedByItsTypesDefaultAndUntaxedOnlyWhenSaid)
+{
+    const auto typeReturn = [this] {
+        QTest::keyClick(w, Qt::Key_F9);
+        typeCell("I1");
+        w->grid()->setCurrentCell(1, colQtyIn);
+        typeCell("1");
+        w->grid()->setCurrentCell(1, colSRate);
+        typeCell("105");
+    };
+    open(ModeSalesReturn, "Sales Return");
+    ASSERT_EQ(w->cboTaxMode->currentIndex(), int(TaxNone));
+    typeReturn();
+    EXPECT_EQ(w->voucher().TaxAmount, 0);
+    msgs().answers = {sd::MsgResult::No};
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_EQ(msgs().last(), "The Tax Mode is <None>: this Sales Return carries no tax, though its items are taxed (I1 at "
+                             "5 %). Save it without tax?");
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal"), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->cboTaxMode);
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal WHERE TaxAmt = 0 AND TaxType = '<None>'"), 1);
+
+    // A type whose default is VAT: a new return is taxed at the item's 5 % and posts the tax.
+    db().exec("UPDATE tblVchType SET DEFTAXMODEID = 1 WHERE VchType = 'Sales Return'");
+    open(ModeSalesReturn, "Sales Return");
+    EXPECT_EQ(w->cboTaxMode->currentIndex(), int(TaxVAT));
+    typeReturn();
+    EXPECT_EQ(w->grid()->item(1, colTaxPer)->text(), "5");
+    msgs().clear();
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_FALSE(msgs().saw("carries no tax"));
+    const auto saved = db().first("SELECT TaxAmt, TaxableAmount FROM tblStockJournal WHERE TaxType = 'VAT'");
+    ASSERT_TRUE(saved);
+    EXPECT_DOUBLE_EQ(saved->num("TaxableAmount"), 105);
+    EXPECT_DOUBLE_EQ(saved->num("TaxAmt"), 5.25);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'Sales Return' AND DrLID = 35"), 1)
+        << "the tax goes back out of the tax collected";
+}
+
 TEST_P(StockJournalWindowTest, AMissingVoucherOpensNewAProcessedOneWarnsAndStaysSaveable)
 {
     QVariantMap opts;

@@ -601,9 +601,10 @@ void frmStockJournal::SetWindow()
             widthsKept_ = true;
             GridCellEditor::RememberColumnLayout(AppState.gstrAppExeName, msg, vch_.VchType);
         }
-        const int tax = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
-                                                 QStringLiteral("ReturnTaxMode"), QStringLiteral("0"))
-                            .toInt();
+        // The tax mode chosen last on this computer; before any, the voucher type's default.
+        const QString kept = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+                                                      QStringLiteral("ReturnTaxMode"), QString());
+        const int tax = !kept.isEmpty() ? kept.toInt() : AppState.gblnTaxEnabled ? vch_.DEFTAXMODEID : int(TaxNone);
         if (!v_.EditMode && tax >= 0 && tax <= 2 && hasParty(v_.mode))
             cboTaxMode->setCurrentIndex(tax);
         CalcAmounts();
@@ -777,10 +778,35 @@ void frmStockJournal::newEntry()
     showVoucher();
 }
 
+bool frmStockJournal::untaxedReturnTaken()
+{
+    // A return with no tax mode carries no tax whatever its items' rates: said before it is saved.
+    if ((v_.mode != ModeSalesReturn && v_.mode != ModePurchaseReturn) || v_.TaxModeIdx != TaxNone ||
+        !AppState.gblnTaxEnabled)
+        return true;
+    QStringList taxed;
+    try {
+        taxed = StockJournalLines(db(), v_, vch_).taxedItems();
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return false;
+    }
+    if (taxed.isEmpty() ||
+        sd::MsgBox(QStringLiteral("The Tax Mode is <None>: this %1 carries no tax, though its items are taxed (%2). Save it "
+                                  "without tax?")
+                       .arg(vch_.VchType, taxed.join(QStringLiteral(", "))),
+                   sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes)
+        return true;
+    cboTaxMode->setFocus();
+    return false;
+}
+
 bool frmStockJournal::cmdSave()
 {
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
     readHeader();
+    if (!untaxedReturnTaken())
+        return false;
     StockJournalSave save(db(), v_, vch_);
     const auto result = save.cmdSave();
     if (result != StockJournalSave::Result::Saved) {
