@@ -157,7 +157,8 @@ TEST_P(CompanySwitchTest, KeyAndButtonFlipBetweenThePairWithWindowsClosed)
     press(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(gstrDatabaseName, QStringLiteral("DEST"));
     EXPECT_EQ(AppState.gstrCompanyName, QStringLiteral("DEST Company"));
-    EXPECT_EQ(main_->stbPanels[2]->text(), QStringLiteral("DEST"));
+    EXPECT_EQ(main_->stbPanels[2]->text(), QStringLiteral("DEST Company (DEST)"));
+    EXPECT_EQ(main_->windowTitle(), QStringLiteral("StoreDesk 6.3 - DEST Company (DEST)"));
     EXPECT_EQ(button->property("Image").toInt(), 29);
     EXPECT_EQ(openWindows(), 0);
     EXPECT_TRUE(button->isEnabled());
@@ -168,7 +169,7 @@ TEST_P(CompanySwitchTest, KeyAndButtonFlipBetweenThePairWithWindowsClosed)
     // DEST stores no pairing of its own: the pair read at login brings the program back.
     button->trigger();
     EXPECT_EQ(gstrDatabaseName, QStringLiteral("TESTCO"));
-    EXPECT_EQ(main_->stbPanels[2]->text(), QStringLiteral("TESTCO"));
+    EXPECT_EQ(main_->stbPanels[2]->text(), QStringLiteral("Test Company (TESTCO)"));
     EXPECT_EQ(button->property("Image").toInt(), 28);
     EXPECT_FALSE(sd::gcnCompany().scalar("SELECT ItemName FROM tblItemMaster WHERE ItemID = 7001").isValid());
 
