@@ -138,6 +138,10 @@ TEST_P(SessionWindowTest, ChangeUserFromTheMenuShowsTheNewUserAndCancelKeepsTheF
             dlg->cmdOK->click();
             if (cancel && dlg->isVisible())
                 dlg->cmdCancel->click();
+            if (dlg->isVisible()) {
+                ADD_FAILURE() << "the change of user could not be left: " << msgs->last().toStdString();
+                dlg->done(QDialog::Rejected);
+            }
         });
         look->start(10);
         main_->RunCommand(QStringLiteral("ChangeUser"));
